@@ -1,0 +1,286 @@
+#include "engine/net/CurlTransfer.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// Large reads keep loopback and LAN downloads from being bound by the number of callbacks.
+constexpr long kBufferSize = 1024 * 1024;
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+void CurlTransfer::GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool CurlTransfer::IsValidHeader(const std::string& name, const std::string& value) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7F || c == ':') return false;
+    }
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u == 0x7F) return false;
+    }
+    return true;
+}
+
+CurlTransfer::CurlTransfer(Options options) : options_(std::move(options)) {}
+
+CurlTransfer::~CurlTransfer() {
+    CloseFile(false);
+    if (easy_ != nullptr) curl_easy_cleanup(easy_);
+    if (headerList_ != nullptr) curl_slist_free_all(headerList_);
+}
+
+void CurlTransfer::Fail(Outcome outcome, std::string error) {
+    outcome_ = outcome;
+    error_ = std::move(error);
+}
+
+bool CurlTransfer::Prepare() {
+    GlobalInit();
+    for (const auto& [name, value] : options_.headers) {
+        if (!IsValidHeader(name, value)) {
+            Fail(Outcome::ConnectionError, "Invalid request header \"" + name + "\"");
+            return false;
+        }
+    }
+    easy_ = curl_easy_init();
+    if (easy_ == nullptr) {
+        Fail(Outcome::ConnectionError, "Cannot create a transfer");
+        return false;
+    }
+    CURL* e = easy_;
+    curl_easy_setopt(e, CURLOPT_URL, options_.url.c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    if (options_.timeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutSeconds * 1000.0));
+
+    if (options_.method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (options_.method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, options_.body.c_str());
+    } else if (options_.method != "GET") {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, options_.method.c_str());
+    }
+
+    bool hasContentType = false;
+    for (const auto& [name, value] : options_.headers) {
+        if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
+        // "Name;" is curl's way of sending a header with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    if (options_.method == "POST") {
+        if (!hasContentType && !options_.contentType.empty())
+            headerList_ = curl_slist_append(headerList_, ("Content-Type: " + options_.contentType).c_str());
+        // Forms are small; waiting for "100 Continue" would only add a round trip.
+        headerList_ = curl_slist_append(headerList_, "Expect:");
+    }
+    if (headerList_ != nullptr) curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList_);
+
+    if (options_.certificateHandler) {
+        // The handler replaces the chain and host name checks, so it must see every handshake: no connection
+        // or TLS session made under one handler may serve another request.
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &CurlTransfer::OnSslContext);
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, this);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(e, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
+
+    if (!options_.downloadPath.empty()) {
+        // Written beside the target and moved over it only when complete, so a failed or aborted download
+        // never leaves a partial file under the name the caller will look for.
+        partPath_ = options_.downloadPath + ".part";
+        file_ = std::fopen(partPath_.c_str(), "wb");
+        if (file_ == nullptr) {
+            Fail(Outcome::DataProcessingError,
+                 "Cannot write download file " + options_.downloadPath + ": " + std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+    auto* t = static_cast<CurlTransfer*>(self);
+    const size_t length = size * count;
+    if (t->file_ != nullptr && t->status_ < 400) {
+        if (std::fwrite(data, 1, length, t->file_) != length) {
+            t->writeFailed_ = true;
+            return 0;
+        }
+    } else {
+        t->body_.insert(t->body_.end(), data, data + length);
+    }
+    t->received_ += length;
+    return length;
+}
+
+size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto* t = static_cast<CurlTransfer*>(self);
+    const size_t length = size * count;
+    const std::string_view line = Trim(std::string_view(data, length));
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new reply (after a redirect or "100 Continue"): only the last one counts.
+        t->statusLine_ = std::string(line);
+        t->responseHeaders_.clear();
+        t->expectedLength_ = -1;
+        t->status_ = 0;
+        const size_t space = line.find(' ');
+        if (space != std::string_view::npos) {
+            long code = 0;
+            for (size_t i = space + 1; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]));
+                 ++i)
+                code = code * 10 + (line[i] - '0');
+            t->status_ = code;
+        }
+        return length;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return length;
+    std::string name(Trim(line.substr(0, colon)));
+    std::string value(Trim(line.substr(colon + 1)));
+    if (EqualsIgnoreCase(name, "Content-Length")) {
+        int64_t n = 0;
+        bool digits = !value.empty();
+        for (char c : value) {
+            if (!std::isdigit(static_cast<unsigned char>(c)) || n > (INT64_MAX - 9) / 10) {
+                digits = false;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        t->expectedLength_ = digits ? n : -1;
+    }
+    t->responseHeaders_.emplace_back(std::move(name), std::move(value));
+    return length;
+}
+
+CURLcode CurlTransfer::OnSslContext(CURL*, void* sslContext, void* self) {
+    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(sslContext), &CurlTransfer::OnVerifyCertificate,
+                                     self);
+    return CURLE_OK;
+}
+
+int CurlTransfer::OnVerifyCertificate(X509_STORE_CTX* store, void* self) {
+    auto* t = static_cast<CurlTransfer*>(self);
+    bool accepted = false;
+    if (X509* leaf = X509_STORE_CTX_get0_cert(store)) {
+        const int length = i2d_X509(leaf, nullptr);
+        if (length > 0) {
+            std::vector<uint8_t> der(static_cast<size_t>(length));
+            unsigned char* out = der.data();
+            if (i2d_X509(leaf, &out) == length) {
+                // This runs inside OpenSSL: nothing may be thrown through it.
+                try {
+                    accepted = t->options_.certificateHandler(der);
+                } catch (...) {
+                    accepted = false;
+                }
+            }
+        }
+    }
+    if (!accepted) {
+        t->certificateRefused_ = true;
+        X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+        return 0;
+    }
+    return 1;
+}
+
+void CurlTransfer::CloseFile(bool keep) {
+    if (file_ == nullptr) return;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (keep && closed && std::rename(partPath_.c_str(), options_.downloadPath.c_str()) == 0) return;
+    std::remove(partPath_.c_str());
+    if (keep) {
+        Fail(Outcome::DataProcessingError, "Cannot write download file " + options_.downloadPath);
+    }
+}
+
+void CurlTransfer::Finish(CURLcode code) {
+    if (code == CURLE_OK) {
+        if (status_ >= 400) {
+            Fail(Outcome::ProtocolError,
+                 statusLine_.empty() ? "HTTP " + std::to_string(status_) : statusLine_);
+            CloseFile(false);
+        } else {
+            outcome_ = Outcome::Success;
+            error_.clear();
+            CloseFile(true);
+        }
+        return;
+    }
+    CloseFile(false);
+    const std::string message =
+        errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(code);
+    if (writeFailed_) {
+        Fail(Outcome::DataProcessingError, "Cannot write download file " + options_.downloadPath);
+    } else if (certificateRefused_) {
+        Fail(Outcome::ConnectionError,
+             "Certificate refused by the request's certificate handler (" + message + ")");
+    } else {
+        Fail(Outcome::ConnectionError, message);
+    }
+}
+
+void CurlTransfer::Cancel(const std::string& reason) {
+    CloseFile(false);
+    Fail(Outcome::ConnectionError, reason);
+}
+
+std::string CurlTransfer::GetResponseHeader(const std::string& name) const {
+    std::string joined;
+    bool found = false;
+    for (const auto& [n, v] : responseHeaders_) {
+        if (!EqualsIgnoreCase(n, name)) continue;
+        if (found) joined += ", ";
+        joined += v;
+        found = true;
+    }
+    return joined;
+}
+
+}  // namespace engine

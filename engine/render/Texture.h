@@ -1,0 +1,30 @@
+#pragma once
+// A picture in memory: 8-bit RGBA, rows stored top row first.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture2D {
+  public:
+    using Pixel = std::array<uint8_t, 4>;  // r, g, b, a
+
+    Texture2D() = default;
+    // A width x height picture, every pixel transparent black.
+    Texture2D(int width, int height);
+
+    // Coordinates outside the picture are clamped to its edge; an empty picture reads as transparent black.
+    Pixel GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Pixel pixel);  // ignored outside the picture
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The development school server (tools/quillet-server) run as a child process on loopback, for
+// integration tests and benchmarks. Start() waits until it reports its ports and pinned key.
+#include <sys/types.h>
+
+#include <string>
+
+namespace engine {
+
+class DevServer {
+  public:
+    DevServer() = default;
+    ~DevServer();  // stops the server and removes the folders it created
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // binary: the server program. root and certDir: its folders; empty = a new temporary folder (the root
+    // then gets an empty "files" folder). False with error() when it does not come up within the time-out.
+    bool Start(const std::string& binary, const std::string& root = "", const std::string& certDir = "",
+               double startTimeoutSeconds = 30);
+    void Stop();
+
+    // $QUILLET_BIN_DIR/quillet-server when that variable is set, else the given folder's.
+    static std::string DefaultBinary(const std::string& binDir);
+
+    bool running() const { return pid_ > 0; }
+    int httpPort() const { return httpPort_; }
+    int httpsPort() const { return httpsPort_; }
+    const std::string& pinnedKey() const { return pinnedKey_; }
+    const std::string& root() const { return root_; }
+    const std::string& error() const { return error_; }
+    std::string HttpUrl(const std::string& path) const;   // "http://127.0.0.1:PORT" + path
+    std::string HttpsUrl(const std::string& path) const;  // "https://127.0.0.1:PORT" + path
+    std::string Output() const;                           // everything the server printed so far
+
+  private:
+    bool ReadAnnouncements();
+
+    pid_t pid_ = -1;
+    int httpPort_ = 0;
+    int httpsPort_ = 0;
+    std::string pinnedKey_;
+    std::string root_;
+    std::string certDir_;
+    std::string workDir_;  // temporary folder holding the output file and any folders made here
+    std::string outputPath_;
+    std::string error_;
+};
+
+}  // namespace engine
