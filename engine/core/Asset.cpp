@@ -1,0 +1,89 @@
+#include "engine/core/Asset.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+struct AssetState {
+    std::vector<std::pair<int, Assets::Provider>> providers;
+    int nextId = 1;
+    std::unordered_map<std::type_index, Assets::Loader> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::weak_ptr<Asset>> cache;
+    std::string resourcesFolder;
+};
+AssetState& St() {
+    static AssetState s;
+    return s;
+}
+}  // namespace
+
+int Assets::AddProvider(Provider p) {
+    int id = St().nextId++;
+    St().providers.emplace_back(id, std::move(p));
+    return id;
+}
+
+void Assets::RemoveProvider(int id) {
+    std::erase_if(St().providers, [id](auto& e) { return e.first == id; });
+    St().cache.clear();
+}
+
+std::optional<std::string> Assets::ReadBytes(const std::string& path) {
+    auto& ps = St().providers;
+    for (auto it = ps.rbegin(); it != ps.rend(); ++it)
+        if (auto bytes = it->second(path)) return bytes;
+    return std::nullopt;
+}
+
+void Assets::RegisterLoader(std::type_index type, Loader l) { St().loaders[type] = std::move(l); }
+
+std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& path,
+                                    const std::function<std::shared_ptr<Asset>()>& makeEmpty) {
+    auto key = std::make_pair(type, path);
+    auto& cache = St().cache;
+    if (auto it = cache.find(key); it != cache.end())
+        if (auto a = it->second.lock()) return a;
+    std::shared_ptr<Asset> a;
+    if (auto it = St().loaders.find(type); it != St().loaders.end()) {
+        a = it->second(path, ReadBytes(path));
+    } else {
+        a = makeEmpty();
+    }
+    if (!a) return nullptr;
+    a->path = path;
+    if (a->name.empty()) a->name = std::filesystem::path(path).stem().string();
+    cache[key] = a;
+    return a;
+}
+
+void Assets::ClearCache() { St().cache.clear(); }
+
+void Resources::SetFolder(const std::string& folder) { St().resourcesFolder = folder; }
+const std::string& Resources::Folder() { return St().resourcesFolder; }
+
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+    // Resource names never leave the resources folder.
+    if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/')) return nullptr;
+    namespace fs = std::filesystem;
+    fs::path base = St().resourcesFolder;
+    for (const char* ext : {"", ".json", ".txt"}) {
+        fs::path p = base / (path + ext);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) {
+            std::ifstream in(p, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            auto t = std::make_shared<TextAsset>();
+            t->text = ss.str();
+            t->path = path;
+            t->name = fs::path(path).filename().string();
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Identity and liveness of scene objects and components.
+// A Ref<T> is a weak handle: it reads as null once its object has been destroyed, so code that
+// holds on to an object of a scene that is gone sees null instead of a dangling pointer.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+// Shared between an object and every handle to it; cleared when the object dies.
+struct ObjectLife {
+    Object* object = nullptr;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::int64_t GetInstanceID() const { return instanceId_; }
+    const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+    // True once Destroy was asked for; the object still lives until the end of the frame.
+    bool IsDestroyRequested() const { return destroyRequested_; }
+    virtual std::string GetName() const = 0;
+
+private:
+    friend class World;
+    std::int64_t instanceId_;
+    std::shared_ptr<ObjectLife> life_;
+    bool destroyRequested_ = false;
+};
+
+// Thrown when code reaches through a null or destroyed handle; the frame loop catches it and logs.
+class MissingReferenceException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {
+        if (p) {
+            life_ = static_cast<const Object*>(p)->Life();
+            ptr_ = p;
+        }
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+
+    T* get() const { return (life_ && life_->object) ? ptr_ : nullptr; }
+    T* operator->() const {
+        T* p = get();
+        if (!p) throw MissingReferenceException("a reference that is null or destroyed was used");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    template <class U>
+    bool operator==(const Ref<U>& o) const {
+        return static_cast<const void*>(get()) == static_cast<const void*>(o.get());
+    }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
+
+private:
+    std::shared_ptr<ObjectLife> life_;
+    T* ptr_ = nullptr;
+};
+
+template <class T>
+bool IsAlive(const T* p) {
+    return p != nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,602 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+World* current = nullptr;
+std::vector<World::SystemFactory>& Factories() {
+    static std::vector<World::SystemFactory> f;
+    return f;
+}
+}  // namespace
+
+World::World() {
+    RunRegistrations();
+    current = this;
+    persistent_ = std::make_unique<Scene>();
+    persistent_->name = "DontDestroyOnLoad";
+    persistent_->handle = nextSceneHandle_++;
+    for (auto& f : Factories())
+        if (auto s = f()) systems_.push_back(std::move(s));
+}
+
+World::~World() {
+    UnloadAllScenes();
+    UnloadScene(*persistent_);
+    systems_.clear();
+    if (current == this) current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no engine world: create a Player first");
+    return *current;
+}
+World* World::CurrentOrNull() { return current; }
+
+void World::RegisterSystemFactory(SystemFactory f) { Factories().push_back(std::move(f)); }
+void World::AddSystem(std::unique_ptr<EngineSystem> s) { systems_.push_back(std::move(s)); }
+
+void World::Guard(const Object* where, const char* hook, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hook) + " of '" + (where ? where->GetName() : std::string("?")) +
+                   "' threw: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(hook) + " of '" + (where ? where->GetName() : std::string("?")) +
+                   "' threw an unknown error");
+    }
+}
+
+// ---- scenes ----
+
+Scene& World::ActiveScene() {
+    if (!active_) active_ = &CreateScene("Untitled");
+    return *active_;
+}
+
+Scene& World::CreateScene(const std::string& name, const std::string& path, int buildIndex) {
+    auto s = std::make_unique<Scene>();
+    s->name = name;
+    s->path = path;
+    s->buildIndex = buildIndex;
+    s->handle = nextSceneHandle_++;
+    scenes_.push_back(std::move(s));
+    if (!active_) active_ = scenes_.back().get();
+    return *scenes_.back();
+}
+
+void World::UnloadScene(Scene& s) {
+    for (auto& sys : systems_) sys->SceneUnloading(s);
+    // OnDisable for everything active, then OnDestroy for everything that woke.
+    std::vector<GameObject*> roots = s.roots;
+    for (GameObject* r : roots)
+        if (r->activeInHierarchy_) DeactivateRecursive(r);
+    for (auto& go : s.objects) {
+        for (auto& c : go->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                StopRoutines(b);
+                CancelInvokes(b, nullptr);
+            }
+            if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    // Destroying in reverse creation order keeps children going before parents.
+    s.roots.clear();
+    while (!s.objects.empty()) s.objects.pop_back();
+    s.isLoaded = false;
+    if (&s == persistent_.get()) return;
+    if (active_ == &s) active_ = nullptr;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &s; });
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
+}
+
+void World::UnloadAllScenes() {
+    while (!scenes_.empty()) UnloadScene(*scenes_.back());
+}
+
+void World::MoveToScene(GameObject* go, Scene* to) {
+    Scene* from = go->scene_;
+    if (from == to || !to) return;
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        subtree.push_back(g);
+        for (Transform* c : g->transform_->children_) collect(c->gameObject());
+    };
+    collect(go);
+    std::unordered_set<GameObject*> set(subtree.begin(), subtree.end());
+    if (from) {
+        std::erase(from->roots, go);
+        auto part = std::stable_partition(from->objects.begin(), from->objects.end(),
+                                          [&](auto& p) { return !set.count(p.get()); });
+        for (auto it = part; it != from->objects.end(); ++it) to->objects.push_back(std::move(*it));
+        from->objects.erase(part, from->objects.end());
+    }
+    for (GameObject* g : subtree) g->scene_ = to;
+}
+
+void World::MoveToPersistent(GameObject* go) {
+    Transform* root = go->transform()->root();
+    MoveToScene(root->gameObject(), persistent_.get());
+    if (std::find(persistent_->roots.begin(), persistent_->roots.end(), root->gameObject()) ==
+        persistent_->roots.end())
+        persistent_->roots.push_back(root->gameObject());
+}
+
+void World::ForEachObject(const std::function<void(GameObject*)>& f, bool includeInactive) const {
+    auto visit = [&](Scene& s) {
+        for (size_t i = 0; i < s.objects.size(); ++i) {
+            GameObject* go = s.objects[i].get();
+            if (includeInactive || go->activeInHierarchy_) f(go);
+        }
+    };
+    for (size_t i = 0; i < scenes_.size(); ++i) visit(*scenes_[i]);
+    visit(*persistent_);
+}
+
+// ---- objects and components ----
+
+GameObject* World::NewObject(const std::string& name, bool rect, Scene* scene) {
+    Scene& s = scene ? *scene : ActiveScene();
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = go.get();
+    raw->name = name;
+    raw->scene_ = &s;
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    raw->transform_ = t.get();
+    t->gameObject_ = raw;
+    t->awoken_ = true;
+    raw->components_.push_back(std::move(t));
+    s.objects.push_back(std::move(go));
+    s.roots.push_back(raw);
+    if (building_ == 0) {
+        raw->activeInHierarchy_ = true;
+        raw->everActivated_ = true;
+    }
+    return raw;
+}
+
+void World::OnComponentAttached(Component* c) {
+    if (building_ > 0) return;
+    GameObject* go = c->gameObject();
+    if (go->activeInHierarchy_) EnableComponent(c);
+}
+
+void World::BeginBuild() { ++building_; }
+void World::EndBuild() { --building_; }
+
+void World::Activate(GameObject* root) {
+    Transform* p = root->transform_->parent_;
+    bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    if (root->activeSelf_ && parentActive) ActivateRecursive(root);
+}
+
+void World::ActivateRecursive(GameObject* go) {
+    if (go->IsDestroyRequested() && !go->life_->object) return;
+    go->activeInHierarchy_ = true;
+    go->everActivated_ = true;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        if (!go->activeInHierarchy_) return;  // a hook turned it off again
+        EnableComponent(go->components_[i].get());
+    }
+    auto kids = go->transform_->children_;
+    for (Transform* c : kids) {
+        GameObject* child = c->gameObject();
+        if (child->activeSelf_ && go->activeInHierarchy_ && !child->activeInHierarchy_) ActivateRecursive(child);
+    }
+}
+
+void World::DeactivateRecursive(GameObject* go) {
+    go->activeInHierarchy_ = false;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        DisableComponent(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b);
+    }
+    auto kids = go->transform_->children_;
+    for (Transform* c : kids)
+        if (c->gameObject()->activeInHierarchy_) DeactivateRecursive(c->gameObject());
+}
+
+void World::EnableComponent(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guard(c, "Awake", [&] { c->Awake(); });
+    }
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b && !b->enabled_) return;
+    if (c->enabledCalled_ || !c->gameObject()->activeInHierarchy_) return;
+    c->enabledCalled_ = true;
+    if (b) {
+        b->updateSlot_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(b);
+        if (!b->started_) pendingStart_.emplace_back(b);
+    }
+    Guard(c, "OnEnable", [&] { c->OnEnable(); });
+}
+
+void World::DisableComponent(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->updateSlot_ >= 0) {
+        updateList_[static_cast<size_t>(b->updateSlot_)] = nullptr;
+        b->updateSlot_ = -1;
+        updateListDirty_ = true;
+    }
+    Guard(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::SetBehaviourEnabled(Behaviour* b, bool on) {
+    if (b->enabled_ == on) return;
+    b->enabled_ = on;
+    if (!b->gameObject() || !b->gameObject()->activeInHierarchy_ || building_ > 0) return;
+    if (on) EnableComponent(b);
+    else DisableComponent(b);
+}
+
+void World::SetObjectActive(GameObject* go, bool active) {
+    if (go->activeSelf_ == active) return;
+    go->activeSelf_ = active;
+    if (building_ > 0) return;
+    RefreshActivity(go);
+}
+
+void World::RefreshActivity(GameObject* go) {
+    if (building_ > 0) return;
+    Transform* p = go->transform_->parent_;
+    bool should = go->activeSelf_ && (p ? p->gameObject()->activeInHierarchy_ : true);
+    if (should == go->activeInHierarchy_) return;
+    if (should) ActivateRecursive(go);
+    else DeactivateRecursive(go);
+}
+
+void World::RequestDestroy(Object* o, float delay) {
+    if (!o) return;
+    if (dynamic_cast<Transform*>(o)) {
+        Log::Warning("a Transform cannot be destroyed on its own; destroy its GameObject");
+        return;
+    }
+    if (delay <= 0) o->destroyRequested_ = true;
+    destroys_.push_back({Ref<Object>(o), Time::timeAsDouble + std::max(0.f, delay)});
+}
+
+void World::DestroyImmediate(Object* o) {
+    if (!o) return;
+    if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (dynamic_cast<Transform*>(c)) return;
+    GameObject* go = c->gameObject();
+    DisableComponent(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        StopRoutines(b);
+        CancelInvokes(b, nullptr);
+    }
+    if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (!go->life_->object) return;
+    if (go->activeInHierarchy_) DeactivateRecursive(go);
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        for (Transform* c : g->transform_->children_) collect(c->gameObject());
+        subtree.push_back(g);  // children before their parent
+    };
+    collect(go);
+    for (GameObject* g : subtree) {
+        g->destroyRequested_ = true;
+        for (auto& c : g->components_) {
+            c->destroyRequested_ = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                StopRoutines(b);
+                CancelInvokes(b, nullptr);
+            }
+            if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    Transform* t = go->transform_;
+    Scene* s = go->scene_;
+    if (t->parent_) std::erase(t->parent_->children_, t);
+    else if (s) std::erase(s->roots, go);
+    t->parent_ = nullptr;
+    if (s) {
+        std::unordered_set<GameObject*> set(subtree.begin(), subtree.end());
+        std::erase_if(s->objects, [&](auto& p) { return set.count(p.get()) > 0; });
+    }
+}
+
+// ---- routines ----
+
+Coroutine World::StartRoutine(Behaviour* owner, Routine r, const std::string& methodName) {
+    if (!r) return {};
+    if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy_) {
+        Log::Warning("routine not started: '" + (owner ? owner->GetName() : std::string("?")) +
+                     "' is inactive");
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->handle = r.Release();
+    s->owner = owner;
+    s->methodName = methodName;
+    s->self = s;
+    s->handle.promise().state = s.get();
+    routines_.push_back(s);
+    ResumeRoutine(s);
+    return Coroutine(s);
+}
+
+std::shared_ptr<RoutineState> World::StartChild(RoutineState* parent, Routine r) {
+    auto s = std::make_shared<RoutineState>();
+    s->handle = r.Release();
+    s->owner = parent->owner;
+    s->self = s;
+    s->parent = parent->self;
+    s->handle.promise().state = s.get();
+    parent->child = s;
+    routines_.push_back(s);
+    ResumeRoutine(s);
+    return s;
+}
+
+void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
+    if (s->done || !s->handle) return;
+    s->running = true;
+    s->wait = WaitKind::None;
+    s->handle.resume();
+    s->running = false;
+    if (s->handle.done() || s->stopped) FinishRoutine(s);
+}
+
+void World::FinishRoutine(const std::shared_ptr<RoutineState>& s) {
+    if (s->done) return;
+    s->done = true;
+    bool natural = s->handle && s->handle.done() && !s->stopped;
+    if (s->handle) {
+        if (auto err = s->handle.promise().error) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& e) {
+                Log::Error("routine of '" + (s->owner ? s->owner->GetName() : std::string("?")) + "' threw: " + e.what());
+            } catch (...) {
+                Log::Error("routine of '" + (s->owner ? s->owner->GetName() : std::string("?")) + "' threw");
+            }
+        }
+        s->handle.destroy();
+        s->handle = {};
+    }
+    if (s->child) {
+        auto c = s->child;
+        bool owned = s->ownsChild;
+        s->child.reset();
+        if (owned) StopRoutine(c);
+    }
+    if (natural) {
+        if (auto p = s->parent.lock(); p && !p->done && p->wait == WaitKind::Routine && p->child == s) {
+            p->child.reset();
+            if (!p->running) ResumeRoutine(p);
+        }
+    }
+}
+
+void World::StopRoutine(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->done) return;
+    s->stopped = true;
+    if (s->child && s->ownsChild) StopRoutine(s->child);
+    if (!s->running) FinishRoutine(s);
+}
+
+void World::StopRoutines(Behaviour* owner, const std::string* methodName) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto s = routines_[i];
+        if (s->owner == owner && !s->done && (!methodName || s->methodName == *methodName)) StopRoutine(s);
+    }
+}
+
+int World::RoutineCount() const {
+    int n = 0;
+    for (auto& s : routines_)
+        if (!s->done) ++n;
+    return n;
+}
+
+bool World::WaitSatisfied(const RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::NextFrame: return frameCount > s.waitFrame;
+        case WaitKind::Seconds: return frameCount > s.waitFrame && Time::timeAsDouble >= s.until;
+        case WaitKind::Realtime: return frameCount > s.waitFrame && Time::realtimeAsDouble >= s.until;
+        case WaitKind::Until: {
+            bool ok = false;
+            Guard(s.owner, "WaitUntil", [&] { ok = s.condition(); });
+            return frameCount > s.waitFrame && ok;
+        }
+        case WaitKind::While: {
+            bool ok = true;
+            Guard(s.owner, "WaitWhile", [&] { ok = s.condition(); });
+            return frameCount > s.waitFrame && !ok;
+        }
+        case WaitKind::Routine: return !s.child || s.child->done;
+        default: return false;
+    }
+}
+
+// ---- calls by name ----
+
+void World::AddInvoke(Behaviour* target, const std::string& method, float delay, float repeat) {
+    invokes_.push_back({Ref<Behaviour>(target), method, Time::timeAsDouble + std::max(0.f, delay), repeat, false});
+}
+
+void World::CancelInvokes(const Behaviour* target, const std::string* method) {
+    for (auto& i : invokes_)
+        if (i.target.get() == target && (!method || i.method == *method)) i.cancelled = true;
+}
+
+bool World::HasInvoke(const Behaviour* target, const std::string* method) const {
+    for (auto& i : invokes_)
+        if (!i.cancelled && i.target.get() == target && (!method || i.method == *method)) return true;
+    return false;
+}
+
+// ---- the frame ----
+
+void World::RunFrameStart() {
+    ++frameCount;
+    for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->FrameStart(); });
+}
+
+void World::RunFixedStep(float dt) {
+    ++Time::fixedStepCount;
+    RunPendingStarts();
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = updateList_[i]; b && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->FixedStep(dt); });
+    size_t rn = routines_.size();
+    for (size_t i = 0; i < rn; ++i) {
+        auto s = routines_[i];
+        if (!s->done && s->wait == WaitKind::FixedUpdate && Time::fixedStepCount > s->waitFixedStep)
+            ResumeRoutine(s);
+    }
+}
+
+void World::RunUpdate() {
+    RunPendingStarts();
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = updateList_[i]; b && b->started_) Guard(b, "Update", [&] { b->Update(); });
+}
+
+void World::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Ref<Behaviour>> starts;
+    starts.swap(pendingStart_);
+    for (auto& r : starts) {
+        Behaviour* b = r.get();
+        if (!b || b->started_) continue;
+        if (!b->isActiveAndEnabled()) continue;  // starts when it is next enabled
+        b->started_ = true;
+        Guard(b, "Start", [&] { b->Start(); });
+    }
+}
+
+void World::RunInvokes() {
+    double now = Time::timeAsDouble;
+    // Calls added while running wait for the next frame.
+    size_t n = invokes_.size();
+    auto it = invokes_.begin();
+    for (size_t k = 0; k < n && it != invokes_.end(); ++k) {
+        auto& inv = *it;
+        if (inv.cancelled || !inv.target) {
+            it = invokes_.erase(it);
+            continue;
+        }
+        if (inv.at <= now) {
+            Behaviour* b = inv.target.get();
+            std::string method = inv.method;
+            if (inv.repeat >= 0) inv.at += std::max(inv.repeat, 1e-6f);
+            else inv.cancelled = true;
+            Guard(b, method.c_str(), [&] { CallMethod(b, method, Arg()); });
+        }
+        ++it;
+    }
+    std::erase_if(invokes_, [](auto& i) { return i.cancelled || !i.target; });
+}
+
+void World::RunRoutines() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto s = routines_[i];
+        if (s->done || s->running) continue;
+        switch (s->wait) {
+            case WaitKind::NextFrame:
+            case WaitKind::Seconds:
+            case WaitKind::Realtime:
+            case WaitKind::Until:
+            case WaitKind::While:
+                if (WaitSatisfied(*s)) ResumeRoutine(s);
+                break;
+            default: break;
+        }
+    }
+    for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->AfterUpdate(); });
+}
+
+void World::RunLateUpdate() {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = updateList_[i]; b && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+    for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->AfterLateUpdate(); });
+}
+
+void World::RunEndOfFrame() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto s = routines_[i];
+        if (!s->done && s->wait == WaitKind::EndOfFrame) ResumeRoutine(s);
+    }
+}
+
+void World::RunDestroys() {
+    double now = Time::timeAsDouble;
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroys_) {
+        if (!d.target) continue;
+        (d.at <= now ? due : later).push_back(d);
+    }
+    destroys_ = std::move(later);
+    for (auto& d : due) {
+        Object* o = d.target.get();
+        if (!o) continue;
+        o->destroyRequested_ = true;
+        DestroyImmediate(o);
+    }
+    for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->FrameEnd(); });
+    CompactUpdateList();
+    std::erase_if(routines_, [](auto& s) { return s->done; });
+}
+
+void World::CompactUpdateList() {
+    if (!updateListDirty_) return;
+    size_t w = 0;
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        if (Behaviour* b = updateList_[i]) {
+            b->updateSlot_ = static_cast<int>(w);
+            updateList_[w++] = b;
+        }
+    }
+    updateList_.resize(w);
+    updateListDirty_ = false;
+}
+
+void World::NotifyQuit() {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = updateList_[i]) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+}
+
+void Destroy(Object* o, float delay) {
+    if (World* w = World::CurrentOrNull()) w->RequestDestroy(o, delay);
+}
+void DestroyImmediate(Object* o) {
+    if (World* w = World::CurrentOrNull()) w->DestroyImmediate(o);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    if (World* w = World::CurrentOrNull(); w && go) w->MoveToPersistent(go);
+}
+
+}  // namespace engine

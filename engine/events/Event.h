@@ -1,0 +1,90 @@
+#pragma once
+// Events with listeners bound in the scene (target, method, static argument) and listeners added
+// by code. Removing the code listeners keeps the scene's; listeners of destroyed targets are skipped.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/reflect/Codec.h"
+
+namespace engine {
+
+// One listener written in scene data.
+struct PersistentCall {
+    Ref<Object> target;
+    std::string method;
+    Arg argument;
+    bool hasArgument = false;
+};
+
+namespace detail {
+template <class A>
+Arg ToArg(const A& a) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
+                  std::is_same_v<D, std::string>)
+        return Arg(a);
+    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return Arg(static_cast<int>(a));
+    else if constexpr (std::is_floating_point_v<D>) return Arg(static_cast<float>(a));
+    else if constexpr (std::is_pointer_v<D>) return Arg(static_cast<Object*>(a));
+    else return Arg(static_cast<Object*>(a.get()));
+}
+// Scene listeners: a static argument if written, else the event's own first argument, if any.
+void InvokePersistent(const std::vector<PersistentCall>& calls, const Arg* dynamicArg);
+}  // namespace detail
+
+template <class... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    // Returns an id for RemoveListener.
+    int AddListener(Listener l) {
+        int id = nextId_++;
+        listeners_.emplace_back(id, std::move(l));
+        return id;
+    }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
+    }
+    void RemoveAllListeners() { listeners_.clear(); }
+    int GetPersistentEventCount() const { return static_cast<int>(persistent.size()); }
+    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+
+    void Invoke(Args... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            detail::InvokePersistent(persistent, nullptr);
+        } else {
+            Arg first = detail::ToArg(std::get<0>(std::forward_as_tuple(args...)));
+            detail::InvokePersistent(persistent, &first);
+        }
+        // Copy: a listener may add or remove listeners.
+        auto copy = listeners_;
+        for (auto& [id, l] : copy) World::Guard(nullptr, "event listener", [&] { l(args...); });
+    }
+
+    std::vector<PersistentCall> persistent;
+
+private:
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextId_ = 1;
+};
+
+template <class... Args>
+struct HasOwnCodec<Event<Args...>> : std::true_type {};
+
+bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadContext& ctx);
+Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx);
+
+// In scene data an event is a list of {"target": {"ref": 3, "component": "X"}, "method": "M", "argument": 5}.
+template <class... Args>
+struct Codec<Event<Args...>> {
+    static bool Read(const Json& j, Event<Args...>& e, ReadContext& ctx) {
+        return ReadPersistentCalls(j, e.persistent, ctx);
+    }
+    static Json Write(const Event<Args...>& e, WriteContext& ctx) { return WritePersistentCalls(e.persistent, ctx); }
+};
+
+}  // namespace engine

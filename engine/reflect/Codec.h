@@ -1,0 +1,326 @@
+#pragma once
+// How each field type is read from and written to scene data.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+struct ReadContext {
+    std::string where;  // "objects[2].components[0].steps[3]" for diagnostics
+    std::string error;
+    // Scene ids ({"ref": 12}) and, for clones, live objects kept by instance id ({"ext": 77}).
+    std::function<GameObject*(long long id)> objectById;
+    std::function<Object*(long long instanceId)> objectByInstanceId;
+    std::vector<std::string> warnings;
+
+    bool Fail(const std::string& msg) {
+        if (error.empty()) error = (where.empty() ? std::string() : where + ": ") + msg;
+        return false;
+    }
+};
+
+struct WriteContext {
+    std::function<Json(const Object*)> refOf;
+};
+
+// Reads a registered record's fields (or a component's) into `self`.
+bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx);
+Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx);
+// Resolves {"ref": id, "component": "Type"} to an object or a component.
+Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok);
+
+template <class T, class = void>
+struct Codec;
+
+// Types with a codec of their own rather than the record codec (lists, references, assets, events).
+template <class T>
+struct HasOwnCodec : std::false_type {};
+template <class T>
+struct HasOwnCodec<std::vector<T>> : std::true_type {};
+template <class T>
+struct HasOwnCodec<Ref<T>> : std::true_type {};
+template <class T>
+struct HasOwnCodec<std::shared_ptr<T>> : std::true_type {};
+template <>
+struct HasOwnCodec<std::string> : std::true_type {};
+
+template <class T>
+bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
+    return Codec<T>::Read(j, out, ctx);
+}
+template <class T>
+Json WriteValue(const T& v, WriteContext& ctx) {
+    return Codec<T>::Write(v, ctx);
+}
+
+template <>
+struct Codec<bool> {
+    static bool Read(const Json& j, bool& v, ReadContext& ctx) {
+        if (j.is_boolean()) return v = j.get<bool>(), true;
+        if (j.is_number_integer()) return v = j.get<long long>() != 0, true;
+        return ctx.Fail("expected true or false");
+    }
+    static Json Write(bool v, WriteContext&) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const Json& j, T& v, ReadContext& ctx) {
+        if (!j.is_number()) return ctx.Fail("expected a number");
+        if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) return ctx.Fail("expected a whole number");
+        }
+        v = j.get<T>();
+        return true;
+    }
+    static Json Write(T v, WriteContext&) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static bool Read(const Json& j, T& v, ReadContext& ctx) {
+        if (j.is_number_integer()) return v = static_cast<T>(j.get<int>()), true;
+        if (j.is_string()) {
+            if (auto* names = TypeRegistry::Get().EnumNames(typeid(T))) {
+                for (size_t i = 0; i < names->size(); ++i)
+                    if ((*names)[i] == j.get<std::string>()) return v = static_cast<T>(i), true;
+            }
+            return ctx.Fail("unknown value '" + j.get<std::string>() + "'");
+        }
+        return ctx.Fail("expected a whole number or a name");
+    }
+    static Json Write(T v, WriteContext&) { return static_cast<int>(v); }
+};
+
+template <>
+struct Codec<std::string> {
+    static bool Read(const Json& j, std::string& v, ReadContext& ctx) {
+        if (j.is_null()) return v.clear(), true;
+        if (!j.is_string()) return ctx.Fail("expected a text");
+        v = j.get<std::string>();
+        return true;
+    }
+    static Json Write(const std::string& v, WriteContext&) { return v; }
+};
+
+namespace detail {
+template <size_t N>
+bool ReadFloats(const Json& j, std::array<float, N>& out, ReadContext& ctx, const char* const* keys) {
+    if (j.is_array()) {
+        if (j.size() != N) return ctx.Fail("expected " + std::to_string(N) + " numbers");
+        for (size_t i = 0; i < N; ++i) {
+            if (!j[i].is_number()) return ctx.Fail("expected numbers");
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    if (j.is_object()) {
+        for (size_t i = 0; i < N; ++i) {
+            auto it = j.find(keys[i]);
+            if (it != j.end()) {
+                if (!it->is_number()) return ctx.Fail(std::string("expected a number for ") + keys[i]);
+                out[i] = it->get<float>();
+            }
+        }
+        return true;
+    }
+    return ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
+}
+}  // namespace detail
+
+template <>
+struct Codec<Vector2> {
+    static bool Read(const Json& j, Vector2& v, ReadContext& ctx) {
+        static const char* k[] = {"x", "y"};
+        std::array<float, 2> a{v.x, v.y};
+        if (!detail::ReadFloats<2>(j, a, ctx, k)) return false;
+        v = {a[0], a[1]};
+        return true;
+    }
+    static Json Write(Vector2 v, WriteContext&) { return Json::array({v.x, v.y}); }
+};
+template <>
+struct Codec<Vector3> {
+    static bool Read(const Json& j, Vector3& v, ReadContext& ctx) {
+        static const char* k[] = {"x", "y", "z"};
+        std::array<float, 3> a{v.x, v.y, v.z};
+        if (!detail::ReadFloats<3>(j, a, ctx, k)) return false;
+        v = {a[0], a[1], a[2]};
+        return true;
+    }
+    static Json Write(Vector3 v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+};
+template <>
+struct Codec<Vector4> {
+    static bool Read(const Json& j, Vector4& v, ReadContext& ctx) {
+        static const char* k[] = {"x", "y", "z", "w"};
+        std::array<float, 4> a{v.x, v.y, v.z, v.w};
+        if (!detail::ReadFloats<4>(j, a, ctx, k)) return false;
+        v = {a[0], a[1], a[2], a[3]};
+        return true;
+    }
+    static Json Write(Vector4 v, WriteContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+};
+// A rotation: [x, y, z] Euler degrees, [x, y, z, w] a quaternion, or {"euler": [..]}.
+template <>
+struct Codec<Quaternion> {
+    static bool Read(const Json& j, Quaternion& q, ReadContext& ctx) {
+        if (j.is_array() && j.size() == 3) {
+            Vector3 e;
+            if (!Codec<Vector3>::Read(j, e, ctx)) return false;
+            q = Quaternion::Euler(e);
+            return true;
+        }
+        if (j.is_object() && j.contains("euler")) {
+            Vector3 e;
+            if (!Codec<Vector3>::Read(j["euler"], e, ctx)) return false;
+            q = Quaternion::Euler(e);
+            return true;
+        }
+        static const char* k[] = {"x", "y", "z", "w"};
+        std::array<float, 4> a{q.x, q.y, q.z, q.w};
+        if (!detail::ReadFloats<4>(j, a, ctx, k)) return false;
+        q = Quaternion{a[0], a[1], a[2], a[3]}.normalized();
+        return true;
+    }
+    static Json Write(Quaternion q, WriteContext&) { return Json::array({q.x, q.y, q.z, q.w}); }
+};
+// A colour: [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct Codec<Color> {
+    static bool Read(const Json& j, Color& c, ReadContext& ctx);
+    static Json Write(Color c, WriteContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
+};
+template <>
+struct Codec<Rect> {
+    static bool Read(const Json& j, Rect& r, ReadContext& ctx) {
+        static const char* k[] = {"x", "y", "width", "height"};
+        std::array<float, 4> a{r.x, r.y, r.width, r.height};
+        if (!detail::ReadFloats<4>(j, a, ctx, k)) return false;
+        r = {a[0], a[1], a[2], a[3]};
+        return true;
+    }
+    static Json Write(Rect r, WriteContext&) { return Json::array({r.x, r.y, r.width, r.height}); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static bool Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
+        if (j.is_null()) return v.clear(), true;
+        if (!j.is_array()) return ctx.Fail("expected a list");
+        std::vector<T> out(j.size());
+        std::string base = ctx.where;
+        for (size_t i = 0; i < j.size(); ++i) {
+            ctx.where = base + "[" + std::to_string(i) + "]";
+            if (!Codec<T>::Read(j[i], out[i], ctx)) return false;
+        }
+        ctx.where = base;
+        v = std::move(out);
+        return true;
+    }
+    static Json Write(const std::vector<T>& v, WriteContext& ctx) {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(Codec<T>::Write(e, ctx));
+        return a;
+    }
+};
+
+template <class T>
+struct Codec<Ref<T>> {
+    static bool Read(const Json& j, Ref<T>& r, ReadContext& ctx) {
+        if (j.is_null()) return r.reset(), true;
+        bool ok = true;
+        Object* o = ResolveRef(j, ctx, ok);
+        if (!ok) return false;
+        if (!o) return r.reset(), true;
+        T* t = dynamic_cast<T*>(o);
+        if (!t) {
+            // An object reference where a component is wanted: its first component of that type.
+            if constexpr (std::is_base_of_v<Component, T>) {
+                if (auto* go = dynamic_cast<GameObject*>(o)) t = go->GetComponent<T>();
+            } else if constexpr (std::is_same_v<T, GameObject>) {
+                if (auto* c = dynamic_cast<Component*>(o)) t = c->gameObject();
+            }
+        }
+        if (!t) return ctx.Fail("reference is not of the expected type");
+        r = Ref<T>(t);
+        return true;
+    }
+    static Json Write(const Ref<T>& r, WriteContext& ctx) {
+        T* p = r.get();
+        return p ? ctx.refOf(p) : Json();
+    }
+};
+
+// An asset by path, or an inline record of a registered asset type.
+template <class T>
+struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static bool Read(const Json& j, std::shared_ptr<T>& p, ReadContext& ctx) {
+        if (j.is_null()) return p.reset(), true;
+        if (j.is_string()) return p = Assets::Load<T>(j.get<std::string>()), true;
+        if (j.is_object() && j.contains("asset")) {
+            if (!j["asset"].is_string()) return ctx.Fail("asset path must be a text");
+            p = Assets::Load<T>(j["asset"].get<std::string>());
+            if (p && j.size() > 1) {
+                // An asset reference with overrides: a copy of its own.
+                auto copy = std::make_shared<T>(*p);
+                Json rest = j;
+                rest.erase("asset");
+                if (auto* t = TypeRegistry::Get().Find(typeid(T)); t && !ReadFields(*t, copy.get(), rest, ctx))
+                    return false;
+                p = copy;
+            }
+            return true;
+        }
+        if (j.is_object()) {
+            auto* t = TypeRegistry::Get().Find(typeid(T));
+            auto made = std::make_shared<T>();
+            if (j.contains("name") && j["name"].is_string()) made->name = j["name"].get<std::string>();
+            if (t) {
+                Json rest = j;
+                rest.erase("name");
+                if (!ReadFields(*t, made.get(), rest, ctx)) return false;
+            }
+            p = made;
+            return true;
+        }
+        return ctx.Fail("expected an asset");
+    }
+    static Json Write(const std::shared_ptr<T>& p, WriteContext& ctx) {
+        if (!p) return Json();
+        if (!p->path.empty()) return Json{{"asset", p->path}};
+        Json j = Json::object();
+        if (auto* t = TypeRegistry::Get().Find(typeid(T))) j = WriteFields(*t, p.get(), ctx);
+        j["name"] = p->name;
+        return j;
+    }
+};
+
+// Any other class is a registered record (a plain struct with declared fields).
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !HasOwnCodec<T>::value>> {
+    static bool Read(const Json& j, T& v, ReadContext& ctx) {
+        auto* t = TypeRegistry::Get().Find(typeid(T));
+        if (!t) return ctx.Fail("type is not registered");
+        if (j.is_null()) return true;
+        return ReadFields(*t, &v, j, ctx);
+    }
+    static Json Write(const T& v, WriteContext& ctx) {
+        auto* t = TypeRegistry::Get().Find(typeid(T));
+        return t ? WriteFields(*t, &v, ctx) : Json();
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+// Declaring a class to the registry: its base, its fields and its methods by name.
+#include <type_traits>
+
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Codec.h"
+
+namespace engine {
+
+namespace detail {
+template <class A>
+constexpr ArgKind KindOf() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
+    else return ArgKind::Object;
+}
+
+template <class A>
+std::remove_cvref_t<A> FromArg(const Arg& a) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return std::get<bool>(a.value);
+    else if constexpr (std::is_integral_v<D>) return static_cast<D>(std::get<int>(a.value));
+    else if constexpr (std::is_enum_v<D>) return static_cast<D>(std::get<int>(a.value));
+    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(std::get<float>(a.value));
+    else if constexpr (std::is_same_v<D, std::string>) return std::get<std::string>(a.value);
+    else if constexpr (std::is_pointer_v<D>) return dynamic_cast<D>(std::get<Object*>(a.value));
+    else {
+        // Ref<T>
+        using P = decltype(std::declval<D>().get());
+        return D(dynamic_cast<P>(std::get<Object*>(a.value)));
+    }
+}
+
+template <class R>
+std::optional<Routine> Wrap(R&& r) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<R>, Routine>) return std::optional<Routine>(std::move(r));
+    else return std::nullopt;
+}
+}  // namespace detail
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(TypeInfo& t) : t_(t) {}
+
+    template <class M>
+    ClassBuilder& Field(const std::string& name, M T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.read = [member](void* self, const Json& j, ReadContext& ctx) {
+            return ReadValue(j, static_cast<T*>(self)->*member, ctx);
+        };
+        f.write = [member](const void* self, WriteContext& ctx) {
+            return WriteValue(static_cast<const T*>(self)->*member, ctx);
+        };
+        t_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A field read and written through accessors (for values with side effects, like enabled).
+    template <class V>
+    ClassBuilder& Property(const std::string& name, V (T::*getter)() const, void (T::*setter)(V)) {
+        using D = std::remove_cvref_t<V>;
+        FieldInfo f;
+        f.name = name;
+        f.read = [setter](void* self, const Json& j, ReadContext& ctx) {
+            D v{};
+            if (!ReadValue(j, v, ctx)) return false;
+            (static_cast<T*>(self)->*setter)(v);
+            return true;
+        };
+        f.write = [getter](const void* self, WriteContext& ctx) {
+            return WriteValue(D((static_cast<const T*>(self)->*getter)()), ctx);
+        };
+        t_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class R>
+    ClassBuilder& Method(const std::string& name, R (T::*fn)()) {
+        return Add(name, ArgKind::None, std::is_same_v<R, Routine>, [fn](Object* self, const Arg&) {
+            if constexpr (std::is_void_v<R>) {
+                (dynamic_cast<T*>(self)->*fn)();
+                return std::optional<Routine>();
+            } else {
+                return detail::Wrap((dynamic_cast<T*>(self)->*fn)());
+            }
+        });
+    }
+    template <class R, class A>
+    ClassBuilder& Method(const std::string& name, R (T::*fn)(A)) {
+        return Add(name, detail::KindOf<A>(), std::is_same_v<R, Routine>, [fn](Object* self, const Arg& a) {
+            if constexpr (std::is_void_v<R>) {
+                (dynamic_cast<T*>(self)->*fn)(detail::FromArg<A>(a));
+                return std::optional<Routine>();
+            } else {
+                return detail::Wrap((dynamic_cast<T*>(self)->*fn)(detail::FromArg<A>(a)));
+            }
+        });
+    }
+
+    TypeInfo& info() { return t_; }
+
+private:
+    ClassBuilder& Add(const std::string& name, ArgKind k, bool routine,
+                      std::function<std::optional<Routine>(Object*, const Arg&)> call) {
+        MethodInfo m;
+        m.name = name;
+        m.arg = k;
+        m.returnsRoutine = routine;
+        m.call = std::move(call);
+        t_.methods.push_back(std::move(m));
+        return *this;
+    }
+    TypeInfo& t_;
+};
+
+// Declares a class with its base (void for none). Components get a factory for scene files.
+template <class T, class Base = void>
+ClassBuilder<T> Class(const std::string& name) {
+    TypeInfo& t = TypeRegistry::Get().Add(name, typeid(T));
+    if constexpr (!std::is_void_v<Base>) {
+        static_assert(std::is_base_of_v<Base, T>);
+        t.baseType = std::type_index(typeid(Base));
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        t.isComponent = true;
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            t.create = [] { return std::unique_ptr<Component>(new T()); };
+        }
+    }
+    return ClassBuilder<T>(t);
+}
+
+// A plain record (a struct of fields) used inside components, like a guidance step.
+template <class T>
+ClassBuilder<T> Record(const std::string& name) {
+    return Class<T>(name);
+}
+
+template <class E>
+void EnumNames(std::vector<std::string> names) {
+    TypeRegistry::Get().SetEnumNames(typeid(E), std::move(names));
+}
+
+}  // namespace engine

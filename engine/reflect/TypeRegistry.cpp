@@ -1,0 +1,293 @@
+#include "engine/reflect/TypeRegistry.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Codec.h"
+
+namespace engine {
+
+std::string Arg::Describe() const {
+    switch (kind()) {
+        case ArgKind::None: return "none";
+        case ArgKind::Int: return "int " + std::to_string(std::get<int>(value));
+        case ArgKind::Float: return "float " + std::to_string(std::get<float>(value));
+        case ArgKind::String: return "text \"" + std::get<std::string>(value) + "\"";
+        case ArgKind::Bool: return std::get<bool>(value) ? "true" : "false";
+        case ArgKind::Object: {
+            auto* o = std::get<Object*>(value);
+            return o ? "object " + o->GetName() : "null object";
+        }
+    }
+    return "?";
+}
+
+const TypeInfo* TypeInfo::Base() const { return baseType ? TypeRegistry::Get().Find(*baseType) : nullptr; }
+
+bool TypeInfo::IsA(const TypeInfo* other) const {
+    for (const TypeInfo* t = this; t; t = t->Base())
+        if (t == other) return true;
+    return false;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& n) const {
+    for (const TypeInfo* t = this; t; t = t->Base())
+        for (auto& m : t->methods)
+            if (m.name == n) return &m;
+    return nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(const std::string& n) const {
+    for (const TypeInfo* t = this; t; t = t->Base())
+        for (auto& f : t->fields)
+            if (f.name == n) return &f;
+    return nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* t = this; t; t = t->Base()) chain.push_back(t);
+    std::vector<const FieldInfo*> out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (auto& f : (*it)->fields) out.push_back(&f);
+    return out;
+}
+
+TypeRegistry& TypeRegistry::Get() {
+    static TypeRegistry r;
+    return r;
+}
+
+TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
+    for (auto& t : types_)
+        if (t->type == type) return *t;
+    types_.push_back(std::make_unique<TypeInfo>(TypeInfo{name, type, std::nullopt, false, {}, {}, {}}));
+    return *types_.back();
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    for (auto& t : types_)
+        if (t->name == name) return t.get();
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    for (auto& t : types_)
+        if (t->type == type) return t.get();
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::TypeOf(const Object* o) const { return o ? Find(typeid(*o)) : nullptr; }
+
+void TypeRegistry::SetEnumNames(std::type_index type, std::vector<std::string> names) {
+    for (auto& e : enums_)
+        if (e.first == type) return void(e.second = std::move(names));
+    enums_.emplace_back(type, std::move(names));
+}
+
+const std::vector<std::string>* TypeRegistry::EnumNames(std::type_index type) const {
+    for (auto& e : enums_)
+        if (e.first == type) return &e.second;
+    return nullptr;
+}
+
+std::optional<Arg> ConvertArg(const Arg& a, ArgKind to) {
+    if (a.kind() == to) return a;
+    switch (to) {
+        case ArgKind::None: return Arg();
+        case ArgKind::Int:
+            if (a.kind() == ArgKind::Float) return Arg(static_cast<int>(std::get<float>(a.value)));
+            if (a.kind() == ArgKind::Bool) return Arg(std::get<bool>(a.value) ? 1 : 0);
+            if (a.kind() == ArgKind::String) {
+                const auto& s = std::get<std::string>(a.value);
+                int v = 0;
+                auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+                if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return Arg(v);
+            }
+            return std::nullopt;
+        case ArgKind::Float:
+            if (a.kind() == ArgKind::Int) return Arg(static_cast<float>(std::get<int>(a.value)));
+            if (a.kind() == ArgKind::String) {
+                const auto& s = std::get<std::string>(a.value);
+                float v = 0;
+                auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+                if (r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v)) return Arg(v);
+            }
+            return std::nullopt;
+        case ArgKind::Bool:
+            if (a.kind() == ArgKind::Int) return Arg(std::get<int>(a.value) != 0);
+            if (a.kind() == ArgKind::String) {
+                const auto& s = std::get<std::string>(a.value);
+                if (s == "true" || s == "True") return Arg(true);
+                if (s == "false" || s == "False") return Arg(false);
+            }
+            return std::nullopt;
+        case ArgKind::String:
+            if (a.kind() == ArgKind::None) return Arg(std::string());
+            return std::nullopt;
+        case ArgKind::Object:
+            if (a.kind() == ArgKind::None) return Arg(static_cast<Object*>(nullptr));
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool logMissing) {
+    if (!target) {
+        if (logMissing) Log::Warning("call of '" + method + "' on a missing object skipped");
+        return false;
+    }
+    const TypeInfo* t = TypeRegistry::Get().TypeOf(target);
+    const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
+    if (!m) {
+        if (logMissing)
+            Log::Warning("'" + (t ? t->name : std::string("unregistered type")) + "' on '" + target->GetName() +
+                         "' has no method '" + method + "' that can be called by name");
+        return false;
+    }
+    auto converted = ConvertArg(arg, m->arg);
+    if (!converted) {
+        Log::Warning("method '" + method + "' of '" + t->name + "' cannot take " + arg.Describe());
+        return false;
+    }
+    auto routine = m->call(target, *converted);
+    if (routine && *routine) {
+        if (auto* b = dynamic_cast<Behaviour*>(target)) {
+            b->StartCoroutine(std::move(*routine));
+        }
+    }
+    return true;
+}
+
+Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
+    ok = true;
+    if (j.is_null()) return nullptr;
+    if (!j.is_object()) {
+        ok = ctx.Fail("expected a reference like {\"ref\": 1}");
+        return nullptr;
+    }
+    GameObject* go = nullptr;
+    if (auto it = j.find("ref"); it != j.end()) {
+        if (!it->is_number_integer()) {
+            ok = ctx.Fail("reference id must be a whole number");
+            return nullptr;
+        }
+        go = ctx.objectById ? ctx.objectById(it->get<long long>()) : nullptr;
+        if (!go) {
+            ok = ctx.Fail("reference to object " + std::to_string(it->get<long long>()) + " which the scene lacks");
+            return nullptr;
+        }
+    } else if (auto e = j.find("ext"); e != j.end() && e->is_number_integer()) {
+        // A clone's reference to something outside the cloned subtree.
+        Object* o = ctx.objectByInstanceId ? ctx.objectByInstanceId(e->get<long long>()) : nullptr;
+        return o;
+    } else {
+        ok = ctx.Fail("expected a reference like {\"ref\": 1}");
+        return nullptr;
+    }
+    if (auto ix = j.find("index"); ix != j.end()) {
+        // A component by its place on the object (clones keep exact references this way).
+        if (!ix->is_number_integer() || ix->get<long long>() < 0 ||
+            ix->get<size_t>() >= go->components().size()) {
+            ok = ctx.Fail("component index out of range on object " + go->name);
+            return nullptr;
+        }
+        return go->components()[ix->get<size_t>()].get();
+    }
+    auto c = j.find("component");
+    if (c == j.end()) return go;
+    if (!c->is_string()) {
+        ok = ctx.Fail("component name must be a text");
+        return nullptr;
+    }
+    Component* comp = go->GetComponent(c->get<std::string>());
+    if (!comp) {
+        ok = ctx.Fail("object " + go->name + " has no component " + c->get<std::string>());
+        return nullptr;
+    }
+    return comp;
+}
+
+bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx) {
+    if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
+    std::string base = ctx.where;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "type") continue;
+        const FieldInfo* f = t.FindField(it.key());
+        if (!f) {
+            ctx.warnings.push_back(base + ": " + t.name + " has no field '" + it.key() + "'");
+            continue;
+        }
+        ctx.where = base.empty() ? it.key() : base + "." + it.key();
+        if (!f->read(self, it.value(), ctx)) return false;
+    }
+    ctx.where = base;
+    return true;
+}
+
+Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx) {
+    Json j = Json::object();
+    for (const FieldInfo* f : t.AllFields()) j[f->name] = f->write(self, ctx);
+    return j;
+}
+
+bool Codec<Color>::Read(const Json& j, Color& c, ReadContext& ctx) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (!s.empty() && s[0] == '#') s.erase(0, 1);
+        if (s.size() != 6 && s.size() != 8) return ctx.Fail("expected a colour like \"#RRGGBB\"");
+        unsigned v[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i < s.size() / 2; ++i) {
+            auto r = std::from_chars(s.data() + i * 2, s.data() + i * 2 + 2, v[i], 16);
+            if (r.ec != std::errc() || r.ptr != s.data() + i * 2 + 2) return ctx.Fail("bad colour text");
+        }
+        c = {v[0] / 255.f, v[1] / 255.f, v[2] / 255.f, v[3] / 255.f};
+        return true;
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float a[4] = {0, 0, 0, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return ctx.Fail("expected numbers in a colour");
+            a[i] = j[i].get<float>();
+        }
+        c = {a[0], a[1], a[2], a[3]};
+        return true;
+    }
+    if (j.is_object()) {
+        for (auto [k, p] : {std::pair{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}})
+            if (j.contains(k)) {
+                if (!j[k].is_number()) return ctx.Fail("expected numbers in a colour");
+                *p = j[k].get<float>();
+            }
+        return true;
+    }
+    return ctx.Fail("expected a colour");
+}
+
+namespace {
+std::vector<void (*)()>& Pending() {
+    static std::vector<void (*)()> v;
+    return v;
+}
+bool& Ran() {
+    static bool r = false;
+    return r;
+}
+}  // namespace
+
+RegistrationHook::RegistrationHook(void (*fn)()) {
+    if (Ran()) fn();
+    else Pending().push_back(fn);
+}
+
+void RunRegistrations() {
+    if (Ran()) return;
+    Ran() = true;
+    for (auto fn : Pending()) fn();
+    Pending().clear();
+}
+
+}  // namespace engine

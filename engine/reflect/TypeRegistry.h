@@ -1,0 +1,101 @@
+#pragma once
+// The type registry: each class declares once its serialized fields and its callable methods.
+// Scene loading, event bindings, calls by name, animation events, SendMessage and host messages
+// all go through it, so only what a class declares can be reached from data.
+//
+//   QUILLET_REGISTER(MyModule) {
+//       Class<Thermometer, Behaviour>("Thermometer")
+//           .Field("targetTemperature", &Thermometer::targetTemperature)
+//           .Method("StartHeating", &Thermometer::StartHeating);
+//   }
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/Arg.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class Object;
+class Component;
+struct ReadContext;
+struct WriteContext;
+using Json = nlohmann::json;
+
+struct FieldInfo {
+    std::string name;
+    // Reads the field of the object at `self`; false with ctx.error set on a bad value.
+    std::function<bool(void* self, const Json& value, ReadContext& ctx)> read;
+    std::function<Json(const void* self, WriteContext& ctx)> write;
+};
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    bool returnsRoutine = false;
+    // Calls the method; a routine method hands back its routine for the caller to start.
+    std::function<std::optional<Routine>(Object* self, const Arg& arg)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type;
+    std::optional<std::type_index> baseType;
+    bool isComponent = false;
+    std::function<std::unique_ptr<Component>()> create;  // components only
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const TypeInfo* Base() const;
+    bool IsA(const TypeInfo* other) const;
+    // Searches this class and then its bases.
+    const MethodInfo* FindMethod(const std::string& name) const;
+    const FieldInfo* FindField(const std::string& name) const;
+    // Every field of the class and its bases, base fields first.
+    std::vector<const FieldInfo*> AllFields() const;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+    TypeInfo& Add(const std::string& name, std::type_index type);
+    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    // The registered type of an object's dynamic class (or its nearest registered base: none).
+    const TypeInfo* TypeOf(const Object* o) const;
+
+    void SetEnumNames(std::type_index type, std::vector<std::string> names);
+    const std::vector<std::string>* EnumNames(std::type_index type) const;
+
+private:
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::vector<std::pair<std::type_index, std::vector<std::string>>> enums_;
+};
+
+// Calls a declared method by name; false with a diagnostic logged when the class has none or the
+// argument does not fit. A routine method is started on the object when it is a behaviour.
+bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool logMissing = true);
+// Converts an argument to the kind a method takes; nullopt when it cannot.
+std::optional<Arg> ConvertArg(const Arg& arg, ArgKind to);
+
+// Registration functions run once at start-up; whole-archive linking keeps them in.
+struct RegistrationHook {
+    explicit RegistrationHook(void (*fn)());
+};
+void RunRegistrations();
+
+#define QUILLET_REGISTER_CAT2(a, b) a##b
+#define QUILLET_REGISTER_CAT(a, b) QUILLET_REGISTER_CAT2(a, b)
+#define QUILLET_REGISTER(tag)                                                           \
+    static void QUILLET_REGISTER_CAT(quilletRegister_, tag)();                          \
+    static ::engine::RegistrationHook QUILLET_REGISTER_CAT(quilletRegisterHook_, tag){ \
+        &QUILLET_REGISTER_CAT(quilletRegister_, tag)};                                  \
+    static void QUILLET_REGISTER_CAT(quilletRegister_, tag)()
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Builds objects from scene data (files, bundles, clones) and writes them back.
+// Building is all or nothing: on any error nothing of the new objects stays, and no hook has run.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+using Json = nlohmann::json;
+
+struct BuildResult {
+    bool ok = false;
+    std::string error;
+    std::vector<GameObject*> roots;
+    std::vector<std::string> warnings;
+};
+
+class SceneBuilder {
+public:
+    // Builds the "objects" list of a scene document into `scene` without running any hook.
+    // The caller activates the roots (World::Activate) once it is ready for Awake/OnEnable.
+    static BuildResult Build(Scene& scene, const Json& doc, const std::string& sourceName, Transform* parent = nullptr);
+    // Writes a subtree in the scene format; references to objects outside it become {"ext": id}.
+    static Json Write(GameObject* root);
+    // Removes objects that were built but never activated.
+    static void Discard(const std::vector<GameObject*>& roots);
+
+    // Low-level steps of building, with no hooks and no activity changes.
+    static void AttachChild(Transform* parent, GameObject* go);
+    static void SetActiveSelf(GameObject* go, bool active);
+    static void AttachComponent(GameObject* go, std::unique_ptr<Component> c);
+};
+
+// Parses scene text; a syntax error names the line and column.
+bool ParseSceneText(const std::string& text, const std::string& sourceName, Json& out, std::string& error);
+
+}  // namespace engine

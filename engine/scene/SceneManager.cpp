@@ -1,0 +1,217 @@
+#include "engine/scene/SceneManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneBuilder.h"
+
+namespace engine {
+
+namespace {
+struct Request {
+    std::string nameOrPath;
+    int buildIndex = -1;
+    LoadSceneMode mode;
+};
+struct State {
+    std::vector<std::pair<int, SceneSource>> sources;  // build scenes first, then added ones
+    int buildCount = 0;
+    int nextId = 1;
+    std::vector<Request> pending;
+    std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> loaded;
+};
+State& St() {
+    static State s;
+    return s;
+}
+
+std::string Stem(const std::string& p) { return std::filesystem::path(p).stem().string(); }
+
+const SceneSource* FindSource(const std::string& key, int buildIndex) {
+    auto& src = St().sources;
+    for (auto it = src.rbegin(); it != src.rend(); ++it) {
+        const SceneSource& s = it->second;
+        if (buildIndex >= 0) {
+            if (s.buildIndex == buildIndex) return &s;
+            continue;
+        }
+        if (s.name == key || s.path == key || Stem(s.path) == key) return &s;
+    }
+    return nullptr;
+}
+
+SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
+    SceneLoadResult r;
+    std::string err;
+    auto text = src.read ? src.read(err) : std::nullopt;
+    if (!text) {
+        r.error = "scene '" + src.path + "' could not be read: " + err;
+        return r;
+    }
+    Json doc;
+    if (!ParseSceneText(*text, src.path, doc, r.error)) return r;
+    World& w = World::Current();
+    // Build beside the loaded scenes first, so a bad scene leaves them untouched.
+    Scene& scene = w.CreateScene(src.name, src.path, src.buildIndex);
+    Scene* previousActive = &w.ActiveScene();
+    BuildResult b = SceneBuilder::Build(scene, doc, src.path);
+    for (auto& warn : b.warnings) Log::Warning(warn);
+    if (!b.ok) {
+        w.UnloadScene(scene);
+        w.SetActiveScene(*previousActive);
+        r.error = b.error;
+        return r;
+    }
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : w.Scenes())
+            if (s.get() != &scene) old.push_back(s.get());
+        for (Scene* s : old) w.UnloadScene(*s);
+    }
+    if (mode == LoadSceneMode::Single || previousActive == nullptr) w.SetActiveScene(scene);
+    for (GameObject* root : b.roots) w.Activate(root);
+    r.ok = true;
+    r.scene = &scene;
+    auto listeners = St().loaded;
+    for (auto& [id, l] : listeners) World::Guard(nullptr, "sceneLoaded", [&] { l(scene, mode); });
+    return r;
+}
+}  // namespace
+
+int SceneManager::AddBuildScene(const std::string& name, const std::string& filePath) {
+    SceneSource s;
+    s.name = name;
+    s.path = filePath;
+    s.buildIndex = St().buildCount++;
+    s.read = [filePath](std::string& err) -> std::optional<std::string> {
+        std::ifstream in(filePath, std::ios::binary);
+        if (!in) {
+            err = "no such file";
+            return std::nullopt;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    St().sources.insert(St().sources.begin() + s.buildIndex, {St().nextId++, std::move(s)});
+    return St().buildCount - 1;
+}
+
+void SceneManager::ClearBuildScenes() {
+    std::erase_if(St().sources, [](auto& p) { return p.second.buildIndex >= 0; });
+    St().buildCount = 0;
+}
+
+int SceneManager::sceneCountInBuildSettings() { return St().buildCount; }
+
+int SceneManager::AddSource(SceneSource source) {
+    source.buildIndex = -1;
+    int id = St().nextId++;
+    St().sources.emplace_back(id, std::move(source));
+    return id;
+}
+
+void SceneManager::RemoveSource(int id) {
+    std::erase_if(St().sources, [id](auto& p) { return p.first == id; });
+}
+
+std::vector<std::string> SceneManager::SourcePaths() {
+    std::vector<std::string> out;
+    for (auto& [id, s] : St().sources) out.push_back(s.path);
+    return out;
+}
+
+void SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) std::erase_if(St().pending, [](auto& r) { return r.mode == LoadSceneMode::Single; });
+    St().pending.push_back({nameOrPath, -1, mode});
+}
+
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) std::erase_if(St().pending, [](auto& r) { return r.mode == LoadSceneMode::Single; });
+    St().pending.push_back({{}, buildIndex, mode});
+}
+
+SceneLoadResult SceneManager::LoadSceneNow(const std::string& nameOrPath, LoadSceneMode mode) {
+    const SceneSource* s = FindSource(nameOrPath, -1);
+    if (!s) {
+        SceneLoadResult r;
+        r.error = "scene '" + nameOrPath + "' is not in the build list or a loaded bundle";
+        Log::Error(r.error);
+        return r;
+    }
+    SceneSource copy = *s;
+    auto r = LoadFromSource(copy, mode);
+    if (!r.ok) Log::Error(r.error);
+    return r;
+}
+
+SceneLoadResult SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
+    const SceneSource* s = FindSource({}, buildIndex);
+    if (!s) {
+        SceneLoadResult r;
+        r.error = "no scene with build index " + std::to_string(buildIndex);
+        Log::Error(r.error);
+        return r;
+    }
+    SceneSource copy = *s;
+    auto r = LoadFromSource(copy, mode);
+    if (!r.ok) Log::Error(r.error);
+    return r;
+}
+
+SceneLoadResult SceneManager::LoadSceneFromText(const std::string& text, const std::string& name, LoadSceneMode mode) {
+    SceneSource s;
+    s.name = name;
+    s.path = name;
+    s.read = [text](std::string&) { return std::optional<std::string>(text); };
+    auto r = LoadFromSource(s, mode);
+    if (!r.ok) Log::Error(r.error);
+    return r;
+}
+
+void SceneManager::ApplyPendingLoads() {
+    auto pending = std::move(St().pending);
+    St().pending.clear();
+    for (auto& req : pending) {
+        if (req.buildIndex >= 0) LoadSceneNow(req.buildIndex, req.mode);
+        else LoadSceneNow(req.nameOrPath, req.mode);
+    }
+}
+
+bool SceneManager::HasPendingLoad() { return !St().pending.empty(); }
+
+Scene& SceneManager::GetActiveScene() { return World::Current().ActiveScene(); }
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& s : World::Current().Scenes())
+        if (s->name == name) return s.get();
+    return nullptr;
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(World::Current().Scenes().size()); }
+
+void SceneManager::UnloadScene(const std::string& name) {
+    if (Scene* s = GetSceneByName(name)) World::Current().UnloadScene(*s);
+}
+
+int SceneManager::AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> listener) {
+    int id = St().nextId++;
+    St().loaded.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoaded(int id) {
+    std::erase_if(St().loaded, [id](auto& p) { return p.first == id; });
+}
+
+void SceneManager::ClearAll() {
+    St().sources.clear();
+    St().buildCount = 0;
+    St().pending.clear();
+    St().loaded.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Behaviour {
+public:
+    std::string label = "r";
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void Update() override {
+        if (logUpdates) calls.push_back(label + ".Update");
+    }
+    void FixedUpdate() override {
+        if (logUpdates) calls.push_back(label + ".FixedUpdate");
+    }
+    void LateUpdate() override {
+        if (logUpdates) calls.push_back(label + ".LateUpdate");
+    }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+    void Ping() { calls.push_back(label + ".Ping"); }
+    void Say(std::string s) { calls.push_back(label + ".Say " + s); }
+    void Throw() { throw std::runtime_error("boom"); }
+    bool logUpdates = false;
+    Ref<GameObject> other;
+    Ref<Recorder> peer;
+};
+
+QUILLET_REGISTER(LifecycleTest) {
+    Class<Recorder, Behaviour>("Recorder")
+        .Field("label", &Recorder::label)
+        .Field("logUpdates", &Recorder::logUpdates)
+        .Field("other", &Recorder::other)
+        .Field("peer", &Recorder::peer)
+        .Method("Ping", &Recorder::Ping)
+        .Method("Say", &Recorder::Say)
+        .Method("Throw", &Recorder::Throw);
+}
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override { calls.clear(); }
+    testkit::TestWorld world;
+};
+
+TEST_F(LifecycleTest, FrameOrderOfOneBehaviour) {
+    auto* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->label = "a";
+    r->logUpdates = true;
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));  // label set after Awake
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    calls.clear();
+    Destroy(go);
+    EXPECT_TRUE(calls.empty()) << "destroy waits for the end of the frame";
+    world.Step(0.02f);
+    EXPECT_EQ(calls.back(), "a.OnDestroy");
+    EXPECT_EQ(calls[calls.size() - 2], "a.OnDisable");
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationWithSceneValues) {
+    auto r = world.LoadSceneText(R"({"objects":[
+        {"id":1,"name":"Hidden","active":false,"components":[{"type":"Recorder","label":"h"}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_TRUE(calls.empty());
+    auto* hidden = SceneManager::GetActiveScene().GetRootGameObjects()[0];
+    hidden->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+    world.Step();
+    EXPECT_EQ(calls.back(), "h.Start");
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterDestroy) {
+    auto* go = GameObject::Create("A");
+    Ref<Recorder> ref = go->AddComponent<Recorder>();
+    Ref<GameObject> goRef = go;
+    Destroy(go);
+    EXPECT_TRUE(ref) << "still alive until the end of the frame";
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_THROW(ref->Ping(), MissingReferenceException);
+}
+
+TEST_F(LifecycleTest, HookThatThrowsIsLoggedAndFrameGoesOn) {
+    struct Bad : Behaviour {
+        void Update() override { throw std::runtime_error("broken update"); }
+    };
+    auto* a = GameObject::Create("Bad");
+    a->AddComponent<Bad>();
+    auto* b = GameObject::Create("Good");
+    auto* r = b->AddComponent<Recorder>();
+    r->logUpdates = true;
+    r->label = "good";
+    world.Step();
+    EXPECT_TRUE(world.log().Contains("broken update"));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "good.Update"), calls.end());
+}
+
+TEST_F(LifecycleTest, InvokeByNameAndCancel) {
+    auto* r = GameObject::Create("A")->AddComponent<Recorder>();
+    r->Invoke("Ping", 1.0f);
+    EXPECT_TRUE(r->IsInvoking("Ping"));
+    world.RunFor(0.9f);
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "r.Ping") == calls.end());
+    world.RunFor(0.2f);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Ping"), 1);
+    EXPECT_FALSE(r->IsInvoking("Ping"));
+
+    calls.clear();
+    r->InvokeRepeating("Ping", 0.5f, 0.5f);
+    world.RunFor(1.6f);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Ping"), 3);
+    r->CancelInvoke("Ping");
+    world.RunFor(2.f);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Ping"), 3);
+
+    r->Invoke("NoSuchMethod", 0.f);
+    world.Step();
+    EXPECT_TRUE(world.log().Contains("no method 'NoSuchMethod'"));
+}
+
+TEST_F(LifecycleTest, SendMessageReachesDeclaredMethodsOnly) {
+    auto* go = GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    go->SendMessage("Say", std::string("hi"));
+    EXPECT_EQ(calls.back(), "r.Say hi");
+    go->SendMessage("Awake");  // not declared: never reachable by name
+    EXPECT_EQ(calls.back(), "r.Say hi");
+    EXPECT_TRUE(world.log().Contains("SendMessage Awake has no receiver"));
+}
+
+TEST_F(LifecycleTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
+    auto r = world.LoadSceneText(R"({"objects":[
+        {"id":1,"name":"Outside"},
+        {"id":2,"name":"Template","components":[{"type":"Recorder","label":"t","other":{"ref":1},"peer":{"ref":3,"component":"Recorder"}}],
+         "children":[{"id":3,"name":"Inner","components":[{"type":"Recorder","label":"inner"}]}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* tmpl = GameObject::Find("Template");
+    auto* clone = Instantiate(tmpl);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name, "Template(Clone)");
+    auto* cr = clone->GetComponent<Recorder>();
+    EXPECT_EQ(cr->label, "t");
+    EXPECT_EQ(cr->other.get(), GameObject::Find("Outside"));
+    ASSERT_TRUE(cr->peer);
+    EXPECT_EQ(cr->peer->gameObject(), clone->transform()->Find("Inner")->gameObject());
+    EXPECT_NE(cr->peer.get(), tmpl->GetComponent<Recorder>()->peer.get());
+}
+
+TEST_F(LifecycleTest, FindByNamePathTagAndType) {
+    auto r = world.LoadSceneText(R"({"objects":[
+        {"name":"Canvas","children":[{"name":"Panel","tag":"Player","children":[{"name":"Button"}]},
+                                     {"name":"Off","active":false,"children":[{"name":"Deep"}]}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_NE(GameObject::Find("Button"), nullptr);
+    EXPECT_NE(GameObject::Find("Canvas/Panel/Button"), nullptr);
+    EXPECT_EQ(GameObject::Find("Panel/Nope"), nullptr);
+    EXPECT_EQ(GameObject::Find("Deep"), nullptr) << "inactive objects are not found by name";
+    auto* canvas = GameObject::Find("Canvas");
+    EXPECT_NE(canvas->transform()->Find("Off/Deep"), nullptr) << "but are through their parent";
+    EXPECT_EQ(GameObject::FindWithTag("Player")->name, "Panel");
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented) {
+    auto* a = GameObject::Create("A");
+    a->transform()->localPosition = {10, 0, 0};
+    a->transform()->SetLocalEulerAngles({0, 90, 0});
+    auto* b = GameObject::Create("B");
+    b->transform()->SetPosition({11, 0, 0});
+    b->transform()->SetParent(a->transform());
+    Vector3 p = b->transform()->position();
+    EXPECT_NEAR(p.x, 11, 1e-4);
+    EXPECT_NEAR(b->transform()->localPosition.z, 1, 1e-4) << "90 degrees about up turns forward into right";
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(b->transform()->position().z, 1, 1e-4);
+    Vector3 e = Quaternion::Euler(30, 45, 60).eulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-3);
+    EXPECT_NEAR(e.y, 45, 1e-3);
+    EXPECT_NEAR(e.z, 60, 1e-3);
+}
+
+}  // namespace
