@@ -1,0 +1,82 @@
+#pragma once
+// A content bundle: a zip archive holding "bundle.json" ({"name", "scenes": [...], "assets": [...]}),
+// the scene files it lists and their assets. Opening one reads data only: nothing in it is run, and
+// nothing is extracted to disk. While loaded, its scenes can be loaded by path or by file name.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class ContentBundleRequest;
+
+class ContentBundle {
+  public:
+    struct OpenResult {
+        std::shared_ptr<ContentBundle> bundle;
+        std::string error;  // names the archive and the fault; empty on success
+        explicit operator bool() const { return bundle != nullptr; }
+    };
+
+    // Opens and checks the whole archive: manifest, entry names, sizes and checksums. A bundle with
+    // any unsafe entry name (absolute, "..", backslash, NUL) or over the size limit is refused whole.
+    static OpenResult Open(const std::string& zipPath);
+
+    ContentBundle(const ContentBundle&) = delete;
+    ContentBundle& operator=(const ContentBundle&) = delete;
+    ~ContentBundle();
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    bool isLoaded() const { return archive_ != nullptr; }
+
+    // Scene entry paths in manifest order, e.g. "scenes/Main.json".
+    const std::vector<std::string>& GetAllScenePaths() const { return scenes_; }
+    const std::vector<std::string>& GetAllAssetNames() const { return assets_; }
+    bool Contains(const std::string& entryPath) const;
+
+    // Reads one entry; nullopt with a diagnostic in *error when it is missing, unreadable or unloaded.
+    std::optional<std::string> ReadText(const std::string& entryPath, std::string* error = nullptr) const;
+    std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& entryPath,
+                                                       std::string* error = nullptr) const;
+
+    // Finds a scene of this bundle by its entry path or by its file name without extension.
+    std::optional<std::string> FindScenePath(const std::string& pathOrName) const;
+
+    // Releases the archive and its scenes; with true, also destroys every object loaded from them.
+    void Unload(bool unloadAllLoadedObjects);
+
+    static std::vector<std::shared_ptr<ContentBundle>> GetAllLoadedBundles();
+    static void UnloadAllContentBundles(bool unloadAllLoadedObjects);
+    // The loaded bundle holding a scene of that path or name, if any.
+    static std::shared_ptr<ContentBundle> FindBundleWithScene(const std::string& pathOrName);
+
+    // Bundle cache by address and version (see ContentBundleRequest and ContentBundleCache).
+    static std::shared_ptr<ContentBundleRequest> Request(const std::string& url, std::uint32_t version);
+    static bool ClearCache();
+
+    // Refuses archives whose entries add up to more than this when uncompressed (default 512 MB).
+    static std::uint64_t maxUncompressedBytes();
+    static void SetMaxUncompressedBytes(std::uint64_t bytes);
+
+  private:
+    friend class ContentBundleRequest;
+    ContentBundle() = default;
+    std::optional<std::string> ReadEntry(const std::string& entryPath, std::string* error) const;
+    void RegisterScenes();
+    void UnregisterScenes(bool destroyObjects);
+
+    std::string path_;
+    std::string name_;
+    std::vector<std::string> scenes_;
+    std::vector<std::string> assets_;
+    std::unordered_map<std::string, std::uint64_t> entries_;  // name -> libzip index
+    zip* archive_ = nullptr;
+};
+
+}  // namespace engine

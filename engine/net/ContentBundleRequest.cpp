@@ -1,0 +1,162 @@
+#include "engine/net/ContentBundleRequest.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/net/ContentBundleCache.h"
+#include "engine/platform/Redaction.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::weak_ptr<ContentBundleRequest>>& InFlight() {
+    static std::vector<std::weak_ptr<ContentBundleRequest>> requests;
+    return requests;
+}
+
+void RemoveQuietly(const std::string& path) {
+    std::error_code ec;
+    if (!path.empty()) fs::remove(path, ec);
+}
+}  // namespace
+
+ContentBundleRequest::ContentBundleRequest(Token, std::string url, std::uint32_t version)
+    : url_(std::move(url)), version_(version) {}
+
+std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Create(const std::string& url,
+                                                                   std::uint32_t version) {
+    auto request = std::make_shared<ContentBundleRequest>(Token{}, url, version);
+    const std::string cached = ContentBundleCache::FileFor(url, version);
+    const std::string shown = Redaction::Apply(url);
+
+    // Already open: the same bundle again (its scenes are registered once).
+    for (const auto& b : ContentBundle::GetAllLoadedBundles()) {
+        if (b->path() == cached) {
+            request->fromCache_ = true;
+            request->bundle_ = b;
+            request->Finish(Result::Success, {});
+            return request;
+        }
+    }
+    if (ContentBundleCache::Has(url, version)) {
+        auto opened = ContentBundle::Open(cached);
+        if (opened) {
+            Log::Info("Content bundle \"" + shown + "\" version " + std::to_string(version) +
+                      " taken from the cache");
+            request->fromCache_ = true;
+            request->bundle_ = opened.bundle;
+            request->Finish(Result::Success, {});
+            return request;
+        }
+        Log::Warning("Content bundle cache: the cached file of \"" + shown +
+                     "\" is damaged; downloading again");
+        RemoveQuietly(cached);
+    }
+
+    std::error_code ec;
+    fs::create_directories(ContentBundleCache::Folder(), ec);
+    request->temporaryFile_ = ContentBundleCache::TemporaryFileFor(url, version);
+    request->web_ = WebRequest::Get(url);
+    request->web_->SetDownloadFile(request->temporaryFile_);
+    request->web_->SendWebRequest();
+    InFlight().push_back(request);
+    Log::Info("Content bundle \"" + shown + "\" version " + std::to_string(version) + " downloading");
+    return request;
+}
+
+ContentBundleRequest::~ContentBundleRequest() {
+    if (result_ == Result::InProgress && web_) {
+        web_->Abort();
+        RemoveQuietly(temporaryFile_);
+    }
+}
+
+bool ContentBundleRequest::isDone() {
+    Update();
+    return result_ != Result::InProgress;
+}
+
+ContentBundleRequest::Result ContentBundleRequest::result() {
+    Update();
+    return result_;
+}
+
+float ContentBundleRequest::downloadProgress() {
+    Update();
+    if (result_ != Result::InProgress) return 1.0f;
+    return web_ ? web_->downloadProgress() : 0.0f;
+}
+
+long ContentBundleRequest::responseCode() {
+    Update();
+    return web_ ? web_->responseCode() : responseCode_;
+}
+
+const std::string& ContentBundleRequest::error() {
+    Update();
+    return error_;
+}
+
+std::shared_ptr<ContentBundle> ContentBundleRequest::bundle() {
+    Update();
+    return bundle_;
+}
+
+void ContentBundleRequest::Abort() {
+    if (result_ != Result::InProgress || !web_) return;
+    web_->Abort();
+    Update();
+}
+
+void ContentBundleRequest::PollAll() {
+    auto requests = InFlight();  // Update may finish requests, which edits the list
+    for (auto& weak : requests)
+        if (auto r = weak.lock()) r->Update();
+    std::erase_if(InFlight(), [](const std::weak_ptr<ContentBundleRequest>& w) {
+        auto r = w.lock();
+        return !r || r->result_ != Result::InProgress;
+    });
+}
+
+void ContentBundleRequest::Update() {
+    if (result_ != Result::InProgress || !web_ || !web_->isDone()) return;
+    responseCode_ = web_->responseCode();
+    if (web_->result() != WebRequest::Result::Success) {
+        RemoveQuietly(temporaryFile_);
+        Finish(web_->result(), web_->error().empty() ? "Download failed" : web_->error());
+        return;
+    }
+    auto opened = ContentBundle::Open(temporaryFile_);
+    if (!opened) {
+        RemoveQuietly(temporaryFile_);
+        Finish(Result::DataProcessingError, "The downloaded content bundle was refused: " + opened.error);
+        return;
+    }
+    const std::string cached = ContentBundleCache::FileFor(url_, version_);
+    std::error_code ec;
+    fs::rename(temporaryFile_, cached, ec);
+    if (ec) {
+        opened.bundle->Unload(false);
+        RemoveQuietly(temporaryFile_);
+        Finish(Result::DataProcessingError,
+               "The content bundle could not be kept in the cache: " + ec.message());
+        return;
+    }
+    // The archive stays open on the same file under its new name.
+    opened.bundle->path_ = cached;
+    ContentBundleCache::RemoveOtherVersions(url_, version_);
+    bundle_ = opened.bundle;
+    Finish(Result::Success, {});
+}
+
+void ContentBundleRequest::Finish(Result result, std::string error) {
+    result_ = result;
+    error_ = std::move(error);
+    if (result != Result::Success)
+        Log::Warning(Redaction::Apply("Content bundle \"" + url_ + "\" version " + std::to_string(version_) +
+                                      " failed: " + error_));
+}
+
+}  // namespace engine
