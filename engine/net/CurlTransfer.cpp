@@ -1,8 +1,10 @@
 #include "engine/net/CurlTransfer.h"
 
+#include <fcntl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +17,8 @@ namespace {
 
 // Large reads keep loopback and LAN downloads from being bound by the number of callbacks.
 constexpr long kBufferSize = 1024 * 1024;
+// curl hands the body over in pieces of 16 KB at most; the file gets it in large writes instead.
+constexpr size_t kFileWriteSize = 1024 * 1024;
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -132,8 +136,8 @@ bool CurlTransfer::Prepare() {
         // Written beside the target and moved over it only when complete, so a failed or aborted download
         // never leaves a partial file under the name the caller will look for.
         partPath_ = options_.downloadPath + ".part";
-        file_ = std::fopen(partPath_.c_str(), "wb");
-        if (file_ == nullptr) {
+        file_ = ::open(partPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file_ < 0) {
             Fail(Outcome::DataProcessingError,
                  "Cannot write download file " + options_.downloadPath + ": " + std::strerror(errno));
             return false;
@@ -145,8 +149,8 @@ bool CurlTransfer::Prepare() {
 size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     const size_t length = size * count;
-    if (t->file_ != nullptr && t->status_ < 400) {
-        if (std::fwrite(data, 1, length, t->file_) != length) {
+    if (t->file_ >= 0 && t->status_ < 400) {
+        if (!t->WriteToFile(data, length)) {
             t->writeFailed_ = true;
             return 0;
         }
@@ -229,10 +233,42 @@ int CurlTransfer::OnVerifyCertificate(X509_STORE_CTX* store, void* self) {
     return 1;
 }
 
+bool CurlTransfer::WriteToFile(const char* data, size_t length) {
+#ifdef __linux__
+    // Reserving the announced size up front makes the writes noticeably cheaper; where the file system
+    // cannot, the writes simply allocate as they go.
+    // The reservation is capped so that a reply announcing far more than it sends cannot fill the disk.
+    if (!preallocated_ && expectedLength_ > 0) {
+        preallocated_ = true;
+        constexpr int64_t kMaxReservation = int64_t{512} * 1024 * 1024;
+        (void)::fallocate(file_, FALLOC_FL_KEEP_SIZE, 0,
+                          static_cast<off_t>(std::min(expectedLength_, kMaxReservation)));
+    }
+#endif
+    if (pending_.capacity() < kFileWriteSize) pending_.reserve(kFileWriteSize);
+    pending_.insert(pending_.end(), data, data + length);
+    return pending_.size() < kFileWriteSize || FlushFile();
+}
+
+bool CurlTransfer::FlushFile() {
+    size_t done = 0;
+    while (done < pending_.size()) {
+        const ssize_t n = ::write(file_, pending_.data() + done, pending_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    pending_.clear();
+    return true;
+}
+
 void CurlTransfer::CloseFile(bool keep) {
-    if (file_ == nullptr) return;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
+    if (file_ < 0) return;
+    const bool flushed = !keep || FlushFile();
+    const bool closed = ::close(file_) == 0 && flushed;
+    file_ = -1;
+    pending_.clear();
+    pending_.shrink_to_fit();
     if (keep && closed && std::rename(partPath_.c_str(), options_.downloadPath.c_str()) == 0) return;
     std::remove(partPath_.c_str());
     if (keep) {

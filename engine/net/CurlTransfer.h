@@ -4,7 +4,6 @@
 #include <curl/curl.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,6 +62,8 @@ class CurlTransfer {
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     static CURLcode OnSslContext(CURL* easy, void* sslContext, void* self);
     static int OnVerifyCertificate(::x509_store_ctx_st* store, void* self);
+    bool WriteToFile(const char* data, size_t length);
+    bool FlushFile();
     void CloseFile(bool keep);
     void Fail(Outcome outcome, std::string error);
 
@@ -70,7 +71,9 @@ class CurlTransfer {
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
-    std::FILE* file_ = nullptr;
+    int file_ = -1;
+    std::vector<char> pending_;  // body bytes not yet written to file_
+    bool preallocated_ = false;
     std::string partPath_;
     bool writeFailed_ = false;
     bool certificateRefused_ = false;

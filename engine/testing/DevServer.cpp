@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -46,7 +47,7 @@ std::string DevServer::DefaultBinary(const std::string& binDir) {
 }
 
 bool DevServer::Start(const std::string& binary, const std::string& root, const std::string& certDir,
-                      double startTimeoutSeconds) {
+                      const std::vector<std::string>& extraArguments, double startTimeoutSeconds) {
     Stop();
     error_.clear();
     if (access(binary.c_str(), X_OK) != 0) {
@@ -62,12 +63,26 @@ bool DevServer::Start(const std::string& binary, const std::string& root, const 
     std::error_code ec;
     root_ = root.empty() ? workDir_ + "/root" : root;
     certDir_ = certDir.empty() ? workDir_ + "/certs" : certDir;
-    if (root.empty()) std::filesystem::create_directories(root_ + "/files", ec);
+    if (root.empty()) {
+        // The least fixture folder the server accepts: no schools, users or catalogues, and a files tree.
+        std::filesystem::create_directories(root_ + "/files", ec);
+        const std::pair<const char*, const char*> files[] = {
+            {"schools.json", "[]"}, {"users.json", "[]"}, {"subjects.json", "{}"}, {"config.json", "{}"}};
+        for (const auto& [name, text] : files) std::ofstream(root_ + "/" + name) << text << '\n';
+    }
     if (certDir.empty()) std::filesystem::create_directories(certDir_, ec);
     outputPath_ = workDir_ + "/output.txt";
 
     std::vector<std::string> args = {binary, "--root",       root_, "--bind",     "127.0.0.1", "--http-port",
                                      "0",    "--https-port", "0",   "--cert-dir", certDir_};
+    if (root.empty()) {
+        // A throwaway token account for this run only.
+        std::random_device random;
+        tokenPassword_.clear();
+        for (int i = 0; i < 16; ++i) tokenPassword_.push_back("0123456789abcdef"[random() % 16]);
+        args.insert(args.end(), {"--token-user", tokenUserName_, "--token-password", tokenPassword_});
+    }
+    args.insert(args.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,9 +16,11 @@ class DevServer {
     DevServer& operator=(const DevServer&) = delete;
 
     // binary: the server program. root and certDir: its folders; empty = a new temporary folder (the root
-    // then gets an empty "files" folder). False with error() when it does not come up within the time-out.
+    // then holds no schools, users or catalogues, an empty "files" folder, and the token account is
+    // tokenUserName()/tokenPassword()). extraArguments go to the server as they are. False with error() when
+    // it does not come up within the time-out.
     bool Start(const std::string& binary, const std::string& root = "", const std::string& certDir = "",
-               double startTimeoutSeconds = 30);
+               const std::vector<std::string>& extraArguments = {}, double startTimeoutSeconds = 30);
     void Stop();
 
     // $QUILLET_BIN_DIR/quillet-server when that variable is set, else the given folder's.
@@ -28,6 +31,8 @@ class DevServer {
     int httpsPort() const { return httpsPort_; }
     const std::string& pinnedKey() const { return pinnedKey_; }
     const std::string& root() const { return root_; }
+    const std::string& tokenUserName() const { return tokenUserName_; }
+    const std::string& tokenPassword() const { return tokenPassword_; }
     const std::string& error() const { return error_; }
     std::string HttpUrl(const std::string& path) const;   // "http://127.0.0.1:PORT" + path
     std::string HttpsUrl(const std::string& path) const;  // "https://127.0.0.1:PORT" + path
@@ -45,6 +50,8 @@ class DevServer {
     std::string workDir_;  // temporary folder holding the output file and any folders made here
     std::string outputPath_;
     std::string error_;
+    std::string tokenUserName_ = "quillet-test";
+    std::string tokenPassword_;
 };
 
 }  // namespace engine

@@ -1,0 +1,92 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/net/HttpClient.h"
+#include "tests/engine/net/ServerFixture.h"
+
+namespace engine {
+namespace {
+
+using HttpClientTest = DevServerTest;
+
+TEST_F(HttpClientTest, GetCarriesHeadersAndQueryValues) {
+    const std::string user = "Ann Lee & Co=1";
+    const HttpResponse response = HttpClient::Get(
+        Http("/_test/echo?" + Url::BuildQuery({{"userName", user}})), {{"Authorization", "Bearer t0ken"}});
+    ASSERT_TRUE(response.transportOk) << response.error;
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.status, 200);
+    const auto echo = nlohmann::json::parse(response.body, nullptr, false);
+    ASSERT_TRUE(echo.is_object()) << response.body;
+    EXPECT_EQ(echo["query"], (nlohmann::json{{"userName", user}}));
+    EXPECT_EQ(echo["headers"]["authorization"], "Bearer t0ken");
+    EXPECT_FALSE(response.GetHeader("CONTENT-TYPE").empty());
+}
+
+TEST_F(HttpClientTest, PostSendsTheForm) {
+    const HttpResponse response = HttpClient::Post(
+        Http("/_test/echo"), {{"grant_type", "password"}, {"username", "x y"}, {"password", "a&b"}});
+    ASSERT_TRUE(response.IsSuccess()) << response.error;
+    const auto echo = nlohmann::json::parse(response.body, nullptr, false);
+    EXPECT_EQ(echo["method"], "POST");
+    EXPECT_EQ(echo["form"],
+              (nlohmann::json{{"grant_type", "password"}, {"username", "x y"}, {"password", "a&b"}}));
+}
+
+TEST_F(HttpClientTest, HeadAndErrorStatusesComeBackWithTheirStatus) {
+    const HttpResponse head = HttpClient::Head(Http("/_test/bytes/64"));
+    EXPECT_TRUE(head.IsSuccess()) << head.error;
+    EXPECT_TRUE(head.body.empty());
+    EXPECT_EQ(head.GetHeader("content-length"), "64");
+
+    struct Case {
+        int code;
+        bool success;
+    };
+    for (const Case c : {Case{204, true}, Case{401, false}, Case{404, false}, Case{500, false}}) {
+        const HttpResponse response = HttpClient::Get(Http("/_test/status/" + std::to_string(c.code)));
+        EXPECT_TRUE(response.transportOk) << c.code << ": " << response.error;
+        EXPECT_EQ(response.status, c.code);
+        EXPECT_EQ(response.IsSuccess(), c.success) << c.code;
+        if (c.code >= 400) {
+            EXPECT_EQ(response.body, "status " + std::to_string(c.code));
+            EXPECT_EQ(response.error.rfind("HTTP/1.1 " + std::to_string(c.code), 0), 0u) << response.error;
+        }
+    }
+}
+
+TEST_F(HttpClientTest, TransportFailuresAreNotReplies) {
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse late = HttpClient::Get(Http("/_test/delay/5000"), {}, 1);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 4.0);
+    EXPECT_FALSE(late.transportOk);
+    EXPECT_EQ(late.status, 0);
+    EXPECT_FALSE(late.error.empty());
+
+    const HttpResponse dropped = HttpClient::Get(Http("/_test/drop"));
+    EXPECT_FALSE(dropped.transportOk);
+    EXPECT_FALSE(dropped.IsSuccess());
+
+    const HttpResponse badHeader = HttpClient::Get(Http("/_test/echo"), {{"X-A", "b\nX-C: d"}});
+    EXPECT_FALSE(badHeader.transportOk);
+    EXPECT_NE(badHeader.error.find("header"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, PinnedCallsTrustOnlyTheServersKey) {
+    const HttpResponse pinned =
+        HttpClient::Get(Https("/_test/echo"), {}, 0, PinnedKeyCertificateHandler(Server().pinnedKey()));
+    EXPECT_TRUE(pinned.IsSuccess()) << pinned.error;
+
+    std::string other = Server().pinnedKey();
+    other[other.size() / 2] = other[other.size() / 2] == 'A' ? 'B' : 'A';
+    const HttpResponse refused =
+        HttpClient::Get(Https("/_test/echo"), {}, 0, PinnedKeyCertificateHandler(other));
+    EXPECT_FALSE(refused.transportOk);
+    EXPECT_TRUE(refused.body.empty());
+
+    const HttpResponse unpinned = HttpClient::Get(Https("/_test/echo"));
+    EXPECT_FALSE(unpinned.transportOk);
+}
+
+}  // namespace
+}  // namespace engine
