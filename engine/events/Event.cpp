@@ -29,16 +29,19 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
     const Json* list = &j;
     if (j.is_object() && j.contains("calls")) list = &j["calls"];
     if (!list->is_array()) return ctx.Fail("expected a list of event listeners");
-    std::string base = ctx.where;
     for (size_t i = 0; i < list->size(); ++i) {
         const Json& c = (*list)[i];
-        ctx.where = base + "[" + std::to_string(i) + "]";
+        auto fail = [&](const std::string& msg) {
+            ctx.Fail(msg);
+            ctx.Prepend("[" + std::to_string(i) + "]");
+            return false;
+        };
         if (!c.is_object() || !c.contains("method") || !c["method"].is_string())
-            return ctx.Fail("an event listener needs a target and a method");
+            return fail("an event listener needs a target and a method");
         PersistentCall pc;
         bool ok = true;
         Object* o = ResolveRef(c.value("target", Json()), ctx, ok);
-        if (!ok) return false;
+        if (!ok) return fail(ctx.error);
         pc.target = Ref<Object>(o);
         pc.method = c["method"].get<std::string>();
         if (auto a = c.find("argument"); a != c.end() && !a->is_null()) {
@@ -49,9 +52,9 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
             else if (a->is_string()) pc.argument = Arg(a->get<std::string>());
             else if (a->is_object()) {
                 Object* ao = ResolveRef(*a, ctx, ok);
-                if (!ok) return false;
+                if (!ok) return fail(ctx.error);
                 pc.argument = Arg(ao);
-            } else return ctx.Fail("unsupported event argument");
+            } else return fail("unsupported event argument");
         }
         // Only declared methods can be bound; say so when the scene is read, not when clicked.
         if (o) {
@@ -61,11 +64,10 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
                 if (auto* go = dynamic_cast<GameObject*>(o))
                     for (auto& comp : go->components())
                         if (auto* ct = TypeRegistry::Get().TypeOf(comp.get()); ct && ct->FindMethod(pc.method)) found = true;
-            if (!found) return ctx.Fail("target has no method '" + pc.method + "' that can be called by name");
+            if (!found) return fail("target has no method '" + pc.method + "' that can be called by name");
         }
         out.push_back(std::move(pc));
     }
-    ctx.where = base;
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/net/ContentBundleCache.h"
 #include "engine/net/ContentBundleRequest.h"
 
@@ -22,6 +24,11 @@ std::vector<std::shared_ptr<ContentBundle>>& Loaded() {
     static std::vector<std::shared_ptr<ContentBundle>> loaded;
     return loaded;
 }
+
+// The bundle scene SceneManager read last: its scene-loaded notification tells which scene came
+// from which bundle, so Unload(true) can take exactly those away.
+const ContentBundle* gReadingBundle = nullptr;
+std::string gReadingPath;
 
 std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 std::uint32_t U32(const unsigned char* p) {
@@ -376,8 +383,63 @@ std::shared_ptr<ContentBundleRequest> ContentBundle::Request(const std::string& 
 
 bool ContentBundle::ClearCache() { return ContentBundleCache::Clear(); }
 
-void ContentBundle::RegisterScenes() {}
+void ContentBundle::RegisterScenes() {
+    std::weak_ptr<ContentBundle> weak = weak_from_this();
+    for (const auto& path : scenes_) {
+        SceneSource source;
+        source.name = StemOf(path);
+        source.path = path;
+        source.read = [weak, path](std::string& error) -> std::optional<std::string> {
+            auto bundle = weak.lock();
+            if (!bundle) {
+                error = "its content bundle is gone";
+                return std::nullopt;
+            }
+            auto text = bundle->ReadEntry(path, &error);
+            if (text) {
+                gReadingBundle = bundle.get();
+                gReadingPath = path;
+            }
+            return text;
+        };
+        sourceIds_.push_back(SceneManager::AddSource(std::move(source)));
+    }
+    sceneLoadedListener_ = SceneManager::AddSceneLoaded([weak](Scene& scene, LoadSceneMode) {
+        if (auto bundle = weak.lock()) bundle->SceneLoaded(scene);
+    });
+}
 
-void ContentBundle::UnregisterScenes(bool destroyObjects) { (void)destroyObjects; }
+void ContentBundle::SceneLoaded(Scene& scene) {
+    if (gReadingBundle != this || scene.path != gReadingPath) return;
+    gReadingBundle = nullptr;
+    gReadingPath.clear();
+    loadedSceneHandles_.push_back(scene.handle);
+    for (const auto& go : scene.objects) loadedObjects_.emplace_back(go.get());
+}
+
+void ContentBundle::UnregisterScenes(bool destroyObjects) {
+    for (int id : sourceIds_) SceneManager::RemoveSource(id);
+    sourceIds_.clear();
+    if (sceneLoadedListener_) SceneManager::RemoveSceneLoaded(sceneLoadedListener_);
+    sceneLoadedListener_ = 0;
+    if (gReadingBundle == this) gReadingBundle = nullptr;
+
+    World* world = World::CurrentOrNull();
+    if (destroyObjects && world) {
+        for (int handle : loadedSceneHandles_) {
+            for (const auto& scene : world->Scenes()) {
+                if (scene->handle == handle) {
+                    world->UnloadScene(*scene);
+                    break;
+                }
+            }
+        }
+        // What is left was moved out of the bundle's scenes (kept across loads).
+        for (const auto& ref : loadedObjects_)
+            if (GameObject* go = ref.get()) world->DestroyImmediate(go);
+    }
+    loadedSceneHandles_.clear();
+    loadedObjects_.clear();
+}
 
 }  // namespace engine

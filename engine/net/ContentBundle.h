@@ -9,13 +9,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 struct zip;
 
 namespace engine {
 
 class ContentBundleRequest;
+class GameObject;
+class Scene;
 
-class ContentBundle {
+class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
   public:
     struct OpenResult {
         std::shared_ptr<ContentBundle> bundle;
@@ -48,7 +52,10 @@ class ContentBundle {
     // Finds a scene of this bundle by its entry path or by its file name without extension.
     std::optional<std::string> FindScenePath(const std::string& pathOrName) const;
 
-    // Releases the archive and its scenes; with true, also destroys every object loaded from them.
+    // Releases the archive and takes its scenes out of SceneManager. With true, also unloads the
+    // bundle's scenes that are still loaded and destroys every object they brought (those kept
+    // across loads included), at once: call it from the app's own scenes or a scene-loaded
+    // listener, not from a component of the bundle's scenes.
     void Unload(bool unloadAllLoadedObjects);
 
     static std::vector<std::shared_ptr<ContentBundle>> GetAllLoadedBundles();
@@ -70,6 +77,7 @@ class ContentBundle {
     std::optional<std::string> ReadEntry(const std::string& entryPath, std::string* error) const;
     void RegisterScenes();
     void UnregisterScenes(bool destroyObjects);
+    void SceneLoaded(Scene& scene);
 
     std::string path_;
     std::string name_;
@@ -77,6 +85,10 @@ class ContentBundle {
     std::vector<std::string> assets_;
     std::unordered_map<std::string, std::uint64_t> entries_;  // name -> libzip index
     zip* archive_ = nullptr;
+    std::vector<int> sourceIds_;
+    int sceneLoadedListener_ = 0;
+    std::vector<int> loadedSceneHandles_;
+    std::vector<Ref<GameObject>> loadedObjects_;
 };
 
 }  // namespace engine

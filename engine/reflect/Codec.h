@@ -18,16 +18,29 @@
 namespace engine {
 
 struct ReadContext {
-    std::string where;  // "objects[2].components[0].steps[3]" for diagnostics
-    std::string error;
+    std::string where;      // the outer place, "objects[2].components[0]", set by the caller
+    std::string error;      // the first failure's message
+    std::string errorPath;  // where below `where` it failed, "steps[3].target", built on the way out
     // Scene ids ({"ref": 12}) and, for clones, live objects kept by instance id ({"ext": 77}).
     std::function<GameObject*(long long id)> objectById;
     std::function<Object*(long long instanceId)> objectByInstanceId;
     std::vector<std::string> warnings;
 
     bool Fail(const std::string& msg) {
-        if (error.empty()) error = (where.empty() ? std::string() : where + ": ") + msg;
+        if (error.empty()) error = msg;
         return false;
+    }
+    // Adds a field name or "[i]" in front of the failure's path (paths are built only on failure).
+    void Prepend(const std::string& segment) {
+        if (errorPath.empty()) errorPath = segment;
+        else if (errorPath[0] == '[') errorPath = segment + errorPath;
+        else errorPath = segment + "." + errorPath;
+    }
+    // "objects[0].components[1].steps[2]: expected a number"
+    std::string FullError() const {
+        std::string place = where;
+        if (!errorPath.empty()) place += (place.empty() || errorPath[0] == '[' ? "" : ".") + errorPath;
+        return place.empty() ? error : place + ": " + error;
     }
 };
 
@@ -221,12 +234,12 @@ struct Codec<std::vector<T>> {
         if (j.is_null()) return v.clear(), true;
         if (!j.is_array()) return ctx.Fail("expected a list");
         std::vector<T> out(j.size());
-        std::string base = ctx.where;
         for (size_t i = 0; i < j.size(); ++i) {
-            ctx.where = base + "[" + std::to_string(i) + "]";
-            if (!Codec<T>::Read(j[i], out[i], ctx)) return false;
+            if (!Codec<T>::Read(j[i], out[i], ctx)) {
+                ctx.Prepend("[" + std::to_string(i) + "]");
+                return false;
+            }
         }
-        ctx.where = base;
         v = std::move(out);
         return true;
     }

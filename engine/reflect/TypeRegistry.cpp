@@ -213,18 +213,18 @@ Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
 
 bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx) {
     if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
-    std::string base = ctx.where;
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "type") continue;
         const FieldInfo* f = t.FindField(it.key());
         if (!f) {
-            ctx.warnings.push_back(base + ": " + t.name + " has no field '" + it.key() + "'");
+            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + it.key() + "'");
             continue;
         }
-        ctx.where = base.empty() ? it.key() : base + "." + it.key();
-        if (!f->read(self, it.value(), ctx)) return false;
+        if (!f->read(self, it.value(), ctx)) {
+            ctx.Prepend(it.key());
+            return false;
+        }
     }
-    ctx.where = base;
     return true;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// A picture in memory: 8-bit RGBA, rows stored top row first.
+// A picture in memory: 8-bit RGBA, rows stored top row first. An asset, so scenes, materials and
+// sprites can name picture files; `name` comes from Asset.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
+
 namespace engine {
 
-class Texture2D {
+class Texture2D : public Asset {
   public:
     using Pixel = std::array<uint8_t, 4>;  // r, g, b, a
 
@@ -21,7 +24,6 @@ class Texture2D {
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
 
-    std::string name;
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes

@@ -8,6 +8,7 @@
 //       co_await OtherRoutine();         // runs it and waits until it ends
 //   }
 //   StartCoroutine(Blink());
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -90,6 +91,15 @@ public:
         SuspendAlways await_transform(std::nullptr_t) { return await_transform(NextFrame{}); }
         SuspendAlways await_transform(WaitForEndOfFrame);
         SuspendAlways await_transform(WaitForFixedUpdate);
+        // Anything with isDone(): a web request, a bundle request.
+        template <class R>
+            requires requires(const R& r) {
+                { r->isDone() } -> std::convertible_to<bool>;
+            }
+        SuspendAlways await_transform(const R& request) {
+            auto held = request;
+            return await_transform(WaitUntil([held] { return held->isDone(); }));
+        }
         ChildAwaiter await_transform(Routine child);
         ChildAwaiter await_transform(const Coroutine& running);
     };

@@ -168,9 +168,9 @@ BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string
     };
     for (size_t i = 0; ok && i < st.pending.size(); ++i) {
         auto& p = st.pending[i];
-        ctx.where.clear();
+        ctx.where = p.where;
         if (!ReadFields(*p.type, p.component, *p.fields, ctx)) {
-            st.Fail(p.where, ctx.error);
+            if (st.error.empty()) st.error = "scene '" + sourceName + "': " + ctx.FullError();
             ok = false;
         }
     }

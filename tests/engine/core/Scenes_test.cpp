@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/events/Event.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+
+using engine::Behaviour;
+using engine::GameObject;
+using engine::SceneManager;
+
+namespace {
+
+int awakes = 0;
+std::vector<std::string> heard;
+
+class Counter : public Behaviour {
+public:
+    int value = 0;
+    std::string note;
+    engine::Event<> onFire;
+    engine::Event<int> onNumber;
+    void Awake() override { ++awakes; }
+    void Hear(std::string s) { heard.push_back(note + ":" + s); }
+    void HearNumber(int n) { heard.push_back(note + ":" + std::to_string(n)); }
+    void Fire() { onFire.Invoke(); }
+};
+
+QUILLET_REGISTER(ScenesTest) {
+    engine::Class<Counter, Behaviour>("Counter")
+        .Field("value", &Counter::value)
+        .Field("note", &Counter::note)
+        .Field("onFire", &Counter::onFire)
+        .Field("onNumber", &Counter::onNumber)
+        .Method("Hear", &Counter::Hear)
+        .Method("HearNumber", &Counter::HearNumber);
+}
+
+const char* kScene = R"({"objects":[
+  {"id":1,"name":"Source","components":[{"type":"Counter","value":3,"note":"src",
+     "onFire":[{"target":{"ref":2,"component":"Counter"},"method":"Hear","argument":"static"}],
+     "onNumber":[{"target":{"ref":2,"component":"Counter"},"method":"HearNumber"}]}]},
+  {"id":2,"name":"Sink","components":[{"type":"Counter","note":"sink"}]}]})";
+
+struct ScenesTest : ::testing::Test {
+    void SetUp() override {
+        awakes = 0;
+        heard.clear();
+        std::ofstream(folder.path() / "Lab.json") << kScene;
+        std::ofstream(folder.path() / "Other.json") << R"({"objects":[{"name":"OtherRoot"}]})";
+        SceneManager::AddBuildScene("Lab", (folder.path() / "Lab.json").string());
+        SceneManager::AddBuildScene("Other", (folder.path() / "Other.json").string());
+    }
+    engine::testkit::TestWorld world;
+    engine::testkit::TempFolder folder;
+};
+
+TEST_F(ScenesTest, EventsCallSceneBoundAndCodeListeners) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+    auto* src = GameObject::Find("Source")->GetComponent<Counter>();
+    int codeCalls = 0;
+    src->onFire.AddListener([&] { ++codeCalls; });
+    src->onFire.Invoke();
+    src->onNumber.Invoke(7);
+    EXPECT_EQ(heard, (std::vector<std::string>{"sink:static", "sink:7"}));
+    EXPECT_EQ(codeCalls, 1);
+
+    src->onFire.RemoveAllListeners();
+    src->onFire.Invoke();
+    EXPECT_EQ(codeCalls, 1) << "code listeners are gone";
+    EXPECT_EQ(heard.size(), 3u) << "the scene's listener stays";
+
+    engine::Destroy(GameObject::Find("Sink"));
+    world.Step();
+    src->onFire.Invoke();
+    EXPECT_EQ(heard.size(), 3u) << "a destroyed target is skipped";
+}
+
+TEST_F(ScenesTest, LoadByNameAndIndexReplacesAndReloads) {
+    int loadedEvents = 0;
+    std::string lastName;
+    int id = SceneManager::AddSceneLoaded([&](engine::Scene& s, engine::LoadSceneMode) {
+        ++loadedEvents;
+        lastName = s.name;
+        // Listeners run after the new objects woke.
+        EXPECT_NE(GameObject::Find(s.name == "Lab" ? "Source" : "OtherRoot"), nullptr);
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0).ok);
+    EXPECT_EQ(awakes, 2);
+    GameObject::Find("Source")->GetComponent<Counter>()->value = 99;
+
+    SceneManager::ReloadActiveScene();
+    EXPECT_NE(GameObject::Find("Source"), nullptr) << "loads wait for the end of the frame";
+    world.Step();
+    EXPECT_EQ(GameObject::Find("Source")->GetComponent<Counter>()->value, 3) << "a reload brings the scene's values back";
+    EXPECT_EQ(awakes, 4);
+
+    SceneManager::LoadScene("Other");
+    world.Step();
+    EXPECT_EQ(GameObject::Find("Source"), nullptr);
+    EXPECT_NE(GameObject::Find("OtherRoot"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Other");
+    EXPECT_EQ(loadedEvents, 3);
+    EXPECT_EQ(lastName, "Other");
+    SceneManager::RemoveSceneLoaded(id);
+}
+
+TEST_F(ScenesTest, KeptObjectsSurviveLoads) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+    auto* keeper = GameObject::Create("Keeper");
+    engine::DontDestroyOnLoad(keeper);
+    SceneManager::LoadScene("Other");
+    world.Step();
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+}
+
+TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+    struct Case {
+        const char* text;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"{\"objects\": [ {\"name\": \"A\",, } ]}", "line 1, column"},
+        {R"({"objects":[{"name":"A","components":[{"type":"NoSuchType"}]}]})", "objects[0].components[0]: unknown component type 'NoSuchType'"},
+        {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Counter","value":"x"}]}]}]})", "objects[0].children[0].components[0]"},
+        {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":9},"method":"Hear"}]}]}]})", "which the scene lacks"},
+        {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":1,"component":"Counter"},"method":"Awake"}]}]}]})", "no method 'Awake'"},
+        {R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", "id 1 is used twice"},
+        {R"([1,2,3])", "expected an object with an \"objects\" list"},
+    };
+    for (const Case& c : cases) {
+        int before = awakes;
+        auto r = SceneManager::LoadSceneFromText(c.text, "Bad.json");
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.error.find(c.expect), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("Bad.json"), std::string::npos) << "names the file";
+        EXPECT_EQ(awakes, before) << "no hook of a refused scene ran";
+        EXPECT_NE(GameObject::Find("Source"), nullptr) << "the loaded scene stays";
+        EXPECT_EQ(GameObject::Find("A"), nullptr) << "nothing half-loaded stays";
+        EXPECT_EQ(SceneManager::sceneCount(), 1);
+    }
+}
+
+TEST_F(ScenesTest, UnknownFieldIsAWarningOnly) {
+    auto r = SceneManager::LoadSceneFromText(R"({"objects":[{"name":"A","components":[{"type":"Counter","colour":1}]}]})", "W");
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(world.log().Contains("Counter has no field 'colour'"));
+}
+
+}  // namespace
