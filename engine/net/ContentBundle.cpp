@@ -10,9 +10,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/net/ContentBundleCache.h"
 #include "engine/net/ContentBundleRequest.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {

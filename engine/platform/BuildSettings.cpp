@@ -257,6 +257,8 @@ void BuildSettings::Apply(const BuildSettings& settings) {
 
 BuildSettings::LoadResult BuildSettings::LoadAndApply(const std::string& path) {
     LoadResult result = Load(path);
+    // Registered before anything is logged: a problem line may quote a value that is the password.
+    Redaction::AddSecret(result.settings.tokenPassword);
     for (const auto& p : result.problems) Log::Warning(Redaction::Apply(p));
     Apply(result.settings);
     Log::Info(Redaction::Apply(result.settings.Describe()));
