@@ -71,7 +71,6 @@ public:
     bool operator==(const Ref<U>& o) const {
         return static_cast<const void*>(get()) == static_cast<const void*>(o.get());
     }
-    bool operator==(const T* p) const { return get() == p; }
     void reset() {
         life_.reset();
         ptr_ = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/testing/TestWorld.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -34,6 +36,16 @@ TestWorld::~TestWorld() {
     player_.reset();
     Prefs::Close();
     AppFolders::SetRoot({});
+}
+
+bool TestWorld::RunUntilWall(const std::function<bool()>& c, double wallSeconds, float dt) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!c()) {
+        if (std::chrono::steady_clock::now() >= end) return c();
+        player_->Step(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 SceneLoadResult TestWorld::LoadSceneText(const std::string& json, const std::string& name) {

@@ -39,6 +39,9 @@ public:
     bool RunUntil(const std::function<bool()>& c, float limit, float dt = 1.f / 60.f) {
         return player_->RunUntil(c, limit, dt);
     }
+    // For waits on a real peer (the development server): steps frames until the condition holds or
+    // `wallSeconds` of wall-clock time pass, pausing a millisecond between frames.
+    bool RunUntilWall(const std::function<bool()>& c, double wallSeconds, float dt = 1.f / 60.f);
     Log::Capture& log() { return log_; }
 
 private:

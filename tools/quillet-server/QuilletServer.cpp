@@ -255,7 +255,8 @@ void QuilletServer::RegisterTestEndpoints(httplib::Server& server) {
             return;
         }
         res.status = static_cast<int>(code);
-        res.set_content("status " + std::to_string(code), "text/plain");
+        // 204 and 304 carry no body; sending one would corrupt the next reply on a kept connection.
+        if (code != 204 && code != 304) res.set_content("status " + std::to_string(code), "text/plain");
     };
     server.Get(R"(/_test/status/(\d+))", status);
     server.Post(R"(/_test/status/(\d+))", status);

@@ -26,7 +26,7 @@ TEST_F(RoutineWaitTest, RoutineWaitsForAReplyPolledByTheLoop) {
     auto* f = engine::GameObject::Create("F")->AddComponent<Fetcher>();
     f->StartCoroutine(f->Fetch(Http("/_test/delay/200")));
     EXPECT_TRUE(f->body.empty());
-    ASSERT_TRUE(world.RunUntil([&] { return !f->body.empty(); }, 10.f));
+    ASSERT_TRUE(world.RunUntilWall([&] { return !f->body.empty(); }, 10.0));
     EXPECT_EQ(f->body, "ok");
     EXPECT_GT(f->frames, 1) << "the frames went on while the request was in flight";
 }

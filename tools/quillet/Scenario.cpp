@@ -1,0 +1,192 @@
+#include "Scenario.h"
+
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/player/Player.h"
+#include "engine/reflect/Codec.h"
+#include "engine/scene/SceneManager.h"
+
+namespace quillet {
+
+using engine::GameObject;
+
+ScenarioDrivers& Drivers() {
+    static ScenarioDrivers d;
+    return d;
+}
+
+std::vector<ScenarioLine> ParseScenario(const std::string& text) {
+    std::vector<ScenarioLine> out;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        ScenarioLine l;
+        l.number = n;
+        std::istringstream words(line.substr(start));
+        words >> l.command;
+        std::string w;
+        while (words >> w) l.words.push_back(w);
+        size_t cmdEnd = line.find_first_of(" \t", start);
+        if (cmdEnd != std::string::npos) {
+            size_t restStart = line.find_first_not_of(" \t", cmdEnd);
+            if (restStart != std::string::npos) l.rest = line.substr(restStart);
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+namespace {
+
+// A text-like component is any registered component with a "text" field.
+bool TextOf(const engine::Component* c, std::string& text) {
+    const engine::TypeInfo* t = engine::TypeRegistry::Get().TypeOf(c);
+    if (!t) return false;
+    const engine::FieldInfo* f = t->FindField("text");
+    if (!f) return false;
+    engine::WriteContext ctx;
+    ctx.refOf = [](const engine::Object*) { return engine::Json(); };
+    engine::Json j = f->write(c, ctx);
+    if (!j.is_string()) return false;
+    text = j.get<std::string>();
+    return true;
+}
+
+bool Visible(const engine::Component* c) {
+    if (!c->isActiveAndEnabled()) return false;
+    // A canvas group faded to nothing hides what it holds.
+    for (engine::Transform* t = c->transform(); t; t = t->parent()) {
+        if (auto* g = t->gameObject()->GetComponent("CanvasGroup")) {
+            const engine::TypeInfo* ti = engine::TypeRegistry::Get().TypeOf(g);
+            if (const engine::FieldInfo* a = ti ? ti->FindField("alpha") : nullptr) {
+                engine::WriteContext ctx;
+                ctx.refOf = [](const engine::Object*) { return engine::Json(); };
+                engine::Json v = a->write(g, ctx);
+                if (v.is_number() && v.get<float>() <= 0.001f) return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> out;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            for (auto& c : go->components()) {
+                std::string text;
+                if (TextOf(c.get(), text) && Visible(c.get()) && !text.empty())
+                    out.push_back(go->transform()->GetPath() + ": " + text);
+            }
+        },
+        false);
+    return out;
+}
+
+void DumpView(std::ostream& out) {
+    out << "--- at " << std::fixed << std::setprecision(2) << engine::Time::realtimeSinceStartup << " s, scene "
+        << engine::SceneManager::GetActiveScene().name << " ---\n";
+    for (auto& t : VisibleTexts()) out << "text " << t << "\n";
+    // Windows: the active children of each canvas.
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (!go->GetComponent("Canvas")) return;
+            for (engine::Transform* child : go->transform()->children())
+                if (child->gameObject()->activeInHierarchy())
+                    out << "window " << child->GetPath() << "\n";
+        },
+        false);
+    out.flush();
+}
+
+ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLine>& lines, std::ostream& out,
+                           float frameStep) {
+    auto fail = [](const ScenarioLine& l, const std::string& msg) {
+        return ScenarioResult{false, "scenario line " + std::to_string(l.number) + " (" + l.command + "): " + msg};
+    };
+    auto anyTextContains = [](const std::string& s) {
+        for (auto& t : VisibleTexts())
+            if (t.find(s) != std::string::npos) return true;
+        return false;
+    };
+    for (const ScenarioLine& l : lines) {
+        std::string error;
+        if (l.command == "wait") {
+            float s = 0;
+            try {
+                s = l.words.empty() ? 0.f : std::stof(l.words[0]);
+            } catch (...) {
+                return fail(l, "not a number of seconds");
+            }
+            player.RunFor(s, frameStep);
+        } else if (l.command == "dump") {
+            DumpView(out);
+        } else if (l.command == "call") {
+            if (l.words.size() < 2) return fail(l, "needs an object path and a method");
+            GameObject* go = GameObject::Find(l.words[0]);
+            if (!go) return fail(l, "no active object '" + l.words[0] + "'");
+            std::string arg;
+            size_t pos = l.rest.find(l.words[1]);
+            if (pos != std::string::npos) {
+                size_t a = l.rest.find_first_not_of(" \t", pos + l.words[1].size());
+                if (a != std::string::npos) arg = l.rest.substr(a);
+            }
+            go->SendMessage(l.words[1], arg.empty() ? engine::Arg() : engine::Arg(arg));
+            player.Step(frameStep);
+        } else if (l.command == "click" || l.command == "press") {
+            if (l.words.empty()) return fail(l, "needs an object path");
+            auto& driver = l.command == "click" ? Drivers().click : Drivers().press;
+            if (!driver) return fail(l, "no pointer driver in this build");
+            if (!driver(l.rest, error)) return fail(l, error);
+        } else if (l.command == "type") {
+            if (l.words.size() < 1) return fail(l, "needs an object path and a text");
+            if (!Drivers().type) return fail(l, "no input-field driver in this build");
+            std::string text;
+            size_t a = l.rest.find_first_of(" \t");
+            if (a != std::string::npos) text = l.rest.substr(l.rest.find_first_not_of(" \t", a));
+            if (!Drivers().type(l.words[0], text, error)) return fail(l, error);
+        } else if (l.command == "key") {
+            if (l.words.empty()) return fail(l, "needs a key name");
+            if (!Drivers().key) return fail(l, "no key driver in this build");
+            if (!Drivers().key(l.words[0], error)) return fail(l, error);
+        } else if (l.command == "expect") {
+            if (!anyTextContains(l.rest)) return fail(l, "no visible text contains \"" + l.rest + "\"");
+        } else if (l.command == "until") {
+            std::string text = l.rest;
+            float limit = 30.f;
+            if (!l.words.empty()) {
+                try {
+                    size_t used = 0;
+                    float v = std::stof(l.words.back(), &used);
+                    if (used == l.words.back().size() && l.words.size() > 1) {
+                        limit = v;
+                        text = l.rest.substr(0, l.rest.rfind(l.words.back()));
+                        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+                    }
+                } catch (...) {
+                }
+            }
+            if (!player.RunUntil([&] { return anyTextContains(text); }, limit, frameStep))
+                return fail(l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
+        } else {
+            return fail(l, "unknown command");
+        }
+        if (player.quitRequested()) break;
+    }
+    return {};
+}
+
+}  // namespace quillet

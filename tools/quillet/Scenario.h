@@ -1,0 +1,54 @@
+#pragma once
+// A scenario script drives the app headless, one command a line:
+//   wait SECONDS               run the frames of that many seconds
+//   click PATH                 press and release the pointer on a screen element
+//   press PATH                 press and release the pointer on a 3D object
+//   type PATH TEXT             type into an input field (the whole rest of the line)
+//   call PATH METHOD [ARG]     call a declared method of a component of the object by name
+//   key KEY                    press and release a key ("Escape", "Space", "A")
+//   dump                       print the visible texts and the open windows
+//   expect TEXT                fail unless a visible text contains TEXT
+//   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s)
+// Blank lines and lines starting with '#' are skipped.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Player;
+}
+
+namespace quillet {
+
+struct ScenarioLine {
+    int number = 0;
+    std::string command;
+    std::vector<std::string> words;  // after the command
+    std::string rest;                // everything after the command
+};
+
+struct ScenarioResult {
+    bool ok = true;
+    std::string error;
+};
+
+std::vector<ScenarioLine> ParseScenario(const std::string& text);
+
+// What a student sees: every visible text, and the windows that are open.
+void DumpView(std::ostream& out);
+std::vector<std::string> VisibleTexts();
+
+ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLine>& lines, std::ostream& out,
+                           float frameStep);
+
+// Pointer and key drivers the scenario uses; the input service installs them.
+struct ScenarioDrivers {
+    std::function<bool(const std::string& path, std::string& error)> click;
+    std::function<bool(const std::string& path, std::string& error)> press;
+    std::function<bool(const std::string& path, const std::string& text, std::string& error)> type;
+    std::function<bool(const std::string& key, std::string& error)> key;
+};
+ScenarioDrivers& Drivers();
+
+}  // namespace quillet

@@ -1,0 +1,125 @@
+// quillet: the app. Starts in a scene (the app's first scene "UI" unless one is given), runs it
+// headless, optionally driven by a scenario script, and prints what a student would see.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Scenario.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Log.h"
+#include "engine/player/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/Prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string scene;
+    std::string dataDir;
+    std::string scenario;
+    float runFor = -1;
+    float fps = 60;
+    bool logToStderr = false;
+};
+
+void Usage() {
+    std::cout << "usage: quillet [SCENE.json] [--data-dir DIR] [--run-for SECONDS] [--scenario FILE]\n"
+                 "               [--fps N] [--log-stderr] [--headless]\n"
+                 "Runs the scene headless (the app's first scene when none is given). A scenario\n"
+                 "script drives it: wait, click, press, type, call, key, dump, expect, until.\n";
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::cerr << a << " needs a value\n";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--scenario") {
+            if (!value(o.scenario)) return false;
+        } else if (a == "--run-for" || a == "--fps") {
+            if (!value(v)) return false;
+            try {
+                (a == "--run-for" ? o.runFor : o.fps) = std::stof(v);
+            } catch (...) {
+                std::cerr << a << ": not a number: " << v << "\n";
+                return false;
+            }
+        } else if (a == "--log-stderr") {
+            o.logToStderr = true;
+        } else if (a == "--headless") {
+            // The only display this build has.
+        } else if (!a.empty() && a[0] == '-') {
+            std::cerr << "unknown option " << a << "\n";
+            Usage();
+            return false;
+        } else {
+            o.scene = a;
+        }
+    }
+    if (o.fps <= 0) o.fps = 60;
+    return true;
+}
+
+std::string DefaultFirstScene() { return std::string(QUILLET_SOURCE_DIR) + "/content/app/UI.json"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArgs(argc, argv, o)) return 2;
+    if (!o.dataDir.empty()) engine::AppFolders::SetRoot(o.dataDir);
+    engine::Log::SetFile((fs::path(engine::AppFolders::PersistentDataPath()) / "log.txt").string());
+    engine::Log::SetEcho(o.logToStderr);
+    engine::Resources::SetFolder(std::string(QUILLET_SOURCE_DIR) + "/content/resources");
+
+    std::string scene = o.scene.empty() ? DefaultFirstScene() : o.scene;
+    if (!fs::exists(scene)) {
+        std::cerr << "no scene file " << scene << "\n";
+        return 2;
+    }
+    engine::Player player;
+    engine::SceneManager::AddBuildScene(fs::path(scene).stem().string(), scene);
+    auto loaded = engine::SceneManager::LoadSceneNow(0);
+    if (!loaded.ok) {
+        std::cerr << loaded.error << "\n";
+        return 1;
+    }
+    std::cout << "scene " << loaded.scene->name << " loaded" << std::endl;
+    float dt = 1.f / o.fps;
+    int status = 0;
+    if (!o.scenario.empty()) {
+        std::ifstream in(o.scenario);
+        if (!in) {
+            std::cerr << "no scenario file " << o.scenario << "\n";
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto result = quillet::RunScenario(player, quillet::ParseScenario(ss.str()), std::cout, dt);
+        if (!result.ok) {
+            std::cerr << result.error << "\n";
+            status = 1;
+        }
+    }
+    if (o.runFor > 0) player.RunFor(o.runFor, dt);
+    else if (o.scenario.empty()) player.RunFor(5.f, dt);
+    if (o.scenario.empty()) quillet::DumpView(std::cout);
+    engine::Prefs::Close();
+    return status;
+}
