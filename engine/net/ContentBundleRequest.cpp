@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/net/ContentBundleCache.h"
 #include "engine/platform/Redaction.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -15,6 +17,14 @@ std::vector<std::weak_ptr<ContentBundleRequest>>& InFlight() {
     static std::vector<std::weak_ptr<ContentBundleRequest>> requests;
     return requests;
 }
+
+// Requests advance at the start of each frame, after the network has moved, so a routine that
+// waits on one sees it finish the way it would see a WebRequest finish.
+class BundlePolling : public EngineSystem {
+  public:
+    const char* Name() const override { return "content bundles"; }
+    void FrameStart() override { ContentBundleRequest::PollAll(); }
+};
 
 void RemoveQuietly(const std::string& path) {
     std::error_code ec;
@@ -157,6 +167,10 @@ void ContentBundleRequest::Finish(Result result, std::string error) {
     if (result != Result::Success)
         Log::Warning(Redaction::Apply("Content bundle \"" + url_ + "\" version " + std::to_string(version_) +
                                       " failed: " + error_));
+}
+
+QUILLET_REGISTER(ContentBundlePolling) {
+    World::RegisterSystemFactory([] { return std::make_unique<BundlePolling>(); });
 }
 
 }  // namespace engine

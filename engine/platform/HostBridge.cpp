@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Redaction.h"
@@ -53,17 +52,6 @@ void HostBridge::CallHostWithArgs(const std::string& methodName, std::vector<std
 void HostBridge::SetMessageSink(MessageSink sink) { State().sink = std::move(sink); }
 
 bool HostBridge::hasMessageSink() { return State().sink != nullptr; }
-
-void HostBridge::DeliverToScene(const std::string& objectName, const std::string& methodName,
-                                const std::string& argument) {
-    GameObject* target = GameObject::Find(objectName);
-    if (!target) {
-        Log::Warning("HostBridge: no active object \"" + objectName + "\" for host message \"" + methodName +
-                     "\"");
-        return;
-    }
-    target->SendMessage(methodName, Arg(argument));
-}
 
 void HostBridge::Receive(HostMessage message) { Enqueue(std::move(message)); }
 void HostBridge::ReceiveLink(const std::string& url) { Enqueue(LinkArrived{url}); }

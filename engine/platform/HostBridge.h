@@ -55,10 +55,6 @@ class HostBridge {
     // Where host messages go: the core finds the object by name and calls its method by name.
     static void SetMessageSink(MessageSink sink);
     static bool hasMessageSink();
-    // The sink a world sets when none is set: the active object found by name or path gets
-    // SendMessage(methodName, argument); a missing object is logged.
-    static void DeliverToScene(const std::string& objectName, const std::string& methodName,
-                               const std::string& argument);
 
     // From a transport: queued, delivered by the next Update.
     static void Receive(HostMessage message);
