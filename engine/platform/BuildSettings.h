@@ -25,7 +25,7 @@ class BuildSettings {
         "https://api.quillet.example/",
     };
     std::string tokenUser = "quillet-app";
-    std::string tokenPassword = "qu1llet-9";
+    std::string tokenPassword = "Lab2Learn";  // the demo school server's account
     std::string pinnedKey;  // upper-case hex DER of the server's public key; empty: nothing passes
     std::string website = "https://www.quillet.example/";
     std::string appVersion = "1.0.0";
