@@ -138,13 +138,22 @@ void ContentBundleRequest::Update() {
         Finish(web_->result(), web_->error().empty() ? "Download failed" : web_->error());
         return;
     }
+    const std::string cached = ContentBundleCache::FileFor(url_, version_);
+    // Two requests for the same bundle in flight: the second one to finish takes the first's.
+    for (const auto& b : ContentBundle::GetAllLoadedBundles()) {
+        if (b->path() == cached) {
+            RemoveQuietly(temporaryFile_);
+            bundle_ = b;
+            Finish(Result::Success, {});
+            return;
+        }
+    }
     auto opened = ContentBundle::Open(temporaryFile_);
     if (!opened) {
         RemoveQuietly(temporaryFile_);
         Finish(Result::DataProcessingError, "The downloaded content bundle was refused: " + opened.error);
         return;
     }
-    const std::string cached = ContentBundleCache::FileFor(url_, version_);
     std::error_code ec;
     fs::rename(temporaryFile_, cached, ec);
     if (ec) {

@@ -181,6 +181,18 @@ TEST_F(BundleCacheTest, FailedOrRefusedDownloadsLeaveNoCacheEntry) {
     EXPECT_EQ(ContentBundle::GetAllLoadedBundles().size(), 1u);
 }
 
+TEST_F(BundleCacheTest, TwoRequestsInFlightForOneBundleShareIt) {
+    const std::string url = Publish("twice.zip", LabBundle());
+    auto first = ContentBundle::Request(url, 1);
+    auto second = ContentBundle::Request(url, 1);
+    ASSERT_TRUE(WaitFor(first));
+    ASSERT_TRUE(WaitFor(second));
+    ASSERT_NE(first->bundle(), nullptr) << first->error();
+    EXPECT_EQ(second->bundle(), first->bundle());
+    EXPECT_EQ(ContentBundle::GetAllLoadedBundles().size(), 1u);
+    EXPECT_EQ(CacheFiles().size(), 1u);
+}
+
 TEST_F(BundleCacheTest, AbortedDownloadEndsWithoutACacheEntry) {
     auto request = ContentBundle::Request(Server().HttpUrl("/_test/delay/2000"), 1);
     EXPECT_FALSE(request->isDone());
