@@ -147,7 +147,9 @@ TEST_F(ContentBundleTest, DamagedArchivesAreRefused) {
     flipped[30 + 11 + 5] ^= 0x55;  // past the local header of "bundle.json"
     WriteAll(root.File("flipped.zip"), flipped);
 
-    for (const char* name : {"garbage.zip", "empty.zip", "truncated.zip", "flipped.zip", "absent.zip"}) {
+    std::filesystem::create_directory(root.File("folder.zip"));
+    for (const char* name :
+         {"garbage.zip", "empty.zip", "truncated.zip", "flipped.zip", "absent.zip", "folder.zip"}) {
         auto opened = ContentBundle::Open(root.File(name));
         EXPECT_FALSE(opened) << name;
         EXPECT_NE(opened.error.find(root.File(name)), std::string::npos) << opened.error;
