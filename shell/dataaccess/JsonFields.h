@@ -1,0 +1,47 @@
+#pragma once
+// Lenient reading of server records: a key the reply lacks leaves the field at its default, keys
+// the record lacks are ignored, and a value of the wrong kind is reported (named by record and
+// key) and left at the default instead of stopping the read.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+using OrderedJson = nlohmann::ordered_json;
+
+// The body as JSON; nothing (with `error` set) for text that is not JSON, such as an HTML page or
+// the empty text.
+std::optional<OrderedJson> ParseJsonBody(std::string_view body, std::string& error);
+
+// Field readers. `problems` collects one line per value of the wrong kind.
+class JsonFields {
+  public:
+    JsonFields(const OrderedJson& object, std::string recordName)
+        : object_(object), record_(std::move(recordName)) {}
+
+    // Text: a string; a number is taken as its JSON text; null leaves the default.
+    void Text(const char* key, std::string& out);
+    // Text that remembers whether it was null or absent (nullopt) or given.
+    void OptionalText(const char* key, std::optional<std::string>& out);
+    void Bool(const char* key, bool& out);
+    // A 32-bit integer number; a number outside that range or with a fraction is a problem.
+    void Int(const char* key, int32_t& out);
+
+    bool Has(const char* key) const;
+    const OrderedJson* Get(const char* key) const;
+    void Problem(const std::string& key, const std::string& what);
+    const std::vector<std::string>& problems() const { return problems_; }
+    // Writes every problem to the diagnostic log as a warning.
+    void LogProblems() const;
+
+  private:
+    const OrderedJson& object_;
+    std::string record_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace shell
