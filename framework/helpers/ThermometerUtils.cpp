@@ -1,0 +1,124 @@
+#include "framework/helpers/ThermometerUtils.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/render/FormulaText.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
+#include "framework/helpers/AnimatorCalls.h"
+
+namespace framework {
+
+namespace {
+const char* kBrokenText =
+    "The Clinical thermometer breaks at sufficiently high temperature, it cannot be used to measure "
+    "temperature "
+    "above 42 Degree Celsius.";
+
+engine::GameObject* LayoutChild(int i) {
+    auto* layout = engine::GameObject::Find("Thermometer_Layout");
+    if (!layout || i < 0 || i >= layout->transform()->childCount()) return nullptr;
+    return layout->transform()->GetChild(i)->gameObject();
+}
+void SetLayoutChild(int i, bool on) {
+    if (auto* c = LayoutChild(i)) c->SetActive(on);
+}
+void PlayOn(const std::string& objectName, const std::string& state) {
+    auto* go = engine::GameObject::Find(objectName);
+    auto* anim = FindAnimator(go);
+    if (anim)
+        PlayState(anim, state);
+    else
+        engine::Log::Warning("no animation controller on '" + objectName + "' to play '" + state + "'");
+}
+}  // namespace
+
+void PutOnSoftBoard(const std::string& text) {
+    auto* board = engine::GameObject::Find("SoftBoard_Text");
+    auto* formula = board ? board->GetComponent<engine::FormulaText>() : nullptr;
+    if (!formula) return;
+    formula->SetText(text);
+    formula->Redraw();
+}
+
+void ThermometerUtils::Start() {
+    beaker = engine::GameObject::Find("BeakerMain");
+    if (auto* canvas = engine::GameObject::Find("UICanvas");
+        canvas && canvas->transform()->childCount() > 1) {
+        popupThermometer = canvas->transform()->GetChild(1)->gameObject();
+        popupThermometer->SetActive(true);
+    }
+    if (gameObject()->name == "Clinical_Thermometer") {
+        thermometer = LayoutChild(0);
+        thermometerBroken = LayoutChild(1);
+    }
+    if (gameObject()->name == "Laboratory_Thermometer") thermometer = LayoutChild(2);
+    if (auto* t = thermometer.get()) t->SetActive(true);
+}
+
+void ThermometerUtils::Update() {
+    if (gameObject()->name == "Laboratory_Thermometer") {
+        SetLayoutChild(0, false);
+        SetLayoutChild(1, false);
+    } else if (IsGlassBroken) {
+        SetLayoutChild(2, false);
+        SetLayoutChild(0, false);
+        SetLayoutChild(1, true);
+    } else {
+        SetLayoutChild(1, false);
+        SetLayoutChild(2, false);
+    }
+    float reading = CurrentTemperature();
+    if (auto* t = thermometer.get())
+        if (auto* slider = t->GetComponentInChildren<engine::Slider>(true)) slider->set_value(reading);
+}
+
+float ThermometerUtils::TemperatureForTile(float tile, bool laboratoryScale, float* unrounded) {
+    float t = laboratoryScale
+                  ? (tile - 0.5f) * 100.f
+                  : static_cast<float>(((static_cast<double>(tile) - 0.5) * 100.0) * 0.125 + 33.0);
+    if (unrounded) *unrounded = t;
+    return static_cast<float>(engine::Round(static_cast<double>(t), 2));
+}
+
+float ThermometerUtils::CurrentTemperature() {
+    float tile = 0;
+    if (auto* mercury = engine::GameObject::Find("Mercury_Line_2"))
+        if (auto* r = mercury->GetComponent<engine::Renderer>()) {
+            engine::MaterialPropertyBlock block;
+            r->GetPropertyBlock(block);
+            tile = block.GetFloat("_tile");
+        }
+    bool laboratory = engine::GameObject::Find("Laboratory_Thermometer") != nullptr;
+    return TemperatureForTile(tile, laboratory, &temperatureOfThermometer);
+}
+
+void ThermometerUtils::EnableBubbles() {
+    beaker = engine::GameObject::Find("BeakerMain");
+    if (auto* b = beaker.get(); b && b->transform()->childCount() > 0)
+        b->transform()->GetChild(0)->gameObject()->SetActive(true);
+}
+
+void ThermometerUtils::EnableBoilingBubbles() {}
+
+void ThermometerUtils::PlayBreakGlassAnimation() {
+    PlayState(FindAnimatorInParent(gameObject()), "Glass_Crack");
+    PutOnSoftBoard(kBrokenText);
+    IsGlassBroken = true;
+}
+
+void ThermometerUtils::UpdateSoftBoardText(const std::string& s) { PutOnSoftBoard(s); }
+void ThermometerUtils::UpdateSoftBoardText(const std::string& s, float) { PutOnSoftBoard(s); }
+
+void WaxNailHandler::DropNailGold() { PlayOn("Wax_Nail_1", "Wax_Nail_1_Drop"); }
+void WaxNailHandler::DropNailSilver() { PlayOn("Wax_Nail_5", "Wax_Nail_5_Drop"); }
+void WaxNailHandler::DropNailIron() { PlayOn("Wax_Nail_3", "Wax_Nail_3_Drop"); }
+void WaxNailHandler::DropNailAluminium() { PlayOn("Wax_Nail_4", "Wax_Nail_4_Drop"); }
+void WaxNailHandler::UpdateSoftBoardText(const std::string& s) { PutOnSoftBoard(s); }
+void WaxNailHandler::UpdateSoftBoardText(const std::string& s, float) { PutOnSoftBoard(s); }
+
+}  // namespace framework

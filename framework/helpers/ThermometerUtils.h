@@ -1,0 +1,46 @@
+#pragma once
+// A thermometer in the 3D scene (clinical or laboratory, by its object's name): shows the matching
+// picture in a pop-up and turns the mercury column's height into a reading on the pop-up's slider.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace framework {
+
+class ThermometerUtils : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> popupThermometer;
+    engine::Ref<engine::GameObject> thermometer;
+    engine::Ref<engine::GameObject> thermometerBroken;
+    float temperatureOfThermometer = 0;
+    bool IsGlassBroken = false;
+    engine::Ref<engine::GameObject> beaker;
+
+    void Start() override;
+    void Update() override;
+    void EnableBubbles();
+    void EnableBoilingBubbles();
+    void PlayBreakGlassAnimation();
+    void UpdateSoftBoardText(const std::string& s);
+    void UpdateSoftBoardText(const std::string& s, float delayInSeconds);
+    // The reading for the mercury level `tile`, rounded to hundredths (halves to even).
+    static float TemperatureForTile(float tile, bool laboratoryScale, float* unrounded = nullptr);
+    float CurrentTemperature();
+};
+
+// Drops the wax-fixed nails of the heat-conduction apparatus.
+class WaxNailHandler : public engine::Behaviour {
+  public:
+    void DropNailGold();
+    void DropNailSilver();
+    void DropNailIron();
+    void DropNailAluminium();
+    void UpdateSoftBoardText(const std::string& s);
+    void UpdateSoftBoardText(const std::string& s, float delayInSeconds);
+};
+
+// Puts a text on the scene's soft board ("SoftBoard_Text") and redraws it.
+void PutOnSoftBoard(const std::string& text);
+
+}  // namespace framework
