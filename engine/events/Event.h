@@ -62,7 +62,10 @@ public:
         }
         // Copy: a listener may add or remove listeners.
         auto copy = listeners_;
-        for (auto& [id, l] : copy) World::Guard(nullptr, "event listener", [&] { l(args...); });
+        for (auto& entry : copy) {
+            auto& listener = entry.second;
+            World::Guard(nullptr, "event listener", [&] { listener(args...); });
+        }
     }
 
     std::vector<PersistentCall> persistent;

@@ -76,7 +76,10 @@ SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     r.ok = true;
     r.scene = &scene;
     auto listeners = St().loaded;
-    for (auto& [id, l] : listeners) World::Guard(nullptr, "sceneLoaded", [&] { l(scene, mode); });
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
+        World::Guard(nullptr, "sceneLoaded", [&] { listener(scene, mode); });
+    }
     return r;
 }
 }  // namespace

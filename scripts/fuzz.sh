@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer) and runs
+# each for SECONDS (default 60), seeded from fuzz/corpus/<target>/. Prints executions per target.
+# A crash, leak or sanitizer report stops with the target's name and a non-zero exit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)" | grep -E "error|FAILED" || true
+[ -n "$(ls build-fuzz/fuzz/*_fuzz 2>/dev/null)" ] || { echo "fuzz targets did not build"; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+status=0
+for bin in build-fuzz/fuzz/*_fuzz; do
+  name="$(basename "$bin" _fuzz)"
+  corpus="$work/$name"
+  mkdir -p "$corpus"
+  if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
+  log="$work/$name.log"
+  if "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+       -artifact_prefix="$work/$name-" "$corpus" >"$log" 2>&1; then
+    execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    [ -n "$execs" ] || execs="$(grep -oE '#[0-9]+' "$log" | tail -1 | tr -d '#')"
+    echo "fuzz $name: ${execs:-?} executions in ${seconds} s, no findings"
+  else
+    echo "fuzz $name: FOUND A PROBLEM"
+    tail -40 "$log"
+    mkdir -p fuzz/findings && cp "$work/$name-"* fuzz/findings/ 2>/dev/null || true
+    status=1
+  fi
+done
+exit $status
