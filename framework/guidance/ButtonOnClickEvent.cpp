@@ -1,5 +1,6 @@
 #include "framework/guidance/ButtonOnClickEvent.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

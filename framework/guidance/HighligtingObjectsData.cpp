@@ -1,5 +1,6 @@
 #include "framework/guidance/HighligtingObjectsData.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

@@ -1,5 +1,6 @@
 #include "framework/guidance/InferenceWindow.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
