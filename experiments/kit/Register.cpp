@@ -1,0 +1,177 @@
+// The kit's shared families, as base classes of the modules' own names.
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/parts/HandleLabel.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
+#include "experiments/kit/parts/Markers.h"
+#include "experiments/kit/parts/ObserveTrigger.h"
+#include "experiments/kit/parts/ShowLabelInstruction.h"
+#include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/stopwatch/ClockController.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+using namespace kit;
+using engine::Behaviour;
+using engine::Class;
+
+QUILLET_REGISTER(ExperimentsKit) {
+    Class<ModuleEventBus, Behaviour>("kit.ModuleEventBus");
+
+    Class<TabbedLabUI, Behaviour>("kit.TabbedLabUI")
+        .Field("labConfigJson", &TabbedLabUI::labConfigJson)
+        .Field("tabParent", &TabbedLabUI::tabParent)
+        .Field("tabPrefab", &TabbedLabUI::tabPrefab)
+        .Field("subTabParentPrefab", &TabbedLabUI::subTabParentPrefab)
+        .Field("experimentTabs", &TabbedLabUI::experimentTabs)
+        .Field("experiment", &TabbedLabUI::experiment)
+        .Field("resetButton", &TabbedLabUI::resetButton)
+        .Field("pauseButton", &TabbedLabUI::pauseButton)
+        .Field("playButtonImage", &TabbedLabUI::playButtonImage)
+        .Field("pauseButtonImage", &TabbedLabUI::pauseButtonImage)
+        .Field("congratulationsMessage", &TabbedLabUI::congratulationsMessage)
+        .Field("cameraZoomInOutSlider", &TabbedLabUI::cameraZoomInOutSlider)
+        .Field("cameraZoomInButton", &TabbedLabUI::cameraZoomInButton)
+        .Field("cameraZoomOutButton", &TabbedLabUI::cameraZoomOutButton)
+        .Field("CamViewButtons", &TabbedLabUI::CamViewButtons)
+        .Field("BottomPanel", &TabbedLabUI::BottomPanel)
+        .Field("CamSliderContainer", &TabbedLabUI::CamSliderContainer)
+        .Field("BurnerHeatControlSlider", &TabbedLabUI::BurnerHeatControlSlider)
+        .Field("TitrationSpeedControlSlider", &TabbedLabUI::TitrationSpeedControlSlider)
+        .Method("ShowLabels", &TabbedLabUI::ShowLabels)
+        .Method("ControlBurnerHeat", &TabbedLabUI::ControlBurnerHeat)
+        .Method("ControlTitrationSpeed", &TabbedLabUI::ControlTitrationSpeed)
+        .Method("HideOthers", &TabbedLabUI::HideOthers);
+
+    Class<ActivityController, Behaviour>("kit.ActivityController")
+        .Field("uiManager", &ActivityController::uiManager)
+        .Field("Simulationlab", &ActivityController::Simulationlab)
+        .Field("target", &ActivityController::target)
+        .Method("HideAll", static_cast<void (ActivityController::*)()>(&ActivityController::HideAll));
+
+    Class<StepSequencer, Behaviour>("kit.StepSequencer")
+        .Field("ExperimentPrefab", &StepSequencer::ExperimentPrefab)
+        .Field("sequence", &StepSequencer::sequence)
+        .Field("instructionSequence", &StepSequencer::instructionSequence)
+        .Field("observeInstructionSequence", &StepSequencer::observeInstructionSequence)
+        .Field("experimentInstructionUIParent", &StepSequencer::experimentInstructionUIParent)
+        .Field("instructionPrefab", &StepSequencer::instructionPrefab)
+        .Field("observeInstructionPrefab", &StepSequencer::observeInstructionPrefab)
+        .Field("resetButton", &StepSequencer::resetButton)
+        .Field("ViewButtons", &StepSequencer::ViewButtons)
+        .Field("target", &StepSequencer::target)
+        .Field("stepAnimationSeconds", &StepSequencer::stepAnimationSeconds)
+        .Method("Enable", &StepSequencer::Enable)
+        .Method("Disable", &StepSequencer::Disable)
+        .Method("Reset", &StepSequencer::Reset)
+        .Method("TriggerEvent", &StepSequencer::TriggerEvent);
+
+    Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
+        .Field("toggle", &InteractiveObjectTrigger::toggle)
+        .Field("animationTrigger", &InteractiveObjectTrigger::animationTrigger)
+        .Field("animationTrigger2", &InteractiveObjectTrigger::animationTrigger2)
+        .Field("animationTrigger3", &InteractiveObjectTrigger::animationTrigger3)
+        .Field("animationTrigger4", &InteractiveObjectTrigger::animationTrigger4)
+        .Field("toggleState", &InteractiveObjectTrigger::toggleState)
+        .Field("lastInExperiment", &InteractiveObjectTrigger::lastInExperiment)
+        .Field("experiment", &InteractiveObjectTrigger::experiment)
+        .Method("Interact", &InteractiveObjectTrigger::InteractNamed);
+    Class<ObserveTrigger, Behaviour>("kit.ObserveTrigger")
+        .Field("observeTime", &ObserveTrigger::observeTime)
+        .Field("occurence", &ObserveTrigger::occurence)
+        .Field("observeInstruction", &ObserveTrigger::observeInstruction)
+        .Method("Observe", &ObserveTrigger::Observe);
+    Class<ShowLabelInstruction, Behaviour>("kit.ShowLabelInstruction")
+        .Field("labelInstruction", &ShowLabelInstruction::labelInstruction)
+        .Method("Showlabelclick", &ShowLabelInstruction::Showlabelclick);
+    Class<HandleLabel, Behaviour>("kit.HandleLabel");
+    Class<Label, Behaviour>("kit.Label");
+    Class<InstructionObject, Behaviour>("kit.InstructionObject");
+
+    Class<GuidedTour, Behaviour>("kit.GuidedTour")
+        .Field("isInstructionClick", &GuidedTour::isInstructionClick)
+        .Field("uiManager", &GuidedTour::uiManager)
+        .Field("instructionButton", &GuidedTour::instructionButton)
+        .Field("instructionImage", &GuidedTour::instructionImage)
+        .Field("exitInstructionMode", &GuidedTour::exitInstructionMode)
+        .Field("objectivePanel", &GuidedTour::objectivePanel)
+        .Field("objectivePanleTransform", &GuidedTour::objectivePanleTransform)
+        .Field("leftClickI", &GuidedTour::leftClickI)
+        .Field("frontClickI", &GuidedTour::frontClickI)
+        .Field("camZoomClickI", &GuidedTour::camZoomClickI)
+        .Field("camOrbitClickI", &GuidedTour::camOrbitClickI)
+        .Field("cubeClickI", &GuidedTour::cubeClickI)
+        .Field("labelInstruction", &GuidedTour::labelInstruction)
+        .Field("postProcessHolder", &GuidedTour::postProcessHolder)
+        .Field("instructionModeProfile", &GuidedTour::instructionModeProfile)
+        .Method("InstructionClick", &GuidedTour::InstructionClick)
+        .Method("ResetScene", &GuidedTour::ResetScene)
+        .Method("ObejctiveNextClick", &GuidedTour::ObejctiveNextClick)
+        .Method("CameraZoomInOut", &GuidedTour::CameraZoomInOut)
+        .Method("CameraOrbitClick", &GuidedTour::CameraOrbitClick)
+        .Method("ExitInstructionMode", &GuidedTour::ExitInstructionMode);
+
+    Class<OrbitCamera, Behaviour>("kit.OrbitCamera")
+        .Field("target", &OrbitCamera::target)
+        .Field("distance", &OrbitCamera::distance)
+        .Field("xSpeed", &OrbitCamera::xSpeed)
+        .Field("ySpeed", &OrbitCamera::ySpeed)
+        .Field("yMinLimit", &OrbitCamera::yMinLimit)
+        .Field("yMaxLimit", &OrbitCamera::yMaxLimit)
+        .Field("minZoomV", &OrbitCamera::minZoomV)
+        .Field("maxZoomV", &OrbitCamera::maxZoomV)
+        .Field("ZoomMinBound", &OrbitCamera::ZoomMinBound)
+        .Field("ZoomMaxBound", &OrbitCamera::ZoomMaxBound)
+        .Field("sensitivity", &OrbitCamera::sensitivity)
+        .Field("zoomFromUI", &OrbitCamera::zoomFromUI)
+        .Field("cameraZoomInOutSlider", &OrbitCamera::cameraZoomInOutSlider)
+        .Field("cameraZoomInButton", &OrbitCamera::cameraZoomInButton)
+        .Field("cameraZoomOutButton", &OrbitCamera::cameraZoomOutButton)
+        .Field("mobileControlMessage", &OrbitCamera::mobileControlMessage);
+    Class<ViewSwitch, Behaviour>("kit.ViewSwitch")
+        .Field("camFrontPos", &ViewSwitch::camFrontPos)
+        .Field("camLeftPos", &ViewSwitch::camLeftPos)
+        .Field("camRightPos", &ViewSwitch::camRightPos)
+        .Field("camTopPos", &ViewSwitch::camTopPos)
+        .Field("frontButton", &ViewSwitch::frontButton)
+        .Field("leftButton", &ViewSwitch::leftButton)
+        .Field("rightButton", &ViewSwitch::rightButton)
+        .Field("topButton", &ViewSwitch::topButton)
+        .Field("cameraText", &ViewSwitch::cameraText)
+        .Field("mainCam", &ViewSwitch::mainCam)
+        .Field("camMoveSpeed", &ViewSwitch::camMoveSpeed)
+        .Method("FrontView", &ViewSwitch::FrontView)
+        .Method("RightView", &ViewSwitch::RightView)
+        .Method("TopView", &ViewSwitch::TopView)
+        .Method("LeftView", &ViewSwitch::LeftView);
+    Class<PointerGuard, Behaviour>("kit.PointerGuard");
+    Class<FaceCamera, Behaviour>("kit.FaceCamera");
+
+    Class<ClockController, Behaviour>("kit.ClockController")
+        .Field("timerText", &ClockController::timerText)
+        .Field("isCountDown", &ClockController::isCountDown)
+        .Field("haveToSpeedUp", &ClockController::haveToSpeedUp)
+        .Field("countDownDuration", &ClockController::countDownDuration)
+        .Field("defaultDuration", &ClockController::defaultDuration)
+        .Field("timer", &ClockController::timer)
+        .Method("StartClock", &ClockController::StartClock)
+        .Method("StartTimer", &ClockController::StartTimer)
+        .Method("StartCountDown", &ClockController::StartCountDown);
+}

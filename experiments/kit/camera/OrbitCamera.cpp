@@ -1,0 +1,153 @@
+#include "experiments/kit/camera/OrbitCamera.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/FieldAccess.h"
+#include "experiments/kit/parts/ShowLabelInstruction.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace kit {
+
+using engine::Input;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+float AngleBetween(Vector3 a, Vector3 b) {
+    float m = a.magnitude() * b.magnitude();
+    if (m < 1e-15f) return 0.f;
+    float c = engine::Mathf::Clamp(Vector3::Dot(a, b) / m, -1.f, 1.f);
+    return std::acos(c) * 57.29578f;
+}
+Quaternion FromTo(Vector3 from, Vector3 to) {
+    Vector3 axis = Vector3::Cross(from, to);
+    float angle = AngleBetween(from, to);
+    if (axis.magnitude() < 1e-6f)
+        return angle < 90.f ? Quaternion() : Quaternion::AngleAxis(180.f, Vector3::up());
+    return Quaternion::AngleAxis(angle, axis.normalized());
+}
+}  // namespace
+
+std::map<std::string, engine::Ref<OrbitCamera>>& OrbitCamera::Cameras() {
+    static std::map<std::string, engine::Ref<OrbitCamera>> m;
+    return m;
+}
+
+OrbitCamera* OrbitCamera::Of(const std::string& channel) {
+    auto it = Cameras().find(channel);
+    return it == Cameras().end() ? nullptr : it->second.get();
+}
+
+float OrbitCamera::ClampAngle(float angle, float min, float max) {
+    if (angle < -360.f) angle += 360.f;
+    if (angle > 360.f) angle -= 360.f;
+    return engine::Mathf::Clamp(angle, min, max);
+}
+
+void OrbitCamera::Awake() { Cameras()[bus] = this; }
+
+float OrbitCamera::fieldOfView() const {
+    return GetFloatField(gameObject()->GetComponent("Camera"), "fieldOfView").value_or(60.f);
+}
+
+void OrbitCamera::SetFieldOfView(float fov) {
+    SetFloatField(gameObject()->GetComponent("Camera"), "fieldOfView", fov);
+}
+
+void OrbitCamera::SetZoomSlider(float value) {
+    if (cameraZoomInOutSlider) cameraZoomInOutSlider->set_value(value);
+}
+
+void OrbitCamera::Zoom(float d, float speed) {
+    SetFieldOfView(engine::Mathf::Clamp(fieldOfView() + d * speed, ZoomMinBound, ZoomMaxBound));
+}
+
+void OrbitCamera::Start() {
+    Vector3 angles = transform()->eulerAngles();
+    x = angles.y;
+    y = angles.x;
+    distance = std::fabs(transform()->position().z);
+    negDistance = Vector3(0, 0, -distance);
+    if (Input::touchSupported) {
+        xSpeed = ySpeed = 60;
+        if (!engine::Prefs::HasKey("seenMobileInputInfo")) engine::Prefs::SetInt("seenMobileInputInfo", 0);
+        if (engine::Prefs::GetInt("seenMobileInputInfo") == 0) {
+            if (mobileControlMessage) mobileControlMessage->SetActive(true);
+            engine::Prefs::SetInt("seenMobileInputInfo", 1);
+        }
+    }
+}
+
+void OrbitCamera::TourOrbitReleased() {
+    GuidedTour* tour = GuidedTour::Of(bus);
+    if (!tour || !tour->isInstructionClick || tour->isscrollInstruction) return;
+    isOrbiting = true;
+    if (tour->camOrbitClickI) tour->camOrbitClickI->SetActive(false);
+    if (isScrolling) {
+        if (tour->labelInstruction) {
+            if (auto* hint = tour->labelInstruction->GetComponent<ShowLabelInstruction>())
+                hint->set_enabled(true);
+            tour->labelInstruction->SetActive(true);
+        }
+        isScrolling = false;
+        set_enabled(false);
+        if (tour->cubeClickI) tour->cubeClickI->SetActive(true);
+        FrontViewForTour();
+    }
+}
+
+void OrbitCamera::LateUpdate() {
+    GuidedTour* tour = GuidedTour::Of(bus);
+    bool inTour = tour && tour->isInstructionClick;
+    if (Input::touchSupported) {
+        if (Input::touchCount >= 2) {
+            auto t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
+            float prev = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
+            float now = (t0.position - t1.position).magnitude();
+            Zoom(prev - now, TouchZoomSpeed);
+        }
+        return;
+    }
+    if (target && Input::GetMouseButtonDown(0)) {
+        Vector3 offset = transform()->position() - target->position();
+        distance = offset.magnitude();
+        Vector3 flat(offset.x, 0, offset.z);
+        yRot = AngleBetween(Vector3::forward(), flat) * (offset.x <= 0 ? -1.f : 1.f) + 180.f;
+        xRot = AngleBetween(flat, offset) * (offset.y <= 0 ? -1.f : 1.f);
+        rotation = Quaternion::Euler(xRot, yRot, 0);
+        adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
+    }
+    if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) {
+        xRot -= Input::GetAxis("Mouse Y") * engine::Time::deltaTime * sensitivity;
+        yRot += Input::GetAxis("Mouse X") * engine::Time::deltaTime * sensitivity;
+        xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
+        rotation = Quaternion::Euler(xRot, yRot, 0);
+        transform()->SetPosition(target->position() - rotation * (Vector3::forward() * distance));
+        transform()->SetRotation(
+            Quaternion::LookRotation(adjustmentRotation * (rotation * Vector3::forward()), Vector3::up()));
+    }
+    if (Input::GetMouseButtonUp(0) && inTour) TourOrbitReleased();
+    float wheel = Input::mouseScrollDelta.y;
+    if (cameraZoomInOutSlider && wheel != 0) {
+        if (inTour) isScrolling = true;
+        SetZoomSlider(cameraZoomInOutSlider->value() + (wheel < 0 ? 1.f : -1.f));
+    }
+    if (cameraZoomInOutSlider)
+        SetFieldOfView(engine::Mathf::Clamp(cameraZoomInOutSlider->value() + 60.f, minZoomV, maxZoomV));
+    if (inTour && isScrolling) {
+        if (tour->camZoomClickI) tour->camZoomClickI->SetActive(false);
+        if (tour->camOrbitClickI && !isOrbiting) tour->camOrbitClickI->SetActive(true);
+    }
+    if (zoomFromUI < 0) {
+        if (inTour) isScrolling = true;
+        SetFieldOfView(engine::Mathf::Clamp(fieldOfView() + 1, minZoomV, maxZoomV));
+    } else if (zoomFromUI > 0) {
+        SetFieldOfView(engine::Mathf::Clamp(fieldOfView() - 1, minZoomV, maxZoomV));
+    }
+}
+
+}  // namespace kit

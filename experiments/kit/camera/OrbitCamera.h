@@ -1,0 +1,65 @@
+#pragma once
+// The lab's orbit-and-zoom camera round a target: a drag orbits (pitch kept within the limits), the
+// wheel moves the zoom slider by one a notch and the field of view follows the slider + 60 within
+// [minZoomV, maxZoomV]; on touch devices only the pinch zooms. During the guided tour it keeps the
+// zoom and orbit steps. A module subclasses it as its MouseMovement.
+#include <map>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class Slider;
+class Button;
+}  // namespace engine
+
+namespace kit {
+
+class OrbitCamera : public engine::Behaviour {
+  public:
+    std::string bus;
+
+    engine::Ref<engine::Transform> target;
+    float distance = 5;
+    float xSpeed = 120, ySpeed = 120;
+    float yMinLimit = 0, yMaxLimit = 90;
+    float distanceMin = 0.5f, distanceMax = 15;
+    float TouchZoomSpeed = 0.1f;
+    float ZoomMinBound = 20, ZoomMaxBound = 120;
+    float minZoomV = 20, maxZoomV = 120;
+    float sensitivity = 50;
+    float x = 0, y = 0;
+    float xRot = 0, yRot = 0;
+    engine::Quaternion rotation, adjustmentRotation;
+    engine::Vector3 negDistance;
+    float zoomFromUI = 0;
+    engine::Ref<engine::Slider> cameraZoomInOutSlider;
+    engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
+    engine::Ref<engine::GameObject> mobileControlMessage;
+    bool isScrolling = false, isOrbiting = false;
+
+    static OrbitCamera* Of(const std::string& channel);
+    static float ClampAngle(float angle, float min, float max);
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    float fieldOfView() const;
+    void SetFieldOfView(float fov);
+    void SetZoomSlider(float value);
+    void Zoom(float deltaMagnitudeDiff, float speed);
+
+  protected:
+    // The module's view switch to the front view, when the tour's orbit step ends.
+    virtual void FrontViewForTour() {}
+
+  private:
+    static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
+    void TourOrbitReleased();
+};
+
+}  // namespace kit

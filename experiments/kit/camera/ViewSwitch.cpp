@@ -1,0 +1,69 @@
+#include "experiments/kit/camera/ViewSwitch.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace kit {
+
+std::map<std::string, engine::Ref<ViewSwitch>>& ViewSwitch::Switches() {
+    static std::map<std::string, engine::Ref<ViewSwitch>> m;
+    return m;
+}
+
+ViewSwitch* ViewSwitch::Of(const std::string& channel) {
+    auto it = Switches().find(channel);
+    return it == Switches().end() ? nullptr : it->second.get();
+}
+
+void ViewSwitch::Awake() { Switches()[bus] = this; }
+
+void ViewSwitch::FrontView() { ShowView(CameraView::Front); }
+void ViewSwitch::RightView() { ShowView(CameraView::Right); }
+void ViewSwitch::TopView() { ShowView(CameraView::Top); }
+void ViewSwitch::LeftView() { ShowView(CameraView::Left); }
+
+void ViewSwitch::ShowView(CameraView view) {
+    static const char* captions[] = {"Front View", "Right View", "Top View", "Left View"};
+    if (cameraText) SetText(cameraText.get(), captions[static_cast<int>(view)]);
+    x = view == CameraView::Top ? -70.f : 0.f;
+    ApplyRig(view);
+    std::string activity = ActiveActivity();
+    if (auto a = poses.find(activity); a != poses.end()) {
+        if (auto p = a->second.find(view); p != a->second.end()) {
+            engine::Transform* moved =
+                p->second.moveSwitchItself ? transform() : (mainCam ? mainCam->transform() : nullptr);
+            if (moved) {
+                engine::DOLocalMove(moved, p->second.localPosition, camMoveSpeed);
+                engine::DOLocalRotate(moved, p->second.localEuler, camMoveSpeed);
+            }
+        }
+    } else if (activity == activityUsingPoseObjects && view == CameraView::Front && camFrontPos && mainCam) {
+        engine::DOLocalMove(mainCam->transform(), camFrontPos->transform()->localPosition, camMoveSpeed);
+        engine::DOLocalRotate(mainCam->transform(), camFrontPos->transform()->localEulerAngles(),
+                              camMoveSpeed);
+    }
+    GuidedTour* tour = GuidedTour::Of(bus);
+    if (!tour || !tour->isInstructionClick) return;
+    if (view == CameraView::Left) {
+        isLeftView = true;
+        if (leftButton) leftButton->interactable = false;
+        if (frontButton) frontButton->interactable = true;
+        if (tour->leftClickI) tour->leftClickI->SetActive(false);
+        if (tour->frontClickI) tour->frontClickI->SetActive(true);
+    } else if (view == CameraView::Front) {
+        OrbitCamera* cam = OrbitCamera::Of(bus);
+        if ((!cam || !cam->isOrbiting) && isLeftView) {
+            isLeftView = false;
+            if (tour->frontClickI) tour->frontClickI->SetActive(false);
+            if (tour->camZoomClickI) tour->camZoomClickI->SetActive(true);
+            if (frontButton) frontButton->interactable = false;
+            if (cam) cam->set_enabled(true);
+        }
+    }
+}
+
+}  // namespace kit

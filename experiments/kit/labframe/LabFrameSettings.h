@@ -1,0 +1,50 @@
+#pragma once
+// How one module's tabbed lab differs from the template: its bus, its tour, its captions, its
+// experiments' camera places and which optional scene panels it knows. A module fills one of these
+// in its UIManager, Controller and ExperimentObject constructors.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace kit {
+
+struct CameraSetup {
+    std::optional<float> zoomSlider;                // the module camera's zoom slider value
+    std::optional<bool> viewButtonsShown;           // the camera view buttons
+    std::optional<engine::Vector3> targetPosition;  // world position of the orbit target
+};
+
+struct LabFrameSettings {
+    std::string bus;                          // the module's bus channel
+    std::vector<std::string> tourSequence;    // the tour's experiments, in order
+    std::string tourEnd = "Congratulations";  // the tour's last step
+
+    // Hint captions: prefix + name + suffix per level (1..3); a special caption replaces one name's.
+    std::string hintPrefix = "Click here to start ";
+    std::string hintSuffix[3] = {" experiments.", " experiments", " experiment"};
+    std::map<std::string, std::string> specialHints;
+    bool logBuildLines = true;  // "s: ", "ss: ", "sss: "
+
+    bool controlPanelInHideOthers = true;  // HideOthers hides the titration speed panel
+    std::string controlPanelName = "TitrationSpeedController";
+    bool hideTemperatureQuiz = true;  // ShowTabs and UpdateTabs hide an active "TemperatureQuiz"
+    bool pausePictures = true;        // Pause logs and swaps the pause button's picture
+
+    // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
+    // position per experiment (else the default), and those that hide the camera panels.
+    std::set<std::string> outdoorExperiments;
+    std::map<std::string, engine::Vector3> targetLocalPositions;
+    std::optional<engine::Vector3> defaultTargetLocalPosition;
+    std::set<std::string> experimentsWithoutCameraPanels;
+
+    // Step sequencer: camera set-up per experiment, and experiments run by their own controller
+    // (apparatus and camera only, no step sequence).
+    std::map<std::string, CameraSetup> cameraSetups;
+    std::set<std::string> selfRunExperiments;
+};
+
+}  // namespace kit

@@ -1,0 +1,18 @@
+#pragma once
+// Process-wide: the name of the part last clicked in a lab. Kept for the whole run, like the labs'
+// own record, and read by nothing but tests and the log.
+#include <string>
+
+namespace kit {
+
+class Model {
+  public:
+    static Model& Instance();
+    std::string getterSetter;
+    void GetFiles();
+
+  private:
+    Model() = default;
+};
+
+}  // namespace kit

@@ -1,0 +1,347 @@
+#include "experiments/kit/labframe/TabbedLabUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/tabtree/TabTree.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace kit {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Log;
+
+GameObject* TabbedLabUI::Child(GameObject* go, int index) {
+    if (!go || index < 0 || index >= go->transform()->childCount()) return nullptr;
+    return go->transform()->GetChild(index)->gameObject();
+}
+
+Button* TabbedLabUI::HintStartButton(GameObject* hint) {
+    GameObject* holder = Child(Child(hint, 2), 1);
+    return holder ? holder->GetComponent<Button>() : nullptr;
+}
+
+bool TabbedLabUI::TourOn() const { return GuidedTour::IsOn(settings.bus); }
+
+void TabbedLabUI::Fire(const std::string& eventName, const std::any& argument) const {
+    ModuleEventBus::TriggerEvent(settings.bus, eventName, argument);
+}
+
+void TabbedLabUI::Start() {
+    auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
+    if (parsed) {
+        tabData = std::move(*parsed.tree);
+    } else {
+        // A lab without a readable tree has no tab buttons; the rest of the lab still works.
+        tabTreeError = parsed.error;
+        Log::Error(parsed.error);
+        tabData = LabData{};
+    }
+    experimentSequence = settings.tourSequence;
+    tabularButtons.clear();
+    InitTabs();
+
+    for (auto& b : tabularButtons) {
+        std::string n = b->gameObject()->name;
+        b->onClick.AddListener([this, n] { Fire("TabEvent", n); });
+    }
+    for (auto& b : experimentTabs) {
+        if (!b) continue;
+        std::string n = b->gameObject()->name;
+        b->onClick.AddListener([this, n] { Fire("triggerExperiment", n); });
+    }
+    if (cameraZoomInButton)
+        cameraZoomInButton->onClick.AddListener([this] { Fire("Zoom", std::string("-4")); });
+    if (cameraZoomOutButton)
+        cameraZoomOutButton->onClick.AddListener([this] { Fire("Zoom", std::string("4")); });
+    if (pauseButton) pauseButton->onClick.AddListener([this] { Fire("Pause", std::string("1")); });
+
+    const std::string& bus = settings.bus;
+    auto on = [&](const char* name, void (TabbedLabUI::*fn)(const std::any&)) {
+        ModuleEventBus::StartListening(
+            bus, name, [this, fn](const std::any& a) { (this->*fn)(a); }, this);
+    };
+    on("TabEvent", &TabbedLabUI::ShowTabs);
+    on("triggerExperiment", &TabbedLabUI::UpdateTabs);
+    on("Zoom", &TabbedLabUI::Zoom);
+    on("Pause", &TabbedLabUI::Pause);
+    on("instructionStart", &TabbedLabUI::StartInstruction);
+    on("instructionNext", &TabbedLabUI::InstructionNext);
+    on("instructionEnd", &TabbedLabUI::InstructionEnd);
+    on("EndDemoSequence", &TabbedLabUI::ExitInstructionMode);
+    on("ShowHideControlUI", &TabbedLabUI::ShowHideControlUI);
+}
+
+// Leaving the lab never leaves the app paused or sped up.
+void TabbedLabUI::OnDestroy() { engine::Time::timeScale = 1; }
+
+std::string TabbedLabUI::HintFor(const std::string& name, int level) const {
+    if (level == 1)
+        if (auto it = settings.specialHints.find(name); it != settings.specialHints.end()) return it->second;
+    return settings.hintPrefix + name + settings.hintSuffix[level - 1];
+}
+
+Button* TabbedLabUI::MakeButton(const std::string& name, engine::Transform* parent, const std::string& hint) {
+    if (!tabPrefab) return nullptr;
+    GameObject* go = engine::Instantiate(tabPrefab.get(), parent);
+    if (!go) return nullptr;
+    go->name = name;
+    if (auto* caption = FindTextComponent(go)) SetText(caption, name);
+    if (auto* hintCaption = FindTextComponent(Child(Child(go, 1), 1))) SetText(hintCaption, hint);
+    return go->GetComponent<Button>();
+}
+
+engine::Transform* TabbedLabUI::MakeRow(Button* owner) {
+    if (!subTabParentPrefab || !owner) return owner ? owner->transform() : nullptr;
+    GameObject* row = engine::Instantiate(subTabParentPrefab.get(), owner->transform());
+    row->name = "subTab_" + owner->gameObject()->name;
+    return row->transform();
+}
+
+void TabbedLabUI::InitTabs() {
+    for (const MainTab& m : tabData) {
+        if (settings.logBuildLines) Log::Info("s: " + m.name);
+        Button* b = MakeButton(m.name, tabParent.get(), HintFor(m.name, 1));
+        if (!b) continue;
+        if (m.subTabs.empty()) {
+            experimentTabs.push_back(b);
+            continue;
+        }
+        tabularButtons.push_back(b);
+        engine::Transform* row = MakeRow(b);
+        for (const SubTab& s : m) {
+            if (settings.logBuildLines) Log::Info("ss: " + s.name);
+            Button* sb = MakeButton(s.name, row, HintFor(s.name, 2));
+            if (!sb) continue;
+            if (s.subTabs.empty()) {
+                experimentTabs.push_back(sb);
+                continue;
+            }
+            tabularButtons.push_back(sb);
+            engine::Transform* row2 = MakeRow(sb);
+            for (const SubTab2& t : s) {
+                if (settings.logBuildLines) Log::Info("sss: " + t.name);
+                if (Button* tb = MakeButton(t.name, row2, HintFor(t.name, 3))) experimentTabs.push_back(tb);
+            }
+        }
+    }
+}
+
+Button* TabbedLabUI::TabButton(const std::string& name) const {
+    for (auto& b : tabularButtons)
+        if (b && b->gameObject()->name == name) return b.get();
+    return nullptr;
+}
+
+Button* TabbedLabUI::ExperimentButton(const std::string& name) const {
+    for (auto& b : experimentTabs)
+        if (b && b->gameObject()->name == name) return b.get();
+    return nullptr;
+}
+
+void TabbedLabUI::HideOthers() {
+    if (settings.controlPanelInHideOthers) ShowHideControl(ControlUIObject{false, settings.controlPanelName});
+    for (auto& b : tabularButtons) {
+        if (!b) continue;
+        if (auto* row = Child(b->gameObject(), 2)) row->SetActive(false);
+        if (auto* hint = Child(b->gameObject(), 1)) hint->SetActive(false);
+    }
+}
+
+void TabbedLabUI::HideTemperatureQuiz() {
+    if (!settings.hideTemperatureQuiz) return;
+    if (GameObject* quiz = GameObject::Find("TemperatureQuiz"))
+        quiz->SetActive(false);
+    else
+        Log::Info("No Temp Quiz");
+}
+
+void TabbedLabUI::ShowTabs(const std::any& arg) {
+    std::string name = ArgText(arg);
+    HideOthers();
+    if (Button* b = TabButton(name)) {
+        if (auto* parent = b->transform()->parent()) parent->gameObject()->SetActive(true);
+        if (auto* row = Child(b->gameObject(), 2)) row->SetActive(true);
+    }
+    HideTemperatureQuiz();
+}
+
+void TabbedLabUI::UpdateTabs(const std::any& arg) {
+    Log::Info("Updating Tabs");
+    activeExperiment = arg;
+    if (!TourOn() && resetButton) {
+        std::string name = ArgText(arg);
+        resetButton->onClick.RemoveAllListeners();
+        resetButton->onClick.AddListener([this, name] { Fire("resetExperiment", name); });
+    }
+    HideTemperatureQuiz();
+}
+
+void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
+    if (auto* c = std::any_cast<ControlUIObject>(&arg)) ShowHideControl(*c);
+}
+
+void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
+    GameObject* panel = FindInActiveByName(control.UIName);
+    engine::Time::timeScale = 1;
+    if (pauseButton && pauseButtonImage)
+        if (auto* img = pauseButton->image()) img->sprite = pauseButtonImage;  // no longer paused
+    if (!panel) return;
+    if (auto* slider = panel->GetComponentInChildren<engine::Slider>(true)) slider->SetValueWithoutNotify(0);
+    panel->SetActive(control.Status);
+}
+
+void TabbedLabUI::Zoom(const std::any& arg) {
+    auto step = engine::ParseFloat(ArgText(arg));
+    if (!step || !cameraZoomInOutSlider) return;
+    cameraZoomInOutSlider->set_value(cameraZoomInOutSlider->value() + *step);
+}
+
+void TabbedLabUI::Pause(const std::any&) {
+    if (settings.pausePictures) Log::Info(engine::ShortestFloat(engine::Time::timeScale));
+    engine::Image* img = pauseButton ? pauseButton->image() : nullptr;
+    if (engine::Time::timeScale == 0) {
+        if (settings.pausePictures) {
+            Log::Info("unPausing game");
+            if (img && pauseButtonImage) img->sprite = pauseButtonImage;
+        }
+        engine::Time::timeScale = 1;
+    } else {
+        if (settings.pausePictures) {
+            Log::Info("Pausing game");
+            if (img && playButtonImage) img->sprite = playButtonImage;
+        }
+        engine::Time::timeScale = 0;
+    }
+}
+
+void TabbedLabUI::ShowLabels() {
+    auto labels = FindInActiveObjectsByTag("Label");
+    Log::Info(std::to_string(labels.size()));
+    for (GameObject* l : labels) l->SetActive(!l->activeInHierarchy());
+}
+
+void TabbedLabUI::StartInstruction(const std::any& arg) {
+    std::string name = ArgText(arg);
+    Log::Info("Start experiment name " + name);
+    HideOthers();
+    if (pauseButton) pauseButton->interactable = false;
+    if (resetButton) resetButton->interactable = false;
+    if (cameraZoomInOutSlider) cameraZoomInOutSlider->interactable = false;
+    if (cameraZoomInButton) cameraZoomInButton->interactable = false;
+    if (cameraZoomOutButton) cameraZoomOutButton->interactable = false;
+    if (resetButton)
+        if (auto* next = Child(resetButton->gameObject(), 0)) next->SetActive(false);
+    experiment = name;
+    if (name == settings.tourEnd && congratulationsMessage) {
+        congratulationsMessage->SetActive(true);
+        if (GameObject* holder = Child(Child(congratulationsMessage.get(), 1), 1))
+            if (auto* b = holder->GetComponent<Button>())
+                b->onClick.AddListener([this] { Fire("EndDemoSequence", std::string()); });
+    }
+    for (auto& b : experimentTabs)
+        if (b) b->interactable = false;
+    Button* b = ExperimentButton(name);
+    if (!b) return;
+    b->interactable = true;
+    GameObject* hint = Child(b->gameObject(), 1);
+    if (hint) hint->SetActive(true);
+    if (Button* start = HintStartButton(hint)) {
+        start->onClick.RemoveAllListeners();
+        start->onClick.AddListener([this, name] { Fire("triggerExperiment", name); });
+    }
+}
+
+void TabbedLabUI::InstructionNext(const std::any& arg) {
+    std::string name = ArgText(arg);
+    Log::Info("Destroying " + name);
+    if (GameObject* go = GameObject::Find(name)) engine::World::Current().RequestDestroy(go);
+}
+
+engine::Routine TabbedLabUI::InstructionEndTryAgain(std::string name) {
+    co_await engine::WaitForSeconds(1);
+    InstructionEnd(name);
+}
+
+void TabbedLabUI::InstructionEnd(const std::any& arg) {
+    std::string name = ArgText(arg);
+    GameObject* bubbles = GameObject::Find("ExperimentInstructions");
+    if (bubbles && bubbles->transform()->childCount() > 0) {
+        StartCoroutine(InstructionEndTryAgain(name));
+        return;
+    }
+    if (!resetButton) return;
+    resetButton->interactable = true;
+    GameObject* next = Child(resetButton->gameObject(), 0);
+    if (next) next->SetActive(true);
+    Button* hintButton = HintStartButton(next);
+    auto wire = [this](Button* b, bool last) {
+        if (!b) return;
+        b->onClick.RemoveAllListeners();
+        if (last) {
+            b->onClick.AddListener([this] { Fire("instructionStart", settings.tourEnd); });
+            b->onClick.AddListener([this] { Fire("resetScene", settings.tourEnd); });
+        } else {
+            // Both read the list when clicked.
+            b->onClick.AddListener([this] {
+                if (!experimentSequence.empty()) Fire("instructionStart", experimentSequence.front());
+            });
+            b->onClick.AddListener([this] {
+                if (!experimentSequence.empty()) Fire("resetScene", experimentSequence.front());
+            });
+        }
+    };
+    if (experimentSequence.size() > 1) {
+        if (auto it = std::find(experimentSequence.begin(), experimentSequence.end(), name);
+            it != experimentSequence.end())
+            experimentSequence.erase(it);
+        wire(resetButton.get(), false);
+        wire(hintButton, false);
+    } else {
+        wire(resetButton.get(), true);
+        wire(hintButton, true);
+    }
+}
+
+void TabbedLabUI::ExitInstructionMode(const std::any&) {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+}
+
+void TabbedLabUI::ControlBurnerHeat() {
+    if (BurnerHeatControlSlider) engine::Time::timeScale = BurnerHeatControlSlider->value() + 1;
+}
+
+void TabbedLabUI::ControlTitrationSpeed() {
+    if (TitrationSpeedControlSlider) engine::Time::timeScale = TitrationSpeedControlSlider->value() + 1;
+}
+
+GameObject* TabbedLabUI::FindInActiveByName(const std::string& name) {
+    GameObject* found = nullptr;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (!found && go->name == name) found = go;
+        },
+        true);
+    return found;
+}
+
+std::vector<GameObject*> TabbedLabUI::FindInActiveObjectsByTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (go->tag == tag) out.push_back(go);
+        },
+        true);
+    return out;
+}
+
+}  // namespace kit

@@ -1,0 +1,96 @@
+#pragma once
+// The screen controller of a tabbed lab: builds rows of tab and experiment buttons from the tab
+// tree, wires the fixed buttons to the module's bus, opens rows, keeps the reset button on the
+// running experiment, zooms, pauses, shows or hides control panels, and runs the screen side of the
+// guided tour. A module subclasses it as its UIManager and fills `settings`.
+//
+// Templates: a button's root carries the Button, its caption is the first text in its tree, child 1
+// is its hint panel (the first text under the hint's child 1 is the hint caption, child 1 of the
+// hint's child 2 carries the hint's start button); a tab's row container becomes its child 2.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "experiments/kit/labframe/ControlUIObject.h"
+#include "experiments/kit/labframe/LabFrameSettings.h"
+#include "experiments/kit/tabtree/TabTreeRecords.h"
+
+namespace engine {
+class Button;
+class Slider;
+class Sprite;
+}  // namespace engine
+
+namespace kit {
+
+class TabbedLabUI : public engine::Behaviour {
+  public:
+    LabFrameSettings settings;
+
+    std::string labConfigJson;
+    LabData tabData;
+    engine::Ref<engine::Transform> tabParent;
+    engine::Ref<engine::GameObject> tabPrefab;
+    engine::Ref<engine::GameObject> subTabParentPrefab;
+    std::vector<engine::Ref<engine::Button>> tabularButtons;
+    std::vector<engine::Ref<engine::Button>> experimentTabs;
+    std::vector<std::string> experimentSequence;
+    std::string experiment;
+    std::any activeExperiment;
+    engine::Ref<engine::Button> resetButton;
+    engine::Ref<engine::Button> pauseButton;
+    std::shared_ptr<engine::Sprite> playButtonImage, pauseButtonImage;
+    engine::Ref<engine::GameObject> congratulationsMessage;
+    engine::Ref<engine::Slider> cameraZoomInOutSlider;
+    engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
+    engine::Ref<engine::GameObject> CamViewButtons, BottomPanel, CamSliderContainer;
+    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+
+    // Set when the tab tree text could not be read (the lab then has no buttons).
+    std::string tabTreeError;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void InitTabs();
+    void ShowTabs(const std::any& name);
+    void UpdateTabs(const std::any& name);
+    void HideOthers();
+    void Zoom(const std::any& value);
+    void Pause(const std::any& value);
+    void ShowHideControlUI(const std::any& control);
+    void ShowHideControl(const ControlUIObject& control);
+    void ShowLabels();
+    void StartInstruction(const std::any& name);
+    void InstructionNext(const std::any& name);
+    void InstructionEnd(const std::any& name);
+    void ExitInstructionMode(const std::any& value);
+    void ControlBurnerHeat();
+    void ControlTitrationSpeed();
+    engine::Routine InstructionEndTryAgain(std::string name);
+
+    static engine::GameObject* FindInActiveByName(const std::string& name);
+    static std::vector<engine::GameObject*> FindInActiveObjectsByTag(const std::string& tag);
+
+    // The first tab or experiment button of that name in building order, or null.
+    engine::Button* TabButton(const std::string& name) const;
+    engine::Button* ExperimentButton(const std::string& name) const;
+    bool TourOn() const;
+    void Fire(const std::string& eventName, const std::any& argument = {}) const;
+
+    // Parts of the templates by their shapes.
+    static engine::GameObject* Child(engine::GameObject* go, int index);
+    static engine::Button* HintStartButton(engine::GameObject* hint);
+
+  protected:
+    engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& hint);
+    engine::Transform* MakeRow(engine::Button* owner);
+    std::string HintFor(const std::string& name, int level) const;
+    void HideTemperatureQuiz();
+};
+
+}  // namespace kit

@@ -1,0 +1,59 @@
+#pragma once
+// A lab's guided tour (instruction mode): one button locks the lab, teaches the camera (left view,
+// front view, zoom, orbit), shows a label hint whose click starts the first experiment, and the lab
+// frame then leads through the tour's experiments. Leaving the tour reloads the lab scene.
+// The tour flag `isInstructionClick` is read by the frame, the controller, the sequencer, the camera
+// and the experiments, through GuidedTour::IsOn(channel).
+#include <map>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class PostProcessProfile;
+}
+
+namespace kit {
+
+class TabbedLabUI;
+
+class GuidedTour : public engine::Behaviour {
+  public:
+    std::string bus;  // the module's bus channel, set by the module's subclass
+
+    bool isInstructionClick = false;
+    engine::Ref<TabbedLabUI> uiManager;
+    engine::Ref<engine::GameObject> instructionButton;
+    engine::Ref<engine::GameObject> instructionImage;
+    engine::Ref<engine::GameObject> exitInstructionMode;
+    engine::Ref<engine::GameObject> objectivePanel;
+    engine::Ref<engine::RectTransform> objectivePanleTransform;
+    engine::Ref<engine::GameObject> leftClickI, frontClickI, camZoomClickI, camOrbitClickI, cubeClickI;
+    engine::Ref<engine::GameObject> labelInstruction;
+    engine::Ref<engine::GameObject> postProcessHolder;
+    std::shared_ptr<engine::PostProcessProfile> instructionModeProfile;
+    bool isscrollInstruction = false;
+    bool isOrbitInstruction = false;
+    engine::Vector2 objectiveOutPosition{0, -1200};
+
+    // The tour of a module's lab, or null; and whether it runs.
+    static GuidedTour* Of(const std::string& channel);
+    static bool IsOn(const std::string& channel);
+
+    void Awake() override;
+
+    void InstructionClick();
+    void ResetScene();
+    void ObejctiveNextClick();
+    void CameraZoomInOut();
+    void CameraOrbitClick();
+    void ExitInstructionMode();
+
+  private:
+    static std::map<std::string, engine::Ref<GuidedTour>>& Tours();
+};
+
+}  // namespace kit

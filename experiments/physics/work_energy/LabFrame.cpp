@@ -1,0 +1,76 @@
+#include "experiments/physics/work_energy/LabFrame.h"
+
+#include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/HighwayController.h"
+
+namespace Work_Power_And_Energy {
+
+kit::LabFrameSettings LabSettings() {
+    kit::LabFrameSettings s;
+    s.bus = EventManager::kChannel;
+    s.tourSequence = {"Skidding of car", "Elevator in ESB", "Water park"};
+    s.specialHints["Skidding of car"] =
+        "Click here to skid a car on several types of roads and understand concepts.";
+    s.outdoorExperiments = {"Skidding of car", "Elevator in ESB", "Water park"};
+    s.targetLocalPositions["Elevator in ESB"] = {-0.79f, -0.16f, 375};
+    s.defaultTargetLocalPosition = engine::Vector3(-0.79f, -0.16f, 0.5f);
+    s.experimentsWithoutCameraPanels = {"Quiz"};
+    s.cameraSetups["Skidding of car"] = {1.f, false, engine::Vector3(-0.79f, -0.16f, 0.5f)};
+    s.cameraSetups["Water park"] = {-19.f, true, engine::Vector3(1.43f, -0.16f, 28.65f)};
+    s.cameraSetups["Elevator in ESB"] = {1.f, false, engine::Vector3(-0.79f, -0.16f, 375)};
+    s.selfRunExperiments = {"Skidding of car", "Elevator in ESB", "Water park"};
+    return s;
+}
+
+ExperimentObject::ExperimentObject() {
+    settings = LabSettings();
+    timedStepSeconds = {{"NobTurn", 20}, {"Burner_Switch", 40}, {"Button", 120}};
+}
+
+void ExperimentObject::ApplyCameraSetup(const kit::CameraSetup& setup) {
+    kit::StepSequencer::ApplyCameraSetup(setup);
+    if (setup.zoomSlider)
+        if (auto* cam = kit::OrbitCamera::Of(settings.bus)) cam->SetZoomSlider(*setup.zoomSlider);
+}
+
+void MouseMovement::FrontViewForTour() {
+    if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
+}
+
+CameraSwitch::CameraSwitch() {
+    using kit::CameraView;
+    bus = EventManager::kChannel;
+    activityUsingPoseObjects = "Water park";
+    poses["Elevator in ESB"] = {{CameraView::Front, {{3, 160, 0}, {12, 0, 0}}},
+                                {CameraView::Right, {{358, 93, 413}, {5, -90, 0}}},
+                                {CameraView::Top, {{0, 324, 420}, {80, 0, 0}}},
+                                {CameraView::Left, {{-358, 93, 413}, {5, 90, 0}, true}}};
+    // The water park's front view uses the pose object camFrontPos.
+    poses["Water park"] = {{CameraView::Right, {{51, -1.9f, 44}, {-0.136f, -90, 0}}},
+                           {CameraView::Top, {{-0.25f, 33.1f, 50}, {90, 0, 0}}},
+                           {CameraView::Left, {{-51, -4, 44}, {-0.136f, 90, 0}}}};
+}
+
+void CameraSwitch::ApplyRig(kit::CameraView view) {
+    HighwayController* h = HighwayController::instance.get();
+    if (!h || !h->ActiveCamera) return;
+    static const engine::Vector3 turns[] = {{0, 180, 0}, {0, -270, 0}, {-70, -270, 0}, {0, -90, 0}};
+    h->ActiveCamera->transform()->SetLocalEulerAngles(turns[static_cast<int>(view)]);
+}
+
+std::string CameraSwitch::ActiveActivity() const {
+    if (Controller::instance)
+        for (auto& a : Controller::instance->activities)
+            if (a && a->activeInHierarchy()) return a->name;
+    return {};
+}
+
+engine::GameObject* CameraLookAt::CameraToFace() const {
+    if (HighwayController::instance && HighwayController::instance->ActiveCamera) {
+        engine::Transform* rig = HighwayController::instance->ActiveCamera->transform();
+        if (rig->childCount() > 0) return rig->GetChild(0)->gameObject();
+    }
+    return kit::FaceCamera::CameraToFace();
+}
+
+}  // namespace Work_Power_And_Energy

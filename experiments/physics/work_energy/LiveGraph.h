@@ -1,0 +1,87 @@
+#pragma once
+// A graph that grows point by point while the car skids: point c is drawn once
+// HighwayController::norm × factor reaches c, as a "circle" joined to the previous point by a
+// "dotConnection" line. The four graphs (speed, friction work, kinetic energy, friction force)
+// differ only in their settings.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class Sprite;
+class Font;
+}  // namespace engine
+
+namespace Work_Power_And_Energy {
+
+class LiveGraph : public engine::Behaviour {
+  public:
+    engine::Ref<engine::RectTransform> graphContainer_d;
+    std::shared_ptr<engine::Sprite> circleSprite;
+    engine::Color circleSpriteColor = engine::Color::black();
+    std::shared_ptr<engine::Font> font;
+    int prev = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Starts the drawing routine with the point heights; the first list is not used.
+    void Showgraph(const std::vector<int>& ValueList, const std::vector<int>& measuredValueList);
+    engine::GameObject* CreateText(engine::Vector2 position, int value);
+    static float GetAngleFromVectorFloat(engine::Vector2 dir);
+    // A new run: points, lines and labels of every graph are cleared.
+    static void ResetAll();
+    void Clear();
+
+    int pointCount() const { return points_; }
+
+  protected:
+    float xSize = 28.46f;
+    float factor = 13.5f;
+    bool firstFromPrev = false;
+    int initialPrev = 0;
+    engine::Color lineColor = engine::Color::green();
+    engine::Vector2 labelSize{30, 22};
+    float lastPointX = -1;  // x of the point of index 13 when not xSize × 13
+
+    engine::Routine Draw(std::vector<int> heights);
+    engine::GameObject* CreateCircle(engine::Vector2 at);
+    void CreateDotConnection(engine::Vector2 a, engine::Vector2 b);
+
+  private:
+    static std::vector<engine::Ref<LiveGraph>>& All();
+    std::vector<engine::Ref<engine::GameObject>> made_;
+    engine::Coroutine drawing_;
+    int points_ = 0;
+};
+
+class MyGraph : public LiveGraph {
+  public:
+    static inline engine::Ref<MyGraph> instance;
+    MyGraph();
+    void Awake() override;
+};
+class FrictionGraphController : public LiveGraph {
+  public:
+    static inline engine::Ref<FrictionGraphController> instance;
+    FrictionGraphController();
+    void Awake() override;
+};
+class WFSGraphController : public LiveGraph {
+  public:
+    static inline engine::Ref<WFSGraphController> instance;
+    WFSGraphController();
+    void Awake() override;
+};
+class KESGraphController : public LiveGraph {
+  public:
+    static inline engine::Ref<KESGraphController> instance;
+    KESGraphController();
+    void Awake() override;
+};
+
+}  // namespace Work_Power_And_Energy

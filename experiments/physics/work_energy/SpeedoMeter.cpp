@@ -1,0 +1,43 @@
+#include "experiments/physics/work_energy/SpeedoMeter.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "experiments/kit/common/FieldAccess.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/work_energy/CarController.h"
+#include "experiments/physics/work_energy/HighwayController.h"
+
+namespace Work_Power_And_Energy {
+
+void SpeedoMeter::Start() {
+    if (!CarController::instance) return;
+    struct Row {
+        float top, max, angle;
+    };
+    static const Row rows[] = {{20, 16, -50},  {30, 30, -110}, {40, 37, -157},
+                               {50, 44, -203}, {60, 51, -253}, {80, 58, -314}};
+    for (const Row& r : rows)
+        if (CarController::instance->TopSpeed == r.top) {
+            maxSpeed = r.max;
+            maxSpeedArrowAngle = r.angle;
+        }
+}
+
+void SpeedoMeter::Update() {
+    speed = target ? target->speed() * 3.6f : 0.f;
+    CarController* car = CarController::instance.get();
+    if (car && car->braked && speed < 5 && !doonce) {
+        doonce = true;
+        kit::SetFloatField(car->audioSource.get(), "volume", 0);
+    }
+    if (speedLabel) kit::SetText(speedLabel.get(), std::to_string(static_cast<int>(speed)) + " km/h");
+    if (!arrow) return;
+    float norm = HighwayController::instance ? HighwayController::instance->norm : 0.f;
+    float z = norm <= 0 ? engine::Mathf::Lerp(minSpeedArrowAngle, maxSpeedArrowAngle,
+                                              maxSpeed > 0 ? speed / maxSpeed : 0.f)
+                        : engine::Mathf::Lerp(maxSpeedArrowAngle, 0, norm);
+    engine::Vector3 e = arrow->localEulerAngles();
+    arrow->SetLocalEulerAngles({e.x, e.y, z});
+}
+
+}  // namespace Work_Power_And_Energy

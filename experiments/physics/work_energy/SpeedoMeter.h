@@ -1,0 +1,27 @@
+#pragma once
+// The car's speed dial and its "NN km/h" text.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace Work_Power_And_Energy {
+
+class SpeedoMeter : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Rigidbody> target;
+    float maxSpeed = 0;
+    float maxSpeedArrowAngle = 0;
+    float minSpeedArrowAngle = 0;
+    engine::Ref<engine::Component> speedLabel;
+    engine::Ref<engine::Transform> arrow;
+    float speed = 0;
+    bool doonce = false;
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace Work_Power_And_Energy
