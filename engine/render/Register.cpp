@@ -1,0 +1,225 @@
+// The render classes as scene data and calls by name see them, and the loaders of their assets.
+#include <filesystem>
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/FormulaText.h"
+#include "engine/render/JsonAsset.h"
+#include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MapCodec.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineAnimation.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCodec.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        if (auto p = Mesh::CreatePrimitive(path)) return p;
+        if (auto p = Mesh::CreatePrimitive(std::filesystem::path(path).stem().string())) return p;
+    }
+    auto m = LoadJsonAsset<Mesh>(path, bytes);
+    if (m->bounds.size() == Vector3{} && !m->vertices.empty()) m->RecalculateBounds();
+    return m;
+}
+
+}  // namespace
+
+QUILLET_REGISTER(EngineRender) {
+    Record<Bounds>("Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+
+    Class<RenderTexture>("RenderTexture")
+        .Field("width", &RenderTexture::width)
+        .Field("height", &RenderTexture::height)
+        .Field("depth", &RenderTexture::depth)
+        .Field("antiAliasing", &RenderTexture::antiAliasing);
+    Class<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("renderQueue", &Material::renderQueue)
+        .Field("shaderKeywords", &Material::shaderKeywords)
+        .Field("floats", &Material::floats)
+        .Field("colors", &Material::colors)
+        .Field("vectors", &Material::vectors)
+        .Field("textures", &Material::textures);
+    Class<Mesh>("Mesh")
+        .Field("vertices", &Mesh::vertices)
+        .Field("normals", &Mesh::normals)
+        .Field("triangles", &Mesh::triangles)
+        .Property("uv", &Mesh::uv, &Mesh::set_uv)
+        .Field("blendShapeNames", &Mesh::blendShapeNames)
+        .Field("bounds", &Mesh::bounds);
+
+    Class<Renderer, Component>("Renderer")
+        .Property("enabled", &Renderer::enabled, &Renderer::set_enabled)
+        .Property("material", &Renderer::sharedMaterial, &Renderer::set_sharedMaterial)
+        .Property("materials", &Renderer::sharedMaterials, &Renderer::set_sharedMaterials)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Field("receiveShadows", &Renderer::receiveShadows)
+        .Field("castShadows", &Renderer::castShadows);
+    Class<MeshRenderer, Renderer>("MeshRenderer");
+    Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
+        .Property("sharedMesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::set_sharedMesh)
+        .Field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights)
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+    Class<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+    Class<MeshFilter, Component>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
+    Class<LineRenderer, Renderer>("LineRenderer")
+        .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount)
+        .Property("positions", &LineRenderer::GetPositions, &LineRenderer::SetPositions)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("widthMultiplier", &LineRenderer::widthMultiplier)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop)
+        .Field("numCornerVertices", &LineRenderer::numCornerVertices)
+        .Field("numCapVertices", &LineRenderer::numCapVertices);
+    Class<TrailRenderer, Renderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("emitting", &TrailRenderer::emitting)
+        .Field("autodestruct", &TrailRenderer::autodestruct)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor)
+        .Method("Clear", &TrailRenderer::Clear);
+
+    Record<ParticleSystem::MainModule>("ParticleSystem.MainModule")
+        .Field("duration", &ParticleSystem::MainModule::duration)
+        .Field("loop", &ParticleSystem::MainModule::loop)
+        .Field("startDelay", &ParticleSystem::MainModule::startDelay)
+        .Field("startLifetime", &ParticleSystem::MainModule::startLifetime)
+        .Field("startSpeed", &ParticleSystem::MainModule::startSpeed)
+        .Field("startSize", &ParticleSystem::MainModule::startSize)
+        .Field("startColor", &ParticleSystem::MainModule::startColor)
+        .Field("gravityModifier", &ParticleSystem::MainModule::gravityModifier)
+        .Field("simulationSpeed", &ParticleSystem::MainModule::simulationSpeed)
+        .Field("useUnscaledTime", &ParticleSystem::MainModule::useUnscaledTime)
+        .Field("playOnAwake", &ParticleSystem::MainModule::playOnAwake)
+        .Field("maxParticles", &ParticleSystem::MainModule::maxParticles);
+    Record<ParticleSystem::Burst>("ParticleSystem.Burst")
+        .Field("time", &ParticleSystem::Burst::time)
+        .Field("count", &ParticleSystem::Burst::count);
+    Record<ParticleSystem::EmissionModule>("ParticleSystem.EmissionModule")
+        .Field("enabled", &ParticleSystem::EmissionModule::enabled)
+        .Field("rateOverTime", &ParticleSystem::EmissionModule::rateOverTime)
+        .Field("bursts", &ParticleSystem::EmissionModule::bursts);
+    Class<ParticleSystem, Component>("ParticleSystem")
+        .Field("main", &ParticleSystem::main)
+        .Field("emission", &ParticleSystem::emission)
+        .Method("Play", &ParticleSystem::PlayAll)
+        .Method("Stop", &ParticleSystem::StopAll)
+        .Method("Pause", &ParticleSystem::PauseAll)
+        .Method("Clear", &ParticleSystem::ClearAll)
+        .Method("Emit", &ParticleSystem::Emit);
+
+    EnumNames<LightType>({"Spot", "Directional", "Point", "Area"});
+    EnumNames<LightShadows>({"None", "Hard", "Soft"});
+    Class<Light, Behaviour>("Light")
+        .Field("lightType", &Light::type)  // "type" names the component in scene data
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("innerSpotAngle", &Light::innerSpotAngle)
+        .Field("bounceIntensity", &Light::bounceIntensity)
+        .Field("shadows", &Light::shadows)
+        .Field("shadowStrength", &Light::shadowStrength)
+        .Field("cullingMask", &Light::cullingMask);
+    Class<ReflectionProbe, Behaviour>("ReflectionProbe")
+        .Field("intensity", &ReflectionProbe::intensity)
+        .Field("importance", &ReflectionProbe::importance)
+        .Field("size", &ReflectionProbe::size)
+        .Field("center", &ReflectionProbe::center)
+        .Field("boxProjection", &ReflectionProbe::boxProjection);
+    Record<LightmapData>("LightmapData")
+        .Field("lightmapColor", &LightmapData::lightmapColor)
+        .Field("lightmapDir", &LightmapData::lightmapDir)
+        .Field("shadowMask", &LightmapData::shadowMask);
+
+    Record<Bloom>("Bloom")
+        .Field("enabled", &Bloom::enabled)
+        .Field("intensity", &Bloom::intensity)
+        .Field("threshold", &Bloom::threshold)
+        .Field("color", &Bloom::color);
+    Class<PostProcessProfile>("PostProcessProfile")
+        .Field("bloom", &PostProcessProfile::bloom)
+        .Field("settings", &PostProcessProfile::settings);
+    Class<PostProcessVolume, Behaviour>("PostProcessVolume")
+        .Field("sharedProfile", &PostProcessVolume::sharedProfile)
+        .Property("profile", &PostProcessVolume::instantiatedProfile, &PostProcessVolume::set_profile)
+        .Field("isGlobal", &PostProcessVolume::isGlobal)
+        .Field("weight", &PostProcessVolume::weight)
+        .Field("priority", &PostProcessVolume::priority)
+        .Field("blendDistance", &PostProcessVolume::blendDistance);
+
+    Class<OutlineEffect, Behaviour>("OutlineEffect")
+        .Field("lineColor0", &OutlineEffect::lineColor0)
+        .Field("lineColor1", &OutlineEffect::lineColor1)
+        .Field("lineColor2", &OutlineEffect::lineColor2)
+        .Field("lineThickness", &OutlineEffect::lineThickness)
+        .Field("lineIntensity", &OutlineEffect::lineIntensity)
+        .Field("fillAmount", &OutlineEffect::fillAmount)
+        .Field("fillColor", &OutlineEffect::fillColor)
+        .Field("additiveRendering", &OutlineEffect::additiveRendering)
+        .Field("cornerOutlines", &OutlineEffect::cornerOutlines)
+        .Field("addLinesBetweenColors", &OutlineEffect::addLinesBetweenColors)
+        .Field("scaleWithScreenSize", &OutlineEffect::scaleWithScreenSize)
+        .Field("alphaCutoff", &OutlineEffect::alphaCutoff)
+        .Method("UpdateMaterialsPublicProperties", &OutlineEffect::UpdateMaterialsPublicProperties);
+    Class<OutlineAnimation, Behaviour>("OutlineAnimation")
+        .Field("pingPong", &OutlineAnimation::pingPong)
+        .Field("timerOn", &OutlineAnimation::timerOn);
+    Class<MeshOutline, Behaviour>("MeshOutline")
+        .Field("color", &MeshOutline::color)
+        .Field("eraseRenderer", &MeshOutline::eraseRenderer);
+
+    Class<FormulaText, Behaviour>("FormulaText")
+        .Field("text", &FormulaText::text)
+        .Field("size", &FormulaText::size)
+        .Field("color", &FormulaText::color)
+        .Field("alignment", &FormulaText::alignment)
+        .Field("fontName", &FormulaText::fontName)
+        .Method("SetText", &FormulaText::SetText)
+        .Method("Redraw", &FormulaText::Redraw);
+
+    // Assets::Load<Texture2D> shares the one texture cache that scene fields use.
+    Assets::RegisterLoader(typeid(Texture2D), [](const std::string& p, const std::optional<std::string>&) {
+        return std::shared_ptr<Asset>(LoadTexture(p));
+    });
+    Assets::RegisterLoader(typeid(Mesh), LoadMesh);
+    Assets::RegisterLoader(typeid(Material), [](const std::string& p, const std::optional<std::string>& b) {
+        return std::shared_ptr<Asset>(LoadJsonAsset<Material>(p, b));
+    });
+    Assets::RegisterLoader(typeid(PostProcessProfile),
+                           [](const std::string& p, const std::optional<std::string>& b) {
+                               return std::shared_ptr<Asset>(LoadJsonAsset<PostProcessProfile>(p, b));
+                           });
+    World::RegisterSystemFactory([] { return std::make_unique<RenderSystem>(); });
+}
+
+}  // namespace engine
