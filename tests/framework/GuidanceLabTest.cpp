@@ -107,11 +107,26 @@ TEST_F(GuidanceLab, FinishedStepClearsItsOutlineAndTheNextShows) {
     EXPECT_EQ(HintText(), "Light the burner");
     auto* effect = GameObject::Find("BurnerButton")->GetComponent<framework::GuidanceUiHighlight>();
     EXPECT_EQ(effect->effectDistance.x, 15);
-    help().StopIfShowingAndMoveToShowNext(0);  // a late report only shows step 1 again
+    // A late report finishes the shown step 1 with its own flags: its inference holds the guidance.
+    help().StopIfShowingAndMoveToShowNext(0);
     EXPECT_FALSE(UiOutlined("BurnerButton"));
     world.RunFor(0.1f);
-    EXPECT_TRUE(UiOutlined("BurnerButton"));
+    EXPECT_FALSE(UiOutlined("BurnerButton"));
     EXPECT_EQ(help().indexCounter, 1);
+}
+
+TEST_F(GuidanceLab, LateReportShowsTheCurrentStepAgainFromItsWait) {
+    StartGuidance();
+    help().StopAndShowByTabButtons(2);
+    world.RunFor(0.1f);
+    EXPECT_EQ(HintText(), "Read the thermometer");
+    EXPECT_TRUE(hint().isAppeared);
+    help().StopIfShowingAndMoveToShowNext(0);
+    EXPECT_FALSE(hint().isAppeared) << "the hint goes at once";
+    EXPECT_EQ(help().indexCounter, 2);
+    world.RunFor(0.1f);
+    EXPECT_TRUE(hint().isAppeared);
+    EXPECT_EQ(HintText(), "Read the thermometer");
 }
 
 TEST_F(GuidanceLab, InferenceAppearsAfterItsDelayAndHoldsTheGuidance) {
