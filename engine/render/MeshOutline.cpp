@@ -1,6 +1,7 @@
 #include "engine/render/MeshOutline.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LiveList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
+
+MeshOutline::MeshOutline() { LiveList<MeshOutline>::Add(this); }
+MeshOutline::~MeshOutline() { LiveList<MeshOutline>::Remove(this); }
 
 void MeshOutline::Awake() {
     GameObject* go = gameObject();

@@ -18,6 +18,12 @@ namespace engine {
 
 class MeshOutline : public Behaviour {
   public:
+    MeshOutline();
+    ~MeshOutline() override;
+
+    // Whether the outline should be drawn now; an effect enabled later takes up every outline
+    // that wants drawing. Subclasses with their own rules answer for them.
+    virtual bool WantsShown() const { return isActiveAndEnabled(); }
     // True while registered with the outline effect.
     bool isShown() const;
     // Registers with / leaves the current outline effect; without one they do nothing.

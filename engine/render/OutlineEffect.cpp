@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/LiveList.h"
 #include "engine/render/MeshOutline.h"
 
 namespace engine {
@@ -61,7 +62,13 @@ void OutlineEffect::SetLineColor(int index, Color c) {
     }
 }
 
-void OutlineEffect::OnEnable() { Current() = Ref<OutlineEffect>(this); }
+void OutlineEffect::OnEnable() {
+    Current() = Ref<OutlineEffect>(this);
+    // Outlines switched on before the effect came (earlier in the scene, or before the camera
+    // got its effect) are drawn from now on.
+    for (auto& o : LiveList<MeshOutline>::Snapshot())
+        if (o && o->WantsShown()) AddOutline(o.get());
+}
 
 void OutlineEffect::OnDisable() {
     if (Current() == this) Current().reset();

@@ -56,6 +56,20 @@ TEST(Outline, WithoutAnEffectMarkersChangeNothing) {
     EXPECT_TRUE(outline->sharedMaterials().empty());
 }
 
+TEST(Outline, EffectAddedLaterDrawsTheOutlinesAlreadyOn) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(R"({"objects": [
+        {"id": 1, "name": "Nob", "components": [{"type": "MeshRenderer"}, {"type": "MeshOutline"}]},
+        {"id": 2, "name": "Axe", "components": [{"type": "MeshRenderer"}, {"type": "MeshOutline", "enabled": false}]},
+        {"id": 3, "name": "Main Camera", "components": [{"type": "OutlineEffect"}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* effect = OutlineEffect::Instance();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(GameObject::Find("Nob")->GetComponent<MeshOutline>()->isShown());
+    EXPECT_FALSE(GameObject::Find("Axe")->GetComponent<MeshOutline>()->isShown());
+    EXPECT_EQ(effect->outlineCount(), 1);
+}
+
 TEST(Outline, AnimationPulsesTheFirstLineColour) {
     engine::testkit::TestWorld world;
     auto* camera = GameObject::Create("Main Camera");
