@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineAnimation.h"
@@ -18,15 +19,15 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ColorFillEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/guidance/ButtonOnClickEvent.h"
 #include "framework/guidance/GamePlanWindow.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
-#include "framework/guidance/GuidanceUiHighlight.h"
 #include "framework/guidance/InferenceWindow.h"
 #include "framework/guidance/ToastMessage.h"
-#include "framework/helpers/AnimatorCalls.h"
 
 using engine::Prefs;
 
@@ -52,7 +53,7 @@ void ContextualHelpSystem::Awake() {
     continueWhereLeftFromSceneRestart_Key = "ContinueWhereLeftFromSceneRestart";
     showContextualOnSceneReload_Key = "ShowContextualOnSceneReload";
 
-    mainCam = engine::GameObject::FindWithTag("MainCamera");
+    mainCam = engine::Camera::main();
     gamePlanWindow = GetComponentInChildren<GamePlanWindow>(true);
     sideHintWindow = GetComponentInChildren<GuidanceSideHintWindow>(true);
     inferenceWindow = GetComponentInChildren<InferenceWindow>(true);
@@ -91,7 +92,8 @@ void ContextualHelpSystem::Start() {
         if (lastButtonIndexClickToRestartFromWhereLeft >= 0) Invoke("Invoke_LastABitDelayed", 0.1f);
     }
 
-    // 5. 3D outline.
+    // 5. 3D outline. A camera later in the scene than the engine is enabled only after its Awake.
+    if (!mainCam) mainCam = engine::Camera::main();
     SetUpMeshOutline();
 
     // 6. Resume where the experiment restarted its scene.
@@ -249,11 +251,14 @@ engine::Routine ContextualHelpSystem::AutoGoToNextRoutine() {
 
 void ContextualHelpSystem::StartHighlightingGivenUI(engine::Transform* element, float width, bool isBlack) {
     ResetPreviousUIHighligtings();
-    auto* effect = element->gameObject()->AddComponent<GuidanceUiHighlight>();
-    effect->fillFactor = isBlack ? 1.f : 0.f;
-    effect->effectDistance = {width, width};
-    effect->effectColor = {uiHighlightColor.r, uiHighlightColor.g, uiHighlightColor.b, 0};
-    uiOutlineEffect_ = effect;
+    auto* fill = element->gameObject()->AddComponent<engine::ColorFillEffect>();
+    fill->colorMode = engine::ColorFillEffect::ColorMode::Fill;
+    fill->colorFactor = isBlack ? 1.f : 0.f;
+    uiFillEffect_ = fill;
+    auto* outline = element->gameObject()->AddComponent<engine::Outline>();
+    outline->effectDistance = {width, width};
+    outline->effectColor = {uiHighlightColor.r, uiHighlightColor.g, uiHighlightColor.b, tempAlpha};
+    uiOutlineEffect_ = outline;
 }
 
 void ContextualHelpSystem::Update() {
@@ -262,8 +267,7 @@ void ContextualHelpSystem::Update() {
     // A triangle wave of game time: 0 to 1 over one second and back over the next.
     float t = std::fmod(engine::Time::time, 2.f);
     tempAlpha = t <= 1.f ? t : 2.f - t;
-    static_cast<GuidanceUiHighlight*>(outline)->effectColor = {uiHighlightColor.r, uiHighlightColor.g,
-                                                               uiHighlightColor.b, tempAlpha};
+    outline->effectColor = {uiHighlightColor.r, uiHighlightColor.g, uiHighlightColor.b, tempAlpha};
 }
 
 void ContextualHelpSystem::SetHighlightObjectDetailContextualItemDetail(int index,
@@ -373,8 +377,9 @@ void ContextualHelpSystem::ReorderToBringCanvasToFront() { SetCanvasOrder(5); }
 void ContextualHelpSystem::ReorderToSendCanvasToBack() { SetCanvasOrder(-1); }
 
 void ContextualHelpSystem::SetUpMeshOutline() {
-    auto* cam = mainCam.get();
-    if (!cam) return;
+    auto* camera = mainCam.get();
+    if (!camera) return;
+    engine::GameObject* cam = camera->gameObject();
     auto* effect = cam->GetComponent<engine::OutlineEffect>();
     if (!effect) effect = cam->AddComponent<engine::OutlineEffect>();
     if (!cam->GetComponent<engine::OutlineAnimation>()) cam->AddComponent<engine::OutlineAnimation>();

@@ -18,6 +18,8 @@
 namespace engine {
 class Button;
 class Camera;
+class ColorFillEffect;
+class Shadow;
 }  // namespace engine
 
 namespace framework {
@@ -43,7 +45,7 @@ class ContextualHelpSystem : public engine::Behaviour {
     bool isStartBySSOAuth = true;
 
     // Found when created.
-    engine::Ref<engine::GameObject> mainCam;  // the object tagged "MainCamera"
+    engine::Ref<engine::Camera> mainCam;
     engine::Ref<GamePlanWindow> gamePlanWindow;
     engine::Ref<GuidanceSideHintWindow> sideHintWindow;
     engine::Ref<InferenceWindow> inferenceWindow;
@@ -153,8 +155,8 @@ class ContextualHelpSystem : public engine::Behaviour {
     bool separateInferenceStarted_ = false;
     bool listHasOwner_ = false;
     engine::Ref<engine::Object> listOwner_;
-    engine::Ref<engine::Component> uiFillEffect_;
-    engine::Ref<engine::Component> uiOutlineEffect_;
+    engine::Ref<engine::ColorFillEffect> uiFillEffect_;
+    engine::Ref<engine::Shadow> uiOutlineEffect_;
 };
 
 }  // namespace framework

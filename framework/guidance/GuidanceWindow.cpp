@@ -1,13 +1,12 @@
 #include "framework/guidance/GuidanceWindow.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/helpers/AnimatorCalls.h"
 
 namespace framework {
 
 void GuidanceWindow::PlayAnimation(const std::string& stateName) {
     if (stateName == lastPlayedAnimClip) return;
-    PlayState(containerAnimator.get(), stateName);
+    if (auto* a = containerAnimator.get()) a->Play(stateName);
     lastPlayedAnimClip = stateName;
 }
 

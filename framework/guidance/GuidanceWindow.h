@@ -3,17 +3,14 @@
 // name of the state played last, so asking twice in a row for the same state plays it once.
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace framework {
 
 class GuidanceWindow : public engine::Behaviour {
   public:
-    engine::Ref<engine::Component> containerAnimator;
+    engine::Ref<engine::Animator> containerAnimator;
     std::string lastPlayedAnimClip;
 
     void PlayAnimation(const std::string& stateName);

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/AnimatorCalls.h"
 
 namespace framework {
 

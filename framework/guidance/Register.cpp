@@ -7,7 +7,6 @@
 #include "framework/guidance/GamePlanWindow.h"
 #include "framework/guidance/GuidanceRecords.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
-#include "framework/guidance/GuidanceUiHighlight.h"
 #include "framework/guidance/HighligtingObjectsData.h"
 #include "framework/guidance/InferenceWindow.h"
 #include "framework/guidance/TabSpecificGuidance.h"
@@ -147,8 +146,4 @@ QUILLET_REGISTER(FrameworkGuidanceRecords) {
         .Field("tabIndex", &HighlightingItem::tabIndex)
         .Field("listInde", &HighlightingItem::listInde)
         .Field("highligtingData", &HighlightingItem::highligtingData);
-    engine::Class<GuidanceUiHighlight, engine::Behaviour>("GuidanceUiHighlight")
-        .Field("effectDistance", &GuidanceUiHighlight::effectDistance)
-        .Field("fillFactor", &GuidanceUiHighlight::fillFactor)
-        .Field("effectColor", &GuidanceUiHighlight::effectColor);
 }

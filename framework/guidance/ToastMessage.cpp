@@ -2,12 +2,7 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/AnimatorCalls.h"
 
 namespace framework {
 
@@ -15,7 +10,7 @@ void ToastMessage::ShowToastMessage(const std::string& message, float duration, 
     if (auto* t = toastText.get()) t->text = message;
     toastDuration = duration;
     callback = std::move(cb);
-    PlayState(toastMsgAnimator.get(), appearingAnimClipName);
+    Play(appearingAnimClipName);
     // A new toast owns the window: the earlier timer would otherwise cut it short and run its
     // callback at the earlier toast's half time.
     if (disappearRoutine) StopCoroutine(disappearRoutine);
@@ -27,13 +22,16 @@ engine::Routine ToastMessage::DisappearRoutine() {
     co_await engine::WaitForSecondsRealtime(half);
     if (callback) callback();
     co_await engine::WaitForSecondsRealtime(half);
-    PlayState(toastMsgAnimator.get(), disappearAnimClipName);
+    Play(disappearAnimClipName);
     engine::Debug::Log("ToastDisappear");
 }
 
+void ToastMessage::Play(const std::string& state) {
+    if (auto* a = toastMsgAnimator.get()) a->Play(state);
+}
+
 void ToastMessage::StopIfShowingToast() {
-    StopPlayback(toastMsgAnimator.get());
-    PlayState(toastMsgAnimator.get(), disappearAnimClipName);
+    Play(disappearAnimClipName);
     if (disappearRoutine) StopCoroutine(disappearRoutine);
 }
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
-class Animator;
 class Text;
 }  // namespace engine
 
@@ -14,7 +14,7 @@ namespace framework {
 
 class ToastMessage : public engine::Behaviour {
   public:
-    engine::Ref<engine::Component> toastMsgAnimator;
+    engine::Ref<engine::Animator> toastMsgAnimator;
     engine::Ref<engine::Text> toastText;
     float toastDuration = 2.5f;
     std::function<void()> callback;
@@ -28,6 +28,7 @@ class ToastMessage : public engine::Behaviour {
 
   private:
     engine::Routine DisappearRoutine();
+    void Play(const std::string& state);
 };
 
 }  // namespace framework

@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/helpers/ThermometerUtils.h"
+#include "framework/helpers/WaxNailHandler.h"
 
 using namespace framework;
 

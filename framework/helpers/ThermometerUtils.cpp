@@ -9,7 +9,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
-#include "framework/helpers/AnimatorCalls.h"
+#include "engine/anim/Animator.h"
 
 namespace framework {
 
@@ -26,14 +26,6 @@ engine::GameObject* LayoutChild(int i) {
 }
 void SetLayoutChild(int i, bool on) {
     if (auto* c = LayoutChild(i)) c->SetActive(on);
-}
-void PlayOn(const std::string& objectName, const std::string& state) {
-    auto* go = engine::GameObject::Find(objectName);
-    auto* anim = FindAnimator(go);
-    if (anim)
-        PlayState(anim, state);
-    else
-        engine::Log::Warning("no animation controller on '" + objectName + "' to play '" + state + "'");
 }
 }  // namespace
 
@@ -106,19 +98,12 @@ void ThermometerUtils::EnableBubbles() {
 void ThermometerUtils::EnableBoilingBubbles() {}
 
 void ThermometerUtils::PlayBreakGlassAnimation() {
-    PlayState(FindAnimatorInParent(gameObject()), "Glass_Crack");
+    if (auto* a = GetComponentInParent<engine::Animator>()) a->Play("Glass_Crack");
     PutOnSoftBoard(kBrokenText);
     IsGlassBroken = true;
 }
 
 void ThermometerUtils::UpdateSoftBoardText(const std::string& s) { PutOnSoftBoard(s); }
 void ThermometerUtils::UpdateSoftBoardText(const std::string& s, float) { PutOnSoftBoard(s); }
-
-void WaxNailHandler::DropNailGold() { PlayOn("Wax_Nail_1", "Wax_Nail_1_Drop"); }
-void WaxNailHandler::DropNailSilver() { PlayOn("Wax_Nail_5", "Wax_Nail_5_Drop"); }
-void WaxNailHandler::DropNailIron() { PlayOn("Wax_Nail_3", "Wax_Nail_3_Drop"); }
-void WaxNailHandler::DropNailAluminium() { PlayOn("Wax_Nail_4", "Wax_Nail_4_Drop"); }
-void WaxNailHandler::UpdateSoftBoardText(const std::string& s) { PutOnSoftBoard(s); }
-void WaxNailHandler::UpdateSoftBoardText(const std::string& s, float) { PutOnSoftBoard(s); }
 
 }  // namespace framework

@@ -29,17 +29,6 @@ class ThermometerUtils : public engine::Behaviour {
     float CurrentTemperature();
 };
 
-// Drops the wax-fixed nails of the heat-conduction apparatus.
-class WaxNailHandler : public engine::Behaviour {
-  public:
-    void DropNailGold();
-    void DropNailSilver();
-    void DropNailIron();
-    void DropNailAluminium();
-    void UpdateSoftBoardText(const std::string& s);
-    void UpdateSoftBoardText(const std::string& s, float delayInSeconds);
-};
-
 // Puts a text on the scene's soft board ("SoftBoard_Text") and redraws it.
 void PutOnSoftBoard(const std::string& text);
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/AnimatorCalls.h"
 #include "framework/instructions/EnlargedInstDisplayer.h"
 #include "framework/instructions/RectOffsets.h"
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/AnimatorCalls.h"
 #include "framework/instructions/InstructionDisplayer.h"
 #include "framework/instructions/InstructionUI.h"
 #include "framework/instructions/RectOffsets.h"
@@ -26,7 +25,7 @@ void SetActive(InstructionDisplayer* d, bool on) {
 }  // namespace
 
 void InstructionsManager::FindObjectiveAnimator() {
-    if (auto* panel = objectivePanel.get()) objectiveContainer_AnimComp = FindAnimatorInChildren(panel);
+    if (auto* panel = objectivePanel.get()) objectiveContainer_AnimComp = panel->GetComponentInChildren<engine::Animator>(false);
 }
 
 void InstructionsManager::Start() {
@@ -186,11 +185,11 @@ void InstructionsManager::SetToSeeCurrentInstruction() {
 }
 
 void InstructionsManager::AppearObjectivePanel() {
-    PlayState(objectiveContainer_AnimComp.get(), objectiveContainerInAnimClip);
+    if (auto* a = objectiveContainer_AnimComp.get()) a->Play(objectiveContainerInAnimClip);
 }
 
 void InstructionsManager::DisAppearObjectivePanel() {
-    PlayState(objectiveContainer_AnimComp.get(), objectiveContainerOutAnimClip);
+    if (auto* a = objectiveContainer_AnimComp.get()) a->Play(objectiveContainerOutAnimClip);
 }
 
 void InstructionsManager::DelayedCallTheMethod(float timeDelay, std::function<void()> callbackMethod,

@@ -6,13 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/instructions/InstructionData.h"
 
 namespace engine {
-class Animator;
 class Button;
 class RectTransform;
 }  // namespace engine
@@ -39,7 +39,7 @@ class InstructionsManager : public engine::Behaviour {
     std::vector<NextButtonOnClickHolder> nextButtonAtRuntimeAddedOnClickActions;
     engine::Coroutine activateAfterWaiting_Coroutine;
     engine::Ref<InstructionDisplayer> currentInsDisplayer;
-    engine::Ref<engine::Component> objectiveContainer_AnimComp;
+    engine::Ref<engine::Animator> objectiveContainer_AnimComp;
     const std::string objectiveContainerInAnimClip = "ObjectiveContainer_In";
     const std::string objectiveContainerOutAnimClip = "ObjectiveContainer_Out";
     engine::Coroutine delayedCallMethod_Coroutine;

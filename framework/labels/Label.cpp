@@ -3,6 +3,7 @@
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -58,7 +59,7 @@ void Label::GetInStart() {
             },
             false);
     }
-    if (!mainCam) mainCam = engine::GameObject::FindWithTag("MainCamera");
+    if (!mainCam) mainCam = engine::Camera::main();
     if (!textComponent) {
         for (auto* child : transform()->children()) {
             if (auto* t = child->gameObject()->GetComponentInChildren<engine::Text>(true)) {

@@ -23,7 +23,7 @@ class Label : public engine::Behaviour {
   public:
     std::string labelText;
     engine::Ref<engine::GameObject> target;
-    engine::Ref<engine::GameObject> mainCam;  // the object tagged "MainCamera"
+    engine::Ref<engine::Camera> mainCam;
     bool lookTowardsCamera = true;
     engine::Ref<engine::Text> textComponent;
     engine::Ref<engine::GameObject> firstChild;

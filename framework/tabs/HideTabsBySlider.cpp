@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/AnimatorCalls.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "framework/tabs/EnableTopBar.h"
 #include "framework/tabs/TabsManager.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/AnimatorCalls.h"
 #include "framework/tabs/TransformEx.h"
 
 namespace framework {
@@ -60,8 +59,7 @@ void TabsManager::Start() {
 }
 
 void TabsManager::ToggleTabs(bool isActive) {
-    tabToggle = !isActive;
-    SetAnimatorBool(tabsData.tabAnimator.get(), "tab-toggle", tabToggle);
+    if (auto* a = tabsData.tabAnimator.get()) a->SetBool("tab-toggle", !isActive);
 }
 
 void TabsManager::OnClick_ParentTabsButton(int index) {

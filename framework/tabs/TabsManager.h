@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 
 namespace engine {
-class Animator;
 class Button;
 class RectTransform;
 class Text;
@@ -36,7 +36,7 @@ struct TabsData {
     engine::Ref<engine::GameObject> childTabs_Parent;
     engine::Ref<engine::Button> tabToInstantiate_Btn;
     engine::Ref<engine::Button> toggleTabVisibility_Btn;
-    engine::Ref<engine::Component> tabAnimator;
+    engine::Ref<engine::Animator> tabAnimator;
     engine::Ref<engine::GameObject> mainExperimentObject;
     engine::Ref<engine::GameObject> experimentScreenSpace_UI;
     engine::Ref<engine::GameObject> experimentWorldSpace_UI;
@@ -57,8 +57,6 @@ class TabsManager : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> tabsObject;
     engine::Ref<engine::GameObject> mainOjbect;
     engine::Ref<engine::RectTransform> tempRect;
-    // The value last given to the bar's "tab-toggle" flag.
-    bool tabToggle = false;
 
     void Start() override;
     void ToggleTabs(bool isActive);

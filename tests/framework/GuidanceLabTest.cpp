@@ -2,18 +2,23 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/OutlineAnimation.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorFillEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/GamePlanWindow.h"
 #include "framework/guidance/GuidanceSideHintWindow.h"
-#include "framework/guidance/GuidanceUiHighlight.h"
 #include "framework/guidance/InferenceWindow.h"
 
 using engine::GameObject;
@@ -38,7 +43,11 @@ struct GuidanceLab : ::testing::Test {
         return GameObject::Find(name)->GetComponent<engine::MeshOutline>() != nullptr;
     }
     bool UiOutlined(const char* name) {
-        return GameObject::Find(name)->GetComponent<framework::GuidanceUiHighlight>() != nullptr;
+        return GameObject::Find(name)->GetComponent<engine::Outline>() != nullptr;
+    }
+    // The state the animation controller of object `name` is in.
+    std::string State(const char* name) {
+        return GameObject::Find(name)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name;
     }
     void Press(const char* name) { GameObject::Find(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
     void Reload() {
@@ -77,7 +86,21 @@ TEST_F(GuidanceLab, FirstEntryShowsTheGamePlanThenStepZeroAfterItsWait) {
     EXPECT_TRUE(hint().isAppeared);
     EXPECT_EQ(HintText(), "Pick up the beaker");
     EXPECT_EQ(hint().lastPlayedAnimClip, "SideHintWindow_Appear_TopLeft");
+    EXPECT_EQ(State("SideHint"), "SideHintWindow_Appear_TopLeft");
     EXPECT_TRUE(Outlined("Beaker"));
+    help().StopIfShowingAndMoveToShowNext(0);
+    EXPECT_EQ(State("SideHint"), "SideHintWindow_Disappear_TopLeft") << "it leaves by its own corner";
+}
+
+TEST_F(GuidanceLab, OutlineSetupEquipsTheMainCamera) {
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(help().mainCam.get(), cam);
+    auto* effect = cam->gameObject()->GetComponent<engine::OutlineEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(cam->gameObject()->GetComponent<engine::OutlineAnimation>(), nullptr);
+    EXPECT_FLOAT_EQ(effect->fillAmount, 0.3f);
+    EXPECT_FLOAT_EQ(effect->lineIntensity, 1);
 }
 
 TEST_F(GuidanceLab, ReportsFollowTheCounterRule) {
@@ -105,8 +128,12 @@ TEST_F(GuidanceLab, FinishedStepClearsItsOutlineAndTheNextShows) {
     world.RunFor(0.1f);
     EXPECT_TRUE(UiOutlined("BurnerButton"));
     EXPECT_EQ(HintText(), "Light the burner");
-    auto* effect = GameObject::Find("BurnerButton")->GetComponent<framework::GuidanceUiHighlight>();
+    auto* effect = GameObject::Find("BurnerButton")->GetComponent<engine::Outline>();
     EXPECT_EQ(effect->effectDistance.x, 15);
+    EXPECT_EQ(effect->effectDistance.y, 15);
+    auto* fill = GameObject::Find("BurnerButton")->GetComponent<engine::ColorFillEffect>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->colorFactor, 0) << "not a black step";
     // A late report finishes the shown step 1 with its own flags: its inference holds the guidance.
     help().StopIfShowingAndMoveToShowNext(0);
     EXPECT_FALSE(UiOutlined("BurnerButton"));
@@ -169,10 +196,12 @@ TEST_F(GuidanceLab, ToastGoesAfterItsDurationInRealTime) {
     help().ShowToastMessage(0, "Hello", 2.5f);
     world.RunFor(0.1f);
     EXPECT_EQ(GameObject::Find("ToastText")->GetComponent<engine::Text>()->text, "Hello");
+    EXPECT_EQ(State("Toast"), "ToastAppear");
     engine::Time::timeScale = 0;
     world.RunFor(2.6f);
     engine::Time::timeScale = 1;
     EXPECT_TRUE(world.log().Contains("ToastDisappear"));
+    EXPECT_EQ(State("Toast"), "ToastDisappear");
 }
 
 TEST_F(GuidanceLab, SeparateInferenceShowsOncePerSceneLoad) {
