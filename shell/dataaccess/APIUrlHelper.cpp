@@ -57,6 +57,13 @@ std::string APIUrlHelper::GetToken(const std::string& baseWebUrl) {
 }
 
 std::string APIUrlHelper::GetResultSet(const std::string& envKey, const std::string& url) {
+    std::string ignored;
+    return GetResultSet(envKey, url, ignored);
+}
+
+std::string APIUrlHelper::GetResultSet(const std::string& envKey, const std::string& url,
+                                       std::string& refusalBody) {
+    refusalBody.clear();
     const std::string root = GetBaseAPIUrl(envKey);
     const std::string token = GetToken(root);
     const std::string address = root + url;
@@ -69,6 +76,7 @@ std::string APIUrlHelper::GetResultSet(const std::string& envKey, const std::str
     auto reply = engine::HttpClient::Get(address, {{"Authorization", "Bearer " + token}}, Timeout());
     if (!reply.IsSuccess()) {
         LogFailure("GET", address, reply);
+        if (reply.transportOk) refusalBody = reply.body;
         return "";
     }
     return reply.body;

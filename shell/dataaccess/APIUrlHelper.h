@@ -20,6 +20,10 @@ class APIUrlHelper {
     static std::string GetToken(const std::string& baseWebUrl);
     // Authorised GET of root(envKey) + url: the body of a success reply, else "".
     static std::string GetResultSet(const std::string& envKey, const std::string& url);
+    // The same; when the server answers with an error status, its body goes to `refusalBody`
+    // (a refusal may name its reason there). `refusalBody` is "" otherwise.
+    static std::string GetResultSet(const std::string& envKey, const std::string& url,
+                                    std::string& refusalBody);
     // Unauthorised GET of root(envKey) + actionUrl: whether the status is 200 to 299.
     static bool IsRecordExists(const std::string& envKey, const std::string& actionUrl);
 

@@ -1,0 +1,10 @@
+#include "shell/PhysicsScreen.h"
+
+namespace shell {
+
+void PhysicsScreen::Awake() {
+    UIView::Awake();
+    instance = this;
+}
+
+}  // namespace shell
