@@ -9,6 +9,7 @@ struct LogState {
     std::FILE* file = nullptr;
     bool echo = false;
     std::vector<Log::Capture*> captures;
+    std::function<std::string(std::string_view)> filter;
 };
 LogState& State() {
     static LogState s;
@@ -29,7 +30,7 @@ void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
     auto& s = State();
-    std::string text = std::string(Prefix(level)) + std::string(line);
+    std::string text = std::string(Prefix(level)) + (s.filter ? s.filter(line) : std::string(line));
     for (Capture* c : s.captures) c->lines_.push_back(text);
     if (s.file) {
         std::fwrite(text.data(), 1, text.size(), s.file);
@@ -46,6 +47,8 @@ void Log::SetFile(const std::string& path) {
 }
 
 void Log::SetEcho(bool toStandardError) { State().echo = toStandardError; }
+
+void Log::SetFilter(std::function<std::string(std::string_view)> filter) { State().filter = std::move(filter); }
 
 Log::Capture::Capture() { State().captures.push_back(this); }
 Log::Capture::~Capture() {

@@ -21,6 +21,8 @@ public:
     // Appends every line to this file (created if missing). Empty path closes it.
     static void SetFile(const std::string& path);
     static void SetEcho(bool toStandardError);
+    // Every line passes through this before it is written (the platform masks secrets with it).
+    static void SetFilter(std::function<std::string(std::string_view)> filter);
 
     // A test's view of the log: every line written while it is alive.
     class Capture {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/Redaction.h"
 #include "engine/player/Player.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -33,6 +34,8 @@ public:
 }  // namespace
 
 QUILLET_REGISTER(PlatformWiring) {
+    // No log line may carry a password or a token, whoever writes it.
+    Log::SetFilter([](std::string_view line) { return Redaction::Apply(line); });
     World::RegisterSystemFactory([] { return std::make_unique<PlatformSystem>(); });
 }
 

@@ -8,6 +8,10 @@
 #include "Scenario.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/HostPipe.h"
 #include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AppFolders.h"
@@ -21,6 +25,9 @@ struct Options {
     std::string scene;
     std::string dataDir;
     std::string scenario;
+    std::string settings;
+    std::string deepLink;
+    bool hostPipe = false;
     float runFor = -1;
     float fps = 60;
     bool logToStderr = false;
@@ -28,7 +35,8 @@ struct Options {
 
 void Usage() {
     std::cout << "usage: quillet [SCENE.json] [--data-dir DIR] [--run-for SECONDS] [--scenario FILE]\n"
-                 "               [--fps N] [--log-stderr] [--headless]\n"
+                 "               [--settings FILE] [--deep-link URL] [--host-pipe] [--fps N]\n"
+                 "               [--log-stderr] [--headless]\n"
                  "Runs the scene headless (the app's first scene when none is given). A scenario\n"
                  "script drives it: wait, click, press, type, call, key, dump, expect, until.\n";
 }
@@ -52,6 +60,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!value(o.dataDir)) return false;
         } else if (a == "--scenario") {
             if (!value(o.scenario)) return false;
+        } else if (a == "--settings") {
+            if (!value(o.settings)) return false;
+        } else if (a == "--deep-link") {
+            if (!value(o.deepLink)) return false;
+        } else if (a == "--host-pipe") {
+            o.hostPipe = true;
         } else if (a == "--run-for" || a == "--fps") {
             if (!value(v)) return false;
             try {
@@ -87,6 +101,12 @@ int main(int argc, char** argv) {
     engine::Log::SetFile((fs::path(engine::AppFolders::PersistentDataPath()) / "log.txt").string());
     engine::Log::SetEcho(o.logToStderr);
     engine::Resources::SetFolder(std::string(QUILLET_SOURCE_DIR) + "/content/resources");
+    auto settings = engine::BuildSettings::LoadAndApply(o.settings);
+    for (auto& problem : settings.problems) std::cerr << "settings: " << problem << "\n";
+    if (!o.deepLink.empty()) engine::Application::SetStartupURL(o.deepLink);
+    // With a host on the pipe, standard output carries the host protocol; the view goes to stderr.
+    if (o.hostPipe) engine::HostBridge::SetTransport(std::make_shared<engine::HostPipe>());
+    std::ostream& view = o.hostPipe ? std::cerr : std::cout;
 
     std::string scene = o.scene.empty() ? DefaultFirstScene() : o.scene;
     if (!fs::exists(scene)) {
@@ -100,7 +120,7 @@ int main(int argc, char** argv) {
         std::cerr << loaded.error << "\n";
         return 1;
     }
-    std::cout << "scene " << loaded.scene->name << " loaded" << std::endl;
+    view << "scene " << loaded.scene->name << " loaded" << std::endl;
     float dt = 1.f / o.fps;
     int status = 0;
     if (!o.scenario.empty()) {
@@ -111,7 +131,7 @@ int main(int argc, char** argv) {
         }
         std::stringstream ss;
         ss << in.rdbuf();
-        auto result = quillet::RunScenario(player, quillet::ParseScenario(ss.str()), std::cout, dt);
+        auto result = quillet::RunScenario(player, quillet::ParseScenario(ss.str()), view, dt);
         if (!result.ok) {
             std::cerr << result.error << "\n";
             status = 1;
@@ -119,7 +139,7 @@ int main(int argc, char** argv) {
     }
     if (o.runFor > 0) player.RunFor(o.runFor, dt);
     else if (o.scenario.empty()) player.RunFor(5.f, dt);
-    if (o.scenario.empty()) quillet::DumpView(std::cout);
+    if (o.scenario.empty()) quillet::DumpView(view);
     engine::Prefs::Close();
     return status;
 }
