@@ -1,0 +1,115 @@
+#pragma once
+// The physics service of a world, on Bullet. Each fixed step it brings Bullet's bodies in line with
+// the components and with transforms that scripts moved, steps once by the fixed step, writes the
+// poses of moving bodies back to their transforms, and calls trigger and collision callbacks.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btCompoundShape;
+class btCollisionShape;
+class btCollisionObject;
+class btTypedConstraint;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class Rigidbody;
+class Joint;
+class WheelCollider;
+
+class PhysicsWorld : public EngineSystem {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    static PhysicsWorld* Current();
+
+    const char* Name() const override { return "Physics"; }
+    void FixedStep(float dt) override;
+
+    // One step of `dt` seconds, whatever autoSimulation says.
+    void Simulate(float dt);
+    // Makes Bullet's bodies match components and transforms (done before every step and query).
+    void Sync();
+
+    struct Hit {
+        Collider* collider = nullptr;
+        Vector3 point, normal;
+        float distance = 0;
+    };
+    std::vector<Hit> RayHits(Vector3 origin, Vector3 dir, float maxDistance, int layerMask,
+                             QueryTriggerInteraction q, const Collider* only = nullptr);
+    std::vector<Collider*> Overlap(const ColliderShape& shape, Vector3 center, Quaternion rotation,
+                                   int layerMask, QueryTriggerInteraction q);
+
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    void Register(Rigidbody* rb);
+    void Unregister(Rigidbody* rb);
+    void Register(Joint* j);
+    void Unregister(Joint* j);
+
+    btDiscreteDynamicsWorld* bullet() { return world_.get(); }
+    int bodyCount() const;
+    // The Bullet body of a rigid body, made on demand (null when it has no physics object).
+    btRigidBody* BodyOf(Rigidbody* rb);
+
+    struct Entry;
+
+  private:
+    friend struct PhysicsFilter;
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T* item);
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T* item);
+    void BuildEntry(Entry& e);
+    void DestroyEntry(Entry& e);
+    void AddToWorld(Entry& e);
+    void PlaceFromTransforms(float dt);
+    void ApplyBodyForces(float dt);
+    void StepWheels(float dt);
+    void WriteBack();
+    void RefreshJoints();
+    void ReportContacts();
+    bool ShouldCollide(const Entry& a, const Entry& b) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Joint*> joints_;
+    // Solid colliders of a body share one compound; static colliders and triggers have their own.
+    std::unordered_map<const Rigidbody*, std::unique_ptr<Entry>> bodyEntries_;
+    std::unordered_map<const Collider*, std::unique_ptr<Entry>> singleEntries_;
+    std::unordered_map<const Rigidbody*, std::vector<WheelCollider*>> wheels_;
+    std::array<std::uint32_t, 32> lastLayerMatrix_{};
+    long long syncedFrame_ = -1, syncedStep_ = -1;
+    bool stepping_ = false;
+
+    struct PairState {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        bool touching = false;
+    };
+    std::map<std::pair<const Collider*, const Collider*>, PairState> pairs_;
+};
+
+}  // namespace engine
