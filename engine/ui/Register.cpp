@@ -102,7 +102,8 @@ QUILLET_REGISTER(EngineUi) {
     Class<Image, Graphic>("Image")
         .Field("sprite", &Image::sprite)
         .Field("overrideSprite", &Image::overrideSprite)
-        .Field("type", &Image::type)
+        // "type" names the component in scene data, so the image type is written "imageType".
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
