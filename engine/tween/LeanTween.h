@@ -1,13 +1,15 @@
 #pragma once
 // The static tweening style: LeanTween::moveLocal(go, to, time).setEase(...).setOnComplete(...).
 // The target is the object: LeanTween::cancel(go) ends its tweens, and so does destroying it.
-// Material and UI graphic shortcuts (alpha, color) are in GraphicTweens.h and MaterialTweens.h.
+// The fluent style's material and UI graphic shortcuts are in GraphicTweens.h and MaterialTweens.h.
 #include <functional>
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 class LeanTween {
   public:
@@ -46,6 +48,14 @@ class LeanTween {
     static Tween scaleX(GameObject* go, float to, float time);
     static Tween scaleY(GameObject* go, float to, float time);
     static Tween scaleZ(GameObject* go, float to, float time);
+
+    // The alpha or colour of what draws the object: its UI graphic, or its renderer's own material
+    // ("_Color"). On a screen element, its graphic or else its canvas group.
+    static Tween alpha(GameObject* go, float to, float time);
+    static Tween alpha(RectTransform* rect, float to, float time);
+    static Tween color(GameObject* go, Color to, float time);
+    static Tween color(RectTransform* rect, Color to, float time);
+    static Tween alphaCanvas(CanvasGroup* group, float to, float time);
 
     // Plain values; the tweened value reaches setOnUpdate (or the given callback) each frame.
     static Tween value(GameObject* go, float from, float to, float time);

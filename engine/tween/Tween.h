@@ -30,6 +30,9 @@ struct TweenCore {
     Ref<GameObject> owner;  // the target's object (the target itself for an object)
     bool hasTarget = false;
     std::vector<Ref<Object>> links;  // more objects the tween dies with
+    // An asset target (a material): kill by that asset; the tween dies when the asset is freed.
+    std::weak_ptr<const void> asset;
+    const void* assetKey = nullptr;
     std::string
         kind;  // "position", "localScale.x"...: a new tween of the same kind on the same target replaces it
 

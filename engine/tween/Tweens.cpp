@@ -12,6 +12,7 @@ namespace detail {
 
 bool TweenCore::Alive() const {
     if (hasTarget && !target) return false;
+    if (assetKey && asset.expired()) return false;
     for (auto& l : links)
         if (!l) return false;
     return true;
@@ -186,6 +187,13 @@ Tween Tweens::Add(std::shared_ptr<TweenCore> core) {
             }
         }
     }
+    if (core->assetKey && !core->kind.empty()) {
+        for (auto& other : active_) {
+            if (!other->killed && !other->inSequence && other->kind == core->kind &&
+                other->assetKey == core->assetKey)
+                detail::KillNow(*other, false);
+        }
+    }
     active_.push_back(core);
     Tween t(core);
     return t;
@@ -237,7 +245,7 @@ void Tweens::SceneUnloading(Scene& scene) {
         if (c->killed) continue;
         GameObject* owner = c->owner.get();
         bool inScene = owner && owner->scene() == &scene;
-        bool unbound = !c->hasTarget && c->links.empty();
+        bool unbound = !c->hasTarget && c->links.empty() && !c->assetKey;
         if (inScene || (unbound && !persistent)) detail::KillNow(*c, false, true);
     }
 }
@@ -259,6 +267,17 @@ int Tweens::Kill(Object* target, bool complete) {
     auto copy = active_;
     for (auto& c : copy)
         if (Matches(*c, target)) {
+            detail::KillNow(*c, complete);
+            ++n;
+        }
+    return n;
+}
+
+int Tweens::Kill(const Asset* asset, bool complete) {
+    int n = 0;
+    auto copy = active_;
+    for (auto& c : copy)
+        if (asset && !c->killed && !c->inSequence && c->assetKey == asset) {
             detail::KillNow(*c, complete);
             ++n;
         }

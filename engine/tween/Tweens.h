@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 
@@ -34,6 +35,8 @@ class Tweens : public EngineSystem {
     // object too (an object's tweens match each of its components). Returns how many were ended.
     int Kill(Object* target, bool complete = false);
     int Kill(int id, bool complete = false);
+    // The tweens of an asset target (a material).
+    int Kill(const Asset* asset, bool complete = false);
     int KillAll(bool complete = false);
     int Complete(Object* target);
     int CompleteAll();
