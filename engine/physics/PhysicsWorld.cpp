@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentQueries.h"
@@ -962,6 +963,7 @@ void Deliver(const Found& f, Phase phase) {
 
 void PhysicsWorld::ReportContacts() {
     std::map<std::pair<const Collider*, const Collider*>, Found> now;
+    std::set<std::pair<const Collider*, const Collider*>> resting;
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -971,6 +973,19 @@ void PhysicsWorld::ReportContacts() {
         auto* e1 = static_cast<Entry*>(o1->getUserPointer());
         if (!e0 || !e1 || !ShouldCollide(*e0, *e1)) continue;
         bool trigger = e0->trigger || e1->trigger;
+        if (!o0->isActive() && !o1->isActive()) {
+            // Nothing moves here: the pairs stay as they are, without a callback each step.
+            for (int k = 0; k < m->getNumContacts(); ++k) {
+                const btManifoldPoint& p = m->getContactPoint(k);
+                Collider* c0 = ChildCollider(e0, p.m_index0);
+                Collider* c1 = ChildCollider(e1, p.m_index1);
+                if (!c0 || !c1) continue;
+                using Key = std::pair<const Collider*, const Collider*>;
+                Key key = c1 < c0 ? Key(c1, c0) : Key(c0, c1);
+                if (pairs_.count(key)) resting.insert(key);
+            }
+            continue;
+        }
         for (int k = 0; k < m->getNumContacts(); ++k) {
             btManifoldPoint& p = m->getContactPoint(k);
             Collider* c0 = ChildCollider(e0, p.m_index0);
@@ -1008,17 +1023,18 @@ void PhysicsWorld::ReportContacts() {
     }
 
     std::vector<std::pair<Found, Phase>> events;
+    events.reserve(now.size());
     for (auto& [key, f] : now) {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) {
             pairs_[key] = PairState{f.a, f.b, f.trigger, true};
-            events.emplace_back(f, Phase::Enter);
+            events.emplace_back(std::move(f), Phase::Enter);
         } else {
-            events.emplace_back(f, Phase::Stay);
+            events.emplace_back(std::move(f), Phase::Stay);
         }
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (now.count(it->first)) {
+        if (now.count(it->first) || resting.count(it->first)) {
             ++it;
             continue;
         }
