@@ -64,6 +64,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("uiManager", &ActivityController::uiManager)
         .Field("Simulationlab", &ActivityController::Simulationlab)
         .Field("target", &ActivityController::target)
+        .Method("ShowExperiment", &ActivityController::ShowExperimentNamed)
         .Method("HideAll", static_cast<void (ActivityController::*)()>(&ActivityController::HideAll));
 
     Class<StepSequencer, Behaviour>("kit.StepSequencer")

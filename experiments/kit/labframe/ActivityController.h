@@ -30,6 +30,7 @@ class ActivityController : public engine::Behaviour {
     void Start() override;
 
     void ShowExperiment(const std::any& name);
+    void ShowExperimentNamed(const std::string& name) { ShowExperiment(std::any(name)); }
     void HideAll();
     void HideAll(const std::any& value);
     void ResetExperiment(const std::any& name);

@@ -1,5 +1,6 @@
 #include "experiments/kit/labframe/TabbedLabUI.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"

@@ -1,0 +1,205 @@
+// The car skidding lab, headless at a fixed step: what a student sees from the tab buttons to the
+// car stopped on the line with its graphs drawn.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/work_energy/CarController.h"
+#include "experiments/physics/work_energy/HighwayController.h"
+#include "experiments/physics/work_energy/LabFrame.h"
+#include "experiments/physics/work_energy/LiveGraph.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Work_Power_And_Energy;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/work_energy/CarSkidding.json";
+
+GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
+// Inactive objects included: the root by name, then the path below it.
+GameObject* Any(const std::string& path) {
+    size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+std::string TextOf(const std::string& path) {
+    GameObject* go = Any(path);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : std::string("<missing " + path + ">");
+}
+void Press(const std::string& path) {
+    GameObject* go = Obj(path);
+    ASSERT_NE(go, nullptr) << path;
+    auto* b = go->GetComponent<engine::Button>();
+    ASSERT_NE(b, nullptr) << path;
+    b->onClick.Invoke();
+}
+
+struct Lab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+};
+
+TEST_F(Lab, BuildsItsButtonsFromTheTabTree) {
+    auto* ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->experimentTabs.size(), 4u);
+    ASSERT_EQ(ui->tabularButtons.size(), 1u);
+    EXPECT_EQ(ui->experimentTabs[0]->gameObject()->transform()->GetPath(), "Canvas/TabBar/Skidding of car");
+    EXPECT_EQ(TextOf("Canvas/TabBar/Skidding of car/TabPrefabText"), "Skidding of car");
+    EXPECT_EQ(TextOf("Canvas/TabBar/Skidding of car/TabHint/TabHintBox"),
+              "Click here to skid a car on several types of roads and understand concepts.");
+    EXPECT_EQ(TextOf("Canvas/TabBar/Water park/TabHint/TabHintBox"),
+              "Click here to start Water park experiments.");
+    EXPECT_EQ(TextOf("Canvas/TabBar/Energy/TabHint/TabHintBox"), "Click here to start Energy experiments.");
+    EXPECT_EQ(TextOf("Canvas/TabBar/Energy/subTab_Energy/Quiz/TabHint/TabHintBox"),
+              "Click here to start Quiz experiments");
+    // Opening the tab shows its row.
+    Press("Canvas/TabBar/Energy");
+    EXPECT_TRUE(Obj("Canvas/TabBar/Energy/subTab_Energy") != nullptr);
+}
+
+TEST_F(Lab, PauseFastForwardAndLeavingRestoreTheTimeScale) {
+    Press("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    Press("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Press("Canvas/TabBar/Skidding of car");
+    world.Step();
+    ASSERT_NE(HighwayController::instance.get(), nullptr);
+    HighwayController::instance->fastforward();
+    EXPECT_EQ(engine::Time::timeScale, 4);
+    // Leaving the experiment for another one puts the time scale back.
+    Press("Canvas/TabBar/Water park");
+    world.Step();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(Lab, StudentSkidsTheCarToTheLine) {
+    Press("Canvas/TabBar/Skidding of car");
+    world.Step();
+    auto* h = HighwayController::instance.get();
+    ASSERT_NE(h, nullptr);
+    const std::string ui = "Controller/Skidding of car/HighwayApparatus(Clone)/CarCanvas/";
+    EXPECT_EQ(TextOf(ui + "TopSpeed"), "20 m/s");
+    // The 1200 kg car on dry concrete (surface 0, μ = 0.7).
+    Press(ui + "CarButtons/Car2Button");
+    world.Step();
+    EXPECT_EQ(TextOf(ui + "MassText"), "1200kg");
+    EXPECT_FALSE(Obj(ui + "CarButtons/Car2Button")->GetComponent<engine::Button>()->interactable);
+    Press(ui + "RoadSurfaceButton");
+    world.Step();
+    EXPECT_TRUE(Obj(ui + "RoadSurfacePanel") != nullptr);
+    Obj(ui + "RoadSurfacePanel/SurfaceSlider")->GetComponent<engine::Slider>()->set_value(4);
+    world.Step();
+    EXPECT_FLOAT_EQ(h->mue, 0.4f);
+    EXPECT_EQ(h->S, 50);  // 400 / 8
+    Obj(ui + "RoadSurfacePanel/SurfaceSlider")->GetComponent<engine::Slider>()->set_value(0);
+    world.Step();
+    EXPECT_EQ(h->S, 29);  // 400 / 14 = 28.57
+
+    // A refused answer shows the goal panel and leaves the car standing.
+    Obj(ui + "AnswerField")->GetComponent<engine::InputField>()->set_text("10");
+    Press(ui + "SubmitButton");
+    world.Step();
+    EXPECT_TRUE(Obj(ui + "GoalPanel") != nullptr);
+    EXPECT_FALSE(CarController::instance->Submit);
+
+    Obj(ui + "AnswerField")->GetComponent<engine::InputField>()->set_text("29");
+    Press(ui + "SubmitButton");
+    world.Step();
+    EXPECT_TRUE(h->isRightAns);
+    EXPECT_TRUE(Obj(ui + "RightText") != nullptr);
+    EXPECT_EQ(Obj(ui + "WrongText"), nullptr);
+    EXPECT_FALSE(Obj(ui + "SubmitButton")->GetComponent<engine::Button>()->interactable);
+
+    // The car drives off on its wheels and brakes inside the window before the line.
+    ASSERT_TRUE(world.RunUntil([&] { return CarController::instance->braked; }, 60, 0.02f))
+        << "distance " << h->DisBetCarAndlag << " speed " << CarController::instance->CurrentSpeed;
+    EXPECT_GT(h->DisBetCarAndlag, 27);
+    EXPECT_LT(h->DisBetCarAndlag, 31);
+    ASSERT_TRUE(world.RunUntil([&] { return CarController::instance->isStop; }, 30, 0.02f));
+    world.RunFor(1, 0.02f);
+    EXPECT_NEAR(h->object1->transform()->localPosition.z, -36, 0.01);
+    EXPECT_EQ(TextOf("Controller/Skidding of car/HighwayApparatus(Clone)/Cars/Car2/DistanceLabel"), "29 m");
+    EXPECT_EQ(TextOf("Controller/Skidding of car/HighwayApparatus(Clone)/Cars/Car2/DistanceReadout"), "0 m");
+    EXPECT_TRUE(Obj(ui + "GoalPanel") != nullptr);
+    // The graphs were drawn to the end: 14 points on the speed graph, its last at height 0.
+    ASSERT_NE(MyGraph::instance.get(), nullptr);
+    EXPECT_EQ(MyGraph::instance->pointCount(), 14);
+    EXPECT_EQ(h->v_yvalues.back(), 0);
+    EXPECT_EQ(TextOf(ui + "GraphPanel/GraphLabels/SLabel13"), "29");
+    EXPECT_EQ(TextOf(ui + "GraphPanel/GraphLabels/FLabel5"), "-8");  // 1200 kg × 0.7 × 10 = 8.4 kN
+}
+
+TEST_F(Lab, GuidedTourWalksItsCards) {
+    Press("Canvas/TourButton");
+    world.Step();
+    EXPECT_TRUE(InstructionDataScript::instance->isInstructionClick);
+    EXPECT_TRUE(Obj("Canvas/ExitTourButton") != nullptr);
+    EXPECT_FALSE(Obj("Canvas/TabBar/Energy")->GetComponent<engine::Button>()->interactable);
+    // The camera steps, each unlocking the next: objective, left view, front view, zoom, orbit.
+    auto* tour = InstructionDataScript::instance.get();
+    tour->ObejctiveNextClick();
+    EXPECT_TRUE(Obj("Canvas/leftClickI") != nullptr);
+    Press("Canvas/CamViewButtons/LeftViewButton");
+    EXPECT_EQ(Obj("Canvas/leftClickI"), nullptr);
+    EXPECT_TRUE(Obj("Canvas/frontClickI") != nullptr);
+    Press("Canvas/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(Obj("Canvas/camZoomClickI") != nullptr);
+    tour->CameraZoomInOut();
+    EXPECT_TRUE(Obj("Canvas/camOrbitClickI") != nullptr);
+    tour->CameraOrbitClick();
+    EXPECT_EQ(TextOf("Canvas/CamViewButtons/CameraViewCaption"), "Front View");
+    // The label hint starts the first tour experiment: only its button is usable.
+    ASSERT_TRUE(Obj("Canvas/LabelHint") != nullptr);
+    Press("Canvas/LabelHint");
+    world.Step();
+    EXPECT_TRUE(Obj("Canvas/TabBar/Skidding of car")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Obj("Canvas/TabBar/Water park")->GetComponent<engine::Button>()->interactable);
+    Press("Canvas/TabBar/Skidding of car/TabHint/TabHintActions/TabHintStart");
+    world.Step();
+    const std::string ui = "Controller/Skidding of car/HighwayApparatus(Clone)/CarCanvas/";
+    ASSERT_TRUE(Obj(ui + "Card0") != nullptr);
+    EXPECT_FALSE(Obj(ui + "SubmitButton")->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(Obj(ui + "RoadSurfaceButton")->GetComponent<engine::Button>()->interactable);
+    std::vector<std::string> seen;
+    for (int card = 0; card < 5; ++card) {
+        std::string path = ui + "Card" + std::to_string(card);
+        ASSERT_TRUE(Obj(path) != nullptr) << card;
+        seen.push_back(TextOf(path + "/Card" + std::to_string(card) + "Text"));
+        if (card == 2) Obj(ui + "AnswerField")->GetComponent<engine::InputField>()->set_text("29");
+        Press(path + "/Card" + std::to_string(card) + "Actions/Card" + std::to_string(card) + "Next");
+        world.Step();
+        EXPECT_EQ(Obj(path), nullptr) << card;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Choose the road surface", "Choose the 1200 kg car",
+                                              "Type the stopping distance and submit", "Look at the graphs",
+                                              "Open the free-body diagram"}));
+    // The car's tour step has ended: the reset button offers the next experiment.
+    EXPECT_TRUE(Obj("Canvas/ResetButton/NextExperimentHint") != nullptr);
+    EXPECT_EQ(UIManager::instance->experimentSequence.front(), "Elevator in ESB");
+}
+
+TEST_F(Lab, StopwatchCountsInMinutesAndSeconds) {
+    world.RunFor(61.5f, 0.1f);
+    EXPECT_EQ(TextOf("Clock"), "01:01");
+    // Starting it again does not make it run at double speed.
+    Obj("Clock")->GetComponent<Work_Power_And_Energy::ClockController>()->StartClock();
+    world.RunFor(10, 0.1f);
+    EXPECT_EQ(TextOf("Clock"), "01:11");
+}
+
+}  // namespace
