@@ -37,6 +37,8 @@ class CatalogueScreen : public ShellServerTest {
                 R"({"AndroidVersion": "1.0.0", "WindowsVersion": "1.0.0", "MACVersion": "1.0.0"})");
         r.CopyFile(DemoRoot() + "/files/icons/physics.png", "files/icons/p.png");
         r.Write("files/icons/text.png", "this is not a picture");
+        r.Write("files/videos/a.mp4", std::string(300000, 'a'));
+        r.Write("files/videos/b c.mp4", std::string(200000, 'b'));
         StartServer(r.path());
     }
 
@@ -200,4 +202,45 @@ TEST_F(CatalogueScreen, RefreshRebuildsFromTheFileWithoutAskingTheServer) {
     app.Settle(0.05);
     EXPECT_EQ(AppScene::TileTitles(), (std::vector<std::string>{"9-Biology", "9-Physics"}));
     EXPECT_TRUE(app.world.log().Contains("Clear cache DONE"));
+}
+
+TEST_F(CatalogueScreen, MissingVideosAreDownloadedOneAfterAnotherAndAFailureLeavesNoFile) {
+    AppScene app;
+    ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+    auto* screen = shell::MainScreen::instance.get();
+    screen->VideoURLs = {Http("/files/videos/a.mp4"), Http("/files/videos/b%20c.mp4"),
+                         Http("/files/videos/none.mp4")};
+    const fs::path data = engine::AppFolders::PersistentDataPath();
+    const std::string panel = "MainScreen/UICanvas/ViewContent/DownloadingVideoPanel";
+    const std::string line = panel + "/LoadingText";
+    shell::ViewController::instance->ChangeView(screen);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(app.RunUntil([&] {
+        const std::string t = AppScene::TextOf(line);
+        if (AppScene::Visible(panel) && (lines.empty() || lines.back() != t)) lines.push_back(t);
+        return !AppScene::Visible(panel);
+    }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Downloading file :1/3", "Downloading file :2/3",
+                                               "Downloading file :3/3"}));
+    EXPECT_EQ(fs::file_size(data / "a.mp4"), 300000u);
+    EXPECT_EQ(fs::file_size(data / "b%20c.mp4"), 200000u);
+    EXPECT_FALSE(fs::exists(data / "none.mp4"));
+    EXPECT_TRUE(app.world.log().Contains("all file is downloaded"));
+
+    // Shown again: only the one that failed is fetched.
+    lines.clear();
+    shell::ViewController::instance->ChangeView(screen);
+    ASSERT_TRUE(app.RunUntil([&] {
+        const std::string t = AppScene::TextOf(line);
+        if (AppScene::Visible(panel) && (lines.empty() || lines.back() != t)) lines.push_back(t);
+        return !AppScene::Visible(panel);
+    }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Downloading file :1/1"}));
+}
+
+TEST_F(CatalogueScreen, WithNoVideosThePanelComesAndGoesAtOnce) {
+    AppScene app;
+    ShowCatalogueOf(app, "[]", 0);
+    EXPECT_FALSE(AppScene::Visible("MainScreen/UICanvas/ViewContent/DownloadingVideoPanel"));
+    EXPECT_TRUE(app.world.log().Contains("exist :0not exist :0"));
 }
