@@ -362,3 +362,24 @@ TEST_F(SignInRoad, AFailedTokenStillGoesOnToTheConfiguration) {
     AppScene::Press("LoadingScreen/UICanvas/ViewContent/AppErrorBox/RetryButton");
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
 }
+
+TEST_F(SignInRoad, TheStartUpTokenRequestIsPinnedToTheServerKey) {
+    struct Case {
+        const char* name;
+        bool rightKey;
+    };
+    for (const Case c : {Case{"pinned key", true}, Case{"another key", false}}) {
+        FreshProcess();
+        Configure([&](engine::BuildSettings& s) {
+            s.serverRoots[2] = Server().HttpsUrl("/api/");
+            if (!c.rightKey) s.pinnedKey = std::string(s.pinnedKey.size(), 'B');
+        });
+        const int tokens = Requests("POST /api/token");
+        AppScene app;
+        // The configuration request has no pin and the loopback certificate is self-signed, so the
+        // road ends at the error box either way; the token tells the two apart.
+        ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kErrorBox); })) << c.name;
+        EXPECT_EQ(Requests("POST /api/token") - tokens, c.rightKey ? 1 : 0) << c.name;
+        EXPECT_EQ(app.world.log().Contains("token request failed"), !c.rightKey) << c.name;
+    }
+}
