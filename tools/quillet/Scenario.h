@@ -50,5 +50,7 @@ struct ScenarioDrivers {
     std::function<bool(const std::string& key, std::string& error)> key;
 };
 ScenarioDrivers& Drivers();
+// Puts the engine's headless pointer, field and key drivers behind the commands.
+void InstallDrivers();
 
 }  // namespace quillet

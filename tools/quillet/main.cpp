@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Player player;
+    quillet::InstallDrivers();
     engine::SceneManager::AddBuildScene(fs::path(scene).stem().string(), scene);
     auto loaded = engine::SceneManager::LoadSceneNow(0);
     if (!loaded.ok) {

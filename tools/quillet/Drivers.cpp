@@ -1,0 +1,86 @@
+// The scenario's pointer, field and key drivers, on the engine's headless input.
+#include "Scenario.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/input/KeyCode.h"
+#include "engine/physics/Collider.h"
+#include "engine/player/Player.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiTestDriver.h"
+
+namespace quillet {
+namespace {
+
+engine::GameObject* Target(const std::string& path, std::string& error) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    if (!go) error = "no active object '" + path + "'";
+    return go;
+}
+
+void StepFrames(int n) {
+    if (engine::Player* p = engine::Player::Current())
+        for (int i = 0; i < n; ++i) p->Step(1.f / 60.f);
+}
+
+}  // namespace
+
+void InstallDrivers() {
+    auto& d = Drivers();
+    d.click = [](const std::string& path, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        if (!engine::UiTestDriver::ClickUI(go)) {
+            error = "'" + path + "' has no screen box, or something lies on top of it";
+            return false;
+        }
+        return true;
+    };
+    d.press = [](const std::string& path, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        engine::Camera* cam = engine::Camera::main();
+        if (!cam) {
+            error = "no main camera to press through";
+            return false;
+        }
+        engine::Vector3 point = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
+        engine::Vector3 screen = cam->WorldToScreenPoint(point);
+        if (screen.z <= 0) {
+            error = "'" + path + "' is behind the main camera";
+            return false;
+        }
+        engine::HeadlessInput::Click({screen.x, screen.y});
+        StepFrames(3);
+        return true;
+    };
+    d.type = [](const std::string& path, const std::string& text, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        auto* field = go->GetComponent<engine::InputField>();
+        if (!field) {
+            error = "'" + path + "' has no input field";
+            return false;
+        }
+        if (!engine::UiTestDriver::TypeInto(field, text)) {
+            error = "'" + path + "' does not take typing now";
+            return false;
+        }
+        StepFrames(1);
+        return true;
+    };
+    d.key = [](const std::string& name, std::string& error) {
+        engine::KeyCode k = engine::KeyCodeFromName(name);
+        if (k == engine::KeyCode::None) {
+            error = "no key named '" + name + "'";
+            return false;
+        }
+        engine::HeadlessInput::TapKey(k);
+        StepFrames(3);
+        return true;
+    };
+}
+
+}  // namespace quillet
