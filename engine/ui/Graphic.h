@@ -1,6 +1,8 @@
 #pragma once
 // Something drawn on a canvas (image, text): its colour and whether it catches the pointer.
 #include "engine/core/Behaviour.h"
+// Code working with screen elements looks up their siblings; the look-ups come with them.
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
