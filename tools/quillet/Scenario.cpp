@@ -11,6 +11,8 @@
 #include "engine/player/Player.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
 
 namespace quillet {
 
@@ -83,10 +85,14 @@ bool Visible(const engine::Component* c) {
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
+    // Screen and 3D texts as the UI draws them; then any other component with a text (formula boards).
     std::vector<std::string> out;
+    for (auto& t : engine::UiTestDriver::VisibleTexts())
+        if (!t.text.empty()) out.push_back(t.path + ": " + t.text);
     engine::World::Current().ForEachObject(
         [&](GameObject* go) {
             for (auto& c : go->components()) {
+                if (dynamic_cast<engine::Text*>(c.get())) continue;
                 std::string text;
                 if (TextOf(c.get(), text) && Visible(c.get()) && !text.empty())
                     out.push_back(go->transform()->GetPath() + ": " + text);
@@ -103,7 +109,8 @@ void DumpView(std::ostream& out) {
     // Windows: the active children of each canvas.
     engine::World::Current().ForEachObject(
         [&](GameObject* go) {
-            if (!go->GetComponent("Canvas")) return;
+            auto* canvas = go->GetComponent("Canvas");
+            if (!canvas || !canvas->isActiveAndEnabled()) return;
             for (engine::Transform* child : go->transform()->children())
                 if (child->gameObject()->activeInHierarchy())
                     out << "window " << child->GetPath() << "\n";
