@@ -5,6 +5,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/media/AudioListener.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -83,7 +84,10 @@ void TabbedLabUI::Start() {
 }
 
 // Leaving the lab never leaves the app paused or sped up.
-void TabbedLabUI::OnDestroy() { engine::Time::timeScale = 1; }
+void TabbedLabUI::OnDestroy() {
+    engine::Time::timeScale = 1;
+    engine::AudioListener::volume = 1;
+}
 
 std::string TabbedLabUI::HintFor(const std::string& name, int level) const {
     if (level == 1)
@@ -216,12 +220,14 @@ void TabbedLabUI::Pause(const std::any&) {
             if (img && pauseButtonImage) img->sprite = pauseButtonImage;
         }
         engine::Time::timeScale = 1;
+        engine::AudioListener::volume = 1;
     } else {
         if (settings.pausePictures) {
             Log::Info("Pausing game");
             if (img && playButtonImage) img->sprite = playButtonImage;
         }
         engine::Time::timeScale = 0;
+        engine::AudioListener::volume = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "experiments/kit/sequencer/StepSequencer.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -131,8 +132,9 @@ void StepSequencer::TriggerEvent(const std::string& eventName) {
     StopBlinking(interactionSequence[currentObjectIndex_].get());
     for (auto& part : refObjects) {
         if (!part || !part->HasTrigger(eventName)) continue;
-        part->gameObject()->SendMessage("Play", engine::Arg(eventName),
-                                        engine::SendMessageOptions::DontRequireReceiver);
+        // The part's animator (its own, else the nearest one above it) plays the event's state.
+        if (auto* animator = part->GetComponentInParent<engine::Animator>())
+            if (animator->HasState(0, eventName)) animator->Play(eventName, 0, 0);
         StartCoroutine(SwitchToNext(part, eventName));
     }
 }
@@ -147,8 +149,19 @@ engine::Routine StepSequencer::SwitchToNext(engine::Ref<InteractiveObjectTrigger
         else
             Log::Info("No Condition found for dynamic switch. Moving to the next step.");
     } else {
-        // The part's animation state runs through once before the step is done.
-        co_await engine::WaitForSeconds(stepAnimationSeconds);
+        // The part's animation state runs through once before the step is done; a part without
+        // an animator of that state waits stepAnimationSeconds.
+        engine::Ref<engine::Animator> animator =
+            part ? part->GetComponentInParent<engine::Animator>() : nullptr;
+        if (animator && animator->HasState(0, eventName)) {
+            auto passed = [animator] {
+                return !animator || animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 1;
+            };
+            co_await engine::WaitUntil(passed);
+            co_await engine::WaitUntil(passed);
+        } else {
+            co_await engine::WaitForSeconds(stepAnimationSeconds);
+        }
         co_await engine::NextFrame();
     }
     Advance();
