@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/instructions/EnlargedInstDisplayer.h"
 #include "framework/instructions/RectOffsets.h"
@@ -111,6 +112,20 @@ void InstructionDisplayer::ShowHideEnlargedInstructionDisplayer(bool isShow) {
     } else {
         enlarged->gameObject()->SetActive(false);
     }
+}
+
+engine::Vector2 InstructionDisplayer::SwitchToRectTransform(engine::RectTransform* from, engine::RectTransform* to) {
+    using U = engine::RectTransformUtility;
+    if (!from || !to) return {};
+    auto centreOffset = [](const engine::Rect& r) {
+        return engine::Vector2{r.width * 0.5f + r.x, r.height * 0.5f + r.y};
+    };
+    engine::Vector2 screen;
+    if (!U::LocalToScreen(from, {0, 0}, screen)) return to->anchoredPosition;
+    screen = screen + centreOffset(U::LocalRect(from));
+    engine::Vector2 local;
+    if (!U::ScreenToLocal(to, screen, local)) return to->anchoredPosition;
+    return to->anchoredPosition + local - centreOffset(U::LocalRect(to));
 }
 
 engine::Transform* InstructionDisplayer::GetEnlargedDisplayer() const {

@@ -38,6 +38,8 @@ class InstructionDisplayer : public engine::Behaviour {
                                              engine::Quaternion& handRot, engine::Vector3& enlargedPos) const;
     engine::GameObject* GetHandImage() const { return handImage.get(); }
     engine::Transform* GetEnlargedDisplayer() const;
+    // The anchored position, in `to`'s parent, that centres `to` on the centre of `from`.
+    static engine::Vector2 SwitchToRectTransform(engine::RectTransform* from, engine::RectTransform* to);
     // The caption of the Next button (its first text among its children).
     engine::Text* NextButtonCaption() const;
 };

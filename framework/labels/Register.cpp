@@ -2,6 +2,9 @@
 #include "engine/ui/Text.h"
 #include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
+#include "framework/labels/PhysicalLabelManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 using namespace framework;
 
@@ -36,4 +39,10 @@ QUILLET_REGISTER(FrameworkLabels) {
         .Field("initialColor", &LabelLine::initialColor)
         .Method("ToggleMiddlePoint", &LabelLine::ToggleMiddlePoint);
     engine::Class<camelLbale, engine::Behaviour>("camelLbale");
+    engine::Class<PhysicalLabelManager, engine::Behaviour>("PhysicalLabelManager")
+        .Field("Labels", &PhysicalLabelManager::Labels)
+        .Field("AgeSlider", &PhysicalLabelManager::AgeSlider)
+        .Field("Button", &PhysicalLabelManager::Button)
+        .Field("y", &PhysicalLabelManager::y)
+        .Method("OnToggle", &PhysicalLabelManager::OnToggle);
 }
