@@ -198,6 +198,7 @@ void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
 void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
     GameObject* panel = FindInActiveByName(control.UIName);
     engine::Time::timeScale = 1;
+    engine::AudioListener::volume = 1;
     if (pauseButton && pauseButtonImage)
         if (auto* img = pauseButton->image()) img->sprite = pauseButtonImage;  // no longer paused
     if (!panel) return;
