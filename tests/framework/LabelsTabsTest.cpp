@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/labels/Label.h"
+#include "framework/labels/LabelsManager.h"
+#include "framework/labels/PhysicalLabelManager.h"
+#include "framework/tabs/HideTabsBySlider.h"
+#include "framework/tabs/TabsManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+GameObject* Obj(const std::string& name) {
+    GameObject* found = nullptr;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (!found && go->name == name) found = go;
+        },
+        true);
+    return found;
+}
+
+std::string LabelScene(bool hideInStart, bool bend) {
+    return std::string(R"({'objects': [
+  {'id': 1, 'name': 'Main Camera', 'tag': 'MainCamera', 'transform': {'position': [0, 0, -10]}, 'components': [{'type': 'Camera'}]},
+  {'id': 2, 'name': 'Labels', 'components': [{'type': 'LabelsManager', 'hideInStart': )") +
+           (hideInStart ? "true" : "false") + R"(, 'showHideText': {'ref': 4, 'component': 'Text'}}]},
+  {'id': 3, 'name': 'Canvas', 'rect': {}, 'components': [{'type': 'Canvas'}],
+   'children': [{'id': 4, 'name': 'Caption', 'rect': {}, 'components': [{'type': 'Text', 'text': 'Hide Labels'}]}]},
+  {'id': 10, 'name': 'Beaker', 'transform': {'position': [2, 0, 0]}},
+  {'id': 20, 'name': 'BeakerLabel', 'transform': {'position': [2, 1, 0]},
+   'components': [{'type': 'Label', 'labelText': 'Beaker', 'target': {'ref': 10}}],
+   'children': [
+     {'id': 21, 'name': 'LabelText', 'components': [{'type': 'TextMeshPro'}]},
+     {'id': 22, 'name': 'Line', 'components': [{'type': 'LineRenderer'},
+        {'type': 'LabelLine', 'useMiddleBend': )" +
+           (bend ? "true" : "false") + R"(, 'lineRend': {'ref': 22, 'component': 'LineRenderer'},
+         'middlePoint': {'ref': 23}, 'endPoint': {'ref': 24}}],
+      'children': [{'id': 23, 'name': 'Mid', 'transform': {'position': [0, -0.5, 0]}, 'components': [{'type': 'MeshRenderer'}]},
+                   {'id': 24, 'name': 'End', 'transform': {'position': [0, -1, 0]}}]}]}]})";
+}
+
+struct Labels : ::testing::Test {
+    engine::testkit::TestWorld world;
+    std::shared_ptr<engine::Material> lineMat = std::make_shared<engine::Material>("Unlit");
+    void Load(bool hideInStart = false, bool bend = true) {
+        ASSERT_TRUE(world.LoadSceneText(LabelScene(hideInStart, bend)).ok);
+        Obj("Line")->GetComponent<engine::LineRenderer>()->set_sharedMaterial(lineMat);
+        manager().SetAllLabel();
+        world.Step();
+    }
+    static framework::LabelsManager& manager() { return *Obj("Labels")->GetComponent<framework::LabelsManager>(); }
+    static engine::LineRenderer& line() { return *Obj("Line")->GetComponent<engine::LineRenderer>(); }
+    static std::string Caption() { return Obj("Caption")->GetComponent<engine::Text>()->text; }
+};
+
+TEST_F(Labels, LabelShowsItsTextAndABlueLineThroughItsBend) {
+    Load();
+    EXPECT_EQ(Obj("LabelText")->GetComponent<engine::Text>()->text, "Beaker");
+    EXPECT_EQ(line().positionCount(), 3);
+    EXPECT_EQ(lineMat->GetColor("_Color").b, 1);
+    EXPECT_EQ(lineMat->GetColor("_Color").r, 0);
+    EXPECT_FLOAT_EQ(line().startWidth, 0.025f);
+    EXPECT_FLOAT_EQ(line().endWidth, 0.025f);
+    EXPECT_FALSE(Obj("Mid")->GetComponent<engine::MeshRenderer>()->enabled()) << "the bend point stays hidden";
+}
+
+TEST_F(Labels, StraightLineHasTwoPoints) {
+    Load(false, false);
+    EXPECT_EQ(line().positionCount(), 2);
+    EXPECT_FALSE(Obj("Mid")->GetComponent<engine::MeshRenderer>()->enabled());
+}
+
+TEST_F(Labels, LabelKeepsItsOffsetAndFacesTheCamera) {
+    Load();
+    Obj("Beaker")->transform()->SetPosition({3, 0, 0});
+    world.Step();
+    auto p = Obj("BeakerLabel")->transform()->position();
+    EXPECT_NEAR(p.x, 3, 1e-5f);
+    EXPECT_NEAR(p.y, 1, 1e-5f);
+    world.Step();  // it turns before it follows, so facing settles a frame later
+    auto* text = Obj("LabelText")->transform();
+    engine::Vector3 toCamera = (engine::Vector3{0, 0, -10} - text->position()).normalized();
+    EXPECT_NEAR(engine::Vector3::Dot(text->forward(), toCamera), 1, 1e-4f);
+}
+
+TEST_F(Labels, ToggleFlipsLabelsAndCaption) {
+    Load(true);
+    EXPECT_FALSE(manager().isShowingLabel);
+    EXPECT_EQ(Caption(), "Show Labels");
+    EXPECT_FALSE(Obj("LabelText")->activeSelf());
+    EXPECT_FALSE(Obj("Line")->activeSelf());
+    EXPECT_TRUE(Obj("BeakerLabel")->activeSelf()) << "only the children hide";
+    manager().OnClick_ToggleShowHideLabels();
+    EXPECT_TRUE(manager().isShowingLabel);
+    EXPECT_EQ(Caption(), "Hide Labels");
+    EXPECT_TRUE(Obj("LabelText")->activeSelf());
+}
+
+TEST_F(Labels, LabelEnabledAfterAColourChangeDrawsInTheNewColour) {
+    Load();
+    manager().SetLineColor({1, 0, 0, 1});
+    EXPECT_EQ(lineMat->GetColor("_Color").r, 0) << "drawn labels keep theirs";
+    Obj("BeakerLabel")->SetActive(false);
+    Obj("BeakerLabel")->SetActive(true);
+    EXPECT_EQ(lineMat->GetColor("_Color").r, 1);
+}
+
+TEST_F(Labels, LabelWithoutTextSaysSo) {
+    Load();
+    auto* label = Obj("BeakerLabel")->GetComponent<framework::Label>();
+    label->labelText.clear();
+    label->SetLabel();
+    EXPECT_TRUE(world.log().Contains("Set Label Target and Label Text."));
+}
+
+TEST(PhysicalLabels, SliderChoosesOneSetAndFewerSetsAreNotReadPast) {
+    engine::testkit::TestWorld world;
+    auto* m = GameObject::Create("Manager")->AddComponent<framework::PhysicalLabelManager>();
+    auto* slider = GameObject::CreateUI("Age")->AddComponent<engine::Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    m->AgeSlider = slider;
+    std::vector<GameObject*> sets;
+    for (int i = 0; i < 5; ++i) {
+        sets.push_back(GameObject::Create("Set" + std::to_string(i)));
+        m->Labels.emplace_back(sets.back());
+    }
+    slider->set_value(3.7f);
+    world.Step();
+    EXPECT_EQ(m->y, 2);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(sets[i]->activeSelf(), i == 2) << i;
+    slider->set_value(0.5f);
+    world.Step();
+    EXPECT_EQ(m->y, -1);
+    EXPECT_TRUE(sets[2]->activeSelf()) << "nothing changes";
+
+    m->Labels.resize(3);  // a scene with three sets only
+    slider->set_value(5);
+    world.Step();
+    EXPECT_EQ(m->y, 4);
+    EXPECT_FALSE(sets[2]->activeSelf());
+    auto* toggle = GameObject::CreateUI("Show")->AddComponent<engine::Toggle>();
+    m->Button = toggle;
+    m->OnToggle();  // set 4 does not exist: nothing
+}
+
+// ---- tab bars ----
+
+std::string TabScene() {
+    std::string s = R"({'objects': [
+  {'id': 1, 'name': 'Canvas', 'rect': {}, 'components': [{'type': 'Canvas'},
+     {'type': 'Animator', 'runtimeAnimatorController': {'name': 'Bar', 'parameters': [{'name': 'tab-toggle', 'type': 'Bool'}],
+       'layers': [{'name': 'Base Layer', 'states': [{'name': 'In'}, {'name': 'Out'}]}]}},
+     {'type': 'TabsManager', 'useCaseName': 'Work and energy',
+      'Tabs': [{'tabName': 'Car', 'childTabs': [{'tabName': 'Dry'}, {'tabName': 'Wet'}]},
+               {'tabName': 'Lift', 'childTabs': [{'tabName': 'Up'}, {'tabName': 'Down'}, {'tabName': 'Stop'}]}],
+      'tabsData': {'useCaseHeading_Text': {'ref': 2, 'component': 'Text'}, 'tabAnimator': {'ref': 1, 'component': 'Animator'},
+        'parentTabsBtns_List': [{'ref': 10, 'component': 'Button'}, {'ref': 11, 'component': 'Button'}],
+        'childsTabsParents_List': [{'ref': 20}, {'ref': 21}],
+        'childTabsBtns_List': [{'ref': 30, 'component': 'Button'}, {'ref': 31, 'component': 'Button'},
+          {'ref': 32, 'component': 'Button'}, {'ref': 33, 'component': 'Button'}, {'ref': 34, 'component': 'Button'}]}}],
+   'children': [
+     {'id': 2, 'name': 'Heading', 'rect': {}, 'components': [{'type': 'Text', 'text': 'scene heading'}]},
+     {'id': 10, 'name': 'P0', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]},
+     {'id': 11, 'name': 'P1', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]},
+     {'id': 20, 'name': 'Row0', 'rect': {}, 'children': [
+        {'id': 30, 'name': 'C0', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]},
+        {'id': 31, 'name': 'C1', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]}]},
+     {'id': 21, 'name': 'Row1', 'rect': {}, 'children': [
+        {'id': 32, 'name': 'C2', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]},
+        {'id': 33, 'name': 'C3', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]},
+        {'id': 34, 'name': 'C4', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]}]},
+     {'id': 40, 'name': 'Zoom', 'rect': {}, 'components': [{'type': 'Slider', 'minValue': 10, 'maxValue': 30},
+        {'type': 'HideTabsBySlider', 'toggleShowHideTabs_Btn': {'ref': 41, 'component': 'Button'},
+         'hideSprite': {'asset': 'sprites/hide.png'}, 'showSprite': {'asset': 'sprites/show.png'}}]},
+     {'id': 41, 'name': 'BarButton', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]}]}]})";
+    return s;
+}
+
+struct Tabs : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadSceneText(TabScene()).ok);
+        world.Step();
+    }
+    static framework::TabsManager& tabs() { return *Obj("Canvas")->GetComponent<framework::TabsManager>(); }
+    static engine::Color Colour(const char* name) { return Obj(name)->GetComponent<engine::Image>()->color; }
+    static void Press(const char* name) { Obj(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
+    static bool BarOut() { return Obj("Canvas")->GetComponent<engine::Animator>()->GetBool("tab-toggle"); }
+};
+
+TEST_F(Tabs, ParentTabFiresItsEventShowsItsRowAndColoursTheBar) {
+    std::vector<std::string> events;
+    tabs().Tabs[1].onClickEvent.AddListener([&] { events.push_back("Lift"); });
+    EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "Work and energy");
+    Press("P1");
+    EXPECT_EQ(events, std::vector<std::string>{"Lift"});
+    EXPECT_FALSE(Obj("Row0")->activeSelf());
+    EXPECT_TRUE(Obj("Row1")->activeSelf());
+    engine::Color chosen = Colour("P1"), other = Colour("P0");
+    EXPECT_EQ(chosen.g, 1);
+    EXPECT_FLOAT_EQ(chosen.a, 0.6f);
+    EXPECT_EQ(other.b, 1);
+    EXPECT_EQ(other.a, 1);
+    for (const char* c : {"C0", "C1", "C2", "C3", "C4"}) EXPECT_EQ(Colour(c).b, 1) << c;
+}
+
+TEST_F(Tabs, ChildButtonChoosesThenFiresTheFlattenedChildEvent) {
+    std::vector<std::string> events;
+    tabs().Tabs[1].childTabs[1].onClickEvent.AddListener([&] {
+        events.push_back("Down");
+        EXPECT_EQ(Colour("C3").g, 1) << "chosen before the event";
+    });
+    Press("C3");
+    EXPECT_EQ(events, std::vector<std::string>{"Down"});
+    EXPECT_EQ(Colour("C0").b, 1);
+}
+
+TEST_F(Tabs, ToggleTabsSetsTheFlagToItsOpposite) {
+    tabs().ToggleTabs(true);
+    EXPECT_FALSE(BarOut());
+    tabs().ToggleTabs(false);
+    EXPECT_TRUE(BarOut());
+}
+
+TEST_F(Tabs, SliderBelowItsThresholdSlidesTheBarOutAndTheButtonOverridesUntilTheNextMove) {
+    auto* hide = Obj("Zoom")->GetComponent<framework::HideTabsBySlider>();
+    auto* slider = Obj("Zoom")->GetComponent<engine::Slider>();
+    auto* picture = Obj("BarButton")->GetComponent<engine::Image>();
+    EXPECT_EQ(hide->sliderValue, 18);
+    slider->set_value(17.9f);
+    EXPECT_TRUE(BarOut());
+    EXPECT_EQ(picture->sprite, hide->hideSprite);
+    slider->set_value(18);
+    EXPECT_FALSE(BarOut());
+    EXPECT_EQ(picture->sprite, hide->showSprite);
+    slider->set_value(12);
+    Press("BarButton");
+    EXPECT_FALSE(BarOut()) << "the button slides it in";
+    slider->set_value(13);
+    EXPECT_TRUE(BarOut()) << "the next slider change applies the threshold again";
+}
+
+}  // namespace
