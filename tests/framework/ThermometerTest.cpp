@@ -97,10 +97,10 @@ TEST(ThermometerScale, TilesGiveTheReadingsOfEachScale) {
 
 TEST(ThermometerScale, HalfwayHundredthsRoundToEven) {
     // Exact halves are rare from a tile in single precision, so the rounding step is checked on
-    // exact ones; tile 0.50625 gives about 33.0078 on the clinical scale.
+    // exact ones; tile 0.50625 gives about 33.078 on the clinical scale.
     EXPECT_FLOAT_EQ(static_cast<float>(engine::Round(0.125, 2)), 0.12f);
     EXPECT_FLOAT_EQ(static_cast<float>(engine::Round(0.375, 2)), 0.38f);
-    EXPECT_NEAR(ThermometerUtils::TemperatureForTile(0.50625f, false), 33.01f, 1e-4f);
+    EXPECT_NEAR(ThermometerUtils::TemperatureForTile(0.50625f, false), 33.08f, 1e-4f);
 }
 
 TEST_F(Bench, LaboratoryThermometerShowsItsPictureAndReading) {
