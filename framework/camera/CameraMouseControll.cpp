@@ -24,7 +24,8 @@ void CameraMouseControll::Start() {
     rigidbod = GetComponent<engine::Rigidbody>();
     if (auto* body = rigidbod.get())
         body->constraints = static_cast<engine::RigidbodyConstraints>(
-            static_cast<int>(body->constraints) | static_cast<int>(engine::RigidbodyConstraints::FreezeRotation));
+            static_cast<int>(body->constraints) |
+            static_cast<int>(engine::RigidbodyConstraints::FreezeRotation));
 }
 
 void CameraMouseControll::OnDestroy() {

@@ -68,7 +68,8 @@ QUILLET_REGISTER(FrameworkCamera) {
         .Field("maxAngle", &RotationLimiter::maxAngle)
         .Field("minAngle", &RotationLimiter::minAngle)
         .Field("ClampAround", &RotationLimiter::ClampAround);
-    engine::Class<PointerDrag, engine::Behaviour>("PointerDrag").Field("EnlargedObj", &PointerDrag::EnlargedObj);
+    engine::Class<PointerDrag, engine::Behaviour>("PointerDrag")
+        .Field("EnlargedObj", &PointerDrag::EnlargedObj);
     engine::Class<UiClick, engine::Behaviour>("UiClick");
     engine::Class<OnImageOnPointerDownUp, engine::Behaviour>("OnImageOnPointerDownUp")
         .Field("onPointerDownEvent", &OnImageOnPointerDownUp::onPointerDownEvent)

@@ -1,7 +1,8 @@
 #include "framework/camera/RotationLimiter.h"
 
-#include "engine/core/Transform.h"
 #include <algorithm>
+
+#include "engine/core/Transform.h"
 
 namespace framework {
 

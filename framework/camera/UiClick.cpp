@@ -1,7 +1,7 @@
 #include "framework/camera/UiClick.h"
 
-#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
 namespace framework {

@@ -42,9 +42,11 @@ void VehicleCameraControl::FixedUpdate() {
     if (local.z * 3 < -5) wantedYaw += 180;
     float wantedHeight = ct->position().y + height;
     engine::Vector3 here = transform()->position();
-    float yaw = LerpAngle(transform()->eulerAngles().y, wantedYaw, rotationDamping * engine::Time::fixedDeltaTime);
+    float yaw =
+        LerpAngle(transform()->eulerAngles().y, wantedYaw, rotationDamping * engine::Time::fixedDeltaTime);
     float h = engine::Mathf::Lerp(here.y, wantedHeight, heightDamping * engine::Time::fixedDeltaTime);
-    engine::Vector3 pos = ct->position() - engine::Quaternion::Euler(0, yaw, 0) * engine::Vector3::forward() * distance;
+    engine::Vector3 pos =
+        ct->position() - engine::Quaternion::Euler(0, yaw, 0) * engine::Vector3::forward() * distance;
     pos.y = h + defaultHeight;
     transform()->SetPosition(pos);
     transform()->LookAt(ct->position());

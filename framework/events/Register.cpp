@@ -1,10 +1,10 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "framework/events/Acitivity.h"
 #include "framework/events/Controller.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/TabA.h"
 #include "framework/events/TabB.h"
-#include "framework/events/Acitivity.h"
-#include "engine/ui/Button.h"
 
 using namespace framework;
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/instructions/EnlargedInstDisplayer.h"
 #include "framework/instructions/RectOffsets.h"
@@ -114,7 +114,8 @@ void InstructionDisplayer::ShowHideEnlargedInstructionDisplayer(bool isShow) {
     }
 }
 
-engine::Vector2 InstructionDisplayer::SwitchToRectTransform(engine::RectTransform* from, engine::RectTransform* to) {
+engine::Vector2 InstructionDisplayer::SwitchToRectTransform(engine::RectTransform* from,
+                                                            engine::RectTransform* to) {
     using U = engine::RectTransformUtility;
     if (!from || !to) return {};
     auto centreOffset = [](const engine::Rect& r) {

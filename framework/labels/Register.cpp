@@ -1,10 +1,10 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
 #include "framework/labels/PhysicalLabelManager.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 
 using namespace framework;
 

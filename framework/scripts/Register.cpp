@@ -32,5 +32,7 @@ QUILLET_REGISTER(FrameworkScripts) {
         .Field("isIncrease", &ArrowAnimation::isIncrease)
         .Field("scaleValue", &ArrowAnimation::scaleValue);
     using Clock = framework::clock;  // not the C library clock
-    engine::Class<Clock, engine::Behaviour>("clock").Field("i", &Clock::i).Field("textMesh", &Clock::textMesh);
+    engine::Class<Clock, engine::Behaviour>("clock")
+        .Field("i", &Clock::i)
+        .Field("textMesh", &Clock::textMesh);
 }

@@ -174,15 +174,19 @@ TEST_F(Instructions, ObjectivePanelHidesAfterOneSecondAndTheCardFollows) {
     auto& m = manager();
     Press("StartButton");
     EXPECT_TRUE(Active("ObjectivePanel"));
-    EXPECT_TRUE(Obj("ObjectivePanel")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
-        "ObjectiveContainer_In"));
+    EXPECT_TRUE(Obj("ObjectivePanel")
+                    ->GetComponent<engine::Animator>()
+                    ->GetCurrentAnimatorStateInfo(0)
+                    .IsName("ObjectiveContainer_In"));
     EXPECT_FALSE(Active("StartButton"));
     EXPECT_TRUE(Active("EndButton"));
     EXPECT_TRUE(Active("Backdrop"));
     EXPECT_EQ(m.instructionCounter, -1);
     Press("ObjectiveGo");
-    EXPECT_TRUE(Obj("ObjectivePanel")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
-        "ObjectiveContainer_Out"));
+    EXPECT_TRUE(Obj("ObjectivePanel")
+                    ->GetComponent<engine::Animator>()
+                    ->GetCurrentAnimatorStateInfo(0)
+                    .IsName("ObjectiveContainer_Out"));
     world.RunFor(0.9f);
     EXPECT_TRUE(Active("ObjectivePanel"));
     world.RunFor(0.2f);

@@ -67,7 +67,9 @@ struct Labels : ::testing::Test {
         manager().SetAllLabel();
         world.Step();
     }
-    static framework::LabelsManager& manager() { return *Obj("Labels")->GetComponent<framework::LabelsManager>(); }
+    static framework::LabelsManager& manager() {
+        return *Obj("Labels")->GetComponent<framework::LabelsManager>();
+    }
     static engine::LineRenderer& line() { return *Obj("Line")->GetComponent<engine::LineRenderer>(); }
     static std::string Caption() { return Obj("Caption")->GetComponent<engine::Text>()->text; }
 };
@@ -80,7 +82,8 @@ TEST_F(Labels, LabelShowsItsTextAndABlueLineThroughItsBend) {
     EXPECT_EQ(lineMat->GetColor("_Color").r, 0);
     EXPECT_FLOAT_EQ(line().startWidth, 0.025f);
     EXPECT_FLOAT_EQ(line().endWidth, 0.025f);
-    EXPECT_FALSE(Obj("Mid")->GetComponent<engine::MeshRenderer>()->enabled()) << "the bend point stays hidden";
+    EXPECT_FALSE(Obj("Mid")->GetComponent<engine::MeshRenderer>()->enabled())
+        << "the bend point stays hidden";
 }
 
 TEST_F(Labels, StraightLineHasTwoPoints) {

@@ -32,13 +32,16 @@ GameObject* Obj(const std::string& name) {
 
 std::string Picture(int id, const char* name) {
     return "{'id': " + std::to_string(id) + ", 'name': '" + name +
-           "', 'active': false, 'rect': {}, 'children': [{'id': " + std::to_string(id + 1) +
-           ", 'name': '" + name + "Slider', 'rect': {}, 'components': [{'type': 'Slider', 'minValue': -100, 'maxValue': 100}]}]}";
+           "', 'active': false, 'rect': {}, 'children': [{'id': " + std::to_string(id + 1) + ", 'name': '" +
+           name +
+           "Slider', 'rect': {}, 'components': [{'type': 'Slider', 'minValue': -100, 'maxValue': 100}]}]}";
 }
 
 std::string BenchScene(const char* thermometer) {
-    std::string nail = "{'name': 'Wax_Nail_#', 'components': [{'type': 'Animator', 'runtimeAnimatorController': {'name': 'Nail', "
-                       "'layers': [{'name': 'Base Layer', 'states': [{'name': 'Fixed'}, {'name': 'Wax_Nail_#_Drop'}]}]}}]}";
+    std::string nail =
+        "{'name': 'Wax_Nail_#', 'components': [{'type': 'Animator', 'runtimeAnimatorController': {'name': "
+        "'Nail', "
+        "'layers': [{'name': 'Base Layer', 'states': [{'name': 'Fixed'}, {'name': 'Wax_Nail_#_Drop'}]}]}}]}";
     std::string nails;
     for (const char* n : {"1", "3", "4", "5"}) {
         std::string s = nail;
@@ -49,13 +52,14 @@ std::string BenchScene(const char* thermometer) {
            "{'id': 1, 'name': 'UICanvas', 'rect': {}, 'components': [{'type': 'Canvas'}], 'children': [" +
            "{'id': 2, 'name': 'Other', 'rect': {}}," +
            "{'id': 3, 'name': 'Popup', 'active': false, 'rect': {}, 'children': [" +
-           "{'id': 4, 'name': 'Thermometer_Layout', 'rect': {}, 'children': [" + Picture(10, "Clinical") + "," +
-           Picture(12, "Broken") + "," + Picture(14, "Laboratory") + "]}]}]}," +
+           "{'id': 4, 'name': 'Thermometer_Layout', 'rect': {}, 'children': [" + Picture(10, "Clinical") +
+           "," + Picture(12, "Broken") + "," + Picture(14, "Laboratory") + "]}]}]}," +
            "{'id': 20, 'name': 'Mercury_Line_2', 'components': [{'type': 'MeshRenderer'}]}," +
            "{'id': 21, 'name': 'BeakerMain', 'children': [{'id': 22, 'name': 'Bubbles', 'active': false}]}," +
            "{'id': 23, 'name': 'SoftBoard_Text', 'components': [{'type': 'FormulaText'}]}," +
            "{'id': 24, 'name': '" + thermometer + "', 'components': [{'type': 'ThermometerUtils'}," +
-           "{'type': 'Animator', 'runtimeAnimatorController': {'name': 'Glass', 'layers': [{'name': 'Base Layer', " +
+           "{'type': 'Animator', 'runtimeAnimatorController': {'name': 'Glass', 'layers': [{'name': 'Base "
+           "Layer', " +
            "'states': [{'name': 'Whole'}, {'name': 'Glass_Crack'}]}]}}]}," +
            "{'id': 25, 'name': 'Nails', 'components': [{'type': 'WaxNailHandler'}]}" + nails + "]}";
 }
@@ -79,7 +83,9 @@ struct Bench : ::testing::Test {
         return Obj(std::string(picture) + "Slider")->GetComponent<engine::Slider>()->value();
     }
     static bool Shown(const char* name) { return Obj(name)->activeSelf(); }
-    static std::string Board() { return Obj("SoftBoard_Text")->GetComponent<engine::FormulaText>()->displayedText(); }
+    static std::string Board() {
+        return Obj("SoftBoard_Text")->GetComponent<engine::FormulaText>()->displayedText();
+    }
 };
 
 TEST(ThermometerScale, TilesGiveTheReadingsOfEachScale) {
@@ -88,7 +94,7 @@ TEST(ThermometerScale, TilesGiveTheReadingsOfEachScale) {
         bool laboratory;
         float reading;
     };
-    const Case cases[] = {{0.75f, true, 25}, {0, true, -50}, {1, true, 50}, {0.9f, false, 38},
+    const Case cases[] = {{0.75f, true, 25}, {0, true, -50},     {1, true, 50},     {0.9f, false, 38},
                           {0.5f, false, 33}, {0, false, 26.75f}, {1, false, 39.25f}};
     for (const auto& c : cases)
         EXPECT_NEAR(ThermometerUtils::TemperatureForTile(c.tile, c.laboratory), c.reading, 1e-4f)
@@ -111,7 +117,8 @@ TEST_F(Bench, LaboratoryThermometerShowsItsPictureAndReading) {
     EXPECT_FALSE(Shown("Clinical"));
     EXPECT_FALSE(Shown("Broken"));
     EXPECT_FLOAT_EQ(Reading("Laboratory"), 25);
-    EXPECT_FLOAT_EQ(Obj("Laboratory_Thermometer")->GetComponent<ThermometerUtils>()->temperatureOfThermometer, 25);
+    EXPECT_FLOAT_EQ(Obj("Laboratory_Thermometer")->GetComponent<ThermometerUtils>()->temperatureOfThermometer,
+                    25);
 }
 
 TEST_F(Bench, ClinicalThermometerBreaksAndSaysWhy) {
@@ -121,11 +128,14 @@ TEST_F(Bench, ClinicalThermometerBreaksAndSaysWhy) {
     EXPECT_FLOAT_EQ(Reading("Clinical"), 38);
     auto* t = Obj("Clinical_Thermometer")->GetComponent<ThermometerUtils>();
     t->PlayBreakGlassAnimation();
-    EXPECT_TRUE(Obj("Clinical_Thermometer")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
-        "Glass_Crack"));
-    EXPECT_EQ(Board(),
-              "The Clinical thermometer breaks at sufficiently high temperature, it cannot be used to measure "
-              "temperature above 42 Degree Celsius.");
+    EXPECT_TRUE(Obj("Clinical_Thermometer")
+                    ->GetComponent<engine::Animator>()
+                    ->GetCurrentAnimatorStateInfo(0)
+                    .IsName("Glass_Crack"));
+    EXPECT_EQ(
+        Board(),
+        "The Clinical thermometer breaks at sufficiently high temperature, it cannot be used to measure "
+        "temperature above 42 Degree Celsius.");
     world.Step();
     EXPECT_TRUE(Shown("Broken"));
     EXPECT_FALSE(Shown("Clinical"));
