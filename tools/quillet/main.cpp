@@ -1,5 +1,6 @@
-// quillet: the app. Starts in a scene (the app's first scene "UI" unless one is given), runs it
-// headless, optionally driven by a scenario script, and prints what a student would see.
+// quillet: the app. Starts in a scene (the app's first scene "UI" unless one is given), runs it in
+// a window when there is a display (headless otherwise, or with --headless), optionally driven
+// by a scenario script, and prints what a student would see.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"
+#include "engine/window/WindowFrontEnd.h"
 
 namespace fs = std::filesystem;
 
@@ -31,14 +33,19 @@ struct Options {
     float runFor = -1;
     float fps = 60;
     bool logToStderr = false;
+    bool headless = false;
+    std::string screenshot;
+    float screenshotAfter = 1.f;
 };
 
 void Usage() {
     std::cout << "usage: quillet [SCENE.json] [--data-dir DIR] [--run-for SECONDS] [--scenario FILE]\n"
                  "               [--settings FILE] [--deep-link URL] [--host-pipe] [--fps N]\n"
-                 "               [--log-stderr] [--headless]\n"
-                 "Runs the scene headless (the app's first scene when none is given). A scenario\n"
-                 "script drives it: wait, click, press, type, call, key, dump, expect, until.\n";
+                 "               [--log-stderr] [--headless] [--screenshot FILE.png] [--after SECONDS]\n"
+                 "Runs the scene (the app's first scene when none is given) in a window when there is\n"
+                 "a display, headless otherwise. A scenario script drives it: wait, click, press,\n"
+                 "type, call, key, dump, expect, until. --screenshot writes a PNG of the window\n"
+                 "SECONDS after it opens (default 1) and quits.\n";
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -66,10 +73,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!value(o.deepLink)) return false;
         } else if (a == "--host-pipe") {
             o.hostPipe = true;
-        } else if (a == "--run-for" || a == "--fps") {
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--run-for" || a == "--fps" || a == "--after") {
             if (!value(v)) return false;
             try {
-                (a == "--run-for" ? o.runFor : o.fps) = std::stof(v);
+                (a == "--run-for" ? o.runFor : a == "--fps" ? o.fps : o.screenshotAfter) = std::stof(v);
             } catch (...) {
                 std::cerr << a << ": not a number: " << v << "\n";
                 return false;
@@ -77,7 +86,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--log-stderr") {
             o.logToStderr = true;
         } else if (a == "--headless") {
-            // The only display this build has.
+            o.headless = true;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "unknown option " << a << "\n";
             Usage();
@@ -113,7 +122,19 @@ int main(int argc, char** argv) {
         std::cerr << "no scene file " << scene << "\n";
         return 2;
     }
+    bool windowed = false;
+    if (!o.headless) {
+        engine::window::WindowOptions wo;
+        wo.screenshotPath = o.screenshot;
+        wo.screenshotAfter = o.screenshotAfter;
+        windowed = engine::window::TryOpen(wo);
+    }
+    if (!windowed && !o.screenshot.empty()) {
+        std::cerr << "--screenshot needs a window, and there is no display\n";
+        return 2;
+    }
     engine::Player player;
+    if (windowed) engine::window::Attach(player);
     quillet::InstallDrivers();
     engine::SceneManager::AddBuildScene(fs::path(scene).stem().string(), scene);
     auto loaded = engine::SceneManager::LoadSceneNow(0);
@@ -138,9 +159,18 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    if (o.runFor > 0) player.RunFor(o.runFor, dt);
-    else if (o.scenario.empty()) player.RunFor(5.f, dt);
+    if (windowed) {
+        // In the window time is the clock's; without a scenario the app runs until it is closed.
+        if (o.scenario.empty() || o.runFor > 0 || !o.screenshot.empty())
+            status |= engine::window::RunWindowed(player, o.runFor > 0 ? o.runFor : 0, o.fps);
+        if (o.logToStderr) std::cerr << "window: " << engine::window::FrameTimeSummary() << "\n";
+    } else if (o.runFor > 0) {
+        player.RunFor(o.runFor, dt);
+    } else if (o.scenario.empty()) {
+        player.RunFor(5.f, dt);
+    }
     if (o.scenario.empty()) quillet::DumpView(view);
     engine::Prefs::Close();
+    engine::window::Close();
     return status;
 }

@@ -1,0 +1,177 @@
+#include "engine/window/ImGuiPainter.h"
+
+#include <GL/gl.h>
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine::window {
+
+namespace {
+constexpr float kSmall = 20.f;
+constexpr float kLarge = 52.f;
+
+// Latin with its supplement, Greek, general punctuation, super/subscripts, arrows and maths:
+// what lab texts use (°, µ, Ω, θ, →, ≤).
+const ImWchar kRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x209F, 0x2100,
+                           0x21FF, 0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
+}  // namespace
+
+ImGuiPainter::~ImGuiPainter() { Shutdown(); }
+
+std::string ImGuiPainter::DefaultFontFolder() { return "/usr/share/fonts/truetype/dejavu"; }
+
+void ImGuiPainter::Init(const std::string& fontFolder) {
+    if (context_) return;
+    IMGUI_CHECKVERSION();
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    // Draw lists may pass 64k vertices; the renderer below honours vertex offsets.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    io.BackendRendererName = "quillet-gl2";
+    namespace fs = std::filesystem;
+    const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
+                               {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
+    realFont_ = true;
+    for (int b = 0; b < 2; ++b)
+        for (int i = 0; i < 2; ++i)
+            if (!fs::exists(fs::path(fontFolder) / files[b][i])) realFont_ = false;
+    if (realFont_) {
+        ImFontConfig cfg;
+        cfg.OversampleH = 2;
+        cfg.OversampleV = 1;
+        for (int b = 0; b < 2; ++b)
+            for (int i = 0; i < 2; ++i)
+                for (int l = 0; l < 2; ++l)
+                    fonts_[b][i][l] =
+                        io.Fonts->AddFontFromFileTTF((fs::path(fontFolder) / files[b][i]).string().c_str(),
+                                                     l ? kLarge : kSmall, &cfg, kRanges);
+    } else {
+        Log::Warning("window: no DejaVu fonts in " + fontFolder + "; texts use the built-in font");
+        ImFont* f = io.Fonts->AddFontDefault();
+        for (auto& b : fonts_)
+            for (auto& i : b)
+                for (auto& l : i) l = f;
+    }
+    io.Fonts->Build();
+    if (previous) ImGui::SetCurrentContext(previous);
+}
+
+ImFont* ImGuiPainter::Font(bool bold, bool italic, float size) const {
+    return fonts_[bold ? 1 : 0][italic ? 1 : 0][size > 30.f ? 1 : 0];
+}
+
+float ImGuiPainter::Measure(const std::string& text, const TextStyle& style) const {
+    ImFont* f = Font(style.bold, style.italic, style.size);
+    if (!f || text.empty()) return 0.f;
+    return f->CalcTextSizeA(style.size, 1e9f, 0.f, text.data(), text.data() + text.size()).x;
+}
+
+void ImGuiPainter::BeginFrame(int width, int height, float dt) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.DeltaTime = dt > 0 ? dt : 1.f / 60.f;
+    if (!fontTexture_) {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        glGenTextures(1, &fontTexture_);
+        glBindTexture(GL_TEXTURE_2D, fontTexture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
+    }
+    ImGui::NewFrame();
+    inFrame_ = true;
+}
+
+ImDrawList* ImGuiPainter::drawList() const { return ImGui::GetBackgroundDrawList(); }
+
+void ImGuiPainter::EndFrame() {
+    if (!inFrame_) return;
+    inFrame_ = false;
+    ImGui::Render();
+    RenderDrawData();
+}
+
+void ImGuiPainter::RenderDrawData() {
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data || data->CmdListsCount == 0) return;
+    int fbw = static_cast<int>(data->DisplaySize.x), fbh = static_cast<int>(data->DisplaySize.y);
+    if (fbw <= 0 || fbh <= 0) return;
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT | GL_SCISSOR_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glViewport(0, 0, fbw, fbh);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(data->DisplayPos.x, data->DisplayPos.x + data->DisplaySize.x,
+            data->DisplayPos.y + data->DisplaySize.y, data->DisplayPos.y, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        const ImDrawVert* vtx = list->VtxBuffer.Data;
+        const ImDrawIdx* idx = list->IdxBuffer.Data;
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.UserCallback) continue;
+            ImVec4 clip = cmd.ClipRect;
+            if (clip.z <= clip.x || clip.w <= clip.y) continue;
+            glScissor(static_cast<int>(clip.x), static_cast<int>(fbh - clip.w),
+                      static_cast<int>(clip.z - clip.x), static_cast<int>(clip.w - clip.y));
+            const ImDrawVert* base = vtx + cmd.VtxOffset;
+            glVertexPointer(2, GL_FLOAT, sizeof(ImDrawVert), &base->pos);
+            glTexCoordPointer(2, GL_FLOAT, sizeof(ImDrawVert), &base->uv);
+            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), &base->col);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.TextureId)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, idx + cmd.IdxOffset);
+        }
+    }
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopAttrib();
+}
+
+void ImGuiPainter::Shutdown() {
+    if (!context_) return;
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    fontTexture_ = 0;
+    ImGui::DestroyContext(context_);
+    context_ = nullptr;
+}
+
+}  // namespace engine::window

@@ -1,0 +1,47 @@
+#pragma once
+// 2D drawing for the window: Dear ImGui's draw lists and font atlas (DejaVu Sans in four styles),
+// rendered with OpenGL. Only the drawing part of ImGui is used; the engine's UI is not ImGui's.
+#include <string>
+
+#include "engine/window/RichText.h"
+
+struct ImDrawList;
+struct ImFont;
+struct ImGuiContext;
+
+namespace engine::window {
+
+class ImGuiPainter {
+  public:
+    ImGuiPainter() = default;
+    ~ImGuiPainter();
+    ImGuiPainter(const ImGuiPainter&) = delete;
+    ImGuiPainter& operator=(const ImGuiPainter&) = delete;
+
+    // Makes the context and the font atlas; `fontFolder` holds the DejaVu files (the built-in font
+    // stands in, with a warning, when they are missing). Needs no OpenGL yet.
+    void Init(const std::string& fontFolder = DefaultFontFolder());
+    static std::string DefaultFontFolder();
+    bool hasRealFont() const { return realFont_; }
+
+    // The font for a style (the closer of two rasterized sizes for `size` pixels).
+    ImFont* Font(bool bold, bool italic, float size) const;
+    float Measure(const std::string& text, const TextStyle& style) const;
+
+    // A frame of `width` x `height` pixels; the draw list covers it, origin top-left.
+    void BeginFrame(int width, int height, float dt);
+    ImDrawList* drawList() const;
+    // Renders what the frame drew over whatever the framebuffer holds (needs the OpenGL context).
+    void EndFrame();
+    void Shutdown();
+
+  private:
+    void RenderDrawData();
+    ImGuiContext* context_ = nullptr;
+    ImFont* fonts_[2][2][2] = {};  // [bold][italic][large]
+    unsigned fontTexture_ = 0;
+    bool realFont_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine::window

@@ -1,0 +1,385 @@
+#include "engine/window/OverlayDrawer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ColorFillEffect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/window/ImGuiPainter.h"
+#include "engine/window/TextureCache.h"
+
+namespace engine::window {
+
+namespace {
+
+ImU32 Col(Color c) {
+    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a));
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A point of the element's box given as 0..1 across and up, on the screen (bottom-left origin).
+Vector2 Across(const Vector2 c[4], Vector2 local) {
+    // c: bottom-left, top-left, top-right, bottom-right
+    return c[0] + (c[3] - c[0]) * local.x + (c[1] - c[0]) * local.y;
+}
+
+float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// Texture coordinates of a picture's part: (u0, v0) at the part's bottom-left, (u1, v1) at its
+// top-right, given as the engine counts them (v up from the bottom).
+struct UvBox {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // OpenGL's t runs down the stored rows (top row first).
+    ImVec2 At(Vector2 local) const { return {u0 + (u1 - u0) * local.x, 1.f - (v0 + (v1 - v0) * local.y)}; }
+};
+
+// The points (0..1 box space) of the part of a box a radial fill shows: a fan around `center`
+// from angle `start` sweeping `sweep` degrees (negative: clockwise), cut at the box's edges.
+std::vector<Vector2> RadialFan(Vector2 center, float start, float sweep) {
+    std::vector<Vector2> pts{center};
+    auto exitPoint = [&](float deg) {
+        float a = deg * Mathf::PI / 180.f;
+        Vector2 d{std::cos(a), std::sin(a)};
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (1.f - center.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, -center.x / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (1.f - center.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, -center.y / d.y);
+        return center + d * t;
+    };
+    int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 3.f)));
+    for (int i = 0; i <= steps; ++i) pts.push_back(exitPoint(start + sweep * static_cast<float>(i) / steps));
+    return pts;
+}
+
+}  // namespace
+
+void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
+    list_ = ImGui::GetBackgroundDrawList();
+    width_ = width;
+    height_ = height;
+    options_.clear();
+    for (Text* t : contents.worldTexts) DrawWorldText(t);
+    for (Canvas* c : contents.canvases) DrawCanvas(contents, c);
+    for (InputField* f : contents.focusedFields) DrawCaret(f);
+    // Open lists lie over everything, as the list a drop-down opens does.
+    for (Dropdown* d : contents.openDropdowns) DrawDropdownList(d);
+    list_ = nullptr;
+}
+
+void OverlayDrawer::DrawCanvas(const SceneContents& contents, Canvas* canvas) {
+    DrawSubtree(contents, canvas->transform(), true);
+}
+
+void OverlayDrawer::DrawSubtree(const SceneContents& contents, Transform* t, bool root) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (!root)
+        if (auto* c = go->GetComponent<Canvas>(); c && c->overrideSorting && c->isActiveAndEnabled()) return;
+    bool clip = false;
+    bool drawOwn = true;
+    if (auto* m = go->GetComponent<Mask>(); m && m->isActiveAndEnabled()) {
+        clip = true;
+        drawOwn = m->showMaskGraphic;
+    }
+    if (auto* m = go->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) clip = true;
+    if (drawOwn)
+        for (Graphic* g : go->GetComponents<Graphic>())
+            if (g->IsDrawn()) DrawGraphic(contents, g);
+    if (clip) {
+        Rect r;
+        if (RectTransformUtility::GetScreenRect(t, r))
+            list_->PushClipRect(ImVec2(r.x, static_cast<float>(height_) - (r.y + r.height)),
+                                ImVec2(r.x + r.width, static_cast<float>(height_) - r.y), true);
+        else
+            clip = false;
+    }
+    for (int i = 0; i < t->childCount(); ++i) DrawSubtree(contents, t->GetChild(i), false);
+    if (clip) list_->PopClipRect();
+}
+
+void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
+    if (contents.hidden.count(g)) return;
+    auto* text = dynamic_cast<Text*>(g);
+    if (text && text->isWorldText()) return;
+    Color color = g->VisibleColor();
+    if (auto it = contents.tints.find(g); it != contents.tints.end()) color = Mul(color, it->second);
+    for (ColorFillEffect* fx : g->gameObject()->GetComponents<ColorFillEffect>())
+        if (fx->isActiveAndEnabled()) color = fx->Apply(color);
+    if (color.a <= 0.002f) return;
+    Vector2 corners[4];
+    if (!RectTransformUtility::GetScreenCorners(g->transform(), corners)) return;
+    Rect local = RectTransformUtility::LocalRect(g->transform());
+    float scale = local.width > 1e-4f    ? Length(corners[3] - corners[0]) / local.width
+                  : local.height > 1e-4f ? Length(corners[1] - corners[0]) / local.height
+                                         : 1.f;
+
+    // Shadows and outlines: copies behind the graphic.
+    std::vector<std::pair<Vector2, Color>> copies;
+    for (Shadow* s : g->gameObject()->GetComponents<Shadow>()) {
+        if (!s->isActiveAndEnabled()) continue;
+        Color sc = s->DrawnColor();
+        if (s->useGraphicAlpha) sc.a = s->effectColor.a * color.a;
+        Vector2 d = s->effectDistance * scale;
+        if (s->style == Shadow::Style::Shadow) {
+            copies.push_back({d, sc});
+        } else {
+            for (float x : {-1.f, 1.f})
+                for (float y : {-1.f, 1.f}) copies.push_back({{d.x * x, d.y * y}, sc});
+            if (s->style == Shadow::Style::Outline8)
+                for (Vector2 o : {Vector2{d.x, 0}, Vector2{-d.x, 0}, Vector2{0, d.y}, Vector2{0, -d.y}})
+                    copies.push_back({o, sc});
+        }
+    }
+
+    if (text) {
+        for (auto& [offset, c] : copies) {
+            Vector2 moved[4];
+            for (int i = 0; i < 4; ++i) moved[i] = corners[i] + offset;
+            DrawText(text, moved, c, scale);
+        }
+        DrawText(text, corners, color, scale);
+        return;
+    }
+
+    unsigned tex = 0;
+    UvBox uv;
+    std::vector<Vector2> shape{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (auto* img = dynamic_cast<Image*>(g)) {
+        auto sprite = img->activeSprite();
+        if (sprite && sprite->texture && (tex = textures_.Get(sprite->texture)) != 0) {
+            float w = static_cast<float>(sprite->texture->width),
+                  h = static_cast<float>(sprite->texture->height);
+            Rect r = sprite->rect;
+            if (r.width > 0 && r.height > 0)
+                uv = {r.x / w, r.y / h, (r.x + r.width) / w, (r.y + r.height) / h};
+        }
+        if (img->type == Image::Type::Filled) {
+            float f = Mathf::Clamp01(img->fillAmount);
+            if (f <= 0) return;
+            int o = img->fillOrigin;
+            bool cw = img->fillClockwise;
+            switch (img->fillMethod) {
+                case Image::FillMethod::Horizontal:
+                    shape = o == 1 ? std::vector<Vector2>{{1 - f, 0}, {1 - f, 1}, {1, 1}, {1, 0}}
+                                   : std::vector<Vector2>{{0, 0}, {0, 1}, {f, 1}, {f, 0}};
+                    break;
+                case Image::FillMethod::Vertical:
+                    shape = o == 1 ? std::vector<Vector2>{{0, 1 - f}, {0, 1}, {1, 1}, {1, 1 - f}}
+                                   : std::vector<Vector2>{{0, 0}, {0, f}, {1, f}, {1, 0}};
+                    break;
+                case Image::FillMethod::Radial90: {
+                    static const Vector2 centers[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                    static const float inward[] = {45, -45, -135, 135};
+                    int k = std::clamp(o, 0, 3);
+                    float start = inward[k] + (cw ? 45.f : -45.f);
+                    if (f < 1) shape = RadialFan(centers[k], start, (cw ? -90.f : 90.f) * f);
+                    break;
+                }
+                case Image::FillMethod::Radial180: {
+                    static const Vector2 centers[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+                    static const float inward[] = {90, 0, -90, 180};
+                    int k = std::clamp(o, 0, 3);
+                    float start = inward[k] + (cw ? 90.f : -90.f);
+                    if (f < 1) shape = RadialFan(centers[k], start, (cw ? -180.f : 180.f) * f);
+                    break;
+                }
+                case Image::FillMethod::Radial360: {
+                    static const float starts[] = {-90, 0, 90, 180};  // bottom, right, top, left
+                    float start = starts[std::clamp(o, 0, 3)];
+                    if (f < 1) shape = RadialFan({0.5f, 0.5f}, start, (cw ? -360.f : 360.f) * f);
+                    break;
+                }
+            }
+        }
+    } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+        tex = textures_.Get(raw->texture);
+        uv = {raw->uvRect.x, raw->uvRect.y, raw->uvRect.x + raw->uvRect.width,
+              raw->uvRect.y + raw->uvRect.height};
+    } else {
+        return;
+    }
+
+    auto fill = [&](Vector2 offset, Color c) {
+        if (shape.size() < 3) return;
+        ImU32 col = Col(c);
+        ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+        if (tex) list_->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)));
+        int n = static_cast<int>(shape.size());
+        list_->PrimReserve((n - 2) * 3, n);
+        auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+        for (int i = 1; i + 1 < n; ++i) {
+            list_->PrimWriteIdx(base);
+            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+        }
+        for (Vector2 p : shape) {
+            Vector2 s = Across(corners, p) + offset;
+            list_->PrimWriteVtx(ImVec2(s.x, static_cast<float>(height_) - s.y), tex ? uv.At(p) : white, col);
+        }
+        if (tex) list_->PopTextureID();
+    };
+    for (auto& [offset, c] : copies) fill(offset, c);
+    fill({0, 0}, color);
+}
+
+TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w, float h) {
+    TextStyle base;
+    base.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+    base.italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
+    base.color = color;
+    base.size = std::max(1.f, text->fontSize * ppu);
+    auto runs = RichText::Parse(text->text, base, text->richText);
+    TextLayout::Measure measure = [this](const std::string& s, const TextStyle& st) {
+        return painter_.Measure(s, st);
+    };
+    if (text->resizeTextForBestFit || text->enableAutoSizing)
+        return TextLayout::LayoutBestFit(std::move(runs), w, h, text->alignment, text->lineSpacing, measure);
+    return TextLayout::Layout(runs, w, h, text->alignment, text->lineSpacing, true, measure);
+}
+
+void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, float scale,
+                             TextBlock* laidOut) {
+    float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
+    TextBlock block = LayoutText(text, color, scale, w, h);
+    ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);
+    for (const PlacedRun& r : block.runs) {
+        if (r.text.empty() || r.text.find_first_not_of(' ') == std::string::npos) continue;
+        list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size,
+                       ImVec2(std::round(origin.x + r.x), std::round(origin.y + r.y)), Col(r.style.color),
+                       r.text.data(), r.text.data() + r.text.size());
+    }
+    if (laidOut) *laidOut = std::move(block);
+}
+
+void OverlayDrawer::DrawWorldText(Text* text) {
+    Camera* cam = Camera::main();
+    if (!cam) {
+        auto all = Camera::allCameras();
+        if (all.empty()) return;
+        cam = all.front();
+    }
+    if ((cam->cullingMask & (1 << (text->gameObject()->layer & 31))) == 0) return;
+    Color color = text->VisibleColor();
+    if (color.a <= 0.002f || text->text.empty()) return;
+    Transform* t = text->transform();
+    Vector3 at = cam->WorldToScreenPoint(t->position());
+    if (at.z <= cam->nearClipPlane) return;
+    auto* mesh = dynamic_cast<TextMesh*>(text);
+    float size = text->fontSize > 0 ? text->fontSize : 13.f;
+    float localHeight = (mesh ? mesh->characterSize : 1.f) * size / 10.f;
+    Vector3 up = cam->WorldToScreenPoint(t->TransformPoint({0, localHeight, 0}));
+    float pixels = Length(Vector2{up.x - at.x, up.y - at.y});
+    if (pixels < 2.f) return;
+    pixels = std::min(pixels, 400.f);
+    TextAnchor anchor = mesh ? mesh->anchor : TextAnchor::MiddleCenter;
+    TextStyle base;
+    base.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+    base.italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
+    base.color = color;
+    base.size = pixels;
+    auto runs = RichText::Parse(text->text, base, text->richText);
+    TextLayout::Measure measure = [this](const std::string& s, const TextStyle& st) {
+        return painter_.Measure(s, st);
+    };
+    TextBlock first =
+        TextLayout::Layout(runs, 0, 0, TextAnchor::UpperLeft, text->lineSpacing, false, measure);
+    TextBlock block =
+        TextLayout::Layout(runs, first.width, first.height, anchor, text->lineSpacing, false, measure);
+    int a = static_cast<int>(anchor);
+    float left = at.x - first.width * static_cast<float>(a % 3) / 2.f;
+    float top = static_cast<float>(height_) - at.y - first.height * static_cast<float>(a / 3) / 2.f;
+    for (const PlacedRun& r : block.runs)
+        list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size,
+                       ImVec2(left + r.x, top + r.y), Col(r.style.color), r.text.data(),
+                       r.text.data() + r.text.size());
+}
+
+void OverlayDrawer::DrawCaret(InputField* field) {
+    if (field->readOnly) return;
+    float rate = field->caretBlinkRate;
+    if (rate > 0 && std::fmod(Time::unscaledTime * rate, 1.0) >= 0.5) return;
+    Text* text = field->textComponent.get();
+    if (!text || !text->IsDrawn()) return;
+    Vector2 corners[4];
+    if (!RectTransformUtility::GetScreenCorners(text->transform(), corners)) return;
+    Rect local = RectTransformUtility::LocalRect(text->transform());
+    float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
+    float scale = local.width > 1e-4f ? w / local.width : 1.f;
+    TextBlock block = LayoutText(text, text->VisibleColor(), scale, w, h);
+    float lineHeight = TextLayout::LineHeight(text->fontSize * scale);
+    int a = static_cast<int>(text->alignment);
+    float x = block.endX, y = block.endY;
+    if (block.runs.empty()) {  // nothing typed yet: the caret stands where the first letter will
+        x = w * static_cast<float>(a % 3) / 2.f;
+        y = (h - lineHeight) * static_cast<float>(a / 3) / 2.f;
+    } else {
+        lineHeight = block.endHeight;
+    }
+    Color c = field->customCaretColor ? field->caretColor : text->VisibleColor();
+    ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);
+    float cw = static_cast<float>(std::max(1, field->caretWidth)) * std::max(1.f, scale);
+    list_->AddRectFilled(ImVec2(origin.x + x, origin.y + y),
+                         ImVec2(origin.x + x + cw, origin.y + y + lineHeight), Col(c));
+}
+
+void OverlayDrawer::DrawDropdownList(Dropdown* dropdown) {
+    Vector2 corners[4];
+    if (!RectTransformUtility::GetScreenCorners(dropdown->transform(), corners)) return;
+    float left = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    float right = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    float bottom = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    float rowHeight = std::max(top - bottom, 12.f);
+    int n = static_cast<int>(dropdown->options.size());
+    // Below the control, or above it when the screen ends first.
+    bool below =
+        bottom - rowHeight * static_cast<float>(n) >= 0 || top + rowHeight * static_cast<float>(n) > height_;
+    Text* caption = dropdown->captionText.get();
+    Rect local = RectTransformUtility::LocalRect(dropdown->transform());
+    float scale = local.width > 1e-4f ? (right - left) / local.width : 1.f;
+    float size = (caption ? caption->fontSize : 14.f) * scale;
+    Color textColor = caption ? caption->color : Color{0.2f, 0.2f, 0.2f, 1};
+    ImFont* font = painter_.Font(false, false, size);
+    for (int i = 0; i < n; ++i) {
+        float y0 =
+            below ? bottom - rowHeight * static_cast<float>(i + 1) : top + rowHeight * static_cast<float>(i);
+        Rect box{left, y0, right - left, rowHeight};
+        options_.push_back({Ref<Dropdown>(dropdown), i, box});
+        ImVec2 a(left, static_cast<float>(height_) - (y0 + rowHeight)),
+            b(right, static_cast<float>(height_) - y0);
+        list_->AddRectFilled(
+            a, b, i == dropdown->value() ? IM_COL32(220, 232, 250, 255) : IM_COL32(255, 255, 255, 255));
+        list_->AddRect(a, b, IM_COL32(180, 180, 180, 255));
+        const std::string& label = dropdown->options[static_cast<size_t>(i)].text;
+        list_->AddText(font, size, ImVec2(a.x + 10.f * scale, a.y + (rowHeight - size * 1.17f) / 2),
+                       Col(textColor), label.data(), label.data() + label.size());
+    }
+}
+
+bool OverlayDrawer::ChooseDropdownOption(Vector2 p) {
+    for (const OptionBox& o : options_)
+        if (o.dropdown && o.box.Contains(p)) {
+            o.dropdown->Choose(o.index);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace engine::window

@@ -1,0 +1,61 @@
+#pragma once
+// Draws the screen overlays from the UI state: canvases in sorting order; images (sprite or plain,
+// filled horizontally, vertically or radially), raw images, texts with their rich-text styles,
+// shadows and outlines, colour fills; control tints, toggles' check marks, the caret of a focused
+// field, the open list of a drop-down; scroll views and masks clipped to their box; canvas groups'
+// alpha. Also the 3D texts, placed where the main camera sees them.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/window/SceneContents.h"
+#include "engine/window/TextLayout.h"
+
+struct ImDrawList;
+
+namespace engine {
+class Graphic;
+class Transform;
+}  // namespace engine
+
+namespace engine::window {
+
+class ImGuiPainter;
+class TextureCache;
+
+class OverlayDrawer {
+  public:
+    OverlayDrawer(ImGuiPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
+
+    // Draws into the painter's current frame for a screen of `width` x `height` pixels.
+    void Draw(const SceneContents& contents, int width, int height);
+
+    // The option of an open drop-down's list under a screen point (pixels from the bottom-left):
+    // chooses it and answers true. The window asks before passing a press to the engine.
+    bool ChooseDropdownOption(Vector2 screenPoint);
+
+  private:
+    struct OptionBox {
+        Ref<Dropdown> dropdown;
+        int index = 0;
+        Rect box;  // screen pixels, bottom-left origin
+    };
+    void DrawCanvas(const SceneContents& contents, Canvas* canvas);
+    void DrawSubtree(const SceneContents& contents, Transform* t, bool root);
+    void DrawGraphic(const SceneContents& contents, Graphic* g);
+    void DrawText(Text* text, const Vector2 corners[4], Color color, float scale,
+                  TextBlock* laidOut = nullptr);
+    void DrawWorldText(Text* text);
+    void DrawCaret(InputField* field);
+    void DrawDropdownList(Dropdown* dropdown);
+    TextBlock LayoutText(Text* text, Color color, float pixelsPerUnit, float width, float height);
+
+    ImGuiPainter& painter_;
+    TextureCache& textures_;
+    ImDrawList* list_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<OptionBox> options_;
+};
+
+}  // namespace engine::window

@@ -1,0 +1,48 @@
+#pragma once
+// What the window draws this frame, gathered in one walk over the living objects: cameras,
+// renderers, lights, overlays in drawing order, 3D texts, and the control states that change how
+// graphics look (tints of pressed buttons, check marks of toggles that are off, focused fields,
+// open drop-downs). The pointers are good for the frame they were gathered in.
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Dropdown;
+class Graphic;
+class InputField;
+class Light;
+class LineRenderer;
+class Renderer;
+class Mesh;
+class Text;
+}  // namespace engine
+
+namespace engine::window {
+
+struct MeshDraw {
+    Renderer* renderer = nullptr;
+    Mesh* mesh = nullptr;
+};
+
+class SceneContents {
+  public:
+    static SceneContents Collect();
+
+    std::vector<Camera*> cameras;   // drawing order: depth, then enabling order
+    std::vector<Canvas*> canvases;  // screen overlays in drawing order (lowest sorting order first)
+    std::vector<MeshDraw> meshes;
+    std::vector<LineRenderer*> lines;
+    std::vector<Light*> lights;
+    std::vector<Text*> worldTexts;
+    std::map<const Graphic*, Color> tints;
+    std::set<const Graphic*> hidden;
+    std::vector<InputField*> focusedFields;
+    std::vector<Dropdown*> openDropdowns;
+};
+
+}  // namespace engine::window

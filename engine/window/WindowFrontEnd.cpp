@@ -1,0 +1,128 @@
+#include "engine/window/WindowFrontEnd.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/player/Player.h"
+#include "engine/window/ImGuiPainter.h"
+#include "engine/window/TextureCache.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowSystem.h"
+
+namespace engine::window {
+
+namespace {
+
+// Lives for the whole process, so a world's window system never outlives what it draws with;
+// once closed, that system finds the window closed and draws nothing.
+struct FrontEnd {
+    Window window;
+    ImGuiPainter painter;
+    TextureCache textures;
+    WindowOptions options;
+    std::vector<double> frameSeconds;
+    double drawSeconds = 0;
+};
+
+FrontEnd& State() {
+    static auto* f = new FrontEnd();
+    return *f;
+}
+
+FrontEnd* Current() { return State().window.isOpen() ? &State() : nullptr; }
+
+double Clock() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+bool DisplayAvailable() { return Window::DisplayAvailable(); }
+
+bool TryOpen(const WindowOptions& options) {
+    if (Current()) return true;
+    FrontEnd& f = State();
+    std::string error;
+    if (!f.window.Open(options, error)) {
+        Log::Info("window: " + error + "; running headless");
+        return false;
+    }
+    f.painter.Init();
+    f.options = options;
+    f.frameSeconds.clear();
+    f.drawSeconds = 0;
+    return true;
+}
+
+bool IsOpen() { return Current() != nullptr; }
+
+WindowSystem* Attach(Player& player) {
+    FrontEnd* f = Current();
+    if (!f) return nullptr;
+    if (auto* existing = player.world().GetSystem<WindowSystem>()) return existing;
+    auto system = std::make_unique<WindowSystem>(f->window, f->painter, f->textures, f->options);
+    WindowSystem* raw = system.get();
+    player.world().AddSystem(std::move(system));
+    return raw;
+}
+
+int RunWindowed(Player& player, float limitSeconds, float fps) {
+    FrontEnd* f = Current();
+    WindowSystem* system = Attach(player);
+    if (!f || !system) return 1;
+    double frame = 1.0 / std::max(fps, 1.f);
+    double last = Clock(), start = last;
+    double drawBefore = system->stats().drawSeconds;
+    while (!player.quitRequested()) {
+        double now = Clock();
+        // A long stall (a dragged window, a breakpoint) counts as one frame's time.
+        player.Step(static_cast<float>(std::min(now - last, 0.25)));
+        last = now;
+        double spent = Clock() - now;
+        f->frameSeconds.push_back(spent);
+        if (limitSeconds > 0 && now - start >= limitSeconds) break;
+        if (spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+    }
+    f->drawSeconds += system->stats().drawSeconds - drawBefore;
+    return system->screenshotFailed() ? 1 : 0;
+}
+
+std::shared_ptr<Texture2D> Capture() {
+    FrontEnd* f = Current();
+    if (!f) return nullptr;
+    Player* p = Player::Current();
+    WindowSystem* system = p ? p->world().GetSystem<WindowSystem>() : nullptr;
+    if (!system) return nullptr;
+    system->Render();
+    return f->window.ReadPixels();
+}
+
+std::string FrameTimeSummary() {
+    FrontEnd* f = Current();
+    if (!f || f->frameSeconds.empty()) return "no frames";
+    const auto& s = f->frameSeconds;
+    double sum = 0;
+    for (double v : s) sum += v;
+    double slowest = *std::max_element(s.begin(), s.end());
+    char line[160];
+    std::snprintf(line, sizeof line, "%zu frames, mean %.2f ms (drawing %.2f ms), slowest %.2f ms", s.size(),
+                  1000 * sum / static_cast<double>(s.size()),
+                  1000 * f->drawSeconds / static_cast<double>(s.size()), 1000 * slowest);
+    return line;
+}
+
+void Close() {
+    FrontEnd* f = Current();
+    if (!f) return;
+    f->window.MakeCurrent();
+    f->textures.Clear();
+    f->painter.Shutdown();
+    f->window.Close();
+}
+
+}  // namespace engine::window

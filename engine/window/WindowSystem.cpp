@@ -1,0 +1,89 @@
+#include "engine/window/WindowSystem.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/net/Picture.h"
+#include "engine/player/Player.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/window/SceneContents.h"
+#include "engine/window/Window.h"
+
+namespace engine::window {
+
+namespace {
+double Clock() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+WindowSystem::WindowSystem(Window& window, ImGuiPainter& painter, TextureCache& textures,
+                           const WindowOptions& options)
+    : window_(window),
+      painter_(painter),
+      textures_(textures),
+      options_(options),
+      scene_(textures),
+      overlay_(painter, textures) {
+    input_.interceptPress = [this](Vector2 p) { return overlay_.ChooseDropdownOption(p); };
+    FollowWindowSize();
+}
+
+void WindowSystem::FollowWindowSize() {
+    int w = 0, h = 0;
+    window_.DrawableSize(w, h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetResolution(w, h);
+}
+
+void WindowSystem::Render() {
+    window_.MakeCurrent();
+    FollowWindowSize();
+    int w = Screen::width(), h = Screen::height();
+    SceneContents contents = SceneContents::Collect();
+    scene_.Draw(contents, w, h);
+    painter_.BeginFrame(w, h, Time::unscaledDeltaTime);
+    overlay_.Draw(contents, w, h);
+    painter_.EndFrame();
+    textures_.Collect();
+}
+
+void WindowSystem::FrameEnd() {
+    if (!window_.isOpen()) return;
+    double start = Clock();
+    if (startSeconds_ < 0) startSeconds_ = start;
+    Render();
+    stats_.drawSeconds += Clock() - start;
+    ++stats_.frames;
+    if (!options_.screenshotPath.empty() && !screenshotTaken_ &&
+        start - startSeconds_ >= options_.screenshotAfter) {
+        screenshotTaken_ = true;
+        auto picture = window_.ReadPixels();
+        auto png = picture ? Picture::EncodePng(*picture) : std::vector<uint8_t>{};
+        if (png.empty() || !WriteFileAtomic(options_.screenshotPath, png)) {
+            screenshotFailed_ = true;
+            Log::Error("window: the screenshot could not be written to " + options_.screenshotPath);
+        } else {
+            Log::Info("window: screenshot written to " + options_.screenshotPath);
+        }
+        if (Player* p = Player::Current()) p->RequestQuit();
+    }
+    window_.Swap();
+    Pump();
+}
+
+void WindowSystem::Pump() {
+    input_.BeginPump();
+    SDL_Event e;
+    int w = Screen::width(), h = Screen::height();
+    float ppp = window_.PixelsPerPoint();
+    while (SDL_PollEvent(&e))
+        if (input_.Handle(e, w, h, ppp))
+            if (Player* p = Player::Current()) p->RequestQuit();
+}
+
+}  // namespace engine::window

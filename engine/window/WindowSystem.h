@@ -1,0 +1,55 @@
+#pragma once
+// The window's part in the frame: at the frame's end it draws the scene and the overlays,
+// writes the screenshot when one is due, shows the frame, and queues the window's events as
+// the next frame's input. The screen size follows the window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/window/ImGuiPainter.h"
+#include "engine/window/OverlayDrawer.h"
+#include "engine/window/SceneDrawer.h"
+#include "engine/window/SdlInput.h"
+#include "engine/window/TextureCache.h"
+#include "engine/window/WindowOptions.h"
+
+namespace engine::window {
+
+class Window;
+
+struct FrameStats {
+    int frames = 0;
+    double drawSeconds = 0;  // drawing, summed over the frames
+};
+
+class WindowSystem : public EngineSystem {
+  public:
+    WindowSystem(Window& window, ImGuiPainter& painter, TextureCache& textures, const WindowOptions& options);
+    const char* Name() const override { return "window"; }
+    void FrameEnd() override;
+
+    // Draws what the scene shows now into the back buffer (without showing it).
+    void Render();
+    const FrameStats& stats() const { return stats_; }
+    // Set once a screenshot was due: whether it was written.
+    bool screenshotTaken() const { return screenshotTaken_; }
+    bool screenshotFailed() const { return screenshotFailed_; }
+
+  private:
+    void FollowWindowSize();
+    void Pump();
+    Window& window_;
+    ImGuiPainter& painter_;
+    TextureCache& textures_;
+    WindowOptions options_;
+    SceneDrawer scene_;
+    OverlayDrawer overlay_;
+    SdlInput input_;
+    FrameStats stats_;
+    double startSeconds_ = -1;
+    bool screenshotTaken_ = false;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace engine::window
