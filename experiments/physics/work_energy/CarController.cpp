@@ -1,5 +1,6 @@
 #include "experiments/physics/work_energy/CarController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,13 @@ void CarController::PlayEffects(bool on) {
     }
 }
 
+void CarController::PlayAnimation(const std::string& state) {
+    auto* animator = gameObject()->GetComponent<engine::Animator>();
+    if (!animator || !animator->HasState(0, state)) return;
+    // Played again every frame, so a state that is already playing goes on.
+    animator->Play(state, 0);
+}
+
 void CarController::Update() {
     if (!braked) return;
     if (breakappliedindication) breakappliedindication->SetActive(!isStop);
@@ -71,12 +79,14 @@ void CarController::Update() {
     }
     SetTorque(0);
     if (!isStop) {
+        PlayAnimation("Car_1");
         PlayEffects(true);
         return;
     }
     if (fastforward) fastforward->SetActive(false);
     engine::Time::timeScale = 1;
     PlayEffects(false);
+    PlayAnimation("New State");
     if (!popup) {
         popup = true;
         GoalPanelOn();

@@ -45,6 +45,7 @@ class CarController : public engine::Behaviour {
   private:
     void SetTorque(float t);
     void PlayEffects(bool on);
+    void PlayAnimation(const std::string& state);
     bool effectsOn_ = false;
 };
 

@@ -9,6 +9,9 @@
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/panels/GraphViewer.h"
+#include "experiments/kit/panels/InferencePanelSetText.h"
+#include "experiments/kit/panels/PHMeter.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
@@ -124,5 +127,15 @@ class CameraLookAt : public kit::FaceCamera {
 };
 
 class ClockController : public kit::ClockController {};
+class GraphViewer : public kit::GraphViewer {};
+class PHMeter : public kit::PHMeter {};
+class InferencePanelSetText : public kit::InferencePanelSetText {
+  public:
+    static inline engine::Ref<InferencePanelSetText> instance;
+    void Awake() override {
+        instance = this;
+        kit::InferencePanelSetText::Awake();
+    }
+};
 
 }  // namespace Work_Power_And_Energy

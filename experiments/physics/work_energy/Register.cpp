@@ -165,3 +165,306 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
     Class<WFSGraphController, LiveGraph>(WPE "WFSGraphController");
     Class<KESGraphController, LiveGraph>(WPE "KESGraphController");
 }
+
+// The elevator, the water park, the quiz and the lab's small scripts.
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "experiments/physics/work_energy/ESBController.h"
+#include "experiments/physics/work_energy/ESBGraphs.h"
+#include "experiments/physics/work_energy/FactorController.h"
+#include "experiments/physics/work_energy/InstructionControllerLift.h"
+#include "experiments/physics/work_energy/InstructionControllerWaterpark.h"
+#include "experiments/physics/work_energy/QuizController.h"
+#include "experiments/physics/work_energy/SmallScripts.h"
+#include "experiments/physics/work_energy/TimedGraph.h"
+#include "experiments/physics/work_energy/WaterparkController.h"
+
+QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
+    Class<Work_Power_And_Energy::GraphViewer, kit::GraphViewer>(WPE "GraphViewer");
+    Class<Work_Power_And_Energy::PHMeter, kit::PHMeter>(WPE "PHMeter");
+    Class<Work_Power_And_Energy::InferencePanelSetText, kit::InferencePanelSetText>(WPE
+                                                                                    "InferencePanelSetText");
+
+    using E = ESBController;
+    Class<E, Behaviour>(WPE "ESBController")
+        .Field("sliders", &E::sliders)
+        .Field("from", &E::from)
+        .Field("to", &E::to)
+        .Field("NoOfPeopletext", &E::NoOfPeopletext)
+        .Field("frictionText", &E::frictionText)
+        .Field("accText", &E::accText)
+        .Field("noofpeople", &E::noofpeople)
+        .Field("totalmass", &E::totalmass)
+        .Field("From", &E::From)
+        .Field("To", &E::To)
+        .Field("floor", &E::floor)
+        .Field("tripIndex", &E::tripIndex)
+        .Field("LocationsOfFloors", &E::LocationsOfFloors)
+        .Field("LiftDownLocation", &E::LiftDownLocation)
+        .Field("LiftUpLocation", &E::LiftUpLocation)
+        .Field("RedLine", &E::RedLine)
+        .Field("RedLine1", &E::RedLine1)
+        .Field("ElevatorWeight", &E::ElevatorWeight)
+        .Field("g", &E::g)
+        .Field("text_Value", &E::text_Value)
+        .Field("Submitb", &E::Submitb)
+        .Field("hintb", &E::hintb)
+        .Field("GoalButton", &E::GoalButton)
+        .Field("inputs", &E::inputs)
+        .Field("GoalPopUp", &E::GoalPopUp)
+        .Field("goalPopuptext", &E::goalPopuptext)
+        .Field("values", &E::values)
+        .Field("v_textvalues", &E::v_textvalues)
+        .Field("s_textvalues", &E::s_textvalues)
+        .Field("Powers_vtextvalues", &E::Powers_vtextvalues)
+        .Field("Powers_stextvalues", &E::Powers_stextvalues)
+        .Field("thirdGraph_vtextvalues", &E::thirdGraph_vtextvalues)
+        .Field("thirdGraph_stextvalues", &E::thirdGraph_stextvalues)
+        .Field("fourthGraph_vtextvalues", &E::fourthGraph_vtextvalues)
+        .Field("fourthdGraph_stextvalues", &E::fourthdGraph_stextvalues)
+        .Field("farmulaToggle", &E::farmulaToggle)
+        .Field("slidersss", &E::slidersss)
+        .Field("GraphDropDown", &E::GraphDropDown)
+        .Field("AllGraph", &E::AllGraph)
+        .Field("Toggles", &E::Toggles)
+        .Method("Submit", &E::Submit)
+        .Method("Hint", &E::Hint)
+        .Method("formula", &E::formula)
+        .Method("floorReset", &E::floorReset)
+        .Method("Goalpopup", &E::Goalpopup)
+        .Method("buttonpress", &E::buttonpress)
+        .Method("Floorinfo", &E::Floorinfo)
+        .Method("HideandshowGraph", &E::HideandshowGraph)
+        .Method("VsToggleOn", &E::VsToggleOn)
+        .Method("WfsToggleOn", &E::WfsToggleOn)
+        .Method("KEsToggleOn", &E::KEsToggleOn);
+
+    Class<ESBPlotter, Behaviour>(WPE "ESBPlotter")
+        .Field("circleSprite", &ESBPlotter::circleSprite)
+        .Field("graphContainer_d", &ESBPlotter::graphContainer_d)
+        .Method("Allboolfalse", &ESBPlotter::Allboolfalse);
+    Class<ESBVSGraph, ESBPlotter>(WPE "ESBVSGraph");
+    Class<ESBPowerVsFloorsGraph, ESBPlotter>(WPE "ESBPowerVsFloorsGraph");
+    Class<ESBFVsDGraph, ESBPlotter>(WPE "ESBFVsDGraph");
+    Class<WorkddoneVsNoOfFloorsGraph, ESBPlotter>(WPE "WorkddoneVsNoOfFloorsGraph");
+    Class<AllcombineGraphController, Behaviour>(WPE "AllcombineGraphController");
+    Class<AxisController, Behaviour>(WPE "AxisController");
+    Class<WorkDoneGraphController, Behaviour>(WPE "WorkDoneGraphController");
+
+    using L = InstructionControllerLift;
+    Class<L, Behaviour>(WPE "InstructionControllerLift")
+        .Field("count", &L::count)
+        .Field("instructions", &L::instructions)
+        .Field("Allbuttons", &L::Allbuttons)
+        .Field("allSliders", &L::allSliders)
+        .Field("extraGameob", &L::extraGameob)
+        .Method("Eventoccurs", &L::Eventoccurs)
+        .Method("InstructionoffNO", &L::InstructionoffNO)
+        .Method("AllbutonandSlideroff", &L::AllbutonandSlideroff)
+        .Method("Countplus", &L::Countplus);
+    Class<GraphMenu, Behaviour>(WPE "GraphMenu")
+        .Field("image1", &GraphMenu::image1)
+        .Method("buttonpress", &GraphMenu::buttonpress)
+        .Method("buttoncolor", &GraphMenu::buttoncolor);
+
+    using F = FactorController;
+    Class<F, Behaviour>(WPE "FactorController")
+        .Field("FactorButtons", &F::FactorButtons)
+        .Field("FactorSliders", &F::FactorSliders)
+        .Field("FactorValues", &F::FactorValues)
+        .Field("FactorSliders1", &F::FactorSliders1)
+        .Field("LoadBtn", &F::LoadBtn)
+        .Field("UnloadBtn", &F::UnloadBtn)
+        .Field("Unload", &F::Unload)
+        .Field("freebodyPanel", &F::freebodyPanel)
+        .Field("ConceptPanel", &F::ConceptPanel)
+        .Field("GravityPanel", &F::GravityPanel)
+        .Field("BarGraphPanel", &F::BarGraphPanel)
+        .Field("GravityButtons", &F::GravityButtons)
+        .Method("ToggleSlider", &F::ToggleSlider)
+        .Method("toogle", &F::toogle)
+        .Method("SliderValueChange", &F::SliderValueChange)
+        .Method("Dropdoen", &F::Dropdoen)
+        .Method("valuechangee", &F::valuechangee)
+        .Method("LoadScene", &F::LoadScene)
+        .Method("UnloadScene", &F::UnloadScene)
+        .Method("EnableFreeBodyDiagram", &F::EnableFreeBodyDiagram)
+        .Method("DisableFreebodyDiagram", &F::DisableFreebodyDiagram)
+        .Method("EnableGravitypanel", &F::EnableGravitypanel)
+        .Method("ToggleGraphPanel", &F::ToggleGraphPanel)
+        .Method("GravityClicked", &F::GravityClicked);
+
+    using W = WaterparkController;
+    Class<W, Behaviour>(WPE "WaterparkController")
+        .Field("vofMoter", &W::vofMoter)
+        .Field("abcde", &W::abcde)
+        .Field("Sliders", &W::Sliders)
+        .Field("LastSliders", &W::LastSliders)
+        .Field("twoslider", &W::twoslider)
+        .Field("bargraphSliders", &W::bargraphSliders)
+        .Field("hightOfSlider", &W::hightOfSlider)
+        .Field("P20", &W::P20)
+        .Field("uperBlenshep", &W::uperBlenshep)
+        .Field("abcdInputField", &W::abcdInputField)
+        .Field("correctWrongimage", &W::correctWrongimage)
+        .Field("WrongRightSprite", &W::WrongRightSprite)
+        .Field("lastQuiz", &W::lastQuiz)
+        .Field("workdonexvalues", &W::workdonexvalues)
+        .Field("workdoneyvalues", &W::workdoneyvalues)
+        .Field("pexvalues", &W::pexvalues)
+        .Field("peyvalues", &W::peyvalues)
+        .Field("physicMaterials", &W::physicMaterials)
+        .Field("firstMan", &W::firstMan)
+        .Field("secondMan", &W::secondMan)
+        .Field("thirdMan", &W::thirdMan)
+        .Field("firstmanup", &W::firstmanup)
+        .Field("secondmanup", &W::secondmanup)
+        .Field("thirdmanup", &W::thirdmanup)
+        .Field("Tube_Man", &W::Tube_Man)
+        .Field("SlideUPPRefab", &W::SlideUPPRefab)
+        .Field("PNos", &W::PNos)
+        .Field("watermat", &W::watermat)
+        .Field("NoOfPeopletextchange", &W::NoOfPeopletextchange)
+        .Field("noofpeople", &W::noofpeople)
+        .Field("ShowpersonMass", &W::ShowpersonMass)
+        .Field("totalmass", &W::totalmass)
+        .Field("Massofboattext", &W::Massofboattext)
+        .Field("plasticTextchange", &W::plasticTextchange)
+        .Field("rubbertextChange", &W::rubbertextChange)
+        .Field("HightTextChange", &W::HightTextChange)
+        .Field("againHeight", &W::againHeight)
+        .Field("againAngle", &W::againAngle)
+        .Field("AbcdTextChange", &W::AbcdTextChange)
+        .Field("motorSpeedText", &W::motorSpeedText)
+        .Field("CorrectAns", &W::CorrectAns)
+        .Field("WorkDoneCorrectAns", &W::WorkDoneCorrectAns)
+        .Field("AbcdQuize", &W::AbcdQuize)
+        .Field("FBDPopUp", &W::FBDPopUp)
+        .Field("BarGrapPopUp", &W::BarGrapPopUp)
+        .Field("farmulaToggle", &W::farmulaToggle)
+        .Field("freebody", &W::freebody)
+        .Field("bargraph", &W::bargraph)
+        .Field("graph1", &W::graph1)
+        .Field("graph2", &W::graph2)
+        .Field("slidegoal", &W::slidegoal)
+        .Field("secomdon", &W::secomdon)
+        .Field("SliderUpandDown", &W::SliderUpandDown)
+        .Field("Sliderbuttons", &W::Sliderbuttons)
+        .Field("Slideruponobject", &W::Slideruponobject)
+        .Field("Sliderupoffobject", &W::Sliderupoffobject)
+        .Field("Sliderpressbuttonsoff", &W::Sliderpressbuttonsoff)
+        .Field("allquesionbutton", &W::allquesionbutton)
+        .Field("Sliderupoffsliders", &W::Sliderupoffsliders)
+        .Field("AllSliders", &W::AllSliders)
+        .Field("sliders", &W::sliders)
+        .Field("sliderspanel", &W::sliderspanel)
+        .Field("quizes", &W::quizes)
+        .Field("goalButton", &W::goalButton)
+        .Field("Goal", &W::Goal)
+        .Field("mP_Dropdown", &W::mP_Dropdown)
+        .Method("AssetOnOff", &W::AssetOnOff)
+        .Method("Slidderhight", &W::Slidderhight)
+        .Method("SlideUP", &W::SlideUP)
+        .Method("hideSlide", &W::hideSlide)
+        .Method("SliderStart", &W::SliderStart)
+        .Method("AOn", &W::AOn)
+        .Method("BOn", &W::BOn)
+        .Method("COn", &W::COn)
+        .Method("DOn", &W::DOn)
+        .Method("EOn", &W::EOn)
+        .Method("KePESubmit", &W::KePESubmit)
+        .Method("AbcdHint", &W::AbcdHint)
+        .Method("SubMit", &W::SubMit)
+        .Method("WorkDoneSubmit", &W::WorkDoneSubmit)
+        .Method("powerOfMoter", &W::powerOfMoter)
+        .Method("Hint", &W::Hint)
+        .Method("Hint1", &W::Hint1)
+        .Method("formula", &W::formula)
+        .Method("ShowHideFBD", &W::ShowHideFBD)
+        .Method("ShowHideBarGraph", &W::ShowHideBarGraph)
+        .Method("graphOn", &W::graphOn)
+        .Method("goalButtonClick", &W::goalButtonClick)
+        .Method("PlasticSlider", &W::PlasticSlider)
+        .Method("RubberSlider", &W::RubberSlider)
+        .Method("slidingUP", &W::slidingUP)
+        .Method("firstguideoff", &W::firstguideoff)
+        .Method("cross", &W::cross);
+    Class<ChangeABCDE, Behaviour>(WPE "ChangeABCDE").Field("abcde", &ChangeABCDE::abcde);
+    Class<TubeMan, Behaviour>(WPE "TubeMan");
+    Class<QuestionWaterpark, Behaviour>(WPE "QuestionWaterpark")
+        .Field("tick", &QuestionWaterpark::tick)
+        .Field("Q", &QuestionWaterpark::Q)
+        .Method("Questionclick", &QuestionWaterpark::Questionclick);
+
+    using IW = InstructionControllerWaterpark;
+    Class<IW, Behaviour>(WPE "InstructionControllerWaterpark")
+        .Field("count", &IW::count)
+        .Field("instructions", &IW::instructions)
+        .Field("Allbuttons", &IW::Allbuttons)
+        .Field("allSliders", &IW::allSliders)
+        .Field("extraGameob", &IW::extraGameob)
+        .Field("allabcdebutton", &IW::allabcdebutton)
+        .Method("Eventoccurs", &IW::Eventoccurs)
+        .Method("Countplus", &IW::Countplus)
+        .Method("InstructionoffNO", &IW::InstructionoffNO)
+        .Method("AllbutonandSlideroff", &IW::AllbutonandSlideroff)
+        .Method("nextbargraph", &IW::nextbargraph);
+
+    Class<TimedGraph, Behaviour>(WPE "TimedGraph")
+        .Field("circleSprite", &TimedGraph::circleSprite)
+        .Field("circleSpriteColor", &TimedGraph::circleSpriteColor)
+        .Field("graphContainer_d", &TimedGraph::graphContainer_d);
+    Class<WmGraph, TimedGraph>(WPE "WmGraph");
+    Class<PEGraph, TimedGraph>(WPE "PEGraph");
+    Class<WindowsGraph, TimedGraph>(WPE "WindowsGraph");
+
+    using Q = QuizController;
+    Class<Q, Behaviour>(WPE "QuizController")
+        .Field("radiationButton", &Q::radiationButton)
+        .Field("convectionButton", &Q::convectionButton)
+        .Field("conductionButton", &Q::conductionButton)
+        .Field("radiationFillArea", &Q::radiationFillArea)
+        .Field("convectionFillArea", &Q::convectionFillArea)
+        .Field("conductionFillArea", &Q::conductionFillArea)
+        .Field("radiationTickMark", &Q::radiationTickMark)
+        .Field("convectionTickMark", &Q::convectionTickMark)
+        .Field("conductionTickMark", &Q::conductionTickMark)
+        .Field("submitButton", &Q::submitButton)
+        .Field("nextButton", &Q::nextButton)
+        .Field("exitQuizButton", &Q::exitQuizButton)
+        .Field("showAnswer", &Q::showAnswer)
+        .Field("answerPanel", &Q::answerPanel)
+        .Field("quiz1", &Q::quiz1)
+        .Field("quiz2", &Q::quiz2)
+        .Field("quiz3", &Q::quiz3)
+        .Field("quiz4", &Q::quiz4)
+        .Field("quiz1Answer", &Q::quiz1Answer)
+        .Field("quiz2Answer", &Q::quiz2Answer)
+        .Field("lastNext", &Q::lastNext)
+        .Field("InstructionParent", &Q::InstructionParent)
+        .Method("SelectRadiationButton", &Q::SelectRadiationButton)
+        .Method("SelectConvectionButton", &Q::SelectConvectionButton)
+        .Method("SelectConductionButton", &Q::SelectConductionButton)
+        .Method("SetAnswerRadiation", &Q::SetAnswerRadiation)
+        .Method("SetAnswerConvection", &Q::SetAnswerConvection)
+        .Method("SetAnswerConduction", &Q::SetAnswerConduction)
+        .Method("ValidateAnswers", &Q::ValidateAnswers)
+        .Method("ShowRightAnswers", &Q::ShowRightAnswers)
+        .Method("GoForNextQuiz", &Q::GoForNextQuiz)
+        .Method("ExitQuiz", &Q::ExitQuiz);
+
+    Class<CheckAnswerValid, Behaviour>(WPE "CheckAnswerValid")
+        .Field("answer", &CheckAnswerValid::answer)
+        .Method("valuecheck", &CheckAnswerValid::valuecheck);
+    Class<CheckMouseClick, Behaviour>(WPE "CheckMouseClick")
+        .Field("Formulapopup", &CheckMouseClick::Formulapopup);
+    Class<FormulaoffonClickcanvas, Behaviour>(WPE "FormulaoffonClickcanvas")
+        .Field("Formulapopup", &FormulaoffonClickcanvas::Formulapopup);
+    Class<Work_Power_And_Energy::UiClick, Behaviour>(WPE "UiClick");
+    Class<NewBehaviourScript, Behaviour>(WPE "NewBehaviourScript");
+    Class<Example, Behaviour>(WPE "Example")
+        .Field("m_Thrust", &Example::m_Thrust)
+        .Field("m_Rigidbody", &Example::m_Rigidbody);
+    Class<Work_Power_And_Energy::Goalpopup, Behaviour>(WPE "Goalpopup");
+}

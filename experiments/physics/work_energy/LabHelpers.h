@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers the lab's experiments share: the tour flag, guidance reports, showing objects and
+// locking controls that the scene may have left unset.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class InputField;
+class Selectable;
+class Image;
+}  // namespace engine
+
+namespace Work_Power_And_Energy {
+
+// The lab's guided tour is running.
+bool TourOn();
+// Reports guidance step k to the scene's contextual help engine, when there is one.
+void ReportGuidanceStep(int k);
+// Clears the guidance engine's highlighting, when there is one.
+void ResetGuidanceHighlights();
+
+void Show(engine::GameObject* go, bool on);
+inline void Show(const engine::Ref<engine::GameObject>& go, bool on) { Show(go.get(), on); }
+void Clickable(engine::Selectable* s, bool on);
+template <class T>
+void Clickable(const engine::Ref<T>& s, bool on) {
+    Clickable(static_cast<engine::Selectable*>(s.get()), on);
+}
+// The answer field's colours: normal, highlighted and disabled (and pressed when asked).
+void SetFieldColours(engine::InputField* field, engine::Color c, bool pressedToo = false);
+// The image of child `index` of a graph object (null when missing).
+engine::Image* ChildImage(engine::GameObject* go, int index);
+// Writes a text into any text component of the object (screen, 3D or formula text).
+void SetLabel(engine::Component* label, const std::string& text);
+void SetLabel(engine::GameObject* label, const std::string& text);
+
+}  // namespace Work_Power_And_Energy

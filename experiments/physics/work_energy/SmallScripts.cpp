@@ -1,0 +1,48 @@
+#include "experiments/physics/work_energy/SmallScripts.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/InputField.h"
+#include "experiments/physics/work_energy/HighwayController.h"
+
+namespace Work_Power_And_Energy {
+
+void CheckAnswerValid::valuecheck() {
+    if (!answer) return;
+    auto v = engine::ParseFloat(answer->text());
+    if (v && (*v < 10 || *v > 3000)) answer->set_text("");
+}
+
+void CheckMouseClick::Update() {
+    if (!engine::Input::GetMouseButtonDown(0) || !Formulapopup || !Formulapopup->activeSelf()) return;
+    Formulapopup->SetActive(false);
+    if (auto* h = HighwayController::instance.get()) h->FarmulaOn = true;
+}
+
+void FormulaoffonClickcanvas::Update() {
+    if (auto* blocker = engine::GameObject::Find("Blocker")) engine::Destroy(blocker);
+    if (engine::Input::GetMouseButtonDown(0) && Formulapopup && Formulapopup->activeSelf())
+        Formulapopup->SetActive(false);
+}
+
+void UiClick::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) gameObject()->SetActive(false);
+}
+
+void NewBehaviourScript::Start() {
+    if (auto* r = gameObject()->GetComponent<engine::Renderer>())
+        if (auto m = r->material()) m->renderQueue = 3002;
+}
+
+void Example::Start() { m_Rigidbody = gameObject()->GetComponent<engine::Rigidbody>(); }
+
+void Example::FixedUpdate() {
+    if (m_Rigidbody && engine::Input::GetButton("Jump"))
+        m_Rigidbody->AddForce(engine::Vector3(0, 0, 1) * m_Thrust);
+}
+
+}  // namespace Work_Power_And_Energy
