@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "framework/labels/LabelLine.h"
 #include "framework/labels/LabelsManager.h"
 
 namespace framework {
@@ -98,65 +97,6 @@ void Label::ToogleAppearDisappear(bool isActive) {
 void Label::ShowHideMiddlePoint() {
     for (auto& line : labelUnits)
         if (auto* l = line.get()) l->ToggleMiddlePoint();
-}
-
-void LabelLine::Start() { SetMiddleMeshShown(false); }
-
-void LabelLine::SetMiddleMeshShown(bool shown) {
-    if (auto* m = middlePoint.get())
-        if (auto* r = m->GetComponent<engine::MeshRenderer>()) r->set_enabled(shown);
-}
-
-bool LabelLine::MiddleMeshShown() const {
-    if (auto* m = middlePoint.get())
-        if (auto* r = m->GetComponent<engine::MeshRenderer>()) return r->enabled();
-    return false;
-}
-
-void LabelLine::ToggleMiddlePoint() { SetMiddleMeshShown(!MiddleMeshShown()); }
-
-void LabelLine::ShowLabelLine(engine::Color colour, float width) {
-    auto* lr = lineRend.get();
-    if (!lr) return;
-    std::vector<engine::Vector3> points{transform()->localPosition};
-    if (useMiddleBend && middlePoint) points.push_back(middlePoint->transform()->localPosition);
-    if (endPoint) points.push_back(endPoint->transform()->localPosition);
-    lr->SetPositions(points);
-    if (auto m = lr->sharedMaterial()) m->set_color(colour);
-    lr->startWidth = width;
-    lr->endWidth = width;
-    SetMiddleMeshShown(false);
-}
-
-void LabelsManager::Start() {
-    FindAllChildsLabels();
-    if (hideInStart) OnClick_ToggleShowHideLabels();
-}
-
-void LabelsManager::FindAllChildsLabels() {
-    if (addLablesManually) return;
-    allLabels.clear();
-    engine::World::Current().ForEachObject(
-        [&](engine::GameObject* go) {
-            for (auto* l : go->GetComponents<Label>())
-                if (l->isActiveAndEnabled()) allLabels.emplace_back(l);
-        },
-        false);
-}
-
-void LabelsManager::OnClick_ToggleShowHideLabels() {
-    FindAllChildsLabels();
-    bool show = !isShowingLabel;
-    for (auto& l : allLabels)
-        if (auto* label = l.get()) label->ToogleAppearDisappear(show);
-    if (auto* t = showHideText.get()) t->text = show ? "Hide Labels" : "Show Labels";
-    isShowingLabel = show;
-}
-
-void LabelsManager::SetAllLabel() {
-    FindAllChildsLabels();
-    for (auto& l : allLabels)
-        if (auto* label = l.get()) label->SetLabel();
 }
 
 }  // namespace framework

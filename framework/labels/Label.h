@@ -7,7 +7,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/render/LineRenderer.h"
 
 namespace engine {
 class Camera;
@@ -46,25 +45,5 @@ class Label : public engine::Behaviour {
     void GetAllLabelUnits();
     void LookTowardsMainCam();
 };
-
-class LabelLine : public engine::Behaviour {
-  public:
-    bool useMiddleBend = true;
-    engine::Ref<engine::LineRenderer> lineRend;
-    engine::Ref<engine::GameObject> middlePoint;
-    engine::Ref<engine::GameObject> endPoint;
-    engine::Color initialColor{0, 0, 1, 1};
-
-    void Start() override;
-    void ShowLabelLine(engine::Color colour, float width);
-    void ToggleMiddlePoint();
-
-  private:
-    void SetMiddleMeshShown(bool shown);
-    bool MiddleMeshShown() const;
-};
-
-// A marker component without behaviour.
-class camelLbale : public engine::Behaviour {};
 
 }  // namespace framework

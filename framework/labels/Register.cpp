@@ -3,8 +3,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/labels/Label.h"
+#include "framework/labels/LabelLine.h"
 #include "framework/labels/LabelsManager.h"
 #include "framework/labels/PhysicalLabelManager.h"
+#include "framework/labels/camelLbale.h"
 
 using namespace framework;
 
