@@ -1,0 +1,61 @@
+#pragma once
+// The diver: potential energy pe = m·|g|·y from the body's mass, the physics gravity and the height
+// of the diver's origin, and kinetic energy ke = (pe at the jump) − pe once the dive has started,
+// both shown every frame as bars and two-decimal texts until the diver is in the water.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class Animator;
+class Button;
+class ParticleSystem;
+class Rigidbody;
+class Slider;
+}  // namespace engine
+
+namespace PEKE {
+
+// One platform of the tower.
+struct CharacterProperties {
+    float height = 0;
+    engine::Ref<engine::Transform> heightTransform;
+};
+
+class Character : public engine::Behaviour {
+  public:
+    static inline engine::Ref<Character> instance;
+    engine::Ref<engine::Animator> characterAnimation;
+    std::vector<CharacterProperties> characterProperties;
+    engine::Ref<engine::Rigidbody> playerRb;
+    engine::Ref<engine::Slider> peSlider, keSlider;
+    engine::Ref<engine::Component> peValue, keValue;
+    engine::Ref<engine::ParticleSystem> splashParticleEffect;
+    engine::Ref<engine::Button> positiveButton, negativeButton;
+    float pe = 0, ke = 0, maxPe = 0;
+    bool onPlatform = false, jumpToDived = false, isGrounded = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+
+    void GeneratePE();
+    void GenerateKE();
+    void LetCharacterDive();
+    void SetMyPosition(int index);
+    void UpdateMassValue(const std::string& text);
+    void Climb();
+    void FinishClimbing();
+    void LetItSwim();
+    void MakeItRigid();
+    void ApplyRootMotion();
+    void PauseDelay();
+
+    float Gravity() const;  // |g_y| of the physics engine
+};
+
+}  // namespace PEKE

@@ -1,0 +1,109 @@
+#include "experiments/physics/peke/MouseMovement.h"
+
+#include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/FieldAccess.h"
+#include "experiments/physics/peke/Guidance.h"
+#include "experiments/physics/peke/InstructionDataScriptPEKE.h"
+
+namespace PEKE {
+
+float MouseMovement::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return engine::Mathf::Clamp(angle, min, max);
+}
+
+bool MouseMovement::IsPointerOverUIObject() { return engine::EventSystem::IsPointerOverGameObject(); }
+
+float MouseMovement::fieldOfView() const {
+    auto v = kit::GetFloatField(gameObject()->GetComponent("Camera"), "fieldOfView");
+    return v ? *v : 60.f;
+}
+
+void MouseMovement::SetFieldOfView(float fov) {
+    kit::SetFloatField(gameObject()->GetComponent("Camera"), "fieldOfView", fov);
+}
+
+void MouseMovement::SetFovAndSlider(float fov) {
+    SetFieldOfView(fov);
+    if (cameraZoomInOutSlider) cameraZoomInOutSlider->set_value(fov);
+}
+
+void MouseMovement::Start() {
+    engine::Vector3 angles = transform()->eulerAngles();
+    x = angles.y;
+    y = angles.x;
+    negDistance = {0, 0, -distance};
+}
+
+void MouseMovement::Zoom(float deltaMagnitudeDiff, float speed) {
+    float fov = engine::Mathf::Clamp(fieldOfView() + deltaMagnitudeDiff * speed, ZoomMinBound, ZoomMaxBound);
+    SetFovAndSlider(fov);
+}
+
+void MouseMovement::LateUpdate() {
+    if (IsPointerOverUIObject()) return;
+    if (engine::Input::GetMouseButtonDown(0)) clickedMousePosition = engine::Input::mousePosition;
+    if (engine::Input::GetMouseButton(0) && target) {
+        leavedMousePosition = engine::Input::mousePosition;
+        if ((leavedMousePosition - clickedMousePosition).magnitude() > 0.1f) {
+            x += engine::Input::GetAxis("Mouse X") * xSpeed * 0.02f;
+            y -= engine::Input::GetAxis("Mouse Y") * ySpeed * 0.02f;
+            y = ClampAngle(y, yMinLimit, yMaxLimit);
+            engine::Quaternion rotation = engine::Quaternion::Euler({y, x, 0});
+            transform()->SetRotation(rotation);
+            transform()->SetPosition(target->position() +
+                                     rotation * engine::Vector3(negDistance.x, 0, negDistance.z));
+        }
+    }
+    if (engine::Input::GetMouseButtonUp(0)) EndOfOrbit();
+    float wheel = engine::Input::mouseScrollDelta.y;
+    if (wheel < 0) {
+        SetFovAndSlider(engine::Mathf::Clamp(fieldOfView() + 1, minZoomV, maxZoomV));
+    } else if (wheel > 0) {
+        isScroll = true;
+        SetFovAndSlider(engine::Mathf::Clamp(fieldOfView() - 1, minZoomV, maxZoomV));
+    }
+    if (InstructionDataScriptPEKE::IsOn() && isScroll) {
+        auto* g = InstructionDataScriptPEKE::instance.get();
+        Hint(g->cameraZoomInI, false);
+        Hint(g->cameraOrbitI, true);
+    }
+}
+
+void MouseMovement::EndOfOrbit() {
+    auto* g = InstructionDataScriptPEKE::instance.get();
+    if (!InstructionDataScriptPEKE::IsOn() || g->isScrollingDone) return;
+    Hint(g->cameraOrbitI, false);
+    if (!isScroll) return;
+    isScroll = false;
+    isOrbit = true;
+    g->FinishOrbitStep(60);
+}
+
+void MouseMovement::SliderValueCameraChanged(int newValue) {
+    cameraZoomInOutSliderValue = static_cast<float>(newValue);
+    SetFieldOfView(cameraZoomInOutSliderValue);
+}
+
+void MouseMovement::CameraZoomIn() {
+    float fov = fieldOfView();
+    if (fov > minZoomV) SetFovAndSlider(engine::Mathf::Clamp(fov - 1, minZoomV, maxZoomV));
+}
+
+void MouseMovement::CameraZoomOut() {
+    float fov = fieldOfView();
+    if (fov < maxZoomV) SetFovAndSlider(engine::Mathf::Clamp(fov + 1, minZoomV, maxZoomV));
+}
+
+void CameraFollow::LateUpdate() {
+    if (!targetTransform) return;
+    engine::Vector3 t = targetTransform->position();
+    tempVec3 = {t.x, t.y + 5, transform()->position().z};
+    transform()->SetPosition(tempVec3);
+}
+
+}  // namespace PEKE

@@ -1,0 +1,128 @@
+// The diver scene's classes, by the names its scene uses ("PEKE.Character").
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "experiments/physics/peke/AppManager.h"
+#include "experiments/physics/peke/Character.h"
+#include "experiments/physics/peke/InstructionDataScriptPEKE.h"
+#include "experiments/physics/peke/MouseMovement.h"
+#include "experiments/physics/peke/UIManager.h"
+
+using engine::Behaviour;
+using engine::Class;
+using engine::Record;
+
+QUILLET_REGISTER(PekeDiver) {
+    engine::EnumNames<PEKE::States>({"Play", "Pause"});
+    Class<PEKE::AppManager, Behaviour>("PEKE.AppManager").Field("gameState", &PEKE::AppManager::gameState);
+    Record<PEKE::CharacterProperties>("PEKE.CharacterProperties")
+        .Field("height", &PEKE::CharacterProperties::height)
+        .Field("heightTransform", &PEKE::CharacterProperties::heightTransform);
+
+    using C = PEKE::Character;
+    Class<C, Behaviour>("PEKE.Character")
+        .Field("characterProperties", &C::characterProperties)
+        .Field("playerRb", &C::playerRb)
+        .Field("peSlider", &C::peSlider)
+        .Field("keSlider", &C::keSlider)
+        .Field("peValue", &C::peValue)
+        .Field("keValue", &C::keValue)
+        .Field("splashParticleEffect", &C::splashParticleEffect)
+        .Field("positiveButton", &C::positiveButton)
+        .Field("negativeButton", &C::negativeButton)
+        .Method("GeneratePE", &C::GeneratePE)
+        .Method("GenerateKE", &C::GenerateKE)
+        .Method("LetCharacterDive", &C::LetCharacterDive)
+        .Method("SetMyPosition", &C::SetMyPosition)
+        .Method("UpdateMassValue", &C::UpdateMassValue)
+        .Method("Climb", &C::Climb)
+        .Method("FinishClimbing", &C::FinishClimbing)
+        .Method("LetItSwim", &C::LetItSwim)
+        .Method("MakeItRigid", &C::MakeItRigid)
+        .Method("ApplyRootMotion", &C::ApplyRootMotion)
+        .Method("PauseDelay", &C::PauseDelay);
+
+    using U = PEKE::UIManager;
+    Class<U, Behaviour>("PEKE.UIManager")
+        .Field("playPauseButton", &U::playPauseButton)
+        .Field("resestButton", &U::resestButton)
+        .Field("formulaButton", &U::formulaButton)
+        .Field("heightIncreaseButton", &U::heightIncreaseButton)
+        .Field("heightDecreaseButton", &U::heightDecreaseButton)
+        .Field("slowMotionButton", &U::slowMotionButton)
+        .Field("diveButton", &U::diveButton)
+        .Field("backButton", &U::backButton)
+        .Field("massButtons", &U::massButtons)
+        .Field("play", &U::play)
+        .Field("pause", &U::pause)
+        .Field("formulaAndValue", &U::formulaAndValue)
+        .Field("formulaAndValueContainer", &U::formulaAndValueContainer)
+        .Field("heightSlider", &U::heightSlider)
+        .Field("heightValue", &U::heightValue)
+        .Method("ToggleFormula", &U::ToggleFormula)
+        .Method("ChangeMass", &U::ChangeMass)
+        .Method("ChangeMassTo", &U::ChangeMassTo)
+        .Method("ChangeHeight", &U::ChangeHeight)
+        .Method("IncreaseHeight", &U::IncreaseHeight)
+        .Method("DecreaseHeight", &U::DecreaseHeight)
+        .Method("Rewind", &U::Rewind)
+        .Method("PlayPause", &U::PlayPause)
+        .Method("ResetScene", &U::ResetScene)
+        .Method("ShowContextualHelpForImage", &U::ShowContextualHelpForImage);
+
+    using I = PEKE::InstructionDataScriptPEKE;
+    Class<I, Behaviour>("PEKE.InstructionDataScriptPEKE")
+        .Field("objectivePanel", &I::objectivePanel)
+        .Field("objectiveTransform", &I::objectiveTransform)
+        .Field("instructionButton", &I::instructionButton)
+        .Field("exitInstructionMode", &I::exitInstructionMode)
+        .Field("instrcutionImage", &I::instrcutionImage)
+        .Field("cameraZoomInI", &I::cameraZoomInI)
+        .Field("cameraOrbitI", &I::cameraOrbitI)
+        .Field("toggleFormulaI", &I::toggleFormulaI)
+        .Field("massClickI", &I::massClickI)
+        .Field("heightClickI", &I::heightClickI)
+        .Field("slowSpeedI", &I::slowSpeedI)
+        .Field("diveClickI", &I::diveClickI)
+        .Field("pauseGameI", &I::pauseGameI)
+        .Field("playGameI", &I::playGameI)
+        .Field("resetGameI", &I::resetGameI)
+        .Field("postProcessing", &I::postProcessing)
+        .Field("instructionMode", &I::instructionMode)
+        .Field("mainCam", &I::mainCam)
+        .Field("frontCamPos", &I::frontCamPos)
+        .Method("InstructionClick", &I::InstructionClick)
+        .Method("ExitInstructionMode", &I::ExitInstructionMode)
+        .Method("ObjectiveClick", &I::ObjectiveClick)
+        .Method("CameraZoomInOut", &I::CameraZoomInOut)
+        .Method("CameraOrbit", &I::CameraOrbit)
+        .Method("PlayGame", &I::PlayGame)
+        .Method("PuaseGame", &I::PuaseGame);
+
+    using M = PEKE::MouseMovement;
+    Class<M, Behaviour>("PEKE.MouseMovement")
+        .Field("target", &M::target)
+        .Field("distance", &M::distance)
+        .Field("xSpeed", &M::xSpeed)
+        .Field("ySpeed", &M::ySpeed)
+        .Field("yMinLimit", &M::yMinLimit)
+        .Field("yMaxLimit", &M::yMaxLimit)
+        .Field("minZoomV", &M::minZoomV)
+        .Field("maxZoomV", &M::maxZoomV)
+        .Field("cameraZoomInOutSlider", &M::cameraZoomInOutSlider)
+        .Field("cameraZoomIn", &M::cameraZoomIn)
+        .Field("cameraZoomOut", &M::cameraZoomOut)
+        .Field("mobileControlMessage", &M::mobileControlMessage)
+        .Method("SliderValueCameraChanged", &M::SliderValueCameraChanged)
+        .Method("CameraZoomIn", &M::CameraZoomIn)
+        .Method("CameraZoomOut", &M::CameraZoomOut);
+    Class<PEKE::CameraFollow, Behaviour>("PEKE.CameraFollow")
+        .Field("targetTransform", &PEKE::CameraFollow::targetTransform);
+}

@@ -1,0 +1,164 @@
+#include "experiments/physics/peke/UIManager.h"
+
+#include <cmath>
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/peke/AppManager.h"
+#include "experiments/physics/peke/Character.h"
+#include "experiments/physics/peke/Guidance.h"
+#include "experiments/physics/peke/InstructionDataScriptPEKE.h"
+
+namespace PEKE {
+
+namespace {
+void Lock(engine::Selectable* s, bool usable) {
+    if (s) s->interactable = usable;
+}
+InstructionDataScriptPEKE* Guide() {
+    return InstructionDataScriptPEKE::IsOn() ? InstructionDataScriptPEKE::instance.get() : nullptr;
+}
+}  // namespace
+
+void UIManager::Awake() {
+    instance = this;
+    engine::Time::timeScale = 1;
+    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backButton)
+        backButton->gameObject()->SetActive(false);
+}
+
+void UIManager::ToggleFormula() {
+    enableMe = !enableMe;
+    if (formulaAndValue) formulaAndValue->SetActive(enableMe);
+    if (formulaAndValueContainer) formulaAndValueContainer->set_enabled(enableMe);
+    if (enableMe)
+        if (auto* g = Guide()) {
+            Hint(g->toggleFormulaI, false);
+            Lock(formulaButton.get(), false);
+            if (massButtons.size() > 1) Lock(massButtons[1].get(), true);
+            Hint(g->massClickI, true);
+        }
+    ReportStep(0);
+}
+
+void UIManager::ChangeMass() {
+    engine::GameObject* selected = engine::EventSystem::currentSelectedGameObject();
+    ChangeMassTo(selected ? selected->GetComponent<engine::Button>() : nullptr);
+}
+
+void UIManager::ChangeMassTo(engine::Button* clicked) {
+    auto caption = [](engine::Button* b) -> engine::Text* {
+        return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+    };
+    for (auto& b : massButtons) {
+        if (!b) continue;
+        b->colors.normalColor = engine::Color::white();
+        b->colors.highlightedColor = engine::Color::white();
+        if (auto* t = caption(b.get())) {
+            t->color = engine::Color::black();
+            t->fontStyle = engine::FontStyle::Normal;
+        }
+    }
+    if (clicked) {
+        const engine::Color grey(0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1);
+        clicked->colors.normalColor = grey;
+        clicked->colors.highlightedColor = grey;
+        if (auto* t = caption(clicked)) {
+            t->color = engine::Color::white();
+            t->fontStyle = engine::FontStyle::Bold;
+            if (auto* c = Character::instance.get()) c->UpdateMassValue(t->text);
+        }
+    }
+    if (auto* g = Guide()) {
+        if (massButtons.size() > 1) Lock(massButtons[1].get(), false);
+        Hint(g->massClickI, false);
+        Hint(g->heightClickI, true);
+        Lock(heightIncreaseButton.get(), true);
+    }
+    ReportStep(1);
+}
+
+void UIManager::ChangeHeight() {
+    float v = heightSlider ? heightSlider->value() : -1;
+    int index = static_cast<int>(std::trunc(v));
+    if (index >= 0 && index <= 4)
+        if (auto* c = Character::instance.get())
+            if (index < static_cast<int>(c->characterProperties.size()))
+                StoreAndReflectValue(index, c->characterProperties[index].height);
+    ReportStep(2);
+}
+
+void UIManager::StoreAndReflectValue(int index, float height) {
+    if (auto* c = Character::instance.get()) c->SetMyPosition(index);
+    if (heightValue) kit::SetText(heightValue.get(), engine::ShortestFloat(height) + " m");
+}
+
+void UIManager::IncreaseHeight() {
+    if (heightSlider) heightSlider->set_value(heightSlider->value() + 1);
+    ReportStep(2);
+    if (auto* g = Guide()) {
+        Hint(g->heightClickI, false);
+        Lock(heightIncreaseButton.get(), false);
+        Hint(g->slowSpeedI, true);
+        Lock(slowMotionButton.get(), true);
+    }
+}
+
+void UIManager::DecreaseHeight() {
+    if (heightSlider) heightSlider->set_value(heightSlider->value() - 1);
+    ReportStep(2);
+}
+
+void UIManager::Rewind() {
+    if (engine::Time::timeScale > 0.26f) engine::Time::timeScale -= 0.25f;
+    if (auto* g = Guide()) {
+        if (massButtons.size() > 1) Lock(massButtons[1].get(), false);
+        Lock(slowMotionButton.get(), false);
+        Hint(g->slowSpeedI, false);
+        Hint(g->diveClickI, true);
+        Lock(diveButton.get(), true);
+    }
+}
+
+void UIManager::PlayPause() {
+    isPaused = !isPaused;
+    engine::Image* img = playPauseButton ? playPauseButton->image() : nullptr;
+    if (!isPaused) {
+        if (img && pause) img->sprite = pause;
+        if (AppManager::instance) AppManager::instance->gameState = States::Play;
+        engine::Time::timeScale = 1;
+        if (auto* g = Guide()) {
+            Hint(g->playGameI, false);
+            Hint(g->resetGameI, true);
+            Lock(resestButton.get(), true);
+            Lock(playPauseButton.get(), false);
+        }
+        if (GuidanceCounter() == 5) Invoke("ShowContextualHelpForImage", 10);
+    } else {
+        if (img && play) img->sprite = play;
+        if (AppManager::instance) AppManager::instance->gameState = States::Pause;
+        engine::Time::timeScale = 0;
+        if (auto* g = Guide()) {
+            Hint(g->pauseGameI, false);
+            Hint(g->playGameI, true);
+        }
+    }
+    if (GuidanceCounter() == 4) ReportStep(4);
+}
+
+void UIManager::ResetScene() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+    engine::Time::timeScale = 1;
+}
+
+void UIManager::ShowContextualHelpForImage() { ReportStep(5); }
+
+}  // namespace PEKE

@@ -1,0 +1,48 @@
+#pragma once
+// The diver scene's controls: formula panel, mass buttons, height slider with + and −, slow motion,
+// dive, play/pause and reset. In guided mode each control also closes its hint and opens the next.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Button;
+class Image;
+class Slider;
+class Sprite;
+}  // namespace engine
+
+namespace PEKE {
+
+class UIManager : public engine::Behaviour {
+  public:
+    static inline engine::Ref<UIManager> instance;
+    engine::Ref<engine::Button> playPauseButton, resestButton, formulaButton, heightIncreaseButton,
+        heightDecreaseButton, slowMotionButton, diveButton, backButton;
+    std::vector<engine::Ref<engine::Button>> massButtons;
+    std::shared_ptr<engine::Sprite> play, pause;
+    engine::Ref<engine::GameObject> formulaAndValue;
+    engine::Ref<engine::Image> formulaAndValueContainer;
+    engine::Ref<engine::Slider> heightSlider;
+    engine::Ref<engine::Component> heightValue;
+    bool enableMe = false, isPaused = false;
+
+    void Awake() override;
+
+    void ToggleFormula();
+    void ChangeMass();
+    // The same for a given mass button (scenes that pass the button, and tests).
+    void ChangeMassTo(engine::Button* clicked);
+    void ChangeHeight();
+    void IncreaseHeight();
+    void DecreaseHeight();
+    void StoreAndReflectValue(int index, float height);
+    void Rewind();
+    void PlayPause();
+    void ResetScene();
+    void ShowContextualHelpForImage();
+};
+
+}  // namespace PEKE
