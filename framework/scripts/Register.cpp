@@ -1,13 +1,43 @@
+#include "engine/anim/Animator.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/scripts/AnimateArrow.h"
 #include "framework/scripts/ArrowAnimation.h"
+#include "framework/scripts/Balancer.h"
+#include "framework/scripts/BilboardS.h"
 #include "framework/scripts/ButtonSelected.h"
+#include "framework/scripts/CustomMessage.h"
 #include "framework/scripts/EffectDestroy.h"
+#include "framework/scripts/ElementData.h"
+#include "framework/scripts/GridLayoutGroup.h"
+#include "framework/scripts/Laser.h"
+#include "framework/scripts/LayoutStyleChanger.h"
+#include "framework/scripts/LerpTest.h"
+#include "framework/scripts/LineByTwoPoints.h"
+#include "framework/scripts/MaterialsController.h"
+#include "framework/scripts/MovementController.h"
+#include "framework/scripts/NewBehaviourScript.h"
+#include "framework/scripts/ResizeCell.h"
+#include "framework/scripts/ScenarioController.h"
+#include "framework/scripts/ScreenSettings.h"
+#include "framework/scripts/SetLayerForThisObject.h"
 #include "framework/scripts/SetTagForThisObject.h"
 #include "framework/scripts/ShowValueScript.h"
+#include "framework/scripts/SlowMotion.h"
+#include "framework/scripts/TestTextScript.h"
+#include "framework/scripts/TimelineTimeScale.h"
+#include "framework/scripts/ToggleKinematic.h"
+#include "framework/scripts/VideoTracking.h"
 #include "framework/scripts/VolumeSlider.h"
+#include "framework/scripts/Wire.h"
+#include "framework/scripts/boundaries.h"
 #include "framework/scripts/clock.h"
 
 using namespace framework;
@@ -35,4 +65,64 @@ QUILLET_REGISTER(FrameworkScripts) {
     engine::Class<Clock, engine::Behaviour>("clock")
         .Field("i", &Clock::i)
         .Field("textMesh", &Clock::textMesh);
+    engine::Class<AnimateArrow, engine::Behaviour>("AnimateArrow");
+    engine::Class<Balancer, engine::Behaviour>("Balancer").Field("colors", &Balancer::colors);
+    engine::Class<BilboardS, engine::Behaviour>("BilboardS");
+    engine::Class<CustomMessage, engine::Behaviour>("CustomMessage").Field("text", &CustomMessage::text);
+    engine::Class<ElementData, engine::Behaviour>("ElementData")
+        .Field("symbolElement", &ElementData::symbolElement)
+        .Field("nameElement", &ElementData::nameElement)
+        .Field("KLMNElement", &ElementData::KLMNElement)
+        .Field("Valency", &ElementData::Valency);
+    engine::Class<GridLayoutGroup, engine::Behaviour>("GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Method("SetLayout", &GridLayoutGroup::SetLayout);
+    engine::Class<Laser, engine::Behaviour>("Laser");
+    engine::Class<LayoutStyleChanger, engine::Behaviour>("LayoutStyleChanger");
+    engine::Class<LerpTest, engine::Behaviour>("LerpTest")
+        .Field("targetPos", &LerpTest::targetPos)
+        .Field("move", &LerpTest::move)
+        .Field("timeDuration", &LerpTest::timeDuration)
+        .Field("currentTime", &LerpTest::currentTime)
+        .Field("startPos", &LerpTest::startPos);
+    engine::Class<LineByTwoPoints, engine::Behaviour>("LineByTwoPoints")
+        .Field("executeInEditMode", &LineByTwoPoints::executeInEditMode)
+        .Field("tipPoint", &LineByTwoPoints::tipPoint)
+        .Field("pivotPoint", &LineByTwoPoints::pivotPoint);
+    engine::Class<MaterialsController, engine::Behaviour>("MaterialsController");
+    engine::Class<MovementController, engine::Behaviour>("MovementController")
+        .Field("speed", &MovementController::speed);
+    engine::Class<NewBehaviourScript, engine::Behaviour>("NewBehaviourScript");
+    engine::Class<ResizeCell, engine::Behaviour>("ResizeCell");
+    engine::Class<ScenarioController, engine::Behaviour>("ScenarioController");
+    engine::Class<ScreenSettings, engine::Behaviour>("ScreenSettings");
+    engine::Class<SetLayerForThisObject, engine::Behaviour>("SetLayerForThisObject")
+        .Field("layerName", &SetLayerForThisObject::layerName);
+    engine::Class<SlowMotion, engine::Behaviour>("SlowMotion")
+        .Field("Moon", &SlowMotion::Moon)
+        .Field("Earth", &SlowMotion::Earth)
+        .Field("Sun", &SlowMotion::Sun)
+        .Field("MoonSpeed", &SlowMotion::MoonSpeed)
+        .Field("EarthSpeed", &SlowMotion::EarthSpeed);
+    engine::Class<TestTextScript, engine::Behaviour>("TestTextScript")
+        .Field("textDemo", &TestTextScript::textDemo)
+        .Method("changetextUI", &TestTextScript::changetextUI);
+    engine::Class<TimelineTimeScale, engine::Behaviour>("TimelineTimeScale")
+        .Field("timeScale", &TimelineTimeScale::timeScale)
+        .Method("SetSpeed", &TimelineTimeScale::SetSpeed);
+    engine::Class<ToggleKinematic, engine::Behaviour>("ToggleKinematic").Field("rb", &ToggleKinematic::rb);
+    engine::Class<VideoTracking, engine::Behaviour>("VideoTracking")
+        .Field("videoPlayer", &VideoTracking::videoPlayer)
+        .Field("slide", &VideoTracking::slide);
+    engine::Class<Wire, engine::Behaviour>("Wire")
+        .Field("pivot", &Wire::pivot)
+        .Field("lineMat", &Wire::lineMat)
+        .Field("radius", &Wire::radius)
+        .Field("mainPoint", &Wire::mainPoint)
+        .Field("points", &Wire::points)
+        .Field("cylinderMesh", &Wire::cylinderMesh);
+    engine::Class<boundaries, engine::Behaviour>("boundaries")
+        .Field("x_minMax", &boundaries::x_minMax)
+        .Field("y_minMax", &boundaries::y_minMax);
 }
