@@ -1,0 +1,32 @@
+#include "experiments/chemistry/physical_chemical_changes/Beaker4Controller.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
+
+namespace PhysicalAndChemicalChanges {
+
+void Beaker4Controller::Start() { bench::Show(waterlevelofMeasuring.get(), false); }
+
+void Beaker4Controller::waterleval() {
+    StartCoroutine(Rise());
+    bench::Show(waterlevelofMeasuring.get(), true);
+}
+
+engine::Routine Beaker4Controller::Rise() {
+    float t = 0;
+    while (t < 1) {
+        if (!waterlevelofMeasuring) co_return;
+        waterlevelofMeasuring->transform()->localScale = {1, 0.57f * t, 1};
+        t += engine::Time::deltaTime;
+        co_await engine::NextFrame();
+    }
+}
+
+void Beaker4Controller::waterbowlon() {
+    if (CrystallizationController::instance)
+        bench::Show(bench::Child(CrystallizationController::instance->Bowl.get(), 0), true);
+}
+
+}  // namespace PhysicalAndChemicalChanges

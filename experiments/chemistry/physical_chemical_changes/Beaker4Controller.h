@@ -1,0 +1,20 @@
+#pragma once
+// The measuring vessel of the crystallisation bench: its water rises from its animation events,
+// and it fills the evaporating dish.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+
+namespace PhysicalAndChemicalChanges {
+
+class Beaker4Controller : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> waterlevelofMeasuring;
+
+    void Start() override;
+    void waterleval();
+    void waterbowlon();
+    engine::Routine Rise();
+};
+
+}  // namespace PhysicalAndChemicalChanges

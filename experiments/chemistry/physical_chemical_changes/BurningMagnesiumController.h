@@ -1,0 +1,41 @@
+#pragma once
+// "Burning of Magnesium": the observation board, the quiz judge and the inference.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Button;
+class Sprite;
+}  // namespace engine
+
+namespace PhysicalAndChemicalChanges {
+
+class BurningMagnesiumController : public engine::Behaviour {
+  public:
+    static inline engine::Ref<BurningMagnesiumController> instance;
+
+    std::vector<engine::Ref<engine::GameObject>> boardtext;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    engine::Ref<engine::GameObject> Quiz;
+    engine::Ref<engine::GameObject> StartguidentText;
+    std::vector<engine::Ref<engine::Button>> buttons;
+    std::string Answer;
+    bool DoOnce = false;
+    bool magnesiuminference = false;
+
+    void OnEnable() override { instance = this; }
+    void Start() override;
+    void FixedUpdate() override;
+    void submit(engine::Button* a);
+    void InferencePanel();
+    void InferencePanelInstruction();
+    void InstructionReset();
+    engine::Routine resetIns();
+};
+
+}  // namespace PhysicalAndChemicalChanges

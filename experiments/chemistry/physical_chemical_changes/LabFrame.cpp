@@ -1,0 +1,184 @@
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
+
+namespace PhysicalAndChemicalChanges {
+
+using engine::GameObject;
+
+bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
+
+kit::LabFrameSettings LabSettings() {
+    kit::LabFrameSettings s;
+    s.bus = EventManager::kChannel;
+    s.tourSequence = {"Breaking of eggs",     "Ice & Water",           "Crystallization",
+                      "Burning of wood",      "Baking soda + Vinegar", "Burning of Magnesium",
+                      "Prevention of rusting"};
+    s.hintSuffix[0] = " experiments";
+    s.hintSuffix[1] = " experiments";
+    s.hintSuffix[2] = " experiment";
+    s.outdoorExperiments = {"Burning of wood", "Prevention of rusting"};
+    s.experimentsWithoutCameraPanels = {"Quiz"};
+    s.selfRunExperiments = {"Ice & Water", "Burning of wood", "Prevention of rusting"};
+    return s;
+}
+
+std::string UIManager::TourGroupOf(const std::string& e) {
+    if (e == "Breaking of eggs" || e == "Ice & Water" || e == "Crystallization") return "Physical Changes";
+    if (e == "Burning of wood" || e == "Baking soda + Vinegar" || e == "Burning of Magnesium" ||
+        e == "Prevention of rusting")
+        return "Chemical Changes";
+    return {};
+}
+
+void UIManager::Start() {
+    kit::TabbedLabUI::Start();
+    // Runs after the kit's own announcement step, which has closed every prompt first.
+    EventManager::StartListening(
+        "instructionStart", [this](const std::any& a) { StartInstructionGroup(a); }, this);
+}
+
+void UIManager::StartInstructionGroup(const std::any& arg) {
+    std::string name = kit::ArgText(arg);
+    if (Controller::instance && Controller::instance->Simulationlab)
+        Controller::instance->Simulationlab->SetActive(true);
+    std::string group = TourGroupOf(name);
+    engine::Button* tab = group.empty() ? nullptr : TabButton(group);
+    if (!tab) return;
+    tab->interactable = true;
+    GameObject* prompt = Child(tab->gameObject(), 1);
+    if (prompt) prompt->SetActive(true);
+    int entry = name == "Burning of Magnesium" ? 0 : name == "Prevention of rusting" ? 1 : -1;
+    if (entry >= 0)
+        if (GameObject* e = bench::Child(Child(tab->gameObject(), 2), entry))
+            if (auto* b = e->GetComponent<engine::Button>()) b->interactable = true;
+    if (engine::Button* action = HintStartButton(prompt)) {
+        action->onClick.RemoveAllListeners();
+        action->onClick.AddListener([this, group] { Fire("TabEvent", group); });
+    }
+}
+
+std::string Controller::ActiveActivity() const {
+    for (auto& a : activities)
+        if (a && a->activeInHierarchy()) return a->name;
+    return {};
+}
+
+void InstructionDataScript::CameraOrbitClick() {
+    kit::GuidedTour::CameraOrbitClick();
+    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
+}
+
+void MouseMovement::FrontViewForTour() {
+    if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
+    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
+}
+
+std::string CameraSwitch::ActiveActivity() const {
+    return Controller::instance ? Controller::instance->ActiveActivity() : std::string();
+}
+
+void CameraSwitch::ApplyRig(kit::CameraView view) {
+    using kit::CameraView;
+    std::string act = ActiveActivity();
+    // With no activity the kit's front view goes to the front marker and the others only caption.
+    if (act.empty() || !mainCam) return;
+    const bool wood = act == "Burning of wood", rust = act == "Prevention of rusting";
+    GameObject* marker = view == CameraView::Front   ? camFrontPos.get()
+                         : view == CameraView::Right ? camRightPos.get()
+                         : view == CameraView::Top   ? camTopPos.get()
+                                                     : camLeftPos.get();
+    std::optional<engine::Vector3> pos, rot;
+    if (marker) {
+        pos = marker->transform()->localPosition;
+        rot = marker->transform()->localEulerAngles();
+    }
+    if (view == CameraView::Front && rust) pos = engine::Vector3(-0.27f, 0.2f, -0.93f);
+    if (view == CameraView::Right && wood)
+        pos = engine::Vector3(6, 0.8f, 0.8f), rot = engine::Vector3(16, -53, 0);
+    if (view == CameraView::Right && rust) pos = engine::Vector3(2.459f, 0.522f, 1.13f);
+    if (view == CameraView::Top && wood)
+        pos = engine::Vector3(0.06f, 7.07f, 3.01f), rot = engine::Vector3(80, 3.7f, 0);
+    if (view == CameraView::Left && wood)
+        pos = engine::Vector3(-6, 0.9f, 1.4f), rot = engine::Vector3(14, 76, 0);
+    if (pos) engine::DOLocalMove(mainCam->transform(), *pos, camMoveSpeed);
+    if (rot) engine::DOLocalRotate(mainCam->transform(), *rot, camMoveSpeed);
+}
+
+void ClockController::StartClock() {
+    if (isCountDown)
+        StartCountDown(countDownDuration);
+    else
+        StartTimer();  // a clock already counting up does not start a second count
+}
+
+void ClockController::StartCountDown(float countDown) {
+    if (countdown_.IsRunning()) StopCoroutine(countdown_);
+    countdown_ = StartCoroutine(SpeedingCountDown(countDown));
+}
+
+engine::Routine ClockController::SpeedingCountDown(float c) {
+    float phase = -1;
+    while (c > 0.f) {
+        if (haveToSpeedUp) {
+            float want = (c <= 10.f || c >= countDownDuration - 5.f) ? 1.f : 3.f;
+            if (want != phase) {
+                phase = want;
+                engine::Debug::Log(want == 3.f ? "Time scale 3" : "Time scale 1");
+            }
+            // A paused bench stays paused; otherwise the phase's speed holds.
+            if (engine::Time::timeScale != 0.f && engine::Time::timeScale != want)
+                engine::Time::timeScale = want;
+            spedUp_ = want == 3.f;
+        }
+        co_await engine::NextFrame();
+        Show(c);
+        c -= engine::Time::deltaTime;
+    }
+    if (spedUp_) engine::Time::timeScale = 1;
+    spedUp_ = false;
+}
+
+void ClockController::OnDisable() {
+    if (spedUp_) engine::Time::timeScale = 1;
+    spedUp_ = false;
+}
+
+void InferencePanelSetText::AfterPanelCheck() {
+    if (UP)
+        Buttonoffwheninference();
+    else if (bench::PastEnd(gameObject()->GetComponent<engine::Animator>()))
+        Buttononwheninference();
+}
+
+namespace {
+bool RustingActive() {
+    if (!Controller::instance) return false;
+    for (auto& a : Controller::instance->activities)
+        if (a && a->activeInHierarchy() && a->name == "Prevention of rusting") return true;
+    return false;
+}
+}  // namespace
+
+void InferencePanelSetText::Buttonoffwheninference() {
+    if (RustingActive() && PreventionController::instance) PreventionController::instance->buttonoff();
+}
+
+void InferencePanelSetText::Buttononwheninference() {
+    if (RustingActive() && PreventionController::instance) PreventionController::instance->buttonon();
+}
+
+void MakeTransparent::OnMouseDown() {
+    auto* box = gameObject()->GetComponent<engine::BoxCollider>();
+    if (box && box->enabled()) ChangeMaterial(std::any(gameObject()->name));
+}
+
+}  // namespace PhysicalAndChemicalChanges

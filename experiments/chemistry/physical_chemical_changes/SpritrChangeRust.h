@@ -1,0 +1,24 @@
+#pragma once
+// The status pictures of the five rust groups: protected or not, rewritten every frame.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace PhysicalAndChemicalChanges {
+
+class SpritrChangeRust : public engine::Behaviour {
+  public:
+    std::vector<engine::Ref<engine::Image>> images;
+    std::vector<std::shared_ptr<engine::Sprite>> Preventation;
+    std::vector<std::shared_ptr<engine::Sprite>> norusting;
+
+    void Update() override;
+};
+
+}  // namespace PhysicalAndChemicalChanges

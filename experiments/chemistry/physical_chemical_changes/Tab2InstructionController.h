@@ -1,0 +1,40 @@
+#pragma once
+// The ice-and-water tour panels: the start guide, the case panels and the question explanations.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Button;
+}
+
+namespace PhysicalAndChemicalChanges {
+
+class Tab2InstructionController : public engine::Behaviour {
+  public:
+    static inline engine::Ref<Tab2InstructionController> instance;
+
+    std::vector<engine::Ref<engine::GameObject>> AllInstructions;
+    engine::Ref<engine::GameObject> Quiz;
+    engine::Ref<engine::GameObject> InstructionGuid;
+    std::vector<engine::Ref<engine::Button>> experimentsbuttons;
+
+    void Awake() override { instance = this; }
+    void Start() override;
+    void InstructionGuidClickNext();
+    void beakerupOboveburner();
+    void nitrogenInstruction();
+    void TeacolorIntraction();
+    void QuizeOn();
+    void QuizeO1();
+    void Case2On();
+    void nitrogenIntraction();
+    void rReset();
+
+  private:
+    engine::Routine CallLater(float seconds, void (Tab2InstructionController::*method)());
+};
+
+}  // namespace PhysicalAndChemicalChanges

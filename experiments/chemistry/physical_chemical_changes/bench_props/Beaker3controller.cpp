@@ -1,0 +1,30 @@
+#include "experiments/chemistry/physical_chemical_changes/bench_props/Beaker3controller.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+
+void Beaker3controller::Start() {
+    bench::Show(bowlpowder.get(), false);
+    bench::Show(bowlwater.get(), false);
+    bench::Show(waterDropBund.get(), false);
+}
+void Beaker3controller::bowlwaterandpowderon() { bench::Show(bowlwater.get(), true); }
+void Beaker3controller::bundOn() {
+    if (!waterDropBund) return;
+    waterDropBund->SetActive(true);
+    if (auto* p = waterDropBund->GetComponent<engine::ParticleSystem>()) p->Play();
+}
+void Beaker3controller::bundOff() { bench::Show(waterDropBund.get(), false); }
+void Beaker3controller::pepercolorchange() {
+    if (peper) peper->Play("filter_paper_Color", -1, 0);
+    bench::Show(bowlwater.get(), true);
+}
+void Beaker3controller::waterlevelupBawlslow() { StartCoroutine(bench::LevelRoutine(bowlwater, 0, 2.5f, 4)); }
+void Beaker3controller::waterleveldownbeaker3all() {
+    bench::Show(impure.get(), true);
+    StartCoroutine(bench::LevelRoutine(beaker3water, 0.8f, 0, 3));
+    // One delayed hide for the whole pour (a call queued on every frame would pile up).
+    Invoke("wateroff", 2);
+}
+void Beaker3controller::wateroff() { bench::Show(beaker3water.get(), false); }

@@ -1,0 +1,24 @@
+#pragma once
+// The filtering beaker: filter paper colour, the dish's water and the impure residue.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+class Beaker3controller : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> waterDropBund, beaker3water, bowlwater, bowlpowder;
+    engine::Ref<engine::Animator> peper;
+    engine::Ref<engine::GameObject> impure;
+    void Start() override;
+    void bowlwaterandpowderon();
+    void bundOn();
+    void bundOff();
+    void pepercolorchange();
+    void waterlevelupBawlslow();
+    void waterleveldownbeaker3all();
+    void wateroff();
+};

@@ -1,0 +1,40 @@
+#include "experiments/chemistry/physical_chemical_changes/bench_props/Nitrogen_LiquidController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+
+namespace {
+void PlayParticles(engine::GameObject* go, bool on) {
+    if (!go) return;
+    if (auto* p = go->GetComponent<engine::ParticleSystem>()) {
+        if (on)
+            p->Play();
+        else
+            p->Stop();
+    }
+}
+}  // namespace
+void Nitrogen_LiquidController::Start() {
+    bench::Show(niitrogas.get(), false);
+    bench::Show(beakerparticle.get(), false);
+}
+void Nitrogen_LiquidController::gasOn() {
+    for (auto* g : {niitrogas.get(), beakerparticle.get()}) {
+        bench::Show(g, true);
+        PlayParticles(g, true);
+    }
+    if (!liquidanimator) return;
+    liquidanimator->gameObject()->SetActive(true);
+    if (auto* m = bench::FirstMaterial(liquidanimator->gameObject())) m->SetFloat("_ice", 0);
+    liquidanimator->Play("ice water", -1, 0);
+}
+void Nitrogen_LiquidController::capdown() {
+    if (cap) cap->Play("Cap_re", -1, 0);
+}
+void Nitrogen_LiquidController::capup() {
+    if (cap) cap->Play("Cap", -1, 0);
+    PlayParticles(niitrogas.get(), false);
+    bench::Show(niitrogas.get(), false);
+}

@@ -1,0 +1,17 @@
+#include "experiments/chemistry/physical_chemical_changes/bench_props/TesttubeConroller.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+
+void TesttubeConroller::testTubeBuublesOn() {
+    if (bubblesandpowder.empty() || !bubblesandpowder[0]) return;
+    bubblesandpowder[0]->SetActive(true);
+    if (engine::GameObject* first = bench::Child(bubblesandpowder[0].get(), 0))
+        if (auto* p = first->GetComponent<engine::ParticleSystem>()) p->Play();
+}
+void TesttubeConroller::reactionOff() { Invoke("bubblesOff", 45); }
+void TesttubeConroller::bubblesOff() {
+    for (auto& b : bubblesandpowder) bench::Show(b.get(), false);
+    if (tubecork1) tubecork1->set_enabled(false);
+}

@@ -1,0 +1,5 @@
+#include "experiments/chemistry/physical_chemical_changes/bench_props/burnerflame.h"
+
+void burnerflame::Start() {
+    if (flame) flame->SetActive(false);
+}

@@ -1,0 +1,19 @@
+#include "experiments/chemistry/physical_chemical_changes/bench_props/deeperController.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+
+void deeperController::watercolorChange() { StartCoroutine(changecolortea()); }
+engine::Routine deeperController::changecolortea() {
+    const engine::Color tea(0.85849f, 0.56029f, 0.328f, 0.86274f);
+    float t = 0;
+    while (t < 1) {
+        if (!teacolor) co_return;
+        if (auto m = teacolor->material())
+            m->SetColor("_Color", engine::Color::Lerp(m->GetColor("_Color"), tea, t));
+        t += engine::Time::deltaTime;
+        co_await engine::NextFrame();
+    }
+}

@@ -1,0 +1,9 @@
+#include "experiments/chemistry/physical_chemical_changes/bench_props/spooncontroller.h"
+
+#include "engine/anim/Animator.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+
+void spooncontroller::brokenboilegg() {
+    for (auto& a : brokeneggparts)
+        if (a) a->Play("egg_Cuver1", -1, 0);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The egg bench's burner: its flame and size slider, the pot's water bubbles and the dancing egg.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "experiments/chemistry/bench_common/BurnerFlame.h"
+
+namespace PhysicalAndChemicalChanges {
+
+class burnerController : public bench::BurnerFlame {
+  public:
+    static inline engine::Ref<burnerController> instance;
+    engine::Ref<engine::GameObject> dancingegg;
+    std::vector<engine::Ref<engine::GameObject>> waterbubbles;
+
+    burnerController();
+    void Start() override { instance = this; }
+    void flameOn() { FlameOnLook(); }
+    void flameOff();
+    void DancingEggandWaterbubbles();
+    void DancingEggandWaterbubblesOff();
+};
+
+}  // namespace PhysicalAndChemicalChanges

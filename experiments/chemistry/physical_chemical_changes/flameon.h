@@ -1,0 +1,18 @@
+#pragma once
+// A bench burner flame with its size slider, and the heated liquid's bubbles and vapour.
+#include "engine/core/GameObject.h"
+#include "experiments/chemistry/bench_common/BurnerFlame.h"
+
+namespace PhysicalAndChemicalChanges {
+
+class flameon : public bench::BurnerFlame {
+  public:
+    engine::Ref<engine::GameObject> bubbles, vapor;
+
+    flameon();
+    void Start() override;
+    void burnerflameon() { FlameOnLook(); }
+    void flameOn();
+};
+
+}  // namespace PhysicalAndChemicalChanges

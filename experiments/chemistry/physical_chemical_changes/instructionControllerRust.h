@@ -1,0 +1,45 @@
+#pragma once
+// The tour of "Prevention of rusting": inspect one part, one year later, the prevention panel with
+// its two hints, one year later again, and the inference.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Button;
+}
+
+namespace PhysicalAndChemicalChanges {
+
+class Interation_Preventation;
+
+class instructionControllerRust : public engine::Behaviour {
+  public:
+    static inline engine::Ref<instructionControllerRust> instance;
+
+    std::vector<engine::Ref<Interation_Preventation>> allparts;
+    int count = 0;
+    std::vector<engine::Ref<engine::Button>> Buttons;
+    engine::Ref<engine::GameObject> OneyearInstruction;
+    engine::Ref<engine::GameObject> preventrustInstruction;
+    engine::Ref<engine::GameObject> one;
+    engine::Ref<engine::GameObject> two;
+
+    void Awake() override {
+        instance = this;
+        count = 0;
+    }
+    void Start() override;
+    void countPlus() { ++count; }
+    void currentmethod();
+    void InstructionReset();
+    engine::Routine resetIns();
+
+  private:
+    void OfferOneYearLater();
+    bool oneYearWired_ = false;
+};
+
+}  // namespace PhysicalAndChemicalChanges
