@@ -25,7 +25,7 @@ struct FrontEnd {
     TextureCache textures;
     WindowOptions options;
     std::vector<double> frameSeconds;
-    double drawSeconds = 0;
+    std::vector<double> drawSeconds;
 };
 
 FrontEnd& State() {
@@ -55,7 +55,7 @@ bool TryOpen(const WindowOptions& options) {
     f.painter.Init();
     f.options = options;
     f.frameSeconds.clear();
-    f.drawSeconds = 0;
+    f.drawSeconds.clear();
     return true;
 }
 
@@ -77,18 +77,18 @@ int RunWindowed(Player& player, float limitSeconds, float fps) {
     if (!f || !system) return 1;
     double frame = 1.0 / std::max(fps, 1.f);
     double last = Clock(), start = last;
-    double drawBefore = system->stats().drawSeconds;
     while (!player.quitRequested()) {
         double now = Clock();
+        double drawBefore = system->stats().drawSeconds;
         // A long stall (a dragged window, a breakpoint) counts as one frame's time.
         player.Step(static_cast<float>(std::min(now - last, 0.25)));
         last = now;
         double spent = Clock() - now;
         f->frameSeconds.push_back(spent);
+        f->drawSeconds.push_back(system->stats().drawSeconds - drawBefore);
         if (limitSeconds > 0 && now - start >= limitSeconds) break;
         if (spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
     }
-    f->drawSeconds += system->stats().drawSeconds - drawBefore;
     return system->screenshotFailed() ? 1 : 0;
 }
 
@@ -102,17 +102,22 @@ std::shared_ptr<Texture2D> Capture() {
     return f->window.ReadPixels();
 }
 
-std::string FrameTimeSummary() {
+std::string FrameTimeSummary(size_t lastFrames) {
     FrontEnd* f = Current();
     if (!f || f->frameSeconds.empty()) return "no frames";
-    const auto& s = f->frameSeconds;
-    double sum = 0;
+    size_t n = f->frameSeconds.size();
+    size_t from = lastFrames > 0 && lastFrames < n ? n - lastFrames : 0;
+    std::vector<double> s(f->frameSeconds.begin() + static_cast<std::ptrdiff_t>(from), f->frameSeconds.end());
+    double sum = 0, draw = 0;
     for (double v : s) sum += v;
-    double slowest = *std::max_element(s.begin(), s.end());
-    char line[160];
-    std::snprintf(line, sizeof line, "%zu frames, mean %.2f ms (drawing %.2f ms), slowest %.2f ms", s.size(),
-                  1000 * sum / static_cast<double>(s.size()),
-                  1000 * f->drawSeconds / static_cast<double>(s.size()), 1000 * slowest);
+    for (size_t i = from; i < n; ++i) draw += f->drawSeconds[i];
+    std::sort(s.begin(), s.end());
+    double count = static_cast<double>(s.size());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%zu frames, mean %.2f ms (drawing %.2f ms), 95th percentile %.2f ms, slowest %.2f ms",
+                  s.size(), 1000 * sum / count, 1000 * draw / count,
+                  1000 * s[static_cast<size_t>(0.95 * (count - 1))], 1000 * s.back());
     return line;
 }
 

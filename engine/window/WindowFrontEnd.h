@@ -5,7 +5,9 @@
 //       engine::window::Attach(player);        // draws every frame the player steps
 //       status = engine::window::RunWindowed(player, limitSeconds);
 //   }
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "engine/render/Texture.h"
 #include "engine/window/WindowOptions.h"
@@ -33,8 +35,9 @@ WindowSystem* Attach(Player& player);
 int RunWindowed(Player& player, float limitSeconds = 0, float fps = 60);
 // What the window shows of the current scene, drawn now (null without a window).
 std::shared_ptr<Texture2D> Capture();
-// Frame time over the frames RunWindowed ran: "N frames, mean X ms (drawing Y ms), slowest Z ms".
-std::string FrameTimeSummary();
+// Frame time (stepping and drawing, without the wait for the next frame) over the last
+// `lastFrames` frames RunWindowed ran (0: all): "N frames, mean X ms (drawing Y ms), ...".
+std::string FrameTimeSummary(size_t lastFrames = 0);
 void Close();
 
 }  // namespace engine::window

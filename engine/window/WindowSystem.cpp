@@ -57,7 +57,7 @@ void WindowSystem::FrameEnd() {
     double start = Clock();
     if (startSeconds_ < 0) startSeconds_ = start;
     Render();
-    stats_.drawSeconds += Clock() - start;
+    double drawn = Clock();
     ++stats_.frames;
     if (!options_.screenshotPath.empty() && !screenshotTaken_ &&
         start - startSeconds_ >= options_.screenshotAfter) {
@@ -72,7 +72,10 @@ void WindowSystem::FrameEnd() {
         }
         if (Player* p = Player::Current()) p->RequestQuit();
     }
+    double beforeSwap = Clock();
     window_.Swap();
+    // Drawing and showing: a software renderer does most of its work when the frame is shown.
+    stats_.drawSeconds += (drawn - start) + (Clock() - beforeSwap);
     Pump();
 }
 

@@ -20,7 +20,7 @@ class Window;
 
 struct FrameStats {
     int frames = 0;
-    double drawSeconds = 0;  // drawing, summed over the frames
+    double drawSeconds = 0;  // drawing and showing (without a screenshot), summed over the frames
 };
 
 class WindowSystem : public EngineSystem {

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         // In the window time is the clock's; without a scenario the app runs until it is closed.
         if (o.scenario.empty() || o.runFor > 0 || !o.screenshot.empty())
             status |= engine::window::RunWindowed(player, o.runFor > 0 ? o.runFor : 0, o.fps);
-        if (o.logToStderr) std::cerr << "window: " << engine::window::FrameTimeSummary() << "\n";
+        if (o.logToStderr) std::cerr << "window: " << engine::window::FrameTimeSummary(600) << "\n";
     } else if (o.runFor > 0) {
         player.RunFor(o.runFor, dt);
     } else if (o.scenario.empty()) {
