@@ -22,9 +22,9 @@ void SlowMotion::Update() {
     if (!sun) return;
     engine::Vector3 from = transform()->position();
     engine::Vector3 toSun = sun->transform()->position() - from;
-    if (toSun.sqrMagnitude() < 1e-10f) return;  // on the sun itself: no line to follow
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, toSun, hit)) {
+    // Standing on the target itself there is no line to cast: that counts as a clear line.
+    if (toSun.sqrMagnitude() < 1e-10f || !engine::Physics::Raycast(from, toSun, hit)) {
         SetSpeeds(1);
         return;
     }
