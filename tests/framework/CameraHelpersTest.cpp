@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,8 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
+#include "framework/camera/CamFollow.h"
+#include "framework/camera/CameraLookAt.h"
 #include "framework/camera/CameraMouseControll.h"
+#include "framework/camera/HoverCanvasController.h"
+#include "framework/camera/LookAtObject.h"
 #include "framework/camera/MouseCursor.h"
+#include "framework/camera/OnImageOnPointerDownUp.h"
 #include "framework/camera/PointerDrag.h"
 #include "framework/camera/RotationLimiter.h"
 #include "framework/camera/VehicleCameraControl.h"
@@ -194,6 +203,175 @@ TEST(PointerDrag, DesktopNeverShowsTheEnlargedCopy) {
     engine::PointerEventData data;
     drag->OnPointerEnter(data);
     EXPECT_FALSE(big->activeSelf());
+}
+
+void ExpectFacing(engine::Transform* t, engine::Vector3 target, const char* what) {
+    engine::Vector3 want = (target - t->position()).normalized();
+    engine::Vector3 got = t->forward();
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
+}
+
+// Moves its object every frame in Update, so followers running later in the frame see the new place.
+struct Wanderer : engine::Behaviour {
+    engine::Vector3 step{1, 0.5f, 0.25f};
+    void Update() override { transform()->SetPosition(transform()->position() + step); }
+};
+
+TEST(CamFollow, TakesOnlyTheTargetsXInTheSameFrame) {
+    engine::testkit::TestWorld world;
+    auto* car = GameObject::Create("Car");
+    car->AddComponent<Wanderer>();
+    auto* cam = GameObject::Create("Cam");
+    cam->transform()->SetPosition({0, 4, -6});
+    auto* follow = cam->AddComponent<framework::CamFollow>();
+    follow->target = car;
+    for (int i = 0; i < 3; ++i) {
+        world.Step();
+        engine::Vector3 p = cam->transform()->position();
+        EXPECT_FLOAT_EQ(p.x, car->transform()->position().x) << "frame " << i;
+        EXPECT_FLOAT_EQ(p.y, 4);
+        EXPECT_FLOAT_EQ(p.z, -6);
+    }
+    engine::DestroyImmediate(car);
+    world.Step();
+    EXPECT_FLOAT_EQ(cam->transform()->position().x, 3) << "a removed target leaves the camera where it was";
+}
+
+TEST(LookAtObject, FacesTheTargetAfterItMovedThisFrame) {
+    engine::testkit::TestWorld world;
+    auto* target = GameObject::Create("Target");
+    target->transform()->SetPosition({0, 0, 5});
+    target->AddComponent<Wanderer>();
+    auto* eye = GameObject::Create("Eye");
+    eye->transform()->SetPosition({2, 1, -3});
+    eye->AddComponent<framework::LookAtObject>()->LookAt = target;
+    for (int i = 0; i < 3; ++i) {
+        world.Step();
+        ExpectFacing(eye->transform(), target->transform()->position(), "after the target's move");
+    }
+    engine::DestroyImmediate(target);
+    world.Step();
+    EXPECT_FALSE(world.log().Contains("Exception"));
+}
+
+TEST(CameraLookAt, TurnsTowardsTheMainCameraFoundOnTheFirstFrame) {
+    engine::testkit::TestWorld world;
+    auto* other = GameObject::Create("Side Camera");
+    other->AddComponent<engine::Camera>();
+    other->transform()->SetPosition({-9, 0, 0});
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetPosition({0, 3, -8});
+    auto* sign = GameObject::Create("Sign");
+    sign->transform()->SetPosition({1, 0, 0});
+    auto* look = sign->AddComponent<framework::CameraLookAt>();
+    world.Step();
+    EXPECT_EQ(look->camera.get(), cam->transform());
+    ExpectFacing(sign->transform(), cam->transform()->position(), "towards the main camera");
+    cam->transform()->SetPosition({6, 0, 0});
+    world.Step();
+    ExpectFacing(sign->transform(), cam->transform()->position(), "follows the camera");
+}
+
+TEST(CameraLookAt, WithoutAMainCameraItStaysPut) {
+    engine::testkit::TestWorld world;
+    auto* sign = GameObject::Create("Sign");
+    sign->transform()->SetEulerAngles({0, 30, 0});
+    sign->AddComponent<framework::CameraLookAt>();
+    world.RunFor(0.1f);
+    EXPECT_NEAR(sign->transform()->eulerAngles().y, 30, 1e-3f);
+}
+
+struct HoverRig : ::testing::Test {
+    engine::testkit::TestWorld world;
+    engine::Camera* cam = nullptr;
+    GameObject* flask = nullptr;
+    GameObject* canvas = nullptr;
+    framework::HoverCanvasController* hover = nullptr;
+    void SetUp() override {
+        HeadlessInput::Reset();
+        auto* camObject = GameObject::Create("Main Camera");
+        camObject->tag = "MainCamera";
+        cam = camObject->AddComponent<engine::Camera>();
+        camObject->transform()->SetPosition({0, 0, -10});
+        flask = GameObject::Create("Flask");
+        flask->AddComponent<engine::BoxCollider>();
+        canvas = GameObject::Create("Hover Canvas");
+        canvas->SetActive(false);
+        hover = flask->AddComponent<framework::HoverCanvasController>();
+        hover->hoverCanvas = canvas;
+        world.Step();
+    }
+    void TearDown() override { HeadlessInput::Reset(); }
+    void PointAtFlask() {
+        engine::Vector3 s = cam->WorldToScreenPoint({0, 0, 0});
+        HeadlessInput::MoveMouse({s.x, s.y});
+        world.Step();
+        world.Step();
+    }
+    void PointAway() {
+        HeadlessInput::MoveMouse({2, 2});
+        world.Step();
+        world.Step();
+    }
+};
+
+TEST_F(HoverRig, CanvasShowsWhileThePointerIsOverTheObject) {
+    PointAtFlask();
+    EXPECT_TRUE(canvas->activeSelf());
+    PointAway();
+    EXPECT_FALSE(canvas->activeSelf());
+}
+
+TEST_F(HoverRig, ADroppedSolutionKeepsTheCanvasHiddenButLeavingStillHidesIt) {
+    hover->isSolutionDrop = true;
+    PointAtFlask();
+    EXPECT_FALSE(canvas->activeSelf());
+    hover->isSolutionDrop = false;
+    world.Step();
+    EXPECT_TRUE(canvas->activeSelf()) << "shown again while the pointer stays";
+    hover->isSolutionDrop = true;
+    PointAway();
+    EXPECT_FALSE(canvas->activeSelf());
+}
+
+TEST(OnImageOnPointerDownUp, PressAndReleaseFireTheirOwnEvents) {
+    engine::testkit::TestWorld world;
+    HeadlessInput::Reset();
+    auto r = world.LoadSceneText(
+        "{'objects':[{'id':1,'name':'Canvas','rect':{'anchorMin':[0,0],'anchorMax':[1,1],'sizeDelta':[0,0]},"
+        "'components':[{'type':'Canvas'},{'type':'GraphicRaycaster'}],'children':["
+        "{'id':2,'name':'Knob','rect':{'sizeDelta':[200,100]},"
+        "'components':[{'type':'Image'},{'type':'OnImageOnPointerDownUp'}]}]},"
+        "{'id':10,'name':'EventSystem','components':[{'type':'EventSystem'},{'type':'StandaloneInputModule'}]"
+        "}]}");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    auto* knob = GameObject::Find("Canvas/Knob")->GetComponent<framework::OnImageOnPointerDownUp>();
+    std::vector<std::string> heard;
+    knob->onPointerDownEvent.AddListener([&] { heard.push_back("down"); });
+    knob->onPointerUpEvent.AddListener([&] { heard.push_back("up"); });
+
+    HeadlessInput::MoveMouse({960, 540});
+    HeadlessInput::PressMouse(0);
+    world.Step();
+    EXPECT_EQ(heard, std::vector<std::string>{"down"});
+    world.Step();
+    EXPECT_EQ(heard.size(), 1u) << "holding fires nothing more";
+    HeadlessInput::ReleaseMouse(0);
+    world.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+
+    HeadlessInput::MoveMouse({10, 10});  // away from the control
+    HeadlessInput::PressMouse(0);
+    world.Step();
+    HeadlessInput::ReleaseMouse(0);
+    world.Step();
+    EXPECT_EQ(heard.size(), 2u);
+    HeadlessInput::Reset();
 }
 
 }  // namespace

@@ -13,7 +13,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TMP_FontAsset.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeshProUGUI.h"
+#include "framework/effects/ChangeContexualFonts.h"
+#include "framework/effects/ChangingScreenTextFont.h"
 #include "framework/effects/MeshOutlineHighlight.h"
 #include "framework/effects/SelectableHighlighter.h"
 #include "framework/effects/TypeWriterEffect.h"
@@ -226,6 +230,55 @@ TEST_F(Effects, TypeWriterTakesItsDelayPerStep) {
     EXPECT_LT(text->text.size(), 20u);
     world.RunFor(1.15f);
     EXPECT_EQ(text->text, "abcdefghijklmnopqrst");
+}
+
+TEST(FontChangers, ListedTextsTakeTheSceneFontOthersKeepTheirs) {
+    engine::testkit::TestWorld world;
+    auto own = std::make_shared<engine::Font>();
+    auto chosen = std::make_shared<engine::Font>();
+    std::vector<engine::Text*> texts;
+    for (int i = 0; i < 3; ++i) {
+        texts.push_back(GameObject::CreateUI("T" + std::to_string(i))->AddComponent<engine::Text>());
+        texts.back()->font = own;
+    }
+    auto* changer = GameObject::Create("Fonts")->AddComponent<framework::ChangeContexualFonts>();
+    changer->fontToSet = chosen;
+    changer->textArray = {texts[0], texts[2]};
+    engine::DestroyImmediate(texts[2]->gameObject());
+    changer->textArray.emplace_back();  // an empty slot in the scene list
+    world.Step();
+    EXPECT_EQ(texts[0]->font, chosen);
+    EXPECT_EQ(texts[1]->font, own);
+}
+
+TEST(FontChangers, AnEmptyListChangesNothing) {
+    engine::testkit::TestWorld world;
+    auto own = std::make_shared<engine::Font>();
+    auto* text = GameObject::CreateUI("T")->AddComponent<engine::Text>();
+    text->font = own;
+    GameObject::Create("Fonts")->AddComponent<framework::ChangeContexualFonts>()->fontToSet =
+        std::make_shared<engine::Font>();
+    world.Step();
+    EXPECT_EQ(text->font, own);
+}
+
+TEST(FontChangers, EverySignedDistanceTextHiddenOnesIncludedTakesTheAppFont) {
+    engine::testkit::TestWorld world;
+    auto* shown = GameObject::CreateUI("Shown")->AddComponent<engine::TextMeshProUGUI>();
+    auto* hiddenObject = GameObject::CreateUI("Hidden");
+    auto* hidden = hiddenObject->AddComponent<engine::TextMeshProUGUI>();
+    hiddenObject->SetActive(false);
+    auto plainFont = std::make_shared<engine::Font>();
+    auto* plain = GameObject::CreateUI("Plain")->AddComponent<engine::Text>();
+    plain->font = plainFont;
+    auto* changer = GameObject::Create("Fonts")->AddComponent<framework::ChangingScreenTextFont>();
+    world.Step();
+    ASSERT_NE(changer->openSansFont, nullptr);
+    EXPECT_EQ(changer->openSansFont->path, "Fonts/OpenSans-SemiBold SDF 1");
+    EXPECT_EQ(shown->font, changer->openSansFont);
+    EXPECT_EQ(hidden->font, changer->openSansFont);
+    EXPECT_EQ(plain->font, plainFont) << "plain screen texts are not of that kind";
+    EXPECT_EQ(changer->screenTextComps.size(), 2u);
 }
 
 }  // namespace
