@@ -14,7 +14,8 @@ void VideoTracking::OnPointerDown(engine::PointerEventData&) { slide = true; }
 void VideoTracking::OnPointerUp(engine::PointerEventData&) {
     auto* video = videoPlayer.get();
     auto* track = videoTrack.get();
-    if (video && track) {
+    // Without a known frame count every release would rewind the video to its start.
+    if (video && track && video->frameCount() > 0) {
         auto frame = static_cast<long long>(static_cast<double>(track->value()) * video->frameCount());
         video->set_frame(frame);
     }

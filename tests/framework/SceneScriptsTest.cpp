@@ -155,8 +155,10 @@ TEST_F(Seekbar, AVideoOfUnknownLengthLeavesTheBarAlone) {
     slider->set_value(0.3f);
     world.RunFor(0.5f);
     EXPECT_FLOAT_EQ(slider->value(), 0.3f);
+    long long playing = video->frame();
+    ASSERT_GT(playing, 0);
     tracking->OnPointerUp(pointer);
-    EXPECT_EQ(video->frame(), 0);
+    EXPECT_EQ(video->frame(), playing) << "a release does not rewind it";
 }
 
 struct Timeline : ::testing::Test {
