@@ -78,7 +78,7 @@ QUILLET_REGISTER(FrameworkScripts) {
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
         .Method("SetLayout", &GridLayoutGroup::SetLayout);
-    engine::Class<Laser, engine::Behaviour>("Laser");
+    engine::Class<Laser, engine::Behaviour>("Laser").Field("lr", &Laser::lr);
     engine::Class<LayoutStyleChanger, engine::Behaviour>("LayoutStyleChanger");
     engine::Class<LerpTest, engine::Behaviour>("LerpTest")
         .Field("targetPos", &LerpTest::targetPos)
@@ -89,7 +89,8 @@ QUILLET_REGISTER(FrameworkScripts) {
     engine::Class<LineByTwoPoints, engine::Behaviour>("LineByTwoPoints")
         .Field("executeInEditMode", &LineByTwoPoints::executeInEditMode)
         .Field("tipPoint", &LineByTwoPoints::tipPoint)
-        .Field("pivotPoint", &LineByTwoPoints::pivotPoint);
+        .Field("pivotPoint", &LineByTwoPoints::pivotPoint)
+        .Field("lineRendComp", &LineByTwoPoints::lineRendComp);
     engine::Class<MaterialsController, engine::Behaviour>("MaterialsController");
     engine::Class<MovementController, engine::Behaviour>("MovementController")
         .Field("speed", &MovementController::speed);
@@ -114,6 +115,7 @@ QUILLET_REGISTER(FrameworkScripts) {
     engine::Class<ToggleKinematic, engine::Behaviour>("ToggleKinematic").Field("rb", &ToggleKinematic::rb);
     engine::Class<VideoTracking, engine::Behaviour>("VideoTracking")
         .Field("videoPlayer", &VideoTracking::videoPlayer)
+        .Field("videoTrack", &VideoTracking::videoTrack)
         .Field("slide", &VideoTracking::slide);
     engine::Class<Wire, engine::Behaviour>("Wire")
         .Field("pivot", &Wire::pivot)
