@@ -1,0 +1,263 @@
+// The water park: the energies at the slide's points, the climb's power and work, the graph labels,
+// the factor panel and the timed climb graphs, headless at a fixed step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/work_energy/FactorController.h"
+#include "experiments/physics/work_energy/InstructionControllerWaterpark.h"
+#include "experiments/physics/work_energy/LabFrame.h"
+#include "experiments/physics/work_energy/TimedGraph.h"
+#include "experiments/physics/work_energy/WaterparkController.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Work_Power_And_Energy;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/work_energy/WaterPark.json";
+
+GameObject* Any(const std::string& path) {
+    size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+std::string TextOf(const std::string& path) {
+    GameObject* go = Any(path);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
+}
+void Press(const std::string& path) {
+    GameObject* go = Any(path);
+    ASSERT_NE(go, nullptr) << path;
+    go->GetComponent<engine::Button>()->onClick.Invoke();
+}
+
+// Expected values worked out independently in double precision with π.
+struct Slide {
+    double m = 95, g = 10, mu = 0.3;
+    double pe(double a) const { return std::round(g * m * a); }
+    double friction(double len, double deg) const {
+        double t = deg / 180 * M_PI;
+        return std::round(g * mu * m * std::cos(t) * len / std::sin(t));
+    }
+    double gain(double b, double len, double deg) const {
+        double t = deg / 180 * M_PI;
+        return m * g * (b - mu * (len / std::sin(t)) * std::cos(t));
+    }
+};
+
+TEST(WaterParkArithmetic, EnergiesAtThePointsOfASlide) {
+    engine::testkit::TestWorld world;
+    auto* w = GameObject::Create("Park")->AddComponent<WaterparkController>();
+    w->M = 65;
+    w->mue = 0.3f;
+    w->abcde = {"20,0,0", "15,5,30", "10,5,30", "5,5,45", "0,5,45,6"};
+    Slide s;
+    double kb = std::round(s.gain(5, 5, 30)), kc = std::round(kb + s.gain(5, 5, 30));
+    double kd = std::round(kc + s.gain(5, 5, 45)), ke = std::round(kd + s.gain(5, 6, 45));
+    double wb = -s.friction(5, 30), wc = wb - s.friction(5, 30), wd = wc - s.friction(5, 45);
+    double we = wd - s.friction(6, 45);
+    struct Case {
+        void (WaterparkController::*on)(const std::string&);
+        int index;
+        double pe, ke, wfk, wgr;
+    } cases[] = {
+        {&WaterparkController::AOn, 0, 19000, 0, 0, 0},
+        {&WaterparkController::BOn, 1, s.pe(15), kb, wb, 4750},
+        {&WaterparkController::COn, 2, s.pe(10), kc, wc, 4750},
+        {&WaterparkController::DOn, 3, s.pe(5), kd, wd, 4750},
+        // E's friction uses its own slope height 6 for the length, its height term stays 5.
+        {&WaterparkController::EOn, 4, 0, ke, we, 4750},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        (w->*c.on)(w->abcde[c.index]);
+        EXPECT_EQ(w->PEon, c.pe);
+        EXPECT_EQ(w->KEfinal, c.ke);
+        EXPECT_EQ(w->Wfk, c.wfk);
+        EXPECT_EQ(w->Wgr, c.wgr);
+    }
+    // The same point pressed first or after the others gives the same values.
+    w->AOn(w->abcde[0]);
+    w->EOn(w->abcde[4]);
+    EXPECT_EQ(w->KEfinal, ke);
+    EXPECT_EQ(w->FrictionAnswer(), engine::ShortestFloat(static_cast<float>(we)));
+    EXPECT_LT(w->Wfk, 0);
+}
+
+TEST(WaterParkArithmetic, MotorPowerAndWorkAgainstFriction) {
+    engine::testkit::TestWorld world;
+    auto* w = GameObject::Create("Park")->AddComponent<WaterparkController>();
+    struct Case {
+        float persons, mu, angle, height, v;
+    } cases[] = {{1, 0.3f, 30, 20, 2}, {2, 0.1f, 40, 30, 3.5f}, {3, 0.5f, 60, 40, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        w->M = c.persons * 65;
+        w->mue = c.mu;
+        w->thetaofpowerOfMoter = w->hightofangle = c.angle;
+        w->hightOfpowerofmoter = c.height;
+        w->vofMoter = c.v;
+        w->Recompute();
+        double m = c.persons * 65 + 30, a = c.angle / 180.0 * M_PI;
+        EXPECT_NEAR(w->PowerOfMoter, std::round(c.v * m * 10 * (std::sin(a) + c.mu * std::cos(a))), 1);
+        EXPECT_NEAR(w->wrokedonebyfrictioninmotor,
+                    std::round(c.mu * m * 10 * std::cos(a) * c.height / std::sin(a)), 1);
+    }
+}
+
+struct Park : ::testing::Test {
+    engine::testkit::TestWorld world;
+    WaterparkController* w = nullptr;
+    void SetUp() override {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        w = WaterparkController::instance.get();
+        ASSERT_NE(w, nullptr);
+    }
+};
+
+TEST_F(Park, ThePointAnswersAreJudgedByTheirText) {
+    Press("Canvas/PointButtons/PointC");
+    EXPECT_TRUE(Any("Canvas/PointQuiz")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/Readings/PointName"), "C");
+    w->abcdInputField[0]->set_text(w->KineticAnswer());
+    w->abcdInputField[1]->set_text(w->PotentialAnswer() + ".0");  // a number written another way
+    w->abcdInputField[2]->set_text("1");
+    Press("Canvas/CheckPointsButton");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(w->correctWrongimage[i]->activeSelf());
+    auto sprite = [&](int i) { return w->correctWrongimage[i]->GetComponent<engine::Image>()->sprite; };
+    EXPECT_EQ(sprite(0), w->WrongRightSprite[0]);
+    EXPECT_EQ(sprite(1), w->WrongRightSprite[1]);
+    EXPECT_EQ(sprite(2), w->WrongRightSprite[1]);
+    // The bars: the friction bar shows the magnitude, the gravity bar the last segment only.
+    EXPECT_EQ(w->bargraphSliders[2]->value(), std::fabs(w->Wfk));
+    EXPECT_EQ(w->bargraphSliders[3]->value(), 4750);
+}
+
+TEST_F(Park, ClimbHeightLabelsStayWithinTheClimb) {
+    Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(0);
+    const std::pair<float, const char*> cases[] = {{2, "18"}, {3, "27"}, {4, "36"}};
+    for (auto [slider, top] : cases) {
+        w->Sliders[1]->set_value(slider);
+        world.Step();
+        w->CorrectAns->set_text(engine::ShortestFloat(w->PowerOfMoter));
+        w->SubMit();
+        EXPECT_EQ(TextOf("Canvas/WorkGraph/WorkX9"), top) << slider;
+        EXPECT_EQ(TextOf("Canvas/PEGraph/PEX9"), top) << slider;
+    }
+}
+
+TEST_F(Park, AWrongPowerIsRedAndARightOneRunsTheClimbAndAsksForTheWork) {
+    Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(0);
+    world.Step();
+    EXPECT_EQ(w->PowerOfMoter, 1444);
+    w->CorrectAns->set_text("1444.0");
+    Press("Canvas/PowerSubmit");
+    EXPECT_TRUE(w->lastQuiz[0]->activeSelf());
+    EXPECT_EQ(w->CorrectAns->colors.normalColor, engine::Color(1, 0, 0, 1));
+    w->CorrectAns->set_text("1444");
+    Press("Canvas/PowerSubmit");
+    EXPECT_FALSE(w->lastQuiz[0]->activeSelf());
+    EXPECT_EQ(w->CorrectAns->colors.normalColor, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(TextOf("Canvas/PEGraph/PEY1"), "1900");
+    world.RunFor(4.5f);
+    EXPECT_FALSE(w->lastQuiz[1]->activeSelf());
+    EXPECT_EQ(WmGraph::instance->Count("circle"), 5);
+    world.RunFor(7.5f);
+    EXPECT_TRUE(w->lastQuiz[1]->activeSelf());
+    EXPECT_EQ(w->uperBlenshep[0]->GetBlendShapeWeight(0), 100);
+    EXPECT_EQ(WmGraph::instance->Count("circle"), 10);
+    EXPECT_EQ(WmGraph::instance->Count("dotConnection"), 9);
+    w->WorkDoneCorrectAns->set_text("9873");
+    Press("Canvas/WorkSubmit");
+    EXPECT_FALSE(w->lastQuiz[1]->activeSelf());
+}
+
+TEST_F(Park, TheFactorPanelOpensOnePopUpAtATime) {
+    auto* f = FactorController::instance.get();
+    Press("Canvas/FactorPanel/FactorButton0");
+    EXPECT_TRUE(f->PopUpShown(0));
+    Press("Canvas/FactorPanel/FactorButton1");
+    EXPECT_FALSE(f->PopUpShown(0));
+    EXPECT_TRUE(f->PopUpShown(1));
+    Press("Canvas/FactorPanel/FactorButton1");
+    EXPECT_FALSE(f->PopUpShown(1));
+    // Slider texts: slider 1 in tenths, whole sliders plain, real sliders one decimal; slider 4
+    // bounds slider 5.
+    f->FactorSliders[1]->set_value(37);
+    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorValue1"), "3.7");
+    f->FactorSliders[0]->set_value(42);
+    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorValue0"), "42");
+    f->FactorSliders[2]->set_value(12.345f);
+    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorValue2"), "12.3");
+    f->FactorSliders[4]->set_value(30);
+    EXPECT_EQ(f->FactorSliders[5]->maxValue, 30);
+    Press("Canvas/FactorPanel/Gravity1");
+    EXPECT_FALSE(f->GravityButtons[1]->interactable);
+    EXPECT_TRUE(Any("Canvas/FactorPanel/Gravity1/Gravity1Mark")->activeSelf());
+    Press("Canvas/FactorPanel/Gravity2");
+    EXPECT_TRUE(f->GravityButtons[1]->interactable);
+    EXPECT_FALSE(Any("Canvas/FactorPanel/Gravity1/Gravity1Mark")->activeSelf());
+    Press("Canvas/FactorPanel/UnloadButton");
+    EXPECT_TRUE(f->Unload);
+    EXPECT_FALSE(f->UnloadBtn->interactable);
+    Press("Canvas/FactorPanel/LoadButton");
+    EXPECT_FALSE(f->Unload);
+    EXPECT_FALSE(f->LoadBtn->interactable);
+}
+
+TEST_F(Park, InTheTourTheFactorButtonsMoveTheCardsOn) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    auto* tour = InstructionControllerWaterpark::instance.get();
+    tour->count = 2;
+    tour->Eventoccurs();
+    EXPECT_TRUE(tour->instructions[2]->activeSelf());
+    EXPECT_TRUE(tour->Allbuttons[0]->interactable);
+    // The card's button presses the factor button, which makes its own tour report.
+    Press("Canvas/InstructionControllerWaterpark/ParkCard2/ParkCard2Actions/ParkCard2Action");
+    EXPECT_EQ(tour->count, 3);
+    EXPECT_FALSE(tour->instructions[2]->activeSelf());
+    EXPECT_TRUE(tour->instructions[3]->activeSelf());
+    Press("Canvas/FactorPanel/FactorButton1");
+    EXPECT_EQ(tour->count, 4);
+}
+
+TEST_F(Park, WithoutTheTourTheTourControllerStaysOut) {
+    auto* tour = InstructionControllerWaterpark::instance.get();
+    EXPECT_EQ(tour->count, 0);
+    for (auto& card : tour->instructions) EXPECT_FALSE(card->activeSelf());
+}
+
+TEST(TimedGraphs, EmptyOneAndStraightDown) {
+    engine::testkit::TestWorld world;
+    auto make = [] {
+        auto* g = GameObject::Create("G")->AddComponent<PEGraph>();
+        g->graphContainer_d = static_cast<engine::RectTransform*>(GameObject::CreateUI("Area")->transform());
+        return g;
+    };
+    PEGraph* empty = make();
+    empty->Showgraph({}, {});
+    PEGraph* one = make();
+    one->Showgraph({}, {7});
+    world.RunFor(3);
+    EXPECT_EQ(empty->Count("circle"), 0);
+    EXPECT_EQ(one->Count("circle"), 1);
+    EXPECT_EQ(one->Count("dotConnection"), 0);
+    EXPECT_NEAR(TimedGraph::GetAngleFromVectorFloat({0, -3, 0}), 270, 1e-3f);
+}
+
+}  // namespace
