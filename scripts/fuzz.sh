@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQUILLET_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" | grep -E "error|FAILED" || true
 [ -n "$(ls build-fuzz/fuzz/*_fuzz 2>/dev/null)" ] || { echo "fuzz targets did not build"; exit 1; }
 work="$(mktemp -d)"
