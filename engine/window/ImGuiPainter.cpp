@@ -13,10 +13,13 @@ namespace {
 constexpr float kSmall = 20.f;
 constexpr float kLarge = 52.f;
 
-// Latin with its supplement, Greek, general punctuation, super/subscripts, arrows and maths:
-// what lab texts use (°, µ, Ω, θ, →, ≤).
-const ImWchar kRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x209F, 0x2100,
-                           0x21FF, 0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
+// Latin with its supplement and extensions, Greek, punctuation, super- and subscripts, letter-like
+// symbols, arrows, maths and shapes: what lab texts use (°, µ, Ω, θ, →, ≤).
+const ImWchar kSmallRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x209F, 0x2100,
+                                0x21FF, 0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
+// Large sizes are for headings and readouts: a smaller set keeps the atlas small.
+const ImWchar kLargeRanges[] = {0x0020, 0x017F, 0x0370, 0x03FF, 0x2010, 0x2027, 0x2070, 0x209F,
+                                0x2190, 0x2193, 0x2212, 0x2212, 0x2260, 0x2265, 0};
 }  // namespace
 
 ImGuiPainter::~ImGuiPainter() { Shutdown(); }
@@ -44,14 +47,15 @@ void ImGuiPainter::Init(const std::string& fontFolder) {
             if (!fs::exists(fs::path(fontFolder) / files[b][i])) realFont_ = false;
     if (realFont_) {
         ImFontConfig cfg;
-        cfg.OversampleH = 2;
         cfg.OversampleV = 1;
         for (int b = 0; b < 2; ++b)
             for (int i = 0; i < 2; ++i)
-                for (int l = 0; l < 2; ++l)
-                    fonts_[b][i][l] =
-                        io.Fonts->AddFontFromFileTTF((fs::path(fontFolder) / files[b][i]).string().c_str(),
-                                                     l ? kLarge : kSmall, &cfg, kRanges);
+                for (int l = 0; l < 2; ++l) {
+                    cfg.OversampleH = l ? 1 : 2;
+                    fonts_[b][i][l] = io.Fonts->AddFontFromFileTTF(
+                        (fs::path(fontFolder) / files[b][i]).string().c_str(), l ? kLarge : kSmall, &cfg,
+                        l ? kLargeRanges : kSmallRanges);
+                }
     } else {
         Log::Warning("window: no DejaVu fonts in " + fontFolder + "; texts use the built-in font");
         ImFont* f = io.Fonts->AddFontDefault();
@@ -80,15 +84,16 @@ void ImGuiPainter::BeginFrame(int width, int height, float dt) {
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = dt > 0 ? dt : 1.f / 60.f;
     if (!fontTexture_) {
+        // Coverage only: vertex colours give the colour (and the white pixel stays opaque).
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
         glGenTextures(1, &fontTexture_);
         glBindTexture(GL_TEXTURE_2D, fontTexture_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, pixels);
         io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
     }
     ImGui::NewFrame();
