@@ -1,0 +1,171 @@
+// The diver scene: potential and kinetic energy at the platforms and through the dive, slow motion
+// and pause, and the guided mode carried over one reload by the key "peke", headless.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/peke/Character.h"
+#include "experiments/physics/peke/InstructionDataScriptPEKE.h"
+#include "experiments/physics/peke/UIManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/peke/Diver.json";
+
+GameObject* Any(const std::string& path) {
+    size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+std::string TextOf(const std::string& path) {
+    GameObject* go = Any(path);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
+}
+void Press(const std::string& path) {
+    GameObject* go = Any(path);
+    ASSERT_NE(go, nullptr) << path;
+    go->GetComponent<engine::Button>()->onClick.Invoke();
+}
+
+struct Diver : ::testing::Test {
+    engine::testkit::TestWorld world;
+    PEKE::Character* diver = nullptr;
+    void Load() {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        diver = PEKE::Character::instance.get();
+        ASSERT_NE(diver, nullptr);
+    }
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        Load();
+    }
+    void Height(float v) { PEKE::UIManager::instance->heightSlider->set_value(v); }
+};
+
+TEST_F(Diver, PotentialEnergyAtThePlatformsAndNoKineticEnergyBeforeTheDive) {
+    const float g = 9.81f;
+    struct Case {
+        float slider;
+        const char* mass;
+        float m, h;
+        const char* shown;
+    } cases[] = {{0, "Mass60", 60, 2, "2 m"}, {2, "Mass50", 50, 6, "6 m"}, {4, "Mass70", 70, 10, "10 m"}};
+    for (const Case& c : cases) {
+        Height(c.slider);
+        Press(std::string("Canvas/") + c.mass);
+        world.Step();
+        EXPECT_EQ(TextOf("Canvas/HeightValue"), c.shown);
+        EXPECT_EQ(TextOf("Canvas/Energies/PEValue"), engine::FormatFixed(c.m * g * c.h, 2));
+        EXPECT_EQ(TextOf("Canvas/Energies/KEValue"), "0.00");
+    }
+    // A slider value outside the tower moves nothing.
+    Height(4);
+    world.Step();
+    diver->SetMyPosition(7);
+    EXPECT_EQ(diver->transform()->position().y, 10);
+}
+
+TEST_F(Diver, DuringTheFallTheEnergiesAddUpAndInTheWaterAllIsKinetic) {
+    Height(4);
+    world.Step();
+    float atJump = diver->pe;
+    Press("Canvas/DiveButton");
+    EXPECT_FALSE(PEKE::UIManager::instance->heightSlider->interactable);
+    EXPECT_FALSE(PEKE::UIManager::instance->massButtons[1]->interactable);
+    bool fell = world.RunUntil([&] { return diver->transform()->position().y < 6; }, 5);
+    ASSERT_TRUE(fell);
+    EXPECT_GT(diver->ke, 0);
+    EXPECT_NEAR(diver->pe + diver->ke, atJump, 1e-2f);
+    ASSERT_TRUE(world.RunUntil([&] { return diver->isGrounded; }, 5));
+    EXPECT_EQ(diver->pe, 0);
+    EXPECT_EQ(diver->ke, atJump);
+    EXPECT_EQ(TextOf("Canvas/Energies/PEValue"), "0.00");
+    EXPECT_EQ(TextOf("Canvas/Energies/KEValue"), engine::FormatFixed(atJump, 2));
+}
+
+TEST_F(Diver, SlowMotionStopsAtAQuarterAndPlayRestoresFullSpeed) {
+    const float steps[] = {0.75f, 0.5f, 0.25f, 0.25f};
+    for (float expected : steps) {
+        Press("Canvas/SlowMotionButton");
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, expected);
+    }
+    Press("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    float y = diver->transform()->position().y;
+    world.RunFor(0.5f);
+    EXPECT_EQ(diver->transform()->position().y, y);
+    Press("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(Diver, AFirstVisitStartsNormallyAndTheGuidedModeLastsOneReload) {
+    EXPECT_FALSE(engine::Prefs::HasKey("peke"));
+    EXPECT_FALSE(PEKE::InstructionDataScriptPEKE::IsOn());
+    Press("Canvas/InstructionButton");
+    EXPECT_EQ(engine::Prefs::GetString("peke"), "1");
+    world.Step();
+    world.Step();
+    auto* guide = PEKE::InstructionDataScriptPEKE::instance.get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isInstructionClick);
+    EXPECT_EQ(engine::Prefs::GetString("peke"), "0");
+    EXPECT_TRUE(Any("Canvas/GuidedBanner")->activeSelf());
+    EXPECT_FALSE(PEKE::UIManager::instance->diveButton->interactable);
+    EXPECT_FALSE(PEKE::UIManager::instance->heightSlider->interactable);
+    // The chain: objective, then (by its own step) formula, mass, height, slow motion, dive.
+    Press("Canvas/ObjectivePanel/ObjectiveButton");
+    EXPECT_TRUE(guide->cameraZoomInI->activeSelf());
+    guide->CameraZoomInOut();
+    EXPECT_TRUE(guide->cameraOrbitI->activeSelf());
+    guide->CameraOrbit();
+    EXPECT_TRUE(guide->toggleFormulaI->activeSelf());
+    EXPECT_TRUE(PEKE::UIManager::instance->formulaButton->interactable);
+    Press("Canvas/FormulaButton");
+    EXPECT_TRUE(guide->massClickI->activeSelf());
+    Press("Canvas/Mass60");
+    EXPECT_TRUE(guide->heightClickI->activeSelf());
+    Press("Canvas/HeightPlus");
+    EXPECT_TRUE(guide->slowSpeedI->activeSelf());
+    Press("Canvas/SlowMotionButton");
+    EXPECT_TRUE(guide->diveClickI->activeSelf());
+    Press("Canvas/DiveButton");
+    EXPECT_TRUE(guide->pauseGameI->activeSelf());
+    // Half a second after the jump the fall pauses by itself.
+    world.RunFor(1);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(guide->playGameI->activeSelf());
+    guide->PlayGame();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_TRUE(guide->resetGameI->activeSelf());
+    Press("Canvas/ResetButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(PEKE::InstructionDataScriptPEKE::IsOn());
+    EXPECT_FALSE(Any("Canvas/GuidedBanner")->activeSelf());
+}
+
+TEST_F(Diver, AKeyLeftAtOneAfterACrashOpensTheGuidedModeOnce) {
+    engine::Prefs::SetString("peke", "1");
+    Load();
+    EXPECT_TRUE(PEKE::InstructionDataScriptPEKE::IsOn());
+    Load();
+    EXPECT_FALSE(PEKE::InstructionDataScriptPEKE::IsOn());
+}
+
+}  // namespace
