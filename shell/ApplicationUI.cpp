@@ -1,19 +1,29 @@
 #include "shell/ApplicationUI.h"
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/net/ContentBundle.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Redaction.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
+#include "shell/PhysicsScreen.h"
 #include "shell/SchoolSelectionScreen.h"
 #include "shell/ViewController.h"
 #include "shell/dataaccess/APIUrlHelper.h"
 #include "shell/dataaccess/Authentication.h"
+#include "shell/dataaccess/CatalogueFiles.h"
 #include "shell/dataaccess/School.h"
 #include "shell/dataaccess/SchoolClass.h"
 
@@ -36,7 +46,112 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 
 }  // namespace
 
-void ApplicationUI::Awake() { instance = this; }
+void ApplicationUI::Awake() {
+    instance = this;
+    if (!Prefs::HasKey("ResettingPlayerPrefs")) Prefs::SetString("ResettingPlayerPrefs", "Yes");
+    if (Prefs::GetString("ResettingPlayerPrefs") == "Yes") {
+        Prefs::DeleteAll();
+        Prefs::SetString("ResettingPlayerPrefs", "No");
+    }
+}
+
+void ApplicationUI::Start() { DestroyingCache(); }
+
+void ApplicationUI::Update() {
+    if (engine::Application::platform() != engine::RuntimePlatform::Android) return;
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    engine::Debug::Log("back key pressed: quitting");
+    ResetPhysicsSettings();
+    PhysicsScreen::UnloadBundle();
+    engine::Application::Quit();
+}
+
+void ApplicationUI::OnApplicationQuit() { PhysicsScreen::UnloadBundle(); }
+
+void ApplicationUI::DestroyingCache() {
+    if (!Prefs::HasKey("FIRSTTIMEOPENING")) Prefs::SetInt("FIRSTTIMEOPENING", 1);
+    if (Prefs::GetInt("FIRSTTIMEOPENING") != 1) return;
+    engine::Debug::Log(engine::ContentBundle::ClearCache() ? "bundle cache cleared"
+                                                           : "bundle cache not cleared");
+    DeleteAllFiles();
+    Prefs::SetInt("FIRSTTIMEOPENING", 0);
+}
+
+void ApplicationUI::DeleteAllFiles() {
+    namespace fs = std::filesystem;
+    for (const char* name : {"Icons", "SimulationImage"}) {
+        const fs::path folder = fs::path(engine::AppFolders::PersistentDataPath()) / name;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (!entry.is_directory(ec)) fs::remove(entry.path(), ec);
+    }
+}
+
+void ApplicationUI::GoBack() {
+    engine::Debug::Log("inside go back ");
+    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::RemoveSceneLoaded(goBackListener_);
+    goBackListener_ = engine::SceneManager::AddSceneLoaded(&ApplicationUI::OnSceneLoaded);
+}
+
+void ApplicationUI::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+    engine::Debug::Log(scene.name + " is loaded");
+    if (scene.name != "UI") return;
+    RestorePhysicsSettings();
+    PhysicsScreen::UnloadBundle();
+    if (!scene.isLoaded) return;
+    auto* vc = ViewController::instance.get();
+    if (vc && vc->viewQueue.size() > 3) vc->ChangeView(vc->viewQueue[3].get());
+}
+
+void ApplicationUI::KeepPhysicsSettings() { appPhysics_ = engine::Physics::GetSettings(); }
+
+void ApplicationUI::RestorePhysicsSettings() {
+    if (appPhysics_) engine::Physics::SetSettings(*appPhysics_);
+    appPhysics_.reset();
+    ResetPhysicsSettings();
+}
+
+void ApplicationUI::ResetPhysicsSettings() {
+    using engine::Physics;
+    Physics::defaultSolverIterations = 6;
+    Physics::autoSyncTransforms = true;
+    Physics::reuseCollisionCallbacks = false;
+    const std::pair<int, int> pairs[] = {{0, 11}, {0, 9}, {0, 8}, {8, 11}, {8, 10}, {8, 9}, {9, 10}, {9, 9}};
+    for (const auto& p : pairs) Physics::IgnoreLayerCollision(p.first, p.second, false);
+}
+
+void ApplicationUI::Logout() {
+    DeleteAllFiles();
+    Prefs::SetInt("loginStatus", 0);
+    Prefs::SetString("macAddress", "");
+    if (auto* vc = ViewController::instance.get()) vc->ChangeView(vc->SchoolSelectionScreen.get());
+    Prefs::SetString("userName", "");
+    Prefs::SetString("schoolName", "");
+    auto* catalogue = MainScreen::instance.get();
+    const std::string path =
+        catalogue && !catalogue->DATA_PATH.empty() ? catalogue->DATA_PATH : CatalogueFiles::DataPath();
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+void ApplicationUI::CloseMe() { engine::Application::Quit(); }
+
+void ApplicationUI::CloseLoadingBar() {
+    PhysicsScreen::AbortWebRequest();
+    PhysicsScreen::UnloadBundle();
+    if (auto* list = PhysicsScreen::instance.get()) SetActive(list->loadingBarGO, false);
+}
+
+void ApplicationUI::CloseComponentScreen() {
+    PhysicsScreen::UnloadBundle();
+    if (auto* list = PhysicsScreen::instance.get()) {
+        SetActive(list->loadingBarGO, false);
+        SetActive(list->ComponentPanel, false);
+    }
+    PhysicsScreen::UnsubscribeSceneLoaded();
+}
 
 engine::Routine ApplicationUI::TestInternetConnection(std::function<void(bool)> syncResult) {
     const std::string site = engine::BuildSettings::Current().website;

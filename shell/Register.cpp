@@ -2,12 +2,19 @@
 #include "engine/reflect/Reflect.h"
 #include "shell/AppController.h"
 #include "shell/ApplicationUI.h"
+#include "shell/ComponentEvents.h"
+#include "shell/ExperimentBackButton.h"
+#include "shell/GroupDownloaderComponent.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/PhysicsScreen.h"
 #include "shell/ProcessDeepLinkMngr.h"
+#include "shell/ReorderCanvasBySSOAuthBg.h"
+#include "shell/SSOAuth.h"
 #include "shell/SchoolSelectionScreen.h"
+#include "shell/SendRequest.h"
 #include "shell/SubjectTileAssets.h"
+#include "shell/TileGrid.h"
 #include "shell/UIView.h"
 #include "shell/ViewController.h"
 
@@ -38,7 +45,15 @@ QUILLET_REGISTER(ShellScreens) {
         .Method("Login", &ApplicationUI::Login)
         .Method("IsInternetAvailable", &ApplicationUI::IsInternetAvailable)
         .Method("VerificationWithCredentials", &ApplicationUI::VerificationWithCredentials)
-        .Method("GoToPreviousView", &ApplicationUI::GoToPreviousView);
+        .Method("GoToPreviousView", &ApplicationUI::GoToPreviousView)
+        .Method("GoBack", &ApplicationUI::GoBackByName)
+        .Method("DestroyingCache", &ApplicationUI::DestroyingCache)
+        .Method("Logout", &ApplicationUI::Logout)
+        .Method("CloseMe", &ApplicationUI::CloseMe)
+        .Method("CloseLoadingBar", &ApplicationUI::CloseLoadingBar)
+        .Method("CloseComponentScreen", &ApplicationUI::CloseComponentScreen);
+    Class<ExperimentBackButton, Behaviour>("ExperimentBackButton")
+        .Method("GoBack", &ExperimentBackButton::GoBack);
     Class<LoadingScreen, UIView>("LoadingScreen")
         .Field("appErrorBoxText", &LoadingScreen::appErrorBoxText)
         .Field("appErrorBox", &LoadingScreen::appErrorBox)
@@ -83,7 +98,89 @@ QUILLET_REGISTER(ShellScreens) {
         .Method("IsFileAvailableLocally", &MainScreen::IsFileAvailableLocally)
         .Method("Download", &MainScreen::Download)
         .Method("DownloadVideo", &MainScreen::DownloadVideo);
-    Class<PhysicsScreen, UIView>("PhysicsScreen");
+    Class<PhysicsScreen, UIView>("PhysicsScreen")
+        .Field("subjectTile", &PhysicsScreen::subjectTile)
+        .Field("contentHolder", &PhysicsScreen::contentHolder)
+        .Field("headerSubjectText", &PhysicsScreen::headerSubjectText)
+        .Field("headerSubjectTexture", &PhysicsScreen::headerSubjectTexture)
+        .Field("loadingBarGO", &PhysicsScreen::loadingBarGO)
+        .Field("loadingBarSlider", &PhysicsScreen::loadingBarSlider)
+        .Field("downloadFailedGO", &PhysicsScreen::downloadFailedGO)
+        .Field("ComponentPanel", &PhysicsScreen::ComponentPanel)
+        .Method("DestroyAllSubjectTile", &PhysicsScreen::DestroyAllSubjectTile)
+        .Method("ReadJSONNew", &PhysicsScreen::ReadJSONNew)
+        .Method("RefreshPhysicsScreen", &PhysicsScreen::RefreshPhysicsScreen)
+        .Method("RefreshAPICalls", &PhysicsScreen::RefreshAPICalls)
+        .Method("ClearChache", &PhysicsScreen::ClearChacheByName)
+        .Method("AbortWebRequest", &PhysicsScreen::AbortWebRequestByName);
+    engine::Record<ValidationFields>("ValidationFields")
+        .Field("UID", &ValidationFields::UID)
+        .Field("userName", &ValidationFields::userName);
+    Class<SSOAuth, Behaviour>("SSOAuth")
+        .Field("appExpiryBox", &SSOAuth::appExpiryBox)
+        .Field("bgObject", &SSOAuth::bgObject)
+        .Field("appExpiryText", &SSOAuth::appExpiryText)
+        .Field("isSSOAuthEnable", &SSOAuth::isSSOAuthEnable)
+        .Field("UrlUsed", &SSOAuth::UrlUsed)
+        .Field("onValidateSucess", &SSOAuth::onValidateSucess)
+        .Field("doValidateInEditor", &SSOAuth::doValidateInEditor)
+        .Field("fieldsToUse", &SSOAuth::fieldsToUse)
+        .Method("DeserializeAuth", &SSOAuth::DeserializeAuth)
+        .Method("DisableSSO", &SSOAuth::DisableSSO)
+        .Method("BypassValidation", &SSOAuth::BypassValidation)
+        .Method("RetryAuth", &SSOAuth::RetryAuth)
+        .Method("WipeCredentials", &SSOAuth::WipeCredentials);
+    Class<ReorderCanvasBySSOAuthBg, Behaviour>("ReorderCanvasBySSOAuthBg");
+    Class<TileGrid, Behaviour>("TileGrid")
+        .Field("cellSize", &TileGrid::cellSize)
+        .Field("spacing", &TileGrid::spacing)
+        .Field("columns", &TileGrid::columns)
+        .Method("Arrange", &TileGrid::Arrange);
+    Class<SendRequest, Behaviour>("SendRequest")
+        .Field("environment", &SendRequest::environment)
+        .Field("loadingBarSlider", &SendRequest::loadingBarSlider)
+        .Field("downloadingVideoSlider", &SendRequest::downloadingVideoSlider)
+        .Field("downloadingVideoPanel", &SendRequest::downloadingVideoPanel)
+        .Field("downloadingABPanel", &SendRequest::downloadingABPanel)
+        .Field("loadingText", &SendRequest::loadingText)
+        .Field("VideoURLs", &SendRequest::VideoURLs)
+        .Field("json", &SendRequest::json)
+        .Method("DeserializeAuth", &SendRequest::DeserializeAuth);
+    Class<ComponentEvents, Behaviour>("ComponentEvents")
+        .Field("assesmentPanel", &ComponentEvents::assesmentPanel)
+        .Field("componentContainer", &ComponentEvents::componentContainer)
+        .Field("assessmentWebBrowser", &ComponentEvents::assessmentWebBrowser)
+        .Field("QAPanel", &ComponentEvents::QAPanel)
+        .Field("FinalScreen", &ComponentEvents::FinalScreen)
+        .Field("questionText", &ComponentEvents::questionText)
+        .Field("questionCount", &ComponentEvents::questionCount)
+        .Field("explanationText", &ComponentEvents::explanationText)
+        .Field("explanationBtn", &ComponentEvents::explanationBtn)
+        .Field("questionImageBtn", &ComponentEvents::questionImageBtn)
+        .Field("optionImageBtn", &ComponentEvents::optionImageBtn)
+        .Field("qaImageContainer", &ComponentEvents::qaImageContainer)
+        .Field("answerText", &ComponentEvents::answerText)
+        .Field("answerButtons", &ComponentEvents::answerButtons)
+        .Field("totalText", &ComponentEvents::totalText)
+        .Field("attempetedText", &ComponentEvents::attempetedText)
+        .Field("correctText", &ComponentEvents::correctText)
+        .Field("incorrectText", &ComponentEvents::incorrectText)
+        .Method("RunAssessment", &ComponentEvents::RunAssessment)
+        .Method("AssessmentInputs", &ComponentEvents::AssessmentInputs)
+        .Method("CheckAnswer", &ComponentEvents::CheckAnswer)
+        .Method("CloseAssessment", &ComponentEvents::CloseAssessment)
+        .Method("ExitAssesmentView", &ComponentEvents::ExitAssesmentView)
+        .Method("ChangeButtonValue", &ComponentEvents::ChangeButtonValue)
+        .Method("FinishQA", &ComponentEvents::FinishQA)
+        .Method("ReadTexture", &ComponentEvents::ReadTexture);
+    engine::Record<DownloadFileData>("DownloadFileData")
+        .Field("URI", &DownloadFileData::URI)
+        .Field("Filename", &DownloadFileData::Filename);
+    Class<GroupDownloaderComponent, Behaviour>("GroupDownloaderComponent")
+        .Field("_downloadOnStart", &GroupDownloaderComponent::_downloadOnStart)
+        .Field("_abandonOnFailure", &GroupDownloaderComponent::_abandonOnFailure)
+        .Field("_pendingUrls", &GroupDownloaderComponent::_pendingUrls)
+        .Field("_uriToFilenames", &GroupDownloaderComponent::_uriToFilenames);
     Class<SubjectTileAssets, Behaviour>("SubjectTileAssets")
         .Field("subjectDescription", &SubjectTileAssets::subjectDescription)
         .Field("subjectName", &SubjectTileAssets::subjectName)

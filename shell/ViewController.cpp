@@ -5,6 +5,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/PhysicsScreen.h"
+#include "shell/SSOAuth.h"
 #include "shell/SchoolSelectionScreen.h"
 #include "shell/dataaccess/APIUrlHelper.h"
 
@@ -20,24 +21,29 @@ void ViewController::Start() {
     UIView* catalogue = MainScreen.get();
     UIView* list = PhysicsScreen.get();
     UIView* shown = nullptr;
-    switch (startingScreen) {
-        case StartScreen::LoadingScreen:
-            shown = loading;
-            break;
-        case StartScreen::SchoolSelectionScreen:
-            shown = signIn;
-            break;
-        case StartScreen::MainScreen:
-            shown = catalogue;
-            break;
-        case StartScreen::PhysicsScreen:
-            shown = list;
-            break;
-        default:
-            break;
-    }
+    // The way back from an experiment chose the experiment list before this first frame; it stays.
+    const bool chosen = currentView.get() != nullptr;
+    if (chosen)
+        shown = currentView.get();
+    else
+        switch (startingScreen) {
+            case StartScreen::LoadingScreen:
+                shown = loading;
+                break;
+            case StartScreen::SchoolSelectionScreen:
+                shown = signIn;
+                break;
+            case StartScreen::MainScreen:
+                shown = catalogue;
+                break;
+            case StartScreen::PhysicsScreen:
+                shown = list;
+                break;
+            default:
+                break;
+        }
     const int known = static_cast<int>(startingScreen);
-    if (known >= 0 && known <= 3) {
+    if (chosen || (known >= 0 && known <= 3)) {
         // In this order, so that showing the loading screen starts the start-up road at once.
         for (UIView* v : {signIn, loading, catalogue, list}) {
             if (!v) continue;
@@ -63,7 +69,7 @@ void ViewController::Start() {
             break;
     }
     engine::Debug::Log(envKey);
-    // The experiment sign-on component takes the key too once it exists in this build.
+    if (auto* sso = SSOAuth::instance.get()) sso->UrlUsed = envKey;
 }
 
 void ViewController::ChangeView(UIView* targetView) {

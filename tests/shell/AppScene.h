@@ -10,7 +10,10 @@
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/net/ContentBundle.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
@@ -24,14 +27,22 @@
 #include "shell/PhysicsScreen.h"
 #include "shell/ProcessDeepLinkMngr.h"
 #include "shell/SchoolSelectionScreen.h"
+#include "shell/SendRequest.h"
 #include "shell/ViewController.h"
 
 namespace shelltest {
 
 inline std::string UiScenePath() { return std::string(QUILLET_SOURCE_DIR) + "/content/app/UI.json"; }
 
-// What a process starts with: no deep link, no environment chosen yet.
+// What a process starts with: no deep link, no environment chosen yet, no bundle open, no host.
 inline void FreshProcess() {
+    engine::ContentBundle::UnloadAllContentBundles(true);
+    shell::PhysicsScreen::bundle.reset();
+    shell::PhysicsScreen::uwr.reset();
+    shell::SendRequest::sceneBundle.reset();
+    shell::SendRequest::stringSplit.clear();
+    engine::Physics::ResetSettings();
+    engine::HostBridge::Reset();
     engine::Application::ResetForTests();
     shell::ProcessDeepLinkMngr::token.clear();
     shell::ProcessDeepLinkMngr::deepLinkActivated = false;

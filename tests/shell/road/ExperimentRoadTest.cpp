@@ -1,0 +1,329 @@
+// The road from the experiment list into an experiment and back, against the development server:
+// the bundle download with its progress bar, the cache, failures, the sign-on release, the way back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "../AppScene.h"
+#include "../BundleZip.h"
+#include "../ShellServer.h"
+#include "engine/net/ContentBundleCache.h"
+#include "engine/storage/AtomicFile.h"
+#include "shell/SSOAuth.h"
+
+namespace fs = std::filesystem;
+using namespace shelltest;
+using engine::Prefs;
+
+namespace {
+
+constexpr const char* kList = "PhysicsScreen/UICanvas/ViewContent/ScrollView/Viewport/Content";
+constexpr const char* kLoadingBar = "PhysicsScreen/UICanvas/ViewContent/LoadingBar";
+constexpr const char* kProgress = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/Progress";
+constexpr const char* kCancel = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/CancelButton";
+constexpr const char* kFailed = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/DownloadFailed";
+constexpr const char* kFailedText = "PhysicsScreen/UICanvas/ViewContent/LoadingBar/DownloadFailed/Text";
+constexpr const char* kBack = "ExperimentUI/BackButton";
+
+class ExperimentRoad : public ShellServerTest {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = std::make_unique<FixtureRoot>();
+        for (const char* f : {"schools.json", "users.json", "subjects.json", "config.json"})
+            root_->CopyFile(DemoRoot() + "/" + f, f);
+        const std::string bundles = root_->path() + "/files/bundles/";
+        fs::create_directories(bundles);
+        const std::string scene = DemoExperimentScene();
+        ASSERT_TRUE(WriteBundle(bundles + "car-skidding.bundle", "car-skidding",
+                                {{"scenes/CarSkidding.json", scene}}));
+        ASSERT_TRUE(WriteBundle(bundles + "elevator.bundle", "elevator", {{"scenes/Elevator.json", scene}}));
+        ASSERT_TRUE(WriteBundle(bundles + "two-scenes.bundle", "two-scenes",
+                                {{"scenes/PartOne.json", scene}, {"scenes/PartTwo.json", scene}}));
+        // Big enough that its download takes many frames, so the progress bar moves.
+        std::string noise(48u << 20, '\0');
+        std::mt19937 random(7);
+        for (auto& c : noise) c = static_cast<char>(random());
+        ASSERT_TRUE(WriteBundle(bundles + "big.bundle", "big", {{"scenes/BigLab.json", scene}},
+                                {{"data/noise.bin", noise}}));
+        StartServer(root_->path());
+    }
+    static void TearDownTestSuite() {
+        StopServer();
+        root_.reset();
+    }
+    void SetUp() override {
+        ShellServerTest::SetUp();
+        FreshProcess();
+        auto s = Settings();
+        s.serverRoots = {Http("/api/"), Http("/api/"), Http("/api/")};
+        engine::BuildSettings::Apply(s);
+    }
+    void TearDown() override {
+        FreshProcess();
+        ShellServerTest::TearDown();
+    }
+
+    static std::string UseCase(const std::string& module, const std::string& bundle,
+                               const std::string& version = "1") {
+        return R"({"Module": ")" + module + R"(", "Topics": "Forces", "Description": "About )" + module +
+               R"(", "Version": ")" + version + R"(", "AndroidUrl": ")" + Http("/files/bundles/" + bundle) +
+               R"(", "IconUrl": "", "SimulationImageUrl": "", "ComingSoonText": null, "UseCaseQuestions": []})";
+    }
+
+    // The experiment list of a subject, as the catalogue leaves it.
+    static void ShowExperiments(AppScene& app, const std::string& moduleDetails) {
+        ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen")) << AppScene::ShownScreen();
+        Prefs::SetString("moduleDetails", moduleDetails);
+        Prefs::SetString("selectedSubject", "9-Physics");
+        auto* vc = shell::ViewController::instance.get();
+        vc->ChangeView(vc->PhysicsScreen.get());
+        app.Settle(0.05);
+    }
+
+    static std::vector<std::string> ListTiles() {
+        std::vector<std::string> out;
+        auto* content = AppScene::Obj(kList);
+        if (!content) return out;
+        for (int i = 0; i < content->transform()->childCount(); ++i) {
+            auto* go = content->transform()->GetChild(i)->gameObject();
+            if (!go->IsDestroyRequested()) out.push_back(go->name);
+        }
+        return out;
+    }
+    static void Tap(const std::string& module) { AppScene::Press(std::string(kList) + "/" + module); }
+
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+    static bool InScene(AppScene& app, const std::string& name) {
+        return app.RunUntil([&] { return Scene() == name; });
+    }
+    static bool BackAtTheList(AppScene& app) {
+        return app.RunUntil([] { return Scene() == "UI" && AppScene::ShownScreen() == "PhysicsScreen"; });
+    }
+    static int Requests(const std::string& what) {
+        const std::string out = Server().Output();
+        int n = 0;
+        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
+    }
+    static int LogCount(AppScene& app, const std::string& line) {
+        int n = 0;
+        for (const auto& l : app.world.log().Lines())
+            if (l.find(line) != std::string::npos) ++n;
+        return n;
+    }
+
+    static inline std::unique_ptr<FixtureRoot> root_;
+};
+
+}  // namespace
+
+TEST_F(ExperimentRoad, ATapDownloadsTheBundleWithItsProgressAndOpensTheExperimentReleased) {
+    AppScene app;
+    ShowExperiments(
+        app, "[" + UseCase("Big Lab", "big.bundle") + "," + UseCase("Elevator", "elevator.bundle") + "]");
+    EXPECT_EQ(ListTiles(), (std::vector<std::string>{"Big Lab", "Elevator"}));
+    EXPECT_EQ(AppScene::TextOf(std::string(kList) + "/Big Lab/UseCaseTopics"), "Topics : Forces");
+    EXPECT_EQ(AppScene::TextOf("PhysicsScreen/UICanvas/ViewContent/HeaderSubjectText"), "9-Physics");
+
+    Tap("Big Lab");
+    std::vector<float> fills;
+    bool barShown = false;
+    ASSERT_TRUE(app.RunUntil([&] {
+        if (AppScene::Visible(kLoadingBar)) {
+            barShown = true;
+            fills.push_back(AppScene::Obj(kProgress)->GetComponent<engine::Image>()->fillAmount);
+        }
+        return Scene() == "BigLab";
+    }));
+    EXPECT_TRUE(barShown);
+    EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [](float f) { return f > 0 && f < 1; }))
+        << "no progress between 0 and 1 in " << fills.size() << " frames";
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+    // The app version is a path segment of the address; the server serves the unversioned file.
+    EXPECT_EQ(Requests("GET /files/bundles/1.0.0/big.bundle 200"), 1);
+
+    // The experiment's sign-on component was released: its background is gone and the guidance
+    // starts with the game plan.
+    app.Settle(0.1);
+    EXPECT_FALSE(AppScene::Visible("SSOAuth/SSOCanvas/SSOAuthBackground"));
+    EXPECT_FALSE(shell::SSOAuth::instance->isSSOAuthEnable);
+    EXPECT_TRUE(AppScene::Visible("ContextualHelp/GamePlan"));
+    EXPECT_EQ(shell::PhysicsScreen::bundle->name(), "big");
+}
+
+TEST_F(ExperimentRoad, ASecondVisitComesFromTheCacheAndANewVersionDownloadsAgain) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Car Skidding", "car-skidding.bundle", "1") + "]");
+    const std::string get = "GET /files/bundles/1.0.0/car-skidding.bundle";
+    const int before = Requests(get);
+    Tap("Car Skidding");
+    ASSERT_TRUE(InScene(app, "CarSkidding"));
+    AppScene::Press(kBack);
+    ASSERT_TRUE(BackAtTheList(app));
+    EXPECT_EQ(ListTiles(), (std::vector<std::string>{"Car Skidding"}));
+
+    Tap("Car Skidding");
+    ASSERT_TRUE(InScene(app, "CarSkidding"));
+    EXPECT_EQ(Requests(get), before + 1) << "the second visit went to the network";
+    AppScene::Press(kBack);
+    ASSERT_TRUE(BackAtTheList(app));
+
+    // Version "0A" is 10: a new version of the same address.
+    Prefs::SetString("moduleDetails", "[" + UseCase("Car Skidding", "car-skidding.bundle", "0A") + "]");
+    shell::PhysicsScreen::instance->Show();
+    app.Settle(0.05);
+    Tap("Car Skidding");
+    ASSERT_TRUE(InScene(app, "CarSkidding"));
+    EXPECT_EQ(Requests(get), before + 2);
+    EXPECT_TRUE(engine::ContentBundleCache::Has(Http("/files/bundles/1.0.0/car-skidding.bundle"), 10));
+    EXPECT_FALSE(engine::ContentBundleCache::Has(Http("/files/bundles/1.0.0/car-skidding.bundle"), 1));
+}
+
+TEST_F(ExperimentRoad, AMissingBundleShowsTheFailureWithItsStatusUntilTheBarIsClosed) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Missing Lab", "missing.bundle") + "]");
+    Tap("Missing Lab");
+    ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(kFailed); }));
+    EXPECT_EQ(AppScene::TextOf(kFailedText).rfind("Download Failed with 404, reason: ", 0), 0u)
+        << AppScene::TextOf(kFailedText);
+    EXPECT_TRUE(AppScene::Visible(kLoadingBar));
+    app.Settle(0.2);
+    EXPECT_EQ(Scene(), "UI");
+    AppScene::Press(kCancel);
+    EXPECT_FALSE(AppScene::Visible(kLoadingBar));
+}
+
+TEST_F(ExperimentRoad, ClosingTheLoadingBarAbortsTheDownloadAndOpensNothing) {
+    SetFault("car-skidding=delay:1500");
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Car Skidding", "car-skidding.bundle") + "]");
+    Tap("Car Skidding");
+    app.Settle(0.2);
+    ASSERT_TRUE(AppScene::Visible(kLoadingBar));
+    AppScene::Press(kCancel);
+    EXPECT_FALSE(AppScene::Visible(kLoadingBar));
+    EXPECT_TRUE(app.world.log().Contains("Aborting download ..."));
+    app.Settle(2.0);
+    EXPECT_EQ(Scene(), "UI");
+    EXPECT_FALSE(AppScene::Visible(kFailed));
+    EXPECT_FALSE(engine::ContentBundleCache::Has(Http("/files/bundles/1.0.0/car-skidding.bundle"), 1));
+    EXPECT_TRUE(engine::ContentBundle::GetAllLoadedBundles().empty());
+    // With nothing in flight there is nothing to abort.
+    shell::PhysicsScreen::AbortWebRequest();
+    EXPECT_TRUE(app.world.log().Contains("Not downloading, nothing to do ..."));
+}
+
+TEST_F(ExperimentRoad, ASecondTapDuringADownloadKeepsOnlyTheSecondBundle) {
+    SetFault("car-skidding=delay:1000");
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Car Skidding", "car-skidding.bundle") + "," +
+                             UseCase("Elevator", "elevator.bundle") + "]");
+    Tap("Car Skidding");
+    app.Settle(0.1);
+    Tap("Elevator");
+    ASSERT_TRUE(InScene(app, "Elevator"));
+    app.Settle(1.5);  // past the first download's delay
+    EXPECT_EQ(Scene(), "Elevator");
+    const auto loaded = engine::ContentBundle::GetAllLoadedBundles();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->name(), "elevator");
+}
+
+TEST_F(ExperimentRoad, ATwoSceneBundleReleasesTheSignOnOncePerScene) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Two Parts", "two-scenes.bundle") + "]");
+    Tap("Two Parts");
+    ASSERT_TRUE(InScene(app, "PartTwo"));
+    app.Settle(0.1);
+    EXPECT_EQ(LogCount(app, "sign-on released"), 2);
+    // The first part showed the game plan; the second starts at its first step.
+    EXPECT_EQ(Prefs::GetInt("showOrNotGamPlanWindow"), 0);
+    // Back in "UI" nothing is released.
+    AppScene::Press(kBack);
+    ASSERT_TRUE(BackAtTheList(app));
+    EXPECT_EQ(LogCount(app, "sign-on released"), 2);
+}
+
+TEST_F(ExperimentRoad, TheWayBackRestoresThePhysicsSettingsUnloadsTheBundleAndShowsTheList) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Car Skidding", "car-skidding.bundle") + "]");
+    const engine::Vector3 gravity = engine::Physics::gravity;
+    for (int round = 1; round <= 2; ++round) {
+        Tap("Car Skidding");
+        ASSERT_TRUE(InScene(app, "CarSkidding"));
+        // What an experiment may do to the global settings.
+        engine::Physics::defaultSolverIterations = 20;
+        engine::Physics::IgnoreLayerCollision(8, 9, true);
+        engine::Physics::reuseCollisionCallbacks = true;
+        engine::Physics::gravity = engine::Vector3(0, -1.6f, 0);
+        AppScene::Press(kBack);
+        ASSERT_TRUE(BackAtTheList(app))
+            << "round " << round << ": " << Scene() << " " << AppScene::ShownScreen();
+        EXPECT_EQ(engine::Physics::defaultSolverIterations, 6);
+        EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(8, 9));
+        EXPECT_FALSE(engine::Physics::reuseCollisionCallbacks);
+        EXPECT_TRUE(engine::Physics::autoSyncTransforms);
+        EXPECT_EQ(engine::Physics::gravity, gravity);
+        EXPECT_TRUE(engine::ContentBundle::GetAllLoadedBundles().empty());
+        EXPECT_FALSE(shell::PhysicsScreen::bundle);
+        EXPECT_EQ(ListTiles(), (std::vector<std::string>{"Car Skidding"}));
+        // One reaction per load of "UI", however many times the student went back.
+        EXPECT_EQ(LogCount(app, "UI is loaded"), round);
+    }
+    // The list's back button still leads to the catalogue.
+    AppScene::Press("PhysicsScreen/UICanvas/ViewContent/BackButton");
+    EXPECT_EQ(AppScene::ShownScreen(), "MainScreen");
+}
+
+TEST_F(ExperimentRoad, BadCatalogueEntriesGetNoTileAndTheOthersKeepTheirOrder) {
+    AppScene app;
+    std::string noAddress = UseCase("No Bundle", "x.bundle");
+    noAddress.replace(noAddress.find(Http("/files/bundles/x.bundle")), Http("/files/bundles/x.bundle").size(),
+                      "");
+    std::string shortAddress = UseCase("Short", "x.bundle");
+    shortAddress.replace(shortAddress.find(Http("/files/bundles/x.bundle")),
+                         Http("/files/bundles/x.bundle").size(), "http://host");
+    ShowExperiments(app, "[" + UseCase("First", "car-skidding.bundle") + "," +
+                             UseCase("Not Hex", "x.bundle", "zz") + "," + noAddress + "," + shortAddress +
+                             "," + UseCase("Last", "elevator.bundle") + "]");
+    EXPECT_EQ(ListTiles(), (std::vector<std::string>{"First", "Last"}));
+    EXPECT_TRUE(app.world.log().Contains("Version \"zz\" is not a hexadecimal number"));
+    EXPECT_TRUE(app.world.log().Contains("fewer than five"));
+
+    // Coming soon: shown, and the tile does nothing.
+    std::string soon = UseCase("Soon", "car-skidding.bundle");
+    soon.replace(soon.find("\"ComingSoonText\": null"), 22, "\"ComingSoonText\": \"Coming soon\"");
+    Prefs::SetString("moduleDetails", "[" + soon + "]");
+    shell::PhysicsScreen::instance->Show();
+    app.Settle(0.05);
+    EXPECT_EQ(AppScene::TextOf(std::string(kList) + "/Soon/ComingSoon/Text"), "Coming soon");
+    Tap("Soon");
+    app.Settle(0.3);
+    EXPECT_EQ(Scene(), "UI");
+    EXPECT_FALSE(AppScene::Visible(kLoadingBar));
+
+    // Not a list at all: no tiles, the header still filled.
+    Prefs::SetString("moduleDetails", "null");
+    shell::PhysicsScreen::instance->Show();
+    app.Settle(0.05);
+    EXPECT_TRUE(ListTiles().empty());
+    EXPECT_EQ(AppScene::TextOf("PhysicsScreen/UICanvas/ViewContent/HeaderSubjectText"), "9-Physics");
+}
+
+TEST(BundleAddress, TheAppVersionBecomesAPathSegmentAfterTheFirstFivePieces) {
+    engine::testkit::TestWorld world;
+    engine::Application::SetVersion("2.1.0");
+    auto* go = engine::GameObject::Create("List");
+    auto* list = go->AddComponent<shell::PhysicsScreen>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"scheme://host/a/b/c/lab.bundle", "scheme://host/a/b/2.1.0/c/lab.bundle"},
+        {"scheme://host/a/b", "scheme://host/a/b/2.1.0"},
+        {"scheme://host/a/b/c/", "scheme://host/a/b/2.1.0/c/"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(list->DivideUrlAndAddVersion(in).value_or("<none>"), out) << in;
+    EXPECT_FALSE(list->DivideUrlAndAddVersion("scheme://host/a"));
+    EXPECT_FALSE(list->DivideUrlAndAddVersion(""));
+    engine::Application::SetVersion("1.0.0");
+}
