@@ -124,21 +124,21 @@ void BurningofWoodController::AxeOutline_Collideron() {
 engine::Routine BurningofWoodController::Switchtonext(engine::Ref<GameObject> a, std::string b1) {
     engine::Ref<engine::Animator> anim = a ? bench::AnimatorOf(a.get()) : nullptr;
     if (!anim) co_return;
-    co_await engine::WaitUntil([anim, b1] { return !anim || bench::StateName(anim.get()) == b1; });
+    while (anim && bench::StateName(anim.get()) != b1) co_await engine::NextFrame();
     if (TourOn()) bench::DestroyFirstChildOf("ExperimentInstructions");
-    co_await engine::WaitUntil([anim] { return bench::PastEnd(anim.get()); });
+    while (!(bench::PastEnd(anim.get()))) co_await engine::NextFrame();
     MoveOn();
 }
 
 engine::Routine BurningofWoodController::Woodbroken() {
     bench::PlayState(Cutpart.get(), "Cut_Part");
     engine::Ref<engine::Animator> cut = bench::AnimatorOf(Cutpart.get());
-    co_await engine::WaitUntil([cut] { return bench::PastEnd(cut.get()); });
+    while (!(bench::PastEnd(cut.get()))) co_await engine::NextFrame();
     bench::PlayState(brokenbranch.get(), "Branch");
     engine::Ref<engine::Animator> branch = bench::AnimatorOf(brokenbranch.get());
-    co_await engine::WaitUntil([branch] { return bench::PastEnd(branch.get()); });
+    while (!(bench::PastEnd(branch.get()))) co_await engine::NextFrame();
     co_await engine::NextFrame();
-    co_await engine::WaitUntil([branch] { return bench::PastEnd(branch.get()); });
+    while (!(bench::PastEnd(branch.get()))) co_await engine::NextFrame();
     MoveOn();
 }
 
@@ -190,9 +190,9 @@ void BurningofWoodController::Createfiremethgod() {
 
 engine::Routine BurningofWoodController::waitforburn() {
     engine::Ref<engine::Animator> a = bench::AnimatorOf(BurningWood.get());
-    co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
+    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
     co_await engine::NextFrame();
-    co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
+    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
     bench::Show(Flame.get(), false);
     MoveOn();
 }

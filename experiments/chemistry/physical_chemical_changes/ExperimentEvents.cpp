@@ -494,8 +494,8 @@ engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
     if (!t) t = GameObject::Find("Clinical_Thermometer");
     engine::Ref<engine::Animator> a = bench::AnimatorOf(t);
     if (a) {
-        co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
-        co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
+        while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
+        while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
     }
     Log::Info("Ending QUiz as mercury level is highest.");
     GameObject* knob = GameObject::Find("Nob_Lab");

@@ -200,8 +200,7 @@ engine::Routine ExperimentObject::SwitchToNext(engine::Ref<GameObject> g, std::s
         // The powder counts as reacting from the middle of the spatula's pour; waiting for a
         // window of the animation could be missed by a long frame, so the first frame past the
         // middle sets it.
-        co_await engine::WaitUntil(
-            [g] { return !g || bench::NormalizedTime(bench::AnimatorOf(g.get())) > 0.5f; });
+        while (g && bench::NormalizedTime(bench::AnimatorOf(g.get())) <= 0.5f) co_await engine::NextFrame();
         if (BakingSodaController::instance) BakingSodaController::instance->isPowderdala = true;
     }
     if (TourOn() && (eventName == "NobTurnLabOff" || eventName == "NobTurnClinicalOff")) {
@@ -213,9 +212,9 @@ engine::Routine ExperimentObject::SwitchToNext(engine::Ref<GameObject> g, std::s
     if (!TourOn() && dynamic) co_return;
     engine::Ref<engine::Animator> animator = g ? bench::AnimatorOf(g.get()) : nullptr;
     if (animator) {
-        auto passed = [animator] { return bench::PastEnd(animator.get()); };
-        co_await engine::WaitUntil(passed);
-        co_await engine::WaitUntil(passed);
+        // Waits are plain loops: a waiting condition built inside the await trips the compiler.
+        while (!bench::PastEnd(animator.get())) co_await engine::NextFrame();
+        while (!bench::PastEnd(animator.get())) co_await engine::NextFrame();
     } else {
         Log::Warning("part '" + (g ? g->name : std::string("?")) +
                      "' has no animation controller; step moves on");

@@ -94,8 +94,8 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
 engine::Routine intractiveIceandwaterobject::EndOfAnimation(std::string s) {
     Play(s);
     engine::Ref<engine::Animator> a = animator;
-    co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
-    co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
+    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
+    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
     if (auto* ice = IceWaterController::instance.get()) {
         ice->count += 1;
         ice->countNext();
@@ -111,16 +111,18 @@ engine::Routine intractiveIceandwaterobject::ClockRoutine() {
 engine::Routine intractiveIceandwaterobject::ColourQuestion() {
     engine::Ref<engine::Animator> a = animator;
     std::string s = animationTrigger1;
-    co_await engine::WaitUntil([a, s] { return !a || bench::StateName(a.get()) == s; });
-    co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
+    // Plain loops: a waiting condition that holds a text copy trips the compiler's coroutine code.
+    while (a && bench::StateName(a.get()) != s) co_await engine::NextFrame();
+    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
     StartCoroutine(CallLater(5, "background"));
 }
 
 engine::Routine intractiveIceandwaterobject::NitrogenQuestion() {
     engine::Ref<engine::Animator> a = animator;
     std::string s = animationTrigger;
-    co_await engine::WaitUntil([a, s] { return !a || bench::StateName(a.get()) == s; });
-    co_await engine::WaitUntil([a] { return bench::PastEnd(a.get()); });
+    // Plain loops: a waiting condition that holds a text copy trips the compiler's coroutine code.
+    while (a && bench::StateName(a.get()) != s) co_await engine::NextFrame();
+    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
     co_await engine::WaitForSeconds(12);
     auto* ice = IceWaterController::instance.get();
     if (!TourOn() && ice) {

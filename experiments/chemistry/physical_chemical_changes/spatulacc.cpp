@@ -22,8 +22,8 @@ void spatulacc::reducepowder() {
 
 engine::Routine spatulacc::powderOnstart() {
     engine::Ref<engine::Animator> a = bench::AnimatorOf(powdwrtesttube.get());
-    co_await engine::WaitUntil([a] { return !a || bench::StateName(a.get()) == "tube_poder"; });
-    co_await engine::WaitUntil([a] { return !a || bench::NormalizedTime(a.get()) >= 1.f; });
+    while (!(!a || bench::StateName(a.get()) == "tube_poder")) co_await engine::NextFrame();
+    while (!(!a || bench::NormalizedTime(a.get()) >= 1.f)) co_await engine::NextFrame();
     if (BakingSodaController::instance) BakingSodaController::instance->isPowderdala = false;
 }
 

@@ -1,0 +1,193 @@
+// Every experiment of the module from its first click to its inference or reset hint, in free
+// mode, as the student sees it: board texts, questions, clocks, crystals, rust and the panel.
+#include <functional>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
+#include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
+#include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
+#include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
+
+namespace {
+
+using namespace pcc_test;
+using namespace PhysicalAndChemicalChanges;
+
+struct ExperimentRun {
+    std::string experiment;
+    std::function<void(LabT<::testing::TestWithParam<int>>&)> steps;
+    std::string inference;  // heading on the raised panel, "" when the experiment has none
+};
+
+using RunLab = LabT<::testing::TestWithParam<int>>;
+
+bool ResetHintShown() { return Shown("Canvas/ResetButton/ResetHint"); }
+
+float RustOf(const std::string& part) {
+    engine::Material* m = bench::FirstMaterial(Obj(part));
+    return m ? m->GetFloat("_Rust") : -1;
+}
+
+void Answer(RunLab& t, const std::string& panel, const std::string& answer, float judged) {
+    ASSERT_TRUE(t.Until([&] { return Shown(panel); }, 30)) << panel << " never opened";
+    Press(panel + "/" + answer);
+    t.world.RunFor(judged + 0.1f);
+}
+
+const ExperimentRun kRuns[] = {
+    {"Breaking of eggs",
+     [](RunLab& t) {
+         t.ClickPart("Egg");
+         EXPECT_TRUE(t.Until([] { return Shown("BrokenEgg"); }, 2)) << "the broken egg shows after the first step";
+         t.ClickPart("Burner");
+         // The burner's step lasts 16 s + 4 s of time lapse before the spoon is awaited.
+         t.world.RunFor(10);
+         EXPECT_TRUE(Shown("FastForwardSign"));
+         ASSERT_TRUE(t.Until([] { return Shown("PotBubbles"); }, 12));
+         t.world.RunFor(5);
+         EXPECT_FALSE(Shown("FastForwardSign"));
+         t.ClickPart("Spoon");
+         ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
+         EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"), "Is breaking an egg a change of shape or of state?");
+         Press("EggQuestion/State");  // wrong: the panel stays for another try
+         t.world.RunFor(2.2f);
+         EXPECT_TRUE(Shown("EggQuestion"));
+         Answer(t, "EggQuestion", "Shape", 0.3f);
+         EXPECT_FALSE(Shown("EggQuestion"));
+         t.ClickPart("Knife");
+         Answer(t, "EggQuestion", "Shape", 0.3f);
+         t.ClickPart("Spoon2");
+         ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
+         EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"), "Is boiling an egg a change of state?");
+         Answer(t, "EggQuestion", "State", 0.3f);
+     },
+     ""},
+    {"Ice & Water",
+     [](RunLab& t) {
+         Press("Case1Button");
+         t.ClickPart("Beaker");
+         t.world.RunFor(1.2f);
+         t.world.RunFor(1.2f);
+         t.ClickPart("Burner");
+         t.world.RunFor(1.2f);
+         t.ClickPart("Deeper1");
+         t.world.RunFor(1.2f);
+         t.ClickPart("Beaker");
+         Answer(t, "IceQuestion", "Color", 2);
+         EXPECT_FALSE(Shown("IceQuestion"));
+         Press("Case2Button");
+         t.ClickPart("Nitrogen_Liquid");
+         Answer(t, "IceQuestion", "State", 2);
+     },
+     ""},
+    {"Crystallization",
+     [](RunLab& t) {
+         t.ClickPart("MeasuringCylinder");
+         t.world.RunFor(1.2f);
+         t.ClickPart("FilterPaper");
+         EXPECT_TRUE(Shown("FilterPaperObject"));
+         t.world.RunFor(1.2f);
+         t.ClickPart("Splinter");
+         t.world.RunFor(1.2f);
+         t.ClickPart("DishPart");
+         ASSERT_TRUE(t.Until([] { return Shown("Crystal0") && Shown("Crystal1"); }, 10)) << "crystals grow";
+         // The crystallisation's time lapse runs its clock at 358 times real time, then stops.
+         ASSERT_NE(clockSSController::instance.get(), nullptr);
+         EXPECT_EQ(clockSSController::instance->speed, 358);
+         EXPECT_FALSE(clockSSController::instance->Fast);
+     },
+     ""},
+    {"Burning of wood",
+     [](RunLab& t) {
+         t.ClickPart("Axe (1)");
+         Answer(t, "WoodQuiz", "Chemical Change", 2);  // wrong first
+         EXPECT_TRUE(Shown("WoodQuiz"));
+         Answer(t, "WoodQuiz", "Physical Change", 0.5f);
+         ASSERT_TRUE(t.Until([] { return Shown("CreateFire"); }, 2));
+         Press("CreateFire");
+         EXPECT_TRUE(Shown("WoodFlame"));
+         Answer(t, "WoodQuiz", "Chemical Change", 0.5f);
+     },
+     "Burning of wood"},
+    {"Baking soda + Vinegar",
+     [](RunLab& t) {
+         t.ClickPart("Spatula");
+         EXPECT_TRUE(Shown("SodaBoard0"));
+         t.world.RunFor(1.2f);
+         t.ClickPart("Test_Tube");
+         EXPECT_TRUE(Shown("SodaBoard1"));
+         EXPECT_FALSE(Shown("SodaBoard0"));
+     },
+     "Baking soda + Vinegar"},
+    {"Burning of Magnesium",
+     [](RunLab& t) {
+         t.ClickPart("Forceps");
+         EXPECT_TRUE(Shown("MgBoard0"));
+         t.world.RunFor(1.2f);
+         t.ClickPart("Splinter");
+         EXPECT_TRUE(Shown("MgBoard1"));
+         t.world.RunFor(1.2f);
+         t.ClickPart("Litmus_Paper_Red");
+         Answer(t, "MagnesiumQuiz", "Chemical Change", 2);
+         EXPECT_FALSE(Shown("MagnesiumQuiz"));
+     },
+     "Burning of Magnesium"},
+    {"Prevention of rusting",
+     [](RunLab& t) {
+         for (int i = 0; i < 4; ++i) {
+             EXPECT_EQ(Shown("OneYearLater"), false) << "before the 4th inspection";
+             t.ClickPart("Inspect" + std::to_string(i));
+         }
+         EXPECT_TRUE(Shown("Info3"));
+         Press("OneYearLater");
+         EXPECT_EQ(RustOf("MotorPart0"), 1);
+         Press("PreventRust");
+         Press("PreventionPanel/Method_enginrest");
+         Press("PreventionPanel/Slot_enginrest");
+         EXPECT_EQ(TextOf("PreventionPanel/Slot_enginrest"), "Painting");
+         Press("PreventionPanel/SubmitPrevention");
+         EXPECT_EQ(RustOf("MotorPart5"), 0) << "submitting cleans every part";
+         t.world.Step();
+         Press("OneYearLater");
+         EXPECT_EQ(RustOf("MotorPart0"), 0);
+         EXPECT_EQ(RustOf("MotorPart6"), 0);
+         EXPECT_EQ(RustOf("MotorPart1"), 1) << "the chain had no method";
+     },
+     "Prevention of rusting"},
+};
+
+TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
+    const ExperimentRun& run = kRuns[GetParam()];
+    Choose(run.experiment);
+    ASSERT_TRUE(Shown("Controller/" + run.experiment));
+    run.steps(*this);
+    if (HasFatalFailure()) return;
+    if (!run.inference.empty()) {
+        ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10)) << "no inference";
+        EXPECT_EQ(TextOf("Canvas/InferencePanel/InferenceHeading"), run.inference);
+        world.RunFor(1);
+        LowerPanel();
+    }
+    EXPECT_TRUE(Until(ResetHintShown, 15)) << "the reset hint never showed";
+    // The reset hint's button restarts the experiment at its first step with a fresh apparatus.
+    ExperimentObject* e = Obj("Controller/" + run.experiment)->GetComponent<ExperimentObject>();
+    engine::Ref<engine::GameObject> before = e->childObject;
+    Press("Canvas/ResetButton");
+    world.Step();
+    EXPECT_EQ(e->currentObjectIndex, 0);
+    EXPECT_FALSE(before) << "the old apparatus is gone";
+    EXPECT_TRUE(e->childObject) << "a fresh apparatus is up";
+    EXPECT_FALSE(ResetHintShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiments, RunLab, ::testing::Range(0, 7), [](const ::testing::TestParamInfo<int>& info) {
+    std::string n = kRuns[info.param].experiment;
+    std::string out;
+    for (char c : n)
+        if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+    return out;
+});
+
+}  // namespace

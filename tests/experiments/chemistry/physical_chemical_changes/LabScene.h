@@ -1,0 +1,106 @@
+#pragma once
+// The module's bench scene, loaded headless at a fixed step, with what a student does and sees.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace pcc_test {
+
+inline const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json";
+
+inline engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
+
+inline bool Shown(const std::string& path) { return Obj(path) != nullptr; }
+
+// Inactive objects included: the root by name, then the path below it.
+inline engine::GameObject* Any(const std::string& path) {
+    size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+
+inline std::string TextOf(const std::string& path) {
+    engine::GameObject* go = Any(path);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : std::string("<missing " + path + ">");
+}
+
+inline engine::Button* ButtonAt(const std::string& path) {
+    engine::GameObject* go = Obj(path);
+    return go ? go->GetComponent<engine::Button>() : nullptr;
+}
+
+// Presses an active, interactable button as the student's click does.
+inline void Press(const std::string& path) {
+    engine::Button* b = ButtonAt(path);
+    ASSERT_NE(b, nullptr) << path;
+    ASSERT_TRUE(b->interactable) << path << " is not interactable";
+    b->onClick.Invoke();
+}
+
+template <class Base = ::testing::Test>
+struct LabT : Base {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    bool Until(const std::function<bool()>& c, float limit) { return world.RunUntil(c, limit); }
+    // The experiment button of the tab bar, pressed as the student does.
+    void Choose(const std::string& experiment);
+    // A click on a 3D part: its own click handler, as the pointer would call it.
+    void ClickPart(const std::string& name);
+    // Lowers a raised inference panel with a press anywhere.
+    void LowerPanel();
+};
+
+using ChangesLab = LabT<>;
+
+}  // namespace pcc_test
+
+#include "engine/core/Behaviour.h"
+#include "engine/input/HeadlessInput.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+
+namespace pcc_test {
+
+template <class Base>
+void LabT<Base>::Choose(const std::string& experiment) {
+    auto* ui = PhysicalAndChemicalChanges::UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    engine::Button* b = ui->ExperimentButton(experiment);
+    ASSERT_NE(b, nullptr) << experiment;
+    ASSERT_TRUE(b->interactable) << experiment;
+    b->onClick.Invoke();
+    world.Step();
+}
+
+template <class Base>
+void LabT<Base>::ClickPart(const std::string& name) {
+    engine::GameObject* go = Obj(name);
+    ASSERT_NE(go, nullptr) << name;
+    for (auto& c : go->components())
+        if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) b->OnMouseDown();
+    world.Step();
+}
+
+template <class Base>
+void LabT<Base>::LowerPanel() {
+    engine::HeadlessInput::Click({5, 5});
+    world.Step();
+    world.Step();
+}
+
+}  // namespace pcc_test
