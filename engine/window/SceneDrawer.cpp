@@ -116,6 +116,32 @@ bool Drawable(const Mesh& mesh) {
     return std::all_of(mesh.triangles.begin(), mesh.triangles.end(), [n](int i) { return i >= 0 && i < n; });
 }
 
+// Texture coordinates for a mesh that has none (the built-in primitives): each vertex projected
+// along its normal's main axis onto the mesh's box, so a picture covers each face once.
+std::vector<Vector2> ProjectedUvs(const Mesh& mesh) {
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const Vector3& v : mesh.vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    auto unit = [](float v, float a, float b) { return b - a > 1e-6f ? (v - a) / (b - a) : 0.5f; };
+    std::vector<Vector2> uvs;
+    uvs.reserve(mesh.vertices.size());
+    bool normals = mesh.normals.size() == mesh.vertices.size();
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vector3& v = mesh.vertices[i];
+        Vector3 n = normals ? mesh.normals[i] : Vector3{0, 0, 1};
+        float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+        if (ay >= ax && ay >= az)
+            uvs.push_back({unit(v.x, lo.x, hi.x), unit(v.z, lo.z, hi.z)});
+        else if (ax >= az)
+            uvs.push_back({unit(v.z, lo.z, hi.z), unit(v.y, lo.y, hi.y)});
+        else
+            uvs.push_back({unit(v.x, lo.x, hi.x), unit(v.y, lo.y, hi.y)});
+    }
+    return uvs;
+}
+
 void SubmitMesh(const Mesh& mesh, bool normals, const std::vector<Vector2>* uvs) {
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, mesh.vertices.data());
@@ -280,14 +306,21 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         std::shared_ptr<Texture2D> texture = material ? material->mainTexture() : nullptr;
         unsigned tex = textures_.Get(texture);
         std::vector<Vector2> uvs;
+        bool tiled = false;
         if (tex) {
             uvs = d.mesh->uv();
+            if (uvs.empty()) uvs = ProjectedUvs(*d.mesh);
             if (uvs.size() != d.mesh->vertices.size()) tex = 0;
         }
         if (tex) {
             glEnable(GL_TEXTURE_2D);
             glBindTexture(GL_TEXTURE_2D, tex);
             Vector2 s = material->mainTextureScale(), o = material->mainTextureOffset();
+            tiled = s.x != 1 || s.y != 1 || o.x != 0 || o.y != 0;
+            if (tiled) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            }
             glMatrixMode(GL_TEXTURE);
             glLoadIdentity();
             // Texture v counts up from the bottom; stored rows start at the top.
@@ -307,6 +340,10 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         glColor4f(color.r, color.g, color.b, color.a);
         SubmitMesh(*d.mesh, lit, tex ? &uvs : nullptr);
         if (tex) {
+            if (tiled) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            }
             glMatrixMode(GL_TEXTURE);
             glLoadIdentity();
             glMatrixMode(GL_MODELVIEW);

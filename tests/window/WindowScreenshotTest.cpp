@@ -14,11 +14,14 @@
 #include "engine/input/Input.h"
 #include "engine/net/Picture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -287,6 +290,79 @@ TEST_F(WindowTest, ThePointerKeysAndTypingOfTheWindowReachTheScene) {
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->captionText->text, "Cylinder");
+}
+
+std::shared_ptr<Texture2D> FourColours() {
+    // Top row first: red, green over blue, white.
+    auto t = std::make_shared<Texture2D>(2, 2);
+    t->SetPixel(0, 0, {255, 0, 0, 255});
+    t->SetPixel(1, 0, {0, 255, 0, 255});
+    t->SetPixel(0, 1, {0, 0, 255, 255});
+    t->SetPixel(1, 1, {255, 255, 255, 255});
+    return t;
+}
+
+// The strongest of red, green and blue at a point, or 'w' for white.
+char Hue(Texture2D::Pixel p) {
+    if (p[0] > 120 && p[1] > 120 && p[2] > 120) return 'w';
+    return p[0] >= p[1] && p[0] >= p[2] ? 'r' : p[1] >= p[2] ? 'g' : 'b';
+}
+
+TEST_F(WindowTest, PicturesKeepTheirTopUpOnMeshesAndScreenImagesAndLongTextsDrawToTheEnd) {
+    engine::testkit::TestWorld world;
+    engine::window::Attach(world.player());
+    std::string longText;
+    for (int i = 0; i < 59; ++i) longText += std::string(400, 'W') + "\n";
+    longText += "<color=#FF0000>" + std::string(400, 'W') + "</color>";
+    ASSERT_TRUE(world
+                    .LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -3]},
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0, 1]}]},
+      {"id": 2, "name": "Picture", "transform": {"position": [-1, -0.3, 0], "scale": [1.2, 1.2, 1]},
+       "components": [{"type": "MeshFilter", "sharedMesh": {"asset": "quad"}},
+                      {"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 1, 1, 1]}}}]},
+      {"id": 3, "name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Canvas"}],
+       "children": [
+        {"id": 4, "name": "Raw", "rect": {"anchoredPosition": [350, -100], "sizeDelta": [200, 200]},
+         "components": [{"type": "RawImage"}]},
+        {"id": 5, "name": "Long", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Text", "fontSize": 4, "color": [1, 1, 1, 1], "text": "LONG"}]}]}]})")
+                    .ok);
+    auto picture = FourColours();
+    auto* renderer = GameObject::Find("Picture")->GetComponent<engine::Renderer>();
+    renderer->sharedMaterial()->set_mainTexture(picture);
+    GameObject::Find("Canvas/Raw")->GetComponent<engine::RawImage>()->texture = picture;
+    auto* longComponent = GameObject::Find("Canvas/Long")->GetComponent<engine::Text>();
+    longComponent->text = longText;
+    world.Step();
+    auto shot = Shot(world, "pictures");
+
+    auto* cam = engine::Camera::main();
+    auto onQuad = [&](float u, float v) {  // 0..1 across and up the quad
+        Vector3 p = cam->WorldToScreenPoint(
+            GameObject::Find("Picture")->transform()->TransformPoint({u - 0.5f, v - 0.5f, 0}));
+        return Hue(At(*shot, {p.x, p.y}));
+    };
+    EXPECT_EQ(onQuad(0.25f, 0.75f), 'r');
+    EXPECT_EQ(onQuad(0.75f, 0.75f), 'g');
+    EXPECT_EQ(onQuad(0.25f, 0.25f), 'b');
+    EXPECT_EQ(onQuad(0.75f, 0.25f), 'w');
+
+    Rect raw = ScreenBox("Canvas/Raw");
+    auto onRaw = [&](float u, float v) {
+        return Hue(At(*shot, {raw.x + raw.width * u, raw.y + raw.height * v}));
+    };
+    EXPECT_EQ(onRaw(0.25f, 0.75f), 'r');
+    EXPECT_EQ(onRaw(0.75f, 0.75f), 'g');
+    EXPECT_EQ(onRaw(0.25f, 0.25f), 'b');
+    EXPECT_EQ(onRaw(0.75f, 0.25f), 'w');
+
+    // 24,000 letters are more vertices than one 16-bit index list holds; the last line still shows.
+    float lineHeight = 4 * 1.17f;
+    float lastTop = static_cast<float>(shot->height) - 59 * lineHeight;
+    EXPECT_GT(CountNear(*shot, {0, lastTop - lineHeight - 2, 600, lineHeight + 4}, {1, 0, 0, 1}, 90), 100);
+    EXPECT_EQ(CountNear(*shot, {0, lastTop - 3 * lineHeight, 600, lineHeight}, {1, 0, 0, 1}, 90), 0);
 }
 
 TEST_F(WindowTest, ExperimentSceneDrawsOnlyWhereItsElementsAre) {
