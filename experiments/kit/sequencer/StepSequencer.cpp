@@ -134,7 +134,7 @@ void StepSequencer::TriggerEvent(const std::string& eventName) {
         if (!part || !part->HasTrigger(eventName)) continue;
         // The part's animator (its own, else the nearest one above it) plays the event's state.
         if (auto* animator = part->GetComponentInParent<engine::Animator>())
-            if (animator->HasState(0, eventName)) animator->Play(eventName, 0, 0);
+            if (animator->HasState(0, eventName)) animator->Play(eventName);
         StartCoroutine(SwitchToNext(part, eventName));
     }
 }
