@@ -1,0 +1,78 @@
+// The app runs lab scenes headless from a scenario script and prints what a student would see.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/testing/TestWorld.h"
+
+namespace {
+
+struct AppRun {
+    std::string output;
+    int status = -1;
+};
+
+AppRun RunApp(const std::string& args) {
+    engine::testkit::TempFolder data;
+    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet " + args + " --data-dir " + data.path().string() + " 2>&1";
+    AppRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    r.status = pclose(p);
+    return r;
+}
+
+struct Case {
+    const char* scene;
+    const char* scenario;
+    std::vector<const char*> seen;
+};
+
+class ScenarioRuns : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
+    const Case& c = GetParam();
+    std::string src = QUILLET_SOURCE_DIR;
+    AppRun r = RunApp(src + "/" + c.scene + " --scenario " + src + "/" + c.scenario);
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* s : c.seen) EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labs, ScenarioRuns,
+    ::testing::Values(
+        Case{"tests/fixtures/framework/GuidanceLab.json", "tests/fixtures/framework/GuidanceLab.scenario",
+             {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner", "Hot water rises"}},
+        Case{"tests/fixtures/work_energy/CarSkidding.json", "tests/fixtures/work_energy/CarSkidding.scenario",
+             {"Right answer", "29 m"}}));
+
+TEST(ScenarioRunsErrors, ABadLineStopsWithItsNumber) {
+    engine::testkit::TempFolder f;
+    auto script = f.path() / "bad.scenario";
+    FILE* out = std::fopen(script.c_str(), "w");
+    std::fputs("wait 0.1\nfly away\n", out);
+    std::fclose(out);
+    AppRun r = RunApp(std::string(QUILLET_SOURCE_DIR) + "/content/demo/Hello.json --scenario " + script.string());
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("scenario line 2 (fly): unknown command"), std::string::npos) << r.output;
+}
+
+TEST(ScenarioRunsErrors, AMalformedSceneIsRefusedWithThePlace) {
+    engine::testkit::TempFolder f;
+    auto scene = f.path() / "Broken.json";
+    FILE* out = std::fopen(scene.c_str(), "w");
+    std::fputs("{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Nope\"}]}]}", out);
+    std::fclose(out);
+    AppRun r = RunApp(scene.string());
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("objects[0].components[0]: unknown component type 'Nope'"), std::string::npos) << r.output;
+}
+
+}  // namespace
