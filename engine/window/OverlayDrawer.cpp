@@ -76,6 +76,7 @@ void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
     height_ = height;
     options_.clear();
     for (Text* t : contents.worldTexts) DrawWorldText(t);
+    for (Canvas* c : contents.worldCanvases) DrawWorldCanvas(contents, c);
     for (Canvas* c : contents.canvases) DrawCanvas(contents, c);
     for (InputField* f : contents.focusedFields) DrawCaret(f);
     // Open lists lie over everything, as the list a drop-down opens does.
@@ -85,6 +86,69 @@ void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
 
 void OverlayDrawer::DrawCanvas(const SceneContents& contents, Canvas* canvas) {
     DrawSubtree(contents, canvas->transform(), true);
+}
+
+void OverlayDrawer::DrawWorldCanvas(const SceneContents& contents, Canvas* canvas) {
+    Camera* cam = Camera::main();
+    if (!cam) {
+        auto all = Camera::allCameras();
+        if (all.empty()) return;
+        cam = all.front();
+    }
+    if ((cam->cullingMask & (1 << (canvas->gameObject()->layer & 31))) == 0) return;
+    worldRoot_ = canvas->transform();
+    worldCamera_ = cam;
+    DrawSubtree(contents, canvas->transform(), true);
+    worldRoot_ = nullptr;
+    worldCamera_ = nullptr;
+}
+
+bool OverlayDrawer::Corners(Transform* t, Vector2 out[4], float& scale) const {
+    Rect local;
+    if (!worldRoot_) {
+        if (!RectTransformUtility::GetScreenCorners(t, out)) return false;
+        local = RectTransformUtility::LocalRect(t);
+    } else {
+        // A world-space canvas: the element's box laid out in the canvas's own plane (anchors,
+        // pivots, sizes, positions and scales down from the canvas), then seen by the camera.
+        std::vector<const RectTransform*> path;
+        for (Transform* p = t; p; p = p->parent()) {
+            auto* rt = dynamic_cast<const RectTransform*>(p);
+            if (!rt) return false;
+            path.push_back(rt);
+            if (p == worldRoot_) break;
+        }
+        if (path.back() != worldRoot_) return false;
+        Vector2 origin{0, 0}, along{1, 1};
+        Rect parent = path.back()->rect();
+        for (size_t i = path.size() - 1; i-- > 0;) {
+            const RectTransform* rt = path[i];
+            Vector2 anchor{Mathf::LerpUnclamped(rt->anchorMin.x, rt->anchorMax.x, rt->pivot.x),
+                           Mathf::LerpUnclamped(rt->anchorMin.y, rt->anchorMax.y, rt->pivot.y)};
+            Vector2 at{parent.x + parent.width * anchor.x + rt->anchoredPosition.x,
+                       parent.y + parent.height * anchor.y + rt->anchoredPosition.y};
+            origin = origin + Vector2{at.x * along.x, at.y * along.y};
+            along = {along.x * rt->localScale.x, along.y * rt->localScale.y};
+            parent = rt->rect();
+        }
+        local = path.front()->rect();
+        const Vector2 box[4] = {{local.x, local.y},
+                                {local.x, local.y + local.height},
+                                {local.x + local.width, local.y + local.height},
+                                {local.x + local.width, local.y}};
+        for (int i = 0; i < 4; ++i) {
+            Vector2 p = origin + Vector2{box[i].x * along.x, box[i].y * along.y};
+            Vector3 s = worldCamera_->WorldToScreenPoint(worldRoot_->TransformPoint({p.x, p.y, 0}));
+            if (s.z <= worldCamera_->nearClipPlane) return false;
+            out[i] = {s.x, s.y};
+        }
+        local.width *= std::fabs(along.x);
+        local.height *= std::fabs(along.y);
+    }
+    scale = local.width > 1e-4f    ? Length(out[3] - out[0]) / local.width
+            : local.height > 1e-4f ? Length(out[1] - out[0]) / local.height
+                                   : 1.f;
+    return true;
 }
 
 void OverlayDrawer::DrawSubtree(const SceneContents& contents, Transform* t, bool root) {
@@ -103,12 +167,18 @@ void OverlayDrawer::DrawSubtree(const SceneContents& contents, Transform* t, boo
         for (Graphic* g : go->GetComponents<Graphic>())
             if (g->IsDrawn()) DrawGraphic(contents, g);
     if (clip) {
-        Rect r;
-        if (RectTransformUtility::GetScreenRect(t, r))
-            list_->PushClipRect(ImVec2(r.x, static_cast<float>(height_) - (r.y + r.height)),
-                                ImVec2(r.x + r.width, static_cast<float>(height_) - r.y), true);
-        else
+        Vector2 c[4];
+        float scale = 1;
+        if (Corners(t, c, scale)) {
+            float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                  x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+            float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                  y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+            list_->PushClipRect(ImVec2(x0, static_cast<float>(height_) - y1),
+                                ImVec2(x1, static_cast<float>(height_) - y0), true);
+        } else {
             clip = false;
+        }
     }
     for (int i = 0; i < t->childCount(); ++i) DrawSubtree(contents, t->GetChild(i), false);
     if (clip) list_->PopClipRect();
@@ -124,11 +194,8 @@ void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
         if (fx->isActiveAndEnabled()) color = fx->Apply(color);
     if (color.a <= 0.002f) return;
     Vector2 corners[4];
-    if (!RectTransformUtility::GetScreenCorners(g->transform(), corners)) return;
-    Rect local = RectTransformUtility::LocalRect(g->transform());
-    float scale = local.width > 1e-4f    ? Length(corners[3] - corners[0]) / local.width
-                  : local.height > 1e-4f ? Length(corners[1] - corners[0]) / local.height
-                                         : 1.f;
+    float scale = 1;
+    if (!Corners(g->transform(), corners, scale)) return;
 
     // Shadows and outlines: copies behind the graphic.
     std::vector<std::pair<Vector2, Color>> copies;

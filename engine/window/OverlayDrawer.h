@@ -3,7 +3,7 @@
 // filled horizontally, vertically or radially), raw images, texts with their rich-text styles,
 // shadows and outlines, colour fills; control tints, toggles' check marks, the caret of a focused
 // field, the open list of a drop-down; scroll views and masks clipped to their box; canvas groups'
-// alpha. Also the 3D texts, placed where the main camera sees them.
+// alpha. Also the 3D texts and world-space canvases, placed where the main camera sees them.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +15,7 @@
 struct ImDrawList;
 
 namespace engine {
+class Camera;
 class Graphic;
 class Transform;
 }  // namespace engine
@@ -42,6 +43,10 @@ class OverlayDrawer {
         Rect box;  // screen pixels, bottom-left origin
     };
     void DrawCanvas(const SceneContents& contents, Canvas* canvas);
+    void DrawWorldCanvas(const SceneContents& contents, Canvas* canvas);
+    // The element's box on the screen (bottom-left, top-left, top-right, bottom-right) and its
+    // pixels per canvas unit; false when it has no box there.
+    bool Corners(Transform* t, Vector2 out[4], float& scale) const;
     void DrawSubtree(const SceneContents& contents, Transform* t, bool root);
     void DrawGraphic(const SceneContents& contents, Graphic* g);
     void DrawText(Text* text, const Vector2 corners[4], Color color, float scale,
@@ -54,6 +59,8 @@ class OverlayDrawer {
     ImGuiPainter& painter_;
     TextureCache& textures_;
     ImDrawList* list_ = nullptr;
+    Transform* worldRoot_ = nullptr;  // while drawing a world-space canvas
+    Camera* worldCamera_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<OptionBox> options_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -37,9 +38,12 @@ SceneContents SceneContents::Collect() {
                 Component* comp = c.get();
                 if (comp->IsDestroyRequested()) continue;
                 if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
-                    if (canvas->isActiveAndEnabled() && canvas->renderMode != RenderMode::WorldSpace &&
-                        (canvas->isRootCanvas() || canvas->overrideSorting))
+                    if (!canvas->isActiveAndEnabled()) continue;
+                    if (canvas->renderMode == RenderMode::WorldSpace) {
+                        if (canvas->isRootCanvas()) out.worldCanvases.push_back(canvas);
+                    } else if (canvas->isRootCanvas() || canvas->overrideSorting) {
                         canvases.push_back({canvas, canvas->EffectiveSortingOrder(), canvases.size()});
+                    }
                 } else if (auto* f = dynamic_cast<MeshFilter*>(comp)) {
                     filter = f;
                 } else if (auto* line = dynamic_cast<LineRenderer*>(comp)) {
@@ -74,6 +78,14 @@ SceneContents SceneContents::Collect() {
                      [](const SortedCanvas& a, const SortedCanvas& b) { return a.order < b.order; });
     for (const auto& c : canvases) out.canvases.push_back(c.canvas);
     out.cameras = Camera::allCameras();
+    if (Camera* cam = Camera::main()) {
+        Vector3 eye = cam->transform()->position();
+        std::stable_sort(out.worldCanvases.begin(), out.worldCanvases.end(),
+                         [&](const Canvas* a, const Canvas* b) {
+                             return Vector3::Distance(a->transform()->position(), eye) >
+                                    Vector3::Distance(b->transform()->position(), eye);
+                         });
+    }
     std::stable_sort(out.cameras.begin(), out.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;

@@ -33,8 +33,9 @@ class SceneContents {
   public:
     static SceneContents Collect();
 
-    std::vector<Camera*> cameras;   // drawing order: depth, then enabling order
-    std::vector<Canvas*> canvases;  // screen overlays in drawing order (lowest sorting order first)
+    std::vector<Camera*> cameras;        // drawing order: depth, then enabling order
+    std::vector<Canvas*> canvases;       // screen overlays in drawing order (lowest sorting order first)
+    std::vector<Canvas*> worldCanvases;  // canvases placed in the 3D scene, farthest first
     std::vector<MeshDraw> meshes;
     std::vector<LineRenderer*> lines;
     std::vector<Light*> lights;

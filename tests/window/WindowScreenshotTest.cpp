@@ -365,6 +365,41 @@ TEST_F(WindowTest, PicturesKeepTheirTopUpOnMeshesAndScreenImagesAndLongTextsDraw
     EXPECT_EQ(CountNear(*shot, {0, lastTop - 3 * lineHeight, 600, lineHeight}, {1, 0, 0, 1}, 90), 0);
 }
 
+TEST_F(WindowTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
+    engine::testkit::TestWorld world;
+    engine::window::Attach(world.player());
+    // A 400 x 200 canvas at a hundredth of a unit per canvas unit: 4 x 2 units, 10 units ahead.
+    ASSERT_TRUE(world
+                    .LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0, 1]}]},
+      {"id": 2, "name": "Sign", "rect": {"sizeDelta": [400, 200]},
+       "transform": {"position": [2, 0, 0], "scale": [0.01, 0.01, 0.01]},
+       "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+       "children": [
+        {"id": 3, "name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
+        {"id": 4, "name": "Corner", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                              "sizeDelta": [100, 50]},
+         "components": [{"type": "Image", "color": [0, 0, 1, 1]}]}]}]})")
+                    .ok);
+    world.Step();
+    auto shot = Shot(world, "world-canvas");
+    auto* cam = engine::Camera::main();
+    auto at = [&](Vector3 w) {
+        Vector3 p = cam->WorldToScreenPoint(w);
+        return Hue(At(*shot, {p.x, p.y}));
+    };
+    EXPECT_EQ(at({2, 0, 0}), 'r');
+    EXPECT_EQ(at({3.8f, 0.8f, 0}), 'b');  // the top-right corner element
+    EXPECT_EQ(at({0.2f, -0.8f, 0}), 'r');
+    auto outside = At(*shot, [&] {
+        Vector3 p = cam->WorldToScreenPoint({-0.5f, 0, 0});
+        return Vector2{p.x, p.y};
+    }());
+    EXPECT_LT(outside[0] + outside[1] + outside[2], 30);
+}
+
 TEST_F(WindowTest, ExperimentSceneDrawsOnlyWhereItsElementsAre) {
     std::string file = kSource + "/tests/fixtures/work_energy/CarSkidding.json";
     if (!fs::exists(file)) GTEST_SKIP() << "no car skidding fixture";
