@@ -37,7 +37,8 @@ class SignOn : public ShellServerTest {
         ShellServerTest::TearDown();
     }
     static bool Settled(engine::testkit::TestWorld& world) {
-        return world.RunUntilWall([] { return !SSOAuth::instance->isSSOAuthEnable || AppScene::Visible(kBox); }, 20);
+        return world.RunUntilWall(
+            [] { return !SSOAuth::instance->isSSOAuthEnable || AppScene::Visible(kBox); }, 20);
     }
     static int Requests(const std::string& what) {
         const std::string out = Server().Output();
@@ -81,11 +82,14 @@ TEST_F(SignOn, EveryRefusalAndFailureKeepsTheSceneBlockedWithAText) {
     const Case cases[] = {
         {"refused by the server", "", "expired student",
          "Your subscription has ended. Please ask your school to renew it."},
-        {"unknown user", "", "nobody", "We could not find this user in the school. Please check the user name."},
-        {"error status without a text", "IsSchoolUserExistsNew=status:500", "student one", SSOAuth::kNotValidatedMessage},
+        {"unknown user", "", "nobody",
+         "We could not find this user in the school. Please check the user name."},
+        {"error status without a text", "IsSchoolUserExistsNew=status:500", "student one",
+         SSOAuth::kNotValidatedMessage},
         {"error status with an empty record", "IsSchoolUserExistsNew=status:401", "student one",
          SSOAuth::kNotValidatedMessage},
-        {"a web page instead of a record", "IsSchoolUserExistsNew=html", "student one", SSOAuth::kNotValidatedMessage},
+        {"a web page instead of a record", "IsSchoolUserExistsNew=html", "student one",
+         SSOAuth::kNotValidatedMessage},
         {"null", "IsSchoolUserExistsNew=null", "student one", SSOAuth::kNotValidatedMessage},
         {"no reply", "IsSchoolUserExistsNew=drop", "student one", SSOAuth::kUnreachableMessage},
     };

@@ -1,0 +1,182 @@
+// The partner build: a host app launches one experiment over the host bridge with
+// "bundle address,user id,mail address"; the missing videos come first with their counter, then
+// the bundle, whose sign-on validates the user; back in "LoadAssetBundle" the host is told.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../AppScene.h"
+#include "../BundleZip.h"
+#include "../ShellServer.h"
+#include "engine/platform/FakeHost.h"
+#include "shell/SSOAuth.h"
+#include "shell/SendRequest.h"
+
+namespace fs = std::filesystem;
+using namespace shelltest;
+using engine::Prefs;
+
+namespace {
+
+class PartnerBuild : public ShellServerTest {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = std::make_unique<FixtureRoot>();
+        for (const char* f : {"schools.json", "users.json", "subjects.json", "config.json"})
+            root_->CopyFile(DemoRoot() + "/" + f, f);
+        fs::create_directories(root_->path() + "/files/bundles");
+        ASSERT_TRUE(WriteBundle(root_->path() + "/files/bundles/car-skidding.bundle", "car-skidding",
+                                {{"scenes/CarSkidding.json", DemoExperimentScene()}}));
+        for (const char* v : {"a.mp4", "b.mp4", "c.mp4"})
+            root_->Write(std::string("files/videos/") + v, std::string(4096, 'v'));
+        StartServer(root_->path());
+    }
+    static void TearDownTestSuite() {
+        StopServer();
+        root_.reset();
+    }
+    void SetUp() override {
+        ShellServerTest::SetUp();
+        FreshProcess();
+        host_ = std::make_shared<engine::FakeHost>();
+        engine::HostBridge::SetTransport(host_);
+    }
+    void TearDown() override {
+        FreshProcess();
+        ShellServerTest::TearDown();
+    }
+
+    // The start scene "LoadAssetBundle" with these videos named on it, as build scene 0.
+    void LoadStartScene(engine::testkit::TestWorld& world, const std::vector<std::string>& videos) {
+        std::string text = ReadText(std::string(QUILLET_SOURCE_DIR) + "/content/app/LoadAssetBundle.json");
+        std::string list;
+        for (const auto& v : videos)
+            list += (list.empty() ? "\"" : ", \"") + Http("/files/videos/" + v) + "\"";
+        const std::string empty = "\"VideoURLs\": []";
+        text.replace(text.find(empty), empty.size(), "\"VideoURLs\": [" + list + "]");
+        const fs::path file = world.dataFolder() / "LoadAssetBundle.json";
+        std::ofstream(file) << text;
+        auto loaded = world.LoadSceneFile(file.string());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+    }
+    static std::string Launch(const std::string& user) {
+        return Http("/files/bundles/car-skidding.bundle") + ",Demo School," + user;
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+    static fs::path Video(const std::string& name) {
+        return fs::path(engine::AppFolders::PersistentDataPath()) / name;
+    }
+    static int Requests(const std::string& what) {
+        const std::string out = Server().Output();
+        int n = 0;
+        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    std::shared_ptr<engine::FakeHost> host_;
+    static inline std::unique_ptr<FixtureRoot> root_;
+};
+
+}  // namespace
+
+TEST_F(PartnerBuild, AHostLaunchDownloadsTheMissingVideosOpensTheExperimentAndHearsTheWayBack) {
+    engine::testkit::TestWorld world;
+    std::ofstream(Video("a.mp4").string()) << "already here";
+    LoadStartScene(world, {"a.mp4", "b.mp4", "c.mp4"});
+    world.Step();
+    SetFault("videos/b=delay:300;videos/c=delay:300");
+
+    host_->Send("SendRequest", "DeserializeAuth", Launch("student one"));
+    std::vector<std::string> counters;
+    const std::string counterPath = "Canvas/LoadingText";
+    ASSERT_TRUE(world.RunUntilWall(
+        [&] {
+            if (Scene() == "LoadAssetBundle" && AppScene::Visible("Canvas/DownloadingVideoPanel")) {
+                const std::string t = AppScene::TextOf(counterPath);
+                if (counters.empty() || counters.back() != t) counters.push_back(t);
+            }
+            return Scene() == "CarSkidding";
+        },
+        20));
+    EXPECT_EQ(counters, (std::vector<std::string>{"Downloading file :1/2", "Downloading file :2/2"}));
+    EXPECT_TRUE(fs::exists(Video("b.mp4")));
+    EXPECT_TRUE(fs::exists(Video("c.mp4")));
+    EXPECT_EQ(Requests("GET /files/videos/a.mp4"), 0);
+
+    // The experiment's sign-on validates the launched user on the pinned secure root.
+    ASSERT_TRUE(world.RunUntilWall(
+        [] { return shell::SSOAuth::instance && !shell::SSOAuth::instance->isSSOAuthEnable; }, 20));
+    EXPECT_EQ(Prefs::GetString("emailid"), "student one");
+    EXPECT_EQ(Prefs::GetString("ValidateSuccess"), "1");
+    EXPECT_TRUE(AppScene::Visible("ContextualHelp/GamePlan"));
+    EXPECT_EQ(host_->CallCount("onBackPressed"), 0);
+
+    engine::Physics::defaultSolverIterations = 30;
+    AppScene::Press("ExperimentUI/BackButton");
+    ASSERT_TRUE(world.RunUntilWall([] { return Scene() == "LoadAssetBundle"; }, 10));
+    world.Step();
+    EXPECT_EQ(host_->CallCount("onBackPressed"), 1);
+    EXPECT_EQ(engine::Physics::defaultSolverIterations, 6);
+    EXPECT_TRUE(engine::ContentBundle::GetAllLoadedBundles().empty());
+
+    // A second launch in the same process, another user: the bundle comes from the cache, the
+    // videos are all there, and the new user is the one validated.
+    const int bundleGets = Requests("GET /files/bundles/car-skidding.bundle");
+    host_->Send("SendRequest", "DeserializeAuth", Launch("lee & sam"));
+    ASSERT_TRUE(world.RunUntilWall([] { return Scene() == "CarSkidding"; }, 20));
+    ASSERT_TRUE(world.RunUntilWall(
+        [] { return shell::SSOAuth::instance && !shell::SSOAuth::instance->isSSOAuthEnable; }, 20));
+    EXPECT_EQ(Requests("GET /files/bundles/car-skidding.bundle"), bundleGets);
+    EXPECT_EQ(Prefs::GetString("emailid"), "lee & sam");
+    AppScene::Press("ExperimentUI/BackButton");
+    ASSERT_TRUE(world.RunUntilWall([] { return Scene() == "LoadAssetBundle"; }, 10));
+    world.Step();
+    EXPECT_EQ(host_->CallCount("onBackPressed"), 2);
+}
+
+TEST_F(PartnerBuild, AFailedVideoLeavesNoFileAndTheBundleStillOpens) {
+    engine::testkit::TestWorld world;
+    LoadStartScene(world, {"b.mp4", "missing.mp4"});
+    world.Step();
+    SetFault("videos/b=status:500");
+    host_->Send("SendRequest", "DeserializeAuth", Launch("student one"));
+    ASSERT_TRUE(world.RunUntilWall([] { return Scene() == "CarSkidding"; }, 20));
+    EXPECT_FALSE(fs::exists(Video("b.mp4")));
+    EXPECT_FALSE(fs::exists(Video("missing.mp4")));
+    EXPECT_TRUE(world.log().Contains("not downloaded"));
+}
+
+TEST_F(PartnerBuild, ABadLaunchTextIsRefusedWithADiagnosticAndNothingStarts) {
+    const std::string cases[] = {"", "only one piece",
+                                 Http("/files/bundles/car-skidding.bundle") + ",Demo School",
+                                 ",Demo School,student one"};
+    for (const auto& launch : cases) {
+        SCOPED_TRACE(launch);
+        engine::testkit::TestWorld world;
+        LoadStartScene(world, {});
+        world.Step();
+        host_->Send("SendRequest", "DeserializeAuth", launch);
+        world.RunUntilWall([] { return false; }, 0.3);
+        EXPECT_EQ(Scene(), "LoadAssetBundle");
+        EXPECT_TRUE(world.log().Contains("partner launch refused"));
+        EXPECT_EQ(AppScene::TextOf("Canvas/LoadingText").rfind("This experiment could not be opened: ", 0),
+                  0u);
+        EXPECT_FALSE(AppScene::Visible("Canvas/DownloadingABPanel"));
+    }
+    EXPECT_EQ(host_->CallCount("onBackPressed"), 0);
+}
+
+TEST_F(PartnerBuild, AMissingBundleIsShownAndTheStartSceneStays) {
+    engine::testkit::TestWorld world;
+    LoadStartScene(world, {});
+    world.Step();
+    host_->Send("SendRequest", "DeserializeAuth",
+                Http("/files/bundles/nothing.bundle") + ",Demo School,student one");
+    ASSERT_TRUE(world.RunUntilWall(
+        [] {
+            return AppScene::TextOf("Canvas/LoadingText").rfind("Download Failed with 404, reason: ", 0) == 0;
+        },
+        10));
+    EXPECT_EQ(Scene(), "LoadAssetBundle");
+}
