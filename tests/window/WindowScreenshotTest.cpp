@@ -276,6 +276,25 @@ TEST_F(WindowTest, ThePointerKeysAndTypingOfTheWindowReachTheScene) {
     world.Step();
     EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Escape));
 
+    // A finger on the screen is a touch at its place (y counted up from the bottom).
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 0;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.75f;
+    Push(finger);
+    world.Step();
+    world.Step();
+    ASSERT_EQ(engine::Input::touchCount, 1);
+    EXPECT_NEAR(engine::Input::GetTouch(0).position.x, 0.25f * engine::Screen::width(), 1);
+    EXPECT_NEAR(engine::Input::GetTouch(0).position.y, 0.25f * engine::Screen::height(), 1);
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+    world.Step();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(engine::Input::touchCount, 0);
+
     // The drop-down opens a list under it; a click on its second row chooses that option.
     auto* dropdown = GameObject::Find("Canvas/SidePanel/ShapeDropdown")->GetComponent<engine::Dropdown>();
     Rect dd = ScreenBox("Canvas/SidePanel/ShapeDropdown");
