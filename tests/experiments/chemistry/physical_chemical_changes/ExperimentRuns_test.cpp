@@ -40,7 +40,8 @@ const ExperimentRun kRuns[] = {
     {"Breaking of eggs",
      [](RunLab& t) {
          t.ClickPart("Egg");
-         EXPECT_TRUE(t.Until([] { return Shown("BrokenEgg"); }, 2)) << "the broken egg shows after the first step";
+         EXPECT_TRUE(t.Until([] { return Shown("BrokenEgg"); }, 2))
+             << "the broken egg shows after the first step";
          t.ClickPart("Burner");
          // The burner's step lasts 16 s + 4 s of time lapse before the spoon is awaited.
          t.world.RunFor(10);
@@ -50,7 +51,8 @@ const ExperimentRun kRuns[] = {
          EXPECT_FALSE(Shown("FastForwardSign"));
          t.ClickPart("Spoon");
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
-         EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"), "Is breaking an egg a change of shape or of state?");
+         EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"),
+                   "Is breaking an egg a change of shape or of state?");
          Press("EggQuestion/State");  // wrong: the panel stays for another try
          t.world.RunFor(2.2f);
          EXPECT_TRUE(Shown("EggQuestion"));
@@ -182,12 +184,13 @@ TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     EXPECT_FALSE(ResetHintShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Experiments, RunLab, ::testing::Range(0, 7), [](const ::testing::TestParamInfo<int>& info) {
-    std::string n = kRuns[info.param].experiment;
-    std::string out;
-    for (char c : n)
-        if (std::isalnum(static_cast<unsigned char>(c))) out += c;
-    return out;
-});
+INSTANTIATE_TEST_SUITE_P(Experiments, RunLab, ::testing::Range(0, 7),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string n = kRuns[info.param].experiment;
+                             std::string out;
+                             for (char c : n)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+                             return out;
+                         });
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The module's shell, switcher and bus as the student meets them: tab bar, experiment buttons,
 // reset, pause, labels, and the parts' listeners surviving resets.
-#include "engine/core/Log.h"
-#include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
 namespace {
@@ -23,4 +26,71 @@ TEST_F(ChangesLab, BuildsTheTabBarFromTheTabTree) {
               "Canvas/TabBar/Physical Changes/subTab_Physical Changes/Breaking of eggs");
     EXPECT_TRUE(world.log().Contains("s: Physical Changes"));
 }
+}  // namespace
+
+namespace {
+
+using namespace pcc_test;
+using namespace PhysicalAndChemicalChanges;
+
+TEST_F(ChangesLab, AnExperimentButtonShowsThatActivityAloneAndRewiresReset) {
+    Choose("Crystallization");
+    EXPECT_TRUE(Shown("Controller/Crystallization"));
+    Choose("Breaking of eggs");
+    EXPECT_TRUE(Shown("Controller/Breaking of eggs"));
+    EXPECT_FALSE(Shown("Controller/Crystallization"));
+    EXPECT_FALSE(UIManager::instance->ExperimentButton("Breaking of eggs")->interactable);
+    EXPECT_TRUE(UIManager::instance->ExperimentButton("Crystallization")->interactable);
+    // The reset button restarts the experiment chosen last only.
+    std::vector<std::string> resets;
+    EventManager::StartListening("resetExperiment",
+                                 [&](const std::any& a) { resets.push_back(kit::ArgText(a)); });
+    Press("Canvas/ResetButton");
+    EXPECT_EQ(resets, std::vector<std::string>{"Breaking of eggs"});
+}
+
+TEST_F(ChangesLab, TheLaboratoryRoomHidesForTheOutdoorExperiments) {
+    Choose("Burning of wood");
+    EXPECT_FALSE(Shown("Simulationlab"));
+    Choose("Ice & Water");
+    EXPECT_TRUE(Shown("Simulationlab"));
+}
+
+TEST_F(ChangesLab, PauseSpeedAndOpeningATab) {
+    auto* slider = Obj("Canvas/BurnerHeatSlider")->GetComponent<engine::Slider>();
+    slider->set_value(2);
+    EXPECT_EQ(engine::Time::timeScale, 3);
+    Press("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    Press("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1) << "a second pause resumes at normal speed, not 3";
+    Press("Canvas/PauseButton");
+    Press("Canvas/TabBar/Chemical Changes");
+    EXPECT_EQ(engine::Time::timeScale, 1) << "opening a tab ends a pause";
+}
+
+TEST_F(ChangesLab, TheLabelsButtonFlipsEachLabel) {
+    ASSERT_TRUE(Shown("Label0"));
+    Press("Canvas/LabelsButton");
+    EXPECT_FALSE(Shown("Label0"));
+    EXPECT_TRUE(Shown("Label1"));
+    EXPECT_TRUE(Shown("Label2"));
+    EXPECT_TRUE(world.log().Contains("3"));
+}
+
+TEST_F(ChangesLab, PartsOfAResetApparatusStaySilentOnTheBus) {
+    Choose("Breaking of eggs");
+    auto* bus = kit::ModuleEventBus::Find(EventManager::kChannel);
+    ASSERT_NE(bus, nullptr);
+    int before = bus->ListenerCount("interact");
+    Press("Canvas/ResetButton");
+    world.Step();
+    Press("Canvas/ResetButton");
+    world.Step();
+    // The destroyed parts' listeners are skipped and dropped; only the new parts answer.
+    EventManager::TriggerEvent("interact", std::string("Egg"));
+    EXPECT_LE(bus->ListenerCount("interact"), before);
+    EXPECT_TRUE(world.log().Contains("EVENT: egg_1"));
+}
+
 }  // namespace

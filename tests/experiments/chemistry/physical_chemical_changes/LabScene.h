@@ -13,8 +13,8 @@
 
 namespace pcc_test {
 
-inline const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json";
+inline const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+                                  "/tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json";
 
 inline engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
 

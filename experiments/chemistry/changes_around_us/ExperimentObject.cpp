@@ -1,0 +1,287 @@
+#include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
+
+namespace ChangesAroundUs {
+
+using engine::GameObject;
+using engine::Log;
+
+bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
+
+kit::LabFrameSettings LabSettings() {
+    kit::LabFrameSettings s;
+    s.bus = EventManager::kChannel;
+    s.tourSequence = {
+        "Making pizza base",  "Weighing objects",           "Filtering sand",
+        "Melting & Freezing", "Evaporation & Condensation", "Expansion & Contraction: Cartwheel",
+        kRailTracks};
+    s.outdoorExperiments = {kRailTracks};
+    return s;
+}
+
+GameObject* ExperimentObject::FindInActiveByName(const std::string& name) {
+    return kit::TabbedLabUI::FindInActiveByName(name);
+}
+
+void ExperimentObject::Enable() {
+    gameObject()->SetActive(true);
+    DisableUI();
+    if (!childObject()) {
+        EnableSimulationLab();
+        if (!InferenceText.empty() && InferencePanel) {
+            InferencePanel->SetTexts(InferenceHeader, InferenceText);
+            InferencePanel->FirstClick = true;
+        }
+    }
+    OnActivate();
+    if (ShowGuidedText::instance) ShowGuidedText::instance->guidedText = currentGuidedText;
+}
+
+void ExperimentObject::Disable() {
+    if (ReversableQuiz) ReversableQuiz->SetActive(false);
+    kit::StepSequencer::Disable();
+    finished_ = false;
+}
+
+void ExperimentObject::DisableUI() {
+    for (auto& g : UIElementsOFCameraToDisable)
+        if (g) g->SetActive(false);
+}
+
+void ExperimentObject::EnableSimulationLab() {
+    auto labs = kit::TabbedLabUI::FindInActiveObjectsByTag("Labs");
+    for (auto* l : labs) l->SetActive(false);
+    if (currentSimulationLab)
+        currentSimulationLab->SetActive(true);
+    else if (!labs.empty())
+        labs.front()->SetActive(true);
+}
+
+void ExperimentObject::ShowReversableQuiz() {
+    if (ReversableQuiz) ReversableQuiz->SetActive(true);
+}
+
+void ExperimentObject::WOExpOver() { StartCoroutine(ShowResetInstruction()); }
+void ExperimentObject::StartShowingInstrutions() { StartCoroutine(ShowResetInstruction()); }
+
+bool ExperimentObject::Reversable() const {
+    int i = CurrentObjectIndex();
+    return i >= 0 && i < static_cast<int>(isReversable.size()) && isReversable[i];
+}
+
+void ExperimentObject::TriggerEvent(const std::string& eventName) {
+    Log::Info("EVENT: " + eventName);
+    int index = currentObjectIndex();
+    if (finished_ || index >= static_cast<int>(interactionSequence.size()))
+        Log::Error("Interaction sequence array out of bound");
+    else
+        StopBlinking(interactionSequence[index].get());
+    // A snapshot: a reaction may change the apparatus.
+    auto parts = refObjects;
+    for (auto& part : parts) {
+        if (!part || !part->HasTrigger(eventName)) continue;
+        Reactions(part.get(), eventName);
+        if (!part) continue;
+        engine::Animator* a = bench::AnimatorOf(part->gameObject());
+        if (a && a->HasState(0, eventName))
+            a->Play(eventName);
+        else
+            Log::Info("No Animation required");
+        StartCoroutine(SwitchToNext(part, eventName));
+    }
+}
+
+engine::Routine ExperimentObject::SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part,
+                                               std::string eventName) {
+    int index = currentObjectIndex();
+    bool dynamic = index < static_cast<int>(isDynamicSwitch.size()) && isDynamicSwitch[index] && !TourOn();
+    engine::Ref<engine::Animator> animator = part ? bench::AnimatorOf(part->gameObject()) : nullptr;
+    auto passed = [animator] { return !animator || bench::PastEnd(animator.get()); };
+    if (animator) {
+        co_await engine::WaitUntil(passed);
+        co_await engine::WaitUntil(passed);
+    } else if (!dynamic) {
+        co_await engine::WaitForSeconds(5);
+    }
+    if (dynamic) {
+        bool showQuiz = true;
+        co_await FollowUp(eventName, &showQuiz);
+        if (showQuiz) {
+            co_await engine::WaitForSeconds(1);
+            ShowReversableQuiz();
+            co_await engine::WaitUntil([] {
+                GameObject* canvas = GameObject::Find("UICanvas");
+                GameObject* quiz = bench::Child(canvas, 0);
+                return !quiz || !quiz->activeInHierarchy();
+            });
+        }
+    } else {
+        ObjReaction = nullptr;
+    }
+    int steps = static_cast<int>(interactionSequence.size());
+    if (currentObjectIndex() + 1 >= steps) {
+        // The last step: the end is this module's own (gated by isExpOver).
+        if (!finished_) {
+            finished_ = true;
+            StartCoroutine(ShowResetInstruction());
+        }
+    } else {
+        Advance();
+    }
+}
+
+engine::Routine ExperimentObject::ShowResetInstruction() {
+    co_await engine::WaitUntil([] {
+        GameObject* quiz = bench::Child(GameObject::Find("UICanvas"), 0);
+        return !quiz || !quiz->activeInHierarchy();
+    });
+    if (!isExpOver) co_return;
+    Log::Info("Gonna SHow instruction now");
+    if (!InferenceText.empty() && InferencePanel) {
+        InferencePanel->ShowInference(InferenceHeader, InferenceText, 1);
+        InferencePanel->FirstClick = true;
+    }
+    co_await engine::WaitForSeconds(10);
+    while (GameObject::Find("TemperatureQuiz")) co_await engine::WaitForSeconds(2);
+    if (!resetButton) co_return;
+    if (TourOn()) {
+        resetButton->interactable = true;
+        bench::Show(bench::Child(resetButton->gameObject(), 0), true);
+    } else {
+        bench::Show(bench::Child(resetButton->gameObject(), 1), true);
+    }
+}
+
+// ---- timed actions ----
+
+engine::Routine ExperimentObject::StartTimeLapseAfterDelay(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    EventManager::TriggerEvent("TimeLapse", std::string("Start"));
+}
+
+engine::Routine ExperimentObject::StopTimeLapseAfterDelay(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    EventManager::TriggerEvent("TimeLapse", std::string("Stop"));
+}
+
+engine::Routine ExperimentObject::StartBoiling() {
+    co_await engine::WaitForSeconds(6);
+    GameObject* beaker = bench::FindActive("Beaker");
+    bench::PlayState(beaker, "Boilling");
+    bench::Show(bench::Child(beaker, 4), true);
+}
+
+engine::Routine ExperimentObject::StartClockAfter() {
+    co_await engine::WaitForSeconds(8);
+    bench::PlayState(bench::FindActive("Beaker"), "Beaker_Water_Color");
+    EventManager::TriggerEvent("TimeLapse", std::string("Start"));
+}
+
+engine::Routine ExperimentObject::PauseWhile(std::function<bool()> condition) {
+    if (!condition) co_return;
+    co_await engine::WaitUntil(condition);
+}
+
+namespace {
+void SetRenderers(GameObject* go, bool on) {
+    if (!go) return;
+    for (auto* r : go->GetComponents<engine::Renderer>()) r->set_enabled(on);
+}
+}  // namespace
+
+engine::Routine ExperimentObject::EnableGameObjectAfterDelay(float t, engine::Ref<GameObject> obj) {
+    co_await engine::WaitForSeconds(t);
+    if (obj) obj->SetActive(true);
+}
+engine::Routine ExperimentObject::DisableGameObjectAfterDelay(float t, engine::Ref<GameObject> obj) {
+    co_await engine::WaitForSeconds(t);
+    if (obj) obj->SetActive(false);
+}
+engine::Routine ExperimentObject::EnableRendererAfterDelay(float t, engine::Ref<GameObject> obj) {
+    co_await engine::WaitForSeconds(t);
+    SetRenderers(obj.get(), true);
+}
+engine::Routine ExperimentObject::DisableRendererAfterDelay(float t, engine::Ref<GameObject> obj) {
+    co_await engine::WaitForSeconds(t);
+    SetRenderers(obj.get(), false);
+}
+engine::Routine ExperimentObject::PlayAnimationAfterDelay(float t, engine::Ref<GameObject> obj,
+                                                          std::string state) {
+    co_await engine::WaitForSeconds(t);
+    bench::PlayState(obj.get(), state);
+}
+
+// ---- heating bench leftovers ----
+
+void ExperimentObject::FixedUpdate() {
+    if (isFlameOn) {
+        ChangeBurnerSpeed();
+    } else if (BurnerSpeedUI) {
+        BurnerSpeedUI->SetActive(false);
+        engine::Time::timeScale = 1;
+    }
+}
+
+void ExperimentObject::ChangeBurnerSpeed() {
+    if (!BurnerSpeedUI) return;
+    BurnerSpeedUI->SetActive(true);
+    auto* slider = BurnerSpeedUI->GetComponentInChildren<engine::Slider>(true);
+    if (!slider) return;
+    int n = static_cast<int>(slider->value());
+    engine::Time::timeScale = static_cast<float>(n);
+    float size = n == 1 ? 0.3f : n == 2 ? 0.6f : n == 3 ? 1.0f : -1.f;
+    if (size >= 0)
+        if (auto* m = bench::FirstMaterial(bench::FindActive("Bunsane_Plane Variant")))
+            m->SetFloat("_Flame_Size", size);
+}
+
+void ExperimentObject::ShowHideConvectionsArrows() {
+    GameObject* arrows = bench::ChildPath(bench::FindActive("PotasiumEffect"), {0, 1});
+    if (!arrows) return;
+    bool shown = arrows->activeInHierarchy();
+    arrows->SetActive(!shown);
+    if (ShowHideConvectionButton)
+        kit::SetText(kit::FindTextComponent(ShowHideConvectionButton->gameObject()),
+                     shown ? "Show Movement" : "Hide Movement");
+}
+
+void ExperimentObject::ResetTitration() {
+    EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
+    static const char* const kParts[] = {"Beaker_1",
+                                         "Beaker_2",
+                                         "Magnetic_Bead",
+                                         "Pipette",
+                                         "Phenolphthalein_Bottel_Cap",
+                                         "Burette_Start_Titration",
+                                         "Bowl",
+                                         "Spatula",
+                                         "Conical_Flask",
+                                         "NaOH_Pallets_Bottle_Cap",
+                                         "Measuring_Cylinder",
+                                         "Hydrochloric_Acid_Bottle",
+                                         "Hydrochloric_Acid_Bottle_Cap"};
+    for (auto& p : refObjects) {
+        if (!p) continue;
+        for (const char* n : kParts)
+            if (p->animationTrigger == n) bench::PlayState(p->gameObject(), "Default");
+    }
+    for (auto& p : refObjects)
+        if (p && (p->animationTrigger == "Pipette" || p->animationTrigger == "Bowl" ||
+                  p->animationTrigger == "Beaker_1"))
+            p->toggleState = 0;
+}
+
+}  // namespace ChangesAroundUs

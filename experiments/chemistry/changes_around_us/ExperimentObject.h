@@ -1,0 +1,92 @@
+#pragma once
+// The step sequencer of one experiment activity: the kit's sequencer (apparatus copy, one awaited
+// part at a time, idle outline, tour bubbles, reset) with this module's event script
+// (ExperimentEvents.cpp): the bench's reactions to each part, the follow-ups of dynamic steps, the
+// reversible-or-irreversible question after a step and the end gated by `isExpOver`.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
+#include "experiments/kit/sequencer/StepSequencer.h"
+
+namespace engine {
+class Button;
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace ChangesAroundUs {
+
+class ExperimentObject : public kit::StepSequencer {
+  public:
+    ExperimentObject() { settings = LabSettings(); }
+
+    engine::Ref<engine::GameObject> BurnerSpeedUI;
+    engine::Ref<engine::Component> softBoardText;
+    std::vector<std::string> softBoardFormulae;
+    engine::Ref<InferencePanelSetText> InferencePanel;
+    std::string InferenceHeader, InferenceText;
+    std::vector<engine::Ref<engine::GameObject>> UIElementsOFCameraToDisable;
+    engine::Ref<engine::GameObject> graph;
+    engine::Ref<engine::Button> ShowHideConvectionButton;
+    engine::Ref<engine::GameObject> ObjReaction;
+    bool isFlameOn = false;
+    std::vector<bool> isReversable;
+    engine::Ref<engine::GameObject> ReversableQuiz;
+    engine::Ref<engine::GameObject> weightObjectLeft, weightObjectRight;
+    engine::Ref<engine::GameObject> currentSimulationLab;
+    std::string currentGuidedText;
+    bool isExpOver = true;
+
+    void Enable() override;
+    void Disable() override;
+    void FixedUpdate() override;
+
+    void TriggerEvent(const std::string& eventName);
+    engine::Routine SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName);
+    engine::Routine ShowResetInstruction();
+
+    // The index of the awaited step (the number of steps once the last one is done).
+    int CurrentObjectIndex() const { return currentObjectIndex() + (finished_ ? 1 : 0); }
+    bool Reversable() const;
+
+    // Timed routines of the event script.
+    engine::Routine StartTimeLapseAfterDelay(float delay);
+    engine::Routine StopTimeLapseAfterDelay(float delay);
+    engine::Routine StartBoiling();
+    engine::Routine StartClockAfter();
+    engine::Routine ShowBunsenBurnerOffMessage();
+    engine::Routine HandleWeighingExperiment();
+    engine::Routine PauseWhile(std::function<bool()> condition);
+    engine::Routine EnableGameObjectAfterDelay(float t, engine::Ref<engine::GameObject> obj);
+    engine::Routine DisableGameObjectAfterDelay(float t, engine::Ref<engine::GameObject> obj);
+    engine::Routine EnableRendererAfterDelay(float t, engine::Ref<engine::GameObject> obj);
+    engine::Routine DisableRendererAfterDelay(float t, engine::Ref<engine::GameObject> obj);
+    engine::Routine PlayAnimationAfterDelay(float t, engine::Ref<engine::GameObject> obj, std::string state);
+
+    void DisableUI();
+    void EnableSimulationLab();
+    void ShowReversableQuiz();
+    void WOExpOver();
+    void StartShowingInstrutions();
+
+    // Burner speed, convection arrows and the titration reset of the heating benches.
+    void ChangeBurnerSpeed();
+    void ShowHideConvectionsArrows();
+    void ResetTitration();
+
+    static engine::GameObject* FindInActiveByName(const std::string& name);
+
+  private:
+    void Reactions(kit::InteractiveObjectTrigger* part, const std::string& e);
+    // Runs the follow-up of a dynamic step; false when the follow-up replaces the quiz.
+    engine::Routine FollowUp(std::string e, bool* showQuiz);
+    bool finished_ = false;
+};
+
+}  // namespace ChangesAroundUs

@@ -1,0 +1,117 @@
+#pragma once
+// The module's frame: the kit's tabbed-lab classes under the names this module's scenes use, each
+// configured for this module (bus, tour, outdoor experiment, the bench clock).
+#include "experiments/chemistry/bench_common/EventStopwatch.h"
+#include "experiments/chemistry/bench_common/InferencePanel.h"
+#include "experiments/chemistry/changes_around_us/EventManager.h"
+#include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/ActivityInterface.h"
+#include "experiments/kit/labframe/ControlUIObject.h"
+#include "experiments/kit/labframe/Model.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/panels/GraphViewer.h"
+#include "experiments/kit/panels/PHMeter.h"
+#include "experiments/kit/parts/HandleLabel.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
+#include "experiments/kit/parts/Markers.h"
+#include "experiments/kit/parts/ObserveTrigger.h"
+#include "experiments/kit/tabtree/TabTreeRecords.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace ChangesAroundUs {
+
+using LabData = kit::LabData;
+using MainTab = kit::MainTab;
+using SubTab = kit::SubTab;
+using SubTab2 = kit::SubTab2;
+using ActivityInterface = kit::ActivityInterface;
+using ControlUIObject = kit::ControlUIObject;
+using Model = kit::Model;
+using Label = kit::Label;
+using InstructionObject = kit::InstructionObject;
+using HandleLabel = kit::HandleLabel;
+
+constexpr const char* kRailTracks = "Expansion & Contraction: Rail Tracks";
+
+// This module's differences from the kit's template.
+kit::LabFrameSettings LabSettings();
+
+class UIManager : public kit::TabbedLabUI {
+  public:
+    static inline engine::Ref<UIManager> instance;
+    UIManager() { settings = LabSettings(); }
+    void Awake() override { instance = this; }
+};
+
+class Controller : public kit::ActivityController {
+  public:
+    static inline engine::Ref<Controller> instance;
+    Controller() { settings = LabSettings(); }
+    void Awake() override {
+        instance = this;
+        kit::ActivityController::Awake();
+    }
+};
+
+class InstructionDataScript : public kit::GuidedTour {
+  public:
+    static inline engine::Ref<InstructionDataScript> instance;
+    InstructionDataScript() { bus = EventManager::kChannel; }
+    void Awake() override {
+        instance = this;
+        kit::GuidedTour::Awake();
+    }
+};
+
+class MouseMovement : public kit::OrbitCamera {
+  public:
+    static inline engine::Ref<MouseMovement> instance;
+    MouseMovement() { bus = EventManager::kChannel; }
+    void Awake() override {
+        instance = this;
+        kit::OrbitCamera::Awake();
+    }
+};
+
+class CameraSwitch : public kit::ViewSwitch {
+  public:
+    static inline engine::Ref<CameraSwitch> instance;
+    CameraSwitch() { bus = EventManager::kChannel; }
+    void Awake() override {
+        instance = this;
+        kit::ViewSwitch::Awake();
+    }
+};
+
+class MouseCursor : public kit::PointerGuard {};
+class CameraLookAt : public kit::FaceCamera {};
+
+class InteractiveObjectTrigger : public kit::InteractiveObjectTrigger {
+  public:
+    InteractiveObjectTrigger() { bus = EventManager::kChannel; }
+};
+
+class ObserveTrigger : public kit::ObserveTrigger {
+  public:
+    ObserveTrigger() { bus = EventManager::kChannel; }
+};
+
+// The bench stopwatch: "StartClock" and "TimeLapse" on this module's bus.
+class ClockController : public bench::EventStopwatch {
+  public:
+    ClockController() { bus = EventManager::kChannel; }
+};
+
+class InferencePanelSetText : public bench::InferencePanel {
+  public:
+    static inline engine::Ref<InferencePanelSetText> instance;
+    void Awake() override { instance = this; }
+};
+
+class GraphViewer : public kit::GraphViewer {};
+class PHMeter : public kit::PHMeter {};
+
+}  // namespace ChangesAroundUs

@@ -1,0 +1,148 @@
+// The changes-around-us module's classes, by the names its scenes use.
+#include "engine/anim/Animator.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/bench_common/BoolListCodec.h"
+#include "experiments/chemistry/changes_around_us/AnswerProvider.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/chemistry/changes_around_us/QuizController.h"
+#include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
+#include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
+#include "experiments/chemistry/changes_around_us/Thermameter.h"
+#include "experiments/chemistry/changes_around_us/TrainController.h"
+#include "experiments/chemistry/changes_around_us/WeightExpController.h"
+
+using namespace ChangesAroundUs;
+using engine::Behaviour;
+using engine::Class;
+
+#define CAU "ChangesAroundUs."
+
+QUILLET_REGISTER(ChangesAroundUsModule) {
+    Class<EventManager, kit::ModuleEventBus>(CAU "EventManager");
+    Class<UIManager, kit::TabbedLabUI>(CAU "UIManager");
+    Class<Controller, kit::ActivityController>(CAU "Controller");
+    Class<InstructionDataScript, kit::GuidedTour>(CAU "InstructionDataScript");
+    Class<MouseMovement, kit::OrbitCamera>(CAU "MouseMovement");
+    Class<CameraSwitch, kit::ViewSwitch>(CAU "CameraSwitch");
+    Class<MouseCursor, kit::PointerGuard>(CAU "MouseCursor");
+    Class<CameraLookAt, kit::FaceCamera>(CAU "CameraLookAt");
+    Class<ChangesAroundUs::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
+        CAU "InteractiveObjectTrigger");
+    Class<ChangesAroundUs::ObserveTrigger, kit::ObserveTrigger>(CAU "ObserveTrigger");
+    Class<HandleLabel, Behaviour>(CAU "HandleLabel");
+    Class<Label, Behaviour>(CAU "Label");
+    Class<InstructionObject, Behaviour>(CAU "InstructionObject");
+    Class<ChangesAroundUs::ClockController, bench::EventStopwatch>(CAU "ClockController");
+    Class<InferencePanelSetText, bench::InferencePanel>(CAU "InferencePanelSetText");
+    Class<ChangesAroundUs::GraphViewer, kit::GraphViewer>(CAU "GraphViewer");
+    Class<ChangesAroundUs::PHMeter, kit::PHMeter>(CAU "PHMeter");
+
+    using EO = ExperimentObject;
+    Class<EO, kit::StepSequencer>(CAU "ExperimentObject")
+        .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
+        .Field("softBoardText", &EO::softBoardText)
+        .Field("softBoardFormulae", &EO::softBoardFormulae)
+        .Field("InferencePanel", &EO::InferencePanel)
+        .Field("InferenceHeader", &EO::InferenceHeader)
+        .Field("InferenceText", &EO::InferenceText)
+        .Field("UIElementsOFCameraToDisable", &EO::UIElementsOFCameraToDisable)
+        .Field("graph", &EO::graph)
+        .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
+        .Field("isFlameOn", &EO::isFlameOn)
+        .Field("isDynamicSwitch", static_cast<std::vector<bool> EO::*>(&EO::isDynamicSwitch))
+        .Field("isReversable", &EO::isReversable)
+        .Field("ReversableQuiz", &EO::ReversableQuiz)
+        .Field("currentSimulationLab", &EO::currentSimulationLab)
+        .Field("currentGuidedText", &EO::currentGuidedText)
+        .Field("isExpOver", &EO::isExpOver)
+        .Method("Enable", &EO::Enable)
+        .Method("Disable", &EO::Disable)
+        .Method("TriggerEvent", &EO::TriggerEvent)
+        .Method("WOExpOver", &EO::WOExpOver)
+        .Method("StartShowingInstrutions", &EO::StartShowingInstrutions)
+        .Method("ShowReversableQuiz", &EO::ShowReversableQuiz)
+        .Method("DisableUI", &EO::DisableUI)
+        .Method("EnableSimulationLab", &EO::EnableSimulationLab)
+        .Method("ChangeBurnerSpeed", &EO::ChangeBurnerSpeed)
+        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
+        .Method("ResetTitration", &EO::ResetTitration)
+        .Method("StartBoiling", &EO::StartBoiling)
+        .Method("StartClockAfter", &EO::StartClockAfter);
+
+    Class<Thermameter, Behaviour>(CAU "Thermameter")
+        .Field("speed", &Thermameter::speed)
+        .Field("Temp_limit_Max", &Thermameter::Temp_limit_Max)
+        .Field("Temp_limit_Min", &Thermameter::Temp_limit_Min)
+        .Field("displayText", &Thermameter::displayText)
+        .Field("start", &Thermameter::start)
+        .Field("add", &Thermameter::add)
+        .Field("slider", &Thermameter::slider);
+
+    Class<ShowGuidedText, Behaviour>(CAU "ShowGuidedText")
+        .Field("guidedText", &ShowGuidedText::guidedText)
+        .Field("currentText", &ShowGuidedText::currentText);
+    Class<ClampLocationOfInstructions, Behaviour>(CAU "ClampLocationOfInstructions");
+
+    using RQ = ReversibleQuizController;
+    Class<RQ, Behaviour>(CAU "ReversibleQuizController")
+        .Field("submitButton", &RQ::submitButton)
+        .Field("reversibleButton", &RQ::reversibleButton)
+        .Field("irreversibleButton", &RQ::irreversibleButton)
+        .Field("correctAnswer", &RQ::correctAnswer)
+        .Field("PanelToBlock", &RQ::PanelToBlock)
+        .Method("SelectReversibleButton", &RQ::SelectReversibleButton)
+        .Method("SelectIrreversibleButton", &RQ::SelectIrreversibleButton)
+        .Method("SubmitAnswer", &RQ::SubmitAnswer);
+    Class<AnswerProvider, Behaviour>(CAU "AnswerProvider")
+        .Field("currentCorrectAnswer", &AnswerProvider::currentCorrectAnswer)
+        .Field("reversibleQuizWindow", &AnswerProvider::reversibleQuizWindow)
+        .Field("panelToBlockClick", &AnswerProvider::panelToBlockClick)
+        .Field("isExperimentOver", &AnswerProvider::isExperimentOver)
+        .Method("EnableReversibleQuiz", &AnswerProvider::EnableReversibleQuiz);
+    Class<DismissPopup, Behaviour>(CAU "DismissPopup");
+
+    engine::Record<ComponentTracker>(CAU "ComponentTracker")
+        .Field("cc", &ComponentTracker::cc)
+        .Field("oo", &ComponentTracker::oo);
+    using W = WeightExpController;
+    Class<W, Behaviour>(CAU "WeightExpController")
+        .Field("rubberWeights", &W::rubberWeights)
+        .Field("springWeights", &W::springWeights)
+        .Field("quizWindow", &W::quizWindow)
+        .Field("panelToBlockClick", &W::panelToBlockClick)
+        .Field("instructionDummy", &W::instructionDummy)
+        .Field("correctAnswer", &W::correctAnswer)
+        .Method("SetOutlineAndColiderForAll", &W::SetOutlineAndColiderForAll)
+        .Method("EnableQuiz", &W::EnableQuiz);
+    using WO = InteractiveObjectTriggerWeighingObject;
+    Class<WO, Behaviour>(CAU "InteractiveObjectTriggerWeighingObject")
+        .Field("animationTrigger", &WO::animationTrigger)
+        .Field("animationTrigger2", &WO::animationTrigger2)
+        .Field("rubber", &WO::rubber)
+        .Field("spring", &WO::spring)
+        .Field("panelToBlockClick", &WO::panelToBlockClick);
+
+    using T = TrainController;
+    Class<T, Behaviour>(CAU "TrainController")
+        .Field("temperatureDial", &T::temperatureDial)
+        .Field("seasonDial", &T::seasonDial)
+        .Field("spaceTrack", &T::spaceTrack)
+        .Field("bentTrack", &T::bentTrack)
+        .Field("connectors", &T::connectors)
+        .Field("normalTrack", &T::normalTrack)
+        .Field("bendTrack", &T::bendTrack)
+        .Field("dustCloud1", &T::dustCloud1)
+        .Field("dustCloud2", &T::dustCloud2)
+        .Field("gapTextIndicator", &T::gapTextIndicator)
+        .Field("trainButton", &T::trainButton)
+        .Field("seasonButton", &T::seasonButton)
+        .Field("gapSlider", &T::gapSlider)
+        .Field("trackStatusText", &T::trackStatusText)
+        .Field("dummyInstructions", &T::dummyInstructions)
+        .Method("PlayTrainAnimation", &T::PlayTrainAnimation)
+        .Method("SetSeason", &T::SetSeason);
+
+    Class<ChangesAroundUs::QuizController, Work_Power_And_Energy::QuizController>(CAU "QuizController");
+}

@@ -1,0 +1,168 @@
+#include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/changes_around_us/AnswerProvider.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/chemistry/changes_around_us/WeightExpController.h"
+
+namespace ChangesAroundUs {
+
+using engine::GameObject;
+
+namespace {
+template <class T>
+T* FindActiveOfType() {
+    T* found = nullptr;
+    engine::World::Current().ForEachObject(
+        [&found](GameObject* go) {
+            if (!found) found = go->GetComponent<T>();
+        },
+        false);
+    return found;
+}
+bool MarkShown(GameObject* button) {
+    for (int i : {3, 4})
+        if (GameObject* m = bench::Child(button, i); m && m->activeInHierarchy()) return true;
+    return false;
+}
+}  // namespace
+
+void ReversibleQuizController::Start() {
+    if (submitButton) submitButton->onClick.AddListener([this] { SubmitAnswer(); });
+    if (reversibleButton) reversibleButton->onClick.AddListener([this] { SelectReversibleButton(); });
+    if (irreversibleButton) irreversibleButton->onClick.AddListener([this] { SelectIrreversibleButton(); });
+    FindExperimentObject();
+}
+
+void ReversibleQuizController::FindExperimentObject() {
+    ExperimentObject* running = nullptr;
+    engine::World::Current().ForEachObject(
+        [&running](GameObject* go) {
+            if (!running)
+                if (auto* e = go->GetComponent<ExperimentObject>(); e && e->childObject()) running = e;
+        },
+        false);
+    experimentObject = running ? running : FindActiveOfType<ExperimentObject>();
+}
+
+void ReversibleQuizController::OnEnable() {
+    FindExperimentObject();
+    StartCoroutine(SetupCorrectAnswer());
+    ClearAttempt();
+}
+
+void ReversibleQuizController::ClearAttempt() {
+    currentObject = nullptr;
+    currentAnswer.clear();
+    if (submitButton) submitButton->interactable = false;
+    if (MarkShown(bench::Child(gameObject(), 1))) currentObject = bench::Child(gameObject(), 1);
+    if (MarkShown(bench::Child(gameObject(), 2))) currentObject = bench::Child(gameObject(), 2);
+    if (currentObject) {
+        for (int i : {0, 3, 4}) bench::Show(bench::Child(currentObject.get(), i), false);
+        changeNormalColorOfButton(currentObject->GetComponent<engine::Button>(), engine::Color::white());
+    }
+}
+
+void ReversibleQuizController::OnDisable() {
+    if (PanelToBlock) PanelToBlock->SetActive(false);
+}
+
+void ReversibleQuizController::ResolveAnswer() {
+    FindExperimentObject();
+    if (auto* w = FindActiveOfType<WeightExpController>()) {
+        correctAnswer = w->correctAnswer;
+        engine::Log::Info("CorrectAnsweris set to by wiehing object controller is: " + correctAnswer);
+        return;
+    }
+    correctAnswer = experimentObject && experimentObject->Reversable() ? "Reversible" : "Irreversible";
+}
+
+engine::Routine ReversibleQuizController::SetupCorrectAnswer() {
+    co_await engine::NextFrame();
+    if (FindActiveOfType<WeightExpController>()) co_await engine::WaitForSeconds(0.1f);
+    ResolveAnswer();
+}
+
+void ReversibleQuizController::Update() {
+    if (currentAnswer.empty()) {
+        if (reversibleButton) reversibleButton->interactable = true;
+        if (irreversibleButton) irreversibleButton->interactable = true;
+        return;
+    }
+    bool rev = currentAnswer == "Reversible";
+    if (!rev && currentAnswer != "Irreversible") return;
+    if (reversibleButton) bench::Show(bench::Child(reversibleButton->gameObject(), 0), rev);
+    if (irreversibleButton) bench::Show(bench::Child(irreversibleButton->gameObject(), 0), !rev);
+}
+
+void ReversibleQuizController::Select(bool reversible) {
+    engine::Button* chosen = reversible ? reversibleButton.get() : irreversibleButton.get();
+    engine::Button* other = reversible ? irreversibleButton.get() : reversibleButton.get();
+    currentAnswer = reversible ? "Reversible" : "Irreversible";
+    currentObject = chosen ? chosen->gameObject() : nullptr;
+    if (chosen) chosen->interactable = false;
+    if (other) other->interactable = true;
+    if (submitButton) submitButton->interactable = true;
+    SubmitAnswer();
+}
+
+void ReversibleQuizController::SelectReversibleButton() { Select(true); }
+void ReversibleQuizController::SelectIrreversibleButton() { Select(false); }
+
+void ReversibleQuizController::SubmitAnswer() {
+    for (auto* b : {reversibleButton.get(), irreversibleButton.get(), submitButton.get()})
+        if (b) b->interactable = false;
+    if (!currentObject) return;
+    engine::Button* b = currentObject->GetComponent<engine::Button>();
+    if (correctAnswer == currentAnswer) {
+        bench::Show(bench::Child(currentObject.get(), 3), true);
+        StartCoroutine(DisableAfterDelay(gameObject(), 1));
+        changeNormalColorOfButton(b, engine::Color{0, 1, 0, 1});
+    } else {
+        bench::Show(bench::Child(currentObject.get(), 4), true);
+        changeNormalColorOfButton(b, engine::Color{1, 0, 0, 1});
+        StartCoroutine(ResetQuiz());
+    }
+}
+
+engine::Routine ReversibleQuizController::ResetQuiz() {
+    ResolveAnswer();
+    co_await engine::WaitForSeconds(3);
+    ClearAttempt();
+}
+
+engine::Routine ReversibleQuizController::DisableAfterDelay(engine::Ref<GameObject> g, float t) {
+    co_await engine::WaitForSeconds(t);
+    if (g) g->SetActive(false);
+}
+
+engine::Routine ReversibleQuizController::EnableAfterDelay(engine::Ref<GameObject> g, float t) {
+    if (g) engine::Log::Info(g->name);
+    co_await engine::WaitForSeconds(t);
+    if (g) g->SetActive(true);
+}
+
+void ReversibleQuizController::changeNormalColorOfButton(engine::Button* button, engine::Color colour) {
+    if (!button) return;
+    engine::ColorBlock c = button->colors;
+    c.disabledColor = colour;
+    button->colors = c;
+}
+
+void DismissPopup::Update() {
+    if (!engine::Input::GetButtonDown("Fire1") && !engine::Input::GetMouseButtonDown(0)) return;
+    engine::Log::Info("go out ");
+    if (auto* a = bench::AnimatorOf(gameObject()))
+        a->Play("GoOut");
+    else
+        gameObject()->SetActive(false);
+}
+
+}  // namespace ChangesAroundUs

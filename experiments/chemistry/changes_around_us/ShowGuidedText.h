@@ -1,0 +1,36 @@
+#pragma once
+// The free-mode hint bubble: after `T` seconds without a click it shows the current experiment's
+// hint (once per hint), by its first child's text and the "ComeIN" state of its animator.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/routines/Routine.h"
+
+namespace ChangesAroundUs {
+
+class ShowGuidedText : public engine::Behaviour {
+  public:
+    static inline engine::Ref<ShowGuidedText> instance;
+
+    std::string guidedText;
+    std::string currentText;
+    bool cancelGuidedText = false;
+
+    void Awake() override { instance = this; }
+    void Start() override;
+    void Update() override;
+    void ShowGuidedTextWithDelay(float delay, const std::string& text);
+    engine::Routine ShowGuidedTextOnInactivity(float seconds);
+
+  private:
+    void ShowHint();
+    engine::Coroutine watch_;
+};
+
+// Keeps an instruction bubble within x 300..1000 and below y 400 on the screen.
+class ClampLocationOfInstructions : public engine::Behaviour {
+  public:
+    void Update() override;
+};
+
+}  // namespace ChangesAroundUs
