@@ -30,9 +30,10 @@ using SubTab2 = kit::SubTab2;
 using ActivityInterface = kit::ActivityInterface;
 using ControlUIObject = kit::ControlUIObject;
 using Model = kit::Model;
-using Label = kit::Label;
-using InstructionObject = kit::InstructionObject;
-using HandleLabel = kit::HandleLabel;
+// Own classes (not aliases) so that the scene names them as this module's.
+class Label : public kit::Label {};
+class InstructionObject : public kit::InstructionObject {};
+class HandleLabel : public kit::HandleLabel {};
 
 constexpr const char* kFirstExperiment = "Breaking of eggs";
 

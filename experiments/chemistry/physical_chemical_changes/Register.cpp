@@ -73,9 +73,9 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     Class<MouseCursor, kit::PointerGuard>(PCC "MouseCursor");
     Class<CameraLookAt, kit::FaceCamera>(PCC "CameraLookAt");
     Class<PhysicalAndChemicalChanges::ObserveTrigger, kit::ObserveTrigger>(PCC "ObserveTrigger");
-    Class<HandleLabel, Behaviour>(PCC "HandleLabel");
-    Class<Label, Behaviour>(PCC "Label");
-    Class<InstructionObject, Behaviour>(PCC "InstructionObject");
+    Class<HandleLabel, kit::HandleLabel>(PCC "HandleLabel");
+    Class<Label, kit::Label>(PCC "Label");
+    Class<InstructionObject, kit::InstructionObject>(PCC "InstructionObject");
     Class<PhysicalAndChemicalChanges::ClockController, kit::ClockController>(PCC "ClockController")
         .Method("StartClock", &PhysicalAndChemicalChanges::ClockController::StartClock)
         .Method("StartCountDown", &PhysicalAndChemicalChanges::ClockController::StartCountDown);
