@@ -1,6 +1,8 @@
 #pragma once
 // A script component: the hooks the frame loop calls, timed routines and calls by method name.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/reflect/Arg.h"
@@ -60,6 +62,7 @@ public:
 
 private:
     friend class World;
+    std::vector<std::shared_ptr<RoutineState>> routines_;  // running, so stopping one owner is cheap
     bool enabled_ = true;
     bool started_ = false;
     int updateSlot_ = -1;

@@ -336,6 +336,7 @@ Coroutine World::StartRoutine(Behaviour* owner, Routine r, const std::string& me
     s->self = s;
     s->handle.promise().state = s.get();
     routines_.push_back(s);
+    owner->routines_.push_back(s);
     ResumeRoutine(s);
     return Coroutine(s);
 }
@@ -349,6 +350,7 @@ std::shared_ptr<RoutineState> World::StartChild(RoutineState* parent, Routine r)
     s->handle.promise().state = s.get();
     parent->child = s;
     routines_.push_back(s);
+    if (s->owner) s->owner->routines_.push_back(s);
     ResumeRoutine(s);
     return s;
 }
@@ -365,6 +367,7 @@ void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
 void World::FinishRoutine(const std::shared_ptr<RoutineState>& s) {
     if (s->done) return;
     s->done = true;
+    if (s->owner) std::erase(s->owner->routines_, s);
     bool natural = s->handle && s->handle.done() && !s->stopped;
     if (s->handle) {
         if (auto err = s->handle.promise().error) {
@@ -401,10 +404,10 @@ void World::StopRoutine(const std::shared_ptr<RoutineState>& s) {
 }
 
 void World::StopRoutines(Behaviour* owner, const std::string* methodName) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == owner && !s->done && (!methodName || s->methodName == *methodName)) StopRoutine(s);
-    }
+    if (!owner || owner->routines_.empty()) return;
+    auto list = owner->routines_;  // stopping edits the owner's list
+    for (auto& s : list)
+        if (!s->done && (!methodName || s->methodName == *methodName)) StopRoutine(s);
 }
 
 int World::RoutineCount() const {

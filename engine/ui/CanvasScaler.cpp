@@ -34,6 +34,22 @@ float CanvasScaler::ComputeScaleFactor() const {
     return std::pow(2.f, std::log2(wr) * (1 - m) + std::log2(hr) * m);
 }
 
+namespace {
+std::vector<CanvasScaler*>& EnabledList() {
+    static std::vector<CanvasScaler*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<CanvasScaler*>& CanvasScaler::Enabled() { return EnabledList(); }
+
+void CanvasScaler::OnEnable() {
+    EnabledList().push_back(this);
+    Handle();
+}
+
+void CanvasScaler::OnDisable() { std::erase(EnabledList(), this); }
+
 void CanvasScaler::Handle() {
     if (auto* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas())
         c->scaleFactor = ComputeScaleFactor();

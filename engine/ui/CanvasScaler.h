@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
+#include <vector>
+
 namespace engine {
 
 class CanvasScaler : public Behaviour {
@@ -18,7 +20,10 @@ class CanvasScaler : public Behaviour {
     float matchWidthOrHeight = 0.f;
     float referencePixelsPerUnit = 100.f;
 
-    void OnEnable() override { Handle(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    // The enabled scalers, so the UI service need not search the scene every frame.
+    static const std::vector<CanvasScaler*>& Enabled();
     // The scale factor this scaler gives at the current screen size.
     float ComputeScaleFactor() const;
     // Writes it to the canvas on the same object (the UI service calls this every frame).

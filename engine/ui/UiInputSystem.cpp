@@ -259,13 +259,8 @@ void ProcessKeyboard() {
 }
 
 void ApplyScalers() {
-    World* w = World::CurrentOrNull();
-    if (!w) return;
-    w->ForEachObject(
-        [](GameObject* go) {
-            if (auto* s = go->GetComponent<CanvasScaler>(); s && s->enabled()) s->Handle();
-        },
-        false);
+    auto scalers = CanvasScaler::Enabled();  // a scaler may switch itself off while handling
+    for (CanvasScaler* s : scalers) s->Handle();
 }
 
 }  // namespace
@@ -337,8 +332,20 @@ void UiInputSystem::FrameStart() {
     auto& s = P();
     Vector2 pos{Input::mousePosition.x, Input::mousePosition.y};
     Vector2 delta = s.hasLast ? pos - s.last : Vector2{};
+    bool first = !s.hasLast;
     s.last = pos;
     s.hasLast = true;
+
+    // A resting pointer with no button, wheel or touch needs no new hit test; scenes with many
+    // objects would pay for one every frame otherwise.
+    bool buttonsBusy = false;
+    for (int b = 0; b < 3; ++b)
+        buttonsBusy = buttonsBusy || Input::GetMouseButton(b) || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
+    bool scrolled = Input::mouseScrollDelta.x != 0 || Input::mouseScrollDelta.y != 0;
+    if (!first && delta == Vector2{} && !buttonsBusy && !scrolled && Input::touchCount == 0) {
+        ProcessKeyboard();
+        return;
+    }
 
     std::vector<RaycastResult> hits;
     Raycast(pos, hits);
