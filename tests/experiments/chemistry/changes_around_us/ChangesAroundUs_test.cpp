@@ -1,0 +1,346 @@
+// The changes-around-us bench, headless at a fixed step: what the student clicks and sees.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
+#include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
+#include "experiments/chemistry/changes_around_us/Thermameter.h"
+#include "experiments/chemistry/changes_around_us/ThermameterObject.h"
+#include "experiments/chemistry/changes_around_us/TrainController.h"
+#include "experiments/chemistry/changes_around_us/WeightExpController.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace {
+
+using ChangesAroundUs::EventManager;
+using engine::GameObject;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
+
+GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
+std::string TextOf(const std::string& name) {
+    GameObject* go = Obj(name);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
+}
+bool Shown(const std::string& name) { return Obj(name) != nullptr; }
+
+struct Bench : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void Open(const std::string& experiment) {
+        EventManager::TriggerEvent("triggerExperiment", experiment);
+        world.Step();
+    }
+    // The student clicks a part whose step is awaited (its collider is on).
+    void ClickPart(const std::string& name) {
+        GameObject* go = Obj(name);
+        ASSERT_NE(go, nullptr) << name;
+        auto* c = go->GetComponent<engine::CapsuleCollider>();
+        ASSERT_TRUE(c && c->enabled()) << name << " is not awaited";
+        go->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+        world.Step();
+    }
+    bool Awaited(const std::string& name) {
+        GameObject* go = Obj(name);
+        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+        return c && c->enabled();
+    }
+    int Reading(const std::string& thermometer) {
+        return Obj(thermometer)->GetComponent<ChangesAroundUs::Thermameter>()->Temp_limit_Min;
+    }
+    void Answer(const std::string& button) {
+        Obj(button)->GetComponent<engine::Button>()->onClick.Invoke();
+        world.Step();
+    }
+};
+
+TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
+    Open("Evaporation & Condensation");
+    ASSERT_TRUE(Awaited("Beaker4"));
+    ClickPart("Beaker4");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("China_dish"); }, 5));
+
+    // A dynamic step: the reversible question follows the animation.
+    ClickPart("China_dish");
+    ASSERT_TRUE(world.RunUntil([&] { return Shown("ReversableQuiz"); }, 5));
+    Answer("Reversible");
+    EXPECT_TRUE(Shown("RevRight"));
+    ASSERT_TRUE(world.RunUntil([&] { return !Shown("ReversableQuiz"); }, 2));
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 2));
+
+    // The burner lights, the beaker boils and the thermometer counts up to its 100 degrees.
+    ClickPart("Burner");
+    EXPECT_TRUE(Shown("Flame"));
+    world.RunFor(7);
+    EXPECT_TRUE(Shown("Bubbles"));
+    EXPECT_GT(Reading("thermameter"), 25);
+    ASSERT_TRUE(world.RunUntil([&] { return Reading("thermameter") == 100; }, 12));
+    EXPECT_EQ(TextOf("thermameterText"), "100\u00B0C");
+    // The burner's follow-up replaces the question.
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("ThermoPart"); }, 12));
+    EXPECT_FALSE(Shown("ReversableQuiz"));
+
+    // Taking the thermometer out resets it to 100 and counts down to 25, a degree a frame.
+    ClickPart("ThermoPart");
+    ASSERT_TRUE(world.RunUntil([&] { return Reading("thermameter") == 25; }, 4));
+    auto* panel = Obj("InferencePanel")->GetComponent<ChangesAroundUs::InferencePanelSetText>();
+    ASSERT_TRUE(world.RunUntil([&] { return panel->UP; }, 6));
+    EXPECT_EQ(TextOf("Message"), "Water evaporates on heating and condenses on cooling.");
+    ASSERT_TRUE(world.RunUntil([&] { return Shown("ResetHint"); }, 12));
+}
+
+TEST_F(Bench, AWrongAnswerTurnsRedAndIsClearedForAnotherTry) {
+    Open("Evaporation & Condensation");
+    ClickPart("Beaker4");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("China_dish"); }, 5));
+    ClickPart("China_dish");
+    ASSERT_TRUE(world.RunUntil([&] { return Shown("ReversableQuiz"); }, 5));
+    Answer("Irreversible");
+    EXPECT_TRUE(Shown("IrrWrong"));
+    auto* irr = Obj("Irreversible")->GetComponent<engine::Button>();
+    EXPECT_EQ(irr->colors.disabledColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(irr->interactable);
+    world.RunFor(3.2f);
+    EXPECT_FALSE(Shown("IrrWrong"));
+    EXPECT_TRUE(irr->interactable);
+    EXPECT_EQ(irr->colors.disabledColor, engine::Color::white());
+    Answer("Reversible");
+    auto* rev = Obj("Reversible")->GetComponent<engine::Button>();
+    EXPECT_EQ(rev->colors.disabledColor, (engine::Color{0, 1, 0, 1}));
+}
+
+// ---- thermometers ----
+
+struct Count {
+    bool add;
+    int reading, target;
+    float speed, delay;
+    int expected;
+    float within;
+};
+
+class Thermometers : public Bench, public ::testing::WithParamInterface<Count> {};
+
+TEST_P(Thermometers, CountToTheirTargets) {
+    Open("Evaporation & Condensation");
+    const Count& c = GetParam();
+    ChangesAroundUs::ThermameterObject m;
+    m.name = "thermameter";
+    m.start = true;
+    m.add = c.add;
+    m.tempMin = c.reading;
+    m.tempMax = c.target;
+    m.speed = c.speed;
+    m.delay = c.delay;
+    EventManager::TriggerEvent("StartThermameter", m);
+    world.RunFor(c.delay + c.within);
+    EXPECT_EQ(Reading("thermameter"), c.expected);
+    world.RunFor(2);
+    EXPECT_EQ(Reading("thermameter"), c.expected) << "counts past its target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Thermometers,
+                         ::testing::Values(Count{true, 20, 25, 0.1f, 1, 25, 0.65f},   // up, 0.1 s a degree
+                                           Count{false, 100, 25, 0, 1, 25, 80 / 60.f},  // down, a degree a frame
+                                           Count{true, 30, 25, 0.1f, 0, 30, 0.5f},      // target already met
+                                           Count{false, 20, 25, 0, 0, 20, 0.5f}));
+
+TEST_F(Bench, ANewThermometerMessageReplacesTheRunningCount) {
+    Open("Evaporation & Condensation");
+    ChangesAroundUs::ThermameterObject m;
+    m.name = "thermameter";
+    m.add = true;
+    m.tempMin = 20;
+    m.tempMax = 100;
+    m.speed = 0.5f;
+    EventManager::TriggerEvent("StartThermameter", m);
+    m.tempMin = 0;
+    EventManager::TriggerEvent("StartThermameter", m);
+    world.RunFor(5.2f);
+    EXPECT_EQ(Reading("thermameter"), 30);  // ten degrees in five seconds, not twenty
+
+    m.name = "no such thermometer";
+    m.tempMin = 90;
+    EventManager::TriggerEvent("StartThermameter", m);
+    world.Step();
+    EXPECT_LT(Reading("thermameter"), 90);
+}
+
+// ---- guided text ----
+
+TEST_F(Bench, GuidedTextComesBackAfterInactivity) {
+    Open("Evaporation & Condensation");
+    auto* guided = ChangesAroundUs::ShowGuidedText::instance.get();
+    ASSERT_NE(guided, nullptr);
+    EXPECT_EQ(guided->guidedText, "Click the beaker to pour water into the china dish.");
+    ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
+    EXPECT_EQ(TextOf("GuidedBubbleText"), "Click the beaker to pour water into the china dish.");
+
+    // The same hint is not shown twice; a new one waits for a click to reset the count.
+    Obj("GuidedBubble")->SetActive(false);
+    world.RunFor(3);
+    EXPECT_FALSE(Shown("GuidedBubble"));
+    guided->guidedText = "Now the burner.";
+    world.RunFor(3);
+    EXPECT_FALSE(Shown("GuidedBubble"));
+    guided->cancelGuidedText = true;
+    ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
+    EXPECT_EQ(TextOf("GuidedBubbleText"), "Now the burner.");
+}
+
+TEST(ClampLocation, KeepsBubblesOnTheScreen) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(
+        R"({'objects': [{'id': 1, 'name': 'B', 'transform': {'position': [1200, 450, 3]},
+            'components': [{'type': 'ChangesAroundUs.ClampLocationOfInstructions'}]},
+           {'id': 2, 'name': 'C', 'transform': {'position': [100, -50, 0]},
+            'components': [{'type': 'ChangesAroundUs.ClampLocationOfInstructions'}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_EQ(GameObject::Find("B")->transform()->position(), (engine::Vector3{1000, 400, 3}));
+    EXPECT_EQ(GameObject::Find("C")->transform()->position(), (engine::Vector3{300, -50, 0}));
+}
+
+// ---- rail tracks ----
+
+struct Gap {
+    float slider;
+    const char* status;
+    const char* run;
+};
+
+class RailGap : public Bench, public ::testing::WithParamInterface<Gap> {};
+
+TEST_P(RailGap, StatusAndRunFollowTheGap) {
+    Open(ChangesAroundUs::kRailTracks);
+    Obj("GapSlider")->GetComponent<engine::Slider>()->set_value(GetParam().slider);
+    world.Step();
+    EXPECT_EQ(TextOf("TrackStatus"), GetParam().status);
+    Obj("TrainButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    auto* anim = Obj("RailBench")->GetComponent<engine::Animator>();
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(0).IsName(GetParam().run), true) << GetParam().run;
+    EXPECT_FALSE(Obj("TrainButton")->GetComponent<engine::Button>()->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RailGap,
+                         ::testing::Values(Gap{0, "No Gap", "train"}, Gap{3, "Sufficient gap", "train"},
+                                           Gap{5, "Sufficient gap", "train"}, Gap{5.5f, "Sufficient gap", "train"},
+                                           Gap{6, "Too much gap", "Crash1"}, Gap{-2, "No Gap", "train"}));
+
+TEST_F(Bench, SeasonsChangeTheFixedGap) {
+    Open(ChangesAroundUs::kRailTracks);
+    auto* slider = Obj("GapSlider")->GetComponent<engine::Slider>();
+    auto* train = Obj("RailBench")->GetComponent<ChangesAroundUs::TrainController>();
+    auto season = [&] { Obj("SeasonButton")->GetComponent<engine::Button>()->onClick.Invoke(); };
+    season();  // before the first run only the dials turn
+    season();
+    season();
+    season();
+    EXPECT_EQ(train->currentSeason, 1);
+    slider->set_value(1);
+    world.Step();
+    Obj("TrainButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.RunFor(9.5f);
+    ASSERT_TRUE(Obj("SeasonButton")->GetComponent<engine::Button>()->interactable);
+    int expected[4] = {-1, 1, 3, 1};
+    const char* status[4] = {"Track bend", "Sufficient gap", "Sufficient gap", "Sufficient gap"};
+    for (int i = 0; i < 4; ++i) {
+        season();
+        world.Step();
+        EXPECT_EQ(train->fixedGap, expected[i]) << i;
+        EXPECT_EQ(TextOf("TrackStatus"), status[i]) << i;
+    }
+    EXPECT_FALSE(slider->interactable);
+}
+
+TEST_F(Bench, PausedTrainDoesNotRun) {
+    Open(ChangesAroundUs::kRailTracks);
+    engine::Time::timeScale = 0;
+    Obj("TrainButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    EXPECT_TRUE(Obj("TrainButton")->GetComponent<engine::Button>()->interactable);
+}
+
+// ---- weighing ----
+
+TEST_F(Bench, WeighingDecidesReversibleOrIrreversibleStretching) {
+    Open("Weighing objects");
+    auto* w = Obj("WeighingBench")->GetComponent<ChangesAroundUs::WeightExpController>();
+    auto clickable = [&](const std::string& n) {
+        auto* c = Obj(n)->GetComponent<engine::CapsuleCollider>();
+        return c->enabled();
+    };
+    auto click = [&](const std::string& n) {
+        Obj(n)->GetComponent<ChangesAroundUs::InteractiveObjectTriggerWeighingObject>()->OnMouseDown();
+        world.Step();
+    };
+    struct Step {
+        const char* weight;
+        const char* answer;      // the quiz's expected answer afterwards ("" = no quiz)
+        const char* nowOpen;     // weights open 6.5 s later
+        const char* nowLocked;
+    };
+    const Step course[] = {
+        {"Rubber_100G", "", "Rubber_100G", "Rubber_200G"},
+        {"Rubber_100G", "Reversible", "Rubber_500G", "Rubber_100G"},
+        {"Rubber_200G", "Irreversible", "Spring_100G", "Rubber_500G"},
+        {"Spring_100G", "", "Spring_100G", "Spring_500G"},
+        {"Spring_100G", "Reversible", "Spring_200G", "Spring_100G"},
+        {"Spring_200G", "", "Spring_200G", "Spring_500G"},
+        {"Spring_200G", "Reversible", "Spring_500G", "Spring_100G"},
+        {"Spring_500G", "", "Spring_500G", "Spring_200G"},
+        {"Spring_500G", "Irreversible", "", "Spring_500G"},
+    };
+    for (const Step& s : course) {
+        SCOPED_TRACE(s.weight);
+        ASSERT_TRUE(clickable(s.weight));
+        w->correctAnswer.clear();
+        click(s.weight);
+        EXPECT_TRUE(Shown("PanelToBlockClick"));
+        world.RunFor(6.5f);
+        EXPECT_EQ(w->correctAnswer, s.answer);
+        if (*s.answer) {
+            ASSERT_TRUE(Shown("ReversableQuiz"));
+            Answer(s.answer);
+            ASSERT_TRUE(world.RunUntil([] { return !Shown("ReversableQuiz"); }, 2));
+            EXPECT_FALSE(Shown("PanelToBlockClick"));
+        }
+        if (*s.nowOpen) EXPECT_TRUE(clickable(s.nowOpen));
+        EXPECT_FALSE(clickable(s.nowLocked));
+    }
+    EXPECT_TRUE(w->isRubberExpOver);
+    EXPECT_TRUE(w->isSpringExpOver);
+    ASSERT_TRUE(world.RunUntil([] { return Shown("ResetHint"); }, 12));
+}
+
+TEST_F(Bench, SpringStepWaitsForTheWeighingToEnd) {
+    Open("Weighing objects");
+    auto* eo = Obj("Weighing objects")->GetComponent<ChangesAroundUs::ExperimentObject>();
+    ClickPart("SpringPart");
+    world.RunFor(1);
+    EXPECT_FALSE(eo->isExpOver);
+    world.RunFor(15);
+    EXPECT_FALSE(Shown("ResetHint"));
+    Obj("Stand")->GetComponent<ChangesAroundUs::AnswerProvider>()->currentCorrectAnswer = "Irreversible";
+    ASSERT_TRUE(world.RunUntil([] { return Shown("ResetHint"); }, 14));
+    EXPECT_TRUE(eo->isExpOver);
+}
+
+}  // namespace
