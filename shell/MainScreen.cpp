@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "shell/PhysicsScreen.h"
+#include "shell/StallWatch.h"
 #include "shell/ViewController.h"
 #include "shell/dataaccess/APIUrlHelper.h"
 #include "shell/dataaccess/CatalogueFiles.h"
@@ -247,11 +248,20 @@ engine::Routine MainScreen::DownloadVideo() {
     // count as present.
     request->SetDownloadFile(file->string());
     request->SendWebRequest();
+    // A silent server would hold the panel for ever; a download that stops moving is given up
+    // (and leaves no file).
+    StallWatch watch;
     do {
         if (downloadingVideoSlider) downloadingVideoSlider->fillAmount = request->downloadProgress();
         if (loadingText)
             loadingText->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
         if (request->isDone()) break;
+        if (watch.Stalled(static_cast<double>(request->downloadedBytes()))) {
+            engine::Debug::LogError("video " + engine::Redaction::Apply(url) + " stalled: nothing received for " +
+                                    std::to_string(watch.seconds()) + " s");
+            request->Abort();
+            break;
+        }
         co_await engine::NextFrame();
     } while (true);
     if (request->result() != WebRequest::Result::Success)

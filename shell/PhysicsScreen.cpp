@@ -19,6 +19,7 @@
 #include "shell/ComponentEvents.h"
 #include "shell/MainScreen.h"
 #include "shell/SSOAuth.h"
+#include "shell/StallWatch.h"
 #include "shell/SplitText.h"
 #include "shell/SubjectTileAssets.h"
 #include "shell/dataaccess/CatalogueFiles.h"
@@ -237,10 +238,19 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
     SetActive(downloadFailedGO, false);
     request->SendWebRequest();
     SetActive(loadingBarGO, true);
+    // A server that stops sending would leave the bar where it is for ever: a download that has
+    // not moved for the build's time-out fails like any other.
+    StallWatch watch;
+    bool stalled = false;
     while (!request->isDone()) {
         const float progress = request->downloadProgress();
         if (loadingBarSlider) loadingBarSlider->fillAmount = progress;
         engine::Debug::Log("Download: " + std::to_string(static_cast<int>(progress * 100)));
+        if (watch.Stalled(progress)) {
+            stalled = true;
+            request->Abort();
+            break;
+        }
         co_await engine::NextFrame();
     }
     // Aborted by the loading bar's close button, or replaced by another tap: nothing to show.
@@ -248,8 +258,10 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
     uwr.reset();
     if (request->result() != engine::ContentBundleRequest::Result::Success || !request->error().empty() ||
         !request->bundle()) {
-        const std::string message = "Download Failed with " + std::to_string(request->responseCode()) +
-                                    ", reason: " + request->error();
+        const std::string reason =
+            stalled ? "nothing received for " + std::to_string(watch.seconds()) + " s" : request->error();
+        const std::string message =
+            "Download Failed with " + std::to_string(request->responseCode()) + ", reason: " + reason;
         engine::Log::Error(message);
         if (downloadFailedGO) {
             downloadFailedGO->SetActive(true);

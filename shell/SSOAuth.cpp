@@ -70,6 +70,7 @@ void SSOAuth::DeserializeAuth(std::string json) {
 }
 
 engine::Routine SSOAuth::Validate(std::string uid, std::string userName, std::string device) {
+    lastAttempt_ = Identity{uid, userName, device};
     validateUrl =
         APIUrlHelper::WithQuery("Account/IsSchoolUserExistsNew",
                                 {{"schoolName", uid}, {"MACAddress", device}, {"userName", userName}});
@@ -120,6 +121,13 @@ void SSOAuth::Refuse(const std::string& text) {
 }
 
 void SSOAuth::RetryAuth() {
+    // A validation that never reached the server stored no identity; its retry must still have one.
+    if (lastAttempt_) {
+        const Identity again = *lastAttempt_;
+        StopCoroutine(validation_);
+        validation_ = StartCoroutine(Validate(again.uid, again.userName, again.device));
+        return;
+    }
     if (!Prefs::HasKey("uid")) {
         engine::Log::Warning("sign-on: nothing to retry, no user was given");
         return;

@@ -3,6 +3,7 @@
 // its background until the user is released by the experiment list or validated against the
 // server (partner launches), then the success event starts the guidance and, after a validation,
 // a session call every 270 s keeps the user's session alive.
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -63,6 +64,11 @@ class SSOAuth : public engine::Behaviour {
   private:
     void Refuse(const std::string& text);
     void ClearStoredIdentity();
+    // The identity of this scene's last validation, for a retry after a failure that stored none.
+    struct Identity {
+        std::string uid, userName, device;
+    };
+    std::optional<Identity> lastAttempt_;
     engine::Coroutine validation_;
     engine::Coroutine heartbeat_;
 };

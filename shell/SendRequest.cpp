@@ -15,6 +15,7 @@
 #include "shell/MainScreen.h"
 #include "shell/SSOAuth.h"
 #include "shell/SplitText.h"
+#include "shell/StallWatch.h"
 #include "shell/dataaccess/APIUrlHelper.h"
 
 namespace fs = std::filesystem;
@@ -136,11 +137,18 @@ engine::Routine SendRequest::DownloadVideo() {
     // Straight to its file; a failed or aborted transfer leaves no file that would count as present.
     request->SetDownloadFile(file->string());
     request->SendWebRequest();
+    StallWatch watch;
     for (;;) {
         if (downloadingVideoSlider) downloadingVideoSlider->fillAmount = request->downloadProgress();
         if (loadingText)
             loadingText->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
         if (request->isDone()) break;
+        if (watch.Stalled(static_cast<double>(request->downloadedBytes()))) {
+            engine::Log::Error("video " + engine::Redaction::Apply(url) + " stalled: nothing received for " +
+                               std::to_string(watch.seconds()) + " s");
+            request->Abort();
+            break;
+        }
         co_await engine::NextFrame();
     }
     if (request->result() != WebRequest::Result::Success)
@@ -156,15 +164,25 @@ engine::Routine SendRequest::LoadAssetBundle() {
     stringSplit = SplitText(jsonFromDevice, ',');
     auto request = engine::ContentBundle::Request(stringSplit[0], 1);
     request->SendWebRequest();
+    // The start scene has no close button: a server that stops sending must not hold it for ever.
+    StallWatch watch;
+    bool stalled = false;
     while (!request->isDone()) {
         const float progress = request->downloadProgress();
         if (loadingBarSlider) loadingBarSlider->fillAmount = progress;
         engine::Debug::Log("Download: " + std::to_string(static_cast<int>(progress * 100)) + " %");
+        if (watch.Stalled(progress)) {
+            stalled = true;
+            request->Abort();
+            break;
+        }
         co_await engine::NextFrame();
     }
     if (request->result() != engine::ContentBundleRequest::Result::Success || !request->bundle()) {
-        const std::string message = "Download Failed with " + std::to_string(request->responseCode()) +
-                                    ", reason: " + request->error();
+        const std::string reason =
+            stalled ? "nothing received for " + std::to_string(watch.seconds()) + " s" : request->error();
+        const std::string message =
+            "Download Failed with " + std::to_string(request->responseCode()) + ", reason: " + reason;
         engine::Log::Error(message);
         ShowProblem(message);
         co_return;
