@@ -11,6 +11,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
 #include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
@@ -25,7 +26,8 @@ namespace {
 using ChangesAroundUs::EventManager;
 using engine::GameObject;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
 
 GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
 std::string TextOf(const std::string& name) {
@@ -65,6 +67,7 @@ struct Bench : ::testing::Test {
         return Obj(thermometer)->GetComponent<ChangesAroundUs::Thermameter>()->Temp_limit_Min;
     }
     void Answer(const std::string& button) {
+        world.Step();  // the window that just opened has had its first frame
         Obj(button)->GetComponent<engine::Button>()->onClick.Invoke();
         world.Step();
     }
@@ -156,9 +159,10 @@ TEST_P(Thermometers, CountToTheirTargets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Thermometers,
-                         ::testing::Values(Count{true, 20, 25, 0.1f, 1, 25, 0.65f},   // up, 0.1 s a degree
-                                           Count{false, 100, 25, 0, 1, 25, 80 / 60.f},  // down, a degree a frame
-                                           Count{true, 30, 25, 0.1f, 0, 30, 0.5f},      // target already met
+                         ::testing::Values(Count{true, 20, 25, 0.1f, 1, 25, 0.65f},  // up, 0.1 s a degree
+                                           Count{false, 100, 25, 0, 1, 25,
+                                                 80 / 60.f},                        // down, a degree a frame
+                                           Count{true, 30, 25, 0.1f, 0, 30, 0.5f},  // target already met
                                            Count{false, 20, 25, 0, 0, 20, 0.5f}));
 
 TEST_F(Bench, ANewThermometerMessageReplacesTheRunningCount) {
@@ -241,7 +245,8 @@ TEST_P(RailGap, StatusAndRunFollowTheGap) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RailGap,
                          ::testing::Values(Gap{0, "No Gap", "train"}, Gap{3, "Sufficient gap", "train"},
-                                           Gap{5, "Sufficient gap", "train"}, Gap{5.5f, "Sufficient gap", "train"},
+                                           Gap{5, "Sufficient gap", "train"},
+                                           Gap{5.5f, "Sufficient gap", "train"},
                                            Gap{6, "Too much gap", "Crash1"}, Gap{-2, "No Gap", "train"}));
 
 TEST_F(Bench, SeasonsChangeTheFixedGap) {
@@ -293,8 +298,8 @@ TEST_F(Bench, WeighingDecidesReversibleOrIrreversibleStretching) {
     };
     struct Step {
         const char* weight;
-        const char* answer;      // the quiz's expected answer afterwards ("" = no quiz)
-        const char* nowOpen;     // weights open 6.5 s later
+        const char* answer;   // the quiz's expected answer afterwards ("" = no quiz)
+        const char* nowOpen;  // weights open 6.5 s later
         const char* nowLocked;
     };
     const Step course[] = {
@@ -322,7 +327,9 @@ TEST_F(Bench, WeighingDecidesReversibleOrIrreversibleStretching) {
             ASSERT_TRUE(world.RunUntil([] { return !Shown("ReversableQuiz"); }, 2));
             EXPECT_FALSE(Shown("PanelToBlockClick"));
         }
-        if (*s.nowOpen) EXPECT_TRUE(clickable(s.nowOpen));
+        if (*s.nowOpen) {
+            EXPECT_TRUE(clickable(s.nowOpen));
+        }
         EXPECT_FALSE(clickable(s.nowLocked));
     }
     EXPECT_TRUE(w->isRubberExpOver);
