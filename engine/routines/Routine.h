@@ -7,6 +7,10 @@
 //       co_await WaitUntil([&] { return done; });
 //       co_await OtherRoutine();         // runs it and waits until it ends
 //   }
+//
+// With g++ 12, a lambda that captures a non-trivial value (a string, a vector) BY VALUE written
+// inside the co_await expression is destroyed twice (a compiler fault). Capture by reference, or
+// name the lambda first: `auto ready = [copy] {...}; co_await WaitUntil(ready);`.
 //   StartCoroutine(Blink());
 #include <concepts>
 #include <coroutine>
