@@ -18,7 +18,7 @@ struct AppRun {
 
 AppRun RunApp(const std::string& args) {
     engine::testkit::TempFolder data;
-    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet " + args + " --data-dir " + data.path().string() + " 2>&1";
+    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet --headless " + args + " --data-dir " + data.path().string() + " 2>&1";
     AppRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
