@@ -66,7 +66,7 @@ JSON
 
 echo "== running the app headless with $(basename "$SCENARIO")"
 set +e
-"$BIN/quillet" "$ROOT/content/app/UI.json" --data-dir "$WORK/data" --settings "$WORK/settings.json" \
+"$BIN/quillet" --headless "$ROOT/content/app/UI.json" --data-dir "$WORK/data" --settings "$WORK/settings.json" \
     --scenario "$SCENARIO" --fps 60 2>"$WORK/app.err" | sed -u 's/^/   /'
 STATUS=${PIPESTATUS[0]}
 set -e
