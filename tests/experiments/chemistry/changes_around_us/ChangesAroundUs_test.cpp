@@ -238,7 +238,7 @@ TEST_P(RailGap, StatusAndRunFollowTheGap) {
     EXPECT_EQ(TextOf("TrackStatus"), GetParam().status);
     Obj("TrainButton")->GetComponent<engine::Button>()->onClick.Invoke();
     world.Step();
-    auto* anim = Obj("RailBench")->GetComponent<engine::Animator>();
+    auto* anim = Obj("RailBench(Clone)")->GetComponent<engine::Animator>();
     EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(0).IsName(GetParam().run), true) << GetParam().run;
     EXPECT_FALSE(Obj("TrainButton")->GetComponent<engine::Button>()->interactable);
 }
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RailGap,
 TEST_F(Bench, SeasonsChangeTheFixedGap) {
     Open(ChangesAroundUs::kRailTracks);
     auto* slider = Obj("GapSlider")->GetComponent<engine::Slider>();
-    auto* train = Obj("RailBench")->GetComponent<ChangesAroundUs::TrainController>();
+    auto* train = Obj("RailBench(Clone)")->GetComponent<ChangesAroundUs::TrainController>();
     auto season = [&] { Obj("SeasonButton")->GetComponent<engine::Button>()->onClick.Invoke(); };
     season();  // before the first run only the dials turn
     season();
@@ -287,7 +287,7 @@ TEST_F(Bench, PausedTrainDoesNotRun) {
 
 TEST_F(Bench, WeighingDecidesReversibleOrIrreversibleStretching) {
     Open("Weighing objects");
-    auto* w = Obj("WeighingBench")->GetComponent<ChangesAroundUs::WeightExpController>();
+    auto* w = Obj("WeighingBench(Clone)")->GetComponent<ChangesAroundUs::WeightExpController>();
     auto clickable = [&](const std::string& n) {
         auto* c = Obj(n)->GetComponent<engine::CapsuleCollider>();
         return c->enabled();
@@ -341,7 +341,7 @@ TEST_F(Bench, SpringStepWaitsForTheWeighingToEnd) {
     Open("Weighing objects");
     auto* eo = Obj("Weighing objects")->GetComponent<ChangesAroundUs::ExperimentObject>();
     ClickPart("SpringPart");
-    world.RunFor(1);
+    world.RunFor(2.5f);  // the follow-up comes after the part's animation
     EXPECT_FALSE(eo->isExpOver);
     world.RunFor(15);
     EXPECT_FALSE(Shown("ResetHint"));
