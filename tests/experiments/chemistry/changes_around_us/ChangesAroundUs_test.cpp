@@ -94,7 +94,7 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     EXPECT_TRUE(Shown("Bubbles"));
     EXPECT_GT(Reading("thermameter"), 25);
     ASSERT_TRUE(world.RunUntil([&] { return Reading("thermameter") == 100; }, 12));
-    EXPECT_EQ(TextOf("thermameterText"), "100\u00B0C");
+    EXPECT_EQ(TextOf("ThermometerReadout"), "100\u00B0C");
     // The burner's follow-up replaces the question.
     ASSERT_TRUE(world.RunUntil([&] { return Awaited("ThermoPart"); }, 12));
     EXPECT_FALSE(Shown("ReversableQuiz"));
