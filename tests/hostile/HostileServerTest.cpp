@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 
 #include "HostileRun.h"
 #include "engine/core/Time.h"
@@ -104,6 +105,8 @@ TEST_P(HostileServer, EndsInTheRoadsMessageAndRecovers) {
     // A state that holds for a few more frames, not one passed through.
     run.Settle(0.3);
     outcome.seen = road.seen ? road.seen(run) : SeenOnFirstScene();
+    // Messages that quote a file of this run's temporary folder: the same message every run.
+    outcome.seen = std::regex_replace(outcome.seen, std::regex(R"("/tmp/[^"]*")"), "\"<file>\"");
     outcome.matches = ended && road.Matches(outcome.seen, outcome.expected);
     if (!ended) outcome.seen += " (still going after " + std::to_string(int(road.endLimitSeconds)) + " s)";
 
