@@ -70,6 +70,17 @@ void ContentBundleCache::RemoveOtherVersions(const std::string& url, std::uint32
     }
 }
 
+void ContentBundleCache::RemoveStalePartials() {
+    std::error_code ec;
+    for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(".part") == std::string::npos) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            Log::Info("Content bundle cache: removed a partial download left by an earlier run");
+    }
+}
+
 bool ContentBundleCache::Clear() {
     std::error_code ec;
     const fs::path folder = Folder();

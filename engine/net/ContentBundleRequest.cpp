@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/net/ContentBundleRequest.h"
 
 #include <filesystem>
@@ -67,6 +68,12 @@ std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Create(const std::st
 
     std::error_code ec;
     fs::create_directories(ContentBundleCache::Folder(), ec);
+    // With nothing of ours in flight, every partial file is left over from a run that was killed.
+    bool anyLive = std::any_of(InFlight().begin(), InFlight().end(), [](const auto& w) {
+        auto r = w.lock();
+        return r && !r->isDone();
+    });
+    if (!anyLive) ContentBundleCache::RemoveStalePartials();
     request->temporaryFile_ = ContentBundleCache::TemporaryFileFor(url, version);
     request->web_ = WebRequest::Get(url);
     request->web_->SetDownloadFile(request->temporaryFile_);

@@ -230,3 +230,20 @@ TEST_F(BundleCacheTest, ClearCacheRemovesEveryCachedBundle) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+// A process killed mid-download leaves its partial file; the next run's first download sweeps it.
+TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunAreSweptAway) {
+    fs::create_directories(ContentBundleCache::Folder());
+    const fs::path stale = fs::path(ContentBundleCache::Folder()) / "0123abcd-v1.zip.part-00ff00ff00ff00ff.part";
+    WriteAll(stale.string(), "half a bundle");
+    const std::string url = Publish("sweep.zip", LabBundle());
+    auto request = ContentBundle::Request(url, 1);
+    ASSERT_TRUE(WaitFor(request));
+    EXPECT_EQ(request->result(), ContentBundleRequest::Result::Success) << request->error();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{ContentBundleCache::AddressHash(url) + "-v1.zip"}));
+}
+}  // namespace
+}  // namespace engine
