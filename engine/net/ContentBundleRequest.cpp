@@ -1,6 +1,6 @@
-#include <algorithm>
 #include "engine/net/ContentBundleRequest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
