@@ -1,0 +1,53 @@
+// The effects-of-heating module's classes, by the names its scenes use.
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/effects_of_heating/BubbleScript.h"
+#include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
+#include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
+
+using namespace EffectsofHeating;
+using engine::Behaviour;
+using engine::Class;
+
+#define EOH "EffectsofHeating."
+
+QUILLET_REGISTER(EffectsofHeatingModule) {
+    Class<EventManager, kit::ModuleEventBus>(EOH "EventManager");
+    Class<UIManager, kit::TabbedLabUI>(EOH "UIManager")
+        .Field("customMessageBox", &UIManager::customMessageBox)
+        .Field("inferenceText", &UIManager::inferenceText)
+        .Field("inferenceCloseButton", &UIManager::inferenceCloseButton)
+        .Method("CloseInferenceText", &UIManager::CloseInferenceText)
+        .Method("HideInferenceText", &UIManager::HideInferenceText);
+    Class<Controller, kit::ActivityController>(EOH "Controller");
+    Class<InstructionDataScript, kit::GuidedTour>(EOH "InstructionDataScript");
+    Class<EffectsofHeating::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
+        EOH "InteractiveObjectTrigger");
+    Class<EffectsofHeating::ObserveTrigger, kit::ObserveTrigger>(EOH "ObserveTrigger");
+    Class<Label, Behaviour>(EOH "Label");
+
+    using EO = ExperimentObject;
+    Class<EO, kit::StepSequencer>(EOH "ExperimentObject")
+        .Field("softBoardFormulae", &EO::softBoardFormulae)
+        .Field("highLightInstructionSeq", &EO::highLightInstructionSeq)
+        .Field("inferenceText", &EO::inferenceText)
+        .Method("Enable", &EO::Enable)
+        .Method("Disable", &EO::Disable)
+        .Method("Reset", &EO::Reset)
+        .Method("TriggerEvent", &EO::TriggerEvent)
+        .Method("ResetHighlighInstrBox", &EO::ResetHighlighInstrBox)
+        .Method("UpdateSoftboard", &EO::UpdateSoftboard)
+        .Method("ShowResetInstruction", &EO::ShowResetInstruction)
+        .Method("OnClosingInferenceBox", &EO::OnClosingInferenceBox);
+
+    Class<bubbleRelease, Behaviour>(EOH "bubbleRelease")
+        .Field("bubble", &bubbleRelease::bubble)
+        .Field("randomTime", &bubbleRelease::randomTime)
+        .Field("minRandomRange", &bubbleRelease::minRandomRange)
+        .Field("maxRandomRange", &bubbleRelease::maxRandomRange)
+        .Field("seed", &bubbleRelease::seed)
+        .Method("BubbleRel", &bubbleRelease::BubbleRel);
+    Class<BubbleScript, Behaviour>(EOH "BubbleScript")
+        .Field("scaleChange", &BubbleScript::scaleChange)
+        .Method("DestroyThis", &BubbleScript::DestroyThis);
+}
