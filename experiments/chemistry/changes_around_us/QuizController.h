@@ -1,13 +1,12 @@
 #pragma once
-// The heat-transfer picture quiz: the same four pages as the work-and-energy lab's quiz; only its
-// last button speaks to this module's tour.
-#include "experiments/physics/work_energy/QuizController.h"
+// The heat-transfer picture quiz of this lab: the kit's quiz on this lab's bus and tour.
+#include "experiments/kit/quiz/HeatTransferQuiz.h"
 
 namespace ChangesAroundUs {
 
-class QuizController : public Work_Power_And_Energy::QuizController {
-  public:
-    void Start() override;
+class QuizController : public kit::HeatTransferQuiz {
+  protected:
+    std::string Channel() const override;
 };
 
 }  // namespace ChangesAroundUs

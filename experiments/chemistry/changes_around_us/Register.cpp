@@ -144,5 +144,5 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("PlayTrainAnimation", &T::PlayTrainAnimation)
         .Method("SetSeason", &T::SetSeason);
 
-    Class<ChangesAroundUs::QuizController, Work_Power_And_Energy::QuizController>(CAU "QuizController");
+    Class<ChangesAroundUs::QuizController, kit::HeatTransferQuiz>(CAU "QuizController");
 }
