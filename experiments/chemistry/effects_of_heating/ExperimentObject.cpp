@@ -30,9 +30,16 @@ bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
     s.bus = EventManager::kChannel;
-    s.tourSequence = {"Zinc carbonate", "Copper carbonate", "Mercuric oxide",
-                      "Lead oxide",     "Lead nitrate",     "Copper nitrate"};
+    s.tourSequence = {"Zinc Carbonate", "Copper Carbonate", "Mercuric Oxide",
+                      "Lead Oxide",     "Lead Nitrate",     "Copper Nitrate"};
     return s;
+}
+
+const char* BuiltInTabTree() {
+    return R"({"levels": 2, "mainTabs": [
+        {"name": "Metallic Carbonates", "subTabs": [{"name": "Zinc Carbonate"}, {"name": "Copper Carbonate"}]},
+        {"name": "Oxides", "subTabs": [{"name": "Mercuric Oxide"}, {"name": "Lead Oxide"}]},
+        {"name": "Nitrates", "subTabs": [{"name": "Lead Nitrate"}, {"name": "Copper Nitrate"}]}]})";
 }
 
 namespace {

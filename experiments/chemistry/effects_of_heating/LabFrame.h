@@ -24,6 +24,9 @@ using Label = kit::Label;
 
 // This module's differences from the kit's template.
 kit::LabFrameSettings LabSettings();
+// The module's groups and experiments ("Metallic Carbonates", "Oxides", "Nitrates"), as a tab tree
+// text: this lab carries its tabs in code.
+const char* BuiltInTabTree();
 
 class UIManager : public kit::TabbedLabUI {
   public:
@@ -40,7 +43,10 @@ class UIManager : public kit::TabbedLabUI {
     engine::Ref<engine::GameObject> inferenceText;     // the inference box
     engine::Ref<engine::Button> inferenceCloseButton;  // the inference box's close button
 
-    UIManager() { settings = LabSettings(); }
+    UIManager() {
+        settings = LabSettings();
+        labConfigJson = BuiltInTabTree();
+    }
     void Awake() override { instance = this; }
 
     // The inference box's close button: raises "closeInferenceText" with the button, then hides

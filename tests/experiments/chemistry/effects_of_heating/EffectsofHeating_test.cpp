@@ -1,0 +1,330 @@
+// The effects-of-heating bench, headless at a fixed step: what the student clicks and sees.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/FormulaText.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/effects_of_heating/BubbleScript.h"
+#include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
+#include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace {
+
+using EffectsofHeating::EventManager;
+using EffectsofHeating::UIManager;
+using engine::GameObject;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/effects_of_heating/EffectsofHeating.json";
+constexpr const char* kZinc = "Zinc Carbonate";
+
+GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
+std::string TextOf(const std::string& name) {
+    GameObject* go = Obj(name);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
+}
+engine::Vector2 BoxAt(const std::string& name) {
+    return dynamic_cast<engine::RectTransform*>(Obj(name)->transform())->anchoredPosition;
+}
+bool Near(engine::Vector2 a, engine::Vector2 b) { return (a - b).magnitude() < 0.01f; }
+
+struct HeatingBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        UIManager::showing = false;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override {
+        engine::Time::timeScale = 1;
+        UIManager::showing = false;
+    }
+    void Open() {
+        EventManager::TriggerEvent("triggerExperiment", std::string(kZinc));
+        world.Step();
+    }
+    EffectsofHeating::ExperimentObject* Experiment() {
+        return Obj(kZinc)->GetComponent<EffectsofHeating::ExperimentObject>();
+    }
+    bool Awaited(const std::string& name) {
+        GameObject* go = Obj(name);
+        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+        return c && c->enabled();
+    }
+    void ClickPart(const std::string& name) {
+        ASSERT_TRUE(Awaited(name)) << name << " is not awaited";
+        Obj(name)->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+        world.Step();
+    }
+    bool Outlined(const std::string& part) {
+        auto* b = dynamic_cast<engine::Behaviour*>(Obj(part)->GetComponent("MeshOutline"));
+        return b && b->enabled();
+    }
+    std::string Board() { return Experiment()->softBoardText()->GetComponent<engine::FormulaText>()->text; }
+    std::string StateOf(const std::string& part) {
+        auto* a = Obj(part)->GetComponent<engine::Animator>();
+        return a->GetCurrentAnimatorStateInfo(0).name;
+    }
+    // Runs the whole experiment up to the inference box.
+    void RunToInference() {
+        Open();
+        for (const char* p : {"ZincCarbonate", "Burner", "Splinter", "Burner"}) {
+            ASSERT_TRUE(world.RunUntil([&] { return Awaited(p); }, 5)) << p;
+            ClickPart(p);
+        }
+        ASSERT_TRUE(world.RunUntil([] { return UIManager::showing; }, 10));
+        world.RunFor(1.2f);
+    }
+    void CloseInference() {
+        Obj("CloseInference")->GetComponent<engine::Button>()->onClick.Invoke();
+        world.Step();
+    }
+};
+
+TEST_F(HeatingBench, ZincCarbonateRunsFromTheFirstClickToItsInference) {
+    Open();
+    ASSERT_TRUE(Awaited("ZincCarbonate"));
+    ClickPart("ZincCarbonate");
+    EXPECT_EQ(Board(), "ZnCO_{3}");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
+    EXPECT_EQ(Board(), "ZnCO_{3}");  // the board keeps a formula until the next event
+
+    // Lighting the burner starts the carbonate's reaction on the stand.
+    ClickPart("Burner");
+    EXPECT_EQ(Board(), "ZnCO_{3} \\rightarrow ZnO + CO_{2}");
+    EXPECT_EQ(StateOf("ZincCarbonate"), "chemicalReaction");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Splinter"); }, 5));
+    ClickPart("Splinter");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
+
+    // Turning it off reverses the reaction and resets the splinter.
+    ClickPart("Burner");
+    EXPECT_EQ(StateOf("ZincCarbonate"), "reverseReaction");
+    EXPECT_EQ(StateOf("Splinter"), "splinterReset");
+    EXPECT_EQ(Board(), "ZnO");
+
+    // The inference box comes up 5 s after the last advance.
+    world.RunFor(3);
+    EXPECT_FALSE(UIManager::showing);
+    ASSERT_TRUE(world.RunUntil([] { return UIManager::showing; }, 4));
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceShown));
+    EXPECT_EQ(TextOf("InferenceMessage"),
+              "Zinc carbonate breaks down on heating into zinc oxide and carbon dioxide.");
+    EXPECT_EQ(Experiment()->currentObjectIndex(), 4);
+}
+
+TEST_F(HeatingBench, TheHintBoxSlidesIn5sAfterAStepStartsAndOutAtItsEvent) {
+    Open();
+    world.RunFor(4.5f);
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
+    world.RunFor(1.7f);
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
+    EXPECT_EQ(TextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
+    EXPECT_TRUE(Outlined("ZincCarbonate"));
+
+    ClickPart("ZincCarbonate");
+    EXPECT_FALSE(Outlined("ZincCarbonate"));
+    world.RunFor(1.1f);
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
+    // The next step brings the box in again with its own hint.
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
+    world.RunFor(6.2f);
+    EXPECT_EQ(TextOf("HintText"), "Click the burner to light it.");
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
+}
+
+TEST_F(HeatingBench, ClosingTheInferenceGivesTheResetHint2sLaterAndResetRestarts) {
+    RunToInference();
+    CloseInference();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceHidden));
+    EXPECT_FALSE(Obj("ResetHint"));
+    EXPECT_TRUE(UIManager::showing);
+    world.RunFor(1);
+    ASSERT_TRUE(Obj("ResetHint"));
+    EXPECT_FALSE(UIManager::showing);
+    EXPECT_TRUE(world.log().Contains("closeInferenceText : clicking on CloseInference happened"));
+
+    // The hint's button restarts the experiment at step 0 with a fresh apparatus.
+    Obj("ResetStart")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    EXPECT_EQ(Experiment()->currentObjectIndex(), 0);
+    EXPECT_TRUE(Awaited("ZincCarbonate"));
+    EXPECT_EQ(Board(), "");
+    world.RunFor(1.1f);
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
+}
+
+TEST_F(HeatingBench, ClosingTheInferenceWhileNotShowingGivesNothing) {
+    Open();
+    CloseInference();
+    world.RunFor(3);
+    EXPECT_FALSE(Obj("ResetHint"));
+    EXPECT_FALSE(world.log().Contains("closeInferenceText : reset exp is showing"));
+}
+
+TEST_F(HeatingBench, GuidedModeShowsNeitherOutlineNorHintBox) {
+    auto* tour = GameObject::Create("Tour")->AddComponent<EffectsofHeating::InstructionDataScript>();
+    tour->isInstructionClick = true;
+    Open();
+    world.RunFor(7);
+    EXPECT_FALSE(Outlined("ZincCarbonate"));
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
+    EXPECT_EQ(TextOf("HintText"), "");
+}
+
+// Two parts answering one event finish that step once: the step count does not run ahead.
+TEST_F(HeatingBench, OneEventAdvancesItsStepOnce) {
+    Open();
+    Obj("Splinter")->GetComponent<kit::InteractiveObjectTrigger>()->animationTrigger2 = "elementToStand";
+    ClickPart("ZincCarbonate");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
+    world.RunFor(3);
+    EXPECT_EQ(Experiment()->currentObjectIndex(), 1);
+    EXPECT_FALSE(Awaited("Splinter"));
+}
+
+// "offBunsen" reverses the parts on the stand whichever step is awaited.
+TEST_F(HeatingBench, OffBunsenReversesWhateverStepIsAwaited) {
+    Open();
+    EventManager::TriggerEvent("triggerEvent", std::string("offBunsen"));
+    world.Step();
+    EXPECT_EQ(StateOf("ZincCarbonate"), "reverseReaction");
+    EXPECT_EQ(StateOf("Splinter"), "splinterReset");
+}
+
+// ---- bubbles ----
+
+struct HeatingBubbles : ::testing::Test {
+    engine::testkit::TestWorld world;
+    EffectsofHeating::bubbleRelease* emitter = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneText(R"({"objects": [
+            {"id": 1, "name": "Emitter", "transform": {"position": [1, 0, 0]},
+             "components": [{"type": "EffectsofHeating.bubbleRelease", "bubble": {"ref": 2},
+                             "minRandomRange": 0.5, "maxRandomRange": 1, "enabled": false}]},
+            {"id": 2, "name": "Bubble", "active": false,
+             "components": [{"type": "EffectsofHeating.BubbleScript"}]}]})");
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        emitter = Obj("Emitter")->GetComponent<EffectsofHeating::bubbleRelease>();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    std::vector<GameObject*> Copies() {
+        std::vector<GameObject*> out;
+        engine::World::Current().ForEachObject(
+            [&](GameObject* g) {
+                if (g->name == "Bubble(Clone)") out.push_back(g);
+            },
+            false);
+        return out;
+    }
+};
+
+TEST_F(HeatingBubbles, AnEnabledEmitterReleasesLeaningBubblesThatRiseAndExpire) {
+    emitter->set_enabled(true);
+    world.Step();
+    world.Step();
+    // The very first wait is 0 s: the first bubble comes at once.
+    ASSERT_EQ(Copies().size(), 1u);
+    GameObject* first = Copies()[0];
+    engine::Ref<GameObject> firstRef = first;
+    EXPECT_NEAR(first->transform()->position().x, 1, 0.01f);
+    world.RunFor(10);
+    auto copies = Copies();
+    // 10 s at 0.5 to 1 s a bubble, each living 3.5 s: 3 to 8 alive.
+    EXPECT_GE(copies.size(), 3u);
+    EXPECT_LE(copies.size(), 8u);
+    EXPECT_FALSE(firstRef);
+    for (auto* c : copies) {
+        float lean = c->transform()->eulerAngles().z;
+        if (lean > 180) lean -= 360;
+        EXPECT_LE(std::abs(lean), 10.01f);
+        EXPECT_GT(c->transform()->localScale.x, 1);
+    }
+}
+
+TEST_F(HeatingBubbles, ABubbleRisesAlongItsUpAndGrowsPerFrame) {
+    emitter->set_enabled(true);
+    world.Step();
+    world.Step();
+    ASSERT_EQ(Copies().size(), 1u);
+    GameObject* b = Copies()[0];
+    emitter->set_enabled(false);
+    float y0 = b->transform()->position().y, s0 = b->transform()->localScale.x;
+    for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
+    EXPECT_NEAR(b->transform()->position().y - y0, 0.2f, 0.02f);
+    EXPECT_NEAR(b->transform()->localScale.x - s0, 60 * 0.0005f, 1e-4f);
+    // Paused: it grows but neither rises nor expires.
+    engine::Time::timeScale = 0;
+    float y1 = b->transform()->position().y;
+    for (int i = 0; i < 400; ++i) world.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(b->transform()->position().y, y1);
+    EXPECT_EQ(Copies().size(), 1u);
+}
+
+// Switching the emitter off and on again keeps one chain: bubbles do not come twice as often.
+TEST_F(HeatingBubbles, ReEnablingKeepsOneChain) {
+    emitter->minRandomRange = emitter->maxRandomRange = 1;
+    emitter->set_enabled(true);
+    world.Step();
+    world.Step();
+    for (int i = 0; i < 5; ++i) {
+        emitter->set_enabled(false);
+        world.Step();
+        emitter->set_enabled(true);
+        world.Step();
+    }
+    size_t before = Copies().size();
+    world.RunFor(3.05f);
+    EXPECT_EQ(Copies().size() - before, 3u);
+}
+
+TEST_F(HeatingBubbles, ADisabledEmitterReleasesNothing) {
+    world.RunFor(3);
+    EXPECT_TRUE(Copies().empty());
+    emitter->set_enabled(true);
+    world.Step();
+    world.Step();
+    emitter->set_enabled(false);
+    size_t n = Copies().size();
+    world.RunFor(3);
+    EXPECT_EQ(Copies().size(), n);
+}
+
+TEST_F(HeatingBubbles, TouchingBurstRemovesTheBubble) {
+    emitter->set_enabled(true);
+    world.Step();
+    world.Step();
+    emitter->set_enabled(false);
+    ASSERT_EQ(Copies().size(), 1u);
+    engine::Ref<GameObject> b = Copies()[0];
+    GameObject* other = GameObject::Create("Other");
+    engine::Collision hitOther;
+    hitOther.gameObject = other;
+    b->GetComponent<EffectsofHeating::BubbleScript>()->OnCollisionEnter(hitOther);
+    world.Step();
+    ASSERT_TRUE(b);
+    engine::Collision hitBurst;
+    hitBurst.gameObject = GameObject::Create("Burst");
+    b->GetComponent<EffectsofHeating::BubbleScript>()->OnCollisionEnter(hitBurst);
+    world.Step();
+    EXPECT_FALSE(b);
+}
+
+}  // namespace
