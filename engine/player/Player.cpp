@@ -78,6 +78,14 @@ void Player::Step(float dt) {
         quitNotified_ = true;
         w.NotifyQuit();
     }
+    if (!options_.virtualRealTime && !pacedByCaller_) {
+        // On the clock: hold the frame until its moment, so seconds of the scene are seconds.
+        double now = ClockSeconds();
+        if (nextFrameClock_ < now - 0.25) nextFrameClock_ = now;  // after a stall, do not rush to catch up
+        nextFrameClock_ += dt;
+        if (nextFrameClock_ > now)
+            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameClock_ - now));
+    }
 }
 
 void Player::RunFor(float seconds, float dt) {
@@ -95,6 +103,7 @@ bool Player::RunUntil(const std::function<bool()>& condition, float limitSeconds
 }
 
 void Player::RunRealtime(float limitSeconds, float targetFps) {
+    pacedByCaller_ = true;
     double frame = 1.0 / targetFps;
     double last = ClockSeconds();
     double start = last;
@@ -106,6 +115,7 @@ void Player::RunRealtime(float limitSeconds, float targetFps) {
         double spent = ClockSeconds() - now;
         if (spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
     }
+    pacedByCaller_ = false;
 }
 
 }  // namespace engine

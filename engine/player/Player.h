@@ -10,6 +10,8 @@ namespace engine {
 
 struct PlayerOptions {
     float fixedDeltaTime = 0.02f;
+    // Tests: real time is virtual and frames run as fast as they can. The app: real time is the
+    // clock, and each Step waits for its frame's moment so game time keeps pace with it.
     bool virtualRealTime = true;
     float maximumDeltaTime = 1.f / 3.f;  // caps the fixed steps of one long frame
 };
@@ -41,6 +43,8 @@ private:
     bool quit_ = false;
     bool quitNotified_ = false;
     double startClock_ = 0;
+    double nextFrameClock_ = 0;
+    bool pacedByCaller_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,7 +20,7 @@ struct AppRun {
 
 AppRun RunApp(const std::string& args) {
     engine::testkit::TempFolder data;
-    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet --headless " + args + " --data-dir " + data.path().string() + " 2>&1";
+    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet --headless --fast " + args + " --data-dir " + data.path().string() + " 2>&1";
     AppRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -75,4 +77,17 @@ TEST(ScenarioRunsErrors, AMalformedSceneIsRefusedWithThePlace) {
     EXPECT_NE(r.output.find("objects[0].components[0]: unknown component type 'Nope'"), std::string::npos) << r.output;
 }
 
+}  // namespace
+
+namespace {
+// The app keeps time with the clock: a second of the scene is a second on the wall.
+TEST(AppClock, ScenesRunOnTheClockUnlessFast) {
+    engine::testkit::TempFolder data;
+    std::string scene = std::string(QUILLET_SOURCE_DIR) + "/content/demo/Hello.json";
+    std::string app = std::string(QUILLET_BIN_DIR) + "/quillet --headless " + scene + " --data-dir " + data.path().string();
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(std::system((app + " --run-for 1 >/dev/null 2>&1").c_str()), 0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 0.95);
+}
 }  // namespace

@@ -30,6 +30,7 @@ struct Options {
     std::string settings;
     std::string deepLink;
     bool hostPipe = false;
+    bool fast = false;
     float runFor = -1;
     float fps = 60;
     bool logToStderr = false;
@@ -41,7 +42,7 @@ struct Options {
 void Usage() {
     std::cout << "usage: quillet [SCENE.json] [--data-dir DIR] [--run-for SECONDS] [--scenario FILE]\n"
                  "               [--settings FILE] [--deep-link URL] [--host-pipe] [--fps N]\n"
-                 "               [--log-stderr] [--headless] [--screenshot FILE.png] [--after SECONDS]\n"
+                 "               [--log-stderr] [--headless] [--fast] [--screenshot FILE.png] [--after SECONDS]\n"
                  "Runs the scene (the app's first scene when none is given) in a window when there is\n"
                  "a display, headless otherwise. A scenario script drives it: wait, click, press,\n"
                  "type, call, key, dump, expect, until. --screenshot writes a PNG of the window\n"
@@ -73,6 +74,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!value(o.deepLink)) return false;
         } else if (a == "--host-pipe") {
             o.hostPipe = true;
+        } else if (a == "--fast") {
+            o.fast = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--run-for" || a == "--fps" || a == "--after") {
@@ -133,7 +136,10 @@ int main(int argc, char** argv) {
         std::cerr << "--screenshot needs a window, and there is no display\n";
         return 2;
     }
-    engine::Player player;
+    // The app keeps time with the clock; --fast runs frames as fast as it can on virtual real time.
+    engine::PlayerOptions playerOptions;
+    playerOptions.virtualRealTime = o.fast;
+    engine::Player player(playerOptions);
     if (windowed) engine::window::Attach(player);
     quillet::InstallDrivers();
     engine::SceneManager::AddBuildScene(fs::path(scene).stem().string(), scene);
