@@ -328,3 +328,68 @@ TEST_F(HeatingBubbles, TouchingBurstRemovesTheBubble) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- chain reactions: which parts each heating event sends into which state ----
+
+std::string ChainPart(int id, const std::string& name, const std::string& trigger) {
+    return "{'id': " + std::to_string(id) + ", 'name': '" + name +
+           "', 'components': [{'type': 'EffectsofHeating.InteractiveObjectTrigger', "
+           "'animationTrigger': '" +
+           trigger + "'}, {'type': 'Animator', 'runtimeAnimatorController': {'name': '" + name +
+           "', 'layers': [{'name': 'Base Layer', 'states': [{'name': 'Idle', 'length': 1}, "
+           "{'name': '" +
+           trigger +
+           "', 'length': 1}, {'name': 'chemicalReaction', 'length': 1}, "
+           "{'name': 'reverseReaction', 'length': 1}, {'name': 'splinterReset', 'length': 1}, "
+           "{'name': 'create_residue', 'length': 1}]}]}}]}";
+}
+
+struct Chain {
+    const char* event;
+    // Expected state of Element, Support, Splinter, Acid, Burner after the event.
+    const char* states[5];
+};
+
+TEST(HeatingChains, EachEventSendsTheMarkedPartsIntoItsState) {
+    const Chain table[] = {
+        {"lightBunsen", {"chemicalReaction", "Idle", "Idle", "Idle", "lightBunsen"}},
+        {"offBunsen", {"reverseReaction", "reverseReaction", "splinterReset", "Idle", "offBunsen"}},
+        {"acidToSupport", {"Idle", "create_residue", "Idle", "acidToSupport", "Idle"}},
+        {"elementToStand", {"elementToStand", "Idle", "Idle", "Idle", "Idle"}},
+    };
+    const char* names[5] = {"Element", "Support", "Splinter", "Acid", "Burner"};
+    for (const Chain& row : table) {
+        SCOPED_TRACE(row.event);
+        engine::testkit::TestWorld world;
+        std::string burner =
+            ChainPart(14, "Burner", row.event == std::string("offBunsen") ? "offBunsen" : "lightBunsen");
+        std::string scene =
+            "{'objects': [{'id': 1, 'name': 'EventManager', 'components': [{'type': "
+            "'EffectsofHeating.EventManager'}]}, {'id': 2, 'name': 'Controller', 'components': "
+            "[{'type': 'EffectsofHeating.Controller'}], 'children': [{'id': 3, 'name': 'Bench', "
+            "'active': false, 'components': [{'type': 'EffectsofHeating.ExperimentObject', "
+            "'ExperimentPrefab': {'ref': 4}, 'sequence': [0, 1, 2, 3, 4]}], 'children': [{'id': 4, "
+            "'name': 'Apparatus', 'active': false, 'children': [" +
+            ChainPart(10, "Element", "elementToStand") + ", " + ChainPart(11, "Support", "supportToStand") +
+            ", " + ChainPart(12, "Splinter", "splinterToPipe") + ", " +
+            ChainPart(13, "Acid", "acidToSupport") + ", " + burner + "]}]}]}]}";
+        auto r = world.LoadSceneText(scene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        EventManager::TriggerEvent("triggerExperiment", std::string("Bench"));
+        world.Step();
+        EventManager::TriggerEvent("triggerEvent", std::string(row.event));
+        world.Step();
+        for (int i = 0; i < 5; ++i) {
+            GameObject* part = Obj("Bench/Apparatus(Clone)/" + std::string(names[i]));
+            ASSERT_NE(part, nullptr) << names[i];
+            EXPECT_EQ(part->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+                      row.states[i])
+                << names[i];
+        }
+    }
+}
+
+}  // namespace
