@@ -229,7 +229,9 @@ engine::Routine ExperimentObject::FollowUp(std::string e, bool* showQuiz) {
         *showQuiz = false;
         ShowReversableQuiz();
         engine::Ref<GameObject> quiz = ReversableQuiz;
-        co_await PauseWhile([quiz] { return !quiz || !quiz->activeInHierarchy(); });
+        // Named first: a by-value capture inside the awaited expression would be destroyed twice.
+        std::function<bool()> closed = [quiz] { return !quiz || !quiz->activeInHierarchy(); };
+        co_await PauseWhile(closed);
         Lapse(true);
         Play("Beaker", "Beaker_Water_Color");
         co_await engine::WaitForSeconds(10);
