@@ -160,3 +160,33 @@ TEST(InferencePanelSetText, TheNotchDoesNothingWhilePanelIsMeantToBeUp) {
     world.RunFor(5);
     EXPECT_TRUE(Shown(p));
 }
+
+TEST(InferencePanelSetText, KnowsItIsUpByTheClipItPlays) {
+    // A state of another name that plays the up clip counts as up.
+    engine::testkit::TestWorld world;
+    std::string scene = kScene;
+    scene.replace(scene.find("FIRST"), 5, "false");
+    std::string up = "{'name': 'inferencePanelUp', 'length': 0.5, 'loop': true}";
+    scene.replace(scene.find(up), up.size(),
+                  "{'name': 'Raised', 'clip': 'inferencePanelUp', 'length': 0.5, 'loop': true}");
+    for (std::size_t at = scene.find("'to': 'inferencePanelUp'"); at != std::string::npos;
+         at = scene.find("'to': 'inferencePanelUp'"))
+        scene.replace(at, 24, "'to': 'Raised'");
+    for (std::size_t at = scene.find("'from': 'inferencePanelUp'"); at != std::string::npos;
+         at = scene.find("'from': 'inferencePanelUp'"))
+        scene.replace(at, 26, "'from': 'Raised'");
+    ASSERT_TRUE(world.LoadSceneText(scene).ok);
+    world.Step();
+    auto* go = engine::GameObject::Find("Canvas/InferencePanel");
+    auto* panel = go->GetComponent<kit::InferencePanelSetText>();
+    auto* animator = go->GetComponent<engine::Animator>();
+    ASSERT_TRUE(panel && animator);
+    EXPECT_FALSE(panel->IsUp());
+    panel->InferencePanel("A", "a", 0.5f);
+    world.RunFor(0.6f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Raised"));
+    EXPECT_TRUE(panel->IsUp());
+    ClickAnywhere(world);
+    EXPECT_FALSE(panel->IsUp());
+    EXPECT_FALSE(animator->GetBool("Up"));
+}

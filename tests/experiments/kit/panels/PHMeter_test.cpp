@@ -3,26 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FormulaText.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/TextMesh.h"
 
 namespace {
 
 const char* kScene = R"({'objects': [
   {'id': 1, 'name': 'PHMeter', 'components': [
-     {'type': 'kit.PHMeter', 'value': {'ref': 2, 'component': 'TextMesh'}, 'phValue': 7}],
-   'children': [{'id': 2, 'name': 'Value', 'components': [{'type': 'TextMesh', 'text': ''}]}]}]})";
+     {'type': 'kit.PHMeter', 'value': {'ref': 2, 'component': 'FormulaText'}, 'phValue': 7}],
+   'children': [{'id': 2, 'name': 'Value', 'components': [{'type': 'FormulaText', 'text': ''}]}]}]})";
 
 struct Meter {
     kit::PHMeter* meter;
-    engine::TextMesh* text;
+    engine::FormulaText* text;
 };
 
 Meter Load(engine::testkit::TestWorld& world) {
     EXPECT_TRUE(world.LoadSceneText(kScene).ok);
     auto* go = engine::GameObject::Find("PHMeter");
     auto* value = engine::GameObject::Find("PHMeter/Value");
-    return {go->GetComponent<kit::PHMeter>(), value->GetComponent<engine::TextMesh>()};
+    return {go->GetComponent<kit::PHMeter>(), value->GetComponent<engine::FormulaText>()};
 }
 
 }  // namespace
