@@ -185,6 +185,16 @@ TEST_F(HeatingBench, GuidedModeShowsNeitherOutlineNorHintBox) {
     EXPECT_FALSE(Outlined("ZincCarbonate"));
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
     EXPECT_EQ(TextOf("HintText"), "");
+
+    // The bubble names the step; its button uses the part and takes the bubble away.
+    GameObject* holder = Obj("ExperimentInstructions");
+    ASSERT_EQ(holder->transform()->childCount(), 1);
+    GameObject* bubble = holder->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(kit::GetText(kit::FindTextComponent(bubble->transform()->GetChild(1)->gameObject())),
+              "Put the zinc carbonate on the stand.");
+    bubble->GetComponentInChildren<engine::Button>(true)->onClick.Invoke();
+    world.Step();
+    EXPECT_EQ(Board(), "ZnCO_{3}");
 }
 
 // Two parts answering one event finish that step once: the step count does not run ahead.
