@@ -169,6 +169,22 @@ TEST_F(HeatingBench, ClosingTheInferenceGivesTheResetHint2sLaterAndResetRestarts
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
 }
 
+// A reset while the inference is pending ends it: the new run shows no box.
+TEST_F(HeatingBench, AResetDuringThePendingInferenceEndsIt) {
+    Open();
+    for (const char* p : {"ZincCarbonate", "Burner", "Splinter", "Burner"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(p); }, 5)) << p;
+        ClickPart(p);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Experiment()->currentObjectIndex() == 4; }, 5));
+    EventManager::TriggerEvent("resetExperiment", std::string(kZinc));
+    world.Step();
+    world.RunFor(7);
+    EXPECT_FALSE(UIManager::showing);
+    EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceHidden));
+    EXPECT_TRUE(Awaited("ZincCarbonate"));
+}
+
 TEST_F(HeatingBench, ClosingTheInferenceWhileNotShowingGivesNothing) {
     Open();
     CloseInference();
