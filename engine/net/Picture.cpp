@@ -5,6 +5,10 @@
 // The stb implementations are kept private to this file so that other users of stb cannot clash with them.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
+// Pictures come from the network: PNG and JPEG only. Other formats stb knows (TGA, PSD, HDR...) have
+// headers so loose that a few random bytes can describe an image that takes seconds to decode.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #pragma GCC diagnostic push
@@ -17,6 +21,9 @@
 
 namespace engine {
 namespace {
+
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -39,6 +46,16 @@ PictureResult Picture::Decode(const std::vector<uint8_t>& bytes, const std::stri
     int width = 0;
     int height = 0;
     int channels = 0;
+    // A tiny file can declare a huge picture: refuse it before anything is allocated.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0) {
+        result.error = "Picture " + name + " could not be decoded: " + stbi_failure_reason();
+        return result;
+    }
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * height > kMaxPixels) {
+        result.error = "Picture " + name + " is too large: " + std::to_string(width) + " x " + std::to_string(height);
+        return result;
+    }
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (pixels == nullptr) {

@@ -129,6 +129,10 @@ bool ParseSceneText(const std::string& text, const std::string& sourceName, Json
         error = "scene '" + sourceName + "': line " + std::to_string(line) + ", column " + std::to_string(col) +
                 ": not valid JSON";
         return false;
+    } catch (const Json::exception& e) {
+        // The reader also throws other errors, such as a number too large to hold ("3e33333").
+        error = "scene '" + sourceName + "': not valid JSON (" + e.what() + ")";
+        return false;
     }
 }
 

@@ -22,7 +22,7 @@ bool ReadJson(const fs::path& path, json& out, std::string& error) {
     text << in.rdbuf();
     try {
         out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         error = path.string() + ": not JSON (" + e.what() + ")";
         return false;
     }

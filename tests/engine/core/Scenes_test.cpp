@@ -131,6 +131,7 @@ TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
         {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":1,"component":"Counter"},"method":"Awake"}]}]}]})", "no method 'Awake'"},
         {R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", "id 1 is used twice"},
         {R"([1,2,3])", "expected an object with an \"objects\" list"},
+        {"{\"objects\": [3e33333]}", "not valid JSON"},
     };
     for (const Case& c : cases) {
         int before = awakes;

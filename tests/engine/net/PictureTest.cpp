@@ -63,3 +63,32 @@ TEST(PictureTest, GetPixelClampsToTheEdge) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+// Pictures come from the network: only PNG and JPEG are read, and a header that declares an
+// enormous picture is refused before anything is allocated.
+TEST(PictureTest, OtherFormatsAndHugeDeclaredSizesAreRefused) {
+    // A TGA header for a 65535 x 65535 picture with a few bytes of data: stb would spend seconds on it.
+    std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 24, 0, 1, 2, 3};
+    auto r = engine::Picture::Decode(tga, "tga");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.texture, nullptr);
+
+    // A PNG whose header says 20000 x 20000.
+    engine::Texture2D small(1, 1);
+    auto png = engine::Picture::EncodePng(small);
+    ASSERT_GT(png.size(), 24u);
+    auto put32 = [&](size_t at, uint32_t v) {
+        png[at] = static_cast<uint8_t>(v >> 24);
+        png[at + 1] = static_cast<uint8_t>(v >> 16);
+        png[at + 2] = static_cast<uint8_t>(v >> 8);
+        png[at + 3] = static_cast<uint8_t>(v);
+    };
+    put32(16, 20000);
+    put32(20, 20000);
+    auto huge = engine::Picture::Decode(png, "huge");
+    EXPECT_FALSE(huge.ok());
+    EXPECT_EQ(huge.texture, nullptr);
+    EXPECT_NE(huge.error.find("huge"), std::string::npos) << "the error names the picture: " << huge.error;
+}
+}  // namespace
