@@ -4,7 +4,15 @@
 # A crash, leak or sanitizer report stops with the target's name and a non-zero exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# With --ci: a fixed seed and a fixed number of runs per target, so the pass is the same every time
+# and fails only on a regression.
 seconds="${1:-60}"
+limit=(-max_total_time="$seconds")
+ran="in ${seconds} s"
+if [ "$seconds" = "--ci" ]; then
+  limit=(-seed=1 -runs=20000)
+  ran="(seed 1)"
+fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQUILLET_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" | grep -E "error|FAILED" || true
@@ -18,11 +26,11 @@ for bin in build-fuzz/fuzz/*_fuzz; do
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
   log="$work/$name.log"
-  if "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if "$bin" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -artifact_prefix="$work/$name-" "$corpus" >"$log" 2>&1; then
     execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
     [ -n "$execs" ] || execs="$(grep -oE '#[0-9]+' "$log" | tail -1 | tr -d '#')"
-    echo "fuzz $name: ${execs:-?} executions in ${seconds} s, no findings"
+    echo "fuzz $name: ${execs:-?} executions ${ran}, no findings"
   else
     echo "fuzz $name: FOUND A PROBLEM"
     tail -40 "$log"

@@ -1,6 +1,8 @@
 #include "engine/net/Picture.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 
 // The stb implementations are kept private to this file so that other users of stb cannot clash with them.
 #define STB_IMAGE_IMPLEMENTATION
@@ -25,6 +27,61 @@ namespace {
 constexpr int kMaxSide = 16384;
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 
+// A PNG's chunks must fit in the bytes we have: stb sizes its buffers from the lengths chunks declare.
+bool PngChunksFit(const std::vector<uint8_t>& b) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 8 || !std::equal(signature, signature + 8, b.begin())) return true;  // not a PNG
+    size_t at = 8;
+    while (at + 12 <= b.size()) {
+        uint64_t length = (uint64_t(b[at]) << 24) | (uint64_t(b[at + 1]) << 16) | (uint64_t(b[at + 2]) << 8) | b[at + 3];
+        if (length > b.size() - at - 12) return false;
+        bool end = b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D';
+        at += 12 + length;
+        if (end) return true;
+    }
+    return at == b.size();
+}
+
+// A JPEG's Huffman tables may hold at most 256 codes each; stb's reader writes past its table when a
+// file claims more, so such files are refused before stb sees them.
+bool JpegTablesSane(const std::vector<uint8_t>& b) {
+    // Markers may be preceded by 0xFF fill bytes, and stb scans over other bytes between segments
+    // to find the next marker; so does this check.
+    size_t at = 0;
+    bool first = true;
+    auto marker = [&](uint8_t& m) {
+        if (!first)
+            while (at < b.size() && b[at] != 0xFF) ++at;
+        first = false;
+        if (at >= b.size() || b[at] != 0xFF) return false;
+        while (at < b.size() && b[at] == 0xFF) ++at;
+        if (at >= b.size()) return false;
+        m = b[at++];
+        return true;
+    };
+    uint8_t m = 0;
+    if (!marker(m) || m != 0xD8) return true;  // not a JPEG
+    while (marker(m)) {
+        if (m == 0xD9 || m == 0xDA) return true;  // end of image, start of scan: stb takes it from here
+        if ((m >= 0xD0 && m <= 0xD7) || m == 0x01) continue;
+        if (at + 2 > b.size()) return false;
+        size_t length = (size_t(b[at]) << 8) | b[at + 1];
+        if (length < 2 || at + length > b.size()) return false;
+        if (m == 0xC4) {
+            size_t p = at + 2, end = at + length;
+            while (p < end) {
+                if (p + 17 > end) return false;
+                size_t total = 0;
+                for (int i = 1; i <= 16; ++i) total += b[p + i];
+                if (total > 256 || p + 17 + total > end) return false;
+                p += 17 + total;
+            }
+        }
+        at += length;
+    }
+    return true;
+}
+
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -46,6 +103,14 @@ PictureResult Picture::Decode(const std::vector<uint8_t>& bytes, const std::stri
     int width = 0;
     int height = 0;
     int channels = 0;
+    if (!JpegTablesSane(bytes)) {
+        result.error = "Picture " + name + " could not be decoded: a Huffman table is malformed";
+        return result;
+    }
+    if (!PngChunksFit(bytes)) {
+        result.error = "Picture " + name + " could not be decoded: a chunk runs past the end of the file";
+        return result;
+    }
     // A tiny file can declare a huge picture: refuse it before anything is allocated.
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0) {
         result.error = "Picture " + name + " could not be decoded: " + stbi_failure_reason();

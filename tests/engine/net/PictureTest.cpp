@@ -92,3 +92,19 @@ TEST(PictureTest, OtherFormatsAndHugeDeclaredSizesAreRefused) {
     EXPECT_NE(huge.error.find("huge"), std::string::npos) << "the error names the picture: " << huge.error;
 }
 }  // namespace
+
+namespace {
+TEST(PictureTest, AChunkLongerThanTheFileIsRefusedBeforeDecoding) {
+    engine::Texture2D small(2, 2);
+    auto png = engine::Picture::EncodePng(small);
+    ASSERT_GT(png.size(), 40u);
+    // The IHDR chunk starts at 8; the next chunk's length field follows its 25 bytes.
+    png[33] = 0x7f;
+    png[34] = 0xff;
+    png[35] = 0xff;
+    png[36] = 0xff;
+    auto r = engine::Picture::Decode(png, "long-chunk");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("runs past the end"), std::string::npos) << r.error;
+}
+}  // namespace
