@@ -22,6 +22,7 @@
 #include "engine/ui/RawImage.h"
 #include "shell/PhysicsScreen.h"
 #include "shell/StallWatch.h"
+#include "shell/VideoFiles.h"
 #include "shell/ViewController.h"
 #include "shell/dataaccess/APIUrlHelper.h"
 #include "shell/dataaccess/CatalogueFiles.h"
@@ -57,11 +58,6 @@ int ReaderCompare(const std::string& a, const std::string& b) {
 }
 
 // The local file of a video address; nothing when the address gives no usable file name.
-std::optional<fs::path> VideoFile(const std::string& url) {
-    return engine::AppFolders::SafeChild(engine::AppFolders::PersistentDataPath(),
-                                         MainScreen::GetNameFromURL(url));
-}
-
 void ShowPicture(engine::GameObject* tile, const std::shared_ptr<engine::Texture2D>& texture) {
     if (!tile || !texture) return;
     if (auto* raw = tile->GetComponentInChildren<engine::RawImage>(true)) raw->texture = texture;
@@ -200,19 +196,7 @@ void MainScreen::RefreshAPICall() {
 
 engine::Routine MainScreen::IsFileAvailableLocally() {
     SetActive(downloadingVideoPanel, true);
-    remainingVideosDownloadLink.clear();
-    int present = 0;
-    for (const auto& url : VideoURLs) {
-        auto file = VideoFile(url);
-        std::error_code ec;
-        if (!file)
-            engine::Log::Warning("video address " + engine::Redaction::Apply(url) +
-                                 " names no file; skipped");
-        else if (fs::exists(*file, ec))
-            ++present;
-        else
-            remainingVideosDownloadLink.push_back(url);
-    }
+    const int present = FindMissingVideos(VideoURLs, remainingVideosDownloadLink);
     engine::Debug::Log("we are able to check in " + std::to_string(engine::Time::realtimeSinceStartup) +
                        " seconds");
     engine::Debug::Log("exist :" + std::to_string(present) +
@@ -239,36 +223,12 @@ engine::Routine MainScreen::Download() {
 }
 
 engine::Routine MainScreen::DownloadVideo() {
-    const std::string url = URLVideo;
-    auto file = VideoFile(url);
-    if (!file) co_return;
-    const size_t total = remainingVideosDownloadLink.size();
-    auto request = WebRequest::Get(url);
-    // Straight to the file; a failed or aborted transfer leaves nothing that a later check would
-    // count as present.
-    request->SetDownloadFile(file->string());
-    request->SendWebRequest();
-    // A silent server would hold the panel for ever; a download that stops moving is given up
-    // (and leaves no file).
-    StallWatch watch;
-    do {
-        if (downloadingVideoSlider) downloadingVideoSlider->fillAmount = request->downloadProgress();
-        if (loadingText)
-            loadingText->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
-        if (request->isDone()) break;
-        if (watch.Stalled(static_cast<double>(request->downloadedBytes()))) {
-            engine::Debug::LogError("video " + engine::Redaction::Apply(url) + " stalled: nothing received for " +
-                                    std::to_string(watch.seconds()) + " s");
-            request->Abort();
-            break;
-        }
-        co_await engine::NextFrame();
-    } while (true);
-    if (request->result() != WebRequest::Result::Success)
-        engine::Debug::LogError(request->error().empty() ? "status " + std::to_string(request->responseCode())
-                                                         : request->error());
-    else
-        ++count;
+    bool arrived = false;
+    // Built apart from the co_await: g++ 12 mishandles by-value temporaries inside one.
+    engine::Routine download = DownloadVideoFile(URLVideo, downloadingVideoSlider, loadingText, count,
+                                                 remainingVideosDownloadLink.size(), arrived);
+    co_await std::move(download);
+    if (arrived) ++count;
 }
 
 std::string MainScreen::GetNameFromURL(const std::string& url) {

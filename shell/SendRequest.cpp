@@ -16,6 +16,7 @@
 #include "shell/SSOAuth.h"
 #include "shell/SplitText.h"
 #include "shell/StallWatch.h"
+#include "shell/VideoFiles.h"
 #include "shell/dataaccess/APIUrlHelper.h"
 
 namespace fs = std::filesystem;
@@ -30,11 +31,6 @@ namespace {
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
-}
-
-std::optional<fs::path> VideoFile(const std::string& url) {
-    return engine::AppFolders::SafeChild(engine::AppFolders::PersistentDataPath(),
-                                         SendRequest::GetNameFromURL(url));
 }
 
 void KeepVideoFlag() {
@@ -95,19 +91,7 @@ void SendRequest::ShowProblem(const std::string& text) {
 }
 
 engine::Routine SendRequest::IsFileAvailableLocally() {
-    remainingVideosDownloadLink.clear();
-    int present = 0;
-    for (const auto& url : VideoURLs) {
-        auto file = VideoFile(url);
-        std::error_code ec;
-        if (!file)
-            engine::Log::Warning("video address " + engine::Redaction::Apply(url) +
-                                 " names no file; skipped");
-        else if (fs::exists(*file, ec))
-            ++present;
-        else
-            remainingVideosDownloadLink.push_back(url);
-    }
+    const int present = FindMissingVideos(VideoURLs, remainingVideosDownloadLink);
     engine::Debug::Log("we are able to check in " + std::to_string(engine::Time::realtimeSinceStartup) +
                        " seconds");
     engine::Debug::Log("exist :" + std::to_string(present) +
@@ -129,34 +113,12 @@ engine::Routine SendRequest::DownloadVideos() {
 }
 
 engine::Routine SendRequest::DownloadVideo() {
-    const std::string url = URLVideo;
-    auto file = VideoFile(url);
-    if (!file) co_return;
-    const size_t total = remainingVideosDownloadLink.size();
-    auto request = WebRequest::Get(url);
-    // Straight to its file; a failed or aborted transfer leaves no file that would count as present.
-    request->SetDownloadFile(file->string());
-    request->SendWebRequest();
-    StallWatch watch;
-    for (;;) {
-        if (downloadingVideoSlider) downloadingVideoSlider->fillAmount = request->downloadProgress();
-        if (loadingText)
-            loadingText->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
-        if (request->isDone()) break;
-        if (watch.Stalled(static_cast<double>(request->downloadedBytes()))) {
-            engine::Log::Error("video " + engine::Redaction::Apply(url) + " stalled: nothing received for " +
-                               std::to_string(watch.seconds()) + " s");
-            request->Abort();
-            break;
-        }
-        co_await engine::NextFrame();
-    }
-    if (request->result() != WebRequest::Result::Success)
-        engine::Log::Error("video " + engine::Redaction::Apply(url) + " not downloaded: " +
-                           (request->error().empty() ? "status " + std::to_string(request->responseCode())
-                                                     : request->error()));
-    else
-        ++count;
+    bool arrived = false;
+    // Built apart from the co_await: g++ 12 mishandles by-value temporaries inside one.
+    engine::Routine download = DownloadVideoFile(URLVideo, downloadingVideoSlider, loadingText, count,
+                                                 remainingVideosDownloadLink.size(), arrived);
+    co_await std::move(download);
+    if (arrived) ++count;
 }
 
 engine::Routine SendRequest::LoadAssetBundle() {

@@ -1,0 +1,67 @@
+#include "shell/VideoFiles.h"
+
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Redaction.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/MainScreen.h"
+#include "shell/StallWatch.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> VideoFile(const std::string& url) {
+    return engine::AppFolders::SafeChild(engine::AppFolders::PersistentDataPath(), MainScreen::GetNameFromURL(url));
+}
+
+int FindMissingVideos(const std::vector<std::string>& urls, std::vector<std::string>& missing) {
+    missing.clear();
+    int present = 0;
+    for (const auto& url : urls) {
+        auto file = VideoFile(url);
+        std::error_code ec;
+        if (!file)
+            engine::Log::Warning("video address " + engine::Redaction::Apply(url) + " names no file; skipped");
+        else if (fs::exists(*file, ec))
+            ++present;
+        else
+            missing.push_back(url);
+    }
+    return present;
+}
+
+engine::Routine DownloadVideoFile(std::string url, engine::Ref<engine::Image> progressBar,
+                                  engine::Ref<engine::Text> label, int count, size_t total, bool& arrived) {
+    arrived = false;
+    auto file = VideoFile(url);
+    if (!file) co_return;
+    auto request = engine::WebRequest::Get(url);
+    // Straight to its file; a failed or aborted transfer leaves no file that would count as present.
+    request->SetDownloadFile(file->string());
+    request->SendWebRequest();
+    // A silent server would hold the panel for ever; a download that stops moving is given up.
+    StallWatch watch;
+    for (;;) {
+        if (progressBar) progressBar->fillAmount = request->downloadProgress();
+        if (label) label->text = "Downloading file :" + std::to_string(count) + "/" + std::to_string(total);
+        if (request->isDone()) break;
+        if (watch.Stalled(static_cast<double>(request->downloadedBytes()))) {
+            engine::Log::Error("video " + engine::Redaction::Apply(url) + " stalled: nothing received for " +
+                               std::to_string(watch.seconds()) + " s");
+            request->Abort();
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    if (request->result() != engine::WebRequest::Result::Success)
+        engine::Log::Error("video " + engine::Redaction::Apply(url) + " not downloaded: " +
+                           (request->error().empty() ? "status " + std::to_string(request->responseCode())
+                                                     : request->error()));
+    else
+        arrived = true;
+}
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+// The catalogue's videos on disk: where each is kept, which are still missing, and one download
+// straight to its file with the progress shown. Shared by the catalogue and the partner start scene.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace shell {
+
+// The address's last piece, made safe, in the persistent data folder; none when it names no file.
+std::optional<std::filesystem::path> VideoFile(const std::string& url);
+
+// Fills `missing` with the addresses not yet on disk and returns how many are there already.
+int FindMissingVideos(const std::vector<std::string>& urls, std::vector<std::string>& missing);
+
+// Downloads one video to its file, showing "Downloading file :count/total" and the progress; a
+// failed, stalled or aborted transfer leaves no file. `arrived` tells whether it came.
+engine::Routine DownloadVideoFile(std::string url, engine::Ref<engine::Image> progressBar,
+                                  engine::Ref<engine::Text> label, int count, size_t total, bool& arrived);
+
+}  // namespace shell
