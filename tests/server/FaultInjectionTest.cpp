@@ -118,10 +118,26 @@ TEST_F(FaultInjectionTest, DelayAddsToTheRuleThatDecides) {
     EXPECT_EQ(res->status, 502);
 }
 
+TEST_F(FaultInjectionTest, SlowPacesTheWholeReply) {
+    auto plain = Config(*server_->Http());
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(SetFaults("GetConfigSettings$=slow:2048"), 200);
+    auto start = std::chrono::steady_clock::now();
+    auto slow = Config(*server_->Http());
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->status, 200);
+    EXPECT_EQ(slow->body, plain->body);
+    EXPECT_EQ(slow->get_header_value("Content-Type"), plain->get_header_value("Content-Type"));
+    EXPECT_EQ(slow->get_header_value_count("Content-Type"), 1u);
+    // 100-byte slices every 50 ms.
+    const auto slices = static_cast<long>(plain->body.size() / 102);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50 * slices));
+}
+
 TEST_F(FaultInjectionTest, BadSpecIsRefusedAndTheOldPlanKept) {
     ASSERT_EQ(SetFaults("IsSchoolExists=status:500"), 200);
     for (auto bad : {"IsSchoolExists", "=status:500", "x=status", "x=status:99", "x=bogus", "x=null:3",
-                     "(=null", "x=huge:99999999999", "x=delay:-1"}) {
+                     "(=null", "x=huge:99999999999", "x=delay:-1", "x=slow", "x=slow:10"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(SetFaults(bad), 400);
     }

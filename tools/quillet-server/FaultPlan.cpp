@@ -32,6 +32,7 @@ constexpr KindInfo kKinds[] = {
     {"huge", FaultKind::Huge, true},
     {"drop", FaultKind::Drop, false},
     {"truncate", FaultKind::Truncate, false},
+    {"slow", FaultKind::Slow, true},
 };
 
 }  // namespace
@@ -68,7 +69,7 @@ std::optional<FaultPlan> FaultPlan::Parse(std::string_view spec, std::string& er
         }
         if (info == nullptr) {
             error = "fault rule \"" + std::string(item) + "\": unknown kind \"" + std::string(kindText) +
-                    "\" (status, delay, malformed, html, null, empty, huge, drop, truncate)";
+                    "\" (status, delay, malformed, html, null, empty, huge, drop, truncate, slow)";
             return std::nullopt;
         }
         rule.kind = info->kind;
@@ -84,6 +85,10 @@ std::optional<FaultPlan> FaultPlan::Parse(std::string_view spec, std::string& er
             }
             if (rule.kind == FaultKind::Delay && rule.argument > kMaxDelayMs) {
                 error = "fault rule \"" + std::string(item) + "\": delay is at most 600000 ms";
+                return std::nullopt;
+            }
+            if (rule.kind == FaultKind::Slow && rule.argument < kMinSlowBytesPerSecond) {
+                error = "fault rule \"" + std::string(item) + "\": slow is at least 1024 bytes a second";
                 return std::nullopt;
             }
             if (rule.kind == FaultKind::Huge && rule.argument > kMaxHugeBytes) {

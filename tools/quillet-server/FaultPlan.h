@@ -10,13 +10,13 @@
 
 namespace quilletserver {
 
-enum class FaultKind { Status, Delay, Malformed, Html, Null, Empty, Huge, Drop, Truncate };
+enum class FaultKind { Status, Delay, Malformed, Html, Null, Empty, Huge, Drop, Truncate, Slow };
 
 struct FaultRule {
     std::string pattern;
     std::regex regex;
     FaultKind kind = FaultKind::Status;
-    unsigned long long argument = 0;  // status code, milliseconds or bytes
+    unsigned long long argument = 0;  // status code, milliseconds, bytes or bytes a second
 };
 
 class FaultPlan {
@@ -33,6 +33,8 @@ class FaultPlan {
     // Largest body a "huge" rule may ask for; more would only exhaust the machine.
     static constexpr unsigned long long kMaxHugeBytes = 1ull << 30;
     static constexpr unsigned long long kMaxDelayMs = 10ull * 60 * 1000;
+    // A slower pace would hold a connection for hours.
+    static constexpr unsigned long long kMinSlowBytesPerSecond = 1024;
 
   private:
     std::vector<FaultRule> rules_;

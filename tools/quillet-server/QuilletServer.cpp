@@ -214,9 +214,36 @@ void QuilletServer::WithFaults(const httplib::Request& req, httplib::Response& r
             SendTruncated(res, std::move(body), announced, announced / 2, type);
             break;
         }
+        case FaultKind::Slow:
+            real(res);
+            Throttle(res, rule->argument);
+            break;
         case FaultKind::Delay:
             break;
     }
+}
+
+void QuilletServer::Throttle(httplib::Response& res, unsigned long long bytesPerSecond) const {
+    // Twenty slices a second: small enough that a client sees the reply arrive bit by bit.
+    const size_t slice = std::max<size_t>(1, static_cast<size_t>(bytesPerSecond / 20));
+    if (!res.content_provider_) {
+        if (res.body.empty()) return;
+        auto body = std::make_shared<std::string>(std::move(res.body));
+        std::string type = res.get_header_value("Content-Type");
+        res.body.clear();
+        res.headers.erase("Content-Type");
+        res.set_content_provider(body->size(), type.empty() ? "application/octet-stream" : type,
+                                 [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     return sink.write(body->data() + offset, length);
+                                 });
+    }
+    if (res.is_chunked_content_provider_) return;
+    res.content_provider_ = [this, inner = res.content_provider_, slice](size_t offset, size_t length,
+                                                                          httplib::DataSink& sink) {
+        if (!inner(offset, std::min(length, slice), sink)) return false;
+        Pause(50);
+        return !stopping_.load();
+    };
 }
 
 void QuilletServer::RegisterTestEndpoints(httplib::Server& server) {

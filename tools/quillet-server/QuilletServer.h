@@ -64,6 +64,8 @@ class QuilletServer {
     void WithFaults(const httplib::Request& req, httplib::Response& res,
                     const std::function<void(httplib::Response&)>& real);
     void Pause(unsigned long long milliseconds) const;
+    // Paces a reply's body at about the given rate.
+    void Throttle(httplib::Response& res, unsigned long long bytesPerSecond) const;
     std::shared_ptr<const FaultPlan> Faults() const;
 
     ServerOptions options_;

@@ -40,8 +40,8 @@ class ExperimentRoad : public ShellServerTest {
         ASSERT_TRUE(WriteBundle(bundles + "elevator.bundle", "elevator", {{"scenes/Elevator.json", scene}}));
         ASSERT_TRUE(WriteBundle(bundles + "two-scenes.bundle", "two-scenes",
                                 {{"scenes/PartOne.json", scene}, {"scenes/PartTwo.json", scene}}));
-        // Big enough that its download takes many frames, so the progress bar moves.
-        std::string noise(48u << 20, '\0');
+        // Big enough to arrive in many slices when the server paces it, so the progress bar moves.
+        std::string noise(4u << 20, '\0');
         std::mt19937 random(7);
         for (auto& c : noise) c = static_cast<char>(random());
         ASSERT_TRUE(WriteBundle(bundles + "big.bundle", "big", {{"scenes/BigLab.json", scene}},
@@ -126,6 +126,8 @@ TEST_F(ExperimentRoad, ATapDownloadsTheBundleWithItsProgressAndOpensTheExperimen
     EXPECT_EQ(AppScene::TextOf(std::string(kList) + "/Big Lab/UseCaseTopics"), "Topics : Forces");
     EXPECT_EQ(AppScene::TextOf("PhysicsScreen/UICanvas/ViewContent/HeaderSubjectText"), "9-Physics");
 
+    // Paced, so the bar is seen moving however fast the machine is.
+    SetFault("big\\.bundle$=slow:8388608");
     Tap("Big Lab");
     std::vector<float> fills;
     bool barShown = false;
@@ -141,7 +143,10 @@ TEST_F(ExperimentRoad, ATapDownloadsTheBundleWithItsProgressAndOpensTheExperimen
         << "no progress between 0 and 1 in " << fills.size() << " frames";
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     // The app version is a path segment of the address; the server serves the unversioned file.
-    EXPECT_EQ(Requests("GET /files/bundles/1.0.0/big.bundle 200"), 1);
+    // The server logs a request once its reply is sent, which may be a moment after the app has it.
+    const std::string get = "GET /files/bundles/1.0.0/big.bundle 200";
+    EXPECT_TRUE(app.RunUntil([&] { return Requests(get) > 0; }, 5));
+    EXPECT_EQ(Requests(get), 1);
 
     // The experiment's sign-on component was released: its background is gone and the guidance
     // starts with the game plan.
