@@ -10,6 +10,7 @@ COLOURS = {"physics": (52, 101, 164), "chemistry": (204, 102, 0), "biology": (78
 EXPERIMENTS = {
     "car-skidding": "physics", "elevator": "physics",
     "burning-of-magnesium": "chemistry", "prevention-of-rusting": "chemistry",
+    "changes-around-us": "chemistry", "effects-of-heating": "chemistry",
     "mendel-crosses": "biology", "reflex-action": "biology",
 }
 
