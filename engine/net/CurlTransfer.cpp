@@ -155,6 +155,10 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
             return 0;
         }
     } else {
+        if (t->body_.size() + length > t->options_.maxBodyBytes) {
+            t->bodyTooLarge_ = true;
+            return 0;
+        }
         t->body_.insert(t->body_.end(), data, data + length);
     }
     t->received_ += length;
@@ -292,7 +296,12 @@ void CurlTransfer::Finish(CURLcode code) {
     CloseFile(false);
     const std::string message =
         errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(code);
-    if (writeFailed_) {
+    if (bodyTooLarge_) {
+        body_.clear();
+        body_.shrink_to_fit();
+        Fail(Outcome::DataProcessingError,
+             "Reply too large: more than " + std::to_string(options_.maxBodyBytes) + " bytes");
+    } else if (writeFailed_) {
         Fail(Outcome::DataProcessingError, "Cannot write download file " + options_.downloadPath);
     } else if (certificateRefused_) {
         Fail(Outcome::ConnectionError,

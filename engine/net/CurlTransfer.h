@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/net/CertificateHandler.h"
+#include "engine/net/NetLimits.h"
 #include "engine/net/Url.h"
 
 struct x509_store_ctx_st;  // OpenSSL's X509_STORE_CTX
@@ -27,6 +28,7 @@ class CurlTransfer {
         double timeoutSeconds = 0;  // whole transfer; 0 = none
         CertificateHandler certificateHandler;
         std::string downloadPath;  // body of a successful reply goes to this file instead of memory
+        uint64_t maxBodyBytes = kDefaultMaxReplyBytes;  // of a body kept in memory
     };
 
     explicit CurlTransfer(Options options);
@@ -77,6 +79,7 @@ class CurlTransfer {
     std::string partPath_;
     bool writeFailed_ = false;
     bool certificateRefused_ = false;
+    bool bodyTooLarge_ = false;
 
     Outcome outcome_ = Outcome::InProgress;
     std::string error_;

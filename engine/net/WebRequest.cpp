@@ -139,6 +139,7 @@ void WebRequest::SendWebRequest() {
     options.timeoutSeconds = std::max(timeout, 0);
     options.certificateHandler = certificateHandler_;
     options.downloadPath = downloadPath_;
+    options.maxBodyBytes = maxReplyBytes;
     transfer_ = std::make_unique<CurlTransfer>(std::move(options));
     if (!transfer_->Prepare()) {
         End(FromOutcome(transfer_->outcome()), transfer_->error());

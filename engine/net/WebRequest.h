@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/net/CertificateHandler.h"
+#include "engine/net/NetLimits.h"
 #include "engine/net/Url.h"
 #include "engine/render/Texture.h"
 
@@ -39,6 +40,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     void SetDownloadFile(std::string path);
     void SetCertificateHandler(CertificateHandler handler);
     int timeout = 0;  // seconds for the whole transfer; 0 = none
+    // Largest reply body read into memory; a longer one ends as DataProcessingError. Bodies written to
+    // a download file have no such limit.
+    uint64_t maxReplyBytes = kDefaultMaxReplyBytes;
 
     void SendWebRequest();
     // Stops the request: it ends at once as ConnectionError "Request aborted". Nothing happens once done.

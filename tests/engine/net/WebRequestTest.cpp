@@ -372,3 +372,34 @@ TEST_F(WebRequestTest, DownloadFileThatCannotBeWrittenIsADataProcessingError) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(WebRequestTest, AReplyPastTheMemoryLimitEndsAsADataErrorAndAFileDownloadIsNotLimited) {
+    auto request = WebRequest::Get(Http("/_test/bytes/300000"));
+    request->maxReplyBytes = 100000;
+    request->SendWebRequest();
+    ASSERT_TRUE(WebRequest::Wait(request, 30));
+    EXPECT_EQ(request->result(), Result::DataProcessingError);
+    EXPECT_EQ(request->error(), "Reply too large: more than 100000 bytes");
+    EXPECT_TRUE(request->data().empty());
+
+    auto exact = WebRequest::Get(Http("/_test/bytes/100000"));
+    exact->maxReplyBytes = 100000;
+    exact->SendWebRequest();
+    ASSERT_TRUE(WebRequest::Wait(exact, 30));
+    EXPECT_EQ(exact->result(), Result::Success) << exact->error();
+    EXPECT_EQ(exact->data().size(), 100000u);
+
+    auto file = WebRequest::Get(Http("/_test/bytes/300000"));
+    file->maxReplyBytes = 100000;
+    file->SetDownloadFile(TempPath("big.bin"));
+    file->SendWebRequest();
+    ASSERT_TRUE(WebRequest::Wait(file, 30));
+    EXPECT_EQ(file->result(), Result::Success) << file->error();
+    EXPECT_EQ(std::filesystem::file_size(TempPath("big.bin")), 300000u);
+}
+
+}  // namespace
+}  // namespace engine
