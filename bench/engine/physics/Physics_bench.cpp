@@ -1,3 +1,4 @@
+#include <algorithm>
 // Cost of one fixed physics step with 1,000 rigid bodies: all moving and colliding, and all at rest.
 #include <benchmark/benchmark.h>
 
@@ -66,15 +67,18 @@ void BM_FixedStep1000RestingBodies(benchmark::State& state) {
     engine::Physics::ResetSettings();
     engine::testkit::TestWorld world(0.02f);
     Wall({0, -0.5f, 0}, {200, 1, 200}, nullptr);
+    std::vector<engine::Rigidbody*> bodies;
     for (int i = 0; i < 1000; ++i) {
         auto* go = engine::GameObject::Create("Crate");
         go->transform()->SetPosition({-60.f + 4 * (i % 32), 0.5f, -60.f + 4 * (i / 32)});
         go->AddComponent<engine::BoxCollider>();
-        go->AddComponent<engine::Rigidbody>();
+        bodies.push_back(go->AddComponent<engine::Rigidbody>());
     }
     world.RunFor(3, 0.02f);
     for (auto _ : state) world.Step(0.02f);
     state.counters["bodies"] = 1000;
+    state.counters["asleep"] = static_cast<double>(
+        std::count_if(bodies.begin(), bodies.end(), [](engine::Rigidbody* rb) { return rb->IsSleeping(); }));
 }
 BENCHMARK(BM_FixedStep1000RestingBodies)->Unit(benchmark::kMicrosecond);
 
