@@ -37,6 +37,8 @@ struct Case {
     std::vector<const char*> seen;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scenario; }
+
 class ScenarioRuns : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
@@ -53,7 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"tests/fixtures/framework/GuidanceLab.json", "tests/fixtures/framework/GuidanceLab.scenario",
              {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner", "Hot water rises"}},
         Case{"tests/fixtures/work_energy/CarSkidding.json", "tests/fixtures/work_energy/CarSkidding.scenario",
-             {"Right answer", "29 m"}}));
+             {"Right answer", "29 m"}},
+        // The other labs' scripts check what the student sees with their own expect and until lines.
+        Case{"tests/fixtures/work_energy/Elevator.json", "tests/fixtures/work_energy/Elevator.scenario", {}},
+        Case{"tests/fixtures/work_energy/WaterPark.json", "tests/fixtures/work_energy/WaterPark.scenario", {}},
+        Case{"tests/fixtures/work_energy/Quiz.json", "tests/fixtures/work_energy/Quiz.scenario", {}},
+        Case{"tests/fixtures/peke/Diver.json", "tests/fixtures/peke/Diver.scenario", {}},
+        Case{"tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json",
+             "tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.scenario", {}},
+        Case{"tests/fixtures/changes_around_us/ChangesAroundUs.json",
+             "tests/fixtures/changes_around_us/ChangesAroundUs.scenario", {}},
+        Case{"tests/fixtures/effects_of_heating/EffectsofHeating.json",
+             "tests/fixtures/effects_of_heating/EffectsofHeating.scenario", {}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        return std::filesystem::path(info.param.scenario).stem().string();
+    });
 
 TEST(ScenarioRunsErrors, ABadLineStopsWithItsNumber) {
     engine::testkit::TempFolder f;
