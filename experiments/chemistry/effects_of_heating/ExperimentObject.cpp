@@ -217,9 +217,8 @@ void ExperimentObject::ResetHighlighInstrBox() {
 
 void ExperimentObject::StopBlinking(kit::InteractiveObjectTrigger* part) {
     Log::Info("stop blinking " + gameObject()->name);
-    kit::StepSequencer::StopBlinking(part);  // puts the outline out
+    kit::StepSequencer::StopBlinking(part);  // puts the outline out and ends the blink
     ResetHighlighInstrBox();
-    if (blinkingCoroutine_.IsRunning()) StopCoroutine(blinkingCoroutine_);
     if (blinkingTextCoroutine_.IsRunning()) StopCoroutine(blinkingTextCoroutine_);
 }
 

@@ -45,16 +45,12 @@ class ExperimentObject : public kit::StepSequencer {
     void OnClosingInferenceBox(engine::Object* name);
     void UpdateSoftboard(const std::string& ev);
 
-    int currentObjectIndex() const { return currentObjectIndex_; }
-    engine::GameObject* childObject() const { return childObject_.get(); }
     // The formula board of the apparatus copy ("SoftBoard_Text"), or null.
     engine::GameObject* softBoardText() const { return softBoardText_.get(); }
 
   private:
-    int currentObjectIndex_ = 0;
-    engine::Ref<engine::GameObject> childObject_;
+    // The step index, the apparatus copy and the blink routine are the kit's.
     engine::Ref<engine::GameObject> softBoardText_;
-    engine::Coroutine blinkingCoroutine_;
     engine::Coroutine blinkingTextCoroutine_;
     int callResetCor_ = 0;
     // The step whose advance is pending: several parts answering one event advance it once.

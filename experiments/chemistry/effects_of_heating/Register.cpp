@@ -2,6 +2,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/effects_of_heating/BubbleScript.h"
+#include "experiments/chemistry/effects_of_heating/BubbleSwitch.h"
 #include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
 #include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
 
@@ -47,6 +48,10 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Field("maxRandomRange", &bubbleRelease::maxRandomRange)
         .Field("seed", &bubbleRelease::seed)
         .Method("BubbleRel", &bubbleRelease::BubbleRel);
+    Class<BubbleSwitch, Behaviour>(EOH "BubbleSwitch")
+        .Field("emitters", &BubbleSwitch::emitters)
+        .Method("BubblesOn", &BubbleSwitch::BubblesOn)
+        .Method("BubblesOff", &BubbleSwitch::BubblesOff);
     Class<BubbleScript, Behaviour>(EOH "BubbleScript")
         .Field("scaleChange", &BubbleScript::scaleChange)
         .Method("DestroyThis", &BubbleScript::DestroyThis);

@@ -65,7 +65,8 @@ class StepSequencer : public engine::Behaviour, public ActivityInterface {
     virtual void ApplyCameraSetup(const CameraSetup& setup);
     void Advance();
 
-  private:
+    // The run's state, shared with a module's own step walk so it keeps no second copy: the
+    // awaited step, the apparatus copy (none while idle) and the pending outline blink.
     int currentObjectIndex_ = 0;
     engine::Ref<engine::GameObject> childObject_;
     engine::Coroutine blinkingCoroutine_;
