@@ -102,6 +102,9 @@ bool SchoolApi::Authorised(const httplib::Request& req, Auth auth) const {
 SchoolApi::Verdict SchoolApi::CheckUser(const std::string& schoolName, const std::string& device,
                                         const std::string& userName) const {
     Verdict verdict;
+    verdict.schoolName = schoolName;
+    verdict.userName = userName;
+    verdict.device = device;
     verdict.school = fixtures_.FindSchool(schoolName);
     if (verdict.school == nullptr) {
         verdict.status = 404;
@@ -130,8 +133,15 @@ SchoolApi::Verdict SchoolApi::CheckUser(const std::string& schoolName, const std
     return verdict;
 }
 
-std::string SchoolApi::SessionKey(const std::string& schoolName, const std::string& userName,
-                                  const std::string& device) {
+SchoolApi::Verdict SchoolApi::QueriedUser(const httplib::Request& req, httplib::Response& res) const {
+    KeyValues query = QueryOf(req);
+    Verdict verdict =
+        CheckUser(ValueOf(query, "schoolName"), ValueOf(query, "MACAddress"), ValueOf(query, "userName"));
+    if (verdict.status != 200) SendJson(res, verdict.status, MessageRecord(verdict.message));
+    return verdict;
+}
+
+std::string SchoolApi::Verdict::SessionKey() const {
     return LowerAscii(schoolName) + '\n' + LowerAscii(userName) + '\n' + device;
 }
 
@@ -177,51 +187,32 @@ void SchoolApi::SchoolExists(const httplib::Request& req, httplib::Response& res
 }
 
 void SchoolApi::SchoolUserExists(const httplib::Request& req, httplib::Response& res) {
-    KeyValues query = QueryOf(req);
-    std::string schoolName = ValueOf(query, "schoolName");
-    std::string device = ValueOf(query, "MACAddress");
-    std::string userName = ValueOf(query, "userName");
-    Verdict verdict = CheckUser(schoolName, device, userName);
     // A refusal carries its text in Message and an error status, so that a reader that only
     // looks for a record and one that looks at Message both see the refusal.
-    if (verdict.status != 200) {
-        SendJson(res, verdict.status, MessageRecord(verdict.message));
-        return;
-    }
+    Verdict verdict = QueriedUser(req, res);
+    if (verdict.status != 200) return;
     {
         std::lock_guard lock(sessionMutex_);
-        sessions_.insert(SessionKey(schoolName, userName, device));
+        sessions_.insert(verdict.SessionKey());
     }
     SendJson(res, 200, verdict.school->record);
 }
 
 void SchoolApi::BoardSubjects(const httplib::Request& req, httplib::Response& res,
                               const std::string& baseUrl) {
-    KeyValues query = QueryOf(req);
-    Verdict verdict =
-        CheckUser(ValueOf(query, "schoolName"), ValueOf(query, "MACAddress"), ValueOf(query, "userName"));
-    if (verdict.status != 200) {
-        SendJson(res, verdict.status, MessageRecord(verdict.message));
-        return;
-    }
+    Verdict verdict = QueriedUser(req, res);
+    if (verdict.status != 200) return;
     const json* catalogue = fixtures_.Catalogue(verdict.user->catalogue);
     SendJson(res, 200, catalogue != nullptr ? WithServer(*catalogue, baseUrl) : json::array());
 }
 
 void SchoolApi::UpdateSession(const httplib::Request& req, httplib::Response& res) {
-    KeyValues query = QueryOf(req);
-    std::string schoolName = ValueOf(query, "schoolName");
-    std::string userName = ValueOf(query, "userName");
-    std::string device = ValueOf(query, "MACAddress");
-    Verdict verdict = CheckUser(schoolName, device, userName);
-    if (verdict.status != 200) {
-        SendJson(res, verdict.status, MessageRecord(verdict.message));
-        return;
-    }
+    Verdict verdict = QueriedUser(req, res);
+    if (verdict.status != 200) return;
     bool active = false;
     {
         std::lock_guard lock(sessionMutex_);
-        active = sessions_.count(SessionKey(schoolName, userName, device)) != 0;
+        active = sessions_.count(verdict.SessionKey()) != 0;
     }
     if (!active) {
         SendJson(res, 404, MessageRecord(kSessionEnded));
@@ -233,18 +224,11 @@ void SchoolApi::UpdateSession(const httplib::Request& req, httplib::Response& re
 }
 
 void SchoolApi::LogOut(const httplib::Request& req, httplib::Response& res) {
-    KeyValues query = QueryOf(req);
-    std::string schoolName = ValueOf(query, "schoolName");
-    std::string userName = ValueOf(query, "userName");
-    std::string device = ValueOf(query, "MACAddress");
-    Verdict verdict = CheckUser(schoolName, device, userName);
-    if (verdict.status != 200) {
-        SendJson(res, verdict.status, MessageRecord(verdict.message));
-        return;
-    }
+    Verdict verdict = QueriedUser(req, res);
+    if (verdict.status != 200) return;
     {
         std::lock_guard lock(sessionMutex_);
-        sessions_.erase(SessionKey(schoolName, userName, device));
+        sessions_.erase(verdict.SessionKey());
     }
     SendJson(res, 200, true);
 }

@@ -35,13 +35,16 @@ class SchoolApi {
         std::string message;
         const School* school = nullptr;
         const User* user = nullptr;
+        std::string schoolName, userName, device;  // as the query gave them
+        std::string SessionKey() const;
     };
 
     bool Authorised(const httplib::Request& req, Auth auth) const;
     Verdict CheckUser(const std::string& schoolName, const std::string& device,
                       const std::string& userName) const;
-    static std::string SessionKey(const std::string& schoolName, const std::string& userName,
-                                  const std::string& device);
+    // The user that the query's "schoolName", "userName" and "MACAddress" name; a refusal has been
+    // sent when the verdict is not 200.
+    Verdict QueriedUser(const httplib::Request& req, httplib::Response& res) const;
 
     void Token(const httplib::Request& req, httplib::Response& res);
     void ConfigSettings(httplib::Response& res, const std::string& baseUrl);
