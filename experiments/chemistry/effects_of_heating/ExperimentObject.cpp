@@ -288,9 +288,11 @@ engine::Routine ExperimentObject::ShowInferenceText(std::string s) {
     GameObject* box = UIManager::instance->inferenceText.get();
     WriteBox(box, s);
     MoveBox(box, UIManager::kInferenceShown);
+    inferenceUp_ = true;
 }
 
 void ExperimentObject::OnClosingInferenceBox(engine::Object* name) {
+    inferenceUp_ = false;
     if (!UIManager::showing) return;
     Log::Info("closeInferenceText showing :True");
     std::string text;
@@ -328,6 +330,13 @@ void ExperimentObject::Reset() {
     if (!childObject_) return;
     engine::World::Current().DestroyImmediate(childObject_.get());
     ResetHighlighInstrBox();
+    // An inference left up would stand over the next run, and closing it would bring that run's
+    // reset hint before it has ended.
+    if (inferenceUp_) {
+        inferenceUp_ = false;
+        UIManager::showing = false;
+        if (UIManager::instance) UIManager::instance->HideInferenceText();
+    }
     interactionSequence.clear();
     refObjects.clear();
     childObject_.reset();

@@ -53,6 +53,8 @@ class ExperimentObject : public kit::StepSequencer {
     engine::Ref<engine::GameObject> softBoardText_;
     engine::Coroutine blinkingTextCoroutine_;
     int callResetCor_ = 0;
+    // This experiment's inference is in the box and the box has not been closed.
+    bool inferenceUp_ = false;
     // The step whose advance is pending: several parts answering one event advance it once.
     int advancingStep_ = -1;
 };

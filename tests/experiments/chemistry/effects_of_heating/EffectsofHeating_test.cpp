@@ -185,6 +185,32 @@ TEST_F(HeatingBench, AResetDuringThePendingInferenceEndsIt) {
     EXPECT_TRUE(Awaited("ZincCarbonate"));
 }
 
+// Leaving an experiment while its inference is up takes the box away: it does not stand over the
+// next experiment, and that experiment gets no reset hint before it has ended.
+TEST_F(HeatingBench, LeavingWhileTheInferenceIsUpPutsItAway) {
+    RunToInference();
+    EventManager::TriggerEvent("triggerExperiment", std::string("Copper Carbonate"));
+    world.Step();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceHidden));
+    EXPECT_FALSE(UIManager::showing);
+    CloseInference();
+    world.RunFor(3);
+    EXPECT_FALSE(Obj("ResetHint"));
+    EXPECT_TRUE(Awaited("CopperCarbonate"));
+
+    // The same after a reset from the reset button while the box is up.
+    EventManager::TriggerEvent("triggerExperiment", std::string(kZinc));
+    world.Step();
+    RunToInference();
+    EventManager::TriggerEvent("resetExperiment", std::string(kZinc));
+    world.Step();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceHidden));
+    EXPECT_FALSE(UIManager::showing);
+    EXPECT_TRUE(Awaited("ZincCarbonate"));
+}
+
 TEST_F(HeatingBench, ClosingTheInferenceWhileNotShowingGivesNothing) {
     Open();
     CloseInference();
