@@ -48,6 +48,7 @@ struct Step {
     std::string hint;     // the hint box 5 s after the step starts
     std::string formula;  // the board once the part is used
     Heat heat = Heat::Same;
+    std::string instruction;  // the tour's bubble at the step
 };
 
 struct Course {
@@ -155,6 +156,45 @@ TEST_P(EffectsofHeatingRuns, RunFromTheFirstClickToTheirInference) {
     EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceHidden));
 }
 
+// The tour walks the same experiment with its bubbles: each names its step, its button uses the
+// part; no hint box comes, and the inference still slides up at the end.
+TEST_P(EffectsofHeatingRuns, TheTourWalksThemWithItsBubbles) {
+    const Course& run = GetParam();
+    auto* tour = GameObject::Create("Tour")->AddComponent<EffectsofHeating::InstructionDataScript>();
+    tour->isInstructionClick = true;
+    EventManager::TriggerEvent("triggerExperiment", std::string(run.experiment));
+    world.Step();
+    auto* eo = Obj(run.experiment)->GetComponent<EffectsofHeating::ExperimentObject>();
+    ASSERT_NE(eo, nullptr);
+    engine::Transform* holder = Obj("ExperimentInstructions")->transform();
+    for (size_t i = 0; i < run.steps.size(); ++i) {
+        const Step& s = run.steps[i];
+        SCOPED_TRACE(s.part + " (step " + std::to_string(i) + ")");
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                return eo->currentObjectIndex() == int(i) && Awaited(s.part) && holder->childCount() == 1;
+            },
+            10));
+        GameObject* bubble = holder->GetChild(0)->gameObject();
+        EXPECT_EQ(kit::GetText(kit::FindTextComponent(bubble->transform()->GetChild(1)->gameObject())),
+                  s.instruction);
+        bubble->transform()
+            ->GetChild(2)
+            ->gameObject()
+            ->GetComponentInChildren<engine::Button>(true)
+            ->onClick.Invoke();
+        world.Step();
+        EXPECT_EQ(eo->softBoardText()->GetComponent<engine::FormulaText>()->text, s.formula);
+    }
+    // The last part ends the tour's experiment: its next-experiment prompt comes up.
+    ASSERT_TRUE(world.RunUntil([] { return Obj("FirstPrompt") != nullptr; }, 5));
+    ASSERT_TRUE(world.RunUntil([] { return UIManager::showing; }, 10));
+    world.RunFor(1.2f);
+    EXPECT_EQ(TextOf("InferenceMessage"), run.inference);
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
+    EXPECT_EQ(TextOf("HintText"), "");
+}
+
 const char* kLimeWater = "CO_{2} + Ca(OH)_{2} \\rightarrow CaCO_{3} + H_{2}O";
 const char* kSplinter = "C + O_{2} \\rightarrow CO_{2}";
 
@@ -164,10 +204,12 @@ Course OxygenRun(const char* experiment, const char* bubble, const char* part, c
     return Course{
         experiment,
         bubble,
-        {{part, std::string("Click the ") + what + " to put it on the stand.", formula},
-         {"Burner", "Click the burner to light it.", decomposition, Heat::On},
-         {"Splinter", "Click the glowing splinter to bring it to the mouth of the tube.", kSplinter},
-         {"Burner", "Click the burner to turn it off.", residue, Heat::Off}},
+        {{part, std::string("Click the ") + what + " to put it on the stand.", formula, Heat::Same,
+          std::string("Put the ") + what + " on the stand."},
+         {"Burner", "Click the burner to light it.", decomposition, Heat::On, "Light the burner."},
+         {"Splinter", "Click the glowing splinter to bring it to the mouth of the tube.", kSplinter,
+          Heat::Same, "Bring the glowing splinter to the mouth of the tube."},
+         {"Burner", "Click the burner to turn it off.", residue, Heat::Off, "Turn the burner off."}},
         inference};
 }
 
@@ -177,20 +219,27 @@ std::vector<Course> Courses() {
     c.push_back(
         Course{"Zinc Carbonate",
                "Bubble",
-               {{"ZincCarbonate", "Click the zinc carbonate to put it on the stand.", "ZnCO_{3}"},
-                {"Burner", "Click the burner to light it.", "ZnCO_{3} \\rightarrow ZnO + CO_{2}", Heat::On},
-                {"Splinter", "Click the splinter to bring it to the pipe.", kLimeWater},
-                {"Burner", "Click the burner to turn it off.", "ZnO", Heat::Off}},
+               {{"ZincCarbonate", "Click the zinc carbonate to put it on the stand.", "ZnCO_{3}", Heat::Same,
+                 "Put the zinc carbonate on the stand."},
+                {"Burner", "Click the burner to light it.", "ZnCO_{3} \\rightarrow ZnO + CO_{2}", Heat::On,
+                 "Light the burner."},
+                {"Splinter", "Click the splinter to bring it to the pipe.", kLimeWater, Heat::Same,
+                 "Bring the splinter to the pipe."},
+                {"Burner", "Click the burner to turn it off.", "ZnO", Heat::Off, "Turn the burner off."}},
                "Zinc carbonate breaks down on heating into zinc oxide and carbon dioxide."});
     c.push_back(Course{
         "Copper Carbonate",
         "Bubble",
-        {{"CopperCarbonate", "Click the copper carbonate to put it on the stand.", "CuCO_{3}"},
-         {"Burner", "Click the burner to light it.", "CuCO_{3} \\rightarrow CuO + CO_{2}", Heat::On},
-         {"Burner", "Click the burner to turn it off.", kLimeWater, Heat::Off},
-         {"ResidueDish", "Click the dish to put the black residue in it.", "CuO"},
+        {{"CopperCarbonate", "Click the copper carbonate to put it on the stand.", "CuCO_{3}", Heat::Same,
+          "Put the copper carbonate on the stand."},
+         {"Burner", "Click the burner to light it.", "CuCO_{3} \\rightarrow CuO + CO_{2}", Heat::On,
+          "Light the burner."},
+         {"Burner", "Click the burner to turn it off.", kLimeWater, Heat::Off, "Turn the burner off."},
+         {"ResidueDish", "Click the dish to put the black residue in it.", "CuO", Heat::Same,
+          "Put the black residue in the dish."},
          {"AcidDropper", "Click the dropper to add dilute sulphuric acid to the residue.",
-          "CuO + H_{2}SO_{4} \\rightarrow CuSO_{4} + H_{2}O"}},
+          "CuO + H_{2}SO_{4} \\rightarrow CuSO_{4} + H_{2}O", Heat::Same,
+          "Add dilute sulphuric acid to the residue."}},
         "Green copper carbonate breaks down on heating into black copper oxide and carbon dioxide, which "
         "turns lime water milky. The black residue dissolves in dilute sulphuric acid into blue copper "
         "sulphate."});
