@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -53,7 +57,6 @@ void ExperimentObject::Enable() {
 void ExperimentObject::Disable() {
     if (ReversableQuiz) ReversableQuiz->SetActive(false);
     kit::StepSequencer::Disable();
-    finished_ = false;
 }
 
 void ExperimentObject::DisableUI() {
@@ -75,7 +78,47 @@ void ExperimentObject::ShowReversableQuiz() {
 }
 
 void ExperimentObject::WOExpOver() { StartCoroutine(ShowResetInstruction()); }
-void ExperimentObject::StartShowingInstrutions() { StartCoroutine(ShowResetInstruction()); }
+
+void ExperimentObject::StartShowingInstrutions() {
+    // An experiment without steps (the rail tracks) has no last part to report its end to the
+    // tour, which would otherwise offer the same experiment again and never reach its end.
+    if (TourOn()) EventManager::TriggerEvent("instructionEnd", gameObject()->name);
+    StartCoroutine(ShowResetInstruction());
+}
+
+void ExperimentObject::Update() {
+    if (!engine::Input::GetButtonDown("Fire1")) return;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    engine::Ray centre = cam->ViewportPointToRay({0.5f, 0.5f, 0});
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::Ray(centre.origin, cam->transform()->forward()), hit) &&
+        hit.collider)
+        Model::Instance().getterSetter = hit.collider->gameObject()->name;
+}
+
+void ExperimentObject::LateUpdate() {
+    if (!TourOn() || !instructionPrefab || !experimentInstructionUIParent) return;
+    int index = currentObjectIndex();
+    if (index >= static_cast<int>(interactionSequence.size()) || !interactionSequence[index]) return;
+    const std::string name = instructionPrefab->name + "(Clone)";
+    engine::Transform* holder = experimentInstructionUIParent->transform();
+    for (int i = 0; i < holder->childCount(); ++i) {
+        GameObject* bubble = holder->GetChild(i)->gameObject();
+        if (bubble->name != name || bubble == placedBubble_.get()) continue;
+        // Pointer, text panel and button all start at the part's screen point; the panel's clamp
+        // then keeps the text on the screen.
+        engine::Vector3 s = bench::ScreenPoint(interactionSequence[index]->transform()->position());
+        GameObject* pointer = bench::Child(bubble, 0);
+        engine::Quaternion turn = pointer ? pointer->transform()->rotation() : engine::Quaternion();
+        for (int k = 0; k < 3; ++k)
+            if (GameObject* c = bench::Child(bubble, k)) {
+                c->transform()->SetPosition(s);
+                c->transform()->SetRotation(turn);
+            }
+        placedBubble_ = bubble;
+    }
+}
 
 bool ExperimentObject::Reversable() const {
     int i = CurrentObjectIndex();
@@ -85,7 +128,7 @@ bool ExperimentObject::Reversable() const {
 void ExperimentObject::TriggerEvent(const std::string& eventName) {
     Log::Info("EVENT: " + eventName);
     int index = currentObjectIndex();
-    if (finished_ || index >= static_cast<int>(interactionSequence.size()))
+    if (index >= static_cast<int>(interactionSequence.size()))
         Log::Error("Interaction sequence array out of bound");
     else
         StopBlinking(interactionSequence[index].get());
@@ -106,6 +149,10 @@ void ExperimentObject::TriggerEvent(const std::string& eventName) {
 
 engine::Routine ExperimentObject::SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part,
                                                std::string eventName) {
+    if (TourOn() && (eventName == "NobTurnLabOff" || eventName == "NobTurnClinicalOff")) {
+        StartCoroutine(EnableThermometerQuiz());
+        bench::Show(bench::Child(bench::FindActive("TemperatureQuiz"), 1), true);
+    }
     int index = currentObjectIndex();
     bool dynamic = index < static_cast<int>(isDynamicSwitch.size()) && isDynamicSwitch[index] && !TourOn();
     engine::Ref<engine::Animator> animator = part ? bench::AnimatorOf(part->gameObject()) : nullptr;
@@ -132,10 +179,11 @@ engine::Routine ExperimentObject::SwitchToNext(engine::Ref<kit::InteractiveObjec
         ObjReaction = nullptr;
     }
     int steps = static_cast<int>(interactionSequence.size());
-    if (currentObjectIndex() + 1 >= steps) {
-        // The last step: the end is this module's own (gated by isExpOver).
-        if (!finished_) {
-            finished_ = true;
+    if (currentObjectIndex_ + 1 >= steps) {
+        // The last step: the end is this module's own (gated by isExpOver), once, however many
+        // parts advance it.
+        if (currentObjectIndex_ < steps) {
+            currentObjectIndex_ = steps;
             StartCoroutine(ShowResetInstruction());
         }
     } else {
@@ -282,6 +330,31 @@ void ExperimentObject::ResetTitration() {
         if (p && (p->animationTrigger == "Pipette" || p->animationTrigger == "Bowl" ||
                   p->animationTrigger == "Beaker_1"))
             p->toggleState = 0;
+}
+
+engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
+    GameObject* t = GameObject::Find("Laboratory_Thermometer");
+    bool lab = t != nullptr;
+    if (!t) t = GameObject::Find("Clinical_Thermometer");
+    engine::Ref<engine::Animator> a = bench::AnimatorOf(t);
+    if (a) {
+        // Plain loops: a waiting condition built inside the await trips the compiler.
+        while (a && !bench::PastEnd(a.get())) co_await engine::NextFrame();
+        while (a && !bench::PastEnd(a.get())) co_await engine::NextFrame();
+    }
+    Log::Info("Ending QUiz as mercury level is highest.");
+    GameObject* knob = GameObject::Find("Nob_Lab");
+    if (!knob) knob = GameObject::Find("Nob");
+    bench::SetOutline(knob, false);
+    if (lab) StartCoroutine(EnableThermometerQuiz());
+    StartCoroutine(ShowResetInstruction());
+}
+
+engine::Routine ExperimentObject::EnableThermometerQuiz() {
+    engine::Ref<GameObject> quiz = bench::Child(GameObject::Find("UICanvas"), 0);
+    if (!quiz) co_return;
+    quiz->SetActive(true);
+    while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
 }
 
 }  // namespace ChangesAroundUs

@@ -45,6 +45,10 @@ class ExperimentObject : public kit::StepSequencer {
 
     void Enable() override;
     void Disable() override;
+    // A primary click records the object at the centre of the view as the last picked name.
+    void Update() override;
+    // In the tour, points a new instruction bubble at the awaited part.
+    void LateUpdate() override;
     void FixedUpdate() override;
 
     void TriggerEvent(const std::string& eventName);
@@ -52,7 +56,7 @@ class ExperimentObject : public kit::StepSequencer {
     engine::Routine ShowResetInstruction();
 
     // The index of the awaited step (the number of steps once the last one is done).
-    int CurrentObjectIndex() const { return currentObjectIndex() + (finished_ ? 1 : 0); }
+    int CurrentObjectIndex() const { return currentObjectIndex(); }
     bool Reversable() const;
 
     // Timed routines of the event script.
@@ -79,6 +83,9 @@ class ExperimentObject : public kit::StepSequencer {
     void ChangeBurnerSpeed();
     void ShowHideConvectionsArrows();
     void ResetTitration();
+    // Opens the temperature quiz once the thermometer's mercury animation has run through.
+    engine::Routine EnableQuizAfterAnimationComplete();
+    engine::Routine EnableThermometerQuiz();
 
     static engine::GameObject* FindInActiveByName(const std::string& name);
 
@@ -86,7 +93,7 @@ class ExperimentObject : public kit::StepSequencer {
     void Reactions(kit::InteractiveObjectTrigger* part, const std::string& e);
     // Runs the follow-up of a dynamic step; false when the follow-up replaces the quiz.
     engine::Routine FollowUp(std::string e, bool* showQuiz);
-    bool finished_ = false;
+    engine::Ref<engine::GameObject> placedBubble_;
 };
 
 }  // namespace ChangesAroundUs

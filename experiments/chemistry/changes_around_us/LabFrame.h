@@ -39,11 +39,18 @@ constexpr const char* kRailTracks = "Expansion & Contraction: Rail Tracks";
 // This module's differences from the kit's template.
 kit::LabFrameSettings LabSettings();
 
+constexpr const char* kFirstExperiment = "Making pizza base";
+
 class UIManager : public kit::TabbedLabUI {
   public:
     static inline engine::Ref<UIManager> instance;
     UIManager() { settings = LabSettings(); }
     void Awake() override { instance = this; }
+    void Start() override;
+    // The tour's group step: unlocks the experiment's group tab and points its prompt at it.
+    void StartInstructionGroup(const std::any& name);
+    // The group tab the tour opens for an experiment ("" when the experiment is not toured).
+    static std::string TourGroupOf(const std::string& experiment);
 };
 
 class Controller : public kit::ActivityController {
@@ -64,6 +71,8 @@ class InstructionDataScript : public kit::GuidedTour {
         instance = this;
         kit::GuidedTour::Awake();
     }
+    // The orbit step by its button ends the camera lessons and announces the first experiment.
+    void CameraOrbitClick();
 };
 
 class MouseMovement : public kit::OrbitCamera {
@@ -74,6 +83,10 @@ class MouseMovement : public kit::OrbitCamera {
         instance = this;
         kit::OrbitCamera::Awake();
     }
+
+  protected:
+    // The orbit step by the mouse ends the camera lessons as the button does.
+    void FrontViewForTour() override;
 };
 
 class CameraSwitch : public kit::ViewSwitch {

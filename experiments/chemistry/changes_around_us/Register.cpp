@@ -23,7 +23,8 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
     Class<EventManager, kit::ModuleEventBus>(CAU "EventManager");
     Class<UIManager, kit::TabbedLabUI>(CAU "UIManager");
     Class<Controller, kit::ActivityController>(CAU "Controller");
-    Class<InstructionDataScript, kit::GuidedTour>(CAU "InstructionDataScript");
+    Class<InstructionDataScript, kit::GuidedTour>(CAU "InstructionDataScript")
+        .Method("CameraOrbitClick", &InstructionDataScript::CameraOrbitClick);
     Class<MouseMovement, kit::OrbitCamera>(CAU "MouseMovement");
     Class<CameraSwitch, kit::ViewSwitch>(CAU "CameraSwitch");
     Class<MouseCursor, kit::PointerGuard>(CAU "MouseCursor");
@@ -69,7 +70,9 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
         .Method("ResetTitration", &EO::ResetTitration)
         .Method("StartBoiling", &EO::StartBoiling)
-        .Method("StartClockAfter", &EO::StartClockAfter);
+        .Method("StartClockAfter", &EO::StartClockAfter)
+        .Method("EnableQuizAfterAnimationComplete", &EO::EnableQuizAfterAnimationComplete)
+        .Method("EnableThermometerQuiz", &EO::EnableThermometerQuiz);
 
     Class<Thermameter, Behaviour>(CAU "Thermameter")
         .Field("speed", &Thermameter::speed)

@@ -1,0 +1,49 @@
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
+
+#include "engine/ui/Button.h"
+#include "experiments/kit/bus/ThisEvent.h"
+
+namespace ChangesAroundUs {
+
+using engine::GameObject;
+
+std::string UIManager::TourGroupOf(const std::string& e) {
+    if (e == "Making pizza base" || e == "Weighing objects" || e == "Filtering sand")
+        return "Reversible & Irreversible Changes";
+    if (e == "Melting & Freezing" || e == "Evaporation & Condensation" ||
+        e == "Expansion & Contraction: Cartwheel" || e == kRailTracks)
+        return "Changes by temperature";
+    return {};
+}
+
+void UIManager::Start() {
+    kit::TabbedLabUI::Start();
+    // Runs after the kit's own announcement step, which has closed every prompt first.
+    EventManager::StartListening(
+        "instructionStart", [this](const std::any& a) { StartInstructionGroup(a); }, this);
+}
+
+void UIManager::StartInstructionGroup(const std::any& arg) {
+    std::string group = TourGroupOf(kit::ArgText(arg));
+    engine::Button* tab = group.empty() ? nullptr : TabButton(group);
+    if (!tab) return;
+    tab->interactable = true;
+    GameObject* prompt = Child(tab->gameObject(), 1);
+    if (prompt) prompt->SetActive(true);
+    if (engine::Button* action = HintStartButton(prompt)) {
+        action->onClick.RemoveAllListeners();
+        action->onClick.AddListener([this, group] { Fire("TabEvent", group); });
+    }
+}
+
+void InstructionDataScript::CameraOrbitClick() {
+    kit::GuidedTour::CameraOrbitClick();
+    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
+}
+
+void MouseMovement::FrontViewForTour() {
+    if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
+    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
+}
+
+}  // namespace ChangesAroundUs

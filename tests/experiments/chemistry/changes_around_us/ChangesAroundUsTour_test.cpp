@@ -1,0 +1,253 @@
+// The guided tour of the changes-around-us bench, headless: the camera lessons, then every
+// experiment in tour order with its bubbles pointing at the awaited part, the reset button offering
+// the next experiment, and the congratulations message reloading the scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace {
+
+using namespace ChangesAroundUs;
+using engine::GameObject;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
+const std::string kBubble = "UICanvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
+
+GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
+bool Shown(const std::string& path) { return Obj(path) != nullptr; }
+std::string TextOf(const std::string& path) {
+    GameObject* go = Obj(path);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
+}
+engine::Button* ButtonAt(const std::string& path) {
+    GameObject* go = Obj(path);
+    return go ? go->GetComponent<engine::Button>() : nullptr;
+}
+// Presses an active, interactable button as the student's click does.
+void Press(const std::string& path) {
+    engine::Button* b = ButtonAt(path);
+    ASSERT_NE(b, nullptr) << path;
+    ASSERT_TRUE(b->interactable) << path << " is not interactable";
+    b->onClick.Invoke();
+}
+engine::Button* PromptAction(engine::Button* b) {
+    return kit::TabbedLabUI::HintStartButton(kit::TabbedLabUI::Child(b->gameObject(), 1));
+}
+bool Awaited(const std::string& part) {
+    GameObject* go = Obj(part);
+    auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+    return c && c->enabled();
+}
+
+struct Step {
+    const char* part;
+    const char* bubble;  // the bubble's text
+};
+
+struct Tour {
+    const char* experiment;
+    const char* group;
+    std::vector<Step> steps;
+    const char* inference;  // "" when the experiment has none
+};
+
+// The tour order, with what each bubble says.
+const std::vector<Tour> kTour = {
+    {"Making pizza base",
+     "Reversible & Irreversible Changes",
+     {{"Wheat_Powder", "Click the wheat flour to put it in the strainer"},
+      {"BeakerPizza", "Click the beaker to pour water"},
+      {"Stianer_2", "Click the strainer to sift the flour"},
+      {"bowl", "Click the bowl to pour the flour"},
+      {"DoughMaker", "Click the dough maker to knead the dough"},
+      {"PizzaMakingHand", "Click the hand to roll the pizza base"},
+      {"OvenDoor", "Click the oven door to bake the base"}},
+     "Baking the dough is an irreversible change."},
+    {"Weighing objects",
+     "Reversible & Irreversible Changes",
+     {{"SpringPart", "Click the spring to start weighing"}},
+     ""},
+    {"Filtering sand",
+     "Reversible & Irreversible Changes",
+     {{"Spoon", "Click the spoon to add soil to the water"},
+      {"Splinter", "Click the splinter to stir"},
+      {"Beaker", "Click the beaker to pour the muddy water"},
+      {"Beaker1", "Click the beaker to pour the water on"},
+      {"Filter_Funnel", "Click the funnel to lift it"},
+      {"PaperPart", "Click the filter paper to see the sand"}},
+     "Sand mixed in water is separated again by filtering."},
+    {"Melting & Freezing",
+     "Changes by temperature",
+     {{"BeakerMelting", "Click the beaker to pour water into the containers"},
+      {"Refrigerator01", "Click the refrigerator to freeze the water"},
+      {"BurnerSwitch", "Click the burner to melt the ice"},
+      {"Thermo1Part", "Click the thermometer to read the ice"},
+      {"Thermo2Part", "Click the thermometer to put it in the water"},
+      {"Thermo2Part", "Click the thermometer to take it out"}},
+     "Water freezes into ice and ice melts into water again."},
+    {"Evaporation & Condensation",
+     "Changes by temperature",
+     {{"Beaker4", "Click the beaker to pour water into the china dish"},
+      {"China_dish", "Click the china dish to put it on the stand"},
+      {"Burner", "Click the burner to heat the water"},
+      {"ThermoPart", "Click the thermometer to take it out"}},
+     "Water evaporates on heating and condenses on cooling."},
+    {"Expansion & Contraction: Cartwheel",
+     "Changes by temperature",
+     {{"Pliers", "Click the pliers to put the hot rim on the wheel"},
+      {"Bucket", "Click the bucket to cool the rim"}},
+     "The rim expands on heating and contracts on cooling."},
+    // No steps: the third train run ends it.
+    {kRailTracks, "Changes by temperature", {}, "Rails expand in summer and contract in winter."},
+};
+
+struct ChangesTour : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    // Fails the test when the run shows the free-play hint bubble or the reversible question.
+    bool Until(const std::function<bool()>& c, float limit) {
+        return world.RunUntil(
+            [&] {
+                EXPECT_FALSE(Shown("UICanvas/GuidedText/GuidedBubble")) << "the free-play hint in the tour";
+                EXPECT_FALSE(Shown("UICanvas/ReversableQuiz")) << "no question in the tour";
+                return c();
+            },
+            limit);
+    }
+    void EnterTourAndWalkTheCamera() {
+        Press("UICanvas/TourButton");
+        ASSERT_TRUE(TourOn());
+        EXPECT_TRUE(Shown("UICanvas/TourBanner"));
+        EXPECT_TRUE(Shown("UICanvas/ExitTourButton"));
+        EXPECT_FALSE(Shown("UICanvas/TourButton"));
+        Press("UICanvas/ObjectivePanel/ObjectiveNext");
+        Press("UICanvas/CamViewButtons/LeftViewButton");
+        EXPECT_TRUE(Shown("UICanvas/frontClickI"));
+        Press("UICanvas/CamViewButtons/FrontViewButton");
+        EXPECT_TRUE(Shown("UICanvas/camZoomClickI"));
+        Press("UICanvas/camZoomClickI/ZoomHintButton");
+        Press("UICanvas/camOrbitClickI/OrbitHintButton");
+        EXPECT_TRUE(Shown("UICanvas/cubeClickI"));
+        world.Step();
+    }
+};
+
+TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
+    EnterTourAndWalkTheCamera();
+    auto* ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    auto* panel = Obj("UICanvas/InferencePanel")->GetComponent<InferencePanelSetText>();
+    for (const Tour& t : kTour) {
+        SCOPED_TRACE(t.experiment);
+        // Announced: the group tab and the experiment button carry prompts; nothing else opens.
+        EXPECT_TRUE(world.log().Contains(std::string("Start experiment name ") + t.experiment));
+        engine::Button* tab = ui->TabButton(t.group);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->interactable);
+        EXPECT_TRUE(kit::TabbedLabUI::Child(tab->gameObject(), 1)->activeSelf()) << "the group's prompt";
+        for (auto& b : ui->experimentTabs)
+            EXPECT_EQ(b->interactable, b->gameObject()->name == t.experiment) << b->gameObject()->name;
+        EXPECT_FALSE(ui->pauseButton->interactable) << "the bench controls stay locked in the tour";
+        EXPECT_FALSE(ui->resetButton->interactable);
+        EXPECT_FALSE(Shown("UICanvas/ResetButton/FirstPrompt"));
+        PromptAction(tab)->onClick.Invoke();
+        engine::Button* exp = ui->ExperimentButton(t.experiment);
+        ASSERT_NE(exp, nullptr);
+        ASSERT_TRUE(exp->gameObject()->activeInHierarchy()) << "the group's row opened";
+        ASSERT_TRUE(kit::TabbedLabUI::Child(exp->gameObject(), 1)->activeSelf()) << "the experiment's prompt";
+        PromptAction(exp)->onClick.Invoke();
+        world.Step();
+        ASSERT_TRUE(Shown(std::string("Controller/") + t.experiment));
+        EXPECT_FALSE(tab->interactable) << "group tabs lock while an experiment runs";
+
+        for (size_t i = 0; i < t.steps.size(); ++i) {
+            const Step& s = t.steps[i];
+            SCOPED_TRACE(std::string(s.part) + " (step " + std::to_string(i) + ")");
+            ASSERT_TRUE(Until([&] { return Awaited(s.part) && TextOf(kBubble + "/Panel") == s.bubble; }, 30));
+            world.Step();  // the bubble's text panel has had its first frame
+            // The bubble points at the awaited part; its text stays on the screen.
+            engine::Vector3 at = bench::ScreenPoint(Obj(s.part)->transform()->position());
+            engine::Vector3 pointer = Obj(kBubble + "/Pointer")->transform()->position();
+            EXPECT_NEAR(pointer.x, at.x, 0.5f);
+            EXPECT_NEAR(pointer.y, at.y, 0.5f);
+            engine::Vector3 text = Obj(kBubble + "/Panel")->transform()->position();
+            EXPECT_GE(text.x, 300);
+            EXPECT_LE(text.x, 1000);
+            EXPECT_LE(text.y, 400);
+            // The bubble's button acts for the student and goes with its click.
+            Press(kBubble + "/BubbleActions/BubbleButton");
+            world.Step();
+            EXPECT_FALSE(Shown(kBubble));
+            EXPECT_FALSE(Awaited(s.part)) << "a part takes one click";
+        }
+        if (t.steps.empty()) {
+            // The rail tracks: the third run of the train ends the experiment.
+            for (int run = 0; run < 3; ++run) {
+                ASSERT_TRUE(Until([] { return ButtonAt("UICanvas/TrainButton")->interactable; }, 20)) << run;
+                Press("UICanvas/TrainButton");
+                world.Step();
+            }
+        }
+        if (*t.inference) {
+            ASSERT_TRUE(Until([&] { return panel->UP; }, 30)) << "the inference";
+            EXPECT_EQ(TextOf("UICanvas/InferencePanel/Message"), t.inference);
+        }
+        // The reset button offers what comes next; the free-play reset hint stays hidden.
+        ASSERT_TRUE(Until(
+            [&] { return Shown("UICanvas/ResetButton/FirstPrompt") && ui->resetButton->interactable; }, 30));
+        EXPECT_FALSE(Shown("UICanvas/ResetButton/ResetHint"));
+        Press("UICanvas/ResetButton");
+        world.Step();
+        EXPECT_FALSE(Shown(std::string("Controller/") + t.experiment)) << "the bench is cleared";
+    }
+    EXPECT_TRUE(Shown("UICanvas/Congratulations"));
+    for (auto& b : ui->experimentTabs) EXPECT_FALSE(b->interactable) << b->gameObject()->name;
+    Press("UICanvas/Congratulations/CongratsActions/CongratsOK");
+    world.Step();
+    world.Step();
+    ASSERT_NE(InstructionDataScript::instance.get(), nullptr);
+    EXPECT_FALSE(InstructionDataScript::instance->isInstructionClick)
+        << "the reloaded scene is outside the tour";
+    EXPECT_FALSE(Shown("UICanvas/Congratulations"));
+    EXPECT_TRUE(Shown("UICanvas/TourButton"));
+}
+
+// Finishing the orbit lesson with the mouse announces the first experiment as its button does.
+TEST_F(ChangesTour, TheOrbitLessonByMouseAnnouncesTheFirstExperiment) {
+    Press("UICanvas/TourButton");
+    Press("UICanvas/ObjectivePanel/ObjectiveNext");
+    Press("UICanvas/CamViewButtons/LeftViewButton");
+    Press("UICanvas/CamViewButtons/FrontViewButton");
+    ASSERT_TRUE(Shown("UICanvas/camZoomClickI"));
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(Shown("UICanvas/camOrbitClickI"));
+    engine::HeadlessInput::Drag({900, 500}, {1000, 520}, 3);
+    for (int i = 0; i < 6; ++i) world.Step();
+    EXPECT_TRUE(Shown("UICanvas/cubeClickI"));
+    EXPECT_TRUE(world.log().Contains("Start experiment name Making pizza base"));
+    EXPECT_TRUE(UIManager::instance->TabButton("Reversible & Irreversible Changes")->interactable);
+}
+
+}  // namespace
