@@ -478,39 +478,21 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
     });
 }
 
-void ExperimentObject::ShowHideConvectionsArrows() {
-    GameObject* arrows = bench::ChildPath(GameObject::Find("PotasiumEffect"), {0, 1});
-    if (!arrows) return;
-    bool shown = arrows->activeInHierarchy();
-    arrows->SetActive(!shown);
-    if (ShowHideConvectionButton)
-        if (auto* t = kit::FindTextComponent(ShowHideConvectionButton->gameObject()))
-            kit::SetText(t, shown ? "Show Movement" : "Hide Movement");
-}
+void ExperimentObject::ShowHideConvectionsArrows() { bench::ToggleConvectionArrows(ShowHideConvectionButton.get()); }
+
+float ExperimentObject::GetCurrentTemp() const { return bench::MercuryTemperature(); }
+bool ExperimentObject::IsThermometerMax() const { return bench::MercuryAtTop(gameObject()->name); }
+bool ExperimentObject::IsThermometerLess() const { return bench::MercuryAtBottom(); }
+void ExperimentObject::ChangeBurnerSpeed() { bench::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
 
 engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
-    GameObject* t = GameObject::Find("Laboratory_Thermometer");
-    bool lab = t != nullptr;
-    if (!t) t = GameObject::Find("Clinical_Thermometer");
-    engine::Ref<engine::Animator> a = bench::AnimatorOf(t);
-    if (a) {
-        while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
-        while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
-    }
-    Log::Info("Ending QUiz as mercury level is highest.");
-    GameObject* knob = GameObject::Find("Nob_Lab");
-    if (!knob) knob = GameObject::Find("Nob");
-    bench::SetOutline(knob, false);
+    bool lab = false;
+    co_await bench::AwaitMercuryRise(&lab);
     if (lab) StartCoroutine(EnableThermometerQuiz());
     StartCoroutine(ShowResetInstruction());
 }
 
-engine::Routine ExperimentObject::EnableThermometerQuiz() {
-    engine::Ref<GameObject> quiz = bench::Child(GameObject::Find("UICanvas"), 0);
-    if (!quiz) co_return;
-    quiz->SetActive(true);
-    while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
-}
+engine::Routine ExperimentObject::EnableThermometerQuiz() { return bench::OpenTemperatureQuiz(); }
 
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
@@ -519,6 +501,16 @@ void ExperimentObject::ResetThermometerUI() {
         BurnerSpeedUI->SetActive(false);
     }
     bench::Show(GameObject::Find("Thermometer_Popup"), false);
+}
+
+void ExperimentObject::ResetTitration() {
+    EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
+    bench::ResetTitrationParts(refObjects);
+    // The graph's animation (its own or the first child's that has one) and the pH meter's.
+    if (graph)
+        if (auto* a = graph->GetComponentInChildren<engine::Animator>(true)) a->Play("Default", 0, 0);
+    if (GameObject* meter = GameObject::Find("Ph_Meter"))
+        if (auto* a = meter->GetComponent<engine::Animator>()) a->Play("Default", 0, 0);
 }
 
 }  // namespace PhysicalAndChemicalChanges

@@ -39,15 +39,9 @@ ExperimentObject* ExperimentObject::Current() {
 }
 
 // Keeps the module's record of what the student last pointed at.
-void ExperimentObject::Update() {
-    if (!engine::Input::GetButtonDown("Fire1")) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::RaycastHit hit;
-    engine::Ray ray = cam->ViewportPointToRay({0.5f, 0.5f, 0});
-    if (engine::Physics::Raycast(ray.origin, ray.direction, hit) && hit.collider)
-        kit::Model::Instance().getterSetter = hit.collider->gameObject()->name;
-}
+void ExperimentObject::Update() { bench::RecordPickAtViewCentre(); }
+
+void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
 
 void ExperimentObject::Enable() {
     gameObject()->SetActive(true);

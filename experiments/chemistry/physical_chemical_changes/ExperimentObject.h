@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/bench_common/HeatingApparatus.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 
@@ -63,6 +64,7 @@ class ExperimentObject : public engine::Behaviour, public kit::ActivityInterface
 
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
 
     void Enable() override;
     void Disable() override;
@@ -100,16 +102,23 @@ class ExperimentObject : public engine::Behaviour, public kit::ActivityInterface
     engine::Routine startclock();
     engine::Routine startclock1();
     engine::Routine waterleveldownBawl();
+    // The heating bench: thermometer, burner, convection arrows, titration.
+    float GetCurrentTemp() const;
+    bool IsThermometerMax() const;
+    bool IsThermometerLess() const;
+    void ChangeBurnerSpeed();
     void ShowHideConvectionsArrows();
     engine::Routine EnableQuizAfterAnimationComplete();
     engine::Routine EnableThermometerQuiz();
     void ResetThermometerUI();
+    void ResetTitration();
 
     int StepCount() const { return static_cast<int>(interactionSequence.size()); }
     // The running experiment object (the one showing an apparatus), else the last created one.
     static ExperimentObject* Current();
 
   private:
+    bench::BurnerSpeed burnerSpeed_;
     void RunFirstTable(const std::string& e);
     void RunSecondTable(const std::string& e);
     // Plays a state on the parts whose first name is `partName`.

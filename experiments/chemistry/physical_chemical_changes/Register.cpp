@@ -163,7 +163,12 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("startclock", &EO::startclock)
         .Method("startclock1", &EO::startclock1)
         .Method("waterleveldownBawl", &EO::waterleveldownBawl)
-        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows);
+        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
+        .Method("ChangeBurnerSpeed", &EO::ChangeBurnerSpeed)
+        .Method("ResetTitration", &EO::ResetTitration)
+        .Method("EnableQuizAfterAnimationComplete", &EO::EnableQuizAfterAnimationComplete)
+        .Method("EnableThermometerQuiz", &EO::EnableThermometerQuiz)
+        .Method("ResetThermometerUI", &EO::ResetThermometerUI);
 
     // Eggs and crystallisation.
     using BE = BoilingofeggsController;

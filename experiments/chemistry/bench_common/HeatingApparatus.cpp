@@ -1,0 +1,144 @@
+#include "experiments/chemistry/bench_common/HeatingApparatus.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/labframe/Model.h"
+#include "framework/helpers/ThermometerUtils.h"
+
+namespace bench {
+
+using engine::GameObject;
+
+void BurnerSpeed::PhysicsStep(bool flameOn, GameObject* panel) {
+    if (flameOn) {
+        Apply(panel);
+        applied_ = panel != nullptr;
+        return;
+    }
+    if (!panel) return;
+    panel->SetActive(false);
+    if (applied_) engine::Time::timeScale = 1;
+    applied_ = false;
+}
+
+void BurnerSpeed::Apply(GameObject* panel) {
+    if (!panel) return;
+    panel->SetActive(true);
+    auto* slider = panel->GetComponentInChildren<engine::Slider>(true);
+    if (!slider) return;
+    const int n = static_cast<int>(slider->value());  // toward zero
+    engine::Time::timeScale = static_cast<float>(n);
+    const float size = n == 1 ? 0.3f : n == 2 ? 0.6f : n == 3 ? 1.0f : -1.f;
+    if (size >= 0)
+        if (auto* m = FirstMaterial(FindActive("Bunsane_Plane Variant"))) m->SetFloat("_Flame_Size", size);
+}
+
+void ToggleConvectionArrows(engine::Button* button) {
+    GameObject* arrows = ChildPath(FindActive("PotasiumEffect"), {0, 1});
+    if (!arrows) return;
+    const bool shown = arrows->activeInHierarchy();
+    arrows->SetActive(!shown);
+    if (button)
+        if (auto* t = kit::FindTextComponent(button->gameObject()))
+            kit::SetText(t, shown ? "Show Movement" : "Hide Movement");
+}
+
+void RecordPickAtViewCentre() {
+    if (!engine::Input::GetButtonDown("Fire1")) return;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    const engine::Ray centre = cam->ViewportPointToRay({0.5f, 0.5f, 0});
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::Ray(centre.origin, cam->transform()->forward()), hit) && hit.collider)
+        kit::Model::Instance().getterSetter = hit.collider->gameObject()->name;
+}
+
+float MercuryLevel() {
+    GameObject* line = GameObject::Find("Mercury_Line_2");
+    auto* r = line ? line->GetComponent<engine::Renderer>() : nullptr;
+    auto m = r ? r->sharedMaterial() : nullptr;
+    return m ? m->GetFloat("_tile") : 0.f;
+}
+
+float MercuryTemperature() {
+    const bool laboratory = GameObject::Find("Laboratory_Thermometer") != nullptr;
+    return framework::ThermometerUtils::TemperatureForTile(MercuryLevel(), laboratory);
+}
+
+bool MercuryAtTop(const std::string& activityName) {
+    const float tile = MercuryLevel();
+    const float top = activityName == "Clinical Thermometer" ? 1.24f : 1.4f;
+    if (tile < top) return false;
+    engine::Log::Info("temperature is max, not enabling quiz, current temp: " + engine::ShortestFloat(tile));
+    return true;
+}
+
+bool MercuryAtBottom() {
+    const float tile = MercuryLevel();
+    if (tile > 0.63f) return false;
+    engine::Log::Info("temperature is less, not enabling quiz, current temp: " + engine::ShortestFloat(tile));
+    return true;
+}
+
+engine::Routine AwaitMercuryRise(bool* laboratory) {
+    GameObject* t = GameObject::Find("Laboratory_Thermometer");
+    *laboratory = t != nullptr;
+    if (!t) t = GameObject::Find("Clinical_Thermometer");
+    engine::Ref<engine::Animator> a = AnimatorOf(t);
+    // Plain loops: a waiting condition built inside the await trips the compiler.
+    while (a && !PastEnd(a.get())) co_await engine::NextFrame();
+    while (a && !PastEnd(a.get())) co_await engine::NextFrame();
+    engine::Log::Info("Ending QUiz as mercury level is highest.");
+    GameObject* knob = GameObject::Find("Nob_Lab");
+    if (!knob) knob = GameObject::Find("Nob");
+    SetOutline(knob, false);
+}
+
+engine::Routine OpenTemperatureQuiz() {
+    engine::Ref<GameObject> quiz = Child(GameObject::Find("UICanvas"), 0);
+    if (!quiz) co_return;
+    quiz->SetActive(true);
+    while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
+}
+
+bool IsTitrationPart(const std::string& trigger) {
+    static const char* const kParts[] = {"Beaker_1",
+                                         "Beaker_2",
+                                         "Magnetic_Bead",
+                                         "Pipette",
+                                         "Phenolphthalein_Bottel_Cap",
+                                         "Burette_Start_Titration",
+                                         "Bowl",
+                                         "Spatula",
+                                         "Conical_Flask",
+                                         "NaOH_Pallets_Bottle_Cap",
+                                         "Measuring_Cylinder",
+                                         "Hydrochloric_Acid_Bottle",
+                                         "Hydrochloric_Acid_Bottle_Cap"};
+    for (const char* n : kParts)
+        if (trigger == n) return true;
+    return false;
+}
+
+bool HasTitrationToggle(const std::string& trigger) {
+    return trigger == "Pipette" || trigger == "Bowl" || trigger == "Beaker_1";
+}
+
+void PlayRestPose(GameObject* part) { PlayState(part, "Default"); }
+
+}  // namespace bench
