@@ -276,4 +276,37 @@ TEST_F(HeatingLeftovers, ResetTitrationPutsTheTitrationPartsBackAndClearsThreeTo
     EXPECT_EQ(toggled("Stirrer"), 1);
 }
 
+// ---- the burner knob turned off in the tour ----
+
+class KnobOff : public HeatingLeftovers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KnobOff, InTheTourOpensTheTemperatureQuizAndItsSecondPage) {
+    bool tour = GetParam();
+    std::string scene = R"({'objects': [
+        {'id': 1, 'name': 'EventManager', 'components': [{'type': 'ChangesAroundUs.EventManager'}]},
+        {'id': 2, 'name': 'InstructionMode',
+         'components': [{'type': 'ChangesAroundUs.InstructionDataScript', 'isInstructionClick': TOUR}]},
+        {'id': 3, 'name': 'UICanvas', 'rect': {}, 'components': [{'type': 'Canvas'}], 'children': [
+            {'id': 4, 'name': 'TemperatureQuiz', 'active': false, 'rect': {},
+             'children': [{'id': 5, 'name': 'Page0', 'rect': {}}, {'id': 6, 'name': 'Page1', 'active': false, 'rect': {}}]}]},
+        {'id': 7, 'name': 'Heating', 'components': [{'type': 'ChangesAroundUs.ExperimentObject',
+            'ExperimentPrefab': {'ref': 8}, 'sequence': [0, 0]}],
+         'children': [{'id': 8, 'name': 'KnobBench', 'active': false, 'children': [
+            {'id': 9, 'name': 'Nob_Lab', 'components': [
+                {'type': 'ChangesAroundUs.InteractiveObjectTrigger', 'animationTrigger': 'NobTurnLabOff'},
+                {'type': 'Animator', 'runtimeAnimatorController': {'name': 'N', 'layers': [{'name': 'Base Layer',
+                 'states': [{'name': 'Idle', 'length': 1}, {'name': 'NobTurnLabOff', 'length': 1}]}]}}]}]}]}]})";
+    scene.replace(scene.find("TOUR"), 4, tour ? "true" : "false");
+    Load(scene);
+    ExperimentObject* eo = Eo();
+    eo->Enable();
+    world.Step();
+    eo->TriggerEvent("NobTurnLabOff");
+    world.Step();
+    EXPECT_EQ(Shown("UICanvas/TemperatureQuiz"), tour);
+    EXPECT_EQ(Shown("UICanvas/TemperatureQuiz/Page1"), tour);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeAndTour, KnobOff, ::testing::Bool());
+
 }  // namespace

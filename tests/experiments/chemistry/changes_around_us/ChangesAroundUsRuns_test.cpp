@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestWorld.h"
@@ -53,6 +54,7 @@ struct Course {
     const char* experiment;
     std::vector<Click> clicks;
     const char* inference;
+    const char* hint;  // the hint bubble's text after a while without a click
 };
 
 std::ostream& operator<<(std::ostream& os, const Course& r) { return os << r.experiment; }
@@ -76,14 +78,22 @@ class Experiments : public ::testing::TestWithParam<Course> {
 
 TEST_P(Experiments, RunFromTheFirstClickToTheirInference) {
     const Course& run = GetParam();
+    world.RunFor(2);  // the bench has been open a while without a click
     EventManager::TriggerEvent("triggerExperiment", std::string(run.experiment));
     world.Step();
     auto* eo = Obj(run.experiment)->GetComponent<ChangesAroundUs::ExperimentObject>();
     ASSERT_NE(eo, nullptr);
+    // The hint waits for a click to restart the inactivity count; a second or two later it comes in.
+    world.RunFor(2);
+    EXPECT_FALSE(Shown("GuidedBubble"));
+    engine::HeadlessInput::Click({5, 5});
+    ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
+    EXPECT_EQ(kit::GetText(kit::FindTextComponent(Obj("GuidedBubble"))), run.hint);
     for (size_t i = 0; i < run.clicks.size(); ++i) {
         const Click& c = run.clicks[i];
         SCOPED_TRACE(std::string(c.part) + " (step " + std::to_string(i) + ")");
-        ASSERT_TRUE(world.RunUntil([&] { return eo->CurrentObjectIndex() == int(i) && Awaited(c.part); }, 40));
+        ASSERT_TRUE(
+            world.RunUntil([&] { return eo->CurrentObjectIndex() == int(i) && Awaited(c.part); }, 40));
         Obj(c.part)->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
         world.Step();
         if (*c.answer) {
@@ -107,31 +117,43 @@ INSTANTIATE_TEST_SUITE_P(
     Bench, Experiments,
     ::testing::Values(
         Course{"Making pizza base",
-            {{"Wheat_Powder", "", [] { return Shown("StrainerPowder") && !Shown("Scoop"); }, "flour in the strainer"},
-             {"BeakerPizza", "", [] { return Lit("water_Lavel Variant"); }, "water poured"},
-             {"Stianer_2", "", [] { return Lit("WheatBowl") && Playing("WheatBowl", "Bowl_Powder"); }, "sifted"},
-             {"bowl", "", [] { return Lit("Powder") && !Shown("WheatBowl"); }, "flour in the dough maker"},
-             {"DoughMaker", "",
-              [] { return Shown("Dough") && !Lit("water_Lavel Variant") && Playing("Powder", "creating_Dough"); },
-              "dough made"},
-             {"PizzaMakingHand", "", [] { return Shown("Hand") && Lit("RawPizzaBase") && !Lit("Powder"); },
-              "raw base rolled"},
-             {"OvenDoor", "", [] { return Lit("Pizza Base") && !Shown("RawPizzaBase"); }, "base baked"}},
-            "Baking the dough is an irreversible change."},
-        Course{"Filtering sand",
+               {{"Wheat_Powder", "", [] { return Shown("StrainerPowder") && !Shown("Scoop"); },
+                 "flour in the strainer"},
+                {"BeakerPizza", "", [] { return Lit("water_Lavel Variant"); }, "water poured"},
+                {"Stianer_2", "", [] { return Lit("WheatBowl") && Playing("WheatBowl", "Bowl_Powder"); },
+                 "sifted"},
+                {"bowl", "", [] { return Lit("Powder") && !Shown("WheatBowl"); }, "flour in the dough maker"},
+                {"DoughMaker", "",
+                 [] {
+                     return Shown("Dough") && !Lit("water_Lavel Variant") &&
+                            Playing("Powder", "creating_Dough");
+                 },
+                 "dough made"},
+                {"PizzaMakingHand", "", [] { return Shown("Hand") && Lit("RawPizzaBase") && !Lit("Powder"); },
+                 "raw base rolled"},
+                {"OvenDoor", "", [] { return Lit("Pizza Base") && !Shown("RawPizzaBase"); }, "base baked"}},
+               "Baking the dough is an irreversible change.",
+               "Click the wheat flour to begin."},
+        Course{
+            "Filtering sand",
             {{"Spoon", "", [] { return Playing("Beaker", "Mud_Pour") && Playing("Soil_Powder", "Soil"); },
               "soil poured"},
-             {"Splinter", "Reversible", [] { return Playing("Beaker", "Beaker_Water_Color"); }, "water muddy"},
+             {"Splinter", "Reversible", [] { return Playing("Beaker", "Beaker_Water_Color"); },
+              "water muddy"},
              {"Beaker", "", [] { return Playing("Beaker1", "Beaker1_Fill"); }, "poured on"},
              {"Beaker1", "",
               [] { return Playing("Beaker2", "Beaker2_Fill") && Playing("Filter_Paper", "Filter_Papar"); },
               "filtered"},
              {"Filter_Funnel", "", [] { return Playing("Filter_Funnel", "Filter_Funnel"); }, "funnel lifted"},
              {"PaperPart", "", [] { return Lit("Filter_Paper"); }, "sand on the paper"}},
-            "Sand mixed in water is separated again by filtering."},
-        Course{"Melting & Freezing",
+            "Sand mixed in water is separated again by filtering.",
+            "Click the spoon to add soil to the water."},
+        Course{
+            "Melting & Freezing",
             {{"BeakerMelting", "",
-              [] { return Lit("Water1") && Lit("Water0") && Playing("Container", "IncreaseWaterInContainer"); },
+              [] {
+                  return Lit("Water1") && Lit("Water0") && Playing("Container", "IncreaseWaterInContainer");
+              },
               "containers filled"},
              {"Refrigerator01", "", [] { return Playing("Container", "water_Ice"); }, "frozen"},
              {"BurnerSwitch", "",
@@ -146,14 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
              {"Thermo2Part", "Reversible",
               [] { return Reading("thermameter (1)") == 25 && !Shown("Bubbles (2)") && !Shown("Vepor (2)"); },
               "second thermometer out, cooled"}},
-            "Water freezes into ice and ice melts into water again."},
-        Course{"Expansion & Contraction: Cartwheel",
+            "Water freezes into ice and ice melts into water again.",
+            "Click the beaker to pour the water."},
+        Course{
+            "Expansion & Contraction: Cartwheel",
             {{"Pliers", "",
               [] { return Playing("Pliers2", "Pliers1") && !Shown("Metal_rim (1)") && Lit("Metal_rim (2)"); },
               "hot rim on the wheel"},
              {"Bucket", "Reversible",
-              [] { return Playing("Bhaap", "Bhaap") && Playing("Metal_rim (2)", "Cooldown") && Shown("Wheel"); },
+              [] {
+                  return Playing("Bhaap", "Bhaap") && Playing("Metal_rim (2)", "Cooldown") && Shown("Wheel");
+              },
               "rim cooled"}},
-            "The rim expands on heating and contracts on cooling."}));
+            "The rim expands on heating and contracts on cooling.",
+            "Click the pliers to lift the hot rim."}));
 
 }  // namespace
