@@ -86,16 +86,7 @@ void ExperimentObject::StartShowingInstrutions() {
     StartCoroutine(ShowResetInstruction());
 }
 
-void ExperimentObject::Update() {
-    if (!engine::Input::GetButtonDown("Fire1")) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Ray centre = cam->ViewportPointToRay({0.5f, 0.5f, 0});
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::Ray(centre.origin, cam->transform()->forward()), hit) &&
-        hit.collider)
-        Model::Instance().getterSetter = hit.collider->gameObject()->name;
-}
+void ExperimentObject::Update() { bench::RecordPickAtViewCentre(); }
 
 void ExperimentObject::LateUpdate() {
     if (!TourOn() || !instructionPrefab || !experimentInstructionUIParent) return;
@@ -274,87 +265,28 @@ engine::Routine ExperimentObject::PlayAnimationAfterDelay(float t, engine::Ref<G
 
 // ---- heating bench leftovers ----
 
-void ExperimentObject::FixedUpdate() {
-    if (isFlameOn) {
-        ChangeBurnerSpeed();
-    } else if (BurnerSpeedUI) {
-        BurnerSpeedUI->SetActive(false);
-        engine::Time::timeScale = 1;
-    }
-}
+void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
 
-void ExperimentObject::ChangeBurnerSpeed() {
-    if (!BurnerSpeedUI) return;
-    BurnerSpeedUI->SetActive(true);
-    auto* slider = BurnerSpeedUI->GetComponentInChildren<engine::Slider>(true);
-    if (!slider) return;
-    int n = static_cast<int>(slider->value());
-    engine::Time::timeScale = static_cast<float>(n);
-    float size = n == 1 ? 0.3f : n == 2 ? 0.6f : n == 3 ? 1.0f : -1.f;
-    if (size >= 0)
-        if (auto* m = bench::FirstMaterial(bench::FindActive("Bunsane_Plane Variant")))
-            m->SetFloat("_Flame_Size", size);
-}
+void ExperimentObject::ChangeBurnerSpeed() { bench::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
 
-void ExperimentObject::ShowHideConvectionsArrows() {
-    GameObject* arrows = bench::ChildPath(bench::FindActive("PotasiumEffect"), {0, 1});
-    if (!arrows) return;
-    bool shown = arrows->activeInHierarchy();
-    arrows->SetActive(!shown);
-    if (ShowHideConvectionButton)
-        kit::SetText(kit::FindTextComponent(ShowHideConvectionButton->gameObject()),
-                     shown ? "Show Movement" : "Hide Movement");
-}
+void ExperimentObject::ShowHideConvectionsArrows() { bench::ToggleConvectionArrows(ShowHideConvectionButton.get()); }
+
+float ExperimentObject::GetCurrentTemp() const { return bench::MercuryTemperature(); }
+bool ExperimentObject::IsThermometerMax() const { return bench::MercuryAtTop(gameObject()->name); }
+bool ExperimentObject::IsThermometerLess() const { return bench::MercuryAtBottom(); }
 
 void ExperimentObject::ResetTitration() {
     EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
-    static const char* const kParts[] = {"Beaker_1",
-                                         "Beaker_2",
-                                         "Magnetic_Bead",
-                                         "Pipette",
-                                         "Phenolphthalein_Bottel_Cap",
-                                         "Burette_Start_Titration",
-                                         "Bowl",
-                                         "Spatula",
-                                         "Conical_Flask",
-                                         "NaOH_Pallets_Bottle_Cap",
-                                         "Measuring_Cylinder",
-                                         "Hydrochloric_Acid_Bottle",
-                                         "Hydrochloric_Acid_Bottle_Cap"};
-    for (auto& p : refObjects) {
-        if (!p) continue;
-        for (const char* n : kParts)
-            if (p->animationTrigger == n) bench::PlayState(p->gameObject(), "Default");
-    }
-    for (auto& p : refObjects)
-        if (p && (p->animationTrigger == "Pipette" || p->animationTrigger == "Bowl" ||
-                  p->animationTrigger == "Beaker_1"))
-            p->toggleState = 0;
+    bench::ResetTitrationParts(refObjects);
 }
 
 engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
-    GameObject* t = GameObject::Find("Laboratory_Thermometer");
-    bool lab = t != nullptr;
-    if (!t) t = GameObject::Find("Clinical_Thermometer");
-    engine::Ref<engine::Animator> a = bench::AnimatorOf(t);
-    if (a) {
-        // Plain loops: a waiting condition built inside the await trips the compiler.
-        while (a && !bench::PastEnd(a.get())) co_await engine::NextFrame();
-        while (a && !bench::PastEnd(a.get())) co_await engine::NextFrame();
-    }
-    Log::Info("Ending QUiz as mercury level is highest.");
-    GameObject* knob = GameObject::Find("Nob_Lab");
-    if (!knob) knob = GameObject::Find("Nob");
-    bench::SetOutline(knob, false);
+    bool lab = false;
+    co_await bench::AwaitMercuryRise(&lab);
     if (lab) StartCoroutine(EnableThermometerQuiz());
     StartCoroutine(ShowResetInstruction());
 }
 
-engine::Routine ExperimentObject::EnableThermometerQuiz() {
-    engine::Ref<GameObject> quiz = bench::Child(GameObject::Find("UICanvas"), 0);
-    if (!quiz) co_return;
-    quiz->SetActive(true);
-    while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
-}
+engine::Routine ExperimentObject::EnableThermometerQuiz() { return bench::OpenTemperatureQuiz(); }
 
 }  // namespace ChangesAroundUs

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/bench_common/HeatingApparatus.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 
@@ -79,7 +80,10 @@ class ExperimentObject : public kit::StepSequencer {
     void WOExpOver();
     void StartShowingInstrutions();
 
-    // Burner speed, convection arrows and the titration reset of the heating benches.
+    // The heating bench: thermometer, burner speed, convection arrows, titration reset.
+    float GetCurrentTemp() const;
+    bool IsThermometerMax() const;
+    bool IsThermometerLess() const;
     void ChangeBurnerSpeed();
     void ShowHideConvectionsArrows();
     void ResetTitration();
@@ -94,6 +98,7 @@ class ExperimentObject : public kit::StepSequencer {
     // Runs the follow-up of a dynamic step; false when the follow-up replaces the quiz.
     engine::Routine FollowUp(std::string e, bool* showQuiz);
     engine::Ref<engine::GameObject> placedBubble_;
+    bench::BurnerSpeed burnerSpeed_;
 };
 
 }  // namespace ChangesAroundUs

@@ -142,15 +142,26 @@ INSTANTIATE_TEST_SUITE_P(Table, BurnerSpeed,
                                            Burner{3, 3, 1.0f},
                                            Burner{4, 4, 0.3f}));  // keeps the size it had at 1
 
-TEST_F(HeatingLeftovers, WithTheFlameOffEachPhysicsStepHidesTheBurnerPanelAndHoldsTheClock) {
+TEST_F(HeatingLeftovers, WithTheFlameOffThePanelHidesAndOnlyTheBurnersOwnSpeedIsUndone) {
     Load(Bench("Laboratory_Thermometer"));
     GameObject* canvas = Obj("UICanvas");
     canvas->transform()->Find("BurnerSpeed")->gameObject()->SetActive(true);
-    engine::Time::timeScale = 3;  // a faster clock set elsewhere lasts one physics step
+    // A faster clock set elsewhere (the countdown's speed-up, a time lapse) is not the burner's.
+    engine::Time::timeScale = 3;
+    world.Step();
+    EXPECT_FALSE(Shown("UICanvas/BurnerSpeed"));
+    EXPECT_EQ(engine::Time::timeScale, 3);
+    EXPECT_FLOAT_EQ(FlameSize(), 0.5f);
+    // The burner's own speed ends with the flame.
+    Eo()->isFlameOn = true;
+    world.Step();
+    Obj("UICanvas/BurnerSpeed/SpeedSlider")->GetComponent<engine::Slider>()->set_value(2);
+    world.Step();
+    EXPECT_EQ(engine::Time::timeScale, 2);
+    Eo()->isFlameOn = false;
     world.Step();
     EXPECT_FALSE(Shown("UICanvas/BurnerSpeed"));
     EXPECT_EQ(engine::Time::timeScale, 1);
-    EXPECT_FLOAT_EQ(FlameSize(), 0.5f);
     engine::Time::timeScale = 0;  // a pause stops the physics steps and is left alone
     world.Step();
     world.Step();
