@@ -64,7 +64,8 @@ void RecordPickAtViewCentre() {
     if (!cam) return;
     const engine::Ray centre = cam->ViewportPointToRay({0.5f, 0.5f, 0});
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::Ray(centre.origin, cam->transform()->forward()), hit) && hit.collider)
+    if (engine::Physics::Raycast(engine::Ray(centre.origin, cam->transform()->forward()), hit) &&
+        hit.collider)
         kit::Model::Instance().getterSetter = hit.collider->gameObject()->name;
 }
 

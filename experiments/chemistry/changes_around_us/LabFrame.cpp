@@ -5,8 +5,6 @@
 
 namespace ChangesAroundUs {
 
-using engine::GameObject;
-
 std::string UIManager::TourGroupOf(const std::string& e) {
     if (e == "Making pizza base" || e == "Weighing objects" || e == "Filtering sand")
         return "Reversible & Irreversible Changes";
@@ -24,16 +22,7 @@ void UIManager::Start() {
 }
 
 void UIManager::StartInstructionGroup(const std::any& arg) {
-    std::string group = TourGroupOf(kit::ArgText(arg));
-    engine::Button* tab = group.empty() ? nullptr : TabButton(group);
-    if (!tab) return;
-    tab->interactable = true;
-    GameObject* prompt = Child(tab->gameObject(), 1);
-    if (prompt) prompt->SetActive(true);
-    if (engine::Button* action = HintStartButton(prompt)) {
-        action->onClick.RemoveAllListeners();
-        action->onClick.AddListener([this, group] { Fire("TabEvent", group); });
-    }
+    UnlockTourGroup(TourGroupOf(kit::ArgText(arg)));
 }
 
 void InstructionDataScript::CameraOrbitClick() {

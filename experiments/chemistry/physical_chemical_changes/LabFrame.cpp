@@ -50,20 +50,13 @@ void UIManager::StartInstructionGroup(const std::any& arg) {
     std::string name = kit::ArgText(arg);
     if (Controller::instance && Controller::instance->Simulationlab)
         Controller::instance->Simulationlab->SetActive(true);
-    std::string group = TourGroupOf(name);
-    engine::Button* tab = group.empty() ? nullptr : TabButton(group);
+    engine::Button* tab = UnlockTourGroup(TourGroupOf(name));
     if (!tab) return;
-    tab->interactable = true;
-    GameObject* prompt = Child(tab->gameObject(), 1);
-    if (prompt) prompt->SetActive(true);
+    // Two chemical experiments sit in the group's container: their entries open as well.
     int entry = name == "Burning of Magnesium" ? 0 : name == "Prevention of rusting" ? 1 : -1;
     if (entry >= 0)
         if (GameObject* e = bench::Child(Child(tab->gameObject(), 2), entry))
             if (auto* b = e->GetComponent<engine::Button>()) b->interactable = true;
-    if (engine::Button* action = HintStartButton(prompt)) {
-        action->onClick.RemoveAllListeners();
-        action->onClick.AddListener([this, group] { Fire("TabEvent", group); });
-    }
 }
 
 std::string Controller::ActiveActivity() const {

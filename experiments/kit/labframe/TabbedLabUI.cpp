@@ -147,6 +147,19 @@ Button* TabbedLabUI::TabButton(const std::string& name) const {
     return nullptr;
 }
 
+Button* TabbedLabUI::UnlockTourGroup(const std::string& group) {
+    Button* tab = group.empty() ? nullptr : TabButton(group);
+    if (!tab) return nullptr;
+    tab->interactable = true;
+    engine::GameObject* prompt = Child(tab->gameObject(), 1);
+    if (prompt) prompt->SetActive(true);
+    if (Button* action = HintStartButton(prompt)) {
+        action->onClick.RemoveAllListeners();
+        action->onClick.AddListener([this, group] { Fire("TabEvent", group); });
+    }
+    return tab;
+}
+
 Button* TabbedLabUI::ExperimentButton(const std::string& name) const {
     for (auto& b : experimentTabs)
         if (b && b->gameObject()->name == name) return b.get();

@@ -80,6 +80,9 @@ class TabbedLabUI : public engine::Behaviour {
     engine::Button* TabButton(const std::string& name) const;
     engine::Button* ExperimentButton(const std::string& name) const;
     bool TourOn() const;
+    // The tour's group step: unlocks the group's tab, shows its prompt (child 1) and points the
+    // prompt's start button at the tab. The tab, or null when the group has none.
+    engine::Button* UnlockTourGroup(const std::string& group);
     void Fire(const std::string& eventName, const std::any& argument = {}) const;
 
     // Parts of the templates by their shapes.

@@ -48,18 +48,23 @@ std::string Bench(const char* activity, bool laboratory) {
   {"id": 9, "name": "PotasiumEffect", "children": [{"id": 10, "name": "Water", "children": [
     {"id": 11, "name": "Heat"}, {"id": 12, "name": "Arrows", "active": false}]}]},
   {"id": 13, "name": "Mercury_Line_2", "components": [{"type": "MeshRenderer", "material": {"floats": {"_tile": 0.5}}}]},
-  {"id": 14, "name": ")") + (laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer") + R"(", "components": [)" +
+  {"id": 14, "name": ")") +
+           (laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer") + R"(", "components": [)" +
            Animator("Thermometer") + R"(]},
   {"id": 15, "name": "Nob_Lab", "components": [{"type": "MeshOutline", "enabled": true}]},
   {"id": 16, "name": "Pipette", "components": [{"type": "PhysicalAndChemicalChanges.InteractiveObjectTrigger", "animationTrigger": "Pipette"}, )" +
            Animator("Pipette") + R"(]},
-  {"id": 17, "name": "Bowl", "components": [)" + Animator("Bowl") + R"(], "children": [
+  {"id": 17, "name": "Bowl", "components": [)" +
+           Animator("Bowl") + R"(], "children": [
     {"id": 18, "name": "BowlPart", "components": [{"type": "PhysicalAndChemicalChanges.InteractiveObjectTrigger", "animationTrigger": "Bowl"}]}]},
   {"id": 19, "name": "Axe", "components": [{"type": "PhysicalAndChemicalChanges.InteractiveObjectTrigger", "animationTrigger": "Axe"}, )" +
            Animator("Axe") + R"(]},
-  {"id": 20, "name": "Graph", "children": [{"id": 21, "name": "Line", "components": [)" + Animator("Graph") + R"(]}]},
-  {"id": 22, "name": "Ph_Meter", "components": [)" + Animator("PhMeter") + R"(]},
-  {"id": 23, "name": ")" + activity + R"(", "components": [{"type": "PhysicalAndChemicalChanges.ExperimentObject",
+  {"id": 20, "name": "Graph", "children": [{"id": 21, "name": "Line", "components": [)" +
+           Animator("Graph") + R"(]}]},
+  {"id": 22, "name": "Ph_Meter", "components": [)" +
+           Animator("PhMeter") + R"(]},
+  {"id": 23, "name": ")" +
+           activity + R"(", "components": [{"type": "PhysicalAndChemicalChanges.ExperimentObject",
      "BurnerSpeedUI": {"ref": 4}, "ShowHideConvectionButton": {"ref": 6, "component": "Button"},
      "graph": {"ref": 20}}]},
   {"id": 25, "name": "EventManager", "components": [{"type": "PhysicalAndChemicalChanges.EventManager"}]},
@@ -77,17 +82,27 @@ class HeatingApparatus : public ::testing::Test {
         ASSERT_NE(bench_, nullptr);
     }
     void SetMercury(float tile) {
-        GameObject::Find("Mercury_Line_2")->GetComponent<engine::Renderer>()->sharedMaterial()->SetFloat("_tile", tile);
+        GameObject::Find("Mercury_Line_2")
+            ->GetComponent<engine::Renderer>()
+            ->sharedMaterial()
+            ->SetFloat("_tile", tile);
     }
     static float FlameSize() {
-        return GameObject::Find("Bunsane_Plane Variant")->GetComponent<engine::Renderer>()->material()->GetFloat("_Flame_Size");
+        return GameObject::Find("Bunsane_Plane Variant")
+            ->GetComponent<engine::Renderer>()
+            ->material()
+            ->GetFloat("_Flame_Size");
     }
     // Inactive objects are found through their parents.
     static GameObject* Under(const char* parent, const char* path) {
         return GameObject::Find(parent)->transform()->Find(path)->gameObject();
     }
-    static engine::Slider* BurnerSlider() { return Under("UICanvas", "BurnerSpeed/Slider")->GetComponent<engine::Slider>(); }
-    static std::string State(const char* object) { return bench::StateName(bench::AnimatorOf(GameObject::Find(object))); }
+    static engine::Slider* BurnerSlider() {
+        return Under("UICanvas", "BurnerSpeed/Slider")->GetComponent<engine::Slider>();
+    }
+    static std::string State(const char* object) {
+        return bench::StateName(bench::AnimatorOf(GameObject::Find(object)));
+    }
 
     void TearDown() override { engine::Time::timeScale = 1; }
 
@@ -101,9 +116,10 @@ TEST_F(HeatingApparatus, MercuryReadsAsATemperatureAndAgainstTheMarksOfItsThermo
         float tile;
         bool top, bottom;
     };
-    for (const Case& c : {Case{"Clinical Thermometer", 1.24f, true, false}, Case{"Clinical Thermometer", 1.23f, false, false},
-                          Case{"Heating", 1.24f, false, false}, Case{"Heating", 1.4f, true, false},
-                          Case{"Heating", 0.63f, false, true}, Case{"Heating", 0.64f, false, false}}) {
+    for (const Case& c :
+         {Case{"Clinical Thermometer", 1.24f, true, false}, Case{"Clinical Thermometer", 1.23f, false, false},
+          Case{"Heating", 1.24f, false, false}, Case{"Heating", 1.4f, true, false},
+          Case{"Heating", 0.63f, false, true}, Case{"Heating", 0.64f, false, false}}) {
         SCOPED_TRACE(std::string(c.activity) + " at " + std::to_string(c.tile));
         Load(c.activity);
         SetMercury(c.tile);
@@ -122,7 +138,8 @@ TEST_F(HeatingApparatus, TheBurnerSliderSetsTheClockAndTheFlameWhileTheFlameIsOn
     Load();
     GameObject* panel = Under("UICanvas", "BurnerSpeed");
     bench_->isFlameOn = true;
-    for (auto [value, scale, size] : {std::tuple{2.7f, 2.f, 0.6f}, std::tuple{3.f, 3.f, 1.0f}, std::tuple{1.f, 1.f, 0.3f}}) {
+    for (auto [value, scale, size] :
+         {std::tuple{2.7f, 2.f, 0.6f}, std::tuple{3.f, 3.f, 1.0f}, std::tuple{1.f, 1.f, 0.3f}}) {
         BurnerSlider()->set_value(value);
         world.Step(0.02f);
         EXPECT_TRUE(panel->activeSelf());
@@ -159,7 +176,9 @@ TEST_F(HeatingApparatus, TheBurnerSliderSetsTheClockAndTheFlameWhileTheFlameIsOn
 TEST_F(HeatingApparatus, TheConvectionButtonTogglesTheArrowsAndItsLabel) {
     Load();
     GameObject* arrows = Under("PotasiumEffect", "Water/Arrows");
-    auto label = [] { return kit::GetText(kit::FindTextComponent(GameObject::Find("UICanvas/ConvectionButton"))); };
+    auto label = [] {
+        return kit::GetText(kit::FindTextComponent(GameObject::Find("UICanvas/ConvectionButton")));
+    };
     bench_->ShowHideConvectionsArrows();
     EXPECT_TRUE(arrows->activeSelf());
     EXPECT_EQ(label(), "Hide Movement");
@@ -172,7 +191,8 @@ TEST_F(HeatingApparatus, AfterTheMercuryRisesTheLaboratoryPathOpensTheQuizAndThe
     for (bool laboratory : {true, false}) {
         SCOPED_TRACE(laboratory ? "laboratory" : "clinical");
         Load("Heating", laboratory);
-        bench::PlayState(GameObject::Find(laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer"), "Rise");
+        bench::PlayState(GameObject::Find(laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer"),
+                         "Rise");
         bench_->StartCoroutine(bench_->EnableQuizAfterAnimationComplete());
         world.RunFor(0.3f, 0.02f);
         EXPECT_FALSE(world.log().Contains("Ending QUiz as mercury level is highest."));
@@ -194,7 +214,8 @@ TEST_F(HeatingApparatus, TheTitrationResetRestsItsPartsClearsTheirTogglesAndHide
     });
     // The parts of the apparatus copy, as activating the experiment collects them.
     for (const char* name : {"Pipette", "Bowl/BowlPart", "Axe"}) {
-        bench_->refObjects.emplace_back(GameObject::Find(name)->GetComponent<PCC::InteractiveObjectTrigger>());
+        bench_->refObjects.emplace_back(
+            GameObject::Find(name)->GetComponent<PCC::InteractiveObjectTrigger>());
         GameObject::Find(name)->GetComponent<PCC::InteractiveObjectTrigger>()->toggleState = 2;
         bench::PlayState(GameObject::Find(name), "Rise");
     }
@@ -211,7 +232,8 @@ TEST_F(HeatingApparatus, TheTitrationResetRestsItsPartsClearsTheirTogglesAndHide
     EXPECT_EQ(State("Bowl"), "Default");
     EXPECT_EQ(State("Axe"), "Rise") << "not a titration part";
     EXPECT_EQ(GameObject::Find("Pipette")->GetComponent<PCC::InteractiveObjectTrigger>()->toggleState, 0);
-    EXPECT_EQ(GameObject::Find("Bowl/BowlPart")->GetComponent<PCC::InteractiveObjectTrigger>()->toggleState, 0);
+    EXPECT_EQ(GameObject::Find("Bowl/BowlPart")->GetComponent<PCC::InteractiveObjectTrigger>()->toggleState,
+              0);
     EXPECT_EQ(GameObject::Find("Axe")->GetComponent<PCC::InteractiveObjectTrigger>()->toggleState, 2);
     EXPECT_EQ(State("Graph/Line"), "Default");
     EXPECT_EQ(State("Ph_Meter"), "Default");
