@@ -28,6 +28,7 @@ bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
     s.bus = EventManager::kChannel;
+    s.logInstructionNext = false;  // this lab removes its tour bubbles without a log line
     s.tourSequence = {
         "Making pizza base",  "Weighing objects",           "Filtering sand",
         "Melting & Freezing", "Evaporation & Condensation", "Expansion & Contraction: Cartwheel",

@@ -28,6 +28,7 @@ struct LabFrameSettings {
     std::string hintSuffix[3] = {" experiments.", " experiments", " experiment"};
     std::map<std::string, std::string> specialHints;
     bool logBuildLines = true;  // "s: ", "ss: ", "sss: "
+    bool logInstructionNext = true;  // "Destroying <name>" when a tour bubble is removed
 
     bool controlPanelInHideOthers = true;  // HideOthers hides the titration speed panel
     std::string controlPanelName = "TitrationSpeedController";

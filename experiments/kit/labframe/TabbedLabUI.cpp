@@ -284,7 +284,7 @@ void TabbedLabUI::StartInstruction(const std::any& arg) {
 
 void TabbedLabUI::InstructionNext(const std::any& arg) {
     std::string name = ArgText(arg);
-    Log::Info("Destroying " + name);
+    if (settings.logInstructionNext) Log::Info("Destroying " + name);
     if (GameObject* go = GameObject::Find(name)) engine::World::Current().RequestDestroy(go);
 }
 

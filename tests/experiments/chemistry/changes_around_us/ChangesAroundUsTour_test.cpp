@@ -221,6 +221,8 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         EXPECT_FALSE(Shown(std::string("Controller/") + t.experiment)) << "the bench is cleared";
     }
     EXPECT_TRUE(Shown("UICanvas/Congratulations"));
+    // This lab removes the bubbles of the walk without the other labs' "Destroying" line.
+    EXPECT_FALSE(world.log().Contains("Destroying "));
     for (auto& b : ui->experimentTabs) EXPECT_FALSE(b->interactable) << b->gameObject()->name;
     Press("UICanvas/Congratulations/CongratsActions/CongratsOK");
     world.Step();
