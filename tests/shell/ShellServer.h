@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/platform/BuildSettings.h"
 #include "engine/testing/DevServer.h"
@@ -65,6 +67,19 @@ class ShellServerTest : public ::testing::Test {
     }
 
     static engine::DevServer& Server() { return *server_; }
+    // How many lines of the server's request log hold `what`. The server logs a request once its
+    // reply has gone out, which can be a moment after the app has read it, so a caller that
+    // expects at least `atLeast` lines waits up to 5 s for them.
+    static int Requests(const std::string& what, int atLeast = 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            const std::string out = server_->Output();
+            int n = 0;
+            for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+            if (n >= atLeast || std::chrono::steady_clock::now() >= until) return n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     static std::string Http(const std::string& path) { return server_->HttpUrl(path); }
 
     static inline std::unique_ptr<engine::DevServer> server_;

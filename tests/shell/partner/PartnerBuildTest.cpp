@@ -67,12 +67,6 @@ class PartnerBuild : public ShellServerTest {
     static fs::path Video(const std::string& name) {
         return fs::path(engine::AppFolders::PersistentDataPath()) / name;
     }
-    static int Requests(const std::string& what) {
-        const std::string out = Server().Output();
-        int n = 0;
-        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    }
 
     std::shared_ptr<engine::FakeHost> host_;
     static inline std::unique_ptr<FixtureRoot> root_;

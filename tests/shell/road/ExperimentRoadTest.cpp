@@ -100,12 +100,6 @@ class ExperimentRoad : public ShellServerTest {
     static bool BackAtTheList(AppScene& app) {
         return app.RunUntil([] { return Scene() == "UI" && AppScene::ShownScreen() == "PhysicsScreen"; });
     }
-    static int Requests(const std::string& what) {
-        const std::string out = Server().Output();
-        int n = 0;
-        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    }
     static int LogCount(AppScene& app, const std::string& line) {
         int n = 0;
         for (const auto& l : app.world.log().Lines())
@@ -143,10 +137,7 @@ TEST_F(ExperimentRoad, ATapDownloadsTheBundleWithItsProgressAndOpensTheExperimen
         << "no progress between 0 and 1 in " << fills.size() << " frames";
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     // The app version is a path segment of the address; the server serves the unversioned file.
-    // The server logs a request once its reply is sent, which may be a moment after the app has it.
-    const std::string get = "GET /files/bundles/1.0.0/big.bundle 200";
-    EXPECT_TRUE(app.RunUntil([&] { return Requests(get) > 0; }, 5));
-    EXPECT_EQ(Requests(get), 1);
+    EXPECT_EQ(Requests("GET /files/bundles/1.0.0/big.bundle 200", 1), 1);
 
     // The experiment's sign-on component was released: its background is gone and the guidance
     // starts with the game plan.
@@ -170,7 +161,7 @@ TEST_F(ExperimentRoad, ASecondVisitComesFromTheCacheAndANewVersionDownloadsAgain
 
     Tap("Car Skidding");
     ASSERT_TRUE(InScene(app, "CarSkidding"));
-    EXPECT_EQ(Requests(get), before + 1) << "the second visit went to the network";
+    EXPECT_EQ(Requests(get, before + 1), before + 1) << "the second visit went to the network";
     AppScene::Press(kBack);
     ASSERT_TRUE(BackAtTheList(app));
 
@@ -180,7 +171,7 @@ TEST_F(ExperimentRoad, ASecondVisitComesFromTheCacheAndANewVersionDownloadsAgain
     app.Settle(0.05);
     Tap("Car Skidding");
     ASSERT_TRUE(InScene(app, "CarSkidding"));
-    EXPECT_EQ(Requests(get), before + 2);
+    EXPECT_EQ(Requests(get, before + 2), before + 2);
     EXPECT_TRUE(engine::ContentBundleCache::Has(Http("/files/bundles/1.0.0/car-skidding.bundle"), 10));
     EXPECT_FALSE(engine::ContentBundleCache::Has(Http("/files/bundles/1.0.0/car-skidding.bundle"), 1));
 }

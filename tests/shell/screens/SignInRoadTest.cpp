@@ -39,12 +39,6 @@ class SignInRoad : public ShellServerTest {
     }
 
     // Requests the server has logged so far whose line matches, e.g. "POST /api/token".
-    static int Requests(const std::string& what) {
-        const std::string out = Server().Output();
-        int n = 0;
-        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    }
 
     static void SignInByForm(AppScene& app, const std::string& school, const std::string& user) {
         ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen")) << "shown: " << AppScene::ShownScreen();
@@ -357,7 +351,7 @@ TEST_F(SignInRoad, AFailedTokenStillGoesOnToTheConfiguration) {
     AppScene app;
     // Without a token the configuration is refused; the box offers the retry.
     ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kErrorBox); }));
-    EXPECT_GE(Requests("GET /api/Common/GetConfigSettings"), 1);
+    EXPECT_GE(Requests("GET /api/Common/GetConfigSettings", 1), 1);
     SetFault("");
     AppScene::Press("LoadingScreen/UICanvas/ViewContent/AppErrorBox/RetryButton");
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
@@ -379,7 +373,7 @@ TEST_F(SignInRoad, TheStartUpTokenRequestIsPinnedToTheServerKey) {
         // The configuration request has no pin and the loopback certificate is self-signed, so the
         // road ends at the error box either way; the token tells the two apart.
         ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kErrorBox); })) << c.name;
-        EXPECT_EQ(Requests("POST /api/token") - tokens, c.rightKey ? 1 : 0) << c.name;
+        EXPECT_EQ(Requests("POST /api/token", tokens + (c.rightKey ? 1 : 0)) - tokens, c.rightKey ? 1 : 0) << c.name;
         EXPECT_EQ(app.world.log().Contains("token request failed"), !c.rightKey) << c.name;
     }
 }

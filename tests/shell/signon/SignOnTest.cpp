@@ -40,12 +40,6 @@ class SignOn : public ShellServerTest {
         return world.RunUntilWall(
             [] { return !SSOAuth::instance->isSSOAuthEnable || AppScene::Visible(kBox); }, 20);
     }
-    static int Requests(const std::string& what) {
-        const std::string out = Server().Output();
-        int n = 0;
-        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-        return n;
-    }
 };
 
 }  // namespace
@@ -69,7 +63,7 @@ TEST_F(SignOn, AValidUserReleasesTheSceneStartsTheGuidanceAndKeepsTheIdentity) {
     EXPECT_EQ(Prefs::GetString("emailid"), "student one");
     EXPECT_EQ(Prefs::GetString("macAddress"), engine::SystemInfo::deviceUniqueIdentifier());
     // The identity check went to the pinned secure listener.
-    EXPECT_GE(Requests("GET /api/Account/IsSchoolUserExistsNew 200"), 1);
+    EXPECT_GE(Requests("GET /api/Account/IsSchoolUserExistsNew 200", 1), 1);
 }
 
 TEST_F(SignOn, EveryRefusalAndFailureKeepsTheSceneBlockedWithAText) {
@@ -158,7 +152,7 @@ TEST_F(SignOn, TheHeartbeatKeepsTheSessionEvery270SecondsWhateverTheTimeScale) {
     EXPECT_EQ(Requests(session), before) << "the first session call came before 270 s";
     world.RunFor(2.5f, 0.5f);
     ASSERT_TRUE(world.RunUntilWall([&] { return world.log().Contains("session continue"); }, 10, 0.001f));
-    EXPECT_EQ(Requests(session + " 200"), before + 1);
+    EXPECT_EQ(Requests(session + " 200", before + 1), before + 1);
     // The server ends the session: only the log says so.
     httplib::Client(("127.0.0.1"), Server().httpPort())
         .Get("/api/Account/LogOut?schoolName=Demo%20School&userName=student%20one&MACAddress=" +
