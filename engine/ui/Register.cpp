@@ -10,12 +10,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
@@ -33,6 +36,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiInputSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -253,6 +257,26 @@ QUILLET_REGISTER(EngineUi) {
         .Method("ActivateInputField", &InputField::ActivateInputField)
         .Method("DeactivateInputField", &InputField::DeactivateInputField);
     Class<TMP_InputField, InputField>("TMP_InputField");
+
+    // Layout.
+    Record<RectOffset>("RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+    Class<HorizontalOrVerticalLayoutGroup, Behaviour>("HorizontalOrVerticalLayoutGroup")
+        .Field("padding", &HorizontalOrVerticalLayoutGroup::padding)
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .Field("childAlignment", &HorizontalOrVerticalLayoutGroup::childAlignment)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
+        .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement)
+        .Method("ApplyLayout", &HorizontalOrVerticalLayoutGroup::ApplyLayout);
+    Class<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup");
+    Class<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup");
+    Class<LayoutElement, Behaviour>("LayoutElement").Field("ignoreLayout", &LayoutElement::ignoreLayout);
 
     // Pointer events.
     Class<EventSystem, Behaviour>("EventSystem")

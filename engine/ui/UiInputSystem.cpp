@@ -13,6 +13,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDeselectHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -310,6 +311,8 @@ void UiInputSystem::Raycast(Vector2 p, std::vector<RaycastResult>& results) {
     }
 }
 
+void UiInputSystem::AfterLateUpdate() { HorizontalOrVerticalLayoutGroup::ApplyAll(); }
+
 GameObject* UiInputSystem::Selected() { return P().selected.get(); }
 bool UiInputSystem::Selecting() { return P().selecting; }
 
@@ -347,6 +350,8 @@ void UiInputSystem::FrameStart() {
         return;
     }
 
+    // Code run between frames may have changed a group; hit what the frame will show.
+    HorizontalOrVerticalLayoutGroup::ApplyAll();
     std::vector<RaycastResult> hits;
     Raycast(pos, hits);
     RaycastResult hit = hits.empty() ? RaycastResult{} : hits.front();

@@ -5,7 +5,8 @@
 // input field. Elements are hit when drawn (active, enabled, under an enabled screen-space
 // canvas), marked raycastTarget, inside their box and any masks above, and not under a canvas
 // group that stops ray casts. Overlays sort by canvas sorting order, then drawing order (later
-// siblings on top).
+// siblings on top). Layout groups are placed after LateUpdate (so the drawn frame shows them) and
+// again before the hit test.
 #include <vector>
 
 #include "engine/core/World.h"
@@ -19,6 +20,7 @@ class UiInputSystem : public EngineSystem {
     ~UiInputSystem() override;
     const char* Name() const override { return "ui input"; }
     void FrameStart() override;
+    void AfterLateUpdate() override;
 
     // Every element under a screen point, topmost first.
     static void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results);

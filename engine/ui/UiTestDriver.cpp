@@ -7,6 +7,7 @@
 #include "engine/player/Player.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -41,12 +42,15 @@ void CollectTexts(GameObject* go, std::vector<VisibleText>& out) {
 }  // namespace
 
 GameObject* UiTestDriver::HitAt(Vector2 p) {
+    // Code run between frames may have added to a group; aim where the next frame puts things.
+    HorizontalOrVerticalLayoutGroup::ApplyAll();
     std::vector<RaycastResult> hits;
     UiInputSystem::Raycast(p, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
 bool UiTestDriver::ClickUI(GameObject* target, const Step& step) {
+    HorizontalOrVerticalLayoutGroup::ApplyAll();
     Rect r;
     if (!target || !RectTransformUtility::GetScreenRect(target->transform(), r)) {
         Log::Warning("ClickUI: " +
@@ -62,6 +66,7 @@ bool UiTestDriver::ClickUI(GameObject* target, const Step& step) {
 }
 
 bool UiTestDriver::DragUI(GameObject* target, Vector2 by, int frames, const Step& step) {
+    HorizontalOrVerticalLayoutGroup::ApplyAll();
     Rect r;
     if (!target || !RectTransformUtility::GetScreenRect(target->transform(), r)) return false;
     Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
