@@ -1,0 +1,134 @@
+// The effects-of-heating lab in a window: the tab bar's buttons lie side by side and take the
+// click at their laid-out place, and the bench is drawn where its parts are, which answer a click
+// on what the student sees.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "XvfbDisplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/net/Picture.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/window/WindowFrontEnd.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::Rect;
+using engine::Texture2D;
+using engine::Vector2;
+using engine::Vector3;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/effects_of_heating/EffectsofHeating.json";
+const std::string kTabs = "UICanvas/TabBar/";
+const std::string kBench = "Controller/Zinc Carbonate/ZincCarbonateBench(Clone)/";
+
+Rect Box(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go ? engine::RectTransformUtility::ScreenRect(go->transform()) : Rect{};
+}
+
+Vector2 Centre(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Vector2 Seen(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    Vector3 s = go ? engine::Camera::main()->WorldToScreenPoint(go->transform()->position()) : Vector3{};
+    return {s.x, s.y};
+}
+
+// A left click pushed to the window at a screen point (pixels from the bottom-left).
+void ClickAt(Vector2 s) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<int>(s.x);
+    move.motion.y = engine::Screen::height() - static_cast<int>(s.y);
+    ASSERT_EQ(SDL_PushEvent(&move), 1) << SDL_GetError();
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event b{};
+        b.type = type;
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        b.button.clicks = 1;
+        b.button.x = move.motion.x;
+        b.button.y = move.motion.y;
+        ASSERT_EQ(SDL_PushEvent(&b), 1) << SDL_GetError();
+    }
+}
+
+bool Shown(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    return go && go->activeInHierarchy();
+}
+
+TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
+    if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    ASSERT_TRUE(quillet_test::XvfbDisplay::Start(error)) << error;
+    engine::window::WindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.vsync = false;
+    ASSERT_TRUE(engine::window::TryOpen(options)) << "no window on " << quillet_test::XvfbDisplay::name();
+
+    engine::testkit::TestWorld world;
+    engine::window::Attach(world.player());
+    auto loaded = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    world.RunFor(0.2f);
+
+    // The lab's group tabs, built at run time, lie in one row without covering each other.
+    const char* groups[] = {"Metallic Carbonates", "Oxides", "Nitrates"};
+    Rect boxes[3];
+    for (int i = 0; i < 3; ++i) boxes[i] = Box(kTabs + groups[i]);
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << groups[i] << " and " << groups[j];
+            EXPECT_FLOAT_EQ(boxes[i].y, boxes[j].y);
+        }
+
+    // A click on a group opens its row below it; a click on an experiment there starts it.
+    ClickAt(Centre(boxes[0]));
+    world.RunFor(0.2f);
+    const std::string row = kTabs + "Metallic Carbonates/subTab_Metallic Carbonates/";
+    ASSERT_TRUE(Shown(row + "Zinc Carbonate"));
+    Rect zinc = Box(row + "Zinc Carbonate"), copper = Box(row + "Copper Carbonate");
+    EXPECT_LT(zinc.y + zinc.height, boxes[0].y) << "the row hangs below its tab";
+    EXPECT_FALSE(Overlap(zinc, copper));
+    ClickAt(Centre(zinc));
+    world.RunFor(1.5f);
+    ASSERT_TRUE(Shown(kBench + "ZincCarbonate"));
+
+    // The bench: the dark burner and the wooden table where the camera sees them, not the wall.
+    auto shot = engine::window::Capture();
+    ASSERT_NE(shot, nullptr);
+    engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / "window-test-effects-of-heating.png",
+                            engine::Picture::EncodePng(*shot));
+    auto at = [&](Vector2 s) { return shot->GetPixel(int(s.x), shot->height - 1 - int(s.y)); };
+    auto burner = at(Seen(kBench + "Burner"));
+    EXPECT_LT(burner[0] + burner[1] + burner[2], 330) << "no burner drawn";
+    auto table = at(Seen("Table") + Vector2{0, 40});
+    EXPECT_GT(table[0], table[2] + 40) << "no wooden table drawn";
+
+    // The zinc carbonate takes the click on its tube: it goes on the stand and waits no longer.
+    auto* part = GameObject::Find(kBench + "ZincCarbonate")->GetComponent<engine::CapsuleCollider>();
+    ASSERT_TRUE(part && part->enabled()) << "the first step awaits the zinc carbonate";
+    ClickAt(Seen(kBench + "ZincCarbonate"));
+    world.RunFor(0.2f);
+    EXPECT_FALSE(part->enabled());
+}
+
+}  // namespace
