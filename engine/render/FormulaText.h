@@ -20,6 +20,8 @@ class FormulaText : public Behaviour {
     void RedrawIfChanged();
 
     const std::string& displayedText() const { return displayed_; }
+    // The formula as plain text a screen can draw: "CO_{2} \rightarrow" reads "CO₂ →".
+    static std::string ReadableText(const std::string& formula);
     int redrawCount() const { return redraws_; }
 
     std::string text;

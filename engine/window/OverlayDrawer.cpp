@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FormulaText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColorFillEffect.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,7 @@ void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
     height_ = height;
     options_.clear();
     for (Text* t : contents.worldTexts) DrawWorldText(t);
+    for (FormulaText* f : contents.formulaTexts) DrawFormulaText(f);
     for (Canvas* c : contents.worldCanvases) DrawWorldCanvas(contents, c);
     for (Canvas* c : contents.canvases) DrawCanvas(contents, c);
     for (InputField* f : contents.focusedFields) DrawCaret(f);
@@ -336,42 +338,63 @@ void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, 
 }
 
 void OverlayDrawer::DrawWorldText(Text* text) {
+    Color color = text->VisibleColor();
+    if (color.a <= 0.002f || text->text.empty()) return;
+    auto* mesh = dynamic_cast<TextMesh*>(text);
+    float size = text->fontSize > 0 ? text->fontSize : 13.f;
+    float localHeight = (mesh ? mesh->characterSize : 1.f) * size / 10.f;
+    TextStyle base;
+    base.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+    base.italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
+    base.color = color;
+    DrawTextAt(text->transform(), text->gameObject()->layer, text->text, base, text->richText, localHeight,
+               mesh ? mesh->anchor : TextAnchor::MiddleCenter, text->lineSpacing, false);
+}
+
+void OverlayDrawer::DrawFormulaText(FormulaText* formula) {
+    const std::string readable = FormulaText::ReadableText(formula->displayedText());
+    if (readable.find_first_not_of(' ') == std::string::npos || formula->color.a <= 0.002f) return;
+    TextStyle base;
+    base.color = formula->color;
+    const TextAnchor anchors[3] = {TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight};
+    const TextAnchor anchor = anchors[std::clamp(formula->alignment, 0, 2)];
+    // A line of the board is a tenth of its size setting in world units.
+    DrawTextAt(formula->transform(), formula->gameObject()->layer, readable, base, false,
+               0.1f * std::max(formula->size, 0.01f), anchor, 1.f, true);
+}
+
+void OverlayDrawer::DrawTextAt(Transform* t, int layer, const std::string& text, TextStyle base,
+                               bool richText, float localHeight, TextAnchor anchor, float lineSpacing,
+                               bool board) {
     Camera* cam = Camera::main();
     if (!cam) {
         auto all = Camera::allCameras();
         if (all.empty()) return;
         cam = all.front();
     }
-    if ((cam->cullingMask & (1 << (text->gameObject()->layer & 31))) == 0) return;
-    Color color = text->VisibleColor();
-    if (color.a <= 0.002f || text->text.empty()) return;
-    Transform* t = text->transform();
+    if ((cam->cullingMask & (1 << (layer & 31))) == 0) return;
     Vector3 at = cam->WorldToScreenPoint(t->position());
     if (at.z <= cam->nearClipPlane) return;
-    auto* mesh = dynamic_cast<TextMesh*>(text);
-    float size = text->fontSize > 0 ? text->fontSize : 13.f;
-    float localHeight = (mesh ? mesh->characterSize : 1.f) * size / 10.f;
     Vector3 up = cam->WorldToScreenPoint(t->TransformPoint({0, localHeight, 0}));
     float pixels = Length(Vector2{up.x - at.x, up.y - at.y});
     if (pixels < 2.f) return;
-    pixels = std::min(pixels, 400.f);
-    TextAnchor anchor = mesh ? mesh->anchor : TextAnchor::MiddleCenter;
-    TextStyle base;
-    base.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
-    base.italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
-    base.color = color;
-    base.size = pixels;
-    auto runs = RichText::Parse(text->text, base, text->richText);
+    base.size = std::min(pixels, 400.f);
+    auto runs = RichText::Parse(text, base, richText);
     TextLayout::Measure measure = [this](const std::string& s, const TextStyle& st) {
         return painter_.Measure(s, st);
     };
-    TextBlock first =
-        TextLayout::Layout(runs, 0, 0, TextAnchor::UpperLeft, text->lineSpacing, false, measure);
+    TextBlock first = TextLayout::Layout(runs, 0, 0, TextAnchor::UpperLeft, lineSpacing, false, measure);
     TextBlock block =
-        TextLayout::Layout(runs, first.width, first.height, anchor, text->lineSpacing, false, measure);
+        TextLayout::Layout(runs, first.width, first.height, anchor, lineSpacing, false, measure);
     int a = static_cast<int>(anchor);
     float left = at.x - first.width * static_cast<float>(a % 3) / 2.f;
     float top = static_cast<float>(height_) - at.y - first.height * static_cast<float>(a / 3) / 2.f;
+    if (board) {
+        const float pad = base.size * 0.4f;
+        list_->AddRectFilled(ImVec2(left - pad, top - pad),
+                             ImVec2(left + first.width + pad, top + first.height + pad),
+                             Col(Color(0.12f, 0.2f, 0.16f, 0.92f)), pad * 0.3f);
+    }
     for (const PlacedRun& r : block.runs)
         list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size,
                        ImVec2(left + r.x, top + r.y), Col(r.style.color), r.text.data(),

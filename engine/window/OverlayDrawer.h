@@ -52,6 +52,12 @@ class OverlayDrawer {
     void DrawText(Text* text, const Vector2 corners[4], Color color, float scale,
                   TextBlock* laidOut = nullptr);
     void DrawWorldText(Text* text);
+    // A formula board's text, on a dark board so that a light formula reads on any background.
+    void DrawFormulaText(FormulaText* formula);
+    // Text at a point of the 3D scene, `localHeight` world units tall per line in the text's own
+    // space; with `board` a dark box is drawn behind it.
+    void DrawTextAt(Transform* t, int layer, const std::string& text, TextStyle base, bool richText,
+                    float localHeight, TextAnchor anchor, float lineSpacing, bool board);
     void DrawCaret(InputField* field);
     void DrawDropdownList(Dropdown* dropdown);
     TextBlock LayoutText(Text* text, Color color, float pixelsPerUnit, float width, float height);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FormulaText.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -57,6 +58,8 @@ SceneContents SceneContents::Collect() {
                     if (light->isActiveAndEnabled()) out.lights.push_back(light);
                 } else if (auto* text = dynamic_cast<Text*>(comp)) {
                     if (text->isWorldText() && text->isActiveAndEnabled()) out.worldTexts.push_back(text);
+                } else if (auto* formula = dynamic_cast<FormulaText*>(comp)) {
+                    if (formula->isActiveAndEnabled()) out.formulaTexts.push_back(formula);
                 }
                 if (auto* s = dynamic_cast<Selectable*>(comp)) {
                     if (!s->isActiveAndEnabled()) continue;

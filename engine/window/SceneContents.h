@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Dropdown;
+class FormulaText;
 class Graphic;
 class InputField;
 class Light;
@@ -40,6 +41,7 @@ class SceneContents {
     std::vector<LineRenderer*> lines;
     std::vector<Light*> lights;
     std::vector<Text*> worldTexts;
+    std::vector<FormulaText*> formulaTexts;  // drawn as their readable text
     std::map<const Graphic*, Color> tints;
     std::set<const Graphic*> hidden;
     std::vector<InputField*> focusedFields;

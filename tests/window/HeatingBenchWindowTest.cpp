@@ -12,6 +12,7 @@
 #include "engine/net/Picture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FormulaText.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -129,6 +130,22 @@ TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
     ClickAt(Seen(kBench + "ZincCarbonate"));
     world.RunFor(0.2f);
     EXPECT_FALSE(part->enabled());
+
+    // The step's formula is on the board, drawn as a dark board where the board stands.
+    world.RunFor(0.5f);
+    auto after = engine::window::Capture();
+    ASSERT_NE(after, nullptr);
+    auto* board = GameObject::Find(kBench + "SoftBoard_Text")->GetComponent<engine::FormulaText>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->displayedText(), "ZnCO_{3}");
+    const Vector2 boardAt = Seen(kBench + "SoftBoard_Text");
+    int dark = 0;
+    for (int dx = -30; dx <= 30; dx += 3)
+        for (int dy = -8; dy <= 8; dy += 4) {
+            auto p = after->GetPixel(int(boardAt.x) + dx, after->height - 1 - (int(boardAt.y) + dy));
+            if (p[0] + p[1] + p[2] < 200) ++dark;
+        }
+    EXPECT_GT(dark, 10) << "no formula board drawn";
 }
 
 }  // namespace
