@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -26,9 +26,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 w) const {
     return InvScale(localScale, Quaternion::Inverse(localRotation) * (local - localPosition));
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
-void Transform::SetPosition(Vector3 w) { localPosition = parent_ ? parent_->InverseTransformPoint(w) : w; }
+void Transform::SetPosition(Vector3 w) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(w) : w;
+    if (isRect_ && RectTransform::placeOnScreen)
+        RectTransform::placeOnScreen(static_cast<RectTransform&>(*this), w);
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation).normalized() : localRotation;
@@ -48,14 +54,18 @@ void Transform::Translate(Vector3 d, bool relativeToSelf) {
 
 void Transform::Rotate(Vector3 e, bool relativeToSelf) {
     Quaternion q = Quaternion::Euler(e);
-    if (relativeToSelf) localRotation = (localRotation * q).normalized();
-    else SetRotation(q * rotation());
+    if (relativeToSelf)
+        localRotation = (localRotation * q).normalized();
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float deg, bool relativeToSelf) {
     Quaternion q = Quaternion::AngleAxis(deg, axis);
-    if (relativeToSelf) localRotation = (localRotation * q).normalized();
-    else SetRotation(q * rotation());
+    if (relativeToSelf)
+        localRotation = (localRotation * q).normalized();
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float deg) {
@@ -77,8 +87,10 @@ void Transform::SetParent(Transform* np, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     GameObject* go = gameObject();
     Scene* oldScene = go->scene();
-    if (parent_) std::erase(parent_->children_, this);
-    else if (oldScene) std::erase(oldScene->roots, go);
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else if (oldScene)
+        std::erase(oldScene->roots, go);
     parent_ = np;
     if (np) np->children_.push_back(this);
     World* w = World::CurrentOrNull();
@@ -140,8 +152,10 @@ void Transform::SetSiblingIndex(int index) {
         size_t i = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(vec.size())));
         vec.insert(vec.begin() + static_cast<std::ptrdiff_t>(i), item);
     };
-    if (parent_) move(parent_->children_, this);
-    else if (Scene* s = gameObject()->scene()) move(s->roots, gameObject());
+    if (parent_)
+        move(parent_->children_, this);
+    else if (Scene* s = gameObject()->scene())
+        move(s->roots, gameObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -178,8 +192,10 @@ Rect RectTransform::rect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 ps = ParentSize();
-    if (axis == 0) sizeDelta.x = size - ps.x * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = size - ps.y * (anchorMax.y - anchorMin.y);
+    if (axis == 0)
+        sizeDelta.x = size - ps.x * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = size - ps.y * (anchorMax.y - anchorMin.y);
 }
 
 }  // namespace engine

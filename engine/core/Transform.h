@@ -9,7 +9,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     // Local values, relative to the parent.
     Vector3 localPosition;
     Quaternion localRotation;
@@ -58,7 +58,10 @@ public:
     std::string GetPath() const;
     void DetachChildren();
 
-private:
+  protected:
+    bool isRect_ = false;  // a RectTransform: placing it by world position also moves its box
+
+  private:
     friend class GameObject;
     friend class World;
     friend class SceneBuilder;
@@ -68,7 +71,14 @@ private:
 
 // A screen element's box, laid out against its parent's box.
 class RectTransform : public Transform {
-public:
+  public:
+    RectTransform() { isRect_ = true; }
+
+    // Under a screen-space canvas a world position is a screen point. The UI installs this so that
+    // placing an element by world position (SetPosition) moves its anchored position with it, and
+    // the element is laid out, drawn and hit where it was placed.
+    static inline void (*placeOnScreen)(RectTransform& element, Vector3 world) = nullptr;
+
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
     Vector2 anchorMin{0.5f, 0.5f};

@@ -113,12 +113,16 @@ bool VideoPlayer::Open() {
     }
     if (url_.empty()) return fail("no video address to play");
     rate_ = defaultUrlFrameRate;
-    std::optional<double> len = lengthOfUrl ? lengthOfUrl(url_) : std::nullopt;
+    // A plain value and flag: g++ 12 takes an optional<double> here for one read uninitialised.
+    double len = defaultUrlLength;
+    bool known = false;
+    if (lengthOfUrl)
+        if (std::optional<double> l = lengthOfUrl(url_)) len = *l, known = true;
     if (auto local = LocalPath(url_)) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*local, ec))
             return fail("cannot open video file '" + *local + "'");
-        if (!len) {
+        if (!known) {
             std::ifstream in(*local + ".json", std::ios::binary);
             if (in) {
                 std::stringstream ss;
@@ -126,6 +130,7 @@ bool VideoPlayer::Open() {
                 std::string error;
                 if (auto d = VideoClip::FromDescription(url_, ss.str(), error)) {
                     len = d->length;
+                    known = true;
                     rate_ = d->frameRate;
                 } else {
                     Log::Warning("video description '" + *local + ".json': " + error);
@@ -133,7 +138,7 @@ bool VideoPlayer::Open() {
             }
         }
     }
-    length_ = std::max(len.value_or(defaultUrlLength), 0.0);
+    length_ = std::max(len, 0.0);
     return true;
 }
 

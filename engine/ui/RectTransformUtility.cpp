@@ -184,4 +184,26 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
 }
 
+namespace {
+
+// Moves the element's anchored position so that its pivot lands on the screen point `world`.
+void PlaceOnScreen(RectTransform& rt, Vector3 world) {
+    Transform* parent = rt.parent();
+    Canvas* canvas = RectTransformUtility::ScreenCanvas(&rt);
+    if (!parent || !canvas || canvas->transform() == &rt) return;
+    Vector2 pivotOnScreen, current, target;
+    if (!RectTransformUtility::LocalToScreen(&rt, {0, 0}, pivotOnScreen) ||
+        !RectTransformUtility::ScreenToLocal(parent, pivotOnScreen, current) ||
+        !RectTransformUtility::ScreenToLocal(parent, {world.x, world.y}, target))
+        return;
+    rt.anchoredPosition = rt.anchoredPosition + (target - current);
+}
+
+[[maybe_unused]] const bool kInstalled = [] {
+    RectTransform::placeOnScreen = &PlaceOnScreen;
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace engine
