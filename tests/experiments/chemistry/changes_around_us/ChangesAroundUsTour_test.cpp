@@ -3,6 +3,8 @@
 // the next experiment, and the congratulations message reloading the scene.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransformUtility.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +192,12 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
             engine::Vector3 pointer = Obj(kBubble + "/Pointer")->transform()->position();
             EXPECT_NEAR(pointer.x, at.x, 0.5f);
             EXPECT_NEAR(pointer.y, at.y, 0.5f);
+            // ... where the screen draws it, too.
+            engine::Vector2 drawn;
+            ASSERT_TRUE(engine::RectTransformUtility::LocalToScreen(Obj(kBubble + "/Pointer")->transform(),
+                                                                    {0, 0}, drawn));
+            EXPECT_NEAR(drawn.x, at.x, 0.5f);
+            EXPECT_NEAR(drawn.y, at.y, 0.5f);
             engine::Vector3 text = Obj(kBubble + "/Panel")->transform()->position();
             EXPECT_GE(text.x, 300);
             EXPECT_LE(text.x, 1000);
