@@ -3,8 +3,6 @@
 // the next experiment, and the congratulations message reloading the scene.
 #include <gtest/gtest.h>
 
-#include "engine/ui/RectTransformUtility.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/kit/common/TextField.h"
