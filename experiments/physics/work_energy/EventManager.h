@@ -1,29 +1,12 @@
 #pragma once
 // The lab's own bus: its events never reach the framework's bus or another module's.
-#include <any>
-#include <string>
-
-#include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/bus/ChannelBus.h"
 
 namespace Work_Power_And_Energy {
 
 using ThisEvent = kit::ThisEvent;
 
-class EventManager : public kit::ModuleEventBus {
-  public:
-    static constexpr const char* kChannel = "Work_Power_And_Energy";
-    std::string Channel() const override { return kChannel; }
-
-    static int StartListening(const std::string& name, kit::BusAction action,
-                              engine::Object* owner = nullptr) {
-        return kit::ModuleEventBus::StartListening(kChannel, name, std::move(action), owner);
-    }
-    static void StopListening(const std::string& name, int id) {
-        kit::ModuleEventBus::StopListening(kChannel, name, id);
-    }
-    static void TriggerEvent(const std::string& name, const std::any& argument = {}) {
-        kit::ModuleEventBus::TriggerEvent(kChannel, name, argument);
-    }
-};
+inline constexpr char kBusChannel[] = "Work_Power_And_Energy";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
 
 }  // namespace Work_Power_And_Energy
