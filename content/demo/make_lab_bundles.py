@@ -16,9 +16,9 @@ BUNDLES = os.path.join(ROOT, "content", "demo", "bundles")
 
 # slug: (lab scene, scene name inside the bundle, title)
 LABS = {
-    "changes-around-us": ("tests/fixtures/changes_around_us/ChangesAroundUs.json", "ChangesAroundUs",
+    "changes-around-us": ("experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json", "ChangesAroundUs",
                           "Changes Around Us"),
-    "effects-of-heating": ("tests/fixtures/effects_of_heating/EffectsofHeating.json", "EffectsofHeating",
+    "effects-of-heating": ("experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json", "EffectsofHeating",
                            "Effects of Heating"),
 }
 

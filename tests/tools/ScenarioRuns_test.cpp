@@ -54,19 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"tests/fixtures/framework/GuidanceLab.json", "tests/fixtures/framework/GuidanceLab.scenario",
              {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner", "Hot water rises"}},
-        Case{"tests/fixtures/work_energy/CarSkidding.json", "tests/fixtures/work_energy/CarSkidding.scenario",
+        Case{"experiments/physics/work_energy/scenes/CarSkidding.json", "experiments/physics/work_energy/scenes/CarSkidding.scenario",
              {"Right answer", "29 m"}},
         // The other labs' scripts check what the student sees with their own expect and until lines.
-        Case{"tests/fixtures/work_energy/Elevator.json", "tests/fixtures/work_energy/Elevator.scenario", {}},
-        Case{"tests/fixtures/work_energy/WaterPark.json", "tests/fixtures/work_energy/WaterPark.scenario", {}},
-        Case{"tests/fixtures/work_energy/Quiz.json", "tests/fixtures/work_energy/Quiz.scenario", {}},
-        Case{"tests/fixtures/peke/Diver.json", "tests/fixtures/peke/Diver.scenario", {}},
-        Case{"tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json",
-             "tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.scenario", {}},
-        Case{"tests/fixtures/changes_around_us/ChangesAroundUs.json",
-             "tests/fixtures/changes_around_us/ChangesAroundUs.scenario", {}},
-        Case{"tests/fixtures/effects_of_heating/EffectsofHeating.json",
-             "tests/fixtures/effects_of_heating/EffectsofHeating.scenario", {}}),
+        Case{"experiments/physics/work_energy/scenes/Elevator.json", "experiments/physics/work_energy/scenes/Elevator.scenario", {}},
+        Case{"experiments/physics/work_energy/scenes/WaterPark.json", "experiments/physics/work_energy/scenes/WaterPark.scenario", {}},
+        Case{"experiments/physics/work_energy/scenes/Quiz.json", "experiments/physics/work_energy/scenes/Quiz.scenario", {}},
+        Case{"experiments/physics/peke/scenes/Diver.json", "experiments/physics/peke/scenes/Diver.scenario", {}},
+        Case{"experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.json",
+             "experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.scenario", {}},
+        Case{"experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json",
+             "experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.scenario", {}},
+        Case{"experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json",
+             "experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.scenario", {}}),
     [](const ::testing::TestParamInfo<Case>& info) {
         return std::filesystem::path(info.param.scenario).stem().string();
     });
