@@ -82,6 +82,48 @@ TEST(ScenarioRunsErrors, ABadLineStopsWithItsNumber) {
     EXPECT_NE(r.output.find("scenario line 2 (fly): unknown command"), std::string::npos) << r.output;
 }
 
+void WriteFile(const std::filesystem::path& path, const char* text) {
+    FILE* out = std::fopen(path.c_str(), "w");
+    std::fputs(text, out);
+    std::fclose(out);
+}
+
+// Object names with spaces are common in lab scenes ("Dough_F 1"): a quoted path keeps the words
+// after it apart from the name.
+TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
+    engine::testkit::TempFolder f;
+    WriteFile(f.path() / "Form.json", R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera"},
+      {"id": 2, "name": "Form Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
+        {"id": 3, "name": "Name Field", "rect": {"anchoredPosition": [0, 100], "sizeDelta": [400, 60]},
+         "components": [{"type": "Image"}, {"type": "InputField", "textComponent": {"ref": 4, "component": "Text"}}],
+         "children": [{"id": 4, "name": "Typed", "components": [{"type": "Text", "text": ""}]}]},
+        {"id": 5, "name": "Ok Button", "rect": {"anchoredPosition": [0, -100], "sizeDelta": [200, 60]},
+         "components": [{"type": "Image"}, {"type": "Button"}]}]},
+      {"id": 6, "name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]}]})");
+    WriteFile(f.path() / "ok.scenario",
+              "wait 0.1\ntype \"Form Canvas/Name Field\" Demo School\nexpect Demo School\n"
+              "click \"Form Canvas/Ok Button\"\nclick Form Canvas/Ok Button\n");
+    AppRun ok = RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "ok.scenario").string());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+
+    struct Bad {
+        const char* line;
+        const char* error;
+    };
+    for (const Bad& b : {Bad{"type \"Form Canvas/Name Field Demo", "the quoted path has no closing quote"},
+                         Bad{"click \"\"", "the quoted path is empty"},
+                         Bad{"click \"Form Canvas/Ok Button\" twice", "takes nothing after the quoted path"},
+                         Bad{"type Form Canvas/Name Field Demo", "no active object 'Form'"}}) {
+        WriteFile(f.path() / "bad.scenario", (std::string("wait 0.1\n") + b.line + "\n").c_str());
+        AppRun r = RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "bad.scenario").string());
+        EXPECT_NE(r.status, 0) << b.line;
+        EXPECT_NE(r.output.find(std::string("scenario line 2 (")), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(b.error), std::string::npos) << b.line << "\n" << r.output;
+    }
+}
+
 TEST(ScenarioRunsErrors, AMalformedSceneIsRefusedWithThePlace) {
     engine::testkit::TempFolder f;
     auto scene = f.path() / "Broken.json";

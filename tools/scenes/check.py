@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Regenerates every module's scenes (experiments/<area>/<module>/scenes/make_scene.py) into a
 temporary folder and fails when a committed scene file differs from what its source writes now,
-or when a module's manifest names a scene file that is not there.
+when a module's manifest names a scene file that is not there, or when a screen laid out against
+1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
+1280 x 720 as the scene starts.
 
 usage: tools/scenes/check.py        (run the sources again with `python3 .../make_scene.py` to mend)
 """
@@ -13,6 +15,8 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from scenes import layout  # noqa: E402
 
 
 def main():
@@ -39,6 +43,10 @@ def main():
         for scene in module.get("scenes", []):
             if not os.path.isfile(os.path.join(os.path.dirname(manifest), scene)):
                 problems.append("%s names a missing scene %s" % (os.path.relpath(manifest, ROOT), scene))
+    for scene in sorted(glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "*.json"))):
+        with open(scene) as f:
+            objects = json.load(f)["objects"]
+        problems += ["%s: %s" % (os.path.relpath(scene, ROOT), p) for p in layout.check(objects)]
     for p in problems:
         print(p, file=sys.stderr)
     print("%d scene sources, %d problems" % (len(sources), len(problems)))
