@@ -134,8 +134,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 void DumpView(std::ostream& out) {
-    out << "--- at " << std::fixed << std::setprecision(2) << engine::Time::realtimeSinceStartup << " s, scene "
-        << engine::SceneManager::GetActiveScene().name << " ---\n";
+    out << "--- at " << std::fixed << std::setprecision(2) << engine::Time::realtimeSinceStartup
+        << " s, scene " << engine::SceneManager::GetActiveScene().name << " ---\n";
     for (auto& t : VisibleTexts()) out << "text " << t << "\n";
     // Windows: the active children of each canvas.
     engine::World::Current().ForEachObject(
@@ -143,8 +143,7 @@ void DumpView(std::ostream& out) {
             auto* canvas = go->GetComponent("Canvas");
             if (!canvas || !canvas->isActiveAndEnabled()) return;
             for (engine::Transform* child : go->transform()->children())
-                if (child->gameObject()->activeInHierarchy())
-                    out << "window " << child->GetPath() << "\n";
+                if (child->gameObject()->activeInHierarchy()) out << "window " << child->GetPath() << "\n";
         },
         false);
     out.flush();
@@ -153,7 +152,8 @@ void DumpView(std::ostream& out) {
 ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLine>& lines, std::ostream& out,
                            float frameStep) {
     auto fail = [](const ScenarioLine& l, const std::string& msg) {
-        return ScenarioResult{false, "scenario line " + std::to_string(l.number) + " (" + l.command + "): " + msg};
+        return ScenarioResult{false,
+                              "scenario line " + std::to_string(l.number) + " (" + l.command + "): " + msg};
     };
     auto anyTextContains = [](const std::string& s) {
         for (auto& t : VisibleTexts())
@@ -216,7 +216,8 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
                 }
             }
             if (!player.RunUntil([&] { return anyTextContains(text); }, limit, frameStep))
-                return fail(l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
+                return fail(
+                    l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
         } else {
             return fail(l, "unknown command");
         }
