@@ -9,6 +9,7 @@
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s)
+//   legible                    fail unless the window's frame is legible (not checked headless)
 // Blank lines and lines starting with '#' are skipped.
 #include <functional>
 #include <iosfwd>
