@@ -87,9 +87,9 @@ class AppWindow : public shelltest::ShellServerTest, public ::testing::WithParam
 TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     AppScene app;
     ToTheExperimentList(app);
-    // The bundle (under 3 kB) paced at 1 kB a second: a download of about three seconds.
-    SetFault("car-skidding\\.bundle$=slow:1024");
-    ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Car Skidding"));
+    // The bundle (under 10 kB) paced at 2 kB a second: a download of about five seconds.
+    SetFault("work-energy-and-power\\.bundle$=slow:2048");
+    ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
     const std::string percent = std::string(kList) + "LoadingBar/Percent";
     // Well under way, as the student sees it: the bar and its percentage over the list.
     ASSERT_TRUE(app.RunUntil(
@@ -107,7 +107,7 @@ TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     app.Settle(0.05);
     EXPECT_EQ(AppScene::ShownScreen(), "MainScreen");
     if (auto* under = engine::UiTestDriver::HitAt(at)) engine::UiTestDriver::ClickUI(under);
-    // Longer than the download would have taken.
+    // Longer than the rest of the download would have taken.
     app.Settle(5);
     EXPECT_EQ(Scene(), "UI") << "the lab opened after Back";
     EXPECT_EQ(AppScene::ShownScreen(), "MainScreen");
@@ -119,7 +119,7 @@ TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     ASSERT_TRUE(Click(std::string(kCatalogue) + "ScrollView/Viewport/Content/9-Physics"));
     ASSERT_TRUE(app.RunUntilShown("PhysicsScreen"));
     app.Settle(0.3);
-    ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Car Skidding"));
+    ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
     EXPECT_TRUE(app.RunUntil([] { return Scene() != "UI"; }, 15));
 }
 
