@@ -73,8 +73,8 @@ TEST_F(BenchWindow, ParticlesAreDrawnWhereTheirEmitterIsUntilCleared) {
 }
 
 TEST_F(BenchWindow, AViewButtonGlidesTheCameraToItsView) {
-    const std::string scene =
-        std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
+    const std::string scene = std::string(QUILLET_SOURCE_DIR) +
+                              "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
     auto r = world.LoadSceneFile(scene);
     ASSERT_TRUE(r.ok) << r.error;
     world.RunFor(0.2f);
