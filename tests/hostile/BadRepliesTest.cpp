@@ -72,7 +72,7 @@ TEST_F(BadReplies, AnExperimentWithAVeryLongNameStillCachesItsIcon) {
     const auto file = shell::CatalogueFiles::ExperimentIconFile(module);
     EXPECT_LE(file.filename().string().size(), 255u - engine::AppFolders::kTemporarySuffixRoom);
 
-    auto request = engine::WebRequest::GetTexture(Server().HttpUrl("/files/simulation/car-skidding.png"));
+    auto request = engine::WebRequest::GetTexture(Server().HttpUrl("/files/icons/physics.png"));
     request->SendWebRequest();
     ASSERT_TRUE(engine::WebRequest::Wait(request, 10));
     ASSERT_EQ(request->result(), engine::WebRequest::Result::Success) << request->error();
@@ -91,7 +91,7 @@ TEST_F(BadReplies, AFailedDownloadGivesTheStudentAShortReasonAndTheLogTheDetail)
                          Case{"drop", "no connection to the server"}}) {
         SetFault(std::string("^/files/bundles/=") + c.fault);
         auto request =
-            engine::ContentBundleRequest::Create(Server().HttpUrl("/files/bundles/car-skidding.bundle"), 7);
+            engine::ContentBundleRequest::Create(Server().HttpUrl("/files/bundles/diver.bundle"), 7);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!request->isDone() && std::chrono::steady_clock::now() < until) {
             engine::WebRequest::WaitAll(0.05);
