@@ -371,6 +371,8 @@ void PhysicsScreen::ComponentTrigger(const std::string& buttonType, const std::s
 void PhysicsScreen::RefreshPhysicsScreen() {
     DestroyAllSubjectTile();
     RefreshAPICalls();
+    // The list is built again from what the refresh stored, so it does not stay empty.
+    ReadJSONNew();
 }
 
 void PhysicsScreen::RefreshAPICalls() {
