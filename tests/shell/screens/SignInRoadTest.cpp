@@ -8,6 +8,7 @@
 
 #include "../AppScene.h"
 #include "../ShellServer.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -69,7 +70,7 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     const fs::path data = engine::AppFolders::PersistentDataPath();
     auto file = engine::ReadFile(data / "quillet_data.mrv");
     ASSERT_TRUE(file);
-    EXPECT_NE(file->find("\"Car Skidding\""), std::string::npos);
+    EXPECT_NE(file->find("\"Work, Energy and Power\""), std::string::npos);
 
     // Each tile gets its icon, downloaded once into the cache.
     ASSERT_TRUE(app.RunUntil([] {
@@ -87,7 +88,8 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     EXPECT_EQ(AppScene::ShownScreen(), "PhysicsScreen");
     EXPECT_EQ(Prefs::GetString("selectedSubject"), "9-Physics");
     const std::string experiments = Prefs::GetString("moduleDetails");
-    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"Car Skidding\"", 0), 0u) << experiments;
+    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"Diver: Potential and Kinetic Energy\"", 0), 0u)
+        << experiments;
     EXPECT_EQ(experiments.find('\n'), std::string::npos);
     EXPECT_EQ(shell::ViewController::instance->viewQueue.size(), 5u);
 
@@ -103,8 +105,10 @@ TEST_F(SignInRoad, ReturnInTheSchoolFieldSignsInAsTheButtonDoes) {
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
     AppScene::Type(AppScene::kUserField, "student one");
     auto* school = AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>();
-    school->ActivateInputField();
-    school->AppendText("Demo School\n");
+    school->Select();
+    app.world.Step();
+    school->AppendText("Demo School");
+    engine::HeadlessInput::TapKey(engine::KeyCode::Return);
     ASSERT_TRUE(app.RunUntilShown("MainScreen"));
     EXPECT_EQ(Prefs::GetString("unique_id"), "Demo School");
 }
@@ -143,8 +147,7 @@ TEST_F(SignInRoad, AStoredLoginThatIsNoLongerValidShowsTheFormWithTheRefusal) {
     Prefs::SetString("userName", "expired student");
     ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kRefusalBox); }));
     EXPECT_EQ(AppScene::ShownScreen(), "SchoolSelectionScreen");
-    EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText),
-              "Your subscription has ended. Please ask your school to renew it.");
+    EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), kRefusal);
     EXPECT_EQ(Prefs::GetInt("loginStatus"), 1);
 }
 
@@ -255,15 +258,15 @@ TEST_F(SignInRoad, TheRetryButtonStartsTheRoadAgain) {
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
 }
 
-TEST_F(SignInRoad, RefusalsShowTheirOwnText) {
+TEST_F(SignInRoad, EveryRefusalShowsTheFormsRefusalTextAndTheServersReasonGoesToTheLog) {
     struct Case {
         const char* school;
         const char* user;
-        std::string text;
+        const char* reason;  // the server's own text, logged only
     };
     const Case cases[] = {
-        {"Nowhere School", "student one", kRefusal},  // the school check fails
-        {"", "student one", kRefusal},
+        {"Nowhere School", "student one", nullptr},  // the school check fails
+        {"", "student one", nullptr},
         {"Demo School", "expired student",
          "Your subscription has ended. Please ask your school to renew it."},
         {"Demo School", "nobody", "We could not find this user in the school. Please check the user name."},
@@ -274,7 +277,8 @@ TEST_F(SignInRoad, RefusalsShowTheirOwnText) {
         AppScene app;
         SignInByForm(app, c.school, c.user);
         ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kRefusalBox); })) << c.user;
-        EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), c.text) << c.school << "/" << c.user;
+        EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), kRefusal) << c.school << "/" << c.user;
+        if (c.reason) EXPECT_TRUE(app.world.log().Contains(c.reason)) << c.user;
         EXPECT_EQ(AppScene::ShownScreen(), "SchoolSelectionScreen");
         EXPECT_FALSE(AppScene::Visible(AppScene::kBusyPage));
         EXPECT_EQ(Prefs::GetInt("loginStatus"), 0);
@@ -373,7 +377,8 @@ TEST_F(SignInRoad, TheStartUpTokenRequestIsPinnedToTheServerKey) {
         // The configuration request has no pin and the loopback certificate is self-signed, so the
         // road ends at the error box either way; the token tells the two apart.
         ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kErrorBox); })) << c.name;
-        EXPECT_EQ(Requests("POST /api/token", tokens + (c.rightKey ? 1 : 0)) - tokens, c.rightKey ? 1 : 0) << c.name;
+        EXPECT_EQ(Requests("POST /api/token", tokens + (c.rightKey ? 1 : 0)) - tokens, c.rightKey ? 1 : 0)
+            << c.name;
         EXPECT_EQ(app.world.log().Contains("token request failed"), !c.rightKey) << c.name;
     }
 }
