@@ -26,8 +26,8 @@ TEST(WindowPacing, TheLabShowsNearlyEveryFrameOfItsRate) {
     auto* system = engine::window::Attach(player);
     ASSERT_NE(system, nullptr);
     engine::SceneManager::AddBuildScene(
-        "EffectsofHeating",
-        std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/effects_of_heating/EffectsofHeating.json");
+        "EffectsofHeating", std::string(QUILLET_SOURCE_DIR) +
+                                "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
     auto loaded = engine::SceneManager::LoadSceneNow(0);
     ASSERT_TRUE(loaded.ok) << loaded.error;
 
