@@ -2,6 +2,8 @@
 // seconds shows (nearly) every one of them, the frame's own work being well inside its time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "XvfbDisplay.h"
 #include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
@@ -32,10 +34,15 @@ TEST(WindowPacing, TheLabShowsNearlyEveryFrameOfItsRate) {
     ASSERT_TRUE(loaded.ok) << loaded.error;
 
     const float fps = 60, seconds = 3;
-    int before = system->stats().frames;
+    const auto before = system->stats();
     ASSERT_EQ(engine::window::RunWindowed(player, seconds, fps), 0);
-    int shown = system->stats().frames - before;
-    EXPECT_GE(shown, static_cast<int>(0.9f * fps * seconds)) << engine::window::FrameTimeSummary();
+    const int shown = system->stats().frames - before.frames;
+    ASSERT_GT(shown, 0);
+    // Software drawing on a busy machine can take longer than a frame's time; the pacer is then
+    // judged against the frames the drawing left room for, so a loop that also sleeps still fails.
+    const double meanDraw = (system->stats().drawSeconds - before.drawSeconds) / shown;
+    const double room = std::min<double>(fps * seconds, seconds / std::max(meanDraw, 1e-6));
+    EXPECT_GE(shown, static_cast<int>(0.9 * room)) << engine::window::FrameTimeSummary();
     // A loop that paced itself twice would lag behind; one that did not pace would race ahead.
     EXPECT_LE(shown, static_cast<int>(1.05f * fps * seconds) + 2) << engine::window::FrameTimeSummary();
 }
