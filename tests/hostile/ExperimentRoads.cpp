@@ -30,7 +30,7 @@ constexpr const char* kPartnerText = "Canvas/LoadingText";
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
 
 std::string ExperimentScenePath() {
-    return std::string(QUILLET_SOURCE_DIR) + "/content/demo/bundles/car-skidding/scenes/CarSkidding.json";
+    return std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/shell/SignOnExperiment.json";
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -84,8 +84,9 @@ void OpenExperimentList(RoadRun& run) {
         return AppScene::ShownScreen() == "MainScreen" && AppScene::Tiles().size() == 3;
     })) << SeenOnFirstScene();
     AppScene::Press("MainScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/9-Physics");
-    ASSERT_TRUE(run.RunUntil([] { return AppScene::Obj(std::string(kList) + "/Car Skidding") != nullptr; }))
-        << AppScene::ShownScreen();
+    ASSERT_TRUE(run.RunUntil([] {
+        return AppScene::Obj(std::string(kList) + "/Work, Energy and Power") != nullptr;
+    })) << AppScene::ShownScreen();
     ASSERT_TRUE(run.RunUntil([] { return engine::WebRequest::InFlightCount() == 0; }));
 }
 
@@ -119,7 +120,7 @@ void RunPastHeartbeat(RoadRun& run) {
 }
 
 std::string LaunchText(const std::string& base) {
-    return base + "/files/bundles/car-skidding.bundle,Demo School,student one";
+    return base + "/files/bundles/work-energy-and-power.bundle,Demo School,student one";
 }
 
 void StartPartner(RoadRun& run) {
@@ -168,7 +169,7 @@ std::vector<Road> ExperimentRoads() {
                 vc->ChangeView(vc->PhysicsScreen.get());
                 run.Settle(0.05);
             }
-            AppScene::Press(std::string(kList) + "/Car Skidding");
+            AppScene::Press(std::string(kList) + "/Work, Energy and Power");
             run.Settle(0.05);
         };
         r.ended = [](RoadRun&) { return AppScene::Visible(kFailed) || ExperimentOpenAndReleased(); };
@@ -184,7 +185,7 @@ std::vector<Road> ExperimentRoads() {
                     vc->ChangeView(vc->PhysicsScreen.get());
                     run.Settle(0.05);
                 }
-                AppScene::Press(std::string(kList) + "/Car Skidding");
+                AppScene::Press(std::string(kList) + "/Work, Energy and Power");
             }
             return run.RunUntil(ExperimentOpenAndReleased);
         };

@@ -19,8 +19,7 @@ inline std::string ReadText(const std::string& path) {
 
 // The demo's experiment scene, a scene carrying the sign-on component, the guidance and a back button.
 inline std::string DemoExperimentScene() {
-    return ReadText(std::string(QUILLET_SOURCE_DIR) +
-                    "/content/demo/bundles/car-skidding/scenes/CarSkidding.json");
+    return ReadText(std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/shell/SignOnExperiment.json");
 }
 
 // Writes a bundle named `name` whose scenes are `scenes` (entry path -> scene text) in that order,

@@ -1,13 +1,15 @@
 // The app runs lab scenes headless from a scenario script and prints what a student would see.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/testing/TestWorld.h"
 
@@ -20,7 +22,8 @@ struct AppRun {
 
 AppRun RunApp(const std::string& args) {
     engine::testkit::TempFolder data;
-    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet --headless --fast " + args + " --data-dir " + data.path().string() + " 2>&1";
+    std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet --headless --fast " + args + " --data-dir " +
+                      data.path().string() + " 2>&1";
     AppRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -32,44 +35,57 @@ AppRun RunApp(const std::string& args) {
 }
 
 struct Case {
-    const char* scene;
-    const char* scenario;
-    std::vector<const char*> seen;
+    std::string scene;
+    std::string scenario;
+    std::vector<std::string> seen;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scenario; }
+
+// The framework's guidance fixture, then every module's scenarios: each scenes/<Name>.scenario of a
+// module runs its scenes/<Name>.json, and checks what the student sees with its own expect and
+// until lines.
+std::vector<Case> Cases() {
+    namespace fs = std::filesystem;
+    std::vector<Case> out{{"tests/fixtures/framework/GuidanceLab.json",
+                           "tests/fixtures/framework/GuidanceLab.scenario",
+                           {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner",
+                            "Hot water rises"}}};
+    std::vector<Case> modules;
+    const fs::path root = QUILLET_SOURCE_DIR;
+    for (const auto& area : fs::directory_iterator(root / "experiments"))
+        for (const auto& module : fs::directory_iterator(area.path())) {
+            const fs::path scenes = module.path() / "scenes";
+            if (!fs::is_directory(scenes)) continue;
+            for (const auto& f : fs::directory_iterator(scenes)) {
+                if (f.path().extension() != ".scenario") continue;
+                fs::path scene = f.path();
+                scene.replace_extension(".json");
+                modules.push_back(
+                    {fs::relative(scene, root).string(), fs::relative(f.path(), root).string(), {}});
+            }
+        }
+    std::sort(modules.begin(), modules.end(),
+              [](const Case& a, const Case& b) { return a.scenario < b.scenario; });
+    out.insert(out.end(), modules.begin(), modules.end());
+    return out;
+}
 
 class ScenarioRuns : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
     const Case& c = GetParam();
     std::string src = QUILLET_SOURCE_DIR;
-    AppRun r = RunApp(src + "/" + c.scene + " --scenario " + src + "/" + c.scenario);
+    ASSERT_TRUE(std::filesystem::exists(src + "/" + c.scene)) << c.scenario << " has no scene " << c.scene;
+    AppRun r = RunApp("'" + src + "/" + c.scene + "' --scenario '" + src + "/" + c.scenario + "'");
     EXPECT_EQ(r.status, 0) << r.output;
-    for (const char* s : c.seen) EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;
+    for (const auto& s : c.seen) EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labs, ScenarioRuns,
-    ::testing::Values(
-        Case{"tests/fixtures/framework/GuidanceLab.json", "tests/fixtures/framework/GuidanceLab.scenario",
-             {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner", "Hot water rises"}},
-        Case{"tests/fixtures/work_energy/CarSkidding.json", "tests/fixtures/work_energy/CarSkidding.scenario",
-             {"Right answer", "29 m"}},
-        // The other labs' scripts check what the student sees with their own expect and until lines.
-        Case{"tests/fixtures/work_energy/Elevator.json", "tests/fixtures/work_energy/Elevator.scenario", {}},
-        Case{"tests/fixtures/work_energy/WaterPark.json", "tests/fixtures/work_energy/WaterPark.scenario", {}},
-        Case{"tests/fixtures/work_energy/Quiz.json", "tests/fixtures/work_energy/Quiz.scenario", {}},
-        Case{"tests/fixtures/peke/Diver.json", "tests/fixtures/peke/Diver.scenario", {}},
-        Case{"tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json",
-             "tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.scenario", {}},
-        Case{"tests/fixtures/changes_around_us/ChangesAroundUs.json",
-             "tests/fixtures/changes_around_us/ChangesAroundUs.scenario", {}},
-        Case{"tests/fixtures/effects_of_heating/EffectsofHeating.json",
-             "tests/fixtures/effects_of_heating/EffectsofHeating.scenario", {}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return std::filesystem::path(info.param.scenario).stem().string();
-    });
+INSTANTIATE_TEST_SUITE_P(Labs, ScenarioRuns, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::filesystem::path(info.param.scenario).stem().string();
+                         });
 
 TEST(ScenarioRunsErrors, ABadLineStopsWithItsNumber) {
     engine::testkit::TempFolder f;
@@ -77,9 +93,54 @@ TEST(ScenarioRunsErrors, ABadLineStopsWithItsNumber) {
     FILE* out = std::fopen(script.c_str(), "w");
     std::fputs("wait 0.1\nfly away\n", out);
     std::fclose(out);
-    AppRun r = RunApp(std::string(QUILLET_SOURCE_DIR) + "/content/demo/Hello.json --scenario " + script.string());
+    AppRun r =
+        RunApp(std::string(QUILLET_SOURCE_DIR) + "/content/demo/Hello.json --scenario " + script.string());
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("scenario line 2 (fly): unknown command"), std::string::npos) << r.output;
+}
+
+void WriteFile(const std::filesystem::path& path, const char* text) {
+    FILE* out = std::fopen(path.c_str(), "w");
+    std::fputs(text, out);
+    std::fclose(out);
+}
+
+// Object names with spaces are common in lab scenes ("Dough_F 1"): a quoted path keeps the words
+// after it apart from the name.
+TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
+    engine::testkit::TempFolder f;
+    WriteFile(f.path() / "Form.json", R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera"},
+      {"id": 2, "name": "Form Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
+        {"id": 3, "name": "Name Field", "rect": {"anchoredPosition": [0, 100], "sizeDelta": [400, 60]},
+         "components": [{"type": "Image"}, {"type": "InputField", "textComponent": {"ref": 4, "component": "Text"}}],
+         "children": [{"id": 4, "name": "Typed", "components": [{"type": "Text", "text": ""}]}]},
+        {"id": 5, "name": "Ok Button", "rect": {"anchoredPosition": [0, -100], "sizeDelta": [200, 60]},
+         "components": [{"type": "Image"}, {"type": "Button"}]}]},
+      {"id": 6, "name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]}]})");
+    WriteFile(f.path() / "ok.scenario",
+              "wait 0.1\ntype \"Form Canvas/Name Field\" Demo School\nexpect Demo School\n"
+              "click \"Form Canvas/Ok Button\"\nclick Form Canvas/Ok Button\n");
+    AppRun ok =
+        RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "ok.scenario").string());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+
+    struct Bad {
+        const char* line;
+        const char* error;
+    };
+    for (const Bad& b : {Bad{"type \"Form Canvas/Name Field Demo", "the quoted path has no closing quote"},
+                         Bad{"click \"\"", "the quoted path is empty"},
+                         Bad{"click \"Form Canvas/Ok Button\" twice", "takes nothing after the quoted path"},
+                         Bad{"type Form Canvas/Name Field Demo", "no active object 'Form'"}}) {
+        WriteFile(f.path() / "bad.scenario", (std::string("wait 0.1\n") + b.line + "\n").c_str());
+        AppRun r =
+            RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "bad.scenario").string());
+        EXPECT_NE(r.status, 0) << b.line;
+        EXPECT_NE(r.output.find(std::string("scenario line 2 (")), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(b.error), std::string::npos) << b.line << "\n" << r.output;
+    }
 }
 
 TEST(ScenarioRunsErrors, AMalformedSceneIsRefusedWithThePlace) {
@@ -90,7 +151,8 @@ TEST(ScenarioRunsErrors, AMalformedSceneIsRefusedWithThePlace) {
     std::fclose(out);
     AppRun r = RunApp(scene.string());
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.output.find("objects[0].components[0]: unknown component type 'Nope'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("objects[0].components[0]: unknown component type 'Nope'"), std::string::npos)
+        << r.output;
 }
 
 }  // namespace
@@ -100,7 +162,8 @@ namespace {
 TEST(AppClock, ScenesRunOnTheClockUnlessFast) {
     engine::testkit::TempFolder data;
     std::string scene = std::string(QUILLET_SOURCE_DIR) + "/content/demo/Hello.json";
-    std::string app = std::string(QUILLET_BIN_DIR) + "/quillet --headless " + scene + " --data-dir " + data.path().string();
+    std::string app =
+        std::string(QUILLET_BIN_DIR) + "/quillet --headless " + scene + " --data-dir " + data.path().string();
     auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(std::system((app + " --run-for 1 >/dev/null 2>&1").c_str()), 0);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

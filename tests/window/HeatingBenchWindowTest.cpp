@@ -28,7 +28,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/effects_of_heating/EffectsofHeating.json";
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 const std::string kTabs = "UICanvas/TabBar/";
 const std::string kBench = "Controller/Zinc Carbonate/ZincCarbonateBench(Clone)/";
 

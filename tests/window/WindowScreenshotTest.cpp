@@ -420,7 +420,7 @@ TEST_F(WindowTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
 }
 
 TEST_F(WindowTest, ExperimentSceneDrawsOnlyWhereItsElementsAre) {
-    std::string file = kSource + "/tests/fixtures/work_energy/CarSkidding.json";
+    std::string file = kSource + "/experiments/physics/work_energy/scenes/CarSkidding.json";
     if (!fs::exists(file)) GTEST_SKIP() << "no car skidding fixture";
     engine::testkit::TestWorld world;
     engine::window::Attach(world.player());

@@ -20,17 +20,30 @@ STAMP = (2024, 1, 1, 0, 0, 0)
 
 
 def build(folder):
+    """The bundle of a folder holding a "bundle.json" and the files it lists."""
     manifest_path = os.path.join(folder, "bundle.json")
-    with open(manifest_path, "rb") as f:
-        manifest_bytes = f.read()
+
+    def read(entry):
+        with open(os.path.join(folder, *entry.split("/")), "rb") as f:
+            return f.read()
+
+    return build_entries(read, manifest_path)
+
+
+def build_entries(read, manifest_path):
+    """The bundle whose "bundle.json" and listed files `read(entry)` gives (bytes); `manifest_path`
+    names the manifest in messages."""
+    if isinstance(read, dict):
+        files = read
+        read = lambda entry: files[entry]
+    manifest_bytes = read("bundle.json")
     manifest = json.loads(manifest_bytes)
     entries = {"bundle.json": manifest_bytes}
     for entry in manifest.get("scenes", []) + manifest.get("assets", []):
         parts = entry.split("/")
         if entry.startswith("/") or "\\" in entry or any(p in ("", ".", "..") for p in parts):
             raise SystemExit("%s: unsafe entry name %r" % (manifest_path, entry))
-        with open(os.path.join(folder, *parts), "rb") as f:
-            data = f.read()
+        data = read(entry)
         if entry.endswith(".json"):
             json.loads(data)  # a scene that is not JSON would be refused by the app
         entries[entry] = data

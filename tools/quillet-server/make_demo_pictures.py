@@ -1,18 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the small PNG pictures of the demo fixture set (subject and experiment icons,
-simulation pictures) into content/server/files/. Run it again after adding an experiment."""
+"""Writes the subject icons of the demo fixture set into content/server/files/icons/ (the
+experiments' icons and pictures are written with the catalogue by
+tools/make-bundles/make_demo_content.py, from the modules' manifests)."""
 import os
 import struct
 import sys
 import zlib
 
 COLOURS = {"physics": (52, 101, 164), "chemistry": (204, 102, 0), "biology": (78, 154, 6)}
-EXPERIMENTS = {
-    "car-skidding": "physics", "elevator": "physics",
-    "burning-of-magnesium": "chemistry", "prevention-of-rusting": "chemistry",
-    "changes-around-us": "chemistry", "effects-of-heating": "chemistry",
-    "mendel-crosses": "biology", "reflex-action": "biology",
-}
 
 
 def png(width, height, pixel):
@@ -48,16 +43,9 @@ def main():
     if len(sys.argv) > 1:
         files = sys.argv[1]
     os.makedirs(os.path.join(files, "icons"), exist_ok=True)
-    os.makedirs(os.path.join(files, "simulation"), exist_ok=True)
     for name, colour in COLOURS.items():
         with open(os.path.join(files, "icons", name + ".png"), "wb") as out:
             out.write(picture(64, 64, colour, sum(map(ord, name))))
-    for name, subject in EXPERIMENTS.items():
-        seed = sum(map(ord, name))
-        with open(os.path.join(files, "icons", name + ".png"), "wb") as out:
-            out.write(picture(64, 64, COLOURS[subject], seed))
-        with open(os.path.join(files, "simulation", name + ".png"), "wb") as out:
-            out.write(picture(320, 180, COLOURS[subject], seed + 3))
 
 
 if __name__ == "__main__":

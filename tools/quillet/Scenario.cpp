@@ -23,6 +23,36 @@ ScenarioDrivers& Drivers() {
     return d;
 }
 
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+void SplitPath(ScenarioLine& l) {
+    if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call") return;
+    if (!l.rest.empty() && l.rest[0] == '"') {
+        size_t close = l.rest.find('"', 1);
+        if (close == std::string::npos) {
+            l.error = "the quoted path has no closing quote";
+            return;
+        }
+        l.quoted = true;
+        l.path = l.rest.substr(1, close - 1);
+        l.afterPath = Trimmed(l.rest.substr(close + 1));
+        if (l.path.empty()) l.error = "the quoted path is empty";
+        return;
+    }
+    size_t end = l.rest.find_first_of(" \t");
+    l.path = l.rest.substr(0, end);
+    l.afterPath = end == std::string::npos ? std::string() : Trimmed(l.rest.substr(end));
+}
+
+}  // namespace
+
 std::vector<ScenarioLine> ParseScenario(const std::string& text) {
     std::vector<ScenarioLine> out;
     std::istringstream in(text);
@@ -44,6 +74,7 @@ std::vector<ScenarioLine> ParseScenario(const std::string& text) {
             size_t restStart = line.find_first_not_of(" \t", cmdEnd);
             if (restStart != std::string::npos) l.rest = line.substr(restStart);
         }
+        SplitPath(l);
         out.push_back(std::move(l));
     }
     return out;
@@ -103,8 +134,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 void DumpView(std::ostream& out) {
-    out << "--- at " << std::fixed << std::setprecision(2) << engine::Time::realtimeSinceStartup << " s, scene "
-        << engine::SceneManager::GetActiveScene().name << " ---\n";
+    out << "--- at " << std::fixed << std::setprecision(2) << engine::Time::realtimeSinceStartup
+        << " s, scene " << engine::SceneManager::GetActiveScene().name << " ---\n";
     for (auto& t : VisibleTexts()) out << "text " << t << "\n";
     // Windows: the active children of each canvas.
     engine::World::Current().ForEachObject(
@@ -112,8 +143,7 @@ void DumpView(std::ostream& out) {
             auto* canvas = go->GetComponent("Canvas");
             if (!canvas || !canvas->isActiveAndEnabled()) return;
             for (engine::Transform* child : go->transform()->children())
-                if (child->gameObject()->activeInHierarchy())
-                    out << "window " << child->GetPath() << "\n";
+                if (child->gameObject()->activeInHierarchy()) out << "window " << child->GetPath() << "\n";
         },
         false);
     out.flush();
@@ -122,7 +152,8 @@ void DumpView(std::ostream& out) {
 ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLine>& lines, std::ostream& out,
                            float frameStep) {
     auto fail = [](const ScenarioLine& l, const std::string& msg) {
-        return ScenarioResult{false, "scenario line " + std::to_string(l.number) + " (" + l.command + "): " + msg};
+        return ScenarioResult{false,
+                              "scenario line " + std::to_string(l.number) + " (" + l.command + "): " + msg};
     };
     auto anyTextContains = [](const std::string& s) {
         for (auto& t : VisibleTexts())
@@ -141,30 +172,28 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             player.RunFor(s, frameStep);
         } else if (l.command == "dump") {
             DumpView(out);
+        } else if (!l.error.empty()) {
+            return fail(l, l.error);
         } else if (l.command == "call") {
-            if (l.words.size() < 2) return fail(l, "needs an object path and a method");
-            GameObject* go = GameObject::Find(l.words[0]);
-            if (!go) return fail(l, "no active object '" + l.words[0] + "'");
-            std::string arg;
-            size_t pos = l.rest.find(l.words[1]);
-            if (pos != std::string::npos) {
-                size_t a = l.rest.find_first_not_of(" \t", pos + l.words[1].size());
-                if (a != std::string::npos) arg = l.rest.substr(a);
-            }
-            go->SendMessage(l.words[1], arg.empty() ? engine::Arg() : engine::Arg(arg));
+            // The method is the first word after the path; the argument is the rest of the line.
+            size_t end = l.afterPath.find_first_of(" \t");
+            std::string method = l.afterPath.substr(0, end);
+            std::string arg = end == std::string::npos ? std::string() : Trimmed(l.afterPath.substr(end));
+            if (l.path.empty() || method.empty()) return fail(l, "needs an object path and a method");
+            GameObject* go = GameObject::Find(l.path);
+            if (!go) return fail(l, "no active object '" + l.path + "'");
+            go->SendMessage(method, arg.empty() ? engine::Arg() : engine::Arg(arg));
             player.Step(frameStep);
         } else if (l.command == "click" || l.command == "press") {
-            if (l.words.empty()) return fail(l, "needs an object path");
+            if (l.path.empty()) return fail(l, "needs an object path");
+            if (l.quoted && !l.afterPath.empty()) return fail(l, "takes nothing after the quoted path");
             auto& driver = l.command == "click" ? Drivers().click : Drivers().press;
             if (!driver) return fail(l, "no pointer driver in this build");
-            if (!driver(l.rest, error)) return fail(l, error);
+            if (!driver(l.quoted ? l.path : l.rest, error)) return fail(l, error);
         } else if (l.command == "type") {
-            if (l.words.size() < 1) return fail(l, "needs an object path and a text");
+            if (l.path.empty()) return fail(l, "needs an object path and a text");
             if (!Drivers().type) return fail(l, "no input-field driver in this build");
-            std::string text;
-            size_t a = l.rest.find_first_of(" \t");
-            if (a != std::string::npos) text = l.rest.substr(l.rest.find_first_not_of(" \t", a));
-            if (!Drivers().type(l.words[0], text, error)) return fail(l, error);
+            if (!Drivers().type(l.path, l.afterPath, error)) return fail(l, error);
         } else if (l.command == "key") {
             if (l.words.empty()) return fail(l, "needs a key name");
             if (!Drivers().key) return fail(l, "no key driver in this build");
@@ -187,7 +216,8 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
                 }
             }
             if (!player.RunUntil([&] { return anyTextContains(text); }, limit, frameStep))
-                return fail(l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
+                return fail(
+                    l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
         } else {
             return fail(l, "unknown command");
         }

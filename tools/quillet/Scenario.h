@@ -9,7 +9,9 @@
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s)
-// Blank lines and lines starting with '#' are skipped.
+// A PATH may be written in double quotes ("Lab/Dough_F 1/Dough"), so that the words after it can
+// follow a name with spaces; unquoted, click and press take the whole rest of the line and the other
+// commands the first word. Blank lines and lines starting with '#' are skipped.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -26,6 +28,10 @@ struct ScenarioLine {
     std::string command;
     std::vector<std::string> words;  // after the command
     std::string rest;                // everything after the command
+    std::string path;                // the object path: quoted, or the first word
+    std::string afterPath;           // what follows the path, trimmed
+    bool quoted = false;             // the path was written in quotes
+    std::string error;               // a malformed line (an unclosed quote)
 };
 
 struct ScenarioResult {

@@ -69,7 +69,7 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     const fs::path data = engine::AppFolders::PersistentDataPath();
     auto file = engine::ReadFile(data / "quillet_data.mrv");
     ASSERT_TRUE(file);
-    EXPECT_NE(file->find("\"Car Skidding\""), std::string::npos);
+    EXPECT_NE(file->find("\"Work, Energy and Power\""), std::string::npos);
 
     // Each tile gets its icon, downloaded once into the cache.
     ASSERT_TRUE(app.RunUntil([] {
@@ -87,7 +87,8 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     EXPECT_EQ(AppScene::ShownScreen(), "PhysicsScreen");
     EXPECT_EQ(Prefs::GetString("selectedSubject"), "9-Physics");
     const std::string experiments = Prefs::GetString("moduleDetails");
-    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"Car Skidding\"", 0), 0u) << experiments;
+    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"Diver: Potential and Kinetic Energy\"", 0), 0u)
+        << experiments;
     EXPECT_EQ(experiments.find('\n'), std::string::npos);
     EXPECT_EQ(shell::ViewController::instance->viewQueue.size(), 5u);
 
@@ -373,7 +374,8 @@ TEST_F(SignInRoad, TheStartUpTokenRequestIsPinnedToTheServerKey) {
         // The configuration request has no pin and the loopback certificate is self-signed, so the
         // road ends at the error box either way; the token tells the two apart.
         ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kErrorBox); })) << c.name;
-        EXPECT_EQ(Requests("POST /api/token", tokens + (c.rightKey ? 1 : 0)) - tokens, c.rightKey ? 1 : 0) << c.name;
+        EXPECT_EQ(Requests("POST /api/token", tokens + (c.rightKey ? 1 : 0)) - tokens, c.rightKey ? 1 : 0)
+            << c.name;
         EXPECT_EQ(app.world.log().Contains("token request failed"), !c.rightKey) << c.name;
     }
 }

@@ -21,7 +21,7 @@ constexpr const char* kBoxText = "SSOAuth/SSOCanvas/AppExpiryBox/AppExpiryText";
 constexpr const char* kGamePlan = "ContextualHelp/GamePlan";
 
 std::string ExperimentScenePath() {
-    return std::string(QUILLET_SOURCE_DIR) + "/content/demo/bundles/car-skidding/scenes/CarSkidding.json";
+    return std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/shell/SignOnExperiment.json";
 }
 
 class SignOn : public ShellServerTest {

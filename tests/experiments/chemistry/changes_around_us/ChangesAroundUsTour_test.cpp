@@ -25,7 +25,7 @@ using namespace ChangesAroundUs;
 using engine::GameObject;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 const std::string kBubble = "UICanvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
 
 GameObject* Obj(const std::string& path) { return GameObject::Find(path); }

@@ -27,7 +27,7 @@ using ChangesAroundUs::EventManager;
 using engine::GameObject;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/changes_around_us/ChangesAroundUs.json";
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
 GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
 std::string TextOf(const std::string& name) {

@@ -26,7 +26,7 @@ using EffectsofHeating::UIManager;
 using engine::GameObject;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/effects_of_heating/EffectsofHeating.json";
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 constexpr const char* kZinc = "Zinc Carbonate";
 
 GameObject* Obj(const std::string& name) { return GameObject::Find(name); }

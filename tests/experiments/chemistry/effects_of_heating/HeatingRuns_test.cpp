@@ -28,7 +28,7 @@ using EffectsofHeating::UIManager;
 using engine::GameObject;
 
 const std::string kSource = QUILLET_SOURCE_DIR;
-const std::string kScene = kSource + "/tests/fixtures/effects_of_heating/EffectsofHeating.json";
+const std::string kScene = kSource + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 
 GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
 std::string TextOf(const std::string& name) {
@@ -271,7 +271,7 @@ TEST(EffectsofHeatingApp, TheScenarioRunsTwoExperimentsInTheApp) {
     if (!std::filesystem::exists(app)) GTEST_SKIP() << "the app is not built";
     engine::testkit::TempFolder data;
     std::string cmd = app + " --headless --fast " + kScene + " --scenario " + kSource +
-                      "/tests/fixtures/effects_of_heating/EffectsofHeating.scenario --data-dir " +
+                      "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.scenario --data-dir " +
                       data.path().string() + " 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");

@@ -14,7 +14,7 @@
 namespace pcc_test {
 
 inline const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
-                                  "/tests/fixtures/physical_chemical_changes/PhysicalAndChemicalChanges.json";
+                                  "/experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.json";
 
 inline engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
 

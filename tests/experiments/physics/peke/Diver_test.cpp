@@ -22,7 +22,7 @@ namespace {
 
 using engine::GameObject;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/peke/Diver.json";
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/peke/scenes/Diver.json";
 
 GameObject* Any(const std::string& path) {
     size_t slash = path.find('/');

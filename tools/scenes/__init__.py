@@ -1,0 +1,31 @@
+"""The shared scene library: what every module's scenes/make_scene.py builds its scene files with.
+
+A module's scene source holds only its bench's data and imports the library with
+
+    import os, sys
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+    import scenes
+
+Scene sources write next to themselves, or into the folder after `--out` (how the staleness check
+regenerates them without touching the tree).
+"""
+import json
+import os
+import sys
+
+
+def out_path(source, name):
+    """Where the scene source `source` (its __file__) writes the file `name`."""
+    argv = sys.argv[1:]
+    if "--out" in argv:
+        folder = argv[argv.index("--out") + 1]
+    else:
+        folder = os.path.dirname(os.path.abspath(source))
+    return os.path.join(folder, name)
+
+
+def write_json(path, data, ensure_ascii=True):
+    """Writes a scene file the way every generated scene is kept: one-space indents, a final newline."""
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=ensure_ascii)
+        f.write("\n")

@@ -1,0 +1,182 @@
+"""Bench pieces: apparatus a student recognises, each made of primitive meshes under one object
+placed on the bench (its origin at the piece's foot), and look() for a single mesh. A clickable
+part given a mesh gets its capsule fitted round it."""
+from .core import O, component
+from .kit import fit_collider
+
+GLASS = [0.82, 0.92, 1, 0.35]
+WATER = [0.35, 0.6, 0.95, 0.6]
+METAL = [0.55, 0.57, 0.6, 1]
+DARK = [0.2, 0.21, 0.24, 1]
+BRASS = [0.78, 0.62, 0.3, 1]
+WOOD = [0.55, 0.38, 0.22, 1]
+FLAME = [1, 0.55, 0.12, 0.85]
+RUBBER = [0.1, 0.1, 0.1, 1]
+
+
+def look(o, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0)):
+    """Gives an object its place and a primitive mesh in one colour (an object that already has its
+    renderer, switched on and off by the bench, keeps it and gets the mesh); a clickable part's
+    capsule is fitted round the mesh, so that a click on what the student sees reaches it."""
+    o["transform"] = {"position": list(pos), "rotation": list(rot), "scale": list(scale)}
+    material = {"colors": {"_Color": list(color)}}
+    renderer = component(o, "MeshRenderer")
+    if renderer and "materials" in renderer:
+        renderer["materials"] = [dict(m, colors={"_Color": list(color)}) for m in renderer["materials"]]
+    elif renderer:
+        renderer.setdefault("material", {}).setdefault("colors", {})["_Color"] = list(color)
+    else:
+        o["components"].append({"type": "MeshRenderer", "material": material})
+    o["components"].append({"type": "MeshFilter", "sharedMesh": {"asset": mesh}})
+    return fit_collider(o, mesh)
+
+
+def prop(name, mesh, pos, scale=(1, 1, 1), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True):
+    """A mesh that only makes up the picture."""
+    return look(O(name, active=active), mesh, pos, scale, color, rot)
+
+
+def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=()):
+    o = O(name, list(comps), kids, active=active)
+    o["transform"] = {"position": list(pos), "rotation": list(rot)}
+    return o
+
+
+def beaker(name, pos, height=0.3, radius=0.12, liquid=0.5, liquid_color=WATER, comps=()):
+    """A glass beaker with a lip, filled `liquid` of its height."""
+    kids = [prop(name + "Glass", "cylinder", (0, height / 2, 0), (2 * radius, height / 2, 2 * radius), GLASS),
+            prop(name + "Lip", "cylinder", (0, height, 0), (2 * radius + 0.02, 0.008, 2 * radius + 0.02), GLASS)]
+    if liquid:
+        h = height * liquid
+        kids.append(prop(name + "Liquid", "cylinder", (0, h / 2 + 0.005, 0),
+                         (2 * radius - 0.02, h / 2, 2 * radius - 0.02), liquid_color))
+    return group(name, pos, kids, comps=comps)
+
+
+def test_tube(name, pos, length=0.3, radius=0.03, tilt=0, contents=None, comps=()):
+    """A test tube with its round bottom, tilted `tilt` degrees about z; `contents` is a colour."""
+    kids = [prop(name + "Glass", "cylinder", (0, length / 2 + radius, 0), (2 * radius, length / 2, 2 * radius), GLASS),
+            prop(name + "Bottom", "sphere", (0, radius, 0), (2 * radius, 2 * radius, 2 * radius), GLASS)]
+    if contents:
+        kids.append(prop(name + "Contents", "sphere", (0, radius, 0), (1.8 * radius, 1.8 * radius, 1.8 * radius),
+                         contents))
+    return group(name, pos, kids, rot=(0, 0, tilt), comps=comps)
+
+
+def flask(name, pos, radius=0.1, neck=0.12, liquid_color=WATER, comps=()):
+    """A round-bottomed flask: bulb, liquid in it, neck."""
+    kids = [prop(name + "Bulb", "sphere", (0, radius, 0), (2 * radius,) * 3, GLASS),
+            prop(name + "Liquid", "sphere", (0, radius * 0.8, 0), (1.7 * radius, 1.2 * radius, 1.7 * radius),
+                 liquid_color),
+            prop(name + "Neck", "cylinder", (0, 2 * radius + neck / 2 - 0.01, 0), (0.05, neck / 2, 0.05), GLASS)]
+    return group(name, pos, kids, comps=comps)
+
+
+def burner(name, pos, height=0.22, flame=None, comps=()):
+    """A gas burner: round foot, barrel, air collar; `flame` is the object its animation shows when lit
+    (placed above the barrel)."""
+    kids = [prop(name + "Foot", "cylinder", (0, 0.01, 0), (0.14, 0.01, 0.14), DARK),
+            prop(name + "Barrel", "cylinder", (0, height / 2, 0), (0.045, height / 2, 0.045), BRASS),
+            prop(name + "Collar", "cylinder", (0, 0.05, 0), (0.06, 0.015, 0.06), METAL)]
+    if flame is not None:
+        look(flame, "capsule", (0, height + 0.06, 0), (0.05, 0.06, 0.05), FLAME)
+        kids.append(flame)
+    return group(name, pos, kids, comps=comps)
+
+
+def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, comps=()):
+    """A retort stand: base plate, rod, boss head and a clamp reaching out along x."""
+    kids = [prop(name + "Base", "cube", (0.05, 0.01, 0), (0.25, 0.02, 0.16), DARK),
+            prop(name + "Rod", "cylinder", (-0.05, height / 2, 0), (0.02, height / 2, 0.02), METAL),
+            prop(name + "Boss", "cube", (-0.05, clamp_at, 0), (0.045, 0.045, 0.045), DARK),
+            prop(name + "Arm", "cube", (reach / 2 - 0.05, clamp_at, 0), (reach, 0.015, 0.015), METAL),
+            prop(name + "JawFront", "cube", (reach - 0.05, clamp_at, 0.025), (0.03, 0.05, 0.01), RUBBER),
+            prop(name + "JawBack", "cube", (reach - 0.05, clamp_at, -0.025), (0.03, 0.05, 0.01), RUBBER)]
+    return group(name, pos, kids, comps=comps)
+
+
+def tripod(name, pos, height=0.3, radius=0.12, gauze=True, comps=()):
+    """A tripod stand: ring on three splayed legs, with wire gauze on top."""
+    kids = [prop(name + "Ring", "cylinder", (0, height, 0), (2 * radius, 0.006, 2 * radius), METAL)]
+    for i, (x, z, rx, rz) in enumerate(((radius, 0, 0, -8), (-radius / 2, radius * 0.87, 7, 4),
+                                        (-radius / 2, -radius * 0.87, -7, 4))):
+        kids.append(prop("%sLeg%d" % (name, i + 1), "cylinder", (x, height / 2, z), (0.014, height / 2, 0.014), METAL,
+                         (rx, 0, rz)))
+    if gauze:
+        kids.append(prop(name + "Gauze", "cube", (0, height + 0.008, 0), (2.2 * radius, 0.004, 2.2 * radius),
+                         [0.7, 0.7, 0.72, 1]))
+    return group(name, pos, kids, comps=comps)
+
+
+def trough(name, pos, size=(0.6, 0.16, 0.36), water=0.7, comps=()):
+    """A pneumatic trough: a shallow open glass tank with water in it."""
+    w, h, d = size
+    t = 0.01
+    kids = [prop(name + "Floor", "cube", (0, t / 2, 0), (w, t, d), GLASS),
+            prop(name + "WallFront", "cube", (0, h / 2, -d / 2), (w, h, t), GLASS),
+            prop(name + "WallBack", "cube", (0, h / 2, d / 2), (w, h, t), GLASS),
+            prop(name + "WallLeft", "cube", (-w / 2, h / 2, 0), (t, h, d), GLASS),
+            prop(name + "WallRight", "cube", (w / 2, h / 2, 0), (t, h, d), GLASS)]
+    if water:
+        kids.append(prop(name + "Water", "cube", (0, h * water / 2, 0), (w - 2 * t, h * water, d - 2 * t), WATER))
+    return group(name, pos, kids, comps=comps)
+
+
+def car(name, pos, color=(0.8, 0.15, 0.12, 1), length=4.2, comps=()):
+    """A car facing +x: body, cabin with windows, four wheels."""
+    s = length / 4.2
+    glass = [0.55, 0.75, 0.9, 0.8]
+    kids = [prop(name + "Body", "cube", (0, 0.55 * s, 0), (4.2 * s, 0.6 * s, 1.8 * s), color),
+            prop(name + "Cabin", "cube", (-0.3 * s, 1.1 * s, 0), (2.2 * s, 0.55 * s, 1.6 * s), color),
+            prop(name + "Windscreen", "cube", (0.82 * s, 1.1 * s, 0), (0.02, 0.45 * s, 1.5 * s), glass),
+            prop(name + "Windows", "cube", (-0.3 * s, 1.12 * s, 0), (2.0 * s, 0.4 * s, 1.62 * s), glass)]
+    for i, (x, z) in enumerate(((1.35, 0.85), (1.35, -0.85), (-1.35, 0.85), (-1.35, -0.85))):
+        kids.append(prop("%sWheel%d" % (name, i + 1), "cylinder", (x * s, 0.35 * s, z * s),
+                         (0.7 * s, 0.12 * s, 0.7 * s), RUBBER, (90, 0, 0)))
+    return group(name, pos, kids, comps=comps)
+
+
+def lift(name, pos, floors=4, floor_height=3.0, width=2.0, car_at=0, comps=()):
+    """A lift: a shaft of four corner posts with a floor slab per storey, the cage at storey `car_at`
+    and its cable."""
+    top = floors * floor_height
+    kids = []
+    for i, (x, z) in enumerate(((1, 1), (1, -1), (-1, 1), (-1, -1))):
+        kids.append(prop("%sPost%d" % (name, i + 1), "cube", (x * width / 2, top / 2, z * width / 2),
+                         (0.12, top, 0.12), METAL))
+    for f in range(floors + 1):
+        kids.append(prop("%sFloor%d" % (name, f), "cube", (0, f * floor_height, 0), (width + 0.3, 0.08, width + 0.3),
+                         [0.8, 0.8, 0.78, 1]))
+    y = car_at * floor_height
+    cage = group(name + "Cage", (0, y, 0), [
+        prop(name + "CageBox", "cube", (0, 1.1, 0), (width * 0.8, 2.2, width * 0.8), [0.85, 0.82, 0.6, 1]),
+        prop(name + "CageDoor", "cube", (0, 1.0, -width * 0.4 - 0.01), (width * 0.45, 1.9, 0.02), [0.5, 0.52, 0.56, 1])])
+    kids.append(cage)
+    kids.append(prop(name + "Cable", "cylinder", (0, (y + 2.2 + top) / 2, 0), (0.04, (top - y - 2.2) / 2, 0.04), DARK))
+    return group(name, pos, kids, comps=comps)
+
+
+def rails(name, pos, length=10.0, gauge=1.0, sleepers=10, gap=None, comps=()):
+    """A railway track along x: two rails on sleepers; `gap` leaves that much of a joint between two
+    rail lengths in the middle (expansion gaps)."""
+    kids = []
+    halves = [(-length / 4 - (gap or 0) / 4, length / 2 - (gap or 0) / 2), (length / 4 + (gap or 0) / 4,
+                                                                            length / 2 - (gap or 0) / 2)] \
+        if gap is not None else [(0, length)]
+    for side, z in (("Left", gauge / 2), ("Right", -gauge / 2)):
+        for i, (x, l) in enumerate(halves):
+            kids.append(prop("%sRail%s%d" % (name, side, i + 1), "cube", (x, 0.12, z), (l, 0.08, 0.07), METAL))
+    for i in range(sleepers):
+        x = -length / 2 + (i + 0.5) * length / sleepers
+        kids.append(prop("%sSleeper%d" % (name, i + 1), "cube", (x, 0.04, 0), (0.25, 0.08, gauge + 0.6), WOOD))
+    return group(name, pos, kids, comps=comps)
+
+
+def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
+    """The bench: a slab whose upper face is at height `top`."""
+    return prop(name, "cube", (0, top - size[1] / 2, 0), size, color)
+
+
+def place(o, pos, rot=(0, 0, 0)):
+    o["transform"] = {"position": list(pos), "rotation": list(rot)}
+    return o

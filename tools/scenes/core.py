@@ -1,0 +1,83 @@
+"""Scene objects as the scene loader reads them: ids handed out in the order objects are made,
+references by object, persistent calls, and lookups by path."""
+
+_next = [1]
+
+
+def O(name, comps=(), kids=(), active=True, ui=False, pos=None, tag=None, size=(100, 30), scale=None, rot=None,
+      layer=None):
+    """An object. `ui` gives it a screen box (`pos`, `size`); otherwise `pos`, `rot` and `scale` place it."""
+    o = {"id": _next[0], "name": name, "active": active}
+    _next[0] += 1
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if ui:
+        o["rect"] = {"anchoredPosition": list(pos or (0, 0)), "sizeDelta": list(size)}
+    elif pos is not None or scale is not None or rot is not None:
+        o["transform"] = {}
+        if pos is not None:
+            o["transform"]["position"] = list(pos)
+        if rot is not None:
+            o["transform"]["rotation"] = list(rot)
+        if scale is not None:
+            o["transform"]["scale"] = list(scale)
+    o["components"] = list(comps)
+    o["children"] = list(kids)
+    return o
+
+
+def R(o, comp=None):
+    """A reference to an object, or to its component of type `comp`."""
+    r = {"ref": o["id"]}
+    if comp:
+        r["component"] = comp
+    return r
+
+
+def call(target, comp, method, arg=None):
+    """A persistent call: `method` of `target`'s component `comp`, with an optional argument."""
+    c = {"target": R(target, comp), "method": method}
+    if arg is not None:
+        c["argument"] = arg
+    return c
+
+
+def component(o, type_name):
+    return next((c for c in o["components"] if c["type"] == type_name), None)
+
+
+def bind(button, *calls):
+    """Sets what a button calls when clicked."""
+    b = component(button, "Button")
+    if b is None:
+        raise ValueError("%s has no Button" % button["name"])
+    b["onClick"] = list(calls)
+    return button
+
+
+def find(root, path):
+    """The object at `path` ("A/B/C") below `root`; a missing name is an error that says which."""
+    o = root
+    for n in path.split("/"):
+        kid = next((k for k in o["children"] if k["name"] == n), None)
+        if kid is None:
+            raise KeyError("%s: no child %r under %r" % (path, n, o["name"]))
+        o = kid
+    return o
+
+
+def walk(o, path=""):
+    """Every object below and including `o`, with its path from `o`'s parent."""
+    here = (path + "/" if path else "") + o["name"]
+    yield o, here
+    for k in o["children"]:
+        yield from walk(k, here)
+
+
+def largest_id(objects):
+    top = 0
+    for o in objects:
+        top = max(top, o.get("id", 0), largest_id(o.get("children", [])))
+    return top

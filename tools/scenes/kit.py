@@ -1,0 +1,185 @@
+"""One builder per lab kit family, making exactly the shape the kit's class reads (by child index
+where the class reads children by index). `ns` is the module's namespace with its dot
+("ChangesAroundUs."), under which the module registers the kit's classes."""
+from .core import O, R
+from . import ui
+
+# Collider sizes in the part's own space: a primitive mesh of scale 1 fills a unit box (a cylinder
+# or capsule is two units tall), so a capsule of these sizes covers what the student sees.
+FITTED = {"cylinder": (0.5, 2), "capsule": (0.5, 2), "sphere": (0.5, 1), "cube": (0.5, 1), "plane": (0.5, 1),
+          "quad": (0.5, 1)}
+# A part drawn by its children, not by a mesh of its own: a capsule round a hand-sized piece.
+UNFITTED = (0.2, 0.5)
+
+
+def state(name, length=1, events=()):
+    """An animator state; `events` are (time, function name) pairs of its clip."""
+    s = {"name": name, "length": length}
+    if events:
+        s["events"] = [{"time": t, "functionName": f} for t, f in events]
+    return s
+
+
+def anim(name, states, params=(), transitions=(), default=None, idle=True):
+    """An animator with one base layer: "Idle" first (unless `idle` is off), then `states` (names,
+    (name, length) pairs or state() records)."""
+    def as_state(s):
+        if isinstance(s, dict):
+            return s
+        if isinstance(s, (tuple, list)):
+            return state(*s)
+        return state(s)
+
+    layer = {"name": "Base Layer", "states": ([state("Idle")] if idle else []) + [as_state(s) for s in states]}
+    if transitions:
+        layer["transitions"] = list(transitions)
+    if default:
+        layer["defaultState"] = default
+    controller = {"name": name, "layers": [layer]}
+    if params:
+        controller["parameters"] = list(params)
+    return {"type": "Animator", "runtimeAnimatorController": controller}
+
+
+def fit_collider(o, mesh):
+    """Fits a part's capsule round its primitive mesh."""
+    for c in o["components"]:
+        if c["type"] == "CapsuleCollider":
+            c["radius"], c["height"] = FITTED.get(mesh, (0.5, 1))
+        elif c["type"] == "BoxCollider":
+            c["size"] = [1, 1, 1]
+    return o
+
+
+def part(ns, name, triggers, states=(), kids=(), pos=None, toggle=None, outline=True, events=None, extra=(),
+         animator=True, collider=True):
+    """A part the student clicks (`InteractiveObjectTrigger`): each click fires the next of `triggers`;
+    its capsule is switched on when the part is awaited and fitted round its mesh by bench.look();
+    `states` are its animator's states besides "Idle" (default: one per trigger)."""
+    c = {"type": ns + "InteractiveObjectTrigger"}
+    for i, t in enumerate(triggers):
+        c["animationTrigger" + ("" if i == 0 else str(i + 1))] = t
+    if toggle is None and len(triggers) > 1:
+        toggle = len(triggers)
+    if toggle:
+        c["toggle"] = toggle
+    r, h = UNFITTED
+    comps = [c] + ([{"type": "CapsuleCollider", "radius": r, "height": h, "enabled": False}] if collider else [])
+    if outline:
+        comps.append({"type": "MeshOutline", "enabled": False})
+    if animator:
+        events = events or {}
+        names = list(states) if states else list(triggers)
+        comps.append(anim(name, [state(s, 1, events.get(s, ())) if isinstance(s, str) else s for s in names]))
+    return O(name, comps + list(extra), kids, pos=pos)
+
+
+def prompt(name, caption, active=False, button="OK"):
+    """A prompt card: arrow (child 0), box with its text (child 1), actions (child 2) whose child 1
+    is the button that acts (the kit wires it)."""
+    return O(name, [], [O(name + "Arrow", ui=True), O(name + "Box", [], [ui.text(name + "Text", caption)], ui=True),
+                        O(name + "Actions", [], [O(name + "Spacer", ui=True), ui.button(name + "Start", button)],
+                          ui=True)], active=active, ui=True)
+
+
+def prompt_rects(name, size=(420, 130), where=((0, 14), ui.TL, ui.BL)):
+    """Lays a prompt out as one card above its owner's top left corner (by default)."""
+    pos, anchor, pivot = where
+    own = name.split("/")[-1]  # `name` may be the prompt's path under its root
+    at = name + "/" + own
+    return {name: (pos, size, anchor, pivot), at + "Arrow": ((30, 0), (24, 24), ui.BL, ui.C),
+            at + "Box": ui.top_strip(size[1] - 56, 6),
+            at + "Box/" + own + "Text": ui.FULL,
+            at + "Actions": ui.bottom_strip(50, 6),
+            at + "Actions/" + own + "Spacer": ((0, 0), (10, 10), ui.BL, ui.BL),
+            at + "Actions/" + own + "Start": ((-4, 0), (120, 44), ui.BR, ui.BR)}
+
+
+def tab_prefab(caption="Tab"):
+    """The tab button the lab copies per tab: caption (child 0), its prompt (child 1); the lab hangs a
+    group's row under it as child 2."""
+    return O("TabPrefab", [{"type": "Image", "color": ui.NAVY}, {"type": "Button", "onClick": []}],
+             [ui.text("TabPrefabText", caption, size=22, color=ui.WHITE), prompt("TabHint", "")], ui=True)
+
+
+def row_prefab():
+    """The row of a group's experiment buttons, opened when its tab is clicked."""
+    return O("RowPrefab", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft",
+                            "childControlWidth": True}], active=False, ui=True)
+
+
+def reset_button(next_caption="Next experiment", hint_caption="Click here to reset the experiment", caption="Reset"):
+    """The reset button: the tour's next-experiment prompt (child 0), the reset hint (child 1), its
+    caption (child 2)."""
+    return O("ResetButton", [{"type": "Image", "color": ui.RED}, {"type": "Button", "onClick": []}],
+             [prompt("NextExperimentHint", next_caption), prompt("ResetHint", hint_caption),
+              ui.fill(ui.text("ResetCaption", caption, size=26, color=ui.WHITE))], ui=True)
+
+
+def instruction_bubble(name="WorldSpaceInstruction", caption="Do it"):
+    """The tour's bubble at the awaited part: pointer (child 0), panel with the step's text (child 1),
+    actions with the button that acts for the student (child 2)."""
+    return O(name, [], [ui.paint(O("Pointer", ui=True), ui.ORANGE),
+                        ui.paint(O("Panel", [], [ui.text("BubbleText")], ui=True), ui.YELLOW),
+                        O("BubbleActions", [], [ui.button("BubbleButton", caption)], ui=True)], ui=True)
+
+
+BUBBLE_RECTS = {
+    "Pointer": ((0, 0), (28, 28), ui.C, ui.C),
+    "Panel": ((0, 0), (440, 90), ui.C, (0, 0)),
+    "Panel/BubbleText": ((0, 0), (-24, -12), ui.BL, ui.C, ui.TR),
+    "BubbleActions": ((0, 0), (150, 46), ui.C, (0, 1)),
+    "BubbleActions/BubbleButton": ui.FULL,
+}
+
+
+def inference_panel(ns, heading="", message=""):
+    """The sliding inference tray: heading (child 0), message (child 1), notch (child 2); its animator
+    has the bool "Up" and the state "inferencePanelUp"."""
+    head = ui.text("Heading", heading, size=28)
+    head["components"][0]["fontStyle"] = "Bold"
+    msg, notch = ui.text("Message", message), ui.button("Notch", "^")
+    up = [{"name": "Up", "type": "Bool"}]
+    moves = [{"from": "Down", "to": "inferencePanelUp", "conditions": [{"mode": "If", "parameter": "Up"}]},
+             {"from": "inferencePanelUp", "to": "Down", "conditions": [{"mode": "IfNot", "parameter": "Up"}]}]
+    o = O("InferencePanel", [{"type": "Image", "color": [1, 1, 1, 0.9]},
+                             anim("InferencePanel", [state("Down", 0.5), state("inferencePanelUp", 0.5)], up, moves,
+                                  "Down", idle=False)], [head, msg, notch], ui=True)
+    o["components"].append({"type": ns + "InferencePanelSetText", "HeadingText": R(head, "Text"),
+                            "MessageText": R(msg, "Text"), "NotchButton": R(notch, "Button")})
+    return o
+
+
+INFERENCE_RECTS = {
+    "InferencePanel/Heading": ui.top_strip(44, 8),
+    "InferencePanel/Message": ((0, 10), (-40, 86), ui.BL, ui.B, ui.BR),
+    "InferencePanel/Notch": ((0, 0), (80, 30), ui.T, ui.B),
+}
+
+
+def congratulations(caption="Congratulations! You have completed the demonstration."):
+    """The tour's end: its text (child 0), actions (child 1) whose child 1 is the OK that reloads."""
+    return ui.paint(O("Congratulations", [], [ui.text("CongratsText", caption),
+                                              O("CongratsActions", [], [O("CongratsSpacer", ui=True),
+                                                                        ui.button("CongratsOK", "OK")], ui=True)],
+                      active=False, ui=True), ui.PANEL)
+
+
+CONGRATULATIONS_RECTS = {
+    "Congratulations": ((0, 40), (760, 260), ui.C, ui.C),
+    "Congratulations/CongratsText": ui.top_strip(150, 20),
+    "Congratulations/CongratsActions": ui.bottom_strip(70, 10),
+    "Congratulations/CongratsActions/CongratsSpacer": ((0, 0), (10, 10), ui.BL, ui.BL),
+    "Congratulations/CongratsActions/CongratsOK": ((0, 0), (160, 56), ui.C, ui.C),
+}
+
+
+def stopwatch(type_name, name="Stopwatch", count_down=0, speed_up=False, pos=None, reading="00:00"):
+    """A bench stopwatch (`ClockController` under the module's name): the face it writes "mm:ss" on
+    is its first child with a text."""
+    clock = {"type": type_name}
+    if count_down:
+        clock.update(isCountDown=True, countDownDuration=count_down, defaultDuration=count_down)
+    if speed_up:
+        clock["haveToSpeedUp"] = True
+    return O(name, [clock], [O(name + "Face", [{"type": "TextMesh", "text": reading}])], pos=pos)

@@ -1,0 +1,118 @@
+"""The screen as a window of a given size shows it: every screen element's box, solved from its
+anchors, pivot, position and size the way the UI places it, and the visible elements that overlap.
+
+A canvas with a "ScaleWithScreenSize" scaler is laid out in its reference size scaled to the window
+(width and height weighed by `matchWidthOrHeight`); without one, in window pixels."""
+import math
+
+SIZES = ((1920, 1080), (1280, 720))
+
+
+def _canvas_size(canvas, window):
+    scaler = next((c for c in canvas["components"] if c["type"] == "CanvasScaler"), None)
+    if not scaler or scaler.get("uiScaleMode") != "ScaleWithScreenSize":
+        return window
+    ref = scaler.get("referenceResolution", [800, 600])
+    m = scaler.get("matchWidthOrHeight", 0)
+    scale = math.pow(2, (1 - m) * math.log2(window[0] / ref[0]) + m * math.log2(window[1] / ref[1]))
+    return (window[0] / scale, window[1] / scale)
+
+
+def _box(o, parent):
+    r = o.get("rect")
+    if r is None:
+        return parent
+    px, py, pw, ph = parent
+    amin, amax = r.get("anchorMin", [0.5, 0.5]), r.get("anchorMax", r.get("anchorMin", [0.5, 0.5]))
+    pivot = r.get("pivot", [0.5, 0.5])
+    pos, delta = r.get("anchoredPosition", [0, 0]), r.get("sizeDelta", [100, 100])
+    x0, x1 = px + amin[0] * pw, px + amax[0] * pw
+    y0, y1 = py + amin[1] * ph, py + amax[1] * ph
+    w, h = x1 - x0 + delta[0], y1 - y0 + delta[1]
+    cx = x0 + (x1 - x0) * pivot[0] + pos[0]
+    cy = y0 + (y1 - y0) * pivot[1] + pos[1]
+    return (cx - w * pivot[0], cy - h * pivot[1], w, h)
+
+
+def _shows(o):
+    for c in o["components"]:
+        if c["type"] == "Text" and c.get("text"):
+            return True
+        if c["type"] in ("Image", "RawImage") and c.get("color", [1, 1, 1, 1])[3] > 0.01:
+            return True
+    return False
+
+
+def _laid_out_by_group(parent):
+    return any(c["type"] in ("HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup")
+               for c in parent["components"])
+
+
+def boxes(canvas, window):
+    """(path, box, object) of every active element of `canvas` that shows something, in a window of
+    `window` pixels; boxes are in canvas units, origin at the bottom left."""
+    w, h = _canvas_size(canvas, window)
+    out = []
+
+    def go(o, path, parent_box, parent, in_control):
+        if not o.get("active", True):
+            return
+        box = _box(o, parent_box)
+        x, y, bw, bh = box
+        off_screen = x >= w or y >= h or x + bw <= 0 or y + bh <= 0  # slid away until wanted
+        if _shows(o) and not off_screen and not in_control and not (parent is not None and _laid_out_by_group(parent)):
+            out.append((path, box, o))
+        # A slider's or scroll view's parts are drawn on each other by design.
+        control = in_control or any(c["type"] in ("Slider", "Scrollbar", "ScrollRect") for c in o["components"])
+        for k in o["children"]:
+            go(k, path + "/" + k["name"], box, o, control)
+
+    for k in canvas["children"]:
+        go(k, canvas["name"] + "/" + k["name"], (0, 0, w, h), canvas, False)
+    return out
+
+
+def overlaps(canvas, window, slack=0.5):
+    """Pairs of visible elements of which neither holds the other whose boxes overlap, and elements
+    reaching outside the canvas."""
+    found = []
+    w, h = _canvas_size(canvas, window)
+    items = boxes(canvas, window)
+    for path, (x, y, bw, bh), _ in items:
+        if x < -slack or y < -slack or x + bw > w + slack or y + bh > h + slack:
+            found.append("%s leaves the screen at %dx%d" % (path, window[0], window[1]))
+    for i, (pa, a, _) in enumerate(items):
+        for pb, b, _ in items[i + 1:]:
+            if pb.startswith(pa + "/") or pa.startswith(pb + "/"):
+                continue
+            if (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2] and
+                    a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3]):
+                found.append("%s overlaps %s at %dx%d" % (pa, pb, window[0], window[1]))
+    return found
+
+
+def screen_canvases(objects):
+    """The scene's top-level screen canvases (not world-space ones)."""
+    out = []
+    for o in objects:
+        c = next((c for c in o["components"] if c["type"] == "Canvas"), None)
+        if c is not None and c.get("renderMode", "ScreenSpaceOverlay") != "WorldSpace":
+            out.append(o)
+    return out
+
+
+def laid_out(canvas):
+    """A canvas laid out against the reference size, scaled with the window."""
+    return any(c["type"] == "CanvasScaler" and c.get("uiScaleMode") == "ScaleWithScreenSize"
+               for c in canvas["components"])
+
+
+def check(objects, sizes=SIZES):
+    """What overlaps or leaves the screen on the scene's canvases laid out against 1920 x 1080."""
+    problems = []
+    for canvas in screen_canvases(objects):
+        if not laid_out(canvas):
+            continue
+        for size in sizes:
+            problems += overlaps(canvas, size)
+    return problems

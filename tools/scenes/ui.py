@@ -1,0 +1,99 @@
+"""Screen elements laid out against a 1920 x 1080 canvas: boxes by anchor, texts, buttons, sliders,
+cards, and the canvas itself (scaled with the window from that reference size)."""
+from .core import O, component
+
+REFERENCE = (1920, 1080)
+
+INK = [0.1, 0.12, 0.18, 1]
+WHITE = [1, 1, 1, 1]
+BLUE = [0.18, 0.42, 0.8, 1]
+NAVY = [0.13, 0.19, 0.3, 0.95]
+PANEL = [1, 1, 1, 0.97]
+YELLOW = [1, 0.96, 0.78, 0.96]
+ORANGE = [1, 0.55, 0.1, 1]
+RED = [0.85, 0.35, 0.2, 1]
+GREY = [0.75, 0.78, 0.84, 1]
+
+# Anchors: centre, the corners, the middles of the edges.
+C, TL, TR, BL, BR, T, B, L, RIGHT = (0.5, 0.5), (0, 1), (1, 1), (0, 0), (1, 0), (0.5, 1), (0.5, 0), (0, 0.5), (1, 0.5)
+FULL = ((0, 0), (0, 0), (0, 0), C, (1, 1))
+
+
+def top_strip(h, y=0, inset=10):
+    return ((0, -y), (-2 * inset, h), (0, 1), (0.5, 1), (1, 1))
+
+
+def bottom_strip(h, y=0, inset=10):
+    return ((0, y), (-2 * inset, h), (0, 0), (0.5, 0), (1, 0))
+
+
+def rect(o, pos=(0, 0), size=(100, 30), anchor=C, pivot=C, anchor_max=None):
+    """Places a screen element: anchored at `anchor` (to `anchor_max` when it stretches)."""
+    o["rect"] = {"anchoredPosition": list(pos), "sizeDelta": list(size), "anchorMin": list(anchor),
+                 "anchorMax": list(anchor_max or anchor), "pivot": list(pivot)}
+    return o
+
+
+def fill(o, inset=0):
+    """Stretches a screen element over its parent, `inset` in from each edge."""
+    return rect(o, size=(-2 * inset, -2 * inset), anchor=(0, 0), anchor_max=(1, 1))
+
+
+def paint(o, color):
+    """A plain colour behind a screen element: its picture's colour, or a new picture under it."""
+    img = component(o, "Image")
+    if img is not None:
+        img["color"] = list(color)
+    else:
+        o["components"].insert(0, {"type": "Image", "color": list(color)})
+    return o
+
+
+def text(name, caption="", size=24, color=INK, align="MiddleCenter", **kw):
+    return O(name, [{"type": "Text", "text": caption, "fontSize": size, "color": list(color), "alignment": align}],
+             ui=True, **kw)
+
+
+def button(name, caption, kids=(), size=24, color=BLUE, calls=(), **kw):
+    """A button: its picture, the Button, and its caption filling it as child 0."""
+    cap = fill(text(name + "Text", caption, size=size, color=WHITE))
+    return O(name, [{"type": "Image", "color": list(color)}, {"type": "Button", "onClick": list(calls)}],
+             [cap] + list(kids), ui=True, **kw)
+
+
+def slider(name, lo, hi, value=0, whole=False, calls=(), **kw):
+    s = {"type": "Slider", "minValue": lo, "maxValue": hi, "value": value}
+    if whole:
+        s["wholeNumbers"] = True
+    if calls:
+        s["onValueChanged"] = list(calls)
+    return O(name, [s], ui=True, **kw)
+
+
+def canvas(name, kids=(), sorting=None, active=True):
+    """A screen canvas scaled with the window from 1920 x 1080, taking clicks."""
+    c = {"type": "Canvas"}
+    if sorting is not None:
+        c["sortingOrder"] = sorting
+    o = O(name, [c, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                     "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0.5},
+                 {"type": "GraphicRaycaster"}], kids, active=active, ui=True, size=REFERENCE)
+    return rect(o, size=REFERENCE)
+
+
+def lay(root, rects):
+    """Places the elements below `root` named by path in `rects` (path -> rect() arguments)."""
+    seen = set()
+
+    def go(o, path):
+        if path in rects:
+            rect(o, *rects[path])
+            seen.add(path)
+        for k in o["children"]:
+            go(k, (path + "/" if path else "") + k["name"])
+
+    for k in root["children"]:
+        go(k, k["name"])
+    missing = sorted(set(rects) - seen)
+    if missing:
+        raise KeyError("%s: no element %s to lay out" % (root["name"], ", ".join(missing)))
