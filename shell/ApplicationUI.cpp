@@ -217,13 +217,13 @@ void ApplicationUI::CheckSchoolAndMacValidation(const std::string& uid, const st
         refusalBody);
     std::string error;
     auto school = School::FromJson(reply, error);
-    // A refusal that names its reason (in an error reply, or in a record that carries a Message)
-    // shows the server's own text; any other refusal the form's.
+    // A record that carries a Message (or an error reply with one) is a refusal, not a sign-in.
+    // The student sees the form's refusal text; the server's reason goes to the log.
     const std::string& withMessage = school ? reply : refusalBody;
     auto reason = SchoolClass::FromJson(withMessage, error);
     if (reason && reason->Message) {
         engine::Log::Warning("sign-in refused by the server: " + *reason->Message);
-        Refuse(reason->Message->empty() ? validationFailedMessage : *reason->Message);
+        Refuse(validationFailedMessage);
         return;
     }
     if (!school) {

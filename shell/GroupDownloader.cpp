@@ -63,6 +63,7 @@ bool GroupDownloader::Download() {
     _downloading = true;
     _startTime = Now();
     _endTime = -1;
+    runFirstPath_ = _completedURLPaths.size();
     if (std::find(Running().begin(), Running().end(), this) == Running().end()) Running().push_back(this);
     Next();
     return true;
@@ -159,6 +160,9 @@ void GroupDownloader::Advance() {
     const std::string uri = currentUri_;
     const std::string path = currentPath_;
     if (!_downloading) {
+        // Cancelled while in flight: the address is reported as not downloaded, so the file it
+        // wrote goes too (with rollback the cancel handling removes it anyway).
+        if (!_abandonOnFailure) RemoveQuietly(path);
         CancelHandling(uri, path);
         return;
     }
@@ -196,7 +200,8 @@ void GroupDownloader::CancelHandling(const std::string& uri, const std::string& 
     if (!uri.empty()) _uncompletedUrls.push_back(uri);
     if (_abandonOnFailure) {
         RemoveQuietly(path);
-        for (auto it = _completedURLPaths.rbegin(); it != _completedURLPaths.rend(); ++it) RemoveQuietly(*it);
+        for (size_t i = _completedURLPaths.size(); i > runFirstPath_; --i)
+            RemoveQuietly(_completedURLPaths[i - 1]);
         for (auto it = _pendingUrls.rbegin(); it != _pendingUrls.rend(); ++it)
             _uncompletedUrls.push_back(*it);
         _pendingUrls.clear();

@@ -82,6 +82,9 @@ class GroupDownloader {
     std::vector<std::string> _completedUrls;
     std::vector<std::string> _uncompletedUrls;
     std::vector<std::string> _completedURLPaths;
+    // Where this run's files start in `_completedURLPaths`: a rollback deletes only those (the
+    // list outlives `Reset`, and earlier runs' files are not this run's to take back).
+    size_t runFirstPath_ = 0;
     float _progress = 0;
     int32_t _initialCount = 0;
     int32_t _startTime = -1;

@@ -19,8 +19,8 @@
 #include "shell/ComponentEvents.h"
 #include "shell/MainScreen.h"
 #include "shell/SSOAuth.h"
-#include "shell/StallWatch.h"
 #include "shell/SplitText.h"
+#include "shell/StallWatch.h"
 #include "shell/SubjectTileAssets.h"
 #include "shell/dataaccess/CatalogueFiles.h"
 
@@ -370,6 +370,8 @@ void PhysicsScreen::ComponentTrigger(const std::string& buttonType, const std::s
 void PhysicsScreen::RefreshPhysicsScreen() {
     DestroyAllSubjectTile();
     RefreshAPICalls();
+    // The list is built again from what the refresh stored, so it does not stay empty.
+    ReadJSONNew();
 }
 
 void PhysicsScreen::RefreshAPICalls() {

@@ -16,6 +16,7 @@
 #include "shell/SubjectTileAssets.h"
 #include "shell/TileGrid.h"
 #include "shell/UIView.h"
+#include "shell/UpdateSelectedEvent.h"
 #include "shell/ViewController.h"
 
 using namespace shell;
@@ -52,6 +53,8 @@ QUILLET_REGISTER(ShellScreens) {
         .Method("CloseMe", &ApplicationUI::CloseMe)
         .Method("CloseLoadingBar", &ApplicationUI::CloseLoadingBar)
         .Method("CloseComponentScreen", &ApplicationUI::CloseComponentScreen);
+    Class<UpdateSelectedEvent, Behaviour>("UpdateSelectedEvent")
+        .Field("onUpdateSelected", &UpdateSelectedEvent::onUpdateSelected);
     Class<ExperimentBackButton, Behaviour>("ExperimentBackButton")
         .Method("GoBack", &ExperimentBackButton::GoBack);
     Class<LoadingScreen, UIView>("LoadingScreen")

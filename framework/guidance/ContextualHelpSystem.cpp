@@ -64,6 +64,9 @@ void ContextualHelpSystem::Awake() {
                              "': a guidance window is missing below it; it will not be shown");
 }
 
+// Delayed calls end with the object's deactivation; so do the inferences they would have shown.
+void ContextualHelpSystem::OnDisable() { pendingInferences_.clear(); }
+
 void ContextualHelpSystem::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
@@ -157,8 +160,10 @@ void ContextualHelpSystem::StopIfShowingAndMoveToShowNext_(int index_, int togo)
     ResetPreviousThings();
     if (inferenceWindow) inferenceWindow->DisappearInferenceWindow();
     if (static_cast<long long>(index_) >= static_cast<long long>(indexCounter) - 1) indexCounter = togo;
-    if (tempIsToShowInference && !tempIsStopHereWithoutShowingInference)
+    if (tempIsToShowInference && !tempIsStopHereWithoutShowingInference) {
+        pendingInferences_.push_back({tempInferenceString, stepsShown_});
         Invoke("ShowInference", tempInferenceDelay);
+    }
     if (isShowContextualHelp &&
         ((!tempIsToShowInference && !tempIsStopHereWithoutShowingInference) || tempDontStopContinueToNext))
         highlightObject_Single_Coroutine = StartCoroutine(HighlightStepRoutine());
@@ -175,6 +180,7 @@ void ContextualHelpSystem::ShowFromIndex(int currentIndex_) {
     indexCounter = currentIndex_ - 2;
     StopIfShowingAndMoveToShowNext(currentIndex_ - 1);
     CancelInvoke("ShowInference");
+    pendingInferences_.clear();
     if (inferenceWindow) inferenceWindow->DisappearInferenceWindow();
 }
 
@@ -233,6 +239,7 @@ engine::Routine ContextualHelpSystem::HighlightStepRoutine() {
             tempIsToShowInference = step.showInferenceAfterIt;
             tempInferenceString = step.inferenceDetail.inferenceText;
             tempInferenceDelay = step.inferenceDetail.delayToShowAfter;
+            ++stepsShown_;
         }
     }
     if (tempAutoGoToNextAfterSecs > 0)
@@ -306,11 +313,20 @@ void ContextualHelpSystem::AddHighlightingDataListAndStart(std::vector<Highlight
 // ---- inferences, texts, toasts ----
 
 void ContextualHelpSystem::ShowInference() {
+    // A step that let the next one start shows its own inference, not the next step's; the next
+    // step keeps its flag for its own finish.
+    std::string text = tempInferenceString;
+    bool spendsFlag = true;
+    if (!pendingInferences_.empty()) {
+        text = pendingInferences_.front().text;
+        spendsFlag = pendingInferences_.front().stepsShown == stepsShown_;
+        pendingInferences_.pop_front();
+    }
     if (inferenceWindow) {
-        inferenceWindow->SetInferenceWindowTexts(kInferenceHeading, tempInferenceString);
+        inferenceWindow->SetInferenceWindowTexts(kInferenceHeading, text);
         inferenceWindow->AppearInferenceWindow();
     }
-    tempIsToShowInference = false;
+    if (spendsFlag) tempIsToShowInference = false;
 }
 
 void ContextualHelpSystem::ShowInference_Separately(const std::string& inferenceText_, float waitTime_) {

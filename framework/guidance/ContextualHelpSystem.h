@@ -4,6 +4,7 @@
 // current step: a screen outline, a 3D outline and a side hint. Experiments report finished steps
 // by number; a report never moves the counter back. It also shows toasts, inferences and free
 // guidance texts, and keeps a little state in Prefs so that guidance survives a scene reload.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,7 @@ class ContextualHelpSystem : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
@@ -152,6 +154,14 @@ class ContextualHelpSystem : public engine::Behaviour {
     void StartGuidance();
     bool ListOwnerGone() const;
 
+    // Inferences scheduled by finished steps, oldest first: the text of the step that finished, and
+    // the count of steps shown by then.
+    struct PendingInference {
+        std::string text;
+        long long stepsShown;
+    };
+    std::deque<PendingInference> pendingInferences_;
+    long long stepsShown_ = 0;
     bool separateInferenceStarted_ = false;
     bool listHasOwner_ = false;
     engine::Ref<engine::Object> listOwner_;

@@ -65,7 +65,7 @@ void InstructionDisplayer::DisplayInstruction(const InstructionData* card) {
     engine::Transform* enlarged = GetEnlargedDisplayer();
     if (enlarged) enlarged->SetPosition(card->largeInstPosition);
 
-    const UI_DisplayerData& ui = card->uiData;
+    const UI_DisplayerData& ui = *card->uiData;
     Place(transform(), ui.displayerAnchorMin, ui.displayerAnchorMax, ui.displayerMinOffset,
           ui.displayerMaxOffset);
     if (auto* hand = handImage.get())
@@ -75,9 +75,10 @@ void InstructionDisplayer::DisplayInstruction(const InstructionData* card) {
               ui.enlargedDisplayerMinOffset, ui.enlargedDisplayerMaxOffset);
 
     if (auto* b = nextButton.get()) b->onClick.RemoveAllListeners();
-    // A copy of the card's event list: the card list may be edited (and moved) while the card shows.
-    AddNextButtonListener([events = card->onClickNextBtn_Events]() mutable { events.Invoke(); });
-    for (const auto& button : card->onClickFromButtons) {
+    // The card's own event list, held by the action: the card list may be edited (and moved) while
+    // the card shows.
+    AddNextButtonListener([events = card->onClickNextBtn_Events] { events->Invoke(); });
+    for (const auto& button : *card->onClickFromButtons) {
         engine::Ref<engine::Button> b = button;
         if (!b) continue;
         AddNextButtonListener([b] {

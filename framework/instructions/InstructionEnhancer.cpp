@@ -6,8 +6,8 @@
 namespace framework {
 
 void InstructionEnhancer::InstructionObjectCopy(InstructionData& A, const InstructionData& B) {
-    // Member by member; the inserted card gets lists of its own, so later edits of one card do
-    // not change the other.
+    // Member by member. The placement record, the button list and the event list are shared: A
+    // and B afterwards use the same ones.
     A.name = B.name;
     A.instruction = B.instruction;
     A.instructionType = B.instructionType;

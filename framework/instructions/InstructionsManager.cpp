@@ -25,7 +25,8 @@ void SetActive(InstructionDisplayer* d, bool on) {
 }  // namespace
 
 void InstructionsManager::FindObjectiveAnimator() {
-    if (auto* panel = objectivePanel.get()) objectiveContainer_AnimComp = panel->GetComponentInChildren<engine::Animator>(false);
+    if (auto* panel = objectivePanel.get())
+        objectiveContainer_AnimComp = panel->GetComponentInChildren<engine::Animator>(false);
 }
 
 void InstructionsManager::Start() {
@@ -284,7 +285,7 @@ void InstructionsManager::SetForInstruction(InstructionData& card) {
     card.handRotation = handRot;
     card.largeInstPosition = enlargedDispPos;
     if (ui) {
-        auto& u = card.uiData;
+        auto& u = *card.uiData;
         if (dispRect) {
             u.displayerAnchorMin = dispRect->anchorMin;
             u.displayerAnchorMax = dispRect->anchorMax;

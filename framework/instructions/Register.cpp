@@ -9,6 +9,19 @@
 
 using namespace framework;
 
+// A shared member reads and writes as the value it holds.
+namespace engine {
+template <class T>
+struct HasOwnCodec<framework::Shared<T>> : std::true_type {};
+template <class T>
+struct Codec<framework::Shared<T>> {
+    static bool Read(const Json& j, framework::Shared<T>& v, ReadContext& ctx) {
+        return ReadValue(j, *v, ctx);
+    }
+    static Json Write(const framework::Shared<T>& v, WriteContext& ctx) { return WriteValue(*v, ctx); }
+};
+}  // namespace engine
+
 QUILLET_REGISTER(FrameworkInstructions) {
     engine::EnumNames<InstructionType>({"WORLD", "UI"});
     using U = UI_DisplayerData;

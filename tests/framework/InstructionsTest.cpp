@@ -91,7 +91,7 @@ TEST_F(Instructions, CardWaitsHiddenThenShowsWithItsTextAndPointingHand) {
 TEST_F(Instructions, NextFiresTheCardEventsThenItsButtonsThenMovesOnByOne) {
     auto& m = manager();
     std::vector<std::string> order;
-    m.allInstructions[0].onClickNextBtn_Events.AddListener([&] { order.push_back("card"); });
+    m.allInstructions[0].onClickNextBtn_Events->AddListener([&] { order.push_back("card"); });
     Button("ExtraA")->onClick.AddListener([&] { order.push_back("A"); });
     Button("ExtraB")->onClick.AddListener([&] { order.push_back("B"); });
     m.ShowNextInstruction();
@@ -280,25 +280,59 @@ TEST_F(Instructions, SwitchToRectTransformCentresOneBoxOnAnother) {
     EXPECT_NEAR(a.y, b.y, 1e-3f);
 }
 
-TEST_F(Instructions, EnhancerInsertsCopiesThatShareListsAndRefusesBadIndices) {
+TEST_F(Instructions, EnhancerInsertsACopyThatSharesPlacementButtonsAndEventsWithTheNewEntry) {
+    auto* e = GameObject::Create("Enhancer")->AddComponent<framework::InstructionEnhancer>();
+    e->targetScript = &manager();
+    e->newEntry.instruction = "Inserted";
+    e->newEntry.waitDuration = 0.5f;
+    e->newEntry.uiData->handAnchorMin = {0.25f, 0.75f};
+    auto& list = manager().allInstructions;
+    const size_t n = list.size();
+    e->Index = static_cast<int>(n);
+    ASSERT_TRUE(e->InsetEntry());
+    ASSERT_EQ(list.size(), n + 1);
+    framework::InstructionData& copy = list.back();
+    EXPECT_EQ(copy.instruction, "Inserted");
+    EXPECT_EQ(copy.waitDuration, 0.5f);
+    EXPECT_EQ(copy.uiData->handAnchorMin.y, 0.75f);
+
+    // Edits made through the entry after the insertion reach the inserted card.
+    auto* extra = GameObject::CreateUI("Extra")->AddComponent<engine::Button>();
+    e->newEntry.onClickFromButtons->push_back(extra);
+    EXPECT_EQ(copy.onClickFromButtons->size(), 1u);
+    int fired = 0;
+    e->newEntry.onClickNextBtn_Events->AddListener([&] { ++fired; });
+    copy.onClickNextBtn_Events->Invoke();
+    EXPECT_EQ(fired, 1);
+    e->newEntry.uiData->displayerMaxOffset = {10, 20};
+    EXPECT_EQ(copy.uiData->displayerMaxOffset.x, 10);
+    // Texts and numbers are copied by value.
+    e->newEntry.instruction = "Changed";
+    EXPECT_EQ(copy.instruction, "Inserted");
+    // Cards read from the scene each have their own lists.
+    EXPECT_FALSE(list[0].onClickFromButtons.SharesWith(list[1].onClickFromButtons));
+}
+
+TEST_F(Instructions, EnhancerRefusesIndicesOutsideTheListAndDeletesByIndex) {
     auto* e = GameObject::Create("Enhancer")->AddComponent<framework::InstructionEnhancer>();
     e->targetScript = &manager();
     e->newEntry.instruction = "Inserted";
     auto& list = manager().allInstructions;
     const size_t n = list.size();
-    e->Index = static_cast<int>(n);
-    EXPECT_TRUE(e->InsetEntry());
-    EXPECT_EQ(list.back().instruction, "Inserted");
-    EXPECT_EQ(list.back().waitDuration, 2);
-    for (int bad : {-1, static_cast<int>(n) + 5}) {
+    EXPECT_EQ(framework::InstructionData().waitDuration, 2);
+    for (int bad : {-1, static_cast<int>(n) + 1}) {
         e->Index = bad;
         EXPECT_FALSE(e->InsetEntry());
         EXPECT_FALSE(e->DeleteEntry());
-        EXPECT_EQ(list.size(), n + 1);
+        EXPECT_EQ(list.size(), n);
     }
+    e->Index = static_cast<int>(n);
+    EXPECT_FALSE(e->DeleteEntry()) << "the length is no card";
     e->Index = 0;
     EXPECT_TRUE(e->DeleteEntry());
-    EXPECT_EQ(list.front().instruction, "Press the scene button");
+    ASSERT_TRUE(e->InsetEntry());
+    EXPECT_EQ(list.size(), n);
+    EXPECT_EQ(list.front().instruction, "Inserted") << "delete then insert replaces the card";
 }
 
 }  // namespace

@@ -18,25 +18,20 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/instructions/InstructionsManager.h"
 #include "framework/labels/Label.h"
 #include "framework/labels/LabelsManager.h"
 #include "framework/labels/PhysicalLabelManager.h"
+#include "framework/tabs/EnableTopBar.h"
 #include "framework/tabs/HideTabsBySlider.h"
 #include "framework/tabs/TabsManager.h"
+#include "tests/framework/SceneObjects.h"
 
 using engine::GameObject;
 
 namespace {
 
-GameObject* Obj(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::World::Current().ForEachObject(
-        [&](GameObject* go) {
-            if (!found && go->name == name) found = go;
-        },
-        true);
-    return found;
-}
+using frameworktest::Obj;
 
 std::string LabelScene(bool hideInStart, bool bend) {
     return std::string(R"({'objects': [
@@ -261,6 +256,141 @@ TEST_F(Tabs, SliderBelowItsThresholdSlidesTheBarOutAndTheButtonOverridesUntilThe
     EXPECT_FALSE(BarOut()) << "the button slides it in";
     slider->set_value(13);
     EXPECT_TRUE(BarOut()) << "the next slider change applies the threshold again";
+}
+
+TEST_F(Tabs, TopBarActsAtItsTwoCardsAfterTheCardsWait) {
+    auto* hide = Obj("Zoom")->GetComponent<framework::HideTabsBySlider>();
+    auto* holder = GameObject::Create("Instructions");
+    holder->SetActive(false);  // the cards only, no displayers to run
+    auto* cards = holder->AddComponent<framework::InstructionsManager>();
+    cards->allInstructions.resize(9);
+    cards->allInstructions[6].waitDuration = 3;
+    cards->allInstructions[7].waitDuration = 0;
+    auto* idel = GameObject::CreateUI("Idel")->AddComponent<engine::Button>();
+    auto* degree = GameObject::CreateUI("Degree")->AddComponent<engine::Button>();
+    auto* barGo = GameObject::Create("TopBar");
+    barGo->SetActive(false);
+    auto* bar = barGo->AddComponent<framework::EnableTopBar>();
+    bar->labelsManager = hide;
+    bar->instructionsManager = cards;
+    bar->idel = idel;
+    bar->degree = degree;
+
+    // Card 6: after its 3 s wait the bar flips.
+    cards->instructionCounter = 6;
+    ASSERT_TRUE(hide->isShowingTabs);
+    barGo->SetActive(true);
+    world.RunFor(2.9f);
+    EXPECT_TRUE(hide->isShowingTabs);
+    world.RunFor(0.2f);
+    EXPECT_FALSE(hide->isShowingTabs);
+    EXPECT_TRUE(BarOut());
+    barGo->SetActive(false);
+
+    // Card 7: a wait of 0 counts as 1 s; then idel is live and degree not; disabling locks both.
+    cards->instructionCounter = 7;
+    idel->interactable = false;
+    degree->interactable = true;
+    barGo->SetActive(true);
+    world.RunFor(0.9f);
+    EXPECT_FALSE(idel->interactable);
+    world.RunFor(0.2f);
+    EXPECT_TRUE(idel->interactable);
+    EXPECT_FALSE(degree->interactable);
+    barGo->SetActive(false);
+    EXPECT_FALSE(idel->interactable);
+    EXPECT_FALSE(degree->interactable);
+
+    // Another card, or none, changes nothing.
+    for (int counter : {5, 9, -1}) {
+        cards->instructionCounter = counter;
+        idel->interactable = true;
+        degree->interactable = true;
+        barGo->SetActive(true);
+        world.RunFor(3.5f);
+        barGo->SetActive(false);
+        EXPECT_TRUE(idel->interactable) << counter;
+        EXPECT_TRUE(degree->interactable) << counter;
+        EXPECT_FALSE(hide->isShowingTabs) << counter;
+    }
+}
+
+// ---- building the bar from its records ----
+
+std::string BuilderScene(const char* useCaseName) {
+    return std::string(R"({'objects': [
+  {'id': 1, 'name': 'Canvas', 'rect': {}, 'components': [{'type': 'Canvas'},
+     {'type': 'TabsManager', 'useCaseName': ')") +
+           useCaseName + R"(',
+      'Tabs': [{'tabName': 'Car', 'childTabs': [{'tabName': 'Dry'}, {'tabName': 'Wet'}]},
+               {'tabName': 'Lift', 'childTabs': [{'tabName': 'Up'}, {'tabName': 'Down'}, {'tabName': 'Stop'}]}],
+      'tabsData': {'useCaseHeading_Text': {'ref': 2, 'component': 'Text'},
+        'parentTabs_Parent': {'ref': 3}, 'childTabsParent_Container': {'ref': 4}, 'childTabs_Parent': {'ref': 5},
+        'tabToInstantiate_Btn': {'ref': 6, 'component': 'Button'}, 'mainExperimentObject': {'ref': 8},
+        'experimentScreenSpace_UI': {'ref': 9}, 'experimentWorldSpace_UI': {'ref': 10}}}],
+   'children': [
+     {'id': 2, 'name': 'Heading', 'rect': {}, 'components': [{'type': 'Text', 'text': 'scene heading'}]},
+     {'id': 3, 'name': 'ParentBar', 'rect': {}, 'children': [{'id': 11, 'name': 'Stale', 'rect': {}}]},
+     {'id': 4, 'name': 'Rows', 'rect': {}},
+     {'id': 5, 'name': 'RowTemplate', 'rect': {}},
+     {'id': 6, 'name': 'TabTemplate', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}],
+      'children': [{'id': 7, 'name': 'Caption', 'rect': {}, 'components': [{'type': 'Text', 'text': 'Tab'}]}]},
+     {'id': 9, 'name': 'ScreenUI', 'rect': {}},
+     {'id': 10, 'name': 'WorldUI', 'rect': {}}]},
+  {'id': 8, 'name': 'Experiments'}]})";
+}
+
+std::vector<std::string> ChildNames(const char* name) {
+    std::vector<std::string> out;
+    for (auto* c : Obj(name)->transform()->children()) out.push_back(c->gameObject()->name);
+    return out;
+}
+
+TEST(TabBuilder, CreateTabsTwiceBuildsWhatOnceBuilds) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText(BuilderScene("Work and energy")).ok);
+    world.Step();
+    auto* tabs = Obj("Canvas")->GetComponent<framework::TabsManager>();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        tabs->CreateTabs();
+        EXPECT_EQ(ChildNames("ParentBar"), (std::vector<std::string>{"Car", "Lift"}));
+        EXPECT_EQ(ChildNames("Rows"), (std::vector<std::string>{"Car_Childs_Parent", "Lift_Childs_Parent"}));
+        EXPECT_EQ(ChildNames("Lift_Childs_Parent"), (std::vector<std::string>{"Up", "Down", "Stop"}));
+        auto& d = tabs->tabsData;
+        ASSERT_EQ(d.parentTabsBtns_List.size(), 2u);
+        ASSERT_EQ(d.childsTabsParents_List.size(), 2u);
+        ASSERT_EQ(d.childTabsBtns_List.size(), 5u);
+        EXPECT_TRUE(d.childTabsOnClickEvents_List.empty());
+        EXPECT_EQ(d.childTabsBtns_List[3]->gameObject()->name, "Down");
+        auto* caption = d.childTabsBtns_List[3]->GetComponentInChildren<engine::Text>(true);
+        EXPECT_EQ(caption->text, "Down");
+        EXPECT_TRUE(d.parentTabsBtns_List[1]->gameObject()->activeSelf());
+        EXPECT_FALSE(Obj("TabTemplate")->activeSelf());
+        EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "Work and energy");
+        EXPECT_EQ(tabs->mainOjbect.get(), Obj("Experiments"));
+        EXPECT_EQ(ChildNames("Experiments"), (std::vector<std::string>{"Car", "Lift"}));
+        for (const char* container : {"ScreenUI", "WorldUI"}) {
+            EXPECT_EQ(ChildNames(container), (std::vector<std::string>{"Car", "Lift"})) << container;
+            auto* lift = Obj(container)->transform()->GetChild(1);
+            ASSERT_EQ(lift->childCount(), 3);
+            auto* stop = dynamic_cast<engine::RectTransform*>(lift->GetChild(2));
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->anchorMin.x, 0);
+            EXPECT_EQ(stop->anchorMax.y, 1);
+            EXPECT_EQ(stop->sizeDelta.x, 0);
+            EXPECT_EQ(stop->pivot.x, 0.5f);
+        }
+    }
+}
+
+TEST(TabBuilder, WithoutAUseCaseNameTheHeadingKeepsTheBuildersText) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText(BuilderScene("")).ok);
+    world.Step();
+    EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "scene heading");
+    Obj("Canvas")->GetComponent<framework::TabsManager>()->CreateTabs();
+    EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "Morvane Use Case Heading");
 }
 
 }  // namespace

@@ -14,21 +14,14 @@
 #include "engine/ui/Slider.h"
 #include "framework/helpers/ThermometerUtils.h"
 #include "framework/helpers/WaxNailHandler.h"
+#include "tests/framework/SceneObjects.h"
 
 using engine::GameObject;
 using framework::ThermometerUtils;
 
 namespace {
 
-GameObject* Obj(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::World::Current().ForEachObject(
-        [&](GameObject* go) {
-            if (!found && go->name == name) found = go;
-        },
-        true);
-    return found;
-}
+using frameworktest::Obj;
 
 std::string Picture(int id, const char* name) {
     return "{'id': " + std::to_string(id) + ", 'name': '" + name +

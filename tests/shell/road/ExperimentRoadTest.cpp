@@ -8,6 +8,7 @@
 #include "../AppScene.h"
 #include "../BundleZip.h"
 #include "../ShellServer.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/net/ContentBundleCache.h"
 #include "engine/storage/AtomicFile.h"
 #include "shell/SSOAuth.h"
@@ -322,4 +323,87 @@ TEST(BundleAddress, TheAppVersionBecomesAPathSegmentAfterTheFirstFivePieces) {
     EXPECT_FALSE(list->DivideUrlAndAddVersion("scheme://host/a"));
     EXPECT_FALSE(list->DivideUrlAndAddVersion(""));
     engine::Application::SetVersion("1.0.0");
+}
+
+TEST_F(ExperimentRoad, TheAndroidBackKeyRestoresThePhysicsUnloadsTheBundleAndQuits) {
+    AppScene app;
+    app.world.Step();
+    auto opened = engine::ContentBundle::Open(root_->path() + "/files/bundles/car-skidding.bundle");
+    ASSERT_TRUE(opened) << opened.error;
+    shell::PhysicsScreen::bundle = opened.bundle;
+    engine::Physics::defaultSolverIterations = 20;
+    engine::HeadlessInput::TapKey(engine::KeyCode::Escape);
+    app.world.Step();
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_EQ(engine::Physics::defaultSolverIterations, 6);
+    EXPECT_FALSE(opened.bundle->isLoaded());
+    EXPECT_FALSE(shell::PhysicsScreen::bundle);
+}
+
+TEST_F(ExperimentRoad, OffAndroidTheEscapeKeyLeavesTheAppRunning) {
+    auto s = Settings();
+    s.serverRoots = {Http("/api/"), Http("/api/"), Http("/api/")};
+    s.platform = engine::RuntimePlatform::LinuxPlayer;
+    engine::BuildSettings::Apply(s);
+    AppScene app;
+    app.world.Step();
+    engine::Physics::defaultSolverIterations = 20;
+    engine::HeadlessInput::TapKey(engine::KeyCode::Escape);
+    app.world.Step();
+    app.world.Step();
+    EXPECT_FALSE(engine::Application::isQuitting());
+    EXPECT_EQ(engine::Physics::defaultSolverIterations, 20);
+}
+
+TEST_F(ExperimentRoad, ClosingTheComponentScreenUnloadsTheBundleHidesItsPanelsAndStopsTheRelease) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Car Skidding", "car-skidding.bundle") + "]");
+    Tap("Car Skidding");
+    ASSERT_TRUE(InScene(app, "CarSkidding"));
+    AppScene::Press(kBack);
+    ASSERT_TRUE(BackAtTheList(app));
+    const int released = LogCount(app, "sign-on released");
+    ASSERT_EQ(released, 1);
+
+    auto opened = engine::ContentBundle::Open(root_->path() + "/files/bundles/car-skidding.bundle");
+    ASSERT_TRUE(opened) << opened.error;
+    shell::PhysicsScreen::bundle = opened.bundle;
+    const std::string panel = "PhysicsScreen/UICanvas/ViewContent/ComponentPanel";
+    AppScene::Obj(panel)->SetActive(true);
+    AppScene::Obj(kLoadingBar)->SetActive(true);
+    AppScene::Press(panel + "/CloseButton");
+    EXPECT_FALSE(AppScene::Visible(panel));
+    EXPECT_FALSE(AppScene::Visible(kLoadingBar));
+    EXPECT_FALSE(opened.bundle->isLoaded());
+    EXPECT_FALSE(shell::PhysicsScreen::bundle);
+
+    // An experiment scene loaded now is not released by the list's scene-loaded reaction.
+    auto again = engine::ContentBundle::Open(root_->path() + "/files/bundles/car-skidding.bundle");
+    ASSERT_TRUE(again) << again.error;
+    engine::SceneManager::LoadScene(again.bundle->GetAllScenePaths().front());
+    ASSERT_TRUE(InScene(app, "CarSkidding"));
+    app.Settle(0.1);
+    EXPECT_EQ(LogCount(app, "sign-on released"), released);
+}
+
+TEST_F(ExperimentRoad, RefreshTakesTheSubjectsExperimentsFromTheCatalogueCopyAndRebuildsTheList) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Car Skidding", "car-skidding.bundle") + "]");
+    ASSERT_EQ(ListTiles(), (std::vector<std::string>{"Car Skidding"}));
+    Prefs::SetInt("IsSchool", 1);
+    shell::MainScreen::instance->jsonFromLocalFile =
+        R"([{"Board": "CBSE", "Standard": 8, "Subject": "Physics", "IconUrl": "", "UseCases": []},
+            {"Board": "CBSE", "Standard": 9, "Subject": "Physics", "IconUrl": "", "UseCases": [)" +
+        UseCase("Car Skidding", "car-skidding.bundle") + "," + UseCase("Elevator", "elevator.bundle") + "]}]";
+    const std::string refresh = "PhysicsScreen/UICanvas/ViewContent/RefreshButton";
+    AppScene::Press(refresh);
+    app.Settle(0.05);
+    EXPECT_EQ(ListTiles(), (std::vector<std::string>{"Car Skidding", "Elevator"}));
+    EXPECT_NE(Prefs::GetString("moduleDetails").find("Elevator"), std::string::npos);
+
+    // Without a copy of the catalogue (the list reached by the way back) the list stays as it is.
+    shell::MainScreen::instance->jsonFromLocalFile.clear();
+    AppScene::Press(refresh);
+    app.Settle(0.05);
+    EXPECT_EQ(ListTiles(), (std::vector<std::string>{"Car Skidding", "Elevator"}));
 }

@@ -8,6 +8,7 @@
 
 #include "../AppScene.h"
 #include "../ShellServer.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -104,8 +105,10 @@ TEST_F(SignInRoad, ReturnInTheSchoolFieldSignsInAsTheButtonDoes) {
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
     AppScene::Type(AppScene::kUserField, "student one");
     auto* school = AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>();
-    school->ActivateInputField();
-    school->AppendText("Demo School\n");
+    school->Select();
+    app.world.Step();
+    school->AppendText("Demo School");
+    engine::HeadlessInput::TapKey(engine::KeyCode::Return);
     ASSERT_TRUE(app.RunUntilShown("MainScreen"));
     EXPECT_EQ(Prefs::GetString("unique_id"), "Demo School");
 }
@@ -144,8 +147,7 @@ TEST_F(SignInRoad, AStoredLoginThatIsNoLongerValidShowsTheFormWithTheRefusal) {
     Prefs::SetString("userName", "expired student");
     ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kRefusalBox); }));
     EXPECT_EQ(AppScene::ShownScreen(), "SchoolSelectionScreen");
-    EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText),
-              "Your subscription has ended. Please ask your school to renew it.");
+    EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), kRefusal);
     EXPECT_EQ(Prefs::GetInt("loginStatus"), 1);
 }
 
@@ -256,15 +258,15 @@ TEST_F(SignInRoad, TheRetryButtonStartsTheRoadAgain) {
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
 }
 
-TEST_F(SignInRoad, RefusalsShowTheirOwnText) {
+TEST_F(SignInRoad, EveryRefusalShowsTheFormsRefusalTextAndTheServersReasonGoesToTheLog) {
     struct Case {
         const char* school;
         const char* user;
-        std::string text;
+        const char* reason;  // the server's own text, logged only
     };
     const Case cases[] = {
-        {"Nowhere School", "student one", kRefusal},  // the school check fails
-        {"", "student one", kRefusal},
+        {"Nowhere School", "student one", nullptr},  // the school check fails
+        {"", "student one", nullptr},
         {"Demo School", "expired student",
          "Your subscription has ended. Please ask your school to renew it."},
         {"Demo School", "nobody", "We could not find this user in the school. Please check the user name."},
@@ -275,7 +277,8 @@ TEST_F(SignInRoad, RefusalsShowTheirOwnText) {
         AppScene app;
         SignInByForm(app, c.school, c.user);
         ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kRefusalBox); })) << c.user;
-        EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), c.text) << c.school << "/" << c.user;
+        EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), kRefusal) << c.school << "/" << c.user;
+        if (c.reason) EXPECT_TRUE(app.world.log().Contains(c.reason)) << c.user;
         EXPECT_EQ(AppScene::ShownScreen(), "SchoolSelectionScreen");
         EXPECT_FALSE(AppScene::Visible(AppScene::kBusyPage));
         EXPECT_EQ(Prefs::GetInt("loginStatus"), 0);
