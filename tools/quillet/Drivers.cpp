@@ -5,6 +5,8 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
@@ -17,6 +19,16 @@ engine::GameObject* Target(const std::string& path, std::string& error) {
     engine::GameObject* go = engine::GameObject::Find(path);
     if (!go) error = "no active object '" + path + "'";
     return go;
+}
+
+// One object is the other or holds it.
+bool Related(engine::GameObject* a, engine::GameObject* b) {
+    if (!a || !b) return false;
+    for (engine::Transform* t = a->transform(); t; t = t->parent())
+        if (t == b->transform()) return true;
+    for (engine::Transform* t = b->transform(); t; t = t->parent())
+        if (t == a->transform()) return true;
+    return false;
 }
 
 void StepFrames(int n) {
@@ -50,6 +62,24 @@ void InstallDrivers() {
         engine::Vector3 screen = cam->WorldToScreenPoint(point);
         if (screen.z <= 0) {
             error = "'" + path + "' is behind the main camera";
+            return false;
+        }
+        // A student's click reaches what lies first under the pointer, so the press is refused
+        // unless that is the object (or its part), instead of landing on something else unseen.
+        if (engine::GameObject* ui = engine::UiTestDriver::HitAt({screen.x, screen.y})) {
+            error = "'" + path + "' lies under the screen element '" + ui->transform()->GetPath() + "'";
+            return false;
+        }
+        engine::RaycastHit hit;
+        float reach = cam->farClipPlane - cam->nearClipPlane;
+        if (!engine::Physics::Raycast(cam->ScreenPointToRay(screen), hit, reach,
+                                      cam->cullingMask & engine::Physics::DefaultRaycastLayers,
+                                      engine::QueryTriggerInteraction::Collide)) {
+            error = "'" + path + "' takes no press now (nothing to click where it is)";
+            return false;
+        }
+        if (!Related(hit.gameObject(), go)) {
+            error = "'" + path + "' lies behind '" + hit.gameObject()->transform()->GetPath() + "'";
             return false;
         }
         engine::HeadlessInput::Click({screen.x, screen.y});

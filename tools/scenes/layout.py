@@ -36,6 +36,8 @@ def _box(o, parent):
 
 def _shows(o):
     for c in o["components"]:
+        if c.get("enabled", True) is False:
+            continue
         if c["type"] == "Text" and c.get("text"):
             return True
         if c["type"] in ("Image", "RawImage") and c.get("color", [1, 1, 1, 1])[3] > 0.01:

@@ -1,6 +1,6 @@
 """Screen elements laid out against a 1920 x 1080 canvas: boxes by anchor, texts, buttons, sliders,
 cards, and the canvas itself (scaled with the window from that reference size)."""
-from .core import O, component
+from .core import O, R, component
 
 REFERENCE = (1920, 1080)
 
@@ -61,13 +61,24 @@ def button(name, caption, kids=(), size=24, color=BLUE, calls=(), **kw):
              [cap] + list(kids), ui=True, **kw)
 
 
-def slider(name, lo, hi, value=0, whole=False, calls=(), **kw):
+def slider(name, lo, hi, value=0, whole=False, calls=(), handle=True, color=BLUE, **kw):
+    """A horizontal slider the window draws: its track (child 0), the fill up to the value (child 1,
+    in its area) and, for one the student drags, a handle (child 2, in its area)."""
     s = {"type": "Slider", "minValue": lo, "maxValue": hi, "value": value}
     if whole:
         s["wholeNumbers"] = True
     if calls:
         s["onValueChanged"] = list(calls)
-    return O(name, [s], ui=True, **kw)
+    fill_part = rect(O("Fill", [{"type": "Image", "color": list(color)}], ui=True), size=(0, 0), anchor=(0, 0),
+                     anchor_max=(0, 1))
+    kids = [fill(paint(O("Background", ui=True), GREY)), fill(O("Fill Area", [], [fill_part], ui=True))]
+    s["fillRect"] = R(fill_part, "RectTransform")
+    if handle:
+        knob = rect(O("Handle", [{"type": "Image", "color": list(NAVY)}], ui=True), size=(24, 12), anchor=(0, 0),
+                    anchor_max=(0, 1))
+        kids.append(fill(O("Handle Slide Area", [], [knob], ui=True)))
+        s["handleRect"] = R(knob, "RectTransform")
+    return O(name, [s], kids, ui=True, **kw)
 
 
 def canvas(name, kids=(), sorting=None, active=True):
