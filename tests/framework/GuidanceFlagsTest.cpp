@@ -339,6 +339,15 @@ TEST_F(GuidanceFlags, ToastCallbackRunsAtHalfTimeInRealTimeAndALaterToastOwnsThe
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "again"), 0);
 }
 
+TEST_F(GuidanceFlags, OfTwoDelayedToastsTheFirstToShowCancelsTheLaterRequest) {
+    help().ShowToastMessage(1, "After one second", 3);
+    help().ShowToastMessage(5, "After five seconds", 3);
+    world.RunFor(1.1f);
+    EXPECT_EQ(TextOf("ToastText"), "After one second");
+    world.RunFor(5);
+    EXPECT_EQ(TextOf("ToastText"), "After one second") << "the later request never shows";
+}
+
 TEST_F(GuidanceFlags, TabGuidanceWindowDeactivatesOneSecondAfterEachHiding) {
     auto* window = Obj("TabGuide")->GetComponent<framework::TabSpecificGuidance>();
     int closed = 0;

@@ -247,6 +247,28 @@ TEST_F(SignInRoad, AVersionTheServerDoesNotListIsRefused) {
     }
 }
 
+TEST_F(SignInRoad, TheVersionIsCheckedOnEveryPlatform) {
+    using P = engine::RuntimePlatform;
+    for (P platform : {P::LinuxPlayer, P::WindowsPlayer, P::OSXPlayer, P::Android}) {
+        for (const char* version : {"1.0.0", "0.9.0"}) {
+            const bool supported = std::string(version) == "1.0.0";
+            FreshProcess();
+            Configure([&](engine::BuildSettings& s) {
+                s.appVersion = version;
+                s.platform = platform;
+            });
+            AppScene app;
+            ASSERT_TRUE(app.RunUntil([] {
+                return AppScene::Visible(AppScene::kErrorBox) ||
+                       AppScene::ShownScreen() == "SchoolSelectionScreen";
+            })) << static_cast<int>(platform)
+                << " " << version;
+            EXPECT_EQ(AppScene::Visible(AppScene::kErrorBox), !supported)
+                << static_cast<int>(platform) << " " << version;
+        }
+    }
+}
+
 TEST_F(SignInRoad, TheRetryButtonStartsTheRoadAgain) {
     SetFault("GetConfigSettings=status:503");
     AppScene app;
