@@ -70,7 +70,19 @@ void PhysicsScreen::Show() {
     ReadJSONNew();
 }
 
-void PhysicsScreen::Hide() { UIView::Hide(); }
+void PhysicsScreen::Hide() {
+    UIView::Hide();
+    // Leaving the list gives up the experiment being fetched: it must not open later over the
+    // screen the student went to.
+    if (uwr && !uwr->isDone()) AbortWebRequest();
+    StopCoroutine(download_);
+    SetActive(loadingBarGO, false);
+}
+
+void PhysicsScreen::ShowProgress(float progress) {
+    if (loadingBarSlider) loadingBarSlider->fillAmount = progress;
+    if (loadingPercentText) loadingPercentText->text = std::to_string(static_cast<int>(progress * 100)) + "%";
+}
 
 void PhysicsScreen::DestroyAllSubjectTile() {
     if (!contentHolder) return;
@@ -242,9 +254,10 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
     // not moved for the build's time-out fails like any other.
     StallWatch watch;
     bool stalled = false;
+    ShowProgress(0);
     while (!request->isDone()) {
         const float progress = request->downloadProgress();
-        if (loadingBarSlider) loadingBarSlider->fillAmount = progress;
+        ShowProgress(progress);
         engine::Debug::Log("Download: " + std::to_string(static_cast<int>(progress * 100)));
         if (watch.Stalled(progress)) {
             stalled = true;
@@ -281,7 +294,7 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
     engine::Debug::Log("ready to Load scene from asset...");
     if (auto* panel = ComponentEvents::instance.get()) panel->UseCaseIndividualQuestions = quesUsecase;
     StartCoroutine(GetSimulationImage(imageUrl, subjectname));
-    if (loadingBarSlider) loadingBarSlider->fillAmount = 1;
+    ShowProgress(1);
     LoadBundleScenes();
 }
 

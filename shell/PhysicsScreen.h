@@ -40,6 +40,8 @@ class PhysicsScreen : public UIView {
     engine::Ref<engine::RawImage> headerSubjectTexture;
     engine::Ref<engine::GameObject> loadingBarGO;
     engine::Ref<engine::Image> loadingBarSlider;
+    // The download's percentage, beside the bar (optional).
+    engine::Ref<engine::Text> loadingPercentText;
     engine::Ref<engine::GameObject> downloadFailedGO;
     engine::Ref<engine::GameObject> ComponentPanel;
 
@@ -82,6 +84,8 @@ class PhysicsScreen : public UIView {
     static void UnsubscribeSceneLoaded();
 
   private:
+    // The bar's fill and the percentage beside it.
+    void ShowProgress(float progress);
     static void LoadNextBundleScene();
     static inline int sceneLoadedListener_ = 0;
     static inline std::deque<std::string> scenesToLoad_;

@@ -108,6 +108,7 @@ QUILLET_REGISTER(ShellScreens) {
         .Field("headerSubjectTexture", &PhysicsScreen::headerSubjectTexture)
         .Field("loadingBarGO", &PhysicsScreen::loadingBarGO)
         .Field("loadingBarSlider", &PhysicsScreen::loadingBarSlider)
+        .Field("loadingPercentText", &PhysicsScreen::loadingPercentText)
         .Field("downloadFailedGO", &PhysicsScreen::downloadFailedGO)
         .Field("ComponentPanel", &PhysicsScreen::ComponentPanel)
         .Method("DestroyAllSubjectTile", &PhysicsScreen::DestroyAllSubjectTile)

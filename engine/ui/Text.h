@@ -24,6 +24,8 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Text : public Graphic {
   public:
+    // Dark grey: texts stand on the light panels screens use unless a scene says otherwise.
+    Text() { color = Color(0.19607843f, 0.19607843f, 0.19607843f, 1.f); }
     std::string text;
     std::shared_ptr<Font> font;
     float fontSize = 14;

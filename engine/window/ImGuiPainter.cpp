@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <filesystem>
 
@@ -26,6 +27,10 @@ ImGuiPainter::~ImGuiPainter() { Shutdown(); }
 
 std::string ImGuiPainter::DefaultFontFolder() { return "/usr/share/fonts/truetype/dejavu"; }
 
+std::string ImGuiPainter::FallbackFontFile() {
+    return "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+}
+
 void ImGuiPainter::Init(const std::string& fontFolder) {
     if (context_) return;
     IMGUI_CHECKVERSION();
@@ -38,33 +43,72 @@ void ImGuiPainter::Init(const std::string& fontFolder) {
     // Draw lists may pass 64k vertices; the renderer below honours vertex offsets.
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.BackendRendererName = "quillet-gl2";
+    fontFolder_ = fontFolder;
     namespace fs = std::filesystem;
+    hasFallback_ = fs::exists(FallbackFontFile());
+    AddFonts();
+    if (previous) ImGui::SetCurrentContext(previous);
+}
+
+void ImGuiPainter::AddFonts() {
+    namespace fs = std::filesystem;
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
     const char* files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
                                {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
     realFont_ = true;
     for (int b = 0; b < 2; ++b)
         for (int i = 0; i < 2; ++i)
-            if (!fs::exists(fs::path(fontFolder) / files[b][i])) realFont_ = false;
+            if (!fs::exists(fs::path(fontFolder_) / files[b][i])) realFont_ = false;
     if (realFont_) {
-        ImFontConfig cfg;
-        cfg.OversampleV = 1;
+        // The letters DejaVu lacks (Chinese, Japanese, Korean) come from the fallback font, only
+        // those the texts have used so far, so the atlas stays small.
+        extraRanges_.clear();
+        if (hasFallback_ && !extra_.empty()) {
+            ImFontGlyphRangesBuilder builder;
+            for (ImWchar c : extra_) builder.AddChar(c);
+            builder.BuildRanges(&extraRanges_);
+        }
         for (int b = 0; b < 2; ++b)
             for (int i = 0; i < 2; ++i)
                 for (int l = 0; l < 2; ++l) {
+                    ImFontConfig cfg;
+                    cfg.OversampleV = 1;
                     cfg.OversampleH = l ? 1 : 2;
                     fonts_[b][i][l] = io.Fonts->AddFontFromFileTTF(
-                        (fs::path(fontFolder) / files[b][i]).string().c_str(), l ? kLarge : kSmall, &cfg,
+                        (fs::path(fontFolder_) / files[b][i]).string().c_str(), l ? kLarge : kSmall, &cfg,
                         l ? kLargeRanges : kSmallRanges);
+                    if (!extraRanges_.empty()) {
+                        ImFontConfig merge;
+                        merge.MergeMode = true;
+                        merge.OversampleV = 1;
+                        merge.OversampleH = 1;
+                        io.Fonts->AddFontFromFileTTF(FallbackFontFile().c_str(), l ? kLarge : kSmall, &merge,
+                                                     extraRanges_.Data);
+                    }
                 }
     } else {
-        Log::Warning("window: no DejaVu fonts in " + fontFolder + "; texts use the built-in font");
+        Log::Warning("window: no DejaVu fonts in " + fontFolder_ + "; texts use the built-in font");
         ImFont* f = io.Fonts->AddFontDefault();
         for (auto& b : fonts_)
             for (auto& i : b)
                 for (auto& l : i) l = f;
     }
     io.Fonts->Build();
-    if (previous) ImGui::SetCurrentContext(previous);
+}
+
+void ImGuiPainter::Need(const std::string& text) const {
+    if (!hasFallback_ || !realFont_) return;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        unsigned int c = 0;
+        int n = ImTextCharFromUtf8(&c, p, end);
+        if (n <= 0) break;
+        p += n;
+        // From the CJK radicals on, up to what one 16-bit glyph code holds.
+        if (c >= 0x2E80 && c <= 0xFFFF && extra_.insert(static_cast<ImWchar>(c)).second) rebuild_ = true;
+    }
 }
 
 ImFont* ImGuiPainter::Font(bool bold, bool italic, float size) const {
@@ -74,6 +118,7 @@ ImFont* ImGuiPainter::Font(bool bold, bool italic, float size) const {
 float ImGuiPainter::Measure(const std::string& text, const TextStyle& style) const {
     ImFont* f = Font(style.bold, style.italic, style.size);
     if (!f || text.empty()) return 0.f;
+    Need(text);
     return f->CalcTextSizeA(style.size, 1e9f, 0.f, text.data(), text.data() + text.size()).x;
 }
 
@@ -83,6 +128,13 @@ void ImGuiPainter::BeginFrame(int width, int height, float dt) {
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = dt > 0 ? dt : 1.f / 60.f;
+    if (rebuild_) {
+        // Letters new to the atlas: it is built again with them, and sent again.
+        rebuild_ = false;
+        AddFonts();
+        if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+        fontTexture_ = 0;
+    }
     if (!fontTexture_) {
         // Coverage only: vertex colours give the colour (and the white pixel stays opaque).
         unsigned char* pixels = nullptr;

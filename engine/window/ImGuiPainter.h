@@ -1,6 +1,9 @@
 #pragma once
 // 2D drawing for the window: Dear ImGui's draw lists and font atlas (DejaVu Sans in four styles),
 // rendered with OpenGL. Only the drawing part of ImGui is used; the engine's UI is not ImGui's.
+#include <imgui.h>
+
+#include <set>
 #include <string>
 
 #include "engine/window/RichText.h"
@@ -22,11 +25,15 @@ class ImGuiPainter {
     // stands in, with a warning, when they are missing). Needs no OpenGL yet.
     void Init(const std::string& fontFolder = DefaultFontFolder());
     static std::string DefaultFontFolder();
+    // The font that draws the letters DejaVu lacks (Chinese, Japanese, Korean).
+    static std::string FallbackFontFile();
     bool hasRealFont() const { return realFont_; }
 
     // The font for a style (the closer of two rasterized sizes for `size` pixels).
     ImFont* Font(bool bold, bool italic, float size) const;
     float Measure(const std::string& text, const TextStyle& style) const;
+    // Notes the letters of `text` that only the fallback font has; the next frame's atlas holds them.
+    void Need(const std::string& text) const;
 
     // A frame of `width` x `height` pixels; the draw list covers it, origin top-left.
     void BeginFrame(int width, int height, float dt);
@@ -36,7 +43,13 @@ class ImGuiPainter {
     void Shutdown();
 
   private:
+    void AddFonts();
     void RenderDrawData();
+    std::string fontFolder_;
+    bool hasFallback_ = false;
+    mutable std::set<ImWchar> extra_;
+    mutable bool rebuild_ = false;
+    ImVector<ImWchar> extraRanges_;
     ImGuiContext* context_ = nullptr;
     ImFont* fonts_[2][2][2] = {};  // [bold][italic][large]
     unsigned fontTexture_ = 0;

@@ -17,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
@@ -41,6 +42,13 @@ Vector2 Across(const Vector2 c[4], Vector2 local) {
 }
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// The upright box round four screen points.
+Rect Bounds(const Vector2 c[4]) {
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 // Texture coordinates of a picture's part: (u0, v0) at the part's bottom-left, (u1, v1) at its
 // top-right, given as the engine counts them (v up from the bottom).
@@ -84,6 +92,41 @@ void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
     // Open lists lie over everything, as the list a drop-down opens does.
     for (Dropdown* d : contents.openDropdowns) DrawDropdownList(d);
     list_ = nullptr;
+    record_ = nullptr;
+    withoutTexts_ = false;
+}
+
+Rect OverlayDrawer::CurrentClip() const {
+    // The draw list clips to the window too; only masks count here, so a side at the window's
+    // edge is open (what passes it is outside the window, not cut by a mask).
+    ImVec2 a = list_->GetClipRectMin(), b = list_->GetClipRectMax();
+    constexpr float kOpen = 1e6f;
+    float x0 = a.x <= 0 ? -kOpen : a.x, y0 = a.y <= 0 ? -kOpen : a.y;
+    float x1 = b.x >= static_cast<float>(width_) ? kOpen : b.x,
+          y1 = b.y >= static_cast<float>(height_) ? kOpen : b.y;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void OverlayDrawer::AddRun(const PlacedRun& r, ImVec2 at, const std::string* path) {
+    if (record_ && path)
+        record_->texts.push_back({*path, r.text,
+                                  Rect{at.x, at.y, r.width, TextLayout::LineHeight(r.style.size)},
+                                  CurrentClip(), r.style.color, NextOrder()});
+    if (withoutTexts_) return;
+    list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size, at,
+                   Col(r.style.color), r.text.data(), r.text.data() + r.text.size());
+}
+
+InputField* OverlayDrawer::SingleLineFieldOf(const Text* text) {
+    auto* field = text->GetComponentInParent<InputField>();
+    if (!field || field->lineType != InputField::LineType::SingleLine) return nullptr;
+    return field->textComponent.get() == text || field->placeholder.get() == text ? field : nullptr;
+}
+
+float OverlayDrawer::FieldScroll(Text* text, const TextBlock& block, float width) const {
+    InputField* field = SingleLineFieldOf(text);
+    if (!field || field->textComponent.get() != text || block.endX <= width) return 0.f;
+    return block.endX - width;
 }
 
 void OverlayDrawer::DrawCanvas(const SceneContents& contents, Canvas* canvas) {
@@ -172,18 +215,27 @@ void OverlayDrawer::DrawSubtree(const SceneContents& contents, Transform* t, boo
         Vector2 c[4];
         float scale = 1;
         if (Corners(t, c, scale)) {
-            float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
-                  x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-            float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-                  y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-            list_->PushClipRect(ImVec2(x0, static_cast<float>(height_) - y1),
-                                ImVec2(x1, static_cast<float>(height_) - y0), true);
+            Rect b = Bounds(c);
+            list_->PushClipRect(ImVec2(b.x, static_cast<float>(height_) - (b.y + b.height)),
+                                ImVec2(b.x + b.width, static_cast<float>(height_) - b.y), true);
         } else {
             clip = false;
         }
     }
     for (int i = 0; i < t->childCount(); ++i) DrawSubtree(contents, t->GetChild(i), false);
     if (clip) list_->PopClipRect();
+    // Noted after its own graphics, so that only what is drawn later can cover it.
+    if (record_)
+        if (auto* s = go->GetComponent<Selectable>(); s && s->isActiveAndEnabled()) {
+            Vector2 c[4];
+            float scale = 1;
+            if (Corners(t, c, scale)) {
+                Rect b = Bounds(c);
+                b.y = static_cast<float>(height_) - (b.y + b.height);  // from the top, as drawn
+                record_->controls.push_back(
+                    {t->GetPath(), go, b, CurrentClip(), s->IsInteractable(), NextOrder()});
+            }
+        }
 }
 
 void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
@@ -221,7 +273,7 @@ void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
         for (auto& [offset, c] : copies) {
             Vector2 moved[4];
             for (int i = 0; i < 4; ++i) moved[i] = corners[i] + offset;
-            DrawText(text, moved, c, scale);
+            DrawText(text, moved, c, scale, true);
         }
         DrawText(text, corners, color, scale);
         return;
@@ -306,6 +358,15 @@ void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
     };
     for (auto& [offset, c] : copies) fill(offset, c);
     fill({0, 0}, color);
+    if (record_ && !tex && color.a >= 0.5f && shape.size() == 4) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (Vector2 p : shape) {
+            Vector2 s = Across(corners, p);
+            x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+        }
+        record_->covers.push_back(
+            {Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0}, CurrentClip(), NextOrder()});
+    }
 }
 
 TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w, float h) {
@@ -320,21 +381,26 @@ TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w,
     };
     if (text->resizeTextForBestFit || text->enableAutoSizing)
         return TextLayout::LayoutBestFit(std::move(runs), w, h, text->alignment, text->lineSpacing, measure);
-    return TextLayout::Layout(runs, w, h, text->alignment, text->lineSpacing, true, measure);
+    const bool wrap = SingleLineFieldOf(text) == nullptr;
+    return TextLayout::Layout(runs, w, h, text->alignment, text->lineSpacing, wrap, measure);
 }
 
-void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, float scale,
-                             TextBlock* laidOut) {
+void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, float scale, bool copy) {
     float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
     TextBlock block = LayoutText(text, color, scale, w, h);
     ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);
+    // A one-line field keeps its text on its line and inside its box, its end in view.
+    const bool field = SingleLineFieldOf(text) != nullptr;
+    if (field) {
+        origin.x -= FieldScroll(text, block, w);
+        list_->PushClipRect(ImVec2(corners[1].x, origin.y), ImVec2(corners[1].x + w, origin.y + h), true);
+    }
+    const std::string path = copy ? std::string() : text->transform()->GetPath();
     for (const PlacedRun& r : block.runs) {
         if (r.text.empty() || r.text.find_first_not_of(' ') == std::string::npos) continue;
-        list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size,
-                       ImVec2(std::round(origin.x + r.x), std::round(origin.y + r.y)), Col(r.style.color),
-                       r.text.data(), r.text.data() + r.text.size());
+        AddRun(r, ImVec2(std::round(origin.x + r.x), std::round(origin.y + r.y)), copy ? nullptr : &path);
     }
-    if (laidOut) *laidOut = std::move(block);
+    if (field) list_->PopClipRect();
 }
 
 void OverlayDrawer::DrawWorldText(Text* text) {
@@ -395,10 +461,8 @@ void OverlayDrawer::DrawTextAt(Transform* t, int layer, const std::string& text,
                              ImVec2(left + first.width + pad, top + first.height + pad),
                              Col(Color(0.12f, 0.2f, 0.16f, 0.92f)), pad * 0.3f);
     }
-    for (const PlacedRun& r : block.runs)
-        list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size,
-                       ImVec2(left + r.x, top + r.y), Col(r.style.color), r.text.data(),
-                       r.text.data() + r.text.size());
+    const std::string path = t->GetPath();
+    for (const PlacedRun& r : block.runs) AddRun(r, ImVec2(left + r.x, top + r.y), &path);
 }
 
 void OverlayDrawer::DrawCaret(InputField* field) {
@@ -415,7 +479,7 @@ void OverlayDrawer::DrawCaret(InputField* field) {
     TextBlock block = LayoutText(text, text->VisibleColor(), scale, w, h);
     float lineHeight = TextLayout::LineHeight(text->fontSize * scale);
     int a = static_cast<int>(text->alignment);
-    float x = block.endX, y = block.endY;
+    float x = block.endX - FieldScroll(text, block, w), y = block.endY;
     if (block.runs.empty()) {  // nothing typed yet: the caret stands where the first letter will
         x = w * static_cast<float>(a % 3) / 2.f;
         y = (h - lineHeight) * static_cast<float>(a / 3) / 2.f;

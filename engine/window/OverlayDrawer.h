@@ -4,6 +4,7 @@
 // shadows and outlines, colour fills; control tints, toggles' check marks, the caret of a focused
 // field, the open list of a drop-down; scroll views and masks clipped to their box; canvas groups'
 // alpha. Also the 3D texts and world-space canvases, placed where the main camera sees them.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,9 +14,11 @@
 #include "engine/window/TextLayout.h"
 
 struct ImDrawList;
+struct ImVec2;
 
 namespace engine {
 class Camera;
+class GameObject;
 class Graphic;
 class Transform;
 }  // namespace engine
@@ -25,12 +28,49 @@ namespace engine::window {
 class ImGuiPainter;
 class TextureCache;
 
+// What a frame drew, for the legibility check: boxes in window pixels from the top-left, each
+// with the box its masks clip it to (open where no mask cuts it).
+struct DrawnText {
+    std::string path;
+    std::string text;
+    Rect box;
+    Rect clip;
+    Color color;
+    size_t order = 0;
+};
+struct DrawnControl {
+    std::string path;
+    GameObject* object = nullptr;
+    Rect box;
+    Rect clip;
+    bool interactable = true;
+    size_t order = 0;
+};
+// A plain graphic at least half opaque: what lies under it is shaded out, not there to be read.
+struct DrawnCover {
+    Rect box;
+    Rect clip;
+    size_t order = 0;
+};
+struct FrameRecord {
+    std::vector<DrawnText> texts;
+    std::vector<DrawnControl> controls;
+    std::vector<DrawnCover> covers;
+    size_t next = 0;
+};
+
 class OverlayDrawer {
   public:
     OverlayDrawer(ImGuiPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
 
     // Draws into the painter's current frame for a screen of `width` x `height` pixels.
     void Draw(const SceneContents& contents, int width, int height);
+    // The next Draw also notes what it draws in `record`; with `withoutTexts` it draws everything
+    // but the letters (what lies behind each text).
+    void RecordNext(FrameRecord* record, bool withoutTexts) {
+        record_ = record;
+        withoutTexts_ = withoutTexts;
+    }
 
     // The option of an open drop-down's list under a screen point (pixels from the bottom-left):
     // chooses it and answers true. The window asks before passing a press to the engine.
@@ -49,8 +89,15 @@ class OverlayDrawer {
     bool Corners(Transform* t, Vector2 out[4], float& scale) const;
     void DrawSubtree(const SceneContents& contents, Transform* t, bool root);
     void DrawGraphic(const SceneContents& contents, Graphic* g);
-    void DrawText(Text* text, const Vector2 corners[4], Color color, float scale,
-                  TextBlock* laidOut = nullptr);
+    void DrawText(Text* text, const Vector2 corners[4], Color color, float scale, bool copy = false);
+    // Writes a run of letters (and notes it when recording and `path` is given).
+    void AddRun(const PlacedRun& r, ImVec2 at, const std::string* path);
+    Rect CurrentClip() const;
+    size_t NextOrder() { return record_ ? record_->next++ : 0; }
+    // The input field whose one-line text or placeholder `text` is, if any.
+    static InputField* SingleLineFieldOf(const Text* text);
+    // How far a one-line field's text is moved left so that its end (where the caret is) shows.
+    float FieldScroll(Text* text, const TextBlock& block, float width) const;
     void DrawWorldText(Text* text);
     // A formula board's text, on a dark board so that a light formula reads on any background.
     void DrawFormulaText(FormulaText* formula);
@@ -69,6 +116,8 @@ class OverlayDrawer {
     Camera* worldCamera_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<OptionBox> options_;
+    FrameRecord* record_ = nullptr;
+    bool withoutTexts_ = false;
 };
 
 }  // namespace engine::window

@@ -102,6 +102,14 @@ std::shared_ptr<Texture2D> Capture() {
     return f->window.ReadPixels();
 }
 
+std::optional<std::vector<std::string>> LegibilityProblems() {
+    FrontEnd* f = Current();
+    Player* p = f ? Player::Current() : nullptr;
+    WindowSystem* system = p ? p->world().GetSystem<WindowSystem>() : nullptr;
+    if (!system) return std::nullopt;
+    return system->CheckLegibility();
+}
+
 std::string FrameTimeSummary(size_t lastFrames) {
     FrontEnd* f = Current();
     if (!f || f->frameSeconds.empty()) return "no frames";

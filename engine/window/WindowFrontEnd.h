@@ -7,7 +7,9 @@
 //   }
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/window/WindowOptions.h"
@@ -35,6 +37,9 @@ WindowSystem* Attach(Player& player);
 int RunWindowed(Player& player, float limitSeconds = 0, float fps = 60);
 // What the window shows of the current scene, drawn now (null without a window).
 std::shared_ptr<Texture2D> Capture();
+// What keeps a student from reading or using the frame the window shows now, one line each
+// (see Legibility.h): empty when it is legible, nullopt without a window.
+std::optional<std::vector<std::string>> LegibilityProblems();
 // Frame time (stepping and drawing, without the wait for the next frame) over the last
 // `lastFrames` frames RunWindowed ran (0: all): "N frames, mean X ms (drawing Y ms), ...".
 std::string FrameTimeSummary(size_t lastFrames = 0);

@@ -10,6 +10,8 @@
 #include "engine/net/Picture.h"
 #include "engine/player/Player.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/UiInputSystem.h"
+#include "engine/window/Legibility.h"
 #include "engine/window/SceneContents.h"
 #include "engine/window/Window.h"
 
@@ -50,6 +52,29 @@ void WindowSystem::Render() {
     overlay_.Draw(contents, w, h);
     painter_.EndFrame();
     textures_.Collect();
+}
+
+std::vector<std::string> WindowSystem::CheckLegibility() {
+    window_.MakeCurrent();
+    FollowWindowSize();
+    int w = Screen::width(), h = Screen::height();
+    SceneContents contents = SceneContents::Collect();
+    FrameRecord record;
+    scene_.Draw(contents, w, h);
+    painter_.BeginFrame(w, h, Time::unscaledDeltaTime);
+    overlay_.RecordNext(&record, true);
+    overlay_.Draw(contents, w, h);
+    painter_.EndFrame();
+    auto behind = window_.ReadPixels();
+    Render();
+    if (!behind) return {"the window's frame could not be read"};
+    return LegibilityProblems(record, *behind, [h](Vector2 p) {
+        std::vector<RaycastResult> hits;
+        UiInputSystem::Raycast({p.x, static_cast<float>(h) - p.y}, hits);
+        std::vector<GameObject*> out;
+        for (const RaycastResult& r : hits) out.push_back(r.gameObject);
+        return out;
+    });
 }
 
 void WindowSystem::FrameEnd() {

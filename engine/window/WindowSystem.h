@@ -31,6 +31,9 @@ class WindowSystem : public EngineSystem {
 
     // Draws what the scene shows now into the back buffer (without showing it).
     void Render();
+    // Draws the frame the scene shows now and tells what keeps a student from reading or using
+    // it (see Legibility.h); the back buffer is left holding the frame as drawn.
+    std::vector<std::string> CheckLegibility();
     const FrameStats& stats() const { return stats_; }
     // Set once a screenshot was due: whether it was written.
     bool screenshotTaken() const { return screenshotTaken_; }

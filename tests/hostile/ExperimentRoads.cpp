@@ -53,8 +53,11 @@ std::string SeenOnList() {
     return "experiment list";
 }
 
+// The scene of the work, energy and power bundle the roads open.
+const char kLabScene[] = "WorkPowerAndEnergy";
+
 bool ExperimentOpenAndReleased() {
-    return ActiveScene() == "CarSkidding" && SSOAuth::instance && !SSOAuth::instance->isSSOAuthEnable;
+    return ActiveScene() == kLabScene && SSOAuth::instance && !SSOAuth::instance->isSSOAuthEnable;
 }
 
 // The bundle cache holds no partial download and nothing that does not open.
@@ -327,15 +330,16 @@ std::vector<Road> ExperimentRoads() {
             Partner()->DeserializeAuth(LaunchText(run.certificate() ? Server().https : Server().http));
         };
         r.ended = [](RoadRun&) {
-            if (ActiveScene() == "CarSkidding") return SignOnSettled();
+            if (ActiveScene() == kLabScene) return SignOnSettled();
             return Partner() && AppScene::TextOf(kPartnerText).rfind("Download Failed", 0) == 0;
         };
         r.seen = [](RoadRun&) {
-            if (ActiveScene() == "CarSkidding") return "experiment CarSkidding, " + SeenOnSignOn();
+            if (ActiveScene() == kLabScene)
+                return std::string("experiment ") + kLabScene + ", " + SeenOnSignOn();
             return "start scene: " + AppScene::TextOf(kPartnerText);
         };
         r.retry = [](RoadRun& run) {
-            if (ActiveScene() != "CarSkidding") Partner()->DeserializeAuth(LaunchText(Server().http));
+            if (ActiveScene() != kLabScene) Partner()->DeserializeAuth(LaunchText(Server().http));
             return run.RunUntil(ExperimentOpenAndReleased);
         };
         r.checkFiles = [](RoadRun&) { return CheckBundleCache(); };

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/window/WindowFrontEnd.h"
+
 extern char** environ;
 
 namespace quillet_test {
@@ -38,6 +40,17 @@ std::string Find(const std::string& program) {
 bool XvfbDisplay::Installed() { return !Find("Xvfb").empty(); }
 
 const std::string& XvfbDisplay::name() { return display; }
+
+bool XvfbDisplay::OpenWindow(std::string& error, int width, int height) {
+    if (!Start(error)) return false;
+    engine::window::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.vsync = false;
+    if (engine::window::TryOpen(options)) return true;
+    error = "no window on " + display;
+    return false;
+}
 
 bool XvfbDisplay::Start(std::string& error, int width, int height) {
     if (server) return true;

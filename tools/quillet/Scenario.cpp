@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/window/WindowFrontEnd.h"
 
 namespace quillet {
 
@@ -198,6 +200,19 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (l.words.empty()) return fail(l, "needs a key name");
             if (!Drivers().key) return fail(l, "no key driver in this build");
             if (!Drivers().key(l.words[0], error)) return fail(l, error);
+        } else if (l.command == "legible") {
+            // Needs the drawn frame: headless there is nothing to look at.
+            auto problems = engine::window::LegibilityProblems();
+            if (!problems) {
+                out << "legible: not checked (no window)\n";
+            } else if (!problems->empty()) {
+                std::string all;
+                for (const std::string& p : *problems) all += "\n  " + p;
+                return fail(l, "the screen is not legible at " + std::to_string(engine::Screen::width()) +
+                                   " x " + std::to_string(engine::Screen::height()) + ":" + all);
+            } else {
+                out << "legible at " << engine::Screen::width() << " x " << engine::Screen::height() << "\n";
+            }
         } else if (l.command == "expect") {
             if (!anyTextContains(l.rest)) return fail(l, "no visible text contains \"" + l.rest + "\"");
         } else if (l.command == "until") {

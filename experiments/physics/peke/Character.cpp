@@ -79,7 +79,8 @@ void Character::LetCharacterDive() {
     if (ui) {
         lock(ui->slowMotionButton.get());
         lock(ui->heightSlider.get());
-        for (size_t i = 0; i < 2 && i < ui->massButtons.size(); ++i) lock(ui->massButtons[i].get());
+        // Every mass button: the mass cannot change during the fall.
+        for (auto& b : ui->massButtons) lock(b.get());
         lock(ui->diveButton.get());
     }
     if (InstructionDataScriptPEKE::IsOn()) {

@@ -64,7 +64,8 @@ void InstructionDataScriptPEKE::LateInstructions() {
                                       static_cast<engine::Selectable*>(ui->diveButton.get()),
                                       static_cast<engine::Selectable*>(ui->heightSlider.get())})
             Lock(s, false);
-        for (size_t i = 0; i < 2 && i < ui->massButtons.size(); ++i) Lock(ui->massButtons[i].get(), false);
+        // Every mass button, the third too: a live one would move the hint chain out of order.
+        for (auto& b : ui->massButtons) Lock(b.get(), false);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "experiments/physics/peke/MouseMovement.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
@@ -32,11 +33,54 @@ void MouseMovement::SetFovAndSlider(float fov) {
     if (cameraZoomInOutSlider) cameraZoomInOutSlider->set_value(fov);
 }
 
+bool MouseMovement::TouchPlatform() {
+    return engine::Application::platform() == engine::RuntimePlatform::Android &&
+           engine::Input::touchSupported;
+}
+
 void MouseMovement::Start() {
     engine::Vector3 angles = transform()->eulerAngles();
     x = angles.y;
     y = angles.x;
     negDistance = {0, 0, -distance};
+    if (!TouchPlatform()) return;
+    xSpeed = ySpeed = 60;
+    // The touch controls' hint, once per installation whichever lab shows it first.
+    if (!engine::Prefs::HasKey("seenMobileInputInfo")) engine::Prefs::SetInt("seenMobileInputInfo", 0);
+    if (engine::Prefs::GetInt("seenMobileInputInfo") == 0) {
+        if (mobileControlMessage) mobileControlMessage->SetActive(true);
+        engine::Prefs::SetInt("seenMobileInputInfo", 1);
+    }
+}
+
+void MouseMovement::TouchZoom() {
+    using engine::Input;
+    if (Input::touchCount >= 2) {
+        engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
+        float before = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
+        float now = (t0.position - t1.position).magnitude();
+        Zoom(before - now, TouchZoomSpeed);
+        isScroll = true;
+        if (InstructionDataScriptPEKE::IsOn()) {
+            auto* g = InstructionDataScriptPEKE::instance.get();
+            Hint(g->cameraZoomInI, false);
+            Hint(g->cameraOrbitI, true);
+        }
+    } else if (Input::touchCount == 1) {
+        engine::Touch t = Input::GetTouch(0);
+        if (t.phase == engine::TouchPhase::Moved && target) Orbit(t);
+        if (t.phase == engine::TouchPhase::Ended) EndOfOrbit();
+    }
+}
+
+void MouseMovement::Orbit(const engine::Touch& touch) {
+    if (!target) return;
+    x += touch.deltaPosition.x * xSpeed * 0.005f;
+    y -= touch.deltaPosition.y * ySpeed * 0.005f;
+    y = ClampAngle(y, yMinLimit, yMaxLimit);
+    engine::Quaternion rotation = engine::Quaternion::Euler({y, x, 0});
+    transform()->SetRotation(rotation);
+    transform()->SetPosition(target->position() + rotation * engine::Vector3(0, 0, -distance));
 }
 
 void MouseMovement::Zoom(float deltaMagnitudeDiff, float speed) {
@@ -46,6 +90,10 @@ void MouseMovement::Zoom(float deltaMagnitudeDiff, float speed) {
 
 void MouseMovement::LateUpdate() {
     if (IsPointerOverUIObject()) return;
+    if (TouchPlatform()) {
+        TouchZoom();
+        return;
+    }
     if (engine::Input::GetMouseButtonDown(0)) clickedMousePosition = engine::Input::mousePosition;
     if (engine::Input::GetMouseButton(0) && target) {
         leavedMousePosition = engine::Input::mousePosition;

@@ -2,11 +2,14 @@
 // The diver scene's orbit-and-zoom camera: a mouse drag orbits round the target (pitch within the
 // limits), the wheel and the zoom buttons change the field of view by one within
 // [minZoomV, maxZoomV] and move the slider with it, the slider sets it directly; frames with the
-// pointer over the overlay are ignored. In guided mode it carries the zoom and orbit steps.
+// pointer over the overlay are ignored. On an Android touch screen a pinch zooms within
+// [ZoomMinBound, ZoomMaxBound] and one finger orbits, and the touch controls' hint shows once per
+// installation. In guided mode it carries the zoom and orbit steps.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 class Button;
@@ -45,6 +48,9 @@ class MouseMovement : public engine::Behaviour {
     void CameraZoomIn();
     void CameraZoomOut();
     void Zoom(float deltaMagnitudeDiff, float speed);
+    void TouchZoom();
+    void Orbit(const engine::Touch& touch);
+    static bool TouchPlatform();
 
     float fieldOfView() const;
     void SetFieldOfView(float fov);

@@ -1,7 +1,6 @@
 #include "experiments/physics/work_energy/ESBController.h"
 
 #include <cmath>
-#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -18,6 +17,7 @@
 #include "experiments/physics/work_energy/InstructionControllerLift.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabHelpers.h"
+#include "experiments/physics/work_energy/LabRandom.h"
 
 namespace Work_Power_And_Energy {
 
@@ -128,8 +128,7 @@ void ESBController::DrawTrip() {
     if (floor.empty()) return;
     int r = tripIndex;
     if (r < 0 || r >= static_cast<int>(floor.size())) {
-        static std::mt19937 rng(std::random_device{}());
-        r = std::uniform_int_distribution<int>(0, static_cast<int>(floor.size()) - 1)(rng);
+        r = LabRandom::Index(static_cast<int>(floor.size()));
     }
     int f = 0, t = 0;
     if (!ReadTrip(floor[r], f, t)) {

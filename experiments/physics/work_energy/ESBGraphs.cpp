@@ -44,6 +44,7 @@ engine::GameObject* ESBPlotter::CreateCircle(engine::Vector2 anchoredPosition) {
     engine::GameObject* go = engine::GameObject::CreateUI("circle");
     if (graphContainer_d) go->transform()->SetParent(graphContainer_d.get(), false);
     auto* img = go->AddComponent<engine::Image>();
+    img->raycastTarget = false;  // drawn points and lines never take a click
     img->sprite = circleSprite;
     img->color = engine::Color::black();
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
@@ -58,6 +59,7 @@ void ESBPlotter::CreateDotConnection(engine::Vector2 dotPositionA, engine::Vecto
     engine::GameObject* go = engine::GameObject::CreateUI("dotConnection");
     if (graphContainer_d) go->transform()->SetParent(graphContainer_d.get(), false);
     auto* img = go->AddComponent<engine::Image>();
+    img->raycastTarget = false;  // drawn points and lines never take a click
     img->color = barColour;
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     engine::Vector2 d = dotPositionB - dotPositionA;

@@ -1,7 +1,6 @@
 #include "experiments/physics/work_energy/HighwayController.h"
 
 #include <cmath>
-#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -25,6 +24,7 @@
 #include "experiments/physics/work_energy/ArrowMove.h"
 #include "experiments/physics/work_energy/CarController.h"
 #include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabRandom.h"
 #include "experiments/physics/work_energy/LiveGraph.h"
 #include "experiments/physics/work_energy/instructionControllerHighway.h"
 
@@ -100,8 +100,7 @@ void HighwayController::Randomspeed() {
     if (Speed.empty()) return;
     int i = speedIndex;
     if (i < 0 || i >= static_cast<int>(Speed.size())) {
-        static std::mt19937 rng(std::random_device{}());
-        i = std::uniform_int_distribution<int>(0, static_cast<int>(Speed.size()) - 1)(rng);
+        i = LabRandom::Index(static_cast<int>(Speed.size()));
     }
     U = Speed[i];
     if (CarController::instance) CarController::instance->TopSpeed = U;

@@ -16,7 +16,11 @@
 namespace Work_Power_And_Energy {
 
 namespace {
-std::string Whole(float v) { return engine::ShortestFloat(engine::Round(v)); }
+// A negated zero reads as zero, not "-0".
+std::string Whole(float v) {
+    float r = engine::Round(v);
+    return engine::ShortestFloat(r == 0 ? 0.f : r);
+}
 void SetAt(std::vector<engine::Ref<engine::Component>>& labels, size_t k, const std::string& text) {
     if (k < labels.size() && labels[k]) kit::SetText(labels[k].get(), text);
 }

@@ -1,14 +1,20 @@
 #include "experiments/physics/work_energy/LabFrame.h"
 
+#include <charconv>
+
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/CameraRigs.h"
 #include "experiments/physics/work_energy/HighwayController.h"
+#include "experiments/physics/work_energy/LabRandom.h"
 
 namespace Work_Power_And_Energy {
 
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
     s.bus = EventManager::kChannel;
-    s.tourSequence = {"Skidding of car", "Elevator in ESB", "Water park"};
+    // The tour walks all four experiments; the quiz's last button leads to the congratulations.
+    s.tourSequence = {"Skidding of car", "Elevator in ESB", "Water park", "Quiz"};
     s.specialHints["Skidding of car"] =
         "Click here to skid a car on several types of roads and understand concepts.";
     s.outdoorExperiments = {"Skidding of car", "Elevator in ESB", "Water park"};
@@ -20,6 +26,16 @@ kit::LabFrameSettings LabSettings() {
     s.cameraSetups["Elevator in ESB"] = {1.f, false, engine::Vector3(-0.79f, -0.16f, 375)};
     s.selfRunExperiments = {"Skidding of car", "Elevator in ESB", "Water park"};
     return s;
+}
+
+void Controller::SeedRandom(const std::string& seed) {
+    std::uint32_t value = 0;
+    auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    if (ec != std::errc() || end != seed.data() + seed.size()) {
+        engine::Log::Error("SeedRandom: '" + seed + "' is not a whole number");
+        return;
+    }
+    LabRandom::Seed(value);
 }
 
 ExperimentObject::ExperimentObject() {
@@ -55,7 +71,14 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
     HighwayController* h = HighwayController::instance.get();
     if (!h || !h->ActiveCamera) return;
     static const engine::Vector3 turns[] = {{0, 180, 0}, {0, -270, 0}, {-70, -270, 0}, {0, -90, 0}};
-    h->ActiveCamera->transform()->SetLocalEulerAngles(turns[static_cast<int>(view)]);
+    // The rig's drag-to-turn starts from the view's own pitch and yaw.
+    static const engine::Vector2 drags[] = {{25, -180}, {22, -270}, {22, -270}, {38, -90}};
+    int v = static_cast<int>(view);
+    h->ActiveCamera->transform()->SetLocalEulerAngles(turns[v]);
+    if (auto* rotate = h->ActiveCamera->GetComponent<CameraRotate>()) {
+        rotate->x = drags[v].x;
+        rotate->y = drags[v].y;
+    }
 }
 
 std::string CameraSwitch::ActiveActivity() const {

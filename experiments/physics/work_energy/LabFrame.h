@@ -19,6 +19,7 @@
 #include "experiments/kit/parts/ShowLabelInstruction.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
+#include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/kit/tabtree/TabTreeRecords.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/physics/work_energy/EventManager.h"
@@ -42,14 +43,23 @@ kit::LabFrameSettings LabSettings();
 class UIManager : public kit::TabbedLabUI {
   public:
     static inline engine::Ref<UIManager> instance;
+    static constexpr char kConfigDirectory[] = "Configs/";
     UIManager() { settings = LabSettings(); }
     void Awake() override { instance = this; }
+    // A tab tree kept as a built-in resource ("labConfig" by custom); this lab's own tree is the
+    // scene's labConfigJson. A missing or malformed resource gives a diagnostic and no tree.
+    static kit::TabTreeResult LoadConfigJson(const std::string& path) {
+        return kit::TabTree::Load(kConfigDirectory, path);
+    }
 };
 
 class Controller : public kit::ActivityController {
   public:
     static inline engine::Ref<Controller> instance;
     Controller() { settings = LabSettings(); }
+    // Seeds the lab's random draws, for a scripted run that must see the same draws each time; the
+    // seed is the whole number the text holds (anything else is refused with a diagnostic).
+    void SeedRandom(const std::string& seed);
     void Awake() override {
         instance = this;
         kit::ActivityController::Awake();

@@ -103,6 +103,7 @@ GameObject* LiveGraph::CreateCircle(Vector2 at) {
     GameObject* go = GameObject::CreateUI("circle");
     go->transform()->SetParent(graphContainer_d.get(), false);
     auto* img = go->AddComponent<engine::Image>();
+    img->raycastTarget = false;  // drawn points and lines never take a click
     img->sprite = circleSprite;
     img->color = engine::Color::black();
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
@@ -119,6 +120,7 @@ void LiveGraph::CreateDotConnection(Vector2 a, Vector2 b) {
     GameObject* go = GameObject::CreateUI("dotConnection");
     go->transform()->SetParent(graphContainer_d.get(), false);
     auto* img = go->AddComponent<engine::Image>();
+    img->raycastTarget = false;  // drawn points and lines never take a click
     img->color = lineColor;
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     Vector2 d = b - a;
@@ -134,6 +136,7 @@ GameObject* LiveGraph::CreateText(Vector2 position, int value) {
     GameObject* go = GameObject::CreateUI("text");
     go->transform()->SetParent(graphContainer_d.get(), false);
     auto* t = go->AddComponent<engine::Text>();
+    t->raycastTarget = false;
     t->font = font;
     t->fontSize = 10;
     t->alignment = engine::TextAnchor::MiddleCenter;

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/physics/work_energy/ArrowMove.h"
+#include "experiments/physics/work_energy/CameraRigs.h"
 #include "experiments/physics/work_energy/CarController.h"
 #include "experiments/physics/work_energy/GraphbuttonSwitch.h"
 #include "experiments/physics/work_energy/HighwayController.h"
@@ -31,7 +32,8 @@ using engine::Class;
 QUILLET_REGISTER(WorkPowerAndEnergy) {
     Class<EventManager, kit::ModuleEventBus>(WPE "EventManager");
     Class<UIManager, kit::TabbedLabUI>(WPE "UIManager");
-    Class<Controller, kit::ActivityController>(WPE "Controller");
+    Class<Controller, kit::ActivityController>(WPE "Controller")
+        .Method("SeedRandom", &Controller::SeedRandom);
     Class<ExperimentObject, kit::StepSequencer>(WPE "ExperimentObject");
     Class<Work_Power_And_Energy::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
         WPE "InteractiveObjectTrigger");
@@ -433,4 +435,21 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Field("m_Thrust", &Example::m_Thrust)
         .Field("m_Rigidbody", &Example::m_Rigidbody);
     Class<Work_Power_And_Energy::Goalpopup, Behaviour>(WPE "Goalpopup");
+
+    // Placeholders the car scene carries; they have no behaviour.
+    Class<VsGraph, Behaviour>(WPE "VsGraph");
+    Class<FrictonGraphController, Behaviour>(WPE "FrictonGraphController");
+    Class<KEGraphController, Behaviour>(WPE "KEGraphController");
+
+    Class<CameraRotate, Behaviour>(WPE "CameraRotate")
+        .Field("x", &CameraRotate::x)
+        .Field("y", &CameraRotate::y)
+        .Field("xSpeed", &CameraRotate::xSpeed)
+        .Field("ySpeed", &CameraRotate::ySpeed)
+        .Field("click", &CameraRotate::click);
+    Class<cameraMoov, Behaviour>(WPE "cameraMoov")
+        .Field("target", &cameraMoov::target)
+        .Field("camera1", &cameraMoov::camera1);
+    Class<Work_Power_And_Energy::CameraFollow, Behaviour>(WPE "CameraFollow")
+        .Field("targetTransform", &Work_Power_And_Energy::CameraFollow::targetTransform);
 }

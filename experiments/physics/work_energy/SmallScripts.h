@@ -58,4 +58,9 @@ class Example : public engine::Behaviour {
 
 class Goalpopup : public engine::Behaviour {};
 
+// Empty components of the car scene's graphs.
+class VsGraph : public engine::Behaviour {};
+class FrictonGraphController : public engine::Behaviour {};
+class KEGraphController : public engine::Behaviour {};
+
 }  // namespace Work_Power_And_Energy

@@ -24,8 +24,11 @@ void SpeedoMeter::Start() {
 }
 
 void SpeedoMeter::Update() {
-    speed = target ? target->speed() * 3.6f : 0.f;
     CarController* car = CarController::instance.get();
+    // A stopped car is held in place each frame while the physics step still nudges its body; the
+    // dial shows it at rest, not the nudge.
+    bool held = car && car->isStop && target && target->gameObject() == car->gameObject();
+    speed = target && !held ? target->speed() * 3.6f : 0.f;
     if (car && car->braked && speed < 5 && !doonce) {
         doonce = true;
         kit::SetFloatField(car->audioSource.get(), "volume", 0);

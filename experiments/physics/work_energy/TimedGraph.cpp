@@ -27,6 +27,7 @@ engine::GameObject* TimedGraph::CreateCircle(engine::Vector2 anchoredPosition) {
     engine::GameObject* go = engine::GameObject::CreateUI("circle");
     if (graphContainer_d) go->transform()->SetParent(graphContainer_d.get(), false);
     auto* img = go->AddComponent<engine::Image>();
+    img->raycastTarget = false;  // drawn points and lines never take a click
     img->sprite = circleSprite;
     img->color = circleSpriteColor;
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
@@ -41,6 +42,7 @@ engine::GameObject* TimedGraph::CreateDotConnection(engine::Vector2 a, engine::V
     engine::GameObject* go = engine::GameObject::CreateUI("dotConnection");
     if (graphContainer_d) go->transform()->SetParent(graphContainer_d.get(), false);
     auto* img = go->AddComponent<engine::Image>();
+    img->raycastTarget = false;  // drawn points and lines never take a click
     img->color = engine::Color(0, 1, 0, 1);
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     engine::Vector2 d = b - a;

@@ -1,7 +1,6 @@
 #include "experiments/physics/work_energy/WaterparkController.h"
 
 #include <cmath>
-#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -22,6 +21,7 @@
 #include "experiments/physics/work_energy/InstructionControllerWaterpark.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabHelpers.h"
+#include "experiments/physics/work_energy/LabRandom.h"
 #include "experiments/physics/work_energy/TimedGraph.h"
 
 namespace Work_Power_And_Energy {
@@ -105,8 +105,7 @@ void WaterparkController::Start() {
         if (i < Sliderbuttons.size()) Clickable(Sliderbuttons[i], false);
     ShowAt(AllSliders, 0, false);
     if (vofMoter <= 0) {
-        static std::mt19937 rng(std::random_device{}());
-        vofMoter = std::uniform_real_distribution<float>(1, 5)(rng);
+        vofMoter = LabRandom::Range(1, 5);
     }
     Invoke("firstguideoff", 6);
 }

@@ -1,0 +1,155 @@
+#include "engine/window/Legibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::window {
+
+namespace {
+
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Empty(Rect r) { return r.width < 1.f || r.height < 1.f; }
+
+bool Inside(Rect inner, Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Lies under a plain opaque graphic drawn after it.
+bool Covered(Rect box, size_t order, const FrameRecord& record) {
+    for (const DrawnCover& c : record.covers)
+        if (c.order > order && Inside(box, Intersect(c.box, c.clip))) return true;
+    return false;
+}
+
+// Half a pixel of slack: boxes of laid-out elements land on fractions of a pixel.
+bool PartlyOutside(Rect box, Rect window) {
+    return box.x < window.x - 0.5f || box.y < window.y - 0.5f ||
+           box.x + box.width > window.x + window.width + 0.5f ||
+           box.y + box.height > window.y + window.height + 0.5f;
+}
+
+std::string Ratio(float r) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f:1", r);
+    return buf;
+}
+
+// The contrast most of the text's background gives (four in five of the points behind it do at
+// least as well), so one stray pixel of a neighbour neither fails nor passes a text.
+float TextContrast(const DrawnText& t, Rect seen, const Texture2D& behind) {
+    std::vector<float> ratios;
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i)
+        for (int j = 0; j < steps; ++j) {
+            int x = static_cast<int>(seen.x + seen.width * (static_cast<float>(i) + 0.5f) / steps);
+            int y = static_cast<int>(seen.y + seen.height * (static_cast<float>(j) + 0.5f) / steps);
+            auto p = behind.GetPixel(x, y);
+            Color bg(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1.f);
+            float a = std::clamp(t.color.a, 0.f, 1.f);
+            Color fg(t.color.r * a + bg.r * (1 - a), t.color.g * a + bg.g * (1 - a),
+                     t.color.b * a + bg.b * (1 - a), 1.f);
+            ratios.push_back(ContrastRatio(fg, bg));
+        }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 5];
+}
+
+GameObject* ControlOf(GameObject* go) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (auto* s = t->gameObject()->GetComponent<Selectable>(); s && s->isActiveAndEnabled())
+            return t->gameObject();
+    return nullptr;
+}
+
+// A click at the point reaches both: going down from the topmost element, each of the two is met
+// before anything that is part of neither control stops the click.
+bool BothTakeClickAt(Vector2 p, GameObject* a, GameObject* b, const HitsAt& hitsAt) {
+    bool seenA = false, seenB = false;
+    for (GameObject* hit : hitsAt(p)) {
+        GameObject* owner = ControlOf(hit);
+        if (!owner) break;
+        seenA |= owner == a;
+        seenB |= owner == b;
+        if (owner != a && owner != b) break;
+    }
+    return seenA && seenB;
+}
+
+}  // namespace
+
+float ContrastRatio(Color a, Color b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Texture2D& behind,
+                                            const HitsAt& hitsAt) {
+    std::vector<std::string> problems;
+    std::set<std::string> reported;
+    auto report = [&](const std::string& key, std::string line) {
+        if (reported.insert(key).second) problems.push_back(std::move(line));
+    };
+    const Rect window{0, 0, static_cast<float>(behind.width), static_cast<float>(behind.height)};
+
+    for (const DrawnText& t : record.texts) {
+        Rect seen = Intersect(t.box, t.clip);
+        if (Empty(seen) || Covered(seen, t.order, record)) continue;
+        const std::string name = "text \"" + t.text + "\" (" + t.path + ")";
+        if (PartlyOutside(seen, window)) report("out " + t.path, name + " lies partly outside the window");
+        Rect onScreen = Intersect(seen, window);
+        if (Empty(onScreen)) continue;
+        float ratio = TextContrast(t, onScreen, behind);
+        if (ratio < kLeastContrast)
+            report("contrast " + t.path, name + " has a contrast of " + Ratio(ratio) +
+                                             " with what is drawn behind it (at least " +
+                                             Ratio(kLeastContrast) + " is needed)");
+    }
+
+    struct Seen {
+        const DrawnControl* control;
+        Rect box;
+    };
+    std::vector<Seen> controls;
+    for (const DrawnControl& c : record.controls) {
+        Rect seen = Intersect(c.box, c.clip);
+        if (Empty(seen) || Covered(seen, c.order, record)) continue;
+        if (PartlyOutside(seen, window))
+            report("out " + c.path, "control " + c.path + " lies partly outside the window");
+        if (c.interactable) controls.push_back({&c, seen});
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            Rect both = Intersect(Intersect(controls[i].box, controls[j].box), window);
+            if (Empty(both)) continue;
+            const int steps = 5;
+            bool clash = false;
+            for (int x = 0; x < steps && !clash; ++x)
+                for (int y = 0; y < steps && !clash; ++y)
+                    clash = BothTakeClickAt({both.x + both.width * (static_cast<float>(x) + 0.5f) / steps,
+                                             both.y + both.height * (static_cast<float>(y) + 0.5f) / steps},
+                                            controls[i].control->object, controls[j].control->object, hitsAt);
+            if (clash)
+                report("clash " + controls[i].control->path + " " + controls[j].control->path,
+                       "controls " + controls[i].control->path + " and " + controls[j].control->path +
+                           " overlap: a click there could reach both");
+        }
+    return problems;
+}
+
+}  // namespace engine::window

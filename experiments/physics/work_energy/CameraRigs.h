@@ -1,0 +1,39 @@
+#pragma once
+// The lab's smaller camera pieces: a drag-to-turn rig (the car's camera rig), a camera that keeps
+// the depth of the active one among several, and a follow camera.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace Work_Power_And_Energy {
+
+// While the primary button is held the pointer turns the rig: pitch within [0, 90], yaw free or,
+// with `click`, within [-20, 90]; the rig's pitch itself is the camera switch's `x`.
+class CameraRotate : public engine::Behaviour {
+  public:
+    float x = 0, y = 0;
+    float xSpeed = 0, ySpeed = 0;
+    engine::Quaternion rotation;
+    bool click = false;
+    void Update() override;
+};
+
+// Keeps this object's local z at that of the last active camera of `target`.
+class cameraMoov : public engine::Behaviour {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> target;
+    engine::Ref<engine::GameObject> camera1;
+    void Update() override;
+};
+
+// Follows its target 5 units above, keeping its own depth.
+class CameraFollow : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Transform> targetTransform;
+    engine::Vector3 tempVec3;
+    void LateUpdate() override;
+};
+
+}  // namespace Work_Power_And_Energy

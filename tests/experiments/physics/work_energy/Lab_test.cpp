@@ -1,0 +1,223 @@
+// The whole work, energy and power lab, headless at a fixed step: its four experiments on their
+// benches under the activity controller, the random draws, the road, and what the student meets
+// in the car and quiz experiments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiTestDriver.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/work_energy/CarController.h"
+#include "experiments/physics/work_energy/ESBController.h"
+#include "experiments/physics/work_energy/HighwayController.h"
+#include "experiments/physics/work_energy/LabFrame.h"
+#include "experiments/physics/work_energy/LabRandom.h"
+#include "experiments/physics/work_energy/QuizController.h"
+#include "experiments/physics/work_energy/SkidArithmetic.h"
+#include "experiments/physics/work_energy/WaterparkController.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Work_Power_And_Energy;
+
+const std::string kLab =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WorkPowerAndEnergy.json";
+const std::string kCar = "Controller/Skidding of car/HighwayApparatus(Clone)/";
+const std::string kCarUi = kCar + "CarCanvas/";
+
+GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
+std::string TextOf(const std::string& path) {
+    GameObject* go = Obj(path);
+    return go ? kit::GetText(kit::FindTextComponent(go)) : std::string("<missing " + path + ">");
+}
+
+struct WholeLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        LabRandom::Seed(11);
+        auto r = world.LoadSceneFile(kLab);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    // A click where the student would click: fails when the element is hidden or covered.
+    void Click(const std::string& path) {
+        GameObject* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << path << " is covered";
+    }
+    void Type(const std::string& path, const std::string& text) {
+        GameObject* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(engine::UiTestDriver::TypeInto(go->GetComponent<engine::InputField>(), text)) << path;
+        world.Step();
+    }
+    void Start(const std::string& experiment) {
+        Click("Canvas/TabBar/" + experiment);
+        world.Step();
+    }
+};
+
+TEST_F(WholeLab, EveryExperimentHasItsApparatusOnItsBench) {
+    struct Case {
+        const char* experiment;
+        const char* apparatus;
+    };
+    for (const Case& c : {Case{"Skidding of car", "HighwayApparatus(Clone)/CarCanvas/SubmitButton"},
+                          Case{"Elevator in ESB", "ElevatorApparatus(Clone)/ElevatorCanvas/SubmitButton"},
+                          Case{"Water park", "WaterParkApparatus(Clone)/WaterParkCanvas/PowerSubmit"},
+                          Case{"Quiz", "QuizApparatus(Clone)/QuizCanvas/QuizSubmit"}}) {
+        SCOPED_TRACE(c.experiment);
+        Start(c.experiment);
+        EXPECT_NE(Obj(std::string("Controller/") + c.experiment + "/" + c.apparatus), nullptr);
+        // Exactly one experiment runs.
+        int running = 0;
+        for (auto& a : Controller::instance->activities) running += a && a->activeSelf();
+        EXPECT_EQ(running, 1);
+        EXPECT_FALSE(
+            Obj(std::string("Canvas/TabBar/") + c.experiment)->GetComponent<engine::Button>()->interactable);
+    }
+}
+
+TEST_F(WholeLab, ANewElevatorTripStartsAFreshApparatusWithANewDraw) {
+    Start("Elevator in ESB");
+    const std::string ui = "Controller/Elevator in ESB/ElevatorApparatus(Clone)/ElevatorCanvas/";
+    GameObject* first = Obj("Controller/Elevator in ESB/ElevatorApparatus(Clone)");
+    ASSERT_NE(first, nullptr);
+    Type(ui + "PowerAnswer", "12345");
+    std::set<std::string> trips;
+    for (int i = 0; i < 12; ++i) {
+        trips.insert(TextOf(ui + "Readings/FromFloor") + "-" + TextOf(ui + "Readings/ToFloor"));
+        Click(ui + "NewTripButton");
+        world.Step();
+    }
+    GameObject* now = Obj("Controller/Elevator in ESB/ElevatorApparatus(Clone)");
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, first);
+    // The answer typed for the old trip went with it; the trips are drawn, not fixed.
+    EXPECT_EQ(now->transform()
+                  ->Find("ElevatorCanvas/PowerAnswer")
+                  ->gameObject()
+                  ->GetComponent<engine::InputField>()
+                  ->text(),
+              "");
+    EXPECT_GT(trips.size(), 1u);
+}
+
+TEST_F(WholeLab, TheRandomDrawsRepeatUnderOneSeedAndVary) {
+    std::set<float> speeds, motors;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        auto draw = [&] {
+            LabRandom::Seed(seed);
+            Start("Water park");
+            float v = WaterparkController::instance->vofMoter;
+            Start("Skidding of car");
+            return std::make_pair(HighwayController::instance->U, v);
+        };
+        auto [u, v] = draw();
+        EXPECT_GE(v, 1);
+        EXPECT_LT(v, 5);
+        speeds.insert(u);
+        motors.insert(v);
+        // The same seed draws the same again.
+        EXPECT_EQ(draw(), std::make_pair(u, v));
+    }
+    EXPECT_GT(speeds.size(), 2u);
+    EXPECT_GT(motors.size(), 2u);
+}
+
+TEST_F(WholeLab, TheRoadHoldsEveryAnswerTheCarMayBeGiven) {
+    Start("Skidding of car");
+    auto* h = HighwayController::instance.get();
+    world.RunFor(0.2f);
+    // The car stands before the longest accepted answer (2999 m), and the road goes on past the
+    // line for the longest overshoot (the longest stopping distance less the shortest answer).
+    EXPECT_GT(h->DisBetCarAndlag, SkidArithmetic::kMaxAnswer + 50);
+    float longest = 0;
+    for (float u : h->Speed)
+        for (float mu : {0.7f, 0.3f, 0.15f, 0.6f, 0.4f, 0.5f})
+            longest = std::max(longest, SkidArithmetic::StoppingDistance(u, mu, h->g));
+    EXPECT_EQ(longest, 2133);
+    GameObject* road = Obj(kCar + "Road");
+    ASSERT_NE(road, nullptr);
+    auto* box = road->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    float farEnd = road->transform()->localPosition.z - box->size.z / 2;
+    EXPECT_GT(h->stopLineZ - (longest - SkidArithmetic::kMinAnswer) / h->metresPerUnit, farEnd);
+}
+
+TEST_F(WholeLab, ThePartsOfTheCarExperimentTheStudentReads) {
+    Start("Skidding of car");
+    auto* h = HighwayController::instance.get();
+    // "29.5" in the whole-number field stays as typed and is refused, not read as 295.
+    Type(kCarUi + "AnswerField", "29.5");
+    EXPECT_EQ(Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->text(), "29.5");
+    Click(kCarUi + "SubmitButton");
+    EXPECT_FALSE(CarController::instance->Submit);
+    EXPECT_TRUE(Obj(kCarUi + "GoalPanel") != nullptr);
+    // A right answer: the car brakes at it and stops on the line; the dial then reads 0.
+    Obj(kCarUi + "GoalPanel")->SetActive(false);
+    Obj(kCarUi + "AnswerField")->GetComponent<engine::InputField>()->set_text("");
+    Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S));
+    Click(kCarUi + "SubmitButton");
+    ASSERT_TRUE(CarController::instance->Submit);
+    ASSERT_TRUE(world.RunUntil([] { return CarController::instance->isStop; }, 400, 1.f / 30.f));
+    world.RunFor(1);
+    EXPECT_NEAR(CarController::instance->transform()->localPosition.z, h->stopLineZ, 0.01f);
+    EXPECT_EQ(TextOf(kCarUi + "Speedometer/SpeedoLabel"), "0 km/h");
+    // The force graph's first label is zero, not "-0".
+    ASSERT_FALSE(h->Frictionv_textvalues.empty());
+    EXPECT_EQ(kit::GetText(h->Frictionv_textvalues[0].get()), "0");
+}
+
+TEST_F(WholeLab, TheQuizEndsOnlyAfterItsFourthQuestion) {
+    Start("Quiz");
+    const std::string ui = "Controller/Quiz/QuizApparatus(Clone)/QuizCanvas/";
+    auto* done = Obj(ui + "QuizDone")->GetComponent<engine::Button>();
+    world.Step();
+    EXPECT_FALSE(done->interactable);
+    for (int q = 1; q <= 4; ++q) {
+        SCOPED_TRACE(q);
+        // Each answer in its own slot, then submit.
+        for (const char* mode : {"Radiation", "Convection", "Conduction"}) {
+            Click(ui + mode);
+            Click(ui + "Quiz" + std::to_string(q) + "/" + mode + "FillArea");
+        }
+        world.Step();
+        Click(ui + "QuizSubmit");
+        world.Step();
+        EXPECT_EQ(TextOf(ui + "AnswerPanel/AnswerPanelText"), "That's Correct!");
+        if (q < 4) {
+            EXPECT_FALSE(done->interactable);
+            Click(ui + "QuizNext");
+            world.Step();
+        }
+    }
+    EXPECT_TRUE(done->interactable);
+}
+
+}  // namespace
+
+namespace {
+TEST_F(WholeLab, ScriptedRunsSeedTheDrawsByName) {
+    GameObject::Find("Controller")->SendMessage("SeedRandom", engine::Arg(std::string("5")));
+    Start("Skidding of car");
+    float u = HighwayController::instance->U;
+    Start("Quiz");
+    GameObject::Find("Controller")->SendMessage("SeedRandom", engine::Arg(std::string("5")));
+    Start("Skidding of car");
+    EXPECT_EQ(HighwayController::instance->U, u);
+}
+}  // namespace

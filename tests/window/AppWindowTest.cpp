@@ -1,0 +1,133 @@
+// The app's first scene in a window, against the development server, as a student uses it: each
+// screen legible at the window sizes students have, the download seen while it runs, and the way
+// back from a download that has not finished.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Legible.h"
+#include "XvfbDisplay.h"
+#include "engine/net/Picture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiTestDriver.h"
+#include "tests/shell/AppScene.h"
+#include "tests/shell/ShellServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shelltest::AppScene;
+
+constexpr const char* kCatalogue = "MainScreen/UICanvas/ViewContent/";
+constexpr const char* kList = "PhysicsScreen/UICanvas/ViewContent/";
+
+struct Size {
+    int width, height;
+};
+
+class AppWindow : public shelltest::ShellServerTest, public ::testing::WithParamInterface<Size> {
+  protected:
+    void SetUp() override {
+        if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+        std::string error;
+        ASSERT_TRUE(quillet_test::XvfbDisplay::OpenWindow(error, GetParam().width, GetParam().height))
+            << error;
+        ShellServerTest::SetUp();
+        shelltest::FreshProcess();
+        auto s = Settings();
+        s.serverRoots = {Http("/api/"), Http("/api/"), Http("/api/")};
+        engine::BuildSettings::Apply(s);
+    }
+    void TearDown() override {
+        shelltest::FreshProcess();
+        ShellServerTest::TearDown();
+    }
+
+    static bool Click(const std::string& path) {
+        auto* go = AppScene::Obj(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go && engine::UiTestDriver::ClickUI(go);
+    }
+    static void Shot(const std::string& name) {
+        auto shot = engine::window::Capture();
+        ASSERT_NE(shot, nullptr);
+        const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+        engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / ("window-test-app-" + name + "-" + size + ".png"),
+                                engine::Picture::EncodePng(*shot));
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+
+    // Signs in as the demo student and opens the physics subject's experiment list, looking at
+    // each screen on the way.
+    void ToTheExperimentList(AppScene& app) {
+        ASSERT_NE(engine::window::Attach(app.world.player()), nullptr);
+        ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+        AppScene::Type(AppScene::kSchoolField, "Demo School");
+        AppScene::Type(AppScene::kUserField, "student one");
+        app.Settle();
+        EXPECT_TRUE(quillet_test::Legible("the sign-in screen"));
+        Shot("sign-in");
+        ASSERT_TRUE(Click(AppScene::kSignIn));
+        ASSERT_TRUE(app.RunUntil(
+            [] { return AppScene::Obj(std::string(kCatalogue) + "ScrollView/Viewport/Content/9-Physics"); }));
+        app.Settle(1);
+        EXPECT_TRUE(quillet_test::Legible("the catalogue"));
+        Shot("catalogue");
+        ASSERT_TRUE(Click(std::string(kCatalogue) + "ScrollView/Viewport/Content/9-Physics"));
+        ASSERT_TRUE(app.RunUntilShown("PhysicsScreen"));
+        app.Settle(1);
+        EXPECT_TRUE(quillet_test::Legible("the experiment list"));
+        Shot("experiment-list");
+    }
+};
+
+TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
+    AppScene app;
+    ToTheExperimentList(app);
+    // The bundle (under 10 kB) paced at 2 kB a second: a download of about five seconds.
+    SetFault("work-energy-and-power\\.bundle$=slow:2048");
+    ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
+    const std::string percent = std::string(kList) + "LoadingBar/Percent";
+    // Well under way, as the student sees it: the bar and its percentage over the list.
+    ASSERT_TRUE(app.RunUntil(
+        [&] { return AppScene::Visible(percent) && std::atoi(AppScene::TextOf(percent).c_str()) >= 30; }, 10))
+        << AppScene::TextOf(percent);
+    EXPECT_TRUE(quillet_test::Legible("the download"));
+    Shot("download");
+    EXPECT_EQ(Scene(), "UI");
+
+    // Back, clicked twice where it stands (a double click): the first goes back to the subjects,
+    // the second finds no control there that signs the student out.
+    const std::string back = std::string(kList) + "BackButton";
+    const engine::Vector2 at = engine::RectTransformUtility::ScreenCenter(AppScene::Obj(back)->transform());
+    ASSERT_TRUE(Click(back));
+    app.Settle(0.05);
+    EXPECT_EQ(AppScene::ShownScreen(), "MainScreen");
+    if (auto* under = engine::UiTestDriver::HitAt(at)) engine::UiTestDriver::ClickUI(under);
+    // Longer than the rest of the download would have taken.
+    app.Settle(5);
+    EXPECT_EQ(Scene(), "UI") << "the lab opened after Back";
+    EXPECT_EQ(AppScene::ShownScreen(), "MainScreen");
+    EXPECT_FALSE(AppScene::Visible(std::string(kList) + "LoadingBar"));
+    EXPECT_TRUE(quillet_test::Legible("the catalogue after Back"));
+
+    // The list works again: the experiment downloads and opens.
+    SetFault("");
+    ASSERT_TRUE(Click(std::string(kCatalogue) + "ScrollView/Viewport/Content/9-Physics"));
+    ASSERT_TRUE(app.RunUntilShown("PhysicsScreen"));
+    app.Settle(0.3);
+    ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
+    EXPECT_TRUE(app.RunUntil([] { return Scene() != "UI"; }, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AppWindow,
+                         ::testing::Values(Size{1920, 1080}, Size{1366, 768}, Size{1024, 768}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
