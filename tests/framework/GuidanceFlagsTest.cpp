@@ -462,4 +462,19 @@ TEST_F(SceneFedSteps, ButtonAndSliderListenersReportTheirFixedStep) {
     EXPECT_TRUE(HintShows("S3"));
 }
 
+TEST(SceneFedStepsAlone, WithoutAnEngineTheHandOverOnlyWritesItsLines) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(
+        world
+            .LoadSceneText("{'objects': [{'id': 1, 'name': 'Steps', 'components': [{'type': "
+                           "'HighligtingObjectsData', 'highlightingData_List': [{'objectName': 'A'}]}]}]}")
+            .ok);
+    world.RunFor(1.2f);
+    EXPECT_TRUE(world.log().Contains("highing object 4"));
+    EXPECT_TRUE(world.log().Contains("ContextualHelpSystem.instance : "));
+    EXPECT_EQ(Obj("Steps")->GetComponent<framework::HighligtingObjectsData>()->highlightingData_List[0].name,
+              "")
+        << "nothing was handed over, so nothing was named";
+}
+
 }  // namespace
