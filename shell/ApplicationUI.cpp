@@ -183,8 +183,8 @@ void ApplicationUI::IsInternetAvailable(bool status) {
         internetAvailable = true;
         const std::string school = form && form->schoolName ? form->schoolName->text : "";
         const std::string user = form && form->userName ? form->userName->text : "";
-        StoreLoginValues(school, engine::SystemInfo::deviceUniqueIdentifier(), user);
-        CheckSchoolAndMacValidation(Prefs::GetString("unique_id"), Prefs::GetString("userName"));
+        // Stored only once the sign-in has succeeded: a refused one must not replace a good login.
+        CheckSchoolAndMacValidation(school, user);
         return;
     }
     ChangeTo(form);
@@ -231,10 +231,13 @@ void ApplicationUI::CheckSchoolAndMacValidation(const std::string& uid, const st
         Refuse(validationFailedMessage);
         return;
     }
-    Prefs::SetInt("IsSchool", school->IsSchool ? 1 : 0);
-    Prefs::SetInt("loginStatus", 1);
+    // The catalogue first: it keeps the last good one of this same user when the fetch fails,
+    // which it tells by the login stored so far.
     auto* catalogue = MainScreen::instance.get();
     if (catalogue) catalogue->SubjectDataToFile(uid, device, userName);
+    StoreLoginValues(uid, device, userName);
+    Prefs::SetInt("IsSchool", school->IsSchool ? 1 : 0);
+    Prefs::SetInt("loginStatus", 1);
     if (auto* form = SchoolSelectionScreen::instance.get()) SetActive(form->validatingRequestPage, false);
     ChangeTo(catalogue);
 }
@@ -254,9 +257,8 @@ void ApplicationUI::VerificationWithCredentials(const std::string& token) {
     std::string error;
     auto user = Authentication::FromJson(reply, error);
     if (user) {
-        Prefs::SetString("unique_id", user->UID);
-        Prefs::SetString("userName", user->UserName);
-        CheckSchoolAndMacValidation(Prefs::GetString("unique_id"), Prefs::GetString("userName"));
+        // The link's user is stored by the sign-in, once it has succeeded.
+        CheckSchoolAndMacValidation(user->UID, user->UserName);
         return;
     }
     engine::Log::Warning("deep-link sign-in refused: " + error);

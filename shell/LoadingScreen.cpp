@@ -131,11 +131,20 @@ engine::Routine LoadingScreen::GetVersionCodeCall(std::function<void(bool)> vers
     localVersion = engine::Application::version();
     const auto local = DottedVersion::Parse(localVersion);
     bool supported = false;
+    bool anyVersion = false;
     // Every build compares all three supported versions; a build that compared none would refuse
     // every start.
     for (const std::string* v : {&config->AndroidVersion, &config->WindowsVersion, &config->MACVersion}) {
         const auto server = DottedVersion::Parse(*v);
+        anyVersion = anyVersion || server.has_value();
         if (local && server && *local == *server) supported = true;
+    }
+    // A configuration that names no supported version is the server's fault, not the app's: the
+    // student is not told to reinstall, and the retry asks again.
+    if (!anyVersion) {
+        engine::Debug::LogError("configuration reply names no supported version");
+        ShowError(kNoInternet);
+        co_return;
     }
     if (!local) engine::Debug::LogError("the app's version \"" + localVersion + "\" is not a dotted version");
     if (versionCheck) versionCheck(supported);

@@ -261,6 +261,16 @@ void MainScreen::SubjectDataToFile(const std::string& schoolName, const std::str
             "BoardSubject/GetBoardSubjectsBySchoolUser",
             {{"schoolName", schoolName}, {"MACAddress", macAddress}, {"userName", userName}}));
     const std::string path = DATA_PATH.empty() ? CatalogueFiles::DataPath() : DATA_PATH;
+    // A fetch that brought no catalogue (no reply, an error status, a reply that is no catalogue)
+    // keeps the last good one of the same user: a stored-login start on a bad day still shows it.
+    if (SubjectCatalogue::Parse(reply).kind == SubjectCatalogue::Kind::NoDocument &&
+        Prefs::GetString("unique_id") == schoolName && Prefs::GetString("userName") == userName) {
+        const auto old = engine::ReadFile(path);
+        if (old && SubjectCatalogue::Parse(*old).kind != SubjectCatalogue::Kind::NoDocument) {
+            engine::Log::Warning("no catalogue came; the last one of this user is kept");
+            return;
+        }
+    }
     if (!engine::WriteFileAtomic(path, reply))
         engine::Debug::LogError("the local data file could not be written");
 }

@@ -271,11 +271,12 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
     uwr.reset();
     if (request->result() != engine::ContentBundleRequest::Result::Success || !request->error().empty() ||
         !request->bundle()) {
+        // The student gets a short reason; the full error (it may name cache files) goes to the log.
         const std::string reason =
-            stalled ? "nothing received for " + std::to_string(watch.seconds()) + " s" : request->error();
+            stalled ? "nothing received for " + std::to_string(watch.seconds()) + " s" : request->reason();
         const std::string message =
             "Download Failed with " + std::to_string(request->responseCode()) + ", reason: " + reason;
-        engine::Log::Error(message);
+        engine::Log::Error(message + " (" + engine::Redaction::Apply(request->error()) + ")");
         if (downloadFailedGO) {
             downloadFailedGO->SetActive(true);
             if (downloadFailedGO->transform()->childCount() > 0)

@@ -1,11 +1,13 @@
 #pragma once
-// The legacy clip player: clips by name, one playing at a time. Enabling it plays its default clip
-// when playAutomatically is set.
+// The legacy clip player: clips by name, one playing at a time, its curves set on the object and
+// those below it (a clip that plays once holds its last pose). CrossFade blends into another clip.
+// Enabling it plays its default clip when playAutomatically is set.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/CurveSampler.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -39,6 +41,8 @@ class Animation : public Behaviour {
     // already playing goes on.
     bool Play();
     bool Play(const std::string& name);
+    // Fades the playing clip out and the named one in over fadeLength seconds (0: Play).
+    bool CrossFade(const std::string& name, float fadeLength = 0.3f);
     void Stop();
     void Stop(const std::string& name);
     void Rewind();
@@ -60,7 +64,13 @@ class Animation : public Behaviour {
 
   private:
     void EnsureStates();
+    int IndexOf(const std::string& name) const;
+    void SampleCurves(float currentTime);
     std::vector<AnimationState> states_;
+    int current_ = -1;  // the clip last played, whose curves are set
+    int fadingOut_ = -1;
+    float fadeElapsed_ = 0, fadeLength_ = 0;
+    detail::FadeStart fadeStart_;
     bool registered_ = false;
     bool statesBuilt_ = false;
 };

@@ -65,14 +65,24 @@ void AnimationClip::AddEvent(const AnimationEvent& e) {
     events.insert(pos, e);
 }
 
+void AnimationClip::SetCurves(std::vector<AnimationCurve> list) {
+    curves = std::move(list);
+    if (!lengthGiven_ && LastKeyTime(curves) > 0) length = LastKeyTime(curves);
+}
+
 namespace detail {
 
 void FireClipEvents(const AnimationClip& clip, GameObject* receiver, float from, float to,
                     bool inclusiveStart, const std::function<bool()>& stillValid) {
+    FireClipEvents(clip, clip.isLooping, receiver, from, to, inclusiveStart, stillValid);
+}
+
+void FireClipEvents(const AnimationClip& clip, bool looping, GameObject* receiver, float from, float to,
+                    bool inclusiveStart, const std::function<bool()>& stillValid) {
     if (clip.events.empty() || !receiver || to < from) return;
     Ref<GameObject> go(receiver);
     const float len = clip.length;
-    const bool loop = clip.isLooping && len > 0;
+    const bool loop = looping && len > 0;
     // Occurrences in time order: pass by pass, event by event.
     int firstPass = loop ? static_cast<int>(std::floor(from / len)) : 0;
     int lastPass = loop ? static_cast<int>(std::floor(to / len)) : 0;

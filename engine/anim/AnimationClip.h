@@ -1,10 +1,11 @@
 #pragma once
-// A clip as the headless player knows it: a name, a length in seconds, whether it loops, and the
-// events that call a method by name on the animated object's components at set clip times.
+// A clip: a name, a length in seconds, whether it loops, the events that call a method by name on
+// the animated object's components at set clip times, and the curves that set its properties.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Codec.h"
@@ -50,8 +51,23 @@ class AnimationClip : public Asset {
     bool isLooping = false;
     float frameRate = 60;
     std::vector<AnimationEvent> events;
+    std::vector<AnimationCurve> curves;
 
     void AddEvent(const AnimationEvent& e);
+    // Scene data: a clip with curves and no length of its own lasts until its last key.
+    float GetLength() const { return length; }
+    void SetLength(float seconds) {
+        length = seconds;
+        lengthGiven_ = true;
+    }
+    std::vector<AnimationCurve> GetCurves() const { return curves; }
+    void SetCurves(std::vector<AnimationCurve> list);
+
+    // Curves already reported as finding nothing to drive, so each is told once.
+    mutable std::vector<std::string> reportedCurves;
+
+  private:
+    bool lengthGiven_ = false;
 };
 
 namespace detail {
@@ -59,6 +75,9 @@ namespace detail {
 // their events every pass); inclusiveStart also takes events at exactly `from` (a fresh start).
 // Stops early when `stillValid` turns false (an event replayed or destroyed the player).
 void FireClipEvents(const AnimationClip& clip, GameObject* receiver, float from, float to,
+                    bool inclusiveStart, const std::function<bool()>& stillValid);
+// The same with the clip's looping given by its player.
+void FireClipEvents(const AnimationClip& clip, bool looping, GameObject* receiver, float from, float to,
                     bool inclusiveStart, const std::function<bool()>& stillValid);
 }  // namespace detail
 

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
@@ -66,7 +67,35 @@ void Animator::Enter(int layer, int state, float time) const {
     ls.state = state;
     ls.time = std::max(0.f, time);
     ls.fresh = true;
+    ls.next = -1;
     ++ls.generation;
+}
+
+void Animator::BeginTransition(int layer, int state, float time, float seconds) {
+    LayerState& ls = layers_[layer];
+    if (seconds <= 0 || ls.state < 0) return Enter(layer, state, time);
+    ls.next = state;
+    ls.nextTime = std::max(0.f, time);
+    ls.nextFresh = true;
+    ls.fadeElapsed = 0;
+    ls.fadeDuration = seconds;
+    ls.fadeStart.Clear();
+    ++ls.generation;
+}
+
+bool Animator::FindState(const std::string& stateName, int layer, int& foundLayer, int& foundState) const {
+    auto& layers = runtimeAnimatorController->layers;
+    for (int l = 0; l < static_cast<int>(layers.size()); ++l) {
+        if (layer >= 0 && l != layer) continue;
+        auto& states = layers[l].states;
+        for (int s = 0; s < static_cast<int>(states.size()); ++s) {
+            if (states[s].name != stateName && layers[l].name + "." + states[s].name != stateName) continue;
+            foundLayer = l;
+            foundState = s;
+            return true;
+        }
+    }
+    return false;
 }
 
 const AnimatorState* Animator::StateOf(int layer) const {
@@ -87,21 +116,21 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
                      "'");
         return;
     }
-    auto& layers = runtimeAnimatorController->layers;
-    for (int l = 0; l < static_cast<int>(layers.size()); ++l) {
-        if (layer >= 0 && l != layer) continue;
-        auto& states = layers[l].states;
-        for (int s = 0; s < static_cast<int>(states.size()); ++s) {
-            if (states[s].name != stateName && layers[l].name + "." + states[s].name != stateName) continue;
-            if (normalizedTime == kKeepTime) {
-                if (layers_[l].state != s) Enter(l, s, 0);
-            } else {
-                Enter(l, s, normalizedTime * ClipLength(states[s]));
-            }
-            return;
-        }
+    int l = -1, s = -1;
+    if (!FindState(stateName, layer, l, s)) {
+        Log::Warning("Animator on '" + gameObject()->name + "': state '" + stateName +
+                     "' could not be found");
+        return;
     }
-    Log::Warning("Animator on '" + gameObject()->name + "': state '" + stateName + "' could not be found");
+    LayerState& ls = layers_[l];
+    if (normalizedTime != kKeepTime) {
+        Enter(l, s, normalizedTime * ClipLength(runtimeAnimatorController->layers[l].states[s]));
+    } else if (ls.next == s) {
+        Enter(l, s, ls.nextTime);  // the blend ends at once, the state goes on
+        ls.fresh = ls.nextFresh;
+    } else if (ls.state != s || ls.next >= 0) {
+        Enter(l, s, 0);
+    }
 }
 
 void Animator::PlayInFixedTime(const std::string& stateName, int layer, float fixedTime) {
@@ -118,12 +147,27 @@ void Animator::PlayInFixedTime(const std::string& stateName, int layer, float fi
     Play(stateName, layer, 0);
 }
 
-void Animator::CrossFade(const std::string& stateName, float, int layer, float normalizedTimeOffset) {
-    Play(stateName, layer, normalizedTimeOffset);
+void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+    EnsureBound();
+    int l = -1, s = -1;
+    if (!runtimeAnimatorController || !FindState(stateName, layer, l, s) || layers_[l].state < 0)
+        return Play(stateName, layer, normalizedTimeOffset);
+    const auto& states = runtimeAnimatorController->layers[l].states;
+    float seconds = normalizedTransitionDuration * StateLength(states[layers_[l].state]);
+    float offset = normalizedTimeOffset == kKeepTime ? 0.f : normalizedTimeOffset * ClipLength(states[s]);
+    CrossFadeInFixedTime(stateName, seconds, l, offset);
 }
 
-void Animator::CrossFadeInFixedTime(const std::string& stateName, float, int layer, float fixedTimeOffset) {
-    PlayInFixedTime(stateName, layer, fixedTimeOffset);
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer,
+                                    float fixedTimeOffset) {
+    EnsureBound();
+    int l = -1, s = -1;
+    if (fixedTransitionDuration <= 0 || !runtimeAnimatorController || !FindState(stateName, layer, l, s))
+        return PlayInFixedTime(stateName, layer, fixedTimeOffset);
+    const LayerState& ls = layers_[l];
+    if (fixedTimeOffset == kKeepTime && ls.state == s && ls.next < 0) return;  // already playing
+    BeginTransition(l, s, fixedTimeOffset == kKeepTime ? 0.f : fixedTimeOffset, fixedTransitionDuration);
 }
 
 Animator::Param* Animator::FindParam(const std::string& n, const char* op) const {
@@ -220,7 +264,8 @@ bool Animator::TryTransition(int layer, float prevNormalized) {
             if (Param* p = FindParam(c.parameter, nullptr);
                 p && p->type == AnimatorControllerParameterType::Trigger)
                 p->b = false;  // a trigger is used up by the transition it fires
-        Enter(layer, to, 0);
+        float seconds = t.hasFixedDuration ? t.duration : t.duration * StateLength(cur);
+        BeginTransition(layer, to, 0, seconds);
         return true;
     };
     for (auto& t : L.transitions)
@@ -235,44 +280,93 @@ void Animator::Update(float dt) {
     if (!runtimeAnimatorController) return;
     Ref<Animator> self(this);
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
-        LayerState& ls = layers_[l];
-        if (ls.state < 0) continue;
-        const AnimatorState& st = runtimeAnimatorController->layers[l].states[ls.state];
-        float from = ls.time;
+        if (layers_[l].state < 0) continue;
+        const auto& states = runtimeAnimatorController->layers[l].states;
+        const AnimatorState& st = states[layers_[l].state];
+        float from = layers_[l].time;
         float prevNormalized = NormalizedOf(st, from);
-        ls.time = std::max(0.f, ls.time + dt * speed * st.speed);
-        bool fresh = ls.fresh;
-        int gen = ls.generation;
+        layers_[l].time = std::max(0.f, from + dt * speed * st.speed);
+        bool fresh = layers_[l].fresh;
+        int gen = layers_[l].generation;
         int binding = bindCount_;
         auto valid = [&] { return self && bindCount_ == binding && layers_[l].generation == gen; };
-        if (st.motion) detail::FireClipEvents(*st.motion, gameObject(), from, ls.time, fresh, valid);
+        if (st.motion) detail::FireClipEvents(*st.motion, gameObject(), from, layers_[l].time, fresh, valid);
         if (!self || bindCount_ != binding) return;
-        if (layers_[l].generation != gen) continue;  // an event played another state
-        TryTransition(l, prevNormalized);
-        if (layers_[l].generation == gen) layers_[l].fresh = false;
+        if (layers_[l].generation != gen) {
+            SampleCurves(l);  // an event played another state
+            continue;
+        }
+        if (layers_[l].next >= 0) {
+            // Both states play while the blend lasts; the one it goes to takes over at its end.
+            LayerState& ls = layers_[l];
+            ls.fresh = false;
+            const AnimatorState& nx = states[ls.next];
+            float nfrom = ls.nextTime;
+            ls.nextTime = std::max(0.f, nfrom + dt * speed * nx.speed);
+            if (nx.motion)
+                detail::FireClipEvents(*nx.motion, gameObject(), nfrom, layers_[l].nextTime, ls.nextFresh,
+                                       valid);
+            if (!self || bindCount_ != binding) return;
+            if (layers_[l].generation == gen) {
+                LayerState& again = layers_[l];
+                again.nextFresh = false;
+                again.fadeElapsed += std::fabs(dt * speed);
+                if (again.fadeElapsed >= again.fadeDuration) {
+                    again.state = again.next;
+                    again.time = again.nextTime;
+                    again.next = -1;
+                }
+            }
+        } else {
+            TryTransition(l, prevNormalized);
+            if (layers_[l].generation == gen) layers_[l].fresh = false;
+        }
+        SampleCurves(l);
+        if (!self || bindCount_ != binding) return;
     }
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+void Animator::SampleCurves(int l) {
+    LayerState& ls = layers_[l];
+    if (ls.state < 0) return;
+    const auto& states = runtimeAnimatorController->layers[l].states;
+    const AnimationClip* cur = states[ls.state].motion.get();
+    if (ls.next >= 0) {
+        const AnimationClip* nx = states[ls.next].motion.get();
+        if (!nx || (nx->curves.empty() && (!cur || cur->curves.empty()))) return;
+        float w = ls.fadeDuration > 0 ? std::clamp(ls.fadeElapsed / ls.fadeDuration, 0.f, 1.f) : 1.f;
+        detail::ApplyCurves(gameObject(), cur, ls.time, *nx, ls.nextTime, w, ls.fadeStart);
+    } else if (cur && !cur->curves.empty()) {
+        detail::ApplyCurves(gameObject(), nullptr, 0, *cur, ls.time, 1.f, ls.fadeStart);
+    }
+}
+
+AnimatorStateInfo Animator::InfoOf(int layer, int state, float time) const {
     AnimatorStateInfo info;
     info.speedMultiplier = speed;
-    const AnimatorState* s = StateOf(layer);
-    if (!s) return info;
-    info.name = s->name;
+    if (state < 0) return info;
+    const AnimatorState& s = runtimeAnimatorController->layers[layer].states[state];
+    info.name = s.name;
     info.layerName = runtimeAnimatorController->layers[layer].name;
-    info.tag = s->tag;
-    info.normalizedTime = NormalizedOf(*s, layers_[layer].time);
-    info.length = StateLength(*s);
-    info.speed = s->speed;
-    info.loop = s->loop;
+    info.tag = s.tag;
+    info.normalizedTime = NormalizedOf(s, time);
+    info.length = StateLength(s);
+    info.speed = s.speed;
+    info.loop = s.loop;
     return info;
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const {
-    AnimatorStateInfo info;
-    info.speedMultiplier = speed;
-    return info;
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (!StateOf(layer)) return InfoOf(layer, -1, 0);
+    return InfoOf(layer, layers_[layer].state, layers_[layer].time);
 }
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!StateOf(layer)) return InfoOf(layer, -1, 0);
+    return InfoOf(layer, layers_[layer].next, layers_[layer].nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const { return StateOf(layer) && layers_[layer].next >= 0; }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
     const AnimatorState* s = StateOf(layer);

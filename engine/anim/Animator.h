@@ -1,6 +1,8 @@
 #pragma once
 // The animation controller component: plays the states of its controller, layer by layer, moves
-// between them on its parameters, and calls the clips' events by name on its object's components.
+// between them on its parameters, calls the clips' events by name on its object's components and
+// sets the properties its clips' curves drive (a later layer over an earlier one). A transition
+// with a duration blends the two states' curves; both states play and call their events meanwhile.
 // The animation engine steps it once a frame after Update (scaled time, or real time with
 // updateMode UnscaledTime); Update(dt) steps it by hand.
 #include <limits>
@@ -10,6 +12,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/CurveSampler.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -30,7 +33,8 @@ class Animator : public Behaviour {
     // already playing goes on; otherwise it starts at that normalized time.
     void Play(const std::string& stateName, int layer = -1, float normalizedTime = kKeepTime);
     void PlayInFixedTime(const std::string& stateName, int layer = -1, float fixedTime = kKeepTime);
-    // Blends are not modelled: the same as Play.
+    // Blends from the current state into another over a duration (of the current state's length, or
+    // seconds); a duration of 0 is the same as Play.
     void CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer = -1,
                    float normalizedTimeOffset = kKeepTime);
     void CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer = -1,
@@ -47,9 +51,9 @@ class Animator : public Behaviour {
     bool HasParameter(const std::string& name) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    // Transitions are instant, so there is never a next state.
+    // The state a transition under way goes to (an empty name when there is none).
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
-    bool IsInTransition(int layer) const { return false; }
+    bool IsInTransition(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
     bool HasState(int layer, const std::string& stateName) const;
     int GetLayerIndex(const std::string& layerName) const;
@@ -80,10 +84,20 @@ class Animator : public Behaviour {
         float time = 0;     // seconds into the state's clip (at the state's speed)
         bool fresh = true;  // events at the very start are still due
         int generation = 0;
+        // A transition under way: the state it goes to, that state's time, the blend's progress.
+        int next = -1;
+        float nextTime = 0;
+        bool nextFresh = true;
+        float fadeElapsed = 0, fadeDuration = 0;
+        detail::FadeStart fadeStart;
     };
     void EnsureBound() const;
     void Bind() const;
     void Enter(int layer, int state, float time) const;
+    void BeginTransition(int layer, int state, float time, float seconds);
+    bool FindState(const std::string& stateName, int layer, int& foundLayer, int& foundState) const;
+    void SampleCurves(int layer);
+    AnimatorStateInfo InfoOf(int layer, int state, float time) const;
     Param* FindParam(const std::string& name, const char* op) const;
     bool ConditionHolds(const AnimatorCondition& c) const;
     bool TryTransition(int layer, float prevNormalized);

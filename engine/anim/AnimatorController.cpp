@@ -66,6 +66,8 @@ void AnimatorController::Prepare() {
             auto clip = std::make_shared<AnimationClip>();
             clip->name = s.clip.empty() ? s.name : s.clip;
             clip->length = s.length;
+            clip->curves = s.curves;
+            if (!s.lengthGiven && LastKeyTime(s.curves) > 0) clip->length = LastKeyTime(s.curves);
             clip->isLooping = s.loop;
             for (auto& e : s.events) clip->AddEvent(e);
             s.motion = clip;

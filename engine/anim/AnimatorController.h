@@ -13,7 +13,11 @@
 //                       "Up"}]},
 //                       {"from": "inferencePanelUp", "to": "Down", "hasExitTime": true, "exitTime": 1}]}]}
 //
-// A controller file holds the same object ({"asset": "anim/panel.json"}). Transitions are instant.
+// A state's "curves" set properties as its clip plays (see AnimationCurve.h); without a "length" a
+// state with curves lasts until its last key. A transition with a "duration" (seconds, or of the
+// source state's length with "hasFixedDuration": false) blends the two states' curves over that
+// time; without one it is instant. A controller file holds the same object
+// ({"asset": "anim/panel.json"}).
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +58,8 @@ struct AnimatorStateTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1;                // normalized time of the source state
-    float duration = 0;                // blends are not modelled: every transition is instant
+    float duration = 0;                // 0: instant
+    bool hasFixedDuration = true;      // duration in seconds; else in the source state's lengths
     bool canTransitionToSelf = false;  // AnyState transitions only
     bool FromAnyState() const { return from.empty() || from == "AnyState"; }
 };
@@ -67,6 +72,13 @@ struct AnimatorState {
     float speed = 1;
     std::string tag;
     std::vector<AnimationEvent> events;
+    std::vector<AnimationCurve> curves;
+    bool lengthGiven = false;
+    float GetLength() const { return length; }
+    void SetLength(float seconds) {
+        length = seconds;
+        lengthGiven = true;
+    }
     // The clip built from the fields above on first use (events can be added to it at run time).
     std::shared_ptr<AnimationClip> motion;
 };

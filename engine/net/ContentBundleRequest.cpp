@@ -1,6 +1,7 @@
 #include "engine/net/ContentBundleRequest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +15,24 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a student can be told of a failed transfer; the error text (addresses, files) is for the log.
+std::string ShortReason(const WebRequest& web) {
+    std::string lower = web.error();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    switch (web.result()) {
+        case WebRequest::Result::ProtocolError:
+            return "the server refused the download";
+        case WebRequest::Result::DataProcessingError:
+            return "the download could not be stored";
+        default:
+            break;
+    }
+    if (lower == "request aborted") return "the download was stopped";
+    if (lower.find("certificate") != std::string::npos) return "the server's certificate was refused";
+    if (lower.find("timed out") != std::string::npos) return "the server did not answer in time";
+    return "no connection to the server";
+}
 std::vector<std::weak_ptr<ContentBundleRequest>>& InFlight() {
     static std::vector<std::weak_ptr<ContentBundleRequest>> requests;
     return requests;
@@ -116,6 +135,11 @@ const std::string& ContentBundleRequest::error() {
     return error_;
 }
 
+const std::string& ContentBundleRequest::reason() {
+    Update();
+    return reason_;
+}
+
 std::shared_ptr<ContentBundle> ContentBundleRequest::bundle() {
     Update();
     return bundle_;
@@ -142,7 +166,7 @@ void ContentBundleRequest::Update() {
     responseCode_ = web_->responseCode();
     if (web_->result() != WebRequest::Result::Success) {
         RemoveQuietly(temporaryFile_);
-        Finish(web_->result(), web_->error().empty() ? "Download failed" : web_->error());
+        Finish(web_->result(), web_->error().empty() ? "Download failed" : web_->error(), ShortReason(*web_));
         return;
     }
     const std::string cached = ContentBundleCache::FileFor(url_, version_);
@@ -158,7 +182,8 @@ void ContentBundleRequest::Update() {
     auto opened = ContentBundle::Open(temporaryFile_);
     if (!opened) {
         RemoveQuietly(temporaryFile_);
-        Finish(Result::DataProcessingError, "The downloaded content bundle was refused: " + opened.error);
+        Finish(Result::DataProcessingError, "The downloaded content bundle was refused: " + opened.error,
+               "the file is not a content bundle");
         return;
     }
     std::error_code ec;
@@ -167,7 +192,8 @@ void ContentBundleRequest::Update() {
         opened.bundle->Unload(false);
         RemoveQuietly(temporaryFile_);
         Finish(Result::DataProcessingError,
-               "The content bundle could not be kept in the cache: " + ec.message());
+               "The content bundle could not be kept in the cache: " + ec.message(),
+               "the bundle could not be stored on this device");
         return;
     }
     // The archive stays open on the same file under its new name.
@@ -177,9 +203,12 @@ void ContentBundleRequest::Update() {
     Finish(Result::Success, {});
 }
 
-void ContentBundleRequest::Finish(Result result, std::string error) {
+void ContentBundleRequest::Finish(Result result, std::string error, std::string reason) {
     result_ = result;
     error_ = std::move(error);
+    reason_ = result == Result::Success ? std::string()
+              : reason.empty()          ? "the download failed"
+                                        : std::move(reason);
     if (result != Result::Success)
         Log::Warning(Redaction::Apply("Content bundle \"" + url_ + "\" version " + std::to_string(version_) +
                                       " failed: " + error_));

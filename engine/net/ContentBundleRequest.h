@@ -26,8 +26,10 @@ class ContentBundleRequest : public std::enable_shared_from_this<ContentBundleRe
     bool isDone();
     Result result();
     float downloadProgress();
-    long responseCode();                      // 0 when the bundle came from the cache
-    const std::string& error();               // empty on success
+    long responseCode();         // 0 when the bundle came from the cache
+    const std::string& error();  // empty on success; for the log (it may name files)
+    // A few words on why it failed, fit to show a student (no address or file); empty on success.
+    const std::string& reason();
     std::shared_ptr<ContentBundle> bundle();  // null until done, and on failure
     // Ends a download in flight (as ConnectionError "Request aborted"); the cache is left as it was.
     void Abort();
@@ -47,7 +49,7 @@ class ContentBundleRequest : public std::enable_shared_from_this<ContentBundleRe
 
   private:
     void Update();
-    void Finish(Result result, std::string error);
+    void Finish(Result result, std::string error, std::string reason = {});
 
     std::string url_;
     std::uint32_t version_;
@@ -56,6 +58,7 @@ class ContentBundleRequest : public std::enable_shared_from_this<ContentBundleRe
     std::shared_ptr<ContentBundle> bundle_;
     Result result_ = Result::InProgress;
     std::string error_;
+    std::string reason_;
     long responseCode_ = 0;
     bool fromCache_ = false;
 };

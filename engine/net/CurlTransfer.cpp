@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,24 @@ std::string_view Trim(std::string_view text) {
            (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text;
+}
+
+// Beside the target, under a name the file system takes even when the target's name is long.
+std::string PartPathFor(const std::string& target) {
+    constexpr size_t kMaxName = 255;
+    const size_t slash = target.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = target.substr(nameStart);
+    if (name.size() > kMaxName - 5) name.resize(kMaxName - 5);
+    return target.substr(0, nameStart) + name + ".part";
+}
+
+bool NameMatches(X509* leaf, const std::string& host) {
+    if (leaf == nullptr || host.empty()) return false;
+    std::string name = host;
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    if (X509_check_ip_asc(leaf, name.c_str(), 0) == 1) return true;
+    return X509_check_host(leaf, name.data(), name.size(), 0, nullptr) == 1;
 }
 
 }  // namespace
@@ -121,21 +140,29 @@ bool CurlTransfer::Prepare() {
     }
     if (headerList_ != nullptr) curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList_);
 
-    if (options_.certificateHandler) {
-        // The handler replaces the chain and host name checks, so it must see every handshake: no connection
-        // or TLS session made under one handler may serve another request.
+    if (!TrustedRootsFile().empty()) curl_easy_setopt(e, CURLOPT_CAINFO, TrustedRootsFile().c_str());
+    if (options_.certificateHandler || HostPinFor(options_.url)) {
+        // The handler (or the host's pin) replaces the chain and host name checks, so it must see every
+        // handshake: no connection or TLS session made under one check may serve another request.
         curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &CurlTransfer::OnSslContext);
         curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, this);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 0L);
         curl_easy_setopt(e, CURLOPT_SSL_SESSIONID_CACHE, 0L);
         curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        nameCheckedByCurl_ = false;
+    } else if (HostPinningActive()) {
+        // A redirect may lead to a pinned host: every handshake is looked at, and a resumed session
+        // (which skips the certificate) is never used.
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &CurlTransfer::OnSslContext);
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, this);
+        curl_easy_setopt(e, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     }
 
     if (!options_.downloadPath.empty()) {
         // Written beside the target and moved over it only when complete, so a failed or aborted download
         // never leaves a partial file under the name the caller will look for.
-        partPath_ = options_.downloadPath + ".part";
+        partPath_ = PartPathFor(options_.downloadPath);
         file_ = ::open(partPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (file_ < 0) {
             Fail(Outcome::DataProcessingError,
@@ -213,21 +240,38 @@ CURLcode CurlTransfer::OnSslContext(CURL*, void* sslContext, void* self) {
 
 int CurlTransfer::OnVerifyCertificate(X509_STORE_CTX* store, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
-    bool accepted = false;
-    if (X509* leaf = X509_STORE_CTX_get0_cert(store)) {
+    X509* leaf = X509_STORE_CTX_get0_cert(store);
+    std::vector<uint8_t> der;
+    if (leaf != nullptr) {
         const int length = i2d_X509(leaf, nullptr);
         if (length > 0) {
-            std::vector<uint8_t> der(static_cast<size_t>(length));
+            der.resize(static_cast<size_t>(length));
             unsigned char* out = der.data();
-            if (i2d_X509(leaf, &out) == length) {
-                // This runs inside OpenSSL: nothing may be thrown through it.
-                try {
-                    accepted = t->options_.certificateHandler(der);
-                } catch (...) {
-                    accepted = false;
-                }
-            }
+            if (i2d_X509(leaf, &out) != length) der.clear();
         }
+    }
+    // The address being connected to: after a redirect it is no longer the one asked for.
+    char* effective = nullptr;
+    curl_easy_getinfo(t->easy_, CURLINFO_EFFECTIVE_URL, &effective);
+    const std::string at = effective != nullptr && *effective != '\0' ? effective : t->options_.url;
+    // This runs inside OpenSSL: nothing may be thrown through it.
+    const auto passes = [&der](const CertificateHandler& check) {
+        try {
+            return !der.empty() && check(der);
+        } catch (...) {
+            return false;
+        }
+    };
+    bool accepted = false;
+    if (const CertificateHandler pin = HostPinFor(at)) {
+        accepted = passes(pin) && (!t->options_.certificateHandler || passes(t->options_.certificateHandler));
+        if (!accepted) t->pinRefusedHost_ = HostOf(at);
+    } else if (t->options_.certificateHandler) {
+        accepted = passes(t->options_.certificateHandler);
+    } else {
+        // The usual checks, which this callback stands in for; the host name too when curl does not.
+        accepted = X509_verify_cert(store) == 1 && (t->nameCheckedByCurl_ || NameMatches(leaf, HostOf(at)));
+        if (!accepted) return 0;
     }
     if (!accepted) {
         t->certificateRefused_ = true;
@@ -303,6 +347,9 @@ void CurlTransfer::Finish(CURLcode code) {
              "Reply too large: more than " + std::to_string(options_.maxBodyBytes) + " bytes");
     } else if (writeFailed_) {
         Fail(Outcome::DataProcessingError, "Cannot write download file " + options_.downloadPath);
+    } else if (!pinRefusedHost_.empty()) {
+        Fail(Outcome::ConnectionError, "Certificate refused: its key is not the key pinned for " +
+                                           pinRefusedHost_ + " (" + message + ")");
     } else if (certificateRefused_) {
         Fail(Outcome::ConnectionError,
              "Certificate refused by the request's certificate handler (" + message + ")");

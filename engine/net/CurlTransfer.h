@@ -79,6 +79,8 @@ class CurlTransfer {
     std::string partPath_;
     bool writeFailed_ = false;
     bool certificateRefused_ = false;
+    std::string pinRefusedHost_;     // the pinned host whose certificate failed its pin
+    bool nameCheckedByCurl_ = true;  // false when a handler or pin replaced curl's host name check
     bool bodyTooLarge_ = false;
 
     Outcome outcome_ = Outcome::InProgress;

@@ -1,6 +1,8 @@
 #pragma once
-// A particle effect. Headless, it keeps the particles' ages so their number follows emission over
-// game time exactly as a drawn effect would: tests read particleCount().
+// A particle effect. It keeps the particles' ages so their number follows emission over game time:
+// tests read particleCount(). The window draws each particle as a disc facing the camera, leaving
+// the emitter within the shape's cone round the object's up axis at the start speed, pulled by
+// gravity times gravityModifier, fading out over the second half of its life.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,7 +35,17 @@ class ParticleSystem : public Component {
         float rateOverTime = 10;
         std::vector<Burst> bursts;
     };
+    struct ShapeModule {
+        float angle = 25;     // degrees off the up axis
+        float radius = 0.1f;  // of the disc particles start from
+    };
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
+    // A living particle as drawn: world position, size and colour.
+    struct Drawn {
+        Vector3 position;
+        float size = 1;
+        Color color;
+    };
 
     ParticleSystem();
     ~ParticleSystem() override;
@@ -60,6 +72,7 @@ class ParticleSystem : public Component {
     // Seconds into the current cycle.
     float time() const { return time_; }
     long long totalEmitted() const { return totalEmitted_; }
+    std::vector<Drawn> DrawnParticles() const;
 
     // Runs the system for dt seconds (the render service calls it each frame with game time).
     void Advance(float dt);
@@ -69,6 +82,7 @@ class ParticleSystem : public Component {
 
     MainModule main;
     EmissionModule emission;
+    ShapeModule shape;
 
   private:
     enum class State { Stopped, Playing, Paused };
@@ -84,6 +98,7 @@ class ParticleSystem : public Component {
     size_t nextBurst_ = 0;
     long long totalEmitted_ = 0;
     std::vector<float> ages_;
+    std::vector<unsigned> seeds_;  // each particle's own direction and start point
 };
 
 }  // namespace engine

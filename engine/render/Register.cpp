@@ -128,9 +128,13 @@ QUILLET_REGISTER(EngineRender) {
         .Field("enabled", &ParticleSystem::EmissionModule::enabled)
         .Field("rateOverTime", &ParticleSystem::EmissionModule::rateOverTime)
         .Field("bursts", &ParticleSystem::EmissionModule::bursts);
+    Record<ParticleSystem::ShapeModule>("ParticleSystem.ShapeModule")
+        .Field("angle", &ParticleSystem::ShapeModule::angle)
+        .Field("radius", &ParticleSystem::ShapeModule::radius);
     Class<ParticleSystem, Component>("ParticleSystem")
         .Field("main", &ParticleSystem::main)
         .Field("emission", &ParticleSystem::emission)
+        .Field("shape", &ParticleSystem::shape)
         .Method("Play", &ParticleSystem::PlayAll)
         .Method("Stop", &ParticleSystem::StopAll)
         .Method("Pause", &ParticleSystem::PauseAll)

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 // Most file systems allow 255 bytes in one name.
 constexpr size_t kMaxNameBytes = 255;
+// A safe name stays this much shorter, so the temporary names written beside it (an atomic write's
+// ".<name>.tmp-XXXXXX", a download's "<name>.part") are still names the file system takes.
+constexpr size_t kSafeNameBytes = kMaxNameBytes - AppFolders::kTemporarySuffixRoom;
 
 fs::path& RootSetting() {
     static fs::path root;
@@ -86,7 +89,7 @@ std::string AppFolders::SafeFileName(std::string_view text) {
         out.clear();
         for (unsigned char c : text) Escape(out, c);
     }
-    if (out.size() > kMaxNameBytes) {
+    if (out.size() > kSafeNameBytes) {
         unsigned char digest[SHA256_DIGEST_LENGTH];
         SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
         std::string tail = "~";
@@ -95,7 +98,7 @@ std::string AppFolders::SafeFileName(std::string_view text) {
             tail.push_back(hex[b >> 4]);
             tail.push_back(hex[b & 15]);
         }
-        size_t keep = kMaxNameBytes - tail.size();
+        size_t keep = kSafeNameBytes - tail.size();
         // Do not cut an escape in half; the hash already makes the name unique, this keeps it readable.
         while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%')))
             --keep;

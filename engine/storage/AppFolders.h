@@ -28,9 +28,11 @@ class AppFolders {
 
     // Any text as a file name that SafeChild accepts, different texts never giving the same name:
     // [A-Za-z0-9 _.-] are kept, every other byte (and "%") becomes "%XX"; "." and ".." have their
-    // dots escaped; "" is "%". A name that would be too long keeps a prefix and ends in "~" and
-    // the SHA-256 of the text ("~" never appears otherwise).
+    // dots escaped; "" is "%". A name that would be longer than 255 - kTemporarySuffixRoom bytes
+    // keeps a prefix and ends in "~" and the SHA-256 of the text ("~" never appears otherwise), so
+    // the temporary files written beside it still have names the file system takes.
     static std::string SafeFileName(std::string_view text);
+    static constexpr size_t kTemporarySuffixRoom = 32;
 };
 
 }  // namespace engine

@@ -40,7 +40,12 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     fs::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
 
-    std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    // The temporary name must itself be a name the file system takes: a long target name is cut
+    // (the random part keeps it apart from others).
+    std::string stem = path.filename().string();
+    constexpr size_t kMaxName = 255, kAdded = 12;  // "." before, ".tmp-XXXXXX" after
+    if (stem.size() > kMaxName - kAdded) stem.resize(kMaxName - kAdded);
+    std::string temp = (folder / ("." + stem + ".tmp-XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Log::Error("WriteFileAtomic: cannot create a temporary file beside " + target + ": " + Why());

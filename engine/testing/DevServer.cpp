@@ -138,6 +138,8 @@ bool DevServer::ReadAnnouncements() {
         if (line.rfind("http listening on ", 0) == 0) httpPort_ = PortAfterLastColon(line);
         if (line.rfind("https listening on ", 0) == 0) httpsPort_ = PortAfterLastColon(line);
         if (line.rfind("pinned key: ", 0) == 0) pinnedKey_ = Trimmed(line.substr(12));
+        if (line.rfind("impostor https listening on ", 0) == 0) impostorPort_ = PortAfterLastColon(line);
+        if (line.rfind("impostor authority: ", 0) == 0) impostorAuthority_ = Trimmed(line.substr(20));
     }
     return httpPort_ > 0 && httpsPort_ > 0 && !pinnedKey_.empty();
 }
@@ -162,7 +164,8 @@ void DevServer::Stop() {
         std::filesystem::remove_all(workDir_, ec);
         workDir_.clear();
     }
-    httpPort_ = httpsPort_ = 0;
+    httpPort_ = httpsPort_ = impostorPort_ = 0;
+    impostorAuthority_.clear();
     pinnedKey_.clear();
 }
 
@@ -172,6 +175,10 @@ std::string DevServer::HttpUrl(const std::string& path) const {
 
 std::string DevServer::HttpsUrl(const std::string& path) const {
     return "https://127.0.0.1:" + std::to_string(httpsPort_) + path;
+}
+
+std::string DevServer::ImpostorUrl(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(impostorPort_) + path;
 }
 
 std::string DevServer::Output() const {

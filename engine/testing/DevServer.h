@@ -30,13 +30,18 @@ class DevServer {
     int httpPort() const { return httpPort_; }
     int httpsPort() const { return httpsPort_; }
     const std::string& pinnedKey() const { return pinnedKey_; }
+    // The same server behind a certificate whose key is not the pinned one, from an authority whose
+    // certificate (PEM) is in impostorAuthority(): a man in the middle the client can be made to trust.
+    int impostorPort() const { return impostorPort_; }
+    const std::string& impostorAuthority() const { return impostorAuthority_; }
     const std::string& root() const { return root_; }
     const std::string& tokenUserName() const { return tokenUserName_; }
     const std::string& tokenPassword() const { return tokenPassword_; }
     const std::string& error() const { return error_; }
-    std::string HttpUrl(const std::string& path) const;   // "http://127.0.0.1:PORT" + path
-    std::string HttpsUrl(const std::string& path) const;  // "https://127.0.0.1:PORT" + path
-    std::string Output() const;                           // everything the server printed so far
+    std::string HttpUrl(const std::string& path) const;      // "http://127.0.0.1:PORT" + path
+    std::string HttpsUrl(const std::string& path) const;     // "https://127.0.0.1:PORT" + path
+    std::string ImpostorUrl(const std::string& path) const;  // "https://127.0.0.1:IMPOSTOR_PORT" + path
+    std::string Output() const;                              // everything the server printed so far
 
   private:
     bool ReadAnnouncements();
@@ -44,6 +49,8 @@ class DevServer {
     pid_t pid_ = -1;
     int httpPort_ = 0;
     int httpsPort_ = 0;
+    int impostorPort_ = 0;
+    std::string impostorAuthority_;
     std::string pinnedKey_;
     std::string root_;
     std::string certDir_;

@@ -11,6 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -54,6 +55,8 @@ SceneContents SceneContents::Collect() {
                         out.meshes.push_back({skinned, skinned->sharedMesh().get()});
                 } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
                     if (mr->isVisible()) meshRenderer = mr;
+                } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+                    if (ps->particleCount() > 0) out.particles.push_back(ps);
                 } else if (auto* light = dynamic_cast<Light*>(comp)) {
                     if (light->isActiveAndEnabled()) out.lights.push_back(light);
                 } else if (auto* text = dynamic_cast<Text*>(comp)) {

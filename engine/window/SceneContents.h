@@ -18,6 +18,7 @@ class Graphic;
 class InputField;
 class Light;
 class LineRenderer;
+class ParticleSystem;
 class Renderer;
 class Mesh;
 class Text;
@@ -39,6 +40,7 @@ class SceneContents {
     std::vector<Canvas*> worldCanvases;  // canvases placed in the 3D scene, farthest first
     std::vector<MeshDraw> meshes;
     std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;  // those with living particles
     std::vector<Light*> lights;
     std::vector<Text*> worldTexts;
     std::vector<FormulaText*> formulaTexts;  // drawn as their readable text

@@ -16,6 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/OutlineEffect.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/TextureCache.h"
@@ -234,6 +235,39 @@ void SetLights(const SceneContents& contents, const Camera* camera, const Mat4& 
 
 bool Sees(const Camera* c, const GameObject* go) { return (c->cullingMask & (1 << (go->layer & 31))) != 0; }
 
+// Particles: soft discs facing the camera, unlit, in front of what they are behind of, farthest
+// first so they blend over each other.
+void DrawParticles(const SceneContents& contents, const Camera* camera, const Mat4& view) {
+    const Transform* eye = camera->transform();
+    const Vector3 right = eye->right(), up = eye->up(), from = eye->position();
+    std::vector<ParticleSystem::Drawn> all;
+    for (ParticleSystem* p : contents.particles)
+        if (Sees(camera, p->gameObject()))
+            for (auto& d : p->DrawnParticles()) all.push_back(d);
+    if (all.empty()) return;
+    std::sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+        return (a.position - from).sqrMagnitude() > (b.position - from).sqrMagnitude();
+    });
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(view.m.data());
+    constexpr int kSides = 10;
+    for (const auto& d : all) {
+        const float half = d.size / 2;
+        glBegin(GL_TRIANGLE_FAN);
+        glColor4f(d.color.r, d.color.g, d.color.b, d.color.a);
+        glVertex3f(d.position.x, d.position.y, d.position.z);
+        glColor4f(d.color.r, d.color.g, d.color.b, d.color.a * 0.25f);
+        for (int i = 0; i <= kSides; ++i) {
+            float a = 2 * Mathf::PI * static_cast<float>(i) / kSides;
+            Vector3 v = d.position + (right * std::cos(a) + up * std::sin(a)) * half;
+            glVertex3f(v.x, v.y, v.z);
+        }
+        glEnd();
+    }
+}
+
 }  // namespace
 
 void SceneDrawer::Draw(const SceneContents& contents, int width, int height) {
@@ -278,6 +312,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     bool anything = false;
     for (const MeshDraw& m : contents.meshes) anything = anything || Sees(camera, m.renderer->gameObject());
     for (LineRenderer* l : contents.lines) anything = anything || Sees(camera, l->gameObject());
+    for (ParticleSystem* p : contents.particles) anything = anything || Sees(camera, p->gameObject());
     if (!anything) return;
 
     Mat4 projection = Projection(camera, static_cast<float>(w) / static_cast<float>(h));
@@ -401,6 +436,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
 
     glDepthMask(GL_FALSE);
     for (auto& entry : clear) drawMesh(*entry.first, entry.second);
+    DrawParticles(contents, camera, view);
     glDepthMask(GL_TRUE);
 
     // Outlines: the object's shape marked in the stencil, then its edges drawn thick outside it.

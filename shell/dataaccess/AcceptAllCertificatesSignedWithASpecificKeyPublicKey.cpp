@@ -24,4 +24,26 @@ engine::CertificateHandler AcceptAllCertificatesSignedWithASpecificKeyPublicKey:
     };
 }
 
+bool AcceptAllCertificatesSignedWithASpecificKeyPublicKey::IsPinnedHost(const std::string& host) {
+    if (host.empty()) return false;
+    for (const auto& root : engine::BuildSettings::Current().serverRoots)
+        if (root.rfind("https:", 0) == 0 && engine::HostOf(root) == host) return true;
+    return false;
+}
+
+namespace {
+
+// Installed when the shell is loaded, before any request can be made: a road that forgets to
+// attach the handler (or a man in the middle that makes the app fall back to one that does not)
+// still meets the pin.
+[[maybe_unused]] const bool kApiServerPinned = [] {
+    engine::SetHostPinPolicy([](const std::string& host) -> engine::CertificateHandler {
+        if (!AcceptAllCertificatesSignedWithASpecificKeyPublicKey::IsPinnedHost(host)) return {};
+        return AcceptAllCertificatesSignedWithASpecificKeyPublicKey::Handler();
+    });
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace shell

@@ -11,7 +11,8 @@ struct Authentication {
     std::string UID;  // the user's school identifier
     std::string UserName;
 
-    // Nothing (with `error` set) for null, an empty body, or a body that is not a JSON object.
+    // Nothing (with `error` set) for null, an empty body, a body that is not a JSON object, a
+    // record carrying a Message (a refusal), and a record without both UID and UserName.
     static std::optional<Authentication> FromJson(std::string_view body, std::string& error);
 };
 

@@ -7,7 +7,61 @@
 
 namespace shell {
 
+namespace {
+
+// Counts the entries of every list and object as the text is read, and stops at the first one past
+// the limit, so a huge list is refused without ever being built.
+class EntryLimit : public nlohmann::json_sax<OrderedJson> {
+  public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        malformed = true;
+        return false;
+    }
+
+    bool tooLong = false;
+    bool malformed = false;
+
+  private:
+    bool Value() {
+        if (counts_.empty()) return true;
+        if (++counts_.back() <= kMaxJsonEntries) return true;
+        tooLong = true;
+        return false;
+    }
+    bool Open() {
+        if (!Value()) return false;
+        counts_.push_back(0);
+        return true;
+    }
+    bool Close() {
+        counts_.pop_back();
+        return true;
+    }
+    std::vector<size_t> counts_;
+};
+
+}  // namespace
+
 std::optional<OrderedJson> ParseJsonBody(std::string_view body, std::string& error) {
+    EntryLimit limit;
+    OrderedJson::sax_parse(body.begin(), body.end(), &limit, nlohmann::detail::input_format_t::json, false);
+    if (limit.tooLong) {
+        error = "the reply holds a list of more than " + std::to_string(kMaxJsonEntries) +
+                " entries; refused as a whole";
+        return std::nullopt;
+    }
     auto parsed = OrderedJson::parse(body.begin(), body.end(), nullptr, false);
     if (parsed.is_discarded()) {
         error = body.empty() ? "the reply is empty" : "the reply is not JSON";
@@ -25,7 +79,11 @@ const OrderedJson* JsonFields::Get(const char* key) const {
 }
 
 void JsonFields::Problem(const std::string& key, const std::string& what) {
-    problems_.push_back(record_ + "." + key + ": " + what);
+    problems_.Add(record_ + "." + key + ": " + what);
+}
+
+void JsonFields::Absorb(const std::string& key, const JsonFields& inner) {
+    problems_.Absorb(inner.problems_, record_ + "." + key + ": ");
 }
 
 void JsonFields::Text(const char* key, std::string& out) {
@@ -80,8 +138,6 @@ void JsonFields::Int(const char* key, int32_t& out) {
             "expected a whole number, got " + (v->is_number() ? v->dump() : std::string(v->type_name())));
 }
 
-void JsonFields::LogProblems() const {
-    for (const auto& p : problems_) engine::Log::Warning(p);
-}
+void JsonFields::LogProblems() const { problems_.Write(engine::LogLevel::Warning); }
 
 }  // namespace shell

@@ -9,12 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Diagnostics.h"
+
 namespace shell {
 
 using OrderedJson = nlohmann::ordered_json;
 
+// More entries than any list or record of the server holds: a reply with a longer one is refused
+// as a whole, before it is built, instead of being read (and reported on) record by record.
+inline constexpr size_t kMaxJsonEntries = 1000;
+
 // The body as JSON; nothing (with `error` set) for text that is not JSON, such as an HTML page or
-// the empty text.
+// the empty text, and for a body with a list or object of more than kMaxJsonEntries entries.
 std::optional<OrderedJson> ParseJsonBody(std::string_view body, std::string& error);
 
 // Field readers. `problems` collects one line per value of the wrong kind.
@@ -34,14 +40,17 @@ class JsonFields {
     bool Has(const char* key) const;
     const OrderedJson* Get(const char* key) const;
     void Problem(const std::string& key, const std::string& what);
-    const std::vector<std::string>& problems() const { return problems_; }
-    // Writes every problem to the diagnostic log as a warning.
+    // The problems of a record read inside this one, each under `key`.
+    void Absorb(const std::string& key, const JsonFields& inner);
+    // The first few problems are kept, the others only counted (see DiagnosticList).
+    const engine::DiagnosticList& problems() const { return problems_; }
+    // Writes the problems to the diagnostic log as warnings.
     void LogProblems() const;
 
   private:
     const OrderedJson& object_;
     std::string record_;
-    std::vector<std::string> problems_;
+    engine::DiagnosticList problems_;
 };
 
 }  // namespace shell

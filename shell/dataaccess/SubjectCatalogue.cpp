@@ -4,29 +4,31 @@
 
 namespace shell {
 
-SubjectCatalogue SubjectCatalogue::Parse(std::string_view text) {
-    SubjectCatalogue c;
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return c;  // a failed request: no text
+namespace {
+
+void Fill(SubjectCatalogue& c, engine::DiagnosticList& problems, std::string_view text) {
+    using Kind = SubjectCatalogue::Kind;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return;  // a failed request: no text
     std::string error;
     auto json = ParseJsonBody(text, error);
     if (!json) {
-        c.problems.push_back("catalogue: " + error);
-        return c;
+        problems.Add("catalogue: " + error);
+        return;
     }
     if (!json->is_array()) {
-        c.problems.push_back("catalogue: expected a list of subjects, got " + std::string(json->type_name()));
-        return c;
+        problems.Add("catalogue: expected a list of subjects, got " + std::string(json->type_name()));
+        return;
     }
     if (json->empty()) {
         c.kind = Kind::Empty;
-        return c;
+        return;
     }
     c.kind = Kind::Subjects;
     for (size_t i = 0; i < json->size(); ++i) {
         const auto& e = (*json)[i];
         const std::string where = "catalogue[" + std::to_string(i) + "]";
         if (!e.is_object()) {
-            c.problems.push_back(where + ": not a subject object; left out");
+            problems.Add(where + ": not a subject object; left out");
             continue;
         }
         JsonFields f(e, where);
@@ -37,14 +39,14 @@ SubjectCatalogue SubjectCatalogue::Parse(std::string_view text) {
         f.Text("Subject", s.Subject);
         f.Text("IconUrl", s.IconUrl);
         const auto* standard = f.Get("Standard");
-        const size_t before = f.problems().size();
+        const size_t before = f.problems().Count();
         if (!standard)
             f.Problem("Standard", "missing");
         else
             f.Int("Standard", s.Standard);
-        if (standard && !standard->is_number_integer() && f.problems().size() == before)
+        if (standard && !standard->is_number_integer() && f.problems().Count() == before)
             f.Problem("Standard", "expected a whole number, got null");
-        const bool standardOk = f.problems().size() == before;
+        const bool standardOk = f.problems().Count() == before;
         if (standardOk) s.standardText = standard->dump();
         const auto* useCases = f.Get("UseCases");
         if (!useCases || useCases->is_null()) {
@@ -55,14 +57,24 @@ SubjectCatalogue SubjectCatalogue::Parse(std::string_view text) {
         } else {
             s.useCasesJson = useCases->dump();
         }
-        for (const auto& p : f.problems()) c.problems.push_back(p);
+        problems.Absorb(f.problems());
         if (!standardOk) {
-            c.problems.push_back(where + " (" + s.Subject +
-                                 "): left out, its Standard is not a whole number");
+            problems.Add(where + " (" + s.Subject + "): left out, its Standard is not a whole number");
             continue;
         }
         c.subjects.push_back(std::move(s));
     }
+}
+
+}  // namespace
+
+SubjectCatalogue SubjectCatalogue::Parse(std::string_view text) {
+    SubjectCatalogue c;
+    // One line per bad subject for the first few, then a count: a list of thousands of bad records
+    // must not write thousands of lines each time it is read.
+    engine::DiagnosticList problems;
+    Fill(c, problems, text);
+    c.problems = problems.Summary();
     return c;
 }
 

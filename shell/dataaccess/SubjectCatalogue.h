@@ -1,7 +1,9 @@
 #pragma once
 // The catalogue document (the local data file's text): one entry per subject, in document order.
 // A subject whose values are not as the catalogue requires (a Standard that is not a whole number,
-// an element that is not an object) is left out with a diagnostic instead of stopping the read.
+// an element that is not an object) is left out with a diagnostic instead of stopping the read. A
+// list longer than any catalogue (kMaxJsonEntries) is no document at all; the diagnostics of one
+// read are the first few and a count of the rest.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -23,7 +23,7 @@ void ReadList(JsonFields& parent, const char* key, std::vector<T>& out, const st
         JsonFields f(e, what + "[" + std::to_string(i) + "]");
         T item;
         fill(f, item);
-        for (const auto& p : f.problems()) parent.Problem(key, p);
+        parent.Absorb(key, f);
         out.push_back(std::move(item));
     }
 }

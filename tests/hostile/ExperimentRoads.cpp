@@ -156,18 +156,22 @@ std::vector<Road> ExperimentRoads() {
         r.endLimitSeconds = 12;
         r.prefixMatch = true;
         r.onFailure = "download failed box: Download Failed with ";
-        r.onJunk =
-            "download failed box: Download Failed with 200, reason: The downloaded content bundle was "
-            "refused";
-        r.expectedByKind["status:401"] = "download failed box: Download Failed with 401, reason: ";
-        r.expectedByKind["status:503"] = "download failed box: Download Failed with 503, reason: ";
+        // The student reads a short reason; the cache file's path and the archive's complaint are
+        // for the log.
+        r.onJunk = "download failed box: Download Failed with 200, reason: the file is not a content bundle";
+        r.expectedByKind["status:401"] =
+            "download failed box: Download Failed with 401, reason: the server refused the download";
+        r.expectedByKind["status:503"] =
+            "download failed box: Download Failed with 503, reason: the server refused the download";
+        r.expectedByKind["cert"] =
+            "download failed box: Download Failed with 0, reason: the server's certificate was refused";
         r.prepare = OpenExperimentList;
         r.act = [](RoadRun& run) {
             if (run.certificate()) {
                 // The list's addresses come from the catalogue; here they name the TLS listener.
                 engine::Prefs::SetString(
                     "moduleDetails",
-                    ReplaceAll(engine::Prefs::GetString("moduleDetails"), Server().http, Server().https));
+                    ReplaceAll(engine::Prefs::GetString("moduleDetails"), Server().http, run.Base()));
                 auto* vc = shell::ViewController::instance.get();
                 vc->ChangeView(vc->PhysicsScreen.get());
                 run.Settle(0.05);
@@ -183,7 +187,7 @@ std::vector<Road> ExperimentRoads() {
                 if (run.certificate()) {
                     engine::Prefs::SetString(
                         "moduleDetails",
-                        ReplaceAll(engine::Prefs::GetString("moduleDetails"), Server().https, Server().http));
+                        ReplaceAll(engine::Prefs::GetString("moduleDetails"), run.Base(), Server().http));
                     auto* vc = shell::ViewController::instance.get();
                     vc->ChangeView(vc->PhysicsScreen.get());
                     run.Settle(0.05);
@@ -322,13 +326,13 @@ std::vector<Road> ExperimentRoads() {
         r.endLimitSeconds = 12;
         r.prefixMatch = true;
         r.onFailure = "start scene: Download Failed with ";
-        r.onJunk = "start scene: Download Failed with 200, reason: The downloaded content bundle was refused";
-        r.expectedByKind["status:401"] = "start scene: Download Failed with 401, reason: ";
-        r.expectedByKind["status:503"] = "start scene: Download Failed with 503, reason: ";
+        r.onJunk = "start scene: Download Failed with 200, reason: the file is not a content bundle";
+        r.expectedByKind["status:401"] =
+            "start scene: Download Failed with 401, reason: the server refused the download";
+        r.expectedByKind["status:503"] =
+            "start scene: Download Failed with 503, reason: the server refused the download";
         r.prepare = StartPartner;
-        r.act = [](RoadRun& run) {
-            Partner()->DeserializeAuth(LaunchText(run.certificate() ? Server().https : Server().http));
-        };
+        r.act = [](RoadRun& run) { Partner()->DeserializeAuth(LaunchText(run.Base())); };
         r.ended = [](RoadRun&) {
             if (ActiveScene() == kLabScene) return SignOnSettled();
             return Partner() && AppScene::TextOf(kPartnerText).rfind("Download Failed", 0) == 0;

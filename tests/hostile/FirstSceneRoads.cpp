@@ -24,7 +24,35 @@ const char* kEmptyCatalogue = "catalogue: 0 tiles, no message";
 const char* kOldCatalogue =
     R"([{"Board":"CBSE","Standard":9,"Subject":"Physics","IconUrl":"","UseCases":[]}])";
 
+const char* kOldCatalogueShown = "catalogue: 1 tiles";
+
 void StartApp(RoadRun& run) { run.Start(); }
+
+// The login an earlier start left on the device; set once the app has begun (its first start
+// empties the store).
+void StoreLogin() {
+    engine::Prefs::SetInt("loginStatus", 1);
+    engine::Prefs::SetString("unique_id", "Demo School");
+    engine::Prefs::SetString("userName", "student one");
+}
+
+std::string StoredLoginKept(RoadRun& run) {
+    if (engine::ReadFile(run.DataFile()) != run.oldData) return "the earlier data file was replaced";
+    if (engine::Prefs::GetInt("loginStatus") != 1) return "\"loginStatus\" was reset";
+    if (engine::Prefs::GetString("unique_id") != "Demo School" ||
+        engine::Prefs::GetString("userName") != "student one")
+        return "the stored login was replaced by \"" + engine::Prefs::GetString("unique_id") + "\", \"" +
+               engine::Prefs::GetString("userName") + "\"";
+    return "";
+}
+
+// A catalogue reply of many bad records costs a few lines of log, however often it is read.
+std::string BoundedLog(RoadRun& run) {
+    size_t lines = 0;
+    for (const auto& line : run.app->world.log().Lines())
+        if (line.find("catalogue") != std::string::npos) ++lines;
+    return lines > 100 ? std::to_string(lines) + " log lines on the catalogue" : "";
+}
 
 void StartSignedIn(RoadRun& run) {
     ASSERT_NO_FATAL_FAILURE(run.Start());
@@ -99,10 +127,14 @@ std::vector<Road> FirstSceneRoads() {
     {
         Road r;
         r.name = "start-up: configuration";
-        r.about = "The server configuration with the supported versions (`Common/GetConfigSettings`).";
+        r.about =
+            "The server configuration with the supported versions (`Common/GetConfigSettings`). A "
+            "configuration that names no version is the server's fault: the error box with its retry, "
+            "not the message that the app is no longer supported.";
         r.endpoint = "GetConfigSettings";
         r.onFailure = kErrorNoInternet;
         r.onJunk = kErrorNoInternet;
+        r.extraFaults = {"object", "message"};
         r.act = StartApp;
         r.ended = [](RoadRun&) { return FirstSceneSettled(); };
         roads.push_back(r);
@@ -147,6 +179,8 @@ std::vector<Road> FirstSceneRoads() {
         r.onJunk = kEmptyCatalogue;
         // One root serves every call: over the TLS listener the school check fails first.
         r.expectedByKind["cert"] = kFormRefusal;
+        r.extraFaults = {"records:2000000"};
+        r.checkFiles = BoundedLog;
         roads.push_back(r);
     }
     {
@@ -167,31 +201,51 @@ std::vector<Road> FirstSceneRoads() {
         };
         r.act = [](RoadRun& run) {
             ASSERT_NO_FATAL_FAILURE(run.Start());
-            engine::Prefs::SetInt("loginStatus", 1);
-            engine::Prefs::SetString("unique_id", "Demo School");
-            engine::Prefs::SetString("userName", "student one");
+            StoreLogin();
         };
         r.ended = [](RoadRun&) { return FirstSceneSettled(); };
+        r.checkFiles = StoredLoginKept;
+        roads.push_back(r);
+    }
+    {
+        Road r = roads.back();
+        r.name = "stored login: catalogue";
+        r.about =
+            "A start with \"loginStatus\" 1 whose catalogue request fails: the last good catalogue of the "
+            "same user (the earlier start's data file) is kept and shown, not an empty one.";
+        r.endpoint = "GetBoardSubjectsBySchoolUser";
+        r.onFailure = kOldCatalogueShown;
+        r.onJunk = kOldCatalogueShown;
+        r.extraFaults = {"records:2000000"};
         r.checkFiles = [](RoadRun& run) -> std::string {
-            if (engine::ReadFile(run.DataFile()) != run.oldData) return "the earlier data file was replaced";
-            if (engine::Prefs::GetInt("loginStatus") != 1) return "\"loginStatus\" was reset";
-            return "";
+            const std::string kept = StoredLoginKept(run);
+            return kept.empty() ? BoundedLog(run) : kept;
         };
         roads.push_back(r);
     }
     {
         Road r;
         r.name = "deep link";
-        r.about = "A start by a link carrying a sign-in token: `User/ValidateUsersToken` (blocking).";
+        r.about =
+            "A start by a link carrying a sign-in token: `User/ValidateUsersToken` (blocking), on a device "
+            "with a stored login. A reply that names no user (`{}`, or only a `Message`) is a refusal, and "
+            "a failed link sign-in leaves the stored login and the data file as they were.";
         r.endpoint = "User/ValidateUsersToken";
         r.onFailure = kErrorNotAuthorized;
         r.onJunk = kErrorNotAuthorized;
         // Over the TLS listener the start-up's pinned token is refused before the link is looked at.
         r.expectedByKind["cert"] = kErrorNoInternet;
+        r.extraFaults = {"object", "message"};
+        r.prepare = [](RoadRun& run) {
+            run.oldData = kOldCatalogue;
+            ASSERT_TRUE(engine::WriteFileAtomic(run.DataFile(), run.oldData));
+        };
         r.act = [](RoadRun& run) {
             engine::Application::SetStartupURL("https://www.quillet.example/app/signin/demo-link-token");
             ASSERT_NO_FATAL_FAILURE(run.Start(false));
+            StoreLogin();
         };
+        r.checkFiles = StoredLoginKept;
         r.ended = [](RoadRun&) { return FirstSceneSettled(); };
         r.retry = [](RoadRun& run) {
             AppScene::Press("LoadingScreen/UICanvas/ViewContent/AppErrorBox/RetryButton");
@@ -217,7 +271,7 @@ std::vector<Road> FirstSceneRoads() {
             if (run.certificate()) {
                 auto text = engine::ReadFile(run.DataFile()).value_or("");
                 ASSERT_TRUE(
-                    engine::WriteFileAtomic(run.DataFile(), ReplaceAll(text, Server().http, Server().https)));
+                    engine::WriteFileAtomic(run.DataFile(), ReplaceAll(text, Server().http, run.Base())));
             }
             AppScene::Press("MainScreen/UICanvas/ViewContent/RefreshButton");
             run.Settle(0.05);
@@ -228,7 +282,7 @@ std::vector<Road> FirstSceneRoads() {
         };
         r.retry = [](RoadRun& run) {
             auto text = engine::ReadFile(run.DataFile()).value_or("");
-            if (!engine::WriteFileAtomic(run.DataFile(), ReplaceAll(text, Server().https, Server().http)))
+            if (!engine::WriteFileAtomic(run.DataFile(), ReplaceAll(text, run.Base(), Server().http)))
                 return false;
             AppScene::Press("MainScreen/UICanvas/ViewContent/RefreshButton");
             return run.RunUntil([] { return TilesWithIcons() == 3 && AppScene::Tiles().size() == 3; });
@@ -250,8 +304,7 @@ std::vector<Road> FirstSceneRoads() {
         r.onJunk = "catalogue: 3 tiles, video downloaded, panel closed";
         r.prepare = StartSignedIn;
         r.act = [](RoadRun& run) {
-            shell::MainScreen::instance->VideoURLs = {(run.certificate() ? Server().https : Server().http) +
-                                                      kVideoPath};
+            shell::MainScreen::instance->VideoURLs = {run.Base() + kVideoPath};
             ShowCatalogueAgain();
             run.Settle(0.05);
         };

@@ -56,6 +56,10 @@ const std::vector<Fault>& Faults() {
         {"dropped connection", "drop", FaultClass::Failure},
         {"delay past the time-out", "delay", FaultClass::Failure},
         {"certificate of another key", "cert", FaultClass::Failure},
+        {"trusted certificate of another key", "impostor", FaultClass::Failure},
+        {"two million empty records", "records:2000000", FaultClass::Junk, false},
+        {"an empty record", "object", FaultClass::Junk, false},
+        {"a record with only a Message", "message", FaultClass::Junk, false},
     };
     return faults;
 }
@@ -98,8 +102,10 @@ std::string Matrix::Markdown() {
         "or a "
         "32 MiB body, each with status 200; a transfer cut after half its announced length; a dropped "
         "connection; a reply held back past the road's time-out; a server whose certificate carries another "
-        "key "
-        "than the pinned one (requests without a pin see a certificate they do not trust).\n\n";
+        "key than the pinned one, once a certificate the client does not trust and once one from an "
+        "authority the client trusts (a man in the middle: no request may reach it, on any road). On the "
+        "roads where they matter: a list of two million empty records, the empty record `{}`, and a "
+        "record holding only a `Message`; a blank cell is a fault the road is not run with.\n\n";
 
     long total = 0, passed = 0;
     for (const auto& [road, rows] : S().rows)

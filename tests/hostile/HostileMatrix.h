@@ -17,11 +17,17 @@ enum class FaultClass {
 
 struct Fault {
     std::string name;  // for the matrix
-    std::string kind;  // a fault kind of the server ("status:503", "html"...); "cert" and "delay" are special
+    // A fault kind of the server ("status:503", "html"...); "cert", "impostor" and "delay" are special.
+    std::string kind;
     FaultClass cls = FaultClass::Failure;
+    // Run on every road; otherwise only on the roads that name the kind in their `extraFaults`.
+    bool everyRoad = true;
     // The rule for the road's endpoint, `delayMs` standing for a wait past the road's time-out.
     std::string Rule(const std::string& endpoint, int delayMs) const;
-    bool IsCertificate() const { return kind == "cert"; }
+    // The requests go to a TLS listener whose key is not the pinned one: "cert" is the server's own
+    // listener with another pin in the build (a certificate the client does not trust either),
+    // "impostor" a listener whose certificate the client trusts, from an authority of its own.
+    bool IsCertificate() const { return kind == "cert" || kind == "impostor"; }
 };
 
 // Every fault, in matrix order.

@@ -28,6 +28,7 @@ RoadRun::RoadRun(const Road& r, const Fault& f) : road(r), fault(f) {
 
 RoadRun::~RoadRun() {
     app.reset();
+    engine::SetTrustedRootsFile("");
     shelltest::FreshProcess();
     engine::Prefs::Close();
 }
@@ -54,18 +55,28 @@ void RoadRun::ApplyFault() {
             << "fault plan refused: " << fault.Rule(road.endpoint, road.delayMs);
         return;
     }
-    // The server's TLS listener, whose key is not the one the build pins.
+    // "cert": the server's TLS listener, whose key is not the one the build pins. "impostor": the
+    // pin stays right, and the requests meet a listener the client trusts, with another key.
     auto s = engine::BuildSettings::Current();
-    s.serverRoots = {Server().https + "/api/", Server().https + "/api/", Server().https + "/api/"};
-    s.pinnedKey = std::string(s.pinnedKey.size(), 'B');
-    if (road.certificateOnSite) s.website = Server().https + kSitePath;
+    const std::string base = Base();
+    s.serverRoots = {base + "/api/", base + "/api/", base + "/api/"};
+    if (fault.kind == "cert") s.pinnedKey = std::string(s.pinnedKey.size(), 'B');
+    if (fault.kind == "impostor") engine::SetTrustedRootsFile(Server().impostorAuthority);
+    if (road.certificateOnSite) s.website = base + kSitePath;
     engine::BuildSettings::Apply(s);
+}
+
+std::string RoadRun::Base() const {
+    if (fault.kind == "cert") return Server().https;
+    if (fault.kind == "impostor") return Server().impostor;
+    return Server().http;
 }
 
 void RoadRun::ClearFault() {
     httplib::Client client(Server().http.substr(std::string("http://").size()));
     auto res = client.Post("/_control/fault", "", "text/plain");
     ASSERT_TRUE(res && res->status == 200);
+    engine::SetTrustedRootsFile("");
     engine::BuildSettings::Apply(Server().base);
 }
 
@@ -74,6 +85,8 @@ fs::path RoadRun::DataFile() const { return DataFolder() / "quillet_data.mrv"; }
 
 std::string Road::Expected(const Fault& f) const {
     if (auto it = expectedByKind.find(f.kind); it != expectedByKind.end()) return it->second;
+    if (f.kind == "impostor")
+        if (auto it = expectedByKind.find("cert"); it != expectedByKind.end()) return it->second;
     return f.cls == FaultClass::Junk ? onJunk : onFailure;
 }
 

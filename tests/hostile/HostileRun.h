@@ -23,8 +23,10 @@ constexpr size_t kVideoBytes = 300000;
 
 // The server of the suite and the build settings that talk to it.
 struct ServerInfo {
-    std::string http;   // "http://127.0.0.1:PORT"
-    std::string https;  // "https://127.0.0.1:PORT"
+    std::string http;               // "http://127.0.0.1:PORT"
+    std::string https;              // "https://127.0.0.1:PORT"
+    std::string impostor;           // "https://127.0.0.1:PORT" of the listener with another trusted key
+    std::string impostorAuthority;  // the file of the authority the client is made to trust
     engine::BuildSettings base;
 };
 ServerInfo& Server();
@@ -52,6 +54,9 @@ struct RoadRun {
     void ApplyFault();
     void ClearFault();
     bool certificate() const { return fault.IsCertificate(); }
+    // The base address the road's requests go to under this fault: a TLS listener for the
+    // certificate faults, else the plain one.
+    std::string Base() const;
 
     std::filesystem::path DataFolder() const;
     std::filesystem::path DataFile() const;
@@ -65,7 +70,9 @@ struct Road {
     bool certificateOnSite = false;  // the certificate fault is on the web site the probe asks
     std::string onFailure;           // what the student should see after a failure
     std::string onJunk;              // ... after a 200 with a body that is not the reply
-    std::map<std::string, std::string> expectedByKind;  // fault kind -> what to see, where it differs
+    // Fault kind -> what to see, where it differs ("impostor" falls back to "cert").
+    std::map<std::string, std::string> expectedByKind;
+    std::vector<std::string> extraFaults;  // kinds of the faults not run on every road that it runs with
     double endLimitSeconds = 25;
     bool prefixMatch = false;  // the message carries the server's detail after the expected beginning
 

@@ -3,6 +3,7 @@
 // the fault is gone, and nothing may be left half-written. Each case is one (road, fault) pair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 
@@ -50,7 +51,12 @@ void PrintTo(const Case& c, std::ostream* os) {
 std::vector<Case> AllCases() {
     std::vector<Case> out;
     for (size_t r = 0; r < Roads().size(); ++r)
-        for (size_t f = 0; f < Faults().size(); ++f) out.push_back({r, f});
+        for (size_t f = 0; f < Faults().size(); ++f) {
+            const auto& extra = Roads()[r].extraFaults;
+            if (Faults()[f].everyRoad ||
+                std::find(extra.begin(), extra.end(), Faults()[f].kind) != extra.end())
+                out.push_back({r, f});
+        }
     return out;
 }
 
@@ -84,7 +90,9 @@ class HostileServer : public shelltest::ShellServerTest, public ::testing::WithP
         s.serverRoots = {Http("/api/"), Http("/api/"), Http("/api/")};
         s.website = Http(kSitePath);
         s.httpTimeoutSeconds = kTimeoutSeconds;
-        hostile::Server() = {Http(""), ShellServerTest::Server().HttpsUrl(""), s};
+        hostile::Server() = {Http(""), ShellServerTest::Server().HttpsUrl(""),
+                             ShellServerTest::Server().ImpostorUrl(""),
+                             ShellServerTest::Server().impostorAuthority(), s};
         engine::BuildSettings::Apply(s);
     }
 };
@@ -99,6 +107,7 @@ TEST_P(HostileServer, EndsInTheRoadsMessageAndRecovers) {
     if (road.prepare) {
         ASSERT_NO_FATAL_FAILURE(road.prepare(run));
     }
+    const int impostorBefore = Requests("impostor ");
     ASSERT_NO_FATAL_FAILURE(run.ApplyFault());
     ASSERT_NO_FATAL_FAILURE(road.act(run));
     const bool ended = run.RunUntil([&] { return road.ended(run); }, road.endLimitSeconds);
@@ -107,6 +116,9 @@ TEST_P(HostileServer, EndsInTheRoadsMessageAndRecovers) {
     outcome.seen = road.seen ? road.seen(run) : SeenOnFirstScene();
     // Messages that quote a file of this run's temporary folder: the same message every run.
     outcome.seen = std::regex_replace(outcome.seen, std::regex(R"("/tmp/[^"]*")"), "\"<file>\"");
+    // A man in the middle must get nothing: not the token account, not a user, not a download.
+    if (const int reached = Requests("impostor ") - impostorBefore; reached > 0)
+        outcome.seen += " (" + std::to_string(reached) + " requests reached the impostor)";
     outcome.matches = ended && road.Matches(outcome.seen, outcome.expected);
     if (!ended) outcome.seen += " (still going after " + std::to_string(int(road.endLimitSeconds)) + " s)";
 

@@ -1,11 +1,11 @@
 // The effects-of-heating lab in a window: the tab bar's buttons lie side by side and take the
 // click at their laid-out place, and the bench is drawn where its parts are, which answer a click
 // on what the student sees.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "WindowDriver.h"
 #include "XvfbDisplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -51,25 +51,6 @@ Vector2 Seen(const std::string& path) {
     return {s.x, s.y};
 }
 
-// A left click pushed to the window at a screen point (pixels from the bottom-left).
-void ClickAt(Vector2 s) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.x = static_cast<int>(s.x);
-    move.motion.y = engine::Screen::height() - static_cast<int>(s.y);
-    ASSERT_EQ(SDL_PushEvent(&move), 1) << SDL_GetError();
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event b{};
-        b.type = type;
-        b.button.button = SDL_BUTTON_LEFT;
-        b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        b.button.clicks = 1;
-        b.button.x = move.motion.x;
-        b.button.y = move.motion.y;
-        ASSERT_EQ(SDL_PushEvent(&b), 1) << SDL_GetError();
-    }
-}
-
 bool Shown(const std::string& path) {
     GameObject* go = GameObject::Find(path);
     return go && go->activeInHierarchy();
@@ -78,12 +59,7 @@ bool Shown(const std::string& path) {
 TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
     if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
     std::string error;
-    ASSERT_TRUE(quillet_test::XvfbDisplay::Start(error)) << error;
-    engine::window::WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.vsync = false;
-    ASSERT_TRUE(engine::window::TryOpen(options)) << "no window on " << quillet_test::XvfbDisplay::name();
+    ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
 
     engine::testkit::TestWorld world;
     engine::window::Attach(world.player());
@@ -102,14 +78,14 @@ TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
         }
 
     // A click on a group opens its row below it; a click on an experiment there starts it.
-    ClickAt(Centre(boxes[0]));
+    quillet_test::ClickAt(Centre(boxes[0]));
     world.RunFor(0.2f);
     const std::string row = kTabs + "Metallic Carbonates/subTab_Metallic Carbonates/";
     ASSERT_TRUE(Shown(row + "Zinc Carbonate"));
     Rect zinc = Box(row + "Zinc Carbonate"), copper = Box(row + "Copper Carbonate");
     EXPECT_LT(zinc.y + zinc.height, boxes[0].y) << "the row hangs below its tab";
     EXPECT_FALSE(Overlap(zinc, copper));
-    ClickAt(Centre(zinc));
+    quillet_test::ClickAt(Centre(zinc));
     world.RunFor(1.5f);
     ASSERT_TRUE(Shown(kBench + "ZincCarbonate"));
 
@@ -127,7 +103,7 @@ TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
     // The zinc carbonate takes the click on its tube: it goes on the stand and waits no longer.
     auto* part = GameObject::Find(kBench + "ZincCarbonate")->GetComponent<engine::CapsuleCollider>();
     ASSERT_TRUE(part && part->enabled()) << "the first step awaits the zinc carbonate";
-    ClickAt(Seen(kBench + "ZincCarbonate"));
+    quillet_test::ClickAt(Seen(kBench + "ZincCarbonate"));
     world.RunFor(0.2f);
     EXPECT_FALSE(part->enabled());
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "WindowDriver.h"
 #include "XvfbDisplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -99,12 +100,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
         std::string error;
-        ASSERT_TRUE(quillet_test::XvfbDisplay::Start(error)) << error;
-        engine::window::WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.vsync = false;
-        ASSERT_TRUE(engine::window::TryOpen(options)) << "no window on " << quillet_test::XvfbDisplay::name();
+        ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
     }
 
     std::shared_ptr<Texture2D> Shot(engine::testkit::TestWorld&, const std::string& name) {
@@ -206,23 +202,7 @@ TEST_F(WindowTest, LabSceneDrawsMeshesLinesTextsAndControls) {
 
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-void ClickAt(Vector2 screen) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(screen.x);
-    e.motion.y = engine::Screen::height() - static_cast<int>(screen.y);
-    Push(e);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event b{};
-        b.type = type;
-        b.button.button = SDL_BUTTON_LEFT;
-        b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        b.button.clicks = 1;
-        b.button.x = e.motion.x;
-        b.button.y = e.motion.y;
-        Push(b);
-    }
-}
+using quillet_test::ClickAt;
 
 Vector2 Centre(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 

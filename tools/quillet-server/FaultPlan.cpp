@@ -33,6 +33,9 @@ constexpr KindInfo kKinds[] = {
     {"drop", FaultKind::Drop, false},
     {"truncate", FaultKind::Truncate, false},
     {"slow", FaultKind::Slow, true},
+    {"records", FaultKind::Records, true},
+    {"object", FaultKind::Object, false},
+    {"message", FaultKind::Message, false},
 };
 
 }  // namespace
@@ -69,7 +72,9 @@ std::optional<FaultPlan> FaultPlan::Parse(std::string_view spec, std::string& er
         }
         if (info == nullptr) {
             error = "fault rule \"" + std::string(item) + "\": unknown kind \"" + std::string(kindText) +
-                    "\" (status, delay, malformed, html, null, empty, huge, drop, truncate, slow)";
+                    "\" (status, delay, malformed, html, null, empty, huge, drop, truncate, slow, records, "
+                    "object, "
+                    "message)";
             return std::nullopt;
         }
         rule.kind = info->kind;
@@ -89,6 +94,10 @@ std::optional<FaultPlan> FaultPlan::Parse(std::string_view spec, std::string& er
             }
             if (rule.kind == FaultKind::Slow && rule.argument < kMinSlowBytesPerSecond) {
                 error = "fault rule \"" + std::string(item) + "\": slow is at least 1024 bytes a second";
+                return std::nullopt;
+            }
+            if (rule.kind == FaultKind::Records && rule.argument > kMaxRecords) {
+                error = "fault rule \"" + std::string(item) + "\": records is at most 20000000";
                 return std::nullopt;
             }
             if (rule.kind == FaultKind::Huge && rule.argument > kMaxHugeBytes) {

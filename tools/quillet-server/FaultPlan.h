@@ -10,7 +10,21 @@
 
 namespace quilletserver {
 
-enum class FaultKind { Status, Delay, Malformed, Html, Null, Empty, Huge, Drop, Truncate, Slow };
+enum class FaultKind {
+    Status,
+    Delay,
+    Malformed,
+    Html,
+    Null,
+    Empty,
+    Huge,
+    Drop,
+    Truncate,
+    Slow,
+    Records,  // a JSON list of that many empty records
+    Object,   // the empty record {}
+    Message,  // a record holding only a Message
+};
 
 struct FaultRule {
     std::string pattern;
@@ -33,6 +47,8 @@ class FaultPlan {
     // Largest body a "huge" rule may ask for; more would only exhaust the machine.
     static constexpr unsigned long long kMaxHugeBytes = 1ull << 30;
     static constexpr unsigned long long kMaxDelayMs = 10ull * 60 * 1000;
+    // Three bytes a record: about 60 MB of "{}," at most.
+    static constexpr unsigned long long kMaxRecords = 20000000;
     // A slower pace would hold a connection for hours.
     static constexpr unsigned long long kMinSlowBytesPerSecond = 1024;
 

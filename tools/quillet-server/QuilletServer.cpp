@@ -118,6 +118,11 @@ bool QuilletServer::Configure(const ServerOptions& options, std::string& error) 
         return false;
     }
     if (certificate_->Created()) LogLine("made a new key and certificate in " + certDir.string());
+    impostor_ = ImpostorCertificate::Create(certDir, certError);
+    if (!impostor_) {
+        error = certError;
+        return false;
+    }
     return true;
 }
 
@@ -158,6 +163,10 @@ void QuilletServer::WithFaults(const httplib::Request& req, httplib::Response& r
         real(res);
         return;
     }
+    const auto Json200 = [&res](const std::string& body) {
+        res.status = 200;
+        res.set_content(body, "application/json; charset=utf-8");
+    };
     switch (rule->kind) {
         case FaultKind::Status:
             res.status = static_cast<int>(rule->argument);
@@ -176,12 +185,10 @@ void QuilletServer::WithFaults(const httplib::Request& req, httplib::Response& r
             res.set_content(kHtmlPage, "text/html; charset=utf-8");
             break;
         case FaultKind::Null:
-            res.status = 200;
-            res.set_content("null", "application/json; charset=utf-8");
+            Json200("null");
             break;
         case FaultKind::Empty:
-            res.status = 200;
-            res.set_content("", "application/json; charset=utf-8");
+            Json200("");
             break;
         case FaultKind::Huge: {
             size_t size = static_cast<size_t>(rule->argument);
@@ -200,6 +207,22 @@ void QuilletServer::WithFaults(const httplib::Request& req, httplib::Response& r
                                      });
             break;
         }
+        case FaultKind::Records: {
+            const size_t count = static_cast<size_t>(rule->argument);
+            std::string body;
+            body.reserve(count * 3 + 2);
+            body += '[';
+            for (size_t i = 0; i < count; ++i) body += i == 0 ? "{}" : ",{}";
+            body += ']';
+            Json200(body);
+            break;
+        }
+        case FaultKind::Object:
+            Json200("{}");
+            break;
+        case FaultKind::Message:
+            Json200(R"({"Message":"fault: a record with only a Message"})");
+            break;
         case FaultKind::Drop:
             if (!DropConnection(req)) LogLine("fault: could not find the connection to drop");
             res.status = 500;
@@ -239,7 +262,7 @@ void QuilletServer::Throttle(httplib::Response& res, unsigned long long bytesPer
     }
     if (res.is_chunked_content_provider_) return;
     res.content_provider_ = [this, inner = res.content_provider_, slice](size_t offset, size_t length,
-                                                                          httplib::DataSink& sink) {
+                                                                         httplib::DataSink& sink) {
         if (!inner(offset, std::min(length, slice), sink)) return false;
         Pause(50);
         return !stopping_.load();
@@ -364,11 +387,12 @@ void QuilletServer::RegisterTestEndpoints(httplib::Server& server) {
     });
 }
 
-void QuilletServer::Register(httplib::Server& server, const std::string& scheme) {
+void QuilletServer::Register(httplib::Server& server, const std::string& scheme,
+                             const std::string& logPrefix) {
     server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     server.set_payload_max_length(16 * 1024 * 1024);
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
+    server.set_logger([logPrefix](const httplib::Request& req, const httplib::Response& res) {
+        LogLine(logPrefix + req.method + " " + req.path + " " + std::to_string(res.status));
     });
     server.set_exception_handler(
         [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
@@ -407,8 +431,14 @@ bool QuilletServer::Start(std::string& error) {
         error = "the TLS listener cannot use " + certificate_->CertificatePath().string();
         return false;
     }
+    impostorServer_ = std::make_unique<httplib::SSLServer>(impostor_->Certificate(), impostor_->Key());
+    if (!impostorServer_->is_valid()) {
+        error = "the impostor's TLS listener cannot use its certificate";
+        return false;
+    }
     Register(*http_, "http");
     Register(*https_, "https");
+    Register(*impostorServer_, "https", "impostor ");
 
     auto bind = [&](httplib::Server& server, int port, int& bound, const char* name) {
         if (port == 0) {
@@ -424,7 +454,8 @@ bool QuilletServer::Start(std::string& error) {
         return true;
     };
     if (!bind(*http_, options_.httpPort, httpPort_, "http") ||
-        !bind(*https_, options_.httpsPort, httpsPort_, "https"))
+        !bind(*https_, options_.httpsPort, httpsPort_, "https") ||
+        !bind(*impostorServer_, options_.impostorPort, impostorPort_, "the impostor"))
         return false;
     httpThread_ = std::thread([this] {
         http_->listen_after_bind();
@@ -433,6 +464,10 @@ bool QuilletServer::Start(std::string& error) {
     httpsThread_ = std::thread([this] {
         https_->listen_after_bind();
         httpsDone_ = true;
+    });
+    impostorThread_ = std::thread([this] {
+        impostorServer_->listen_after_bind();
+        impostorDone_ = true;
     });
     return true;
 }
@@ -448,6 +483,7 @@ void QuilletServer::Stop() {
     };
     finish(http_.get(), httpThread_, httpDone_);
     finish(https_.get(), httpsThread_, httpsDone_);
+    finish(impostorServer_.get(), impostorThread_, impostorDone_);
 }
 
 }  // namespace quilletserver

@@ -1,7 +1,8 @@
 #pragma once
 // The development school server: the school API under a prefix, the fixture files under
 // "/files/", test endpoints under "/_test/" and the failure switch under "/_control/", served
-// on one plain and one TLS listener that share all state.
+// on one plain and one TLS listener that share all state, and on a third, the impostor's: TLS with a
+// certificate from an authority of its own, whose key is not the pinned one.
 #include <httplib.h>
 
 #include <atomic>
@@ -27,6 +28,7 @@ struct ServerOptions {
     std::string bind = "127.0.0.1";
     int httpPort = 8090;            // 0 picks a free port
     int httpsPort = 8443;           // 0 picks a free port
+    int impostorPort = 0;           // the impostor's TLS listener; 0 picks a free port
     std::filesystem::path certDir;  // empty: root/../server-cert
     std::string apiPrefix = "/api/";
     std::string faultSpec;
@@ -51,6 +53,8 @@ class QuilletServer {
 
     int HttpPort() const { return httpPort_; }
     int HttpsPort() const { return httpsPort_; }
+    int ImpostorPort() const { return impostorPort_; }
+    const std::filesystem::path& ImpostorAuthority() const { return impostor_->AuthorityPath(); }
     const std::string& Bind() const { return options_.bind; }
     const std::string& PinnedKey() const { return certificate_->PinnedKey(); }
 
@@ -58,7 +62,8 @@ class QuilletServer {
     bool SetFaults(const std::string& spec, std::string& error);
 
   private:
-    void Register(httplib::Server& server, const std::string& scheme);
+    // Request log lines of this listener begin with logPrefix.
+    void Register(httplib::Server& server, const std::string& scheme, const std::string& logPrefix = {});
     void RegisterTestEndpoints(httplib::Server& server);
     // Runs `real` unless a fault rule for the request's path says otherwise.
     void WithFaults(const httplib::Request& req, httplib::Response& res,
@@ -75,6 +80,7 @@ class QuilletServer {
     std::unique_ptr<SchoolApi> api_;
     std::unique_ptr<FileStore> files_;
     std::optional<ServerCertificate> certificate_;
+    std::optional<ImpostorCertificate> impostor_;
 
     mutable std::mutex faultMutex_;
     std::shared_ptr<const FaultPlan> faults_ = std::make_shared<FaultPlan>();
@@ -83,6 +89,11 @@ class QuilletServer {
     std::unique_ptr<httplib::SSLServer> https_;
     std::thread httpThread_;
     std::thread httpsThread_;
+    // The same server behind a certificate the client may trust but whose key is not the pinned one.
+    std::unique_ptr<httplib::SSLServer> impostorServer_;
+    std::thread impostorThread_;
+    int impostorPort_ = -1;
+    std::atomic<bool> impostorDone_{false};
     int httpPort_ = -1;
     int httpsPort_ = -1;
     std::atomic<bool> stopping_{false};

@@ -60,10 +60,10 @@ std::string HexOfPublicKey(EVP_PKEY* key) {
     return hex;
 }
 
-bool AddExtension(X509* cert, int nid, const char* value) {
+bool AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
     if (ext == nullptr) return false;
     bool ok = X509_add_ext(cert, ext, -1) == 1;
@@ -71,7 +71,10 @@ bool AddExtension(X509* cert, int nid, const char* value) {
     return ok;
 }
 
-CertPtr MakeCertificate(EVP_PKEY* key) {
+// A certificate for `key`: a server's for localhost and 127.0.0.1, or (`ca`) an authority's.
+// Signed by `issuer` with `issuerKey`, or by itself when there is no issuer.
+CertPtr MakeCertificate(EVP_PKEY* key, const char* commonName, bool ca = false, X509* issuer = nullptr,
+                        EVP_PKEY* issuerKey = nullptr) {
     CertPtr cert(X509_new());
     if (!cert) return nullptr;
     X509_set_version(cert.get(), 2);
@@ -87,16 +90,22 @@ CertPtr MakeCertificate(EVP_PKEY* key) {
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("Quillet development"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"),
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
                                -1, -1, 0);
-    X509_set_issuer_name(cert.get(), name);
-    if (!AddExtension(cert.get(), NID_basic_constraints, "critical,CA:FALSE") ||
-        !AddExtension(cert.get(), NID_ext_key_usage, "serverAuth") ||
-        !AddExtension(cert.get(), NID_subject_key_identifier, "hash") ||
-        !AddExtension(cert.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1")) {
-        return nullptr;
-    }
-    if (X509_sign(cert.get(), key, EVP_sha256()) <= 0) return nullptr;
+    X509* signer = issuer != nullptr ? issuer : cert.get();
+    X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
+    const bool extended =
+        ca ? AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE") &&
+                 AddExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign") &&
+                 AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash")
+           : AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE") &&
+                 AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth") &&
+                 AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash") &&
+                 AddExtension(cert.get(), signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1") &&
+                 (issuer == nullptr ||
+                  AddExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always"));
+    if (!extended) return nullptr;
+    if (X509_sign(cert.get(), issuerKey != nullptr ? issuerKey : key, EVP_sha256()) <= 0) return nullptr;
     return cert;
 }
 
@@ -162,7 +171,7 @@ std::optional<ServerCertificate> ServerCertificate::LoadOrCreate(const fs::path&
             error = "cannot generate an RSA key: " + OpenSslError();
             return std::nullopt;
         }
-        CertPtr cert = MakeCertificate(key.get());
+        CertPtr cert = MakeCertificate(key.get(), "localhost");
         if (!cert) {
             error = "cannot make the certificate: " + OpenSslError();
             return std::nullopt;
@@ -211,6 +220,32 @@ std::optional<ServerCertificate> ServerCertificate::LoadOrCreate(const fs::path&
         error = "cannot encode the public key of " + result.keyPath_.string();
         return std::nullopt;
     }
+    return result;
+}
+
+std::optional<ImpostorCertificate> ImpostorCertificate::Create(const fs::path& folder, std::string& error) {
+    ImpostorCertificate result;
+    result.authorityPath_ = folder / "impostor-ca.pem";
+    KeyPtr caKey(EVP_EC_gen("P-256"));
+    KeyPtr key(EVP_EC_gen("P-256"));
+    if (!caKey || !key) {
+        error = "cannot generate the impostor's keys: " + OpenSslError();
+        return std::nullopt;
+    }
+    CertPtr ca = MakeCertificate(caKey.get(), "Quillet impostor authority", true);
+    CertPtr leaf = ca ? MakeCertificate(key.get(), "localhost", false, ca.get(), caKey.get()) : nullptr;
+    if (!leaf) {
+        error = "cannot make the impostor's certificates: " + OpenSslError();
+        return std::nullopt;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!WritePem(
+            result.authorityPath_, 0644, [&](FILE* f) { return PEM_write_X509(f, ca.get()); }, error))
+        return std::nullopt;
+    result.key_ = std::shared_ptr<EVP_PKEY>(key.release(), EVP_PKEY_free);
+    result.certificate_ = std::shared_ptr<X509>(leaf.release(), X509_free);
+    result.keyHex_ = HexOfPublicKey(result.key_.get());
     return result;
 }
 

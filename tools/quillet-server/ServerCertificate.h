@@ -2,7 +2,10 @@
 // The HTTPS identity of the development server: an RSA key and a self-signed certificate for
 // localhost and 127.0.0.1, made on first start and kept in a folder so that the pinned key the
 // app is built with stays valid from one run to the next.
+#include <openssl/types.h>
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +32,25 @@ class ServerCertificate {
     std::filesystem::path keyPath_;
     std::string pinnedKey_;
     bool created_ = false;
+};
+
+// A man in the middle that the client trusts: a certificate authority made at each start (written
+// to "impostor-ca.pem" in the certificate folder, for a client to add to its trust) and a server
+// certificate it signed for localhost and 127.0.0.1, whose key is not the pinned one.
+class ImpostorCertificate {
+  public:
+    static std::optional<ImpostorCertificate> Create(const std::filesystem::path& folder, std::string& error);
+
+    const std::filesystem::path& AuthorityPath() const { return authorityPath_; }
+    X509* Certificate() const { return certificate_.get(); }
+    EVP_PKEY* Key() const { return key_.get(); }
+    const std::string& KeyHex() const { return keyHex_; }  // the impostor's key, as the pin is written
+
+  private:
+    std::filesystem::path authorityPath_;
+    std::shared_ptr<X509> certificate_;
+    std::shared_ptr<EVP_PKEY> key_;
+    std::string keyHex_;
 };
 
 }  // namespace quilletserver

@@ -14,7 +14,7 @@ using quilletserver::ServerOptions;
 namespace {
 
 const char kUsage[] =
-    "usage: quillet-server [--root DIR] [--bind ADDR] [--http-port N] [--https-port N]\n"
+    "usage: quillet-server [--root DIR] [--bind ADDR] [--http-port N] [--https-port N] [--impostor-port N]\n"
     "                      [--cert-dir DIR] [--api-prefix /api/] [--fault SPEC]...\n"
     "                      [--token-user NAME] [--token-password PW] [--token-ttl SECONDS]\n"
     "       quillet-server --hash-password PW [--token-user NAME]\n"
@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
             ok = ParsePort(value, options.httpPort);
         } else if (flag == "--https-port") {
             ok = ParsePort(value, options.httpsPort);
+        } else if (flag == "--impostor-port") {
+            ok = ParsePort(value, options.impostorPort);
         } else if (flag == "--cert-dir") {
             options.certDir = value;
         } else if (flag == "--api-prefix") {
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
     }
     std::printf("http listening on %s:%d\n", server.Bind().c_str(), server.HttpPort());
     std::printf("https listening on %s:%d\n", server.Bind().c_str(), server.HttpsPort());
+    std::printf("impostor https listening on %s:%d\n", server.Bind().c_str(), server.ImpostorPort());
+    std::printf("impostor authority: %s\n", server.ImpostorAuthority().c_str());
     std::printf("pinned key: %s\n", server.PinnedKey().c_str());
     std::fflush(stdout);
 

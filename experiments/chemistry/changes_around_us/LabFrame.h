@@ -1,8 +1,6 @@
 #pragma once
 // The module's frame: the kit's tabbed-lab classes under the names this module's scenes use, each
 // configured for this module (bus, tour, outdoor experiment, the bench clock).
-#include "experiments/chemistry/bench_common/EventStopwatch.h"
-#include "experiments/chemistry/bench_common/InferencePanel.h"
 #include "experiments/chemistry/changes_around_us/EventManager.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
@@ -13,11 +11,13 @@
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/panels/GraphViewer.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/panels/PHMeter.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tabtree/TabTreeRecords.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -113,12 +113,12 @@ class ObserveTrigger : public kit::ObserveTrigger {
 };
 
 // The bench stopwatch: "StartClock" and "TimeLapse" on this module's bus.
-class ClockController : public bench::EventStopwatch {
+class ClockController : public kit::ClockController {
   public:
     ClockController() { bus = EventManager::kChannel; }
 };
 
-class InferencePanelSetText : public bench::InferencePanel {
+class InferencePanelSetText : public kit::InferencePanel {
   public:
     static inline engine::Ref<InferencePanelSetText> instance;
     void Awake() override { instance = this; }

@@ -3,7 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BoolListCodec.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/QuizController.h"
@@ -12,6 +11,7 @@
 #include "experiments/chemistry/changes_around_us/Thermameter.h"
 #include "experiments/chemistry/changes_around_us/TrainController.h"
 #include "experiments/chemistry/changes_around_us/WeightExpController.h"
+#include "experiments/kit/bench/BoolListCodec.h"
 
 using namespace ChangesAroundUs;
 using engine::Behaviour;
@@ -35,8 +35,10 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
     Class<HandleLabel, Behaviour>(CAU "HandleLabel");
     Class<Label, Behaviour>(CAU "Label");
     Class<InstructionObject, Behaviour>(CAU "InstructionObject");
-    Class<ChangesAroundUs::ClockController, bench::EventStopwatch>(CAU "ClockController");
-    Class<InferencePanelSetText, bench::InferencePanel>(CAU "InferencePanelSetText");
+    Class<ChangesAroundUs::ClockController, kit::ClockController>(CAU "ClockController")
+        .Method("StartClock", static_cast<void (ChangesAroundUs::ClockController::*)(const std::string&)>(
+                                  &ChangesAroundUs::ClockController::StartClockNamed));
+    Class<InferencePanelSetText, kit::InferencePanel>(CAU "InferencePanelSetText");
     Class<ChangesAroundUs::GraphViewer, kit::GraphViewer>(CAU "GraphViewer");
     Class<ChangesAroundUs::PHMeter, kit::PHMeter>(CAU "PHMeter");
 
@@ -52,7 +54,6 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("graph", &EO::graph)
         .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
         .Field("isFlameOn", &EO::isFlameOn)
-        .Field("isDynamicSwitch", static_cast<std::vector<bool> EO::*>(&EO::isDynamicSwitch))
         .Field("isReversable", &EO::isReversable)
         .Field("ReversableQuiz", &EO::ReversableQuiz)
         .Field("currentSimulationLab", &EO::currentSimulationLab)
@@ -60,7 +61,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("isExpOver", &EO::isExpOver)
         .Method("Enable", &EO::Enable)
         .Method("Disable", &EO::Disable)
-        .Method("TriggerEvent", &EO::TriggerEvent)
+        .Method("ShowResetInstruction", &EO::ShowEndOfRun)
         .Method("WOExpOver", &EO::WOExpOver)
         .Method("StartShowingInstrutions", &EO::StartShowingInstrutions)
         .Method("ShowReversableQuiz", &EO::ShowReversableQuiz)

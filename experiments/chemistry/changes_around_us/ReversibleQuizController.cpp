@@ -7,10 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/WeightExpController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace ChangesAroundUs {
 
@@ -29,7 +29,7 @@ T* FindActiveOfType() {
 }
 bool MarkShown(GameObject* button) {
     for (int i : {3, 4})
-        if (GameObject* m = bench::Child(button, i); m && m->activeInHierarchy()) return true;
+        if (GameObject* m = kit::Child(button, i); m && m->activeInHierarchy()) return true;
     return false;
 }
 }  // namespace
@@ -62,10 +62,10 @@ void ReversibleQuizController::ClearAttempt() {
     currentObject = nullptr;
     currentAnswer.clear();
     if (submitButton) submitButton->interactable = false;
-    if (MarkShown(bench::Child(gameObject(), 1))) currentObject = bench::Child(gameObject(), 1);
-    if (MarkShown(bench::Child(gameObject(), 2))) currentObject = bench::Child(gameObject(), 2);
+    if (MarkShown(kit::Child(gameObject(), 1))) currentObject = kit::Child(gameObject(), 1);
+    if (MarkShown(kit::Child(gameObject(), 2))) currentObject = kit::Child(gameObject(), 2);
     if (currentObject) {
-        for (int i : {0, 3, 4}) bench::Show(bench::Child(currentObject.get(), i), false);
+        for (int i : {0, 3, 4}) kit::Show(kit::Child(currentObject.get(), i), false);
         changeNormalColorOfButton(currentObject->GetComponent<engine::Button>(), engine::Color::white());
     }
 }
@@ -98,8 +98,8 @@ void ReversibleQuizController::Update() {
     }
     bool rev = currentAnswer == "Reversible";
     if (!rev && currentAnswer != "Irreversible") return;
-    if (reversibleButton) bench::Show(bench::Child(reversibleButton->gameObject(), 0), rev);
-    if (irreversibleButton) bench::Show(bench::Child(irreversibleButton->gameObject(), 0), !rev);
+    if (reversibleButton) kit::Show(kit::Child(reversibleButton->gameObject(), 0), rev);
+    if (irreversibleButton) kit::Show(kit::Child(irreversibleButton->gameObject(), 0), !rev);
 }
 
 void ReversibleQuizController::Select(bool reversible) {
@@ -122,11 +122,11 @@ void ReversibleQuizController::SubmitAnswer() {
     if (!currentObject) return;
     engine::Button* b = currentObject->GetComponent<engine::Button>();
     if (correctAnswer == currentAnswer) {
-        bench::Show(bench::Child(currentObject.get(), 3), true);
+        kit::Show(kit::Child(currentObject.get(), 3), true);
         StartCoroutine(DisableAfterDelay(gameObject(), 1));
         changeNormalColorOfButton(b, engine::Color{0, 1, 0, 1});
     } else {
-        bench::Show(bench::Child(currentObject.get(), 4), true);
+        kit::Show(kit::Child(currentObject.get(), 4), true);
         changeNormalColorOfButton(b, engine::Color{1, 0, 0, 1});
         StartCoroutine(ResetQuiz());
     }
@@ -159,7 +159,7 @@ void ReversibleQuizController::changeNormalColorOfButton(engine::Button* button,
 void DismissPopup::Update() {
     if (!engine::Input::GetButtonDown("Fire1") && !engine::Input::GetMouseButtonDown(0)) return;
     engine::Log::Info("go out ");
-    if (auto* a = bench::AnimatorOf(gameObject()))
+    if (auto* a = kit::AnimatorOf(gameObject()))
         a->Play("GoOut");
     else
         gameObject()->SetActive(false);

@@ -32,13 +32,9 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Field("softBoardFormulae", &EO::softBoardFormulae)
         .Field("highLightInstructionSeq", &EO::highLightInstructionSeq)
         .Field("inferenceText", &EO::inferenceText)
-        .Method("Enable", &EO::Enable)
-        .Method("Disable", &EO::Disable)
-        .Method("Reset", &EO::Reset)
-        .Method("TriggerEvent", &EO::TriggerEvent)
         .Method("ResetHighlighInstrBox", &EO::ResetHighlighInstrBox)
         .Method("UpdateSoftboard", &EO::UpdateSoftboard)
-        .Method("ShowResetInstruction", &EO::ShowResetInstruction)
+        .Method("ShowResetInstruction", &EO::ShowResetHint)
         .Method("OnClosingInferenceBox", &EO::OnClosingInferenceBox);
 
     Class<bubbleRelease, Behaviour>(EOH "bubbleRelease")

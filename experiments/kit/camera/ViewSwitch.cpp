@@ -26,6 +26,16 @@ void ViewSwitch::RightView() { ShowView(CameraView::Right); }
 void ViewSwitch::TopView() { ShowView(CameraView::Top); }
 void ViewSwitch::LeftView() { ShowView(CameraView::Left); }
 
+void ViewSwitch::ApplyRig(CameraView view) {
+    engine::GameObject* marker = view == CameraView::Front   ? camFrontPos.get()
+                                 : view == CameraView::Right ? camRightPos.get()
+                                 : view == CameraView::Top   ? camTopPos.get()
+                                                             : camLeftPos.get();
+    if (!marker || !mainCam || poses.count(ActiveActivity())) return;
+    engine::DOLocalMove(mainCam->transform(), marker->transform()->localPosition, camMoveSpeed);
+    engine::DOLocalRotate(mainCam->transform(), marker->transform()->localEulerAngles(), camMoveSpeed);
+}
+
 void ViewSwitch::ShowView(CameraView view) {
     static const char* captions[] = {"Front View", "Right View", "Top View", "Left View"};
     if (cameraText) SetText(cameraText.get(), captions[static_cast<int>(view)]);

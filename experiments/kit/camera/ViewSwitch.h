@@ -50,8 +50,9 @@ class ViewSwitch : public engine::Behaviour {
     void ShowView(CameraView view);
 
   protected:
-    // Places the module's own rigs for a view (the car's camera, for one).
-    virtual void ApplyRig(CameraView) {}
+    // Places the module's own rigs for a view (the car's camera, for one). Unless a module places
+    // them itself, the main camera glides to the view's marker (camFrontPos ... camTopPos).
+    virtual void ApplyRig(CameraView view);
     // The names of the lab's activities that are active now.
     virtual std::string ActiveActivity() const { return {}; }
 

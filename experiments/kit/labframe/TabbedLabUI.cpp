@@ -22,11 +22,6 @@ using engine::Button;
 using engine::GameObject;
 using engine::Log;
 
-GameObject* TabbedLabUI::Child(GameObject* go, int index) {
-    if (!go || index < 0 || index >= go->transform()->childCount()) return nullptr;
-    return go->transform()->GetChild(index)->gameObject();
-}
-
 Button* TabbedLabUI::HintStartButton(GameObject* hint) {
     GameObject* holder = Child(Child(hint, 2), 1);
     return holder ? holder->GetComponent<Button>() : nullptr;
@@ -167,7 +162,8 @@ Button* TabbedLabUI::ExperimentButton(const std::string& name) const {
 }
 
 void TabbedLabUI::HideOthers() {
-    if (settings.controlPanelInHideOthers) ShowHideControl(ControlUIObject{false, settings.controlPanelName});
+    if (!settings.controlPanelName.empty())
+        ShowHideControl(ControlUIObject{false, settings.controlPanelName});
     for (auto& b : tabularButtons) {
         if (!b) continue;
         if (auto* row = Child(b->gameObject(), 2)) row->SetActive(false);
@@ -175,9 +171,9 @@ void TabbedLabUI::HideOthers() {
     }
 }
 
-void TabbedLabUI::HideTemperatureQuiz() {
-    if (!settings.hideTemperatureQuiz) return;
-    if (GameObject* quiz = GameObject::Find("TemperatureQuiz"))
+void TabbedLabUI::HideQuiz() {
+    if (settings.quizName.empty()) return;
+    if (GameObject* quiz = GameObject::Find(settings.quizName))
         quiz->SetActive(false);
     else
         Log::Info("No Temp Quiz");
@@ -190,7 +186,7 @@ void TabbedLabUI::ShowTabs(const std::any& arg) {
         if (auto* parent = b->transform()->parent()) parent->gameObject()->SetActive(true);
         if (auto* row = Child(b->gameObject(), 2)) row->SetActive(true);
     }
-    HideTemperatureQuiz();
+    HideQuiz();
 }
 
 void TabbedLabUI::UpdateTabs(const std::any& arg) {
@@ -201,7 +197,7 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
         resetButton->onClick.RemoveAllListeners();
         resetButton->onClick.AddListener([this, name] { Fire("resetExperiment", name); });
     }
-    HideTemperatureQuiz();
+    HideQuiz();
 }
 
 void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
@@ -337,12 +333,8 @@ void TabbedLabUI::ExitInstructionMode(const std::any&) {
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 
-void TabbedLabUI::ControlBurnerHeat() {
-    if (BurnerHeatControlSlider) engine::Time::timeScale = BurnerHeatControlSlider->value() + 1;
-}
-
-void TabbedLabUI::ControlTitrationSpeed() {
-    if (TitrationSpeedControlSlider) engine::Time::timeScale = TitrationSpeedControlSlider->value() + 1;
+void TabbedLabUI::TimeScaleFrom(const engine::Slider* slider) {
+    if (slider) engine::Time::timeScale = slider->value() + 1;
 }
 
 GameObject* TabbedLabUI::FindInActiveByName(const std::string& name) {

@@ -35,7 +35,7 @@ void GuidedTour::ResetScene() {
     for (auto& b : uiManager->tabularButtons) {
         if (!b) continue;
         b->interactable = false;
-        if (auto* row = TabbedLabUI::Child(b->gameObject(), 2)) row->SetActive(false);
+        if (auto* row = kit::Child(b->gameObject(), 2)) row->SetActive(false);
     }
 }
 

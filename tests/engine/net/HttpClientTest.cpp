@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/WebRequest.h"
 #include "tests/engine/net/ServerFixture.h"
 
 namespace engine {
@@ -86,6 +87,40 @@ TEST_F(HttpClientTest, PinnedCallsTrustOnlyTheServersKey) {
 
     const HttpResponse unpinned = HttpClient::Get(Https("/_test/echo"));
     EXPECT_FALSE(unpinned.transportOk);
+}
+
+// A pin by host holds for requests that attach no handler of their own, and stands in for the usual
+// checks there: the server's own self-signed certificate passes it, a certificate the client trusts
+// but with another key does not.
+TEST_F(HttpClientTest, AHostPinHoldsForEveryRequestToTheHost) {
+    const std::string host = "127.0.0.1";
+    const auto previous = SetHostPinPolicy([&](const std::string& h) -> CertificateHandler {
+        return h == host ? PinnedKeyCertificateHandler(Server().pinnedKey()) : CertificateHandler{};
+    });
+    SetTrustedRootsFile(Server().impostorAuthority());
+    const std::string impostor =
+        "https://127.0.0.1:" + std::to_string(Server().impostorPort()) + "/_test/echo";
+    const std::string impostorByName =
+        "https://localhost:" + std::to_string(Server().impostorPort()) + "/_test/echo";
+
+    EXPECT_TRUE(HttpClient::Get(Https("/_test/echo")).IsSuccess());
+    const HttpResponse refused = HttpClient::Get(impostor);
+    EXPECT_FALSE(refused.transportOk);
+    EXPECT_NE(refused.error.find("not the key pinned for 127.0.0.1"), std::string::npos) << refused.error;
+    // A handler of the request's own does not lift the pin.
+    EXPECT_FALSE(
+        HttpClient::Get(impostor, {}, 0, [](const std::vector<uint8_t>&) { return true; }).transportOk);
+    // Another host name is not pinned: the trusted authority is enough there.
+    EXPECT_TRUE(HttpClient::Get(impostorByName).IsSuccess());
+
+    auto request = WebRequest::Get(impostor);
+    request->SendWebRequest();
+    ASSERT_TRUE(WebRequest::Wait(request, 10));
+    EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+
+    SetTrustedRootsFile("");
+    SetHostPinPolicy(previous);
+    EXPECT_FALSE(HttpClient::Get(impostorByName).transportOk) << "the authority is not trusted by default";
 }
 
 }  // namespace

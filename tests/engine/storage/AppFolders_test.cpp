@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/storage/AtomicFile.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -126,11 +127,12 @@ TEST(AppFolders, SafeFileNamesAreSafeAndNeverShared) {
     std::set<std::string> seen;
     for (const auto& name : names) {
         const std::string safe = AppFolders::SafeFileName(name);
-        EXPECT_LE(safe.size(), 255u) << name;
+        // Room is left for the temporary names written beside it.
+        EXPECT_LE(safe.size(), 255u - AppFolders::kTemporarySuffixRoom) << name;
         auto child = AppFolders::SafeChild(tmp.Path(), safe);
         ASSERT_TRUE(child.has_value()) << "unsafe result " << safe;
         EXPECT_TRUE(seen.insert(safe).second) << "two names share " << safe;
-        std::ofstream(*child) << name;
+        EXPECT_TRUE(WriteFileAtomic(*child, name)) << safe;
     }
     size_t files = 0;
     for (const auto& e : fs::directory_iterator(tmp.Path())) {

@@ -26,6 +26,18 @@ size_t EntriesIn(const fs::path& folder) {
     return n;
 }
 
+TEST(AtomicFile, ATargetWithTheLongestNameIsStillWritten) {
+    // The temporary name beside it must not pass the file system's limit on one name.
+    TempFolder tmp;
+    for (size_t length : {200u, 244u, 255u}) {
+        const fs::path file = tmp.Path() / std::string(length, 'n');
+        ASSERT_TRUE(WriteFileAtomic(file, "icon")) << length;
+        EXPECT_EQ(ReadFile(file), "icon") << length;
+        fs::remove(file);
+    }
+    EXPECT_EQ(EntriesIn(tmp.Path()), 0u) << "a temporary file was left behind";
+}
+
 TEST(AtomicFile, WritesAndReadsBackAnyBytes) {
     TempFolder tmp;
     const fs::path file = tmp.Path() / "data.bin";

@@ -73,6 +73,17 @@ TEST(ServerRecords, MissingKeysStayEmptyAndExtraKeysAreIgnored) {
     EXPECT_EQ(user->UserName, "student one");
 }
 
+TEST(ServerRecords, ADeepLinkUserNeedsBothIdentityFieldsAndNoMessage) {
+    // What would be stored as the login must be a whole identity; a Message is a refusal.
+    std::string error;
+    for (const char* body : {R"({})", R"({"Message":"Token expired"})", R"({"UID":"Demo School"})",
+                             R"({"UserName":"student one"})", R"({"UID":"","UserName":"student one"})",
+                             R"({"UID":"Demo School","UserName":"student one","Message":"refused"})"})
+        EXPECT_FALSE(Authentication::FromJson(body, error)) << body;
+    EXPECT_TRUE(
+        Authentication::FromJson(R"({"UID":"Demo School","UserName":"student one","Message":null})", error));
+}
+
 TEST(ServerRecords, IsSchoolTrueAndFalse) {
     std::string error;
     EXPECT_TRUE(School::FromJson(R"({"IsSchool":true,"Board":"CBSE"})", error)->IsSchool);

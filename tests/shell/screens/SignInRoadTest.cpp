@@ -396,9 +396,12 @@ TEST_F(SignInRoad, TheStartUpTokenRequestIsPinnedToTheServerKey) {
         });
         const int tokens = Requests("POST /api/token");
         AppScene app;
-        // The configuration request has no pin and the loopback certificate is self-signed, so the
-        // road ends at the error box either way; the token tells the two apart.
-        ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kErrorBox); })) << c.name;
+        // The configuration request is pinned by its host as well: with the right key the road
+        // reaches the form, with another it ends at the error box.
+        ASSERT_TRUE(app.RunUntil([&] {
+            return c.rightKey ? AppScene::ShownScreen() == "SchoolSelectionScreen"
+                              : AppScene::Visible(AppScene::kErrorBox);
+        })) << c.name;
         EXPECT_EQ(Requests("POST /api/token", tokens + (c.rightKey ? 1 : 0)) - tokens, c.rightKey ? 1 : 0)
             << c.name;
         EXPECT_EQ(app.world.log().Contains("token request failed"), !c.rightKey) << c.name;

@@ -1,0 +1,116 @@
+// What moves on the bench in a window: particles drawn where their emitter is, and the view
+// buttons gliding the camera to the view a student asked for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "WindowDriver.h"
+#include "XvfbDisplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/net/Picture.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/window/WindowFrontEnd.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+struct BenchWindow : ::testing::Test {
+    void SetUp() override {
+        if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+        std::string error;
+        ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
+        engine::window::Attach(world.player());
+    }
+    engine::testkit::TestWorld world;
+};
+
+Vector2 Seen(Vector3 world) {
+    Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+TEST_F(BenchWindow, ParticlesAreDrawnWhereTheirEmitterIsUntilCleared) {
+    auto r = world.LoadSceneText(R"({'objects': [
+        {'id': 1, 'name': 'Main Camera', 'tag': 'MainCamera', 'transform': {'position': [0, 0.5, -3]},
+         'components': [{'type': 'Camera', 'clearFlags': 'SolidColor', 'backgroundColor': [0.1, 0.1, 0.2, 1]}]},
+        {'id': 2, 'name': 'Flame', 'components': [{'type': 'ParticleSystem',
+           'main': {'startLifetime': 1, 'startSpeed': 0.5, 'startSize': 0.25, 'startColor': [1, 0.6, 0.1, 1]},
+           'emission': {'rateOverTime': 60}, 'shape': {'angle': 10, 'radius': 0.05}}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(1.0f);
+    auto* flame = GameObject::Find("Flame")->GetComponent<engine::ParticleSystem>();
+    ASSERT_GT(flame->particleCount(), 30);
+    auto shot = engine::window::Capture();
+    ASSERT_NE(shot, nullptr);
+    engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / "window-test-particles.png",
+                            engine::Picture::EncodePng(*shot));
+    auto at = [&](const engine::Texture2D& s, Vector2 p) {
+        return s.GetPixel(int(p.x), s.height - 1 - int(p.y));
+    };
+    // Half-way up the plume the particles rise through, orange over the dark blue background.
+    auto plume = at(*shot, Seen({0, 0.25f, 0}));
+    EXPECT_GT(plume[0], 150) << "no particles drawn";
+    EXPECT_GT(plume[0], plume[2] + 60);
+    auto beside = at(*shot, Seen({0.6f, 0.25f, 0}));
+    EXPECT_LT(beside[0], 60) << "particles drawn away from their cone";
+
+    flame->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    world.RunFor(0.1f);
+    auto after = engine::window::Capture();
+    ASSERT_NE(after, nullptr);
+    EXPECT_LT(at(*after, Seen({0, 0.25f, 0}))[0], 60) << "cleared particles are no longer drawn";
+}
+
+TEST_F(BenchWindow, AViewButtonGlidesTheCameraToItsView) {
+    const std::string scene = std::string(QUILLET_SOURCE_DIR) +
+                              "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+    auto r = world.LoadSceneFile(scene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(0.2f);
+    GameObject* controller = GameObject::Find("Controller");
+    ASSERT_NE(controller, nullptr);
+    engine::CallMethod(controller->GetComponent("ChangesAroundUs.Controller"), "ShowExperiment",
+                       engine::Arg(std::string("Evaporation & Condensation")));
+    world.RunFor(0.5f);
+
+    GameObject* button = GameObject::Find("LeftViewButton");
+    GameObject* caption = GameObject::Find("CameraViewCaption");
+    ASSERT_TRUE(button && caption) << "the view buttons show with an experiment";
+    engine::Transform* cam = engine::Camera::main()->transform();
+    engine::Transform* marker =
+        GameObject::Find("CamLeftPos") ? GameObject::Find("CamLeftPos")->transform() : nullptr;
+    ASSERT_NE(marker, nullptr);
+    const Vector3 before = cam->localPosition;
+    ASSERT_GT(Vector3::Distance(before, marker->localPosition), 1.f);
+
+    engine::Rect box = engine::RectTransformUtility::ScreenRect(button->transform());
+    quillet_test::ClickAt({box.x + box.width / 2, box.y + box.height / 2});
+    world.RunFor(0.5f);
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->text, "Left View");
+    float halfWay = Vector3::Distance(cam->localPosition, marker->localPosition);
+    EXPECT_GT(halfWay, 0.05f) << "the camera glides, it does not jump";
+    EXPECT_LT(halfWay, Vector3::Distance(before, marker->localPosition))
+        << "the camera moves towards the view";
+    world.RunFor(0.8f);
+    EXPECT_LT(Vector3::Distance(cam->localPosition, marker->localPosition), 1e-3f)
+        << "the camera stands at the view";
+    Vector3 seen = cam->localEulerAngles(), want = marker->localEulerAngles();
+    EXPECT_NEAR(seen.y, want.y, 0.5f) << "and looks the way the view does";
+    auto shot = engine::window::Capture();
+    ASSERT_NE(shot, nullptr);
+    engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / "window-test-left-view.png",
+                            engine::Picture::EncodePng(*shot));
+}
+
+}  // namespace
