@@ -39,6 +39,7 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<TabbedLabUI, Behaviour>("kit.TabbedLabUI")
         .Field("labConfigJson", &TabbedLabUI::labConfigJson)
         .Field("tabParent", &TabbedLabUI::tabParent)
+        .Field("backButton", &TabbedLabUI::backButton)
         .Field("tabPrefab", &TabbedLabUI::tabPrefab)
         .Field("subTabParentPrefab", &TabbedLabUI::subTabParentPrefab)
         .Field("experimentTabs", &TabbedLabUI::experimentTabs)

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObjectQuestionaire.h"
 #include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
@@ -34,6 +35,8 @@ kit::LabFrameSettings LabSettings() {
         "Melting & Freezing", "Evaporation & Condensation", "Expansion & Contraction: Cartwheel",
         kRailTracks};
     s.outdoorExperiments = {kRailTracks};
+    s.hideBackButtonInBrowser = true;
+    s.closeRowsOnChoice = true;
     s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     s.eventsAfterLastStep = true;
@@ -51,9 +54,11 @@ void ExperimentObject::Enable() {
     DisableUI();
     if (!childObject()) {
         EnableSimulationLab();
-        if (!InferenceText.empty() && InferencePanel) {
-            InferencePanel->SetTexts(InferenceHeader, InferenceText);
-            InferencePanel->FirstClick = true;
+        // The inference is the student's to find: the panel shows it at the end of the run only.
+        if (InferencePanel) {
+            InferencePanel->UP = false;
+            if (auto* a = InferencePanel->GetComponent<engine::Animator>()) a->SetBool("Up", false);
+            InferencePanel->gameObject()->SetActive(false);
         }
     }
     OnActivate();
@@ -70,14 +75,7 @@ void ExperimentObject::DisableUI() {
         if (g) g->SetActive(false);
 }
 
-void ExperimentObject::EnableSimulationLab() {
-    auto labs = kit::TabbedLabUI::FindInActiveObjectsByTag("Labs");
-    for (auto* l : labs) l->SetActive(false);
-    if (currentSimulationLab)
-        currentSimulationLab->SetActive(true);
-    else if (!labs.empty())
-        labs.front()->SetActive(true);
-}
+void ExperimentObject::EnableSimulationLab() { ShowSimulationLab(currentSimulationLab.get()); }
 
 void ExperimentObject::ShowReversableQuiz() {
     if (ReversableQuiz) ReversableQuiz->SetActive(true);
@@ -165,18 +163,12 @@ engine::Routine ExperimentObject::ShowEndOfRun() {
     if (!isExpOver) co_return;
     Log::Info("Gonna SHow instruction now");
     if (!InferenceText.empty() && InferencePanel) {
+        InferencePanel->gameObject()->SetActive(true);
         InferencePanel->ShowInference(InferenceHeader, InferenceText, 1);
         InferencePanel->FirstClick = true;
     }
     co_await engine::WaitForSeconds(10);
-    while (GameObject::Find("TemperatureQuiz")) co_await engine::WaitForSeconds(2);
-    if (!resetButton) co_return;
-    if (TourOn()) {
-        resetButton->interactable = true;
-        kit::Show(kit::Child(resetButton->gameObject(), 0), true);
-    } else {
-        kit::Show(kit::Child(resetButton->gameObject(), 1), true);
-    }
+    co_await PointAtResetButton(resetButton);
 }
 
 // ---- timed actions ----

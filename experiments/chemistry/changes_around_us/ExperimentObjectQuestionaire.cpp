@@ -66,7 +66,8 @@ void ExperimentObjectQuestionaire::DisableUI() {
 
 void ExperimentObjectQuestionaire::Disable() {
     if (childObject)
-        EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, "TitrationSpeedController"});
+        EventManager::TriggerEvent("ShowHideControlUI",
+                                   kit::ControlUIObject{false, "TitrationSpeedController"});
     gameObject()->SetActive(false);
     Reset();
 }

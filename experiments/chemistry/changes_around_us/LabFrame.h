@@ -44,9 +44,22 @@ constexpr const char* kFirstExperiment = "Making pizza base";
 class UIManager : public kit::TabbedLabUI {
   public:
     static inline engine::Ref<UIManager> instance;
+    // The sound toggle: its button, the pictures it shows while sounding (`unMuted`, shown once
+    // muted: press to sound again) and while muted (`muted`).
+    engine::Ref<engine::Button> soundButton;
+    std::shared_ptr<engine::Sprite> unMuted, muted;
+    bool isMuted = false;
+
     UIManager() { settings = LabSettings(); }
     void Awake() override { instance = this; }
     void Start() override;
+    // Mutes the lab on the first press, sounds again on the next.
+    void ManageSound();
+
+  protected:
+    float PlayingVolume() const override { return isMuted ? 0.f : 1.f; }
+
+  public:
     // The tour's group step: unlocks the experiment's group tab and points its prompt at it.
     void StartInstructionGroup(const std::any& name);
     // The group tab the tour opens for an experiment ("" when the experiment is not toured).
@@ -117,6 +130,10 @@ class ClockController : public kit::ClockController {
   public:
     ClockController() { bus = EventManager::kChannel; }
 };
+
+// A lab clock of its own: counts up from its first frame, or down from `countDownDuration` on
+// StartClock (the middle of a speeding countdown at time scale 3).
+class ClockControllerCountdown : public kit::ClockController {};
 
 class InferencePanelSetText : public kit::InferencePanel {
   public:

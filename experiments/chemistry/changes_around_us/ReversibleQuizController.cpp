@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/WeightExpController.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/TextField.h"
 
 namespace ChangesAroundUs {
 
@@ -27,9 +29,11 @@ T* FindActiveOfType() {
         false);
     return found;
 }
+// Judged by the marks' own flags: while the window is being opened its children's hierarchy state
+// is not settled yet, and a mark missed here would keep the last answer on show.
 bool MarkShown(GameObject* button) {
     for (int i : {3, 4})
-        if (GameObject* m = kit::Child(button, i); m && m->activeInHierarchy()) return true;
+        if (GameObject* m = kit::Child(button, i); m && m->activeSelf()) return true;
     return false;
 }
 }  // namespace
@@ -64,10 +68,15 @@ void ReversibleQuizController::ClearAttempt() {
     if (submitButton) submitButton->interactable = false;
     if (MarkShown(kit::Child(gameObject(), 1))) currentObject = kit::Child(gameObject(), 1);
     if (MarkShown(kit::Child(gameObject(), 2))) currentObject = kit::Child(gameObject(), 2);
-    if (currentObject) {
-        for (int i : {0, 3, 4}) kit::Show(kit::Child(currentObject.get(), i), false);
-        changeNormalColorOfButton(currentObject->GetComponent<engine::Button>(), engine::Color::white());
+    // Both answers start clean: no selection mark, no judgement mark, no colour, no words.
+    for (GameObject* button : {kit::Child(gameObject(), 1), kit::Child(gameObject(), 2)}) {
+        if (!button) continue;
+        for (int i : {0, 3, 4}) kit::Show(kit::Child(button, i), false);
+        changeNormalColorOfButton(button->GetComponent<engine::Button>(), engine::Color::white());
+        if (engine::EventSystem::currentSelectedGameObject() == button)
+            engine::EventSystem::SetSelectedGameObject(nullptr);
     }
+    if (feedbackText) kit::SetText(feedbackText.get(), "");
 }
 
 void ReversibleQuizController::OnDisable() {
@@ -125,9 +134,11 @@ void ReversibleQuizController::SubmitAnswer() {
         kit::Show(kit::Child(currentObject.get(), 3), true);
         StartCoroutine(DisableAfterDelay(gameObject(), 1));
         changeNormalColorOfButton(b, engine::Color{0, 1, 0, 1});
+        if (feedbackText) kit::SetText(feedbackText.get(), kRightFeedback);
     } else {
         kit::Show(kit::Child(currentObject.get(), 4), true);
         changeNormalColorOfButton(b, engine::Color{1, 0, 0, 1});
+        if (feedbackText) kit::SetText(feedbackText.get(), kWrongFeedback);
         StartCoroutine(ResetQuiz());
     }
 }

@@ -29,6 +29,16 @@ void TrainController::Start() {
     if (!TourOn() && dummyInstructions) dummyInstructions->SetActive(false);
 }
 
+void TrainController::OnEnable() { ShowControls(true); }
+void TrainController::OnDisable() { ShowControls(false); }
+
+void TrainController::ShowControls(bool shown) {
+    engine::Component* controls[] = {gapSlider.get(), trackStatusText.get(), trainButton.get(),
+                                     seasonButton.get()};
+    for (engine::Component* c : controls)
+        if (c) c->gameObject()->SetActive(shown);
+}
+
 const char* TrainController::StatusFor(float v) {
     if (v < 0) return "Track bend";
     // Judged on the whole gap the train runs on, so a gap of 5.5 reads as the 5 it runs on.

@@ -1,5 +1,8 @@
 #include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
 #include "framework/helpers/ThermometerUtils.h"
@@ -32,6 +36,7 @@ kit::LabFrameSettings LabSettings() {
     s.bus = EventManager::kChannel;
     s.idleOutlineInTour = false;
     s.stepWaitsOnAnyState = true;
+    s.hideBackButtonInBrowser = true;
     s.tourSequence = {"Zinc Carbonate", "Copper Carbonate", "Mercuric Oxide",
                       "Lead Oxide",     "Lead Nitrate",     "Copper Nitrate"};
     return s;
@@ -55,6 +60,28 @@ void MoveBox(GameObject* box, engine::Vector2 to) {
 
 void WriteBox(GameObject* box, const std::string& text) {
     if (box) kit::SetText(kit::FindTextComponent(box), text);
+}
+
+// The distance along the ray to where it enters the box (slab test); false when it misses it.
+bool RayHitsBox(const engine::Ray& ray, const engine::Bounds& box, float* distance) {
+    float lo = 0, hi = 1e30f;
+    const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const engine::Vector3 mn = box.min(), mx = box.max();
+    const float a[3] = {mn.x, mn.y, mn.z}, b[3] = {mx.x, mx.y, mx.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-8f) {
+            if (o[i] < a[i] || o[i] > b[i]) return false;
+            continue;
+        }
+        float t0 = (a[i] - o[i]) / d[i], t1 = (b[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+        if (lo > hi) return false;
+    }
+    *distance = lo;
+    return true;
 }
 
 // The chain reactions: an event sends the parts marked with a trigger into a state.
@@ -100,6 +127,8 @@ void ExperimentObject::Start() {
 }
 
 void ExperimentObject::Update() {
+    if (engine::Input::GetMouseButtonDown(0) && !TourOn() && !engine::EventSystem::IsPointerOverGameObject())
+        HintOnOutOfTurnClick();
     if (!engine::Input::GetButtonDown("Fire1")) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
@@ -107,6 +136,28 @@ void ExperimentObject::Update() {
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray.origin, cam->transform()->forward(), hit) && hit.collider)
         Model::Instance().getterSetter = hit.collider->gameObject()->name;
+}
+
+void ExperimentObject::HintOnOutOfTurnClick() {
+    int index = currentObjectIndex();
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || index >= StepCount() || index >= static_cast<int>(highLightInstructionSeq.size())) return;
+    engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition);
+    // The nearest part under the pointer, whether its collider is on or not.
+    kit::InteractiveObjectTrigger* nearest = nullptr;
+    float nearestDistance = 0;
+    for (auto& part : refObjects) {
+        auto* collider = part ? part->gameObject()->GetComponentInChildren<engine::Collider>(true) : nullptr;
+        float d = 0;
+        if (collider && RayHitsBox(ray, collider->bounds(), &d) && (!nearest || d < nearestDistance)) {
+            nearest = part.get();
+            nearestDistance = d;
+        }
+    }
+    if (!nearest || nearest == interactionSequence[index].get() || !UIManager::instance) return;
+    GameObject* box = UIManager::instance->customMessageBox.get();
+    WriteBox(box, highLightInstructionSeq[index]);
+    MoveBox(box, UIManager::kHintIn);
 }
 
 bool ExperimentObject::OnApparatusCreated() {

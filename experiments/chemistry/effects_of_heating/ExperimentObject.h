@@ -52,6 +52,8 @@ class ExperimentObject : public kit::StepSequencer {
     void OnReset() override;
 
   private:
+    // A click on a part whose turn has not come brings the awaited step's hint box in at once.
+    void HintOnOutOfTurnClick();
     engine::Ref<engine::GameObject> softBoardText_;
     int callResetCor_ = 0;
     // This experiment's inference is in the box and the box has not been closed.

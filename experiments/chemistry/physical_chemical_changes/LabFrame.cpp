@@ -7,6 +7,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
+#include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
+#include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
+#include "experiments/chemistry/physical_chemical_changes/BurningofWoodController.h"
+#include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
+#include "experiments/chemistry/physical_chemical_changes/IceWaterController.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/kit/bench/BenchParts.h"
 
@@ -113,10 +119,31 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
     if (rot) engine::DOLocalRotate(mainCam->transform(), *rot, camMoveSpeed);
 }
 
+namespace {
+// The experiments' "Let us start" prompts: stale once the experiment has reached its inference.
+void HideStartPrompts() {
+    engine::GameObject* prompts[] = {
+        BoilingofeggsController::instance ? BoilingofeggsController::instance->StartguidentText.get()
+                                          : nullptr,
+        CrystallizationController::instance ? CrystallizationController::instance->StartguidentText.get()
+                                            : nullptr,
+        BakingSodaController::instance ? BakingSodaController::instance->StartguidentText.get() : nullptr,
+        BurningMagnesiumController::instance ? BurningMagnesiumController::instance->StartguidentText.get()
+                                             : nullptr,
+        BurningofWoodController::instance ? BurningofWoodController::instance->StartguidentText.get()
+                                          : nullptr,
+        IceWaterController::instance ? IceWaterController::instance->StartguidentText.get() : nullptr,
+        PreventionController::instance ? PreventionController::instance->StartguidentText.get() : nullptr};
+    for (engine::GameObject* p : prompts)
+        if (p && p->activeSelf()) p->SetActive(false);
+}
+}  // namespace
+
 void InferencePanelSetText::AfterPanelCheck() {
-    if (UP)
+    if (UP) {
         Buttonoffwheninference();
-    else if (kit::PastEnd(gameObject()->GetComponent<engine::Animator>()))
+        HideStartPrompts();
+    } else if (kit::PastEnd(gameObject()->GetComponent<engine::Animator>()))
         Buttononwheninference();
 }
 

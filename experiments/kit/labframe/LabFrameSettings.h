@@ -35,7 +35,10 @@ struct LabFrameSettings {
     // hides and that holds back the reset hint while it is open: none unless the module names one.
     std::string controlPanelName;
     std::string quizName;
-    bool pausePictures = true;  // Pause logs and swaps the pause button's picture
+    bool pausePictures = true;                  // Pause logs and swaps the pause button's picture
+    bool hideBackButtonInBrowser = false;       // a browser build has no list to go back to
+    std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
+    bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.

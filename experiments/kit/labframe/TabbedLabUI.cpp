@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioListener.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -33,7 +34,17 @@ void TabbedLabUI::Fire(const std::string& eventName, const std::any& argument) c
     ModuleEventBus::TriggerEvent(settings.bus, eventName, argument);
 }
 
+void TabbedLabUI::HideBackButtonInBrowser() {
+    if (!settings.hideBackButtonInBrowser ||
+        engine::Application::platform() != engine::RuntimePlatform::WebGLPlayer)
+        return;
+    if (!backButton && !settings.backButtonName.empty())
+        backButton = FindInActiveByName(settings.backButtonName);
+    if (backButton) backButton->SetActive(false);
+}
+
 void TabbedLabUI::Start() {
+    HideBackButtonInBrowser();
     auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
     if (parsed) {
         tabData = std::move(*parsed.tree);
@@ -197,6 +208,10 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
         resetButton->onClick.RemoveAllListeners();
         resetButton->onClick.AddListener([this, name] { Fire("resetExperiment", name); });
     }
+    // The chosen experiment's bench is not left under an open list of buttons.
+    if (settings.closeRowsOnChoice && !TourOn())
+        for (auto& b : tabularButtons)
+            if (auto* row = b ? Child(b->gameObject(), 2) : nullptr) row->SetActive(false);
     HideQuiz();
 }
 
@@ -207,7 +222,7 @@ void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
 void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
     GameObject* panel = FindInActiveByName(control.UIName);
     engine::Time::timeScale = 1;
-    engine::AudioListener::volume = 1;
+    engine::AudioListener::volume = PlayingVolume();
     if (pauseButton && pauseButtonImage)
         if (auto* img = pauseButton->image()) img->sprite = pauseButtonImage;  // no longer paused
     if (!panel) return;
@@ -230,7 +245,7 @@ void TabbedLabUI::Pause(const std::any&) {
             if (img && pauseButtonImage) img->sprite = pauseButtonImage;
         }
         engine::Time::timeScale = 1;
-        engine::AudioListener::volume = 1;
+        engine::AudioListener::volume = PlayingVolume();
     } else {
         if (settings.pausePictures) {
             Log::Info("Pausing game");

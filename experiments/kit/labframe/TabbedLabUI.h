@@ -49,6 +49,7 @@ class TabbedLabUI : public engine::Behaviour {
     engine::Ref<engine::Slider> cameraZoomInOutSlider;
     engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
     engine::Ref<engine::GameObject> CamViewButtons, BottomPanel, CamSliderContainer;
+    engine::Ref<engine::GameObject> backButton;  // hidden on a browser build (see the settings)
 
     // Set when the tab tree text could not be read (the lab then has no buttons).
     std::string tabTreeError;
@@ -89,6 +90,10 @@ class TabbedLabUI : public engine::Behaviour {
     static engine::Button* HintStartButton(engine::GameObject* hint);
 
   protected:
+    // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).
+    virtual float PlayingVolume() const { return 1; }
+    // Hides the back button on a browser build, where there is no list to go back to.
+    void HideBackButtonInBrowser();
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& hint);
     engine::Transform* MakeRow(engine::Button* owner);
     std::string HintFor(const std::string& name, int level) const;

@@ -58,6 +58,8 @@ void GuidedTour::InstructionClick() {
 
 void GuidedTour::ObejctiveNextClick() {
     if (objectivePanel) objectivePanel->SetActive(false);
+    // The camera lessons belong to the tour: outside it their first hint would never be taken down.
+    if (!isInstructionClick) return;
     if (leftClickI) leftClickI->SetActive(true);
     if (ViewSwitch* views = ViewSwitch::Of(bus))
         if (views->leftButton) views->leftButton->interactable = true;

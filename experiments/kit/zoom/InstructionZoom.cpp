@@ -16,7 +16,9 @@ void ZoomManager::Update() {
 
 void InstructionZoom::Start() {
     ZoomManager = engine::GameObject::Find(kit::ZoomManager::kObjectName);
-    if (!ZoomManager) engine::Log::Warning(std::string("InstructionZoom: no \"") + kit::ZoomManager::kObjectName + "\" in the scene");
+    if (!ZoomManager)
+        engine::Log::Warning(std::string("InstructionZoom: no \"") + kit::ZoomManager::kObjectName +
+                             "\" in the scene");
     if (!Target) Target = FindTarget(ZoomManager.get());
     if (!Source) Source = FindSource();
 }

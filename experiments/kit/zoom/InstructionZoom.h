@@ -21,7 +21,9 @@ class ZoomManager : public engine::Behaviour {
     void Update() override;
 };
 
-class InstructionZoom : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class InstructionZoom : public engine::Behaviour,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
   public:
     engine::Ref<engine::GameObject> ZoomManager;  // the object "InstructionZoomManager"
     engine::Ref<engine::Component> Target;        // the enlarged text

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,8 +28,8 @@ namespace {
 using engine::GameObject;
 using engine::RuntimePlatform;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
-                           "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
 std::string TextOf(const std::string& name) {
     GameObject* go = GameObject::Find(name);
@@ -85,7 +84,8 @@ TEST_P(BackButton, IsHiddenOnlyOnABrowserBuild) {
     engine::Application::SetPlatform(GetParam().first);
     std::ifstream in(kScene);
     nlohmann::json scene = nlohmann::json::parse(in);
-    scene["objects"].push_back({{"id", 900000}, {"name", "BackButton"}, {"components", {{{"type", "Button"}}}}});
+    scene["objects"].push_back(
+        {{"id", 900000}, {"name", "BackButton"}, {"components", {{{"type", "Button"}}}}});
     auto r = world.LoadSceneText(scene.dump());
     ASSERT_TRUE(r.ok) << r.error;
     world.Step();
@@ -111,13 +111,16 @@ TEST_P(Zoom, AHeldInstructionShowsEnlargedOnlyOnAPhone) {
     zoom->OnPointerDown(press);
     world.Step();
     EXPECT_EQ(GameObject::Find("ZoomPanel") != nullptr, phone);
-    if (phone) EXPECT_EQ(TextOf("ZoomText"), TextOf("ObjectiveText"));
+    if (phone) {
+        EXPECT_EQ(TextOf("ZoomText"), TextOf("ObjectiveText"));
+    }
     zoom->OnPointerUp(press);
     world.Step();
     EXPECT_EQ(GameObject::Find("ZoomPanel"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, Zoom, ::testing::Values(RuntimePlatform::Android, RuntimePlatform::LinuxPlayer));
+INSTANTIATE_TEST_SUITE_P(Platforms, Zoom,
+                         ::testing::Values(RuntimePlatform::Android, RuntimePlatform::LinuxPlayer));
 
 struct Fixture : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -130,10 +133,11 @@ struct Fixture : ::testing::Test {
 };
 
 TEST_F(Fixture, TheCountdownClockShowsItsDurationThenCountsDownAtSpeed) {
-    Load("{'objects': [{'id': 1, 'name': 'Clock', 'components': [{'type': "
-         "'ChangesAroundUs.ClockControllerCountdown', 'isCountDown': true, 'haveToSpeedUp': true, "
-         "'countDownDuration': 60, 'defaultDuration': 125}], 'children': [{'id': 2, 'name': 'Reading', "
-         "'components': [{'type': 'TextMesh', 'text': ''}]}]}]}");
+    Load(
+        "{'objects': [{'id': 1, 'name': 'Clock', 'components': [{'type': "
+        "'ChangesAroundUs.ClockControllerCountdown', 'isCountDown': true, 'haveToSpeedUp': true, "
+        "'countDownDuration': 60, 'defaultDuration': 125}], 'children': [{'id': 2, 'name': 'Reading', "
+        "'components': [{'type': 'TextMesh', 'text': ''}]}]}]}");
     EXPECT_EQ(TextOf("Reading"), "02:05");
     GameObject::Find("Clock")->GetComponent<ChangesAroundUs::ClockControllerCountdown>()->StartClock();
     world.RunFor(6);

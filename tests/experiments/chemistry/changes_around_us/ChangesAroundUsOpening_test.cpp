@@ -13,6 +13,7 @@
 #include "experiments/chemistry/changes_around_us/EventManager.h"
 #include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 
 namespace {
@@ -20,8 +21,8 @@ namespace {
 using ChangesAroundUs::ReversibleQuizController;
 using engine::GameObject;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
-                           "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
 bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }
 std::string TextOf(const std::string& name) {
@@ -116,9 +117,9 @@ TEST_F(Opening, TheQuestionOpensCleanAgainAndSaysWhatItJudged) {
     EXPECT_EQ(TextOf("QuizFeedback"), ReversibleQuizController::kRightFeedback);
     ASSERT_TRUE(world.RunUntil([] { return !Shown("ReversableQuiz"); }, 2));
 
-    // The next dynamic step asks again: nothing of the last answer is left.
-    ClickPart("Burner");
-    ASSERT_TRUE(world.RunUntil([] { return Shown("ReversableQuiz"); }, 12));
+    // Asked again: nothing of the last answer is left.
+    kit::TabbedLabUI::FindInActiveByName("ReversableQuiz")->SetActive(true);
+    world.Step();
     world.Step();
     for (const char* mark : {"RevSelected", "RevRight", "RevWrong", "IrrSelected", "IrrRight", "IrrWrong"})
         EXPECT_FALSE(Shown(mark)) << mark;

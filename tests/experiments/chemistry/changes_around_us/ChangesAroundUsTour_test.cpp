@@ -157,7 +157,8 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
     EnterTourAndWalkTheCamera();
     auto* ui = UIManager::instance.get();
     ASSERT_NE(ui, nullptr);
-    auto* panel = Obj("UICanvas/InferencePanel")->GetComponent<InferencePanelSetText>();
+    // The inference panel is hidden until an experiment reaches its inference.
+    auto* panel = UIManager::FindInActiveByName("InferencePanel")->GetComponent<InferencePanelSetText>();
     for (const Tour& t : kTour) {
         SCOPED_TRACE(t.experiment);
         // Announced: the group tab and the experiment button carry prompts; nothing else opens.

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -40,7 +39,8 @@ struct HeatingShell : ::testing::Test {
         engine::Application::SetPlatform(platform);
         std::ifstream in(kScene);
         nlohmann::json scene = nlohmann::json::parse(in);
-        scene["objects"].push_back({{"id", 900000}, {"name", "BackButton"}, {"components", {{{"type", "Button"}}}}});
+        scene["objects"].push_back(
+            {{"id", 900000}, {"name", "BackButton"}, {"components", {{{"type", "Button"}}}}});
         auto r = world.LoadSceneText(scene.dump());
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
@@ -77,7 +77,9 @@ TEST_P(Platform, BackButtonGoesOnlyOnABrowserAndTheZoomShowsOnlyOnAPhone) {
     zoom->OnPointerDown(press);
     world.Step();
     EXPECT_EQ(GameObject::Find("ZoomPanel") != nullptr, phone);
-    if (phone) EXPECT_EQ(TextOf("ZoomText"), TextOf("ObjectiveText"));
+    if (phone) {
+        EXPECT_EQ(TextOf("ZoomText"), TextOf("ObjectiveText"));
+    }
     zoom->OnPointerUp(press);
     world.Step();
     EXPECT_EQ(GameObject::Find("ZoomPanel"), nullptr);
@@ -96,7 +98,8 @@ TEST_F(HeatingShell, APartClickedBeforeItsTurnBringsTheAwaitedStepsHint) {
     world.RunFor(1);
     ASSERT_GT(box->anchoredPosition.x, 0) << "the hint box is out of view";
     auto click = [&](const std::string& part) {
-        engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(GameObject::Find(part)->transform()->position());
+        engine::Vector3 p =
+            engine::Camera::main()->WorldToScreenPoint(GameObject::Find(part)->transform()->position());
         engine::HeadlessInput::Click({p.x, p.y});
         world.Step();
         world.Step();

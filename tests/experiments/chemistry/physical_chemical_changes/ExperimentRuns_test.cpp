@@ -169,6 +169,10 @@ TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     if (!run.inference.empty()) {
         ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10)) << "no inference";
         EXPECT_EQ(TextOf("Canvas/InferencePanel/InferenceHeading"), run.inference);
+        world.Step();
+        for (const char* start : {"EggStart", "IceStart", "CrystalStart", "WoodStart", "SodaStart",
+                                  "MagnesiumStart", "RustStart"})
+            EXPECT_FALSE(Shown(start)) << "\"Let us start\" beside the inference";
         world.RunFor(1);
         LowerPanel();
     }
