@@ -16,6 +16,9 @@ void ScaleTo(engine::GameObject* go, float to) {
 void UIManager::Start() {
     kit::TabbedLabUI::Start();
     ScaleUpObjectiveAtStart();
+    // Once an experiment is chosen the objective has done its work and would stand over the bench.
+    EventManager::StartListening(
+        "triggerExperiment", [this](const std::any&) { ScaleDownObjective(); }, this);
 }
 
 void UIManager::ScaleUpObjectiveAtStart() { ScaleTo(objectiveAtStart.get(), 1); }
