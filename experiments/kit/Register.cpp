@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "experiments/kit/bench/BoolListCodec.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
@@ -38,6 +39,7 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<TabbedLabUI, Behaviour>("kit.TabbedLabUI")
         .Field("labConfigJson", &TabbedLabUI::labConfigJson)
         .Field("tabParent", &TabbedLabUI::tabParent)
+        .Field("backButton", &TabbedLabUI::backButton)
         .Field("tabPrefab", &TabbedLabUI::tabPrefab)
         .Field("subTabParentPrefab", &TabbedLabUI::subTabParentPrefab)
         .Field("experimentTabs", &TabbedLabUI::experimentTabs)
@@ -53,11 +55,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("CamViewButtons", &TabbedLabUI::CamViewButtons)
         .Field("BottomPanel", &TabbedLabUI::BottomPanel)
         .Field("CamSliderContainer", &TabbedLabUI::CamSliderContainer)
-        .Field("BurnerHeatControlSlider", &TabbedLabUI::BurnerHeatControlSlider)
-        .Field("TitrationSpeedControlSlider", &TabbedLabUI::TitrationSpeedControlSlider)
         .Method("ShowLabels", &TabbedLabUI::ShowLabels)
-        .Method("ControlBurnerHeat", &TabbedLabUI::ControlBurnerHeat)
-        .Method("ControlTitrationSpeed", &TabbedLabUI::ControlTitrationSpeed)
         .Method("HideOthers", &TabbedLabUI::HideOthers);
 
     Class<ActivityController, Behaviour>("kit.ActivityController")
@@ -79,21 +77,34 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("ViewButtons", &StepSequencer::ViewButtons)
         .Field("target", &StepSequencer::target)
         .Field("stepAnimationSeconds", &StepSequencer::stepAnimationSeconds)
+        .Field("isDynamicSwitch", &StepSequencer::isDynamicSwitch)
+        .Property("currentObjectIndex", &StepSequencer::currentObjectIndex,
+                  &StepSequencer::SetCurrentObjectIndex)
         .Method("Enable", &StepSequencer::Enable)
         .Method("Disable", &StepSequencer::Disable)
         .Method("Reset", &StepSequencer::Reset)
-        .Method("TriggerEvent", &StepSequencer::TriggerEvent);
+        .Method("TriggerEvent", &StepSequencer::TriggerEvent)
+        .Method("InitSequence", &StepSequencer::InitSequence)
+        .Method("ShowResetInstruction", &StepSequencer::ShowResetInstruction);
 
-    Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
-        .Field("toggle", &InteractiveObjectTrigger::toggle)
-        .Field("animationTrigger", &InteractiveObjectTrigger::animationTrigger)
-        .Field("animationTrigger2", &InteractiveObjectTrigger::animationTrigger2)
-        .Field("animationTrigger3", &InteractiveObjectTrigger::animationTrigger3)
-        .Field("animationTrigger4", &InteractiveObjectTrigger::animationTrigger4)
-        .Field("toggleState", &InteractiveObjectTrigger::toggleState)
-        .Field("lastInExperiment", &InteractiveObjectTrigger::lastInExperiment)
-        .Field("experiment", &InteractiveObjectTrigger::experiment)
-        .Method("Interact", &InteractiveObjectTrigger::InteractNamed);
+    auto trigger = Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
+                       .Field("toggle", &InteractiveObjectTrigger::toggle)
+                       .Field("toggleState", &InteractiveObjectTrigger::toggleState)
+                       .Field("lastInExperiment", &InteractiveObjectTrigger::lastInExperiment)
+                       .Field("experiment", &InteractiveObjectTrigger::experiment)
+                       .Method("Interact", &InteractiveObjectTrigger::InteractNamed);
+    // The list of state events, under the names the scenes give them.
+    for (int i = 0; i < InteractiveObjectTrigger::kMaxTriggers; ++i) {
+        engine::FieldInfo f;
+        f.name = i == 0 ? "animationTrigger" : "animationTrigger" + std::to_string(i + 1);
+        f.read = [i](void* self, const engine::Json& j, engine::ReadContext& ctx) {
+            return engine::ReadValue(j, static_cast<InteractiveObjectTrigger*>(self)->triggers[i], ctx);
+        };
+        f.write = [i](const void* self, engine::WriteContext& ctx) {
+            return engine::WriteValue(static_cast<const InteractiveObjectTrigger*>(self)->triggers[i], ctx);
+        };
+        trigger.info().fields.push_back(std::move(f));
+    }
     Class<ObserveTrigger, Behaviour>("kit.ObserveTrigger")
         .Field("observeTime", &ObserveTrigger::observeTime)
         .Field("occurence", &ObserveTrigger::occurence)
@@ -172,7 +183,11 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("countDownDuration", &ClockController::countDownDuration)
         .Field("defaultDuration", &ClockController::defaultDuration)
         .Field("timer", &ClockController::timer)
-        .Method("StartClock", &ClockController::StartClock)
+        .Field("speed", &ClockController::speed)
+        .Field("Fast", &ClockController::Fast)
+        .Field("fastForward", &ClockController::fastForward)
+        .Method("StartClock", static_cast<void (ClockController::*)()>(&ClockController::StartClock))
+        .Method("TimeLapse", &ClockController::TimeLapseNamed)
         .Method("StartTimer", &ClockController::StartTimer)
         .Method("StartCountDown", &ClockController::StartCountDown);
 }

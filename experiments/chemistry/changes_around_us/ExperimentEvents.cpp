@@ -6,11 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/Thermameter.h"
 #include "experiments/chemistry/changes_around_us/ThermameterObject.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace ChangesAroundUs {
 
@@ -18,9 +18,9 @@ using engine::GameObject;
 using engine::Log;
 
 namespace {
-GameObject* Named(const char* name) { return bench::FindActive(name); }
-void Play(const char* name, const char* state) { bench::PlayState(Named(name), state); }
-void ShowChild(const char* name, int i, bool on) { bench::Show(bench::Child(Named(name), i), on); }
+GameObject* Named(const char* name) { return kit::FindActive(name); }
+void Play(const char* name, const char* state) { kit::PlayState(Named(name), state); }
+void ShowChild(const char* name, int i, bool on) { kit::Show(kit::Child(Named(name), i), on); }
 void MeshOn(GameObject* go, bool on) {
     if (go)
         if (auto* r = go->GetComponent<engine::MeshRenderer>()) r->set_enabled(on);
@@ -56,8 +56,8 @@ void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std:
     // Making pizza base.
     if (e == "Wheat_Powder") {
         Clock();
-        later(EnableGameObjectAfterDelay(2, bench::Child(Named("Stianer_2"), 0)));
-        later(DisableGameObjectAfterDelay(2.25f, bench::Child(self, 0)));
+        later(EnableGameObjectAfterDelay(2, kit::Child(Named("Stianer_2"), 0)));
+        later(DisableGameObjectAfterDelay(2.25f, kit::Child(self, 0)));
     }
     if (e == "BeakerPizza") later(EnableRendererAfterDelay(2.5f, Named("water_Lavel Variant")));
     if (e == "Stianer_2_Shake") {
@@ -79,7 +79,7 @@ void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std:
         later(DisableRendererAfterDelay(2, Named("Powder")));
         later(EnableRendererAfterDelay(2, Named("RawPizzaBase")));
         Play("Pizza Base", "pizza_Oven");
-        later(EnableGameObjectAfterDelay(0.1f, bench::Child(Named("PizzaMakingHand"), 0)));
+        later(EnableGameObjectAfterDelay(0.1f, kit::Child(Named("PizzaMakingHand"), 0)));
     }
     if (e == "CloseOvenDoor") {
         later(EnableRendererAfterDelay(2, Named("Pizza Base")));
@@ -101,25 +101,25 @@ void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std:
 
     // Filtering sand.
     if (e == "Spoon") {
-        bench::PlayState(self, "Spoon");
+        kit::PlayState(self, "Spoon");
         Play("Beaker", "Mud_Pour");
         Play("Soil_Powder", "Soil");
         Clock();
     } else if (e == "Splinter") {
-        bench::PlayState(self, "Splinter");
+        kit::PlayState(self, "Splinter");
         Play("Beaker", "MixingSoil");
         ObjReaction = Named("Beaker");
         SetReversable(isReversable, 1);
     } else if (e == "Beaker") {
-        bench::PlayState(self, "Beaker");
+        kit::PlayState(self, "Beaker");
         Play("Beaker1", "Beaker1_Fill");
         Lapse(false);
     } else if (e == "Beaker1") {
-        bench::PlayState(self, "Beaker1");
+        kit::PlayState(self, "Beaker1");
         Play("Beaker2", "Beaker2_Fill");
         Play("Filter_Paper", "Filter_Papar");
     } else if (e == "Filter_Funnel") {
-        bench::PlayState(self, "Filter_Funnel");
+        kit::PlayState(self, "Filter_Funnel");
     } else if (e == "Filter_Papar") {
         GameObject* paper = Named("Filter_Paper");
         if (paper) {
@@ -131,33 +131,33 @@ void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std:
 
     // Evaporation & Condensation.
     if (e == "Beaker4") {
-        bench::PlayState(self, "Beaker4");
+        kit::PlayState(self, "Beaker4");
         Clock();
     } else if (e == "China_dish") {
-        bench::PlayState(self, "China_dish");
+        kit::PlayState(self, "China_dish");
         Play("Beaker_2", "Beaker_5_Liquid");
         Play("Beaker", "Water_Evapo");
         later(StartTimeLapseAfterDelay(3));
         later(StopTimeLapseAfterDelay(15));
     } else if (e == "Burner") {
-        bench::Show(bench::Child(self, 0), true);
+        kit::Show(kit::Child(self, 0), true);
         later(StartBoiling());
         if (!TourOn()) Lapse(true);
         engine::Transform* parent = self->transform()->parent();
         ObjReaction = parent ? parent->gameObject() : nullptr;
         Thermo(NameOf(Named("thermameter")), true, 1, 0, 0, 0.1f);
     } else if (e == "BurnerOff") {
-        bench::Show(bench::Child(self, 0), false);
+        kit::Show(kit::Child(self, 0), false);
     } else if (e == "Spoon_1") {
-        bench::PlayState(self, "Spoon_1");
+        kit::PlayState(self, "Spoon_1");
         Play("Beaker", "SaltPour");
     } else if (e == "Splinter_1") {
-        bench::PlayState(self, "Splinter_1");
+        kit::PlayState(self, "Splinter_1");
         Play("Beaker", "SaltDissolve");
     } else if (e == "Thermameter") {
-        bench::PlayState(self, "Thermameter");
+        kit::PlayState(self, "Thermameter");
     } else if (e == "ThermamerterBack") {
-        bench::PlayState(self, "ThermamerterBack");
+        kit::PlayState(self, "ThermamerterBack");
         Lapse(false);
         Thermo(NameOf(Named("thermameter")), false, 1, 25, 100, 0);
     }
@@ -171,15 +171,15 @@ void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std:
     if (e == "Bucket") {
         Play("Bhaap", "Bhaap");
         Play("Metal_rim (2)", "Cooldown");
-        later(EnableGameObjectAfterDelay(3, bench::Child(Named("Wood_Stand"), 3)));
+        later(EnableGameObjectAfterDelay(3, kit::Child(Named("Wood_Stand"), 3)));
     }
 
     // Melting & Freezing.
     if (e == "BeakerMelting") {
         Clock();
-        later(EnableRendererAfterDelay(1.8f, bench::Child(Named("Container1"), 0)));
+        later(EnableRendererAfterDelay(1.8f, kit::Child(Named("Container1"), 0)));
         later(PlayAnimationAfterDelay(1.8f, Named("Container1"), "IncreaseWaterInContainer1"));
-        later(EnableRendererAfterDelay(7.5f, bench::Child(Named("Container"), 0)));
+        later(EnableRendererAfterDelay(7.5f, kit::Child(Named("Container"), 0)));
         later(PlayAnimationAfterDelay(7.5f, Named("Container"), "IncreaseWaterInContainer"));
     }
     if (e == "Refrigerator01") {
@@ -262,13 +262,13 @@ engine::Routine ExperimentObject::HandleWeighingExperiment() {
     weightObjectRight = Named("MainWeightRight");
     for (GameObject* w : {weightObjectLeft.get(), weightObjectRight.get()}) {
         if (!w) continue;
-        bench::SetOutline(w, true);
+        kit::SetOutline(w, true);
         for (auto* cap : w->GetComponentsInChildren<engine::CapsuleCollider>(true)) {
             cap->set_enabled(true);
             cap->isTrigger = true;
         }
         for (auto* child : w->GetComponentsInChildren<engine::Transform>(true))
-            bench::SetOutline(child->gameObject(), true);
+            kit::SetOutline(child->gameObject(), true);
     }
     GameObject* stand = Named("Stand");
     engine::Ref<AnswerProvider> provider = stand ? stand->GetComponent<AnswerProvider>() : nullptr;
@@ -278,7 +278,7 @@ engine::Routine ExperimentObject::HandleWeighingExperiment() {
         co_await engine::WaitForSeconds(1);
         if (over) {
             isExpOver = true;
-            StartCoroutine(ShowResetInstruction());
+            StartCoroutine(ShowEndOfRun());
             co_return;
         }
     }

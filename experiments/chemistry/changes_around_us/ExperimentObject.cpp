@@ -13,8 +13,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObjectQuestionaire.h"
 #include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 
@@ -34,6 +35,13 @@ kit::LabFrameSettings LabSettings() {
         "Melting & Freezing", "Evaporation & Condensation", "Expansion & Contraction: Cartwheel",
         kRailTracks};
     s.outdoorExperiments = {kRailTracks};
+    s.hideBackButtonInBrowser = true;
+    s.closeRowsOnChoice = true;
+    s.controlPanelName = "TitrationSpeedController";
+    s.quizName = "TemperatureQuiz";
+    s.eventsAfterLastStep = true;
+    s.timedDynamicSteps = false;
+    s.stepWaitsOnAnyState = true;
     return s;
 }
 
@@ -46,9 +54,11 @@ void ExperimentObject::Enable() {
     DisableUI();
     if (!childObject()) {
         EnableSimulationLab();
-        if (!InferenceText.empty() && InferencePanel) {
-            InferencePanel->SetTexts(InferenceHeader, InferenceText);
-            InferencePanel->FirstClick = true;
+        // The inference is the student's to find: the panel shows it at the end of the run only.
+        if (InferencePanel) {
+            InferencePanel->UP = false;
+            if (auto* a = InferencePanel->GetComponent<engine::Animator>()) a->SetBool("Up", false);
+            InferencePanel->gameObject()->SetActive(false);
         }
     }
     OnActivate();
@@ -65,29 +75,22 @@ void ExperimentObject::DisableUI() {
         if (g) g->SetActive(false);
 }
 
-void ExperimentObject::EnableSimulationLab() {
-    auto labs = kit::TabbedLabUI::FindInActiveObjectsByTag("Labs");
-    for (auto* l : labs) l->SetActive(false);
-    if (currentSimulationLab)
-        currentSimulationLab->SetActive(true);
-    else if (!labs.empty())
-        labs.front()->SetActive(true);
-}
+void ExperimentObject::EnableSimulationLab() { ShowSimulationLab(currentSimulationLab.get()); }
 
 void ExperimentObject::ShowReversableQuiz() {
     if (ReversableQuiz) ReversableQuiz->SetActive(true);
 }
 
-void ExperimentObject::WOExpOver() { StartCoroutine(ShowResetInstruction()); }
+void ExperimentObject::WOExpOver() { StartCoroutine(ShowEndOfRun()); }
 
 void ExperimentObject::StartShowingInstrutions() {
     // An experiment without steps (the rail tracks) has no last part to report its end to the
     // tour, which would otherwise offer the same experiment again and never reach its end.
     if (TourOn()) EventManager::TriggerEvent("instructionEnd", gameObject()->name);
-    StartCoroutine(ShowResetInstruction());
+    StartCoroutine(ShowEndOfRun());
 }
 
-void ExperimentObject::Update() { bench::RecordPickAtViewCentre(); }
+void ExperimentObject::Update() { kit::RecordPickAtViewCentre(); }
 
 void ExperimentObject::LateUpdate() {
     if (!TourOn() || !instructionPrefab || !experimentInstructionUIParent) return;
@@ -100,11 +103,11 @@ void ExperimentObject::LateUpdate() {
         if (bubble->name != name || bubble == placedBubble_.get()) continue;
         // Pointer, text panel and button all start at the part's screen point; the panel's clamp
         // then keeps the text on the screen.
-        engine::Vector3 s = bench::ScreenPoint(interactionSequence[index]->transform()->position());
-        GameObject* pointer = bench::Child(bubble, 0);
+        engine::Vector3 s = kit::ScreenPoint(interactionSequence[index]->transform()->position());
+        GameObject* pointer = kit::Child(bubble, 0);
         engine::Quaternion turn = pointer ? pointer->transform()->rotation() : engine::Quaternion();
         for (int k = 0; k < 3; ++k)
-            if (GameObject* c = bench::Child(bubble, k)) {
+            if (GameObject* c = kit::Child(bubble, k)) {
                 c->transform()->SetPosition(s);
                 c->transform()->SetRotation(turn);
             }
@@ -117,92 +120,55 @@ bool ExperimentObject::Reversable() const {
     return i >= 0 && i < static_cast<int>(isReversable.size()) && isReversable[i];
 }
 
-void ExperimentObject::TriggerEvent(const std::string& eventName) {
-    Log::Info("EVENT: " + eventName);
-    int index = currentObjectIndex();
-    if (index >= static_cast<int>(interactionSequence.size()))
-        Log::Error("Interaction sequence array out of bound");
-    else
-        StopBlinking(interactionSequence[index].get());
-    // A snapshot: a reaction may change the apparatus.
-    auto parts = refObjects;
-    for (auto& part : parts) {
-        if (!part || !part->HasTrigger(eventName)) continue;
-        Reactions(part.get(), eventName);
-        if (!part) continue;
-        engine::Animator* a = bench::AnimatorOf(part->gameObject());
-        if (a && a->HasState(0, eventName))
-            a->Play(eventName);
-        else
-            Log::Info("No Animation required");
-        StartCoroutine(SwitchToNext(part, eventName));
-    }
-}
-
-engine::Routine ExperimentObject::SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part,
-                                               std::string eventName) {
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) {
+    Reactions(part, eventName);
     if (TourOn() && (eventName == "NobTurnLabOff" || eventName == "NobTurnClinicalOff")) {
         StartCoroutine(EnableThermometerQuiz());
-        bench::Show(bench::Child(bench::FindActive("TemperatureQuiz"), 1), true);
-    }
-    int index = currentObjectIndex();
-    bool dynamic = index < static_cast<int>(isDynamicSwitch.size()) && isDynamicSwitch[index] && !TourOn();
-    engine::Ref<engine::Animator> animator = part ? bench::AnimatorOf(part->gameObject()) : nullptr;
-    auto passed = [animator] { return !animator || bench::PastEnd(animator.get()); };
-    if (animator) {
-        co_await engine::WaitUntil(passed);
-        co_await engine::WaitUntil(passed);
-    } else if (!dynamic) {
-        co_await engine::WaitForSeconds(5);
-    }
-    if (dynamic) {
-        bool showQuiz = true;
-        co_await FollowUp(eventName, &showQuiz);
-        if (showQuiz) {
-            co_await engine::WaitForSeconds(1);
-            ShowReversableQuiz();
-            co_await engine::WaitUntil([] {
-                GameObject* canvas = GameObject::Find("UICanvas");
-                GameObject* quiz = bench::Child(canvas, 0);
-                return !quiz || !quiz->activeInHierarchy();
-            });
-        }
-    } else {
-        ObjReaction = nullptr;
-    }
-    int steps = static_cast<int>(interactionSequence.size());
-    if (currentObjectIndex_ + 1 >= steps) {
-        // The last step: the end is this module's own (gated by isExpOver), once, however many
-        // parts advance it.
-        if (currentObjectIndex_ < steps) {
-            currentObjectIndex_ = steps;
-            StartCoroutine(ShowResetInstruction());
-        }
-    } else {
-        Advance();
+        kit::Show(kit::Child(kit::FindActive("TemperatureQuiz"), 1), true);
     }
 }
 
-engine::Routine ExperimentObject::ShowResetInstruction() {
+engine::Routine ExperimentObject::AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
+                                            std::string eventName) {
+    // A dynamic step without an animation takes the time of its follow-up.
+    if (part && !kit::AnimatorOf(part->gameObject()) && DynamicStep() && !TourOn()) co_return;
+    co_await kit::StepSequencer::AwaitStep(part, eventName);
+}
+
+engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>,
+                                             std::string eventName, bool*) {
+    if (!DynamicStep() || TourOn()) {
+        ObjReaction = nullptr;
+        co_return;
+    }
+    bool showQuiz = true;
+    co_await FollowUp(eventName, &showQuiz);
+    if (!showQuiz) co_return;
+    co_await engine::WaitForSeconds(1);
+    ShowReversableQuiz();
     co_await engine::WaitUntil([] {
-        GameObject* quiz = bench::Child(GameObject::Find("UICanvas"), 0);
+        GameObject* quiz = kit::Child(GameObject::Find("UICanvas"), 0);
+        return !quiz || !quiz->activeInHierarchy();
+    });
+}
+
+// The end is this module's own (gated by isExpOver).
+void ExperimentObject::OnSequenceEnd() { StartCoroutine(ShowEndOfRun()); }
+
+engine::Routine ExperimentObject::ShowEndOfRun() {
+    co_await engine::WaitUntil([] {
+        GameObject* quiz = kit::Child(GameObject::Find("UICanvas"), 0);
         return !quiz || !quiz->activeInHierarchy();
     });
     if (!isExpOver) co_return;
     Log::Info("Gonna SHow instruction now");
     if (!InferenceText.empty() && InferencePanel) {
+        InferencePanel->gameObject()->SetActive(true);
         InferencePanel->ShowInference(InferenceHeader, InferenceText, 1);
         InferencePanel->FirstClick = true;
     }
     co_await engine::WaitForSeconds(10);
-    while (GameObject::Find("TemperatureQuiz")) co_await engine::WaitForSeconds(2);
-    if (!resetButton) co_return;
-    if (TourOn()) {
-        resetButton->interactable = true;
-        bench::Show(bench::Child(resetButton->gameObject(), 0), true);
-    } else {
-        bench::Show(bench::Child(resetButton->gameObject(), 1), true);
-    }
+    co_await PointAtResetButton(resetButton);
 }
 
 // ---- timed actions ----
@@ -219,14 +185,14 @@ engine::Routine ExperimentObject::StopTimeLapseAfterDelay(float delay) {
 
 engine::Routine ExperimentObject::StartBoiling() {
     co_await engine::WaitForSeconds(6);
-    GameObject* beaker = bench::FindActive("Beaker");
-    bench::PlayState(beaker, "Boilling");
-    bench::Show(bench::Child(beaker, 4), true);
+    GameObject* beaker = kit::FindActive("Beaker");
+    kit::PlayState(beaker, "Boilling");
+    kit::Show(kit::Child(beaker, 4), true);
 }
 
 engine::Routine ExperimentObject::StartClockAfter() {
     co_await engine::WaitForSeconds(8);
-    bench::PlayState(bench::FindActive("Beaker"), "Beaker_Water_Color");
+    kit::PlayState(kit::FindActive("Beaker"), "Beaker_Water_Color");
     EventManager::TriggerEvent("TimeLapse", std::string("Start"));
 }
 
@@ -261,33 +227,35 @@ engine::Routine ExperimentObject::DisableRendererAfterDelay(float t, engine::Ref
 engine::Routine ExperimentObject::PlayAnimationAfterDelay(float t, engine::Ref<GameObject> obj,
                                                           std::string state) {
     co_await engine::WaitForSeconds(t);
-    bench::PlayState(obj.get(), state);
+    kit::PlayState(obj.get(), state);
 }
 
 // ---- heating bench leftovers ----
 
 void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
 
-void ExperimentObject::ChangeBurnerSpeed() { bench::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
+void ExperimentObject::ChangeBurnerSpeed() { kit::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
 
-void ExperimentObject::ShowHideConvectionsArrows() { bench::ToggleConvectionArrows(ShowHideConvectionButton.get()); }
+void ExperimentObject::ShowHideConvectionsArrows() {
+    kit::ToggleConvectionArrows(ShowHideConvectionButton.get());
+}
 
-float ExperimentObject::GetCurrentTemp() const { return bench::MercuryTemperature(); }
-bool ExperimentObject::IsThermometerMax() const { return bench::MercuryAtTop(gameObject()->name); }
-bool ExperimentObject::IsThermometerLess() const { return bench::MercuryAtBottom(); }
+float ExperimentObject::GetCurrentTemp() const { return kit::MercuryTemperature(); }
+bool ExperimentObject::IsThermometerMax() const { return kit::MercuryAtTop(gameObject()->name); }
+bool ExperimentObject::IsThermometerLess() const { return kit::MercuryAtBottom(); }
 
 void ExperimentObject::ResetTitration() {
     EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
-    bench::ResetTitrationParts(refObjects);
+    kit::ResetTitrationParts(refObjects);
 }
 
 engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
     bool lab = false;
-    co_await bench::AwaitMercuryRise(&lab);
+    co_await kit::AwaitMercuryRise(&lab);
     if (lab) StartCoroutine(EnableThermometerQuiz());
-    StartCoroutine(ShowResetInstruction());
+    StartCoroutine(ShowEndOfRun());
 }
 
-engine::Routine ExperimentObject::EnableThermometerQuiz() { return bench::OpenTemperatureQuiz(); }
+engine::Routine ExperimentObject::EnableThermometerQuiz() { return kit::OpenTemperatureQuiz(); }
 
 }  // namespace ChangesAroundUs

@@ -11,8 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
-#include "experiments/chemistry/bench_common/HeatingApparatus.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
+#include "experiments/kit/bench/HeatingApparatus.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 
 namespace engine {
@@ -25,7 +25,10 @@ namespace ChangesAroundUs {
 
 class ExperimentObject : public kit::StepSequencer {
   public:
-    ExperimentObject() { settings = LabSettings(); }
+    ExperimentObject() {
+        settings = LabSettings();
+        stepAnimationSeconds = 5;
+    }
 
     engine::Ref<engine::GameObject> BurnerSpeedUI;
     engine::Ref<engine::Component> softBoardText;
@@ -52,9 +55,9 @@ class ExperimentObject : public kit::StepSequencer {
     void LateUpdate() override;
     void FixedUpdate() override;
 
-    void TriggerEvent(const std::string& eventName);
-    engine::Routine SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName);
-    engine::Routine ShowResetInstruction();
+    // The inference, then the reset hint (the tour's next prompt) 10 s later, once the quiz is
+    // closed and the experiment is over.
+    engine::Routine ShowEndOfRun();
 
     // The index of the awaited step (the number of steps once the last one is done).
     int CurrentObjectIndex() const { return currentObjectIndex(); }
@@ -93,12 +96,21 @@ class ExperimentObject : public kit::StepSequencer {
 
     static engine::GameObject* FindInActiveByName(const std::string& name);
 
+  protected:
+    void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
+    engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
+                              std::string eventName) override;
+    // A dynamic step's follow-up and the reversible-or-irreversible question.
+    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
+                               bool* advance) override;
+    void OnSequenceEnd() override;
+
   private:
     void Reactions(kit::InteractiveObjectTrigger* part, const std::string& e);
     // Runs the follow-up of a dynamic step; false when the follow-up replaces the quiz.
     engine::Routine FollowUp(std::string e, bool* showQuiz);
     engine::Ref<engine::GameObject> placedBubble_;
-    bench::BurnerSpeed burnerSpeed_;
+    kit::BurnerSpeed burnerSpeed_;
 };
 
 }  // namespace ChangesAroundUs

@@ -1,6 +1,8 @@
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 
+#include "engine/media/AudioListener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "experiments/kit/bus/ThisEvent.h"
 
 namespace ChangesAroundUs {
@@ -16,9 +18,17 @@ std::string UIManager::TourGroupOf(const std::string& e) {
 
 void UIManager::Start() {
     kit::TabbedLabUI::Start();
+    if (soundButton) soundButton->onClick.AddListener([this] { ManageSound(); });
     // Runs after the kit's own announcement step, which has closed every prompt first.
     EventManager::StartListening(
         "instructionStart", [this](const std::any& a) { StartInstructionGroup(a); }, this);
+}
+
+void UIManager::ManageSound() {
+    isMuted = !isMuted;
+    engine::AudioListener::volume = isMuted ? 0.f : 1.f;
+    if (soundButton)
+        if (auto* img = soundButton->image()) img->sprite = isMuted ? unMuted : muted;
 }
 
 void UIManager::StartInstructionGroup(const std::any& arg) {

@@ -1,8 +1,6 @@
 #pragma once
 // The module's frame: the kit's tabbed-lab classes under the names this module's scenes use, each
 // configured for this module (bus, tour, outdoor experiment, the bench clock).
-#include "experiments/chemistry/bench_common/EventStopwatch.h"
-#include "experiments/chemistry/bench_common/InferencePanel.h"
 #include "experiments/chemistry/changes_around_us/EventManager.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
@@ -13,11 +11,13 @@
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/panels/GraphViewer.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/panels/PHMeter.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tabtree/TabTreeRecords.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -44,9 +44,22 @@ constexpr const char* kFirstExperiment = "Making pizza base";
 class UIManager : public kit::TabbedLabUI {
   public:
     static inline engine::Ref<UIManager> instance;
+    // The sound toggle: its button, the pictures it shows while sounding (`unMuted`, shown once
+    // muted: press to sound again) and while muted (`muted`).
+    engine::Ref<engine::Button> soundButton;
+    std::shared_ptr<engine::Sprite> unMuted, muted;
+    bool isMuted = false;
+
     UIManager() { settings = LabSettings(); }
     void Awake() override { instance = this; }
     void Start() override;
+    // Mutes the lab on the first press, sounds again on the next.
+    void ManageSound();
+
+  protected:
+    float PlayingVolume() const override { return isMuted ? 0.f : 1.f; }
+
+  public:
     // The tour's group step: unlocks the experiment's group tab and points its prompt at it.
     void StartInstructionGroup(const std::any& name);
     // The group tab the tour opens for an experiment ("" when the experiment is not toured).
@@ -113,12 +126,16 @@ class ObserveTrigger : public kit::ObserveTrigger {
 };
 
 // The bench stopwatch: "StartClock" and "TimeLapse" on this module's bus.
-class ClockController : public bench::EventStopwatch {
+class ClockController : public kit::ClockController {
   public:
     ClockController() { bus = EventManager::kChannel; }
 };
 
-class InferencePanelSetText : public bench::InferencePanel {
+// A lab clock of its own: counts up from its first frame, or down from `countDownDuration` on
+// StartClock (the middle of a speeding countdown at time scale 3).
+class ClockControllerCountdown : public kit::ClockController {};
+
+class InferencePanelSetText : public kit::InferencePanel {
   public:
     static inline engine::Ref<InferencePanelSetText> instance;
     void Awake() override { instance = this; }

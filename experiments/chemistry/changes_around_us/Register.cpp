@@ -3,15 +3,19 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BoolListCodec.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCodec.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/chemistry/changes_around_us/ExperimentObjectQuestionaire.h"
+#include "experiments/chemistry/changes_around_us/InstructionZoom.h"
 #include "experiments/chemistry/changes_around_us/QuizController.h"
 #include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
 #include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
 #include "experiments/chemistry/changes_around_us/Thermameter.h"
 #include "experiments/chemistry/changes_around_us/TrainController.h"
 #include "experiments/chemistry/changes_around_us/WeightExpController.h"
+#include "experiments/kit/bench/BoolListCodec.h"
 
 using namespace ChangesAroundUs;
 using engine::Behaviour;
@@ -21,7 +25,12 @@ using engine::Class;
 
 QUILLET_REGISTER(ChangesAroundUsModule) {
     Class<EventManager, kit::ModuleEventBus>(CAU "EventManager");
-    Class<UIManager, kit::TabbedLabUI>(CAU "UIManager");
+    Class<UIManager, kit::TabbedLabUI>(CAU "UIManager")
+        .Field("soundButton", &UIManager::soundButton)
+        .Field("unMuted", &UIManager::unMuted)
+        .Field("muted", &UIManager::muted)
+        .Field("isMuted", &UIManager::isMuted)
+        .Method("ManageSound", &UIManager::ManageSound);
     Class<Controller, kit::ActivityController>(CAU "Controller");
     Class<InstructionDataScript, kit::GuidedTour>(CAU "InstructionDataScript")
         .Method("CameraOrbitClick", &InstructionDataScript::CameraOrbitClick);
@@ -35,8 +44,13 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
     Class<HandleLabel, Behaviour>(CAU "HandleLabel");
     Class<Label, Behaviour>(CAU "Label");
     Class<InstructionObject, Behaviour>(CAU "InstructionObject");
-    Class<ChangesAroundUs::ClockController, bench::EventStopwatch>(CAU "ClockController");
-    Class<InferencePanelSetText, bench::InferencePanel>(CAU "InferencePanelSetText");
+    Class<ChangesAroundUs::ClockController, kit::ClockController>(CAU "ClockController")
+        .Method("StartClock", static_cast<void (ChangesAroundUs::ClockController::*)(const std::string&)>(
+                                  &ChangesAroundUs::ClockController::StartClockNamed));
+    Class<ClockControllerCountdown, kit::ClockController>(CAU "ClockControllerCountdown");
+    Class<ChangesAroundUs::ZoomManager, kit::ZoomManager>(CAU "ZoomManager");
+    Class<ChangesAroundUs::InstructionZoom, kit::InstructionZoom>(CAU "InstructionZoom");
+    Class<InferencePanelSetText, kit::InferencePanel>(CAU "InferencePanelSetText");
     Class<ChangesAroundUs::GraphViewer, kit::GraphViewer>(CAU "GraphViewer");
     Class<ChangesAroundUs::PHMeter, kit::PHMeter>(CAU "PHMeter");
 
@@ -52,7 +66,6 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("graph", &EO::graph)
         .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
         .Field("isFlameOn", &EO::isFlameOn)
-        .Field("isDynamicSwitch", static_cast<std::vector<bool> EO::*>(&EO::isDynamicSwitch))
         .Field("isReversable", &EO::isReversable)
         .Field("ReversableQuiz", &EO::ReversableQuiz)
         .Field("currentSimulationLab", &EO::currentSimulationLab)
@@ -60,7 +73,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("isExpOver", &EO::isExpOver)
         .Method("Enable", &EO::Enable)
         .Method("Disable", &EO::Disable)
-        .Method("TriggerEvent", &EO::TriggerEvent)
+        .Method("ShowResetInstruction", &EO::ShowEndOfRun)
         .Method("WOExpOver", &EO::WOExpOver)
         .Method("StartShowingInstrutions", &EO::StartShowingInstrutions)
         .Method("ShowReversableQuiz", &EO::ShowReversableQuiz)
@@ -95,6 +108,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("irreversibleButton", &RQ::irreversibleButton)
         .Field("correctAnswer", &RQ::correctAnswer)
         .Field("PanelToBlock", &RQ::PanelToBlock)
+        .Field("feedbackText", &RQ::feedbackText)
         .Method("SelectReversibleButton", &RQ::SelectReversibleButton)
         .Method("SelectIrreversibleButton", &RQ::SelectIrreversibleButton)
         .Method("SubmitAnswer", &RQ::SubmitAnswer);
@@ -105,6 +119,17 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("isExperimentOver", &AnswerProvider::isExperimentOver)
         .Method("EnableReversibleQuiz", &AnswerProvider::EnableReversibleQuiz);
     Class<DismissPopup, Behaviour>(CAU "DismissPopup");
+    using EQ = ExperimentObjectQuestionaire;
+    Class<EQ, Behaviour>(CAU "ExperimentObjectQuestionaire")
+        .Field("ExperimentPrefab", &EQ::ExperimentPrefab)
+        .Field("currentSimulationLab", &EQ::currentSimulationLab)
+        .Field("UIElementsOFCamera", &EQ::UIElementsOFCamera)
+        .Field("resetButton", &EQ::resetButton)
+        .Field("isWeigingObjectsEnabled", &EQ::isWeigingObjectsEnabled)
+        .Method("Enable", &EQ::Enable)
+        .Method("Disable", &EQ::Disable)
+        .Method("Reset", &EQ::Reset)
+        .Method("WOExpOver", &EQ::WOExpOver);
 
     engine::Record<ComponentTracker>(CAU "ComponentTracker")
         .Field("cc", &ComponentTracker::cc)

@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "engine/ui/EventSystem.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/WeightExpController.h"
+#include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/TextField.h"
 
 namespace ChangesAroundUs {
 
@@ -27,9 +29,11 @@ T* FindActiveOfType() {
         false);
     return found;
 }
+// Judged by the marks' own flags: while the window is being opened its children's hierarchy state
+// is not settled yet, and a mark missed here would keep the last answer on show.
 bool MarkShown(GameObject* button) {
     for (int i : {3, 4})
-        if (GameObject* m = bench::Child(button, i); m && m->activeInHierarchy()) return true;
+        if (GameObject* m = kit::Child(button, i); m && m->activeSelf()) return true;
     return false;
 }
 }  // namespace
@@ -62,12 +66,17 @@ void ReversibleQuizController::ClearAttempt() {
     currentObject = nullptr;
     currentAnswer.clear();
     if (submitButton) submitButton->interactable = false;
-    if (MarkShown(bench::Child(gameObject(), 1))) currentObject = bench::Child(gameObject(), 1);
-    if (MarkShown(bench::Child(gameObject(), 2))) currentObject = bench::Child(gameObject(), 2);
-    if (currentObject) {
-        for (int i : {0, 3, 4}) bench::Show(bench::Child(currentObject.get(), i), false);
-        changeNormalColorOfButton(currentObject->GetComponent<engine::Button>(), engine::Color::white());
+    if (MarkShown(kit::Child(gameObject(), 1))) currentObject = kit::Child(gameObject(), 1);
+    if (MarkShown(kit::Child(gameObject(), 2))) currentObject = kit::Child(gameObject(), 2);
+    // Both answers start clean: no selection mark, no judgement mark, no colour, no words.
+    for (GameObject* button : {kit::Child(gameObject(), 1), kit::Child(gameObject(), 2)}) {
+        if (!button) continue;
+        for (int i : {0, 3, 4}) kit::Show(kit::Child(button, i), false);
+        changeNormalColorOfButton(button->GetComponent<engine::Button>(), engine::Color::white());
+        if (engine::EventSystem::currentSelectedGameObject() == button)
+            engine::EventSystem::SetSelectedGameObject(nullptr);
     }
+    if (feedbackText) kit::SetText(feedbackText.get(), "");
 }
 
 void ReversibleQuizController::OnDisable() {
@@ -98,8 +107,8 @@ void ReversibleQuizController::Update() {
     }
     bool rev = currentAnswer == "Reversible";
     if (!rev && currentAnswer != "Irreversible") return;
-    if (reversibleButton) bench::Show(bench::Child(reversibleButton->gameObject(), 0), rev);
-    if (irreversibleButton) bench::Show(bench::Child(irreversibleButton->gameObject(), 0), !rev);
+    if (reversibleButton) kit::Show(kit::Child(reversibleButton->gameObject(), 0), rev);
+    if (irreversibleButton) kit::Show(kit::Child(irreversibleButton->gameObject(), 0), !rev);
 }
 
 void ReversibleQuizController::Select(bool reversible) {
@@ -122,12 +131,14 @@ void ReversibleQuizController::SubmitAnswer() {
     if (!currentObject) return;
     engine::Button* b = currentObject->GetComponent<engine::Button>();
     if (correctAnswer == currentAnswer) {
-        bench::Show(bench::Child(currentObject.get(), 3), true);
+        kit::Show(kit::Child(currentObject.get(), 3), true);
         StartCoroutine(DisableAfterDelay(gameObject(), 1));
         changeNormalColorOfButton(b, engine::Color{0, 1, 0, 1});
+        if (feedbackText) kit::SetText(feedbackText.get(), kRightFeedback);
     } else {
-        bench::Show(bench::Child(currentObject.get(), 4), true);
+        kit::Show(kit::Child(currentObject.get(), 4), true);
         changeNormalColorOfButton(b, engine::Color{1, 0, 0, 1});
+        if (feedbackText) kit::SetText(feedbackText.get(), kWrongFeedback);
         StartCoroutine(ResetQuiz());
     }
 }
@@ -159,7 +170,7 @@ void ReversibleQuizController::changeNormalColorOfButton(engine::Button* button,
 void DismissPopup::Update() {
     if (!engine::Input::GetButtonDown("Fire1") && !engine::Input::GetMouseButtonDown(0)) return;
     engine::Log::Info("go out ");
-    if (auto* a = bench::AnimatorOf(gameObject()))
+    if (auto* a = kit::AnimatorOf(gameObject()))
         a->Play("GoOut");
     else
         gameObject()->SetActive(false);

@@ -25,6 +25,10 @@ class ReversibleQuizController : public engine::Behaviour {
     engine::Ref<ExperimentObject> experimentObject;
     std::string correctAnswer;
     engine::Ref<engine::GameObject> PanelToBlock;
+    // Optional: tells the student the judgement in words ("" while no answer is judged).
+    engine::Ref<engine::Component> feedbackText;
+    static constexpr const char* kRightFeedback = "Right!";
+    static constexpr const char* kWrongFeedback = "Not quite. Look at the change again and try once more.";
 
     void Start() override;
     void OnEnable() override;

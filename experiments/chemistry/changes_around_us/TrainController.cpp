@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace ChangesAroundUs {
@@ -29,6 +29,16 @@ void TrainController::Start() {
     if (!TourOn() && dummyInstructions) dummyInstructions->SetActive(false);
 }
 
+void TrainController::OnEnable() { ShowControls(true); }
+void TrainController::OnDisable() { ShowControls(false); }
+
+void TrainController::ShowControls(bool shown) {
+    engine::Component* controls[] = {gapSlider.get(), trackStatusText.get(), trainButton.get(),
+                                     seasonButton.get()};
+    for (engine::Component* c : controls)
+        if (c) c->gameObject()->SetActive(shown);
+}
+
 const char* TrainController::StatusFor(float v) {
     if (v < 0) return "Track bend";
     // Judged on the whole gap the train runs on, so a gap of 5.5 reads as the 5 it runs on.
@@ -42,18 +52,18 @@ void TrainController::Update() {
     if (!replay && gapSlider->value() < 0) gapSlider->set_value(0);
     float v = gapSlider->value();
     bool bent = v < 0;
-    bench::Show(spaceTrack.get(), !bent);
-    bench::Show(bentTrack.get(), bent);
+    kit::Show(spaceTrack.get(), !bent);
+    kit::Show(bentTrack.get(), bent);
     if (!bent) {
-        if (GameObject* rail = bench::Child(spaceTrack.get(), 1))
+        if (GameObject* rail = kit::Child(spaceTrack.get(), 1))
             rail->transform()->localPosition = {v * 0.00004f + 0.00214f, 0, 0};
         if (connectors) connectors->transform()->localPosition.x = v * 0.00001f - 0.004461f;
         if (v != 0 && transform()->childCount() > 0)
             if (auto* s = transform()->GetChild(0)->gameObject()->GetComponent<engine::AudioSource>())
                 s->set_volume(v / 6);
     }
-    bench::Show(bendTrack.get(), bent);
-    bench::Show(normalTrack.get(), !bent);
+    kit::Show(bendTrack.get(), bent);
+    kit::Show(normalTrack.get(), !bent);
     kit::SetText(trackStatusText.get(), StatusFor(v));
 }
 
@@ -71,14 +81,14 @@ void TrainController::PlayTrainAnimation() { StartCoroutine(PlayTrain()); }
 
 engine::Routine TrainController::PlayTrain() {
     if (engine::Time::timeScale == 0) co_return;
-    bench::Show(gapTextIndicator.get(), true);
+    kit::Show(gapTextIndicator.get(), true);
     Sounds(true);
     if (trainButton) trainButton->interactable = false;
     if (seasonButton) seasonButton->interactable = false;
     if (!replay && gapSlider) {
         fixedGap = static_cast<int>(gapSlider->value());
         gapSlider->interactable = false;
-        if (GameObject* fill = bench::ChildPath(gapSlider->gameObject(), {1, 0}))
+        if (GameObject* fill = kit::ChildPath(gapSlider->gameObject(), {1, 0}))
             if (auto* img = fill->GetComponent<engine::Image>()) img->color = engine::Color::red();
         replay = true;
     }
@@ -90,13 +100,13 @@ engine::Routine TrainController::PlayTrain() {
     if (fixedGap < 0) {
         play("Crash2");
         co_await engine::WaitForSeconds(6);
-        bench::Show(dustCloud1.get(), true);
+        kit::Show(dustCloud1.get(), true);
         Sounds(false);
         co_await engine::WaitForSeconds(8);
     } else if (fixedGap > 5) {
         play("Crash1");
         co_await engine::WaitForSeconds(3.5f);
-        bench::Show(dustCloud2.get(), true);
+        kit::Show(dustCloud2.get(), true);
         Sounds(false);
         co_await engine::WaitForSeconds(8);
     } else {
@@ -109,8 +119,8 @@ engine::Routine TrainController::PlayTrain() {
     if (trainButton) trainButton->interactable = true;
     if (seasonButton) seasonButton->interactable = true;
     play("Default");
-    bench::Show(dustCloud1.get(), false);
-    bench::Show(dustCloud2.get(), false);
+    kit::Show(dustCloud1.get(), false);
+    kit::Show(dustCloud2.get(), false);
 }
 
 int TrainController::ModifyGapValuesAccordingToSeason(int gap) {

@@ -31,6 +31,8 @@ class TrainController : public engine::Behaviour {
     engine::Ref<ExperimentObject> eo;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void PlayTrainAnimation();
     engine::Routine PlayTrain();
@@ -42,6 +44,8 @@ class TrainController : public engine::Behaviour {
 
   private:
     void Sounds(bool play);
+    // The gap slider, status and buttons are on the screen only while this bench is out.
+    void ShowControls(bool shown);
 };
 
 }  // namespace ChangesAroundUs

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/ui/EventSystem.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/EventManager.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace ChangesAroundUs {
 
@@ -53,26 +53,26 @@ void WeightExpController::SetOutlineAndColiderForAll() {
     const ComponentTracker* t[6] = {&rubber100g, &rubber200g, &rubber500g,
                                     &spring100g, &spring200g, &spring500g};
     for (int i = 0; i < 6; ++i) {
-        GameObject* w = bench::Child(i < 3 ? rubberWeights.get() : springWeights.get(), i % 3);
+        GameObject* w = kit::Child(i < 3 ? rubberWeights.get() : springWeights.get(), i % 3);
         if (!w) continue;
-        bench::SetOutline(w, t[i]->oo);
+        kit::SetOutline(w, t[i]->oo);
         SetCapsule(w, t[i]->cc);
     }
 }
 
 void WeightExpController::Lock(GameObject* series) {
     for (int k = 0; k < 3; ++k) {
-        GameObject* w = bench::Child(series, k);
-        bench::SetOutline(w, false);
+        GameObject* w = kit::Child(series, k);
+        kit::SetOutline(w, false);
         SetCapsule(w, false);
     }
 }
 
 void WeightExpController::Open(GameObject* series, int k, float after) {
-    GameObject* w = bench::Child(series, k);
+    GameObject* w = kit::Child(series, k);
     if (!w) return;
     if (after <= 0) {
-        bench::SetOutline(w, true);
+        kit::SetOutline(w, true);
         SetCapsule(w, true);
         return;
     }
@@ -128,7 +128,7 @@ void WeightExpController::ShowResetInstructionIfOver() {
 
 engine::Routine WeightExpController::EnableOutlineAfterDelay(float t, engine::Ref<GameObject> obj) {
     co_await engine::WaitForSeconds(t);
-    bench::SetOutline(obj.get(), true);
+    kit::SetOutline(obj.get(), true);
 }
 
 engine::Routine WeightExpController::EnableCapsuleColliderAfterDelay(float t, engine::Ref<GameObject> obj) {
@@ -159,7 +159,7 @@ void InteractiveObjectTriggerWeighingObject::OnMouseDown() {
     const std::string e = currentAnimationTrigger;
     engine::Log::Info("EventName: " + e);
     if (wxc) wxc->HandleObjects(e);
-    bench::PlayState(gameObject(), e);
+    kit::PlayState(gameObject(), e);
     if (panelToBlockClick) panelToBlockClick->SetActive(true);
     bool first = e == animationTrigger;
     const std::string& n = gameObject()->name;
@@ -192,7 +192,7 @@ void InteractiveObjectTriggerWeighingObject::OnMouseDown() {
 engine::Routine InteractiveObjectTriggerWeighingObject::PlayAnimationAfterDelay(float t,
                                                                                 engine::Ref<GameObject> obj,
                                                                                 std::string state) {
-    engine::Ref<engine::Animator> a = bench::AnimatorOf(obj.get());
+    engine::Ref<engine::Animator> a = kit::AnimatorOf(obj.get());
     co_await engine::WaitForSeconds(t);
     if (a) a->Play(state);
 }
@@ -206,7 +206,7 @@ engine::Routine InteractiveObjectTriggerWeighingObject::DisableAfterDelay(float 
 engine::Routine InteractiveObjectTriggerWeighingObject::EnableOutlineAfterDelay(float t,
                                                                                 engine::Ref<GameObject> obj) {
     co_await engine::WaitForSeconds(t);
-    bench::SetOutline(obj.get(), true);
+    kit::SetOutline(obj.get(), true);
 }
 
 }  // namespace ChangesAroundUs

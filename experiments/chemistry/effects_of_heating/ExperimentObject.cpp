@@ -1,5 +1,8 @@
 #include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
 #include "framework/helpers/ThermometerUtils.h"
@@ -30,6 +34,9 @@ bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
     s.bus = EventManager::kChannel;
+    s.idleOutlineInTour = false;
+    s.stepWaitsOnAnyState = true;
+    s.hideBackButtonInBrowser = true;
     s.tourSequence = {"Zinc Carbonate", "Copper Carbonate", "Mercuric Oxide",
                       "Lead Oxide",     "Lead Nitrate",     "Copper Nitrate"};
     return s;
@@ -53,6 +60,28 @@ void MoveBox(GameObject* box, engine::Vector2 to) {
 
 void WriteBox(GameObject* box, const std::string& text) {
     if (box) kit::SetText(kit::FindTextComponent(box), text);
+}
+
+// The distance along the ray to where it enters the box (slab test); false when it misses it.
+bool RayHitsBox(const engine::Ray& ray, const engine::Bounds& box, float* distance) {
+    float lo = 0, hi = 1e30f;
+    const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const engine::Vector3 mn = box.min(), mx = box.max();
+    const float a[3] = {mn.x, mn.y, mn.z}, b[3] = {mx.x, mx.y, mx.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-8f) {
+            if (o[i] < a[i] || o[i] > b[i]) return false;
+            continue;
+        }
+        float t0 = (a[i] - o[i]) / d[i], t1 = (b[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+        if (lo > hi) return false;
+    }
+    *distance = lo;
+    return true;
 }
 
 // The chain reactions: an event sends the parts marked with a trigger into a state.
@@ -98,6 +127,8 @@ void ExperimentObject::Start() {
 }
 
 void ExperimentObject::Update() {
+    if (engine::Input::GetMouseButtonDown(0) && !TourOn() && !engine::EventSystem::IsPointerOverGameObject())
+        HintOnOutOfTurnClick();
     if (!engine::Input::GetButtonDown("Fire1")) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
@@ -107,119 +138,66 @@ void ExperimentObject::Update() {
         Model::Instance().getterSetter = hit.collider->gameObject()->name;
 }
 
-void ExperimentObject::Enable() {
-    gameObject()->SetActive(true);
-    OnActivate();
+void ExperimentObject::HintOnOutOfTurnClick() {
+    int index = currentObjectIndex();
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || index >= StepCount() || index >= static_cast<int>(highLightInstructionSeq.size())) return;
+    engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition);
+    // The nearest part under the pointer, whether its collider is on or not.
+    kit::InteractiveObjectTrigger* nearest = nullptr;
+    float nearestDistance = 0;
+    for (auto& part : refObjects) {
+        auto* collider = part ? part->gameObject()->GetComponentInChildren<engine::Collider>(true) : nullptr;
+        float d = 0;
+        if (collider && RayHitsBox(ray, collider->bounds(), &d) && (!nearest || d < nearestDistance)) {
+            nearest = part.get();
+            nearestDistance = d;
+        }
+    }
+    if (!nearest || nearest == interactionSequence[index].get() || !UIManager::instance) return;
+    GameObject* box = UIManager::instance->customMessageBox.get();
+    WriteBox(box, highLightInstructionSeq[index]);
+    MoveBox(box, UIManager::kHintIn);
 }
 
-void ExperimentObject::OnActivate() {
-    engine::Time::timeScale = 1;
-    if (childObject_) return;
-    const std::string& name = gameObject()->name;
-    Log::Info("Init Objects " + name);
-    if (!ExperimentPrefab) return;
-    childObject_ = engine::Instantiate(ExperimentPrefab.get(), transform());
-    childObject_->SetActive(true);
-    refObjects.clear();
-    interactionSequence.clear();
-    for (auto* p : childObject_->GetComponentsInChildren<kit::InteractiveObjectTrigger>(false))
-        refObjects.push_back(p);
+bool ExperimentObject::OnApparatusCreated() {
     softBoardText_.reset();
     for (engine::Transform* c : childObject_->transform()->children())
         if (c->gameObject()->name == "SoftBoard_Text") {
             softBoardText_ = c->gameObject();
             break;
         }
-    for (int index : sequence)
-        if (index >= 0 && index < static_cast<int>(refObjects.size()))
-            interactionSequence.push_back(refObjects[index]);
-    InitSequence();
+    return true;
 }
 
-void ExperimentObject::InitSequence() {
-    if (currentObjectIndex_ >= static_cast<int>(interactionSequence.size())) return;
-    kit::InteractiveObjectTrigger* part = interactionSequence[currentObjectIndex_].get();
-    if (!part) return;
-    if (auto* c = part->gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(true);
-    if (isActiveAndEnabled() && !TourOn()) {
-        if (blinkingCoroutine_.IsRunning()) StopCoroutine(blinkingCoroutine_);
-        if (blinkingTextCoroutine_.IsRunning()) StopCoroutine(blinkingTextCoroutine_);
-        blinkingCoroutine_ = StartCoroutine(BlinkWhenIdle(part, 5));
-        // A step without a hint shows no box.
-        if (currentObjectIndex_ < static_cast<int>(highLightInstructionSeq.size()))
-            blinkingTextCoroutine_ = StartCoroutine(
-                InstructionWhenIdle(part->gameObject(), 5, highLightInstructionSeq[currentObjectIndex_]));
-    }
-    if (!TourOn()) return;
+void ExperimentObject::OnIdle(kit::InteractiveObjectTrigger* part, int index) {
+    kit::StepSequencer::OnIdle(part, index);
+    // A step without a hint shows no box.
+    if (index >= static_cast<int>(highLightInstructionSeq.size()) || !UIManager::instance) return;
+    GameObject* box = UIManager::instance->customMessageBox.get();
+    WriteBox(box, highLightInstructionSeq[index]);
+    MoveBox(box, UIManager::kHintIn);
+}
 
-    GameObject* holder = experimentInstructionUIParent.get();
-    if (holder && holder->transform()->childCount() > 0) {
-        Log::Info(gameObject()->name + " Starting init again");
-        StartCoroutine(TryInitAgain());
-        return;
-    }
-    Log::Info(gameObject()->name + " Init Sequence");
-    if (!instructionPrefab || !holder) return;
-    GameObject* bubble = engine::Instantiate(instructionPrefab.get(), holder->transform());
-    bubble->SetActive(true);
-    if (currentObjectIndex_ < static_cast<int>(instructionSequence.size()))
-        if (auto* t = kit::FindTextComponent(TabbedLabUI::Child(bubble, 1)))
-            kit::SetText(t, instructionSequence[currentObjectIndex_]);
-    // Only the pointer of the bubble sits at the part.
-    if (GameObject* pointer = TabbedLabUI::Child(bubble, 0))
-        if (engine::Camera* cam = engine::Camera::main()) {
-            engine::Vector3 p = cam->WorldToScreenPoint(part->transform()->position());
-            pointer->transform()->SetPosition(p);
-        }
-    engine::Button* button = nullptr;
-    if (GameObject* c2 = TabbedLabUI::Child(bubble, 2))
-        button = c2->GetComponentInChildren<engine::Button>(true);
-    std::string partName = part->gameObject()->name;
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button* button,
+                                   kit::InteractiveObjectTrigger* part) {
+    if (GameObject* pointer = kit::Child(bubble, 0))
+        if (engine::Camera* cam = engine::Camera::main())
+            pointer->transform()->SetPosition(cam->WorldToScreenPoint(part->transform()->position()));
     std::string bubbleName = bubble->name;
-    if (button) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([partName] { EventManager::TriggerEvent("interact", partName); });
+    if (button)
         button->onClick.AddListener(
             [bubbleName] { EventManager::TriggerEvent("instructionNext", bubbleName); });
-    }
-    if (currentObjectIndex_ == static_cast<int>(interactionSequence.size()) - 1) {
-        part->lastInExperiment = true;
-        part->experiment = gameObject()->name;
-    }
-    if (auto* observe = part->gameObject()->GetComponent<kit::ObserveTrigger>();
-        observe && observeInstructionPrefab) {
-        GameObject* ob = engine::Instantiate(observeInstructionPrefab.get(), holder->transform());
-        std::string obName = ob->name;
-        if (button) button->onClick.AddListener([obName] { EventManager::TriggerEvent("observe", obName); });
-        if (currentObjectIndex_ < static_cast<int>(observeInstructionSequence.size()))
-            if (auto* t = kit::FindTextComponent(TabbedLabUI::Child(ob, 0)))
-                kit::SetText(t, observeInstructionSequence[currentObjectIndex_]);
-        observe->observeInstruction = ob;
-    }
-}
-
-engine::Routine ExperimentObject::TryInitAgain() {
-    co_await engine::WaitForSeconds(1);
-    InitSequence();
-}
-
-engine::Routine ExperimentObject::InstructionWhenIdle(engine::Ref<GameObject>, float, std::string s) {
-    co_await engine::WaitForSeconds(5);
-    if (!UIManager::instance) co_return;
-    GameObject* box = UIManager::instance->customMessageBox.get();
-    WriteBox(box, s);
-    MoveBox(box, UIManager::kHintIn);
 }
 
 void ExperimentObject::ResetHighlighInstrBox() {
     if (UIManager::instance) MoveBox(UIManager::instance->customMessageBox.get(), UIManager::kHintOut);
 }
 
-void ExperimentObject::StopBlinking(kit::InteractiveObjectTrigger* part) {
+void ExperimentObject::OnStepAnswered(kit::InteractiveObjectTrigger*, int index) {
+    if (index < static_cast<int>(softBoardFormulae.size())) UpdateSoftboard(softBoardFormulae[index]);
     Log::Info("stop blinking " + gameObject()->name);
-    kit::StepSequencer::StopBlinking(part);  // puts the outline out and ends the blink
     ResetHighlighInstrBox();
-    if (blinkingTextCoroutine_.IsRunning()) StopCoroutine(blinkingTextCoroutine_);
 }
 
 void ExperimentObject::UpdateSoftboard(const std::string& ev) {
@@ -235,51 +213,15 @@ void ExperimentObject::UpdateSoftboard(const std::string& ev) {
     framework::PutOnSoftBoard(ev);
 }
 
-void ExperimentObject::TriggerEvent(const std::string& eventName) {
-    int steps = static_cast<int>(interactionSequence.size());
-    // Events after the last step (or before any apparatus) have no step to finish.
-    if (currentObjectIndex_ >= steps) return;
-    Log::Info("EVENT: " + eventName);
-    if (currentObjectIndex_ < static_cast<int>(softBoardFormulae.size()))
-        UpdateSoftboard(softBoardFormulae[currentObjectIndex_]);
-    StopBlinking(interactionSequence[currentObjectIndex_].get());
-    for (auto& ref : refObjects) {
-        kit::InteractiveObjectTrigger* part = ref.get();
-        if (!part || (part->animationTrigger != eventName && part->animationTrigger2 != eventName)) continue;
-        PlayOn(part, eventName);
-        for (const Chain& c : kChains) {
-            if (eventName != c.event) continue;
-            for (auto& other : refObjects)
-                if (other && other->animationTrigger == c.trigger) PlayOn(other.get(), c.state);
-        }
-        StartCoroutine(SwitchToNext(ref));
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::string& eventName) {
+    for (const Chain& c : kChains) {
+        if (eventName != c.event) continue;
+        for (auto& other : refObjects)
+            if (other && other->Trigger(1) == c.trigger) PlayOn(other.get(), c.state);
     }
 }
 
-engine::Routine ExperimentObject::SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part) {
-    // Several parts may answer one event: the step they finish advances once.
-    const int step = currentObjectIndex_;
-    if (advancingStep_ == step) co_return;
-    advancingStep_ = step;
-    engine::Ref<engine::Animator> animator = AnimatorOf(part.get());
-    if (animator) {
-        auto passed = [animator] {
-            return !animator || animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 1;
-        };
-        co_await engine::WaitUntil(passed);
-        co_await engine::WaitUntil(passed);
-    } else {
-        co_await engine::WaitForSeconds(stepAnimationSeconds);
-    }
-    advancingStep_ = -1;
-    if (currentObjectIndex_ != step) co_return;  // the experiment was reset meanwhile
-    int steps = static_cast<int>(interactionSequence.size());
-    if (currentObjectIndex_ < steps) ++currentObjectIndex_;
-    if (currentObjectIndex_ < steps)
-        InitSequence();
-    else
-        StartCoroutine(ShowInferenceText(inferenceText));
-}
+void ExperimentObject::OnSequenceEnd() { StartCoroutine(ShowInferenceText(inferenceText)); }
 
 engine::Routine ExperimentObject::ShowInferenceText(std::string s) {
     co_await engine::WaitForSeconds(5);
@@ -303,15 +245,15 @@ void ExperimentObject::OnClosingInferenceBox(engine::Object* name) {
     Log::Info("closeInferenceText : clicking on " + text + " happened");
     // Only the shown experiment brings up its reset hint.
     if (!isActiveAndEnabled()) return;
-    StartCoroutine(ShowResetInstruction());
+    StartCoroutine(ShowResetHint());
 }
 
-engine::Routine ExperimentObject::ShowResetInstruction() {
+engine::Routine ExperimentObject::ShowResetHint() {
     Log::Info("closeInferenceText : reset exp is showing");
     co_await engine::WaitForSeconds(2);
     UIManager::showing = false;
     if (!resetButton) co_return;
-    GameObject* hint = TabbedLabUI::Child(resetButton->gameObject(), 1);
+    GameObject* hint = kit::Child(resetButton->gameObject(), 1);
     if (!hint) co_return;
     hint->SetActive(true);
     if (engine::Button* b = TabbedLabUI::HintStartButton(hint)) {
@@ -321,14 +263,7 @@ engine::Routine ExperimentObject::ShowResetInstruction() {
     }
 }
 
-void ExperimentObject::Disable() {
-    gameObject()->SetActive(false);
-    Reset();
-}
-
-void ExperimentObject::Reset() {
-    if (!childObject_) return;
-    engine::World::Current().DestroyImmediate(childObject_.get());
+void ExperimentObject::OnReset() {
     ResetHighlighInstrBox();
     // An inference left up would stand over the next run, and closing it would bring that run's
     // reset hint before it has ended.
@@ -337,12 +272,7 @@ void ExperimentObject::Reset() {
         UIManager::showing = false;
         if (UIManager::instance) UIManager::instance->HideInferenceText();
     }
-    interactionSequence.clear();
-    refObjects.clear();
-    childObject_.reset();
     softBoardText_.reset();
-    currentObjectIndex_ = 0;
-    advancingStep_ = -1;
 }
 
 }  // namespace EffectsofHeating

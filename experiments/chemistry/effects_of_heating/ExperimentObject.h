@@ -27,36 +27,37 @@ class ExperimentObject : public kit::StepSequencer {
     void Start() override;
     void Update() override;
 
-    void Enable() override;
-    void Disable() override;
-    void Reset() override;
-
-    void OnActivate();
-    void InitSequence();
-    void TriggerEvent(const std::string& eventName);
-    engine::Routine SwitchToNext(engine::Ref<kit::InteractiveObjectTrigger> part);
-    engine::Routine TryInitAgain();
-    engine::Routine InstructionWhenIdle(engine::Ref<engine::GameObject> g, float waitTimeSeconds,
-                                        std::string s);
-    void StopBlinking(kit::InteractiveObjectTrigger* part);
     void ResetHighlighInstrBox();
     engine::Routine ShowInferenceText(std::string s);
-    engine::Routine ShowResetInstruction();
+    // The reset hint 2 s after the inference box is closed.
+    engine::Routine ShowResetHint();
     void OnClosingInferenceBox(engine::Object* name);
     void UpdateSoftboard(const std::string& ev);
 
     // The formula board of the apparatus copy ("SoftBoard_Text"), or null.
     engine::GameObject* softBoardText() const { return softBoardText_.get(); }
 
+  protected:
+    bool OnApparatusCreated() override;
+    // In free mode the outline and the step's hint box come up together.
+    void OnIdle(kit::InteractiveObjectTrigger* part, int index) override;
+    // Only the pointer of the bubble sits at the part.
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
+                     kit::InteractiveObjectTrigger* part) override;
+    // The step's formula goes on the board and the hint box goes out.
+    void OnStepAnswered(kit::InteractiveObjectTrigger* part, int index) override;
+    // The chain reactions of the other parts.
+    void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
+    void OnSequenceEnd() override;
+    void OnReset() override;
+
   private:
-    // The step index, the apparatus copy and the blink routine are the kit's.
+    // A click on a part whose turn has not come brings the awaited step's hint box in at once.
+    void HintOnOutOfTurnClick();
     engine::Ref<engine::GameObject> softBoardText_;
-    engine::Coroutine blinkingTextCoroutine_;
     int callResetCor_ = 0;
     // This experiment's inference is in the box and the box has not been closed.
     bool inferenceUp_ = false;
-    // The step whose advance is pending: several parts answering one event advance it once.
-    int advancingStep_ = -1;
 };
 
 }  // namespace EffectsofHeating

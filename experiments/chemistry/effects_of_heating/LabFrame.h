@@ -42,12 +42,18 @@ class UIManager : public kit::TabbedLabUI {
     engine::Ref<engine::GameObject> customMessageBox;  // the hint box
     engine::Ref<engine::GameObject> inferenceText;     // the inference box
     engine::Ref<engine::Button> inferenceCloseButton;  // the inference box's close button
+    engine::Ref<engine::GameObject> objectiveAtStart;  // the objective panel, grown in on the first frame
 
     UIManager() {
         settings = LabSettings();
         labConfigJson = BuiltInTabTree();
     }
     void Awake() override { instance = this; }
+    void Start() override;
+
+    // The objective panel grows to full size in 1 s, and shrinks away in 1 s.
+    void ScaleUpObjectiveAtStart();
+    void ScaleDownObjective();
 
     // The inference box's close button: raises "closeInferenceText" with the button, then hides
     // the box.

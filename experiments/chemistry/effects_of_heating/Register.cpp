@@ -4,6 +4,7 @@
 #include "experiments/chemistry/effects_of_heating/BubbleScript.h"
 #include "experiments/chemistry/effects_of_heating/BubbleSwitch.h"
 #include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
+#include "experiments/chemistry/effects_of_heating/InstructionZoom.h"
 #include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
 
 using namespace EffectsofHeating;
@@ -19,7 +20,12 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Field("inferenceText", &UIManager::inferenceText)
         .Field("inferenceCloseButton", &UIManager::inferenceCloseButton)
         .Method("CloseInferenceText", &UIManager::CloseInferenceText)
-        .Method("HideInferenceText", &UIManager::HideInferenceText);
+        .Field("objectiveAtStart", &UIManager::objectiveAtStart)
+        .Method("HideInferenceText", &UIManager::HideInferenceText)
+        .Method("ScaleUpObjectiveAtStart", &UIManager::ScaleUpObjectiveAtStart)
+        .Method("ScaleDownObjective", &UIManager::ScaleDownObjective);
+    Class<EffectsofHeating::ZoomManager, kit::ZoomManager>(EOH "ZoomManager");
+    Class<EffectsofHeating::InstructionZoom, kit::InstructionZoom>(EOH "InstructionZoom");
     Class<Controller, kit::ActivityController>(EOH "Controller");
     Class<InstructionDataScript, kit::GuidedTour>(EOH "InstructionDataScript");
     Class<EffectsofHeating::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
@@ -32,13 +38,9 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Field("softBoardFormulae", &EO::softBoardFormulae)
         .Field("highLightInstructionSeq", &EO::highLightInstructionSeq)
         .Field("inferenceText", &EO::inferenceText)
-        .Method("Enable", &EO::Enable)
-        .Method("Disable", &EO::Disable)
-        .Method("Reset", &EO::Reset)
-        .Method("TriggerEvent", &EO::TriggerEvent)
         .Method("ResetHighlighInstrBox", &EO::ResetHighlighInstrBox)
         .Method("UpdateSoftboard", &EO::UpdateSoftboard)
-        .Method("ShowResetInstruction", &EO::ShowResetInstruction)
+        .Method("ShowResetInstruction", &EO::ShowResetHint)
         .Method("OnClosingInferenceBox", &EO::OnClosingInferenceBox);
 
     Class<bubbleRelease, Behaviour>(EOH "bubbleRelease")

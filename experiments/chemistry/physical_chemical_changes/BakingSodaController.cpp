@@ -1,9 +1,9 @@
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -25,7 +25,7 @@ void ShowPanel() {
 }  // namespace
 
 void BakingSodaController::Start() {
-    if (!TourOn()) bench::Show(StartguidentText.get(), true);
+    if (!TourOn()) kit::Show(StartguidentText.get(), true);
 }
 
 void BakingSodaController::FixedUpdate() {

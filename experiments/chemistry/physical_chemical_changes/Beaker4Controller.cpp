@@ -2,16 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
-void Beaker4Controller::Start() { bench::Show(waterlevelofMeasuring.get(), false); }
+void Beaker4Controller::Start() { kit::Show(waterlevelofMeasuring.get(), false); }
 
 void Beaker4Controller::waterleval() {
     StartCoroutine(Rise());
-    bench::Show(waterlevelofMeasuring.get(), true);
+    kit::Show(waterlevelofMeasuring.get(), true);
 }
 
 engine::Routine Beaker4Controller::Rise() {
@@ -26,7 +26,7 @@ engine::Routine Beaker4Controller::Rise() {
 
 void Beaker4Controller::waterbowlon() {
     if (CrystallizationController::instance)
-        bench::Show(bench::Child(CrystallizationController::instance->Bowl.get(), 0), true);
+        kit::Show(kit::Child(CrystallizationController::instance->Bowl.get(), 0), true);
 }
 
 }  // namespace PhysicalAndChemicalChanges

@@ -1,11 +1,11 @@
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/AnswerCheck.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/bench/AnswerCheck.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -25,13 +25,13 @@ void ShowPanel() {
 }  // namespace
 
 void BurningMagnesiumController::Start() {
-    if (!TourOn()) bench::Show(StartguidentText.get(), true);
+    if (!TourOn()) kit::Show(StartguidentText.get(), true);
 }
 
 void BurningMagnesiumController::submit(engine::Button* a) {
     engine::Ref<BurningMagnesiumController> self(this);
-    StartCoroutine(bench::JudgeAnswer(a, buttons, sprites, Answer, {2.f, 2.f}, [self] {
-        if (self) bench::Show(self->Quiz.get(), false);
+    StartCoroutine(kit::JudgeAnswer(a, buttons, sprites, Answer, {2.f, 2.f}, [self] {
+        if (self) kit::Show(self->Quiz.get(), false);
     }));
 }
 

@@ -3,11 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/AnswerCheck.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/bench/AnswerCheck.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -24,7 +24,7 @@ const char* kWoodInference =
 
 void BurningofWoodController::Start() {
     instance = this;
-    bench::Show(StartguidentText.get(), true);
+    kit::Show(StartguidentText.get(), true);
     if (!TourOn()) {
         EventOccure();
     } else if (StartguidentText) {
@@ -62,10 +62,10 @@ void BurningofWoodController::EventOccure() {
             break;
         case 3:
             if (!tour) {
-                bench::Show(Quiz.get(), true);
+                kit::Show(Quiz.get(), true);
                 Answer = "Physical Change";
             } else {
-                bench::Show(Quizedummy.get(), true);
+                kit::Show(Quizedummy.get(), true);
                 // The continue action stays attached for the second quiz.
                 if (DummyButton && !dummyWired_) {
                     dummyWired_ = true;
@@ -77,10 +77,10 @@ void BurningofWoodController::EventOccure() {
             }
             break;
         case 4:
-            bench::Show(CreateFire.get(), true);
+            kit::Show(CreateFire.get(), true);
             if (tour && createfireinstruction) {
                 createfireinstruction->SetActive(true);
-                if (GameObject* h = bench::ChildPath(createfireinstruction.get(), {2, 0}))
+                if (GameObject* h = kit::ChildPath(createfireinstruction.get(), {2, 0}))
                     if (auto* b = h->GetComponent<engine::Button>()) {
                         engine::Ref<BurningofWoodController> self(this);
                         b->onClick.AddListener([self] {
@@ -91,12 +91,12 @@ void BurningofWoodController::EventOccure() {
             break;
         case 5:
             selectedbutton();
-            bench::Show(CreateFire.get(), false);
+            kit::Show(CreateFire.get(), false);
             if (!tour) {
-                bench::Show(Quiz.get(), true);
+                kit::Show(Quiz.get(), true);
                 Answer = "Chemical Change";
             } else {
-                bench::Show(Quizedummy.get(), true);
+                kit::Show(Quizedummy.get(), true);
             }
             break;
         case 6:
@@ -112,8 +112,8 @@ void BurningofWoodController::EventOccure() {
 
 void BurningofWoodController::AxeOutline_Collideron() {
     if (Axe) {
-        bench::SetColliders(Axe.get(), true);
-        bench::SetOutline(Axe.get(), true);
+        kit::SetColliders(Axe.get(), true);
+        kit::SetOutline(Axe.get(), true);
     }
     RunStep(Switchtonext(Axe, "Axe"));
     if (TourOn())
@@ -122,28 +122,28 @@ void BurningofWoodController::AxeOutline_Collideron() {
 }
 
 engine::Routine BurningofWoodController::Switchtonext(engine::Ref<GameObject> a, std::string b1) {
-    engine::Ref<engine::Animator> anim = a ? bench::AnimatorOf(a.get()) : nullptr;
+    engine::Ref<engine::Animator> anim = a ? kit::AnimatorOf(a.get()) : nullptr;
     if (!anim) co_return;
-    while (anim && bench::StateName(anim.get()) != b1) co_await engine::NextFrame();
-    if (TourOn()) bench::DestroyFirstChildOf("ExperimentInstructions");
-    while (!(bench::PastEnd(anim.get()))) co_await engine::NextFrame();
+    while (anim && kit::StateName(anim.get()) != b1) co_await engine::NextFrame();
+    if (TourOn()) kit::DestroyFirstChildOf("ExperimentInstructions");
+    while (!(kit::PastEnd(anim.get()))) co_await engine::NextFrame();
     MoveOn();
 }
 
 engine::Routine BurningofWoodController::Woodbroken() {
-    bench::PlayState(Cutpart.get(), "Cut_Part");
-    engine::Ref<engine::Animator> cut = bench::AnimatorOf(Cutpart.get());
-    while (!(bench::PastEnd(cut.get()))) co_await engine::NextFrame();
-    bench::PlayState(brokenbranch.get(), "Branch");
-    engine::Ref<engine::Animator> branch = bench::AnimatorOf(brokenbranch.get());
-    while (!(bench::PastEnd(branch.get()))) co_await engine::NextFrame();
+    kit::PlayState(Cutpart.get(), "Cut_Part");
+    engine::Ref<engine::Animator> cut = kit::AnimatorOf(Cutpart.get());
+    while (!(kit::PastEnd(cut.get()))) co_await engine::NextFrame();
+    kit::PlayState(brokenbranch.get(), "Branch");
+    engine::Ref<engine::Animator> branch = kit::AnimatorOf(brokenbranch.get());
+    while (!(kit::PastEnd(branch.get()))) co_await engine::NextFrame();
     co_await engine::NextFrame();
-    while (!(bench::PastEnd(branch.get()))) co_await engine::NextFrame();
+    while (!(kit::PastEnd(branch.get()))) co_await engine::NextFrame();
     MoveOn();
 }
 
 engine::Routine BurningofWoodController::WoodAnimation_twoSec() {
-    if (engine::Animator* a = bench::AnimatorOf(BurningWood.get())) {
+    if (engine::Animator* a = kit::AnimatorOf(BurningWood.get())) {
         a->Play("burning_Wood", 0, 0.2f);
         a->speed = 0;
     }
@@ -153,9 +153,9 @@ engine::Routine BurningofWoodController::WoodAnimation_twoSec() {
 
 void BurningofWoodController::submit(engine::Button* a) {
     engine::Ref<BurningofWoodController> self(this);
-    StartCoroutine(bench::JudgeAnswer(a, buttons, sprites, Answer, {0.5f, 2.f}, [self] {
+    StartCoroutine(kit::JudgeAnswer(a, buttons, sprites, Answer, {0.5f, 2.f}, [self] {
         if (!self) return;
-        bench::Show(self->Quiz.get(), false);
+        kit::Show(self->Quiz.get(), false);
         self->MoveOn();
     }));
 }
@@ -170,30 +170,30 @@ void BurningofWoodController::selectedbutton() {
 }
 
 void BurningofWoodController::indexadd() {
-    bench::Show(Quiz.get(), false);
+    kit::Show(Quiz.get(), false);
     MoveOn();
 }
 
 void BurningofWoodController::Dummyoff() {
-    bench::Show(Quizedummy.get(), false);
+    kit::Show(Quizedummy.get(), false);
     MoveOn();
 }
 
 void BurningofWoodController::Createfiremethgod() {
     if (CreateFire)
         if (auto* b = CreateFire->GetComponent<engine::Button>()) b->interactable = false;
-    if (TourOn()) bench::Show(createfireinstruction.get(), false);
-    bench::Show(Flame.get(), true);
-    if (engine::Animator* a = bench::AnimatorOf(BurningWood.get())) a->speed = 1;
+    if (TourOn()) kit::Show(createfireinstruction.get(), false);
+    kit::Show(Flame.get(), true);
+    if (engine::Animator* a = kit::AnimatorOf(BurningWood.get())) a->speed = 1;
     RunStep(waitforburn());
 }
 
 engine::Routine BurningofWoodController::waitforburn() {
-    engine::Ref<engine::Animator> a = bench::AnimatorOf(BurningWood.get());
-    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
+    engine::Ref<engine::Animator> a = kit::AnimatorOf(BurningWood.get());
+    while (!(kit::PastEnd(a.get()))) co_await engine::NextFrame();
     co_await engine::NextFrame();
-    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
-    bench::Show(Flame.get(), false);
+    while (!(kit::PastEnd(a.get()))) co_await engine::NextFrame();
+    kit::Show(Flame.get(), false);
     MoveOn();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The bench stopwatch on "StartClock" and "TimeLapse".
-#include "experiments/chemistry/bench_common/EventStopwatch.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class ClockSController : public bench::EventStopwatch {
+class ClockSController : public kit::ClockController {
   public:
     ClockSController() { bus = EventManager::kChannel; }
 };

@@ -1,20 +1,20 @@
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
 void CrystallizationController::Start() {
-    if (!TourOn()) bench::Show(StartguidentText.get(), true);
+    if (!TourOn()) kit::Show(StartguidentText.get(), true);
 }
 
 void CrystallizationController::crystalon() {
-    for (auto& c : cristal) bench::Show(c.get(), true);
+    for (auto& c : cristal) kit::Show(c.get(), true);
 }
 
 void CrystallizationController::crystaloff() {
-    for (auto& c : cristal) bench::Show(c.get(), false);
+    for (auto& c : cristal) kit::Show(c.get(), false);
 }
 
 }  // namespace PhysicalAndChemicalChanges

@@ -17,7 +17,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
@@ -31,6 +30,7 @@
 #include "experiments/chemistry/physical_chemical_changes/burnerController.h"
 #include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
 #include "experiments/chemistry/physical_chemical_changes/intractiveIceandwaterobject.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/helpers/WaxNailHandler.h"
 
@@ -56,7 +56,7 @@ void Flame(bool on) {
 }
 
 void Board(const std::vector<engine::Ref<GameObject>>& texts, int shown) {
-    for (int i = 0; i < static_cast<int>(texts.size()) && i < 2; ++i) bench::Show(texts[i].get(), i == shown);
+    for (int i = 0; i < static_cast<int>(texts.size()) && i < 2; ++i) kit::Show(texts[i].get(), i == shown);
 }
 
 engine::Routine After(float seconds, std::function<void()> f) {
@@ -65,21 +65,21 @@ engine::Routine After(float seconds, std::function<void()> f) {
 }
 
 void SetAnimatorSpeed(const std::string& name, float speed) {
-    if (engine::Animator* a = bench::AnimatorOf(GameObject::Find(name))) a->speed = speed;
+    if (engine::Animator* a = kit::AnimatorOf(GameObject::Find(name))) a->speed = speed;
 }
 
 }  // namespace
 
 void ExperimentObject::PlayOnParts(const std::string& partName, const std::string& state) {
     for (auto& p : refObjects)
-        if (p && p->animationTrigger == partName) bench::PlayState(p->gameObject(), state);
+        if (p && p->Trigger(1) == partName) kit::PlayState(p->gameObject(), state);
 }
 
 void ExperimentObject::RunFirstTable(const std::string& e) {
     auto* cr = CrystallizationController::instance.get();
     auto* soda = BakingSodaController::instance.get();
     auto* mg = BurningMagnesiumController::instance.get();
-    if (e == "New Animation" && cr) bench::PlayState(cr->peparfiltermayan.get(), "kuu");
+    if (e == "New Animation" && cr) kit::PlayState(cr->peparfiltermayan.get(), "kuu");
     if (e == "Spatula2_3" && soda) Board(soda->boardtext, 0);
     if (e == "egg_1" || e == "Beaker_Water") EventManager::TriggerEvent("StartClock", std::string("Start"));
     if (e == "Test_Tube_1" && soda) Board(soda->boardtext, 1);
@@ -88,13 +88,13 @@ void ExperimentObject::RunFirstTable(const std::string& e) {
     if (e == "Splinter_Soil") StartCoroutine(startclock());
     if (e == "FilterPaper_Default" && cr && cr->peparfiltermayan) {
         cr->peparfiltermayan->SetActive(true);
-        bench::PlayState(cr->peparfiltermayan.get(), "FilterPaper_Default");
+        kit::PlayState(cr->peparfiltermayan.get(), "FilterPaper_Default");
     }
     if (e == "NobTurn") {
         Flame(true);
         if (GameObject* bowl = GameObject::Find("Color_Bowl")) {
             if (auto* r = bowl->GetComponent<engine::Renderer>()) r->set_enabled(true);
-            bench::PlayState(bowl, "upsidemove");
+            kit::PlayState(bowl, "upsidemove");
         }
         if (ShowHideConvectionButton) {
             ShowHideConvectionButton->gameObject()->SetActive(true);
@@ -131,13 +131,13 @@ void ExperimentObject::RunFirstTable(const std::string& e) {
                 if (!wax) wax = go->GetComponent<framework::WaxNailHandler>();
             },
             false);
-        if (wax) bench::PlayState(wax->gameObject(), "Conduction_Planes");
+        if (wax) kit::PlayState(wax->gameObject(), "Conduction_Planes");
     }
     if (e == "ButtonOff")
         if (GameObject* bulb = GameObject::Find("Bulb")) {
-            bench::Show(bench::Child(bulb, 0), false);
+            kit::Show(kit::Child(bulb, 0), false);
             // The bulb's own material: a shared one would stay dark after a reset or reload.
-            if (engine::Material* m = bench::FirstMaterial(bench::Child(bulb, 2)))
+            if (engine::Material* m = kit::FirstMaterial(kit::Child(bulb, 2)))
                 m->SetColor("_EmissionColor", m->GetColor("_EmissionColor") * 0.f);
         }
     if (e == "NobTurnLab") ThermometerRise("Laboratory_Thermometer", 0.77f, "MercuryRaiseLabThermometer");
@@ -160,7 +160,7 @@ void ExperimentObject::ThermometerRise(const std::string& thermometer, float mar
         if (auto* r = line->GetComponent<engine::Renderer>()) tile = r->propertyBlock().GetFloat("_tile");
     // The mark is an animated value: compared within a small tolerance, never exactly.
     if (std::abs(tile - mark) < 1e-3f) {
-        bench::PlayState(GameObject::Find(thermometer), state);
+        kit::PlayState(GameObject::Find(thermometer), state);
         StartCoroutine(EnableQuizAfterAnimationComplete());
     } else {
         SetAnimatorSpeed(thermometer, 1);
@@ -199,7 +199,7 @@ void ExperimentObject::RunSecondTable(const std::string& e) {
         for (auto& [part, state] : it->second) PlayOnParts(part, state);
         if (e == "TurnOffHydro")
             for (auto& p : refObjects)
-                if (p && p->animationTrigger == "Magnetic_Bead") {
+                if (p && p->Trigger(1) == "Magnetic_Bead") {
                     Log::Info("Disable bead here");
                     p->gameObject()->SetActive(false);
                 }
@@ -207,7 +207,7 @@ void ExperimentObject::RunSecondTable(const std::string& e) {
             if (GameObject* pipes = GameObject::Find("Pipes"))
                 if (engine::Transform* p3 = pipes->transform()->Find("Pipe3"))
                     p3->gameObject()->SetActive(true);
-            bench::Show(GameObject::Find("Pipe2"), false);
+            kit::Show(GameObject::Find("Pipe2"), false);
         }
         return;
     }
@@ -235,7 +235,7 @@ engine::Routine ExperimentObject::AfterAnimation(std::string e, bool* advance) {
     };
     if (e == "Spatula2_3" && soda && soda->Tube_cork) soda->Tube_cork->Play("Tube_cork", -1, 0);
     if (e == "Measuring_Cylinder1" && cr && cr->skinnedMesh)
-        if (auto m = cr->skinnedMesh->material()) m->SetColor("_Color", bench::Color8(117, 160, 176, 63));
+        if (auto m = cr->skinnedMesh->material()) m->SetColor("_Color", kit::Color8(117, 160, 176, 63));
     if (e == "egg_1" && eggs) eggs->eggHide();
     if (e == "02") StartCoroutine(startclock1());
     if (e == "Spoon123") question(1, "State");
@@ -277,12 +277,12 @@ void ExperimentObject::backon() {
     auto* eggs = BoilingofeggsController::instance.get();
     if (!TourOn()) {
         if (eggs) {
-            bench::Show(eggs->FirstBackGround.get(), true);
+            kit::Show(eggs->FirstBackGround.get(), true);
             eggs->buttonreset();
         }
         return;
     }
-    int idx = currentObjectIndex;
+    int idx = currentObjectIndex();
     if (idx >= 0) {
         if (static_cast<int>(isDynamicSwitch.size()) <= idx) isDynamicSwitch.resize(idx + 1, false);
         isDynamicSwitch[idx] = true;
@@ -290,7 +290,7 @@ void ExperimentObject::backon() {
     if (gameObject()->name != "Breaking of eggs" || !eggs || !eggs->Dummy) return;
     GameObject* dummy = eggs->Dummy.get();
     dummy->SetActive(true);
-    GameObject* holder = bench::ChildPath(dummy, {0, 5, 2, 0});
+    GameObject* holder = kit::ChildPath(dummy, {0, 5, 2, 0});
     auto* button = holder ? holder->GetComponent<engine::Button>() : nullptr;
     if (!button) {
         Log::Warning("the egg question's continue button is missing");
@@ -303,14 +303,14 @@ void ExperimentObject::backon() {
         if (d) d->SetActive(false);
     });
     button->onClick.AddListener([self] {
-        if (self && self->currentObjectIndex >= 0 &&
-            self->currentObjectIndex < static_cast<int>(self->isDynamicSwitch.size()))
-            self->isDynamicSwitch[self->currentObjectIndex] = false;
+        if (self && self->currentObjectIndex() >= 0 &&
+            self->currentObjectIndex() < static_cast<int>(self->isDynamicSwitch.size()))
+            self->isDynamicSwitch[self->currentObjectIndex()] = false;
     });
     button->onClick.AddListener([self] {
-        if (self) ++self->currentObjectIndex;
+        if (self) self->SetCurrentObjectIndex(self->currentObjectIndex() + 1);
     });
-    if (currentObjectIndex < StepCount() - 1) {
+    if (currentObjectIndex() < StepCount() - 1) {
         button->onClick.AddListener([self] {
             if (self) self->InitSequence();
         });
@@ -320,10 +320,10 @@ void ExperimentObject::backon() {
             if (reset) reset->interactable = true;
         });
         button->onClick.AddListener([reset] {
-            if (reset) bench::Show(bench::Child(reset->gameObject(), 0), true);
+            if (reset) kit::Show(kit::Child(reset->gameObject(), 0), true);
         });
         if (resetButton)
-            if (GameObject* h = bench::ChildPath(resetButton->gameObject(), {0, 2, 1}))
+            if (GameObject* h = kit::ChildPath(resetButton->gameObject(), {0, 2, 1}))
                 if (auto* next = h->GetComponent<engine::Button>()) {
                     next->onClick.RemoveAllListeners();
                     next->onClick.AddListener([] {
@@ -339,8 +339,8 @@ engine::Routine ExperimentObject::restimage() {
     while (InferencePanelSetText::PanelUp()) co_await engine::NextFrame();
     co_await engine::WaitForSeconds(1);
     if (!resetButton) co_return;
-    bench::Show(bench::Child(resetButton->gameObject(), 1), true);
-    if (GameObject* h = bench::ChildPath(resetButton->gameObject(), {1, 2, 1}))
+    kit::Show(kit::Child(resetButton->gameObject(), 1), true);
+    if (GameObject* h = kit::ChildPath(resetButton->gameObject(), {1, 2, 1}))
         if (auto* b = h->GetComponent<engine::Button>()) {
             b->onClick.RemoveAllListeners();
             std::string name = gameObject()->name;
@@ -393,7 +393,7 @@ void ExperimentObject::IceBubble(const std::string& text, int marker, const char
 }
 
 void ExperimentObject::Tab2BeakerupOnburner() {
-    if (bench::HasChildren(experimentInstructionUIParent.get())) return;
+    if (kit::HasChildren(experimentInstructionUIParent.get())) return;
     IceBubble("Click here to place it on the burner tripod stand", 0, "Tab2burnerOn", 2.f, "Beaker", 0,
               nullptr);
 }
@@ -429,7 +429,7 @@ engine::Routine ExperimentObject::waterleveldownBawl() {
         auto* cr = CrystallizationController::instance.get();
         if (!cr || !cr->bawlwater) co_return;
         cr->bawlwater->transform()->localScale = {1, 2.5f + (1.8f - 2.5f) * t / 2, 1};
-        if (engine::Material* m = bench::FirstMaterial(cr->bawlwater.get())) m->SetFloat("_Metallic", 0.9f);
+        if (engine::Material* m = kit::FirstMaterial(cr->bawlwater.get())) m->SetFloat("_Metallic", 0.9f);
         t += engine::Time::deltaTime;
         co_await engine::NextFrame();
     }
@@ -449,7 +449,7 @@ engine::Routine ExperimentObject::startclock1() {
 }
 
 void ExperimentObject::Wood(const std::string& text, GameObject* targetObject) {
-    if (bench::HasChildren(experimentInstructionUIParent.get()) || !targetObject) return;
+    if (kit::HasChildren(experimentInstructionUIParent.get()) || !targetObject) return;
     engine::Button* button = nullptr;
     GameObject* bubble = OpenBubble(text, targetObject->transform()->position(), &button);
     if (!bubble || !button) return;
@@ -463,7 +463,7 @@ void ExperimentObject::Wood(const std::string& text, GameObject* targetObject) {
 }
 
 void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
-    if (bench::HasChildren(experimentInstructionUIParent.get()) || !targetObject) return;
+    if (kit::HasChildren(experimentInstructionUIParent.get()) || !targetObject) return;
     engine::Button* button = nullptr;
     GameObject* bubble = OpenBubble(text, targetObject->transform()->position(), &button);
     if (!bubble || !button) return;
@@ -478,21 +478,23 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
     });
 }
 
-void ExperimentObject::ShowHideConvectionsArrows() { bench::ToggleConvectionArrows(ShowHideConvectionButton.get()); }
+void ExperimentObject::ShowHideConvectionsArrows() {
+    kit::ToggleConvectionArrows(ShowHideConvectionButton.get());
+}
 
-float ExperimentObject::GetCurrentTemp() const { return bench::MercuryTemperature(); }
-bool ExperimentObject::IsThermometerMax() const { return bench::MercuryAtTop(gameObject()->name); }
-bool ExperimentObject::IsThermometerLess() const { return bench::MercuryAtBottom(); }
-void ExperimentObject::ChangeBurnerSpeed() { bench::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
+float ExperimentObject::GetCurrentTemp() const { return kit::MercuryTemperature(); }
+bool ExperimentObject::IsThermometerMax() const { return kit::MercuryAtTop(gameObject()->name); }
+bool ExperimentObject::IsThermometerLess() const { return kit::MercuryAtBottom(); }
+void ExperimentObject::ChangeBurnerSpeed() { kit::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
 
 engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
     bool lab = false;
-    co_await bench::AwaitMercuryRise(&lab);
+    co_await kit::AwaitMercuryRise(&lab);
     if (lab) StartCoroutine(EnableThermometerQuiz());
     StartCoroutine(ShowResetInstruction());
 }
 
-engine::Routine ExperimentObject::EnableThermometerQuiz() { return bench::OpenTemperatureQuiz(); }
+engine::Routine ExperimentObject::EnableThermometerQuiz() { return kit::OpenTemperatureQuiz(); }
 
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
@@ -500,12 +502,12 @@ void ExperimentObject::ResetThermometerUI() {
         if (auto* s = BurnerSpeedUI->GetComponentInChildren<engine::Slider>(true)) s->set_value(1);
         BurnerSpeedUI->SetActive(false);
     }
-    bench::Show(GameObject::Find("Thermometer_Popup"), false);
+    kit::Show(GameObject::Find("Thermometer_Popup"), false);
 }
 
 void ExperimentObject::ResetTitration() {
     EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
-    bench::ResetTitrationParts(refObjects);
+    kit::ResetTitrationParts(refObjects);
     // The graph's animation (its own or the first child's that has one) and the pH meter's.
     if (graph)
         if (auto* a = graph->GetComponentInChildren<engine::Animator>(true)) a->Play("Default", 0, 0);

@@ -14,12 +14,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
 #include "experiments/chemistry/physical_chemical_changes/InteractiveObjectTrigger.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/helpers/ThermometerUtils.h"
 
@@ -34,46 +34,27 @@ ExperimentObject* ExperimentObject::Current() {
     if (Controller::instance)
         for (auto& a : Controller::instance->activities)
             if (a && a->activeInHierarchy())
-                if (auto* e = a->GetComponent<ExperimentObject>(); e && e->childObject) return e;
+                if (auto* e = a->GetComponent<ExperimentObject>(); e && e->childObject()) return e;
     return instance.get();
 }
 
 // Keeps the module's record of what the student last pointed at.
-void ExperimentObject::Update() { bench::RecordPickAtViewCentre(); }
+void ExperimentObject::Update() { kit::RecordPickAtViewCentre(); }
 
 void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
 
 void ExperimentObject::Enable() {
     gameObject()->SetActive(true);
+    if (childObject_) return;
+    // The running experiment is the one the controllers and the reset prompts speak to.
+    instance = this;
+    if (graphLineHolder && graphLine) graphLineHolder->sprite = graphLine;
+    if (graphTitleText && !graphTitle.empty()) kit::SetText(graphTitleText.get(), graphTitle);
     OnActivate();
 }
 
-void ExperimentObject::OnActivate() {
-    if (childObject) return;
-    // The running experiment is the one the controllers and the reset prompts speak to.
-    instance = this;
+bool ExperimentObject::OnApparatusCreated() {
     const std::string& name = gameObject()->name;
-    if (graphLineHolder && graphLine) graphLineHolder->sprite = graphLine;
-    if (graphTitleText && !graphTitle.empty()) kit::SetText(graphTitleText.get(), graphTitle);
-    Log::Info("Init Objects " + name);
-    if (!ExperimentPrefab) {
-        Log::Warning("experiment '" + name + "' has no apparatus template");
-        return;
-    }
-    childObject = engine::Instantiate(ExperimentPrefab.get(), transform());
-    childObject->SetActive(true);
-    refObjects.clear();
-    interactionSequence.clear();
-    for (auto* p : childObject->GetComponentsInChildren<InteractiveObjectTrigger>(false))
-        refObjects.push_back(p);
-    if (!refObjects.empty())
-        for (int index : sequence) {
-            if (index >= 0 && index < static_cast<int>(refObjects.size()))
-                interactionSequence.push_back(refObjects[index]);
-            else
-                Log::Warning("experiment '" + name + "': step index " + std::to_string(index) +
-                             " names no part");
-        }
     bool rust = name == "Prevention of rusting";
     if (target)
         target->transform()->SetPosition(rust ? engine::Vector3(-0.169f, -0.16f, 1.045f)
@@ -82,187 +63,106 @@ void ExperimentObject::OnActivate() {
         engine::DOMove(CameraSwitch::instance->mainCam->transform(),
                        rust ? engine::Vector3(-0.27f, 0.2f, -0.93f) : engine::Vector3(-0.27f, 0.4f, -1.87f),
                        CameraSwitch::instance->camMoveSpeed);
-    if (name == "Ice & Water" || name == "Burning of wood" || rust) return;
-    if (TourOn()) {
-        GameObject* start = nullptr;
-        if (name == "Breaking of eggs" && BoilingofeggsController::instance)
-            start = BoilingofeggsController::instance->StartguidentText.get();
-        if (name == "Crystallization" && CrystallizationController::instance)
-            start = CrystallizationController::instance->StartguidentText.get();
-        if (name == "Baking soda + Vinegar" && BakingSodaController::instance)
-            start = BakingSodaController::instance->StartguidentText.get();
-        if (name == "Burning of Magnesium" && BurningMagnesiumController::instance)
-            start = BurningMagnesiumController::instance->StartguidentText.get();
-        if (start) {
-            start->SetActive(true);
-            if (auto* b = start->GetComponentInChildren<engine::Button>(true))
-                b->onClick.AddListener([self = engine::Ref<ExperimentObject>(this)] {
-                    if (self) self->InitSequence();
-                });
-            return;
-        }
-    }
-    InitSequence();
+    if (!TourOn()) return true;
+    GameObject* start = nullptr;
+    if (name == "Breaking of eggs" && BoilingofeggsController::instance)
+        start = BoilingofeggsController::instance->StartguidentText.get();
+    if (name == "Crystallization" && CrystallizationController::instance)
+        start = CrystallizationController::instance->StartguidentText.get();
+    if (name == "Baking soda + Vinegar" && BakingSodaController::instance)
+        start = BakingSodaController::instance->StartguidentText.get();
+    if (name == "Burning of Magnesium" && BurningMagnesiumController::instance)
+        start = BurningMagnesiumController::instance->StartguidentText.get();
+    if (!start) return true;
+    // The tour's start prompt opens the first step.
+    start->SetActive(true);
+    if (auto* b = start->GetComponentInChildren<engine::Button>(true))
+        b->onClick.AddListener([self = engine::Ref<ExperimentObject>(this)] {
+            if (self) self->InitSequence();
+        });
+    return false;
 }
 
-void ExperimentObject::InitSequence() {
-    if (currentObjectIndex < 0 || currentObjectIndex >= StepCount()) return;
-    InteractiveObjectTrigger* part = interactionSequence[currentObjectIndex].get();
-    if (!part) return;
-    GameObject* p = part->gameObject();
-    bench::SetCapsuleOrFirstChild(p, true);
-    if (isActiveAndEnabled() && gameObject()->activeInHierarchy()) {
-        if (blinkingCoroutine.IsRunning()) StopCoroutine(blinkingCoroutine);
-        blinkingCoroutine = StartCoroutine(BlinkWhenIdle(p, 5));
-    }
-    if (!TourOn() || currentObjectIndex == 20) return;
-    GameObject* holder = experimentInstructionUIParent.get();
-    const std::string& name = gameObject()->name;
-    if (bench::HasChildren(holder)) {
-        Log::Info(name + " Starting init again");
-        StartCoroutine(TryInitAgain());
-        return;
-    }
-    Log::Info(name + " Init Sequence");
-    if (!holder || !instructionPrefab) return;
-    GameObject* bubble = engine::Instantiate(instructionPrefab.get(), holder->transform());
-    bubble->SetActive(true);
-    if (currentObjectIndex < static_cast<int>(instructionSequence.size()))
-        bench::SetBubbleText(bubble, instructionSequence[currentObjectIndex]);
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button* button,
+                                   kit::InteractiveObjectTrigger* part) {
     instructionInstances.push_back({bubble->name, bubble->name == "Button" ? 120.f : 0.1f});
-    if (engine::Button* button = bench::BubbleButton(bubble)) {
-        button->onClick.RemoveAllListeners();
-        engine::Ref<ExperimentObject> self(this);
+    if (button) {
         std::string bubbleName = bubble->name;
         engine::Ref<GameObject> b(bubble);
-        button->onClick.AddListener([self] {
-            if (!self || self->currentObjectIndex >= self->StepCount()) return;
-            if (auto* awaited = self->interactionSequence[self->currentObjectIndex].get())
-                EventManager::TriggerEvent("interact", awaited->gameObject()->name);
-        });
         button->onClick.AddListener(
             [bubbleName] { EventManager::TriggerEvent("instructionNext", bubbleName); });
         button->onClick.AddListener([b] {
             if (b) engine::World::Current().RequestDestroy(b.get());
         });
     }
-    if (currentObjectIndex + 1 == StepCount()) {
-        part->lastInExperiment = true;
-        part->experiment = name;
-    }
+    GameObject* p = part->gameObject();
     engine::Vector3 anchor = p->transform()->position();
-    if (p->name == "Splinter" && name == "Burning of Magnesium")
+    if (p->name == "Splinter" && gameObject()->name == "Burning of Magnesium")
         if (GameObject* first =
-                bench::Child(p->transform()->parent() ? p->transform()->parent()->gameObject() : nullptr, 0))
+                kit::Child(p->transform()->parent() ? p->transform()->parent()->gameObject() : nullptr, 0))
             anchor = first->transform()->position();
-    bench::PlaceBubble(bubble, anchor);
+    kit::PlaceBubble(bubble, anchor);
 }
 
-engine::Routine ExperimentObject::TryInitAgain() {
-    co_await engine::WaitForSeconds(1);
-    InitSequence();
+void ExperimentObject::OnEvent(const std::string&) {
+    if (TourOn()) kit::DestroyFirstChildOf("ExperimentInstructions");
 }
 
-engine::Routine ExperimentObject::BlinkWhenIdle(engine::Ref<GameObject> g, float waitTimeSeconds) {
-    co_await engine::WaitForSeconds(waitTimeSeconds);
-    if (g) bench::SetOutlineOrFirstChild(g.get(), true);
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::string& eventName) {
+    RunFirstTable(eventName);
+    RunSecondTable(eventName);
 }
 
-void ExperimentObject::StopBlinking(GameObject* g) {
-    if (g) bench::SetOutlineOrFirstChild(g, false);
-    if (blinkingCoroutine.IsRunning()) StopCoroutine(blinkingCoroutine);
-}
-
-void ExperimentObject::TriggerEvent(const std::string& eventName) {
-    if (TourOn()) bench::DestroyFirstChildOf("ExperimentInstructions");
-    Log::Info("EVENT: " + eventName);
-    if (currentObjectIndex < 0 || currentObjectIndex >= StepCount()) return;
-    if (auto* awaited = interactionSequence[currentObjectIndex].get()) StopBlinking(awaited->gameObject());
-    auto parts = refObjects;  // reactions may change the parts' states, never this list
-    for (auto& part : parts) {
-        if (!part || !part->HasTrigger(eventName)) continue;
-        RunFirstTable(eventName);
-        RunSecondTable(eventName);
-        if (!part) continue;
-        bench::PlayState(part->gameObject(), eventName);
-        StartCoroutine(SwitchToNext(part->gameObject(), eventName));
-    }
-}
-
-engine::Routine ExperimentObject::SwitchToNext(engine::Ref<GameObject> g, std::string eventName) {
+engine::Routine ExperimentObject::AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
+                                            std::string eventName) {
+    engine::Ref<GameObject> g = part ? part->gameObject() : nullptr;
     if (eventName == "Spatula2_3") {
         // The powder counts as reacting from the middle of the spatula's pour; waiting for a
         // window of the animation could be missed by a long frame, so the first frame past the
         // middle sets it.
-        while (g && bench::NormalizedTime(bench::AnimatorOf(g.get())) <= 0.5f) co_await engine::NextFrame();
+        while (g && kit::NormalizedTime(kit::AnimatorOf(g.get())) <= 0.5f) co_await engine::NextFrame();
         if (BakingSodaController::instance) BakingSodaController::instance->isPowderdala = true;
     }
     if (TourOn() && (eventName == "NobTurnLabOff" || eventName == "NobTurnClinicalOff")) {
         StartCoroutine(EnableThermometerQuiz());
-        bench::Show(bench::Child(bench::FindActive("TemperatureQuiz"), 1), true);
+        kit::Show(kit::Child(kit::FindActive("TemperatureQuiz"), 1), true);
     }
-    bool dynamic = currentObjectIndex >= 0 && currentObjectIndex < static_cast<int>(isDynamicSwitch.size()) &&
-                   isDynamicSwitch[currentObjectIndex];
-    if (!TourOn() && dynamic) co_return;
-    engine::Ref<engine::Animator> animator = g ? bench::AnimatorOf(g.get()) : nullptr;
+    // A dynamic step in free mode is moved on by its own controller.
+    if (!TourOn() && DynamicStep()) co_return;
+    engine::Ref<engine::Animator> animator = g ? kit::AnimatorOf(g.get()) : nullptr;
     if (animator) {
-        // Waits are plain loops: a waiting condition built inside the await trips the compiler.
-        while (!bench::PastEnd(animator.get())) co_await engine::NextFrame();
-        while (!bench::PastEnd(animator.get())) co_await engine::NextFrame();
+        co_await AwaitAnimation(animator);
     } else {
         Log::Warning("part '" + (g ? g->name : std::string("?")) +
                      "' has no animation controller; step moves on");
         co_await engine::NextFrame();
     }
-    bool advance = true;
-    co_await AfterAnimation(eventName, &advance);
-    if (advance) NextCurrentobjecyindex();
 }
 
-void ExperimentObject::NextCurrentobjecyindex() {
-    int steps = StepCount();
-    if (currentObjectIndex < steps) ++currentObjectIndex;
-    if (currentObjectIndex < steps)
-        InitSequence();
-    else
-        StartCoroutine(ShowResetInstruction());
-}
-
-engine::Routine ExperimentObject::ShowResetInstruction() {
-    co_await engine::WaitForSeconds(10);
-    while (GameObject::Find("TemperatureQuiz")) co_await engine::WaitForSeconds(2);
-    const std::string& name = gameObject()->name;
-    if (TourOn()) {
-        if (name == "Breaking of eggs" || name == "Baking soda + Vinegar" || name == "Burning of Magnesium")
-            co_return;
-        if (resetButton) {
-            resetButton->interactable = true;
-            bench::Show(bench::Child(resetButton->gameObject(), 0), true);
-        }
-    } else if (resetButton) {
-        bench::Show(bench::Child(resetButton->gameObject(), 1), true);
+engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>,
+                                             std::string eventName, bool* advance) {
+    if (!TourOn() && DynamicStep()) {
+        *advance = false;
+        co_return;
     }
+    co_await AfterAnimation(eventName, advance);
+}
+
+void ExperimentObject::OnSequenceEnd() {
+    // These tour experiments end through their own last prompt.
+    const std::string& name = gameObject()->name;
+    if (TourOn() &&
+        (name == "Breaking of eggs" || name == "Baking soda + Vinegar" || name == "Burning of Magnesium"))
+        return;
+    kit::StepSequencer::OnSequenceEnd();
 }
 
 void ExperimentObject::Disable() {
-    if (childObject)
-        EventManager::TriggerEvent("ShowHideControlUI",
-                                   kit::ControlUIObject{false, "TitrationSpeedController"});
     if (ShowHideConvectionButton) ShowHideConvectionButton->gameObject()->SetActive(false);
-    if (GameObject* quiz = GameObject::Find("TemperatureQuiz")) quiz->SetActive(false);
-    gameObject()->SetActive(false);
-    Reset();
+    kit::StepSequencer::Disable();
 }
 
-void ExperimentObject::Reset() {
-    if (!childObject) return;
-    engine::World::Current().DestroyImmediate(childObject.get());
-    ResetThermometerUI();
-    interactionSequence.clear();
-    refObjects.clear();
-    childObject.reset();
-    currentObjectIndex = 0;
-}
+void ExperimentObject::OnReset() { ResetThermometerUI(); }
 
 void ExperimentObject::UpdateSoftboard(const std::string& ev) {
     if (!softBoardText) return;
@@ -302,11 +202,11 @@ GameObject* ExperimentObject::OpenBubble(const std::string& text, engine::Vector
     if (!holder || !instructionPrefab) return nullptr;
     GameObject* bubble = engine::Instantiate(instructionPrefab.get(), holder->transform());
     bubble->SetActive(true);
-    bench::SetBubbleText(bubble, text);
-    engine::Button* b = bench::BubbleButton(bubble);
+    kit::SetBubbleText(bubble, text);
+    engine::Button* b = kit::BubbleButton(bubble);
     if (b) b->onClick.RemoveAllListeners();
     if (button) *button = b;
-    bench::PlaceBubble(bubble, anchor);
+    kit::PlaceBubble(bubble, anchor);
     return bubble;
 }
 

@@ -12,9 +12,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
-#include "experiments/chemistry/bench_common/HeatingApparatus.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
+#include "experiments/kit/bench/HeatingApparatus.h"
+#include "experiments/kit/sequencer/StepSequencer.h"
 
 namespace engine {
 class Button;
@@ -24,23 +24,16 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class InteractiveObjectTrigger;
-
-class ExperimentObject : public engine::Behaviour, public kit::ActivityInterface {
+class ExperimentObject : public kit::StepSequencer {
   public:
     // The experiment object created last, and from its activation on the running one.
     static inline engine::Ref<ExperimentObject> instance;
 
-    engine::Ref<engine::GameObject> ExperimentPrefab;
+    ExperimentObject() { settings = LabSettings(); }
+
     engine::Ref<engine::GameObject> BurnerSpeedUI;
-    std::vector<engine::Ref<InteractiveObjectTrigger>> refObjects;
-    std::vector<int> sequence;
     engine::Ref<engine::Component> softBoardText;
     std::vector<std::string> softBoardFormulae;
-    engine::Ref<engine::GameObject> experimentInstructionUIParent;
-    engine::Ref<engine::GameObject> instructionPrefab;
-    engine::Ref<engine::GameObject> observeInstructionPrefab;
-    engine::Ref<engine::Button> resetButton;
     engine::Ref<InferencePanelSetText> InferencePanel;
     std::string InferenceHeader, InferenceText;
     engine::Ref<engine::GameObject> graph;
@@ -49,17 +42,9 @@ class ExperimentObject : public engine::Behaviour, public kit::ActivityInterface
     std::shared_ptr<engine::Sprite> graphLine;
     std::string graphTitle;
     engine::Ref<engine::Button> ShowHideConvectionButton;
-    std::vector<engine::Ref<InteractiveObjectTrigger>> interactionSequence;
-    std::vector<std::string> instructionSequence;
-    std::vector<std::string> observeInstructionSequence;
-    int currentObjectIndex = 0;
-    engine::Ref<engine::GameObject> childObject;
     bool isFlameOn = false;
-    engine::Coroutine blinkingCoroutine;
-    std::vector<bool> isDynamicSwitch;
     engine::Ref<engine::GameObject> backGroundimage;
     std::vector<engine::Ref<engine::GameObject>> InstionGuidtext;
-    engine::Ref<engine::GameObject> target;
     std::vector<InstructionInstance> instructionInstances;
 
     void Awake() override;
@@ -68,17 +53,7 @@ class ExperimentObject : public engine::Behaviour, public kit::ActivityInterface
 
     void Enable() override;
     void Disable() override;
-    void Reset() override;
-
-    void OnActivate();
-    void InitSequence();
-    engine::Routine TryInitAgain();
-    engine::Routine BlinkWhenIdle(engine::Ref<engine::GameObject> g, float waitTimeSeconds);
-    void StopBlinking(engine::GameObject* g);
-    void TriggerEvent(const std::string& eventName);
-    engine::Routine SwitchToNext(engine::Ref<engine::GameObject> g, std::string eventName);
-    void NextCurrentobjecyindex();
-    engine::Routine ShowResetInstruction();
+    void NextCurrentobjecyindex() { Advance(); }
 
     void UpdateSoftboard(const std::string& ev);
     void UpdateSoftBoardText(const std::string& s);
@@ -113,12 +88,26 @@ class ExperimentObject : public engine::Behaviour, public kit::ActivityInterface
     void ResetThermometerUI();
     void ResetTitration();
 
-    int StepCount() const { return static_cast<int>(interactionSequence.size()); }
     // The running experiment object (the one showing an apparatus), else the last created one.
     static ExperimentObject* Current();
 
+  protected:
+    // The camera's place, and in the tour the start prompt of the experiments that have one.
+    bool OnApparatusCreated() override;
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
+                     kit::InteractiveObjectTrigger* part) override;
+    // In the tour the step's bubble goes.
+    void OnEvent(const std::string& eventName) override;
+    void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
+    engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
+                              std::string eventName) override;
+    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
+                               bool* advance) override;
+    void OnSequenceEnd() override;
+    void OnReset() override;
+
   private:
-    bench::BurnerSpeed burnerSpeed_;
+    kit::BurnerSpeed burnerSpeed_;
     void RunFirstTable(const std::string& e);
     void RunSecondTable(const std::string& e);
     // Plays a state on the parts whose first name is `partName`.

@@ -2,11 +2,11 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/AnswerCheck.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/Tab2InstructionController.h"
+#include "experiments/kit/bench/AnswerCheck.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -18,24 +18,24 @@ GameObject* Element(const std::vector<engine::Ref<GameObject>>& list, int i) {
 }
 }  // namespace
 
-GameObject* IceWaterController::Beaker() const { return bench::Child(Element(Allactivitess, 4), 1); }
-GameObject* IceWaterController::TeaBag() const { return bench::Child(Element(Allactivitess, 3), 0); }
-GameObject* IceWaterController::Burner() const { return bench::Child(Element(Allactivitess, 6), 0); }
+GameObject* IceWaterController::Beaker() const { return kit::Child(Element(Allactivitess, 4), 1); }
+GameObject* IceWaterController::TeaBag() const { return kit::Child(Element(Allactivitess, 3), 0); }
+GameObject* IceWaterController::Burner() const { return kit::Child(Element(Allactivitess, 6), 0); }
 GameObject* IceWaterController::Flask() const { return Element(Allactivitess, 1); }
 
 void IceWaterController::EnablePart(GameObject* part, bool on) {
     if (!part) return;
     if (auto* c = part->GetComponent<engine::CapsuleCollider>()) c->set_enabled(on);
-    bench::SetOutline(part, on);
+    kit::SetOutline(part, on);
 }
 
 void IceWaterController::Start() {
     CallByName("startclock");
-    if (!TourOn()) bench::Show(StartguidentText.get(), true);
+    if (!TourOn()) kit::Show(StartguidentText.get(), true);
     StartCoroutine(Case1Watch());
     if (case1) case1->interactable = true;
     if (case2) case2->interactable = true;
-    bench::Show(FirstBackGround.get(), false);
+    kit::Show(FirstBackGround.get(), false);
 }
 
 engine::Routine IceWaterController::Case1Watch() {
@@ -53,30 +53,30 @@ void IceWaterController::Update() {
 
 void IceWaterController::SetallactivitesON() {
     if (TourOn()) {
-        bench::Show(Element(casesinstructions, 0), false);
+        kit::Show(Element(casesinstructions, 0), false);
         if (Tab2InstructionController::instance) Tab2InstructionController::instance->beakerupOboveburner();
     }
     case1on = true;
     if (case1) case1->interactable = false;
     if (case2) case2->interactable = !TourOn();
-    bench::Show(nitrogenLable.get(), false);
-    bench::Show(nitrogentext.get(), false);
-    for (int i = 0; i < 3; ++i) bench::Show(Element(Allactivitess, i), false);
-    for (auto& g : case1prfab) bench::Show(g.get(), true);
+    kit::Show(nitrogenLable.get(), false);
+    kit::Show(nitrogentext.get(), false);
+    for (int i = 0; i < 3; ++i) kit::Show(Element(Allactivitess, i), false);
+    for (auto& g : case1prfab) kit::Show(g.get(), true);
 }
 
 void IceWaterController::case2On() {
     if (TourOn()) {
-        bench::Show(Element(casesinstructions, 1), false);
+        kit::Show(Element(casesinstructions, 1), false);
         if (ExperimentObject* e = ExperimentObject::Current()) e->Tab2Nitrogengas();
     }
     countnextcase2();
-    bench::Show(nitrogenLable.get(), true);
-    bench::Show(nitrogentext.get(), true);
+    kit::Show(nitrogenLable.get(), true);
+    kit::Show(nitrogentext.get(), true);
     if (case1) case1->interactable = true;
     if (case2) case2->interactable = false;
-    for (auto& g : Allactivitess) bench::Show(g.get(), true);
-    for (auto& g : case1prfab) bench::Show(g.get(), false);
+    for (auto& g : Allactivitess) kit::Show(g.get(), true);
+    for (auto& g : case1prfab) kit::Show(g.get(), false);
 }
 
 void IceWaterController::countnextcase2() {
@@ -91,8 +91,8 @@ void IceWaterController::countNext() {
 
 void IceWaterController::submit(engine::Button* answer) {
     engine::Ref<IceWaterController> self(this);
-    StartCoroutine(bench::JudgeAnswer(answer, Buttons, sprites, RightAnswers, {2.f, 2.f}, [self] {
-        if (self) bench::Show(self->FirstBackGround.get(), false);
+    StartCoroutine(kit::JudgeAnswer(answer, Buttons, sprites, RightAnswers, {2.f, 2.f}, [self] {
+        if (self) kit::Show(self->FirstBackGround.get(), false);
     }));
 }
 

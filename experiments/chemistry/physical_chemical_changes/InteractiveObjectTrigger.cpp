@@ -6,22 +6,20 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Renderer.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
 #include "experiments/chemistry/physical_chemical_changes/ClockControllerma.h"
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/burnerController.h"
 #include "experiments/chemistry/physical_chemical_changes/slideroff.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/labframe/Model.h"
 
 namespace PhysicalAndChemicalChanges {
 
 void InteractiveObjectTrigger::Start() {
     instance = this;
-    // Never unsubscribed: the bus skips this listener once the part is destroyed by a reset.
-    EventManager::StartListening(
-        "interact", [this](const std::any& a) { Interact(a); }, this);
+    kit::InteractiveObjectTrigger::Start();
 }
 
 void InteractiveObjectTrigger::OnMouseDown() {
@@ -30,62 +28,19 @@ void InteractiveObjectTrigger::OnMouseDown() {
     if (c && c->enabled()) Interact(std::any(gameObject()->name));
 }
 
-void InteractiveObjectTrigger::Fire(const std::string& eventName, const std::string& argument) const {
-    EventManager::TriggerEvent(eventName, argument);
+void InteractiveObjectTrigger::Interacting() {
+    if (gameObject()->name == "Burner" && slideroff::instance) slideroff::instance->burnerclick = true;
 }
 
-const std::string& InteractiveObjectTrigger::TriggerName(int n) const {
-    switch (n) {
-        case 2:
-            return animationTrigger2;
-        case 3:
-            return animationTrigger3;
-        case 4:
-            return animationTrigger4;
-        case 5:
-            return animationTrigger5;
-        case 6:
-            return animationTrigger6;
-        default:
-            return animationTrigger;
-    }
-}
-
-bool InteractiveObjectTrigger::HasTrigger(const std::string& e) const {
-    for (int n = 1; n <= 6; ++n)
-        if (TriggerName(n) == e) return true;
-    return false;
-}
-
-void InteractiveObjectTrigger::Interact(const std::any& arg) {
-    const std::string self = gameObject()->name;
-    if (kit::ArgText(arg) != self) return;
-    if (self == "Burner" && slideroff::instance) slideroff::instance->burnerclick = true;
-    if (toggle >= 2 && toggle <= 6) {
-        int state = toggleState < 0 ? 0 : (toggleState > toggle - 1 ? toggle - 1 : toggleState);
-        if (toggle >= 3 && state >= 1) {
-            static const char* lines[] = {"", "Second State", "Third State", "Fourth State"};
-            engine::Debug::Log(lines[state < 3 ? state : 3]);
-        }
-        Fire("triggerEvent", TriggerName(state + 1));
-        if (toggle == 4 && state == 3) bench::SetOutline(gameObject(), false);
-        if (state < toggle - 1)
-            toggleState = state + 1;
-        else if (toggle == 2 && (self == "Nob_Lab" || self == "Nob"))
-            toggleState = 0;
-        else
-            toggleState = state;
-    } else {
-        engine::Debug::Log("Going default");
-        Fire("triggerEvent", animationTrigger);
-    }
-    Fire("instructionNext", "WorldSpaceInstruction(Clone)");
-    if (lastInExperiment && self != "Knife" && self != "Test_Tube (1)" && self != "Litmus_Paper_Red")
-        Fire("instructionEnd", experiment);
-    kit::Model::Instance().getterSetter = self;
-    if (auto* c = gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(false);
-    if (animationTrigger == "New Animation")
+void InteractiveObjectTrigger::Interacted(int state) {
+    if (toggle == 4 && state == 3) kit::SetOutline(gameObject(), false);
+    if (Trigger(1) == "New Animation")
         if (auto* r = gameObject()->GetComponent<engine::Renderer>()) r->set_enabled(false);
+}
+
+bool InteractiveObjectTrigger::ReportsTourEnd() const {
+    const std::string& self = gameObject()->name;
+    return self != "Knife" && self != "Test_Tube (1)" && self != "Litmus_Paper_Red";
 }
 
 void InteractiveObjectTrigger::brokegg() {
@@ -121,7 +76,7 @@ void InteractiveObjectTrigger::waterleveldownballallcom() { StartCoroutine(water
 
 void InteractiveObjectTrigger::waterbowlon() {
     if (CrystallizationController::instance)
-        bench::Show(bench::Child(CrystallizationController::instance->Bowl.get(), 0), true);
+        kit::Show(kit::Child(CrystallizationController::instance->Bowl.get(), 0), true);
 }
 
 engine::Routine InteractiveObjectTrigger::waterleveldownballall() {

@@ -1,34 +1,25 @@
 #pragma once
-// A clickable part of an apparatus: each click (with its capsule collider on) or "interact" naming
-// it performs one step of up to six, raising the step's animation name as "triggerEvent", then
-// "instructionNext" for the tour's bubble and, on the tour's last part, "instructionEnd". The
-// part's collider goes off with the click. The animation clips of the parts call the hooks below.
-#include <any>
+// A clickable part of an apparatus: the kit's part (up to six steps, each raising its animation
+// name as "triggerEvent", then "instructionNext" for the tour's bubble and, on the tour's last
+// part, "instructionEnd") on this module's bus, with this bench's own rules: a click counts only
+// while the part's capsule collider is on, the burner's click is noted for the flame slider, a
+// four-step part puts its outline out on its last step, and three parts never end the tour's
+// experiment themselves. The animation clips of the parts call the hooks below.
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class InteractiveObjectTrigger : public engine::Behaviour {
+class InteractiveObjectTrigger : public kit::InteractiveObjectTrigger {
   public:
     static inline engine::Ref<InteractiveObjectTrigger> instance;
 
-    int toggle = 0;
-    std::string animationTrigger, animationTrigger2, animationTrigger3, animationTrigger4, animationTrigger5,
-        animationTrigger6;
-    int toggleState = 0;
-    bool lastInExperiment = false;
-    std::string experiment;
-
+    InteractiveObjectTrigger() { bus = EventManager::kChannel; }
     void Start() override;
     void OnMouseDown() override;
-    void Interact(const std::any& name);
-    void InteractNamed(const std::string& name) { Interact(std::any(name)); }
-    // Any of the six names.
-    bool HasTrigger(const std::string& eventName) const;
-    const std::string& TriggerName(int n) const;  // 1..6
 
     // Animation-event hooks.
     void brokegg();
@@ -42,8 +33,10 @@ class InteractiveObjectTrigger : public engine::Behaviour {
     void waterbowlon();
     engine::Routine waterleveldownballall();
 
-  private:
-    void Fire(const std::string& eventName, const std::string& argument) const;
+  protected:
+    void Interacting() override;
+    void Interacted(int state) override;
+    bool ReportsTourEnd() const override;
 };
 
 }  // namespace PhysicalAndChemicalChanges

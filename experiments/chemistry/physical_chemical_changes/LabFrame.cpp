@@ -7,8 +7,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
+#include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
+#include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
+#include "experiments/chemistry/physical_chemical_changes/BurningofWoodController.h"
+#include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
+#include "experiments/chemistry/physical_chemical_changes/IceWaterController.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -28,6 +34,13 @@ kit::LabFrameSettings LabSettings() {
     s.outdoorExperiments = {"Burning of wood", "Prevention of rusting"};
     s.experimentsWithoutCameraPanels = {"Quiz"};
     s.selfRunExperiments = {"Ice & Water", "Burning of wood", "Prevention of rusting"};
+    s.controlPanelName = "TitrationSpeedController";
+    s.quizName = "TemperatureQuiz";
+    s.bubbleButtonPath = {1, 1};
+    s.stepsWithoutBubble = {20};
+    s.stepWaitsOnAnyState = true;
+    s.timedDynamicSteps = false;
+    s.warnMissingParts = true;
     return s;
 }
 
@@ -55,7 +68,7 @@ void UIManager::StartInstructionGroup(const std::any& arg) {
     // Two chemical experiments sit in the group's container: their entries open as well.
     int entry = name == "Burning of Magnesium" ? 0 : name == "Prevention of rusting" ? 1 : -1;
     if (entry >= 0)
-        if (GameObject* e = bench::Child(Child(tab->gameObject(), 2), entry))
+        if (GameObject* e = kit::Child(kit::Child(tab->gameObject(), 2), entry))
             if (auto* b = e->GetComponent<engine::Button>()) b->interactable = true;
 }
 
@@ -106,49 +119,31 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
     if (rot) engine::DOLocalRotate(mainCam->transform(), *rot, camMoveSpeed);
 }
 
-void ClockController::StartClock() {
-    if (isCountDown)
-        StartCountDown(countDownDuration);
-    else
-        StartTimer();  // a clock already counting up does not start a second count
+namespace {
+// The experiments' "Let us start" prompts: stale once the experiment has reached its inference.
+void HideStartPrompts() {
+    engine::GameObject* prompts[] = {
+        BoilingofeggsController::instance ? BoilingofeggsController::instance->StartguidentText.get()
+                                          : nullptr,
+        CrystallizationController::instance ? CrystallizationController::instance->StartguidentText.get()
+                                            : nullptr,
+        BakingSodaController::instance ? BakingSodaController::instance->StartguidentText.get() : nullptr,
+        BurningMagnesiumController::instance ? BurningMagnesiumController::instance->StartguidentText.get()
+                                             : nullptr,
+        BurningofWoodController::instance ? BurningofWoodController::instance->StartguidentText.get()
+                                          : nullptr,
+        IceWaterController::instance ? IceWaterController::instance->StartguidentText.get() : nullptr,
+        PreventionController::instance ? PreventionController::instance->StartguidentText.get() : nullptr};
+    for (engine::GameObject* p : prompts)
+        if (p && p->activeSelf()) p->SetActive(false);
 }
-
-void ClockController::StartCountDown(float countDown) {
-    if (countdown_.IsRunning()) StopCoroutine(countdown_);
-    countdown_ = StartCoroutine(SpeedingCountDown(countDown));
-}
-
-engine::Routine ClockController::SpeedingCountDown(float c) {
-    float phase = -1;
-    while (c > 0.f) {
-        if (haveToSpeedUp) {
-            float want = (c <= 10.f || c >= countDownDuration - 5.f) ? 1.f : 3.f;
-            if (want != phase) {
-                phase = want;
-                engine::Debug::Log(want == 3.f ? "Time scale 3" : "Time scale 1");
-            }
-            // A paused bench stays paused; otherwise the phase's speed holds.
-            if (engine::Time::timeScale != 0.f && engine::Time::timeScale != want)
-                engine::Time::timeScale = want;
-            spedUp_ = want == 3.f;
-        }
-        co_await engine::NextFrame();
-        Show(c);
-        c -= engine::Time::deltaTime;
-    }
-    if (spedUp_) engine::Time::timeScale = 1;
-    spedUp_ = false;
-}
-
-void ClockController::OnDisable() {
-    if (spedUp_) engine::Time::timeScale = 1;
-    spedUp_ = false;
-}
+}  // namespace
 
 void InferencePanelSetText::AfterPanelCheck() {
-    if (UP)
+    if (UP) {
         Buttonoffwheninference();
-    else if (bench::PastEnd(gameObject()->GetComponent<engine::Animator>()))
+        HideStartPrompts();
+    } else if (kit::PastEnd(gameObject()->GetComponent<engine::Animator>()))
         Buttononwheninference();
 }
 

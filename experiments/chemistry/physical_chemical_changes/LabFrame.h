@@ -3,9 +3,8 @@
 // configured for this module (bus, tour, captions, outdoor experiments, camera poses).
 #include <string>
 
-#include "experiments/chemistry/bench_common/InferencePanel.h"
-#include "experiments/chemistry/bench_common/MakeTransparent.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/kit/bench/MakeTransparent.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
@@ -14,6 +13,7 @@
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
@@ -55,6 +55,10 @@ class UIManager : public kit::TabbedLabUI {
     UIManager() { settings = LabSettings(); }
     void Awake() override { instance = this; }
     void Start() override;
+    // The bench's speed sliders: the time scale follows them.
+    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
+    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
     void StartInstructionGroup(const std::any& name);
     // The tour's group tab of an experiment ("" when the experiment is not toured).
     static std::string TourGroupOf(const std::string& experiment);
@@ -120,22 +124,9 @@ class ObserveTrigger : public kit::ObserveTrigger {
     ObserveTrigger() { bus = EventManager::kChannel; }
 };
 
-// The countdown or stopwatch clock. The countdown sets the time scale when its phase changes (not
-// on every frame, so a pause in the middle is kept) and puts it back to 1 when it is disabled or
-// destroyed, so a countdown cut short never leaves the bench running three times faster.
-class ClockController : public kit::ClockController {
-  public:
-    void StartClock();
-    void StartCountDown(float countDown);
-    void OnDisable() override;
+class ClockController : public kit::ClockController {};
 
-  private:
-    engine::Routine SpeedingCountDown(float c);
-    engine::Coroutine countdown_;
-    bool spedUp_ = false;
-};
-
-class InferencePanelSetText : public bench::InferencePanel {
+class InferencePanelSetText : public kit::InferencePanel {
   public:
     static inline engine::Ref<InferencePanelSetText> instance;
     void Awake() override { instance = this; }
@@ -148,7 +139,7 @@ class InferencePanelSetText : public bench::InferencePanel {
     void AfterPanelCheck() override;
 };
 
-class MakeTransparent : public bench::MakeTransparent {
+class MakeTransparent : public kit::MakeTransparent {
   public:
     void OnMouseDown() override;
 };

@@ -8,11 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/chemistry/physical_chemical_changes/instructionControllerRust.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace PhysicalAndChemicalChanges {
@@ -48,7 +48,7 @@ engine::Button* PreventionController::ActionButton(int i) const {
 
 void PreventionController::Start() {
     if (!TourOn()) {
-        bench::Show(StartguidentText.get(), true);
+        kit::Show(StartguidentText.get(), true);
         return;
     }
     for (int i = 0; i < 2; ++i)
@@ -57,20 +57,20 @@ void PreventionController::Start() {
 
 void PreventionController::checkcount() {
     if (TourOn() || count != 4) return;
-    for (auto& b : buttons) bench::Show(b.get(), true);
+    for (auto& b : buttons) kit::Show(b.get(), true);
 }
 
 void PreventionController::SetRust(int part, float value) {
     if (part >= static_cast<int>(allpartstorest.size())) return;
     engine::GameObject* go = allpartstorest[part].get();
-    if (auto* m = bench::FirstMaterial(go, 0)) m->SetFloat("_Rust", value);
+    if (auto* m = kit::FirstMaterial(go, 0)) m->SetFloat("_Rust", value);
     if (part == 0)
-        if (auto* m = bench::FirstMaterial(go, 1)) m->SetFloat("_Rust", value);
+        if (auto* m = kit::FirstMaterial(go, 1)) m->SetFloat("_Rust", value);
 }
 
 void PreventionController::Oneyearlater() {
     if (TourOn()) {
-        bench::Show(OnyearInstruction.get(), false);
+        kit::Show(OnyearInstruction.get(), false);
         if (auto* b = ActionButton(0)) b->interactable = false;
         Guided(true);
     }
@@ -89,7 +89,7 @@ void PreventionController::Oneyearlater() {
 }
 
 void PreventionController::preventioncolorchange() {
-    bench::Show(TourOn() ? PanelDummpy.get() : panel.get(), true);
+    kit::Show(TourOn() ? PanelDummpy.get() : panel.get(), true);
     if (auto* b = ActionButton(1)) {
         engine::Color green(0, 1, 0, 1);
         b->colors.normalColor = green;
@@ -99,7 +99,7 @@ void PreventionController::preventioncolorchange() {
     preventioninference1 = true;
     if (TourOn()) {
         if (auto* r = instructionControllerRust::instance.get())
-            bench::Show(r->preventrustInstruction.get(), false);
+            kit::Show(r->preventrustInstruction.get(), false);
         Guided(true);
     }
 }
@@ -162,7 +162,7 @@ void PreventionController::InferencePanel() {
     if (ExperimentObject* e = ExperimentObject::Current()) e->showresetimages();
 }
 
-void PreventionController::buttonoff() { bench::Show(oneYearLater.get(), false); }
-void PreventionController::buttonon() { bench::Show(oneYearLater.get(), true); }
+void PreventionController::buttonoff() { kit::Show(oneYearLater.get(), false); }
+void PreventionController::buttonon() { kit::Show(oneYearLater.get(), true); }
 
 }  // namespace PhysicalAndChemicalChanges

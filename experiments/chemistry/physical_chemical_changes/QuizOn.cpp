@@ -1,13 +1,13 @@
 #include "experiments/chemistry/physical_chemical_changes/QuizOn.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
 void QuizOn::quizeon() {
     if (BurningMagnesiumController::instance)
-        bench::Show(BurningMagnesiumController::instance->Quiz.get(), true);
+        kit::Show(BurningMagnesiumController::instance->Quiz.get(), true);
 }
 
 }  // namespace PhysicalAndChemicalChanges

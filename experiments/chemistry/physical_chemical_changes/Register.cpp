@@ -6,8 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "experiments/chemistry/bench_common/BoolListCodec.h"
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/Beaker4Controller.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
@@ -54,6 +54,7 @@
 #include "experiments/chemistry/physical_chemical_changes/slideroff.h"
 #include "experiments/chemistry/physical_chemical_changes/spatulacc.h"
 #include "experiments/chemistry/physical_chemical_changes/spoonex3.h"
+#include "experiments/kit/bench/BoolListCodec.h"
 
 using namespace PhysicalAndChemicalChanges;
 using engine::Behaviour;
@@ -64,7 +65,11 @@ using engine::Class;
 QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     // The frame.
     Class<EventManager, kit::ModuleEventBus>(PCC "EventManager");
-    Class<UIManager, kit::TabbedLabUI>(PCC "UIManager");
+    Class<UIManager, kit::TabbedLabUI>(PCC "UIManager")
+        .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
+        .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
+        .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
+        .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
     Class<Controller, kit::ActivityController>(PCC "Controller");
     Class<InstructionDataScript, kit::GuidedTour>(PCC "InstructionDataScript")
         .Method("CameraOrbitClick", &InstructionDataScript::CameraOrbitClick);
@@ -76,11 +81,13 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     Class<HandleLabel, kit::HandleLabel>(PCC "HandleLabel");
     Class<Label, kit::Label>(PCC "Label");
     Class<InstructionObject, kit::InstructionObject>(PCC "InstructionObject");
-    Class<PhysicalAndChemicalChanges::ClockController, kit::ClockController>(PCC "ClockController")
-        .Method("StartClock", &PhysicalAndChemicalChanges::ClockController::StartClock)
-        .Method("StartCountDown", &PhysicalAndChemicalChanges::ClockController::StartCountDown);
-    Class<ClockSController, bench::EventStopwatch>(PCC "ClockSController");
-    Class<clockSSController, bench::EventStopwatch>(PCC "clockSSController");
+    Class<PhysicalAndChemicalChanges::ClockController, kit::ClockController>(PCC "ClockController");
+    Class<ClockSController, kit::ClockController>(PCC "ClockSController")
+        .Method("StartClock", static_cast<void (ClockSController::*)(const std::string&)>(
+                                  &ClockSController::StartClockNamed));
+    Class<clockSSController, kit::ClockController>(PCC "clockSSController")
+        .Method("StartClock", static_cast<void (clockSSController::*)(const std::string&)>(
+                                  &clockSSController::StartClockNamed));
     Class<ClockControllerma, Behaviour>(PCC "ClockControllerma")
         .Field("timerText", &ClockControllerma::timerText)
         .Field("timer", &ClockControllerma::timer)
@@ -88,24 +95,13 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Field("tt", &ClockControllerma::tt)
         .Method("StartClock", &ClockControllerma::StartClock)
         .Method("StopClock", &ClockControllerma::StopClock);
-    Class<InferencePanelSetText, bench::InferencePanel>(PCC "InferencePanelSetText")
+    Class<InferencePanelSetText, kit::InferencePanel>(PCC "InferencePanelSetText")
         .Method("Buttonoffwheninference", &InferencePanelSetText::Buttonoffwheninference)
         .Method("Buttononwheninference", &InferencePanelSetText::Buttononwheninference);
-    Class<PhysicalAndChemicalChanges::MakeTransparent, bench::MakeTransparent>(PCC "MakeTransparent");
+    Class<PhysicalAndChemicalChanges::MakeTransparent, kit::MakeTransparent>(PCC "MakeTransparent");
 
     using IOT = PhysicalAndChemicalChanges::InteractiveObjectTrigger;
-    Class<IOT, Behaviour>(PCC "InteractiveObjectTrigger")
-        .Field("toggle", &IOT::toggle)
-        .Field("animationTrigger", &IOT::animationTrigger)
-        .Field("animationTrigger2", &IOT::animationTrigger2)
-        .Field("animationTrigger3", &IOT::animationTrigger3)
-        .Field("animationTrigger4", &IOT::animationTrigger4)
-        .Field("animationTrigger5", &IOT::animationTrigger5)
-        .Field("animationTrigger6", &IOT::animationTrigger6)
-        .Field("toggleState", &IOT::toggleState)
-        .Field("lastInExperiment", &IOT::lastInExperiment)
-        .Field("experiment", &IOT::experiment)
-        .Method("Interact", &IOT::InteractNamed)
+    Class<IOT, kit::InteractiveObjectTrigger>(PCC "InteractiveObjectTrigger")
         .Method("brokegg", &IOT::brokegg)
         .Method("plate2eggvisible", &IOT::plate2eggvisible)
         .Method("dancingeggoff", &IOT::dancingeggoff)
@@ -118,16 +114,10 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("waterleveldownballall", &IOT::waterleveldownballall);
 
     using EO = ExperimentObject;
-    Class<EO, Behaviour>(PCC "ExperimentObject")
-        .Field("ExperimentPrefab", &EO::ExperimentPrefab)
+    Class<EO, kit::StepSequencer>(PCC "ExperimentObject")
         .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
-        .Field("sequence", &EO::sequence)
         .Field("softBoardText", &EO::softBoardText)
         .Field("softBoardFormulae", &EO::softBoardFormulae)
-        .Field("experimentInstructionUIParent", &EO::experimentInstructionUIParent)
-        .Field("instructionPrefab", &EO::instructionPrefab)
-        .Field("observeInstructionPrefab", &EO::observeInstructionPrefab)
-        .Field("resetButton", &EO::resetButton)
         .Field("InferencePanel", &EO::InferencePanel)
         .Field("InferenceHeader", &EO::InferenceHeader)
         .Field("InferenceText", &EO::InferenceText)
@@ -137,18 +127,8 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Field("graphLine", &EO::graphLine)
         .Field("graphTitle", &EO::graphTitle)
         .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
-        .Field("instructionSequence", &EO::instructionSequence)
-        .Field("observeInstructionSequence", &EO::observeInstructionSequence)
-        .Field("currentObjectIndex", &EO::currentObjectIndex)
-        .Field("isDynamicSwitch", &EO::isDynamicSwitch)
         .Field("backGroundimage", &EO::backGroundimage)
         .Field("InstionGuidtext", &EO::InstionGuidtext)
-        .Field("target", &EO::target)
-        .Method("Enable", &EO::Enable)
-        .Method("Disable", &EO::Disable)
-        .Method("Reset", &EO::Reset)
-        .Method("InitSequence", &EO::InitSequence)
-        .Method("TriggerEvent", &EO::TriggerEvent)
         .Method("NextCurrentobjecyindex", &EO::NextCurrentobjecyindex)
         .Method("UpdateSoftboard", &EO::UpdateSoftboard)
         .Method("UpdateSoftBoardText",
@@ -247,12 +227,12 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("smallpartOff", &MC::smallpartOff);
 
     // Burners.
-    Class<flameon, bench::BurnerFlame>(PCC "flameon")
+    Class<flameon, kit::BurnerFlame>(PCC "flameon")
         .Field("bubbles", &flameon::bubbles)
         .Field("vapor", &flameon::vapor)
         .Method("burnerflameon", &flameon::burnerflameon)
         .Method("flameOn", &flameon::flameOn);
-    Class<burnerController, bench::BurnerFlame>(PCC "burnerController")
+    Class<burnerController, kit::BurnerFlame>(PCC "burnerController")
         .Field("dancingegg", &burnerController::dancingegg)
         .Field("waterbubbles", &burnerController::waterbubbles)
         .Method("flameOn", &burnerController::flameOn)
@@ -464,7 +444,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesProps) {
     Class<BeakerrConroller, Behaviour>("BeakerrConroller")
         .Field("potwater", &BeakerrConroller::potwater)
         .Method("potwaterenable", &BeakerrConroller::potwaterenable);
-    Class<burnerflame, bench::BurnerFlame>("burnerflame")
+    Class<burnerflame, kit::BurnerFlame>("burnerflame")
         .Method("fireOn", &burnerflame::fireOn)
         .Method("flameOn", &burnerflame::flameOn);
     Class<deeperController, Behaviour>("deeperController")

@@ -1,16 +1,16 @@
 #include "experiments/chemistry/physical_chemical_changes/Tab2InstructionController.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/IceWaterController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
 namespace {
 void ShowElement(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
-    if (i < static_cast<int>(list.size())) bench::Show(list[i].get(), true);
+    if (i < static_cast<int>(list.size())) kit::Show(list[i].get(), true);
 }
 void LockAnswers() {
     if (auto* ice = IceWaterController::instance.get())
@@ -21,7 +21,7 @@ void LockAnswers() {
 
 void Tab2InstructionController::Start() {
     if (!TourOn()) return;
-    bench::Show(InstructionGuid.get(), true);
+    kit::Show(InstructionGuid.get(), true);
     for (auto& b : experimentsbuttons)
         if (b) b->interactable = false;
     LockAnswers();
@@ -52,12 +52,12 @@ void Tab2InstructionController::TeacolorIntraction() {
 }
 
 void Tab2InstructionController::QuizeOn() {
-    bench::Show(Quiz.get(), true);
+    kit::Show(Quiz.get(), true);
     ShowElement(AllInstructions, 2);
 }
 
 void Tab2InstructionController::QuizeO1() {
-    bench::Show(Quiz.get(), true);
+    kit::Show(Quiz.get(), true);
     ShowElement(AllInstructions, 3);
 }
 

@@ -1,6 +1,6 @@
 #include "experiments/chemistry/physical_chemical_changes/burnerController.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -17,13 +17,13 @@ void burnerController::flameOff() {
 }
 
 void burnerController::DancingEggandWaterbubbles() {
-    for (auto& b : waterbubbles) bench::Show(b.get(), true);
-    bench::PlayState(dancingegg.get(), "boling_Egg");
+    for (auto& b : waterbubbles) kit::Show(b.get(), true);
+    kit::PlayState(dancingegg.get(), "boling_Egg");
 }
 
 void burnerController::DancingEggandWaterbubblesOff() {
-    for (auto& b : waterbubbles) bench::Show(b.get(), false);
-    bench::PlayState(dancingegg.get(), "New State");
+    for (auto& b : waterbubbles) kit::Show(b.get(), false);
+    kit::PlayState(dancingegg.get(), "New State");
 }
 
 }  // namespace PhysicalAndChemicalChanges

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "experiments/chemistry/bench_common/BurnerFlame.h"
+#include "experiments/kit/bench/BurnerFlame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class burnerController : public bench::BurnerFlame {
+class burnerController : public kit::BurnerFlame {
   public:
     static inline engine::Ref<burnerController> instance;
     engine::Ref<engine::GameObject> dancingegg;

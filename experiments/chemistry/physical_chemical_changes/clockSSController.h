@@ -1,12 +1,12 @@
 #pragma once
 // The time-lapse stopwatch that the crystallisation bench speeds up: listens from its creation and
 // publishes itself so that a step can set its speed before a run.
-#include "experiments/chemistry/bench_common/EventStopwatch.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class clockSSController : public bench::EventStopwatch {
+class clockSSController : public kit::ClockController {
   public:
     static inline engine::Ref<clockSSController> instance;
     clockSSController() {
@@ -16,7 +16,7 @@ class clockSSController : public bench::EventStopwatch {
     }
     void Awake() override {
         instance = this;
-        bench::EventStopwatch::Awake();
+        kit::ClockController::Awake();
     }
 };
 

@@ -3,12 +3,12 @@
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/Interation_Preventation.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -21,14 +21,14 @@ const char* kRustInference =
     "order to keep them running smoothly.";
 
 engine::Button* ButtonAt(GameObject* hint, std::initializer_list<int> path) {
-    GameObject* h = bench::ChildPath(hint, path);
+    GameObject* h = kit::ChildPath(hint, path);
     return h ? h->GetComponent<engine::Button>() : nullptr;
 }
 
 void SetPart(Interation_Preventation* p, bool on) {
     if (!p) return;
-    bench::SetColliders(p->gameObject(), on);
-    bench::SetOutline(p->gameObject(), on);
+    kit::SetColliders(p->gameObject(), on);
+    kit::SetOutline(p->gameObject(), on);
 }
 }  // namespace
 
@@ -122,7 +122,7 @@ void instructionControllerRust::currentmethod() {
                     });
                     b->onClick.AddListener([] {
                         if (auto* pc = PreventionController::instance.get())
-                            bench::Show(pc->PanelDummpy.get(), false);
+                            kit::Show(pc->PanelDummpy.get(), false);
                     });
                 }
             }

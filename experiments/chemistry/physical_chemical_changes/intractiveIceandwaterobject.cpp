@@ -3,11 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/IceWaterController.h"
 #include "experiments/chemistry/physical_chemical_changes/Tab2InstructionController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -34,7 +34,7 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
             Play(animationTrigger);
             state = true;
             if (tour && !fromBubble) {
-                bench::DestroyFirstChildOf("ExperimentInstructions");
+                kit::DestroyFirstChildOf("ExperimentInstructions");
                 StartCoroutine(CallLater(2, "one"));
             }
         } else if (n == "Burner") {
@@ -43,7 +43,7 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
             // One time lapse per lit burner: a second overlapping one would only repeat it.
             if (!fromBubble) StartCoroutine(ClockRoutine());
             if (tour) {
-                bench::DestroyFirstChildOf("ExperimentInstructions");
+                kit::DestroyFirstChildOf("ExperimentInstructions");
                 if (!fromBubble) StartCoroutine(CallLater(5, "two"));
                 if (fromBubble && !burnerClockStarted_) {
                     burnerClockStarted_ = true;
@@ -53,7 +53,7 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
         } else if (n == "Deeper1") {
             Play(animationTrigger);
             if (tour && !fromBubble) {
-                bench::DestroyFirstChildOf("ExperimentInstructions");
+                kit::DestroyFirstChildOf("ExperimentInstructions");
                 StartCoroutine(CallLater(9.52f, "three"));
             }
         } else if (n == "Nitrogen_Liquid") {
@@ -65,7 +65,7 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
                 ice->countnextcase2();
             }
             if (tour && !fromBubble) {
-                bench::DestroyFirstChildOf("ExperimentInstructions");
+                kit::DestroyFirstChildOf("ExperimentInstructions");
                 if (Tab2InstructionController::instance)
                     Tab2InstructionController::instance->nitrogenIntraction();
             }
@@ -83,7 +83,7 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
         }
         StartCoroutine(ColourQuestion());
         if (tour && !fromBubble) {
-            bench::DestroyFirstChildOf("ExperimentInstructions");
+            kit::DestroyFirstChildOf("ExperimentInstructions");
             if (Tab2InstructionController::instance)
                 Tab2InstructionController::instance->TeacolorIntraction();
         }
@@ -94,8 +94,8 @@ void intractiveIceandwaterobject::Use(const std::string& n, bool fromBubble) {
 engine::Routine intractiveIceandwaterobject::EndOfAnimation(std::string s) {
     Play(s);
     engine::Ref<engine::Animator> a = animator;
-    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
-    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
+    while (!(kit::PastEnd(a.get()))) co_await engine::NextFrame();
+    while (!(kit::PastEnd(a.get()))) co_await engine::NextFrame();
     if (auto* ice = IceWaterController::instance.get()) {
         ice->count += 1;
         ice->countNext();
@@ -112,8 +112,8 @@ engine::Routine intractiveIceandwaterobject::ColourQuestion() {
     engine::Ref<engine::Animator> a = animator;
     std::string s = animationTrigger1;
     // Plain loops: a waiting condition that holds a text copy trips the compiler's coroutine code.
-    while (a && bench::StateName(a.get()) != s) co_await engine::NextFrame();
-    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
+    while (a && kit::StateName(a.get()) != s) co_await engine::NextFrame();
+    while (!(kit::PastEnd(a.get()))) co_await engine::NextFrame();
     StartCoroutine(CallLater(5, "background"));
 }
 
@@ -121,13 +121,13 @@ engine::Routine intractiveIceandwaterobject::NitrogenQuestion() {
     engine::Ref<engine::Animator> a = animator;
     std::string s = animationTrigger;
     // Plain loops: a waiting condition that holds a text copy trips the compiler's coroutine code.
-    while (a && bench::StateName(a.get()) != s) co_await engine::NextFrame();
-    while (!(bench::PastEnd(a.get()))) co_await engine::NextFrame();
+    while (a && kit::StateName(a.get()) != s) co_await engine::NextFrame();
+    while (!(kit::PastEnd(a.get()))) co_await engine::NextFrame();
     co_await engine::WaitForSeconds(12);
     auto* ice = IceWaterController::instance.get();
     if (!TourOn() && ice) {
         ice->RightAnswers = "State";
-        bench::Show(ice->FirstBackGround.get(), true);
+        kit::Show(ice->FirstBackGround.get(), true);
         ice->buttonreset();
     }
 }
@@ -146,7 +146,7 @@ void intractiveIceandwaterobject::background() {
     auto* ice = IceWaterController::instance.get();
     if (TourOn() || !ice) return;
     ice->RightAnswers = "Color";
-    bench::Show(ice->FirstBackGround.get(), true);
+    kit::Show(ice->FirstBackGround.get(), true);
     ice->buttonreset();
 }
 

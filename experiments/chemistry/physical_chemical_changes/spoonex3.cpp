@@ -5,20 +5,20 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {
 
 namespace {
 void ShowIndex(const std::vector<engine::Ref<engine::GameObject>>& list, int i, bool on) {
-    if (i < static_cast<int>(list.size())) bench::Show(list[i].get(), on);
+    if (i < static_cast<int>(list.size())) kit::Show(list[i].get(), on);
 }
 }  // namespace
 
 void spoonex3::Start() {
-    bench::Show(powderparsys.get(), false);
-    bench::Show(beaker1powder.get(), false);
+    kit::Show(powderparsys.get(), false);
+    kit::Show(beaker1powder.get(), false);
 }
 
 void spoonex3::spintlerreturn() {
@@ -36,16 +36,16 @@ void spoonex3::powderparticleshow() {
 void spoonex3::spoonmovebeaker1powderon() { StartCoroutine(power1on()); }
 
 engine::Routine spoonex3::power1on() {
-    bench::Show(beaker1powder.get(), true);
-    co_await bench::GrowRoutine(beaker1powder);
+    kit::Show(beaker1powder.get(), true);
+    co_await kit::GrowRoutine(beaker1powder);
 }
 
 void spoonex3::secondtimePowdwerOn() { StartCoroutine(power2on()); }
 
 engine::Routine spoonex3::power2on() {
-    bench::Show(beaker1powder.get(), false);
-    bench::Show(beaker11powder.get(), true);
-    co_await bench::GrowRoutine(beaker11powder);
+    kit::Show(beaker1powder.get(), false);
+    kit::Show(beaker11powder.get(), true);
+    co_await kit::GrowRoutine(beaker11powder);
     co_await engine::WaitForSeconds(2);
     secondtimepowderDown();
 }
@@ -53,31 +53,31 @@ engine::Routine spoonex3::power2on() {
 void spoonex3::secondtimepowderDown() {
     if (!beaker11powder) return;
     engine::Transform* parent = beaker11powder->transform()->parent();
-    if (parent) bench::PlayState(parent->gameObject(), "powderDownsecondtime");
+    if (parent) kit::PlayState(parent->gameObject(), "powderDownsecondtime");
 }
 
 void spoonex3::powder3On() {
-    bench::Show(powdwr3on.get(), true);
-    bench::Show(beaker11powder.get(), false);
+    kit::Show(powdwr3on.get(), true);
+    kit::Show(beaker11powder.get(), false);
 }
 
 void spoonex3::CrystalColour(int r, int g, int b, int a) {
     if (!crystal) return;
-    if (auto m = crystal->material()) m->SetColor("_Color", bench::Color8(r, g, b, a));
+    if (auto m = crystal->material()) m->SetColor("_Color", kit::Color8(r, g, b, a));
 }
 
 void spoonex3::Crystalon1() { CrystalColour(0, 255, 238, 217); }
 
 void spoonex3::Crystalon2() {
-    bench::PlayState(beaker3.get(), "colorchange2");
+    kit::PlayState(beaker3.get(), "colorchange2");
     ShowIndex(smallCrystal, 0, true);
 }
 
 void spoonex3::secondcolorchange() { CrystalColour(0, 125, 255, 200); }
 
 void spoonex3::Crystalon3() {
-    bench::PlayState(beaker3.get(), "colorchange3");
-    for (auto& c : smallCrystal) bench::Show(c.get(), true);
+    kit::PlayState(beaker3.get(), "colorchange3");
+    for (auto& c : smallCrystal) kit::Show(c.get(), true);
 }
 
 void spoonex3::thirdcolorchange() { CrystalColour(0, 125, 255, 186); }

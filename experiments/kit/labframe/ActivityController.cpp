@@ -57,7 +57,7 @@ void ActivityController::ShowExperiment(const std::any& arg) {
             if (p) p->SetActive(panels);
         if (engine::Button* b = uiManager->ExperimentButton(name)) {
             b->interactable = false;
-            if (auto* hint = TabbedLabUI::Child(b->gameObject(), 1)) hint->SetActive(false);
+            if (auto* hint = kit::Child(b->gameObject(), 1)) hint->SetActive(false);
         }
         if (GuidedTour::IsOn(settings.bus))
             for (auto& t : uiManager->tabularButtons)
@@ -76,8 +76,7 @@ void ActivityController::HideAll() {
                 if (b) b->interactable = true;
         }
         if (uiManager->resetButton)
-            if (auto* hint = TabbedLabUI::Child(uiManager->resetButton->gameObject(), 1))
-                hint->SetActive(false);
+            if (auto* hint = kit::Child(uiManager->resetButton->gameObject(), 1)) hint->SetActive(false);
     }
     for (auto& a : activities)
         if (auto* act = ActivityOf(a.get())) act->Disable();
@@ -100,7 +99,7 @@ void ActivityController::ResetExperiment(const std::any& arg) {
         }
     if (uiManager && uiManager->resetButton) {
         for (int i = 0; i < 2; ++i) {
-            GameObject* hint = TabbedLabUI::Child(uiManager->resetButton->gameObject(), i);
+            GameObject* hint = kit::Child(uiManager->resetButton->gameObject(), i);
             if (engine::Button* b = TabbedLabUI::HintStartButton(hint)) b->onClick.RemoveAllListeners();
             if (hint) hint->SetActive(false);
         }

@@ -27,13 +27,18 @@ struct LabFrameSettings {
     std::string hintPrefix = "Click here to start ";
     std::string hintSuffix[3] = {" experiments.", " experiments", " experiment"};
     std::map<std::string, std::string> specialHints;
-    bool logBuildLines = true;  // "s: ", "ss: ", "sss: "
+    bool logBuildLines = true;       // "s: ", "ss: ", "sss: "
     bool logInstructionNext = true;  // "Destroying <name>" when a tour bubble is removed
 
-    bool controlPanelInHideOthers = true;  // HideOthers hides the titration speed panel
-    std::string controlPanelName = "TitrationSpeedController";
-    bool hideTemperatureQuiz = true;  // ShowTabs and UpdateTabs hide an active "TemperatureQuiz"
-    bool pausePictures = true;        // Pause logs and swaps the pause button's picture
+    // The module's control panel (ShowHideControlUI) that HideOthers and leaving an experiment
+    // hide, and the module's quiz that ShowTabs and UpdateTabs hide, that leaving an experiment
+    // hides and that holds back the reset hint while it is open: none unless the module names one.
+    std::string controlPanelName;
+    std::string quizName;
+    bool pausePictures = true;                  // Pause logs and swaps the pause button's picture
+    bool hideBackButtonInBrowser = false;       // a browser build has no list to go back to
+    std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
+    bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.
@@ -46,6 +51,14 @@ struct LabFrameSettings {
     // (apparatus and camera only, no step sequence).
     std::map<std::string, CameraSetup> cameraSetups;
     std::set<std::string> selfRunExperiments;
+    float idleSeconds = 5;                    // an awaited part lights its outline after this idle time
+    bool idleOutlineInTour = true;            // ... in the tour too
+    std::vector<int> bubbleButtonPath = {2};  // the tour bubble's button: first one under this child path
+    std::set<int> stepsWithoutBubble;         // steps the tour shows no bubble for
+    bool eventsAfterLastStep = false;         // parts still react to their events once the last step is done
+    bool timedDynamicSteps = true;            // a dynamic step in free mode waits timedStepSeconds[event]
+    bool stepWaitsOnAnyState = false;         // a step waits for the part's animator whatever state it plays
+    bool warnMissingParts = false;            // a missing template or step part is logged as a warning
 };
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioListener.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -22,11 +23,6 @@ using engine::Button;
 using engine::GameObject;
 using engine::Log;
 
-GameObject* TabbedLabUI::Child(GameObject* go, int index) {
-    if (!go || index < 0 || index >= go->transform()->childCount()) return nullptr;
-    return go->transform()->GetChild(index)->gameObject();
-}
-
 Button* TabbedLabUI::HintStartButton(GameObject* hint) {
     GameObject* holder = Child(Child(hint, 2), 1);
     return holder ? holder->GetComponent<Button>() : nullptr;
@@ -38,7 +34,17 @@ void TabbedLabUI::Fire(const std::string& eventName, const std::any& argument) c
     ModuleEventBus::TriggerEvent(settings.bus, eventName, argument);
 }
 
+void TabbedLabUI::HideBackButtonInBrowser() {
+    if (!settings.hideBackButtonInBrowser ||
+        engine::Application::platform() != engine::RuntimePlatform::WebGLPlayer)
+        return;
+    if (!backButton && !settings.backButtonName.empty())
+        backButton = FindInActiveByName(settings.backButtonName);
+    if (backButton) backButton->SetActive(false);
+}
+
 void TabbedLabUI::Start() {
+    HideBackButtonInBrowser();
     auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
     if (parsed) {
         tabData = std::move(*parsed.tree);
@@ -167,7 +173,8 @@ Button* TabbedLabUI::ExperimentButton(const std::string& name) const {
 }
 
 void TabbedLabUI::HideOthers() {
-    if (settings.controlPanelInHideOthers) ShowHideControl(ControlUIObject{false, settings.controlPanelName});
+    if (!settings.controlPanelName.empty())
+        ShowHideControl(ControlUIObject{false, settings.controlPanelName});
     for (auto& b : tabularButtons) {
         if (!b) continue;
         if (auto* row = Child(b->gameObject(), 2)) row->SetActive(false);
@@ -175,9 +182,9 @@ void TabbedLabUI::HideOthers() {
     }
 }
 
-void TabbedLabUI::HideTemperatureQuiz() {
-    if (!settings.hideTemperatureQuiz) return;
-    if (GameObject* quiz = GameObject::Find("TemperatureQuiz"))
+void TabbedLabUI::HideQuiz() {
+    if (settings.quizName.empty()) return;
+    if (GameObject* quiz = GameObject::Find(settings.quizName))
         quiz->SetActive(false);
     else
         Log::Info("No Temp Quiz");
@@ -190,7 +197,7 @@ void TabbedLabUI::ShowTabs(const std::any& arg) {
         if (auto* parent = b->transform()->parent()) parent->gameObject()->SetActive(true);
         if (auto* row = Child(b->gameObject(), 2)) row->SetActive(true);
     }
-    HideTemperatureQuiz();
+    HideQuiz();
 }
 
 void TabbedLabUI::UpdateTabs(const std::any& arg) {
@@ -201,7 +208,11 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
         resetButton->onClick.RemoveAllListeners();
         resetButton->onClick.AddListener([this, name] { Fire("resetExperiment", name); });
     }
-    HideTemperatureQuiz();
+    // The chosen experiment's bench is not left under an open list of buttons.
+    if (settings.closeRowsOnChoice && !TourOn())
+        for (auto& b : tabularButtons)
+            if (auto* row = b ? Child(b->gameObject(), 2) : nullptr) row->SetActive(false);
+    HideQuiz();
 }
 
 void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
@@ -211,7 +222,7 @@ void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
 void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
     GameObject* panel = FindInActiveByName(control.UIName);
     engine::Time::timeScale = 1;
-    engine::AudioListener::volume = 1;
+    engine::AudioListener::volume = PlayingVolume();
     if (pauseButton && pauseButtonImage)
         if (auto* img = pauseButton->image()) img->sprite = pauseButtonImage;  // no longer paused
     if (!panel) return;
@@ -234,7 +245,7 @@ void TabbedLabUI::Pause(const std::any&) {
             if (img && pauseButtonImage) img->sprite = pauseButtonImage;
         }
         engine::Time::timeScale = 1;
-        engine::AudioListener::volume = 1;
+        engine::AudioListener::volume = PlayingVolume();
     } else {
         if (settings.pausePictures) {
             Log::Info("Pausing game");
@@ -337,12 +348,8 @@ void TabbedLabUI::ExitInstructionMode(const std::any&) {
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 
-void TabbedLabUI::ControlBurnerHeat() {
-    if (BurnerHeatControlSlider) engine::Time::timeScale = BurnerHeatControlSlider->value() + 1;
-}
-
-void TabbedLabUI::ControlTitrationSpeed() {
-    if (TitrationSpeedControlSlider) engine::Time::timeScale = TitrationSpeedControlSlider->value() + 1;
+void TabbedLabUI::TimeScaleFrom(const engine::Slider* slider) {
+    if (slider) engine::Time::timeScale = slider->value() + 1;
 }
 
 GameObject* TabbedLabUI::FindInActiveByName(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/LabFrameSettings.h"
 #include "experiments/kit/tabtree/TabTreeRecords.h"
@@ -48,7 +49,7 @@ class TabbedLabUI : public engine::Behaviour {
     engine::Ref<engine::Slider> cameraZoomInOutSlider;
     engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
     engine::Ref<engine::GameObject> CamViewButtons, BottomPanel, CamSliderContainer;
-    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+    engine::Ref<engine::GameObject> backButton;  // hidden on a browser build (see the settings)
 
     // Set when the tab tree text could not be read (the lab then has no buttons).
     std::string tabTreeError;
@@ -69,8 +70,8 @@ class TabbedLabUI : public engine::Behaviour {
     void InstructionNext(const std::any& name);
     void InstructionEnd(const std::any& name);
     void ExitInstructionMode(const std::any& value);
-    void ControlBurnerHeat();
-    void ControlTitrationSpeed();
+    // A speed slider of the module's bench: the time scale follows its value (0 is normal speed).
+    static void TimeScaleFrom(const engine::Slider* slider);
     engine::Routine InstructionEndTryAgain(std::string name);
 
     static engine::GameObject* FindInActiveByName(const std::string& name);
@@ -86,14 +87,17 @@ class TabbedLabUI : public engine::Behaviour {
     void Fire(const std::string& eventName, const std::any& argument = {}) const;
 
     // Parts of the templates by their shapes.
-    static engine::GameObject* Child(engine::GameObject* go, int index);
     static engine::Button* HintStartButton(engine::GameObject* hint);
 
   protected:
+    // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).
+    virtual float PlayingVolume() const { return 1; }
+    // Hides the back button on a browser build, where there is no list to go back to.
+    void HideBackButtonInBrowser();
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& hint);
     engine::Transform* MakeRow(engine::Button* owner);
     std::string HintFor(const std::string& name, int level) const;
-    void HideTemperatureQuiz();
+    void HideQuiz();
 };
 
 }  // namespace kit

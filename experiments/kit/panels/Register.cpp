@@ -2,7 +2,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/panels/GraphViewer.h"
-#include "experiments/kit/panels/InferencePanelSetText.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/panels/PHMeter.h"
 
 using engine::Behaviour;
@@ -15,11 +15,11 @@ QUILLET_REGISTER(ExperimentsKitPanels) {
     Class<kit::PHMeter, Behaviour>("kit.PHMeter")
         .Field("value", &kit::PHMeter::value)
         .Field("phValue", &kit::PHMeter::phValue);
-    Class<kit::InferencePanelSetText, Behaviour>("kit.InferencePanelSetText")
-        .Field("HeadingText", &kit::InferencePanelSetText::HeadingText)
-        .Field("MessageText", &kit::InferencePanelSetText::MessageText)
-        .Field("NotchButton", &kit::InferencePanelSetText::NotchButton)
-        .Field("UP", &kit::InferencePanelSetText::UP)
-        .Field("FirstClick", &kit::InferencePanelSetText::FirstClick)
-        .Method("SetActiveInference", &kit::InferencePanelSetText::SetActiveInference);
+    Class<kit::InferencePanel, Behaviour>("kit.InferencePanel")
+        .Field("HeadingText", &kit::InferencePanel::HeadingText)
+        .Field("MessageText", &kit::InferencePanel::MessageText)
+        .Field("NotchButton", &kit::InferencePanel::NotchButton)
+        .Field("UP", &kit::InferencePanel::UP)
+        .Field("FirstClick", &kit::InferencePanel::FirstClick)
+        .Method("SetActiveInference", &kit::InferencePanel::SetActiveInference);
 }

@@ -6,10 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
@@ -23,19 +22,17 @@ namespace kit {
 using engine::GameObject;
 using engine::Log;
 
-namespace {
-// The part's outline highlight: any behaviour on it whose registered type is an outline.
-void SetOutline(InteractiveObjectTrigger* part, bool on) {
-    if (!part) return;
-    for (auto& c : part->gameObject()->components()) {
-        const engine::TypeInfo* t = engine::TypeRegistry::Get().TypeOf(c.get());
-        if (t && t->name.find("Outline") != std::string::npos)
-            if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) b->set_enabled(on);
-    }
-}
-}  // namespace
-
 bool StepSequencer::TourOn() const { return GuidedTour::IsOn(settings.bus); }
+
+InteractiveObjectTrigger* StepSequencer::AwaitedPart() const {
+    if (currentObjectIndex_ < 0 || currentObjectIndex_ >= StepCount()) return nullptr;
+    return interactionSequence[currentObjectIndex_].get();
+}
+
+bool StepSequencer::DynamicStep() const {
+    return currentObjectIndex_ >= 0 && currentObjectIndex_ < static_cast<int>(isDynamicSwitch.size()) &&
+           isDynamicSwitch[currentObjectIndex_];
+}
 
 void StepSequencer::Enable() {
     gameObject()->SetActive(true);
@@ -56,7 +53,10 @@ void StepSequencer::OnActivate() {
         ApplyCameraSetup(it->second);
     if (childObject_) return;
     Log::Info("Init Objects " + name);
-    if (!ExperimentPrefab) return;
+    if (!ExperimentPrefab) {
+        if (settings.warnMissingParts) Log::Warning("experiment '" + name + "' has no apparatus template");
+        return;
+    }
     childObject_ = engine::Instantiate(ExperimentPrefab.get(), transform());
     childObject_->SetActive(true);
     refObjects.clear();
@@ -64,49 +64,66 @@ void StepSequencer::OnActivate() {
     for (auto* p : childObject_->GetComponentsInChildren<InteractiveObjectTrigger>(false))
         refObjects.push_back(p);
     if (!refObjects.empty())
-        for (int index : sequence)
+        for (int index : sequence) {
             if (index >= 0 && index < static_cast<int>(refObjects.size()))
                 interactionSequence.push_back(refObjects[index]);
-    if (!settings.selfRunExperiments.count(name)) InitSequence();
+            else if (settings.warnMissingParts)
+                Log::Warning("experiment '" + name + "': step index " + std::to_string(index) +
+                             " names no part");
+        }
+    bool start = OnApparatusCreated();
+    if (start && !settings.selfRunExperiments.count(name)) InitSequence();
 }
 
 void StepSequencer::InitSequence() {
-    if (currentObjectIndex_ >= static_cast<int>(interactionSequence.size())) return;
-    InteractiveObjectTrigger* part = interactionSequence[currentObjectIndex_].get();
+    InteractiveObjectTrigger* part = AwaitedPart();
     if (!part) return;
-    if (auto* c = part->gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(true);
-    if (isActiveAndEnabled()) {
+    SetCapsuleOrFirstChild(part->gameObject(), true);
+    const bool tour = TourOn();
+    if (isActiveAndEnabled() && (settings.idleOutlineInTour || !tour)) {
         if (blinkingCoroutine_.IsRunning()) StopCoroutine(blinkingCoroutine_);
-        blinkingCoroutine_ = StartCoroutine(BlinkWhenIdle(part, 5));
+        blinkingCoroutine_ = StartCoroutine(IdleAfter(part, currentObjectIndex_, settings.idleSeconds));
     }
-    if (!TourOn()) return;
-    GameObject* holder = experimentInstructionUIParent.get();
-    if (holder && holder->transform()->childCount() > 0) {
-        Log::Info(gameObject()->name + " Starting init again");
-        StartCoroutine(TryInitAgain());
-        return;
+    if (tour && !settings.stepsWithoutBubble.count(currentObjectIndex_)) {
+        GameObject* holder = experimentInstructionUIParent.get();
+        if (HasChildren(holder)) {
+            // The last bubble is still being removed.
+            Log::Info(gameObject()->name + " Starting init again");
+            StartCoroutine(TryInitAgain());
+            return;
+        }
+        Log::Info(gameObject()->name + " Init Sequence");
+        if (instructionPrefab && holder) MakeBubble(part, holder);
     }
-    Log::Info(gameObject()->name + " Init Sequence");
-    if (!instructionPrefab || !holder) return;
+    OnStepShown(part, currentObjectIndex_);
+}
+
+void StepSequencer::MakeBubble(InteractiveObjectTrigger* part, GameObject* holder) {
     GameObject* bubble = engine::Instantiate(instructionPrefab.get(), holder->transform());
     bubble->SetActive(true);
     if (currentObjectIndex_ < static_cast<int>(instructionSequence.size()))
-        if (auto* t = FindTextComponent(TabbedLabUI::Child(bubble, 1)))
+        if (auto* t = FindTextComponent(Child(bubble, 1)))
             SetText(t, instructionSequence[currentObjectIndex_]);
     engine::Button* button = nullptr;
-    if (GameObject* c2 = TabbedLabUI::Child(bubble, 2))
-        button = c2->GetComponentInChildren<engine::Button>(true);
-    std::string partName = part->gameObject()->name;
+    GameObject* at = bubble;
+    for (int i : settings.bubbleButtonPath) at = Child(at, i);
+    if (at) button = at->GetComponentInChildren<engine::Button>(true);
     std::string bus = settings.bus;
     if (button) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(
-            [bus, partName] { ModuleEventBus::TriggerEvent(bus, "interact", partName); });
+        // The bubble answers the step that is awaited when it is pressed.
+        engine::Ref<StepSequencer> self(this);
+        button->onClick.AddListener([self, bus] {
+            if (!self) return;
+            if (InteractiveObjectTrigger* awaited = self->AwaitedPart())
+                ModuleEventBus::TriggerEvent(bus, "interact", awaited->gameObject()->name);
+        });
     }
-    if (currentObjectIndex_ == static_cast<int>(interactionSequence.size()) - 1) {
+    if (currentObjectIndex_ == StepCount() - 1) {
         part->lastInExperiment = true;
         part->experiment = gameObject()->name;
     }
+    PlaceBubble(bubble, button, part);
     if (auto* observe = part->gameObject()->GetComponent<ObserveTrigger>();
         observe && observeInstructionPrefab) {
         GameObject* ob = engine::Instantiate(observeInstructionPrefab.get(), holder->transform());
@@ -115,7 +132,7 @@ void StepSequencer::InitSequence() {
             button->onClick.AddListener(
                 [bus, obName] { ModuleEventBus::TriggerEvent(bus, "observe", obName); });
         if (currentObjectIndex_ < static_cast<int>(observeInstructionSequence.size()))
-            if (auto* t = FindTextComponent(TabbedLabUI::Child(ob, 0)))
+            if (auto* t = FindTextComponent(Child(ob, 0)))
                 SetText(t, observeInstructionSequence[currentObjectIndex_]);
         observe->observeInstruction = ob;
     }
@@ -126,85 +143,119 @@ engine::Routine StepSequencer::TryInitAgain() {
     InitSequence();
 }
 
+void StepSequencer::OnIdle(InteractiveObjectTrigger* part, int) {
+    if (part) SetOutlineOrFirstChild(part->gameObject(), true);
+}
+
+engine::Routine StepSequencer::IdleAfter(engine::Ref<InteractiveObjectTrigger> part, int index,
+                                         float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (part) OnIdle(part.get(), index);
+}
+
+void StepSequencer::StopBlinking(InteractiveObjectTrigger* part) {
+    if (part) SetOutlineOrFirstChild(part->gameObject(), false);
+    if (blinkingCoroutine_.IsRunning()) StopCoroutine(blinkingCoroutine_);
+}
+
 void StepSequencer::TriggerEvent(const std::string& eventName) {
-    if (currentObjectIndex_ >= static_cast<int>(interactionSequence.size())) return;
     Log::Info("EVENT: " + eventName);
-    StopBlinking(interactionSequence[currentObjectIndex_].get());
-    for (auto& part : refObjects) {
+    if (InteractiveObjectTrigger* awaited = AwaitedPart()) {
+        StopBlinking(awaited);
+        OnStepAnswered(awaited, currentObjectIndex_);
+    } else if (!settings.eventsAfterLastStep || !childObject_) {
+        // Events after the last step (or before any apparatus) have no step to finish.
+        return;
+    }
+    OnEvent(eventName);
+    auto parts = refObjects;  // a reaction may change the apparatus, never this list
+    for (auto& part : parts) {
         if (!part || !part->HasTrigger(eventName)) continue;
+        OnPartEvent(part.get(), eventName);
+        if (!part) continue;
         // The part's animator (its own, else the nearest one above it) plays the event's state.
-        if (auto* animator = part->GetComponentInParent<engine::Animator>())
-            if (animator->HasState(0, eventName)) animator->Play(eventName);
+        if (auto* animator = AnimatorOf(part->gameObject()); animator && animator->HasState(0, eventName))
+            animator->Play(eventName);
         StartCoroutine(SwitchToNext(part, eventName));
     }
 }
 
-engine::Routine StepSequencer::SwitchToNext(engine::Ref<InteractiveObjectTrigger> part,
-                                            std::string eventName) {
-    bool timed = currentObjectIndex_ < static_cast<int>(isDynamicSwitch.size()) &&
-                 isDynamicSwitch[currentObjectIndex_] && !TourOn();
-    if (timed) {
+engine::Routine StepSequencer::AwaitAnimation(engine::Ref<engine::Animator> animator) {
+    auto passed = [animator] { return !animator || PastEnd(animator.get()); };
+    co_await engine::WaitUntil(passed);
+    co_await engine::WaitUntil(passed);
+}
+
+engine::Routine StepSequencer::AwaitStep(engine::Ref<InteractiveObjectTrigger> part, std::string eventName) {
+    if (settings.timedDynamicSteps && DynamicStep() && !TourOn()) {
         if (auto it = timedStepSeconds.find(eventName); it != timedStepSeconds.end())
             co_await engine::WaitForSeconds(it->second);
         else
             Log::Info("No Condition found for dynamic switch. Moving to the next step.");
-    } else {
-        // The part's animation state runs through once before the step is done; a part without
-        // an animator of that state waits stepAnimationSeconds.
-        engine::Ref<engine::Animator> animator =
-            part ? part->GetComponentInParent<engine::Animator>() : nullptr;
-        if (animator && animator->HasState(0, eventName)) {
-            auto passed = [animator] {
-                return !animator || animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 1;
-            };
-            co_await engine::WaitUntil(passed);
-            co_await engine::WaitUntil(passed);
-        } else {
-            co_await engine::WaitForSeconds(stepAnimationSeconds);
-        }
-        co_await engine::NextFrame();
+        co_return;
     }
-    Advance();
+    // The part's animation runs through once before the step is done; a part without an
+    // animation of its own waits stepAnimationSeconds.
+    engine::Ref<engine::Animator> animator = part ? AnimatorOf(part->gameObject()) : nullptr;
+    if (animator && (settings.stepWaitsOnAnyState || animator->HasState(0, eventName)))
+        co_await AwaitAnimation(animator);
+    else
+        co_await engine::WaitForSeconds(stepAnimationSeconds);
+    co_await engine::NextFrame();
+}
+
+engine::Routine StepSequencer::OnStepDone(engine::Ref<InteractiveObjectTrigger>, std::string, bool*) {
+    co_return;
+}
+
+engine::Routine StepSequencer::SwitchToNext(engine::Ref<InteractiveObjectTrigger> part,
+                                            std::string eventName) {
+    // Several parts may answer one event: the step they finish moves on once.
+    const int run = run_, step = currentObjectIndex_;
+    if (advancingRun_ == run && advancingStep_ == step) co_return;
+    advancingRun_ = run;
+    advancingStep_ = step;
+    co_await AwaitStep(part, eventName);
+    bool advance = true;
+    co_await OnStepDone(part, eventName, &advance);
+    if (advancingRun_ == run && advancingStep_ == step) advancingRun_ = advancingStep_ = -1;
+    if (run_ != run) co_return;  // the experiment was reset meanwhile
+    if (advance) Advance();
 }
 
 void StepSequencer::Advance() {
-    int steps = static_cast<int>(interactionSequence.size());
+    int steps = StepCount();
     if (currentObjectIndex_ < steps) ++currentObjectIndex_;
     if (currentObjectIndex_ < steps)
         InitSequence();
     else
-        StartCoroutine(ShowResetInstruction());
+        OnSequenceEnd();
 }
+
+void StepSequencer::OnSequenceEnd() { StartCoroutine(ShowResetInstruction()); }
 
 engine::Routine StepSequencer::ShowResetInstruction() {
     co_await engine::WaitForSeconds(10);
-    while (GameObject::Find("TemperatureQuiz")) co_await engine::WaitForSeconds(2);
+    // The module's quiz holds the hint back while it is open.
+    if (!settings.quizName.empty())
+        while (GameObject::Find(settings.quizName)) co_await engine::WaitForSeconds(2);
     if (!resetButton) co_return;
     if (!TourOn()) {
-        if (auto* hint = TabbedLabUI::Child(resetButton->gameObject(), 1)) hint->SetActive(true);
+        Show(Child(resetButton->gameObject(), 1), true);
     } else {
         resetButton->interactable = true;
-        if (auto* next = TabbedLabUI::Child(resetButton->gameObject(), 0)) next->SetActive(true);
+        Show(Child(resetButton->gameObject(), 0), true);
     }
-}
-
-engine::Routine StepSequencer::BlinkWhenIdle(engine::Ref<InteractiveObjectTrigger> part, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    SetOutline(part.get(), true);
-}
-
-void StepSequencer::StopBlinking(InteractiveObjectTrigger* part) {
-    SetOutline(part, false);
-    if (blinkingCoroutine_.IsRunning()) StopCoroutine(blinkingCoroutine_);
 }
 
 void StepSequencer::Disable() {
     if (!ViewButtons.empty() && ViewButtons[0] && ViewButtons[0]->activeSelf())
         ViewButtons[0]->SetActive(false);
-    if (childObject_)
+    if (childObject_ && !settings.controlPanelName.empty())
         ModuleEventBus::TriggerEvent(settings.bus, "ShowHideControlUI",
                                      ControlUIObject{false, settings.controlPanelName});
-    if (GameObject* quiz = GameObject::Find("TemperatureQuiz")) quiz->SetActive(false);
+    if (!settings.quizName.empty())
+        if (GameObject* quiz = GameObject::Find(settings.quizName)) quiz->SetActive(false);
     gameObject()->SetActive(false);
     Reset();
 }
@@ -216,6 +267,8 @@ void StepSequencer::Reset() {
     refObjects.clear();
     childObject_.reset();
     currentObjectIndex_ = 0;
+    ++run_;
+    OnReset();
 }
 
 }  // namespace kit

@@ -1,26 +1,49 @@
 #include "experiments/kit/stopwatch/ClockController.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/stopwatch/ClockText.h"
 
 namespace kit {
 
+void ClockController::Listen() {
+    if (listening_ || bus.empty()) return;
+    listening_ = true;
+    ModuleEventBus::StartListening(
+        bus, "StartClock", [this](const std::any& a) { StartClock(a); }, this);
+    ModuleEventBus::StartListening(
+        bus, "TimeLapse", [this](const std::any& a) { TimeLapse(a); }, this);
+}
+
+void ClockController::Awake() {
+    if (listenWhenCreated) Listen();
+}
+
 void ClockController::Start() {
     if (!timerText) {
-        for (engine::Transform* child : transform()->children())
-            if (auto* t = FindTextComponent(child->gameObject())) {
-                timerText = t;
-                break;
-            }
+        timerText = FindTextComponent(gameObject());
+        if (!timerText)
+            for (engine::Transform* child : transform()->children())
+                if (auto* t = FindTextComponent(child->gameObject())) {
+                    timerText = t;
+                    break;
+                }
+    }
+    if (!bus.empty()) {
+        // The bench stopwatch waits for its event.
+        Listen();
+        return;
     }
     Show(defaultDuration);
     if (!isCountDown) StartTimer();
+}
+
+void ClockController::OnDisable() {
+    if (spedUp_) engine::Time::timeScale = 1;
+    spedUp_ = false;
 }
 
 void ClockController::OnDestroy() { engine::Time::timeScale = 1; }
@@ -48,30 +71,51 @@ void ClockController::StartCountDown(float countDown) {
     countDown_ = StartCoroutine(CountDown(countDown));
 }
 
+void ClockController::StartClock(const std::any&) {
+    if (!startLine.empty()) engine::Log::Info(startLine);
+    if (!gameObject()->activeInHierarchy()) return;
+    // The bench stopwatch starts again from 00:00.
+    if (countUp_.IsRunning()) StopCoroutine(countUp_);
+    timer = 0;
+    countUp_ = StartCoroutine(CountUp());
+}
+
+void ClockController::TimeLapse(const std::any& payload) {
+    std::string s = ArgText(payload);
+    if (s != "Start" && s != "Stop") return;
+    Fast = s == "Start";
+    if (fastForward) fastForward->SetActive(Fast);
+}
+
 engine::Routine ClockController::CountUp() {
     co_await engine::NextFrame();
     for (;;) {
-        timer += engine::Time::deltaTime;
+        timer += engine::Time::deltaTime * (Fast ? speed : 1.f);
         Show(timer);
         co_await engine::NextFrame();
     }
 }
 
 engine::Routine ClockController::CountDown(float d) {
+    float phase = -1;
     while (d > 0.f) {
         if (haveToSpeedUp) {
-            if (d <= 10.f || d >= countDownDuration - 5.f) {
-                engine::Time::timeScale = 1;
-                engine::Log::Info("Time scale 1");
-            } else {
-                engine::Time::timeScale = 3;
-                engine::Log::Info("Time scale 3");
+            float want = (d <= 10.f || d >= countDownDuration - 5.f) ? 1.f : 3.f;
+            if (want != phase) {
+                phase = want;
+                engine::Log::Info(want == 3.f ? "Time scale 3" : "Time scale 1");
             }
+            // A paused bench stays paused; otherwise the phase's speed holds.
+            if (engine::Time::timeScale != 0.f && engine::Time::timeScale != want)
+                engine::Time::timeScale = want;
+            spedUp_ = want == 3.f;
         }
         co_await engine::NextFrame();
         Show(d);
         d -= engine::Time::deltaTime;
     }
+    if (spedUp_) engine::Time::timeScale = 1;
+    spedUp_ = false;
 }
 
 }  // namespace kit

@@ -35,7 +35,7 @@ void GuidedTour::ResetScene() {
     for (auto& b : uiManager->tabularButtons) {
         if (!b) continue;
         b->interactable = false;
-        if (auto* row = TabbedLabUI::Child(b->gameObject(), 2)) row->SetActive(false);
+        if (auto* row = kit::Child(b->gameObject(), 2)) row->SetActive(false);
     }
 }
 
@@ -58,6 +58,8 @@ void GuidedTour::InstructionClick() {
 
 void GuidedTour::ObejctiveNextClick() {
     if (objectivePanel) objectivePanel->SetActive(false);
+    // The camera lessons belong to the tour: outside it their first hint would never be taken down.
+    if (!isInstructionClick) return;
     if (leftClickI) leftClickI->SetActive(true);
     if (ViewSwitch* views = ViewSwitch::Of(bus))
         if (views->leftButton) views->leftButton->interactable = true;

@@ -10,7 +10,7 @@
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/panels/GraphViewer.h"
-#include "experiments/kit/panels/InferencePanelSetText.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/panels/PHMeter.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -139,13 +139,15 @@ class CameraLookAt : public kit::FaceCamera {
 class ClockController : public kit::ClockController {};
 class GraphViewer : public kit::GraphViewer {};
 class PHMeter : public kit::PHMeter {};
-class InferencePanelSetText : public kit::InferencePanelSetText {
+class InferencePanelSetText : public kit::InferencePanel {
   public:
     static inline engine::Ref<InferencePanelSetText> instance;
-    void Awake() override {
-        instance = this;
-        kit::InferencePanelSetText::Awake();
+    // The notch only raises the panel, and only once a caller allows it.
+    InferencePanelSetText() {
+        notchToggles = false;
+        threeArgumentSetsFirstClick = false;
     }
+    void Awake() override { instance = this; }
 };
 
 }  // namespace Work_Power_And_Energy

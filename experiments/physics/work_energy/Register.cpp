@@ -185,8 +185,7 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
 QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
     Class<Work_Power_And_Energy::GraphViewer, kit::GraphViewer>(WPE "GraphViewer");
     Class<Work_Power_And_Energy::PHMeter, kit::PHMeter>(WPE "PHMeter");
-    Class<Work_Power_And_Energy::InferencePanelSetText, kit::InferencePanelSetText>(WPE
-                                                                                    "InferencePanelSetText");
+    Class<Work_Power_And_Energy::InferencePanelSetText, kit::InferencePanel>(WPE "InferencePanelSetText");
 
     using E = ESBController;
     Class<E, Behaviour>(WPE "ESBController")

@@ -1,11 +1,11 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/Beaker1controller.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-void Beaker1controller::Start() { bench::Show(waterlevelofMeasuring.get(), false); }
+void Beaker1controller::Start() { kit::Show(waterlevelofMeasuring.get(), false); }
 void Beaker1controller::waterDropOn() {
-    bench::Show(waterlevelofMeasuring.get(), true);
-    StartCoroutine(bench::LevelRoutine(waterlevelofMeasuring, 0, 0.1f, 1));
+    kit::Show(waterlevelofMeasuring.get(), true);
+    StartCoroutine(kit::LevelRoutine(waterlevelofMeasuring, 0, 0.1f, 1));
 }
-void Beaker1controller::h2so4coverAnimOn() { bench::PlayState(h2so4cover.get(), "cover_plate"); }
-void Beaker1controller::h2so4coverAnimOff() { bench::PlayState(h2so4cover.get(), "cover_plate_re"); }
+void Beaker1controller::h2so4coverAnimOn() { kit::PlayState(h2so4cover.get(), "cover_plate"); }
+void Beaker1controller::h2so4coverAnimOff() { kit::PlayState(h2so4cover.get(), "cover_plate_re"); }

@@ -2,29 +2,29 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void Beaker3controller::Start() {
-    bench::Show(bowlpowder.get(), false);
-    bench::Show(bowlwater.get(), false);
-    bench::Show(waterDropBund.get(), false);
+    kit::Show(bowlpowder.get(), false);
+    kit::Show(bowlwater.get(), false);
+    kit::Show(waterDropBund.get(), false);
 }
-void Beaker3controller::bowlwaterandpowderon() { bench::Show(bowlwater.get(), true); }
+void Beaker3controller::bowlwaterandpowderon() { kit::Show(bowlwater.get(), true); }
 void Beaker3controller::bundOn() {
     if (!waterDropBund) return;
     waterDropBund->SetActive(true);
     if (auto* p = waterDropBund->GetComponent<engine::ParticleSystem>()) p->Play();
 }
-void Beaker3controller::bundOff() { bench::Show(waterDropBund.get(), false); }
+void Beaker3controller::bundOff() { kit::Show(waterDropBund.get(), false); }
 void Beaker3controller::pepercolorchange() {
     if (peper) peper->Play("filter_paper_Color", -1, 0);
-    bench::Show(bowlwater.get(), true);
+    kit::Show(bowlwater.get(), true);
 }
-void Beaker3controller::waterlevelupBawlslow() { StartCoroutine(bench::LevelRoutine(bowlwater, 0, 2.5f, 4)); }
+void Beaker3controller::waterlevelupBawlslow() { StartCoroutine(kit::LevelRoutine(bowlwater, 0, 2.5f, 4)); }
 void Beaker3controller::waterleveldownbeaker3all() {
-    bench::Show(impure.get(), true);
-    StartCoroutine(bench::LevelRoutine(beaker3water, 0.8f, 0, 3));
+    kit::Show(impure.get(), true);
+    StartCoroutine(kit::LevelRoutine(beaker3water, 0.8f, 0, 3));
     // One delayed hide for the whole pour (a call queued on every frame would pile up).
     Invoke("wateroff", 2);
 }
-void Beaker3controller::wateroff() { bench::Show(beaker3water.get(), false); }
+void Beaker3controller::wateroff() { kit::Show(beaker3water.get(), false); }

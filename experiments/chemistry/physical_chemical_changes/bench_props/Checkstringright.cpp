@@ -1,8 +1,8 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/Checkstringright.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 
 using PhysicalAndChemicalChanges::PreventionController;

@@ -1,5 +1,5 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/ForcepController.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-void ForcepController::egguperburner() { bench::Show(egguperburnerr.get(), false); }
+void ForcepController::egguperburner() { kit::Show(egguperburnerr.get(), false); }

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 namespace {
 void PlayParticles(engine::GameObject* go, bool on) {
@@ -17,17 +17,17 @@ void PlayParticles(engine::GameObject* go, bool on) {
 }
 }  // namespace
 void Nitrogen_LiquidController::Start() {
-    bench::Show(niitrogas.get(), false);
-    bench::Show(beakerparticle.get(), false);
+    kit::Show(niitrogas.get(), false);
+    kit::Show(beakerparticle.get(), false);
 }
 void Nitrogen_LiquidController::gasOn() {
     for (auto* g : {niitrogas.get(), beakerparticle.get()}) {
-        bench::Show(g, true);
+        kit::Show(g, true);
         PlayParticles(g, true);
     }
     if (!liquidanimator) return;
     liquidanimator->gameObject()->SetActive(true);
-    if (auto* m = bench::FirstMaterial(liquidanimator->gameObject())) m->SetFloat("_ice", 0);
+    if (auto* m = kit::FirstMaterial(liquidanimator->gameObject())) m->SetFloat("_ice", 0);
     liquidanimator->Play("ice water", -1, 0);
 }
 void Nitrogen_LiquidController::capdown() {
@@ -36,5 +36,5 @@ void Nitrogen_LiquidController::capdown() {
 void Nitrogen_LiquidController::capup() {
     if (cap) cap->Play("Cap", -1, 0);
     PlayParticles(niitrogas.get(), false);
-    bench::Show(niitrogas.get(), false);
+    kit::Show(niitrogas.get(), false);
 }

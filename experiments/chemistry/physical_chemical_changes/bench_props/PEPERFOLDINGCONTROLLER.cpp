@@ -1,5 +1,5 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/PEPERFOLDINGCONTROLLER.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-void PEPERFOLDINGCONTROLLER::funelpeperon() { bench::Show(funalpeper.get(), true); }
+void PEPERFOLDINGCONTROLLER::funelpeperon() { kit::Show(funalpeper.get(), true); }

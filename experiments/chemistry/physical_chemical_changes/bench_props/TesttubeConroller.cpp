@@ -2,16 +2,16 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void TesttubeConroller::testTubeBuublesOn() {
     if (bubblesandpowder.empty() || !bubblesandpowder[0]) return;
     bubblesandpowder[0]->SetActive(true);
-    if (engine::GameObject* first = bench::Child(bubblesandpowder[0].get(), 0))
+    if (engine::GameObject* first = kit::Child(bubblesandpowder[0].get(), 0))
         if (auto* p = first->GetComponent<engine::ParticleSystem>()) p->Play();
 }
 void TesttubeConroller::reactionOff() { Invoke("bubblesOff", 45); }
 void TesttubeConroller::bubblesOff() {
-    for (auto& b : bubblesandpowder) bench::Show(b.get(), false);
+    for (auto& b : bubblesandpowder) kit::Show(b.get(), false);
     if (tubecork1) tubecork1->set_enabled(false);
 }

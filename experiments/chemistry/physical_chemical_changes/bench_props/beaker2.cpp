@@ -1,11 +1,11 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/beaker2.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void beaker2::flameofff() {
-    bench::Show(flameoff.get(), false);
-    bench::Show(Bubbleoff.get(), false);
-    bench::Show(vapouroff.get(), true);
+    kit::Show(flameoff.get(), false);
+    kit::Show(Bubbleoff.get(), false);
+    kit::Show(vapouroff.get(), true);
     Invoke("vapourOff", 3);
 }
-void beaker2::vapourOff() { bench::Show(vapouroff.get(), false); }
+void beaker2::vapourOff() { kit::Show(vapouroff.get(), false); }

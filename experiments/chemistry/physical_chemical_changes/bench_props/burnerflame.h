@@ -1,8 +1,8 @@
 #pragma once
 // A bench burner's flame with its three-step size slider.
-#include "experiments/chemistry/bench_common/BurnerFlame.h"
+#include "experiments/kit/bench/BurnerFlame.h"
 
-class burnerflame : public bench::BurnerFlame {
+class burnerflame : public kit::BurnerFlame {
   public:
     burnerflame() { look = {{5, 11, 5}, {{5, 7.8f, 5}, {5, 8.5f, 5}, {5, 11, 5}}, {0.5f, 1, 2}}; }
     void Start() override;

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void deeperController::watercolorChange() { StartCoroutine(changecolortea()); }
 engine::Routine deeperController::changecolortea() {

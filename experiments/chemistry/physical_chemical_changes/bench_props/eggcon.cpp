@@ -1,5 +1,5 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/eggcon.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-void eggcon::eggon() { bench::Show(egg.get(), true); }
+void eggcon::eggon() { kit::Show(egg.get(), true); }

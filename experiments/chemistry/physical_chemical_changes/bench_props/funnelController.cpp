@@ -1,5 +1,5 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/funnelController.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-void funnelController::funalon() { bench::Show(funal.get(), true); }
+void funnelController::funalon() { kit::Show(funal.get(), true); }

@@ -1,7 +1,7 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/knifecontroller.h"
 
 #include "engine/anim/Animator.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void knifecontroller::cutegg() {
     if (whiteegg) whiteegg->Play("Boil_Egg_Cut", -1, 0);

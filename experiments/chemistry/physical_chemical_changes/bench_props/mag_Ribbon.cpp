@@ -1,8 +1,8 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/mag_Ribbon.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void mag_Ribbon::ribbonon() {
-    for (auto& r : ribbon) bench::Show(r.get(), true);
+    for (auto& r : ribbon) kit::Show(r.get(), true);
 }
-void mag_Ribbon::magneshiummribbinoff() { bench::Show(magneshiumribbun.get(), false); }
+void mag_Ribbon::magneshiummribbinoff() { kit::Show(magneshiumribbun.get(), false); }

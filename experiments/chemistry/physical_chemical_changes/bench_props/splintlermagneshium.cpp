@@ -1,8 +1,8 @@
 #include "experiments/chemistry/physical_chemical_changes/bench_props/splintlermagneshium.h"
 
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 void splintlermagneshium::aseshoff() {
-    bench::Show(asesh.get(), false);
-    bench::Show(ash1.get(), true);
+    kit::Show(asesh.get(), false);
+    kit::Show(ash1.get(), true);
 }

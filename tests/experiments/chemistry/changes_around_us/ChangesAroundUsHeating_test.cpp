@@ -17,8 +17,8 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace {
@@ -114,7 +114,7 @@ std::string Bench(const std::string& thermometer) {
     return s;
 }
 
-float FlameSize() { return bench::FirstMaterial(Obj("Bunsane_Plane Variant"))->GetFloat("_Flame_Size"); }
+float FlameSize() { return kit::FirstMaterial(Obj("Bunsane_Plane Variant"))->GetFloat("_Flame_Size"); }
 
 struct Burner {
     float slider;
@@ -273,7 +273,7 @@ TEST_F(HeatingLeftovers, ResetTitrationPutsTheTitrationPartsBackAndClearsThreeTo
     eo->ResetTitration();
     world.Step();
     EXPECT_EQ(hidden, (std::vector<std::string>{"hide TitrationSpeedController"}));
-    auto state = [](const std::string& n) { return bench::StateName(bench::AnimatorOf(Obj(n))); };
+    auto state = [](const std::string& n) { return kit::StateName(kit::AnimatorOf(Obj(n))); };
     auto toggled = [](const std::string& n) {
         return Obj(n)->GetComponent<kit::InteractiveObjectTrigger>()->toggleState;
     };

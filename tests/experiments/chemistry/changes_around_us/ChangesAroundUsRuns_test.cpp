@@ -107,6 +107,8 @@ TEST_P(Experiments, RunFromTheFirstClickToTheirInference) {
         EXPECT_TRUE(world.RunUntil(c.sees, 25)) << c.what;
     }
     ASSERT_TRUE(world.RunUntil([&] { return eo->CurrentObjectIndex() == int(run.clicks.size()); }, 40));
+    // The panel shows only with the inference.
+    ASSERT_TRUE(world.RunUntil([] { return Shown("InferencePanel"); }, 30));
     auto* panel = Obj("InferencePanel")->GetComponent<ChangesAroundUs::InferencePanelSetText>();
     ASSERT_TRUE(world.RunUntil([&] { return panel->UP; }, 30));
     EXPECT_EQ(kit::GetText(kit::FindTextComponent(Obj("Message"))), run.inference);

@@ -15,8 +15,8 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace {
@@ -46,7 +46,7 @@ void Press(const std::string& path) {
     b->onClick.Invoke();
 }
 engine::Button* PromptAction(engine::Button* b) {
-    return kit::TabbedLabUI::HintStartButton(kit::TabbedLabUI::Child(b->gameObject(), 1));
+    return kit::TabbedLabUI::HintStartButton(kit::Child(b->gameObject(), 1));
 }
 bool Awaited(const std::string& part) {
     GameObject* go = Obj(part);
@@ -157,7 +157,8 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
     EnterTourAndWalkTheCamera();
     auto* ui = UIManager::instance.get();
     ASSERT_NE(ui, nullptr);
-    auto* panel = Obj("UICanvas/InferencePanel")->GetComponent<InferencePanelSetText>();
+    // The inference panel is hidden until an experiment reaches its inference.
+    auto* panel = UIManager::FindInActiveByName("InferencePanel")->GetComponent<InferencePanelSetText>();
     for (const Tour& t : kTour) {
         SCOPED_TRACE(t.experiment);
         // Announced: the group tab and the experiment button carry prompts; nothing else opens.
@@ -165,7 +166,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         engine::Button* tab = ui->TabButton(t.group);
         ASSERT_NE(tab, nullptr);
         EXPECT_TRUE(tab->interactable);
-        EXPECT_TRUE(kit::TabbedLabUI::Child(tab->gameObject(), 1)->activeSelf()) << "the group's prompt";
+        EXPECT_TRUE(kit::Child(tab->gameObject(), 1)->activeSelf()) << "the group's prompt";
         for (auto& b : ui->experimentTabs)
             EXPECT_EQ(b->interactable, b->gameObject()->name == t.experiment) << b->gameObject()->name;
         EXPECT_FALSE(ui->pauseButton->interactable) << "the bench controls stay locked in the tour";
@@ -175,7 +176,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         engine::Button* exp = ui->ExperimentButton(t.experiment);
         ASSERT_NE(exp, nullptr);
         ASSERT_TRUE(exp->gameObject()->activeInHierarchy()) << "the group's row opened";
-        ASSERT_TRUE(kit::TabbedLabUI::Child(exp->gameObject(), 1)->activeSelf()) << "the experiment's prompt";
+        ASSERT_TRUE(kit::Child(exp->gameObject(), 1)->activeSelf()) << "the experiment's prompt";
         PromptAction(exp)->onClick.Invoke();
         world.Step();
         ASSERT_TRUE(Shown(std::string("Controller/") + t.experiment));
@@ -187,7 +188,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
             ASSERT_TRUE(Until([&] { return Awaited(s.part) && TextOf(kBubble + "/Panel") == s.bubble; }, 30));
             world.Step();  // the bubble's text panel has had its first frame
             // The bubble points at the awaited part; its text stays on the screen.
-            engine::Vector3 at = bench::ScreenPoint(Obj(s.part)->transform()->position());
+            engine::Vector3 at = kit::ScreenPoint(Obj(s.part)->transform()->position());
             engine::Vector3 pointer = Obj(kBubble + "/Pointer")->transform()->position();
             EXPECT_NEAR(pointer.x, at.x, 0.5f);
             EXPECT_NEAR(pointer.y, at.y, 0.5f);

@@ -102,6 +102,8 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     // Taking the thermometer out resets it to 100 and counts down to 25, a degree a frame.
     ClickPart("ThermoPart");
     ASSERT_TRUE(world.RunUntil([&] { return Reading("thermameter") == 25; }, 4));
+    // The panel shows only with the inference.
+    ASSERT_TRUE(world.RunUntil([] { return Shown("InferencePanel"); }, 30));
     auto* panel = Obj("InferencePanel")->GetComponent<ChangesAroundUs::InferencePanelSetText>();
     ASSERT_TRUE(world.RunUntil([&] { return panel->UP; }, 6));
     EXPECT_EQ(TextOf("Message"), "Water evaporates on heating and condenses on cooling.");

@@ -242,7 +242,7 @@ TEST_F(HeatingBench, GuidedModeShowsNeitherOutlineNorHintBox) {
 // Two parts answering one event finish that step once: the step count does not run ahead.
 TEST_F(HeatingBench, OneEventAdvancesItsStepOnce) {
     Open();
-    Obj("Splinter")->GetComponent<kit::InteractiveObjectTrigger>()->animationTrigger2 = "elementToStand";
+    Obj("Splinter")->GetComponent<kit::InteractiveObjectTrigger>()->triggers[1] = "elementToStand";
     ClickPart("ZincCarbonate");
     ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
     world.RunFor(3);

@@ -4,10 +4,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
 namespace {
@@ -26,7 +26,7 @@ using RunLab = LabT<::testing::TestWithParam<int>>;
 bool ResetHintShown() { return Shown("Canvas/ResetButton/ResetHint"); }
 
 float RustOf(const std::string& part) {
-    engine::Material* m = bench::FirstMaterial(Obj(part));
+    engine::Material* m = kit::FirstMaterial(Obj(part));
     return m ? m->GetFloat("_Rust") : -1;
 }
 
@@ -169,18 +169,22 @@ TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     if (!run.inference.empty()) {
         ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10)) << "no inference";
         EXPECT_EQ(TextOf("Canvas/InferencePanel/InferenceHeading"), run.inference);
+        world.Step();
+        for (const char* start : {"EggStart", "IceStart", "CrystalStart", "WoodStart", "SodaStart",
+                                  "MagnesiumStart", "RustStart"})
+            EXPECT_FALSE(Shown(start)) << "\"Let us start\" beside the inference";
         world.RunFor(1);
         LowerPanel();
     }
     EXPECT_TRUE(Until(ResetHintShown, 15)) << "the reset hint never showed";
     // The reset hint's button restarts the experiment at its first step with a fresh apparatus.
     ExperimentObject* e = Obj("Controller/" + run.experiment)->GetComponent<ExperimentObject>();
-    engine::Ref<engine::GameObject> before = e->childObject;
+    engine::Ref<engine::GameObject> before = e->childObject();
     Press("Canvas/ResetButton");
     world.Step();
-    EXPECT_EQ(e->currentObjectIndex, 0);
+    EXPECT_EQ(e->currentObjectIndex(), 0);
     EXPECT_FALSE(before) << "the old apparatus is gone";
-    EXPECT_TRUE(e->childObject) << "a fresh apparatus is up";
+    EXPECT_TRUE(e->childObject()) << "a fresh apparatus is up";
     EXPECT_FALSE(ResetHintShown());
 }
 

@@ -2,10 +2,10 @@
 // chain, restarting on reset, and the clocks of the benches.
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshOutline.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/ClockControllerma.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/InteractiveObjectTrigger.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST_F(ChangesLab, OnlyTheAwaitedPartTakesAClickAndItBlinksAfterFiveIdleSeconds)
     ASSERT_TRUE(Until([] { return CapsuleOn("Test_Tube"); }, 2))
         << "the next part is awaited after the animation";
     auto* e = Obj("Controller/Baking soda + Vinegar")->GetComponent<ExperimentObject>();
-    EXPECT_EQ(e->currentObjectIndex, 1);
+    EXPECT_EQ(e->currentObjectIndex(), 1);
 }
 
 TEST_F(ChangesLab, ResetRestartsAtStepZeroAndCancelsPendingSteps) {
@@ -47,7 +47,7 @@ TEST_F(ChangesLab, ResetRestartsAtStepZeroAndCancelsPendingSteps) {
     Press("Canvas/ResetButton");
     world.RunFor(3);
     auto* e = Obj("Controller/Baking soda + Vinegar")->GetComponent<ExperimentObject>();
-    EXPECT_EQ(e->currentObjectIndex, 0) << "the old run's advance never fires";
+    EXPECT_EQ(e->currentObjectIndex(), 0) << "the old run's advance never fires";
     EXPECT_TRUE(CapsuleOn("Spatula"));
     EXPECT_FALSE(Shown("SodaBoard0")) << "a fresh apparatus";
 }
@@ -72,8 +72,7 @@ TEST_F(ChangesLab, TriggerStepsWalkTheirNamesAndKnobsCycle) {
         part->gameObject()->name = c.name;
         part->toggle = c.toggle;
         part->toggleState = 0;
-        part->animationTrigger = "a", part->animationTrigger2 = "b", part->animationTrigger3 = "c";
-        part->animationTrigger4 = "d", part->animationTrigger5 = "e", part->animationTrigger6 = "f";
+        part->triggers = {"a", "b", "c", "d", "e", "f"};
         fired.clear();
         for (int i = 0; i < 4; ++i) part->InteractNamed(c.name);
         EXPECT_EQ(fired, c.expected) << "toggle " << c.toggle << " on " << c.name;

@@ -14,7 +14,7 @@ const char* kTour[] = {"Breaking of eggs",     "Ice & Water",           "Crystal
                        "Prevention of rusting"};
 
 engine::Button* PromptAction(engine::Button* b) {
-    return kit::TabbedLabUI::HintStartButton(kit::TabbedLabUI::Child(b->gameObject(), 1));
+    return kit::TabbedLabUI::HintStartButton(kit::Child(b->gameObject(), 1));
 }
 
 void EnterTourAndWalkTheCamera(ChangesLab& t) {
@@ -47,7 +47,7 @@ TEST_F(ChangesLab, TheTourWalksEveryExperimentInOrderAndEndsWithAReload) {
         EXPECT_FALSE(ui->pauseButton->interactable) << "the bench controls stay locked in the tour";
         PromptAction(tab)->onClick.Invoke();
         engine::Button* exp = ui->ExperimentButton(name);
-        ASSERT_TRUE(kit::TabbedLabUI::Child(exp->gameObject(), 1)->activeSelf()) << "the experiment's prompt";
+        ASSERT_TRUE(kit::Child(exp->gameObject(), 1)->activeSelf()) << "the experiment's prompt";
         PromptAction(exp)->onClick.Invoke();
         world.Step();
         ASSERT_TRUE(Shown(std::string("Controller/") + name));

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "experiments/kit/common/Children.h"
 
 namespace engine {
 class Animator;
@@ -15,17 +16,8 @@ class Button;
 class Material;
 }  // namespace engine
 
-namespace bench {
+namespace kit {
 
-engine::GameObject* Child(engine::GameObject* go, int index);
-// Child of child of ...: ChildPath(dummy, {0, 5, 2, 0}).
-engine::GameObject* ChildPath(engine::GameObject* go, std::initializer_list<int> path);
-// The first active object of that name; null when there is none.
-engine::GameObject* FindActive(const std::string& name);
-// The first object of that name, inactive ones included, in scene order.
-engine::GameObject* FindAny(const std::string& name);
-
-void Show(engine::GameObject* go, bool on);
 
 // The part's own animation controller, else the nearest one above it.
 engine::Animator* AnimatorOf(engine::GameObject* go);
@@ -72,4 +64,4 @@ engine::Routine LevelRoutine(engine::Ref<engine::GameObject> go, float from, flo
 // Uniform growth 0..1 over one second, same shape.
 engine::Routine GrowRoutine(engine::Ref<engine::GameObject> go, float seconds = 1);
 
-}  // namespace bench
+}  // namespace kit

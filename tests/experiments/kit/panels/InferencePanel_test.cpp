@@ -1,4 +1,4 @@
-#include "experiments/kit/panels/InferencePanelSetText.h"
+#include "experiments/kit/panels/InferencePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const char* kScene = R"({'objects': [
            'transitions': [
              {'from': 'Down', 'to': 'inferencePanelUp', 'conditions': [{'mode': 'If', 'parameter': 'Up'}]},
              {'from': 'inferencePanelUp', 'to': 'Down', 'conditions': [{'mode': 'IfNot', 'parameter': 'Up'}]}]}]}},
-       {'type': 'kit.InferencePanelSetText', 'FirstClick': FIRST}],
+       {'type': 'kit.InferencePanel', 'FirstClick': FIRST}],
      'children': [
        {'id': 3, 'name': 'Heading', 'rect': {}, 'children': [
           {'id': 6, 'name': 'Label', 'rect': {}, 'components': [{'type': 'TextMesh', 'text': ''}]}]},
@@ -32,7 +32,7 @@ const char* kScene = R"({'objects': [
        {'id': 5, 'name': 'Notch', 'rect': {}, 'components': [{'type': 'Image'}, {'type': 'Button'}]}]}]}]})";
 
 struct Panel {
-    kit::InferencePanelSetText* panel = nullptr;
+    kit::InferencePanel* panel = nullptr;
     engine::Animator* animator = nullptr;
     engine::TextMesh* heading = nullptr;
     engine::TextMesh* formula = nullptr;
@@ -46,7 +46,10 @@ Panel Load(engine::testkit::TestWorld& world, bool firstClick) {
     world.Step();
     Panel p;
     auto* go = engine::GameObject::Find("Canvas/InferencePanel");
-    p.panel = go->GetComponent<kit::InferencePanelSetText>();
+    p.panel = go->GetComponent<kit::InferencePanel>();
+    // The profile of a panel whose notch only raises it once allowed.
+    p.panel->notchToggles = false;
+    p.panel->threeArgumentSetsFirstClick = false;
     p.animator = go->GetComponent<engine::Animator>();
     p.heading =
         engine::GameObject::Find("Canvas/InferencePanel/Heading/Label")->GetComponent<engine::TextMesh>();
@@ -66,22 +69,21 @@ void ClickAnywhere(engine::testkit::TestWorld& world) {
 
 }  // namespace
 
-TEST(InferencePanelSetText, FindsItsPartsAndIsTheInstance) {
+TEST(InferencePanel, FindsItsParts) {
     engine::testkit::TestWorld world;
     Panel p = Load(world, false);
     ASSERT_TRUE(p.panel);
-    EXPECT_EQ(kit::InferencePanelSetText::instance.get(), p.panel);
     EXPECT_EQ(p.panel->HeadingText.get(), p.heading);  // the text inside child 0
     EXPECT_EQ(p.panel->MessageText.get(), p.formula);
     EXPECT_EQ(p.panel->NotchButton.get(), p.notch);
     EXPECT_FALSE(Shown(p));
 }
 
-TEST(InferencePanelSetText, TextsAtOnceAndSlidesUpAfterTheGivenTime) {
+TEST(InferencePanel, TextsAtOnceAndSlidesUpAfterTheGivenTime) {
     engine::testkit::TestWorld world;
     Panel p = Load(world, false);
     ASSERT_TRUE(p.panel);
-    p.panel->InferencePanel("Work done", "W = F \\times d", 2);
+    p.panel->ShowInference("Work done", "W = F \\times d", 2);
     EXPECT_EQ(p.heading->text, "Work done");
     EXPECT_EQ(p.formula->text, "W = F \\times d");
     EXPECT_TRUE(p.panel->UP);
@@ -104,11 +106,11 @@ TEST(InferencePanelSetText, TextsAtOnceAndSlidesUpAfterTheGivenTime) {
     EXPECT_EQ(p.heading->text, "Work done");  // the texts stay for the next time
 }
 
-TEST(InferencePanelSetText, TextsOnlyAndClicksWhileDownDoNothing) {
+TEST(InferencePanel, TextsOnlyAndClicksWhileDownDoNothing) {
     engine::testkit::TestWorld world;
     Panel p = Load(world, false);
     ASSERT_TRUE(p.panel);
-    p.panel->InferencePanel("Power", "P = W / t");
+    p.panel->SetTexts("Power", "P = W / t");
     EXPECT_EQ(p.heading->text, "Power");
     EXPECT_EQ(p.formula->text, "P = W / t");
     EXPECT_FALSE(p.panel->UP);
@@ -118,21 +120,21 @@ TEST(InferencePanelSetText, TextsOnlyAndClicksWhileDownDoNothing) {
     EXPECT_FALSE(p.animator->GetBool("Up"));
 }
 
-TEST(InferencePanelSetText, ARaiseTimedWhileUpLeavesItUp) {
+TEST(InferencePanel, ARaiseTimedWhileUpLeavesItUp) {
     engine::testkit::TestWorld world;
     Panel p = Load(world, false);
     ASSERT_TRUE(p.panel);
-    p.panel->InferencePanel("A", "a", 0.5f);
+    p.panel->ShowInference("A", "a", 0.5f);
     world.RunFor(0.6f);
     ASSERT_TRUE(Shown(p));
-    p.panel->InferencePanel("B", "b", 0.5f);
+    p.panel->ShowInference("B", "b", 0.5f);
     EXPECT_EQ(p.heading->text, "B");
     world.RunFor(0.6f);
     EXPECT_TRUE(Shown(p));
     EXPECT_TRUE(p.animator->GetBool("Up"));
 }
 
-TEST(InferencePanelSetText, TheNotchRaisesItOnlyWhenFirstClickAllows) {
+TEST(InferencePanel, TheNotchRaisesItOnlyWhenFirstClickAllows) {
     struct Case {
         bool firstClick;
         bool raised;
@@ -149,11 +151,11 @@ TEST(InferencePanelSetText, TheNotchRaisesItOnlyWhenFirstClickAllows) {
     }
 }
 
-TEST(InferencePanelSetText, TheNotchDoesNothingWhilePanelIsMeantToBeUp) {
+TEST(InferencePanel, TheNotchDoesNothingWhilePanelIsMeantToBeUp) {
     engine::testkit::TestWorld world;
     Panel p = Load(world, true);
     ASSERT_TRUE(p.panel);
-    p.panel->InferencePanel("A", "a", 5);
+    p.panel->ShowInference("A", "a", 5);
     p.notch->Press();
     world.Step();
     EXPECT_FALSE(Shown(p));
@@ -161,7 +163,7 @@ TEST(InferencePanelSetText, TheNotchDoesNothingWhilePanelIsMeantToBeUp) {
     EXPECT_TRUE(Shown(p));
 }
 
-TEST(InferencePanelSetText, KnowsItIsUpByTheClipItPlays) {
+TEST(InferencePanel, KnowsItIsUpByTheClipItPlays) {
     // A state of another name that plays the up clip counts as up.
     engine::testkit::TestWorld world;
     std::string scene = kScene;
@@ -178,11 +180,11 @@ TEST(InferencePanelSetText, KnowsItIsUpByTheClipItPlays) {
     ASSERT_TRUE(world.LoadSceneText(scene).ok);
     world.Step();
     auto* go = engine::GameObject::Find("Canvas/InferencePanel");
-    auto* panel = go->GetComponent<kit::InferencePanelSetText>();
+    auto* panel = go->GetComponent<kit::InferencePanel>();
     auto* animator = go->GetComponent<engine::Animator>();
     ASSERT_TRUE(panel && animator);
     EXPECT_FALSE(panel->IsUp());
-    panel->InferencePanel("A", "a", 0.5f);
+    panel->ShowInference("A", "a", 0.5f);
     world.RunFor(0.6f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Raised"));
     EXPECT_TRUE(panel->IsUp());

@@ -1,4 +1,4 @@
-#include "experiments/chemistry/bench_common/HeatingApparatus.h"
+#include "experiments/kit/bench/HeatingApparatus.h"
 
 #include <cmath>
 
@@ -15,12 +15,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/Model.h"
 #include "framework/helpers/ThermometerUtils.h"
 
-namespace bench {
+namespace kit {
 
 using engine::GameObject;
 
@@ -142,4 +142,4 @@ bool HasTitrationToggle(const std::string& trigger) {
 
 void PlayRestPose(GameObject* part) { PlayState(part, "Default"); }
 
-}  // namespace bench
+}  // namespace kit

@@ -1,12 +1,12 @@
-#include "experiments/chemistry/bench_common/BurnerFlame.h"
+#include "experiments/kit/bench/BurnerFlame.h"
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-namespace bench {
+namespace kit {
 
 void BurnerFlame::SetLook(engine::Vector3 scale, float brightness) {
     if (!flame) return;
@@ -29,4 +29,4 @@ void BurnerFlame::flameSize() {
         if (v == static_cast<float>(i)) SetLook(look.sizes[i], look.brightness[i]);
 }
 
-}  // namespace bench
+}  // namespace kit

@@ -2,7 +2,7 @@
 // convection arrows, the mercury against its marks, the temperature quiz, the titration reset and
 // the record of what the student pointed at. The physical-and-chemical-changes experiment object
 // is the one that calls them here.
-#include "experiments/chemistry/bench_common/HeatingApparatus.h"
+#include "experiments/kit/bench/HeatingApparatus.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/InteractiveObjectTrigger.h"
@@ -101,7 +101,7 @@ class HeatingApparatus : public ::testing::Test {
         return Under("UICanvas", "BurnerSpeed/Slider")->GetComponent<engine::Slider>();
     }
     static std::string State(const char* object) {
-        return bench::StateName(bench::AnimatorOf(GameObject::Find(object)));
+        return kit::StateName(kit::AnimatorOf(GameObject::Find(object)));
     }
 
     void TearDown() override { engine::Time::timeScale = 1; }
@@ -191,7 +191,7 @@ TEST_F(HeatingApparatus, AfterTheMercuryRisesTheLaboratoryPathOpensTheQuizAndThe
     for (bool laboratory : {true, false}) {
         SCOPED_TRACE(laboratory ? "laboratory" : "clinical");
         Load("Heating", laboratory);
-        bench::PlayState(GameObject::Find(laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer"),
+        kit::PlayState(GameObject::Find(laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer"),
                          "Rise");
         bench_->StartCoroutine(bench_->EnableQuizAfterAnimationComplete());
         world.RunFor(0.3f, 0.02f);
@@ -217,10 +217,10 @@ TEST_F(HeatingApparatus, TheTitrationResetRestsItsPartsClearsTheirTogglesAndHide
         bench_->refObjects.emplace_back(
             GameObject::Find(name)->GetComponent<PCC::InteractiveObjectTrigger>());
         GameObject::Find(name)->GetComponent<PCC::InteractiveObjectTrigger>()->toggleState = 2;
-        bench::PlayState(GameObject::Find(name), "Rise");
+        kit::PlayState(GameObject::Find(name), "Rise");
     }
-    bench::PlayState(GameObject::Find("Graph/Line"), "Rise");
-    bench::PlayState(GameObject::Find("Ph_Meter"), "Rise");
+    kit::PlayState(GameObject::Find("Graph/Line"), "Rise");
+    kit::PlayState(GameObject::Find("Ph_Meter"), "Rise");
     world.Step(0.02f);
 
     bench_->ResetTitration();

@@ -1,10 +1,10 @@
-#include "experiments/chemistry/bench_common/MakeTransparent.h"
+#include "experiments/kit/bench/MakeTransparent.h"
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/render/MeshRenderer.h"
 #include "experiments/kit/bus/ThisEvent.h"
 
-namespace bench {
+namespace kit {
 
 void MakeTransparent::ChangeMaterial(const std::any& name) {
     if (kit::ArgText(name) != gameObject()->name || !change) return;
@@ -19,4 +19,4 @@ void MakeTransparent::ChangeMaterial(const std::any& name) {
     }
 }
 
-}  // namespace bench
+}  // namespace kit

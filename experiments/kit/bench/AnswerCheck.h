@@ -16,7 +16,7 @@ class Button;
 class Sprite;
 }  // namespace engine
 
-namespace bench {
+namespace kit {
 
 struct AnswerWaits {
     float right = 2;
@@ -28,4 +28,4 @@ engine::Routine JudgeAnswer(engine::Ref<engine::Button> pressed,
                             std::vector<std::shared_ptr<engine::Sprite>> marks, std::string rightName,
                             AnswerWaits waits, std::function<void()> onRight);
 
-}  // namespace bench
+}  // namespace kit

@@ -1,39 +1,45 @@
-#include "experiments/chemistry/bench_common/InferencePanel.h"
+#include "experiments/kit/panels/InferencePanel.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
-namespace bench {
+namespace kit {
+
+engine::Animator* InferencePanel::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
 
 void InferencePanel::Start() {
-    if (!HeadingText) HeadingText = kit::FindTextComponent(Child(gameObject(), 0));
-    if (!MessageText) MessageText = kit::FindTextComponent(Child(gameObject(), 1));
+    if (!HeadingText) HeadingText = FindTextComponent(Child(gameObject(), 0));
+    if (!MessageText) MessageText = FindTextComponent(Child(gameObject(), 1));
     if (!NotchButton)
         if (auto* n = Child(gameObject(), 2)) NotchButton = n->GetComponent<engine::Button>();
     if (NotchButton) NotchButton->onClick.AddListener([this] { SetActiveInference(); });
 }
 
-bool InferencePanel::UpClipPlaying() const {
-    auto* a = gameObject()->GetComponent<engine::Animator>();
-    return a && a->GetCurrentAnimatorStateInfo(0).IsName("inferencePanelUp");
+bool InferencePanel::IsUp() const {
+    engine::Animator* a = animator();
+    if (!a) return false;
+    auto clips = a->GetCurrentAnimatorClipInfo(0);
+    if (!clips.empty() && clips[0].clip) return clips[0].clip->name == "inferencePanelUp";
+    // A state without a clip asset of its own goes by the state's name.
+    return a->GetCurrentAnimatorStateInfo(0).IsName("inferencePanelUp");
 }
 
 void InferencePanel::Update() {
-    auto* a = gameObject()->GetComponent<engine::Animator>();
-    if (engine::Input::GetMouseButtonDown(0) && UpClipPlaying()) {
+    if (engine::Input::GetMouseButtonDown(0) && IsUp()) {
         UP = false;
-        if (a) a->SetBool("Up", false);
+        if (auto* a = animator()) a->SetBool("Up", false);
     }
     if (FirstClick) AfterPanelCheck();
 }
 
 void InferencePanel::SetTexts(const std::string& heading, const std::string& message) {
-    if (HeadingText) kit::SetText(HeadingText.get(), heading);
-    if (MessageText) kit::SetText(MessageText.get(), message);
+    if (HeadingText) SetText(HeadingText.get(), heading);
+    if (MessageText) SetText(MessageText.get(), message);
 }
 
 void InferencePanel::ShowInference(const std::string& heading, const std::string& message, float time) {
@@ -46,14 +52,14 @@ void InferencePanel::ShowInference(const std::string& heading, const std::string
 engine::Routine InferencePanel::DisplayTextAnimate(float time) {
     if (time > 0) co_await engine::WaitForSeconds(time);
     co_await engine::NextFrame();
-    if (UpClipPlaying()) co_return;
-    if (auto* a = gameObject()->GetComponent<engine::Animator>()) a->SetBool("Up", UP);
+    if (IsUp()) co_return;
+    if (auto* a = animator()) a->SetBool("Up", UP);
 }
 
 void InferencePanel::SetActiveInference() {
-    engine::Debug::Log("inside Notch");
+    engine::Log::Info("inside Notch");
     if (!FirstClick) return;
-    auto* a = gameObject()->GetComponent<engine::Animator>();
+    engine::Animator* a = animator();
     if (notchToggles) {
         if (a) a->SetBool("Up", !UP);
         UP = !UP;
@@ -62,4 +68,4 @@ void InferencePanel::SetActiveInference() {
     }
 }
 
-}  // namespace bench
+}  // namespace kit

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-namespace bench {
+namespace kit {
 
 struct FlameLook {
     engine::Vector3 onScale;
@@ -25,4 +25,4 @@ class BurnerFlame : public engine::Behaviour {
     void SetLook(engine::Vector3 scale, float brightness);
 };
 
-}  // namespace bench
+}  // namespace kit

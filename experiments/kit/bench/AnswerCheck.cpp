@@ -1,11 +1,11 @@
-#include "experiments/chemistry/bench_common/AnswerCheck.h"
+#include "experiments/kit/bench/AnswerCheck.h"
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
-namespace bench {
+namespace kit {
 
 namespace {
 engine::Image* MarkOf(engine::Button* b) {
@@ -43,4 +43,4 @@ engine::Routine JudgeAnswer(engine::Ref<engine::Button> pressed,
     if (right && onRight) onRight();
 }
 
-}  // namespace bench
+}  // namespace kit

@@ -11,7 +11,7 @@ namespace engine {
 class Material;
 }
 
-namespace bench {
+namespace kit {
 
 class MakeTransparent : public engine::Behaviour {
   public:
@@ -23,4 +23,4 @@ class MakeTransparent : public engine::Behaviour {
     void ChangeMaterialNamed(const std::string& name) { ChangeMaterial(std::any(name)); }
 };
 
-}  // namespace bench
+}  // namespace kit

@@ -13,7 +13,7 @@ namespace engine {
 class Button;
 }
 
-namespace bench {
+namespace kit {
 
 // The burner's speed panel, once per physics step. With the flame on the panel shows and its
 // slider, truncated to a whole n, sets the game clock to n and the flame's size (1: 0.3, 2: 0.6,
@@ -62,9 +62,9 @@ void PlayRestPose(engine::GameObject* part);
 template <class Part>
 void ResetTitrationParts(const std::vector<engine::Ref<Part>>& parts) {
     for (const auto& p : parts)
-        if (p && IsTitrationPart(p->animationTrigger)) PlayRestPose(p->gameObject());
+        if (p && IsTitrationPart(p->Trigger(1))) PlayRestPose(p->gameObject());
     for (const auto& p : parts)
-        if (p && HasTitrationToggle(p->animationTrigger)) p->toggleState = 0;
+        if (p && HasTitrationToggle(p->Trigger(1))) p->toggleState = 0;
 }
 
-}  // namespace bench
+}  // namespace kit

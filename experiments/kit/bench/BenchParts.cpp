@@ -1,4 +1,4 @@
-#include "experiments/chemistry/bench_common/BenchParts.h"
+#include "experiments/kit/bench/BenchParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 
-namespace bench {
+namespace kit {
 
 using engine::GameObject;
 
@@ -180,4 +180,4 @@ engine::Routine GrowRoutine(engine::Ref<GameObject> go, float seconds) {
     }
 }
 
-}  // namespace bench
+}  // namespace kit

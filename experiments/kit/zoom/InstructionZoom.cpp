@@ -1,0 +1,53 @@
+#include "experiments/kit/zoom/InstructionZoom.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace kit {
+
+namespace {
+bool OnPhone() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+}  // namespace
+
+void ZoomManager::Update() {
+    if (Panel && Panel->activeSelf() != Clicked) Panel->SetActive(Clicked);
+}
+
+void InstructionZoom::Start() {
+    ZoomManager = engine::GameObject::Find(kit::ZoomManager::kObjectName);
+    if (!ZoomManager)
+        engine::Log::Warning(std::string("InstructionZoom: no \"") + kit::ZoomManager::kObjectName +
+                             "\" in the scene");
+    if (!Target) Target = FindTarget(ZoomManager.get());
+    if (!Source) Source = FindSource();
+}
+
+kit::ZoomManager* InstructionZoom::Manager() const {
+    return ZoomManager ? ZoomManager->GetComponent<kit::ZoomManager>() : nullptr;
+}
+
+engine::Component* InstructionZoom::FindTarget(engine::GameObject* zoomManager) {
+    auto* m = zoomManager ? zoomManager->GetComponent<kit::ZoomManager>() : nullptr;
+    return m ? m->Target.get() : nullptr;
+}
+
+engine::Component* InstructionZoom::FindSource() {
+    engine::Component* t = FindTextComponent(gameObject());
+    return t && t->gameObject() == gameObject() ? t : nullptr;
+}
+
+void InstructionZoom::OnPointerDown(engine::PointerEventData&) {
+    if (!OnPhone()) return;
+    auto* m = Manager();
+    if (!m) return;
+    m->Clicked = true;
+    if (Target && Source) SetText(Target.get(), GetText(Source.get()));
+}
+
+void InstructionZoom::OnPointerUp(engine::PointerEventData&) {
+    if (!OnPhone()) return;
+    if (auto* m = Manager()) m->Clicked = false;
+}
+
+}  // namespace kit
