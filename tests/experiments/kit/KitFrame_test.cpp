@@ -1,0 +1,207 @@
+// The kit's frame against its own reference scene (tests/fixtures/kit/KitReference.json), bound by
+// a module declared here the way a module declares itself: thin classes, their own instances and
+// settings, registration by scene name, and the step sequencer's walk through its hooks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/kit/bus/ChannelBus.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
+#include "experiments/kit/parts/Markers.h"
+#include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace KitReference {
+
+inline constexpr char kBusChannel[] = "KitReference";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
+
+struct Lab {
+    static constexpr const char* kName = kBusChannel;
+    static kit::LabFrameSettings Settings() {
+        kit::LabFrameSettings s;
+        s.bus = kBusChannel;
+        s.tourSequence = {"Heating"};
+        return s;
+    }
+};
+template <class Self, class Base, kit::ClassName Name>
+using Thin = kit::Thin<Lab, Self, Base, Name>;
+
+class Controller : public Thin<Controller, kit::ActivityController, "Controller"> {};
+class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class InteractiveObjectTrigger
+    : public Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {};
+// Two thin classes over one kit class: each keeps its own instance.
+class Label : public Thin<Label, kit::Label, "Label"> {};
+class PointerLabel : public Thin<PointerLabel, kit::Label, "PointerLabel"> {};
+
+// The sequencer with every hook recorded.
+class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
+  public:
+    std::vector<std::string> calls;
+
+  protected:
+    bool OnApparatusCreated() override {
+        calls.push_back("apparatus");
+        return true;
+    }
+    void OnStepShown(kit::InteractiveObjectTrigger* p, int i) override { Note("shown", p, i); }
+    void OnIdle(kit::InteractiveObjectTrigger* p, int i) override {
+        Note("idle", p, i);
+        kit::StepSequencer::OnIdle(p, i);
+    }
+    void OnStepAnswered(kit::InteractiveObjectTrigger* p, int i) override { Note("answered", p, i); }
+    void OnPartEvent(kit::InteractiveObjectTrigger* p, const std::string& e) override {
+        calls.push_back("event " + e + " " + p->gameObject()->name);
+    }
+    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> p, std::string e, bool*) override {
+        calls.push_back("done " + e);
+        co_return;
+    }
+    void OnSequenceEnd() override {
+        calls.push_back("end");
+        kit::StepSequencer::OnSequenceEnd();
+    }
+    void OnReset() override { calls.push_back("reset"); }
+
+  private:
+    void Note(const char* what, kit::InteractiveObjectTrigger* p, int i) {
+        calls.push_back(std::string(what) + " " + std::to_string(i) + " " + p->gameObject()->name);
+    }
+};
+
+QUILLET_REGISTER(KitReferenceModule) {
+    engine::Class<EventManager, kit::ModuleEventBus>("KitReference.EventManager");
+    kit::RegisterThin<Lab, Controller, InstructionDataScript, InteractiveObjectTrigger, Label, PointerLabel,
+                      ExperimentObject>();
+}
+
+}  // namespace KitReference
+
+namespace {
+
+using namespace KitReference;
+
+class KitFrame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto r =
+            world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/kit/KitReference.json");
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    static engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
+    ExperimentObject* Experiment() { return Obj("Controller/Heating")->GetComponent<ExperimentObject>(); }
+    void Choose() {
+        Controller::instance->ShowExperimentNamed("Heating");
+        world.Step();
+    }
+    void Click(const std::string& part) {
+        Obj(part)->GetComponent<kit::InteractiveObjectTrigger>()->InteractNamed(part);
+        world.Step();
+    }
+    engine::testkit::TestWorld world;
+};
+
+TEST_F(KitFrame, EachThinClassHasItsNameItsOwnInstanceAndTheModuleProfile) {
+    const auto& registry = engine::TypeRegistry::Get();
+    struct Case {
+        const char* sceneName;
+        const engine::TypeInfo* type;
+        std::type_index base;
+    } cases[] = {
+        {"KitReference.Controller", registry.TypeOf(Controller::instance.get()),
+         typeid(kit::ActivityController)},
+        {"KitReference.InstructionDataScript", registry.TypeOf(InstructionDataScript::instance.get()),
+         typeid(kit::GuidedTour)},
+        {"KitReference.Label", registry.TypeOf(Label::instance.get()), typeid(kit::Label)},
+        {"KitReference.PointerLabel", registry.TypeOf(PointerLabel::instance.get()), typeid(kit::Label)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.type) << c.sceneName << ": no instance";
+        EXPECT_EQ(c.type->name, c.sceneName);
+        ASSERT_TRUE(c.type->baseType) << c.sceneName;
+        EXPECT_EQ(*c.type->baseType, c.base) << c.sceneName << ": registered on its kit class";
+    }
+    EXPECT_EQ(Label::instance->gameObject()->name, "Label");
+    EXPECT_EQ(PointerLabel::instance->gameObject()->name, "Pointer") << "same kit class, own instance";
+    EXPECT_EQ(InstructionDataScript::instance->gameObject()->name, "Tour");
+    EXPECT_EQ(Controller::instance->settings.bus, "KitReference");
+    EXPECT_EQ(InstructionDataScript::instance->bus, "KitReference");
+    EXPECT_TRUE(Controller::instance->settings.quizName.empty()) << "the kit names no module object";
+    EXPECT_TRUE(Controller::instance->settings.controlPanelName.empty());
+}
+
+TEST_F(KitFrame, APartReadsItsListOfTriggersByTheirSceneNames) {
+    Choose();
+    ExperimentObject* e = Experiment();
+    ASSERT_TRUE(e && e->refObjects.size() == 3);
+    kit::InteractiveObjectTrigger* beaker = e->refObjects[1].get();
+    ASSERT_TRUE(beaker && beaker->gameObject()->name == "Beaker");
+    const std::vector<std::string> names{"fill", "stir", "heat", "cool", "pour", "rinse"};
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(beaker->Trigger(n), names[n - 1]) << n;
+    EXPECT_EQ(beaker->Trigger(7), "");
+    EXPECT_TRUE(beaker->HasTrigger("rinse"));
+    EXPECT_FALSE(beaker->HasTrigger(""));
+}
+
+TEST_F(KitFrame, TheSequencerWalksItsStepsThroughItsHooks) {
+    Choose();
+    ExperimentObject* e = Experiment();
+    ASSERT_TRUE(e && e->childObject());
+    auto capsuleOn = [](const std::string& part) {
+        auto* c = engine::GameObject::Find(part)->GetComponent<engine::CapsuleCollider>();
+        return c && c->enabled();
+    };
+    EXPECT_TRUE(capsuleOn("Burner"));
+    world.RunFor(5.2f);  // idle past the idle time
+    Click("Burner");
+    ASSERT_TRUE(world.RunUntil([&] { return e->currentObjectIndex() == 1; }, 3));
+    // The beaker's event is named by the stand too: the step moves on once.
+    Click("Beaker");
+    ASSERT_TRUE(world.RunUntil([&] { return e->currentObjectIndex() == 2; }, 3));
+    world.RunFor(1);
+    EXPECT_EQ(e->currentObjectIndex(), 2) << "two parts answering one event advance it once";
+    const std::vector<std::string> expected{"apparatus",
+                                            "shown 0 Burner",
+                                            "idle 0 Burner",
+                                            "answered 0 Burner",
+                                            "event lightBurner Burner",
+                                            "done lightBurner",
+                                            "shown 1 Beaker",
+                                            "answered 1 Beaker",
+                                            "event fill Beaker",
+                                            "event fill Stand",
+                                            "done fill",
+                                            "end"};
+    EXPECT_EQ(e->calls, expected);
+    engine::GameObject* hint = kit::Child(Obj("Canvas/ResetButton"), 1);
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->activeSelf());
+    world.RunFor(10.5f);
+    EXPECT_TRUE(hint->activeSelf()) << "the reset hint 10 s after the end";
+}
+
+TEST_F(KitFrame, AResetDropsTheRunAndItsPendingAdvance) {
+    Choose();
+    ExperimentObject* e = Experiment();
+    Click("Burner");
+    e->Disable();
+    e->Enable();
+    world.RunFor(2);
+    EXPECT_EQ(e->currentObjectIndex(), 0) << "the old run's advance never fires";
+    EXPECT_NE(std::find(e->calls.begin(), e->calls.end(), "reset"), e->calls.end());
+}
+
+}  // namespace
