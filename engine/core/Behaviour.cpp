@@ -12,6 +12,16 @@ void Behaviour::set_enabled(bool on) {
     else enabled_ = on;
 }
 
+void Behaviour::Update() {
+    if (World* w = World::CurrentOrNull()) w->HookAbsent(this, World::Hook::Update);
+}
+void Behaviour::FixedUpdate() {
+    if (World* w = World::CurrentOrNull()) w->HookAbsent(this, World::Hook::FixedUpdate);
+}
+void Behaviour::LateUpdate() {
+    if (World* w = World::CurrentOrNull()) w->HookAbsent(this, World::Hook::LateUpdate);
+}
+
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && Component::isActiveAndEnabled(); }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) { return World::Current().StartRoutine(this, std::move(routine)); }

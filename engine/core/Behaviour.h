@@ -19,10 +19,12 @@ public:
     void set_enabled(bool on);
     bool isActiveAndEnabled() const override;
 
+    // The frame loop calls these only on behaviours whose class overrides them: the base versions
+    // tell the loop that the class has none (so an override must not call them).
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnApplicationQuit() {}
 
     // Physics callbacks (the physics service calls them on the objects involved).
@@ -65,7 +67,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;  // running, so stopping one owner is cheap
     bool enabled_ = true;
     bool started_ = false;
-    int updateSlot_ = -1;
+    int slots_[4] = {-1, -1, -1, -1};  // places in the world's hook lists
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -44,9 +46,9 @@ World* World::CurrentOrNull() { return current; }
 void World::RegisterSystemFactory(SystemFactory f) { Factories().push_back(std::move(f)); }
 void World::AddSystem(std::unique_ptr<EngineSystem> s) { systems_.push_back(std::move(s)); }
 
-void World::Guard(const Object* where, const char* hook, const std::function<void()>& f) {
+void World::ReportThrow(const Object* where, const char* hook, std::exception_ptr error) {
     try {
-        f();
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
         Log::Error(std::string(hook) + " of '" + (where ? where->GetName() : std::string("?")) +
                    "' threw: " + e.what());
@@ -54,6 +56,61 @@ void World::Guard(const Object* where, const char* hook, const std::function<voi
         Log::Error(std::string(hook) + " of '" + (where ? where->GetName() : std::string("?")) +
                    "' threw an unknown error");
     }
+}
+
+// ---- hook lists ----
+
+namespace {
+// The hooks each class was found not to have, by class: a class's later behaviours are never
+// put on those lists.
+std::unordered_map<std::type_index, unsigned>& AbsentHooks() {
+    static std::unordered_map<std::type_index, unsigned> m;
+    return m;
+}
+unsigned Bit(World::Hook h) { return 1u << static_cast<unsigned>(h); }
+}  // namespace
+
+void World::AddTo(int list, Behaviour* b) {
+    auto& l = hookLists_[list];
+    b->slots_[list] = static_cast<int>(l.items.size());
+    l.items.push_back(b);
+}
+
+void World::RemoveFrom(int list, Behaviour* b) {
+    int& slot = b->slots_[list];
+    if (slot < 0) return;
+    hookLists_[list].items[static_cast<size_t>(slot)] = nullptr;
+    hookLists_[list].holes = true;
+    slot = -1;
+}
+
+void World::HookAbsent(Behaviour* b, Hook hook) {
+    AbsentHooks()[std::type_index(typeid(*b))] |= Bit(hook);
+    RemoveFrom(static_cast<int>(hook), b);
+}
+
+void World::CompactHookLists() {
+    for (int k = 0; k <= kAllEnabled; ++k) {
+        auto& l = hookLists_[k];
+        if (!l.holes) continue;
+        size_t w = 0;
+        for (Behaviour* b : l.items) {
+            if (!b) continue;
+            b->slots_[k] = static_cast<int>(w);
+            l.items[w++] = b;
+        }
+        l.items.resize(w);
+        l.holes = false;
+    }
+}
+
+template <class F>
+void World::CallHook(Hook hook, const char* name, F&& call) {
+    auto& items = hookLists_[static_cast<int>(hook)].items;
+    // Behaviours enabled during the pass wait for the next one.
+    size_t n = items.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = items[i]; b && b->started_) Guard(b, name, [&] { call(b); });
 }
 
 // ---- scenes ----
@@ -217,8 +274,11 @@ void World::EnableComponent(Component* c) {
     if (c->enabledCalled_ || !c->gameObject()->activeInHierarchy_) return;
     c->enabledCalled_ = true;
     if (b) {
-        b->updateSlot_ = static_cast<int>(updateList_.size());
-        updateList_.push_back(b);
+        AddTo(kAllEnabled, b);
+        auto known = AbsentHooks().find(std::type_index(typeid(*b)));
+        unsigned absent = known != AbsentHooks().end() ? known->second : 0;
+        for (int k = 0; k < kAllEnabled; ++k)
+            if (!(absent & (1u << k))) AddTo(k, b);
         if (!b->started_) pendingStart_.emplace_back(b);
     }
     Guard(c, "OnEnable", [&] { c->OnEnable(); });
@@ -227,11 +287,8 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->updateSlot_ >= 0) {
-        updateList_[static_cast<size_t>(b->updateSlot_)] = nullptr;
-        b->updateSlot_ = -1;
-        updateListDirty_ = true;
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(c))
+        for (int k = 0; k <= kAllEnabled; ++k) RemoveFrom(k, b);
     Guard(c, "OnDisable", [&] { c->OnDisable(); });
 }
 
@@ -334,6 +391,7 @@ Coroutine World::StartRoutine(Behaviour* owner, Routine r, const std::string& me
     s->owner = owner;
     s->methodName = methodName;
     s->self = s;
+    s->order = nextOrder_++;
     s->handle.promise().state = s.get();
     routines_.push_back(s);
     owner->routines_.push_back(s);
@@ -347,6 +405,7 @@ std::shared_ptr<RoutineState> World::StartChild(RoutineState* parent, Routine r)
     s->owner = parent->owner;
     s->self = s;
     s->parent = parent->self;
+    s->order = nextOrder_++;
     s->handle.promise().state = s.get();
     parent->child = s;
     routines_.push_back(s);
@@ -359,14 +418,48 @@ void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
     if (s->done || !s->handle) return;
     s->running = true;
     s->wait = WaitKind::None;
+    ++s->ticket;
     s->handle.resume();
     s->running = false;
     if (s->handle.done() || s->stopped) FinishRoutine(s);
+    else
+        Enqueue(s.get());
+}
+
+void World::Enqueue(RoutineState* s) {
+    auto later = [](const Waiting& a, const Waiting& b) { return a.until > b.until; };
+    Waiting w{s, s->ticket, s->until};
+    switch (s->wait) {
+        case WaitKind::NextFrame:
+            nextFrame_.push_back(w);
+            break;
+        case WaitKind::FixedUpdate:
+            fixedStep_.push_back(w);
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrame_.push_back(w);
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            conditions_.push_back(w);
+            break;
+        case WaitKind::Seconds:
+            seconds_.push_back(w);
+            std::push_heap(seconds_.begin(), seconds_.end(), later);
+            break;
+        case WaitKind::Realtime:
+            realtime_.push_back(w);
+            std::push_heap(realtime_.begin(), realtime_.end(), later);
+            break;
+        default:
+            break;  // another routine: its end resumes this one
+    }
 }
 
 void World::FinishRoutine(const std::shared_ptr<RoutineState>& s) {
     if (s->done) return;
     s->done = true;
+    routinesEnded_ = true;
     if (s->owner) std::erase(s->owner->routines_, s);
     bool natural = s->handle && s->handle.done() && !s->stopped;
     if (s->handle) {
@@ -417,26 +510,6 @@ int World::RoutineCount() const {
     return n;
 }
 
-bool World::WaitSatisfied(const RoutineState& s) const {
-    switch (s.wait) {
-        case WaitKind::NextFrame: return frameCount > s.waitFrame;
-        case WaitKind::Seconds: return frameCount > s.waitFrame && Time::timeAsDouble >= s.until;
-        case WaitKind::Realtime: return frameCount > s.waitFrame && Time::realtimeAsDouble >= s.until;
-        case WaitKind::Until: {
-            bool ok = false;
-            Guard(s.owner, "WaitUntil", [&] { ok = s.condition(); });
-            return frameCount > s.waitFrame && ok;
-        }
-        case WaitKind::While: {
-            bool ok = true;
-            Guard(s.owner, "WaitWhile", [&] { ok = s.condition(); });
-            return frameCount > s.waitFrame && !ok;
-        }
-        case WaitKind::Routine: return !s.child || s.child->done;
-        default: return false;
-    }
-}
-
 // ---- calls by name ----
 
 void World::AddInvoke(Behaviour* target, const std::string& method, float delay, float repeat) {
@@ -464,23 +537,26 @@ void World::RunFrameStart() {
 void World::RunFixedStep(float dt) {
     ++Time::fixedStepCount;
     RunPendingStarts();
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = updateList_[i]; b && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    CallHook(Hook::FixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
     for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->FixedStep(dt); });
-    size_t rn = routines_.size();
-    for (size_t i = 0; i < rn; ++i) {
-        auto s = routines_[i];
-        if (!s->done && s->wait == WaitKind::FixedUpdate && Time::fixedStepCount > s->waitFixedStep)
-            ResumeRoutine(s);
+    if (fixedStep_.empty()) return;
+    std::vector<Waiting> batch;
+    batch.swap(fixedStep_);
+    std::sort(batch.begin(), batch.end(),
+              [](const Waiting& a, const Waiting& b) { return a.s->order < b.s->order; });
+    for (const Waiting& w : batch) {
+        RoutineState* s = w.s;
+        if (s->done || s->ticket != w.ticket) continue;
+        if (Time::fixedStepCount > s->waitFixedStep)
+            ResumeRoutine(s->self.lock());
+        else
+            fixedStep_.push_back(w);  // began waiting in this very step
     }
 }
 
 void World::RunUpdate() {
     RunPendingStarts();
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = updateList_[i]; b && b->started_) Guard(b, "Update", [&] { b->Update(); });
+    CallHook(Hook::Update, "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void World::RunPendingStarts() {
@@ -520,37 +596,72 @@ void World::RunInvokes() {
 }
 
 void World::RunRoutines() {
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto s = routines_[i];
-        if (s->done || s->running) continue;
-        switch (s->wait) {
-            case WaitKind::NextFrame:
-            case WaitKind::Seconds:
-            case WaitKind::Realtime:
-            case WaitKind::Until:
-            case WaitKind::While:
-                if (WaitSatisfied(*s)) ResumeRoutine(s);
-                break;
-            default: break;
+    // What may wake this frame: every next-frame wait, the timed waits that are due and every
+    // condition; a wait that began this frame holds until the next. They resume in start order.
+    const long long frame = frameCount;
+    auto later = [](const Waiting& a, const Waiting& b) { return a.until > b.until; };
+    due_.clear();
+    std::vector<Waiting> hold;
+    auto takeDue = [&](std::vector<Waiting>& heap, double now) {
+        while (!heap.empty() && heap.front().until <= now) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            Waiting w = heap.back();
+            heap.pop_back();
+            if (w.s->done || w.s->ticket != w.ticket) continue;
+            (w.s->waitFrame < frame ? due_ : hold).push_back(w);
         }
+        for (const Waiting& w : hold) {
+            heap.push_back(w);
+            std::push_heap(heap.begin(), heap.end(), later);
+        }
+        hold.clear();
+    };
+    takeDue(seconds_, Time::timeAsDouble);
+    takeDue(realtime_, Time::realtimeAsDouble);
+    for (const Waiting& w : nextFrame_)
+        if (!w.s->done && w.s->ticket == w.ticket) (w.s->waitFrame < frame ? due_ : hold).push_back(w);
+    nextFrame_.swap(hold);
+    hold.clear();
+    for (const Waiting& w : conditions_)
+        if (!w.s->done && w.s->ticket == w.ticket) due_.push_back(w);
+    conditions_.clear();
+    auto byOrder = [](const Waiting& a, const Waiting& b) { return a.s->order < b.s->order; };
+    if (!std::is_sorted(due_.begin(), due_.end(), byOrder)) std::sort(due_.begin(), due_.end(), byOrder);
+
+    std::vector<Waiting> batch;
+    batch.swap(due_);
+    for (const Waiting& w : batch) {
+        RoutineState* s = w.s;
+        if (s->done || s->running || s->ticket != w.ticket) continue;
+        bool wake = true;
+        if (s->wait == WaitKind::Until || s->wait == WaitKind::While) {
+            // The condition is asked every frame, the one its wait began in too.
+            bool held = s->wait == WaitKind::While;
+            Guard(s->owner, s->wait == WaitKind::Until ? "WaitUntil" : "WaitWhile",
+                  [&] { held = s->condition(); });
+            wake = s->waitFrame < frame && (s->wait == WaitKind::Until ? held : !held);
+            if (!wake && !s->done && s->ticket == w.ticket) conditions_.push_back(w);
+        }
+        if (wake) ResumeRoutine(s->self.lock());
     }
+    batch.clear();
+    due_.swap(batch);  // keeps the scratch's capacity
     for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->AfterUpdate(); });
 }
 
 void World::RunLateUpdate() {
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = updateList_[i]; b && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+    CallHook(Hook::LateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
     for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->AfterLateUpdate(); });
 }
 
 void World::RunEndOfFrame() {
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto s = routines_[i];
-        if (!s->done && s->wait == WaitKind::EndOfFrame) ResumeRoutine(s);
-    }
+    if (endOfFrame_.empty()) return;
+    std::vector<Waiting> batch;
+    batch.swap(endOfFrame_);
+    std::sort(batch.begin(), batch.end(),
+              [](const Waiting& a, const Waiting& b) { return a.s->order < b.s->order; });
+    for (const Waiting& w : batch)
+        if (!w.s->done && w.s->ticket == w.ticket) ResumeRoutine(w.s->self.lock());
 }
 
 void World::RunDestroys() {
@@ -569,27 +680,28 @@ void World::RunDestroys() {
         DestroyImmediate(o);
     }
     for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->FrameEnd(); });
-    CompactUpdateList();
+    CompactHookLists();
+    PurgeRoutines();
+}
+
+void World::PurgeRoutines() {
+    if (!routinesEnded_) return;
+    routinesEnded_ = false;
+    // Queue entries point at routines that only the list below keeps alive: drop them first.
+    auto gone = [](const Waiting& w) { return w.s->done || w.s->ticket != w.ticket; };
+    for (auto* q : {&nextFrame_, &fixedStep_, &endOfFrame_, &conditions_}) std::erase_if(*q, gone);
+    auto later = [](const Waiting& a, const Waiting& b) { return a.until > b.until; };
+    for (auto* h : {&seconds_, &realtime_}) {
+        if (std::erase_if(*h, gone) > 0) std::make_heap(h->begin(), h->end(), later);
+    }
     std::erase_if(routines_, [](auto& s) { return s->done; });
 }
 
-void World::CompactUpdateList() {
-    if (!updateListDirty_) return;
-    size_t w = 0;
-    for (size_t i = 0; i < updateList_.size(); ++i) {
-        if (Behaviour* b = updateList_[i]) {
-            b->updateSlot_ = static_cast<int>(w);
-            updateList_[w++] = b;
-        }
-    }
-    updateList_.resize(w);
-    updateListDirty_ = false;
-}
-
 void World::NotifyQuit() {
-    size_t n = updateList_.size();
+    auto& all = hookLists_[kAllEnabled].items;
+    size_t n = all.size();
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = updateList_[i]) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+        if (Behaviour* b = all[i]) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
 }
 
 void Destroy(Object* o, float delay) {

@@ -2,6 +2,7 @@
 // The running state of the engine: loaded scenes and their objects, the lifecycle of components,
 // the routine scheduler, calls by name on timers, and deferred destruction.
 // One world at a time; the player creates it and drives its frame.
+#include <exception>
 #include <functional>
 #include <list>
 #include <memory>
@@ -103,7 +104,21 @@ public:
     void NotifyQuit();
 
     // A call made by the loop on behalf of one component: exceptions are caught and logged.
-    static void Guard(const Object* where, const char* hook, const std::function<void()>& f);
+    template <class F>
+    static void Guard(const Object* where, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            ReportThrow(where, hook, std::current_exception());
+        }
+    }
+    static void ReportThrow(const Object* where, const char* hook, std::exception_ptr error);
+
+    // The hooks the loop calls on every enabled behaviour whose class has them.
+    enum class Hook { FixedUpdate, Update, LateUpdate, Count };
+    // Called by Behaviour's own (empty) hook: the behaviour's class has none, so the loop stops
+    // calling it there, and on every later behaviour of that class.
+    void HookAbsent(Behaviour* b, Hook hook);
 
     long long frameCount = 0;
     // Scene loads requested during a frame run at its end.
@@ -118,9 +133,22 @@ private:
     void DestroyComponentNow(Component* c);
     void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
     void FinishRoutine(const std::shared_ptr<RoutineState>& s);
-    bool WaitSatisfied(const RoutineState& s) const;
-    void CompactUpdateList();
     void RunPendingStarts();
+    void Enqueue(RoutineState* s);
+    void PurgeRoutines();
+
+    // Behaviours in the order they were enabled, one list per hook (holding only the classes that
+    // have it) and one of all of them; a disabled one leaves a hole until the frame's end.
+    static constexpr int kAllEnabled = static_cast<int>(Hook::Count);
+    struct HookList {
+        std::vector<Behaviour*> items;
+        bool holes = false;
+    };
+    void AddTo(int list, Behaviour* b);
+    void RemoveFrom(int list, Behaviour* b);
+    void CompactHookLists();
+    template <class F>
+    void CallHook(Hook hook, const char* name, F&& call);
 
     int building_ = 0;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -129,11 +157,23 @@ private:
     Scene* active_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> updateList_;
-    bool updateListDirty_ = false;
+    HookList hookLists_[kAllEnabled + 1];
     std::vector<Ref<Behaviour>> pendingStart_;
 
+    // Every routine that has not ended (and those that ended this frame), in start order; waiting
+    // ones are also in a queue by what they wait for, visited through plain pointers. A queue
+    // entry is current while its ticket matches its routine's.
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    struct Waiting {
+        RoutineState* s;
+        unsigned long long ticket;
+        double until;  // timed waits: the moment it is due
+    };
+    std::vector<Waiting> nextFrame_, fixedStep_, endOfFrame_, conditions_;
+    std::vector<Waiting> seconds_, realtime_;  // heaps, soonest first
+    std::vector<Waiting> due_;                 // scratch for one pass
+    unsigned long long nextOrder_ = 0;
+    bool routinesEnded_ = false;
 
     struct InvokeTimer {
         Ref<Behaviour> target;

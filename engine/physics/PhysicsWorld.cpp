@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentQueries.h"
@@ -450,9 +449,11 @@ btRigidBody* PhysicsWorld::BodyOf(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Sync() {
-    // Which collider belongs to which body.
-    std::unordered_map<const Rigidbody*, std::vector<Collider*>> solids;
-    std::vector<std::pair<Collider*, Rigidbody*>> singles;
+    // Which collider belongs to which body (by the body's place in bodies_); the lists and their
+    // room are kept from step to step.
+    if (solids_.size() < bodies_.size()) solids_.resize(bodies_.size());
+    for (auto& l : solids_) l.clear();
+    singles_.clear();
     wheels_.clear();
     for (Collider* c : colliders_) {
         Rigidbody* rb = c->attachedRigidbody();
@@ -461,14 +462,16 @@ void PhysicsWorld::Sync() {
             if (rb) wheels_[rb].push_back(w);
             continue;
         }
-        if (c->Shape().kind == ColliderShape::Kind::None) continue;
+        ColliderShape shape = c->Shape();
+        if (shape.kind == ColliderShape::Kind::None) continue;
         if (c->isTrigger || !rb)
-            singles.emplace_back(c, rb);
+            singles_.push_back({c, rb, shape});
         else
-            solids[rb].push_back(c);
+            solids_[static_cast<size_t>(rb->registrySlot_)].push_back({c, rb, shape});
     }
 
-    std::vector<float> sig;
+    std::vector<float>& sig = signature_;
+    std::vector<Collider*> list;
     for (Rigidbody* rb : bodies_) {
         auto& slot = bodyEntries_[rb];
         if (!slot) {
@@ -476,15 +479,18 @@ void PhysicsWorld::Sync() {
             slot->rb = rb;
         }
         Entry& e = *slot;
-        auto& list = solids[rb];
+        const auto& found = solids_[static_cast<size_t>(rb->registrySlot_)];
+        list.clear();
+        for (const auto& f : found) list.push_back(f.collider);
         sig.clear();
         sig.insert(sig.end(),
                    {rb->isKinematic ? 1.f : 0.f, rb->detectCollisions ? 1.f : 0.f, rb->mass,
                     static_cast<float>(rb->constraints), static_cast<float>(rb->gameObject()->layer)});
         if (rb->centerOfMass_)
             sig.insert(sig.end(), {rb->centerOfMass_->x, rb->centerOfMass_->y, rb->centerOfMass_->z});
-        for (Collider* c : list) {
-            AppendShape(sig, c->Shape());
+        for (const auto& f : found) {
+            Collider* c = f.collider;
+            AppendShape(sig, f.shape);
             Vector3 p;
             Quaternion q;
             RelativePose(c->transform(), rb->transform(), c->ShapeCenter(), p, q);
@@ -498,7 +504,7 @@ void PhysicsWorld::Sync() {
             e.signature = sig;
         }
     }
-    for (auto& [c, rb] : singles) {
+    for (auto& [c, rb, shape] : singles_) {
         auto& slot = singleEntries_[c];
         if (!slot) {
             slot = std::make_unique<Entry>();
@@ -507,7 +513,7 @@ void PhysicsWorld::Sync() {
         Entry& e = *slot;
         e.seen = true;
         sig.clear();
-        AppendShape(sig, c->Shape());
+        AppendShape(sig, shape);
         Vector3 sc = Vector3::Scale(c->ShapeCenter(), c->transform()->lossyScale());
         sig.insert(sig.end(), {sc.x, sc.y, sc.z, c->isTrigger ? 1.f : 0.f,
                                static_cast<float>(c->gameObject()->layer), rb ? 1.f : 0.f});
@@ -961,31 +967,36 @@ void Deliver(const Found& f, Phase phase) {
 
 }  // namespace
 
+const btCollisionObject* PhysicsWorld::ObjectOf(const Collider* c) const {
+    if (auto it = singleEntries_.find(c); it != singleEntries_.end()) return it->second->body.get();
+    Rigidbody* rb = c->attachedRigidbody();
+    auto it = rb ? bodyEntries_.find(rb) : bodyEntries_.end();
+    return it != bodyEntries_.end() ? it->second->body.get() : nullptr;
+}
+
+bool PhysicsWorld::Resting(const PairKey& key) const {
+    const btCollisionObject* o0 = ObjectOf(key.first);
+    const btCollisionObject* o1 = ObjectOf(key.second);
+    if (!o0 || !o1 || o0->isActive() || o1->isActive()) return false;
+    auto* e0 = static_cast<const Entry*>(o0->getUserPointer());
+    auto* e1 = static_cast<const Entry*>(o1->getUserPointer());
+    return e0 && e1 && ShouldCollide(*e0, *e1);
+}
+
 void PhysicsWorld::ReportContacts() {
-    std::map<std::pair<const Collider*, const Collider*>, Found> now;
-    std::set<std::pair<const Collider*, const Collider*>> resting;
+    std::unordered_map<PairKey, Found, PairHash> now;
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // Nothing moves here: the pair's contacts stay as they were (see Resting), without a
+        // callback each step.
+        if (!o0->isActive() && !o1->isActive()) continue;
         auto* e0 = static_cast<Entry*>(o0->getUserPointer());
         auto* e1 = static_cast<Entry*>(o1->getUserPointer());
         if (!e0 || !e1 || !ShouldCollide(*e0, *e1)) continue;
         bool trigger = e0->trigger || e1->trigger;
-        if (!o0->isActive() && !o1->isActive()) {
-            // Nothing moves here: the pairs stay as they are, without a callback each step.
-            for (int k = 0; k < m->getNumContacts(); ++k) {
-                const btManifoldPoint& p = m->getContactPoint(k);
-                Collider* c0 = ChildCollider(e0, p.m_index0);
-                Collider* c1 = ChildCollider(e1, p.m_index1);
-                if (!c0 || !c1) continue;
-                using Key = std::pair<const Collider*, const Collider*>;
-                Key key = c1 < c0 ? Key(c1, c0) : Key(c0, c1);
-                if (pairs_.count(key)) resting.insert(key);
-            }
-            continue;
-        }
         for (int k = 0; k < m->getNumContacts(); ++k) {
             btManifoldPoint& p = m->getContactPoint(k);
             Collider* c0 = ChildCollider(e0, p.m_index0);
@@ -994,8 +1005,7 @@ void PhysicsWorld::ReportContacts() {
             if (!trigger) ApplyMaterial(p, o0, o1, c0, c1);
             if (p.getDistance() > (trigger ? 0.f : 0.01f)) continue;
             bool swap = c1 < c0;
-            using Key = std::pair<const Collider*, const Collider*>;
-            Key key = swap ? Key(c1, c0) : Key(c0, c1);
+            PairKey key = swap ? PairKey(c1, c0) : PairKey(c0, c1);
             Found& f = now[key];
             if (!f.a) {
                 f.a = swap ? c1 : c0;
@@ -1022,9 +1032,15 @@ void PhysicsWorld::ReportContacts() {
         }
     }
 
+    // Callbacks go out pair by pair in the colliders' order, touching pairs before ended ones.
     std::vector<std::pair<Found, Phase>> events;
     events.reserve(now.size());
-    for (auto& [key, f] : now) {
+    std::vector<PairKey> keys;
+    keys.reserve(now.size());
+    for (auto& [key, f] : now) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    for (const PairKey& key : keys) {
+        Found& f = now[key];
         auto it = pairs_.find(key);
         if (it == pairs_.end()) {
             pairs_[key] = PairState{f.a, f.b, f.trigger, true};
@@ -1033,17 +1049,18 @@ void PhysicsWorld::ReportContacts() {
             events.emplace_back(std::move(f), Phase::Stay);
         }
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (now.count(it->first) || resting.count(it->first)) {
-            ++it;
-            continue;
-        }
+    keys.clear();
+    for (auto& [key, state] : pairs_)
+        if (!now.count(key) && !Resting(key)) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    for (const PairKey& key : keys) {
+        auto it = pairs_.find(key);
         Found f;
         f.a = it->second.a;
         f.b = it->second.b;
         f.trigger = it->second.trigger;
         events.emplace_back(f, Phase::Exit);
-        it = pairs_.erase(it);
+        pairs_.erase(it);
     }
     for (auto& [f, phase] : events) Deliver(f, phase);
 }

@@ -4,7 +4,6 @@
 // poses of moving bodies back to their transforms, and calls trigger and collision callbacks.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -104,12 +103,33 @@ class PhysicsWorld : public EngineSystem {
     long long syncedFrame_ = -1, syncedStep_ = -1;
     bool stepping_ = false;
 
+    // Scratch of Sync, kept for its room.
+    struct SyncedCollider {
+        Collider* collider;
+        Rigidbody* rb;
+        ColliderShape shape;
+    };
+    std::vector<std::vector<SyncedCollider>> solids_;  // by the body's place in bodies_
+    std::vector<SyncedCollider> singles_;
+    std::vector<float> signature_;
+
+    using PairKey = std::pair<const Collider*, const Collider*>;
+    struct PairHash {
+        std::size_t operator()(const PairKey& k) const {
+            std::size_t a = std::hash<const void*>()(k.first), b = std::hash<const void*>()(k.second);
+            return a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+        }
+    };
     struct PairState {
         Ref<Collider> a, b;
         bool trigger = false;
         bool touching = false;
     };
-    std::map<std::pair<const Collider*, const Collider*>, PairState> pairs_;
+    std::unordered_map<PairKey, PairState, PairHash> pairs_;
+    // The Bullet object a collider is part of (its own, or its body's compound).
+    const btCollisionObject* ObjectOf(const Collider* c) const;
+    // Both sides asleep (or static) and still allowed to touch: a touching pair stays touching.
+    bool Resting(const PairKey& key) const;
 };
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     // The app's loop: real frames from the clock until quit or `limitSeconds` (0: no limit).
     void RunRealtime(float limitSeconds, float targetFps = 60.f);
 
+    // A caller that paces the frames itself (the window's loop) turns Step's own wait off.
+    void SetPacedByCaller(bool paced) { pacedByCaller_ = paced; }
+
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     static Player* Current();

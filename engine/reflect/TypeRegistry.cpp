@@ -62,22 +62,22 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
-    for (auto& t : types_)
-        if (t->type == type) return *t;
+    if (auto it = byType_.find(type); it != byType_.end()) return *it->second;
     types_.push_back(std::make_unique<TypeInfo>(TypeInfo{name, type, std::nullopt, false, {}, {}, {}}));
-    return *types_.back();
+    TypeInfo* t = types_.back().get();
+    byType_.emplace(type, t);
+    byName_.emplace(name, t);  // the first class registered under a name keeps it
+    return *t;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {
-    for (auto& t : types_)
-        if (t->name == name) return t.get();
-    return nullptr;
+    auto it = byName_.find(name);
+    return it != byName_.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (auto& t : types_)
-        if (t->type == type) return t.get();
-    return nullptr;
+    auto it = byType_.find(type);
+    return it != byType_.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::TypeOf(const Object* o) const { return o ? Find(typeid(*o)) : nullptr; }

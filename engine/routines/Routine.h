@@ -143,6 +143,8 @@ struct RoutineState {
     std::weak_ptr<RoutineState> self;
     long long waitFixedStep = 0;
     long long waitFrame = 0;
+    unsigned long long order = 0;   // start order: routines due together resume in it
+    unsigned long long ticket = 0;  // which wait the scheduler's queue entries are for
     bool running = false;
     bool stopped = false;
     bool done = false;

@@ -74,7 +74,10 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    // Adaptive sync shows a late frame at once instead of holding it for the next refresh; not
+    // every driver has it, so plain sync is the fallback.
+    vsync_ = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
     SDL_StartTextInput();
     return true;
 }
@@ -84,6 +87,7 @@ void Window::Close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    vsync_ = false;
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ownsVideo_ = false;
 }
@@ -103,6 +107,12 @@ float Window::PixelsPerPoint() const {
     SDL_GL_GetDrawableSize(window_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
     return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
 void Window::Swap() {

@@ -32,6 +32,10 @@ class Window {
     // Drawing pixels per window point, for mouse positions.
     float PixelsPerPoint() const;
     void Swap();
+    // Showing a frame waits for the display's refresh (the driver took the swap interval).
+    bool vsync() const { return vsync_; }
+    // The display's refresh rate in frames a second; 0 when the display does not say.
+    int RefreshRate() const;
     // What the back buffer holds now, top row first, opaque.
     std::shared_ptr<Texture2D> ReadPixels() const;
 
@@ -39,6 +43,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool ownsVideo_ = false;
+    bool vsync_ = false;
 };
 
 }  // namespace engine::window

@@ -71,24 +71,42 @@ WindowSystem* Attach(Player& player) {
     return raw;
 }
 
+float FrameRate(float fps) {
+    if (fps > 0) return fps;
+    FrontEnd* f = Current();
+    int display = f ? f->window.RefreshRate() : 0;
+    return display > 0 ? static_cast<float>(display) : 60.f;
+}
+
 int RunWindowed(Player& player, float limitSeconds, float fps) {
     FrontEnd* f = Current();
     WindowSystem* system = Attach(player);
     if (!f || !system) return 1;
-    double frame = 1.0 / std::max(fps, 1.f);
-    double last = Clock(), start = last;
+    // This loop is the one pacer: the player does not hold its frames to the clock as well.
+    player.SetPacedByCaller(true);
+    const double period = 1.0 / FrameRate(fps);
+    // With vsync the swap has already waited for the display; the loop then wakes a little before
+    // the frame's moment so that the next swap does not miss its refresh.
+    const double margin = f->window.vsync() ? 0.002 : 0;
+    double last = Clock(), start = last, next = last;
     while (!player.quitRequested()) {
         double now = Clock();
         double drawBefore = system->stats().drawSeconds;
         // A long stall (a dragged window, a breakpoint) counts as one frame's time.
         player.Step(static_cast<float>(std::min(now - last, 0.25)));
         last = now;
-        double spent = Clock() - now;
-        f->frameSeconds.push_back(spent);
+        double after = Clock();
+        f->frameSeconds.push_back(after - now);
         f->drawSeconds.push_back(system->stats().drawSeconds - drawBefore);
         if (limitSeconds > 0 && now - start >= limitSeconds) break;
-        if (spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+        // Frames keep to a fixed schedule, so a short sleep's slack does not add up; after falling
+        // more than a frame behind, the schedule starts again from now instead of rushing.
+        next += period;
+        if (next < after - period) next = after;
+        double wake = next - margin;
+        if (wake > after) std::this_thread::sleep_for(std::chrono::duration<double>(wake - after));
     }
+    player.SetPacedByCaller(false);
     return system->screenshotFailed() ? 1 : 0;
 }
 

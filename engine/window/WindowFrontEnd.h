@@ -31,10 +31,13 @@ bool IsOpen();
 // The open window draws every frame of this player's world, gives it its size as the screen
 // size and feeds it the window's input. Nothing without an open window.
 WindowSystem* Attach(Player& player);
-// The player's real-time loop at up to `fps` frames a second, until the window is closed, the
-// app quits, the screenshot is written or `limitSeconds` pass (0: no limit). 0, or 1 when a
-// screenshot was asked for and could not be written.
-int RunWindowed(Player& player, float limitSeconds = 0, float fps = 60);
+// The player's real-time loop at `fps` frames a second (0: the display's refresh rate, or 60 when
+// it does not say), showing frames in step with the display where it offers vsync, until the
+// window is closed, the app quits, the screenshot is written or `limitSeconds` pass (0: no
+// limit). 0, or 1 when a screenshot was asked for and could not be written.
+int RunWindowed(Player& player, float limitSeconds = 0, float fps = 0);
+// The frame rate RunWindowed keeps for `fps` (0: the display's).
+float FrameRate(float fps = 0);
 // What the window shows of the current scene, drawn now (null without a window).
 std::shared_ptr<Texture2D> Capture();
 // What keeps a student from reading or using the frame the window shows now, one line each

@@ -33,6 +33,7 @@ struct Options {
     bool fast = false;
     float runFor = -1;
     float fps = 60;
+    bool fpsGiven = false;
     bool logToStderr = false;
     bool headless = false;
     std::string screenshot;
@@ -82,6 +83,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!value(v)) return false;
             try {
                 (a == "--run-for" ? o.runFor : a == "--fps" ? o.fps : o.screenshotAfter) = std::stof(v);
+                if (a == "--fps") o.fpsGiven = true;
             } catch (...) {
                 std::cerr << a << ": not a number: " << v << "\n";
                 return false;
@@ -168,7 +170,8 @@ int main(int argc, char** argv) {
     if (windowed) {
         // In the window time is the clock's; without a scenario the app runs until it is closed.
         if (o.scenario.empty() || o.runFor > 0 || !o.screenshot.empty())
-            status |= engine::window::RunWindowed(player, o.runFor > 0 ? o.runFor : 0, o.fps);
+            status |=
+                engine::window::RunWindowed(player, o.runFor > 0 ? o.runFor : 0, o.fpsGiven ? o.fps : 0);
         if (o.logToStderr) std::cerr << "window: " << engine::window::FrameTimeSummary(600) << "\n";
     } else if (o.runFor > 0) {
         player.RunFor(o.runFor, dt);

@@ -1,11 +1,14 @@
 // Frame cost of a busy scene and load time of a large scene file.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
+#include "tools/quillet/Scenario.h"
 
 namespace {
 
@@ -23,15 +26,32 @@ public:
     }
 };
 
-QUILLET_REGISTER(FrameBench) { engine::Class<Spinner, engine::Behaviour>("Spinner").Field("angle", &Spinner::angle); }
+// A behaviour with fields and no per-frame hook, like most of a lab's parts.
+class Idle : public engine::Behaviour {
+  public:
+    float angle = 0;
+};
 
-void BM_FrameWith10kBehaviours(benchmark::State& state) {
+QUILLET_REGISTER(FrameBench) {
+    engine::Class<Spinner, engine::Behaviour>("Spinner").Field("angle", &Spinner::angle);
+    engine::Class<Idle, engine::Behaviour>("Idle").Field("angle", &Idle::angle);
+}
+
+// One frame of 10,000 behaviours of class B, each on its own object.
+template <class B>
+void FrameWith10k(benchmark::State& state) {
     engine::testkit::TestWorld world;
-    for (int i = 0; i < 10000; ++i) engine::GameObject::Create("S")->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i) engine::GameObject::Create("B")->AddComponent<B>();
     world.Step();
     for (auto _ : state) world.Step(1.f / 60.f);
     state.counters["behaviours"] = 10000;
 }
+
+void BM_FrameWith10kBehavioursWithoutUpdate(benchmark::State& state) { FrameWith10k<Idle>(state); }
+BENCHMARK(BM_FrameWith10kBehavioursWithoutUpdate)->Unit(benchmark::kMicrosecond);
+
+// Each with Update and a waiting routine.
+void BM_FrameWith10kBehaviours(benchmark::State& state) { FrameWith10k<Spinner>(state); }
 BENCHMARK(BM_FrameWith10kBehaviours)->Unit(benchmark::kMicrosecond);
 
 std::string BigScene(int n) {
@@ -58,5 +78,20 @@ void BM_Load10kObjectSceneFile(benchmark::State& state) {
     state.counters["objects"] = 10000;
 }
 BENCHMARK(BM_Load10kObjectSceneFile)->Unit(benchmark::kMillisecond);
+
+// The app's text dump of what a student sees (a scenario's "dump", and its "until" every frame).
+void BM_Dump10kObjectScene(benchmark::State& state) {
+    engine::testkit::TestWorld world;
+    auto r = engine::SceneManager::LoadSceneFromText(BigScene(10000), "Big");
+    if (!r.ok) state.SkipWithError(r.error.c_str());
+    std::ostringstream out;
+    for (auto _ : state) {
+        out.str({});
+        quillet::DumpView(out);
+        benchmark::DoNotOptimize(out.tellp());
+    }
+    state.counters["objects"] = 10000;
+}
+BENCHMARK(BM_Dump10kObjectScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -194,3 +194,41 @@ TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented) {
 }
 
 }  // namespace
+
+namespace {
+
+// Classes that have some hooks and not others, the loop learning which from the first of them.
+class OnlyLate : public Behaviour {
+  public:
+    std::string label;
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+};
+class LateAndUpdate : public OnlyLate {
+  public:
+    void Update() override { calls.push_back(label + ".Update"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, EachHookReachesTheClassesThatHaveItInEnableOrder) {
+    auto add = [](auto* b, const char* label) {
+        b->label = label;
+        return b;
+    };
+    add(GameObject::Create("A")->AddComponent<OnlyLate>(), "a");
+    world.Step(0.02f);  // the loop learns that OnlyLate has no Update
+    add(GameObject::Create("B")->AddComponent<LateAndUpdate>(), "b");
+    auto* c = add(GameObject::Create("C")->AddComponent<OnlyLate>(), "c");
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    // Disabled and enabled again, a behaviour goes to the end of each of its hooks' lists.
+    c->set_enabled(false);
+    world.Step(0.02f);
+    c->set_enabled(true);
+    GameObject::Find("A")->GetComponent<OnlyLate>()->set_enabled(false);
+    GameObject::Find("A")->GetComponent<OnlyLate>()->set_enabled(true);
+    calls.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "b.LateUpdate", "c.LateUpdate", "a.LateUpdate"}));
+}

@@ -54,6 +54,23 @@ public:
         co_await engine::WaitForEndOfFrame();
         marks.push_back("eof");
     }
+    Routine Mark(std::string label, int kind) {
+        switch (kind) {
+            case 0:
+                co_await engine::NextFrame();
+                break;
+            case 1:
+                co_await engine::WaitForSeconds(0.01f);
+                break;
+            case 2:
+                co_await engine::WaitForSecondsRealtime(0.01f);
+                break;
+            default:
+                co_await engine::WaitUntil([] { return true; });
+                break;
+        }
+        marks.push_back(label);
+    }
     Routine Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("routine failed");
@@ -191,3 +208,15 @@ TEST_F(RoutinesTest, RoutineStartedByNameWithArgument) {
 }
 
 }  // namespace
+
+// Routines due in the same frame resume in the order they were started, whatever they waited for.
+TEST_F(RoutinesTest, RoutinesDueTogetherResumeInStartOrder) {
+    const int kinds[] = {3, 1, 0, 2, 1, 3, 0};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 7; ++i) {
+        w->StartCoroutine(w->Mark("r" + std::to_string(i), kinds[i]));
+        expected.push_back("r" + std::to_string(i));
+    }
+    world.Step(0.02f);
+    EXPECT_EQ(w->marks, expected);
+}
