@@ -4,10 +4,18 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+std::uint64_t hierarchyVersion = 0;
+}  // namespace
+
+std::uint64_t HierarchyVersion() { return hierarchyVersion; }
+void HierarchyChanged() { ++hierarchyVersion; }
 
 namespace {
 Vector3 InvScale(Vector3 s, Vector3 v) {
@@ -92,6 +100,7 @@ void Transform::SetParent(Transform* np, bool worldPositionStays) {
     else if (oldScene)
         std::erase(oldScene->roots, go);
     parent_ = np;
+    HierarchyChanged();
     if (np) np->children_.push_back(this);
     World* w = World::CurrentOrNull();
     Scene* newScene = np ? np->gameObject()->scene() : oldScene;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentQueries.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -179,6 +180,9 @@ PhysicsWorld::PhysicsWorld() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
+    // Boxes of sleeping and static objects are not worked out again each step; placing one
+    // (PlaceFromTransforms) updates its box at once.
+    world_->setForceUpdateAllAabbs(false);
     auto f = std::make_unique<PhysicsFilter>();
     f->world = this;
     world_->getPairCache()->setOverlapFilterCallback(f.get());
@@ -232,6 +236,7 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 void PhysicsWorld::Register(Collider* c) {
     AddTo(colliders_, c);
     syncedFrame_ = -1;
+    classified_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -250,11 +255,13 @@ void PhysicsWorld::Unregister(Collider* c) {
     for (auto it = pairs_.begin(); it != pairs_.end();)
         it = (it->first.first == c || it->first.second == c) ? pairs_.erase(it) : std::next(it);
     syncedFrame_ = -1;
+    classified_ = false;
 }
 
 void PhysicsWorld::Register(Rigidbody* rb) {
     AddTo(bodies_, rb);
     syncedFrame_ = -1;
+    classified_ = false;
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
@@ -276,11 +283,13 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
         }
     wheels_.erase(rb);
     syncedFrame_ = -1;
+    classified_ = false;
 }
 
 void PhysicsWorld::Register(Joint* j) {
     AddTo(joints_, j);
     syncedFrame_ = -1;
+    classified_ = false;
 }
 
 void PhysicsWorld::Unregister(Joint* j) {
@@ -455,11 +464,22 @@ void PhysicsWorld::Sync() {
     for (auto& l : solids_) l.clear();
     singles_.clear();
     wheels_.clear();
-    for (Collider* c : colliders_) {
-        Rigidbody* rb = c->attachedRigidbody();
-        if (rb && rb->registrySlot_ < 0) rb = nullptr;
-        if (auto* w = dynamic_cast<WheelCollider*>(c)) {
-            if (rb) wheels_[rb].push_back(w);
+    if (!classified_ || classifiedVersion_ != HierarchyVersion()) {
+        // The body each collider moves with changes only with registrations and parents.
+        classes_.clear();
+        rbOf_.clear();
+        for (Collider* c : colliders_) {
+            Rigidbody* rb = c->attachedRigidbody();
+            if (rb && rb->registrySlot_ < 0) rb = nullptr;
+            classes_.push_back({c, rb, dynamic_cast<WheelCollider*>(c)});
+            rbOf_[c] = rb;
+        }
+        classified_ = true;
+        classifiedVersion_ = HierarchyVersion();
+    }
+    for (auto& [c, rb, wheel] : classes_) {
+        if (wheel) {
+            if (rb) wheels_[rb].push_back(wheel);
             continue;
         }
         ColliderShape shape = c->Shape();
@@ -560,6 +580,7 @@ void PhysicsWorld::PlaceFromTransforms(float dt) {
             Quaternion q = rb->moveRotation_ ? *rb->moveRotation_ : t->rotation();
             btTransform xf(ToBt(q), ToBt(p + q * e.com));
             b->setWorldTransform(xf);
+            world_->updateSingleAabb(b);
             if (e.dynamic) {
                 // A dynamic body is placed there at once.
                 t->SetPosition(p);
@@ -583,6 +604,7 @@ void PhysicsWorld::PlaceFromTransforms(float dt) {
         if (!e.dynamic && e.placed && p == e.lastWorldPos && q == e.lastWorldRot) continue;
         btTransform xf(ToBt(q), ToBt(p + q * e.com));
         b->setWorldTransform(xf);
+        world_->updateSingleAabb(b);
         // Kinematic bodies keep their previous pose as the start of the step, so Bullet sees them move.
         if (e.dynamic || !e.placed) b->setInterpolationWorldTransform(xf);
         if (e.dynamic) b->activate(true);
@@ -602,13 +624,14 @@ void PhysicsWorld::PlaceFromTransforms(float dt) {
         if (e.placed && p == e.lastWorldPos && q == e.lastWorldRot) continue;
         btTransform xf(ToBt(q), ToBt(p));
         e.body->setWorldTransform(xf);
+        world_->updateSingleAabb(e.body.get());
         if (!e.rb || !e.placed) e.body->setInterpolationWorldTransform(xf);
         e.lastWorldPos = p;
         e.lastWorldRot = q;
         e.placed = true;
     }
     (void)dt;
-    world_->updateAabbs();
+    world_->updateAabbs();  // the moving ones: what sleeps or stands keeps its box
 }
 
 void PhysicsWorld::ApplyBodyForces(float dt) {
@@ -969,7 +992,8 @@ void Deliver(const Found& f, Phase phase) {
 
 const btCollisionObject* PhysicsWorld::ObjectOf(const Collider* c) const {
     if (auto it = singleEntries_.find(c); it != singleEntries_.end()) return it->second->body.get();
-    Rigidbody* rb = c->attachedRigidbody();
+    auto known = rbOf_.find(c);
+    Rigidbody* rb = known != rbOf_.end() ? known->second : nullptr;
     auto it = rb ? bodyEntries_.find(rb) : bodyEntries_.end();
     return it != bodyEntries_.end() ? it->second->body.get() : nullptr;
 }

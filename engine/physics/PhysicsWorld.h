@@ -112,6 +112,15 @@ class PhysicsWorld : public EngineSystem {
     std::vector<std::vector<SyncedCollider>> solids_;  // by the body's place in bodies_
     std::vector<SyncedCollider> singles_;
     std::vector<float> signature_;
+    struct Classified {
+        Collider* collider;
+        Rigidbody* rb;  // registered body it moves with, or null
+        WheelCollider* wheel;
+    };
+    std::vector<Classified> classes_;
+    std::unordered_map<const Collider*, Rigidbody*> rbOf_;
+    bool classified_ = false;
+    std::uint64_t classifiedVersion_ = 0;
 
     using PairKey = std::pair<const Collider*, const Collider*>;
     struct PairHash {
