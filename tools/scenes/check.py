@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Regenerates every module's scenes (experiments/<area>/<module>/scenes/make_scene.py) into a
 temporary folder and fails when a committed scene file differs from what its source writes now,
-when a module's manifest names a scene file that is not there, or when a screen laid out against
+when a module's manifest names a scene file that is not there, when a clickable part has no mesh of
+its own or a capsule not fitted round it, or when a screen laid out against
 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
 1280 x 720 as the scene starts.
 
@@ -17,6 +18,31 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from scenes import layout  # noqa: E402
+
+
+def part_problems(objects):
+    """Clickable parts (an InteractiveObjectTrigger with a collider) without a mesh of their own to
+    fit the collider to, or whose capsule is not the one fitted round their mesh."""
+    from scenes.kit import FITTED
+    out = []
+
+    def go(o, path):
+        path = path + "/" + o["name"] if path else o["name"]
+        types = {c["type"]: c for c in o.get("components", [])}
+        trigger = any(t.endswith("InteractiveObjectTrigger") for t in types)
+        capsule = types.get("CapsuleCollider")
+        if trigger and (capsule or "BoxCollider" in types):
+            mesh = types.get("MeshFilter", {}).get("sharedMesh", {}).get("asset")
+            if not mesh:
+                out.append("%s: a clickable part without a mesh of its own to fit its collider to" % path)
+            elif capsule and (capsule.get("radius"), capsule.get("height")) != FITTED.get(mesh, (0.5, 1)):
+                out.append("%s: its capsule is not fitted round its %s" % (path, mesh))
+        for k in o.get("children", []):
+            go(k, path)
+
+    for o in objects:
+        go(o, "")
+    return out
 
 
 def main():
@@ -46,7 +72,8 @@ def main():
     for scene in sorted(glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "*.json"))):
         with open(scene) as f:
             objects = json.load(f)["objects"]
-        problems += ["%s: %s" % (os.path.relpath(scene, ROOT), p) for p in layout.check(objects)]
+        found = layout.check(objects) + part_problems(objects)
+        problems += ["%s: %s" % (os.path.relpath(scene, ROOT), p) for p in found]
     for p in problems:
         print(p, file=sys.stderr)
     print("%d scene sources, %d problems" % (len(sources), len(problems)))
