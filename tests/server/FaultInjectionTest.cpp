@@ -49,6 +49,10 @@ TEST_F(FaultInjectionTest, EachKindShapesTheReply) {
         {"empty", true, 200, "", false},
         {"drop", false, 0, nullptr, false},
         {"truncate", false, 0, nullptr, false},
+        {"records:3", true, 200, "[{},{},{}]", true},
+        {"records:0", true, 200, "[]", true},
+        {"object", true, 200, "{}", true},
+        {"message", true, 200, R"({"Message":"fault: a record with only a Message"})", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -137,7 +141,8 @@ TEST_F(FaultInjectionTest, SlowPacesTheWholeReply) {
 TEST_F(FaultInjectionTest, BadSpecIsRefusedAndTheOldPlanKept) {
     ASSERT_EQ(SetFaults("IsSchoolExists=status:500"), 200);
     for (auto bad : {"IsSchoolExists", "=status:500", "x=status", "x=status:99", "x=bogus", "x=null:3",
-                     "(=null", "x=huge:99999999999", "x=delay:-1", "x=slow", "x=slow:10"}) {
+                     "(=null", "x=huge:99999999999", "x=delay:-1", "x=slow", "x=slow:10", "x=records",
+                     "x=records:20000001", "x=object:1"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(SetFaults(bad), 400);
     }

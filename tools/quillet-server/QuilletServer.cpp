@@ -331,6 +331,18 @@ void QuilletServer::RegisterTestEndpoints(httplib::Server& server) {
     server.Get("/_test/drop", drop);
     server.Post("/_test/drop", drop);
 
+    // Only to loopback addresses: the test server must not send a client anywhere else.
+    server.Get("/_test/redirect", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string to = req.get_param_value("to");
+        if (to.rfind("http://127.0.0.1:", 0) != 0 && to.rfind("https://127.0.0.1:", 0) != 0 &&
+            to.rfind("http://localhost:", 0) != 0 && to.rfind("https://localhost:", 0) != 0) {
+            res.status = 400;
+            res.set_content("to must be a loopback address", "text/plain");
+            return;
+        }
+        res.set_redirect(to, 302);
+    });
+
     server.Get(R"(/_test/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         unsigned long long n = 0;
         if (!ParseNumber(req.matches[1].str(), n)) {

@@ -118,6 +118,17 @@ TEST_F(HttpClientTest, AHostPinHoldsForEveryRequestToTheHost) {
     ASSERT_TRUE(WebRequest::Wait(request, 10));
     EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
 
+    // A redirect that leads to the pinned host meets the pin there, from a host that is not pinned,
+    // and from plain http.
+    const auto via = [](const std::string& from, const std::string& to) {
+        return from + "/_test/redirect?" + Url::BuildQuery({{"to", to}});
+    };
+    const std::string impostorBase = "https://localhost:" + std::to_string(Server().impostorPort());
+    EXPECT_FALSE(HttpClient::Get(via(impostorBase, impostor)).transportOk);
+    EXPECT_FALSE(HttpClient::Get(via(Http(""), impostor)).transportOk);
+    const HttpResponse toServer = HttpClient::Get(via(Http(""), Https("/_test/echo")));
+    EXPECT_TRUE(toServer.IsSuccess()) << toServer.error;
+
     SetTrustedRootsFile("");
     SetHostPinPolicy(previous);
     EXPECT_FALSE(HttpClient::Get(impostorByName).transportOk) << "the authority is not trusted by default";

@@ -221,3 +221,33 @@ TEST_F(WholeLab, ScriptedRunsSeedTheDrawsByName) {
     EXPECT_EQ(HighwayController::instance->U, u);
 }
 }  // namespace
+
+namespace {
+TEST(WorkEnergyParts, EmptyGraphComponentsAndCameraRigsLoadFromAScene) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(R"({"objects": [
+        {"id": 1, "name": "Graphs", "components": [{"type": "Work_Power_And_Energy.VsGraph"},
+            {"type": "Work_Power_And_Energy.FrictonGraphController"},
+            {"type": "Work_Power_And_Energy.KEGraphController"}]},
+        {"id": 2, "name": "CamA", "active": false, "transform": {"position": [0, 0, 12]}},
+        {"id": 3, "name": "CamB", "transform": {"position": [0, 0, 30]}},
+        {"id": 4, "name": "Follower", "transform": {"position": [7, 7, -9]}, "components": [
+            {"type": "Work_Power_And_Energy.cameraMoov", "target": [{"ref": 3}, {"ref": 2}]},
+            {"type": "Work_Power_And_Energy.CameraFollow", "targetTransform": {"ref": 5, "component": "Transform"}}]},
+        {"id": 5, "name": "Car", "transform": {"position": [2, 1, 50]}}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    engine::Vector3 p = GameObject::Find("Follower")->transform()->position();
+    // cameraMoov takes the last active camera's depth (CamA is off); CameraFollow 5 above its target.
+    EXPECT_FLOAT_EQ(p.z, 30);
+    EXPECT_FLOAT_EQ(p.x, 2);
+    EXPECT_FLOAT_EQ(p.y, 6);
+}
+
+TEST(WorkEnergyParts, ATabTreeResourceThatIsMissingGivesADiagnosticAndNoTree) {
+    engine::testkit::TestWorld world;
+    kit::TabTreeResult r = UIManager::LoadConfigJson("labConfig");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("Configs/labConfig"), std::string::npos) << r.error;
+}
+}  // namespace

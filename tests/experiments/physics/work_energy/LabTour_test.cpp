@@ -1,0 +1,114 @@
+// The lab's guided tour, headless and by clicks: from "Guided tour" through the camera steps and the
+// four experiments in their order to the congratulations, whose button reloads the lab outside the
+// tour. Each experiment's own walk is the module's scenario; here each ends as its guidance ends it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTestDriver.h"
+#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabFrame.h"
+#include "experiments/physics/work_energy/LabRandom.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Work_Power_And_Energy;
+
+const std::string kLab =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WorkPowerAndEnergy.json";
+const char* const kOrder[] = {"Skidding of car", "Elevator in ESB", "Water park", "Quiz"};
+
+struct LabTour : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        LabRandom::Seed(7);
+        auto r = world.LoadSceneFile(kLab);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Click(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << path << " is covered";
+    }
+    static bool Live(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    }
+    // The experiment buttons the student can press now.
+    static std::vector<std::string> LiveExperiments() {
+        std::vector<std::string> live;
+        for (const char* name : kOrder)
+            if (Live(std::string("Canvas/TabBar/") + name)) live.push_back(name);
+        return live;
+    }
+    static bool Running(const std::string& name) {
+        GameObject* go = GameObject::Find("Controller/" + name);
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(LabTour, GuidedTourLeadsThroughTheFourExperimentsToTheCongratulationsAndTheReload) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);  // the objective panel slides in
+    Click("Canvas/ObjectiveSlide/ObjectivePanel/ObjectiveNext");
+    // The camera steps, each opening the next.
+    EXPECT_FALSE(Live("Canvas/CamViewButtons/FrontViewButton"));
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    Click("Canvas/camZoomClickI");
+    Click("Canvas/camOrbitClickI");
+    Click("Canvas/LabelHint");
+
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string name = kOrder[i];
+        SCOPED_TRACE(name);
+        // Only the experiment the tour offers can be started, from its hint.
+        EXPECT_EQ(LiveExperiments(), std::vector<std::string>{name});
+        Click("Canvas/TabBar/" + name + "/TabHint/TabHintActions/TabHintStart");
+        world.RunFor(0.5f);
+        ASSERT_TRUE(Running(name));
+        if (name == "Quiz") break;
+        // The experiment's own guidance ends its tour step; the next one is offered.
+        EventManager::TriggerEvent("instructionEnd", name);
+        world.RunFor(1.5f);
+        Click("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+        world.Step();
+        EXPECT_FALSE(Running(name));
+    }
+
+    // The quiz's last button answers only once its fourth page is done, and ends the tour.
+    const std::string quiz = "Controller/Quiz/QuizApparatus(Clone)/QuizCanvas/";
+    EXPECT_FALSE(Live(quiz + "QuizDone"));
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        for (const char* mode : {"Radiation", "Convection", "Conduction"}) {
+            Click(quiz + mode);
+            Click(quiz + "Quiz" + std::to_string(page) + "/" + mode + "FillArea");
+        }
+        Click(quiz + "QuizSubmit");
+        EXPECT_EQ(Live(quiz + "QuizDone"), page == 4);
+        if (page < 4) Click(quiz + "QuizNext");
+    }
+    Click(quiz + "QuizDone");
+    ASSERT_NE(GameObject::Find("Canvas/Congratulations"), nullptr);
+    for (const char* name : kOrder) EXPECT_FALSE(Running(name)) << name;
+
+    Click("Canvas/Congratulations/CongratsActions/CongratsOK");
+    world.RunFor(0.5f);
+    ASSERT_NE(InstructionDataScript::instance.get(), nullptr);
+    EXPECT_FALSE(InstructionDataScript::instance->isInstructionClick);
+    EXPECT_NE(GameObject::Find("Canvas/TourButton"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/Congratulations"), nullptr);
+}
+
+}  // namespace
