@@ -160,6 +160,12 @@ bool Access(GameObject* go, const AnimationCurve& c, float* out, const float* in
 
 }  // namespace
 
+bool ReadCurveValue(GameObject* root, const AnimationCurve& curve, float* out) {
+    GameObject* go = root ? ObjectOf(root, curve) : nullptr;
+    std::string why;
+    return go && Access(go, curve, out, nullptr, why);
+}
+
 float CurveTime(const AnimationClip& clip, float time) {
     if (clip.length <= 0) return 0.f;
     if (clip.isLooping) {

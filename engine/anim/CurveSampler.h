@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ namespace detail {
 
 // The clip time a player's time shows: wrapped for a looping clip, held at its ends otherwise.
 float CurveTime(const AnimationClip& clip, float time);
+
+// The value a curve drives as it stands now on the objects below `root`; false when the curve
+// finds nothing to drive there.
+bool ReadCurveValue(GameObject* root, const AnimationCurve& curve, float* out);
 
 // One fade: the values the fading-in clip's curves had when it began, for the curves the clip it
 // fades from does not drive. Cleared when a fade starts.

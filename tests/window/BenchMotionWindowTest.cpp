@@ -113,4 +113,52 @@ TEST_F(BenchWindow, AViewButtonGlidesTheCameraToItsView) {
                             engine::Picture::EncodePng(*shot));
 }
 
+// The heating bench as a student clicks through its first steps: the tube on its way from the
+// rack to the clamp, then the lit burner's flame under it.
+TEST_F(BenchWindow, TheHeatingBenchMovesItsTubeAndLightsItsFlame) {
+    auto r = world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) +
+                                 "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(0.2f);
+    auto centre = [](const std::string& path) {
+        engine::Rect b = engine::RectTransformUtility::ScreenRect(GameObject::Find(path)->transform());
+        return Vector2{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    quillet_test::ClickAt(centre("UICanvas/TabBar/Metallic Carbonates"));
+    world.RunFor(0.2f);
+    quillet_test::ClickAt(
+        centre("UICanvas/TabBar/Metallic Carbonates/subTab_Metallic Carbonates/Zinc Carbonate"));
+    world.RunFor(1.5f);
+    const std::string bench = "Controller/Zinc Carbonate/ZincCarbonateBench(Clone)/";
+    GameObject* tube = GameObject::Find(bench + "ZincCarbonate");
+    ASSERT_NE(tube, nullptr);
+    const Vector3 rack = tube->transform()->position();
+    quillet_test::ClickAt(Seen(rack));
+    world.RunFor(0.5f);
+    const Vector3 halfWay = tube->transform()->position();
+    EXPECT_GT(halfWay.y, rack.y + 0.3f) << "the tube is lifted on its way to the stand";
+    auto shot = engine::window::Capture();
+    ASSERT_NE(shot, nullptr);
+    engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / "window-test-tube-half-way.png",
+                            engine::Picture::EncodePng(*shot));
+    world.RunFor(2.5f);
+    EXPECT_GT(tube->transform()->position().y, halfWay.y - 0.3f);
+    EXPECT_LT(tube->transform()->position().x, halfWay.x) << "in the clamp, over the burner";
+
+    GameObject* burner = GameObject::Find(bench + "Burner");
+    ASSERT_NE(burner, nullptr);
+    quillet_test::ClickAt(Seen(burner->transform()->position()));
+    world.RunFor(1.5f);
+    GameObject* flame = GameObject::Find(bench + "Burner/Flame");
+    ASSERT_TRUE(flame && flame->activeInHierarchy()) << "the lit burner shows its flame";
+    auto lit = engine::window::Capture();
+    ASSERT_NE(lit, nullptr);
+    engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / "window-test-lit-burner.png",
+                            engine::Picture::EncodePng(*lit));
+    Vector2 at = Seen(flame->transform()->position());
+    auto p = lit->GetPixel(int(at.x), lit->height - 1 - int(at.y));
+    EXPECT_GT(p[0], 200) << "an orange flame where the camera sees it";
+    EXPECT_GT(p[0], p[2] + 80);
+}
+
 }  // namespace

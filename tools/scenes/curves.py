@@ -1,0 +1,68 @@
+"""Keyframed curves for the clips of animator states and legacy clips: what a student sees move.
+
+    state("TesttubeToStand", 2, events=[(2, "OnStand")],
+          curves=[move("TestTube", (0, (0.3, 0.1, 0)), (2, (0, 0.45, 0))),
+                  show("TestTube/Bubbles", (0, False), (1.5, True))])
+
+A curve's `path` is below the object that carries the animator ("" for that object); keys are
+(time in seconds, value) pairs in time order. A state given no length lasts until its last key;
+the labs give every step its length, so the steps' timing does not depend on the keys.
+"""
+
+
+def _keys(keys):
+    out = []
+    for t, v in keys:
+        out.append([t, list(v) if isinstance(v, tuple) else v])
+    return out
+
+
+def curve(path, prop, *keys, interpolation=None):
+    """A curve of any property the engine animates (see engine/anim/AnimationCurve.h)."""
+    c = {"property": prop, "keys": _keys(keys)}
+    if path:
+        c["path"] = path
+    if interpolation:
+        c["interpolation"] = interpolation
+    return c
+
+
+def move(path, *keys, smooth=True):
+    """Local position keys: (time, (x, y, z)). Smooth by default, so apparatus eases in and out."""
+    return curve(path, "localPosition", *keys, interpolation="smooth" if smooth else None)
+
+
+def turn(path, *keys, smooth=True):
+    """Local rotation keys in Euler degrees: (time, (x, y, z))."""
+    return curve(path, "localEulerAngles", *keys, interpolation="smooth" if smooth else None)
+
+
+def scale(path, *keys, smooth=True):
+    """Local scale keys: (time, (x, y, z))."""
+    return curve(path, "localScale", *keys, interpolation="smooth" if smooth else None)
+
+
+def show(path, *keys):
+    """Active keys: (time, True/False); each holds until the next."""
+    return curve(path, "active", *keys)
+
+
+def colour(path, *keys, prop="_Color"):
+    """Material colour keys: (time, (r, g, b, a)) or (time, "#RRGGBB")."""
+    return curve(path, "material." + prop, *keys)
+
+
+def value(path, prop, *keys):
+    """Material number keys (for example "_Brightness"): (time, number)."""
+    return curve(path, "material." + prop, *keys)
+
+
+def weight(path, shape, *keys):
+    """Blend-shape weight keys (0 to 100): (time, number)."""
+    return curve(path, "blendShape." + shape, *keys)
+
+
+def with_curves(state, *curves):
+    """Adds curves to a state record (or a clip record) made elsewhere; returns it."""
+    state.setdefault("curves", []).extend(curves)
+    return state
