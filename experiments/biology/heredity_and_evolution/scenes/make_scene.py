@@ -23,6 +23,8 @@ GREEN = [0.16, 0.5, 0.24, 1]
 VIOLET = [0.45, 0.25, 0.65, 1]
 BROWN = [0.4, 0.26, 0.16, 1]
 DIM = [0.3, 0.32, 0.36, 1]
+ORANGE = [0.62, 0.3, 0.02, 1]
+RED = [0.7, 0.15, 0.1, 1]
 
 
 def Btn(name, caption, calls=(), pos=(0, 0), size=(220, 56), color=ui.BLUE, anchor=ui.C, size_text=24):
@@ -82,8 +84,10 @@ def BoxQuiz(name, title, rows, cols, tokens, key, kind="QuizActivity", note="", 
         boxes.append(b)
         kids.append(b)
     holder = ui.rect(O(name + "Tokens", [], ui=True), (0, 0), (10, 10))
-    templates = [Txt("%sToken%d" % (name, j), t, (0, 0), (180, 60), 40, GREEN, active=False)
+    templates = [Txt("%sToken%d" % (name, j), t, (0, 0), (180, 60), 40, [0.05, 0.3, 0.1, 1], active=False)
                  for j, t in enumerate(tokens)]
+    for t in templates:  # a placed token lets a tap through to its box
+        t["components"][0]["raycastTarget"] = False
     answers = [Btn("%sAnswer%d" % (name, j), t, pos=(420, 200 - 90 * j), size=(220, 70), color=GREEN, size_text=30)
                for j, t in enumerate(tokens)]
     submit = Btn(name + "Submit", "Submit", pos=(140, 60), size=(200, 60), anchor=ui.B)
@@ -258,10 +262,10 @@ def main():
     views_buttons = [Btn("View" + v, v, pos=(-24, -170 - 66 * i), size=(150, 54), color=ui.NAVY, anchor=ui.TR,
                          size_text=22) for i, v in enumerate(("Front", "Left", "Right", "Top"))]
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 45), (-24, 40), (300, 24), ui.BR, ui.BR)
-    zoom_label = Txt("ZoomLabel", "Zoom", (-340, 40), (90, 40), 22, anchor=ui.BR)
-    tour_button = Btn("TourButton", "Camera tour", pos=(-24, -24), size=(200, 56), color=ui.ORANGE, anchor=ui.TR,
+    zoom_label = ui.paint(Txt("ZoomLabel", "Zoom", (-340, 32), (90, 40), 22, anchor=ui.BR), SHEET)
+    tour_button = Btn("TourButton", "Camera tour", pos=(-24, -24), size=(200, 56), color=ORANGE, anchor=ui.TR,
                       size_text=22)
-    tour_exit = Btn("ExitTour", "Leave tour", pos=(-24, -24), size=(200, 56), color=ui.RED, anchor=ui.TR,
+    tour_exit = Btn("ExitTour", "Leave tour", pos=(-24, -24), size=(200, 56), color=RED, anchor=ui.TR,
                     size_text=22)
     tour_exit["active"] = False
     hints = {}
@@ -277,7 +281,7 @@ def main():
         Txt("ObjectiveText", "Follow how traits pass from parents to offspring, and how living things changed.",
             (0, -20), (560, 110), 24, anchor=ui.T), objective_ok], ui=True), (24, 90), (600, 220), ui.BL, ui.BL)
     # In the tour the objective slides away; the tour's banner carries its next step.
-    tour_start = Btn("TourStart", "Start", pos=(-10, 0), size=(140, 48), color=ui.ORANGE, anchor=ui.RIGHT,
+    tour_start = Btn("TourStart", "Start", pos=(-10, 0), size=(140, 48), color=ORANGE, anchor=ui.RIGHT,
                      size_text=22)
     banner = ui.rect(O("TourBanner", [{"type": "Image", "color": SHEET}], [
         Txt("TourBannerText", "Camera tour", (20, 0), (300, 48), 28, ui.INK, anchor=ui.L), tour_start],
@@ -317,8 +321,8 @@ def main():
         Txt("DihybridIntroText", "RRYY x rryy: every first-generation seed is RrYy, round and yellow.", (0, 60)),
         Btn("DihybridNext", "Next", pos=(0, 70), anchor=ui.B)])
     groups = ("Round yellow (9)", "Round green (3)", "Wrinkled yellow (3)", "Wrinkled green (1)")
-    looks = (("Round yellow", [0.95, 0.85, 0.2, 1], "Yellow"), ("Round green", [0.35, 0.7, 0.3, 1], "Green"),
-             ("Wrinkled yellow", [0.8, 0.65, 0.15, 1], "Pink"), ("Wrinkled green", [0.25, 0.45, 0.25, 1], "Blue"))
+    looks = (("Round yellow", [0.98, 0.88, 0.3, 1], "Yellow"), ("Round green", [0.15, 0.45, 0.15, 1], "Green"),
+             ("Wrinkled yellow", [0.55, 0.42, 0.0, 1], "Pink"), ("Wrinkled green", [0.12, 0.32, 0.12, 1], "Blue"))
     cells = [ui.rect(O("DihybridCell%d" % i, [{"type": "Image", "color": BOX}, {"type": "Button"}],
                        [Txt("DihybridCellText%d" % i, g, (0, -70), (300, 40), 22)], ui=True),
                      (-480 + 320 * i, 120), (280, 110)) for i, g in enumerate(groups)]
@@ -326,7 +330,8 @@ def main():
     for i, (name, colour, tag) in enumerate(looks):
         o = Btn("DihybridOption%d" % i, name, pos=(-480 + 320 * i, -120), size=(280, 64), color=colour, size_text=22)
         o["tag"] = tag
-        o["children"][0]["components"][0]["color"] = ui.INK
+        if sum(colour[:3]) > 1.6:
+            o["children"][0]["components"][0]["color"] = ui.INK
         options.append(o)
     di_submit = Btn("DihybridSubmit", "Submit", pos=(0, 70), anchor=ui.B)
     di_grid = Page("DihybridGrid", "Second generation: tap a group, then how its seeds look",
@@ -401,11 +406,11 @@ def main():
                         anchor=ui.T, active=False),
                     Txt("DNATitle", "DNA: two strands wound round each other", (0, -80), (700, 50), 26, anchor=ui.T,
                         active=False)]
-    chain_exit = Btn("ChainExit", "Step back", pos=(300, -24), size=(200, 56), color=ui.RED, anchor=ui.TL, size_text=22)
+    chain_exit = Btn("ChainExit", "Step back", pos=(300, -24), size=(200, 56), color=RED, anchor=ui.TL, size_text=22)
     chain_exit["active"] = False
     chain_guidance = Txt("ChainGuidance", "The nucleus holds the chromosomes.", (0, 90), (800, 50), 24, anchor=ui.B,
                          active=False)
-    eye_button = Btn("Eyepiece", "Look into the eyepiece", pos=(0, 90), size=(360, 60), color=ui.ORANGE, anchor=ui.B)
+    eye_button = Btn("Eyepiece", "Look into the eyepiece", pos=(0, 90), size=(360, 60), color=ORANGE, anchor=ui.B)
     eye_button["active"] = False
     bench_hint = Txt("ChainHint", "Click the hair, then the glass slide.", (0, 160), (800, 50), 24, anchor=ui.B,
                      active=False)
@@ -463,7 +468,7 @@ def main():
          footPlaceholder=R(foot_slot, "Image"), skullPlaceholder=R(skull_slot, "Image"),
          incorrectFoot=R(foot_wrong, "Image"), incorrectskull=R(skull_wrong, "Image"))
     comp(horse_page, "EOHQuizUI", QuizManager=R(horse_page, NS + "EvolutionOfHorses"), QuestionPanel=R(horse_page),
-         OptionPanel=R(horse_page), Options=[R(o, "Button") for o in horse_options], selectionColor=ui.ORANGE,
+         OptionPanel=R(horse_page), Options=[R(o, "Button") for o in horse_options], selectionColor=ORANGE,
          CorrectAnswer=[0.55, 0.85, 0.55, 1], WrongAnswer=[0.95, 0.55, 0.5, 1],
          SelectionOptionListRight=[R(p, "Image") for p in foot_pics],
          SelectionOptionListLeft=[R(p, "Image") for p in skull_pics])
@@ -487,7 +492,7 @@ def main():
     wrong_marks = [ui.rect(O("Wrong%s" % a, [{"type": "Image", "color": [0.85, 0.2, 0.2, 1]}], active=False, ui=True),
                            (-430, 250 - 80 * i), (36, 36)) for i, a in enumerate(animals)]
     matching = Btn("Matching", "Same plan as our arm", pos=(-60, -60), size=(360, 64), color=GREEN)
-    not_matching = Btn("NotMatching", "Not the same plan", pos=(340, -60), size=(360, 64), color=ui.RED)
+    not_matching = Btn("NotMatching", "Not the same plan", pos=(340, -60), size=(360, 64), color=RED)
     ho_submit = Btn("OrgansSubmit", "Submit", pos=(0, 70), anchor=ui.B)
     pictures = [ui.rect(O(n, [{"type": "Image", "color": [1, 1, 1, 0], "sprite": {"name": n}}], ui=True),
                         (0, 0), (2, 2)) for n in ("MatchingPicture", "NotMatchingPicture", "NormalPicture")]
@@ -547,7 +552,7 @@ def main():
     comp(mcq_page, "QuizUI", QuestionPanel=R(q_question_panel), infoPanel=R(q_info), OptionPanel=R(q_option_panel),
          ResultPanel=R(q_result), ResultButtons=R(q_result_buttons), CorrectAnswerPanel=R(q_correct),
          submitButton=R(q_submit, "Button"), nextButton=R(q_next, "Button"), prevButton=R(q_prev, "Button"),
-         infoButton=R(q_info_ok, "Button"), Options=[R(o, "Button") for o in q_options], selectionColor=ui.ORANGE,
+         infoButton=R(q_info_ok, "Button"), Options=[R(o, "Button") for o in q_options], selectionColor=ORANGE,
          Results=[R(r, "Image") for r in results], CorrectAnswer=[0.2, 0.7, 0.3, 1], WrongAnswer=[0.85, 0.2, 0.2, 1],
          CorrectAnswers=[{"AllAnswers": [R(t) for t in row]} for row in grid])
     q_info_ok["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "InfoButtonClicked")]
@@ -559,11 +564,11 @@ def main():
     # The 3D bench.
     camera = O("Main Camera", [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1],
                                 "fieldOfView": 45}], tag="MainCamera")
-    camera["transform"] = {"position": [0, 1.05, -1.9], "rotation": [16, 0, 0]}
+    camera["transform"] = {"position": [-0.1, 0.95, -1.25], "rotation": [24, 0, 0]}
     target = O("CameraTarget", pos=(0, 0.45, 0.1))
-    poses = [O("Pose" + n, pos=p, rot=r) for n, p, r in (("Front", (0, 1.05, -1.9), (16, 0, 0)),
-                                                         ("Left", (-1.9, 1.05, 0.1), (16, 90, 0)),
-                                                         ("Right", (1.9, 1.05, 0.1), (16, -90, 0)),
+    poses = [O("Pose" + n, pos=p, rot=r) for n, p, r in (("Front", (-0.1, 0.95, -1.25), (24, 0, 0)),
+                                                         ("Left", (-1.4, 0.95, 0.1), (24, 90, 0)),
+                                                         ("Right", (1.4, 0.95, 0.1), (24, -90, 0)),
                                                          ("Top", (0, 2.4, 0.0), (85, 0, 0)))]
     light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                       "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
