@@ -399,21 +399,21 @@ def main():
     sd_fail["children"][3]["components"][1]["onClick"] = [call(sd_quiz, NS + "SexDeterminationQuizUI", "Autofill")]
 
     # The microscope chain's screen side: titles, the exit button and the cell-level guidance.
-    chain_titles = [Txt("ChainTitle", "From a hair to its DNA", (0, -24), (700, 50), 30, anchor=ui.T, active=False),
-                    Txt("CellTitle", "An animal cell: click its nucleus", (0, -80), (700, 50), 26, anchor=ui.T,
+    chain_titles = [ui.paint(t, SHEET) for t in [Txt("ChainTitle", "From a hair to its DNA", (0, -160), (700, 50), 30, anchor=ui.T, active=False),
+                    Txt("CellTitle", "An animal cell: click its nucleus", (0, -215), (700, 50), 26, anchor=ui.T,
                         active=False),
-                    Txt("ChromosomeTitle", "A chromosome: click it to see its DNA", (0, -80), (700, 50), 26,
+                    Txt("ChromosomeTitle", "A chromosome: click it to see its DNA", (0, -215), (700, 50), 26,
                         anchor=ui.T, active=False),
-                    Txt("DNATitle", "DNA: two strands wound round each other", (0, -80), (700, 50), 26, anchor=ui.T,
-                        active=False)]
+                    Txt("DNATitle", "DNA: two strands wound round each other", (0, -215), (700, 50), 26, anchor=ui.T,
+                        active=False)]]
     chain_exit = Btn("ChainExit", "Step back", pos=(300, -24), size=(200, 56), color=RED, anchor=ui.TL, size_text=22)
     chain_exit["active"] = False
-    chain_guidance = Txt("ChainGuidance", "The nucleus holds the chromosomes.", (0, 90), (800, 50), 24, anchor=ui.B,
-                         active=False)
+    chain_guidance = ui.paint(Txt("ChainGuidance", "The nucleus holds the chromosomes.", (0, 90), (800, 50), 24,
+                                  anchor=ui.B, active=False), SHEET)
     eye_button = Btn("Eyepiece", "Look into the eyepiece", pos=(0, 90), size=(360, 60), color=ORANGE, anchor=ui.B)
     eye_button["active"] = False
-    bench_hint = Txt("ChainHint", "Click the hair, then the glass slide.", (0, 160), (800, 50), 24, anchor=ui.B,
-                     active=False)
+    bench_hint = ui.paint(Txt("ChainHint", "Click the hair, then the glass slide.", (0, 160), (800, 50), 24,
+                              anchor=ui.B, active=False), SHEET)
 
     # DNA quiz: labels; the parts are the DNA model's strands and rungs.
     dna_labels = ("Sugar-phosphate strand", "Base pair")
