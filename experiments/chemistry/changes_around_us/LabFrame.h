@@ -64,18 +64,14 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 
+// The tour announces the first experiment as soon as the orbit lesson ends.
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    // The orbit step by its button ends the camera lessons and announces the first experiment.
-    void CameraOrbitClick();
+    InstructionDataScript() { firstExperimentAfterOrbit = kFirstExperiment; }
 };
 
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
-  protected:
-    // The orbit step by the mouse ends the camera lessons as the button does.
-    void FrontViewForTour() override;
-};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
 
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};

@@ -69,17 +69,14 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
     std::string ActiveActivity() const;
 };
 
+// The tour announces the first experiment as soon as the orbit lesson ends.
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    // The orbit step by its button ends the camera lessons and announces the first experiment.
-    void CameraOrbitClick();
+    InstructionDataScript() { firstExperimentAfterOrbit = kFirstExperiment; }
 };
 
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
-  protected:
-    void FrontViewForTour() override;
-};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
 
 // The view buttons: markers, except the poses of the two outdoor experiments.
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {
