@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/tour/TourStage.h"
 
 namespace engine {
 class Slider;
@@ -18,7 +19,7 @@ class Button;
 
 namespace kit {
 
-class OrbitCamera : public engine::Behaviour {
+class OrbitCamera : public engine::Behaviour, public TourCamera {
   public:
     std::string bus;
 
@@ -53,13 +54,20 @@ class OrbitCamera : public engine::Behaviour {
     void SetZoomSlider(float value);
     void Zoom(float deltaMagnitudeDiff, float speed);
 
+    void TourHold() override { set_enabled(false); }
+    void TourZoom(float fov) override {
+        SetFieldOfView(fov);
+        SetZoomSlider(fov);
+    }
+
   protected:
     // The module's view switch to the front view, when the tour's orbit step ends.
     virtual void FrontViewForTour() {}
+    // The tour's orbit step at a release of the primary button.
+    void TourOrbitReleased();
 
   private:
     static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
-    void TourOrbitReleased();
 };
 
 }  // namespace kit
