@@ -1,50 +1,53 @@
 #include "experiments/biology/life_processes/Camera.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/biology/life_processes/Amoeba.h"
 #include "experiments/biology/life_processes/Frame.h"
 #include "experiments/biology/life_processes/LabFrame.h"
 #include "experiments/biology/life_processes/Nephron.h"
-#include "framework/instructions/InstructionsManager.h"
 
 namespace LifeProcesses {
 
-namespace {
-void MoveTo(engine::GameObject* cam, engine::GameObject* pose, float seconds) {
-    if (!cam || !pose) return;
-    engine::DOLocalMove(cam->transform(), pose->transform()->localPosition, seconds);
-    engine::DOLocalRotate(cam->transform(), pose->transform()->localEulerAngles(), seconds);
+kit::CameraProfile Lab::Camera() {
+    kit::CameraProfile p;
+    p.radiusFromFirstFrameZ = true;  // |z| of the camera switch's main camera
+    p.radiusAtPress = true;
+    p.radiusEveryTouchFrame = true;
+    p.pinchWithinBounds = true;
+    p.orbitGated = false;
+    p.wheelNeedsFlag = false;
+    p.continuousSetsSlider = true;
+    p.zoomButtonGuards = std::pair<float, float>{20, 120};
+    p.tourHooks = false;
+    p.skipWhilePointerFlag = true;
+    return p;
 }
-}  // namespace
 
-void CameraSwitch::ApplyRig(kit::CameraView view) {
-    using kit::CameraView;
-    engine::GameObject* pose = view == CameraView::Right  ? camRightPos.get()
-                               : view == CameraView::Top  ? camTopPos.get()
-                               : view == CameraView::Left ? camLeftPos.get()
-                                                          : camFrontPos.get();
-    if (view == CameraView::Front) {
+// --- views -----------------------------------------------------------------------------------
+
+engine::GameObject* CameraSwitch::PoseFor(kit::CameraView view) const {
+    if (view == kit::CameraView::Front) {
         // While the nephron is shown the front view frames it.
         auto* sub = SelectSubTabManeger::instance.get();
         auto* nephron = NephronController::instance.get();
         if (sub && sub->isNephron && nephron && nephron->nephronObject &&
             nephron->nephronObject->activeInHierarchy() && nephron->nepAnimPos)
-            pose = nephron->nepAnimPos.get();
+            return nephron->nepAnimPos.get();
     }
-    MoveTo(mainCam.get(), pose, camMoveSpeed);
+    return kit::CameraViews::PoseFor(view);
+}
+
+void CameraSwitch::AfterViewMove(kit::CameraView view) {
     if (!InInstructionMode()) return;
-    if (view == CameraView::Front) {
-        if (IsInteractable(frontButton)) {
+    if (view == kit::CameraView::Front) {
+        if (IsInteractable(frontButton))
             if (auto* m = MouseMovement::instance.get()) m->set_enabled(true);
-        }
         Interactable(frontButton, false);
         if (auto* ui = UIManegerLifeProcess::instance.get(); ui && !ui->instructionGameObject.empty())
             Show(ui->instructionGameObject[0], true);
-    } else if (view == CameraView::Left) {
+    } else if (view == kit::CameraView::Left) {
         Interactable(leftButton, false);
         Interactable(frontButton, true);
     }
@@ -52,11 +55,10 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
 
 void CameraSwitch::MicroScopicView() {
     isMicroscopicView = true;
-    if (!mainCam || !camMichroscopicPos) return;
-    engine::Transform* pose = camMichroscopicPos->transform();
-    engine::DOLocalMove(mainCam->transform(), pose->localPosition, 1)
-        .OnComplete(this, "AfterMichroscopicView");
-    engine::DOLocalRotate(mainCam->transform(), pose->localEulerAngles(), camMoveSpeed);
+    engine::Ref<CameraSwitch> self(this);
+    MoveCameraTo(camMichroscopicPos.get(), 1, camMoveSpeed, [self] {
+        if (auto* s = self.get()) s->AfterMichroscopicView();
+    });
 }
 
 void CameraSwitch::AfterMichroscopicView() {
@@ -82,11 +84,17 @@ void CameraSwitch::AfterMichroscopicView() {
     }
 }
 
-void MouseMovement::LateUpdate() {
-    // The camera holds still in the slide view and after a press on the overlay.
-    if (auto* s = CameraSwitch::instance.get(); s && s->isMicroscopicView) return;
-    if (MouseCursor::obstacle) return;
-    kit::OrbitCamera::LateUpdate();
+// --- orbit camera ----------------------------------------------------------------------------
+
+// The camera holds still in the slide view.
+bool MouseMovement::FrameSuspended() const {
+    auto* s = CameraSwitch::instance.get();
+    return s && s->isMicroscopicView;
+}
+
+engine::Transform* MouseMovement::RadiusSource() const {
+    auto* s = CameraSwitch::instance.get();
+    return s && s->mainCam ? s->mainCam->transform() : kit::OrbitZoomCamera::RadiusSource();
 }
 
 void MouseMovement::CameraZoomInstructionC() {
@@ -101,26 +109,26 @@ void MouseMovement::CameraOrbitInstructionC() {
     auto* ui = UIManegerLifeProcess::instance.get();
     if (ui && ui->instructionGameObject.size() > 1) Show(ui->instructionGameObject[1], false);
     set_enabled(false);
-    if (auto* tabs = SelectTabMananger::instance.get(); tabs && !tabs->tabButtons.empty())
-        Interactable(tabs->tabButtons[0], true);
+    if (auto* tabs = SelectTabMananger::instance.get())
+        if (auto* b = tabs->TabButton(0)) b->interactable = true;
 }
 
-void CameraZoomDetect::FixedUpdate() {
-    if (engine::Input::mouseScrollDelta.y <= 0) return;
-    engine::Camera* cam = MainCamera();
-    if (!cam || cam->fieldOfView >= 59) return;
-    if (instManager) instManager->ShowNextInstruction();
+// --- watchers --------------------------------------------------------------------------------
+
+static engine::GameObject* InstructionObject(int i) {
     auto* ui = UIManegerLifeProcess::instance.get();
-    if (ui && !ui->instructionGameObject.empty()) Show(ui->instructionGameObject[0], false);
-    if (ui && ui->instructionGameObject.size() > 1) Show(ui->instructionGameObject[1], true);
+    return ui && i >= 0 && i < int(ui->instructionGameObject.size()) ? ui->instructionGameObject[i].get()
+                                                                     : nullptr;
 }
 
-void CameraOrbitDetect::FixedUpdate() {
-    if (!engine::Input::GetMouseButtonUp(0)) return;
+engine::GameObject* CameraZoomDetect::HintObject(int i) const { return InstructionObject(i); }
+engine::GameObject* CameraOrbitDetect::HintObject(int i) const { return InstructionObject(i); }
+
+void CameraOrbitDetect::OrbitDone() {
     if (auto* m = MouseMovement::instance.get()) m->CameraOrbitInstructionC();
-    if (instManager) instManager->ShowNextInstruction();
-    auto* ui = UIManegerLifeProcess::instance.get();
-    if (ui && ui->instructionGameObject.size() > 1) Show(ui->instructionGameObject[1], false);
+}
+
+void CameraOrbitDetect::DisableCamera() {
     if (auto* m = MouseMovement::instance.get()) m->set_enabled(false);
 }
 

@@ -1,16 +1,14 @@
 #pragma once
-// The module's camera classes on the kit's camera: the view switch with this bench's nephron pose,
-// microscope view and instruction-mode hooks, the orbit camera with the bench's alternate targets,
-// the pointer flag, and the two watchers that move the instruction cards on.
+// The module's camera: the kit's camera family under this module's names, with this bench's
+// profile (Lab::Camera()), its microscope view, the nephron's front pose and the instruction-mode
+// steps after a view; the two watchers that move the instruction cards on.
 #include "engine/core/GameObject.h"
-#include "experiments/kit/camera/OrbitCamera.h"
-#include "experiments/kit/camera/PointerGuard.h"
-#include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/camera/CameraProfile.h"
+#include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/CameraWatchers.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
-
-namespace framework {
-class InstructionsManager;
-}
 
 namespace LifeProcesses {
 
@@ -21,49 +19,53 @@ struct Lab {
         s.bus = kName;
         return s;
     }
+    // This bench's copy of the orbit camera.
+    static kit::CameraProfile Camera();
 };
 template <class Self, class Base, kit::ClassName Name>
 using Thin = kit::Thin<Lab, Self, Base, Name>;
 
-class CameraSwitch : public Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {
+class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {
   public:
     engine::Ref<engine::GameObject> camMichroscopicPos, slideViewPos;
     bool isMicroscopicView = false;
 
-    CameraSwitch() { activityUsingPoseObjects = "-"; }
     // The camera flies into the microscope in 1 s, then the slide view opens.
     void MicroScopicView();
     void AfterMichroscopicView();
 
   protected:
-    void ApplyRig(kit::CameraView view) override;
+    engine::GameObject* PoseFor(kit::CameraView view) const override;
+    void AfterViewMove(kit::CameraView view) override;
 };
 
-class MouseMovement : public Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     engine::Ref<engine::Transform> targetOtherTab, targetBPresure;
-    void LateUpdate() override;
+    MouseMovement() { UseProfile(Lab::Camera()); }
     void CameraZoomInstructionC();
     void CameraOrbitInstructionC();
+
+  protected:
+    bool FrameSuspended() const override;
+    engine::Transform* RadiusSource() const override;
 };
 
-class MouseCursor : public Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 
-// Watchers enabled by the instruction cards for their camera step.
-class CameraZoomDetect : public engine::Behaviour {
+class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "CameraZoomDetect"> {
   public:
-    static inline engine::Ref<CameraZoomDetect> instance;
-    engine::Ref<framework::InstructionsManager> instManager;
-    void Awake() override { instance = this; }
-    void FixedUpdate() override;
+    CameraZoomDetect() { onlyBelowFieldOfView = 59; }
+
+  protected:
+    engine::GameObject* HintObject(int i) const override;
 };
 
-class CameraOrbitDetect : public engine::Behaviour {
-  public:
-    static inline engine::Ref<CameraOrbitDetect> instance;
-    engine::Ref<framework::InstructionsManager> instManager;
-    void Awake() override { instance = this; }
-    void FixedUpdate() override;
+class CameraOrbitDetect : public Thin<CameraOrbitDetect, kit::CameraOrbitWatcher, "CameraOrbitDetect"> {
+  protected:
+    engine::GameObject* HintObject(int i) const override;
+    void OrbitDone() override;
+    void DisableCamera() override;
 };
 
 }  // namespace LifeProcesses

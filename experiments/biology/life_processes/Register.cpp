@@ -43,15 +43,7 @@ QUILLET_REGISTER(LifeProcessesModule) {
         .Field("targetBPresure", &MouseMovement::targetBPresure)
         .Method("CameraZoomInstructionC", &MouseMovement::CameraZoomInstructionC)
         .Method("CameraOrbitInstructionC", &MouseMovement::CameraOrbitInstructionC);
-    kit::RegisterThin<Lab, MouseCursor>();
-    {
-        using T = CameraZoomDetect;
-        Class<T, Behaviour>(LP "CameraZoomDetect") F(instManager);
-    }
-    {
-        using T = CameraOrbitDetect;
-        Class<T, Behaviour>(LP "CameraOrbitDetect") F(instManager);
-    }
+    kit::RegisterThin<Lab, MouseCursor, CameraZoomDetect, CameraOrbitDetect>();
     {
         using T = UIManegerLifeProcess;
         Class<T, Behaviour>(LP "UIManegerLifeProcess") F(playPause) F(playImg) F(pauseImg) F(resetButton)

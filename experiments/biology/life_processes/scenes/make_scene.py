@@ -759,7 +759,11 @@ cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(c
                                 {"type": NS + "MouseCursor"}])
 camera["components"].append({"type": NS + "MouseMovement", "target": R(target_bench, "Transform"),
                              "targetOtherTab": R(target_bench, "Transform"),
-                             "targetBPresure": R(target_bp, "Transform")})
+                             "targetBPresure": R(target_bp, "Transform"),
+                             "cameraZoomInOutSlider": R(zoom, "Slider")})
+# The slider's value is the field of view.
+zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"),
+                                            "method": "SliderValueCameraChanged"}]
 CS = R(cam_switch, NS + "CameraSwitch")
 for b, v in zip(view_btns, VIEWS):
     b["components"][1]["onClick"] = [{"target": CS, "method": v + "View"}]
