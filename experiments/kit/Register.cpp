@@ -1,4 +1,5 @@
 // The kit's shared families, as base classes of the modules' own names.
+#include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/kit/bench/BoolListCodec.h"
 #include "experiments/kit/bus/ModuleEventBus.h"

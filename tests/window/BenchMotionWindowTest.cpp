@@ -6,9 +6,9 @@
 
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/net/Picture.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"

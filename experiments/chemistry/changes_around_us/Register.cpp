@@ -1,10 +1,10 @@
 // The changes-around-us module's classes, by the names its scenes use.
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/TextureCodec.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObjectQuestionaire.h"

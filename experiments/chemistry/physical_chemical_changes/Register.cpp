@@ -1,13 +1,13 @@
 // The physical and chemical changes module's classes, by the names its scenes use, and the bench
 // props its scenes carry (global names).
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/Beaker4Controller.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
