@@ -7,7 +7,7 @@ $SUDO apt-get update -qq
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config curl ca-certificates \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
-  nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev openssl \
+  nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev openssl \
   libzip-dev libbullet-dev libstb-dev libcpp-httplib-dev \
   libsdl2-dev libimgui-dev libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-droid-fallback \
   python3 >/dev/null

@@ -1,5 +1,8 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <simdjson.h>
+
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -13,10 +16,12 @@ namespace engine {
 
 namespace {
 
+// Fields are read once every object exists, so references between objects resolve.
 struct PendingFields {
     Component* component;
     const TypeInfo* type;
-    const Json* fields;
+    const Json* fields;                  // from a Json tree
+    simdjson::dom::element parsed = {};  // or from a parsed file, made into Json just before reading
     std::string where;
 };
 
@@ -34,19 +39,106 @@ struct BuildState {
     }
 };
 
-const Json* Member(const Json& o, const char* key) {
-    auto it = o.find(key);
-    return it == o.end() ? nullptr : &*it;
+// The two document shapes a scene is built from, behind one small interface: a Json tree (clones,
+// and the rare file the fast reader turns down) and a parsed file that was never made into a tree.
+// Only the fields of transforms and components become Json, because the field readers take it.
+struct TreeNode {
+    const Json* j;
+    bool IsObject() const { return j->is_object(); }
+    bool IsArray() const { return j->is_array(); }
+    bool IsString() const { return j->is_string(); }
+    bool IsBool() const { return j->is_boolean(); }
+    bool IsInteger() const { return j->is_number_integer(); }
+    std::string String() const { return j->get<std::string>(); }
+    bool Bool() const { return j->get<bool>(); }
+    long long Integer() const { return j->get<long long>(); }
+    std::optional<TreeNode> Member(const char* key) const {
+        auto it = j->find(key);
+        if (it == j->end()) return std::nullopt;
+        return TreeNode{&*it};
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+        for (size_t i = 0; i < j->size(); ++i) f(i, TreeNode{&(*j)[i]});
+    }
+    void AddPending(BuildState& st, Component* c, const TypeInfo* t, std::string where) const {
+        st.pending.push_back({c, t, j, {}, std::move(where)});
+    }
+};
+
+Json ToJson(simdjson::dom::element e) {
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+        case T::OBJECT: {
+            Json o = Json::object();
+            for (auto field : e.get_object())
+                o[std::string(field.key)] = ToJson(field.value);  // a repeated key: last wins
+            return o;
+        }
+        case T::ARRAY: {
+            Json a = Json::array();
+            for (auto v : e.get_array()) a.push_back(ToJson(v));
+            return a;
+        }
+        case T::STRING:
+            return Json(std::string(e.get_string().value()));
+        case T::INT64: {
+            // The tree reader keeps non-negative whole numbers unsigned; do the same.
+            int64_t v = e.get_int64().value();
+            return v >= 0 ? Json(static_cast<uint64_t>(v)) : Json(v);
+        }
+        case T::UINT64:
+            return Json(e.get_uint64().value());
+        case T::DOUBLE:
+            return Json(e.get_double().value());
+        case T::BOOL:
+            return Json(e.get_bool().value());
+        case T::NULL_VALUE:
+            return Json();
+    }
+    return Json();
 }
 
-bool BuildObject(BuildState& st, const Json& o, Transform* parent, const std::string& where, GameObject*& out) {
-    if (!o.is_object()) return st.Fail(where, "an object must be a JSON object");
-    std::string name = "GameObject";
-    if (auto* n = Member(o, "name")) {
-        if (!n->is_string()) return st.Fail(where, "name must be a text");
-        name = n->get<std::string>();
+struct ParsedNode {
+    simdjson::dom::element e;
+    bool IsObject() const { return e.is_object(); }
+    bool IsArray() const { return e.is_array(); }
+    bool IsString() const { return e.is_string(); }
+    bool IsBool() const { return e.is_bool(); }
+    bool IsInteger() const { return e.is_int64() || e.is_uint64(); }
+    std::string String() const { return std::string(e.get_string().value()); }
+    bool Bool() const { return e.get_bool().value(); }
+    long long Integer() const {
+        return e.is_int64() ? e.get_int64().value() : static_cast<long long>(e.get_uint64().value());
     }
-    bool rect = Member(o, "rect") != nullptr;
+    std::optional<ParsedNode> Member(const char* key) const {
+        // As in the tree reader, a key given twice keeps its last value.
+        std::optional<ParsedNode> found;
+        for (auto field : e.get_object())
+            if (field.key == key) found = ParsedNode{field.value};
+        return found;
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+        size_t i = 0;
+        for (auto v : e.get_array()) f(i++, ParsedNode{v});
+    }
+    void AddPending(BuildState& st, Component* c, const TypeInfo* t, std::string where) const {
+        st.pending.push_back({c, t, nullptr, e, std::move(where)});
+    }
+};
+
+template <class Node>
+bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::string& where,
+                 GameObject*& out) {
+    if (!o.IsObject()) return st.Fail(where, "an object must be a JSON object");
+    std::string name = "GameObject";
+    if (auto n = o.Member("name")) {
+        if (!n->IsString()) return st.Fail(where, "name must be a text");
+        name = n->String();
+    }
+    auto rectNode = o.Member("rect");
+    bool rect = rectNode.has_value();
     World& w = World::Current();
     GameObject* go = w.NewObject(name, rect, &st.scene);
     st.created.push_back(go);
@@ -55,55 +147,70 @@ bool BuildObject(BuildState& st, const Json& o, Transform* parent, const std::st
         std::erase(st.scene.roots, go);
         SceneBuilder::AttachChild(parent, go);
     }
-    if (auto* a = Member(o, "active")) {
-        if (!a->is_boolean()) return st.Fail(where, "active must be true or false");
-        SceneBuilder::SetActiveSelf(go, a->get<bool>());
+    if (auto a = o.Member("active")) {
+        if (!a->IsBool()) return st.Fail(where, "active must be true or false");
+        SceneBuilder::SetActiveSelf(go, a->Bool());
     }
-    if (auto* t = Member(o, "tag")) {
-        if (!t->is_string()) return st.Fail(where, "tag must be a text");
-        go->tag = t->get<std::string>();
+    if (auto t = o.Member("tag")) {
+        if (!t->IsString()) return st.Fail(where, "tag must be a text");
+        go->tag = t->String();
     }
-    if (auto* l = Member(o, "layer")) {
-        if (!l->is_number_integer() || l->get<int>() < 0 || l->get<int>() > 31)
+    if (auto l = o.Member("layer")) {
+        if (!l->IsInteger() || l->Integer() < 0 || l->Integer() > 31)
             return st.Fail(where, "layer must be a whole number from 0 to 31");
-        go->layer = l->get<int>();
+        go->layer = static_cast<int>(l->Integer());
     }
-    if (auto* id = Member(o, "id")) {
-        if (!id->is_number_integer()) return st.Fail(where, "id must be a whole number");
-        if (!st.ids.emplace(id->get<long long>(), go).second)
-            return st.Fail(where, "id " + std::to_string(id->get<long long>()) + " is used twice");
+    if (auto id = o.Member("id")) {
+        if (!id->IsInteger()) return st.Fail(where, "id must be a whole number");
+        if (!st.ids.emplace(id->Integer(), go).second)
+            return st.Fail(where, "id " + std::to_string(id->Integer()) + " is used twice");
     }
     const TypeInfo* transformType = TypeRegistry::Get().Find(rect ? "RectTransform" : "Transform");
-    if (auto* t = Member(o, "transform")) st.pending.push_back({go->transform(), transformType, t, where + ".transform"});
-    if (auto* r = Member(o, "rect")) st.pending.push_back({go->transform(), transformType, r, where + ".rect"});
-    if (auto* comps = Member(o, "components")) {
-        if (!comps->is_array()) return st.Fail(where, "components must be a list");
-        for (size_t i = 0; i < comps->size(); ++i) {
-            const Json& c = (*comps)[i];
+    if (auto t = o.Member("transform"))
+        t->AddPending(st, go->transform(), transformType, where + ".transform");
+    if (rectNode) rectNode->AddPending(st, go->transform(), transformType, where + ".rect");
+    if (auto comps = o.Member("components")) {
+        if (!comps->IsArray()) return st.Fail(where, "components must be a list");
+        bool ok = true;
+        comps->ForEach([&](size_t i, const Node& c) {
+            if (!ok) return;
             std::string cw = where + ".components[" + std::to_string(i) + "]";
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                return st.Fail(cw, "a component needs a \"type\"");
-            std::string type = c["type"].get<std::string>();
-            const TypeInfo* t = TypeRegistry::Get().Find(type);
-            if (!t || !t->isComponent) return st.Fail(cw, "unknown component type '" + type + "'");
-            if (type == "Transform" || type == "RectTransform") {
-                st.pending.push_back({go->transform(), transformType, &c, cw});
-                continue;
+            std::optional<Node> typeNode = c.IsObject() ? c.Member("type") : std::nullopt;
+            if (!typeNode || !typeNode->IsString()) {
+                ok = st.Fail(cw, "a component needs a \"type\"");
+                return;
             }
-            if (!t->create) return st.Fail(cw, "component type '" + type + "' cannot be created from data");
+            std::string type = typeNode->String();
+            const TypeInfo* t = TypeRegistry::Get().Find(type);
+            if (!t || !t->isComponent) {
+                ok = st.Fail(cw, "unknown component type '" + type + "'");
+                return;
+            }
+            if (type == "Transform" || type == "RectTransform") {
+                c.AddPending(st, go->transform(), transformType, std::move(cw));
+                return;
+            }
+            if (!t->create) {
+                ok = st.Fail(cw, "component type '" + type + "' cannot be created from data");
+                return;
+            }
             auto comp = t->create();
             Component* raw = comp.get();
             SceneBuilder::AttachComponent(go, std::move(comp));
-            st.pending.push_back({raw, t, &c, cw});
-        }
+            c.AddPending(st, raw, t, std::move(cw));
+        });
+        if (!ok) return false;
     }
-    if (auto* kids = Member(o, "children")) {
-        if (!kids->is_array()) return st.Fail(where, "children must be a list");
-        for (size_t i = 0; i < kids->size(); ++i) {
+    if (auto kids = o.Member("children")) {
+        if (!kids->IsArray()) return st.Fail(where, "children must be a list");
+        bool ok = true;
+        kids->ForEach([&](size_t i, const Node& k) {
             GameObject* child = nullptr;
-            if (!BuildObject(st, (*kids)[i], go->transform(), where + ".children[" + std::to_string(i) + "]", child))
-                return false;
-        }
+            if (ok)
+                ok = BuildObject(st, k, go->transform(), where + ".children[" + std::to_string(i) + "]",
+                                 child);
+        });
+        if (!ok) return false;
     }
     return true;
 }
@@ -126,8 +233,8 @@ bool ParseSceneText(const std::string& text, const std::string& sourceName, Json
                 ++col;
             }
         }
-        error = "scene '" + sourceName + "': line " + std::to_string(line) + ", column " + std::to_string(col) +
-                ": not valid JSON";
+        error = "scene '" + sourceName + "': line " + std::to_string(line) + ", column " +
+                std::to_string(col) + ": not valid JSON";
         return false;
     } catch (const Json::exception& e) {
         // The reader also throws other errors, such as a number too large to hold ("3e33333").
@@ -136,23 +243,26 @@ bool ParseSceneText(const std::string& text, const std::string& sourceName, Json
     }
 }
 
-BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string& sourceName, Transform* parent) {
+namespace {
+
+template <class Node>
+BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sourceName, Transform* parent) {
     BuildResult res;
     BuildState st{scene, sourceName, {}, {}, {}, {}};
     World& w = World::Current();
-    const Json* objects = nullptr;
-    if (doc.is_object()) objects = Member(doc, "objects");
-    if (!objects || !objects->is_array()) {
+    std::optional<Node> objects = doc.IsObject() ? doc.Member("objects") : std::nullopt;
+    if (!objects || !objects->IsArray()) {
         res.error = "scene '" + sourceName + "': expected an object with an \"objects\" list";
         return res;
     }
     w.BeginBuild();
     bool ok = true;
-    for (size_t i = 0; ok && i < objects->size(); ++i) {
+    objects->ForEach([&](size_t i, const Node& o) {
+        if (!ok) return;
         GameObject* go = nullptr;
-        ok = BuildObject(st, (*objects)[i], parent, "objects[" + std::to_string(i) + "]", go);
+        ok = BuildObject(st, o, parent, "objects[" + std::to_string(i) + "]", go);
         if (go) res.roots.push_back(go);
-    }
+    });
     ReadContext ctx;
     ctx.objectById = [&](long long id) -> GameObject* {
         auto it = st.ids.find(id);
@@ -173,7 +283,9 @@ BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string
     for (size_t i = 0; ok && i < st.pending.size(); ++i) {
         auto& p = st.pending[i];
         ctx.where = p.where;
-        if (!ReadFields(*p.type, p.component, *p.fields, ctx)) {
+        // One small tree at a time, freed at once: far cheaper than a tree of the whole file.
+        Json converted = p.fields ? Json() : ToJson(p.parsed);
+        if (!ReadFields(*p.type, p.component, p.fields ? *p.fields : converted, ctx)) {
             if (st.error.empty()) st.error = "scene '" + sourceName + "': " + ctx.FullError();
             ok = false;
         }
@@ -182,12 +294,55 @@ BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string
     for (auto& warn : ctx.warnings) res.warnings.push_back("scene '" + sourceName + "': " + warn);
     if (!ok) {
         res.error = st.error;
-        Discard(res.roots);
+        SceneBuilder::Discard(res.roots);
         res.roots.clear();
         return res;
     }
     res.ok = true;
     return res;
+}
+
+}  // namespace
+
+struct ParsedScene::Impl {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    std::optional<Json> tree;  // set when the fast reader turned the text down and the tree reader took it
+};
+
+ParsedScene::ParsedScene() = default;
+ParsedScene::~ParsedScene() = default;
+ParsedScene::ParsedScene(ParsedScene&&) noexcept = default;
+ParsedScene& ParsedScene::operator=(ParsedScene&&) noexcept = default;
+
+bool ParsedScene::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
+    impl_ = std::make_unique<Impl>();
+    if (impl_->parser.parse(text.data(), text.size()).get(impl_->root) == simdjson::SUCCESS) return true;
+    // The fast reader refuses a few texts the tree reader takes (whole numbers beyond 64 bits, very deep
+    // nesting); the tree reader decides, and its error names the line and column.
+    Json tree;
+    if (!ParseSceneText(text, sourceName, tree, error)) {
+        impl_.reset();
+        return false;
+    }
+    impl_->tree = std::move(tree);
+    return true;
+}
+
+BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string& sourceName,
+                                Transform* parent) {
+    return BuildDocument(scene, TreeNode{&doc}, sourceName, parent);
+}
+
+BuildResult SceneBuilder::Build(Scene& scene, const ParsedScene& doc, const std::string& sourceName,
+                                Transform* parent) {
+    if (!doc.impl_) {
+        BuildResult res;
+        res.error = "scene '" + sourceName + "': nothing was read";
+        return res;
+    }
+    if (doc.impl_->tree) return BuildDocument(scene, TreeNode{&*doc.impl_->tree}, sourceName, parent);
+    return BuildDocument(scene, ParsedNode{doc.impl_->root}, sourceName, parent);
 }
 
 void SceneBuilder::AttachChild(Transform* parent, GameObject* go) {
@@ -223,8 +378,10 @@ Json WriteObject(GameObject* go, std::unordered_map<const GameObject*, long long
     o["layer"] = go->layer;
     auto* tt = TypeRegistry::Get().TypeOf(go->transform());
     Json tj = tt ? WriteFields(*tt, go->transform(), ctx) : Json::object();
-    if (dynamic_cast<RectTransform*>(go->transform())) o["rect"] = tj;
-    else o["transform"] = tj;
+    if (dynamic_cast<RectTransform*>(go->transform()))
+        o["rect"] = tj;
+    else
+        o["transform"] = tj;
     Json comps = Json::array();
     for (auto& c : go->components()) {
         if (c.get() == go->transform() || c->IsDestroyRequested()) continue;

@@ -2,10 +2,9 @@
 // Builds objects from scene data (files, bundles, clones) and writes them back.
 // Building is all or nothing: on any error nothing of the new objects stays, and no hook has run.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -15,6 +14,22 @@ class Scene;
 class Transform;
 using Json = nlohmann::json;
 
+// A scene file read by the fast reader, without a Json tree of the whole file.
+class ParsedScene {
+  public:
+    ParsedScene();
+    ~ParsedScene();
+    ParsedScene(ParsedScene&&) noexcept;
+    ParsedScene& operator=(ParsedScene&&) noexcept;
+    // False, with a message naming the line and column, when the text is not a JSON document.
+    bool Parse(const std::string& text, const std::string& sourceName, std::string& error);
+
+  private:
+    friend class SceneBuilder;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 struct BuildResult {
     bool ok = false;
     std::string error;
@@ -23,10 +38,13 @@ struct BuildResult {
 };
 
 class SceneBuilder {
-public:
+  public:
     // Builds the "objects" list of a scene document into `scene` without running any hook.
     // The caller activates the roots (World::Activate) once it is ready for Awake/OnEnable.
-    static BuildResult Build(Scene& scene, const Json& doc, const std::string& sourceName, Transform* parent = nullptr);
+    static BuildResult Build(Scene& scene, const Json& doc, const std::string& sourceName,
+                             Transform* parent = nullptr);
+    static BuildResult Build(Scene& scene, const ParsedScene& doc, const std::string& sourceName,
+                             Transform* parent = nullptr);
     // Writes a subtree in the scene format; references to objects outside it become {"ext": id}.
     static Json Write(GameObject* root);
     // Removes objects that were built but never activated.

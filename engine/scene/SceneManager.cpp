@@ -51,8 +51,8 @@ SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
         r.error = "scene '" + src.path + "' could not be read: " + err;
         return r;
     }
-    Json doc;
-    if (!ParseSceneText(*text, src.path, doc, r.error)) return r;
+    ParsedScene doc;
+    if (!doc.Parse(*text, src.path, r.error)) return r;
     World& w = World::Current();
     // Build beside the loaded scenes first, so a bad scene leaves them untouched.
     Scene& scene = w.CreateScene(src.name, src.path, src.buildIndex);

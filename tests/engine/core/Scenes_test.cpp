@@ -18,7 +18,7 @@ int awakes = 0;
 std::vector<std::string> heard;
 
 class Counter : public Behaviour {
-public:
+  public:
     int value = 0;
     std::string note;
     engine::Event<> onFire;
@@ -95,7 +95,8 @@ TEST_F(ScenesTest, LoadByNameAndIndexReplacesAndReloads) {
     SceneManager::ReloadActiveScene();
     EXPECT_NE(GameObject::Find("Source"), nullptr) << "loads wait for the end of the frame";
     world.Step();
-    EXPECT_EQ(GameObject::Find("Source")->GetComponent<Counter>()->value, 3) << "a reload brings the scene's values back";
+    EXPECT_EQ(GameObject::Find("Source")->GetComponent<Counter>()->value, 3)
+        << "a reload brings the scene's values back";
     EXPECT_EQ(awakes, 4);
 
     SceneManager::LoadScene("Other");
@@ -125,10 +126,14 @@ TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
     };
     const Case cases[] = {
         {"{\"objects\": [ {\"name\": \"A\",, } ]}", "line 1, column"},
-        {R"({"objects":[{"name":"A","components":[{"type":"NoSuchType"}]}]})", "objects[0].components[0]: unknown component type 'NoSuchType'"},
-        {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Counter","value":"x"}]}]}]})", "objects[0].children[0].components[0]"},
-        {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":9},"method":"Hear"}]}]}]})", "which the scene lacks"},
-        {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":1,"component":"Counter"},"method":"Awake"}]}]}]})", "no method 'Awake'"},
+        {R"({"objects":[{"name":"A","components":[{"type":"NoSuchType"}]}]})",
+         "objects[0].components[0]: unknown component type 'NoSuchType'"},
+        {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Counter","value":"x"}]}]}]})",
+         "objects[0].children[0].components[0]"},
+        {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":9},"method":"Hear"}]}]}]})",
+         "which the scene lacks"},
+        {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":1,"component":"Counter"},"method":"Awake"}]}]}]})",
+         "no method 'Awake'"},
         {R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", "id 1 is used twice"},
         {R"([1,2,3])", "expected an object with an \"objects\" list"},
         {"{\"objects\": [3e33333]}", "not valid JSON"},
@@ -146,8 +151,38 @@ TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
     }
 }
 
+// Scene files go through the fast reader; what it turns down but JSON allows still loads, read the
+// way a Json tree reads it.
+TEST_F(ScenesTest, FilesTheFastReaderTurnsDownLoadAsTheTreeReadsThem) {
+    struct Case {
+        const char* text;
+        const char* name;
+        int value;
+        const char* note;
+    };
+    const Case cases[] = {
+        // a whole number beyond 64 bits in a field the component does not have
+        {R"({"objects":[{"name":"Big","components":[{"type":"Counter","value":7,"huge":123456789012345678901234567890}]}]})",
+         "Big", 7, ""},
+        // a key given twice: the last one counts, for the object's own keys and for fields
+        {R"({"objects":[{"name":"First","name":"Twice","components":[{"type":"Counter","value":1,"value":2,"note":"n"}]}]})",
+         "Twice", 2, "n"},
+    };
+    for (const Case& c : cases) {
+        auto r = SceneManager::LoadSceneFromText(c.text, "Odd.json");
+        ASSERT_TRUE(r.ok) << r.error;
+        GameObject* go = GameObject::Find(c.name);
+        ASSERT_NE(go, nullptr) << c.text;
+        auto* counter = go->GetComponent<Counter>();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->value, c.value);
+        EXPECT_EQ(counter->note, c.note);
+    }
+}
+
 TEST_F(ScenesTest, UnknownFieldIsAWarningOnly) {
-    auto r = SceneManager::LoadSceneFromText(R"({"objects":[{"name":"A","components":[{"type":"Counter","colour":1}]}]})", "W");
+    auto r = SceneManager::LoadSceneFromText(
+        R"({"objects":[{"name":"A","components":[{"type":"Counter","colour":1}]}]})", "W");
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(world.log().Contains("Counter has no field 'colour'"));
 }
