@@ -131,8 +131,9 @@ float Volume(const ColliderShape& s) {
 }
 
 void AppendShape(std::vector<float>& sig, const ColliderShape& s) {
-    sig.insert(sig.end(), {static_cast<float>(s.kind), s.halfExtents.x, s.halfExtents.y, s.halfExtents.z,
-                           s.radius, s.height, static_cast<float>(s.axis)});
+    for (float v : {static_cast<float>(s.kind), s.halfExtents.x, s.halfExtents.y, s.halfExtents.z, s.radius,
+                    s.height, static_cast<float>(s.axis)})
+        sig.push_back(v);
 }
 
 // The pose of a point of `t` in the unscaled frame of `ancestor`, from local values only, so that it
@@ -491,35 +492,45 @@ void PhysicsWorld::Sync() {
     }
 
     std::vector<float>& sig = signature_;
-    std::vector<Collider*> list;
     for (Rigidbody* rb : bodies_) {
-        auto& slot = bodyEntries_[rb];
-        if (!slot) {
-            slot = std::make_unique<Entry>();
-            slot->rb = rb;
+        // A built body carries its entry; only a new one is looked up by key.
+        Entry* ep = rb->body_ ? static_cast<Entry*>(rb->body_->getUserPointer()) : nullptr;
+        if (!ep || ep->rb != rb) {
+            auto& slot = bodyEntries_[rb];
+            if (!slot) {
+                slot = std::make_unique<Entry>();
+                slot->rb = rb;
+            }
+            ep = slot.get();
         }
-        Entry& e = *slot;
+        Entry& e = *ep;
         const auto& found = solids_[static_cast<size_t>(rb->registrySlot_)];
-        list.clear();
-        for (const auto& f : found) list.push_back(f.collider);
+        // What the body was built from, as numbers: a change to any of them rebuilds it.
         sig.clear();
-        sig.insert(sig.end(),
-                   {rb->isKinematic ? 1.f : 0.f, rb->detectCollisions ? 1.f : 0.f, rb->mass,
-                    static_cast<float>(rb->constraints), static_cast<float>(rb->gameObject()->layer)});
-        if (rb->centerOfMass_)
-            sig.insert(sig.end(), {rb->centerOfMass_->x, rb->centerOfMass_->y, rb->centerOfMass_->z});
-        for (const auto& f : found) {
-            Collider* c = f.collider;
-            AppendShape(sig, f.shape);
+        sig.push_back(rb->isKinematic ? 1.f : 0.f);
+        sig.push_back(rb->detectCollisions ? 1.f : 0.f);
+        sig.push_back(rb->mass);
+        sig.push_back(static_cast<float>(rb->constraints));
+        sig.push_back(static_cast<float>(rb->gameObject()->layer));
+        if (rb->centerOfMass_) {
+            sig.push_back(rb->centerOfMass_->x);
+            sig.push_back(rb->centerOfMass_->y);
+            sig.push_back(rb->centerOfMass_->z);
+        }
+        Transform* bodyT = rb->transform();
+        bool sameColliders = found.size() == e.colliders.size();
+        for (size_t i = 0; i < found.size(); ++i) {
+            Collider* c = found[i].collider;
+            sameColliders = sameColliders && e.colliders[i] == c;
+            AppendShape(sig, found[i].shape);
             Vector3 p;
             Quaternion q;
-            RelativePose(c->transform(), rb->transform(), c->ShapeCenter(), p, q);
-            sig.insert(sig.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+            RelativePose(c->transform(), bodyT, c->ShapeCenter(), p, q);
+            for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) sig.push_back(v);
         }
-        bool sameColliders =
-            list.size() == e.colliders.size() && std::equal(list.begin(), list.end(), e.colliders.begin());
         if (!e.body || sig != e.signature || !sameColliders) {
-            e.colliders = list;
+            e.colliders.clear();
+            for (const auto& f : found) e.colliders.push_back(f.collider);
             BuildEntry(e);
             e.signature = sig;
         }

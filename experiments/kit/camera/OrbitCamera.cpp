@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/parts/ShowLabelInstruction.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -15,22 +16,6 @@ namespace kit {
 using engine::Input;
 using engine::Quaternion;
 using engine::Vector3;
-
-namespace {
-float AngleBetween(Vector3 a, Vector3 b) {
-    float m = a.magnitude() * b.magnitude();
-    if (m < 1e-15f) return 0.f;
-    float c = engine::Mathf::Clamp(Vector3::Dot(a, b) / m, -1.f, 1.f);
-    return std::acos(c) * 57.29578f;
-}
-Quaternion FromTo(Vector3 from, Vector3 to) {
-    Vector3 axis = Vector3::Cross(from, to);
-    float angle = AngleBetween(from, to);
-    if (axis.magnitude() < 1e-6f)
-        return angle < 90.f ? Quaternion() : Quaternion::AngleAxis(180.f, Vector3::up());
-    return Quaternion::AngleAxis(angle, axis.normalized());
-}
-}  // namespace
 
 std::map<std::string, engine::Ref<OrbitCamera>>& OrbitCamera::Cameras() {
     static std::map<std::string, engine::Ref<OrbitCamera>> m;

@@ -56,10 +56,11 @@ class OrbitCamera : public engine::Behaviour {
   protected:
     // The module's view switch to the front view, when the tour's orbit step ends.
     virtual void FrontViewForTour() {}
+    // The tour's orbit step at a release of the primary button.
+    void TourOrbitReleased();
 
   private:
     static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
-    void TourOrbitReleased();
 };
 
 }  // namespace kit

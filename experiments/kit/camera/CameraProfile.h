@@ -1,0 +1,48 @@
+#pragma once
+// What one lab's copy of the orbit-and-zoom camera does differently. The defaults are the base
+// copy: touch handling on Android only, the orbit radius as set, pinch within [minZoomV, maxZoomV]
+// showing on the zoom slider, the anchored mouse orbit gated by canCamMove and the pointer flag,
+// the wheel behind is_test_scrolling, continuous zoom, no zoom buttons, the touch hint always
+// offered, and the guided tour's hooks. A lab changes only the lines where its copy differs.
+#include <optional>
+#include <utility>
+
+namespace kit {
+
+struct CameraProfile {
+    // A platform test: always, on Android, on a device with touch input, both, never.
+    enum class When { Always, OnAndroid, WithTouch, OnAndroidWithTouch, Never };
+    // The mouse orbit: anchored (keeps the camera's own aim offset from the target) or free (yaw and
+    // pitch straight from the mouse, the camera looking at the target from `distance`).
+    enum class MouseOrbit { Anchored, Free };
+    // When the wheel also marks the tour's zoom step.
+    enum class MarksScrolling { InTour, Always, Never };
+    // When the frame is handled as touch (pinch and one-finger orbit) instead of mouse.
+    When touch = When::OnAndroid;
+    bool radiusFromFirstFrameZ = false;  // distance := |z| of the camera on the first frame
+    bool radiusAtPress = false;          // distance := |camera - target| at each mouse press
+    bool radiusEveryTouchFrame = false;  // ... and before each touch frame
+    bool pinchWithinBounds = false;      // pinch clamps to [ZoomMinBound, ZoomMaxBound]
+    bool pinchSetsSlider = true;
+    bool pinchMarksScrolling = false;
+    MouseOrbit orbit = MouseOrbit::Anchored;
+    bool orbitGated = true;  // canCamMove and the pointer flag gate press, hold and release
+    bool wheelNeedsFlag = true;
+    bool wheelSetsSlider = true;
+    MarksScrolling wheelMarks = MarksScrolling::InTour;
+    bool continuousZoom = true;
+    bool continuousSetsSlider = false;
+    // The guards of CameraZoomIn / CameraZoomOut (the field of view must be above the first, below
+    // the second); none: the lab's zoom buttons call Zoom(value) and SliderZoom instead.
+    std::optional<std::pair<float, float>> zoomButtonGuards;
+    bool zoomButtonsMarkScrolling = false;
+    // When the first frame offers the touch-controls panel (and sets the touch orbit speeds to 60).
+    When hint = When::Always;
+    float maxZoomV = 120;
+    std::optional<float> zoomMaxBound;  // ZoomMaxBound too, when the copy narrows it
+    bool tourHooks = true;              // release, wheel and end-of-frame steps of the guided tour
+    bool skipWhilePointerFlag = false;  // the whole frame waits while the last press was on the overlay
+    float touchOrbitFactor = 0.005f;    // degrees per pixel per unit of speed
+};
+
+}  // namespace kit

@@ -1,0 +1,228 @@
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/camera/OrbitMath.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace kit {
+
+using engine::Input;
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
+using P = CameraProfile;
+
+OrbitZoomCamera::OrbitZoomCamera() {
+    xSpeed = ySpeed = 120;
+    distance = 5;
+}
+
+void OrbitZoomCamera::UseProfile(const CameraProfile& p) {
+    profile = p;
+    maxZoomV = p.maxZoomV;
+    if (p.zoomMaxBound) ZoomMaxBound = *p.zoomMaxBound;
+}
+
+engine::Transform* OrbitZoomCamera::RadiusSource() const {
+    return const_cast<OrbitZoomCamera*>(this)->transform();
+}
+
+namespace {
+bool Holds(P::When when) {
+    bool android = engine::Application::platform() == engine::RuntimePlatform::Android;
+    switch (when) {
+        case P::When::Always:
+            return true;
+        case P::When::OnAndroid:
+            return android;
+        case P::When::WithTouch:
+            return Input::touchSupported;
+        case P::When::OnAndroidWithTouch:
+            return android && Input::touchSupported;
+        case P::When::Never:
+            return false;
+    }
+    return false;
+}
+}  // namespace
+
+bool OrbitZoomCamera::TouchFrame() const { return Holds(profile.touch); }
+
+bool OrbitZoomCamera::PointerOverOverlay() const { return PointerFlag::IsSet(bus); }
+bool OrbitZoomCamera::InTour() const { return profile.tourHooks && GuidedTour::IsOn(bus); }
+
+void OrbitZoomCamera::SetFovAndSlider(float fov, bool slider) {
+    SetFieldOfView(fov);
+    if (slider) SetZoomSlider(fov);
+}
+
+void OrbitZoomCamera::Start() {
+    Vector3 angles = transform()->eulerAngles();
+    x = angles.y;
+    y = angles.x;
+    if (profile.radiusFromFirstFrameZ)
+        if (engine::Transform* t = RadiusSource()) distance = std::fabs(t->position().z);
+    if (!Holds(profile.hint)) return;
+    xSpeed = ySpeed = 60;
+    if (!engine::Prefs::HasKey("seenMobileInputInfo")) engine::Prefs::SetInt("seenMobileInputInfo", 0);
+    if (engine::Prefs::GetInt("seenMobileInputInfo") == 0) {
+        if (mobileControlMessage) mobileControlMessage->SetActive(true);
+        engine::Prefs::SetInt("seenMobileInputInfo", 1);
+    }
+}
+
+void OrbitZoomCamera::LateUpdate() {
+    if (FrameSuspended()) return;
+    if (profile.skipWhilePointerFlag && PointerOverOverlay()) return;
+    if (TouchFrame()) {
+        if (profile.radiusEveryTouchFrame && target)
+            distance = (transform()->position() - target->position()).magnitude();
+        TouchZoom();
+        return;
+    }
+    bool inTour = InTour();
+    MouseFrame(inTour);
+    WheelZoom(inTour);
+    if (inTour && isScrolling) {
+        if (GuidedTour* tour = GuidedTour::Of(bus)) {
+            if (tour->camZoomClickI) tour->camZoomClickI->SetActive(false);
+            if (tour->camOrbitClickI) tour->camOrbitClickI->SetActive(true);
+        }
+    }
+    ContinuousZoom(inTour);
+}
+
+void OrbitZoomCamera::MouseFrame(bool inTour) {
+    bool open = !profile.orbitGated || (canCamMove && !PointerOverOverlay());
+    bool orbit = open && OrbitAllowed() && target;
+    if (profile.orbit == P::MouseOrbit::Anchored) {
+        if (orbit && Input::GetMouseButtonDown(0)) TakeOrbitAnchor();
+        if (orbit && Input::GetMouseButton(0)) AnchoredOrbitStep();
+    } else {
+        if (Input::GetMouseButtonDown(0)) pressPoint_ = Input::mousePosition;
+        if (orbit && Input::GetMouseButton(0) && !HeldFramePaused() && !PointerOverOverlay()) FreeOrbitStep();
+    }
+    if (open && inTour && Input::GetMouseButtonUp(0)) TourOrbitReleased();
+}
+
+void OrbitZoomCamera::TakeOrbitAnchor() {
+    if (!target) return;
+    Vector3 v = transform()->position() - target->position();
+    if (profile.radiusAtPress) distance = v.magnitude();
+    Vector3 h(v.x, 0, v.z);
+    yRot = AngleBetween(Vector3::forward(), h) * (v.x <= 0 ? -1.f : 1.f) + 180.f;
+    xRot = AngleBetween(h, v) * (v.y <= 0 ? -1.f : 1.f);
+    rotation = Quaternion::Euler(xRot, yRot, 0);
+    adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
+}
+
+void OrbitZoomCamera::AnchoredOrbitStep() {
+    float dt = engine::Time::deltaTime;
+    xRot -= Input::GetAxis("Mouse Y") * dt * sensitivity;
+    yRot += Input::GetAxis("Mouse X") * dt * sensitivity;
+    xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
+    rotation = Quaternion::Euler(xRot, yRot, 0);
+    transform()->SetPosition(target->position() - rotation * Vector3(0, 0, distance));
+    transform()->SetRotation(
+        Quaternion::LookRotation(adjustmentRotation * (rotation * Vector3::forward()), Vector3::up()));
+}
+
+void OrbitZoomCamera::FreeOrbitStep() {
+    OnFreeOrbitHeld();
+    if ((Input::mousePosition - pressPoint_).magnitude() <= 0.1f) return;
+    x += Input::GetAxis("Mouse X") * xSpeed * 0.02f;
+    y -= Input::GetAxis("Mouse Y") * ySpeed * 0.02f;
+    y = ClampAngle(y, yMinLimit, yMaxLimit);
+    Quaternion r = Quaternion::Euler(y, x, 0);
+    transform()->SetRotation(r);
+    transform()->SetPosition(target->position() + r * Vector3(0, 0, -distance));
+}
+
+void OrbitZoomCamera::WheelZoom(bool inTour) {
+    if (profile.wheelNeedsFlag && !is_test_scrolling) return;
+    float wheel = Input::GetAxis("Mouse ScrollWheel");
+    if (wheel == 0) return;
+    SetFovAndSlider(Mathf::Clamp(fieldOfView() + (wheel < 0 ? 1.f : -1.f), minZoomV, maxZoomV),
+                    profile.wheelSetsSlider);
+    if (profile.wheelMarks == P::MarksScrolling::Always ||
+        (profile.wheelMarks == P::MarksScrolling::InTour && inTour))
+        isScrolling = true;
+}
+
+void OrbitZoomCamera::ContinuousZoom(bool inTour) {
+    if (!profile.continuousZoom || zoomFromUI == 0) return;
+    SetFovAndSlider(Mathf::Clamp(fieldOfView() + (zoomFromUI < 0 ? 1.f : -1.f), minZoomV, maxZoomV),
+                    profile.continuousSetsSlider);
+    if (inTour) isScrolling = true;
+}
+
+void OrbitZoomCamera::TouchZoom() {
+    if (Input::touchCount >= 2) {
+        engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
+        float before = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
+        float now = (t0.position - t1.position).magnitude();
+        PinchZoom(before - now, TouchZoomSpeed);
+        if (profile.pinchMarksScrolling) isScrolling = true;
+    } else if (Input::touchCount == 1 && target && OrbitAllowed()) {
+        engine::Touch t = Input::GetTouch(0);
+        if (t.phase == engine::TouchPhase::Moved) Orbit(t);
+    }
+}
+
+void OrbitZoomCamera::Orbit(const engine::Touch& touch) {
+    if (!target || PointerOverOverlay()) return;
+    x += touch.deltaPosition.x * xSpeed * profile.touchOrbitFactor;
+    y -= touch.deltaPosition.y * ySpeed * profile.touchOrbitFactor;
+    y = ClampAngle(y, yMinLimit, yMaxLimit);
+    Quaternion r = Quaternion::Euler(y, x, 0);
+    transform()->SetRotation(r);
+    transform()->SetPosition(target->position() + r * Vector3(0, 0, -distance));
+}
+
+void OrbitZoomCamera::PinchZoom(float diff, float speed) {
+    float lo = profile.pinchWithinBounds ? ZoomMinBound : minZoomV;
+    float hi = profile.pinchWithinBounds ? ZoomMaxBound : maxZoomV;
+    SetFovAndSlider(Mathf::Clamp(fieldOfView() + diff * speed, lo, hi), profile.pinchSetsSlider);
+}
+
+void OrbitZoomCamera::ZoomBy(float value) {
+    if (!cameraZoomInOutSlider) return;
+    SetZoomSlider(cameraZoomInOutSlider->value() + value);
+    SliderZoom();
+}
+
+void OrbitZoomCamera::SliderZoom() {
+    if (cameraZoomInOutSlider)
+        SetFieldOfView(Mathf::Clamp(cameraZoomInOutSlider->value(), minZoomV, maxZoomV));
+}
+
+void OrbitZoomCamera::SliderValueCameraChanged(int) {
+    if (!cameraZoomInOutSlider) return;
+    cameraZoomInOutSliderValue = cameraZoomInOutSlider->value();
+    SetFieldOfView(cameraZoomInOutSliderValue);
+}
+
+void OrbitZoomCamera::CameraZoomIn() {
+    float lo = profile.zoomButtonGuards ? profile.zoomButtonGuards->first : minZoomV;
+    if (fieldOfView() <= lo) return;
+    SetFovAndSlider(Mathf::Clamp(fieldOfView() - 1, minZoomV, maxZoomV), true);
+    if (profile.zoomButtonsMarkScrolling) isScrolling = true;
+}
+
+void OrbitZoomCamera::CameraZoomOut() {
+    float hi = profile.zoomButtonGuards ? profile.zoomButtonGuards->second : maxZoomV;
+    if (fieldOfView() >= hi) return;
+    SetFovAndSlider(Mathf::Clamp(fieldOfView() + 1, minZoomV, maxZoomV), true);
+    if (profile.zoomButtonsMarkScrolling) isScrolling = true;
+}
+
+}  // namespace kit

@@ -1,0 +1,70 @@
+#include "experiments/kit/camera/PanViewCamera.h"
+
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "experiments/kit/camera/CameraViews.h"
+
+namespace kit {
+
+using engine::Input;
+using engine::Mathf;
+using engine::Vector3;
+
+PanViewCamera::PanViewCamera() {
+    CameraProfile p;
+    p.touch = CameraProfile::When::WithTouch;
+    p.radiusFromFirstFrameZ = true;
+    p.radiusAtPress = true;
+    p.pinchWithinBounds = true;
+    p.pinchSetsSlider = false;
+    p.orbitGated = false;
+    p.wheelNeedsFlag = false;
+    p.wheelSetsSlider = false;
+    p.wheelMarks = CameraProfile::MarksScrolling::Never;
+    p.tourHooks = false;
+    profile = p;
+}
+
+engine::Transform* PanViewCamera::RadiusSource() const { return mainCam ? mainCam->transform() : nullptr; }
+
+void PanViewCamera::Update() {
+    if (!PanningToggle) return;
+    auto* cam = gameObject()->GetComponent<engine::Camera>();
+    bool ortho = cam ? cam->orthographic : false;
+    if (ortho && fieldOfView() < 44) {
+        if (Input::GetMouseButtonDown(1)) {
+            dragOrigin = Input::mousePosition;
+            isPanning = true;
+        }
+        if (!Input::GetMouseButton(1)) isPanning = false;
+        if (Input::GetMouseButton(1) && isPanning) {
+            float w = static_cast<float>(std::max(1, engine::Screen::width()));
+            float h = static_cast<float>(std::max(1, engine::Screen::height()));
+            Vector3 d = Input::mousePosition - dragOrigin;
+            transform()->Translate(Vector3(-d.x / w * dragSpeed, -d.y / h * dragSpeed, 0), true);
+            Vector3 p = transform()->position();
+            transform()->SetPosition(
+                Vector3(Mathf::Clamp(p.x, xbondMin, xbondMax), Mathf::Clamp(p.y, ybondMin, ybondMax), 0));
+        }
+    } else if (!ortho && Input::GetMouseButton(2)) {
+        float ax = Input::GetAxisRaw("Mouse X"), ay = Input::GetAxisRaw("Mouse Y");
+        Vector3 lp = transform()->localPosition;
+        if (lp.x >= panLeftMax && lp.x <= panRightMax && lp.y >= panDownMax && lp.y <= panUpMax) {
+            transform()->localPosition = lp - Vector3(ax * dragSpeed, ay * dragSpeed, 0);
+            if (target) target->localPosition.x -= ax * dragSpeed;
+        }
+    }
+}
+
+void PanViewCamera::MoveTo(engine::GameObject* pose) {
+    GlideToPose(mainCam.get(), pose, camMoveSpeed, camMoveSpeed);
+}
+
+void PanViewCamera::FrontView() { MoveTo(camFrontPos.get()); }
+void PanViewCamera::RightView() { MoveTo(camRightPos.get()); }
+void PanViewCamera::TopView() { MoveTo(camTopPos.get()); }
+void PanViewCamera::LeftView() { MoveTo(camLeftPos.get()); }
+
+}  // namespace kit

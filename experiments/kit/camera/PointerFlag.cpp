@@ -1,0 +1,75 @@
+#include "experiments/kit/camera/PointerFlag.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+
+namespace kit {
+
+using engine::Input;
+
+std::map<std::string, engine::Ref<PointerFlag>>& PointerFlag::Flags() {
+    static std::map<std::string, engine::Ref<PointerFlag>> m;
+    return m;
+}
+
+PointerFlag* PointerFlag::Of(const std::string& channel) {
+    auto it = Flags().find(channel);
+    return it == Flags().end() ? nullptr : it->second.get();
+}
+
+bool PointerFlag::IsSet(const std::string& channel) {
+    PointerFlag* f = Of(channel);
+    return f && f->obstacle;
+}
+
+void PointerFlag::Awake() {
+    auto& slot = Flags()[bus];
+    if (keepFirstInstance && slot) return;
+    slot = this;
+}
+
+bool PointerFlag::IsPointerOverUIObject() {
+    // The overlay's own input system answers, with or without an EventSystem object in the scene.
+    return engine::EventSystem::IsPointerOverGameObject();
+}
+
+namespace {
+bool PressedThisFrame() {
+    if (Input::GetMouseButtonDown(0)) return true;
+    for (int i = 0; i < Input::touchCount; ++i)
+        if (Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
+bool RayHitsCollider(engine::Vector3 screen, float maxDistance) {
+    engine::Camera* cam = engine::Camera::main();
+    return cam && engine::Physics::Raycast(cam->ScreenPointToRay(screen), maxDistance);
+}
+}  // namespace
+
+bool PointerFlag::IsPointerOverUIObjectAt(engine::Vector3 mousePosition) const {
+    return IsPointerOverUIObject() || RayHitsCollider(mousePosition, 512);
+}
+
+void PointerFlag::Update() {
+    switch (mode) {
+        case Mode::Overlay:
+            if (PressedThisFrame()) obstacle = IsPointerOverUIObject();
+            break;
+        case Mode::OverlayOrCollider: {
+            bool overCollider = RayHitsCollider(Input::mousePosition, 10000);
+            if (PressedThisFrame()) obstacle = overCollider || IsPointerOverUIObject();
+            engine::Cursor::SetCursor(overCollider ? selectableCursor : normalCursor, hotspot,
+                                      static_cast<engine::CursorMode>(curMode));
+            break;
+        }
+        case Mode::OnRequest:
+            break;
+    }
+}
+
+}  // namespace kit

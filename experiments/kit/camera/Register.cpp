@@ -1,0 +1,67 @@
+// The camera family of the biology and bench-optics labs, as base classes of the labs' own names.
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/CameraWatchers.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PanViewCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "framework/instructions/InstructionsManager.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace kit;
+
+QUILLET_REGISTER(KitCameraFamily) {
+    Class<OrbitZoomCamera, OrbitCamera>("kit.OrbitZoomCamera")
+        .Field("canCamMove", &OrbitZoomCamera::canCamMove)
+        .Field("is_test_scrolling", &OrbitZoomCamera::is_test_scrolling)
+        .Field("cameraZoomInOutSliderValue", &OrbitZoomCamera::cameraZoomInOutSliderValue)
+        .Field("TouchZoomSpeed", static_cast<float OrbitZoomCamera::*>(&OrbitCamera::TouchZoomSpeed))
+        .Field("isScrolling", static_cast<bool OrbitZoomCamera::*>(&OrbitCamera::isScrolling))
+        .Field("isOrbiting", static_cast<bool OrbitZoomCamera::*>(&OrbitCamera::isOrbiting))
+        .Method("TouchZoom", &OrbitZoomCamera::TouchZoom)
+        .Method("Zoom", &OrbitZoomCamera::ZoomBy)
+        .Method("SliderZoom", &OrbitZoomCamera::SliderZoom)
+        .Method("SliderValueCameraChanged", &OrbitZoomCamera::SliderValueCameraChanged)
+        .Method("CameraZoomIn", &OrbitZoomCamera::CameraZoomIn)
+        .Method("CameraZoomOut", &OrbitZoomCamera::CameraZoomOut);
+    Class<PanViewCamera, OrbitZoomCamera>("kit.PanViewCamera")
+        .Field("OrbittingToggle", &PanViewCamera::OrbittingToggle)
+        .Field("camFrontPos", &PanViewCamera::camFrontPos)
+        .Field("camLeftPos", &PanViewCamera::camLeftPos)
+        .Field("camRightPos", &PanViewCamera::camRightPos)
+        .Field("camTopPos", &PanViewCamera::camTopPos)
+        .Field("frontButton", &PanViewCamera::frontButton)
+        .Field("leftButton", &PanViewCamera::leftButton)
+        .Field("rightButton", &PanViewCamera::rightButton)
+        .Field("topButton", &PanViewCamera::topButton)
+        .Field("mainCam", &PanViewCamera::mainCam)
+        .Field("camMoveSpeed", &PanViewCamera::camMoveSpeed)
+        .Field("PanningToggle", &PanViewCamera::PanningToggle)
+        .Field("xbondMin", &PanViewCamera::xbondMin)
+        .Field("xbondMax", &PanViewCamera::xbondMax)
+        .Field("ybondMin", &PanViewCamera::ybondMin)
+        .Field("ybondMax", &PanViewCamera::ybondMax)
+        .Field("dragSpeed", &PanViewCamera::dragSpeed)
+        .Field("panLeftMax", &PanViewCamera::panLeftMax)
+        .Field("panRightMax", &PanViewCamera::panRightMax)
+        .Field("panUpMax", &PanViewCamera::panUpMax)
+        .Field("panDownMax", &PanViewCamera::panDownMax)
+        .Method("FrontView", &PanViewCamera::FrontView)
+        .Method("RightView", &PanViewCamera::RightView)
+        .Method("TopView", &PanViewCamera::TopView)
+        .Method("LeftView", &PanViewCamera::LeftView);
+    Class<CameraViews, ViewSwitch>("kit.CameraViews");
+    Class<PointerFlag, Behaviour>("kit.PointerFlag")
+        .Field("normalCursor", &PointerFlag::normalCursor)
+        .Field("selectableCursor", &PointerFlag::selectableCursor)
+        .Field("hotspot", &PointerFlag::hotspot)
+        .Field("curMode", &PointerFlag::curMode);
+    using Cards = engine::Ref<framework::InstructionsManager>;
+    Class<CameraZoomWatcher, Behaviour>("kit.CameraZoomWatcher")
+        .Field("instManager", static_cast<Cards CameraZoomWatcher::*>(&CameraStepWatcher::instManager));
+    Class<CameraOrbitWatcher, Behaviour>("kit.CameraOrbitWatcher")
+        .Field("instManager", static_cast<Cards CameraOrbitWatcher::*>(&CameraStepWatcher::instManager));
+}

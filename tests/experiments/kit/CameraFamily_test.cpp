@@ -1,0 +1,364 @@
+// The camera family of the biology and bench-optics labs, bound by a lab declared here: the orbit
+// and zoom camera under different copies' profiles, the fixed views, the pointer-over-overlay flag,
+// the guided tour of the camera controls in its order, the single-class camera and the watchers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/bus/ChannelBus.h"
+#include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/CameraWatchers.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PanViewCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace CameraLab {
+
+inline constexpr char kBusChannel[] = "CameraLab";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
+struct Lab {
+    static constexpr const char* kName = kBusChannel;
+    static kit::LabFrameSettings Settings() {
+        kit::LabFrameSettings s;
+        s.bus = kBusChannel;
+        return s;
+    }
+};
+template <class Self, class Base, kit::ClassName Name>
+using Thin = kit::Thin<Lab, Self, Base, Name>;
+
+class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  public:
+    static inline kit::CameraProfile next;  // the profile the next camera takes
+    MouseMovement() { UseProfile(next); }
+
+  protected:
+    void FrontViewForTour() override {
+        if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
+    }
+};
+class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
+
+// A watcher that counts its reports.
+class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "CameraZoomDetect"> {
+  public:
+    static inline int reports = 0;
+
+  protected:
+    void Report() override { ++reports; }
+};
+
+QUILLET_REGISTER(CameraLabModule) {
+    engine::Class<EventManager, kit::ModuleEventBus>("CameraLab.EventManager");
+    kit::RegisterThin<Lab, CameraSwitch, MouseMovement, MouseCursor, InstructionDataScript, CameraController,
+                      CameraZoomDetect>();
+}
+
+}  // namespace CameraLab
+
+namespace {
+
+using namespace CameraLab;
+using engine::GameObject;
+using engine::HeadlessInput;
+using engine::Vector2;
+using engine::Vector3;
+
+// The bench: the main camera 5 in front of the target, a panel over the middle of the screen, the
+// zoom slider at the bottom, four view buttons, the tour's hints and its objective.
+const char* kScene = R"({"objects": [
+ {"id": 1, "name": "EventManager", "components": [{"type": "CameraLab.EventManager"}]},
+ {"id": 2, "name": "Target", "transform": {"position": [0, 0, 0]}},
+ {"id": 3, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -5]},
+  "components": [{"type": "Camera", "fieldOfView": 60},
+   {"type": "CameraLab.MouseMovement", "target": {"ref": 2, "component": "Transform"},
+    "cameraZoomInOutSlider": {"ref": 21, "component": "Slider"}, "mobileControlMessage": {"ref": 30}},
+   {"type": "CameraLab.MouseCursor"}]},
+ {"id": 4, "name": "Views", "components": [{"type": "CameraLab.CameraSwitch", "mainCam": {"ref": 3},
+   "camFrontPos": {"ref": 5}, "camLeftPos": {"ref": 6}, "camRightPos": {"ref": 5}, "camTopPos": {"ref": 5},
+   "frontButton": {"ref": 11, "component": "Button"}, "leftButton": {"ref": 12, "component": "Button"},
+   "rightButton": {"ref": 13, "component": "Button"}, "topButton": {"ref": 14, "component": "Button"}}]},
+ {"id": 5, "name": "FrontPose", "transform": {"position": [0, 0, -5]}},
+ {"id": 6, "name": "LeftPose", "transform": {"position": [-5, 0, 0], "rotation": [0, 90, 0]}},
+ {"id": 7, "name": "Tour", "components": [{"type": "CameraLab.InstructionDataScript",
+   "objectivePanel": {"ref": 31}, "leftClickI": {"ref": 32}, "frontClickI": {"ref": 33},
+   "camZoomClickI": {"ref": 34}, "camOrbitClickI": {"ref": 35}, "cubeClickI": {"ref": 36}}]},
+ {"id": 10, "name": "Canvas", "rect": {"sizeDelta": [1920, 1080]},
+  "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
+  {"id": 20, "name": "Panel", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [400, 400]},
+   "components": [{"type": "Image"}]},
+  {"id": 21, "name": "ZoomSlider", "rect": {"anchoredPosition": [0, -500], "sizeDelta": [400, 30]},
+   "components": [{"type": "Slider", "minValue": 20, "maxValue": 120, "value": 60}]},
+  {"id": 11, "name": "Front", "rect": {"anchoredPosition": [-900, 500], "sizeDelta": [60, 30]},
+   "components": [{"type": "Image"}, {"type": "Button"}]},
+  {"id": 12, "name": "Left", "rect": {"anchoredPosition": [-830, 500], "sizeDelta": [60, 30]},
+   "components": [{"type": "Image"}, {"type": "Button"}]},
+  {"id": 13, "name": "Right", "rect": {"anchoredPosition": [-760, 500], "sizeDelta": [60, 30]},
+   "components": [{"type": "Image"}, {"type": "Button"}]},
+  {"id": 14, "name": "Top", "rect": {"anchoredPosition": [-690, 500], "sizeDelta": [60, 30]},
+   "components": [{"type": "Image"}, {"type": "Button"}]},
+  {"id": 30, "name": "TouchHint", "active": false, "rect": {}},
+  {"id": 31, "name": "Objective", "rect": {}},
+  {"id": 32, "name": "LeftHint", "active": false, "rect": {}},
+  {"id": 33, "name": "FrontHint", "active": false, "rect": {}},
+  {"id": 34, "name": "ZoomHint", "active": false, "rect": {}},
+  {"id": 35, "name": "OrbitHint", "active": false, "rect": {}},
+  {"id": 36, "name": "CubeHint", "active": false, "rect": {}}]}
+]})";
+
+const Vector2 kOnPanel{960, 540};
+const Vector2 kOnBench{200, 200};
+
+struct CameraFamily : ::testing::Test {
+    engine::testkit::TestWorld world;
+
+    void SetUp() override { Load(kit::CameraProfile{}); }
+    void TearDown() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        engine::Input::touchSupported = false;
+    }
+    void Load(const kit::CameraProfile& p) {
+        MouseMovement::next = p;
+        auto r = world.LoadSceneText(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Settle() {
+        while (HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        HeadlessInput::Drag(from, to, 10);
+        Settle();
+    }
+    void Wheel(float notches) {
+        HeadlessInput::Scroll(notches);
+        Settle();
+    }
+    // Inactive hints included: every path starts at an active root.
+    static GameObject* Obj(const std::string& path) {
+        auto slash = path.find('/');
+        GameObject* root = GameObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
+    static bool Shown(const std::string& path) { return Obj(path)->activeSelf(); }
+    static MouseMovement* Cam() { return MouseMovement::instance.get(); }
+    static float Fov() { return engine::Camera::main()->fieldOfView; }
+    static Vector3 CamPos() { return Obj("Main Camera")->transform()->position(); }
+    static engine::Button* ViewButton(const std::string& name) {
+        return Obj("Canvas/" + name)->GetComponent<engine::Button>();
+    }
+};
+
+TEST_F(CameraFamily, ADragFromAPanelNeverTurnsTheCameraAndTheFlagLastsUntilTheNextPress) {
+    Vector3 start = CamPos();
+    Drag(kOnPanel, kOnBench);
+    EXPECT_TRUE(MouseCursor::instance->obstacle);
+    EXPECT_LT((CamPos() - start).magnitude(), 1e-4f);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(MouseCursor::instance->obstacle) << "a release does not clear the flag";
+
+    // A drag that starts on the bench turns the camera, also while it crosses the panel.
+    Drag(kOnBench, kOnPanel);
+    EXPECT_FALSE(MouseCursor::instance->obstacle);
+    EXPECT_GT((CamPos() - start).magnitude(), 0.05f);
+    EXPECT_NEAR((CamPos() - Obj("Target")->transform()->position()).magnitude(), 5.f, 1e-3f);
+}
+
+TEST_F(CameraFamily, ThePitchStaysWithinItsLimitsAndYawIsFree) {
+    Drag({200, 900}, {200, 10});
+    EXPECT_GE(Cam()->xRot, 0.f);
+    EXPECT_LE(Cam()->xRot, 90.f);
+    Drag({200, 10}, {200, 1000});
+    EXPECT_GE(Cam()->xRot, 0.f);
+    EXPECT_LE(Cam()->xRot, 90.f);
+    EXPECT_FLOAT_EQ(kit::OrbitCamera::ClampAngle(-400, 0, 90), 0.f);
+    EXPECT_FLOAT_EQ(kit::OrbitCamera::ClampAngle(370, 0, 90), 10.f);
+}
+
+TEST_F(CameraFamily, TheWheelZoomsOneDegreeAFrameWhateverItsSizeWithinTheBounds) {
+    Wheel(5);
+    EXPECT_FLOAT_EQ(Fov(), 59.f);
+    EXPECT_FLOAT_EQ(Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>()->value(), 59.f);
+    Wheel(-3);
+    EXPECT_FLOAT_EQ(Fov(), 60.f);
+    engine::Camera::main()->fieldOfView = 120;
+    Wheel(-1);
+    EXPECT_FLOAT_EQ(Fov(), 120.f);
+    Cam()->is_test_scrolling = false;
+    Wheel(1);
+    EXPECT_FLOAT_EQ(Fov(), 120.f) << "wheel zoom switched off";
+}
+
+TEST_F(CameraFamily, ZoomButtonsActOnlyWithinTheirGuards) {
+    struct Case {
+        std::pair<float, float> guards;
+        float maxZoomV, start;
+        bool zoomIn;
+        float expect;
+        bool marks;
+    } cases[] = {
+        {{20, 120}, 120, 20, true, 20, false},  // at the lower guard: nothing
+        {{20, 120}, 120, 120, false, 120, false},
+        {{20, 100}, 70, 70, false, 70, true},  // below the guard: clamped, still marks the zoom
+        {{20, 80}, 70, 50, true, 49, true},
+    };
+    for (const Case& c : cases) {
+        kit::CameraProfile p;
+        p.zoomButtonGuards = c.guards;
+        p.zoomButtonsMarkScrolling = c.marks;
+        p.maxZoomV = c.maxZoomV;
+        Load(p);
+        engine::Camera::main()->fieldOfView = c.start;
+        c.zoomIn ? Cam()->CameraZoomIn() : Cam()->CameraZoomOut();
+        EXPECT_FLOAT_EQ(Fov(), c.expect) << c.start;
+        EXPECT_EQ(Cam()->isScrolling, c.marks) << c.start;
+    }
+}
+
+TEST_F(CameraFamily, APinchClampsToTheCopysBoundsAndTheSlider) {
+    kit::CameraProfile p;
+    p.maxZoomV = 80;
+    p.zoomMaxBound = 80;
+    Load(p);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    HeadlessInput::Pinch({960, 540}, 600, 40, 10);  // fingers closing: zoom out
+    Settle();
+    EXPECT_FLOAT_EQ(Fov(), 80.f);
+    EXPECT_FLOAT_EQ(Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>()->value(), 80.f);
+    Cam()->ZoomBy(30);
+    EXPECT_FLOAT_EQ(Fov(), 80.f) << "the slider's zoom never passes 80 either";
+}
+
+TEST_F(CameraFamily, TheTouchPanelShowsOnceAcrossScenes) {
+    EXPECT_TRUE(Shown("Canvas/TouchHint"));
+    EXPECT_EQ(engine::Prefs::GetInt("seenMobileInputInfo"), 1);
+    Load(kit::CameraProfile{});
+    EXPECT_FALSE(Shown("Canvas/TouchHint"));
+
+    kit::CameraProfile withTouch;
+    withTouch.hint = kit::CameraProfile::When::WithTouch;
+    engine::Prefs::DeleteKey("seenMobileInputInfo");
+    Load(withTouch);
+    EXPECT_FALSE(Shown("Canvas/TouchHint")) << "no touch input: no panel";
+    EXPECT_FALSE(engine::Prefs::HasKey("seenMobileInputInfo"));
+}
+
+TEST_F(CameraFamily, TheTourTeachesLeftFrontZoomAndOrbitInThatOrder) {
+    auto* tour = InstructionDataScript::instance.get();
+    tour->InstructionClick();
+    world.Step();
+    EXPECT_FALSE(Cam()->enabled());
+    for (const char* b : {"Front", "Left", "Right", "Top"}) EXPECT_FALSE(ViewButton(b)->interactable) << b;
+
+    tour->ObejctiveNextClick();
+    EXPECT_FALSE(Shown("Canvas/Objective"));
+    EXPECT_TRUE(Shown("Canvas/LeftHint"));
+    EXPECT_TRUE(ViewButton("Left")->interactable);
+    EXPECT_FALSE(ViewButton("Front")->interactable) << "out of order the front view is locked";
+
+    CameraSwitch::instance->LeftView();
+    EXPECT_FALSE(Shown("Canvas/LeftHint"));
+    EXPECT_TRUE(Shown("Canvas/FrontHint"));
+    world.RunFor(1.1f);
+    EXPECT_NEAR(CamPos().x, -5.f, 1e-3f);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(Fov(), 60.f) << "the wheel does nothing while the front view is asked for";
+
+    CameraSwitch::instance->FrontView();
+    EXPECT_TRUE(Shown("Canvas/ZoomHint"));
+    EXPECT_TRUE(Cam()->enabled());
+    EXPECT_FALSE(ViewButton("Front")->interactable);
+    world.RunFor(1.1f);
+
+    Wheel(1);
+    EXPECT_FALSE(Shown("Canvas/ZoomHint"));
+    EXPECT_TRUE(Shown("Canvas/OrbitHint"));
+    EXPECT_FLOAT_EQ(Fov(), 59.f);
+
+    Drag(kOnBench, {400, 300});
+    EXPECT_FALSE(Shown("Canvas/OrbitHint"));
+    EXPECT_TRUE(Shown("Canvas/CubeHint"));
+    EXPECT_FALSE(Cam()->enabled());
+    EXPECT_FLOAT_EQ(Fov(), 59.f) << "the student's own orbit leaves the zoom where it was";
+    world.RunFor(1.1f);
+    EXPECT_NEAR((CamPos() - Vector3(0, 0, -5)).magnitude(), 0.f, 1e-3f) << "back at the front view";
+}
+
+TEST_F(CameraFamily, ZoomTakenByTheButtonLeavesTheOrbitToItsButton) {
+    auto* tour = InstructionDataScript::instance.get();
+    tour->InstructionClick();
+    tour->ObejctiveNextClick();
+    CameraSwitch::instance->LeftView();
+    CameraSwitch::instance->FrontView();
+    world.Step();
+    tour->CameraZoomInOut();
+    EXPECT_FLOAT_EQ(Fov(), 40.f);
+    EXPECT_TRUE(Shown("Canvas/OrbitHint"));
+    Drag(kOnBench, {400, 300});
+    EXPECT_TRUE(Shown("Canvas/OrbitHint"))
+        << "a release after the zoom button does not finish the orbit step";
+    EXPECT_FALSE(Shown("Canvas/CubeHint"));
+    tour->CameraOrbitClick();
+    EXPECT_TRUE(Shown("Canvas/CubeHint"));
+    EXPECT_FLOAT_EQ(Fov(), 50.f);
+    EXPECT_FALSE(Cam()->enabled());
+}
+
+TEST_F(CameraFamily, TheSingleClassCameraZoomsButTurnsOnlyWithItsToggle) {
+    GameObject* cam = Obj("Main Camera");
+    cam->GetComponent<MouseMovement>()->set_enabled(false);
+    auto* cc = cam->AddComponent<CameraController>();
+    cc->target = Obj("Target")->transform();
+    cc->mainCam = cam;
+    world.Step();
+    Vector3 start = CamPos();
+    Drag(kOnBench, {400, 300});
+    EXPECT_LT((CamPos() - start).magnitude(), 1e-4f);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(Fov(), 59.f);
+    cc->OrbittingToggle = true;
+    Drag(kOnPanel, {1200, 700});
+    EXPECT_GT((CamPos() - start).magnitude(), 0.05f) << "no overlay gate on this camera";
+}
+
+TEST_F(CameraFamily, AWatcherReportsOnceHoweverManyPhysicsStepsTheFrameHolds) {
+    CameraZoomDetect::reports = 0;
+    auto* w = Obj("Views")->AddComponent<CameraZoomDetect>();
+    world.Step();
+    HeadlessInput::Scroll(1);
+    world.Step(0.2f);  // ten physics steps in one frame
+    Settle();
+    HeadlessInput::Scroll(1);
+    Settle();
+    EXPECT_EQ(CameraZoomDetect::reports, 1);
+    EXPECT_FALSE(w->enabled());
+}
+
+TEST_F(CameraFamily, TheFlagOfAnEarlierSceneDoesNotReachTheNext) {
+    Drag(kOnPanel, kOnBench);
+    ASSERT_TRUE(kit::PointerFlag::IsSet(kBusChannel));
+    ASSERT_TRUE(world.LoadSceneText(R"({"objects": []})").ok);
+    world.Step();
+    EXPECT_FALSE(kit::PointerFlag::IsSet(kBusChannel));
+}
+
+}  // namespace
