@@ -23,12 +23,9 @@ class Sprite;
 
 namespace ChangesAroundUs {
 
-class ExperimentObject : public kit::StepSequencer {
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
-    ExperimentObject() {
-        settings = LabSettings();
-        stepAnimationSeconds = 5;
-    }
+    ExperimentObject() { stepAnimationSeconds = 5; }
 
     engine::Ref<engine::GameObject> BurnerSpeedUI;
     engine::Ref<engine::Component> softBoardText;

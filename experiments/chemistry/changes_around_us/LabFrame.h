@@ -5,6 +5,7 @@
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
@@ -30,28 +31,23 @@ using SubTab2 = kit::SubTab2;
 using ActivityInterface = kit::ActivityInterface;
 using ControlUIObject = kit::ControlUIObject;
 using Model = kit::Model;
-using Label = kit::Label;
-using InstructionObject = kit::InstructionObject;
-using HandleLabel = kit::HandleLabel;
 
 constexpr const char* kRailTracks = "Expansion & Contraction: Rail Tracks";
 
 // This module's differences from the kit's template.
 kit::LabFrameSettings LabSettings();
+using Lab = kit::Module<kBusChannel, LabSettings>;
 
 constexpr const char* kFirstExperiment = "Making pizza base";
 
-class UIManager : public kit::TabbedLabUI {
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
     // The sound toggle: its button, the pictures it shows while sounding (`unMuted`, shown once
     // muted: press to sound again) and while muted (`muted`).
     engine::Ref<engine::Button> soundButton;
     std::shared_ptr<engine::Sprite> unMuted, muted;
     bool isMuted = false;
 
-    UIManager() { settings = LabSettings(); }
-    void Awake() override { instance = this; }
     void Start() override;
     // Mutes the lab on the first press, sounds again on the next.
     void ManageSound();
@@ -66,82 +62,46 @@ class UIManager : public kit::TabbedLabUI {
     static std::string TourGroupOf(const std::string& experiment);
 };
 
-class Controller : public kit::ActivityController {
-  public:
-    static inline engine::Ref<Controller> instance;
-    Controller() { settings = LabSettings(); }
-    void Awake() override {
-        instance = this;
-        kit::ActivityController::Awake();
-    }
-};
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 
-class InstructionDataScript : public kit::GuidedTour {
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    static inline engine::Ref<InstructionDataScript> instance;
-    InstructionDataScript() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::GuidedTour::Awake();
-    }
     // The orbit step by its button ends the camera lessons and announces the first experiment.
     void CameraOrbitClick();
 };
 
-class MouseMovement : public kit::OrbitCamera {
-  public:
-    static inline engine::Ref<MouseMovement> instance;
-    MouseMovement() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::OrbitCamera::Awake();
-    }
-
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
   protected:
     // The orbit step by the mouse ends the camera lessons as the button does.
     void FrontViewForTour() override;
 };
 
-class CameraSwitch : public kit::ViewSwitch {
-  public:
-    static inline engine::Ref<CameraSwitch> instance;
-    CameraSwitch() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::ViewSwitch::Awake();
-    }
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class CameraLookAt : public Lab::Thin<CameraLookAt, kit::FaceCamera, "CameraLookAt"> {};
+class InteractiveObjectTrigger
+    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
 };
-
-class MouseCursor : public kit::PointerGuard {};
-class CameraLookAt : public kit::FaceCamera {};
-
-class InteractiveObjectTrigger : public kit::InteractiveObjectTrigger {
-  public:
-    InteractiveObjectTrigger() { bus = EventManager::kChannel; }
-};
-
-class ObserveTrigger : public kit::ObserveTrigger {
-  public:
-    ObserveTrigger() { bus = EventManager::kChannel; }
-};
+class ObserveTrigger : public Lab::Thin<ObserveTrigger, kit::ObserveTrigger, "ObserveTrigger"> {};
+class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};
+class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
+class InstructionObject : public Lab::Thin<InstructionObject, kit::InstructionObject, "InstructionObject"> {};
 
 // The bench stopwatch: "StartClock" and "TimeLapse" on this module's bus.
-class ClockController : public kit::ClockController {
+class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {
   public:
-    ClockController() { bus = EventManager::kChannel; }
+    ClockController() { busChannel = EventManager::kChannel; }
 };
 
 // A lab clock of its own: counts up from its first frame, or down from `countDownDuration` on
 // StartClock (the middle of a speeding countdown at time scale 3).
-class ClockControllerCountdown : public kit::ClockController {};
+class ClockControllerCountdown
+    : public Lab::Thin<ClockControllerCountdown, kit::ClockController, "ClockControllerCountdown"> {};
 
-class InferencePanelSetText : public kit::InferencePanel {
-  public:
-    static inline engine::Ref<InferencePanelSetText> instance;
-    void Awake() override { instance = this; }
-};
-
-class GraphViewer : public kit::GraphViewer {};
-class PHMeter : public kit::PHMeter {};
+class InferencePanelSetText
+    : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
+class GraphViewer : public Lab::Thin<GraphViewer, kit::GraphViewer, "GraphViewer"> {};
+class PHMeter : public Lab::Thin<PHMeter, kit::PHMeter, "PHMeter"> {};
 
 }  // namespace ChangesAroundUs

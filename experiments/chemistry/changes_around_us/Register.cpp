@@ -25,37 +25,25 @@ using engine::Class;
 
 QUILLET_REGISTER(ChangesAroundUsModule) {
     Class<EventManager, kit::ModuleEventBus>(CAU "EventManager");
-    Class<UIManager, kit::TabbedLabUI>(CAU "UIManager")
+    kit::ClassOf<Lab, UIManager>()
         .Field("soundButton", &UIManager::soundButton)
         .Field("unMuted", &UIManager::unMuted)
         .Field("muted", &UIManager::muted)
         .Field("isMuted", &UIManager::isMuted)
         .Method("ManageSound", &UIManager::ManageSound);
-    Class<Controller, kit::ActivityController>(CAU "Controller");
-    Class<InstructionDataScript, kit::GuidedTour>(CAU "InstructionDataScript")
-        .Method("CameraOrbitClick", &InstructionDataScript::CameraOrbitClick);
-    Class<MouseMovement, kit::OrbitCamera>(CAU "MouseMovement");
-    Class<CameraSwitch, kit::ViewSwitch>(CAU "CameraSwitch");
-    Class<MouseCursor, kit::PointerGuard>(CAU "MouseCursor");
-    Class<CameraLookAt, kit::FaceCamera>(CAU "CameraLookAt");
-    Class<ChangesAroundUs::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
-        CAU "InteractiveObjectTrigger");
-    Class<ChangesAroundUs::ObserveTrigger, kit::ObserveTrigger>(CAU "ObserveTrigger");
-    Class<HandleLabel, Behaviour>(CAU "HandleLabel");
-    Class<Label, Behaviour>(CAU "Label");
-    Class<InstructionObject, Behaviour>(CAU "InstructionObject");
-    Class<ChangesAroundUs::ClockController, kit::ClockController>(CAU "ClockController")
-        .Method("StartClock", static_cast<void (ChangesAroundUs::ClockController::*)(const std::string&)>(
-                                  &ChangesAroundUs::ClockController::StartClockNamed));
-    Class<ClockControllerCountdown, kit::ClockController>(CAU "ClockControllerCountdown");
-    Class<ChangesAroundUs::ZoomManager, kit::ZoomManager>(CAU "ZoomManager");
-    Class<ChangesAroundUs::InstructionZoom, kit::InstructionZoom>(CAU "InstructionZoom");
-    Class<InferencePanelSetText, kit::InferencePanel>(CAU "InferencePanelSetText");
-    Class<ChangesAroundUs::GraphViewer, kit::GraphViewer>(CAU "GraphViewer");
-    Class<ChangesAroundUs::PHMeter, kit::PHMeter>(CAU "PHMeter");
+    kit::ClassOf<Lab, InstructionDataScript>().Method("CameraOrbitClick",
+                                                      &InstructionDataScript::CameraOrbitClick);
+    using Clock = ChangesAroundUs::ClockController;
+    kit::ClassOf<Lab, Clock>().Method(
+        "StartClock", static_cast<void (Clock::*)(const std::string&)>(&Clock::StartClockNamed));
+    kit::RegisterThin<Lab, Controller, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
+                      ChangesAroundUs::InteractiveObjectTrigger, ChangesAroundUs::ObserveTrigger, HandleLabel,
+                      Label, InstructionObject, ClockControllerCountdown, ChangesAroundUs::ZoomManager,
+                      ChangesAroundUs::InstructionZoom, InferencePanelSetText, ChangesAroundUs::GraphViewer,
+                      ChangesAroundUs::PHMeter>();
 
     using EO = ExperimentObject;
-    Class<EO, kit::StepSequencer>(CAU "ExperimentObject")
+    kit::ClassOf<Lab, EO>()
         .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
         .Field("softBoardText", &EO::softBoardText)
         .Field("softBoardFormulae", &EO::softBoardFormulae)

@@ -16,10 +16,8 @@
 
 namespace EffectsofHeating {
 
-class ExperimentObject : public kit::StepSequencer {
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
-    ExperimentObject() { settings = LabSettings(); }
-
     std::vector<std::string> softBoardFormulae;
     std::vector<std::string> highLightInstructionSeq;
     std::string inferenceText;

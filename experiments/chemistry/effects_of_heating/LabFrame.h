@@ -3,6 +3,7 @@
 // this module's bus. The UIManager adds the hint box and the inference box of the heating bench.
 #include "engine/core/GameObject.h"
 #include "experiments/chemistry/effects_of_heating/EventManager.h"
+#include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 #include "experiments/kit/labframe/Model.h"
@@ -20,17 +21,16 @@ namespace EffectsofHeating {
 
 using ActivityInterface = kit::ActivityInterface;
 using Model = kit::Model;
-using Label = kit::Label;
 
 // This module's differences from the kit's template.
 kit::LabFrameSettings LabSettings();
+using Lab = kit::Module<kBusChannel, LabSettings>;
 // The module's groups and experiments ("Metallic Carbonates", "Oxides", "Nitrates"), as a tab tree
 // text: this lab carries its tabs in code.
 const char* BuiltInTabTree();
 
-class UIManager : public kit::TabbedLabUI {
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
     // True from the moment the inference box is shown until the reset hint's routine takes over:
     // closing the box then leads to the reset hint.
     static inline bool showing = false;
@@ -44,11 +44,7 @@ class UIManager : public kit::TabbedLabUI {
     engine::Ref<engine::Button> inferenceCloseButton;  // the inference box's close button
     engine::Ref<engine::GameObject> objectiveAtStart;  // the objective panel, grown in on the first frame
 
-    UIManager() {
-        settings = LabSettings();
-        labConfigJson = BuiltInTabTree();
-    }
-    void Awake() override { instance = this; }
+    UIManager() { labConfigJson = BuiltInTabTree(); }
     void Start() override;
 
     // The objective panel grows to full size in 1 s, and shrinks away in 1 s.
@@ -62,34 +58,13 @@ class UIManager : public kit::TabbedLabUI {
     void HideInferenceText();
 };
 
-class Controller : public kit::ActivityController {
-  public:
-    static inline engine::Ref<Controller> instance;
-    Controller() { settings = LabSettings(); }
-    void Awake() override {
-        instance = this;
-        kit::ActivityController::Awake();
-    }
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class InteractiveObjectTrigger
+    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
 };
-
-class InstructionDataScript : public kit::GuidedTour {
-  public:
-    static inline engine::Ref<InstructionDataScript> instance;
-    InstructionDataScript() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::GuidedTour::Awake();
-    }
-};
-
-class InteractiveObjectTrigger : public kit::InteractiveObjectTrigger {
-  public:
-    InteractiveObjectTrigger() { bus = EventManager::kChannel; }
-};
-
-class ObserveTrigger : public kit::ObserveTrigger {
-  public:
-    ObserveTrigger() { bus = EventManager::kChannel; }
-};
+class ObserveTrigger : public Lab::Thin<ObserveTrigger, kit::ObserveTrigger, "ObserveTrigger"> {};
+class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
 
 }  // namespace EffectsofHeating

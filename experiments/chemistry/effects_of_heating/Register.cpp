@@ -15,7 +15,7 @@ using engine::Class;
 
 QUILLET_REGISTER(EffectsofHeatingModule) {
     Class<EventManager, kit::ModuleEventBus>(EOH "EventManager");
-    Class<UIManager, kit::TabbedLabUI>(EOH "UIManager")
+    kit::ClassOf<Lab, UIManager>()
         .Field("customMessageBox", &UIManager::customMessageBox)
         .Field("inferenceText", &UIManager::inferenceText)
         .Field("inferenceCloseButton", &UIManager::inferenceCloseButton)
@@ -24,17 +24,12 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Method("HideInferenceText", &UIManager::HideInferenceText)
         .Method("ScaleUpObjectiveAtStart", &UIManager::ScaleUpObjectiveAtStart)
         .Method("ScaleDownObjective", &UIManager::ScaleDownObjective);
-    Class<EffectsofHeating::ZoomManager, kit::ZoomManager>(EOH "ZoomManager");
-    Class<EffectsofHeating::InstructionZoom, kit::InstructionZoom>(EOH "InstructionZoom");
-    Class<Controller, kit::ActivityController>(EOH "Controller");
-    Class<InstructionDataScript, kit::GuidedTour>(EOH "InstructionDataScript");
-    Class<EffectsofHeating::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
-        EOH "InteractiveObjectTrigger");
-    Class<EffectsofHeating::ObserveTrigger, kit::ObserveTrigger>(EOH "ObserveTrigger");
-    Class<Label, Behaviour>(EOH "Label");
+    kit::RegisterThin<Lab, EffectsofHeating::ZoomManager, EffectsofHeating::InstructionZoom, Controller,
+                      InstructionDataScript, EffectsofHeating::InteractiveObjectTrigger,
+                      EffectsofHeating::ObserveTrigger, Label>();
 
     using EO = ExperimentObject;
-    Class<EO, kit::StepSequencer>(EOH "ExperimentObject")
+    kit::ClassOf<Lab, EO>()
         .Field("softBoardFormulae", &EO::softBoardFormulae)
         .Field("highLightInstructionSeq", &EO::highLightInstructionSeq)
         .Field("inferenceText", &EO::inferenceText)

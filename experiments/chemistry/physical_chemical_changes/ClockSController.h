@@ -1,13 +1,13 @@
 #pragma once
 // The bench stopwatch on "StartClock" and "TimeLapse".
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class ClockSController : public kit::ClockController {
+class ClockSController : public Lab::Thin<ClockSController, kit::ClockController, "ClockSController"> {
   public:
-    ClockSController() { bus = EventManager::kChannel; }
+    ClockSController() { busChannel = EventManager::kChannel; }
 };
 
 }  // namespace PhysicalAndChemicalChanges

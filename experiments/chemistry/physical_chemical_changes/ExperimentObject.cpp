@@ -28,8 +28,6 @@ namespace PhysicalAndChemicalChanges {
 using engine::GameObject;
 using engine::Log;
 
-void ExperimentObject::Awake() { instance = this; }
-
 ExperimentObject* ExperimentObject::Current() {
     if (Controller::instance)
         for (auto& a : Controller::instance->activities)

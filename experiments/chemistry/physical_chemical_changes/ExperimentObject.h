@@ -24,13 +24,9 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class ExperimentObject : public kit::StepSequencer {
+// `instance`: the experiment object awoken last, and from its activation on the running one.
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
-    // The experiment object created last, and from its activation on the running one.
-    static inline engine::Ref<ExperimentObject> instance;
-
-    ExperimentObject() { settings = LabSettings(); }
-
     engine::Ref<engine::GameObject> BurnerSpeedUI;
     engine::Ref<engine::Component> softBoardText;
     std::vector<std::string> softBoardFormulae;
@@ -47,7 +43,6 @@ class ExperimentObject : public kit::StepSequencer {
     std::vector<engine::Ref<engine::GameObject>> InstionGuidtext;
     std::vector<InstructionInstance> instructionInstances;
 
-    void Awake() override;
     void Update() override;
     void FixedUpdate() override;
 

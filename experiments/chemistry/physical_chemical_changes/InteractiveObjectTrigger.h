@@ -8,16 +8,14 @@
 #include <string>
 
 #include "engine/routines/Routine.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class InteractiveObjectTrigger : public kit::InteractiveObjectTrigger {
+class InteractiveObjectTrigger
+    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
   public:
-    static inline engine::Ref<InteractiveObjectTrigger> instance;
-
-    InteractiveObjectTrigger() { bus = EventManager::kChannel; }
     void Start() override;
     void OnMouseDown() override;
 

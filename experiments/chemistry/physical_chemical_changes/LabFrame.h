@@ -8,6 +8,7 @@
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
@@ -30,15 +31,16 @@ using SubTab2 = kit::SubTab2;
 using ActivityInterface = kit::ActivityInterface;
 using ControlUIObject = kit::ControlUIObject;
 using Model = kit::Model;
-// Own classes (not aliases) so that the scene names them as this module's.
-class Label : public kit::Label {};
-class InstructionObject : public kit::InstructionObject {};
-class HandleLabel : public kit::HandleLabel {};
 
 constexpr const char* kFirstExperiment = "Breaking of eggs";
 
 // This module's differences from the kit's template.
 kit::LabFrameSettings LabSettings();
+using Lab = kit::Module<kBusChannel, LabSettings>;
+
+class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
+class InstructionObject : public Lab::Thin<InstructionObject, kit::InstructionObject, "InstructionObject"> {};
+class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};
 
 // The record the sequencer keeps for each instruction bubble it shows.
 struct InstructionInstance {
@@ -49,11 +51,8 @@ struct InstructionInstance {
 // The shell. Besides the kit's frame it opens the tour's group tab for each announced experiment
 // (and, for two chemical experiments, the entries of the group's container) and shows the
 // laboratory room again.
-class UIManager : public kit::TabbedLabUI {
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
-    UIManager() { settings = LabSettings(); }
-    void Awake() override { instance = this; }
     void Start() override;
     // The bench's speed sliders: the time scale follows them.
     engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
@@ -64,72 +63,40 @@ class UIManager : public kit::TabbedLabUI {
     static std::string TourGroupOf(const std::string& experiment);
 };
 
-class Controller : public kit::ActivityController {
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {
   public:
-    static inline engine::Ref<Controller> instance;
-    Controller() { settings = LabSettings(); }
-    void Awake() override {
-        instance = this;
-        kit::ActivityController::Awake();
-    }
     // The name of the active activity, or "".
     std::string ActiveActivity() const;
 };
 
-class InstructionDataScript : public kit::GuidedTour {
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    static inline engine::Ref<InstructionDataScript> instance;
-    InstructionDataScript() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::GuidedTour::Awake();
-    }
     // The orbit step by its button ends the camera lessons and announces the first experiment.
     void CameraOrbitClick();
 };
 
-class MouseMovement : public kit::OrbitCamera {
-  public:
-    static inline engine::Ref<MouseMovement> instance;
-    MouseMovement() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::OrbitCamera::Awake();
-    }
-
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
   protected:
     void FrontViewForTour() override;
 };
 
 // The view buttons: markers, except the poses of the two outdoor experiments.
-class CameraSwitch : public kit::ViewSwitch {
-  public:
-    static inline engine::Ref<CameraSwitch> instance;
-    CameraSwitch() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::ViewSwitch::Awake();
-    }
-
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {
   protected:
     void ApplyRig(kit::CameraView view) override;
     std::string ActiveActivity() const override;
 };
 
-class MouseCursor : public kit::PointerGuard {};
-class CameraLookAt : public kit::FaceCamera {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class CameraLookAt : public Lab::Thin<CameraLookAt, kit::FaceCamera, "CameraLookAt"> {};
+class ObserveTrigger : public Lab::Thin<ObserveTrigger, kit::ObserveTrigger, "ObserveTrigger"> {};
+// A lab clock of its own (not on the bus).
+class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {};
 
-class ObserveTrigger : public kit::ObserveTrigger {
+class InferencePanelSetText
+    : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {
   public:
-    ObserveTrigger() { bus = EventManager::kChannel; }
-};
-
-class ClockController : public kit::ClockController {};
-
-class InferencePanelSetText : public kit::InferencePanel {
-  public:
-    static inline engine::Ref<InferencePanelSetText> instance;
-    void Awake() override { instance = this; }
     // Whether the scene's panel is up (false without a panel).
     static bool PanelUp() { return instance && instance->UP; }
     void Buttonoffwheninference();
@@ -139,7 +106,7 @@ class InferencePanelSetText : public kit::InferencePanel {
     void AfterPanelCheck() override;
 };
 
-class MakeTransparent : public kit::MakeTransparent {
+class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, "MakeTransparent"> {
   public:
     void OnMouseDown() override;
 };

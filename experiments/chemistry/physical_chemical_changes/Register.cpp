@@ -65,29 +65,24 @@ using engine::Class;
 QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     // The frame.
     Class<EventManager, kit::ModuleEventBus>(PCC "EventManager");
-    Class<UIManager, kit::TabbedLabUI>(PCC "UIManager")
+    kit::ClassOf<Lab, UIManager>()
         .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
         .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
         .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
         .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
-    Class<Controller, kit::ActivityController>(PCC "Controller");
-    Class<InstructionDataScript, kit::GuidedTour>(PCC "InstructionDataScript")
-        .Method("CameraOrbitClick", &InstructionDataScript::CameraOrbitClick);
-    Class<MouseMovement, kit::OrbitCamera>(PCC "MouseMovement");
-    Class<CameraSwitch, kit::ViewSwitch>(PCC "CameraSwitch");
-    Class<MouseCursor, kit::PointerGuard>(PCC "MouseCursor");
-    Class<CameraLookAt, kit::FaceCamera>(PCC "CameraLookAt");
-    Class<PhysicalAndChemicalChanges::ObserveTrigger, kit::ObserveTrigger>(PCC "ObserveTrigger");
-    Class<HandleLabel, kit::HandleLabel>(PCC "HandleLabel");
-    Class<Label, kit::Label>(PCC "Label");
-    Class<InstructionObject, kit::InstructionObject>(PCC "InstructionObject");
-    Class<PhysicalAndChemicalChanges::ClockController, kit::ClockController>(PCC "ClockController");
-    Class<ClockSController, kit::ClockController>(PCC "ClockSController")
-        .Method("StartClock", static_cast<void (ClockSController::*)(const std::string&)>(
-                                  &ClockSController::StartClockNamed));
-    Class<clockSSController, kit::ClockController>(PCC "clockSSController")
-        .Method("StartClock", static_cast<void (clockSSController::*)(const std::string&)>(
-                                  &clockSSController::StartClockNamed));
+    kit::ClassOf<Lab, InstructionDataScript>().Method("CameraOrbitClick",
+                                                      &InstructionDataScript::CameraOrbitClick);
+    kit::RegisterThin<Lab, Controller, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
+                      PhysicalAndChemicalChanges::ObserveTrigger, HandleLabel, Label, InstructionObject,
+                      PhysicalAndChemicalChanges::ClockController,
+                      PhysicalAndChemicalChanges::MakeTransparent>();
+    // The bench stopwatches on the bus.
+    kit::ClassOf<Lab, ClockSController>().Method(
+        "StartClock",
+        static_cast<void (ClockSController::*)(const std::string&)>(&ClockSController::StartClockNamed));
+    kit::ClassOf<Lab, clockSSController>().Method(
+        "StartClock",
+        static_cast<void (clockSSController::*)(const std::string&)>(&clockSSController::StartClockNamed));
     Class<ClockControllerma, Behaviour>(PCC "ClockControllerma")
         .Field("timerText", &ClockControllerma::timerText)
         .Field("timer", &ClockControllerma::timer)
@@ -95,13 +90,12 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Field("tt", &ClockControllerma::tt)
         .Method("StartClock", &ClockControllerma::StartClock)
         .Method("StopClock", &ClockControllerma::StopClock);
-    Class<InferencePanelSetText, kit::InferencePanel>(PCC "InferencePanelSetText")
+    kit::ClassOf<Lab, InferencePanelSetText>()
         .Method("Buttonoffwheninference", &InferencePanelSetText::Buttonoffwheninference)
         .Method("Buttononwheninference", &InferencePanelSetText::Buttononwheninference);
-    Class<PhysicalAndChemicalChanges::MakeTransparent, kit::MakeTransparent>(PCC "MakeTransparent");
 
     using IOT = PhysicalAndChemicalChanges::InteractiveObjectTrigger;
-    Class<IOT, kit::InteractiveObjectTrigger>(PCC "InteractiveObjectTrigger")
+    kit::ClassOf<Lab, IOT>()
         .Method("brokegg", &IOT::brokegg)
         .Method("plate2eggvisible", &IOT::plate2eggvisible)
         .Method("dancingeggoff", &IOT::dancingeggoff)
@@ -114,7 +108,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("waterleveldownballall", &IOT::waterleveldownballall);
 
     using EO = ExperimentObject;
-    Class<EO, kit::StepSequencer>(PCC "ExperimentObject")
+    kit::ClassOf<Lab, EO>()
         .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
         .Field("softBoardText", &EO::softBoardText)
         .Field("softBoardFormulae", &EO::softBoardFormulae)

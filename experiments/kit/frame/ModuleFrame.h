@@ -60,6 +60,19 @@ class Thin : public Base {
     }
 };
 
+// A module's description from its name (scene prefix and bus channel) and its settings, with its
+// thin classes as a member template:
+//
+//   using Lab = kit::Module<kBusChannel, LabSettings>;
+//   class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+template <const char* Name, LabFrameSettings (*SettingsOf)()>
+struct Module {
+    static constexpr const char* kName = Name;
+    static LabFrameSettings Settings() { return SettingsOf(); }
+    template <class Self, class Base, ClassName ClassNameOf>
+    using Thin = kit::Thin<Module, Self, Base, ClassNameOf>;
+};
+
 // The scene name of a module's thin class: "Module.Class".
 template <class Module, class T>
 std::string SceneName() {

@@ -10,12 +10,12 @@
 namespace kit {
 
 void ClockController::Listen() {
-    if (listening_ || bus.empty()) return;
+    if (listening_ || busChannel.empty()) return;
     listening_ = true;
     ModuleEventBus::StartListening(
-        bus, "StartClock", [this](const std::any& a) { StartClock(a); }, this);
+        busChannel, "StartClock", [this](const std::any& a) { StartClock(a); }, this);
     ModuleEventBus::StartListening(
-        bus, "TimeLapse", [this](const std::any& a) { TimeLapse(a); }, this);
+        busChannel, "TimeLapse", [this](const std::any& a) { TimeLapse(a); }, this);
 }
 
 void ClockController::Awake() {
@@ -32,7 +32,7 @@ void ClockController::Start() {
                     break;
                 }
     }
-    if (!bus.empty()) {
+    if (!busChannel.empty()) {
         // The bench stopwatch waits for its event.
         Listen();
         return;

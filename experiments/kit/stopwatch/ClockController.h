@@ -1,9 +1,9 @@
 #pragma once
 // The lab stopwatch showing "mm:ss", in one of two profiles:
-// - a clock of its own (no `bus`): counts up from the first frame, or down from a set duration on
+// - a clock of its own (no `busChannel`): counts up from the first frame, or down from a set duration on
 //   StartClock, optionally running the middle of a countdown at time scale 3; a clock runs one
 //   count-up at a time and a new countdown replaces the running one;
-// - a bench stopwatch on the module's bus (`bus` set): "StartClock" (any argument) starts it
+// - a bench stopwatch on the module's bus (`busChannel` set): "StartClock" (any argument) starts it
 //   again from 00:00 while its object is active, "TimeLapse" "Start"/"Stop" switches time lapse
 //   (the reading then runs `speed` times faster and the fast-forward sign shows).
 // The countdown sets the time scale when its phase changes (not on every frame, so a pause in the
@@ -33,7 +33,7 @@ class ClockController : public engine::Behaviour {
 
     // Profile: the bus it listens on ("" for a clock of its own), whether it listens from Awake
     // rather than from its first frame, and a debug line StartClock writes.
-    std::string bus;
+    std::string busChannel;
     bool listenWhenCreated = false;
     std::string startLine;
 

@@ -19,6 +19,7 @@
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace KitReference {
@@ -45,6 +46,8 @@ class InteractiveObjectTrigger
 // Two thin classes over one kit class: each keeps its own instance.
 class Label : public Thin<Label, kit::Label, "Label"> {};
 class PointerLabel : public Thin<PointerLabel, kit::Label, "PointerLabel"> {};
+// A lab clock of its own: the module's bus channel must not make it a bench stopwatch.
+class Clock : public Thin<Clock, kit::ClockController, "Clock"> {};
 
 // The sequencer with every hook recorded.
 class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
@@ -84,7 +87,7 @@ class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "Expe
 QUILLET_REGISTER(KitReferenceModule) {
     engine::Class<EventManager, kit::ModuleEventBus>("KitReference.EventManager");
     kit::RegisterThin<Lab, Controller, InstructionDataScript, InteractiveObjectTrigger, Label, PointerLabel,
-                      ExperimentObject>();
+                      ExperimentObject, Clock>();
 }
 
 }  // namespace KitReference
@@ -141,6 +144,13 @@ TEST_F(KitFrame, EachThinClassHasItsNameItsOwnInstanceAndTheModuleProfile) {
     EXPECT_EQ(InstructionDataScript::instance->bus, "KitReference");
     EXPECT_TRUE(Controller::instance->settings.quizName.empty()) << "the kit names no module object";
     EXPECT_TRUE(Controller::instance->settings.controlPanelName.empty());
+}
+
+TEST_F(KitFrame, AThinStopwatchKeepsAClockOfItsOwn) {
+    auto* clock = engine::GameObject::Create("Clock")->AddComponent<Clock>();
+    EXPECT_TRUE(clock->busChannel.empty()) << "the frame's bus channel is not the stopwatch's";
+    world.RunFor(1.5f);
+    EXPECT_TRUE(clock->IsCounting()) << "counts up from its first frame";
 }
 
 TEST_F(KitFrame, APartReadsItsListOfTriggersByTheirSceneNames) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/work_energy/EventManager.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
@@ -51,6 +53,14 @@ struct LabTour : ::testing::Test {
             if (Live(std::string("Canvas/TabBar/") + name)) live.push_back(name);
         return live;
     }
+    // Wholly on the screen, as a student sees it (not only reachable by a scripted click).
+    static bool OnScreen(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        engine::Rect r;
+        if (!go || !engine::RectTransformUtility::GetScreenRect(go->transform(), r)) return false;
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(engine::Screen::width()) &&
+               r.y + r.height <= static_cast<float>(engine::Screen::height());
+    }
     static bool Running(const std::string& name) {
         GameObject* go = GameObject::Find("Controller/" + name);
         return go && go->activeInHierarchy();
@@ -58,9 +68,13 @@ struct LabTour : ::testing::Test {
 };
 
 TEST_F(LabTour, GuidedTourLeadsThroughTheFourExperimentsToTheCongratulationsAndTheReload) {
+    const std::string objectiveNext =
+        "Canvas/ObjectiveArea/ObjectiveAnchor/ObjectiveSlide/ObjectivePanel/ObjectiveNext";
+    EXPECT_FALSE(OnScreen(objectiveNext));  // waiting above the screen
     Click("Canvas/TourButton");
     world.RunFor(1.2f);  // the objective panel slides in
-    Click("Canvas/ObjectiveSlide/ObjectivePanel/ObjectiveNext");
+    EXPECT_TRUE(OnScreen(objectiveNext));
+    Click(objectiveNext);
     // The camera steps, each opening the next.
     EXPECT_FALSE(Live("Canvas/CamViewButtons/FrontViewButton"));
     Click("Canvas/CamViewButtons/LeftViewButton");
