@@ -386,6 +386,7 @@ TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w,
 }
 
 void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, float scale, bool copy) {
+    if (scale < 1e-3f) return;  // scaled down to nothing (a panel shrunk away): no letters to see
     float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
     TextBlock block = LayoutText(text, color, scale, w, h);
     ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);

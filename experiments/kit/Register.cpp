@@ -24,10 +24,10 @@
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
-#include "experiments/kit/parts/ShowLabelInstruction.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "experiments/kit/tour/ShowLabelInstruction.h"
 
 using namespace kit;
 using engine::Behaviour;

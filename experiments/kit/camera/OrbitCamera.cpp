@@ -8,8 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/common/FieldAccess.h"
-#include "experiments/kit/parts/ShowLabelInstruction.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "experiments/kit/tour/ShowLabelInstruction.h"
 
 namespace kit {
 
@@ -33,7 +33,10 @@ float OrbitCamera::ClampAngle(float angle, float min, float max) {
     return engine::Mathf::Clamp(angle, min, max);
 }
 
-void OrbitCamera::Awake() { Cameras()[bus] = this; }
+void OrbitCamera::Awake() {
+    Cameras()[bus] = this;
+    TourStage<TourCamera>::Join(bus, this);
+}
 
 float OrbitCamera::fieldOfView() const {
     return GetFloatField(gameObject()->GetComponent("Camera"), "fieldOfView").value_or(60.f);

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/tour/TourStage.h"
 
 namespace engine {
 class Slider;
@@ -18,7 +19,7 @@ class Button;
 
 namespace kit {
 
-class OrbitCamera : public engine::Behaviour {
+class OrbitCamera : public engine::Behaviour, public TourCamera {
   public:
     std::string bus;
 
@@ -52,6 +53,12 @@ class OrbitCamera : public engine::Behaviour {
     void SetFieldOfView(float fov);
     void SetZoomSlider(float value);
     void Zoom(float deltaMagnitudeDiff, float speed);
+
+    void TourHold() override { set_enabled(false); }
+    void TourZoom(float fov) override {
+        SetFieldOfView(fov);
+        SetZoomSlider(fov);
+    }
 
   protected:
     // The module's view switch to the front view, when the tour's orbit step ends.

@@ -105,8 +105,12 @@ void OrbitZoomCamera::MouseFrame(bool inTour) {
     bool open = !profile.orbitGated || (canCamMove && !PointerOverOverlay());
     bool orbit = open && OrbitAllowed() && target;
     if (profile.orbit == P::MouseOrbit::Anchored) {
-        if (orbit && Input::GetMouseButtonDown(0)) TakeOrbitAnchor();
-        if (orbit && Input::GetMouseButton(0)) AnchoredOrbitStep();
+        // The press frame only takes the anchor: its mouse movement is the pointer's jump to where it
+        // pressed, not a drag.
+        if (orbit && Input::GetMouseButtonDown(0))
+            TakeOrbitAnchor();
+        else if (orbit && Input::GetMouseButton(0))
+            AnchoredOrbitStep();
     } else {
         if (Input::GetMouseButtonDown(0)) pressPoint_ = Input::mousePosition;
         if (orbit && Input::GetMouseButton(0) && !HeldFramePaused() && !PointerOverOverlay()) FreeOrbitStep();

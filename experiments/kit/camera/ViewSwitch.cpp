@@ -19,7 +19,19 @@ ViewSwitch* ViewSwitch::Of(const std::string& channel) {
     return it == Switches().end() ? nullptr : it->second.get();
 }
 
-void ViewSwitch::Awake() { Switches()[bus] = this; }
+void ViewSwitch::Awake() {
+    Switches()[bus] = this;
+    TourStage<TourViews>::Join(bus, this);
+}
+
+void ViewSwitch::TourLockViews() {
+    for (auto* b : {frontButton.get(), topButton.get(), leftButton.get(), rightButton.get()})
+        if (b) b->interactable = false;
+}
+
+void ViewSwitch::TourUnlockLeftView() {
+    if (leftButton) leftButton->interactable = true;
+}
 
 void ViewSwitch::FrontView() { ShowView(CameraView::Front); }
 void ViewSwitch::RightView() { ShowView(CameraView::Right); }

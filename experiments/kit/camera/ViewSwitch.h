@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/tour/TourStage.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ struct ViewPose {
     bool moveSwitchItself = false;  // the switch's own object moves instead of the main camera
 };
 
-class ViewSwitch : public engine::Behaviour {
+class ViewSwitch : public engine::Behaviour, public TourViews {
   public:
     std::string bus;
     // The pose of each view by activity name; an absent pose object means "use the pose object".
@@ -48,6 +49,10 @@ class ViewSwitch : public engine::Behaviour {
     void TopView();
     void LeftView();
     void ShowView(CameraView view);
+
+    void TourLockViews() override;
+    void TourUnlockLeftView() override;
+    void TourFrontView() override { FrontView(); }
 
   protected:
     // Places the module's own rigs for a view (the car's camera, for one). Unless a module places

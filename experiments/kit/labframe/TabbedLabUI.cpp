@@ -30,6 +30,14 @@ Button* TabbedLabUI::HintStartButton(GameObject* hint) {
 
 bool TabbedLabUI::TourOn() const { return GuidedTour::IsOn(settings.bus); }
 
+void TabbedLabUI::TourLockTabs() {
+    for (auto& b : tabularButtons) {
+        if (!b) continue;
+        b->interactable = false;
+        if (auto* row = kit::Child(b->gameObject(), 2)) row->SetActive(false);
+    }
+}
+
 void TabbedLabUI::Fire(const std::string& eventName, const std::any& argument) const {
     ModuleEventBus::TriggerEvent(settings.bus, eventName, argument);
 }

@@ -19,6 +19,7 @@
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/LabFrameSettings.h"
 #include "experiments/kit/tabtree/TabTreeRecords.h"
+#include "experiments/kit/tour/TourStage.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ class Sprite;
 
 namespace kit {
 
-class TabbedLabUI : public engine::Behaviour {
+class TabbedLabUI : public engine::Behaviour, public TourTabs {
   public:
     LabFrameSettings settings;
 
@@ -57,6 +58,7 @@ class TabbedLabUI : public engine::Behaviour {
     void Start() override;
     void OnDestroy() override;
 
+    void TourLockTabs() override;
     void InitTabs();
     void ShowTabs(const std::any& name);
     void UpdateTabs(const std::any& name);

@@ -5,10 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
-#include "experiments/kit/camera/OrbitCamera.h"
-#include "experiments/kit/camera/ViewSwitch.h"
-#include "experiments/kit/labframe/TabbedLabUI.h"
-#include "experiments/kit/parts/ShowLabelInstruction.h"
+#include "experiments/kit/tour/ShowLabelInstruction.h"
+#include "experiments/kit/tour/TourStage.h"
 
 namespace kit {
 
@@ -31,12 +29,7 @@ void GuidedTour::Awake() { Tours()[bus] = this; }
 
 void GuidedTour::ResetScene() {
     ModuleEventBus::TriggerEvent(bus, "resetScene", std::any());
-    if (!uiManager) return;
-    for (auto& b : uiManager->tabularButtons) {
-        if (!b) continue;
-        b->interactable = false;
-        if (auto* row = kit::Child(b->gameObject(), 2)) row->SetActive(false);
-    }
+    if (auto* tabs = dynamic_cast<TourTabs*>(uiManager.get())) tabs->TourLockTabs();
 }
 
 void GuidedTour::InstructionClick() {
@@ -49,11 +42,8 @@ void GuidedTour::InstructionClick() {
     if (postProcessHolder && instructionModeProfile)
         if (auto* v = postProcessHolder->GetComponent<engine::PostProcessVolume>())
             v->set_profile(instructionModeProfile);
-    if (OrbitCamera* cam = OrbitCamera::Of(bus)) cam->set_enabled(false);
-    if (ViewSwitch* views = ViewSwitch::Of(bus))
-        for (auto* b : {views->frontButton.get(), views->topButton.get(), views->leftButton.get(),
-                        views->rightButton.get()})
-            if (b) b->interactable = false;
+    if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourHold();
+    if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourLockViews();
 }
 
 void GuidedTour::ObejctiveNextClick() {
@@ -61,17 +51,13 @@ void GuidedTour::ObejctiveNextClick() {
     // The camera lessons belong to the tour: outside it their first hint would never be taken down.
     if (!isInstructionClick) return;
     if (leftClickI) leftClickI->SetActive(true);
-    if (ViewSwitch* views = ViewSwitch::Of(bus))
-        if (views->leftButton) views->leftButton->interactable = true;
+    if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourUnlockLeftView();
 }
 
 void GuidedTour::CameraZoomInOut() {
     if (camZoomClickI) camZoomClickI->SetActive(false);
     if (camOrbitClickI) camOrbitClickI->SetActive(true);
-    if (OrbitCamera* cam = OrbitCamera::Of(bus)) {
-        cam->SetFieldOfView(40);
-        cam->SetZoomSlider(40);
-    }
+    if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourZoom(40);
     isscrollInstruction = true;
 }
 
@@ -79,13 +65,10 @@ void GuidedTour::CameraOrbitClick() {
     if (camOrbitClickI) camOrbitClickI->SetActive(false);
     isOrbitInstruction = true;
     if (cubeClickI) cubeClickI->SetActive(true);
-    OrbitCamera* cam = OrbitCamera::Of(bus);
-    if (cam) cam->set_enabled(false);
-    if (ViewSwitch* views = ViewSwitch::Of(bus)) views->FrontView();
-    if (cam) {
-        cam->SetFieldOfView(50);
-        cam->SetZoomSlider(50);
-    }
+    TourCamera* cam = TourStage<TourCamera>::Of(bus);
+    if (cam) cam->TourHold();
+    if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourFrontView();
+    if (cam) cam->TourZoom(50);
     if (labelInstruction) {
         labelInstruction->SetActive(true);
         if (auto* hint = labelInstruction->GetComponent<ShowLabelInstruction>()) hint->set_enabled(true);

@@ -18,14 +18,12 @@ class PostProcessProfile;
 
 namespace kit {
 
-class TabbedLabUI;
-
 class GuidedTour : public engine::Behaviour {
   public:
     std::string bus;  // the module's bus channel, set by the module's subclass
 
     bool isInstructionClick = false;
-    engine::Ref<TabbedLabUI> uiManager;
+    engine::Ref<engine::Behaviour> uiManager;  // the lab's tabbed frame (a TourTabs)
     engine::Ref<engine::GameObject> instructionButton;
     engine::Ref<engine::GameObject> instructionImage;
     engine::Ref<engine::GameObject> exitInstructionMode;

@@ -1,4 +1,4 @@
-#include "experiments/kit/parts/ShowLabelInstruction.h"
+#include "experiments/kit/tour/ShowLabelInstruction.h"
 
 #include "experiments/kit/bus/ModuleEventBus.h"
 

@@ -1,0 +1,104 @@
+#include "experiments/biology/heredity_and_evolution/Navigation.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "experiments/biology/heredity_and_evolution/Dihybrid.h"
+#include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
+#include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
+#include "experiments/biology/heredity_and_evolution/Monohybrid.h"
+
+namespace Heredity_And_Evolution {
+
+void Back::Start() {
+    monoHybridPlants = FindFirst<MonohybridPlants>();
+    monoHybridAnimals = FindFirst<MonohybridAnimals>();
+}
+
+void Back::GoBackToMainScreen() {
+    ShowAll(structureOfDNA, false);
+    ShowAll(quizOnDNA, false);
+    ShowAll(labAndTabsAndsideBtns, true);
+    for (auto* list : {&sexDeterminationPanels, &monohybridPlants, &monohybridAnimals, &dihybrid})
+        ShowAll(*list, false);
+    Show(menBloodSample, false);
+    Show(womenBloodSample, false);
+    if (target) target->SetPosition(engine::Vector3(-0.37f, -0.16f, 0.71f));
+    Show(mainPanelOfEvoOfHorses, false);
+    Show(mainPanelOfHomologousOrgans, false);
+    if (mouseMovement) mouseMovement->isOrbiting = true;
+    for (auto* list : {&autofillsOfSexDetermination, &monoPlantsAutofills, &monoAnimalsAutofills})
+        ShowAll(*list, false);
+    if (monoHybridPlants) monoHybridPlants->ClearPanel1();
+    if (monoHybridAnimals) monoHybridAnimals->ClearPanel1();
+    if (slide && slide->animator2) slide->animator2->SetBool("HairStand", false);
+    if (hair && hair->animator) hair->animator->set_enabled(false);
+    for (auto& d : dihybrids)
+        if (d) d->Clear();
+    HighlightScript::Switch(thisscriptHighlight, true);
+    HighlightScript::Switch(highlightScript, false);
+    if (homologousOrgans) homologousOrgans->ResetforBack();
+    GiveMaterial(hairModel, hairMat);
+    if (resetAnim) resetAnim->ResetAnimation();
+}
+
+bool exit::AnyLevelShown() const {
+    for (auto* level : {&dnaModel, &chromosomeModel, &animalCell})
+        if (*level && (*level)->activeSelf()) return true;
+    return false;
+}
+
+void exit::Title(int i, bool shown) {
+    if (i < static_cast<int>(titles.size())) Show(titles[i], shown);
+}
+
+void exit::OnClickExit() {
+    if (dnaModel && dnaModel->activeSelf()) {
+        Title(3, false);
+        Title(2, true);
+        Title(0, true);
+        Show(dnaModel, false);
+        Show(chromosomeModel, true);
+    } else if (chromosomeModel && chromosomeModel->activeSelf()) {
+        Title(2, false);
+        Title(1, true);
+        Title(0, true);
+        Show(chromosomeModel, false);
+        Show(animalCell, true);
+    } else if (animalCell && animalCell->activeSelf()) {
+        Show(animalCell, false);
+        Show(exitBtn, false);
+        Show(rightBtns, true);
+        ShowAll(microscopeSetUpAndTabsAndLab, true);
+        if (slide && slide->animator2) slide->animator2->set_enabled(true);
+        HighlightScript::Switch(thisscriptHighlight, true);
+        HighlightScript::Switch(highlightScript, false);
+        Show(eye, true);
+        GiveMaterial(cubeSlide, material);
+    }
+}
+
+void exit::DisableTitles() {
+    if (!AnyLevelShown()) ShowAll(titles, false);
+}
+
+void exit::DisableLabelsLogo() {
+    if (!AnyLevelShown()) Show(labelsLogoBtn, false);
+}
+
+void InstructionScript::OnClickStartInstructions() {
+    for (auto& b : setBtnDisactive)
+        if (b) b->interactable = false;
+    if (back) back->GoBackToMainScreen();
+    if (mouseController) mouseController->set_enabled(false);
+}
+
+void InstructionScript::OnClickStructureOfDna() {
+    for (auto& c : microscopeSetup)
+        if (c) c->set_enabled(false);
+    ShowAll(microScopeSetupObjects, true);
+}
+
+}  // namespace Heredity_And_Evolution

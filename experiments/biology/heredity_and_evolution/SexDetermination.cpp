@@ -1,0 +1,218 @@
+#include "experiments/biology/heredity_and_evolution/SexDetermination.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/heredity_and_evolution/Navigation.h"
+
+namespace Heredity_And_Evolution {
+
+bool SexDeteminationQuiz::CheckResults() {
+    result = true;
+    for (size_t i = 0; i < Questions.size(); i += 2) {
+        const auto& a = Questions[i];
+        // A lone last box counts as a pair whose second box is empty.
+        engine::GameObject* b_in = i + 1 < Questions.size() ? Questions[i + 1].answerInput.get() : nullptr;
+        engine::GameObject* b_id = i + 1 < Questions.size() ? Questions[i + 1].answerID.get() : nullptr;
+        engine::GameObject* a_in = a.answerInput.get();
+        bool filled = a_in && b_in;
+        bool same = a_in == a.answerID.get() && b_in == b_id;
+        bool crossed = a_in == b_id && b_in == a.answerID.get();
+        if (!filled || !(same || crossed)) {
+            result = false;
+            break;
+        }
+    }
+    return result;
+}
+
+void SexDeteminationQuiz::ClearAll() {
+    for (auto& q : Questions) q.answerInput = nullptr;
+}
+
+void SexDeterminationQuizUI::SetOptions(bool interactable) {
+    for (auto& o : Options)
+        if (o) o->interactable = interactable;
+}
+
+void SexDeterminationQuizUI::Init() {
+    QuizManager = gameObject()->GetComponent<SexDeteminationQuiz>();
+    engine::Ref<SexDeterminationQuizUI> self(this);
+    for (int i = 0; i < static_cast<int>(Questions.size()); ++i)
+        if (Questions[i])
+            Questions[i]->onClick.AddListener([self, i] {
+                if (self) self->SelectQuestion(i);
+            });
+    for (auto& o : Options) {
+        if (!o) continue;
+        o->interactable = false;
+        engine::Ref<engine::Button> option = o;
+        o->onClick.AddListener([self, option] {
+            if (self && option) self->SelectAnswer(option.get());
+        });
+    }
+    if (SubmitButton)
+        SubmitButton->onClick.AddListener([self] {
+            if (self) self->OnSubmitClicked();
+        });
+}
+
+void SexDeterminationQuizUI::SelectQuestion(int index) {
+    SetOptions(true);
+    if (QuizManager) QuizManager->currentQuestion = index;
+}
+
+void SexDeterminationQuizUI::SelectAnswer(engine::Button* option) {
+    if (!QuizManager || !option) return;
+    int at = QuizManager->currentQuestion;
+    if (at >= 0 && at < static_cast<int>(QuizManager->Questions.size()))
+        QuizManager->Questions[at].answerInput = option->gameObject();
+    if (at >= 0 && at < static_cast<int>(Questions.size()) && Questions[at]) {
+        auto* box = Questions[at]->gameObject()->GetComponent<engine::Image>();
+        auto* pic = option->gameObject()->GetComponent<engine::Image>();
+        if (box) {
+            if (pic) box->sprite = pic->sprite;
+            box->color = engine::Color(1, 1, 1, 1);
+        }
+    }
+    SetOptions(false);
+}
+
+void SexDeterminationQuizUI::OnSubmitClicked() {
+    bool pass = autofill1 || (QuizManager && QuizManager->CheckResults());
+    // An autofill opens the next panel once; it does not pass every later round.
+    autofill1 = false;
+    Show(pass ? nextPanel : wrongPanel, true);
+}
+
+void SexDeterminationQuizUI::Retry() {
+    Show(wrongPanel, false);
+    Show(retryPanel, true);
+    Clear();
+    // The boxes look empty again, so they hold no answer: the next check grades the new choices.
+    if (QuizManager) QuizManager->ClearAll();
+}
+
+void SexDeterminationQuizUI::Autofill() {
+    autofill1 = true;
+    Clear();
+    if (QuizManager) QuizManager->CheckResults();
+    Show(autoFill, true);
+    Show(wrongPanel, false);
+    Show(currentPanel, true);
+}
+
+void SexDeterminationQuizUI::ResetSexDetermination() {
+    Clear();
+    if (QuizManager) QuizManager->ClearAll();
+    Show(autoFill, false);
+    autofill1 = false;
+}
+
+void SexDeterminationQuizUI::Clear() {
+    for (auto& q : Questions)
+        if (q)
+            if (auto* img = q->gameObject()->GetComponent<engine::Image>()) {
+                img->sprite = nullptr;
+                img->color = resetColor;
+            }
+}
+
+void SexDetermination::Start() {
+    quiz.clear();
+    engine::World::Current().ForEachObject(
+        [&](engine::GameObject* go) {
+            if (auto* q = go->GetComponent<SexDeterminationQuizUI>(); q && go->activeInHierarchy())
+                quiz.emplace_back(q);
+        },
+        false);
+}
+
+engine::GameObject* SexDetermination::Panel(int i) const {
+    return i >= 0 && i < static_cast<int>(panels.size()) ? panels[i].get() : nullptr;
+}
+
+void SexDetermination::OnClickSexDetermination() {
+    Show(Panel(0), true);
+    ShowAll(microscopeSetup, false);
+}
+
+void SexDetermination::OnClickMen() {
+    Show(menBloodSample, true);
+    bool was = anim1;
+    anim1 = true;
+    if (!was) ShowPanel2();
+}
+
+void SexDetermination::OnClickWomen() {
+    Show(womenBloodSample, true);
+    bool was = anim2;
+    anim2 = true;
+    if (!was) ShowPanel2();
+}
+
+void SexDetermination::ShowPanel2() {
+    if (anim1 && anim2) Invoke("Panel2", 1.9f);
+}
+
+void SexDetermination::Panel2() {
+    Show(guidanceText, true);
+    anim1 = anim2 = false;
+    Show(parentTabs, false);
+    Show(childTabs, false);
+    Show(Panel(1), true);
+}
+
+void SexDetermination::Finish() {
+    if (back) back->GoBackToMainScreen();
+    if (cameraSwitch) cameraSwitch->FrontView();
+}
+
+void SexDetermination::ResetSexDetermination() {
+    bool any = false;
+    for (auto& p : panels) any = any || (p && p->activeSelf());
+    if (!any) return;
+    ShowAll(autofills, false);
+    ShowAll(panels, false);
+    for (auto& q : quiz)
+        if (q) q->Clear();
+    Show(Panel(0), true);
+    Show(menBloodSample, false);
+    Show(womenBloodSample, false);
+    Show(parentTabs, true);
+    Show(childTabs, true);
+}
+
+void SexDetermination::ResetforBack() {
+    ShowAll(autofills, false);
+    ShowAll(panels, false);
+    for (auto& q : quiz)
+        if (q) q->Clear();
+}
+
+void SexDeterminationQuizManager::Start() {
+    if (carrot) initialCarrotPosition = carrot->transform()->position();
+    if (car) initialCarPosition = car->transform()->position();
+    if (grapes) initialGrapesPosition = grapes->transform()->position();
+    if (dog) initialDogPosition = dog->transform()->position();
+}
+
+void SexDeterminationQuizManager::Drag(engine::GameObject* picture) {
+    if (picture) picture->transform()->SetPosition(engine::Input::mousePosition);
+}
+
+void SexDeterminationQuizManager::Drop(engine::GameObject* picture, engine::GameObject* silhouette,
+                                       engine::Vector3 start, bool& landed, bool takeScale) {
+    if (!picture || !silhouette) return;
+    engine::Vector3 at = silhouette->transform()->position();
+    if ((picture->transform()->position() - at).magnitude() < 50) {
+        picture->transform()->SetPosition(at);
+        landed = true;
+        if (takeScale) picture->transform()->localScale = silhouette->transform()->localScale;
+    } else {
+        picture->transform()->SetPosition(start);
+    }
+}
+
+}  // namespace Heredity_And_Evolution

@@ -1,0 +1,107 @@
+#pragma once
+// Sex determination: a blood sample from a man and from a woman, then quiz panels whose boxes take
+// a picture option each; the boxes are checked in pairs, either order within a pair. Also the
+// drag-and-drop picture panel of the same family.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/biology/heredity_and_evolution/LabFrame.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Heredity_And_Evolution {
+
+class Back;
+
+struct QuestionSexDetermination {
+    engine::Ref<engine::GameObject> answerID, answerInput;
+};
+
+class SexDeteminationQuiz : public Thin<SexDeteminationQuiz, engine::Behaviour, "SexDeteminationQuiz"> {
+  public:
+    std::vector<QuestionSexDetermination> Questions;
+    int currentQuestion = 0;
+    bool result = false;
+    // Pairs (0, 1), (2, 3) ... each pass when they hold their two right options in either order.
+    bool CheckResults();
+    void ClearAll();
+};
+
+class SexDeterminationQuizUI
+    : public Thin<SexDeterminationQuizUI, engine::Behaviour, "SexDeterminationQuizUI"> {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> panels;
+    engine::Ref<SexDeteminationQuiz> QuizManager;
+    engine::Ref<engine::Button> SubmitButton, ClearButton;
+    std::vector<engine::Ref<engine::Button>> Questions, Options;
+    engine::Ref<engine::GameObject> nextPanel, wrongPanel, retryPanel, autoFill, currentPanel;
+    engine::Color resetColor = engine::Color::white();
+    bool autofill1 = false;
+
+    void Start() override { Init(); }
+    void Init();
+    void SelectQuestion(int index);
+    void SelectAnswer(engine::Button* option);
+    void OnSubmitClicked();
+    void Retry();
+    void Autofill();
+    void AutofillFalse() { autofill1 = false; }
+    void ResetSexDetermination();
+    void Clear();
+
+  private:
+    void SetOptions(bool interactable);
+};
+
+class SexDetermination : public Thin<SexDetermination, engine::Behaviour, "SexDetermination"> {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> panels;
+    engine::Ref<engine::GameObject> parentTabs, childTabs, menBloodSample, womenBloodSample;
+    engine::Ref<Back> back;
+    std::vector<engine::Ref<engine::GameObject>> microscopeSetup, autofills;
+    engine::Ref<CameraSwitch> cameraSwitch;
+    std::vector<engine::Ref<SexDeterminationQuizUI>> quiz;
+    engine::Ref<engine::GameObject> guidanceText;
+    bool anim1 = false, anim2 = false;
+
+    void Start() override;
+    engine::GameObject* Panel(int i) const;
+    void OnClickSexDetermination();
+    void OnClickMen();
+    void OnClickWomen();
+    void ShowPanel2();
+    void Panel2();
+    void Finish();
+    void ResetSexDetermination();
+    void ResetforBack();
+};
+
+class SexDeterminationQuizManager
+    : public Thin<SexDeterminationQuizManager, engine::Behaviour, "SexDeterminationQuizManager"> {
+  public:
+    engine::Ref<engine::GameObject> carrot, car, grapes, dog, carrotBlack, carBlack, grapesBlack, dogBlack;
+    engine::Vector3 initialCarrotPosition, initialCarPosition, initialGrapesPosition, initialDogPosition,
+        initialSheepPosition;
+    bool carrotBool = false, carBool = false, grapesBool = false, dogBool = false;
+
+    void Start() override;
+    void DragCarrot() { Drag(carrot); }
+    void DragCar() { Drag(car); }
+    void DragGrapes() { Drag(grapes); }
+    void DragDog() { Drag(dog); }
+    void DropCarrot() { Drop(carrot, carrotBlack, initialCarrotPosition, carrotBool, false); }
+    void DropCar() { Drop(car, carBlack, initialCarPosition, carBool, false); }
+    void DropGrapes() { Drop(grapes, grapesBlack, initialGrapesPosition, grapesBool, false); }
+    void DropDog() { Drop(dog, dogBlack, initialDogPosition, dogBool, true); }
+
+  private:
+    static void Drag(engine::GameObject* picture);
+    static void Drop(engine::GameObject* picture, engine::GameObject* silhouette, engine::Vector3 start,
+                     bool& landed, bool takeScale);
+};
+
+}  // namespace Heredity_And_Evolution

@@ -1,0 +1,776 @@
+#!/usr/bin/env python3
+"""Writes Heredity_And_Evolution.json: the heredity and evolution lab. A bench with a microscope, a
+hair on its stand and a glass slide; a tab bar (Heredity, Evolution) whose rows open the activities:
+the monohybrid crosses of pea plants (C, c) and guinea pigs (B, b) with their Punnett squares and
+ratio quizzes, the dihybrid cross, sex determination, the hair-to-DNA microscope chain and its
+parts quiz, the evolution of the horse, homologous organs and a multiple-choice quiz. The camera
+views, the zoom slider and the guided tour of the camera controls sit on the right.
+
+Run it from any folder after changing the layout; the scene file is committed next to it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, kit, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
+
+NS = "Heredity_And_Evolution."
+PAGE = [0.97, 0.97, 0.95, 1]
+SHEET = [1, 1, 1, 1]
+BOX = [0.86, 0.9, 0.96, 1]
+GREEN = [0.16, 0.5, 0.24, 1]
+VIOLET = [0.45, 0.25, 0.65, 1]
+BROWN = [0.4, 0.26, 0.16, 1]
+DIM = [0.3, 0.32, 0.36, 1]
+ORANGE = [0.62, 0.3, 0.02, 1]
+RED = [0.7, 0.15, 0.1, 1]
+
+
+def Btn(name, caption, calls=(), pos=(0, 0), size=(220, 56), color=ui.BLUE, anchor=ui.C, size_text=24):
+    return ui.rect(ui.button(name, caption, size=size_text, color=color, calls=list(calls)), pos, size, anchor, anchor)
+
+
+def Txt(name, caption, pos=(0, 0), size=(1300, 60), font=26, color=ui.INK, anchor=ui.C, active=True):
+    t = ui.rect(ui.text(name, caption, size=font, color=color), pos, size, anchor, anchor)
+    t["active"] = active
+    return t
+
+
+BACK = O("Back", [])
+
+
+def Page(name, title, kids=(), active=False):
+    """A page of an activity: an opaque sheet over the bench with its title at the top and a button
+    back to the bench in its corner."""
+    head = Txt(name + "Title", title, (0, -40), (1200, 60), 32, anchor=ui.T)
+    close = Btn(name + "Close", "Back to the bench", [call(BACK, NS + "Back", "GoBackToMainScreen")], (-20, -20),
+                (230, 50), color=DIM, anchor=ui.TR, size_text=20)
+    return ui.rect(O(name, [{"type": "Image", "color": PAGE}], [head] + list(kids) + [close], active=active, ui=True),
+                   (0, -30), (1560, 860))
+
+
+def comp(o, type_name, **fields):
+    c = dict({"type": NS + type_name}, **fields)
+    o["components"].append(c)
+    return o
+
+
+def C(o, type_name):
+    """The module component of that type on `o`."""
+    return next(c for c in o["components"] if c["type"] == NS + type_name)
+
+
+def M(o, method, arg=None):
+    """A call of the module component `o` carries (its last one)."""
+    return call(o, o["components"][-1]["type"], method, arg)
+
+
+# ----- the box quizzes (Punnett squares) -----
+
+def BoxQuiz(name, title, rows, cols, tokens, key, kind="QuizActivity", note="", answer=""):
+    """A 2 x 2 Punnett square: gametes along the top and the side, four boxes the student taps, one
+    answer button per token, Submit and Clear. Returns the page (its quiz component is the last)."""
+    boxes = []
+    kids = [Txt(name + "Note", note, (0, -105), (1400, 50), 24, anchor=ui.T)]
+    for i, g in enumerate(cols):
+        kids.append(Txt("%sCol%d" % (name, i), g, (-110 + 220 * i, 230), (200, 50), 30, VIOLET))
+    for i, g in enumerate(rows):
+        kids.append(Txt("%sRow%d" % (name, i), g, (-360, 120 - 200 * i), (120, 50), 30, VIOLET))
+    for i in range(4):
+        r, c = divmod(i, 2)
+        b = ui.rect(O("%sBox%d" % (name, i + 1), [{"type": "Image", "color": BOX}, {"type": "Button"}], ui=True),
+                    (-110 + 220 * c, 120 - 200 * r), (200, 180))
+        boxes.append(b)
+        kids.append(b)
+    holder = ui.rect(O(name + "Tokens", [], ui=True), (0, 0), (10, 10))
+    templates = [Txt("%sToken%d" % (name, j), t, (0, 0), (180, 60), 40, [0.05, 0.3, 0.1, 1], active=False)
+                 for j, t in enumerate(tokens)]
+    for t in templates:  # a placed token lets a tap through to its box
+        t["components"][0]["raycastTarget"] = False
+    answers = [Btn("%sAnswer%d" % (name, j), t, pos=(420, 200 - 90 * j), size=(220, 70), color=GREEN, size_text=30)
+               for j, t in enumerate(tokens)]
+    submit = Btn(name + "Submit", "Submit", pos=(140, 60), size=(200, 60), anchor=ui.B)
+    clear = Btn(name + "Clear", "Clear", pos=(-140, 60), size=(200, 60), color=DIM, anchor=ui.B)
+    overlay = Txt(name + "Answer", answer, (0, 150), (1300, 50), 24, GREEN, anchor=ui.B, active=False)
+    kids += [holder] + templates + answers + [submit, clear, overlay]
+    page = Page(name, title, kids)
+    fields = {"boxes": [R(b) for b in boxes], "answers": [R(a, "Button") for a in answers],
+              "ans": [R(t) for t in templates], "canvas": R(holder), "clearBtn": R(clear, "Button"),
+              "submitBtn": R(submit, "Button"), "Autofill": R(overlay),
+              "question": dict({"answerID%d" % (i + 1): k for i, k in enumerate(key)})}
+    if kind == "QuizActivity":
+        fields["question"].update({"answerInput%d" % (i + 1): 0 for i in range(4)})
+    comp(page, kind, **fields)
+    for i, b in enumerate(boxes):
+        b["components"][1]["onClick"] = [M(page, "OnClick%sBox" % ["First", "Second", "Third", "Fourth"][i])]
+    submit["components"][1]["onClick"] = [M(page, "Submit")]
+    clear["components"][1]["onClick"] = [M(page, "Clear")]
+    page["quiz"] = {"overlay": overlay}
+    return page
+
+
+def RatioDisplay(page, labels):
+    """The counts below a ratio quiz, one per label, as "label: n"."""
+    texts = []
+    for i, label in enumerate(labels):
+        x = -380 + 760 * i / max(1, len(labels) - 1) if len(labels) > 1 else 0
+        page["children"].append(Txt("%sLabel%d" % (page["name"], i), label, (x - 70, 250), (260, 50), 26, anchor=ui.B))
+        t = Txt("%sCount%d" % (page["name"], i), "0", (x + 110, 250), (80, 50), 34, VIOLET, anchor=ui.B)
+        page["children"].append(t)
+        texts.append(t)
+    return texts
+
+
+def Failure(name, retry_calls, show_calls):
+    """A failure page: over its quiz, with Retry and Show me."""
+    retry = Btn(name + "Retry", "Retry", retry_calls, (-160, -60))
+    show = Btn(name + "ShowMe", "Show me", show_calls, (160, -60), color=GREEN)
+    return Page(name, "Not quite: some boxes are wrong.", [
+        Txt(name + "Text", "Try the square again, or let it fill in the answer.", (0, 60)), retry, show])
+
+
+# ----- the monohybrid crosses -----
+
+def Cross(kind, big, small, dom, rec, trait, dom_name, rec_name, open_name, reset_name):
+    """One monohybrid cross (plants or animals): its panels 0..22, the finish page, the quizzes."""
+    D, d = dom, rec
+    p = kind  # prefix of names
+    cross_obj = O(p + "Cross", [], ui=True)
+    panels = [None] * 24
+    letters = [Txt("%sLetter%d" % (p, i), " ", (-420 + 280 * i, -120), (120, 60), 40, VIOLET) for i in range(4)]
+    first = Btn(p + "PickDominant", dom_name, pos=(-280, 120), size=(360, 80), color=VIOLET)
+    second = Btn(p + "PickRecessive", rec_name, pos=(280, 120), size=(360, 80), color=DIM)
+    go = Btn(p + "Cross", "Cross them", pos=(0, 70), size=(260, 64), anchor=ui.B)
+    panels[0] = Page(p + "Parents", "Monohybrid cross: " + trait,
+                     [Txt(p + "Ask", "Choose the first parent, then cross the two.", (0, -110), anchor=ui.T),
+                      first, second, go] + letters)
+    road = {}
+    for violet, slot, other in ((True, 1, 5), (False, 3, 6)):
+        g1, g2 = ([D, D], [d, d]) if violet else ([d, d], [D, D])
+        q = BoxQuiz("%sQuiz%d" % (p, slot), "Punnett square of the parents", g1, g2,
+                    [D + D, D + d, d + d], [2, 2, 2, 2], note="Every gamete of one parent meets every gamete of the other.",
+                    answer="Every box is %s%s." % (D, d))
+        panels[slot] = q
+        road[violet] = [q]
+    for violet, slot in ((True, 7), (False, 9)):
+        q = BoxQuiz("%sQuiz%d" % (p, slot), "Cross two plants of the first generation" if kind == "Pea"
+                    else "Cross two of the first generation", [D, d], [D, d], [D + D, D + d, d + d], [1, 2, 2, 3],
+                    note="Both parents are %s%s." % (D, d), answer="%s%s, %s%s, %s%s, %s%s." % (D, D, D, d, D, d, d, d))
+        panels[slot] = q
+        road[violet].append(q)
+    for violet, slot in ((True, 19), (False, 15)):
+        q = BoxQuiz("%sQuiz%d" % (p, slot), "How do the second generation look?", [D, d], [D, d], [dom_name, rec_name],
+                    [1, 1, 1, 2], kind="QuizForPhenoAndGeno", note="Tap each box and choose how it looks.",
+                    answer="Three %s, one %s." % (dom_name, rec_name))
+        texts = RatioDisplay(q, [dom_name, rec_name])
+        ratio = {"type": NS + "PhenotypicRatio", "dominantText": R(texts[0], "Text"), "recessiveText": R(texts[1], "Text")}
+        q["components"].insert(0, ratio)
+        q["components"][-1]["ratio"] = R(q, NS + "PhenotypicRatio")
+        q["components"][-1]["currentPanel"] = R(q)
+        panels[slot] = q
+        road[violet].append(q)
+    for violet, slot in ((True, 21), (False, 17)):
+        q = BoxQuiz("%sQuiz%d" % (p, slot), "Which genes do they carry?", [D, d], [D, d], [D + D, D + d, d + d],
+                    [1, 2, 2, 3], kind="QuizForGeno", note="Tap each box and choose its pair of genes.",
+                    answer="%s%s : %s%s : %s%s = 1 : 2 : 1." % (D, D, D, d, d, d))
+        texts = RatioDisplay(q, [D + D, D + d, d + d])
+        q["genotype"] = texts
+        q["components"][-1]["currentPanel"] = R(q)
+        panels[slot] = q
+        road[violet].append(q)
+    # The first generation: all alike; picking any of them arms the cross of two of them.
+    for violet, slot, f1 in ((True, 5, 7), (False, 6, 9)):
+        flowers = [Btn("%sOffspring%d_%d" % (p, slot, i), dom_name, pos=(-450 + 300 * i, 60), size=(240, 90),
+                       color=VIOLET) for i in range(4)]
+        cross_f1 = Btn("%sCrossF1_%d" % (p, slot), "Cross two of them", pos=(0, 70), size=(320, 64), anchor=ui.B)
+        panels[slot] = Page("%sFirstGeneration%d" % (p, slot), "The first generation",
+                            [Txt("%sF1Text%d" % (p, slot), "Every offspring is %s%s and looks %s. Pick one of them."
+                                 % (D, d, dom_name), (0, -110), anchor=ui.T)] + flowers + [cross_f1])
+        panels[slot]["flowers"] = flowers
+        panels[slot]["cross"] = cross_f1
+    done = Page(p + "Done", "Monohybrid ratios", [
+        Txt(p + "DoneText", "%s : %s = 3 : 1 and %s%s : %s%s : %s%s = 1 : 2 : 1." % (dom_name, rec_name, D, D, D, d, d, d),
+            (0, 80)),
+        Btn(p + "Finish", "Finish", pos=(160, 70), anchor=ui.B), Btn(p + "Reset", "Start again", pos=(-160, 70),
+                                                                      color=DIM, anchor=ui.B)])
+    panels[23] = done
+    for slot in range(24):
+        if panels[slot] is None:
+            panels[slot] = Page("%sPage%d" % (p, slot), "")
+    # Order the pages so that a later page draws over an earlier one.
+    cross_obj["children"] = panels
+    ui.fill(cross_obj)
+    return cross_obj, panels, road, (first, second, go, letters, done)
+
+
+def WireCross(cross_obj, panels, road, parts, back, views, roads, open_name, reset_name, kind_name):
+    first, second, go, letters, done = parts
+    comp(cross_obj, kind_name, text1=[R(t, "Text") for t in letters], panels=[R(x) for x in panels],
+         quizActivitys=[R(road[True][0], NS + "QuizActivity"), R(road[False][0], NS + "QuizActivity"),
+                        R(road[True][1], NS + "QuizActivity"), R(road[False][1], NS + "QuizActivity")],
+         quizPheno=[R(road[False][2], NS + "QuizForPhenoAndGeno"), R(road[True][2], NS + "QuizForPhenoAndGeno")],
+         quizGeno=[R(road[False][3], NS + "QuizForGeno"), R(road[True][3], NS + "QuizForGeno")],
+         back=R(back, NS + "Back"), cameraSwitch=R(views, NS + "CameraSwitch"),
+         submitF1OffspringforViolet=R(panels[5]["cross"], "Button"),
+         submitF1OffspringforWhite=R(panels[6]["cross"], "Button"),
+         autofills=[q["quiz"]["overlay"] and R(q["quiz"]["overlay"]) for r in road.values() for q in r])
+    first["components"][1]["onClick"] = [M(cross_obj, "ClickVioletFlower")]
+    second["components"][1]["onClick"] = [M(cross_obj, "ClickWhiteFlower")]
+    go["components"][1]["onClick"] = [M(cross_obj, "SubmitPanel1")]
+    for slot, handler in ((5, "OnClickAnyVioletFlower"), (6, "OnClickAnyWhiteFlower")):
+        for f in panels[slot]["flowers"]:
+            f["components"][1]["onClick"] = [M(cross_obj, handler)]
+    finish, again = done["children"][2], done["children"][3]
+    finish["components"][1]["onClick"] = [M(cross_obj, "Finish")]
+    again["components"][1]["onClick"] = [M(cross_obj, reset_name)]
+    # Pass pages and failure pages of each quiz, with their retries and autofills.
+    big, small = roads
+    plan = {True: [(1, 5, 2, "RetryViolet", "Autofill1" + big), (7, 19, 8, "RetryViolet2", "Autofill2" + big),
+                   (19, 21, 20, "RetryViolet4", "Autofill4" + big), (21, 23, 22, "RetryViolet5", "Autofill5" + big)],
+            False: [(3, 6, 4, "RetryWhite", "Autofill1" + small), (9, 15, 10, "RetryWhite2", "Autofill2" + small),
+                    (15, 17, 16, "RetryWhite4", "Autofill4" + small), (17, 23, 18, "RetryWhite5", "Autofill5" + small)]}
+    for violet, steps in plan.items():
+        for q, (slot, nxt, fail, retry, autofill) in zip(road[violet], steps):
+            failure = Failure("%sFail%d" % (cross_obj["name"], fail), [M(cross_obj, retry)], [M(q, autofill)])
+            panels[fail].update({k: failure[k] for k in ("components", "children")})
+            panels[fail]["name"] = failure["name"]
+            q["components"][-1]["nextQuiz"] = R(panels[nxt])
+            q["components"][-1]["wrongPage"] = R(panels[fail])
+
+
+# ----- the bench -----
+
+def Microscope():
+    """A compound microscope on the bench: foot, arm, stage, tube, eyepiece and objective."""
+    parts = [apparatus.prop("MicroscopeFoot", "cube", (0, 0.03, 0), (0.34, 0.06, 0.42), DIM),
+             apparatus.prop("MicroscopeArm", "cube", (0, 0.32, 0.15), (0.08, 0.55, 0.08), DIM, (-12, 0, 0)),
+             apparatus.prop("MicroscopeStage", "cube", (0, 0.3, -0.02), (0.3, 0.03, 0.26), [0.15, 0.15, 0.17, 1]),
+             apparatus.prop("MicroscopeTube", "cylinder", (0, 0.55, 0.02), (0.08, 0.16, 0.08), [0.85, 0.86, 0.88, 1],
+                            (-12, 0, 0)),
+             apparatus.prop("MicroscopeObjective", "cylinder", (0, 0.38, -0.02), (0.04, 0.05, 0.04), apparatus.METAL)]
+    return apparatus.group("Microscope", (0.1, 0, 0.2), parts)
+
+
+def Clickable(name, mesh, pos, scale, color, type_name, rot=(0, 0, 0), **fields):
+    o = O(name, [{"type": "BoxCollider"}, dict({"type": NS + type_name}, **fields)])
+    return apparatus.look(o, mesh, pos, scale, color, rot)
+
+
+def main():
+    # Screen: the canvas with the tab bar, the view buttons and zoom slider, the activities' pages.
+    views_buttons = [Btn("View" + v, v, pos=(-24, -170 - 66 * i), size=(150, 54), color=ui.NAVY, anchor=ui.TR,
+                         size_text=22) for i, v in enumerate(("Front", "Left", "Right", "Top"))]
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 45), (-24, 40), (300, 24), ui.BR, ui.BR)
+    zoom_label = ui.paint(Txt("ZoomLabel", "Zoom", (-340, 32), (90, 40), 22, anchor=ui.BR), SHEET)
+    tour_button = Btn("TourButton", "Camera tour", pos=(-24, -24), size=(200, 56), color=ORANGE, anchor=ui.TR,
+                      size_text=22)
+    tour_exit = Btn("ExitTour", "Leave tour", pos=(-24, -24), size=(200, 56), color=RED, anchor=ui.TR,
+                    size_text=22)
+    tour_exit["active"] = False
+    hints = {}
+    for key, caption in (("left", "Press Left to see the bench from the left."),
+                         ("front", "Press Front to come back to the front."),
+                         ("zoom", "Turn the mouse wheel to zoom in or out."),
+                         ("orbit", "Drag on the bench to turn round it."),
+                         ("cube", "Now open Heredity and start an activity.")):
+        hints[key] = ui.paint(Txt("Hint_" + key, caption, (0, 30), (760, 60), 26, anchor=ui.B, active=False),
+                              [1, 0.96, 0.78, 1])
+    objective_ok = Btn("ObjectiveNext", "Next", pos=(0, 20), size=(160, 50), anchor=ui.B)
+    objective = ui.rect(O("ObjectivePanel", [{"type": "Image", "color": SHEET}], [
+        Txt("ObjectiveText", "Follow how traits pass from parents to offspring, and how living things changed.",
+            (0, -20), (560, 110), 24, anchor=ui.T), objective_ok], ui=True), (24, 90), (600, 220), ui.BL, ui.BL)
+    # In the tour the objective slides away; the tour's banner carries its next step.
+    tour_start = Btn("TourStart", "Start", pos=(-10, 0), size=(140, 48), color=ORANGE, anchor=ui.RIGHT,
+                     size_text=22)
+    banner = ui.rect(O("TourBanner", [{"type": "Image", "color": SHEET}], [
+        Txt("TourBannerText", "Camera tour", (20, 0), (300, 48), 28, ui.INK, anchor=ui.L), tour_start],
+        active=False, ui=True), (0, -24), (520, 64), ui.T, ui.T)
+    banner["children"][0]["rect"]["pivot"] = [0, 0.5]
+    tour_start["rect"]["pivot"] = [1, 0.5]
+
+    # The tab bar and its two rows (the activity switcher's children, named as the tabs).
+    tab_names = ("Heredity", "Evolution")
+    tabs = [Btn(t, t, pos=(300 + 240 * i, -24), size=(220, 56), color=ui.NAVY, anchor=ui.TL, size_text=24)
+            for i, t in enumerate(tab_names)]
+    for t in tabs:
+        t["rect"]["pivot"] = [0, 1]
+    heredity_items = ("Pea plants", "Guinea pigs", "Dihybrid cross", "Sex determination", "Hair to DNA", "DNA quiz")
+    evolution_items = ("Horses", "Homologous organs", "Quiz")
+    rows = {}
+    for t, items in (("Heredity", heredity_items), ("Evolution", evolution_items)):
+        buttons = [Btn("%s_%d" % (t, i), caption, pos=(300 + 230 * i, -96), size=(215, 50), anchor=ui.TL, size_text=20)
+                   for i, caption in enumerate(items)]
+        for b in buttons:
+            b["rect"]["pivot"] = [0, 1]
+        rows[t] = O(t, [{"type": NS + "TabB"}], buttons, active=False, ui=True)
+        ui.fill(rows[t])
+    controller = ui.fill(O("Controller", [{"type": NS + "Controller"}], [rows["Heredity"], rows["Evolution"]],
+                           ui=True))
+    tab_bar = ui.fill(O("TabBar", [], tabs, ui=True))
+
+    # Activities' screens.
+    pea, pea_panels, pea_road, pea_parts = Cross("Pea", "Violet", "White", "C", "c", "flower colour", "Violet",
+                                                 "White", "OnClickMonohybridPlants", "ResetMonoHybridPlants")
+    pig, pig_panels, pig_road, pig_parts = Cross("Pig", "Big", "Small", "B", "b", "fur colour", "Black", "White",
+                                                 "OnClickMonohybridAnimals", "ResetMonohybridAnimals")
+
+    # Dihybrid: round yellow (RRYY) by wrinkled green (rryy); the grid asks how each F2 group looks.
+    di_root = ui.fill(O("Dihybrid", [], ui=True))
+    di_intro = Page("DihybridIntro", "Dihybrid cross: round yellow by wrinkled green", [
+        Txt("DihybridIntroText", "RRYY x rryy: every first-generation seed is RrYy, round and yellow.", (0, 60)),
+        Btn("DihybridNext", "Next", pos=(0, 70), anchor=ui.B)])
+    groups = ("Round yellow (9)", "Round green (3)", "Wrinkled yellow (3)", "Wrinkled green (1)")
+    looks = (("Round yellow", [0.98, 0.88, 0.3, 1], "Yellow"), ("Round green", [0.15, 0.45, 0.15, 1], "Green"),
+             ("Wrinkled yellow", [0.55, 0.42, 0.0, 1], "Pink"), ("Wrinkled green", [0.12, 0.32, 0.12, 1], "Blue"))
+    cells = [ui.rect(O("DihybridCell%d" % i, [{"type": "Image", "color": BOX}, {"type": "Button"}],
+                       [Txt("DihybridCellText%d" % i, g, (0, -70), (300, 40), 22)], ui=True),
+                     (-480 + 320 * i, 120), (280, 110)) for i, g in enumerate(groups)]
+    options = []
+    for i, (name, colour, tag) in enumerate(looks):
+        o = Btn("DihybridOption%d" % i, name, pos=(-480 + 320 * i, -120), size=(280, 64), color=colour, size_text=22)
+        o["tag"] = tag
+        if sum(colour[:3]) > 1.6:
+            o["children"][0]["components"][0]["color"] = ui.INK
+        options.append(o)
+    di_submit = Btn("DihybridSubmit", "Submit", pos=(0, 70), anchor=ui.B)
+    di_grid = Page("DihybridGrid", "Second generation: tap a group, then how its seeds look",
+                   cells + options + [di_submit])
+    di_pass = Page("DihybridPass", "Right: 9 : 3 : 3 : 1", [
+        Txt("DihybridPassText", "The two traits are sorted independently of each other.", (0, 60)),
+        Btn("DihybridFinish", "Finish", pos=(0, 70), anchor=ui.B)])
+    di_fail = Page("DihybridFail", "Not quite", [
+        Txt("DihybridFailText", "Some groups look different. Try again.", (0, 60)),
+        Btn("DihybridRetry", "Retry", pos=(-160, 70), anchor=ui.B),
+        Btn("DihybridShowMe", "Show me", pos=(160, 70), color=GREEN, anchor=ui.B)])
+    di_overlay = Txt("DihybridAnswer", "9 round yellow, 3 round green, 3 wrinkled yellow, 1 wrinkled green.",
+                     (0, 150), (1300, 50), 24, GREEN, anchor=ui.B, active=False)
+    di_grid["children"].append(di_overlay)
+    di_panels = [di_intro, di_grid, di_fail, di_pass]
+    di_root["children"] = di_panels
+    comp(di_grid, "DihybridQuizManager", Questions=[{"answerID": R(options[i])} for i in range(4)])
+    comp(di_grid, "PhenoForDihybrid", panels=[R(di_intro), R(di_grid), R(di_fail), R(di_pass)],
+         QuizManager=R(di_grid, NS + "DihybridQuizManager"), SubmitButton=R(di_submit, "Button"),
+         questions=[R(c, "Button") for c in cells], options=[R(o, "Button") for o in options],
+         currentPanel=R(di_grid), wrongPanel=R(di_fail), autofill=R(di_overlay), resetColor=BOX,
+         purple=looks[0][1], pink=looks[2][1], blue=looks[3][1], green=looks[1][1])
+    # The colour tags: yellow is read as "Purple" (the first colour of the grid).
+    options[0]["tag"] = "Purple"
+    di_fail["children"][2]["components"][1]["onClick"] = [call(di_grid, NS + "PhenoForDihybrid", "Retry")]
+    di_fail["children"][3]["components"][1]["onClick"] = [call(di_grid, NS + "PhenoForDihybrid", "Autofill")]
+
+    # Sex determination: blood samples from a man and a woman, then which chromosomes each passes on.
+    sd_root = ui.fill(O("SexDetermination", [], ui=True))
+    man = Btn("SampleMan", "Man", pos=(-300, 60), size=(300, 90), color=ui.NAVY)
+    woman = Btn("SampleWoman", "Woman", pos=(300, 60), size=(300, 90), color=VIOLET)
+    man_sample = Txt("ManSample", "Man's cells: 44 + XY", (-300, -80), (420, 50), 26, active=False)
+    woman_sample = Txt("WomanSample", "Woman's cells: 44 + XX", (300, -80), (420, 50), 26, active=False)
+    sd_sampling = Page("SexSampling", "Sex determination: take a blood sample from each",
+                       [man, woman, man_sample, woman_sample])
+    boxes_labels = ("Father's sperm", "Father's sperm", "Mother's egg", "Mother's egg")
+    sd_boxes = [ui.rect(O("SexBox%d" % i, [{"type": "Image", "color": BOX}, {"type": "Button"}],
+                          [Txt("SexBoxLabel%d" % i, boxes_labels[i], (0, -80), (260, 40), 22)], ui=True),
+                        (-450 + 300 * i, 120), (200, 120)) for i in range(4)]
+    sd_options = [Btn("SexOption%s" % x, x + " chromosome", pos=(-160 + 320 * i, -110), size=(260, 64),
+                      color=GREEN) for i, x in enumerate("XY")]
+    for o, n in zip(sd_options, "XY"):
+        o["components"][0]["sprite"] = {"name": n}
+    sd_submit = Btn("SexSubmit", "Submit", pos=(0, 70), anchor=ui.B)
+    sd_guidance = Txt("SexGuidance", "Tap a box, then the chromosome it carries.", (0, -110), anchor=ui.T,
+                      active=False)
+    sd_quiz = Page("SexQuiz", "Which chromosome does each gamete carry?", sd_boxes + sd_options + [sd_submit, sd_guidance])
+    sd_fail = Page("SexFail", "Not quite", [Txt("SexFailText", "Look at the samples again.", (0, 60)),
+                                            Btn("SexRetry", "Retry", pos=(-160, 70), anchor=ui.B),
+                                            Btn("SexShowMe", "Show me", pos=(160, 70), color=GREEN, anchor=ui.B)])
+    sd_overlay = Txt("SexAnswer", "Sperm: X or Y. Egg: always X. So the father's sperm decides.", (0, 150),
+                     (1300, 50), 24, GREEN, anchor=ui.B, active=False)
+    sd_quiz["children"].append(sd_overlay)
+    sd_pass = Page("SexPass", "An X sperm gives a girl, a Y sperm a boy", [
+        Txt("SexPassText", "Half the sperm carry X and half carry Y: boys and girls are born about equally.", (0, 60)),
+        Btn("SexFinish", "Finish", pos=(0, 70), anchor=ui.B)])
+    sd_root["children"] = [sd_sampling, sd_quiz, sd_fail, sd_pass]
+    comp(sd_quiz, "SexDeteminationQuiz", Questions=[{"answerID": R(sd_options[0])}, {"answerID": R(sd_options[1])},
+                                                    {"answerID": R(sd_options[0])}, {"answerID": R(sd_options[0])}])
+    comp(sd_quiz, "SexDeterminationQuizUI", QuizManager=R(sd_quiz, NS + "SexDeteminationQuiz"),
+         SubmitButton=R(sd_submit, "Button"), Questions=[R(b, "Button") for b in sd_boxes],
+         Options=[R(o, "Button") for o in sd_options], nextPanel=R(sd_pass), wrongPanel=R(sd_fail),
+         retryPanel=R(sd_quiz), autoFill=R(sd_overlay), currentPanel=R(sd_quiz), resetColor=BOX)
+    sd_fail["children"][2]["components"][1]["onClick"] = [call(sd_quiz, NS + "SexDeterminationQuizUI", "Retry")]
+    sd_fail["children"][3]["components"][1]["onClick"] = [call(sd_quiz, NS + "SexDeterminationQuizUI", "Autofill")]
+
+    # The microscope chain's screen side: titles, the exit button and the cell-level guidance.
+    chain_titles = [ui.paint(t, SHEET) for t in [Txt("ChainTitle", "From a hair to its DNA", (0, -160), (700, 50), 30, anchor=ui.T, active=False),
+                    Txt("CellTitle", "An animal cell: click its nucleus", (0, -215), (700, 50), 26, anchor=ui.T,
+                        active=False),
+                    Txt("ChromosomeTitle", "A chromosome: click it to see its DNA", (0, -215), (700, 50), 26,
+                        anchor=ui.T, active=False),
+                    Txt("DNATitle", "DNA: two strands wound round each other", (0, -215), (700, 50), 26, anchor=ui.T,
+                        active=False)]]
+    chain_exit = Btn("ChainExit", "Step back", pos=(300, -24), size=(200, 56), color=RED, anchor=ui.TL, size_text=22)
+    chain_exit["active"] = False
+    chain_guidance = ui.paint(Txt("ChainGuidance", "The nucleus holds the chromosomes.", (0, 90), (800, 50), 24,
+                                  anchor=ui.B, active=False), SHEET)
+    eye_button = Btn("Eyepiece", "Look into the eyepiece", pos=(0, 90), size=(360, 60), color=ORANGE, anchor=ui.B)
+    eye_button["active"] = False
+    bench_hint = ui.paint(Txt("ChainHint", "Click the hair, then the glass slide.", (0, 160), (800, 50), 24,
+                              anchor=ui.B, active=False), SHEET)
+
+    # DNA quiz: labels; the parts are the DNA model's strands and rungs.
+    dna_labels = ("Sugar-phosphate strand", "Base pair")
+    dna_buttons = [Btn("DNALabel%d" % i, l, pos=(-600, 160 - 90 * i), size=(360, 64), color=SHEET, size_text=22)
+                   for i, l in enumerate(dna_labels)]
+    for b in dna_buttons:
+        b["children"][0]["components"][0]["color"] = ui.INK
+    dna_marks = [ui.rect(O("DNAMark%d" % i, [{"type": "Image", "color": [1, 1, 1, 1]}], active=False, ui=True),
+                         (-380, 160 - 90 * i), (48, 48)) for i in range(2)]
+    dna_submit = Btn("DNASubmit", "Submit", pos=(-600, -60), size=(200, 56))
+    dna_reset = Btn("DNAReset", "Start again", pos=(-600, -130), size=(200, 56), color=DIM)
+    dna_panel = ui.rect(O("DNAQuizPanel", [], [Txt("DNAQuizTitle", "Choose a label, then click that part of the DNA",
+                                                   (0, -24), (900, 50), 28, anchor=ui.T)] + dna_buttons + dna_marks +
+                          [dna_submit, dna_reset,
+                           Btn("DNAClose", "Back to the bench", [call(BACK, NS + "Back", "GoBackToMainScreen")],
+                               (-20, -20), (230, 50), color=DIM, anchor=ui.TR, size_text=20)],
+                          active=False, ui=True), (0, 0), (1920, 1080))
+
+    # Evolution of the horse: four ancestors; for each, its foot and its skull among the options.
+    horses = ("Eohippus (55 million years ago)", "Mesohippus (35 million years ago)",
+              "Merychippus (15 million years ago)", "Equus (today)")
+    feet = ("Four toes", "Three toes, middle larger", "Three toes, side ones small", "One hoof", "Two toes")
+    skulls = ("Small skull, short face", "Longer face", "Long face, high teeth", "Long skull, grinding teeth",
+              "Round skull")
+    keys = ((1, 1), (2, 2), (3, 3), (4, 4))
+    horse_images = [Txt("Horse%d" % i, h, (0, -110), (900, 60), 30, BROWN, anchor=ui.T, active=i == 0)
+                    for i, h in enumerate(horses)]
+    foot_slot = ui.rect(O("FootSlot", [{"type": "Image", "color": SHEET}],
+                          [Txt("FootSlotText", "Foot", (0, 70), (200, 40), 22)], ui=True), (-200, 120), (240, 90))
+    skull_slot = ui.rect(O("SkullSlot", [{"type": "Image", "color": SHEET}],
+                           [Txt("SkullSlotText", "Skull", (0, 70), (200, 40), 22)], ui=True), (200, 120), (240, 90))
+    foot_pics = [Txt("FootPick%d" % i, f, (-200, 120), (230, 80), 20, active=False) for i, f in enumerate(feet)]
+    skull_pics = [Txt("SkullPick%d" % i, s, (200, 120), (230, 80), 20, active=False) for i, s in enumerate(skulls)]
+    foot_wrong = ui.rect(O("FootWrong", [{"type": "Image", "color": [0.85, 0.2, 0.2, 1]}], active=False, ui=True),
+                         (-350, 120), (30, 30))
+    skull_wrong = ui.rect(O("SkullWrong", [{"type": "Image", "color": [0.85, 0.2, 0.2, 1]}], active=False, ui=True),
+                          (350, 120), (30, 30))
+    horse_options = ([Btn("FootOption%d" % i, f, pos=(-560, -20 - 62 * i), size=(420, 54), size_text=20)
+                      for i, f in enumerate(feet)] +
+                     [Btn("SkullOption%d" % i, s, pos=(560, -20 - 62 * i), size=(420, 54), color=BROWN, size_text=20)
+                      for i, s in enumerate(skulls)])
+    confirm = Btn("HorseConfirm", "Confirm", pos=(0, -140), size=(200, 56))
+    prev_btn = Btn("HorsePrevious", "Previous", pos=(-140, -240), size=(200, 56), color=DIM)
+    prev_btn["active"] = False
+    next_btn = Btn("HorseNext", "Next", pos=(140, -240), size=(200, 56), color=DIM)
+    horse_page = Page("HorsesPanel", "Evolution of the horse: choose the foot and the skull of each ancestor",
+                      horse_images + [foot_slot, skull_slot] + foot_pics + skull_pics +
+                      [foot_wrong, skull_wrong] + horse_options + [confirm, prev_btn, next_btn])
+    comp(horse_page, "EvolutionOfHorses", mainPanel=R(horse_page), horseImages=[R(h) for h in horse_images],
+         previosBtn=R(prev_btn), nextBtn=R(next_btn),
+         questions=[{"answerID1": f, "answerID2": s} for f, s in keys],
+         footPlaceholder=R(foot_slot, "Image"), skullPlaceholder=R(skull_slot, "Image"),
+         incorrectFoot=R(foot_wrong, "Image"), incorrectskull=R(skull_wrong, "Image"))
+    comp(horse_page, "EOHQuizUI", QuizManager=R(horse_page, NS + "EvolutionOfHorses"), QuestionPanel=R(horse_page),
+         OptionPanel=R(horse_page), Options=[R(o, "Button") for o in horse_options], selectionColor=ORANGE,
+         CorrectAnswer=[0.55, 0.85, 0.55, 1], WrongAnswer=[0.95, 0.55, 0.5, 1],
+         SelectionOptionListRight=[R(p, "Image") for p in foot_pics],
+         SelectionOptionListLeft=[R(p, "Image") for p in skull_pics])
+    for p in foot_pics + skull_pics:
+        p["components"].insert(0, {"type": "Image", "color": [1, 1, 1, 0]})
+    horse_page["components"][1]["quizUI"] = R(horse_page, NS + "EOHQuizUI")
+    confirm["components"][1]["onClick"] = [call(horse_page, NS + "EvolutionOfHorses", "Select")]
+    prev_btn["components"][1]["onClick"] = [call(horse_page, NS + "EvolutionOfHorses", "ShowPreviousQuestion")]
+    next_btn["components"][1]["onClick"] = [call(horse_page, NS + "EvolutionOfHorses", "ShowNextQuestion")]
+
+    # Homologous organs: six animals' fore-limb X-rays.
+    animals = ("Cat", "Bat", "Whale", "Rabbit", "Crocodile", "Snake")
+    xray_order = ("Cat", "Bat", "Crocodile", "Whale", "Snake", "Rabbit")
+    xrays = [Txt("Xray%s" % a, "X-ray: the %s's %s" % (a.lower(), "front limb" if a != "Snake" else "body (no limbs)"),
+                 (140, 160), (800, 60), 28, BROWN, active=False) for a in xray_order]
+    animal_buttons = [ui.rect(O("Animal%s" % a, [{"type": "Image", "color": SHEET}, {"type": "Button"}],
+                                [ui.fill(ui.text("Animal%sText" % a, a, size=22))], ui=True),
+                              (-620, 250 - 80 * i), (220, 64)) for i, a in enumerate(animals)]
+    right_marks = [ui.rect(O("Right%s" % a, [{"type": "Image", "color": [0.2, 0.7, 0.3, 1]}], active=False, ui=True),
+                           (-480, 250 - 80 * i), (36, 36)) for i, a in enumerate(animals)]
+    wrong_marks = [ui.rect(O("Wrong%s" % a, [{"type": "Image", "color": [0.85, 0.2, 0.2, 1]}], active=False, ui=True),
+                           (-430, 250 - 80 * i), (36, 36)) for i, a in enumerate(animals)]
+    matching = Btn("Matching", "Same plan as our arm", pos=(-60, -60), size=(360, 64), color=GREEN)
+    not_matching = Btn("NotMatching", "Not the same plan", pos=(340, -60), size=(360, 64), color=RED)
+    ho_submit = Btn("OrgansSubmit", "Submit", pos=(0, 70), anchor=ui.B)
+    pictures = [ui.rect(O(n, [{"type": "Image", "color": [1, 1, 1, 0], "sprite": {"name": n}}], ui=True),
+                        (0, 0), (2, 2)) for n in ("MatchingPicture", "NotMatchingPicture", "NormalPicture")]
+    organs = Page("OrgansPanel", "Homologous organs: is the limb built like our arm?",
+                  xrays + animal_buttons + right_marks + wrong_marks + [matching, not_matching, ho_submit] + pictures)
+    comp(organs, "HomologousOrgans", mainPanel=R(organs), xrayLabels=[R(x) for x in xrays],
+         matching=R(matching, "Button"), notMatching=R(not_matching, "Button"),
+         correctImage=[R(m) for m in right_marks], wrongImage=[R(m) for m in wrong_marks],
+         Btns=[R(b, "Image") for b in animal_buttons], matchingImage=R(pictures[0], "Image"),
+         notMatchingImage=R(pictures[1], "Image"), normalBackground=R(pictures[2], "Image"),
+         submit=R(ho_submit, "Button"))
+    for a, b in zip(animals, animal_buttons):
+        b["components"][1]["onClick"] = [call(organs, NS + "HomologousOrgans", "OnClick" + a)]
+    ho_submit["components"][1]["onClick"] = [call(organs, NS + "HomologousOrgans", "Submit")]
+
+    # The multiple-choice quiz.
+    mcq = (("Who worked out the laws of heredity with pea plants?", ("Mendel", "Darwin", "Watson", "Lamarck"), 1),
+           ("Which pair of chromosomes does a man carry?", ("XX", "XY", "YY", "XO"), 2),
+           ("The wing of a bat and the arm of a man are ...", ("analogous", "vestigial", "homologous", "fossils"), 3))
+    q_blocks = [Txt("Question%d" % i, q, (0, 160), (1300, 60), 30, active=False) for i, (q, _, _) in enumerate(mcq)]
+    q_options = [Btn("Option%d" % i, "", pos=(-330 + 660 * (i % 2), 20 - 100 * (i // 2)), size=(560, 70),
+                     color=SHEET) for i in range(4)]
+    for o in q_options:
+        o["children"][0]["components"][0]["color"] = ui.INK
+    # Each question's own captions: option texts sit with the question page.
+    for i, (q, opts, _) in enumerate(mcq):
+        q_blocks[i]["children"] = [Txt("Question%dOption%d" % (i, k), o, (-330 + 660 * (k % 2), -140 - 100 * (k // 2)),
+                                       (520, 50), 24) for k, o in enumerate(opts)]
+    q_prev = Btn("QuizPrevious", "Previous", pos=(-360, 70), color=DIM, anchor=ui.B)
+    q_next = Btn("QuizNext", "Next", pos=(-120, 70), color=DIM, anchor=ui.B)
+    q_submit = Btn("QuizSubmit", "Submit", pos=(360, 70), anchor=ui.B)
+    for b in (q_prev, q_next, q_submit):
+        b["active"] = False
+    q_question_panel = ui.fill(O("QuestionPanel", [], q_blocks, ui=True))
+    q_option_panel = ui.fill(O("OptionPanel", [], q_options, ui=True))
+    q_info_ok = Btn("QuizStart", "Start", pos=(0, 70), anchor=ui.B)
+    q_info = ui.fill(O("InfoPanel", [{"type": "Image", "color": PAGE}], [
+        Txt("QuizInfoText", "Three questions. Choose an answer; the next question follows.", (0, 60)), q_info_ok],
+                       ui=True))
+    results = [ui.rect(O("Result%d" % i, [{"type": "Image", "color": [1, 1, 1, 1]}],
+                         [Txt("Result%dText" % i, "Question %d" % (i + 1), (160, 0), (240, 50), 24)], ui=True),
+                       (-200, 120 - 80 * i), (50, 50)) for i in range(3)]
+    q_result = ui.fill(O("ResultPanel", [{"type": "Image", "color": PAGE}], results, active=False, ui=True))
+    q_again = Btn("QuizTryAgain", "Try again", pos=(-160, 70), color=DIM, anchor=ui.B)
+    q_answers = Btn("QuizAnswers", "Answers", pos=(160, 70), anchor=ui.B)
+    q_result_buttons = ui.fill(O("ResultButtons", [], [q_again, q_answers], active=False, ui=True))
+    grid = [[Txt("Key%d_%d" % (k, q), "Answer: " + mcq[q][1][k], (0, 120 - 80 * q), (600, 50), 26, GREEN,
+                 active=False) for q in range(3)] for k in range(4)]
+    q_correct = ui.fill(O("CorrectAnswerPanel", [{"type": "Image", "color": PAGE}], [t for row in grid for t in row],
+                          active=False, ui=True))
+    mcq_page = Page("QuizPanel", "Heredity and evolution quiz",
+                    [q_question_panel, q_option_panel, q_prev, q_next, q_submit, q_result, q_result_buttons,
+                     q_correct, q_info])
+    comp(mcq_page, "QuizManager", questions=[{"answerID": k, "QuestionBlock": R(q_blocks[i])}
+                                             for i, (_, _, k) in enumerate(mcq)],
+         quizUI=R(mcq_page, NS + "QuizUI"))
+    comp(mcq_page, "QuizUI", QuestionPanel=R(q_question_panel), infoPanel=R(q_info), OptionPanel=R(q_option_panel),
+         ResultPanel=R(q_result), ResultButtons=R(q_result_buttons), CorrectAnswerPanel=R(q_correct),
+         submitButton=R(q_submit, "Button"), nextButton=R(q_next, "Button"), prevButton=R(q_prev, "Button"),
+         infoButton=R(q_info_ok, "Button"), Options=[R(o, "Button") for o in q_options], selectionColor=ORANGE,
+         Results=[R(r, "Image") for r in results], CorrectAnswer=[0.2, 0.7, 0.3, 1], WrongAnswer=[0.85, 0.2, 0.2, 1],
+         CorrectAnswers=[{"AllAnswers": [R(t) for t in row]} for row in grid])
+    q_info_ok["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "InfoButtonClicked")]
+    q_prev["components"][1]["onClick"] = [call(mcq_page, NS + "QuizManager", "ShowPrevQuestion")]
+    q_next["components"][1]["onClick"] = [call(mcq_page, NS + "QuizManager", "ShowNextQuestion")]
+    q_again["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "TryAgain")]
+    q_answers["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "ShowCorrectAnswers")]
+
+    # The 3D bench.
+    camera = O("Main Camera", [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1],
+                                "fieldOfView": 45}], tag="MainCamera")
+    camera["transform"] = {"position": [-0.1, 0.95, -1.25], "rotation": [24, 0, 0]}
+    target = O("CameraTarget", pos=(0, 0.45, 0.1))
+    poses = [O("Pose" + n, pos=p, rot=r) for n, p, r in (("Front", (-0.1, 0.95, -1.25), (24, 0, 0)),
+                                                         ("Left", (-1.4, 0.95, 0.1), (24, 90, 0)),
+                                                         ("Right", (1.4, 0.95, 0.1), (24, -90, 0)),
+                                                         ("Top", (0, 2.4, 0.0), (85, 0, 0)))]
+    light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                      "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+    table = apparatus.table("Table", 0.0, (2.6, 0.08, 1.3), (0.62, 0.46, 0.3, 1))
+    floor = apparatus.prop("Floor", "plane", (0, -0.9, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])
+    microscope = Microscope()
+    hair_stand = apparatus.group("HairStand", (-0.55, 0, 0.0), [
+        apparatus.prop("CombBack", "cube", (0, 0.06, 0), (0.24, 0.05, 0.02), [0.2, 0.2, 0.22, 1])])
+    hair_model = apparatus.prop("HairModel", "cylinder", (-0.05, 0.22, -0.25), (0.01, 0.12, 0.01), BROWN,
+                                (0, 0, 70), active=False)
+    slide_hair = apparatus.prop("SlideHair", "cylinder", (0, 0.02, 0), (0.01, 0.05, 0.01), BROWN, (90, 0, 90),
+                                active=False)
+    hair = Clickable("Hair", "cylinder", (-0.55, 0.13, 0.0), (0.012, 0.1, 0.012), BROWN, "pickHair", (0, 0, 20))
+    hair["components"].append(kit.anim("HandPicksHair", [kit.state("Idle")], default="Idle"))
+    hair["components"][-1]["enabled"] = False
+    slide = Clickable("GlassSlide", "cube", (0.1, 0.33, 0.18), (0.2, 0.012, 0.08), apparatus.GLASS,
+                      "sliderToMicroscope")
+    slide["children"].append(slide_hair)
+    slide["components"].append(kit.anim("SlideToStage", [kit.state("Idle")], params=[
+        {"name": "HairStand", "type": "Bool"}], default="Idle"))
+    slide["components"].append({"type": NS + "AnimationResetScript"})
+    hair["components"].insert(0, {"type": NS + "HighlightScript", "redCol": 255, "greenCol": 230, "blueCol": 200})
+    slide["components"].insert(0, {"type": NS + "HighlightScript", "redCol": 180, "greenCol": 230, "blueCol": 255,
+                                    "enabled": False})
+    bench = apparatus.group("Bench", (0, 0, 0), [table, microscope, hair_stand, hair, hair_model, slide])
+    microscope_setup = apparatus.group("MicroscopeSetUp", (0, 0, 0), [], active=True)
+    # The zoom levels of the chain, in front of the camera's front pose.
+    cell = Clickable("AnimalCell", "sphere", (0, 0.55, -0.6), (0.5, 0.36, 0.36), [0.95, 0.75, 0.7, 0.9], "clickNucleus")
+    cell["active"] = False
+    cell["children"].append(apparatus.prop("Nucleus", "sphere", (0, 0, -0.3), (0.35, 0.4, 0.4), [0.55, 0.3, 0.55, 1]))
+    chromosome = Clickable("Chromosome", "capsule", (0, 0.55, -0.6), (0.08, 0.2, 0.08), VIOLET, "clickChromosome",
+                           (0, 0, 25))
+    chromosome["active"] = False
+    chromosome["children"].append(apparatus.prop("ChromosomeArm", "capsule", (0, 0, 0), (1, 1, 1), VIOLET, (0, 0, -50)))
+    strands = []
+    dna_kids = []
+    for i in range(6):
+        y = -0.25 + 0.1 * i
+        a = O("StrandA%d" % i, [{"type": "BoxCollider"}, {"type": NS + "HighlightScript", "enabled": False}])
+        apparatus.look(a, "sphere", (-0.12 * (1 if i % 2 else -1), y, 0), (0.05, 0.05, 0.05), [0.2, 0.45, 0.85, 1])
+        b = O("Rung%d" % i, [{"type": "BoxCollider"}, {"type": NS + "HighlightScript", "enabled": False}])
+        apparatus.look(b, "cube", (0, y, 0), (0.22, 0.02, 0.02), [0.95, 0.6, 0.2, 1], (0, 30 * i, 0))
+        strands.append(a)
+        dna_kids += [a, b]
+    dna = apparatus.group("DNAModel", (0, 0.55, -0.6), dna_kids, active=False)
+    rungs = [k for k in dna_kids if k["name"].startswith("Rung")]
+
+    back = BACK
+    views = O("CameraSwitch", [])
+    mouse = camera
+    # Main screen objects: bench, tab bar, controller rows, view buttons.
+    side = ui.fill(O("SideButtons", [], views_buttons + [zoom, zoom_label], ui=True))
+    canvas = ui.canvas("Canvas", [tab_bar, controller, side, objective, banner, tour_button, tour_exit,
+                                  bench_hint, eye_button, chain_guidance, chain_exit] + chain_titles +
+                       list(hints.values()) + [pea, pig, di_root, sd_root, dna_panel, horse_page, organs, mcq_page])
+    rows["Heredity"]["children"][0]["components"][1]["onClick"] = [call(pea, NS + "MonohybridPlants",
+                                                                        "OnClickMonohybridPlants")]
+    rows["Heredity"]["children"][1]["components"][1]["onClick"] = [call(pig, NS + "MonohybridAnimals",
+                                                                        "OnClickMonohybridAnimals")]
+
+    WireCross(pea, pea_panels, pea_road, pea_parts, back, views, ("Violet", "White"), "OnClickMonohybridPlants",
+              "ResetMonoHybridPlants", "MonohybridPlants")
+    WireCross(pig, pig_panels, pig_road, pig_parts, back, views, ("Big", "Small"), "OnClickMonohybridAnimals",
+              "ResetMonohybridAnimals", "MonohybridAnimals")
+    # The genotype-ratio quizzes count on the scene's first genotype display: one display per cross
+    # would be read as one, so each cross's genotype page carries the same counts.
+    geno_texts = pea_road[True][3]["genotype"]
+    pea_road[True][3]["components"].insert(0, {"type": NS + "GenotypicRatio", "dominantText": R(geno_texts[0], "Text"),
+                                               "middleText": R(geno_texts[1], "Text"),
+                                               "recessiveText": R(geno_texts[2], "Text")})
+
+    comp(di_root, "Dihybrid", panels=[R(p) for p in di_panels], parentAndChildTabs=[R(tab_bar), R(controller)],
+         cameraSwitch=R(views, NS + "CameraSwitch"), back=R(back, NS + "Back"), dihybrid=[], quizScript=[])
+    rows["Heredity"]["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "OnClickDihybrid")]
+    di_intro["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Next")]
+    di_pass["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Finish")]
+
+    comp(sd_root, "SexDetermination", panels=[R(p) for p in sd_root["children"]], parentTabs=R(tab_bar),
+         childTabs=R(controller), menBloodSample=R(man_sample), womenBloodSample=R(woman_sample),
+         back=R(back, NS + "Back"), microscopeSetup=[R(bench_hint)], cameraSwitch=R(views, NS + "CameraSwitch"),
+         autofills=[R(sd_overlay)], guidanceText=R(sd_guidance))
+    rows["Heredity"]["children"][3]["components"][1]["onClick"] = [
+        call(sd_root, NS + "SexDetermination", "OnClickSexDetermination")]
+    man["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "OnClickMen")]
+    woman["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "OnClickWomen")]
+    sd_pass["children"][2]["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "Finish")]
+
+    # The microscope chain.
+    structures = O("StructuresOfDNA", [{"type": NS + "StructuresOfDNA",
+                                        "structuresOfDNA": [R(bench_hint), R(chain_titles[0]), R(cell), R(chromosome),
+                                                            R(dna)],
+                                        "labAndTabs": [R(tab_bar), R(controller), R(bench)],
+                                        "animalCell": R(cell), "animalCellTitle": [R(chain_titles[0]), R(chain_titles[1])],
+                                        "labelsLogoBtn": R(chain_guidance), "panelClose": R(objective),
+                                        "guidanceText": R(chain_guidance)}])
+    rows["Heredity"]["children"][4]["components"][1]["onClick"] = [
+        call(structures, NS + "StructuresOfDNA", "SetActiveMicroscopeSetUp")]
+    C(hair, "pickHair").update({"highlightScript": R(slide), "thisscriptHighlight": R(hair),
+                                  "animator": R(hair, "Animator"), "hair": R(slide_hair), "hairModel": R(hair_model)})
+    C(slide, "sliderToMicroscope").update({"animator1": R(slide, "Animator"), "animator2": R(slide, "Animator"),
+                                   "eye": R(eye_button), "microscopeSetUp": [R(bench_hint)], "exitBtn": R(chain_exit),
+                                   "hair": R(slide_hair), "cameraSwitch": R(views, NS + "CameraSwitch")})
+    eye_button["components"][1]["onClick"] = [call(structures, NS + "StructuresOfDNA", "ClickEye"),
+                                              call(slide, NS + "sliderToMicroscope", "DeactivateMicroscopeSetup")]
+    C(cell, "clickNucleus").update({"animalCell": R(cell), "chromosome": R(chromosome), "guidancetext": R(chain_guidance),
+                                  "chromosomeTitle": [R(chain_titles[2])], "animalCellTitle": [R(chain_titles[1])],
+                                  "mainCamera": R(camera, "Camera"), "cameraSwitch": R(views, NS + "CameraSwitch")})
+    C(chromosome, "clickChromosome").update({"dna": R(dna), "chromosome": R(chromosome),
+                                        "chromosomeTitle": [R(chain_titles[2])], "dnaTitle": [R(chain_titles[3])],
+                                        "cameraSwitch": R(views, NS + "CameraSwitch"),
+                                        "mainCamera": R(camera, "Camera")})
+    exit_obj = O("ChainExitScript", [{"type": NS + "exit", "dnaModel": R(dna), "chromosomeModel": R(chromosome),
+                                      "animalCell": R(cell),
+                                      "microscopeSetUpAndTabsAndLab": [R(tab_bar), R(controller), R(bench), R(bench_hint)],
+                                      "exitBtn": R(chain_exit), "rightBtns": R(side), "titles": [R(t) for t in chain_titles],
+                                      "labelsLogoBtn": R(chain_guidance), "slide": R(slide, NS + "sliderToMicroscope"),
+                                      "eye": R(eye_button), "highlightScript": R(slide), "thisscriptHighlight": R(hair),
+                                      "cubeSlide": R(slide), "material": {"colors": {"_Color": apparatus.GLASS}}}])
+    chain_exit["components"][1]["onClick"] = [call(exit_obj, NS + "exit", "OnClickExit"),
+                                              call(exit_obj, NS + "exit", "DisableTitles"),
+                                              call(exit_obj, NS + "exit", "DisableLabelsLogo")]
+
+    # The DNA quiz.
+    dna_quiz = O("DNAQuizScript", [{"type": NS + "DNAQuiz",
+                                    "MixMatches": [{"OptionButton": R(dna_buttons[0], "Button"),
+                                                    "AnswerResult": R(dna_marks[0], "Image"),
+                                                    "CorrectAnswer": [R(s) for s in strands]},
+                                                   {"OptionButton": R(dna_buttons[1], "Button"),
+                                                    "AnswerResult": R(dna_marks[1], "Image"),
+                                                    "CorrectAnswer": [R(r) for r in rungs]}],
+                                    "correctColor": [0.6, 0.9, 0.6, 1], "wrongColor": [0.95, 0.6, 0.55, 1],
+                                    "correctImage": {"name": "right"}, "wrongImage": {"name": "wrong"},
+                                    "models": [R(k) for k in dna_kids],
+                                    "modelsMaterials": [{"colors": {"_Color": [0.2, 0.45, 0.85, 1]}} if k["name"].startswith(
+                                        "Strand") else {"colors": {"_Color": [0.95, 0.6, 0.2, 1]}} for k in dna_kids],
+                                    "panel": R(dna_panel)},
+                                   {"type": NS + "QuizOnDNA", "panel1": R(dna_panel), "dnaModel": R(dna),
+                                    "labAndTabsAndsideBtns": [R(tab_bar), R(controller)],
+                                    "turnOffMicroscopeSetUp": [R(bench)], "targetPosition": R(target, "Transform"),
+                                    "panelClose": R(objective), "labelsLogoBtn": R(chain_guidance),
+                                    "mainCam": R(camera, "Camera")}])
+    rows["Heredity"]["children"][5]["components"][1]["onClick"] = [call(dna_quiz, NS + "QuizOnDNA", "TurnOnQuiz")]
+    dna_submit["components"][1]["onClick"] = [call(dna_quiz, NS + "DNAQuiz", "ShowResult")]
+    dna_reset["components"][1]["onClick"] = [call(dna_quiz, NS + "DNAQuiz", "ResetQuizOnDNA")]
+
+    rows["Evolution"]["children"][0]["components"][1]["onClick"] = [
+        call(horse_page, NS + "EvolutionOfHorses", "OnClickEvolutionOfHorses")]
+    horse_page["components"][1]["parentAndChildTabs"] = [R(tab_bar), R(controller)]
+    rows["Evolution"]["children"][1]["components"][1]["onClick"] = [
+        call(organs, NS + "HomologousOrgans", "OnClickHomologousOrgans")]
+    organs["components"][1]["parentAndChildTabs"] = [R(tab_bar), R(controller)]
+    # The quiz has no opening operation of its own: its row button shows it over the bench.
+    rows["Evolution"]["children"][2]["components"][1]["onClick"] = [
+        call(mcq_page, None, "SetActive", True), call(tab_bar, None, "SetActive", False),
+        call(controller, None, "SetActive", False)]
+    for page, kind in ((pea, "MonohybridPlants"), (pig, "MonohybridAnimals")):
+        page["components"][0]["parentAndChildTabs"] = [R(tab_bar), R(controller)]
+
+    back["components"].append({
+        "type": NS + "Back", "structureOfDNA": [R(cell), R(chromosome), R(dna), R(chain_exit), R(eye_button),
+                                                R(bench_hint), R(chain_guidance)] + [R(t) for t in chain_titles],
+        "quizOnDNA": [R(dna_panel), R(dna), R(mcq_page)], "sexDeterminationPanels": [R(p) for p in sd_root["children"]],
+        "monohybridPlants": [R(p) for p in pea_panels], "monohybridAnimals": [R(p) for p in pig_panels],
+        "dihybrid": [R(p) for p in di_panels], "labAndTabsAndsideBtns": [R(tab_bar), R(controller), R(side), R(bench)],
+        "menBloodSample": R(man_sample), "womenBloodSample": R(woman_sample), "target": R(target, "Transform"),
+        "mainPanelOfEvoOfHorses": R(horse_page), "mainPanelOfHomologousOrgans": R(organs),
+        "mouseMovement": R(mouse, NS + "MouseMovement"), "autofillsOfSexDetermination": [R(sd_overlay)],
+        "monoPlantsAutofills": [R(q["quiz"]["overlay"]) for r in pea_road.values() for q in r],
+        "monoAnimalsAutofills": [R(q["quiz"]["overlay"]) for r in pig_road.values() for q in r],
+        "slide": R(slide, NS + "sliderToMicroscope"), "hair": R(hair, NS + "pickHair"),
+        "dihybrids": [], "homologousOrgans": R(organs, NS + "HomologousOrgans"), "highlightScript": R(slide),
+        "thisscriptHighlight": R(hair), "hairModel": R(hair_model),
+        "hairMat": {"colors": {"_Color": BROWN}}, "resetAnim": R(slide, NS + "AnimationResetScript")})
+    views["components"].append({"type": NS + "CameraSwitch", "mainCam": R(camera),
+                                "camFrontPos": R(poses[0]), "camLeftPos": R(poses[1]), "camRightPos": R(poses[2]),
+                                "camTopPos": R(poses[3]),
+                                "frontButton": R(views_buttons[0], "Button"), "leftButton": R(views_buttons[1], "Button"),
+                                "rightButton": R(views_buttons[2], "Button"), "topButton": R(views_buttons[3], "Button")})
+    for b, m in zip(views_buttons, ("FrontView", "LeftView", "RightView", "TopView")):
+        b["components"][1]["onClick"] = [call(views, NS + "CameraSwitch", m)]
+    camera["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
+                              "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20},
+                             {"type": NS + "MouseCursor"}]
+    zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
+    camera["components"][0]["fieldOfView"] = 45
+
+    tour = O("InstructionDataScript", [{"type": NS + "InstructionDataScript", "instructionImage": R(banner),
+                                        "instructionButton": R(tour_button), "objectivePanel": R(objective),
+                                        "objectivePanleTransform": R(objective, "RectTransform"),
+                                        "exitInstructionMode": R(tour_exit), "leftClickI": R(hints["left"]),
+                                        "frontClickI": R(hints["front"]), "camZoomClickI": R(hints["zoom"]),
+                                        "camOrbitClickI": R(hints["orbit"]), "cubeClickI": R(hints["cube"])}])
+    tour_button["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "InstructionClick")]
+    tour_exit["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ExitInstructionMode")]
+    objective_ok["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ObejctiveNextClick")]
+    tour_start["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ObejctiveNextClick")]
+
+    canvas["components"].append({"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]})
+    scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, camera, light, bench, floor,
+                         microscope_setup, cell, chromosome, dna, target] + poses +
+             [back, views, structures, exit_obj, dna_quiz, tour]}
+    write_json(out_path(__file__, "Heredity_And_Evolution.json"), scene, ensure_ascii=False)
+
+
+main()

@@ -1,0 +1,138 @@
+#include "experiments/physics/focal_length_lens/LensManenger.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_lens/Guidance.h"
+#include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/LensParts.h"
+#include "experiments/physics/focal_length_lens/ReadingTableController.h"
+
+namespace focalLengthLens {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+void LensManenger::Awake() { instance = this; }
+
+void LensManenger::Start() {
+    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) Show(backB, false);
+}
+
+int LensManenger::Draw(int lowest) {
+    if (!seeded_) {
+        random_.seed(seed ? static_cast<unsigned>(seed) : std::random_device{}());
+        seeded_ = true;
+    }
+    return lowest + static_cast<int>(random_() % 3);
+}
+
+void LensManenger::SeedDraws(int value) {
+    seed = value;
+    random_.seed(static_cast<unsigned>(value));
+    seeded_ = true;
+}
+
+void LensManenger::ResetApplications() { isCamera = isTelescope = isMGlass = false; }
+
+void LensManenger::SetUp(const char* name) {
+    if (lensName) kit::SetText(lensName.get(), name);
+}
+
+void LensManenger::CameraSelect() {
+    focalLengthCam = Draw(9);
+    isCamera = true;
+    SetUp("Camera lens");
+}
+
+void LensManenger::TelescopeSelect() {
+    focalLengthTele = Draw(29);
+    isTelescope = true;
+    SetUp("Telescope objective");
+}
+
+void LensManenger::MagnifyingGlassSelect() {
+    focalLengthGlass = Draw(19);
+    isMGlass = true;
+    SetUp("Magnifying glass");
+}
+
+float LensManenger::ChosenFocalLength() const {
+    if (isCamera) return static_cast<float>(focalLengthCam);
+    if (isMGlass) return static_cast<float>(focalLengthGlass);
+    if (isTelescope) return static_cast<float>(focalLengthTele);
+    return 0;
+}
+
+void LensManenger::ObjectAtInfinity() {
+    Show(infinityButton, false);
+    if (bottleObject && infinityPos)
+        engine::DOMove(bottleObject->transform(), infinityPos->transform()->position(), objMoveSpeed);
+    ReportStep(3);
+}
+
+void LensManenger::ReadingTabelClick() {
+    isTableClick = !isTableClick;
+    Show(wrongFocalLegthPopUP, false);
+    if (!isTableClick) {
+        Show(tableReading_Convex, false);
+        Show(readingTButton, true);
+        return;
+    }
+    Show(readingTButton, false);
+    Show(tableReading_Convex, true);
+    ReportStepAtGate(7);
+    ReportStepAtGate(20);
+}
+
+void LensManenger::TryAgianFocalLegthMeaseure() {
+    Show(wrongFocalLegthPopUP, false);
+    ReadingTabelClick();
+    factMin = 0;
+    if (folcaLengthIField) folcaLengthIField->SetTextWithoutNotify("");
+}
+
+void LensManenger::Answer(const char* text, engine::Color color) {
+    if (!answerRightWrongPop) return;
+    answerRightWrongPop->SetActive(true);
+    kit::SetText(kit::FindTextComponent(answerRightWrongPop.get()), text);
+    if (auto* img = answerRightWrongPop->GetComponent<engine::Image>()) img->color = color;
+}
+
+void LensManenger::FocalLengthSubmit() {
+    const float f = ChosenFocalLength();
+    Show(wrongFocalLegthPopUP, false);
+    RoughCheck check = CheckRoughFocalLength(folcaLengthIField ? folcaLengthIField->text() : "", f);
+    // Before a device is chosen there is no lens to measure: nothing typed can be right.
+    if (!ApplicationChosen()) check.accepted = false;
+    if (!check.accepted) {
+        isFocalLEnter = false;
+        Show(wrongFocalLegthPopUP, true);
+        Answer(check.isNumber ? "Incorrect - Try again" : "Type the focal length as a number", wrongColor);
+        return;
+    }
+    factMin = check.tenths;
+    lensFocalLValue = check.value;
+    isFocalLEnter = true;
+    Answer("Correct - Go Ahead", rightColor);
+    if (auto* lens = ConvexLensClick::instance.get()) lens->ConvexLensResetPos();
+    Show(miniCam, false);
+    if (auto* table = ReadingTableController::instance.get()) table->TableNeedleObjectPoints(check.value, f);
+    Show(roughFocalSetup, false);
+    Show(opticalSetup, true);
+    ReportStep(8);
+}
+
+void LensManenger::ResetScene() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+}
+
+}  // namespace focalLengthLens

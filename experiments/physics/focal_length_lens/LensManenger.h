@@ -1,0 +1,70 @@
+#pragma once
+// The lens bench's shared state: the application chosen (and the focal length drawn for its lens),
+// the rough focal length found on the screen and its check, and the bench that check opens.
+#include <random>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace focalLengthLens {
+
+class LensManenger : public engine::Behaviour {
+  public:
+    static inline engine::Ref<LensManenger> instance;
+
+    // The application: at most one flag set (the glass flag is the magnifying glass).
+    bool isCamera = false, isTelescope = false, isMGlass = false;
+    int focalLengthCam = 10, focalLengthTele = 30, focalLengthGlass = 20;
+    float lensFocalLValue = 0;  // the rough focal length accepted (cm)
+    engine::Ref<engine::Component> lensName;
+    int seed = 0;  // 0: a different draw each run
+
+    // The rough focal length: the object sent to infinity, the screen it is focused on.
+    engine::Ref<engine::GameObject> infinityButton, bottleObject, infinityPos, roughFocalSetup,
+        roughFScreenObj, convexLen, miniCam;
+    float objMoveSpeed = 25;
+
+    // The focal-length entry and its answer.
+    engine::Ref<engine::GameObject> tableReading_Convex, readingTButton, answerRightWrongPop,
+        wrongFocalLegthPopUP;
+    engine::Ref<engine::InputField> folcaLengthIField;
+    engine::Color rightColor{0.2f, 0.65f, 0.3f, 1}, wrongColor{0.85f, 0.25f, 0.2f, 1};
+    float factMin = 0;
+    bool isFocalLEnter = false, isTableClick = false;
+
+    // The optical bench the accepted focal length opens.
+    engine::Ref<engine::GameObject> opticalSetup, convexLensStandPos, backB;
+
+    void Awake() override;
+    void Start() override;
+
+    // The focal lengths drawn from now on repeat for a given seed (scenarios and tests).
+    void SeedDraws(int value);
+    void CameraSelect();
+    void TelescopeSelect();
+    void MagnifyingGlassSelect();
+    void ResetApplications();
+    // The focal length of the chosen application's lens (0 when none is chosen).
+    float ChosenFocalLength() const;
+    bool ApplicationChosen() const { return isCamera || isTelescope || isMGlass; }
+
+    void ObjectAtInfinity();
+    void FocalLengthSubmit();
+    void ReadingTabelClick();
+    void TryAgianFocalLegthMeaseure();
+    void ResetScene();
+
+  private:
+    int Draw(int lowest);  // one of lowest, lowest + 1, lowest + 2
+    void SetUp(const char* name);
+    void Answer(const char* text, engine::Color color);
+    std::mt19937 random_;
+    bool seeded_ = false;
+};
+
+}  // namespace focalLengthLens

@@ -1,0 +1,54 @@
+#include "experiments/physics/focal_length_lens/LensOptics.h"
+
+#include <cmath>
+
+#include "engine/core/NumberText.h"
+
+namespace focalLengthLens {
+
+namespace {
+constexpr float kEpsilon = 1e-4f;
+}
+
+std::optional<float> ObjectDistance(float f, int row) {
+    if (row < 0 || row >= kRows) return std::nullopt;
+    return 2 * f + kRowOffsets[row];
+}
+
+std::optional<float> ImageDistance(float f, float u) {
+    if (std::fabs(u - f) < kEpsilon) return std::nullopt;
+    return f * u / (u - f);
+}
+
+std::optional<float> FocalFromReading(float u, float v) {
+    if (std::fabs(u + v) < kEpsilon) return std::nullopt;
+    return u * v / (u + v);
+}
+
+std::optional<float> Magnification(float u, float v) {
+    if (std::fabs(u) < kEpsilon) return std::nullopt;
+    return -v / u;
+}
+
+float NormalizedValue(float x, float min, float max, float targetMin, float targetMax) {
+    if (max == min) return targetMin;
+    return (x - min) / (max - min) * (targetMax - targetMin) + targetMin;
+}
+
+float FirstDecimal(float x) {
+    float frac = x - std::floor(x);
+    return engine::Round(frac * 10) * 0.1f;
+}
+
+RoughCheck CheckRoughFocalLength(std::string_view typed, float f) {
+    RoughCheck r;
+    std::optional<float> x = engine::ParseFloat(typed);
+    if (!x) return r;
+    r.isNumber = true;
+    r.value = *x;
+    r.tenths = FirstDecimal(*x);
+    r.accepted = *x >= f - kEpsilon && *x <= f + 0.5f + kEpsilon;
+    return r;
+}
+
+}  // namespace focalLengthLens

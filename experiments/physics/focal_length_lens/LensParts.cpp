@@ -1,0 +1,197 @@
+#include "experiments/physics/focal_length_lens/LensParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "experiments/physics/focal_length_lens/Guidance.h"
+#include "experiments/physics/focal_length_lens/LensManenger.h"
+#include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/ReadingTableController.h"
+
+namespace focalLengthLens {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+void EnableCollider(engine::GameObject* go, bool on) {
+    if (!go) return;
+    if (auto* c = go->GetComponent<engine::Collider>()) c->set_enabled(on);
+}
+void GlideTo(engine::GameObject* what, engine::GameObject* pose) {
+    if (!what || !pose) return;
+    engine::DOMove(what->transform(), pose->transform()->position(), 1);
+    engine::DORotate(what->transform(), pose->transform()->eulerAngles(), 1);
+}
+}  // namespace
+
+void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
+    LensManenger* m = LensManenger::instance.get();
+    if (!m) return;
+    m->ResetApplications();
+    if (device == "Camera")
+        m->CameraSelect();
+    else if (device == "Telescope")
+        m->TelescopeSelect();
+    else if (device == "MagnifyingGlass" || device == "Study_Glasses")
+        m->MagnifyingGlassSelect();
+    // The lens can be taken out once its device is open.
+    if (m->ApplicationChosen()) EnableCollider(lensCol.get(), true);
+    ReportStep(1);
+}
+
+void ConvexLensClick::OnMouseEnter() {
+    LensManenger* m = LensManenger::instance.get();
+    Show(convexLensPop_up, m && Shown(m->infinityButton));
+}
+
+void ConvexLensClick::OnMouseExit() { Show(convexLensPop_up, false); }
+
+void ConvexLensClick::LensClickInstruction() {
+    LensManenger* m = LensManenger::instance.get();
+    if (!m) return;
+    Show(convexLensPop_up, false);
+    if (Shown(lensApplication)) {
+        // Out of its device and onto the bench for the rough focal length.
+        Show(opticalBenchSetup, true);
+        Show(m->readingTButton, true);
+        Show(m->infinityButton, true);
+        Show(lensApplication, false);
+        ReportStep(2);
+        return;
+    }
+    if (m->isFocalLEnter) {
+        GlideTo(convexLens.get(), m->convexLensStandPos.get());
+        ReportStep(10);
+        return;
+    }
+    if (!Shown(m->infinityButton)) {
+        EnableCollider(m->roughFScreenObj.get(), true);
+        GlideTo(convexLens.get(), convexlensSetPos.get());
+        Show(m->miniCam, true);
+        ReportStep(4);
+    }
+}
+
+void ConvexLensClick::ConvexLensResetPos() { GlideTo(convexLens.get(), convexLensResetPos.get()); }
+
+float DragableObject::Clamp(float x) {
+    LensManenger* m = LensManenger::instance.get();
+    bool bench = m && m->isFocalLEnter;
+    return bench ? std::clamp(x, benchMinX, benchMaxX) : std::clamp(x, roughMinX, roughMaxX);
+}
+
+void DragableObject::DragTo(engine::GameObject* object, float x) {
+    if (!object) return;
+    LensManenger* m = LensManenger::instance.get();
+    temp = Clamp(x);
+    if (m && m->isFocalLEnter)
+        ReportStepAtGate(14);
+    else
+        ReportStepAtGate(5);
+    engine::Vector3 p = object->transform()->position();
+    p.x = temp;
+    object->transform()->SetPosition(p);
+}
+
+void DragableObject::LateUpdate() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    if (engine::Input::GetMouseButtonDown(0)) {
+        engine::RaycastHit hit;
+        // Each draggable piece drags itself, so that one press never moves two.
+        if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit) &&
+            hit.gameObject()->CompareTag("Clickable") &&
+            (hit.gameObject() == gameObject() || hit.gameObject()->transform()->IsChildOf(transform()))) {
+            target = gameObject();
+            isMouseDragging = true;
+            screenPosition = cam->WorldToScreenPoint(target->transform()->position());
+            engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y,
+                               screenPosition.z);
+            offset = target->transform()->position() - cam->ScreenToWorldPoint(at);
+        }
+    }
+    if (engine::Input::GetMouseButtonUp(0)) isMouseDragging = false;
+    if (!isMouseDragging || !target) return;
+    engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y, screenPosition.z);
+    engine::Vector3 p = cam->ScreenToWorldPoint(at) + offset;
+    engine::Vector3 kept = target->transform()->position();
+    switch (dragAxis) {
+        case DragAxix::X:
+            DragTo(target.get(), p.x);
+            return;
+        case DragAxix::Y:
+            kept.y = p.y;
+            break;
+        case DragAxix::Z:
+            kept.z = p.z;
+            break;
+        case DragAxix::XY:
+            kept = {p.x, p.y, kept.z};
+            break;
+        case DragAxix::YZ:
+            kept = {kept.x, p.y, p.z};
+            break;
+        case DragAxix::XZ:
+            kept = {p.x, kept.y, p.z};
+            break;
+        case DragAxix::AllAxis:
+            kept = p;
+            break;
+        case DragAxix::NONE:
+            return;
+    }
+    target->transform()->SetPosition(kept);
+}
+
+void ImageBlurController::LateUpdate() {
+    LensManenger* m = LensManenger::instance.get();
+    if (!m || !screenObj || !lens || !bottleImage) return;
+    // Only a lens standing before the screen throws an image on it.
+    const float f = m->ChosenFocalLength() / 100;
+    const float gap = screenObj->transform()->position().x - lens->transform()->position().x;
+    // The distant object lights the screen once it is sent to infinity.
+    const bool lit = !Shown(m->infinityButton) && gap > 0;
+    blurValue = f > 0 && lit ? std::fabs(NormalizedValue(gap, f, f + blurRange, 0, 1)) : 1;
+    engine::Transform* sharp = bottleImage->transform()->Find("Sharp");
+    engine::Transform* blurred = bottleImage->transform()->Find("Blurred");
+    bool focused = blurValue < 0.2f;
+    if (sharp) sharp->gameObject()->SetActive(focused && lit);
+    if (blurred) {
+        blurred->gameObject()->SetActive(lit && !focused);
+        float s = 0.4f + 0.6f * std::min(blurValue, 3.f);
+        blurred->localScale = engine::Vector3(1, s, s);
+    }
+}
+
+std::optional<float> NeedleImageController::ImageX() const {
+    auto* table = ReadingTableController::instance.get();
+    if (!table || table->readingCount < 0 || table->readingCount >= table->Rows()) return std::nullopt;
+    return table->lensX + table->quilletVList[table->readingCount] / 100;
+}
+
+void NeedleImageController::LateUpdate() {
+    std::optional<float> image = ImageX();
+    if (needleSpriteParent) needleSpriteParent->SetActive(image.has_value());
+    if (!image || !needleStand) return;
+    const float off = needleStand->transform()->position().x - *image;
+    resultShift = eye * off * pixelsPerMetre;
+    auto* tip = needleTip ? dynamic_cast<engine::RectTransform*>(needleTip->transform()) : nullptr;
+    auto* pic =
+        needleInverseImage ? dynamic_cast<engine::RectTransform*>(needleInverseImage->transform()) : nullptr;
+    if (tip) tip->anchoredPosition.x = -eye * 40;
+    if (pic) pic->anchoredPosition.x = -eye * 40 + resultShift;
+    if (auto* img = needleInverseImage ? needleInverseImage->GetComponent<engine::Image>() : nullptr)
+        img->color.a = std::clamp(1 - std::fabs(off) * 5, 0.25f, 1.f);
+}
+
+}  // namespace focalLengthLens

@@ -1,0 +1,84 @@
+#pragma once
+// The lens reading table: six object distances round twice the rough focal length, the image
+// distance the student types for each, 1/u, 1/v (per metre) and f = uv/(u+v) of each row, the mean
+// of the student's f beside the mean of the reference series, and the lists the graphs plot.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Button;
+class InputField;
+}  // namespace engine
+
+namespace focalLengthLens {
+
+class ReadingTableController : public engine::Behaviour {
+  public:
+    static inline engine::Ref<ReadingTableController> instance;
+
+    // One entry per row.
+    std::vector<engine::Ref<engine::Component>> tableUText, tableOneByUText, tableOnebyVText, focalLengthText,
+        objectsetOnBench;
+    std::vector<engine::Ref<engine::InputField>> imageDistInutF;
+    std::vector<engine::Ref<engine::Button>> objectSetButtons;
+    engine::Ref<engine::Component> meanFocalLText, meanFocalLTextQuillet, objectSetDistText;
+    engine::Ref<engine::GameObject> calculateFocalB, readingPanel;
+    engine::Ref<engine::Button> graphUAndVB;
+    // The bench: the lens stands at lensX; the object needle is placed u to its left, the image
+    // needle starts beside the lens (1 unit = 1 m, distances typed in cm).
+    engine::Ref<engine::GameObject> objectStand, imageStand;
+    float lensX = 0;
+
+    // The series, one value per row in row order.
+    std::vector<float> uValues;       // object distances (cm)
+    std::vector<float> quilletVList;  // reference image distances from the lens formula
+    std::vector<int> uList;           // u as whole numbers then seven more for the u-v axis
+    int readingCount = 0;
+
+    void Awake() override;
+    // Fills the object distances and the reference series for the rough focal length accepted
+    // (`rough`) and the lens's own focal length (`lensF`).
+    void TableNeedleObjectPoints(float rough, float lensF);
+    void SetObject(int index);
+    // The image distance typed into the selected row (bound to the end of its edit).
+    void OnValuaChange(const std::string& value);
+    void MeanFocalLengthCal();
+
+    // The graph panels and their series toggles. Closing a graph only takes its points away: the
+    // readings stay in the table, and opening it again draws them again.
+    engine::Ref<engine::GameObject> graphPanel, graphPanelLinear;
+    bool isGraphClick = false, isGraphLinear = false, isQuilletGEnable = false, isUserGEnable = false,
+         isQuilletGEnableLinear = false, isUserGEnableLinear = false;
+    void GraphClick();
+    void GraphLinear();
+    void QuilletGraphShow();
+    void UserGraph();
+    void QuilletGraphLinear();
+    void UserGraphLiner();
+
+    // A row's recorded reading: its typed v, 1/u and 1/v per metre, f.
+    struct Reading {
+        float v = 0, oneByU = 0, oneByV = 0, f = 0;
+    };
+    const std::optional<Reading>& RowReading(int row) const;
+    // The recorded rows' values in row order (what the graphs plot).
+    std::vector<float> RecordedImageDistances() const;
+    std::vector<float> RecordedOneByU() const;
+    std::vector<float> RecordedOneByV() const;
+    std::vector<float> ReferenceOneByV() const;
+    std::vector<float> OneByObjectDistances() const;  // 100/u of every row
+    std::vector<float> RecordedObjectDistances() const;
+    bool AllRecorded() const;
+    int Rows() const { return static_cast<int>(uValues.size()); }
+
+  private:
+    void ShowRow(int row);
+    void UpdateButtons();
+    std::vector<std::optional<Reading>> readings_;
+};
+
+}  // namespace focalLengthLens

@@ -1,0 +1,335 @@
+#!/usr/bin/env python3
+"""Writes FocalLengthLens.json, the lens bench of module focalLengthLens: a table with an optical
+bench and its metre scale, the convex lens on its holder, a white screen on a stand, a bottle as
+the distant object, the object and image needles on their stands, and the devices the lens comes
+out of (camera, telescope, magnifying glass; study glasses on the concave tab). On screen: the
+tabs, the rough focal-length entry, the six-row reading table, the needle view with the eye
+slider, and the u-v and 1/u-1/v graphs, laid out against 1920 x 1080.
+
+Bench coordinates: 1 unit = 1 m along x; the lens stands at x = -0.3 for the rough focal length
+and at x = 0 for the readings. Run it from any folder after changing the scene.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+
+P = "focalLengthLens."
+ROWS = 6
+GLASS, WHITE, DARK, METAL = [0.62, 0.85, 0.98, 1], [0.97, 0.97, 0.95, 1], [0.15, 0.15, 0.18, 1], apparatus.METAL
+BOTTLE, NEEDLE, RAIL = [0.15, 0.55, 0.3, 1], [0.85, 0.2, 0.15, 1], [0.35, 0.37, 0.42, 1]
+# A button that cannot be used yet is drawn darker, its caption still readable.
+DISABLED = [0.45, 0.45, 0.5, 1]
+DARK_RED = [0.7, 0.15, 0.1, 1]
+ROUGH_LENS_X, LENS_X, BENCH_Y = -0.3, 0.0, 0.05
+
+
+def box(size, center=(0, 0, 0)):
+    return {"type": "BoxCollider", "size": list(size), "center": list(center)}
+
+
+def stand(name, x, kids, comps=(), active=True, tag=None):
+    """A bench saddle with a rod: what every bench piece stands on."""
+    o = apparatus.group(name, (x, BENCH_Y, 0), [apparatus.prop(name + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
+                                                apparatus.prop(name + "Rod", "cylinder", (0, 0.1, 0), (0.012, 0.07, 0.012), METAL)]
+                        + kids, comps=comps, active=active)
+    if tag:
+        o["tag"] = tag
+    return o
+
+
+# The bench: a rail on the table with its metre scale (a tick every 5 cm, longer every 10 cm).
+ticks = [apparatus.prop("Tick%d" % i, "cube", (-0.7 + 0.05 * i, 0.05, -0.075 + (0.008 if i % 2 else 0)),
+                       (0.003, 0.002, 0.016 if i % 2 else 0.03), DARK) for i in range(29)]
+marks = [O("Mark%d" % i, [{"type": "TextMesh", "text": str(20 * i), "characterSize": 0.014, "anchor": "MiddleCenter",
+                           "fontSize": 48, "color": [0, 0, 0, 1]}], pos=(-0.7 + 0.2 * i, 0.052, -0.115), rot=(90, 0, 0))
+         for i in range(8)]
+bench = apparatus.group("OpticalBench", (0, 0, 0), [
+    apparatus.prop("Rail", "cube", (0, 0.025, 0), (1.5, 0.04, 0.09), RAIL),
+    apparatus.prop("Scale", "cube", (0, 0.048, -0.1), (1.46, 0.003, 0.1), WHITE)] + ticks + marks)
+table = apparatus.table("Table", top=0, size=(2.4, 0.06, 1.0))
+
+# The lens on its holder; it waits beside the bench until taken out of a device.
+lens = stand("ConvexLens", -0.62, [apparatus.prop("LensGlass", "sphere", (0, 0.2, 0), (0.012, 0.13, 0.13), GLASS),
+                                  apparatus.prop("LensRim", "cylinder", (0, 0.2, 0), (0.135, 0.004, 0.135), METAL, rot=(0, 0, 90))],
+             comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))])
+lens_reset = O("LensResetPos", pos=(-0.62, BENCH_Y, 0))
+lens_set = O("LensSetPos", pos=(ROUGH_LENS_X, BENCH_Y, 0))
+lens_stand = O("LensStandPos", pos=(LENS_X, BENCH_Y, 0))
+
+# The rough focal length: the screen, and the bottle that is sent far away.
+sharp = apparatus.group("Sharp", (0, 0, 0), [apparatus.prop("ImageBody", "cube", (-0.004, -0.015, 0), (0.002, 0.06, 0.035), BOTTLE),
+                                             apparatus.prop("ImageNeck", "cube", (-0.004, -0.055, 0), (0.002, 0.025, 0.012), BOTTLE)])
+blurred = apparatus.prop("Blurred", "sphere", (-0.004, -0.02, 0), (0.002, 0.06, 0.06), [0.6, 0.75, 0.62, 0.5], active=False)
+image = apparatus.group("BottleImage", (0, 0.2, 0), [sharp, blurred])
+screen = stand("Screen", 0.25, [apparatus.prop("Board", "cube", (0, 0.2, 0), (0.006, 0.18, 0.22), WHITE), image],
+               comps=[box((0.06, 0.32, 0.24), (0, 0.16, 0))], tag="Clickable")
+bottle = apparatus.group("Bottle", (-0.7, 0.0, 0.25), [apparatus.prop("BottleBody", "cylinder", (0, 0.09, 0), (0.06, 0.09, 0.06), BOTTLE),
+                                                      apparatus.prop("BottleNeck", "cylinder", (0, 0.2, 0), (0.022, 0.03, 0.022), BOTTLE)])
+infinity = O("InfinityPos", pos=(-9, 0.0, 4))
+rough = O("RoughFocalSetup", [], [screen, bottle])
+
+# The readings: the object needle and the image needle, each on its stand.
+def needle_stand(name, x):
+    return stand(name, x, [apparatus.prop(name + "Needle", "cylinder", (0, 0.24, 0), (0.004, 0.06, 0.004), NEEDLE)],
+                 comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if name == "ImageNeedle" else None)
+
+
+object_needle = needle_stand("ObjectNeedle", -0.2)
+image_needle = needle_stand("ImageNeedle", 0.05)
+object_needle["active"] = image_needle["active"] = False
+optical = O("OpticalSetup", [], [object_needle, image_needle], active=False)
+
+# The devices the lens comes out of, on the table in front of the bench.
+camera = apparatus.group("Camera", (-0.45, 0, -0.3), [
+    apparatus.prop("CameraBody", "cube", (0, 0.07, 0), (0.16, 0.1, 0.07), DARK),
+    apparatus.prop("CameraLens", "cylinder", (0, 0.07, -0.05), (0.06, 0.03, 0.06), METAL, rot=(90, 0, 0))],
+    comps=[{"type": P + "ApplicationSelect", "lensCol": R(lens)}, box((0.18, 0.16, 0.14), (0, 0.07, -0.02))])
+telescope = apparatus.group("Telescope", (0, 0, -0.3), [
+    apparatus.prop("Tube", "cylinder", (0, 0.14, 0), (0.05, 0.14, 0.05), [0.9, 0.9, 0.92, 1], rot=(0, 0, 75)),
+    apparatus.prop("Tripod", "cylinder", (0.02, 0.05, 0), (0.015, 0.05, 0.015), DARK)],
+    comps=[{"type": P + "ApplicationSelect", "lensCol": R(lens)}, box((0.3, 0.22, 0.1), (0, 0.12, 0))])
+glass = apparatus.group("MagnifyingGlass", (0.45, 0, -0.3), [
+    apparatus.prop("GlassRing", "cylinder", (0, 0.1, 0), (0.11, 0.005, 0.11), BOTTLE, rot=(90, 0, 0)),
+    apparatus.prop("GlassLens", "cylinder", (0, 0.1, 0), (0.1, 0.006, 0.1), GLASS, rot=(90, 0, 0)),
+    apparatus.prop("Handle", "cylinder", (0, 0.02, 0), (0.02, 0.04, 0.02), [0.45, 0.25, 0.12, 1])],
+    comps=[{"type": P + "ApplicationSelect", "lensCol": R(lens)}, box((0.14, 0.2, 0.04), (0, 0.08, 0))])
+study = apparatus.group("Study_Glasses", (0, 0, -0.3), [
+    apparatus.prop("LeftGlass", "cylinder", (-0.045, 0.08, 0), (0.07, 0.004, 0.05), GLASS, rot=(90, 0, 0)),
+    apparatus.prop("RightGlass", "cylinder", (0.045, 0.08, 0), (0.07, 0.004, 0.05), GLASS, rot=(90, 0, 0)),
+    apparatus.prop("Bridge", "cube", (0, 0.085, 0), (0.03, 0.006, 0.006), DARK)],
+    comps=[{"type": P + "ApplicationSelect", "lensCol": R(lens)}, box((0.18, 0.08, 0.04), (0, 0.08, 0))])
+convex_devices = O("ConvexApplications", [], [camera, telescope, glass])
+concave_devices = O("ConcaveApplications", [], [study], active=False)
+applications = O("LensApplications", [], [convex_devices, concave_devices])
+concave_lens = stand("ConcaveLens", 0.6, [apparatus.prop("ConcaveGlass", "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12), [0.78, 0.7, 0.98, 1])],
+                     active=False)
+
+cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0), tag="MainCamera")
+front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
+left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
+right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
+top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
+target = O("CameraTarget", pos=(0.1, 0.1, 0))
+light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                 "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
+manager = O("LensManager")
+table_ctl = O("ReadingTable")
+tabs = O("Tabs")
+
+
+def m(method, arg=None):
+    return call(manager, P + "LensManenger", method, arg)
+
+
+def t(method, arg=None):
+    return call(table_ctl, P + "ReadingTableController", method, arg)
+
+
+def field(name, calls=()):
+    caption = ui.fill(ui.text(name + "Text", "", 24), 6)
+    return O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+                    {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
+                     "onEndEdit": list(calls)}], [caption], ui=True)
+
+
+# The screen.
+convex_tab = ui.button("ConvexTab", "Convex lens", calls=[call(tabs, P + "SelectTab", "ConvexLensSelect")])
+concave_tab = ui.button("ConcaveTab", "Concave lens", calls=[call(tabs, P + "SelectTab", "ConcaveLensSelect")])
+tab_bar = O("TabBar", [], [convex_tab, concave_tab], ui=True)
+title = ui.text("Title", "Focal length of a convex lens by the u-v method", 30)
+lens_name = ui.text("LensName", "Click a device to take out its lens", 26)
+concave_note = ui.paint(O("ConcavePopUp", [], [ui.fill(ui.text("ConcavePopUpText",
+                                                               "A concave lens forms no real image alone: its focal length is "
+                                                               "found with a convex lens beside it", 22), 8)], ui=True, active=False), ui.YELLOW)
+lens_pop = ui.paint(O("LensPopUp", [], [ui.fill(ui.text("LensPopUpText", "Send the object to infinity first", 22), 6)],
+                      ui=True, active=False), ui.YELLOW)
+infinity_button = ui.button("InfinityButton", "Send the object to infinity", calls=[m("ObjectAtInfinity")], active=False)
+reading_button = ui.button("ReadingButton", "Enter focal length", calls=[m("ReadingTabelClick")], active=False)
+focal_field = field("FocalLengthField")
+answer = ui.paint(O("AnswerPopUp", [], [ui.fill(ui.text("AnswerText", "", 24, color=ui.WHITE), 4)], ui=True, active=False),
+                  [0.1, 0.45, 0.2, 1])
+try_again = ui.button("TryAgainButton", "Try again", calls=[m("TryAgianFocalLegthMeaseure")], color=DARK_RED)
+wrong = O("WrongPopUp", [], [try_again], ui=True, active=False)
+entry = ui.paint(O("FocalLengthEntry", [], [ui.text("EntryLabel", "Rough focal length f (cm)", 24), focal_field,
+                                            ui.button("SubmitButton", "Submit", calls=[m("FocalLengthSubmit")]), answer, wrong],
+                   ui=True, active=False), ui.PANEL)
+
+# The reading table: a header and six rows (row button, u, v typed, 1/u, 1/v, f).
+COLS = [("Row", 84), ("U", 106), ("V", 130), ("OneByU", 110), ("OneByV", 110), ("F", 110)]
+HEAD = {"Row": "Reading", "U": "u (cm)", "V": "v (cm)", "OneByU": "1/u (1/m)", "OneByV": "1/v (1/m)", "F": "f (cm)"}
+header = O("Header", [], [ui.text("Head" + c, HEAD[c], 20) for c, _ in COLS], ui=True)
+rows, row_buttons, fields, cells = [], [], [], {c: [] for c, _ in COLS}
+for i in range(ROWS):
+    b = ui.button("Row%d" % i, str(i + 1), calls=[t("SetObject", i)])
+    b["components"][1]["interactable"] = i == 0
+    b["components"][1]["colors"] = {"disabledColor": DISABLED}
+    f = field("V%d" % i, [t("OnValuaChange")])
+    kids = [b]
+    for c, _ in COLS[1:]:
+        if c == "V":
+            kids.append(f)
+        else:
+            txt = ui.text("%s%d" % (c, i), "", 22)
+            cells[c].append(txt)
+            kids.append(txt)
+    row_buttons.append(b)
+    fields.append(f)
+    rows.append(O("Reading%d" % i, [], kids, ui=True))
+selected = ui.text("SelectedRow", "", 22)
+calculate = ui.button("CalculateButton", "Calculate mean f", calls=[t("MeanFocalLengthCal")], active=False)
+mean_label = ui.text("MeanLabel", "Mean f (cm)", 22)
+mean = ui.text("MeanF", "", 24)
+ref_label = ui.text("ReferenceLabel", "From the lens formula", 22)
+ref_mean = ui.text("ReferenceF", "", 24)
+graph_uv = ui.button("GraphUVButton", "u-v graph", calls=[t("GraphClick")])
+graph_uv["components"][1]["interactable"] = False
+graph_uv["components"][1]["colors"] = {"disabledColor": DISABLED}
+graph_lin = ui.button("GraphLinearButton", "1/u-1/v graph", calls=[t("GraphLinear")])
+reading_table = ui.paint(O("ReadingTablePanel", [], [header] + rows + [selected, calculate, mean_label, mean, ref_label,
+                                                                       ref_mean, graph_uv, graph_lin], ui=True), ui.PANEL)
+
+# The needle view: the image needle's tip and the inverted image of the object needle.
+needle_view = ui.paint(O("NeedleView", [], [
+    ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE),
+    O("NeedlePicture", [], [ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE),
+                            ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])], ui=True),
+    ui.slider("EyeSlider", -1, 1, 0, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")])],
+    ui=True), [0.08, 0.1, 0.14, 0.92])
+needle_view["active"] = False
+
+
+def graph_panel(name, title_text, close_calls, toggles):
+    circle = ui.paint(O(name + "Circle", [{"type": "Image"}], ui=True, active=False), ui.WHITE)
+    bar = ui.paint(O(name + "Bar", [{"type": "Image"}], ui=True, active=False), ui.WHITE)
+    lx = ui.text(name + "LabelX", "", 18, color=ui.WHITE, active=False)
+    ly = ui.text(name + "LabelY", "", 18, color=ui.WHITE, active=False)
+    area = ui.paint(O(name + "Area", [], [O(name + "Reference", [], ui=True), O(name + "Student", [], ui=True),
+                                          O(name + "Labels", [], ui=True), circle, bar, lx, ly], ui=True), [0.1, 0.12, 0.2, 1])
+    buttons = [ui.button(name + n, caption, calls=[c], size=20) for n, caption, c in toggles]
+    panel = ui.paint(O(name, [], [ui.text(name + "Title", title_text, 24, color=ui.WHITE), area,
+                                  ui.button(name + "Close", "Close", calls=close_calls, color=DARK_RED, size=20)] + buttons,
+                       ui=True, active=False), ui.NAVY)
+    return panel, area, circle, bar, lx, ly
+
+
+uv_panel, uv_area, uv_circle, uv_bar, uv_lx, uv_ly = graph_panel(
+    "GraphUV", "v against u (cm)", [t("GraphClick")],
+    [("Reference", "Lens formula", t("QuilletGraphShow")), ("Mine", "My readings", t("UserGraph"))])
+lin_panel, lin_area, lin_circle, lin_bar, lin_lx, lin_ly = graph_panel(
+    "GraphLinear", "1/v against 1/u (1/m)", [t("GraphLinear")],
+    [("Reference", "Lens formula", t("QuilletGraphLinear")), ("Mine", "My readings", t("UserGraphLiner"))])
+
+canvas = ui.canvas("Canvas", [tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
+                              reading_table, needle_view, uv_panel, lin_panel], sorting=1)
+canvas["layer"] = 5
+
+TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
+SCREEN = {
+    "TabBar": ((240, -20), (460, 64), TL, TL),
+    "TabBar/ConvexTab": ((0, 0), (220, 64), TL, TL),
+    "TabBar/ConcaveTab": ((240, 0), (220, 64), TL, TL),
+    "Title": ((-30, -20), (760, 44), TR, TR),
+    "LensName": ((-30, -70), (760, 40), TR, TR),
+    "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
+    "LensPopUp": ((-500, 130), (460, 50), B, B),
+    "InfinityButton": ((-500, 40), (400, 70), B, B),
+    "ReadingButton": ((-80, 40), (400, 70), B, B),
+    "FocalLengthEntry": ((30, -100), (560, 240), TL, TL),
+    "FocalLengthEntry/EntryLabel": ((0, -12), (520, 40), T, T),
+    "FocalLengthEntry/FocalLengthField": ((-110, -64), (260, 56), T, T),
+    "FocalLengthEntry/SubmitButton": ((150, -64), (200, 56), T, T),
+    "FocalLengthEntry/AnswerPopUp": ((-110, 20), (300, 56), B, B),
+    "FocalLengthEntry/WrongPopUp": ((150, 20), (200, 56), B, B),
+    "FocalLengthEntry/WrongPopUp/TryAgainButton": ((0, 0), (200, 56), C, C),
+    "ReadingTablePanel": ((-20, 20), (720, 470), BR, BR),
+    "ReadingTablePanel/Header": ((0, -10), (700, 40), T, T),
+    "ReadingTablePanel/SelectedRow": ((20, 112), (300, 36), BL, BL),
+    "ReadingTablePanel/CalculateButton": ((-20, 108), (260, 44), BR, BR),
+    "ReadingTablePanel/MeanLabel": ((20, 64), (200, 36), BL, BL),
+    "ReadingTablePanel/MeanF": ((220, 64), (130, 36), BL, BL),
+    "ReadingTablePanel/ReferenceLabel": ((370, 64), (230, 36), BL, BL),
+    "ReadingTablePanel/ReferenceF": ((-14, 64), (90, 36), BR, BR),
+    "ReadingTablePanel/GraphUVButton": ((20, 12), (240, 44), BL, BL),
+    "ReadingTablePanel/GraphLinearButton": ((280, 12), (240, 44), BL, BL),
+    "NeedleView": ((-20, -120), (420, 260), TR, TR),
+    "NeedleView/NeedleViewLabel": ((0, -8), (400, 32), T, T),
+    "NeedleView/NeedlePicture": ((0, 10), (300, 150), C, C),
+    "NeedleView/NeedlePicture/NeedleTip": ((0, -40), (8, 70), C, C),
+    "NeedleView/NeedlePicture/NeedleImage": ((0, 36), (8, 70), C, C),
+    "NeedleView/EyeSlider": ((0, 20), (360, 30), B, B),
+}
+x = 10
+for c, w in COLS:
+    SCREEN["ReadingTablePanel/Header/Head" + c] = ((x, 0), (w, 40), L, L)
+    x += w + 8
+for i in range(ROWS):
+    SCREEN["ReadingTablePanel/Reading%d" % i] = ((0, -52 - 46 * i), (700, 42), T, T)
+    x = 10
+    for c, w in COLS:
+        name = {"Row": "Row%d", "V": "V%d"}.get(c, c + "%d") % i
+        SCREEN["ReadingTablePanel/Reading%d/%s" % (i, name)] = ((x, 0), (w, 40), L, L)
+        x += w + 8
+for g in ("GraphUV", "GraphLinear"):
+    SCREEN.update({
+        g: ((-20, 20), (720, 470), BR, BR),
+        g + "/" + g + "Title": ((0, -10), (600, 40), T, T),
+        g + "/" + g + "Area": ((40, 10), (560, 300), C, C),
+        g + "/" + g + "Close": ((-16, -10), (120, 44), TR, TR),
+        g + "/" + g + "Reference": ((-110, 12), (200, 44), B, B),
+        g + "/" + g + "Mine": ((110, 12), (200, 44), B, B),
+    })
+    for part, rect in (("Reference", ((0, 0), (0, 0), BL, BL, (1, 1))), ("Student", ((0, 0), (0, 0), BL, BL, (1, 1))),
+                       ("Labels", ((0, 0), (0, 0), BL, BL, (1, 1))), ("Circle", ((0, 0), (11, 11), BL, C)),
+                       ("Bar", ((0, 0), (10, 3), BL, C)), ("LabelX", ((0, -24), (80, 26), BL, C)), ("LabelY", ((-36, 0), (80, 26), BL, C))):
+        SCREEN[g + "/" + g + "Area/" + g + part] = rect
+ui.lay(canvas, SCREEN)
+
+manager["components"] = [
+    {"type": P + "LensManenger", "lensName": R(lens_name, "Text"), "infinityButton": R(infinity_button),
+     "bottleObject": R(bottle), "infinityPos": R(infinity), "roughFocalSetup": R(rough), "roughFScreenObj": R(screen),
+     "convexLen": R(lens), "objMoveSpeed": 2.5, "tableReading_Convex": R(entry), "readingTButton": R(reading_button),
+     "answerRightWrongPop": R(answer), "wrongFocalLegthPopUP": R(wrong), "folcaLengthIField": R(focal_field, "InputField"),
+     "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand)},
+    {"type": P + "ImageBlurController", "bottleImage": R(image), "screenObj": R(screen), "lens": R(lens)}]
+# The screen and the image needle are dragged along the bench.
+DRAG = {"type": P + "DragableObject", "dragAxis": "X", "roughMinX": ROUGH_LENS_X + 0.03, "roughMaxX": 0.8,
+        "benchMinX": LENS_X + 0.03, "benchMaxX": 0.8}
+screen["components"].insert(0, dict(DRAG))
+image_needle["components"].insert(0, dict(DRAG))
+lens["components"].insert(0, {"type": P + "ConvexLensClick", "opticalBenchSetup": R(rough), "lensApplication": R(applications),
+                              "convexLens": R(lens), "convexlensSetPos": R(lens_set), "convexLensResetPos": R(lens_reset),
+                              "convexLensPop_up": R(lens_pop)})
+# The lens is clickable once a device is chosen.
+lens["components"][-1]["enabled"] = False
+rough["active"] = False
+table_ctl["components"] = [
+    {"type": P + "ReadingTableController", "tableUText": [R(c, "Text") for c in cells["U"]],
+     "tableOneByUText": [R(c, "Text") for c in cells["OneByU"]], "tableOnebyVText": [R(c, "Text") for c in cells["OneByV"]],
+     "focalLengthText": [R(c, "Text") for c in cells["F"]], "imageDistInutF": [R(f, "InputField") for f in fields],
+     "objectSetButtons": [R(b, "Button") for b in row_buttons], "meanFocalLText": R(mean, "Text"),
+     "meanFocalLTextQuillet": R(ref_mean, "Text"), "objectSetDistText": R(selected, "Text"),
+     "calculateFocalB": R(calculate), "readingPanel": R(reading_table), "graphUAndVB": R(graph_uv, "Button"), "objectStand": R(object_needle),
+     "imageStand": R(image_needle), "lensX": LENS_X, "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel)},
+    {"type": P + "NeedleImageController", "needleStand": R(image_needle),
+     "needleTip": R(needle_view["children"][1]["children"][0]), "needleInverseImage": R(needle_view["children"][1]["children"][1]),
+     "needleSpriteParent": R(needle_view)},
+    {"type": P + "Window_Graph", "graphContainer": R(uv_area), "quilletGraphC": R(uv_area["children"][0]),
+     "userGraphC": R(uv_area["children"][1]), "labelContainer": R(uv_area["children"][2]), "circleTemplate": R(uv_circle),
+     "dotTemplate": R(uv_bar), "labelTemplateX": R(uv_lx), "labelTemplateY": R(uv_ly)},
+    {"type": P + "Window_GraphLinear", "graphContainer": R(lin_area), "quilletGraphC": R(lin_area["children"][0]),
+     "userGraphC": R(lin_area["children"][1]), "labelContainer": R(lin_area["children"][2]), "circleTemplate": R(lin_circle),
+     "dotTemplate": R(lin_bar), "labelTemplateX": R(lin_lx), "labelTemplateY": R(lin_ly)}]
+reading_table["active"] = False
+tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Button"), R(concave_tab, "Button")],
+                       "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
+                       "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note)}]
+cam["components"].append({"type": P + "CameraController", "target": R(target, "Transform"), "mainCam": R(cam),
+                          "camFrontPos": R(front), "camLeftPos": R(left), "camRightPos": R(right), "camTopPos": R(top)})
+
+scene = {"objects": [cam, light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
+                     concave_lens, front, left, right, top, target, manager, table_ctl, tabs, canvas]}
+write_json(out_path(__file__, "FocalLengthLens.json"), scene)

@@ -1,0 +1,481 @@
+// The heredity and evolution lab, headless at a fixed step: its own scene, clicked as a student,
+// and what the student sees on the way (pages, letters, tokens, counts, marks, highlights).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTestDriver.h"
+#include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
+#include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
+#include "experiments/biology/heredity_and_evolution/Dihybrid.h"
+#include "experiments/biology/heredity_and_evolution/EvolutionOfHorses.h"
+#include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
+#include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
+#include "experiments/biology/heredity_and_evolution/Monohybrid.h"
+#include "experiments/biology/heredity_and_evolution/MultipleChoiceQuiz.h"
+#include "experiments/biology/heredity_and_evolution/SexDetermination.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Heredity_And_Evolution;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+                           "/experiments/biology/heredity_and_evolution/scenes/Heredity_And_Evolution.json";
+
+struct HeredityLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+    }
+    // Inactive objects included: every path starts at an active root.
+    static GameObject* Obj(const std::string& path) {
+        auto slash = path.find('/');
+        GameObject* root = GameObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
+    static bool Shown(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go && go->activeInHierarchy();
+    }
+    static std::string TextOf(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
+    }
+    // A click where the student sees the element: fails when it is hidden or covered.
+    void Click(const std::string& path) {
+        GameObject* go = Obj(path);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path << " is not shown";
+        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << path << " is covered";
+        world.Step();
+    }
+    void Open(const std::string& tab, int item) {
+        Click("Canvas/TabBar/" + tab);
+        Click("Canvas/Controller/" + tab + "/" + tab + "_" + std::to_string(item));
+    }
+    // Fills a Punnett square: box k takes answer button answers[k-1].
+    void Fill(const std::string& page, const std::vector<int>& answers) {
+        for (size_t k = 0; k < answers.size(); ++k) {
+            Click(page + "/" + Name(page) + "Box" + std::to_string(k + 1));
+            Click(page + "/" + Name(page) + "Answer" + std::to_string(answers[k]));
+        }
+    }
+    static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+    template <class T>
+    static T* On(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+};
+
+// --- switching and navigation ---
+
+TEST_F(HeredityLab, TwoTabsInTurnLeaveOnlyTheSecondRowShown) {
+    Click("Canvas/TabBar/Heredity");
+    EXPECT_TRUE(Shown("Canvas/Controller/Heredity"));
+    Click("Canvas/TabBar/Evolution");
+    EXPECT_TRUE(Shown("Canvas/Controller/Evolution"));
+    EXPECT_FALSE(Shown("Canvas/Controller/Heredity"));
+    EventManager::TriggerEvent("iAmEvent", std::string("NoSuchRow"));
+    EXPECT_FALSE(Shown("Canvas/Controller/Evolution")) << "an unknown name hides every row, shows none";
+}
+
+// --- the monohybrid cross ---
+
+TEST_F(HeredityLab, TheParentPanelShowsTheChosenRoadsLetters) {
+    Open("Heredity", 0);
+    auto* cross = On<MonohybridPlants>("Canvas/PeaCross");
+    Click("Canvas/PeaCross/PeaParents/PeaCross");
+    EXPECT_FALSE(Shown("Canvas/PeaCross/PeaQuiz1")) << "no parent picked: no quiz";
+    EXPECT_FALSE(Shown("Canvas/PeaCross/PeaQuiz3"));
+    Click("Canvas/PeaCross/PeaParents/PeaPickDominant");
+    Click("Canvas/PeaCross/PeaParents/PeaPickRecessive");
+    std::string letters;
+    for (int i = 0; i < 4; ++i) letters += TextOf("Canvas/PeaCross/PeaParents/PeaLetter" + std::to_string(i));
+    EXPECT_EQ(letters, "ccCC");
+    EXPECT_TRUE(cross->white);
+    Click("Canvas/PeaCross/PeaParents/PeaCross");
+    EXPECT_TRUE(Shown("Canvas/PeaCross/PeaQuiz3"));
+
+    // The animal cross writes B and b in the same places.
+    Click("Canvas/PeaCross/PeaQuiz3/PeaQuiz3Close");
+    Open("Heredity", 1);
+    Click("Canvas/PigCross/PigParents/PigPickDominant");
+    letters.clear();
+    for (int i = 0; i < 4; ++i) letters += TextOf("Canvas/PigCross/PigParents/PigLetter" + std::to_string(i));
+    EXPECT_EQ(letters, "BBbb");
+}
+
+TEST_F(HeredityLab, TheBoxQuizPlacesOneAnswerPerBoxAndGradesItOnSubmit) {
+    Open("Heredity", 0);
+    Click("Canvas/PeaCross/PeaParents/PeaPickDominant");
+    Click("Canvas/PeaCross/PeaParents/PeaCross");
+    const std::string page = "Canvas/PeaCross/PeaQuiz1";
+    auto* quiz = On<QuizActivity>(page);
+    Click(page + "/PeaQuiz1Answer1");
+    EXPECT_EQ(Obj(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0) << "no box tapped: nothing placed";
+
+    Fill(page, {2, 1, 1});  // box 1 wrong (cc), boxes 2 and 3 right (Cc)
+    Click(page + "/PeaQuiz1Box2");
+    Click(page + "/PeaQuiz1Answer0");
+    EXPECT_EQ(quiz->question.answerInput2, 2) << "a filled box keeps its first answer";
+    EXPECT_EQ(Obj(page + "/PeaQuiz1Tokens")->transform()->childCount(), 3);
+    Fill(page, {2, 1, 1, 1});
+    Click(page + "/PeaQuiz1Submit");
+    EXPECT_TRUE(Shown("Canvas/PeaCross/PeaCrossFail2"));
+    EXPECT_FALSE(Shown("Canvas/PeaCross/PeaFirstGeneration5"));
+
+    // Show me: the retry empties the square, the overlay gives the answer, the next submit passes.
+    Click("Canvas/PeaCross/PeaCrossFail2/PeaCrossFail2ShowMe");
+    EXPECT_FALSE(Shown("Canvas/PeaCross/PeaCrossFail2"));
+    EXPECT_TRUE(Shown(page + "/PeaQuiz1Answer"));
+    world.Step();
+    EXPECT_EQ(Obj(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0);
+    Click(page + "/PeaQuiz1Submit");
+    EXPECT_TRUE(Shown("Canvas/PeaCross/PeaFirstGeneration5"));
+}
+
+TEST_F(HeredityLab, RetriesClearTheQuizTheirPageKeeps) {
+    auto* cross = On<MonohybridPlants>("Canvas/PeaCross");
+    // Per retry: the page it shows again and the quiz it empties.
+    struct Case {
+        void (MonohybridCross::*retry)();
+        int shows;
+        BoxQuizCore* quiz;
+    } cases[] = {
+        {&MonohybridCross::RetryViolet, 1, cross->quizActivitys[0].get()},
+        {&MonohybridCross::RetryViolet3, 11, cross->quizActivitys[2].get()},  // the offspring quiz again
+        {&MonohybridCross::RetryWhite3, 13, cross->quizActivitys[3].get()},
+        {&MonohybridCross::RetryWhite4, 15, cross->quizPheno[0].get()},
+        {&MonohybridCross::RetryViolet5, 21, cross->quizGeno[1].get()},
+    };
+    for (const Case& c : cases) {
+        c.quiz->SetTrueAndFalse();
+        (cross->*c.retry)();
+        EXPECT_TRUE(cross->Panel(c.shows)->activeSelf()) << c.shows;
+        EXPECT_FALSE(c.quiz->AllRight()) << c.shows;
+        EXPECT_TRUE(c.quiz->open[0]) << c.shows;
+    }
+}
+
+TEST_F(HeredityLab, AResetReturnsToTheParentsWithEveryQuizEmptied) {
+    Open("Heredity", 0);
+    auto* cross = On<MonohybridPlants>("Canvas/PeaCross");
+    Click("Canvas/PeaCross/PeaParents/PeaPickDominant");
+    for (auto& q : cross->quizActivitys) q->SetTrueAndFalse();
+    cross->quizGeno[1]->SetTrueAndFalse();
+    cross->Panel(21)->SetActive(true);
+    Show(cross->autofills[0], true);
+    cross->ResetCross();
+    EXPECT_TRUE(Shown("Canvas/PeaCross/PeaParents"));
+    EXPECT_FALSE(Shown("Canvas/PeaCross/PeaQuiz21"));
+    EXPECT_EQ(TextOf("Canvas/PeaCross/PeaParents/PeaLetter0"), " ");
+    EXPECT_FALSE(cross->autofills[0]->activeSelf());
+    for (auto& q : cross->quizActivitys) EXPECT_FALSE(q->AllRight());
+    EXPECT_FALSE(cross->quizGeno[1]->AllRight());
+    EXPECT_TRUE(cross->violet) << "the road survives a reset";
+}
+
+TEST_F(HeredityLab, TwoOffspringPicksShowTheOffspringQuizOnce) {
+    Open("Heredity", 0);
+    auto* cross = On<MonohybridPlants>("Canvas/PeaCross");
+    cross->Panel(5)->SetActive(true);
+    world.Step();
+    Click("Canvas/PeaCross/PeaFirstGeneration5/PeaOffspring5_0");
+    Click("Canvas/PeaCross/PeaFirstGeneration5/PeaOffspring5_2");
+    EXPECT_EQ(cross->submitF1OffspringforViolet->onClick.ListenerCount(), 1);
+    Click("Canvas/PeaCross/PeaFirstGeneration5/PeaCrossF1_5");
+    EXPECT_TRUE(Shown("Canvas/PeaCross/PeaQuiz7"));
+}
+
+TEST_F(HeredityLab, TheRatioQuizzesCountEveryPlacementAndClearToZeroWhileShown) {
+    Open("Heredity", 0);
+    auto* cross = On<MonohybridPlants>("Canvas/PeaCross");
+    cross->Panel(21)->SetActive(true);
+    world.Step();
+    const std::string geno = "Canvas/PeaCross/PeaQuiz21";
+    Fill(geno, {0, 1, 1, 2});  // whatever the key
+    EXPECT_EQ(TextOf(geno + "/PeaQuiz21Count0") + TextOf(geno + "/PeaQuiz21Count1") +
+                  TextOf(geno + "/PeaQuiz21Count2"),
+              "121");
+    Click(geno + "/PeaQuiz21Box1");
+    Click(geno + "/PeaQuiz21Answer0");
+    EXPECT_EQ(TextOf(geno + "/PeaQuiz21Count0"), "1") << "a filled box counts nothing";
+
+    cross->Panel(19)->SetActive(true);
+    cross->Panel(21)->SetActive(false);
+    world.Step();
+    const std::string pheno = "Canvas/PeaCross/PeaQuiz19";
+    Fill(pheno, {0, 0, 0, 1});
+    EXPECT_EQ(TextOf(pheno + "/PeaQuiz19Count0") + ":" + TextOf(pheno + "/PeaQuiz19Count1"), "3:1");
+    Click(pheno + "/PeaQuiz19Clear");
+    EXPECT_EQ(TextOf(pheno + "/PeaQuiz19Count0") + ":" + TextOf(pheno + "/PeaQuiz19Count1"), "0:0");
+    Click(pheno + "/PeaQuiz19Box1");
+    Click(pheno + "/PeaQuiz19Answer0");
+    EXPECT_EQ(TextOf(pheno + "/PeaQuiz19Count0"), "1");
+
+    // Hidden, the clear leaves the counts: the next placement counts on.
+    cross->Panel(19)->SetActive(false);
+    cross->quizPheno[1]->Clear();
+    cross->quizPheno[1]->Place(0, 2);
+    EXPECT_EQ(TextOf(pheno + "/PeaQuiz19Count0"), "2");
+}
+
+// --- the dihybrid grid and sex determination: what a retry and an autofill leave ---
+
+TEST_F(HeredityLab, ADihybridRetryForgetsTheAnswersAndAnAutofillPassesOnce) {
+    Open("Heredity", 2);
+    Click("Canvas/Dihybrid/DihybridIntro/DihybridNext");
+    const std::string grid = "Canvas/Dihybrid/DihybridGrid";
+    for (int i = 0; i < 4; ++i) {
+        Click(grid + "/DihybridCell" + std::to_string(i));
+        Click(grid + "/DihybridOption" + std::to_string(i == 3 ? 2 : i));  // the last group wrong
+    }
+    EXPECT_EQ(On<engine::Image>(grid + "/DihybridCell1")->color.g, 0.45f)
+        << "the cell takes its option's colour";
+    Click(grid + "/DihybridSubmit");
+    ASSERT_TRUE(Shown("Canvas/Dihybrid/DihybridFail"));
+    Click("Canvas/Dihybrid/DihybridFail/DihybridRetry");
+    Click(grid + "/DihybridSubmit");
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridFail")) << "cells that look empty hold no answer";
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridPass"));
+
+    Click("Canvas/Dihybrid/DihybridFail/DihybridShowMe");
+    Click(grid + "/DihybridSubmit");
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridPass"));
+    Obj("Canvas/Dihybrid/DihybridPass")->SetActive(false);
+    Click(grid + "/DihybridSubmit");
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridPass"))
+        << "the autofill opened one pass page, not every later one";
+}
+
+TEST_F(HeredityLab, SexDeterminationChecksItsBoxesInPairs) {
+    Open("Heredity", 3);
+    auto* quiz = On<SexDeteminationQuiz>("Canvas/SexDetermination/SexQuiz");
+    GameObject* x = Obj("Canvas/SexDetermination/SexQuiz/SexOptionX");
+    GameObject* y = Obj("Canvas/SexDetermination/SexQuiz/SexOptionY");
+    struct Case {
+        GameObject *a, *b, *inA, *inB;
+        bool pass;
+    } cases[] = {{x, y, y, x, true}, {x, y, x, y, true}, {x, x, y, x, false}, {x, y, x, nullptr, false}};
+    for (const Case& c : cases) {
+        quiz->Questions = {{c.a, c.inA}, {c.b, c.inB}};
+        EXPECT_EQ(quiz->CheckResults(), c.pass);
+    }
+}
+
+TEST_F(HeredityLab, BothSamplesOpenTheQuizAndItsRetryForgetsTheChoices) {
+    Open("Heredity", 3);
+    Click("Canvas/SexDetermination/SexSampling/SampleMan");
+    Click("Canvas/SexDetermination/SexSampling/SampleMan");
+    world.RunFor(2.2f);
+    EXPECT_FALSE(Shown("Canvas/SexDetermination/SexQuiz")) << "the man twice, never the woman";
+    Click("Canvas/SexDetermination/SexSampling/SampleWoman");
+    world.RunFor(1.7f);
+    EXPECT_FALSE(Shown("Canvas/SexDetermination/SexQuiz"));
+    world.RunFor(0.4f);
+    ASSERT_TRUE(Shown("Canvas/SexDetermination/SexQuiz"));
+    EXPECT_FALSE(Shown("Canvas/TabBar"));
+
+    const std::string q = "Canvas/SexDetermination/SexQuiz/";
+    for (const char* o : {"SexOptionX", "SexOptionY", "SexOptionX", "SexOptionY"}) {  // the last box wrong
+        static int box = 0;
+        Click(q + "SexBox" + std::to_string(box++ % 4));
+        Click(q + o);
+    }
+    Click(q + "SexSubmit");
+    ASSERT_TRUE(Shown("Canvas/SexDetermination/SexFail"));
+    Click("Canvas/SexDetermination/SexFail/SexRetry");
+    Click(q + "SexBox3");
+    Click(q + "SexOptionX");
+    Click(q + "SexSubmit");
+    EXPECT_FALSE(Shown("Canvas/SexDetermination/SexPass")) << "the other boxes were emptied by the retry";
+    EXPECT_TRUE(Shown("Canvas/SexDetermination/SexFail"));
+}
+
+// --- the microscope chain ---
+
+TEST_F(HeredityLab, TheHighlightFlashesBetween30And205) {
+    auto* h = On<HighlightScript>("Bench/Hair");
+    h->blueCol = 255;
+    h->greenCol = 100;
+    h->flashingIn = true;
+    std::vector<int> blues, greens;
+    for (int i = 0; i < 18; ++i) {
+        h->Step();
+        blues.push_back(h->blueCol);
+        greens.push_back(h->greenCol);
+    }
+    std::vector<int> expect = {230, 205, 180, 155, 130, 105, 80,  55,  30,
+                               55,  80,  105, 130, 155, 180, 205, 205, 180};
+    EXPECT_EQ(blues, expect);
+    EXPECT_EQ(greens[8], 91);
+    EXPECT_EQ(greens[15], 98);
+    EXPECT_EQ(greens[16], 98) << "the turn step changes nothing";
+}
+
+TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
+    Open("Heredity", 4);
+    EXPECT_TRUE(Shown("Canvas/ChainHint"));
+    auto* hair = On<pickHair>("Bench/Hair");
+    hair->OnMouseDown();
+    world.RunFor(4.9f);
+    EXPECT_FALSE(Shown("Bench/HairModel"));
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Shown("Bench/HairModel"));
+    EXPECT_FALSE(On<HighlightScript>("Bench/Hair")->enabled());
+    EXPECT_TRUE(On<HighlightScript>("Bench/GlassSlide")->enabled());
+
+    On<sliderToMicroscope>("Bench/GlassSlide")->OnMouseDown();
+    world.RunFor(4.2f);
+    Click("Canvas/Eyepiece");
+    EXPECT_TRUE(Shown("AnimalCell"));
+    EXPECT_FALSE(Shown("Bench"));
+    EXPECT_TRUE(Shown("Canvas/ChainExit"));
+    On<clickNucleus>("AnimalCell")->OnMouseDown();
+    EXPECT_TRUE(Shown("Chromosome"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 55.f);
+    On<clickChromosome>("Chromosome")->OnMouseDown();
+    EXPECT_TRUE(Shown("DNAModel"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 49.f);
+
+    for (int i = 0; i < 3; ++i) Click("Canvas/ChainExit");
+    EXPECT_TRUE(Shown("Bench"));
+    EXPECT_FALSE(Shown("AnimalCell"));
+    EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
+    EXPECT_FALSE(On<HighlightScript>("Bench/GlassSlide")->enabled());
+}
+
+// --- the DNA quiz, the horse, homologous organs, the quiz ---
+
+TEST_F(HeredityLab, ADNALabelTakesThePartClickedLast) {
+    Open("Heredity", 5);
+    auto* quiz = On<DNAQuiz>("DNAQuizScript");
+    Click("Canvas/DNAQuizPanel/DNALabel0");
+    quiz->Pick(Obj("DNAModel/StrandA1"));
+    EXPECT_TRUE(quiz->MixMatches[0].Answer);
+    EXPECT_TRUE(On<HighlightScript>("DNAModel/StrandA1")->enabled());
+    quiz->Pick(Obj("DNAModel/Rung1"));
+    EXPECT_FALSE(quiz->MixMatches[0].Answer) << "a wrong part clicked later replaces the right one";
+    quiz->Pick(Obj("DNAModel/StrandA4"));
+    EXPECT_TRUE(quiz->MixMatches[0].Answer) << "any of the label's parts is accepted";
+    Click("Canvas/DNAQuizPanel/DNASubmit");
+    EXPECT_EQ(On<engine::Image>("Canvas/DNAQuizPanel/DNALabel0")->color, quiz->correctColor);
+    EXPECT_EQ(On<engine::Image>("Canvas/DNAQuizPanel/DNALabel1")->color, quiz->wrongColor)
+        << "never answered";
+    EXPECT_TRUE(Shown("Canvas/DNAQuizPanel/DNAMark1"));
+    quiz->OnOptionButtonDown(7);
+    EXPECT_EQ(quiz->currentMatch, 0) << "an index past the labels is ignored";
+}
+
+TEST_F(HeredityLab, TheHorsesRightFootAndSkullMoveOnAndAWrongOneFades) {
+    Open("Evolution", 0);
+    auto* horses = On<EvolutionOfHorses>("Canvas/HorsesPanel");
+    Click("Canvas/HorsesPanel/FootOption2");  // wrong
+    EXPECT_TRUE(horses->isFading2);
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootWrong"));
+    Click("Canvas/HorsesPanel/FootOption0");
+    EXPECT_EQ(horses->questions[0].answerInput1, 3) << "a click during the fade is ignored";
+    world.RunFor(2.1f);
+    EXPECT_FALSE(horses->isFading2);
+    EXPECT_EQ(horses->questions[0].answerInput1, 0);
+    EXPECT_FALSE(Shown("Canvas/HorsesPanel/FootPick2"));
+
+    Click("Canvas/HorsesPanel/FootOption0");
+    Click("Canvas/HorsesPanel/HorseConfirm");  // the skull is still missing
+    Click("Canvas/HorsesPanel/SkullOption0");
+    Click("Canvas/HorsesPanel/HorseConfirm");
+    world.RunFor(0.9f);
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/Horse0"));
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/Horse1"))
+        << "the foot picked before the first confirm still counts";
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/HorsePrevious"));
+    Click("Canvas/HorsesPanel/HorsePrevious");
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/Horse0"));
+    EXPECT_FALSE(Shown("Canvas/HorsesPanel/HorsePrevious")) << "nothing before the first image";
+    EXPECT_TRUE(Shown("Canvas/HorsesPanel/FootPick0")) << "its right picks are shown again";
+}
+
+TEST_F(HeredityLab, HomologousOrgansShowOneMarkPerAnimal) {
+    Open("Evolution", 1);
+    const std::string p = "Canvas/OrgansPanel/";
+    Click(p + "AnimalCrocodile");
+    EXPECT_TRUE(Shown(p + "XrayCrocodile"));
+    Click(p + "NotMatching");
+    Click(p + "AnimalCat");
+    Click(p + "Matching");
+    Click(p + "AnimalBat");
+    Click(p + "NotMatching");
+    Click(p + "OrgansSubmit");
+    EXPECT_TRUE(Shown(p + "RightCrocodile"));
+    EXPECT_TRUE(Shown(p + "RightCat"));
+    EXPECT_TRUE(Shown(p + "WrongBat"));
+    EXPECT_TRUE(Shown(p + "WrongWhale")) << "never answered";
+
+    Click(p + "AnimalCat");
+    Click(p + "NotMatching");
+    Click(p + "OrgansSubmit");
+    EXPECT_TRUE(Shown(p + "WrongCat"));
+    EXPECT_FALSE(Shown(p + "RightCat")) << "a changed answer takes its old mark down";
+}
+
+TEST_F(HeredityLab, TheQuizMovesOnAfterAChoiceUnlessTheStudentMovesFirst) {
+    Open("Evolution", 2);
+    const std::string p = "Canvas/QuizPanel/";
+    Click(p + "InfoPanel/QuizStart");
+    EXPECT_FALSE(Shown(p + "QuizSubmit"));
+    Click(p + "OptionPanel/Option0");
+    world.RunFor(0.6f);
+    EXPECT_TRUE(Shown(p + "QuestionPanel/Question1"));
+    Click(p + "OptionPanel/Option3");
+    Click(p + "QuizPrevious");
+    world.RunFor(0.6f);
+    EXPECT_TRUE(Shown(p + "QuestionPanel/Question0")) << "previous replaces the pending move on";
+    Click(p + "QuizNext");
+    Click(p + "QuizNext");
+    EXPECT_TRUE(Shown(p + "QuizSubmit"));
+    Click(p + "QuizSubmit");
+    auto* ui = On<QuizUI>("Canvas/QuizPanel");
+    EXPECT_EQ(On<engine::Image>(p + "ResultPanel/Result0")->color, ui->CorrectAnswer);
+    EXPECT_EQ(On<engine::Image>(p + "ResultPanel/Result1")->color, ui->WrongAnswer);
+    EXPECT_EQ(On<engine::Image>(p + "ResultPanel/Result2")->color, engine::Color::white()) << "unanswered";
+    Click(p + "ResultButtons/QuizAnswers");
+    EXPECT_TRUE(Shown(p + "CorrectAnswerPanel/Key0_0"));
+    EXPECT_TRUE(Shown(p + "CorrectAnswerPanel/Key2_2"));
+
+    // A quiz of one question starts on its last question: its submit is there at once.
+    auto* manager = On<QuizManager>("Canvas/QuizPanel");
+    manager->questions.resize(1);
+    manager->ShowFirstQuestion();
+    EXPECT_TRUE(Shown(p + "QuizSubmit"));
+}
+
+TEST_F(HeredityLab, BackToTheBenchRestoresTheMainScreen) {
+    Open("Evolution", 1);
+    EXPECT_FALSE(Shown("Canvas/TabBar"));
+    Click("Canvas/OrgansPanel/OrgansPanelClose");
+    EXPECT_TRUE(Shown("Canvas/TabBar"));
+    EXPECT_FALSE(Shown("Canvas/OrgansPanel"));
+    EXPECT_TRUE(Shown("Bench"));
+    EXPECT_TRUE(MouseMovement::instance->isOrbiting);
+}
+
+}  // namespace

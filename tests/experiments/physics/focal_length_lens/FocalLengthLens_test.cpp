@@ -1,0 +1,382 @@
+// The lens bench: the lens formula and the rough-value check as tables of cases, then the bench's
+// own scene headless, as a student uses it: a device, the rough focal length on the screen, the six
+// readings, the means and the graphs, and the tab the next load opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiTestDriver.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_lens/LensManenger.h"
+#include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/LensParts.h"
+#include "experiments/physics/focal_length_lens/ReadingTableController.h"
+#include "experiments/physics/focal_length_lens/SelectTab.h"
+#include "experiments/physics/focal_length_lens/Window_Graph.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace focalLengthLens;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/focal_length_lens/scenes/FocalLengthLens.json";
+
+std::string F2(std::optional<float> v) { return v ? engine::FormatFixed(*v, 2) : "none"; }
+
+TEST(LensFormula, ImageDistanceFocalLengthAndMagnification) {
+    struct Case {
+        float f, u;
+        const char *v, *m;
+    } cases[] = {
+        {10, 17, "24.29", "-1.43"},
+        {10, 18, "22.50", "-1.25"},
+        {10, 19, "21.11", "-1.11"},
+        {10, 20, "20.00", "-1.00"},
+        {10, 21, "19.09", "-0.91"},
+        {10, 22, "18.33", "-0.83"},
+        {20, 60, "30.00", "-0.50"},
+        {30, 45, "90.00", "-2.00"},
+        // Inside the focal length the image is virtual, on the object's side, upright and larger.
+        {10, 5, "-10.00", "2.00"},
+        // At the focus the image is at infinity: no distance, no magnification.
+        {10, 10, "none", "none"},
+    };
+    for (const Case& c : cases) {
+        std::optional<float> v = ImageDistance(c.f, c.u);
+        EXPECT_EQ(F2(v), c.v) << "f " << c.f << " u " << c.u;
+        EXPECT_EQ(F2(v ? Magnification(c.u, *v) : std::nullopt), c.m) << "f " << c.f << " u " << c.u;
+        // The reading gives back the lens's focal length.
+        if (v) EXPECT_EQ(F2(FocalFromReading(c.u, *v)), engine::FormatFixed(c.f, 2));
+    }
+    EXPECT_EQ(F2(FocalFromReading(10, -10)), "none");
+    EXPECT_EQ(F2(Magnification(0, 5)), "none");
+}
+
+TEST(LensFormula, SixObjectDistancesRoundTwiceTheFocalLength) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < kRows; ++i) rows.push_back(engine::ToString(*ObjectDistance(10.3f, i)));
+    EXPECT_EQ(rows, (std::vector<std::string>{"17.6", "18.6", "19.6", "20.6", "21.6", "22.6"}));
+    EXPECT_FALSE(ObjectDistance(10, 6).has_value());
+    EXPECT_FALSE(ObjectDistance(10, -1).has_value());
+}
+
+TEST(LensFormula, RoughFocalLengthIsCheckedAsANumber) {
+    struct Case {
+        const char* typed;
+        float f;
+        bool number, accepted;
+        const char* tenths;
+    } cases[] = {
+        {"10", 10, true, true, "0.0"},     {"10.0", 10, true, true, "0.0"},
+        {"10.25", 10, true, true, "0.2"},  {"10.5", 10, true, true, "0.5"},
+        {" 10.3 ", 10, true, true, "0.3"}, {"10.55", 10, true, false, "0.6"},
+        {"10.6", 10, true, false, "0.6"},  {"9.9", 10, true, false, "0.9"},
+        {"30.0", 30, true, true, "0.0"},   {"30", 20, true, false, "0.0"},
+        {"abc", 10, false, false, ""},     {"", 10, false, false, ""},
+        {"10,5", 10, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        RoughCheck r = CheckRoughFocalLength(c.typed, c.f);
+        EXPECT_EQ(r.isNumber, c.number) << c.typed;
+        EXPECT_EQ(r.accepted, c.accepted) << c.typed;
+        if (c.number) EXPECT_EQ(engine::FormatFixed(r.tenths, 1), c.tenths) << c.typed;
+    }
+}
+
+// An object by its path from a scene root, inactive ones included.
+GameObject* Any(const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    if (slash == std::string::npos || !root) return root;
+    engine::Transform* below = root->transform()->Find(path.substr(slash + 1));
+    return below ? below->gameObject() : nullptr;
+}
+std::string TextOf(const std::string& path) {
+    engine::Component* text = Any(path) ? kit::FindTextComponent(Any(path)) : nullptr;
+    return text ? kit::GetText(text) : "<no text at " + path + ">";
+}
+bool Shown(const std::string& path) {
+    GameObject* go = Any(path);
+    return go && go->activeInHierarchy();
+}
+std::string Row(int i) { return "Canvas/ReadingTablePanel/Reading" + std::to_string(i) + "/"; }
+
+struct LensBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+    LensManenger* m = nullptr;
+    ReadingTableController* table = nullptr;
+
+    void Load() {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        m = LensManenger::instance.get();
+        table = ReadingTableController::instance.get();
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(table, nullptr);
+    }
+    void SetUp() override { Load(); }
+    void Click(const std::string& path) {
+        GameObject* go = Any(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* b = go->GetComponent<engine::Button>();
+        ASSERT_TRUE(b && b->IsInteractable() && go->activeInHierarchy()) << path << " cannot be clicked";
+        b->onClick.Invoke();
+        world.Step();
+    }
+    // A press on a 3D object where the student sees it.
+    void Press(const std::string& path) {
+        GameObject* go = Any(path);
+        ASSERT_NE(go, nullptr) << path;
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+        engine::HeadlessInput::Click({s.x, s.y + 20});
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    void Type(const std::string& path, const std::string& text) {
+        GameObject* go = Any(path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(engine::UiTestDriver::TypeInto(go->GetComponent<engine::InputField>(), text)) << path;
+        world.Step();
+    }
+    // The rough focal length of the camera's lens (10 cm with seed 1) found and typed.
+    void RoughFocalLength(const std::string& typed = "10") {
+        m->SeedDraws(1);
+        Press("LensApplications/ConvexApplications/Camera");
+        ASSERT_TRUE(m->isCamera);
+        ASSERT_EQ(m->focalLengthCam, 10);
+        Press("ConvexLens");
+        ASSERT_TRUE(Shown("Canvas/InfinityButton"));
+        Click("Canvas/InfinityButton");
+        world.RunFor(0.2f);
+        Press("ConvexLens");
+        world.RunFor(1.2f);
+        Click("Canvas/ReadingButton");
+        Type("Canvas/FocalLengthEntry/FocalLengthField", typed);
+        Click("Canvas/FocalLengthEntry/SubmitButton");
+    }
+    void Reading(int row, const std::string& v) {
+        Click(Row(row) + "Row" + std::to_string(row));
+        Type(Row(row) + "V" + std::to_string(row), v);
+    }
+};
+
+TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
+    m->SeedDraws(1);
+    Press("LensApplications/ConvexApplications/Camera");
+    Press("ConvexLens");
+    EXPECT_FALSE(Shown("LensApplications"));
+    EXPECT_TRUE(Shown("RoughFocalSetup/Screen"));
+    Click("Canvas/InfinityButton");
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    EXPECT_NEAR(Any("ConvexLens")->transform()->position().x, -0.3f, 1e-3f);
+    auto* drag = Any("RoughFocalSetup/Screen")->GetComponent<DragableObject>();
+    struct Case {
+        float x;
+        bool sharp;
+    } cases[] = {{-0.2f, true}, {-0.195f, true}, {-0.1f, false}, {0.4f, false}, {-0.25f, false}};
+    for (const Case& c : cases) {
+        drag->DragSelfTo(c.x);
+        world.Step();
+        EXPECT_EQ(Shown("RoughFocalSetup/Screen/BottleImage/Sharp"), c.sharp) << c.x;
+        EXPECT_NE(Shown("RoughFocalSetup/Screen/BottleImage/Blurred"), c.sharp) << c.x;
+    }
+    // Before the value is accepted the screen stays between the lens and the bench's end.
+    drag->DragSelfTo(-2);
+    EXPECT_NEAR(Any("RoughFocalSetup/Screen")->transform()->position().x, -0.27f, 1e-4f);
+}
+
+TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
+    // Nothing chosen: no lens to measure.
+    Click("Canvas/TabBar/ConvexTab");
+    m->folcaLengthIField->set_text("10");
+    m->FocalLengthSubmit();
+    EXPECT_FALSE(m->isFocalLEnter);
+    RoughFocalLength("9.5");
+    EXPECT_EQ(TextOf("Canvas/FocalLengthEntry/AnswerPopUp"), "Incorrect - Try again");
+    EXPECT_FALSE(m->isFocalLEnter);
+    EXPECT_FALSE(Shown("OpticalSetup"));
+    Click("Canvas/FocalLengthEntry/WrongPopUp/TryAgainButton");
+    EXPECT_EQ(m->folcaLengthIField->text(), "");
+    Click("Canvas/ReadingButton");
+    Click("Canvas/FocalLengthEntry/SubmitButton");
+    EXPECT_EQ(TextOf("Canvas/FocalLengthEntry/AnswerPopUp"), "Type the focal length as a number");
+    Type("Canvas/FocalLengthEntry/FocalLengthField", "10.0");
+    Click("Canvas/FocalLengthEntry/SubmitButton");
+    EXPECT_EQ(TextOf("Canvas/FocalLengthEntry/AnswerPopUp"), "Correct - Go Ahead");
+    EXPECT_TRUE(m->isFocalLEnter);
+    EXPECT_TRUE(Shown("OpticalSetup"));
+    EXPECT_FALSE(Shown("RoughFocalSetup"));
+}
+
+TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
+    RoughFocalLength();
+    ASSERT_TRUE(m->isFocalLEnter);
+    const char* u[] = {"17", "18", "19", "20", "21", "22"};
+    const char* v[] = {"24.29", "22.5", "21.11", "20", "19.09", "18.33"};
+    const char* oneByV[] = {"4.117", "4.444", "4.737", "5.000", "5.238", "5.456"};
+    for (int i = 0; i < kRows; ++i) {
+        EXPECT_EQ(TextOf(Row(i) + "U" + std::to_string(i)), u[i]);
+        // A row opens only once the one before has its reading.
+        EXPECT_EQ(Any(Row(i) + "Row" + std::to_string(i))->GetComponent<engine::Button>()->interactable, true)
+            << i;
+        if (i + 1 < kRows)
+            EXPECT_FALSE(Any(Row(i + 1) + "Row" + std::to_string(i + 1))
+                             ->GetComponent<engine::Button>()
+                             ->interactable);
+        EXPECT_FALSE(Shown("Canvas/ReadingTablePanel/CalculateButton"));
+        Reading(i, v[i]);
+        EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/SelectedRow"), std::string("u = ") + u[i] + " cm");
+        EXPECT_EQ(TextOf(Row(i) + "OneByV" + std::to_string(i)), oneByV[i]);
+        EXPECT_EQ(TextOf(Row(i) + "F" + std::to_string(i)), "10.00") << i;
+    }
+    EXPECT_EQ(TextOf(Row(3) + "OneByU3"), "5.000");
+    // The object needle stands u to the left of the lens.
+    EXPECT_NEAR(Any("OpticalSetup/ObjectNeedle")->transform()->position().x, -0.22f, 1e-4f);
+    Click("Canvas/ReadingTablePanel/CalculateButton");
+    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "10.00");
+    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/ReferenceF"), "10.00");
+    EXPECT_FALSE(Shown("Canvas/ReadingTablePanel/CalculateButton"));
+}
+
+TEST_F(LensBench, ARoughValueWithADecimalStillGivesTheLensItsOwnFocalLength) {
+    RoughFocalLength("10.3");
+    ASSERT_TRUE(m->isFocalLEnter);
+    EXPECT_EQ(TextOf(Row(0) + "U0"), "17.6");
+    EXPECT_EQ(table->uList.front(), 17);
+    EXPECT_EQ(table->uList.size(), 13u);
+    EXPECT_EQ(table->uList.back(), 29);
+    for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
+    table->MeanFocalLengthCal();
+    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/ReferenceF"), "10.00");
+    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "10.00");
+}
+
+TEST_F(LensBench, OnlyAFinishedImageDistanceIsRecorded) {
+    RoughFocalLength();
+    Click(Row(0) + "Row0");
+    // Typing in progress changes the field, not the table.
+    auto* field = Any(Row(0) + "V0")->GetComponent<engine::InputField>();
+    field->set_text("2");
+    world.Step();
+    EXPECT_FALSE(table->RowReading(0).has_value());
+    EXPECT_EQ(TextOf(Row(0) + "F0"), "");
+    Type(Row(0) + "V0", "24.29");
+    ASSERT_TRUE(table->RowReading(0).has_value());
+    // Typed again, the row's reading is replaced, not added.
+    Type(Row(0) + "V0", "25");
+    EXPECT_EQ(table->RecordedImageDistances(), std::vector<float>{25});
+    EXPECT_EQ(TextOf(Row(0) + "F0"), engine::FormatFixed(17.f * 25 / 42, 2));
+    // No image distance (0): no infinity in the 1/v cell, nothing recorded, the next row stays shut.
+    Type(Row(0) + "V0", "0");
+    EXPECT_EQ(TextOf(Row(0) + "OneByV0"), "");
+    EXPECT_EQ(TextOf(Row(0) + "F0"), "");
+    EXPECT_FALSE(table->RowReading(0).has_value());
+    EXPECT_FALSE(Any(Row(1) + "Row1")->GetComponent<engine::Button>()->interactable);
+    // A mean of no readings shows nothing rather than a division by zero.
+    table->MeanFocalLengthCal();
+    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "");
+}
+
+TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
+    RoughFocalLength();
+    for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
+    Click("Canvas/ReadingTablePanel/CalculateButton");
+    Click("Canvas/ReadingTablePanel/GraphUVButton");
+    world.Step();
+    auto* g = Window_Graph::instance.get();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->PointCount(false), 6);
+    EXPECT_EQ(g->PointCount(true), 0);
+    Click("Canvas/GraphUV/GraphUVReference");
+    world.Step();
+    EXPECT_EQ(g->PointCount(true), 6);
+    Click("Canvas/GraphUV/GraphUVReference");
+    world.Step();
+    EXPECT_EQ(g->PointCount(true), 0);
+    Click("Canvas/GraphUV/GraphUVMine");
+    world.Step();
+    EXPECT_EQ(g->PointCount(false), 0);
+    Click("Canvas/GraphUV/GraphUVClose");
+    world.Step();
+    EXPECT_FALSE(Shown("Canvas/GraphUV"));
+    EXPECT_EQ(table->RecordedImageDistances().size(), 6u);
+    table->MeanFocalLengthCal();
+    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/ReferenceF"), "10.00");
+    Click("Canvas/ReadingTablePanel/GraphUVButton");
+    world.Step();
+    EXPECT_EQ(g->PointCount(false), 6);
+    Click("Canvas/GraphUV/GraphUVClose");
+    // The 1/u-1/v graph opens on the lens formula's series; closing it loses no reading either.
+    Click("Canvas/ReadingTablePanel/GraphLinearButton");
+    world.Step();
+    auto* lin = Window_GraphLinear::instance.get();
+    EXPECT_EQ(lin->PointCount(true), 6);
+    Click("Canvas/GraphLinear/GraphLinearMine");
+    world.Step();
+    EXPECT_EQ(lin->PointCount(false), 6);
+    Click("Canvas/GraphLinear/GraphLinearClose");
+    EXPECT_EQ(table->RecordedOneByV().size(), 6u);
+}
+
+TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {
+    RoughFocalLength();
+    Reading(0, "");
+    auto* needle = NeedleImageController::instance.get();
+    ASSERT_NE(needle, nullptr);
+    EXPECT_TRUE(Shown("Canvas/NeedleView"));
+    auto* drag = Any("OpticalSetup/ImageNeedle")->GetComponent<DragableObject>();
+    struct Case {
+        float x, eye;
+        int sign;  // of the image's shift against the tip
+    } cases[] = {{0.1f, 1, -1},  {0.1f, -1, 1},   {0.4f, 1, 1},
+                 {0.4f, -1, -1}, {0.2429f, 1, 0}, {0.2429f, -1, 0}};
+    for (const Case& c : cases) {
+        drag->DragSelfTo(c.x);
+        needle->EyeSliderMoved(c.eye);
+        world.Step();
+        int sign = needle->resultShift > 1 ? 1 : needle->resultShift < -1 ? -1 : 0;
+        EXPECT_EQ(sign, c.sign) << c.x << " eye " << c.eye;
+    }
+    // After the rough value the needle stays on the bench.
+    drag->DragSelfTo(5);
+    EXPECT_NEAR(Any("OpticalSetup/ImageNeedle")->transform()->position().x, 0.8f, 1e-4f);
+}
+
+TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
+    struct Case {
+        const char* stored;  // nullptr: no key
+        bool convex;
+        const char* after;
+    } cases[] = {{nullptr, true, "1"}, {"1", true, "1"}, {"2", false, "2"},  {"0", true, "1"},
+                 {"4", false, "2"},    {"3", true, "1"}, {"junk", true, "1"}};
+    for (const Case& c : cases) {
+        if (c.stored)
+            engine::Prefs::SetString(kSelectedEventKey, c.stored);
+        else
+            engine::Prefs::DeleteKey(kSelectedEventKey);
+        Load();
+        auto* tabs = SelectTab::instance.get();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->isConvexLens, c.convex) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(Shown("LensApplications/ConvexApplications"), c.convex);
+        EXPECT_EQ(Shown("LensApplications/ConcaveApplications"), !c.convex);
+        EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), c.after);
+    }
+    Click("Canvas/TabBar/ConvexTab");
+    EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), "1");
+}
+
+}  // namespace
