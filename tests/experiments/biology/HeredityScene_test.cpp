@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -476,6 +477,78 @@ TEST_F(HeredityLab, BackToTheBenchRestoresTheMainScreen) {
     EXPECT_FALSE(Shown("Canvas/OrgansPanel"));
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_TRUE(MouseMovement::instance->isOrbiting);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Heredity_And_Evolution;
+
+// The guided tour of the camera controls in the lab's own scene, in its order, by the student's
+// clicks, wheel and drag.
+TEST_F(HeredityLab, TheCameraTourAsksLeftFrontZoomAndTurnInThatOrder) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    auto* cam = MouseMovement::instance.get();
+    Click("Canvas/TourButton");
+    EXPECT_TRUE(Shown("Canvas/TourBanner"));
+    EXPECT_FALSE(cam->enabled());
+    EXPECT_FALSE(On<engine::Button>("Canvas/SideButtons/ViewFront")->interactable);
+    world.RunFor(1.1f);
+    Click("Canvas/TourBanner/TourStart");
+    EXPECT_TRUE(Shown("Canvas/Hint_left"));
+    EXPECT_FALSE(On<engine::Button>("Canvas/SideButtons/ViewFront")->interactable) << "out of order: locked";
+    Click("Canvas/SideButtons/ViewLeft");
+    EXPECT_TRUE(Shown("Canvas/Hint_front"));
+    world.RunFor(1.1f);
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 45.f) << "no zoom while the front view is asked for";
+    Click("Canvas/SideButtons/ViewFront");
+    EXPECT_TRUE(Shown("Canvas/Hint_zoom"));
+    world.RunFor(1.1f);
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 44.f);
+    engine::HeadlessInput::Drag({300, 500}, {500, 450}, 8);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/Hint_cube"));
+    EXPECT_FALSE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FALSE(cam->enabled());
+}
+
+// The sixteen-box square takes its answers only with four tokens, each on its own box.
+TEST_F(HeredityLab, TheSixteenBoxSquarePassesOnlyWhenEveryBoxIsRight) {
+    GameObject* page = Obj("Canvas/PeaCross/PeaQuiz7");
+    auto* square = page->AddComponent<QuizActivityForDiHybrid>();
+    auto* four = On<QuizActivity>("Canvas/PeaCross/PeaQuiz7");
+    for (int k = 0; k < 16; ++k) square->boxes.push_back(four->boxes[k % 4]);
+    square->answers = four->answers;
+    square->ans = four->ans;
+    square->canvas = four->canvas;
+    square->nextQuiz = Obj("Canvas/PeaCross/PeaQuiz19");
+    square->wrongPage = Obj("Canvas/PeaCross/PeaCrossFail8");
+    square->question.answerID.assign(16, 1);
+    square->TapBox(1);
+    EXPECT_EQ(square->answers[0]->onClick.ListenerCount(), 0) << "three tokens: no answer wired";
+    square->ans.push_back(four->ans[0]);
+    for (int k = 1; k <= 16; ++k) {
+        square->TapBox(k);
+        square->answers[k == 16 ? 1 : 0]->onClick.Invoke();
+    }
+    EXPECT_EQ(square->question.answerInput[15], 2);
+    square->Submit();
+    EXPECT_TRUE(Obj("Canvas/PeaCross/PeaCrossFail8")->activeSelf());
+    EXPECT_FALSE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
+    square->Clear();
+    for (int k = 1; k <= 16; ++k) square->Place(0, k);
+    square->Submit();
+    EXPECT_TRUE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
 }
 
 }  // namespace
