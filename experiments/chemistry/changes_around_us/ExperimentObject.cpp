@@ -245,7 +245,7 @@ bool ExperimentObject::IsThermometerMax() const { return kit::MercuryAtTop(gameO
 bool ExperimentObject::IsThermometerLess() const { return kit::MercuryAtBottom(); }
 
 void ExperimentObject::ResetTitration() {
-    EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
+    EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, "TitrationSpeedController"});
     kit::ResetTitrationParts(refObjects);
 }
 

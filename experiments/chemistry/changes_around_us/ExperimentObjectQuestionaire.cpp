@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/changes_around_us/EventManager.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 

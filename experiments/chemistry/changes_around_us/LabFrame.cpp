@@ -35,14 +35,4 @@ void UIManager::StartInstructionGroup(const std::any& arg) {
     UnlockTourGroup(TourGroupOf(kit::ArgText(arg)));
 }
 
-void InstructionDataScript::CameraOrbitClick() {
-    kit::GuidedTour::CameraOrbitClick();
-    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
-}
-
-void MouseMovement::FrontViewForTour() {
-    if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
-    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
-}
-
 }  // namespace ChangesAroundUs

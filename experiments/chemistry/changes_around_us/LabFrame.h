@@ -1,36 +1,18 @@
 #pragma once
 // The module's frame: the kit's tabbed-lab classes under the names this module's scenes use, each
 // configured for this module (bus, tour, outdoor experiment, the bench clock).
-#include "experiments/chemistry/changes_around_us/EventManager.h"
-#include "experiments/kit/camera/OrbitCamera.h"
-#include "experiments/kit/camera/PointerGuard.h"
-#include "experiments/kit/camera/ViewSwitch.h"
-#include "experiments/kit/frame/ModuleFrame.h"
-#include "experiments/kit/labframe/ActivityController.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
-#include "experiments/kit/labframe/ControlUIObject.h"
-#include "experiments/kit/labframe/Model.h"
-#include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/panels/GraphViewer.h"
-#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/panels/PHMeter.h"
-#include "experiments/kit/parts/HandleLabel.h"
-#include "experiments/kit/parts/InteractiveObjectTrigger.h"
-#include "experiments/kit/parts/Markers.h"
-#include "experiments/kit/parts/ObserveTrigger.h"
-#include "experiments/kit/stopwatch/ClockController.h"
-#include "experiments/kit/tabtree/TabTreeRecords.h"
-#include "experiments/kit/tour/GuidedTour.h"
 
 namespace ChangesAroundUs {
 
-using LabData = kit::LabData;
-using MainTab = kit::MainTab;
-using SubTab = kit::SubTab;
-using SubTab2 = kit::SubTab2;
-using ActivityInterface = kit::ActivityInterface;
-using ControlUIObject = kit::ControlUIObject;
-using Model = kit::Model;
+// The module's own bus: its events never reach the framework's bus or another module's.
+inline constexpr char kBusChannel[] = "ChangesAroundUs";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
+
+// Guided mode (the tour) is on.
+bool TourOn();
 
 constexpr const char* kRailTracks = "Expansion & Contraction: Rail Tracks";
 
@@ -64,18 +46,14 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 
+// The tour announces the first experiment as soon as the orbit lesson ends.
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    // The orbit step by its button ends the camera lessons and announces the first experiment.
-    void CameraOrbitClick();
+    InstructionDataScript() { firstExperimentAfterOrbit = kFirstExperiment; }
 };
 
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
-  protected:
-    // The orbit step by the mouse ends the camera lessons as the button does.
-    void FrontViewForTour() override;
-};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
 
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};

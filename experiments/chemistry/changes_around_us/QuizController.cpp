@@ -1,6 +1,6 @@
 #include "experiments/chemistry/changes_around_us/QuizController.h"
 
-#include "experiments/chemistry/changes_around_us/EventManager.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace ChangesAroundUs {
 

@@ -31,14 +31,13 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("muted", &UIManager::muted)
         .Field("isMuted", &UIManager::isMuted)
         .Method("ManageSound", &UIManager::ManageSound);
-    kit::ClassOf<Lab, InstructionDataScript>().Method("CameraOrbitClick",
-                                                      &InstructionDataScript::CameraOrbitClick);
     using Clock = ChangesAroundUs::ClockController;
     kit::ClassOf<Lab, Clock>().Method(
         "StartClock", static_cast<void (Clock::*)(const std::string&)>(&Clock::StartClockNamed));
-    kit::RegisterThin<Lab, Controller, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
-                      ChangesAroundUs::InteractiveObjectTrigger, ChangesAroundUs::ObserveTrigger, HandleLabel,
-                      Label, InstructionObject, ClockControllerCountdown, ChangesAroundUs::ZoomManager,
+    kit::RegisterThin<Lab, Controller, InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor,
+                      CameraLookAt, ChangesAroundUs::InteractiveObjectTrigger,
+                      ChangesAroundUs::ObserveTrigger, HandleLabel, Label, InstructionObject,
+                      ClockControllerCountdown, ChangesAroundUs::ZoomManager,
                       ChangesAroundUs::InstructionZoom, InferencePanelSetText, ChangesAroundUs::GraphViewer,
                       ChangesAroundUs::PHMeter>();
 

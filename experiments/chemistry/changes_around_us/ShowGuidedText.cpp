@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "experiments/chemistry/changes_around_us/EventManager.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace ChangesAroundUs {

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
-#include "experiments/chemistry/changes_around_us/EventManager.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/chemistry/changes_around_us/ThermameterObject.h"
 #include "experiments/kit/common/TextField.h"
 

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/ui/EventSystem.h"
-#include "experiments/chemistry/changes_around_us/EventManager.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
 
 namespace ChangesAroundUs {

@@ -135,7 +135,7 @@ void ExperimentObject::Update() {
     engine::Ray ray = cam->ViewportPointToRay({0.5f, 0.5f, 0});
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray.origin, cam->transform()->forward(), hit) && hit.collider)
-        Model::Instance().getterSetter = hit.collider->gameObject()->name;
+        kit::Model::Instance().getterSetter = hit.collider->gameObject()->name;
 }
 
 void ExperimentObject::HintOnOutOfTurnClick() {

@@ -2,16 +2,7 @@
 // The module's frame: the kit's tabbed-lab classes under the names this module's scenes use, on
 // this module's bus. The UIManager adds the hint box and the inference box of the heating bench.
 #include "engine/core/GameObject.h"
-#include "experiments/chemistry/effects_of_heating/EventManager.h"
-#include "experiments/kit/frame/ModuleFrame.h"
-#include "experiments/kit/labframe/ActivityController.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
-#include "experiments/kit/labframe/Model.h"
-#include "experiments/kit/labframe/TabbedLabUI.h"
-#include "experiments/kit/parts/InteractiveObjectTrigger.h"
-#include "experiments/kit/parts/Markers.h"
-#include "experiments/kit/parts/ObserveTrigger.h"
-#include "experiments/kit/tour/GuidedTour.h"
+#include "experiments/kit/frame/LabKit.h"
 
 namespace engine {
 class Button;
@@ -19,8 +10,12 @@ class Button;
 
 namespace EffectsofHeating {
 
-using ActivityInterface = kit::ActivityInterface;
-using Model = kit::Model;
+// The module's own bus: its events never reach the framework's bus or another module's.
+inline constexpr char kBusChannel[] = "EffectsofHeating";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
+
+// Guided mode (the tour) is on.
+bool TourOn();
 
 // This module's differences from the kit's template.
 kit::LabFrameSettings LabSettings();

@@ -1,6 +1,5 @@
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"

@@ -1,8 +1,8 @@
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/AnswerCheck.h"
 #include "experiments/kit/bench/BenchParts.h"
 

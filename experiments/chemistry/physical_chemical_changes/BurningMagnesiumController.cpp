@@ -1,7 +1,6 @@
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/AnswerCheck.h"

@@ -506,7 +506,7 @@ void ExperimentObject::ResetThermometerUI() {
 }
 
 void ExperimentObject::ResetTitration() {
-    EventManager::TriggerEvent("ShowHideControlUI", ControlUIObject{false, "TitrationSpeedController"});
+    EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, "TitrationSpeedController"});
     kit::ResetTitrationParts(refObjects);
     // The graph's animation (its own or the first child's that has one) and the pH meter's.
     if (graph)

@@ -2,8 +2,8 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/chemistry/physical_chemical_changes/Tab2InstructionController.h"
 #include "experiments/kit/bench/AnswerCheck.h"
 #include "experiments/kit/bench/BenchParts.h"

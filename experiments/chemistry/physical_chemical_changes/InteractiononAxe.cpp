@@ -1,6 +1,6 @@
 #include "experiments/chemistry/physical_chemical_changes/InteractiononAxe.h"
 
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {

@@ -9,7 +9,7 @@
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
 #include "experiments/chemistry/physical_chemical_changes/ClockControllerma.h"
 #include "experiments/chemistry/physical_chemical_changes/CrystallizationController.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/chemistry/physical_chemical_changes/burnerController.h"
 #include "experiments/chemistry/physical_chemical_changes/slideroff.h"
 #include "experiments/kit/bench/BenchParts.h"

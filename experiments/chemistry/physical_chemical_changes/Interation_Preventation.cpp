@@ -1,6 +1,6 @@
 #include "experiments/chemistry/physical_chemical_changes/Interation_Preventation.h"
 
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/chemistry/physical_chemical_changes/instructionControllerRust.h"
 #include "experiments/kit/bench/BenchParts.h"

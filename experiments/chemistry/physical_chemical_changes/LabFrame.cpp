@@ -78,16 +78,6 @@ std::string Controller::ActiveActivity() const {
     return {};
 }
 
-void InstructionDataScript::CameraOrbitClick() {
-    kit::GuidedTour::CameraOrbitClick();
-    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
-}
-
-void MouseMovement::FrontViewForTour() {
-    if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
-    EventManager::TriggerEvent("instructionStart", std::string(kFirstExperiment));
-}
-
 std::string CameraSwitch::ActiveActivity() const {
     return Controller::instance ? Controller::instance->ActiveActivity() : std::string();
 }

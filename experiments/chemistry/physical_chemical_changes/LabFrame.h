@@ -3,34 +3,17 @@
 // configured for this module (bus, tour, captions, outdoor experiments, camera poses).
 #include <string>
 
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/kit/bench/MakeTransparent.h"
-#include "experiments/kit/camera/OrbitCamera.h"
-#include "experiments/kit/camera/PointerGuard.h"
-#include "experiments/kit/camera/ViewSwitch.h"
-#include "experiments/kit/frame/ModuleFrame.h"
-#include "experiments/kit/labframe/ActivityController.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
-#include "experiments/kit/labframe/ControlUIObject.h"
-#include "experiments/kit/labframe/Model.h"
-#include "experiments/kit/labframe/TabbedLabUI.h"
-#include "experiments/kit/panels/InferencePanel.h"
-#include "experiments/kit/parts/HandleLabel.h"
-#include "experiments/kit/parts/Markers.h"
-#include "experiments/kit/parts/ObserveTrigger.h"
-#include "experiments/kit/stopwatch/ClockController.h"
-#include "experiments/kit/tabtree/TabTreeRecords.h"
-#include "experiments/kit/tour/GuidedTour.h"
+#include "experiments/kit/frame/LabKit.h"
 
 namespace PhysicalAndChemicalChanges {
 
-using LabData = kit::LabData;
-using MainTab = kit::MainTab;
-using SubTab = kit::SubTab;
-using SubTab2 = kit::SubTab2;
-using ActivityInterface = kit::ActivityInterface;
-using ControlUIObject = kit::ControlUIObject;
-using Model = kit::Model;
+// The module's own bus: its events never reach the framework's bus or another module's.
+inline constexpr char kBusChannel[] = "PhysicalAndChemicalChanges";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
+
+// Guided mode (the tour) is on.
+bool TourOn();
 
 constexpr const char* kFirstExperiment = "Breaking of eggs";
 
@@ -69,17 +52,14 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
     std::string ActiveActivity() const;
 };
 
+// The tour announces the first experiment as soon as the orbit lesson ends.
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    // The orbit step by its button ends the camera lessons and announces the first experiment.
-    void CameraOrbitClick();
+    InstructionDataScript() { firstExperimentAfterOrbit = kFirstExperiment; }
 };
 
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
-  protected:
-    void FrontViewForTour() override;
-};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
 
 // The view buttons: markers, except the poses of the two outdoor experiments.
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {

@@ -70,11 +70,9 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
         .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
         .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
-    kit::ClassOf<Lab, InstructionDataScript>().Method("CameraOrbitClick",
-                                                      &InstructionDataScript::CameraOrbitClick);
-    kit::RegisterThin<Lab, Controller, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
-                      PhysicalAndChemicalChanges::ObserveTrigger, HandleLabel, Label, InstructionObject,
-                      PhysicalAndChemicalChanges::ClockController,
+    kit::RegisterThin<Lab, Controller, InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor,
+                      CameraLookAt, PhysicalAndChemicalChanges::ObserveTrigger, HandleLabel, Label,
+                      InstructionObject, PhysicalAndChemicalChanges::ClockController,
                       PhysicalAndChemicalChanges::MakeTransparent>();
     // The bench stopwatches on the bus.
     kit::ClassOf<Lab, ClockSController>().Method(

@@ -1,9 +1,9 @@
 #include "experiments/chemistry/physical_chemical_changes/Tab2InstructionController.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/IceWaterController.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/BenchParts.h"
 
 namespace PhysicalAndChemicalChanges {

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/Interation_Preventation.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -68,6 +69,13 @@ void OrbitCamera::Start() {
             engine::Prefs::SetInt("seenMobileInputInfo", 1);
         }
     }
+}
+
+void OrbitCamera::FrontViewForTour() {
+    GuidedTour* tour = GuidedTour::Of(bus);
+    if (!tour || tour->firstExperimentAfterOrbit.empty()) return;
+    if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourFrontView();
+    ModuleEventBus::TriggerEvent(bus, "instructionStart", tour->firstExperimentAfterOrbit);
 }
 
 void OrbitCamera::TourOrbitReleased() {

@@ -61,8 +61,10 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     }
 
   protected:
-    // The module's view switch to the front view, when the tour's orbit step ends.
-    virtual void FrontViewForTour() {}
+    // The tour's orbit step has ended by the mouse. The kit's: a tour that announces its first
+    // experiment after the orbit lesson goes to the front view and announces it, as the lesson's
+    // button does.
+    virtual void FrontViewForTour();
     // The tour's orbit step at a release of the primary button.
     void TourOrbitReleased();
 

@@ -73,6 +73,8 @@ void GuidedTour::CameraOrbitClick() {
         labelInstruction->SetActive(true);
         if (auto* hint = labelInstruction->GetComponent<ShowLabelInstruction>()) hint->set_enabled(true);
     }
+    if (!firstExperimentAfterOrbit.empty())
+        ModuleEventBus::TriggerEvent(bus, "instructionStart", firstExperimentAfterOrbit);
 }
 
 void GuidedTour::ExitInstructionMode() {

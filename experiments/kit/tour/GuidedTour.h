@@ -21,6 +21,9 @@ namespace kit {
 class GuidedTour : public engine::Behaviour {
   public:
     std::string bus;  // the module's bus channel, set by the module's subclass
+    // The experiment announced ("instructionStart") as soon as the orbit lesson ends, by its button
+    // or by the mouse; "" when the label hint announces it (ShowLabelInstruction).
+    std::string firstExperimentAfterOrbit;
 
     bool isInstructionClick = false;
     engine::Ref<engine::Behaviour> uiManager;  // the lab's tabbed frame (a TourTabs)

@@ -1,10 +1,13 @@
 // The image-formation bench's classes, by the names its scene uses ("Lenses.UIManagerLenses").
+#include "engine/media/VideoPlayer.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/lenses/LensesBench.h"
+#include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 
 using engine::Behaviour;
@@ -94,4 +97,25 @@ QUILLET_REGISTER(LensesModule) {
         .Field("lrDown", &R::lrDown)
         .Field("objectHeight", &R::objectHeight)
         .Field("axisY", &R::axisY);
+
+    using C = ComponentButtonClickLenses;
+    Class<C, Behaviour>(NS "ComponentButtonClickLenses")
+        .Field("componentPanel", &C::componentPanel)
+        .Field("videoPanel", &C::videoPanel)
+        .Field("assesmentPanel", &C::assesmentPanel)
+        .Field("videoPlay", &C::videoPlay)
+        .Field("assessmentMessage", &C::assessmentMessage)
+        .Field("assessmentAddress", &C::assessmentAddress)
+        .Method("VideoButtonClick", &C::VideoButtonClick)
+        .Method("SimulationButtonClick", &C::SimulationButtonClick)
+        .Method("AssesmentButtonClick", &C::AssesmentButtonClick)
+        .Method("ExitAssesmentView", &C::ExitAssesmentView)
+        .Method("ExitVideoPlayMode", &C::ExitVideoPlayMode)
+        .Method("BackToComponentPanel", &C::BackToComponentPanel);
+    Class<VideoProgressBar, Behaviour>(NS "VideoProgressBar")
+        .Field("videoPlayer", &VideoProgressBar::videoPlayer)
+        .Field("currentTime", &VideoProgressBar::currentTime)
+        .Field("totalTime", &VideoProgressBar::totalTime)
+        .Field("progress", &VideoProgressBar::progress)
+        .Method("SkipToPercent", &VideoProgressBar::SkipToPercent);
 }

@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/bus/ChannelBus.h"
+#include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/labframe/ActivityController.h"
@@ -151,6 +152,19 @@ TEST_F(KitFrame, AThinStopwatchKeepsAClockOfItsOwn) {
     EXPECT_TRUE(clock->busChannel.empty()) << "the frame's bus channel is not the stopwatch's";
     world.RunFor(1.5f);
     EXPECT_TRUE(clock->IsCounting()) << "counts up from its first frame";
+}
+
+TEST_F(KitFrame, TheTourAnnouncesItsFirstExperimentWhenTheOrbitLessonEndsIfToldTo) {
+    std::vector<std::string> heard;
+    EventManager::StartListening("instructionStart",
+                                 [&](const std::any& a) { heard.push_back(kit::ArgText(a)); });
+    InstructionDataScript* tour = InstructionDataScript::instance.get();
+    ASSERT_TRUE(tour);
+    tour->CameraOrbitClick();
+    EXPECT_TRUE(heard.empty()) << "by default the label hint announces it";
+    tour->firstExperimentAfterOrbit = "Heating";
+    tour->CameraOrbitClick();
+    EXPECT_EQ(heard, std::vector<std::string>{"Heating"});
 }
 
 TEST_F(KitFrame, APartReadsItsListOfTriggersByTheirSceneNames) {

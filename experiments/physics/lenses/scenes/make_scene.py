@@ -156,7 +156,37 @@ info = ui.paint(O("ImageInfo", [], [ui.fill(ui.text("ImageInfoText", "", 24), 8)
 slider = ui.slider("ScreenSlider", 0.05, 1.0, 0.6, calls=[u("SliderValueChanged")])
 slider_label = ui.text("ScreenSliderLabel", "Move the screen", 22)
 focal_point = ui.text("FocalPointText", "F: the focus, 2F: twice the focal length from the lens", 22, active=False)
-canvas = ui.canvas("Canvas", [objectives, caption, controls, entry, info, slider, slider_label, focal_point], sorting=1)
+# The lesson's parts: the panel that offers them at the start, the video with its progress bar, and
+# the assessment, opened in the browser.
+lesson = O("Lesson")
+
+
+def lc(method):
+    return call(lesson, NS + "ComponentButtonClickLenses", method)
+
+
+component_panel = ui.paint(O("ComponentPanel", [], [
+    ui.text("ComponentTitle", "Image formation by lenses", 32),
+    ui.button("VideoButton", "Video", calls=[lc("VideoButtonClick")], size=26),
+    ui.button("SimulationButton", "Simulation", calls=[lc("SimulationButtonClick")], size=26),
+    ui.button("AssessmentButton", "Assessment", calls=[lc("AssesmentButtonClick")], size=26)], ui=True), ui.WHITE)
+video = O("VideoPlayer", [{"type": "VideoPlayer", "clip": {"name": "image-formation", "length": 95, "frameRate": 30},
+                           "playOnAwake": False}], active=False)
+bar_fill = O("ProgressFill", [{"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0,
+                               "color": ui.BLUE}], ui=True)
+current = ui.text("CurrentTime", "00 : 00", 24, color=ui.WHITE)
+total = ui.text("TotalTime", "00 : 00", 24, color=ui.WHITE)
+video_panel = ui.paint(O("VideoPanel", [], [ui.text("VideoTitle", "Video: how a lens forms an image", 28, color=ui.WHITE),
+                                            ui.paint(O("ProgressTrack", [], [bar_fill], ui=True), ui.GREY), current, total,
+                                            ui.button("VideoBackButton", "Back", calls=[lc("ExitVideoPlayMode")], color=DARK_RED)],
+                                 ui=True, active=False), [0.13, 0.19, 0.3, 1])
+assessment_text = ui.text("AssessmentText", "", 26)
+assessment_panel = ui.paint(O("AssessmentPanel", [], [assessment_text, ui.button("AssessmentBackButton", "Back",
+                                                                                 calls=[lc("ExitAssesmentView")], color=DARK_RED)],
+                                  ui=True, active=False), ui.WHITE)
+lesson_button = ui.button("LessonButton", "Lesson", calls=[lc("BackToComponentPanel")], size=22)
+canvas = ui.canvas("Canvas", [objectives, caption, controls, entry, info, slider, slider_label, focal_point, lesson_button,
+                              component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
 
 TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
@@ -189,7 +219,31 @@ SCREEN = {
 }
 for k in range(8):
     SCREEN["ObjectivePanel/Objective%d" % (k + 1)] = ((150 + 76 * k, 0), (66, 56), L, L)
+SCREEN.update({
+    "LessonButton": ((30, 40), (200, 56), BL, BL),
+    "ComponentPanel": ((0, 0), (760, 360), C, C),
+    "ComponentPanel/ComponentTitle": ((0, -30), (700, 60), T, T),
+    "ComponentPanel/VideoButton": ((-240, 60), (210, 80), B, B),
+    "ComponentPanel/SimulationButton": ((0, 60), (210, 80), B, B),
+    "ComponentPanel/AssessmentButton": ((240, 60), (210, 80), B, B),
+    "VideoPanel": ((0, 0), (1400, 640), C, C),
+    "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
+    "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
+    "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
+    "VideoPanel/CurrentTime": ((-380, 150), (160, 40), B, B),
+    "VideoPanel/TotalTime": ((380, 150), (160, 40), B, B),
+    "VideoPanel/VideoBackButton": ((0, 30), (200, 56), B, B),
+    "AssessmentPanel": ((0, 0), (760, 300), C, C),
+    "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
+    "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
+})
 ui.lay(canvas, SCREEN)
+lesson["components"] = [
+    {"type": NS + "ComponentButtonClickLenses", "componentPanel": R(component_panel), "videoPanel": R(video_panel),
+     "assesmentPanel": R(assessment_panel), "videoPlay": R(video, "VideoPlayer"), "assessmentMessage": R(assessment_text, "Text"),
+     "assessmentAddress": "https://assessments.quillet.example/lenses/image-formation"},
+    {"type": NS + "VideoProgressBar", "videoPlayer": R(video, "VideoPlayer"), "currentTime": R(current, "Text"),
+     "totalTime": R(total, "Text"), "progress": R(bar_fill, "Image")}]
 
 arrows = [apparatus.prop("Arrow%d" % k, "cube", (x, 0.06, 0.14), (0.03, 0.01, 0.03), [0.9, 0.2, 0.2, 1], active=False)
           for k, x in enumerate([F, -0.8, -0.6, -0.45, -0.3, -0.2, F, -0.45], 1)]
@@ -217,5 +271,5 @@ bench_ctl["components"] = [
      "lrUP": R(rays["children"][1], "LineRenderer"), "lrDown": R(rays["children"][2], "LineRenderer"), "axisY": AXIS_Y,
      "objectHeight": 0.08}]
 
-scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + [manager, bench_ctl, canvas]}
+scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + [manager, bench_ctl, lesson, video, canvas]}
 write_json(out_path(__file__, "Lenses.json"), scene)

@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "experiments/chemistry/changes_around_us/EventManager.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObjectQuestionaire.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/common/TextField.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "experiments/chemistry/changes_around_us/EventManager.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"

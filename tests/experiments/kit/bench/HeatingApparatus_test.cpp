@@ -14,10 +14,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
-#include "experiments/kit/bench/BenchParts.h"
-#include "experiments/chemistry/physical_chemical_changes/EventManager.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/InteractiveObjectTrigger.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/Model.h"
 
@@ -192,7 +192,7 @@ TEST_F(HeatingApparatus, AfterTheMercuryRisesTheLaboratoryPathOpensTheQuizAndThe
         SCOPED_TRACE(laboratory ? "laboratory" : "clinical");
         Load("Heating", laboratory);
         kit::PlayState(GameObject::Find(laboratory ? "Laboratory_Thermometer" : "Clinical_Thermometer"),
-                         "Rise");
+                       "Rise");
         bench_->StartCoroutine(bench_->EnableQuizAfterAnimationComplete());
         world.RunFor(0.3f, 0.02f);
         EXPECT_FALSE(world.log().Contains("Ending QUiz as mercury level is highest."));

@@ -7,13 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/platform/Application.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/lenses/LensesBench.h"
+#include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 #include "tests/experiments/physics/BenchPaths.h"
 
@@ -179,6 +183,66 @@ TEST_F(ImageBench, EachObjectiveSetsItsObjectWhereItsZoneIs) {
         // Objectives whose image is not on a screen leave the set-screen button shut.
         EXPECT_EQ(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable, c.screen) << c.k;
     }
+}
+
+TEST(LessonParts, OnlyWebAddressesAreOpenedAndTheClockReadsMinutesAndSeconds) {
+    struct Case {
+        const char* address;
+        bool web;
+    } cases[] = {{"https://assessments.quillet.example/lenses", true},
+                 {"http://quillet.example", true},
+                 {"HTTPS://Quillet.Example/a", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"ftp://quillet.example/a", false},
+                 {"https://", false},
+                 {"", false},
+                 {"quillet.example/a", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ComponentButtonClickLenses::IsWebPage(c.address), c.web) << c.address;
+    struct Time {
+        double s;
+        const char* shown;
+    } times[] = {{75.4, "01 : 15"}, {0, "00 : 00"}, {59.99, "00 : 59"}, {3600, "60 : 00"}, {-3, "00 : 00"}};
+    for (const Time& t : times) EXPECT_EQ(VideoProgressBar::Clock(t.s), t.shown) << t.s;
+}
+
+TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+    auto* lesson = ComponentButtonClickLenses::instance.get();
+    ASSERT_NE(lesson, nullptr);
+    Click("Canvas/ComponentPanel/VideoButton");
+    EXPECT_TRUE(Shown("Canvas/VideoPanel"));
+    world.RunFor(2.1f);
+    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/TotalTime")->GetComponent<engine::Text>()), "01 : 35");
+    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/CurrentTime")->GetComponent<engine::Text>()), "00 : 02");
+    auto* bar = Any("Lesson")->GetComponent<VideoProgressBar>();
+    bar->SkipToPercent(1.5f);
+    EXPECT_EQ(lesson->videoPlay->frame(), lesson->videoPlay->frameCount());
+    bar->SkipToPercent(0);
+    EXPECT_EQ(lesson->videoPlay->frame(), 0);
+    Click("Canvas/VideoPanel/VideoBackButton");
+    EXPECT_FALSE(lesson->videoPlay->isPlaying());
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+    // The bundle's page opens in the browser only when it is a web address.
+    const size_t before = engine::Application::openedURLs().size();
+    lesson->assessmentAddress = "file:///etc/passwd";
+    Click("Canvas/ComponentPanel/AssessmentButton");
+    EXPECT_EQ(engine::Application::openedURLs().size(), before);
+    EXPECT_EQ(kit::GetText(Any("Canvas/AssessmentPanel/AssessmentText")->GetComponent<engine::Text>()),
+              "The assessment cannot be opened");
+    Click("Canvas/AssessmentPanel/AssessmentBackButton");
+    lesson->assessmentAddress = "https://assessments.quillet.example/lenses";
+    Click("Canvas/ComponentPanel/AssessmentButton");
+    ASSERT_EQ(engine::Application::openedURLs().size(), before + 1);
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://assessments.quillet.example/lenses");
+    // Back to the panel with no video playing still leaves everything closed.
+    lesson->BackToComponentPanel();
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+    EXPECT_FALSE(Shown("Canvas/AssessmentPanel"));
+    EXPECT_FALSE(Shown("Canvas/VideoPanel"));
+    Click("Canvas/ComponentPanel/SimulationButton");
+    EXPECT_FALSE(Shown("Canvas/ComponentPanel"));
 }
 
 }  // namespace
