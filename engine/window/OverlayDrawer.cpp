@@ -199,6 +199,10 @@ bool OverlayDrawer::Corners(Transform* t, Vector2 out[4], float& scale) const {
 void OverlayDrawer::DrawSubtree(const SceneContents& contents, Transform* t, bool root) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
+    // An element scaled to nothing (a notice put away by its scale) draws nothing, nor does what is in it.
+    if (auto* rt = dynamic_cast<const RectTransform*>(t);
+        rt && (rt->localScale.x == 0 || rt->localScale.y == 0))
+        return;
     if (!root)
         if (auto* c = go->GetComponent<Canvas>(); c && c->overrideSorting && c->isActiveAndEnabled()) return;
     bool clip = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/LensesBench.h"
 #include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
@@ -17,6 +18,7 @@ using namespace Lenses;
 #define NS "Lenses."
 
 QUILLET_REGISTER(LensesModule) {
+    kit::RegisterThin<Lab, CameraSwitchLens>();
     using U = UIManagerLenses;
     Class<U, Behaviour>(NS "UIManagerLenses")
         .Field("infinityB", &U::infinityB)

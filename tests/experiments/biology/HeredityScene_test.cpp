@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -549,6 +550,40 @@ TEST_F(HeredityLab, TheSixteenBoxSquarePassesOnlyWhenEveryBoxIsRight) {
     for (int k = 1; k <= 16; ++k) square->Place(0, k);
     square->Submit();
     EXPECT_TRUE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Heredity_And_Evolution;
+
+// A picture grid: the cell takes the option's picture, the reset of the cross empties it once.
+TEST_F(HeredityLab, APictureGridTakesTheOptionsPictureAndTheCrossResetEmptiesIt) {
+    Open("Heredity", 2);
+    GameObject* page = Obj("Canvas/Dihybrid/DihybridGrid");
+    auto* colours = page->GetComponent<PhenoForDihybrid>();
+    auto* pictures = page->AddComponent<DihybridUIScript>();
+    pictures->QuizManager = colours->QuizManager;
+    pictures->questions = colours->questions;
+    pictures->resetColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    auto* option = colours->options[1].get();
+    auto sprite = std::make_shared<engine::Sprite>();
+    option->gameObject()->GetComponent<engine::Image>()->sprite = sprite;
+    pictures->SelectQuestion(0);
+    pictures->SelectAnswer(option);
+    auto* cell = colours->questions[0]->gameObject()->GetComponent<engine::Image>();
+    EXPECT_EQ(cell->sprite, sprite);
+    EXPECT_EQ(cell->color, engine::Color(1, 1, 1, 1));
+
+    auto* cross = On<Dihybrid>("Canvas/Dihybrid");
+    cross->quizScript = {pictures};
+    cross->ResetDihybridAll();
+    EXPECT_EQ(cell->sprite, nullptr);
+    EXPECT_EQ(cell->color, pictures->resetColor);
+    EXPECT_FALSE(colours->QuizManager->Questions[0].answerInput) << "the reset forgets the choices";
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridIntro"));
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridGrid"));
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], 0.002), line("RayU
 
 cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
                          "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(-0.55, 0.9, -1.75), rot=(24, 8, 0), tag="MainCamera")
+VIEW_POSES = {"Front": ((-0.55, 0.9, -1.75), (24, 8, 0)), "Left": ((-1.9, 0.7, -0.9), (20, 55, 0)),
+              "Right": ((1.9, 0.5, -0.6), (12, -70, 0)), "Top": ((0, 2.4, -0.1), (88, 0, 0))}
+poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEW_POSES.items()}
+target = O("CameraTarget", pos=(0, AXIS_Y, 0))
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
           pos=(0, 3, 0), rot=(45, 65, 0))
 manager = O("UIManager")
@@ -185,7 +189,10 @@ assessment_panel = ui.paint(O("AssessmentPanel", [], [assessment_text, ui.button
                                                                                  calls=[lc("ExitAssesmentView")], color=DARK_RED)],
                                   ui=True, active=False), ui.WHITE)
 lesson_button = ui.button("LessonButton", "Lesson", calls=[lc("BackToComponentPanel")], size=22)
-canvas = ui.canvas("Canvas", [objectives, caption, controls, entry, info, slider, slider_label, focal_point, lesson_button,
+view_buttons = [ui.button(n + "ViewButton", n, calls=[call(cam, NS + "CameraSwitchLens", n + "View")], size=20)
+                for n in VIEW_POSES]
+views = O("Views", [], view_buttons, ui=True)
+canvas = ui.canvas("Canvas", [objectives, caption, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
                               component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
 
@@ -221,6 +228,7 @@ for k in range(8):
     SCREEN["ObjectivePanel/Objective%d" % (k + 1)] = ((150 + 76 * k, 0), (66, 56), L, L)
 SCREEN.update({
     "LessonButton": ((30, 40), (200, 56), BL, BL),
+    "Views": ((360, -100), (560, 56), TL, TL),
     "ComponentPanel": ((0, 0), (760, 360), C, C),
     "ComponentPanel/ComponentTitle": ((0, -30), (700, 60), T, T),
     "ComponentPanel/VideoButton": ((-240, 60), (210, 80), B, B),
@@ -237,7 +245,12 @@ SCREEN.update({
     "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
     "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
 })
+for i, n in enumerate(VIEW_POSES):
+    SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
+cam["components"].append({"type": NS + "CameraSwitchLens", "target": R(target, "Transform"), "mainCam": R(cam),
+                          "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
+                          "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"])})
 lesson["components"] = [
     {"type": NS + "ComponentButtonClickLenses", "componentPanel": R(component_panel), "videoPanel": R(video_panel),
      "assesmentPanel": R(assessment_panel), "videoPlay": R(video, "VideoPlayer"), "assessmentMessage": R(assessment_text, "Text"),
@@ -271,5 +284,5 @@ bench_ctl["components"] = [
      "lrUP": R(rays["children"][1], "LineRenderer"), "lrDown": R(rays["children"][2], "LineRenderer"), "axisY": AXIS_Y,
      "objectHeight": 0.08}]
 
-scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + [manager, bench_ctl, lesson, video, canvas]}
+scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + list(poses.values()) + [target, manager, bench_ctl, lesson, video, canvas]}
 write_json(out_path(__file__, "Lenses.json"), scene)
