@@ -109,7 +109,8 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
 
     for (const DrawnText& t : record.texts) {
         Rect seen = Intersect(t.box, t.clip);
-        if (Empty(seen) || Covered(seen, t.order, record)) continue;
+        // Wholly off the window (a panel slid out of view) is not seen at all.
+        if (Empty(seen) || Empty(Intersect(seen, window)) || Covered(seen, t.order, record)) continue;
         const std::string name = "text \"" + t.text + "\" (" + t.path + ")";
         if (PartlyOutside(seen, window)) report("out " + t.path, name + " lies partly outside the window");
         Rect onScreen = Intersect(seen, window);
@@ -128,7 +129,7 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
     std::vector<Seen> controls;
     for (const DrawnControl& c : record.controls) {
         Rect seen = Intersect(c.box, c.clip);
-        if (Empty(seen) || Covered(seen, c.order, record)) continue;
+        if (Empty(seen) || Empty(Intersect(seen, window)) || Covered(seen, c.order, record)) continue;
         if (PartlyOutside(seen, window))
             report("out " + c.path, "control " + c.path + " lies partly outside the window");
         if (c.interactable) controls.push_back({&c, seen});

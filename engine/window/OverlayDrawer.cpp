@@ -199,6 +199,10 @@ bool OverlayDrawer::Corners(Transform* t, Vector2 out[4], float& scale) const {
 void OverlayDrawer::DrawSubtree(const SceneContents& contents, Transform* t, bool root) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
+    // An element scaled to nothing (a notice put away by its scale) draws nothing, nor does what is in it.
+    if (auto* rt = dynamic_cast<const RectTransform*>(t);
+        rt && (rt->localScale.x == 0 || rt->localScale.y == 0))
+        return;
     if (!root)
         if (auto* c = go->GetComponent<Canvas>(); c && c->overrideSorting && c->isActiveAndEnabled()) return;
     bool clip = false;
@@ -386,6 +390,7 @@ TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w,
 }
 
 void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, float scale, bool copy) {
+    if (scale < 1e-3f) return;  // scaled down to nothing (a panel shrunk away): no letters to see
     float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
     TextBlock block = LayoutText(text, color, scale, w, h);
     ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);

@@ -111,6 +111,23 @@ Color DrawnColor(Renderer* r) {
     return Color::white();
 }
 
+// A flame's material carries its size (0 out, 1 full): the flame is drawn that much of its height
+// from its foot, and narrower as it shrinks.
+const char* const kFlameSize = "_Flame_Size";
+
+Mat4 FlameScale(const Mesh& mesh, float size) {
+    float foot = 0;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+        foot = i == 0 ? mesh.vertices[i].y : std::min(foot, mesh.vertices[i].y);
+    const float across = std::sqrt(size);
+    Mat4 m = Mat4::Identity();
+    m.at(0, 0) = across;
+    m.at(1, 1) = size;
+    m.at(2, 2) = across;
+    m.at(1, 3) = foot * (1 - size);  // keeps the foot where it was
+    return m;
+}
+
 bool Drawable(const Mesh& mesh) {
     int n = mesh.vertexCount();
     if (n == 0 || mesh.triangles.size() % 3 != 0) return false;
@@ -335,6 +352,12 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
 
     auto drawMesh = [&](const MeshDraw& d, Color color) {
         Mat4 mv = view * Model(d.renderer->transform());
+        if (d.renderer->propertyBlock().HasFloat(kFlameSize) ||
+            (d.renderer->sharedMaterial() && d.renderer->sharedMaterial()->HasFloat(kFlameSize))) {
+            const float size = d.renderer->GetDrawnFloat(kFlameSize);
+            if (size <= 0) return;
+            mv = mv * FlameScale(*d.mesh, size);
+        }
         glMatrixMode(GL_MODELVIEW);
         glLoadMatrixf(mv.m.data());
         auto material = d.renderer->sharedMaterial();

@@ -14,6 +14,9 @@ struct WindowOptions {
     // it starts drawing, then asks the app to quit.
     std::string screenshotPath;
     float screenshotAfter = 1.f;
+    // Frames that run faster than the clock (--fast) are shown at most this often (seconds of the
+    // clock; 0: every frame). A look at the frame (`legible`) and the screenshot draw their own.
+    float showAtMostEvery = 0;
 };
 
 }  // namespace engine::window

@@ -81,11 +81,18 @@ void WindowSystem::FrameEnd() {
     if (!window_.isOpen()) return;
     double start = Clock();
     if (startSeconds_ < 0) startSeconds_ = start;
+    const bool shotDue = !options_.screenshotPath.empty() && !screenshotTaken_ &&
+                         start - startSeconds_ >= options_.screenshotAfter;
+    if (options_.showAtMostEvery > 0 && !shotDue && lastShown_ >= 0 &&
+        start - lastShown_ < options_.showAtMostEvery) {
+        Pump();
+        return;
+    }
+    lastShown_ = start;
     Render();
     double drawn = Clock();
     ++stats_.frames;
-    if (!options_.screenshotPath.empty() && !screenshotTaken_ &&
-        start - startSeconds_ >= options_.screenshotAfter) {
+    if (shotDue) {
         screenshotTaken_ = true;
         auto picture = window_.ReadPixels();
         auto png = picture ? Picture::EncodePng(*picture) : std::vector<uint8_t>{};

@@ -51,6 +51,7 @@ class WindowSystem : public EngineSystem {
     SdlInput input_;
     FrameStats stats_;
     double startSeconds_ = -1;
+    double lastShown_ = -1;
     bool screenshotTaken_ = false;
     bool screenshotFailed_ = false;
 };

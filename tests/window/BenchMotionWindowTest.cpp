@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "Legible.h"
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/net/Picture.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/testing/TestWorld.h"
@@ -159,6 +161,59 @@ TEST_F(BenchWindow, TheHeatingBenchMovesItsTubeAndLightsItsFlame) {
     auto p = lit->GetPixel(int(at.x), lit->height - 1 - int(at.y));
     EXPECT_GT(p[0], 200) << "an orange flame where the camera sees it";
     EXPECT_GT(p[0], p[2] + 80);
+}
+
+// The burner's material number sets how tall its flame is drawn, from its foot: a low flame leaves
+// its upper half dark, a full one reaches it, an extinguished one is not drawn.
+TEST_F(BenchWindow, AFlameIsDrawnAsTallAsItsMaterialSays) {
+    auto r = world.LoadSceneText(R"({'objects': [
+        {'id': 1, 'name': 'Main Camera', 'tag': 'MainCamera', 'transform': {'position': [0, 0, -3]},
+         'components': [{'type': 'Camera', 'clearFlags': 'SolidColor', 'backgroundColor': [0.1, 0.1, 0.2, 1]}]},
+        {'id': 2, 'name': 'Flame', 'transform': {'scale': [0.3, 0.5, 0.3]},
+         'components': [{'type': 'MeshFilter', 'sharedMesh': {'asset': 'capsule'}},
+                        {'type': 'MeshRenderer', 'material': {'colors': {'_Color': [1, 0.55, 0.1, 1]},
+                                                               'floats': {'_Flame_Size': 0.3}}}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* renderer = GameObject::Find("Flame")->GetComponent<engine::MeshRenderer>();
+    auto at = [&](const engine::Texture2D& s, Vector3 p) {
+        Vector2 q = Seen(p);
+        return s.GetPixel(int(q.x), s.height - 1 - int(q.y));
+    };
+    struct Case {
+        float size;
+        bool foot, top;  // orange near its foot, and at three quarters of its full height
+    };
+    for (Case c : {Case{0.3f, true, false}, Case{1.0f, true, true}, Case{0.0f, false, false}}) {
+        SCOPED_TRACE(c.size);
+        renderer->material()->SetFloat("_Flame_Size", c.size);
+        world.RunFor(0.05f);
+        auto shot = engine::window::Capture();
+        ASSERT_NE(shot, nullptr);
+        auto orange = [&](Vector3 p) {
+            auto px = at(*shot, p);
+            return px[0] > px[2] + 40;  // over the dark blue background
+        };
+        EXPECT_EQ(orange({0, -0.4f, 0}), c.foot);
+        EXPECT_EQ(orange({0, 0.25f, 0}), c.top);
+    }
+}
+
+// A panel shrunk away (scale 0, as the heating objective is once an experiment is chosen) leaves no
+// letters on the screen: its white caption on the light sky would otherwise be unreadable.
+TEST_F(BenchWindow, APanelShrunkToNothingDrawsNoLetters) {
+    auto r = world.LoadSceneText(R"({'objects': [
+        {'id': 1, 'name': 'Main Camera', 'tag': 'MainCamera', 'components': [{'type': 'Camera',
+           'clearFlags': 'SolidColor', 'backgroundColor': [0.9, 0.92, 0.95, 1]}]},
+        {'id': 2, 'name': 'Canvas', 'components': [{'type': 'Canvas'}], 'children': [
+          {'id': 3, 'name': 'Objective', 'rect': {'sizeDelta': [300, 80]},
+           'children': [{'id': 4, 'name': 'Caption', 'rect': {'sizeDelta': [300, 80]},
+             'components': [{'type': 'Text', 'text': 'OK', 'fontSize': 30, 'color': [1, 1, 1, 1]}]}]}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_FALSE(quillet_test::Legible("the white caption at full size"));
+    GameObject::Find("Objective")->transform()->localScale = {0, 0, 0};
+    world.Step();
+    EXPECT_TRUE(quillet_test::Legible("the panel shrunk away"));
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(Legibility, TextsAgainstWhatIsBehindThem) {
         {"white on the dark band", {110, 10, 80, 20}, all, Color(1, 1, 1, 1), {}, ""},
         {"dark text faded to almost nothing", {10, 10, 80, 20}, all, Color(0, 0, 0, 0.1f), {}, "contrast"},
         {"past the right edge", {150, 10, 80, 20}, all, Color(1, 1, 1, 1), {}, "partly outside the window"},
+        {"wholly past the right edge (slid out of view)", {210, 10, 80, 20}, all, Color(1, 1, 1, 1), {}, ""},
         {"past the edge but cut by its mask", {150, 10, 80, 20}, {0, 0, 190, 100}, Color(1, 1, 1, 1), {}, ""},
         {"cut away by its mask entirely", {10, 10, 80, 20}, {120, 0, 10, 5}, Color(1, 1, 1, 1), {}, ""},
         {"under a panel drawn later",
@@ -123,6 +124,7 @@ TEST(Legibility, ControlsAtTheEdgeAndControlsSharingAClick) {
          {a, plain, b},
          ""},
         {"partly outside", {0, 0, 50, 50}, {180, 0, 50, 50}, {}, "control B lies partly outside"},
+        {"wholly outside (slid out of view)", {0, 0, 50, 50}, {0, 120, 50, 50}, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

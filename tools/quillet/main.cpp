@@ -41,13 +41,14 @@ struct Options {
 };
 
 void Usage() {
-    std::cout << "usage: quillet [SCENE.json] [--data-dir DIR] [--run-for SECONDS] [--scenario FILE]\n"
-                 "               [--settings FILE] [--deep-link URL] [--host-pipe] [--fps N]\n"
-                 "               [--log-stderr] [--headless] [--fast] [--screenshot FILE.png] [--after SECONDS]\n"
-                 "Runs the scene (the app's first scene when none is given) in a window when there is\n"
-                 "a display, headless otherwise. A scenario script drives it: wait, click, press,\n"
-                 "type, call, key, dump, expect, until. --screenshot writes a PNG of the window\n"
-                 "SECONDS after it opens (default 1) and quits.\n";
+    std::cout
+        << "usage: quillet [SCENE.json] [--data-dir DIR] [--run-for SECONDS] [--scenario FILE]\n"
+           "               [--settings FILE] [--deep-link URL] [--host-pipe] [--fps N]\n"
+           "               [--log-stderr] [--headless] [--fast] [--screenshot FILE.png] [--after SECONDS]\n"
+           "Runs the scene (the app's first scene when none is given) in a window when there is\n"
+           "a display, headless otherwise. A scenario script drives it: wait, click, press,\n"
+           "type, call, key, dump, expect, until. --screenshot writes a PNG of the window\n"
+           "SECONDS after it opens (default 1) and quits.\n";
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
         engine::window::WindowOptions wo;
         wo.screenshotPath = o.screenshot;
         wo.screenshotAfter = o.screenshotAfter;
+        // Faster than the clock, a frame a display's refresh is enough to watch; drawing them all
+        // would make a long lab walk in a window take minutes.
+        if (o.fast) wo.showAtMostEvery = 1.f / 60;
         windowed = engine::window::TryOpen(wo);
     }
     if (!windowed && !o.screenshot.empty()) {

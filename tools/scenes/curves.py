@@ -66,3 +66,23 @@ def with_curves(state, *curves):
     """Adds curves to a state record (or a clip record) made elsewhere; returns it."""
     state.setdefault("curves", []).extend(curves)
     return state
+
+
+def pour(rest, over, tilt, rest_rot=(0, 0, 0)):
+    """A vessel lifted from `rest` to `over` what it pours into, tipped `tilt` degrees about z (negative
+    tips its mouth towards +x), held while it pours, and put back where it was."""
+    tipped = (rest_rot[0], rest_rot[1], rest_rot[2] + tilt)
+    return [move("", (0, tuple(rest)), (0.3, tuple(over)), (0.75, tuple(over)), (1, tuple(rest))),
+            turn("", (0, tuple(rest_rot)), (0.3, tuple(rest_rot)), (0.45, tipped), (0.75, tipped),
+                 (1, tuple(rest_rot)))]
+
+
+def carry(rest, to, via=None):
+    """A part carried from `rest` to `to` (over `via` half-way), where it stays."""
+    keys = [(0, tuple(rest))] + ([(0.5, tuple(via))] if via else []) + [(1, tuple(to))]
+    return [move("", *keys)]
+
+
+def flame(path, full=1.0, start=0.0):
+    """A burner's flame lit: shown, its `_Flame_Size` growing from `start` to `full`."""
+    return [show(path, (0, True)), value(path, "_Flame_Size", (0, start), (1, full))]

@@ -74,6 +74,17 @@ def part(ns, name, triggers, states=(), kids=(), pos=None, toggle=None, outline=
     return O(name, comps + list(extra), kids, pos=pos)
 
 
+def clips(part, **curves):
+    """Gives the states of a part's animator their curves: clips(part, elementToStand=[...])."""
+    from .curves import with_curves
+    states = {s["name"]: s for s in
+              next(c for c in part["components"] if c["type"] == "Animator")["runtimeAnimatorController"]["layers"][0][
+                  "states"]}
+    for name, cs in curves.items():
+        with_curves(states[name], *cs)
+    return part
+
+
 def prompt(name, caption, active=False, button="OK"):
     """A prompt card: arrow (child 0), box with its text (child 1), actions (child 2) whose child 1
     is the button that acts (the kit wires it)."""

@@ -13,6 +13,8 @@ YELLOW = [1, 0.96, 0.78, 0.96]
 ORANGE = [1, 0.55, 0.1, 1]
 RED = [0.85, 0.35, 0.2, 1]
 GREY = [0.75, 0.78, 0.84, 1]
+RESET_RED = [0.7, 0.2, 0.1, 1]  # white on it reads at 6:1
+DISABLED = [0.62, 0.62, 0.62, 1]  # a locked control greyed, its white caption still readable
 
 # Anchors: centre, the corners, the middles of the edges.
 C, TL, TR, BL, BR, T, B, L, RIGHT = (0.5, 0.5), (0, 1), (1, 1), (0, 0), (1, 0), (0.5, 1), (0.5, 0), (0, 0.5), (1, 0.5)
@@ -59,6 +61,28 @@ def button(name, caption, kids=(), size=24, color=BLUE, calls=(), **kw):
     cap = fill(text(name + "Text", caption, size=size, color=WHITE))
     return O(name, [{"type": "Image", "color": list(color)}, {"type": "Button", "onClick": list(calls)}],
              [cap] + list(kids), ui=True, **kw)
+
+
+def tints(o, normal=WHITE, highlighted=None, pressed=None, selected=None, disabled=DISABLED):
+    """A control's state tints (multiplied into its picture's colour). Locked controls stay opaque and
+    only darken, so their caption keeps its contrast."""
+    def grey(c, f):
+        return [c[0] * f, c[1] * f, c[2] * f, c[3]]
+    for c in o["components"]:
+        if c["type"] in ("Button", "Toggle", "Slider", "InputField", "Dropdown"):
+            c["colors"] = {"normalColor": list(normal), "highlightedColor": list(highlighted or grey(normal, 0.92)),
+                           "pressedColor": list(pressed or grey(normal, 0.8)),
+                           "selectedColor": list(selected or normal), "disabledColor": list(disabled)}
+    return o
+
+
+def legible_tints(root):
+    """Gives every control below `root` that has no tints of its own the legible locked tint."""
+    if any(c["type"] in ("Button", "Toggle") and "colors" not in c for c in root.get("components", [])):
+        tints(root)
+    for k in root.get("children", []):
+        legible_tints(k)
+    return root
 
 
 def slider(name, lo, hi, value=0, whole=False, calls=(), handle=True, color=BLUE, **kw):

@@ -8,12 +8,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/physics/focal_length_lens/Guidance.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 
 namespace focalLengthLens {
+
+using kit::GuidanceCounter;
+using kit::JumpToStep;
+using kit::ReportStep;
+using kit::ReportStepAtGate;
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

@@ -15,21 +15,6 @@ std::optional<float> ObjectDistance(float f, int row) {
     return 2 * f + kRowOffsets[row];
 }
 
-std::optional<float> ImageDistance(float f, float u) {
-    if (std::fabs(u - f) < kEpsilon) return std::nullopt;
-    return f * u / (u - f);
-}
-
-std::optional<float> FocalFromReading(float u, float v) {
-    if (std::fabs(u + v) < kEpsilon) return std::nullopt;
-    return u * v / (u + v);
-}
-
-std::optional<float> Magnification(float u, float v) {
-    if (std::fabs(u) < kEpsilon) return std::nullopt;
-    return -v / u;
-}
-
 float NormalizedValue(float x, float min, float max, float targetMin, float targetMax) {
     if (max == min) return targetMin;
     return (x - min) / (max - min) * (targetMax - targetMin) + targetMin;

@@ -5,12 +5,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/physics/focal_length_lens/Guidance.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
 
 namespace focalLengthLens {
+
+using kit::GuidanceCounter;
+using kit::JumpToStep;
+using kit::ReportStep;
+using kit::ReportStepAtGate;
 
 namespace {
 template <class T>

@@ -3,10 +3,15 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "experiments/physics/focal_length_lens/Guidance.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 
 namespace focalLengthLens {
+
+using kit::GuidanceCounter;
+using kit::JumpToStep;
+using kit::ReportStep;
+using kit::ReportStepAtGate;
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {

@@ -8,12 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiTestDriver.h"
 #include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
 #include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
@@ -476,6 +478,112 @@ TEST_F(HeredityLab, BackToTheBenchRestoresTheMainScreen) {
     EXPECT_FALSE(Shown("Canvas/OrgansPanel"));
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_TRUE(MouseMovement::instance->isOrbiting);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Heredity_And_Evolution;
+
+// The guided tour of the camera controls in the lab's own scene, in its order, by the student's
+// clicks, wheel and drag.
+TEST_F(HeredityLab, TheCameraTourAsksLeftFrontZoomAndTurnInThatOrder) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    auto* cam = MouseMovement::instance.get();
+    Click("Canvas/TourButton");
+    EXPECT_TRUE(Shown("Canvas/TourBanner"));
+    EXPECT_FALSE(cam->enabled());
+    EXPECT_FALSE(On<engine::Button>("Canvas/SideButtons/ViewFront")->interactable);
+    world.RunFor(1.1f);
+    Click("Canvas/TourBanner/TourStart");
+    EXPECT_TRUE(Shown("Canvas/Hint_left"));
+    EXPECT_FALSE(On<engine::Button>("Canvas/SideButtons/ViewFront")->interactable) << "out of order: locked";
+    Click("Canvas/SideButtons/ViewLeft");
+    EXPECT_TRUE(Shown("Canvas/Hint_front"));
+    world.RunFor(1.1f);
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 45.f) << "no zoom while the front view is asked for";
+    Click("Canvas/SideButtons/ViewFront");
+    EXPECT_TRUE(Shown("Canvas/Hint_zoom"));
+    world.RunFor(1.1f);
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 44.f);
+    engine::HeadlessInput::Drag({300, 500}, {500, 450}, 8);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/Hint_cube"));
+    EXPECT_FALSE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FALSE(cam->enabled());
+}
+
+// The sixteen-box square takes its answers only with four tokens, each on its own box.
+TEST_F(HeredityLab, TheSixteenBoxSquarePassesOnlyWhenEveryBoxIsRight) {
+    GameObject* page = Obj("Canvas/PeaCross/PeaQuiz7");
+    auto* square = page->AddComponent<QuizActivityForDiHybrid>();
+    auto* four = On<QuizActivity>("Canvas/PeaCross/PeaQuiz7");
+    for (int k = 0; k < 16; ++k) square->boxes.push_back(four->boxes[k % 4]);
+    square->answers = four->answers;
+    square->ans = four->ans;
+    square->canvas = four->canvas;
+    square->nextQuiz = Obj("Canvas/PeaCross/PeaQuiz19");
+    square->wrongPage = Obj("Canvas/PeaCross/PeaCrossFail8");
+    square->question.answerID.assign(16, 1);
+    square->TapBox(1);
+    EXPECT_EQ(square->answers[0]->onClick.ListenerCount(), 0) << "three tokens: no answer wired";
+    square->ans.push_back(four->ans[0]);
+    for (int k = 1; k <= 16; ++k) {
+        square->TapBox(k);
+        square->answers[k == 16 ? 1 : 0]->onClick.Invoke();
+    }
+    EXPECT_EQ(square->question.answerInput[15], 2);
+    square->Submit();
+    EXPECT_TRUE(Obj("Canvas/PeaCross/PeaCrossFail8")->activeSelf());
+    EXPECT_FALSE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
+    square->Clear();
+    for (int k = 1; k <= 16; ++k) square->Place(0, k);
+    square->Submit();
+    EXPECT_TRUE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Heredity_And_Evolution;
+
+// A picture grid: the cell takes the option's picture, the reset of the cross empties it once.
+TEST_F(HeredityLab, APictureGridTakesTheOptionsPictureAndTheCrossResetEmptiesIt) {
+    Open("Heredity", 2);
+    GameObject* page = Obj("Canvas/Dihybrid/DihybridGrid");
+    auto* colours = page->GetComponent<PhenoForDihybrid>();
+    auto* pictures = page->AddComponent<DihybridUIScript>();
+    pictures->QuizManager = colours->QuizManager;
+    pictures->questions = colours->questions;
+    pictures->resetColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    auto* option = colours->options[1].get();
+    auto sprite = std::make_shared<engine::Sprite>();
+    option->gameObject()->GetComponent<engine::Image>()->sprite = sprite;
+    pictures->SelectQuestion(0);
+    pictures->SelectAnswer(option);
+    auto* cell = colours->questions[0]->gameObject()->GetComponent<engine::Image>();
+    EXPECT_EQ(cell->sprite, sprite);
+    EXPECT_EQ(cell->color, engine::Color(1, 1, 1, 1));
+
+    auto* cross = On<Dihybrid>("Canvas/Dihybrid");
+    cross->quizScript = {pictures};
+    cross->ResetDihybridAll();
+    EXPECT_EQ(cell->sprite, nullptr);
+    EXPECT_EQ(cell->color, pictures->resetColor);
+    EXPECT_FALSE(colours->QuizManager->Questions[0].answerInput) << "the reset forgets the choices";
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridIntro"));
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridGrid"));
 }
 
 }  // namespace

@@ -565,7 +565,8 @@ def main():
     camera = O("Main Camera", [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1],
                                 "fieldOfView": 45}], tag="MainCamera")
     camera["transform"] = {"position": [-0.1, 0.95, -1.25], "rotation": [24, 0, 0]}
-    target = O("CameraTarget", pos=(0, 0.45, 0.1))
+    # Where the lab's way back puts the orbit target: the bench behind the microscope.
+    target = O("CameraTarget", pos=(-0.37, -0.16, 0.71))
     poses = [O("Pose" + n, pos=p, rot=r) for n, p, r in (("Front", (-0.1, 0.95, -1.25), (24, 0, 0)),
                                                          ("Left", (-1.4, 0.95, 0.1), (24, 90, 0)),
                                                          ("Right", (1.4, 0.95, 0.1), (24, -90, 0)),

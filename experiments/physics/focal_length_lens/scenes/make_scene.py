@@ -223,8 +223,12 @@ lin_panel, lin_area, lin_circle, lin_bar, lin_lx, lin_ly = graph_panel(
     "GraphLinear", "1/v against 1/u (1/m)", [t("GraphLinear")],
     [("Reference", "Lens formula", t("QuilletGraphLinear")), ("Mine", "My readings", t("UserGraphLiner"))])
 
+# The bench camera's four views.
+VIEWS = [("FrontView", "Front"), ("LeftView", "Left"), ("RightView", "Right"), ("TopView", "Top")]
+view_buttons = [ui.button(n + "Button", c, calls=[call(cam, P + "CameraController", n)], size=20) for n, c in VIEWS]
+views = O("Views", [], view_buttons, ui=True)
 canvas = ui.canvas("Canvas", [tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
-                              reading_table, needle_view, uv_panel, lin_panel], sorting=1)
+                              reading_table, needle_view, uv_panel, lin_panel, views], sorting=1)
 canvas["layer"] = 5
 
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
@@ -286,6 +290,9 @@ for g in ("GraphUV", "GraphLinear"):
                        ("Labels", ((0, 0), (0, 0), BL, BL, (1, 1))), ("Circle", ((0, 0), (11, 11), BL, C)),
                        ("Bar", ((0, 0), (10, 3), BL, C)), ("LabelX", ((0, -24), (80, 26), BL, C)), ("LabelY", ((-36, 0), (80, 26), BL, C))):
         SCREEN[g + "/" + g + "Area/" + g + part] = rect
+SCREEN["Views"] = ((0, -120), (560, 56), T, T)
+for i, (n, _) in enumerate(VIEWS):
+    SCREEN["Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
 
 manager["components"] = [
@@ -328,7 +335,9 @@ tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Bu
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note)}]
 cam["components"].append({"type": P + "CameraController", "target": R(target, "Transform"), "mainCam": R(cam),
-                          "camFrontPos": R(front), "camLeftPos": R(left), "camRightPos": R(right), "camTopPos": R(top)})
+                          "camFrontPos": R(front), "camLeftPos": R(left), "camRightPos": R(right), "camTopPos": R(top),
+                          "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
+                          "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button")})
 
 scene = {"objects": [cam, light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
                      concave_lens, front, left, right, top, target, manager, table_ctl, tabs, canvas]}

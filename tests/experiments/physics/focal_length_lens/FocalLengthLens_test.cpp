@@ -23,9 +23,12 @@
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
+#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
+using bench_paths::Any;
+using bench_paths::Shown;
 using engine::GameObject;
 using namespace focalLengthLens;
 
@@ -94,21 +97,9 @@ TEST(LensFormula, RoughFocalLengthIsCheckedAsANumber) {
     }
 }
 
-// An object by its path from a scene root, inactive ones included.
-GameObject* Any(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* root = GameObject::Find(path.substr(0, slash));
-    if (slash == std::string::npos || !root) return root;
-    engine::Transform* below = root->transform()->Find(path.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
 std::string TextOf(const std::string& path) {
     engine::Component* text = Any(path) ? kit::FindTextComponent(Any(path)) : nullptr;
     return text ? kit::GetText(text) : "<no text at " + path + ">";
-}
-bool Shown(const std::string& path) {
-    GameObject* go = Any(path);
-    return go && go->activeInHierarchy();
 }
 std::string Row(int i) { return "Canvas/ReadingTablePanel/Reading" + std::to_string(i) + "/"; }
 

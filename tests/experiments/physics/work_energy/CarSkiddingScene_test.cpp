@@ -20,7 +20,8 @@ namespace {
 using engine::GameObject;
 using namespace Work_Power_And_Energy;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
 
 GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
 // Inactive objects included: the root by name, then the path below it.

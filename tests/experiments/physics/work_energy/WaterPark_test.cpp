@@ -25,7 +25,8 @@ namespace {
 using engine::GameObject;
 using namespace Work_Power_And_Energy;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WaterPark.json";
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WaterPark.json";
 
 GameObject* Any(const std::string& path) {
     size_t slash = path.find('/');

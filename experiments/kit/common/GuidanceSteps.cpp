@@ -1,11 +1,15 @@
-#include "experiments/physics/focal_length_lens/Guidance.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 
 #include "framework/guidance/ContextualHelpSystem.h"
 
-namespace focalLengthLens {
+namespace kit {
 
 void ReportStep(int k) {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(k);
+}
+
+void ReportStepAtGate(int k) {
+    if (GuidanceCounter() == k) ReportStep(k);
 }
 
 void JumpToStep(int k) {
@@ -17,4 +21,4 @@ int GuidanceCounter() {
     return help ? help->indexCounter : -1;
 }
 
-}  // namespace focalLengthLens
+}  // namespace kit

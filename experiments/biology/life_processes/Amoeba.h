@@ -1,0 +1,103 @@
+#pragma once
+// Heterotrophic nutrition in amoeba: water dropped on a glass slide, the slide under the
+// microscope, then the slide view with the amoeba ingesting, digesting, absorbing and egesting a
+// food particle, a caption per stage and a quiz at the end.
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Material;
+class Text;
+}  // namespace engine
+
+namespace LifeProcesses {
+
+class HetetrophicController : public engine::Behaviour {
+  public:
+    static inline engine::Ref<HetetrophicController> instance;
+    engine::Ref<engine::GameObject> biologyLab, microscopicView, heteroscopicModel;
+    bool isMicroScopicView = false;
+    engine::Ref<engine::GameObject> exitRessetAndPlayPanel;
+    engine::Ref<engine::GameObject> quizPanel;
+
+    void Awake() override { instance = this; }
+    void AmoebaSlideShow();
+    void HetrophicReset();
+    void ExitQuiz();
+};
+
+class WaterDropperSelect : public engine::Behaviour {
+  public:
+    static inline engine::Ref<WaterDropperSelect> instance;
+    engine::Ref<engine::GameObject> objcetClickkMessg;
+    engine::Ref<engine::Animator> waterDropAnim, glassSlideAnim;
+    engine::Ref<engine::GameObject> waterDrop;
+    bool isDropperSel = false, isSlideReady = false;
+
+    void Awake() override { instance = this; }
+    void OnMouseDown() override;
+    void EnableWaterDropSlide();
+    void PlaceGlassSlide();
+};
+
+class SlideClick : public engine::Behaviour {
+  public:
+    static inline engine::Ref<SlideClick> instance;
+    engine::Ref<engine::Animator> slideAnim;
+    bool isSlideClick = false;
+    engine::Ref<engine::GameObject> microScopicButton;
+
+    void Awake() override { instance = this; }
+    void OnMouseDown() override;
+    void EnableMichroScopicB();
+};
+
+class AmoebaController : public engine::Behaviour {
+  public:
+    static inline engine::Ref<AmoebaController> instance;
+    std::shared_ptr<engine::Material> plasmaGel;
+    float plasmaGelTillingC = 2;
+    engine::Ref<engine::Animator> amoebaAnim;
+    engine::Ref<engine::Button> resetAmoebaB, exitAmoebaB, backAmoeba;
+
+    void Awake() override { instance = this; }
+    void Start() override;
+    void AmoebaReset();
+    void AmoebaResetDelay();
+    void AmoebaExit();
+    // One step of the plasma's texture scale: 3, 4, 5, 6, 3, ...
+    void PlasmaStep();
+    engine::Routine PlasmaGelMovement();
+    void StartPlasmaCycle();
+
+  private:
+    engine::Coroutine plasmaCycle_;
+};
+
+class AmoebaAnimationStep : public engine::Behaviour {
+  public:
+    static inline engine::Ref<AmoebaAnimationStep> instance;
+    engine::Ref<engine::GameObject> stepNamepanel, stepdiscriptionPanel;
+    engine::Ref<engine::Text> aStepsName, stepText;
+
+    void Awake() override { instance = this; }
+    void EnableNameSteps();
+    void DisabelNameSteps();
+    void Ingestion();
+    void Digestion();
+    void Absorption();
+    void Egestion();
+    void Assimilation() {}
+    void QuizModeOn();
+
+  private:
+    void Caption(const char* title, const char* text);
+};
+
+}  // namespace LifeProcesses

@@ -1,0 +1,71 @@
+#pragma once
+// The module's camera: the kit's camera family under this module's names, with this bench's
+// profile (Lab::Camera()), its microscope view, the nephron's front pose and the instruction-mode
+// steps after a view; the two watchers that move the instruction cards on.
+#include "engine/core/GameObject.h"
+#include "experiments/kit/camera/CameraProfile.h"
+#include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/CameraWatchers.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+
+namespace LifeProcesses {
+
+struct Lab {
+    static constexpr const char* kName = "LifeProcesses";
+    static kit::LabFrameSettings Settings() {
+        kit::LabFrameSettings s;
+        s.bus = kName;
+        return s;
+    }
+    // This bench's copy of the orbit camera.
+    static kit::CameraProfile Camera();
+};
+template <class Self, class Base, kit::ClassName Name>
+using Thin = kit::Thin<Lab, Self, Base, Name>;
+
+class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {
+  public:
+    engine::Ref<engine::GameObject> camMichroscopicPos, slideViewPos;
+    bool isMicroscopicView = false;
+
+    // The camera flies into the microscope in 1 s, then the slide view opens.
+    void MicroScopicView();
+    void AfterMichroscopicView();
+
+  protected:
+    engine::GameObject* PoseFor(kit::CameraView view) const override;
+    void AfterViewMove(kit::CameraView view) override;
+};
+
+class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  public:
+    engine::Ref<engine::Transform> targetOtherTab, targetBPresure;
+    MouseMovement() { UseProfile(Lab::Camera()); }
+    void CameraZoomInstructionC();
+    void CameraOrbitInstructionC();
+
+  protected:
+    bool FrameSuspended() const override;
+    engine::Transform* RadiusSource() const override;
+};
+
+class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+
+class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "CameraZoomDetect"> {
+  public:
+    CameraZoomDetect() { onlyBelowFieldOfView = 59; }
+
+  protected:
+    engine::GameObject* HintObject(int i) const override;
+};
+
+class CameraOrbitDetect : public Thin<CameraOrbitDetect, kit::CameraOrbitWatcher, "CameraOrbitDetect"> {
+  protected:
+    engine::GameObject* HintObject(int i) const override;
+    void OrbitDone() override;
+    void DisableCamera() override;
+};
+
+}  // namespace LifeProcesses

@@ -1,0 +1,291 @@
+#include "experiments/biology/life_processes/Frame.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/life_processes/Amoeba.h"
+#include "experiments/biology/life_processes/BloodPressure.h"
+#include "experiments/biology/life_processes/Camera.h"
+#include "experiments/biology/life_processes/CellularRespiration.h"
+#include "experiments/biology/life_processes/LabFrame.h"
+#include "experiments/biology/life_processes/LimeWater.h"
+#include "experiments/biology/life_processes/LungCapacity.h"
+#include "experiments/biology/life_processes/Nephron.h"
+#include "experiments/biology/life_processes/Quiz.h"
+#include "framework/instructions/InstructionsManager.h"
+
+namespace LifeProcesses {
+
+using engine::Time;
+
+// --- shared controls -------------------------------------------------------------------------
+
+void UIManegerLifeProcess::Awake() {
+    instance = this;
+    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) Show(backButton, false);
+}
+
+// Pause and the speed button change the engine's clock for everything: leaving the bench (by the
+// way back or a scene change) must not leave the next scene paused or fast.
+void UIManegerLifeProcess::OnDestroy() {
+    Time::timeScale = 1;
+    if (instance.get() == this) instance.reset();
+}
+
+void UIManegerLifeProcess::ShowSpeedNotice(bool on) {
+    if (fastForwardMssg)
+        fastForwardMssg->localScale = on ? engine::Vector3(1, 1, 1) : engine::Vector3(0, 0, 0);
+}
+
+void UIManegerLifeProcess::ResetScene() {
+    Time::timeScale = 1;
+    SelectSubTabManeger* sub = SelectSubTabManeger::instance.get();
+    if (!sub || !sub->isCellularRespiration) {
+        LifeProcesses::FrontView();
+        SetFieldOfView(60);
+    }
+    if (!sub) return;
+    if (sub->isHeterotrophic)
+        if (auto* h = HetetrophicController::instance.get()) h->HetrophicReset();
+    if (sub->isLimeWater)
+        if (auto* l = LimeWaterC::instance.get()) l->ResetLimeWater();
+    if (sub->isLungCapacity)
+        if (auto* l = LungCapacityC::instance.get()) l->ResetLungCapacity();
+    if (sub->isCellularRespiration)
+        if (auto* c = CellularRespirationC::instance.get()) c->ResetCellularRespiration();
+    if (sub->isBloodPress)
+        if (auto* b = BloodPressureC::instance.get()) b->ResetBloodPressure();
+    if (sub->isNephron)
+        if (auto* n = NephronController::instance.get()) n->NephronReset();
+}
+
+void UIManegerLifeProcess::PlayPause() {
+    isPlayPause = !isPlayPause;
+    auto* cam = CameraSwitch::instance.get();
+    bool slideView = cam && cam->isMicroscopicView;
+    auto* amoeba = AmoebaController::instance.get();
+    engine::Image* img = ImageOf(playPause);
+    if (isPlayPause) {
+        Time::timeScale = 0;
+        if (img) img->sprite = pauseImg;
+        if (slideView && amoeba) {
+            Interactable(amoeba->resetAmoebaB, false);
+            Interactable(amoeba->exitAmoebaB, false);
+        }
+    } else {
+        Time::timeScale = 1;
+        if (img) img->sprite = playImg;
+        if (slideView && amoeba) {
+            Interactable(amoeba->resetAmoebaB, true);
+            Interactable(amoeba->exitAmoebaB, true);
+            if (InInstructionMode()) {
+                Interactable(playPause, false);
+                Interactable(amoeba->exitAmoebaB, false);
+                Interactable(amoeba->resetAmoebaB, false);
+            }
+        }
+    }
+}
+
+void UIManegerLifeProcess::FastForward() {
+    if (Time::timeScale < 3) {
+        Time::timeScale += 1;
+        if (Time::timeScale == 2) SetText(speedText, "Speed = 2x");
+        if (Time::timeScale == 3) SetText(speedText, "Speed = 3x");
+        ShowSpeedNotice(true);
+    }
+    if (InInstructionMode()) {
+        Time::timeScale = 3;
+        SetText(speedText, "Speed = 3x");
+        Interactable(fastForwardB, false);
+        ShowSpeedNotice(true);
+    }
+}
+
+void UIManegerLifeProcess::InstructionInteractibilityDisable() {
+    if (!InInstructionMode()) return;
+    if (auto* cam = CameraSwitch::instance.get()) {
+        Interactable(cam->leftButton, true);
+        Interactable(cam->frontButton, false);
+        Interactable(cam->topButton, false);
+        Interactable(cam->rightButton, false);
+    }
+    if (auto* m = MouseMovement::instance.get()) {
+        if (m->cameraZoomInOutSlider) m->cameraZoomInOutSlider->interactable = false;
+        Interactable(m->cameraZoomInButton, false);
+        Interactable(m->cameraZoomOutButton, false);
+    }
+    if (resetButton)
+        if (auto* b = resetButton->GetComponent<engine::Button>()) b->interactable = false;
+    auto* tabs = SelectTabMananger::instance.get();
+    if (tabs) {
+        for (auto& b : tabs->tabButtons) Interactable(b, false);
+        tabs->DisableAllSelected();
+    }
+    if (auto* sub = SelectSubTabManeger::instance.get()) sub->ChangeAllButtonColor();
+    if (auto* m = MouseMovement::instance.get()) m->set_enabled(false);
+}
+
+// --- main tabs -------------------------------------------------------------------------------
+
+engine::Button* SelectTabMananger::TabButton(int i) const {
+    return i >= 0 && i < int(tabButtons.size()) ? tabButtons[i].get() : nullptr;
+}
+
+void SelectTabMananger::DisableAllSelected() {
+    Show(otherSimMessg, false);
+    if (auto* sub = SelectSubTabManeger::instance.get()) sub->ChangeAllButtonColor();
+    auto* ui = UIManegerLifeProcess::instance.get();
+    if (ui) ui->ResetScene();
+    ShowAll(tabChildPanels, false);
+    if (ui)
+        for (auto& b : tabButtons) Tint(b, ui->unClickColor);
+}
+
+void SelectTabMananger::OpenTab(int tab, int step, int restart) {
+    DisableAllSelected();
+    if (tab < int(tabChildPanels.size())) Show(tabChildPanels[tab], true);
+    if (auto* ui = UIManegerLifeProcess::instance.get(); ui && TabButton(tab))
+        Tint(tabButtons[tab], ui->clickColor);
+    if (InInstructionMode() && TabButton(tab)) tabButtons[tab]->interactable = false;
+    ShowStep(step);
+    SaveRestartStep(restart);
+}
+
+void SelectTabMananger::RespirationTab() {
+    OpenTab(1, 5, 5);
+    if (!InInstructionMode()) return;
+    if (auto* sub = SelectSubTabManeger::instance.get()) {
+        if (auto* b = sub->SubTab(sub->secoundChildB, 0)) b->interactable = true;
+        if (auto* b = sub->SubTab(sub->secoundChildB, 1)) b->interactable = false;
+        if (auto* b = sub->SubTab(sub->secoundChildB, 2)) b->interactable = false;
+    }
+}
+
+// --- sub-tabs --------------------------------------------------------------------------------
+
+engine::Button* SelectSubTabManeger::SubTab(const std::vector<engine::Ref<engine::Button>>& row,
+                                            int i) const {
+    return i >= 0 && i < int(row.size()) ? row[i].get() : nullptr;
+}
+
+void SelectSubTabManeger::ChangeAllButtonColor() {
+    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->otherSimMessg, false);
+    Show(followCam, false);
+    Show(mainCam, true);
+    Show(cameraButton, true);
+    Show(camZoomSlider, true);
+    auto* ui = UIManegerLifeProcess::instance.get();
+    if (ui) ui->ResetScene();
+    if (ui)
+        for (auto* row : {&firstTabChildB, &secoundChildB, &thirdChildB, &fourthChildB})
+            for (auto& b : *row) Tint(b, ui->unClickColor);
+    ShowAll(setupsExp, false);
+    Show(chemistryLab, true);
+    Show(postProcessing, true);
+    isHeterotrophic = isLimeWater = isLungCapacity = isCellularRespiration = isBloodPress = isNephron = false;
+    Show(cellularResUI, false);
+    Show(bloodPressureUI, false);
+    Show(nephronUI, false);
+    SetSolidBackground(false);
+    if (ui) Show(ui->lableButton, false);
+    if (auto* m = MouseMovement::instance.get(); m && m->targetOtherTab) m->target = m->targetOtherTab;
+}
+
+void SelectSubTabManeger::Open(bool& flag, int setup, const std::vector<engine::Ref<engine::Button>>& row,
+                               int index) {
+    ChangeAllButtonColor();
+    flag = true;
+    if (setup < int(setupsExp.size())) Show(setupsExp[setup], true);
+    if (auto* ui = UIManegerLifeProcess::instance.get(); ui && SubTab(row, index))
+        Tint(row[index], ui->clickColor);
+}
+
+void SelectSubTabManeger::Point(const std::vector<engine::Ref<engine::Button>>& row, int index, int step,
+                                int restart, const std::string& reporter, float delay) {
+    if (InInstructionMode())
+        if (auto* b = SubTab(row, index)) b->interactable = false;
+    ShowStep(step);
+    SaveRestartStep(restart);
+    Invoke(reporter, delay);
+}
+
+void SelectSubTabManeger::ReportIfCurrent(int step) { ReportStepIfCurrent(step); }
+
+static float HelpDelay() {
+    auto* ui = UIManegerLifeProcess::instance.get();
+    return ui ? ui->cHelpDelay : 0.f;
+}
+
+void SelectSubTabManeger::HeterotrophicTab() {
+    Open(isHeterotrophic, 0, firstTabChildB, 0);
+    if (auto* a = AmoebaController::instance.get()) a->AmoebaExit();
+    SetSolidBackground(true);
+    Point(firstTabChildB, 0, 1, 1, "DelayHeterotrophicCHelp", HelpDelay());
+}
+
+void SelectSubTabManeger::LimeWaterExperimentTab() {
+    Open(isLimeWater, 1, secoundChildB, 0);
+    if (InInstructionMode())
+        if (auto* s = StrawClick::instance.get()) EnableCollider(s->strawCol, false);
+    Point(secoundChildB, 0, 6, 7, "DelayLimewaterCHelp", HelpDelay());
+}
+
+void SelectSubTabManeger::LungCapacityTab() {
+    Open(isLungCapacity, 2, secoundChildB, 1);
+    if (auto* l = LungCapacityC::instance.get()) l->isReset = false;
+    Point(secoundChildB, 1, 11, 12, "DelayLungCapacityCHelp", HelpDelay());
+}
+
+void SelectSubTabManeger::CellularRespirationTab() {
+    Open(isCellularRespiration, 3, secoundChildB, 2);
+    Show(chemistryLab, false);
+    Show(postProcessing, false);
+    Show(cellularResUI, true);
+    Show(followCam, true);
+    Show(mainCam, false);
+    Show(cameraButton, false);
+    Show(camZoomSlider, false);
+    if (InInstructionMode())
+        if (auto* ui = UIManegerLifeProcess::instance.get()) Interactable(ui->fastForwardB, false);
+    Point(secoundChildB, 2, 14, 16, "DelayCellularRespirationCHelp", HelpDelay());
+}
+
+void SelectSubTabManeger::DelayCellularRespirationCHelp() {
+    if (GuidanceCounter() != 14) return;
+    ReportStep(14);
+    Invoke("DelayStartRunCHelp", HelpDelay() + 10);
+}
+
+void SelectSubTabManeger::BloodPressureTab() {
+    Open(isBloodPress, 4, thirdChildB, 0);
+    Show(chemistryLab, false);
+    Show(bloodPressureUI, true);
+    auto* bp = BloodPressureC::instance.get();
+    if (bp) SlideTo(bp->measureSteps, {0, 0}, 1);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->lableButton, true);
+    if (auto* m = MouseMovement::instance.get(); m && m->targetBPresure) m->target = m->targetBPresure;
+    Show(cameraButton, false);
+    if (InInstructionMode() && bp) {
+        for (auto& b : bp->casesButton) Interactable(b, false);
+        Interactable(bp->quizBP, false);
+    }
+    Point(thirdChildB, 0, 20, 21, "DelayBloodCHelp", 1);
+}
+
+void SelectSubTabManeger::NephronTab() {
+    Open(isNephron, 5, fourthChildB, 0);
+    Show(nephronUI, true);
+    Show(chemistryLab, false);
+    Show(cameraButton, false);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->lableButton, true);
+    Point(fourthChildB, 0, 25, 26, "DelayNephronCHelp", HelpDelay());
+}
+
+void SimulationPopUp::ChangeWriteUp(const std::string& message) { SetText(simMessgeText, message); }
+
+}  // namespace LifeProcesses

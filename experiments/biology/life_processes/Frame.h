@@ -1,0 +1,128 @@
+#pragma once
+// The module's frame: the four main tabs and their sub-tab panels, the six activities' sub-tabs
+// (each resets what was selected, shows its set-up, points the guidance at its first step and
+// reports that step after a delay), and the controls the activities share (reset, play/pause of
+// the slide view, speed, the lock-down for the instruction cards).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class Text;
+class Sprite;
+}  // namespace engine
+namespace framework {
+class InstructionsManager;
+}
+
+namespace LifeProcesses {
+
+class UIManegerLifeProcess : public engine::Behaviour {
+  public:
+    static inline engine::Ref<UIManegerLifeProcess> instance;
+
+    engine::Ref<engine::Button> playPause;
+    std::shared_ptr<engine::Sprite> playImg, pauseImg;
+    engine::Ref<engine::GameObject> resetButton;
+    engine::Ref<engine::GameObject> lableButton;
+    engine::Ref<engine::Transform> fastForwardMssg;
+    engine::Ref<engine::Text> speedText;
+    engine::Ref<engine::Button> instructionButton;
+    engine::Ref<engine::Button> fastForwardB;
+    engine::Ref<engine::GameObject> backButton;
+    engine::Color clickColor{0.98f, 0.62f, 0.16f, 1}, unClickColor{0.13f, 0.19f, 0.3f, 0.95f};
+    bool isPlayPause = false;
+    std::vector<engine::Ref<engine::GameObject>> instructionGameObject;
+    engine::Ref<framework::InstructionsManager> instManager;
+    float cHelpDelay = 2;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ResetScene();
+    void PlayPause();
+    void FastForward();
+    void InstructionInteractibilityDisable();
+    // The speed notice, shown or put away.
+    void ShowSpeedNotice(bool on);
+};
+
+class SelectTabMananger : public engine::Behaviour {
+  public:
+    static inline engine::Ref<SelectTabMananger> instance;
+
+    std::vector<engine::Ref<engine::GameObject>> tabChildPanels;
+    std::vector<engine::Ref<engine::Button>> tabButtons;
+    engine::Ref<engine::GameObject> otherSimMessg;
+    engine::Ref<engine::GameObject> tabAll;
+
+    void Awake() override { instance = this; }
+
+    void NutritionTab() { OpenTab(0, 0, 0); }
+    void RespirationTab();
+    void TransportationTab() { OpenTab(2, 19, 19); }
+    void ExertionTab() { OpenTab(3, 24, 24); }
+    void DisableAllSelected();
+    engine::Button* TabButton(int i) const;
+
+  private:
+    void OpenTab(int tab, int step, int restart);
+};
+
+class SelectSubTabManeger : public engine::Behaviour {
+  public:
+    static inline engine::Ref<SelectSubTabManeger> instance;
+
+    std::vector<engine::Ref<engine::Button>> firstTabChildB, secoundChildB, thirdChildB, fourthChildB;
+    engine::Ref<engine::GameObject> cellularResUI, bloodPressureUI, nephronUI;
+    engine::Ref<engine::GameObject> cameraButton, camZoomSlider;
+    std::vector<engine::Ref<engine::GameObject>> setupsExp;
+    engine::Ref<engine::GameObject> chemistryLab, postProcessing;
+    bool isHeterotrophic = false, isLimeWater = false, isLungCapacity = false, isCellularRespiration = false,
+         isBloodPress = false, isNephron = false;
+    engine::Ref<engine::GameObject> mainCam, followCam;
+
+    void Awake() override { instance = this; }
+
+    void ChangeAllButtonColor();
+    void HeterotrophicTab();
+    void LimeWaterExperimentTab();
+    void LungCapacityTab();
+    void CellularRespirationTab();
+    void BloodPressureTab();
+    void NephronTab();
+
+    // The delayed reporters, called by name.
+    void DelayHeterotrophicCHelp() { ReportIfCurrent(1); }
+    void DelayLimewaterCHelp() { ReportIfCurrent(6); }
+    void DelayLungCapacityCHelp() { ReportIfCurrent(11); }
+    void DelayCellularRespirationCHelp();
+    void DelayStartRunCHelp() { ReportIfCurrent(15); }
+    void DelayBloodCHelp() { ReportIfCurrent(20); }
+    void DelayNephronCHelp() { ReportIfCurrent(25); }
+
+    engine::Button* SubTab(const std::vector<engine::Ref<engine::Button>>& row, int i) const;
+
+  private:
+    // The common start of a sub-tab: the selection cleared, the set-up shown, the button tinted.
+    void Open(bool& flag, int setup, const std::vector<engine::Ref<engine::Button>>& row, int index);
+    // The common end: the button locked in instruction mode, the guidance pointed at `step`.
+    void Point(const std::vector<engine::Ref<engine::Button>>& row, int index, int step, int restart,
+               const std::string& reporter, float delay);
+    static void ReportIfCurrent(int step);
+};
+
+class SimulationPopUp : public engine::Behaviour {
+  public:
+    static inline engine::Ref<SimulationPopUp> instance;
+    engine::Ref<engine::Text> simMessgeText;
+    void Awake() override { instance = this; }
+    void ChangeWriteUp(const std::string& message);
+};
+
+}  // namespace LifeProcesses

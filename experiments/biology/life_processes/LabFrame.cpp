@@ -1,0 +1,103 @@
+#include "experiments/biology/life_processes/LabFrame.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/life_processes/Camera.h"
+#include "experiments/biology/life_processes/Frame.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/instructions/InstructionsManager.h"
+
+namespace LifeProcesses {
+
+using framework::ContextualHelpSystem;
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on) {
+    for (auto& go : list) Show(go, on);
+}
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+void Interactable(const engine::Ref<engine::Button>& b, bool on) {
+    if (b) b->interactable = on;
+}
+bool IsInteractable(const engine::Ref<engine::Button>& b) { return b && b->interactable; }
+engine::Image* ImageOf(const engine::Ref<engine::Button>& b) {
+    if (!b) return nullptr;
+    if (auto* img = b->image()) return img;
+    return b->gameObject()->GetComponent<engine::Image>();
+}
+void Tint(const engine::Ref<engine::Button>& b, engine::Color c) {
+    if (auto* img = ImageOf(b)) img->color = c;
+}
+void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->text = s;
+}
+std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text : std::string(); }
+void SetBool(const engine::Ref<engine::Animator>& a, const std::string& name, bool on) {
+    if (a) a->SetBool(name, on);
+}
+void EnableCollider(const engine::Ref<engine::Collider>& c, bool on) {
+    if (c) c->set_enabled(on);
+}
+void SlideTo(const engine::Ref<engine::RectTransform>& r, engine::Vector2 to, float seconds) {
+    if (r) engine::DOAnchorPos(r.get(), to, seconds);
+}
+
+bool InInstructionMode() {
+    UIManegerLifeProcess* ui = UIManegerLifeProcess::instance.get();
+    if (!ui || !ui->instructionButton) return false;
+    return !ui->instructionButton->isActiveAndEnabled();
+}
+
+void NextCard() {
+    if (!InInstructionMode()) return;
+    if (auto* m = UIManegerLifeProcess::instance->instManager.get()) m->ShowNextInstruction();
+}
+
+void ReportStep(int k) {
+    if (auto* g = ContextualHelpSystem::instance.get()) g->StopIfShowingAndMoveToShowNext(k);
+}
+void ReportStepIfCurrent(int k) {
+    if (auto* g = ContextualHelpSystem::instance.get(); g && g->indexCounter == k)
+        g->StopIfShowingAndMoveToShowNext(k);
+}
+void ShowStep(int g) {
+    if (auto* h = ContextualHelpSystem::instance.get()) h->StopAndShowByTabButtons(g);
+}
+void SaveRestartStep(int r) {
+    if (auto* h = ContextualHelpSystem::instance.get())
+        h->OnClick_ResetButton_SaveStatusBeforeReset(r, false);
+}
+int GuidanceCounter() {
+    auto* h = ContextualHelpSystem::instance.get();
+    return h ? h->indexCounter : -1;
+}
+
+engine::Camera* MainCamera() {
+    if (auto* s = CameraSwitch::instance.get(); s && s->mainCam)
+        if (auto* c = s->mainCam->GetComponent<engine::Camera>()) return c;
+    return engine::Camera::main();
+}
+
+void SetFieldOfView(float degrees) {
+    if (auto* c = MainCamera()) c->fieldOfView = degrees;
+    if (auto* m = MouseMovement::instance.get(); m && m->cameraZoomInOutSlider)
+        m->cameraZoomInOutSlider->set_value(degrees);
+}
+
+void SetSolidBackground(bool solid) {
+    if (auto* c = MainCamera())
+        c->clearFlags = solid ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Skybox;
+}
+
+void FrontView() {
+    if (auto* s = CameraSwitch::instance.get()) s->FrontView();
+}
+
+}  // namespace LifeProcesses

@@ -1,0 +1,169 @@
+#include "experiments/biology/life_processes/LimeWater.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/NumberText.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/life_processes/Frame.h"
+#include "experiments/biology/life_processes/LabFrame.h"
+
+namespace LifeProcesses {
+
+std::string LimeWaterClock(float count) {
+    int whole = static_cast<int>(count);
+    return engine::FormatPadded(whole / 60, 2) + " : " + engine::FormatPadded(whole % 60, 2);
+}
+
+void LimeWaterC::Start() {
+    Milkiness(milkyLimeMatBulbSyrienge, 0);
+    Milkiness(milkyLimeMatBoy, 0);
+}
+
+// The lime water materials are shared assets: leaving the bench puts them back clear, so a tube
+// drawn with them elsewhere does not start milky.
+void LimeWaterC::OnDestroy() {
+    Milkiness(milkyLimeMatBulbSyrienge, 0);
+    Milkiness(milkyLimeMatBoy, 0);
+}
+
+void LimeWaterC::Milkiness(const std::shared_ptr<engine::Material>& m, float v) {
+    if (m) m->SetFloat("_Metallic", v);
+}
+
+void LimeWaterC::ShowClock() {
+    int whole = static_cast<int>(timerCount);
+    minutes = engine::FormatPadded(whole / 60, 2);
+    secounds = engine::FormatPadded(whole % 60, 2);
+    SetText(timerText, minutes + " : " + secounds);
+}
+
+void LimeWaterC::TimerReset() {
+    if (!isStopTimer) return;
+    isStopTimer = false;
+    timerCount = 0;
+    minutes = secounds = "00";
+    SetText(timerText, "00 : 00");
+}
+
+void LimeWaterC::FixedUpdate() {
+    auto* boy = BoyClickBLowAir::instance.get();
+    auto* straw = StrawClick::instance.get();
+    auto* bulb = PressBulbSyrienge::instance.get();
+    if (boy && boy->isBoyAirBLowS) {
+        if (!isStopTimer) {
+            ShowClock();
+            timerCount += 1;
+            Milkiness(milkyLimeMatBoy, timerCount / kBreathEnd);
+        }
+        if (timerCount > kBreathEnd) {
+            isStopTimer = true;
+            Show(blowAirTimeP, true);
+            if (straw) EnableCollider(straw->strawCol, true);
+            SetText(rightSideText, TextOf(timerText));
+            SetBool(boy->boyBlowAirAnim, "AirBlowS", false);
+            boy->isBoyAirBLowS = false;
+            EnableCollider(boy->boyCol, false);
+            Show(rightSidePS, false);
+        }
+    }
+    if (bulb && bulb->isBulbPress) {
+        if (!isStopTimer) {
+            ShowClock();
+            timerCount += 1;
+            Milkiness(milkyLimeMatBulbSyrienge, timerCount / kSyringeEnd);
+        }
+        if (straw && straw->isBulbStrawConnected && timerCount > kSyringeEnd) {
+            isStopTimer = true;
+            Show(bulbSyTimeP, true);
+            SetBool(bulb->bulSyriengeAnim, "AirBlowS", false);
+            if (boy) EnableCollider(boy->boyCol, true);
+            SetText(leftSideText, TextOf(timerText));
+            straw->isBulbStrawConnected = false;
+            bulb->isBulbPress = false;
+            EnableCollider(straw->strawCol, false);
+            Show(leftSidePS, false);
+        }
+    }
+    if (Shown(bulbSyTimeP) && Shown(blowAirTimeP)) {
+        // Slid in once: a slide restarted on every physics step would keep it from ever arriving.
+        if (!conclusionIn_) SlideTo(limeWaterConclusion, {0, 0}, 1);
+        conclusionIn_ = true;
+        if (InInstructionMode())
+            if (auto* sub = SelectSubTabManeger::instance.get())
+                if (auto* b = sub->SubTab(sub->secoundChildB, 1)) b->interactable = true;
+    }
+}
+
+void LimeWaterC::ResetLimeWater() {
+    isStopTimer = false;
+    timerCount = 0;
+    minutes = secounds = "00";
+    SetText(timerText, "00 : 00");
+    if (auto* straw = StrawClick::instance.get()) {
+        straw->isBulbStrawConnected = false;
+        EnableCollider(straw->strawCol, true);
+        SetBool(straw->strawAnim, "IsStrawMove", false);
+        SetBool(straw->bulbStrawAnim, "BulbSyriengeMove", false);
+    }
+    if (auto* bulb = PressBulbSyrienge::instance.get()) {
+        bulb->isBulbPress = false;
+        SetBool(bulb->bulSyriengeAnim, "AirBlowS", false);
+    }
+    Show(leftSidePS, false);
+    Show(bulbSyTimeP, false);
+    if (auto* boy = BoyClickBLowAir::instance.get()) {
+        boy->isBoyAirBLowS = false;
+        SetBool(boy->boyBlowAirAnim, "AirBlowS", false);
+        EnableCollider(boy->boyCol, true);
+    }
+    Show(blowAirTimeP, false);
+    Show(rightSidePS, false);
+    Milkiness(milkyLimeMatBulbSyrienge, 0);
+    Milkiness(milkyLimeMatBoy, 0);
+    conclusionIn_ = false;
+    SlideTo(limeWaterConclusion, {0, -250}, 1);
+}
+
+void BoyClickBLowAir::OnMouseDown() {
+    auto* lime = LimeWaterC::instance.get();
+    if (lime) lime->TimerReset();
+    if (auto* straw = StrawClick::instance.get()) EnableCollider(straw->strawCol, false);
+    SetBool(boyBlowAirAnim, "AirBlowS", true);
+    NextCard();
+    ReportStep(7);
+}
+
+void BoyClickBLowAir::EnableBoyAirBlowStart() {
+    isBoyAirBLowS = true;
+    if (auto* lime = LimeWaterC::instance.get()) Show(lime->rightSidePS, true);
+}
+
+void StrawClick::OnMouseDown() {
+    if (auto* lime = LimeWaterC::instance.get()) lime->TimerReset();
+    if (auto* boy = BoyClickBLowAir::instance.get()) EnableCollider(boy->boyCol, false);
+    SetBool(strawAnim, "IsStrawMove", true);
+    NextCard();
+    ReportStep(8);
+}
+
+void StrawClick::EnableStrawBulbMovement() {
+    isBulbStrawConnected = true;
+    SetBool(bulbStrawAnim, "BulbSyriengeMove", true);
+}
+
+void PressBulbSyrienge::OnMouseDown() {
+    auto* straw = StrawClick::instance.get();
+    if (straw && straw->isBulbStrawConnected) {
+        isBulbPress = true;
+        SetBool(bulSyriengeAnim, "AirBlowS", true);
+        if (auto* lime = LimeWaterC::instance.get()) Show(lime->leftSidePS, true);
+    }
+    NextCard();
+    ReportStep(9);
+}
+
+}  // namespace LifeProcesses

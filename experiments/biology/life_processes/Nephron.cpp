@@ -1,0 +1,191 @@
+#include "experiments/biology/life_processes/Nephron.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/life_processes/Camera.h"
+#include "experiments/biology/life_processes/Frame.h"
+#include "experiments/biology/life_processes/LabFrame.h"
+#include "framework/labels/LabelsManager.h"
+
+namespace LifeProcesses {
+
+using engine::Time;
+
+void NephronController::Start() { SetText(labelText, "Kidney"); }
+
+static void ZoomSlider(bool on) {
+    if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->camZoomSlider, on);
+}
+static void Orbit(bool on) {
+    if (auto* m = MouseMovement::instance.get()) m->set_enabled(on);
+}
+static void FrontAt60() {
+    LifeProcesses::FrontView();
+    SetFieldOfView(60);
+}
+
+void NephronController::OpenKidney() {
+    FrontAt60();
+    if (kidneyCol) kidneyCol->set_enabled(false);
+    Show(kidneyInside, true);
+    Show(kidneyOutside, false);
+    NextCard();
+    ReportStep(26);
+}
+
+void NephronController::ShowNephron() {
+    Show(nephronObject, true);
+    Show(kindney, false);
+    SetText(labelText, "Nephron");
+    Show(nepronAnimPlayCon, true);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, false);
+    isNepronAnimPause = false;
+    StartNepronAnimation();
+    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, false);
+    FrontAt60();
+    ZoomSlider(false);
+    Orbit(false);
+    NextCard();
+    ReportStep(27);
+}
+
+void NephronController::Materials(bool seeThrough) {
+    if (neprhonPart) neprhonPart->set_sharedMaterial(seeThrough ? ureteTransMat : ureterMat);
+    if (glomorulus) glomorulus->set_sharedMaterial(seeThrough ? ureteTransMat : ureterMat);
+    if (aorta) aorta->set_sharedMaterial(seeThrough ? aortaTransMat : aortaMat);
+}
+
+void NephronController::HideLabels() {
+    if (LabelsManager && LabelsManager->isShowingLabel) LabelsManager->OnClick_ToggleShowHideLabels();
+}
+
+void NephronController::StartNepronAnimation() {
+    bool play = !isNepronAnimPause;
+    isNepronAnimPause = !isNepronAnimPause;
+    engine::Image* img = ImageOf(playPauseB);
+    if (play) {
+        Time::timeScale = 1;
+        isNAnimStart = true;
+        if (img) img->sprite = pauseImg;
+        Interactable(exitNB, true);
+        Interactable(resetNephronNB, true);
+        Show(displayTextPanel, true);
+        if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->cameraButton, false);
+        Show(bloodFlowObject, true);
+        Materials(true);
+    } else {
+        Time::timeScale = 0;
+        if (img) img->sprite = playImg;
+        Interactable(exitNB, false);
+        Interactable(resetNephronNB, false);
+    }
+    HideLabels();
+}
+
+void NephronController::StopNephronAnimation() {
+    Show(displayTextPanel, false);
+    Show(bloodFlowObject, false);
+    Materials(false);
+    if (isNAnimStart)
+        if (auto* steps = NephronAnimationSteps::instance.get()) steps->DisableHighlightPart();
+    isNepronAnimPause = false;
+    Time::timeScale = 1;
+    if (auto* img = ImageOf(playPauseB)) img->sprite = playImg;
+    isNAnimStart = false;
+    ZoomSlider(true);
+    Orbit(true);
+    FrontAt60();
+}
+
+void NephronController::ResetNephronAnimation() {
+    StopNephronAnimation();
+    isNepronAnimPause = false;
+    Invoke("StartNepronAnimation", 0.5f);
+    Invoke("CamLock", 1);
+}
+
+void NephronController::CamLock() {
+    ZoomSlider(false);
+    Orbit(false);
+}
+
+void NephronController::NephronReset() {
+    SetText(labelText, "Kidney");
+    if (kidneyCol) kidneyCol->set_enabled(true);
+    Show(kindney, true);
+    Show(kidneyOutside, true);
+    Show(kidneyInside, false);
+    Show(nephronObject, false);
+    Show(nepronAnimPlayCon, false);
+    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, true);
+    if (isNAnimStart) StopNephronAnimation();
+    CancelInvoke();
+    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, true);
+}
+
+void NephronAnimationSteps::FirstDiplayTest() {
+    SetText(stepsTitle, "Glomerular Filtration");
+    SetText(nepDiplayText,
+            "Blood flows into the Glomerulus where waste dissolves into the Bowman\u2019s capsule and then "
+            "through "
+            "the Proximal convoluted tubule.");
+}
+
+void NephronAnimationSteps::SecoundDisplayText() {
+    SetText(stepsTitle, "Reabsorption and Secretion");
+    SetText(nepDiplayText,
+            "From Proximal convoluted tubule the dissolved substances go through the Loop of Henle where "
+            "water and "
+            "useful salts are absorbed back into the blood vessel.");
+}
+
+void NephronAnimationSteps::ThridDisplayText() {
+    SetText(stepsTitle, "Excretion");
+    SetText(nepDiplayText,
+            "The liquid waste product (now urine) trickles through the Distal convoluted tubule via "
+            "Collective duct "
+            "and into the Bladder.");
+}
+
+void NephronAnimationSteps::FiltarationStart() { Show(filtarationTextPs, true); }
+void NephronAnimationSteps::ReAbsorptionStart() {
+    Show(filtarationTextPs, false);
+    Show(PCT, true);
+}
+void NephronAnimationSteps::Secretion() {
+    Show(PCT, false);
+    Show(loopOfHenel, true);
+}
+void NephronAnimationSteps::DistilTubule() {
+    Show(loopOfHenel, false);
+    Show(DC, true);
+}
+void NephronAnimationSteps::ColleectingTubule() {
+    Show(DC, false);
+    Show(collectingTubule, true);
+}
+void NephronAnimationSteps::StopUrineFormationProcess() {
+    if (auto* n = NephronController::instance.get()) n->StopNephronAnimation();
+}
+void NephronAnimationSteps::DisableHighlightPart() {
+    for (auto* o : {&filtarationTextPs, &PCT, &loopOfHenel, &DC, &collectingTubule}) Show(*o, false);
+}
+
+void KidneyClick::OnMouseDown() {
+    if (auto* n = NephronController::instance.get()) n->OpenKidney();
+}
+
+void NephronClick::OnMouseDown() {
+    if (auto* n = NephronController::instance.get()) n->ShowNephron();
+    auto* ui = UIManegerLifeProcess::instance.get();
+    Invoke("DelayNepGuidanceCHelp", ui ? ui->cHelpDelay : 0.f);
+}
+
+void NephronClick::DelayNepGuidanceCHelp() { ReportStepIfCurrent(28); }
+
+}  // namespace LifeProcesses

@@ -1,0 +1,923 @@
+#!/usr/bin/env python3
+"""Writes LifeProcesses.json: the life-processes bench with its six activities behind four tabs
+(amoeba under the microscope, lime water and exhaled air, lung capacity, the runner's cellular
+respiration, blood pressure, the nephron), the shared controls, the two quizzes and the guidance
+steps 0 to 28. For the window: the lab room with its table, each activity's apparatus made of
+primitive meshes (clickable parts with colliders fitted round them), and a screen laid out against
+1920 x 1080 with the tab bar along the top.
+
+Run it from any folder after changing the layout; the scene file is committed next to it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R  # noqa: E402
+from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+
+NS = "LifeProcesses."
+prop, group, look = apparatus.prop, apparatus.group, apparatus.look
+SKIN, SHIRT, TROUSERS, HAIR = [0.87, 0.68, 0.53, 1], [0.25, 0.45, 0.8, 1], [0.2, 0.22, 0.3, 1], [0.2, 0.13, 0.08, 1]
+LIME_CLEAR, LIME_MILKY = [0.85, 0.93, 0.95, 0.45], [0.96, 0.96, 0.93, 0.95]
+TEXT_ON_DARK = ui.WHITE
+DARK_RED, GREEN = [0.7, 0.2, 0.12, 1], [0.12, 0.45, 0.18, 1]
+
+
+# --- animators -------------------------------------------------------------------------------
+
+def Anim(name, bools, states, transitions, default="Idle"):
+    """An animator of bool parameters; `states` are state records (the first is the default)."""
+    return {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools],
+        "layers": [{"name": "Base Layer", "defaultState": default, "states": states,
+                    "transitions": transitions}]}}
+
+
+def St(name, length=1, events=(), curves=(), loop=False):
+    s = {"name": name, "length": length}
+    if loop:
+        s["loop"] = True
+    if events:
+        s["events"] = [{"time": t, "functionName": f} for t, f in events]
+    if curves:
+        s["curves"] = list(curves)
+    return s
+
+
+def When(src, dst, param, on=True):
+    return {"from": src, "to": dst, "conditions": [{"mode": "If" if on else "IfNot", "parameter": param}]}
+
+
+def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=(), back=()):
+    """A bool that plays `on_state` while set and returns to `off_state` when cleared."""
+    return Anim(name, [param], [St(off_state, 1, curves=back), St(on_state, on_len, events, curves)],
+                [When(off_state, on_state, param), When(on_state, off_state, param, False)], off_state)
+
+
+def Clickable(o, comp, collider="BoxCollider"):
+    """A part the student clicks: its class and a collider fitted round its mesh."""
+    o["components"].insert(0, comp)
+    if not any(c["type"].endswith("Collider") for c in o["components"]):
+        o["components"].append({"type": collider, "size": [1, 1, 1]})
+    return o
+
+
+def Person(name, pos, shirt=SHIRT, height=1.0, comps=(), rot=(0, 0, 0)):
+    """A standing person: legs, body, arms, head with hair; their origin at their feet."""
+    h = height
+    kids = [prop(name + "Legs", "cube", (0, 0.22 * h, 0), (0.2 * h, 0.44 * h, 0.12 * h), TROUSERS),
+            prop(name + "Body", "capsule", (0, 0.62 * h, 0), (0.28 * h, 0.22 * h, 0.18 * h), shirt),
+            prop(name + "ArmL", "capsule", (-0.18 * h, 0.62 * h, 0), (0.07 * h, 0.17 * h, 0.07 * h), shirt),
+            prop(name + "ArmR", "capsule", (0.18 * h, 0.62 * h, 0), (0.07 * h, 0.17 * h, 0.07 * h), shirt),
+            prop(name + "Head", "sphere", (0, 0.95 * h, 0), (0.2 * h, 0.22 * h, 0.2 * h), SKIN),
+            prop(name + "Hair", "sphere", (0, 1.01 * h, 0.02 * h), (0.21 * h, 0.12 * h, 0.2 * h), HAIR)]
+    return group(name, pos, kids, rot=rot, comps=comps)
+
+
+# --- screen helpers --------------------------------------------------------------------------
+
+def Panel(name, kids=(), color=ui.PANEL, active=True, where=((0, 0), (400, 200), ui.C, ui.C)):
+    return ui.rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)
+
+
+def Label(name, caption, where, size=24, color=ui.INK, align="MiddleCenter"):
+    return ui.rect(ui.text(name, caption, size=size, color=color, align=align), *where)
+
+
+def Btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
+    """A button; locked, it darkens (its caption stays readable) rather than fading."""
+    b = ui.rect(ui.button(name, caption, size=size, color=color, calls=calls, active=active), *where)
+    b["components"][1]["colors"] = {"disabledColor": [0.6, 0.6, 0.6, 1]}
+    return b
+
+
+# --- the frame's objects (made first: the activities refer to them) ---------------------------
+
+frame = O("LifeProcessesFrame")  # carries the frame's managers
+camera = O("Main Camera", [{"type": "Camera", "clearFlags": "Skybox", "backgroundColor": [0.86, 0.89, 0.93, 1],
+                             "fieldOfView": 60}], tag="MainCamera", pos=(0, 1.75, -1.7), rot=(24, 0, 0))
+follow_cam = O("FollowCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "Skybox"}], active=False,
+               tag="MainCamera", pos=(-2.2, 1.3, -2.6), rot=(12, 35, 0))
+target_bench = O("TargetOtherTab", pos=(0, 0.6, 0))
+target_bp = O("TargetBPresure", pos=(0.2, 0.7, 0.1))
+
+# Camera poses: front, left, right, top; inside the microscope; before the slide view.
+poses = O("CameraPoses", [], [O("CamFrontPos", pos=(0, 1.75, -1.7), rot=(24, 0, 0)),
+                              O("CamLeftPos", pos=(-2.0, 1.55, -0.9), rot=(18, 60, 0)),
+                              O("CamRightPos", pos=(2.0, 1.55, -0.9), rot=(18, -60, 0)),
+                              O("CamTopPos", pos=(0, 3.2, -0.4), rot=(75, 0, 0)),
+                              O("CamMichroscopicPos", pos=(-0.6, 1.85, -0.32), rot=(88, 0, 0)),
+                              O("SlideViewPos", pos=(0, 21.0, -2.2), rot=(0, 0, 0)),
+                              O("NephronAnimPos", pos=(0.1, 1.0, -1.7), rot=(0, 0, 0))])
+cam_front, cam_left, cam_right, cam_top, cam_micro, slide_pos, nephron_pos = poses["children"]
+
+# --- activity 0: amoeba under the microscope ---------------------------------------------------
+
+drop = prop("WaterDrop", "sphere", (0.55, 0.83, -0.35), (0.05, 0.025, 0.05), apparatus.WATER, active=False)
+dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035, 0.12, 0.035), apparatus.GLASS),
+                            prop("DropperBulb", "sphere", (0, 0.28, 0), (0.07, 0.09, 0.07), [0.75, 0.15, 0.15, 1])],
+           pos=(0.95, 0.8, -0.35))
+DROPPER_UP, DROPPER_OVER = (0.95, 0.8, -0.35), (0.55, 0.9, -0.35)
+dropper["components"] = [
+    {"type": NS + "WaterDropperSelect"},
+    {"type": "BoxCollider", "size": [0.12, 0.4, 0.12], "center": [0, 0.17, 0]},
+    Toggle("Dropper", "IsDropperSet", "DropWater", on_len=1.6,
+           events=[(0.8, "EnableWaterDropSlide"), (1.6, "PlaceGlassSlide")],
+           curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))])]
+SLIDE_BENCH, SLIDE_STAGE = (0.55, 0.81, -0.35), (-0.6, 1.14, -0.3)
+cover_glass = prop("CoverGlass", "cube", (0, 0, 0), (0.12, 0.004, 0.1), [0.9, 0.96, 1, 0.6], active=False)
+cover = O("CoverSlip", [Toggle("CoverSlip", "IsGlassSet", "Placed", on_len=0.5,
+                               curves=[show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))])],
+          [cover_glass])
+slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012, 0.12), [0.82, 0.92, 1, 0.7]), cover],
+          pos=SLIDE_BENCH)
+slide["components"] = [
+    {"type": NS + "SlideClick"}, {"type": "BoxCollider", "size": [0.36, 0.04, 0.12]},
+    Toggle("GlassSlide", "IsGlassSet", "ToStage", on_len=1.2, events=[(1.2, "EnableMichroScopicB")],
+           curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))])]
+# The dropper's clip ends by covering the drop with a cover slip; the slide's click carries the
+# slide onto the microscope's stage.
+microscope = group("Microscope", (-0.6, 0.8, -0.3), [
+    prop("MicroscopeBase", "cube", (0, 0.03, 0.05), (0.34, 0.06, 0.42), apparatus.DARK),
+    prop("MicroscopePillar", "cube", (0, 0.28, 0.18), (0.08, 0.5, 0.08), apparatus.DARK),
+    prop("MicroscopeMirror", "cylinder", (0, 0.15, 0), (0.12, 0.01, 0.12), [0.8, 0.85, 0.9, 1], (20, 0, 0)),
+    prop("MicroscopeStage", "cube", (0, 0.32, 0), (0.3, 0.03, 0.26), apparatus.DARK),
+    prop("MicroscopeObjective", "cylinder", (0, 0.42, 0), (0.04, 0.04, 0.04), apparatus.METAL),
+    prop("MicroscopeArm", "cube", (0, 0.52, 0.13), (0.07, 0.35, 0.07), apparatus.DARK, (-15, 0, 0)),
+    prop("MicroscopeTube", "cylinder", (0, 0.6, 0), (0.08, 0.15, 0.08), apparatus.METAL),
+    prop("MicroscopeEyepiece", "cylinder", (0, 0.78, 0.02), (0.06, 0.05, 0.06), apparatus.DARK)])
+hetero_model = O("HeteroscopicModel", [], [microscope, dropper, drop, slide])
+
+# The slide view: a lit circle of water with the amoeba and a food particle, far above the room.
+amoeba_body = prop("AmoebaBody", "sphere", (0, 0, 0), (1.3, 1.0, 0.3), [0.62, 0.78, 0.55, 0.9])
+pseudo = [prop("Pseudopod%d" % i, "capsule", p, (0.28, 0.45, 0.25), [0.62, 0.78, 0.55, 0.9], r)
+          for i, (p, r) in enumerate((((0.75, 0.25, 0), (0, 0, -60)), ((-0.7, -0.3, 0), (0, 0, 50)),
+                                       ((0.1, -0.65, 0), (0, 0, 10))))]
+nucleus = prop("AmoebaNucleus", "sphere", (-0.25, 0.1, -0.1), (0.35, 0.3, 0.2), [0.35, 0.25, 0.5, 1])
+food = prop("FoodParticle", "sphere", (1.8, 0.4, -0.1), (0.25, 0.25, 0.25), [0.7, 0.45, 0.2, 1])
+vacuole = prop("FoodVacuole", "sphere", (0.5, 0.3, -0.12), (0.45, 0.45, 0.2), [0.85, 0.9, 1, 0.6], active=False)
+amoeba = O("Amoeba", [], [amoeba_body] + pseudo + [nucleus, vacuole, food], pos=(0, 21, 2))
+amoeba["components"] = [
+    {"type": NS + "AmoebaAnimationStep"},
+    Anim("Amoeba", ["IsAmoebaMove"], [
+        St("Idle", curves=[move("FoodParticle", (0, (1.8, 0.4, -0.1))), show("FoodVacuole", (0, False)),
+                           show("FoodParticle", (0, True))]),
+        St("Feeding", 16, events=[(0.5, "EnableNameSteps"), (0.5, "Ingestion"), (4.5, "Digestion"),
+                                  (8.5, "Absorption"), (11.5, "Assimilation"), (12.5, "Egestion"),
+                                  (15.5, "DisabelNameSteps"), (16, "QuizModeOn")],
+           curves=[move("FoodParticle", (0, (1.8, 0.4, -0.1)), (3.5, (0.5, 0.3, -0.15)), (12.5, (0.5, 0.3, -0.15)),
+                        (15.5, (-1.6, -0.6, -0.1))),
+                   scale("FoodParticle", (0, (0.25, 0.25, 0.25)), (4.5, (0.25, 0.25, 0.25)), (8.5, (0.12, 0.12, 0.12))),
+                   show("FoodVacuole", (0, False), (3.5, True), (12.5, False)),
+                   move("Pseudopod0", (0, (0.75, 0.25, 0)), (2.5, (1.1, 0.4, 0)), (4, (0.75, 0.25, 0)))])],
+        [When("Idle", "Feeding", "IsAmoebaMove"), When("Feeding", "Idle", "IsAmoebaMove", False)])]
+water_circle = prop("SlideWater", "cylinder", (0, 21, 2.4), (6, 0.02, 6), [0.78, 0.9, 0.96, 1], (90, 0, 0))
+micro_view = O("MicroscopicView", [], [water_circle, amoeba], active=False)
+
+amoeba_ctl = {"type": NS + "AmoebaController", "plasmaGel": {"asset": "materials/LifeProcesses/PlasmaGel"}}
+amoeba_body["components"][0]["material"] = {"asset": "materials/LifeProcesses/PlasmaGel"}
+hetero = O("Heterotrophic", [amoeba_ctl], [hetero_model, micro_view], active=False)
+
+# --- activity 1: lime water and exhaled air ---------------------------------------------------
+
+def LimeTube(name, x):
+    """A test tube of lime water in the rack. The tests keep their milkiness in a material of their
+    own; what the student sees turn milky is the liquid's colour in the air flow's clip."""
+    liquid = prop(name + "LimeWater", "cylinder", (0, 0.2, 0), (0.13, 0.16, 0.13), LIME_CLEAR)
+    tube = group(name, (x, 0.8, 0.15), [
+        prop(name + "Glass", "cylinder", (0, 0.28, 0), (0.15, 0.26, 0.15), apparatus.GLASS),
+        prop(name + "Bottom", "sphere", (0, 0.04, 0), (0.15, 0.1, 0.15), apparatus.GLASS), liquid])
+    return tube, liquid
+
+
+left_tube, left_liquid = LimeTube("SyringeTube", -0.3)
+right_tube, right_liquid = LimeTube("BoyTube", 0.3)
+rack = prop("TubeRack", "cube", (0, 0.88, 0.15), (0.9, 0.05, 0.22), apparatus.WOOD)
+left_ps = prop("SyringeAirFlow", "sphere", (-0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [1, 1, 1, 0.8], active=False)
+right_ps = prop("BoyAirFlow", "sphere", (0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [1, 1, 1, 0.8], active=False)
+# The boy's breath turns his tube milky over the 450 steps (9 s) of the test, the syringe's air the
+# other tube over its 800 steps.
+boy = Person("Boy", (1.05, 0.0, 1.1), shirt=[0.2, 0.6, 0.35, 1], height=1.45)
+boy_pipe = prop("BoyPipe", "cylinder", (0.62, 1.22, 0.6), (0.025, 0.42, 0.025), [0.9, 0.9, 0.9, 1], (40, 0, 55))
+boy["components"] = [
+    {"type": NS + "BoyClickBLowAir"}, {"type": "CapsuleCollider", "radius": 0.25, "height": 1.5,
+                                        "center": [0, 0.75, 0]},
+    Toggle("Boy", "AirBlowS", "BreatheOut", on_len=9.5, events=[(0.5, "EnableBoyAirBlowStart")],
+           back=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)))],
+           curves=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)), (0.5, tuple(LIME_CLEAR)),
+                          (9.5, tuple(LIME_MILKY))),
+                   scale("BoyHead", (0, (0.29, 0.32, 0.29)), (0.5, (0.31, 0.32, 0.31)), (9.5, (0.31, 0.32, 0.31)))])]
+STRAW_REST, STRAW_LINKED = (-0.8, 0.82, -0.25), (-0.55, 1.12, 0.15)
+straw = prop("Straw", "cylinder", STRAW_REST, (0.03, 0.22, 0.03), [0.95, 0.55, 0.2, 1], (0, 0, 90))
+straw["components"] = [{"type": NS + "StrawClick"}, {"type": "BoxCollider", "size": [1.6, 1.1, 1.6]}] + \
+    straw["components"]
+straw["components"].append(Toggle("Straw", "IsStrawMove", "LinkSyringe", on_len=1.2,
+                                  events=[(1.2, "EnableStrawBulbMovement")],
+                                  curves=[move("", (0, STRAW_REST), (1.2, STRAW_LINKED)),
+                                          turn("", (0, (0, 0, 90)), (1.2, (0, 0, 70)))]))
+syringe = group("BulbSyringe", (-0.85, 0.8, 0.15), [
+    prop("SyringeBulb", "sphere", (0, 0.12, 0), (0.2, 0.24, 0.2), [0.75, 0.15, 0.15, 1]),
+    prop("SyringeNozzle", "cylinder", (0.12, 0.2, 0), (0.03, 0.08, 0.03), apparatus.RUBBER, (0, 0, 60))])
+syringe["components"] = [
+    {"type": NS + "PressBulbSyrienge"}, {"type": "BoxCollider", "size": [0.24, 0.3, 0.24], "center": [0, 0.13, 0]},
+    Toggle("BulbSyringe", "AirBlowS", "Pump", on_len=16.5,
+           back=[colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)))], curves=[
+        colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)), (16.5, tuple(LIME_MILKY))),
+        scale("SyringeBulb", (0, (0.2, 0.24, 0.2)), (0.4, (0.2, 0.16, 0.2)), (0.8, (0.2, 0.24, 0.2)),
+              (1.2, (0.2, 0.16, 0.2)), (1.6, (0.2, 0.24, 0.2)))])]
+syringe["components"].append(Anim("SyringeStraw", ["BulbSyriengeMove"], [St("Idle"), St("Linked")],
+                                  [When("Idle", "Linked", "BulbSyriengeMove"),
+                                   When("Linked", "Idle", "BulbSyriengeMove", False)]))
+# Two animators on one object cannot both be read: the straw link is on its own child.
+syringe_link = O("SyringeLink", [syringe["components"].pop()])
+syringe["children"].append(syringe_link)
+# Each tube is carried by what blows into it, so that the air flow's clip can colour its lime water.
+apparatus.place(right_tube, (0.3 - 1.05, 0.8, 0.15 - 1.1))
+boy["children"].append(right_tube)
+apparatus.place(left_tube, (-0.3 + 0.85, 0, 0))
+syringe["children"].append(left_tube)
+lime = O("LimeWater", [], [rack, left_ps, right_ps, boy, boy_pipe, straw, syringe],
+         active=False)
+
+# --- activity 2: lung capacity ----------------------------------------------------------------
+
+FIGURES = [("Child", 0.95, [0.9, 0.5, 0.2, 1]), ("Man", 1.6, [0.25, 0.45, 0.8, 1]),
+           ("Woman", 1.45, [0.75, 0.3, 0.55, 1]), ("AsthmaMan", 1.55, [0.45, 0.5, 0.55, 1]),
+           ("OldTBMan", 1.4, [0.6, 0.55, 0.45, 1])]
+BLOW_BOOLS = {"Child": "ChildBBLow", "Man": "ManBlowB", "Woman": "WomanBlowB", "AsthmaMan": "AsthmaMBlowB",
+              "OldTBMan": "OldTBBlowB"}
+figures, balloons, mouths = [], [], []
+for i, (name, h, shirt) in enumerate(FIGURES):
+    x = -1.6 + i * 0.8
+    p = Person(name, (x, 0.0, 1.3), shirt=shirt, height=h)
+    balloon = prop(name + "Balloon", "sphere", (x + 0.2, 0.8 + 0.12, 0.6), (0.16, 0.2, 0.16),
+                   [0.95, 0.25 + 0.12 * i, 0.3, 1])
+    mouth = prop(name + "Mouthpiece", "cylinder", (x + 0.1, h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
+                 (90, 0, 0), active=False)
+    b = BLOW_BOOLS[name]
+    bools = [b, b + "_1", b + "_2"]
+    # Each blow: breathe in, blow out through the mouthpiece (1.52 s of flow), then rest.
+    blow = [scale(name + "Body", (0, (0.28 * h, 0.22 * h, 0.18 * h)), (0.3, (0.32 * h, 0.23 * h, 0.21 * h)),
+                  (1.8, (0.28 * h, 0.22 * h, 0.18 * h)))]
+    events = [(0.2, "EanableAirBlow"), (1.72, "EnableBlowInteractability"), (1.8, "ButtonInteractibility")]
+    states = [St("Idle")] + [St("Blow%d" % (k + 1), 1.8, events if name == "Child" else (), blow) for k in range(3)]
+    trans = [When("Idle", "Blow1", bools[0]), When("Blow1", "Blow2", bools[1]), When("Blow2", "Blow3", bools[2]),
+             {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": bools[0]}]}]
+    p["components"] = ([{"type": NS + "ChildLungC"}] if name == "Child" else []) + [Anim(name, bools, states, trans)]
+    figures.append(p)
+    balloons.append(balloon)
+    mouths.append(mouth)
+lung = O("LungCapacity", [], figures + balloons + mouths, active=False)
+
+# --- activity 3: the runner's cellular respiration --------------------------------------------
+
+TRACK = [(-2.4, 0.0, -1.0), (2.4, 0.0, -1.0), (2.4, 0.0, 1.4), (-2.4, 0.0, 1.4), (-2.4, 0.0, -1.0)]
+track = prop("RunningTrack", "cube", (0, -0.02, 0.2), (5.6, 0.04, 3.2), [0.75, 0.35, 0.25, 1])
+infield = prop("Infield", "cube", (0, -0.01, 0.2), (4.2, 0.04, 1.8), [0.35, 0.65, 0.3, 1])
+shirt = prop("Shirt", "capsule", (0, 0.62, 0), (0.3, 0.22, 0.2), [0.9, 0.2, 0.2, 1])
+shirt_glow = prop("ShirtGlow", "capsule", (0, 0.62, 0), (0.32, 0.23, 0.22), [1, 0.85, 0.2, 1], active=False)
+runner = Person("Runner", TRACK[0], shirt=[0.9, 0.2, 0.2, 1], height=1.0, rot=(0, 90, 0))
+runner["children"] += [shirt, shirt_glow, follow_cam]
+follow_cam["transform"] = {"position": [-0.2, 1.5, -2.6], "rotation": [18, 0, 0]}
+food_items = [prop("EnergyBarEaten", "cube", (0.2, 0.7, 0.15), (0.05, 0.18, 0.04), [0.5, 0.3, 0.15, 1], active=False),
+              prop("BananaEaten", "capsule", (0.2, 0.7, 0.15), (0.05, 0.12, 0.05), [1, 0.85, 0.2, 1], active=False),
+              prop("JuiceEaten", "cylinder", (0.2, 0.7, 0.15), (0.07, 0.09, 0.07), [1, 0.55, 0.1, 1], active=False)]
+runner["children"] += food_items
+runner["components"] = [
+    {"type": NS + "FoodSelect", "charShirt": R(shirt), "charShirtGlow": R(shirt_glow),
+     "foodItems": [R(f) for f in food_items]},
+    {"type": "BoxCollider", "size": [0.5, 1.2, 0.4], "center": [0, 0.6, 0], "enabled": False},
+    {"type": NS + "SplineFollower", "points": [list(p) for p in TRACK], "speed": 1.2, "enabled": False},
+    Anim("Runner", ["StartRunning", "Eating", "Falling"], [
+        St("Idle"), St("Running", 0.6, loop=True, curves=[
+            turn("RunnerArmL", (0, (40, 0, 0)), (0.3, (-40, 0, 0)), (0.6, (40, 0, 0))),
+            turn("RunnerArmR", (0, (-40, 0, 0)), (0.3, (40, 0, 0)), (0.6, (-40, 0, 0)))]),
+        St("Eating", 3, events=[(3, "HightCharBodyCell")],
+           curves=[turn("RunnerArmR", (0, (0, 0, 0)), (0.5, (-110, 0, 0)), (2.5, (-110, 0, 0)), (3, (0, 0, 0)))]),
+        St("Fallen", 1, curves=[turn("", (0, (0, 90, 0)), (1, (0, 90, 85)))])],
+        [When("Idle", "Running", "StartRunning"), When("Running", "Eating", "Eating"),
+         When("Running", "Fallen", "Falling"),
+         {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "StartRunning"}]}])]
+start_pos = O("RunnerStartPos", pos=TRACK[0], rot=(0, 90, 0))
+food_table = group("FoodTable", (0.6, 0, -1.6), [
+    prop("FoodTableTop", "cube", (0, 0.7, 0), (1.0, 0.05, 0.5), apparatus.WOOD),
+    prop("FoodTableLeg", "cube", (0, 0.35, 0), (0.1, 0.7, 0.1), apparatus.WOOD),
+    prop("EnergyBar", "cube", (-0.3, 0.77, 0), (0.08, 0.05, 0.2), [0.5, 0.3, 0.15, 1]),
+    prop("Banana", "capsule", (0, 0.77, 0), (0.06, 0.12, 0.06), [1, 0.85, 0.2, 1], (0, 0, 80)),
+    prop("Juice", "cylinder", (0.3, 0.8, 0), (0.09, 0.09, 0.09), [1, 0.55, 0.1, 1])], active=False)
+cellular_object = O("CellularObject", [], [track, infield, runner, start_pos, food_table])
+mover = O("CharactorMove", [{"type": NS + "CharactorMove"}])
+cell = O("BodyCell", [{"type": NS + "CellStructureClick"}, {"type": "SphereCollider", "radius": 0.5}], [
+    prop("CellMembrane", "sphere", (0, 0, 0), (1, 1, 1), [0.95, 0.7, 0.7, 0.7]),
+    prop("CellNucleus", "sphere", (0, 0, 0), (0.35, 0.35, 0.35), [0.45, 0.25, 0.6, 1]),
+    prop("CellMitochondrion", "capsule", (0.3, 0.15, -0.2), (0.1, 0.1, 0.1), [0.9, 0.45, 0.2, 1], (0, 0, 70))],
+    active=False, pos=(0, 1.0, -1.0), scale=(1.2, 1.2, 1.2))
+mito = O("Mitochondrion", [], [
+    prop("MitoOuter", "capsule", (0, 0, 0), (0.7, 0.9, 0.5), [0.9, 0.45, 0.2, 0.8], (0, 0, 90)),
+    prop("MitoCristae", "cube", (0, 0, 0), (1.3, 0.05, 0.3), [0.98, 0.75, 0.4, 1]),
+    prop("ATP", "sphere", (-0.4, 0.1, -0.3), (0.1, 0.1, 0.1), [1, 1, 0.3, 1])], active=False, pos=(0, 1.0, -1.0))
+mito["components"] = [Toggle("Mitochondrion", "StartAnim", "Cycle", on_len=4, curves=[
+    move("ATP", (0, (-0.4, 0.1, -0.3)), (2, (0.4, 0.1, -0.3)), (4, (-0.4, 0.1, -0.3)))])]
+cellular = O("CellularRespiration", [], [cellular_object, cell, mito, mover], active=False)
+mover["components"][0]["enabled"] = False
+
+# --- activity 4: blood pressure ---------------------------------------------------------------
+
+doctor = Person("Doctor", (0.85, 0.0, 0.9), shirt=[0.95, 0.95, 0.95, 1], height=1.5, rot=(0, -30, 0))
+stool = prop("PatientStool", "cube", (-0.5, 0.25, 0.6), (0.4, 0.5, 0.4), apparatus.WOOD)
+side_table = group("SideTable", (0.2, 0, 0.3), [
+    prop("SideTableTop", "cube", (0, 0.78, 0), (0.7, 0.04, 0.5), apparatus.WOOD),
+    prop("SideTableLeg", "cube", (0, 0.39, 0), (0.08, 0.78, 0.08), apparatus.WOOD)])
+patients = [Person("Girl", (-0.5, 0.3, 0.6), shirt=[0.95, 0.5, 0.6, 1], height=0.9),
+            Person("Man", (-0.5, 0.3, 0.6), shirt=[0.3, 0.45, 0.75, 1], height=1.15),
+            Person("Woman", (-0.5, 0.3, 0.6), shirt=[0.55, 0.3, 0.65, 1], height=1.05)]
+patient_bools = [("Girl", "GirlHSet"), ("Man", "ManHSet"), ("Woman", "WomanHSet")]
+for p, (_, b) in zip(patients, patient_bools):
+    p["components"] = [Toggle(p["name"], b, "ArmOut", on_len=0.6,
+                              curves=[turn(p["name"] + "ArmR", (0, (0, 0, 0)), (0.6, (0, 0, 70)))])]
+CUFF_REST, CUFF_ON = (0.0, 0.86, 0.2), (-0.32, 0.85, 0.6)
+cuff = prop("Cuff", "cylinder", CUFF_REST, (0.12, 0.08, 0.12), [0.2, 0.3, 0.6, 1], (0, 0, 90))
+cuff["components"] = [{"type": NS + "SphygmomanometerTie"}, {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]}] + \
+    cuff["components"]
+cuff["components"].append(Anim("Cuff", ["ShygmoSet", "ShygmoSetMan", "ShygmoSetWoman"], [
+    St("Idle"), St("OnArm", 1, curves=[move("", (0, CUFF_REST), (1, CUFF_ON))])],
+    [When("Idle", "OnArm", b) for b in ("ShygmoSet", "ShygmoSetMan", "ShygmoSetWoman")]))
+gauge = group("Sphygmomanometer", (0.3, 0.8, 0.4), [
+    prop("GaugeCase", "cube", (0, 0.25, 0), (0.22, 0.5, 0.06), [0.85, 0.85, 0.82, 1]),
+    prop("GaugeTube", "cylinder", (0, 0.27, -0.035), (0.02, 0.21, 0.02), apparatus.GLASS),
+    prop("GaugeMercury", "cylinder", (0, 0.1, -0.04), (0.014, 0.04, 0.014), [0.75, 0.1, 0.1, 1])])
+# The doctor's squeezes raise the column once each (nine of them reach every case's limit), the
+# release valve lowers it tick by tick; the reading pauses 5 s at the systolic pressure.
+SQUEEZE = [(0.3 + 0.3 * k, "MercuryLevelUp") for k in range(12)]
+RELEASE = [(0.4 + 0.4 * k, "MercuryLevelDown") for k in range(14)]
+bulb = prop("Bulb", "sphere", (0.45, 0.87, 0.15), (0.1, 0.13, 0.1), [0.15, 0.15, 0.15, 1])
+bulb["components"] = [{"type": NS + "BulbClick"}, {"type": "BoxCollider", "size": [1.4, 1.4, 1.4]}] + bulb["components"]
+bulb["components"].append(Anim("DoctorHands", ["DoctorHSet", "BulbPress", "BulbRealease", "BulbKnobPress"], [
+    St("Idle"), St("Holding"),
+    St("Squeezing", 3.6, SQUEEZE, [scale("", (0, (0.12, 0.16, 0.12)), (0.15, (0.12, 0.11, 0.12)),
+                                         (0.3, (0.12, 0.16, 0.12)))]),
+    St("Released", 1), St("Releasing", 5.8, RELEASE)],
+    [When("Idle", "Holding", "DoctorHSet"), When("Holding", "Squeezing", "BulbPress"),
+     When("Squeezing", "Released", "BulbRealease"), When("Released", "Releasing", "BulbKnobPress"),
+     When("Releasing", "Released", "BulbKnobPress", False),
+     {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "DoctorHSet"}]}]))
+case_objects = [O("CaseOne", [], [patients[0]], active=False), O("CaseTwo", [], [patients[1]], active=False),
+                O("CaseThree", [], [patients[2]], active=False)]
+blood_labels = O("BloodPressureLabels", [{"type": "LabelsManager"}], [])
+blood = O("BloodPressure", [], [doctor, stool, side_table, cuff, gauge, bulb] + case_objects + [blood_labels], active=False)
+
+# --- activity 5: the kidney and its nephron ---------------------------------------------------
+
+kidney_outside = prop("KidneyOutside", "sphere", (0, 0, 0), (0.45, 0.7, 0.3), [0.55, 0.18, 0.15, 1])
+kidney_inside = O("KidneyInside", [], [
+    prop("KidneyCortex", "sphere", (0, 0, 0.02), (0.45, 0.7, 0.22), [0.75, 0.35, 0.3, 1]),
+    prop("KidneyMedulla", "sphere", (0.03, 0, -0.05), (0.3, 0.5, 0.15), [0.85, 0.5, 0.45, 1])], active=False)
+nephron_in_kidney = prop("NephronInKidney", "capsule", (-0.05, 0.12, -0.14), (0.05, 0.14, 0.05), [1, 0.9, 0.3, 1])
+nephron_in_kidney["components"] = [{"type": NS + "NephronClick"},
+                                   {"type": "BoxCollider", "size": [2.5, 1.2, 2.5]}] + nephron_in_kidney["components"]
+kidney_inside["children"].append(nephron_in_kidney)
+kidney = O("Kidney", [{"type": NS + "KidneyClick"}, {"type": "BoxCollider", "size": [0.45, 0.7, 0.3]}],
+           [kidney_outside, kidney_inside], pos=(0, 1.2, 0))
+URETER, URETER_SEE = "materials/LifeProcesses/Ureter", "materials/LifeProcesses/UreterTransparent"
+AORTA, AORTA_SEE = "materials/LifeProcesses/Aorta", "materials/LifeProcesses/AortaTransparent"
+glomerulus = prop("Glomerulus", "sphere", (-0.45, 0.35, 0), (0.2, 0.2, 0.2), [0.8, 0.2, 0.2, 1])
+tubule = prop("Tubule", "cylinder", (-0.1, 0.35, 0), (0.06, 0.3, 0.06), [0.95, 0.85, 0.4, 1], (0, 0, 90))
+aorta = prop("BloodVessel", "cylinder", (-0.45, 0.0, 0.1), (0.06, 0.45, 0.06), [0.7, 0.1, 0.1, 1])
+for o, m in ((glomerulus, URETER), (tubule, URETER), (aorta, AORTA)):
+    o["components"][0]["material"] = {"asset": m}
+HIGHLIGHT = [1, 1, 0.3, 0.8]
+highlights = [prop("FiltrationHighlight", "sphere", (-0.45, 0.35, -0.05), (0.26, 0.26, 0.26), HIGHLIGHT, active=False),
+              prop("PCTHighlight", "cylinder", (-0.15, 0.35, -0.05), (0.09, 0.12, 0.09), HIGHLIGHT, (0, 0, 90), active=False),
+              prop("LoopOfHenleHighlight", "cylinder", (0.2, 0.0, -0.05), (0.09, 0.3, 0.09), HIGHLIGHT, active=False),
+              prop("DCTHighlight", "cylinder", (0.45, 0.3, -0.05), (0.09, 0.15, 0.09), HIGHLIGHT, active=False),
+              prop("CollectingDuctHighlight", "cylinder", (0.7, -0.1, -0.05), (0.09, 0.45, 0.09), HIGHLIGHT, active=False)]
+loop = prop("LoopOfHenle", "cylinder", (0.2, 0.0, 0), (0.06, 0.3, 0.06), [0.95, 0.85, 0.4, 1])
+dct = prop("DistalTubule", "cylinder", (0.45, 0.3, 0), (0.06, 0.15, 0.06), [0.95, 0.85, 0.4, 1])
+duct = prop("CollectingDuct", "cylinder", (0.7, -0.1, 0), (0.06, 0.45, 0.06), [0.95, 0.85, 0.4, 1])
+blood_cell = prop("BloodCell", "sphere", (-0.45, -0.4, 0.05), (0.06, 0.06, 0.06), [0.9, 0.05, 0.05, 1])
+# Urine formation plays whenever the flowing blood is shown (the start of play shows it, a stop
+# hides it): filtration, the proximal tubule, the loop of Henle, the distal tubule, the duct.
+blood_flow = O("BloodFlow", [{"type": NS + "NephronAnimationSteps",
+                              "filtarationTextPs": R(highlights[0]), "PCT": R(highlights[1]),
+                              "loopOfHenel": R(highlights[2]), "DC": R(highlights[3]),
+                              "collectingTubule": R(highlights[4])},
+                             Anim("UrineFormation", [], [St("UrineFormation", 12, [
+                                 (0.2, "FirstDiplayTest"), (0.5, "FiltarationStart"), (3, "ReAbsorptionStart"),
+                                 (3, "SecoundDisplayText"), (5, "Secretion"), (7, "DistilTubule"),
+                                 (7, "ThridDisplayText"), (9, "ColleectingTubule"), (12, "StopUrineFormationProcess")],
+                                 [move("BloodCell", (0, (-0.45, -0.4, 0.05)), (1, (-0.45, 0.35, 0.05)),
+                                       (3, (-0.15, 0.35, 0.05)), (5, (0.2, -0.25, 0.05)), (7, (0.45, 0.3, 0.05)),
+                                       (9, (0.7, 0.3, 0.05)), (12, (0.7, -0.5, 0.05)))])], [], "UrineFormation")],
+                [blood_cell], active=False)
+nephron = O("NephronModel", [], [glomerulus, tubule, loop, dct, duct, aorta, blood_flow] + highlights,
+            active=False, pos=(0, 1.0, 0))
+nephron_labels = O("NephronLabels", [{"type": "LabelsManager"}], [])
+nephron_set = O("Nephron", [], [kidney, nephron, nephron_labels], active=False)
+
+setups = [hetero, lime, lung, cellular, blood, nephron_set]
+
+# --- the lab room -----------------------------------------------------------------------------
+
+room = O("BiologyLab", [], [
+    apparatus.prop("Table", "cube", (0, 0.7, 0.2), (4.2, 0.2, 1.6), [0.62, 0.46, 0.3, 1]),
+    apparatus.prop("TableLegs", "cube", (0, 0.3, 0.2), (3.9, 0.6, 1.3), [0.45, 0.33, 0.22, 1]),
+    apparatus.prop("BackWall", "cube", (0, 2.0, 2.2), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
+    apparatus.prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+
+# --- the screen -------------------------------------------------------------------------------
+
+# The tab bar starts right of the app's back button, which the app puts at the top left.
+TAB_X, TAB_W, TAB_H = 300, 250, 56
+MAIN_TABS = [("Nutrition", "NutritionTab"), ("Respiration", "RespirationTab"),
+             ("Transportation", "TransportationTab"), ("Excretion", "ExertionTab")]
+SUB_TABS = [[("Heterotrophic Nutrition", "HeterotrophicTab")],
+            [("Lime Water Test", "LimeWaterExperimentTab"), ("Lung Capacity", "LungCapacityTab"),
+             ("Cellular Respiration", "CellularRespirationTab")],
+            [("Blood Pressure", "BloodPressureTab")],
+            [("Nephron", "NephronTab")]]
+tab_buttons, sub_panels, sub_buttons = [], [], []
+for i, ((caption, _), subs) in enumerate(zip(MAIN_TABS, SUB_TABS)):
+    tab_buttons.append(Btn(caption.replace(" ", "") + "Tab", caption, ((TAB_X + i * (TAB_W + 12), -20), (TAB_W, TAB_H),
+                                                                       ui.TL, ui.TL), color=ui.NAVY))
+    row = []
+    for k, (sub, _) in enumerate(subs):
+        row.append(Btn(sub.replace(" ", ""), sub, ((0, -k * 58), (TAB_W + 40, 52), ui.TL, ui.TL), color=ui.NAVY,
+                       size=22))
+    sub_buttons.append(row)
+    sub_panels.append(ui.rect(O(caption + "SubTabs", [], row, active=False, ui=True),
+                              (TAB_X + i * (TAB_W + 12), -86), (TAB_W + 40, 60 * len(subs)), ui.TL, ui.TL))
+tab_all = ui.rect(O("TabBar", [], tab_buttons + sub_panels, ui=True), (0, 0), (1920, 1080), ui.C, ui.C)
+other_sim = Label("OtherSimMessage", "", ((0, -100), (600, 40), ui.T, ui.T), size=22)
+other_sim["active"] = False
+
+# Shared controls along the bottom left: reset, speed, labels.
+reset_btn = Btn("ResetButton", "Reset", ((30, 30), (150, 56), ui.BL, ui.BL), color=DARK_RED)
+speed_btn = Btn("SpeedButton", "Speed", ((195, 30), (150, 56), ui.BL, ui.BL))
+label_btn = Btn("LabelsButton", "Hide Labels", ((360, 30), (200, 56), ui.BL, ui.BL), active=False)
+speed_text = Label("SpeedText", "Speed = 1x", ((0, 0), (200, 40), ui.C, ui.C), size=22, color=TEXT_ON_DARK)
+speed_note = Panel("SpeedNotice", [speed_text], ui.NAVY, where=((195, 96), (200, 44), ui.BL, ui.BL))
+speed_note["rect"]["scale"] = [0, 0, 0]
+instr_btn = Btn("InstructionButton", "Instructions", ((-30, -20), (220, 56), ui.TR, ui.TR))
+
+# The camera's view buttons and zoom slider down the right edge.
+VIEWS = ["Front", "Left", "Right", "Top"]
+view_btns = [Btn(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22) for k, v in enumerate(VIEWS)]
+camera_buttons = ui.rect(O("CameraButtons", [], view_btns, ui=True), (-30, -110), (140, 240), ui.TR, ui.TR)
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (140, 30), ui.TR, ui.TR)
+zoom_label = Label("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=20)
+zoom_panel = ui.rect(O("ZoomPanel", [], [zoom_label, zoom], ui=True), (0, 0), (1920, 1080), ui.C, ui.C)
+
+# Amoeba: the notice to click the dropper, the microscope button, the slide view's controls and
+# its captions, and its quiz.
+dropper_note = Panel("DropperNotice", [Label("DropperNoticeText", "Click the dropper to put a drop of water on "
+                                                                 "the glass slide.", ((0, 0), (-20, -10), (0, 0),
+                                                                                      ui.C, (1, 1)), size=22)],
+                     where=((0, 180), (640, 60), ui.B, ui.B))
+micro_btn = Btn("MicroscopeButton", "Look through the microscope", ((0, 110), (420, 56), ui.B, ui.B), active=False)
+slide_controls = []
+for k, (name, cap) in enumerate((("AmoebaPlayPause", "Pause"), ("AmoebaReset", "Restart"), ("AmoebaExit", "Exit"))):
+    slide_controls.append(Btn(name, cap, ((k * 170, 0), (150, 56), ui.BL, ui.BL)))
+amoeba_back = Btn("AmoebaBack", "Back", ((510, 0), (150, 56), ui.BL, ui.BL))
+slide_panel = ui.rect(O("SlideViewControls", [], slide_controls + [amoeba_back], active=False, ui=True),
+                      (0, 30), (660, 56), ui.B, ui.B)
+step_name = Panel("StepNamePanel", [Label("StepName", "", ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=30,
+                                          color=TEXT_ON_DARK)], ui.NAVY, active=False,
+                  where=((0, -120), (560, 64), ui.T, ui.T))
+step_text_panel = Panel("StepDescriptionPanel", [Label("StepText", "", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
+                                                       size=24)], active=False,
+                        where=((-40, 0), (520, 320), ui.RIGHT, ui.RIGHT))
+
+
+def Quiz(name, questions):
+    """A quiz panel: one panel per question with four options, previous/next/submit, and a result
+    screen with a row per question (option boxes, right and wrong marks)."""
+    qpanels = []
+    for i, (q, options, answer) in enumerate(questions):
+        opts = []
+        for k, o in enumerate(options):
+            opts.append(Btn("%sQ%dOption%s" % (name, i + 1, "ABCD"[k]), "ABCD"[k] + ". " + o,
+                            ((0, -80 - k * 66), (760, 56), ui.T, ui.T), size=22))
+        qpanels.append(ui.rect(O("%sQuestion%d" % (name, i + 1), [], [
+            Label("%sQ%dText" % (name, i + 1), q, ((0, -10), (780, 60), ui.T, ui.T), size=26)] + opts,
+            active=i == 0, ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    question_panel = ui.rect(O(name + "Questions", [], qpanels, ui=True), (0, 30), (0, -120), (0, 0), ui.C, (1, 1))
+    rows, grids = [], []
+    for i, (q, options, answer) in enumerate(questions):
+        boxes, right, wrong = [], [], []
+        for k in range(4):
+            mark_r = Label("%sR%dRight%s" % (name, i + 1, "ABCD"[k]), "Right", ((0, -18), (80, 24), ui.B, ui.T),
+                           size=18, color=[0.1, 0.45, 0.1, 1])
+            mark_w = Label("%sR%dWrong%s" % (name, i + 1, "ABCD"[k]), "Wrong", ((0, -18), (80, 24), ui.B, ui.T),
+                           size=18, color=[0.7, 0.1, 0.1, 1])
+            mark_r["active"] = mark_w["active"] = False
+            box = ui.rect(O("%sR%dBox%s" % (name, i + 1, "ABCD"[k]), [{"type": "Image", "color": [1, 1, 1, 1]}],
+                            [ui.fill(ui.text("%sR%dBox%sText" % (name, i + 1, "ABCD"[k]), "ABCD"[k], size=22)),
+                             mark_r, mark_w], ui=True), (240 + k * 130, 0), (110, 40), ui.L, ui.L)
+            boxes.append(box)
+            right.append(mark_r)
+            wrong.append(mark_w)
+        row = ui.rect(O("%sResult%d" % (name, i + 1), [], [
+            Label("%sR%dLabel" % (name, i + 1), "Question %d" % (i + 1), ((20, 0), (200, 40), ui.L, ui.L), size=22)]
+            + boxes, ui=True), (0, -20 - i * 86), (800, 76), ui.T, ui.T)
+        row["components"].append({"type": NS + "OptionUI", "panels": [R(b, "Image") for b in boxes],
+                                  "correctIcons": [R(m) for m in right], "incorrectIcons": [R(m) for m in wrong],
+                                  "defaultColor": [0.92, 0.93, 0.96, 1], "correctColor": [0.55, 0.85, 0.5, 1]})
+        rows.append(row)
+        grids.append(row)
+    result_panel = ui.rect(O(name + "Results", [], rows, active=False, ui=True), (0, 30), (0, -120), (0, 0), ui.C,
+                           (1, 1))
+    prev = Btn(name + "Previous", "Previous", ((30, 24), (170, 56), ui.BL, ui.BL))
+    nxt = Btn(name + "Next", "Next", ((-30, 24), (170, 56), ui.BR, ui.BR))
+    submit = Btn(name + "Submit", "Submit", ((-30, 24), (170, 56), ui.BR, ui.BR), color=GREEN,
+                 active=False)
+    retry = Btn(name + "Retry", "Try Again", ((-110, 0), (190, 56), ui.C, ui.C))
+    finish = Btn(name + "Finish", "Finish", ((110, 0), (190, 56), ui.C, ui.C))
+    result_buttons = ui.rect(O(name + "ResultButtons", [], [retry, finish], active=False, ui=True), (0, 24),
+                             (420, 56), ui.B, ui.B)
+    panel = Panel(name, [Label(name + "Title", "Quiz", ((0, -14), (400, 40), ui.T, ui.T), size=30), question_panel,
+                         result_panel, prev, nxt, submit, result_buttons],
+                  active=False, where=((0, 40), (900, 620), ui.C, ui.C))
+    manager = {"type": NS + "QuizManager", "questions": [
+        {"QuestionBlock": R(p), "answerID": a, "answerInput": 0} for p, (_, _, a) in zip(qpanels, questions)]}
+    quiz_ui = {"type": NS + "QuizUI", "QuizManager": R(panel, NS + "QuizManager"), "QuestionPanel": R(question_panel),
+               "ResultPanel": R(result_panel), "ResultButtons": R(result_buttons), "submitButton": R(submit, "Button"),
+               "nextButton": R(nxt, "Button"), "prevButton": R(prev, "Button"),
+               "OptionsGrid": [R(g, NS + "OptionUI") for g in grids]}
+    panel["components"] += [manager, quiz_ui]
+    q = R(panel, NS + "QuizUI")
+    for i, qp in enumerate(qpanels):
+        for k, opt in enumerate(qp["children"][1:]):
+            opt["components"][1]["onClick"] = [{"target": q, "method": "Option" + "ABCD"[k]}]
+    prev["components"][1]["onClick"] = [{"target": q, "method": "PrevClicked"}]
+    nxt["components"][1]["onClick"] = [{"target": q, "method": "NextClicked"}]
+    submit["components"][1]["onClick"] = [{"target": q, "method": "SubmitButtonClicked"}]
+    retry["components"][1]["onClick"] = [{"target": q, "method": "Retry"}]
+    finish["components"][1]["onClick"] = [{"target": q, "method": "Finish"}]
+    return panel
+
+
+amoeba_quiz = Quiz("AmoebaQuiz", [
+    ("How does amoeba take in its food?", ["By its mouth", "By pseudopodia that surround the food",
+                                           "Through its cell wall", "By photosynthesis"], 2),
+    ("Where is the food digested in amoeba?", ["In the nucleus", "In the food vacuole", "In the cell membrane",
+                                               "Outside the cell"], 2),
+    ("How does amoeba get rid of undigested food?", ["Through the cell membrane", "Through a mouth",
+                                                     "Through the nucleus", "It keeps it"], 1)])
+bp_quiz = Quiz("BloodPressureQuiz", [
+    ("The pressure read when the pulse is first heard again is the ...",
+     ["Diastolic pressure", "Systolic pressure", "Pulse rate", "Heart rate"], 2),
+    ("Blood pressure is measured with a ...", ["Thermometer", "Stethoscope only", "Sphygmomanometer", "Barometer"], 3),
+    ("Normal blood pressure of an adult is about ...", ["80/40 mm Hg", "120/80 mm Hg", "200/150 mm Hg",
+                                                         "60/120 mm Hg"], 2)])
+
+# Lime water: the clock, the two result panels and the conclusion.
+timer = Label("LimeWaterClock", "00 : 00", ((0, 0), (260, 60), ui.C, ui.C), size=40, color=TEXT_ON_DARK)
+clock_panel = Panel("LimeWaterClockPanel", [timer, Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui.C),
+                                                          size=22, color=TEXT_ON_DARK)], ui.NAVY,
+                    where=((0, -110), (300, 120), ui.T, ui.T))
+left_time = Label("SyringeTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
+right_time = Label("BoyTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
+syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
+                                              ((0, 20), (340, 50), ui.C, ui.C), size=20), left_time],
+                      active=False, where=((40, 60), (380, 130), ui.L, ui.L))
+boy_panel = Panel("BoyResult", [Label("BoyResultText", "Breathed-out air turned it milky in",
+                                      ((0, 20), (340, 50), ui.C, ui.C), size=20), right_time],
+                  active=False, where=((-200, 60), (380, 130), ui.RIGHT, ui.RIGHT))
+conclusion = Panel("LimeWaterConclusion", [Label("LimeWaterConclusionText",
+                                                 "Lime water turns milky faster with the air we breathe out: exhaled "
+                                                 "air has more carbon dioxide than the air around us.",
+                                                 ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=24)],
+                   where=((0, -250), (900, 110), ui.B, ui.B))
+lime_ui = ui.rect(O("LimeWaterUI", [{"type": "RectMask2D"}], [clock_panel, syringe_panel, boy_panel, conclusion], ui=True), (0, 0),
+                  (0, 0), (0, 0), ui.C, (1, 1))
+
+# Lung capacity: a bar and per-cent text per person, the blow button and the count of blows.
+bars, percents, bar_rows = [], [], []
+for i, (name, _, _) in enumerate(FIGURES):
+    cap = [9, 10, 6, 5, 4][i]
+    bar = ui.rect(ui.slider(name + "Bar", 0, cap, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0), (240, 26),
+                  ui.L, ui.L)
+    pct = Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft")
+    caption = {"Child": "Child", "Man": "Man", "Woman": "Woman", "AsthmaMan": "Man with asthma",
+               "OldTBMan": "Old man with TB"}[name]
+    bar_rows.append(ui.rect(O(name + "Row", [], [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L),
+                                                       size=20, align="MiddleLeft"), bar, pct], ui=True),
+                            (0, -60 - i * 46), (0, 40), (0, 1), (0.5, 1), (1, 1)))
+    bars.append(bar)
+    percents.append(pct)
+blow_btn = Btn("BlowAirButton", "Blow Air", ((20, 20), (180, 56), ui.BL, ui.BL))
+blow_count = Label("BlowCount", "0", ((300, 48), (60, 40), ui.BL, ui.BL), size=28)
+lung_ui = Panel("LungCapacityUI", [Label("LungTitle", "Lung capacity", ((0, -12), (400, 40), ui.T, ui.T), size=28)]
+                + bar_rows + [blow_btn, Label("BlowsLabel", "Blows:", ((215, 48), (90, 40), ui.BL, ui.BL), size=22),
+                              blow_count], where=((-200, 120), (560, 400), ui.B, ui.B))
+
+# Cellular respiration: the first screen, the panel of clock, energy and distance, the food
+# notice with its three foods, the fall notice, the cell view's and mitochondrion's controls.
+start_run = Btn("StartRunButton", "Start Running", ((0, 140), (260, 60), ui.B, ui.B), color=GREEN)
+first_screen = ui.rect(O("RespirationFirstScreen", [], [start_run], ui=True), (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+energy_bar_bg = ui.rect(O("EnergyBarBack", [{"type": "Image", "color": ui.GREY}], ui=True), (20, -110), (360, 26),
+                        ui.TL, ui.TL)
+energy_bar = ui.rect(O("EnergyBar", [{"type": "Image", "color": [0.2, 0.7, 0.3, 1], "type_": 1}], ui=True),
+                     (20, -110), (360, 26), ui.TL, ui.TL)
+energy_bar["components"][0].pop("type_")
+energy_bar["components"][0]["imageType"] = "Filled"
+energy_bar["components"][0]["fillMethod"] = "Horizontal"
+run_clock = Label("RunClock", "03:00:00 hr.", ((20, -14), (360, 36), ui.TL, ui.TL), size=26, align="MiddleLeft")
+energy_txt = Label("EnergyText", "Energy Level 100 %", ((20, -60), (360, 36), ui.TL, ui.TL), size=24,
+                   align="MiddleLeft")
+distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((20, -150), (440, 36), ui.TL, ui.TL),
+                     size=22, align="MiddleLeft")
+dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
+energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, energy_bar_bg, energy_bar, distance_txt, dist_slider],
+                     active=False, where=((-30, -100), (480, 230), ui.TR, ui.TR))
+food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56), ui.T, ui.T), size=22)
+             for k, n in enumerate(("Energy Bar", "Banana", "Juice"))]
+replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
+                                            ((0, -14), (340, 50), ui.T, ui.T), size=22)] + food_btns,
+                  where=((0, 0), (380, 290), ui.L, ui.RIGHT))
+fall = Panel("FallNotice", [Label("FallText", "The runner has no energy left and falls. Food gives the energy our "
+                                              "cells release by respiration. Press Reset to run again.",
+                                  ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=24)],
+             where=((0, -350), (860, 120), ui.B, ui.B))
+tab_name = Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28)
+tab_name["active"] = False
+chart = Panel("FlowChart", [Label("FlowChartText", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
+                                  ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24)],
+              where=((0, 110), (820, 90), ui.B, ui.B))
+back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)
+mito_controls = [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in
+                 enumerate((("MitoPlayPause", "Pause"), ("MitoReset", "Restart"), ("MitoExit", "Exit")))]
+mito_panel = ui.rect(O("MitochondrionControls", [], mito_controls, ui=True), (0, 30), (500, 56), ui.B, ui.B)
+# The mitochondrion's view: its flow chart and its controls, shown and hidden together.
+flow_chart = ui.rect(O("RespirationFlowChart", [], [chart, mito_panel], active=False, ui=True), (0, 0), (0, 0),
+                     (0, 0), ui.C, (1, 1))
+cellular_ui = ui.rect(O("CellularRespirationUI", [{"type": "RectMask2D"}], [first_screen, energy_panel, replenish, fall, tab_name,
+                                                      flow_chart, back_resp], active=False, ui=True),
+                      (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+
+# Blood pressure: the case buttons, the steps of measuring, the reading panel, the doctor's
+# thought, the record notice and the quiz button.
+case_btns = [Btn("Case%dButton" % (k + 1), c, ((30, -110 - k * 64), (220, 56), ui.TL, ui.TL), size=22)
+             for k, c in enumerate(("Case 1: Girl", "Case 2: Man", "Case 3: Woman"))]
+measure_steps = Panel("MeasureSteps", [Label("MeasureStepsText",
+                                             "1. Click the cuff to tie it round the arm.\n2. Click the bulb to pump "
+                                             "air into the cuff.\n3. Watch the column: note where the pulse "
+                                             "reappears and where it disappears again.",
+                                             ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=22, align="MiddleLeft")],
+                      where=((0, 0), (520, 170), ui.L, ui.L))
+measure_steps["rect"]["anchoredPosition"] = [2650, 0]
+close_steps = Btn("CloseMeasureSteps", "OK", ((-10, 10), (80, 44), ui.BR, ui.BR), size=20)
+measure_steps["children"].append(close_steps)
+steps_holder = ui.rect(O("MeasureStepsHolder", [], [measure_steps], ui=True), (30, 60), (520, 170), ui.L, ui.L)
+column_back = ui.rect(O("MercuryColumnBack", [{"type": "Image", "color": [0.92, 0.92, 0.9, 1]}], ui=True),
+                      (20, -60), (40, 300), ui.TL, ui.TL)
+column = ui.rect(O("MercuryColumn", [{"type": "Image", "color": [0.75, 0.1, 0.1, 1], "imageType": "Filled",
+                                      "fillMethod": "Vertical", "fillAmount": 0}], ui=True),
+                 (20, -60), (40, 300), ui.TL, ui.TL)
+reading = Label("GaugeReading", "00", ((80, -180), (160, 50), ui.TL, ui.TL), size=40)
+reading_panel = Panel("ReadingPanel", [Label("ReadingTitle", "mm Hg", ((0, -10), (200, 36), ui.T, ui.T), size=22),
+                                       column_back, column, reading], active=False,
+                      where=((-200, -240), (260, 380), ui.TR, ui.TR))
+reading_btn = Btn("ReadingButton", "Reading", ((-30, -110), (200, 56), ui.TR, ui.TR), size=22)
+doctor_think = Panel("DoctorThought", [Label("DoctorThoughtText", "Pulse Hear", ((0, 0), (0, 0), (0, 0), ui.C,
+                                                                                  (1, 1)), size=26)],
+                     active=False, where=((60, -160), (280, 70), ui.T, ui.T))
+record = Panel("RecordNotice", [Label("RecordText", "Record this as the Systolic pressure.",
+                                      ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=22)],
+               where=((0, 0), (380, 80), ui.L, ui.RIGHT))
+# The notice slides in from the left edge below the steps (its holder sets the height).
+record_holder = ui.rect(O("RecordNoticeHolder", [], [record], ui=True), (0, -230), (1920, 80), ui.L, ui.L)
+quiz_btn = Btn("QuizButton", "Quiz", ((30, -310), (220, 56), ui.TL, ui.TL), color=GREEN)
+bp_ui = ui.rect(O("BloodPressureUI", [{"type": "RectMask2D"}], case_btns + [steps_holder, reading_panel, reading_btn, doctor_think, record_holder,
+                                                      quiz_btn, bp_quiz], active=False, ui=True),
+                (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+
+# Nephron: the model's caption, the animation's caption panel and its controls.
+kidney_label = Label("ModelLabel", "Kidney", ((0, -100), (400, 44), ui.T, ui.T), size=30)
+nep_title = Label("NephronStepTitle", "", ((0, -14), (560, 40), ui.T, ui.T), size=28)
+nep_text = Label("NephronStepText", "", ((0, -30), (-40, -80), (0, 0), ui.C, (1, 1)), size=22)
+nep_caption = Panel("NephronCaption", [nep_title, nep_text], active=False, where=((-30, 0), (600, 260), ui.RIGHT,
+                                                                                 ui.RIGHT))
+nep_controls = [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in
+                enumerate((("NephronPlayPause", "Pause"), ("NephronRestart", "Restart"), ("NephronExit", "Exit")))]
+nep_panel = ui.rect(O("NephronControls", [], nep_controls, active=False, ui=True), (0, 30), (500, 56), ui.B, ui.B)
+nephron_ui = ui.rect(O("NephronUI", [{"type": "RectMask2D"}], [kidney_label, nep_caption, nep_panel], active=False, ui=True),
+                     (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+
+# The full-screen activity screens are masked 1 px inside the window: a panel slid out of view is
+# cut away by the mask, not left lying outside the window.
+for o in (lime_ui, cellular_ui, bp_ui, nephron_ui):
+    o["rect"]["sizeDelta"] = [-2, -2]
+canvas = ui.canvas("UICanvas", [tab_all, other_sim, cellular_ui, bp_ui, nephron_ui, camera_buttons, zoom_panel,
+                                reset_btn, speed_btn, speed_note, label_btn, instr_btn])
+# The screens of the amoeba, lime water and lung activities come and go with their set-ups.
+hetero["children"].append(ui.canvas("HeterotrophicScreen", [dropper_note, micro_btn, slide_panel, step_name,
+                                                            step_text_panel, amoeba_quiz], sorting=1))
+lime["children"].append(ui.canvas("LimeWaterScreen", [lime_ui], sorting=1))
+lung["children"].append(ui.canvas("LungCapacityScreen", [lung_ui], sorting=1))
+
+# --- the frame's components -------------------------------------------------------------------
+
+ui_manager = {"type": NS + "UIManegerLifeProcess", "playPause": R(slide_controls[0], "Button"),
+              "playImg": {"asset": "sprites/LifeProcesses/play.png"},
+              "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"},
+              "resetButton": R(reset_btn), "lableButton": R(label_btn), "fastForwardMssg": R(speed_note, "RectTransform"),
+              "speedText": R(speed_text, "Text"), "instructionButton": R(instr_btn, "Button"),
+              "fastForwardB": R(speed_btn, "Button"),
+              "clickColor": [0.68, 0.3, 0.04, 1], "unClickColor": list(ui.NAVY), "cHelpDelay": 2}
+tabs_manager = {"type": NS + "SelectTabMananger", "tabChildPanels": [R(p) for p in sub_panels],
+                "tabButtons": [R(b, "Button") for b in tab_buttons], "otherSimMessg": R(other_sim), "tabAll": R(tab_all)}
+rows = [[R(b, "Button") for b in row] for row in sub_buttons]
+sub_manager = {"type": NS + "SelectSubTabManeger", "firstTabChildB": rows[0], "secoundChildB": rows[1],
+               "thirdChildB": rows[2], "fourthChildB": rows[3], "cellularResUI": R(cellular_ui),
+               "bloodPressureUI": R(bp_ui), "nephronUI": R(nephron_ui), "cameraButton": R(camera_buttons),
+               "camZoomSlider": R(zoom_panel), "setupsExp": [R(s) for s in setups], "chemistryLab": R(room),
+               "postProcessing": R(post), "mainCam": R(camera), "followCam": R(follow_cam)}
+popup = {"type": NS + "SimulationPopUp", "simMessgeText": R(other_sim, "Text")}
+frame["components"] = [ui_manager, tabs_manager, sub_manager, popup]
+FR = lambda comp: R(frame, NS + comp)  # noqa: E731
+
+for b, (_, method) in zip(tab_buttons, MAIN_TABS):
+    b["components"][1]["onClick"] = [{"target": FR("SelectTabMananger"), "method": method}]
+for row, subs in zip(sub_buttons, SUB_TABS):
+    for b, (_, method) in zip(row, subs):
+        b["components"][1]["onClick"] = [{"target": FR("SelectSubTabManeger"), "method": method}]
+reset_btn["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "ResetScene"}]
+speed_btn["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "FastForward"}]
+label_btn["components"][1]["onClick"] = [{"target": R(nephron_labels, "LabelsManager"),
+                                          "method": "OnClick_ToggleShowHideLabels"}]
+
+# Camera.
+cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(cam_front), "camLeftPos": R(cam_left),
+                                 "camRightPos": R(cam_right), "camTopPos": R(cam_top),
+                                 "camMichroscopicPos": R(cam_micro), "slideViewPos": R(slide_pos),
+                                 "frontButton": R(view_btns[0], "Button"), "leftButton": R(view_btns[1], "Button"),
+                                 "rightButton": R(view_btns[2], "Button"), "topButton": R(view_btns[3], "Button"),
+                                 "mainCam": R(camera), "camMoveSpeed": 1},
+                                {"type": NS + "MouseCursor"}])
+camera["components"].append({"type": NS + "MouseMovement", "target": R(target_bench, "Transform"),
+                             "targetOtherTab": R(target_bench, "Transform"),
+                             "targetBPresure": R(target_bp, "Transform"),
+                             "cameraZoomInOutSlider": R(zoom, "Slider")})
+# The slider's value is the field of view.
+zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"),
+                                            "method": "SliderValueCameraChanged"}]
+CS = R(cam_switch, NS + "CameraSwitch")
+for b, v in zip(view_btns, VIEWS):
+    b["components"][1]["onClick"] = [{"target": CS, "method": v + "View"}]
+micro_btn["components"][1]["onClick"] = [{"target": CS, "method": "MicroScopicView"}]
+
+# Amoeba.
+hetero["components"].append({"type": NS + "HetetrophicController", "biologyLab": R(room),
+                             "microscopicView": R(micro_view), "heteroscopicModel": R(hetero_model),
+                             "exitRessetAndPlayPanel": R(slide_panel), "quizPanel": R(amoeba_quiz)})
+amoeba_ctl.update({"amoebaAnim": R(amoeba, "Animator"), "resetAmoebaB": R(slide_controls[1], "Button"),
+                   "exitAmoebaB": R(slide_controls[2], "Button"), "backAmoeba": R(amoeba_back, "Button")})
+dropper["components"][0].update({"objcetClickkMessg": R(dropper_note), "waterDropAnim": R(dropper, "Animator"),
+                                 "glassSlideAnim": R(cover, "Animator"), "waterDrop": R(drop)})
+slide["components"][0].update({"slideAnim": R(slide, "Animator"), "microScopicButton": R(micro_btn)})
+amoeba["components"][0].update({"stepNamepanel": R(step_name), "stepdiscriptionPanel": R(step_text_panel),
+                                "aStepsName": R(step_name["children"][0], "Text"),
+                                "stepText": R(step_text_panel["children"][0], "Text")})
+slide_controls[0]["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "PlayPause"}]
+slide_controls[1]["components"][1]["onClick"] = [{"target": R(hetero, NS + "AmoebaController"),
+                                                  "method": "AmoebaReset"}]
+slide_controls[2]["components"][1]["onClick"] = [{"target": R(hetero, NS + "AmoebaController"),
+                                                  "method": "AmoebaExit"}]
+amoeba_back["components"][1]["onClick"] = [{"target": R(hetero, NS + "AmoebaController"), "method": "AmoebaExit"}]
+
+# Lime water.
+lime["components"] = [{"type": NS + "LimeWaterC", "timerText": R(timer, "Text"), "bulbSyTimeP": R(syringe_panel),
+                       "blowAirTimeP": R(boy_panel), "leftSideText": R(left_time, "Text"),
+                       "rightSideText": R(right_time, "Text"), "leftSidePS": R(left_ps), "rightSidePS": R(right_ps),
+                       "limeWaterConclusion": R(conclusion, "RectTransform"),
+                       "milkyLimeMatBulbSyrienge": {"asset": "materials/LifeProcesses/LimeWaterSyringe"},
+                       "milkyLimeMatBoy": {"asset": "materials/LifeProcesses/LimeWaterBoy"}}]
+boy["components"][0].update({"boyCol": R(boy, "CapsuleCollider"), "boyBlowAirAnim": R(boy, "Animator")})
+straw["components"][0].update({"strawCol": R(straw, "BoxCollider"), "strawAnim": R(straw, "Animator"),
+                               "bulbStrawAnim": R(syringe_link, "Animator")})
+syringe["components"][0].update({"bulSyriengeAnim": R(syringe, "Animator")})
+
+# Lung capacity.
+lung["components"] = [{"type": NS + "LungCapacityC", "blowAirB": R(blow_btn, "Button"),
+                       "blowCountText": R(blow_count, "Text"), "lungCapacitySlider": [R(b, "Slider") for b in bars],
+                       "perceText": [R(p, "Text") for p in percents],
+                       "childAnim": R(figures[0], "Animator"), "manAnim": R(figures[1], "Animator"),
+                       "womanAnim": R(figures[2], "Animator"), "asthmaMAnim": R(figures[3], "Animator"),
+                       "oldTBMAnim": R(figures[4], "Animator"), "balloon": [R(b) for b in balloons],
+                       "balloonMouth": [R(m) for m in mouths]}]
+blow_btn["components"][1]["onClick"] = [{"target": R(lung, NS + "LungCapacityC"), "method": "BlowAir"}]
+
+# Cellular respiration.
+RC = R(cellular, NS + "CellularRespirationC")
+cellular["components"] = [{"type": NS + "CellularRespirationC", "charMan": R(runner), "charStartPos": R(start_pos),
+                           "startButton": R(start_run), "energyPanel": R(energy_panel),
+                           "timerText": R(run_clock, "Text"), "energyPerText": R(energy_txt, "Text"),
+                           "distanceCoverText": R(distance_txt, "Text"), "energyLevelImg": R(energy_bar, "Image"),
+                           "distanceCoverSlider": R(dist_slider, "Slider"),
+                           "replinishEnergy": R(replenish, "RectTransform"),
+                           "characterFallMessge": R(fall, "RectTransform"),
+                           "respirationFlowChart": R(flow_chart), "cellMetochondrian": R(mito),
+                           "cellStructure": R(cell), "cellularObject": R(cellular_object),
+                           "backBRespiration": R(back_resp, "Button"), "firstScreenUI": R(first_screen),
+                           "tabName": R(tab_name), "playPauseRespiration": R(mito_controls[0], "Button"),
+                           "exitRespiration": R(mito_controls[2], "Button"),
+                           "resetRespiration": R(mito_controls[1], "Button"), "charAnim": R(runner, "Animator"),
+                           "foodTable": R(food_table), "cycleAnim": R(mito, "Animator")}]
+runner["components"][0]["charCol"] = R(runner, "BoxCollider")
+mover["components"][0]["charRb"] = R(mover, "Transform")
+start_run["components"][1]["onClick"] = [{"target": RC, "method": "StartRunning"}]
+FS = R(runner, NS + "FoodSelect")
+for b, m in zip(food_btns, ("EnergyBarSelect", "BananaSelect", "JuiceSelect")):
+    b["components"][1]["onClick"] = [{"target": FS, "method": m}]
+for b, m in zip(mito_controls, ("PlayPauseRespiration", "ResetMetochpndrion", "ExtiMetochondrion")):
+    b["components"][1]["onClick"] = [{"target": RC, "method": m}]
+back_resp["components"][1]["onClick"] = [{"target": RC, "method": "ExtiMetochondrion"}]
+
+# Blood pressure.
+BP = R(blood, NS + "BloodPressureC")
+blood["components"] = [{"type": NS + "BloodPressureC", "casesButton": [R(b, "Button") for b in case_btns],
+                        "cases": [R(c) for c in case_objects], "readingPanel": R(reading_panel),
+                        "readingButton": R(reading_btn), "measureSteps": R(measure_steps, "RectTransform"),
+                        "quizBP": R(quiz_btn, "Button"), "quizPanelBP": R(bp_quiz)}]
+for b, m in zip(case_btns, ("CaseOne", "CasesTwo", "CasesThree")):
+    b["components"][1]["onClick"] = [{"target": BP, "method": m}]
+close_steps["components"][1]["onClick"] = [{"target": BP, "method": "ExtiStep"}]
+quiz_btn["components"][1]["onClick"] = [{"target": BP, "method": "QuizBP"}]
+reading_btn["components"][1]["onClick"] = [{"target": BP, "method": "SphygnomameterReading"}]
+cuff["components"][0].update({"sphymeterAnim": R(cuff, "Animator"), "doctorAnim": R(bulb, "Animator"),
+                              "girlAnim": R(patients[0], "Animator"), "manAnim": R(patients[1], "Animator"),
+                              "womanAnim": R(patients[2], "Animator"),
+                              "LabelsManager": R(blood_labels, "LabelsManager")})
+bulb["components"][0].update({"mercuryLevelImg": R(column, "Image"), "doctorThink": R(doctor_think),
+                              "doctorTText": R(doctor_think["children"][0], "Text"),
+                              "pressureReadingText": R(reading, "Text"), "recordSP": R(record, "RectTransform"),
+                              "recordMessg": R(record["children"][0], "Text")})
+
+# Nephron.
+NC = R(nephron_set, NS + "NephronController")
+nephron_set["components"] = [{"type": NS + "NephronController", "kidneyCol": R(kidney, "BoxCollider"),
+                              "kindney": R(kidney), "kidneyOutside": R(kidney_outside),
+                              "kidneyInside": R(kidney_inside), "nephronObject": R(nephron),
+                              "neprhonPart": R(tubule, "MeshRenderer"), "glomorulus": R(glomerulus, "MeshRenderer"),
+                              "aorta": R(aorta, "MeshRenderer"), "ureterMat": {"asset": URETER},
+                              "ureteTransMat": {"asset": URETER_SEE}, "aortaMat": {"asset": AORTA},
+                              "aortaTransMat": {"asset": AORTA_SEE}, "bloodFlowObject": R(blood_flow),
+                              "labelText": R(kidney_label, "Text"), "displayTextPanel": R(nep_caption),
+                              "nepronAnimPlayCon": R(nep_panel), "playPauseB": R(nep_controls[0], "Button"),
+                              "exitNB": R(nep_controls[2], "Button"), "resetNephronNB": R(nep_controls[1], "Button"),
+                              "playImg": {"asset": "sprites/LifeProcesses/play.png"},
+                              "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"},
+                              "LabelsManager": R(nephron_labels, "LabelsManager"), "nepAnimPos": R(nephron_pos)}]
+blood_flow["components"][0].update({"stepsTitle": R(nep_title, "Text"), "nepDiplayText": R(nep_text, "Text")})
+for b, m in zip(nep_controls, ("StartNepronAnimation", "ResetNephronAnimation", "NephronReset")):
+    b["components"][1]["onClick"] = [{"target": NC, "method": m}]
+
+# --- guidance: steps 0 to 28 ------------------------------------------------------------------
+
+S = guidance.step
+STEPS = [
+    S("Nutrition", "Choose Heterotrophic Nutrition to see how an amoeba feeds."),
+    S("Heterotrophic", "An amoeba takes in ready-made food: let us look at one under the microscope."),
+    S("Dropper", "Click the dropper to put a drop of water on the glass slide.", target=dropper),
+    S("Slide", "Click the glass slide to put it under the microscope.", target=slide),
+    S("Microscope", "Press the button to look through the microscope.", ui_target=micro_btn),
+    S("Respiration", "Choose the Lime Water Test."),
+    S("LimeWater", "Lime water turns milky with carbon dioxide."),
+    S("Boy", "Click the boy to breathe out into the lime water.", target=boy),
+    S("Straw", "Click the straw to link the bulb syringe to the other tube.", target=straw),
+    S("Syringe", "Click the bulb syringe to pump air into the lime water.", target=syringe),
+    S("LimeWaterResult", "Compare the two times."),
+    S("LungCapacity", "Five people blow out air three times each."),
+    S("BlowAir", "Press Blow Air and watch the bars fill.", ui_target=blow_btn),
+    S("LungResult", "Compare how much air each can hold."),
+    S("CellularRespiration", "Food gives the runner energy."),
+    S("StartRun", "Press Start Running.", ui_target=start_run),
+    S("Running", "Watch the energy fall while he runs; choose a food when it is offered."),
+    S("Cell", "Click the cell to look inside its mitochondrion.", target=cell),
+    S("Mitochondrion", "Respiration in the mitochondrion releases energy from food."),
+    S("Transportation", "Choose Blood Pressure."),
+    S("BloodPressure", "A doctor measures blood pressure with a sphygmomanometer."),
+    S("Cuff", "Click the cuff to tie it round the arm.", target=cuff),
+    S("Bulb", "Click the bulb to pump air into the cuff.", target=bulb),
+    S("Reading", "Note the systolic and the diastolic pressure."),
+    S("Excretion", "Choose Nephron."),
+    S("Nephron", "The kidney filters the blood."),
+    S("Kidney", "Click the kidney to open it.", target=kidney),
+    S("NephronClick", "Click the nephron to watch urine being formed.", target=nephron_in_kidney),
+    S("UrineFormation", "Watch filtration, reabsorption and excretion."),
+]
+help_canvas = guidance.windows(
+    "Life processes: choose a tab along the top, then an activity below it. Each activity shows one process "
+    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.",
+    hint_rect=((-200, -100), (520, 110), ui.TR, ui.TR),
+    tabs=[guidance.tab("LifeProcesses", STEPS)],
+    extra={"resetButton": R(reset_btn, "Button")})
+
+light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                  "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+bench = O("Bench", [], [room, post, target_bench, target_bp, poses] + setups)
+scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas]}
+write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)

@@ -1,0 +1,100 @@
+#pragma once
+// The image-formation bench: the laser object (the object of the optics), a convex or a concave
+// lens at the bench's 0, and the screen. Where the object stands, the lens formula says where the
+// image forms and how large it is; the screen shows it sharp there and blurred elsewhere, and the
+// ray diagram draws two rays from the object's tip through the lens.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class LineRenderer;
+class Slider;
+}  // namespace engine
+
+namespace Lenses {
+
+// What the lens makes of the object: distances in cm from the lens (real positive).
+struct LensImage {
+    bool atInfinity = false;  // the object at the focus: the rays leave parallel
+    float v = 0;              // image distance (when not at infinity)
+    float m = 0;              // magnification (negative: inverted)
+    bool real() const { return !atInfinity && v > 0; }
+};
+// The image of an object u cm from a lens of focal length f (negative for concave); an object at
+// infinity (u none) forms its image at the focus, a point.
+LensImage ImageOf(float f, std::optional<float> u);
+// The student's words for an image: "Real, inverted and diminished image" and so on.
+std::string Describe(const LensImage& image, bool objectAtInfinity);
+
+class LaserOnOff : public engine::Behaviour {
+  public:
+    static inline engine::Ref<LaserOnOff> instance;
+    engine::Ref<engine::GameObject> laserGlow;  // the lit object
+    bool isLaserON = false;
+    void Awake() override { instance = this; }
+    void LaserON();
+    void LaserOFF();
+};
+
+class LensSwitch : public engine::Behaviour {
+  public:
+    static inline engine::Ref<LensSwitch> instance;
+    engine::Ref<engine::GameObject> convexLens, concaveLens;
+    bool isConvexLensSelected = false, isConcaveLensSelected = false;
+    void Awake() override { instance = this; }
+    void ClickeConvexLens();
+    void ClickConcaveLens();
+    void ShowLens(bool convex);
+};
+
+// The bench's geometry and the picture on the screen.
+class ScreenMovement : public engine::Behaviour {
+  public:
+    static inline engine::Ref<ScreenMovement> instance;
+    engine::Ref<engine::GameObject> laserObject3d, screenGO, lens, ledBulbsScreen, blurredImage,
+        laserInfinityGO;
+    engine::Ref<engine::Component> imageInfoText;
+    float focalLength = 30;    // cm, of the convex lens (the concave one is -focalLength)
+    float sharpWithin = 1.5f;  // cm either side of the image where it is sharp
+    bool isLaserAtInfinity = false, isLaserSet = false, isScreenSet = false;
+    engine::Vector3 laserStartPos;  // where the laser object stands when the scene starts
+    void Awake() override;
+    void LateUpdate() override;
+    // The lens in use: its focal length (cm), none before a lens is made.
+    std::optional<float> LensF() const;
+    // The object's distance from the lens (cm), none at infinity.
+    std::optional<float> ObjectDistance() const;
+    LensImage Image() const;
+    bool ImageSharpOnScreen() const;
+};
+
+class SetScreenAndObject : public engine::Behaviour {
+  public:
+    static inline engine::Ref<SetScreenAndObject> instance;
+    std::vector<float> objectDistances;  // cm, per objective 2 to 6 and 8
+    float objectDistanceSet = 0;
+    engine::Ref<engine::Button> setObjectButton, setScreenButton;
+    void Awake() override { instance = this; }
+    void SetObject();
+    void SetScreen();
+};
+
+class RayDiagramLineRenderer : public engine::Behaviour {
+  public:
+    static inline engine::Ref<RayDiagramLineRenderer> instance;
+    engine::Ref<engine::LineRenderer> lrAxis, lrUP, lrDown;
+    bool isRayDigramEnable = false;
+    float objectHeight = 0.08f;  // m: the tip of the laser object above the axis
+    float axisY = 0.2f;
+    void Awake() override { instance = this; }
+    void LateUpdate() override;
+    void Show(bool on);
+};
+
+}  // namespace Lenses

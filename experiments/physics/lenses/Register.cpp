@@ -1,0 +1,123 @@
+// The image-formation bench's classes, by the names its scene uses ("Lenses.UIManagerLenses").
+#include "engine/media/VideoPlayer.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/lenses/LabFrame.h"
+#include "experiments/physics/lenses/LensesBench.h"
+#include "experiments/physics/lenses/LessonComponents.h"
+#include "experiments/physics/lenses/UIManagerLenses.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace Lenses;
+
+#define NS "Lenses."
+
+QUILLET_REGISTER(LensesModule) {
+    kit::RegisterThin<Lab, CameraSwitchLens>();
+    using U = UIManagerLenses;
+    Class<U, Behaviour>(NS "UIManagerLenses")
+        .Field("infinityB", &U::infinityB)
+        .Field("inputFieldFocalLenghtPanel", &U::inputFieldFocalLenghtPanel)
+        .Field("objectivePanel", &U::objectivePanel)
+        .Field("rayDiagramButtonPanel", &U::rayDiagramButtonPanel)
+        .Field("setObjectScreenConatainer", &U::setObjectScreenConatainer)
+        .Field("changeObjectivceB", &U::changeObjectivceB)
+        .Field("focalPointText", &U::focalPointText)
+        .Field("imageAtInfinity", &U::imageAtInfinity)
+        .Field("focalLengthRight", &U::focalLengthRight)
+        .Field("focalLengthWrong", &U::focalLengthWrong)
+        .Field("objectiveSentance", &U::objectiveSentance)
+        .Field("okfocalLengthB", &U::okfocalLengthB)
+        .Field("setObjectButton", &U::setObjectButton)
+        .Field("setScreenButton", &U::setScreenButton)
+        .Field("convexLensB", &U::convexLensB)
+        .Field("concaveLensB", &U::concaveLensB)
+        .Field("backButton", &U::backButton)
+        .Field("objectiveButton", &U::objectiveButton)
+        .Field("arrow3dObjects", &U::arrow3dObjects)
+        .Field("zones", &U::zones)
+        .Field("slider", &U::slider)
+        .Field("inputField", &U::inputField)
+        .Field("greyColor", &U::greyColor)
+        .Field("blackColor", &U::blackColor)
+        .Field("screenMoveSpeedAtInfinity", &U::screenMoveSpeedAtInfinity)
+        .Field("observeDelayCHelp", &U::observeDelayCHelp)
+        .Method("ObjectiveOne", &U::ObjectiveOne)
+        .Method("ObjectiveTwo", &U::ObjectiveTwo)
+        .Method("ObjectiveThree", &U::ObjectiveThree)
+        .Method("ObjectiveFour", &U::ObjectiveFour)
+        .Method("ObjectiveFive", &U::ObjectiveFive)
+        .Method("ObjectiveSix", &U::ObjectiveSix)
+        .Method("ObjectiveSeven", &U::ObjectiveSeven)
+        .Method("ObjectiveEight", &U::ObjectiveEight)
+        .Method("ObjectiveUnderstand", &U::ObjectiveUnderstand)
+        .Method("ObjectAtInfinity", &U::ObjectAtInfinity)
+        .Method("ReturnKeyEvent", &U::ReturnKeyEvent)
+        .Method("PressOk", &U::PressOk)
+        .Method("SliderValueChanged", &U::SliderValueChanged)
+        .Method("ShowRayDiagram", &U::ShowRayDiagram)
+        .Method("HideRayDiagram", &U::HideRayDiagram)
+        .Method("ResetScene", &U::ResetScene)
+        .Method("LaserOn", &U::LaserOn)
+        .Method("LaserOFF", &U::LaserOFF);
+
+    Class<LaserOnOff, Behaviour>(NS "LaserOnOff")
+        .Field("laserGlow", &LaserOnOff::laserGlow)
+        .Method("LaserON", &LaserOnOff::LaserON)
+        .Method("LaserOFF", &LaserOnOff::LaserOFF);
+    Class<LensSwitch, Behaviour>(NS "LensSwitch")
+        .Field("convexLens", &LensSwitch::convexLens)
+        .Field("concaveLens", &LensSwitch::concaveLens)
+        .Method("ClickeConvexLens", &LensSwitch::ClickeConvexLens)
+        .Method("ClickConcaveLens", &LensSwitch::ClickConcaveLens);
+    using S = ScreenMovement;
+    Class<S, Behaviour>(NS "ScreenMovement")
+        .Field("laserObject3d", &S::laserObject3d)
+        .Field("screenGO", &S::screenGO)
+        .Field("lens", &S::lens)
+        .Field("ledBulbsScreen", &S::ledBulbsScreen)
+        .Field("blurredImage", &S::blurredImage)
+        .Field("laserInfinityGO", &S::laserInfinityGO)
+        .Field("imageInfoText", &S::imageInfoText)
+        .Field("focalLength", &S::focalLength)
+        .Field("sharpWithin", &S::sharpWithin);
+    Class<SetScreenAndObject, Behaviour>(NS "SetScreenAndObject")
+        .Field("objectDistances", &SetScreenAndObject::objectDistances)
+        .Field("setObjectButton", &SetScreenAndObject::setObjectButton)
+        .Field("setScreenButton", &SetScreenAndObject::setScreenButton)
+        .Method("SetObject", &SetScreenAndObject::SetObject)
+        .Method("SetScreen", &SetScreenAndObject::SetScreen);
+    using R = RayDiagramLineRenderer;
+    Class<R, Behaviour>(NS "RayDiagramLineRenderer")
+        .Field("lrAxis", &R::lrAxis)
+        .Field("lrUP", &R::lrUP)
+        .Field("lrDown", &R::lrDown)
+        .Field("objectHeight", &R::objectHeight)
+        .Field("axisY", &R::axisY);
+
+    using C = ComponentButtonClickLenses;
+    Class<C, Behaviour>(NS "ComponentButtonClickLenses")
+        .Field("componentPanel", &C::componentPanel)
+        .Field("videoPanel", &C::videoPanel)
+        .Field("assesmentPanel", &C::assesmentPanel)
+        .Field("videoPlay", &C::videoPlay)
+        .Field("assessmentMessage", &C::assessmentMessage)
+        .Field("assessmentAddress", &C::assessmentAddress)
+        .Method("VideoButtonClick", &C::VideoButtonClick)
+        .Method("SimulationButtonClick", &C::SimulationButtonClick)
+        .Method("AssesmentButtonClick", &C::AssesmentButtonClick)
+        .Method("ExitAssesmentView", &C::ExitAssesmentView)
+        .Method("ExitVideoPlayMode", &C::ExitVideoPlayMode)
+        .Method("BackToComponentPanel", &C::BackToComponentPanel);
+    Class<VideoProgressBar, Behaviour>(NS "VideoProgressBar")
+        .Field("videoPlayer", &VideoProgressBar::videoPlayer)
+        .Field("currentTime", &VideoProgressBar::currentTime)
+        .Field("totalTime", &VideoProgressBar::totalTime)
+        .Field("progress", &VideoProgressBar::progress)
+        .Method("SkipToPercent", &VideoProgressBar::SkipToPercent);
+}

@@ -1,0 +1,290 @@
+#include "experiments/physics/lenses/UIManagerLenses.h"
+
+#include <cmath>
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/lenses/LensesBench.h"
+
+namespace Lenses {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Usable(const engine::Ref<engine::Button>& b, bool on) {
+    if (b) b->interactable = on;
+}
+
+struct ObjectiveSpec {
+    const char* caption;
+    bool convex;
+    int object;  // index of its object distance, -1 for an object at infinity
+    std::vector<int> zones;
+    bool screenNeeded;
+    int tab;  // the guidance step the objective starts on and reports after its delay
+};
+const ObjectiveSpec& Spec(int k) {
+    static const ObjectiveSpec specs[] = {
+        {"Objective 1 : Find Focal Length ?", true, -1, {}, true, 0},
+        {"Objective 2 : Obtain Real, inverted and diminished image", true, 0, {1, 4}, true, 6},
+        {"Objective 3 : Obtain Real, inverted and same size image", true, 1, {2, 5}, true, 11},
+        {"Objective 4 : Obtain Real, inverted and magnified image", true, 2, {3, 6}, true, 16},
+        {"Objective 5 : Obtain At infinity, inverted and highly magnified image", true, 3, {7}, false, 21},
+        {"Objective 6 : Obtain Virtual, Magnified and Upright image ", true, 4, {8}, false, 25},
+        {"Objective 7 : Obtain Virtual, erect and highly diminished image", false, -1, {}, false, 29},
+        {"Objective 8 : Obtain Virtual, erect and diminished image", false, 5, {6}, false, 34},
+    };
+    return specs[k - 1];
+}
+}  // namespace
+
+void UIManagerLenses::Start() {
+    engine::Time::timeScale = 1;
+    Show(rayDiagramButtonPanel, false);
+    Show(inputFieldFocalLenghtPanel, true);
+    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backButton)
+        backButton->gameObject()->SetActive(false);
+    ObjectiveOne();
+}
+
+int UIManagerLenses::Objective() const {
+    const bool flags[] = {isFirstCase, isSecoundCase, isThirdCase, isFourthCase,
+                          isFiveCase,  isSixCase,     isSevenCase, isLastCase};
+    for (int i = 0; i < 8; ++i)
+        if (flags[i]) return i + 1;
+    return 0;
+}
+
+void UIManagerLenses::AllCasesFalse() {
+    isFirstCase = isSecoundCase = isThirdCase = isFourthCase = isFiveCase = isSixCase = isSevenCase =
+        isLastCase = false;
+}
+
+void UIManagerLenses::SetCase(int k) {
+    AllCasesFalse();
+    bool* flags[] = {&isFirstCase, &isSecoundCase, &isThirdCase, &isFourthCase,
+                     &isFiveCase,  &isSixCase,     &isSevenCase, &isLastCase};
+    *flags[k - 1] = true;
+    if (objectiveSentance) kit::SetText(objectiveSentance.get(), Spec(k).caption);
+    isScreenNotRequird = !Spec(k).screenNeeded;
+    imageNotOnScreen = !Spec(k).screenNeeded;
+    Colour(k);
+    for (size_t i = 0; i < zones.size(); ++i) Show(zones[i], false);
+    for (int z : Spec(k).zones)
+        if (z < static_cast<int>(zones.size())) Show(zones[z], true);
+    for (size_t i = 0; i < arrow3dObjects.size(); ++i) Show(arrow3dObjects[i], static_cast<int>(i) == k - 1);
+}
+
+void UIManagerLenses::Colour(int objective) {
+    for (size_t i = 0; i < objectiveButton.size(); ++i)
+        if (auto* b = objectiveButton[i].get())
+            if (auto* img = b->image())
+                img->color = static_cast<int>(i) == objective - 1 ? blackColor : greyColor;
+}
+
+void UIManagerLenses::SetLaser(bool on) {
+    if (auto* laser = LaserOnOff::instance.get()) on ? laser->LaserON() : laser->LaserOFF();
+}
+
+void UIManagerLenses::ObjectiveOne() {
+    SetCase(1);
+    Show(infinityB, true);
+    Usable(setScreenButton, false);
+    Show(inputFieldFocalLenghtPanel, true);
+    focalLengthIsRight = false;
+    kit::JumpToStep(0);
+}
+
+void UIManagerLenses::ChangeObjective() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(false);
+    Show(rayDiagramButtonPanel, false);
+    Show(focalPointText, true);
+    Show(inputFieldFocalLenghtPanel, false);
+    Show(imageAtInfinity, false);
+    SetLaser(true);
+    if (bench) {
+        bench->isLaserSet = bench->isScreenSet = false;
+        bench->isLaserAtInfinity = false;
+        if (bench->laserObject3d) engine::DOMove(bench->laserObject3d->transform(), bench->laserStartPos, 1);
+    }
+    Show(setObjectScreenConatainer, true);
+    Usable(setObjectButton, true);
+    Usable(setScreenButton, false);
+}
+
+void UIManagerLenses::ConvexLensSwitch() {
+    if (auto* s = LensSwitch::instance.get()) s->ShowLens(true);
+    Usable(concaveLensB, false);
+    Usable(convexLensB, false);
+    Show(infinityB, false);
+}
+
+void UIManagerLenses::StartObjective(int k) {
+    ChangeObjective();
+    SetCase(k);
+    const ObjectiveSpec& spec = Spec(k);
+    if (auto* set = SetScreenAndObject::instance.get())
+        set->objectDistanceSet =
+            spec.object >= 0 && spec.object < static_cast<int>(set->objectDistances.size())
+                ? set->objectDistances[spec.object]
+                : 0;
+    if (k <= 6) ConvexLensSwitch();
+    if (k == 7) {
+        // The student makes the concave lens and sends the object to infinity.
+        if (auto* s = LensSwitch::instance.get()) {
+            s->isConvexLensSelected = s->isConcaveLensSelected = false;
+            if (s->convexLens) s->convexLens->SetActive(false);
+            if (s->concaveLens) s->concaveLens->SetActive(false);
+        }
+        Usable(concaveLensB, true);
+        Usable(convexLensB, false);
+        Show(infinityB, true);
+        Show(setObjectScreenConatainer, false);
+        if (objectiveButton.size() > 7) Usable(objectiveButton[7], true);
+    }
+    if (k == 8) {
+        if (auto* s = LensSwitch::instance.get()) s->ShowLens(false);
+        Usable(concaveLensB, false);
+        Usable(convexLensB, false);
+        Show(infinityB, false);
+    }
+    kit::JumpToStep(spec.tab);
+    reportTab_ = spec.tab;
+    CancelInvoke("ObjectiveUnderstand");
+    Invoke("ObjectiveUnderstand", observeDelayCHelp);
+}
+
+void UIManagerLenses::ObjectiveUnderstand() {
+    if (reportTab_ >= 0 && kit::GuidanceCounter() == reportTab_) kit::ReportStep(reportTab_);
+}
+
+void UIManagerLenses::ObjectAtInfinity() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    LensSwitch* lens = LensSwitch::instance.get();
+    if (!bench || !lens || !(lens->isConvexLensSelected || lens->isConcaveLensSelected))
+        return;  // no lens yet
+    bench->isLaserSet = true;
+    bench->isLaserAtInfinity = true;
+    Show(infinityB, false);
+    if (bench->laserObject3d && bench->laserInfinityGO)
+        engine::DOMove(bench->laserObject3d->transform(), bench->laserInfinityGO->transform()->position(),
+                       screenMoveSpeedAtInfinity);
+    if (lens->isConvexLensSelected) {
+        if (!zones.empty()) Show(zones[0], true);
+        Show(setObjectScreenConatainer, true);
+        Usable(setObjectButton, false);
+        Usable(setScreenButton, true);
+        kit::ReportStep(2);
+    } else {
+        Show(rayDiagramButtonPanel, true);
+        kit::ReportStep(31);
+    }
+}
+
+void UIManagerLenses::Update() {
+    if (engine::Input::GetKey(engine::KeyCode::Return)) ReturnKeyEvent();
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (!bench || bench->isLaserAtInfinity || imageNotOnScreen) return;
+    const bool ready = bench->isLaserSet && bench->isScreenSet;
+    if (!ready) {
+        Show(rayDiagramButtonPanel, false);
+        if (auto* rays = RayDiagramLineRenderer::instance.get(); rays && rays->isRayDigramEnable)
+            rays->Show(false);
+    } else {
+        Show(rayDiagramButtonPanel, true);
+    }
+}
+
+void UIManagerLenses::ReturnKeyEvent() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    const float f = bench ? bench->focalLength : 30;
+    std::optional<float> typed = inputField ? engine::ParseFloat(inputField->text()) : std::nullopt;
+    // Right is the lens's focal length to the first decimal, however it is written.
+    focalLengthIsRight = typed && std::fabs(*typed - f) < 0.05f;
+    Show(focalLengthRight, focalLengthIsRight);
+    Show(focalLengthWrong, !focalLengthIsRight);
+    if (okfocalLengthB) {
+        okfocalLengthB->gameObject()->SetActive(true);
+        okfocalLengthB->interactable = focalLengthIsRight;
+    }
+}
+
+void UIManagerLenses::PressOk() {
+    if (!focalLengthIsRight) return;  // a wrong value is typed again, not waved through
+    Show(focalPointText, true);
+    Show(inputFieldFocalLenghtPanel, false);
+    Show(objectivePanel, true);
+    Show(focalLengthRight, false);
+    Show(focalLengthWrong, false);
+    Show(changeObjectivceB, true);
+    for (auto& b : objectiveButton) Usable(b, true);
+    ObjectiveTwo();
+    Show(infinityB, false);
+    if (objectiveButton.size() > 7) Usable(objectiveButton[7], false);
+}
+
+void UIManagerLenses::MoveScreenTo(float x) {
+    if (slider)
+        slider->set_value(x);  // its change moves the screen
+    else if (ScreenMovement* bench = ScreenMovement::instance.get(); bench && bench->screenGO) {
+        engine::Vector3 p = bench->screenGO->transform()->position();
+        p.x = x;
+        bench->screenGO->transform()->SetPosition(p);
+    }
+}
+
+void UIManagerLenses::SliderValueChanged() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (!slider || !bench || !bench->screenGO) return;
+    engine::Vector3 p = bench->screenGO->transform()->position();
+    p.x = slider->value();
+    bench->screenGO->transform()->SetPosition(p);
+    Show(imageAtInfinity, bench->isLaserAtInfinity && bench->ImageSharpOnScreen());
+}
+
+void UIManagerLenses::ObjectReachedItsZone() {
+    static const int steps[] = {0, 0, 7, 12, 17, 22, 26, 0, 35};
+    const int k = Objective();
+    if (k >= 2 && k <= 6) kit::ReportStep(steps[k]);
+    if (k == 8) kit::ReportStep(35);
+}
+
+void UIManagerLenses::ScreenReachedItsZone() {
+    const int k = Objective();
+    if (k == 2) kit::ReportStep(8);
+    if (k == 3) kit::ReportStep(13);
+    if (k == 4) kit::ReportStep(18);
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (k == 1 && bench && bench->isLaserAtInfinity) {
+        Show(rayDiagramButtonPanel, true);
+        kit::ReportStep(3);
+    }
+}
+
+void UIManagerLenses::ShowRayDiagram() {
+    if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(true);
+}
+
+void UIManagerLenses::HideRayDiagram() {
+    if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(false);
+}
+
+void UIManagerLenses::ResetScene() {
+    engine::Time::timeScale = 1;
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+}
+
+}  // namespace Lenses

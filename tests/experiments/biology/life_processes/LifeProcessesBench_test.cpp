@@ -1,0 +1,392 @@
+// The life-processes bench as a student uses it, headless from the module's own scene: the tabs
+// and their resets, the delayed guidance reports, the speed and pause controls, and each
+// activity's readings.
+#include <vector>
+
+#include "LifeProcessesLab.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/life_processes/Amoeba.h"
+#include "experiments/biology/life_processes/BloodPressure.h"
+#include "experiments/biology/life_processes/Camera.h"
+#include "experiments/biology/life_processes/CellularRespiration.h"
+#include "experiments/biology/life_processes/Frame.h"
+#include "experiments/biology/life_processes/LabFrame.h"
+#include "experiments/biology/life_processes/LimeWater.h"
+#include "experiments/biology/life_processes/LungCapacity.h"
+#include "experiments/biology/life_processes/Nephron.h"
+#include "experiments/biology/life_processes/Quiz.h"
+
+namespace {
+
+using namespace LifeProcesses;
+using engine::Time;
+using lifeprocesses_test::LifeProcessesLab;
+
+// --- the frame -------------------------------------------------------------------------------
+
+TEST_F(LifeProcessesLab, SubTabsShowTheirSetUpAndPointTheGuidanceAtTheirFirstStep) {
+    struct Case {
+        const char *tab, *sub, *setup;
+        int shown, reported;  // the step shown at once, and the step current after the delay
+    };
+    // The blood-pressure bench's first frame, as its tab opens, chooses case one, which shows step
+    // 21 at once; its delayed report of step 20 then finds the guidance moved on.
+    const Case cases[] = {{"Nutrition", "HeterotrophicNutrition", "Bench/Heterotrophic", 1, 2},
+                          {"Respiration", "LimeWaterTest", "Bench/LimeWater", 6, 7},
+                          {"Respiration", "LungCapacity", "Bench/LungCapacity", 11, 12},
+                          {"Respiration", "CellularRespiration", "Bench/CellularRespiration", 14, 15},
+                          {"Transportation", "BloodPressure", "Bench/BloodPressure", 21, 21},
+                          {"Excretion", "Nephron", "Bench/Nephron", 25, 26}};
+    CloseGamePlan();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sub);
+        Tab(c.tab, c.sub);
+        EXPECT_EQ(Counter(), c.shown);
+        EXPECT_TRUE(Obj(c.setup) && Obj(c.setup)->activeInHierarchy());
+        world.RunFor(2.1f);
+        EXPECT_EQ(Counter(), c.reported);
+    }
+}
+
+TEST_F(LifeProcessesLab, ADelayedReportDoesNothingOnceTheGuidanceHasMovedOn) {
+    CloseGamePlan();
+    Tab("Respiration", "LimeWaterTest");
+    ASSERT_EQ(Counter(), 6);
+    Press("Boy");  // reports step 7 at once
+    EXPECT_EQ(Counter(), 8);
+    world.RunFor(2.5f);
+    EXPECT_EQ(Counter(), 8) << "the lime water's delayed report of step 6 came after all";
+}
+
+TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    world.RunFor(2.2f);
+    Click("Bench/LungCapacity/LungCapacityScreen/LungCapacityUI/BlowAirButton");
+    world.RunFor(2.2f);
+    auto* lung = LungCapacityC::instance.get();
+    ASSERT_EQ(lung->blowCount, 1);
+    Click("UICanvas/TabBar/RespirationSubTabs/LimeWaterTest");
+    EXPECT_EQ(lung->blowCount, 0);
+    EXPECT_EQ(lung->tempMan, 0);
+    EXPECT_FALSE(Obj("Bench/LungCapacity"));
+    // Choosing the selected sub-tab again resets it too.
+    Press("Boy");
+    world.RunFor(2);
+    ASSERT_GT(LimeWaterC::instance->timerCount, 0);
+    Click("UICanvas/TabBar/RespirationSubTabs/LimeWaterTest");
+    EXPECT_EQ(LimeWaterC::instance->timerCount, 0);
+    EXPECT_EQ(TextAt("Bench/LimeWater/LimeWaterScreen/LimeWaterUI/LimeWaterClockPanel/LimeWaterClock"),
+              "00 : 00");
+}
+
+TEST_F(LifeProcessesLab, SpeedGoesOneTwoThreeThenStays) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    const char* speed = "UICanvas/SpeedNotice/SpeedText";
+    Click("UICanvas/SpeedButton");
+    EXPECT_EQ(Time::timeScale, 2);
+    EXPECT_EQ(TextAt(speed), "Speed = 2x");
+    Click("UICanvas/SpeedButton");
+    Click("UICanvas/SpeedButton");
+    EXPECT_EQ(Time::timeScale, 3);
+    EXPECT_EQ(TextAt(speed), "Speed = 3x");
+    // A reset brings the clock back to normal.
+    Click("UICanvas/ResetButton");
+    EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(LifeProcessesLab, InInstructionModeOneSpeedPressGivesThreeTimesAndLocksTheButton) {
+    Obj("UICanvas/InstructionButton")->SetActive(false);  // the instruction cards have started
+    ASSERT_TRUE(InInstructionMode());
+    UIManegerLifeProcess::instance->FastForward();
+    EXPECT_EQ(Time::timeScale, 3);
+    EXPECT_EQ(TextAt("UICanvas/SpeedNotice/SpeedText"), "Speed = 3x");
+    EXPECT_FALSE(Obj("UICanvas/SpeedButton")->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(LifeProcessesLab, TheFirstPlayPausePressPauses) {
+    auto* ui = UIManegerLifeProcess::instance.get();
+    ui->PlayPause();
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_EQ(ImageOf(ui->playPause)->sprite, ui->pauseImg);
+    ui->PlayPause();
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(ImageOf(ui->playPause)->sprite, ui->playImg);
+}
+
+// The speed button and pause change the engine's clock: the next scene must not inherit them.
+TEST_F(LifeProcessesLab, LeavingTheSceneRestoresTheClock) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    Click("UICanvas/SpeedButton");
+    ASSERT_EQ(Time::timeScale, 2);
+    auto r = world.LoadSceneText("{'objects': [{'id': 1, 'name': 'Empty'}]}", "Next");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_EQ(Time::timeScale, 1);
+}
+
+// --- the activities --------------------------------------------------------------------------
+
+TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    Press("GlassSlide");  // too early: nothing moves, but the step is reported
+    EXPECT_FALSE(SlideClick::instance->isSlideClick);
+    EXPECT_EQ(Counter(), 4);
+    Press("Dropper");
+    Press("Dropper");  // a second press changes nothing
+    world.RunFor(1.8f);
+    EXPECT_TRUE(WaterDropperSelect::instance->isSlideReady);
+    Press("GlassSlide");
+    EXPECT_TRUE(SlideClick::instance->isSlideClick);
+    world.RunFor(1.4f);
+    EXPECT_TRUE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
+}
+
+TEST_F(LifeProcessesLab, ThePlasmaCyclesThroughThreeToSix) {
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    auto* a = AmoebaController::instance.get();
+    ASSERT_TRUE(a && a->plasmaGel);
+    a->plasmaGelTillingC = 2;
+    std::vector<float> seen;
+    for (int i = 0; i < 6; ++i) {
+        a->PlasmaStep();
+        seen.push_back(a->plasmaGel->GetTextureScale("_MainTex").x);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{3, 4, 5, 6, 3, 4}));
+}
+
+TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320) {
+    CloseGamePlan();
+    Tab("Respiration", "LimeWaterTest");
+    Press("BulbSyringe");  // before the straw links it: nothing starts
+    EXPECT_FALSE(PressBulbSyrienge::instance->isBulbPress);
+    Press("Boy");
+    world.RunFor(10);
+    const std::string ui = "Bench/LimeWater/LimeWaterScreen/LimeWaterUI/";
+    EXPECT_EQ(TextAt(ui + "BoyResult/BoyTime"), "07 : 30");
+    EXPECT_GT(LimeWaterC::instance->milkyLimeMatBoy->GetFloat("_Metallic"), 1);
+    Press("Straw");
+    EXPECT_EQ(TextAt(ui + "LimeWaterClockPanel/LimeWaterClock"), "00 : 00") << "the clock starts again";
+    world.RunFor(1.5f);
+    Press("BulbSyringe");
+    world.RunFor(17);
+    EXPECT_EQ(TextAt(ui + "SyringeResult/SyringeTime"), "13 : 20");
+    world.RunFor(1.2f);
+    auto* conclusion = dynamic_cast<engine::RectTransform*>(Obj(ui + "LimeWaterConclusion")->transform());
+    EXPECT_NEAR(conclusion->anchoredPosition.y, 0, 0.01f);
+}
+
+TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    world.RunFor(2.2f);
+    const std::string ui = "Bench/LungCapacity/LungCapacityScreen/LungCapacityUI/";
+    for (int i = 0; i < 3; ++i) {
+        Click(ui + "BlowAirButton");
+        world.RunFor(2);
+    }
+    EXPECT_EQ(LungCapacityC::instance->blowCount, 3);
+    EXPECT_FALSE(Obj(ui + "BlowAirButton")->GetComponent<engine::Button>()->interactable);
+    const char* people[] = {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"};
+    const char* percents[] = {"90 %", "100 %", "60 %", "50 %", "40 %"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(TextAt(ui + people[i] + "Row/" + people[i] + "Percent"), percents[i]) << people[i];
+}
+
+TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
+    CloseGamePlan();
+    Tab("Respiration", "LungCapacity");
+    auto* lung = LungCapacityC::instance.get();
+    lung->ResetLungCapacity();
+    lung->AirBlowStarted();
+    EXPECT_FALSE(lung->isAirBlowS);
+    world.RunFor(2.1f);
+    lung->AirBlowStarted();
+    EXPECT_TRUE(lung->isAirBlowS);
+}
+
+// The column's readings per squeeze and per release tick, for each patient.
+TEST_F(LifeProcessesLab, EachPatientGivesItsOwnSystolicAndDiastolicPressure) {
+    struct Case {
+        const char* button;
+        std::vector<int> squeezes, toSystolic, toDiastolic;
+    };
+    const Case cases[] = {
+        {"Case1Button", {17, 34, 51, 69, 86, 103, 120, 138, 155}, {137, 120}, {101, 81}},
+        {"Case2Button", {24, 48, 72, 96, 119, 143, 167, 191, 215}, {200, 184}, {164, 144, 124, 104}},
+        {"Case3Button", {15, 30, 45, 60, 75, 90, 105, 120, 135}, {117, 100}, {81, 61}},
+    };
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    const std::string reading = "UICanvas/BloodPressureUI/ReadingPanel/GaugeReading";
+    const std::string thought = "UICanvas/BloodPressureUI/DoctorThought/DoctorThoughtText";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(std::string("UICanvas/BloodPressureUI/") + c.button);
+        EXPECT_EQ(Counter(), 21);
+        Press("Cuff");
+        world.RunFor(1.2f);  // the cuff goes round the arm
+        Press("Bulb");
+        auto* bulb = BulbClick::instance.get();
+        std::vector<int> got;
+        while (TextAt(thought) != "Pulse Disappears" && got.size() < 20) {
+            bulb->MercuryLevelUp();
+            got.push_back(std::stoi(TextAt(reading)));
+        }
+        EXPECT_EQ(got, c.squeezes);
+        got.clear();
+        while (TextAt(thought) != "Pulse Reappears" && got.size() < 20) {
+            bulb->MercuryLevelDown();
+            got.push_back(std::stoi(TextAt(reading)));
+        }
+        EXPECT_EQ(got, c.toSystolic);
+        got.clear();
+        while (TextAt("UICanvas/BloodPressureUI/RecordNoticeHolder/RecordNotice/RecordText") !=
+                   "Record this as the Diastolic pressure." &&
+               got.size() < 20) {
+            bulb->MercuryLevelDown();
+            got.push_back(std::stoi(TextAt(reading)));
+        }
+        EXPECT_EQ(got, c.toDiastolic);
+    }
+}
+
+TEST_F(LifeProcessesLab, TheBulbDoesNothingUntilTheCuffIsTied) {
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    Press("Bulb");
+    EXPECT_FALSE(Obj("UICanvas/BloodPressureUI/DoctorThought"));
+    EXPECT_EQ(Counter(), 23);
+    Press("Cuff");
+    EXPECT_TRUE(SphygmomanometerTie::instance->isShygmoSet);
+    EXPECT_TRUE(SphygmomanometerTie::instance->sphymeterAnim->GetBool("ShygmoSet"));
+}
+
+TEST_F(LifeProcessesLab, TheRunnerFallsWhenNoFoodIsChosen) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    auto* run = CellularRespirationC::instance.get();
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    EXPECT_FALSE(Obj("UICanvas/TabBar")) << "the tab bar is hidden while he runs";
+    ASSERT_TRUE(world.RunUntil([&] { return !run->isStartRunning; }, 300, 0.02f));
+    EXPECT_TRUE(run->isFoodDisplayOne);
+    EXPECT_TRUE(run->isFoodDisplayTwo);
+    EXPECT_TRUE(run->charAnim->GetBool("Falling"));
+    EXPECT_TRUE(Obj("UICanvas/TabBar"));
+    EXPECT_NEAR(run->_elapsedSeconds, 350, 2);
+}
+
+TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    auto* run = CellularRespirationC::instance.get();
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    ASSERT_TRUE(
+        world.RunUntil([&] { return Obj("Bench/CellularRespiration/CellularObject/FoodTable"); }, 200));
+    world.RunFor(1.1f);
+    Click("UICanvas/CellularRespirationUI/ReplenishEnergy/BananaButton");
+    float stored = run->energyLevel;
+    world.RunFor(2.8f);
+    EXPECT_EQ(run->energyLevel, stored);
+    EXPECT_GT(run->energyLevelImg->fillAmount, stored);
+    EXPECT_NEAR(run->energyLevelImg->fillAmount, stored + FoodSelect::instance->tempEnergy, 1e-5f);
+}
+
+TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
+    CloseGamePlan();
+    Tab("Excretion", "Nephron");
+    Press("Kidney");
+    EXPECT_EQ(Counter(), 27);
+    Press("NephronInKidney");
+    auto* n = NephronController::instance.get();
+    EXPECT_TRUE(n->isNAnimStart);
+    EXPECT_EQ(TextAt("UICanvas/NephronUI/ModelLabel"), "Nephron");
+    world.RunFor(3.5f);
+    EXPECT_TRUE(Obj("Bench/Nephron/NephronModel/PCTHighlight"));
+    // The first play/pause press pauses.
+    n->StartNepronAnimation();
+    EXPECT_EQ(Time::timeScale, 0);
+    n->NephronReset();
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_FALSE(Obj("Bench/Nephron/NephronModel"));
+    EXPECT_FALSE(n->isNAnimStart);
+    EXPECT_EQ(TextAt("UICanvas/NephronUI/ModelLabel"), "Kidney");
+    for (auto* h : {"FiltrationHighlight", "PCTHighlight", "LoopOfHenleHighlight", "DCTHighlight",
+                    "CollectingDuctHighlight"})
+        EXPECT_FALSE(NephronAnimationSteps::instance->PCT->activeSelf()) << h;
+}
+
+// --- the quiz --------------------------------------------------------------------------------
+
+class LifeProcessesQuiz : public LifeProcessesLab {
+  protected:
+    QuizUI* quiz = nullptr;
+    void SetUp() override {
+        LifeProcessesLab::SetUp();
+        CloseGamePlan();
+        Tab("Nutrition", "HeterotrophicNutrition");
+        // The amoeba's clip ends by showing its quiz and starting it afresh.
+        auto* het = HetetrophicController::instance.get();
+        ASSERT_TRUE(het && het->quizPanel);
+        het->quizPanel->SetActive(true);
+        quiz = het->quizPanel->GetComponent<QuizUI>();
+        quiz->Retry();
+        world.Step();
+    }
+    OptionUI* Row(int i) { return quiz->OptionsGrid[i].get(); }
+};
+
+TEST_F(LifeProcessesQuiz, MarksTheCorrectOptionAndTheChoiceOfEveryQuestion) {
+    ASSERT_NE(quiz, nullptr);
+    const std::string q = "Bench/Heterotrophic/HeterotrophicScreen/AmoebaQuiz/";
+    Click(q + "AmoebaQuizQuestions/AmoebaQuizQuestion1/AmoebaQuizQ1OptionA");
+    Click(q + "AmoebaQuizQuestions/AmoebaQuizQuestion1/AmoebaQuizQ1OptionB");  // replaces A
+    Click(q + "AmoebaQuizNext");
+    Click(q + "AmoebaQuizQuestions/AmoebaQuizQuestion2/AmoebaQuizQ2OptionC");
+    Click(q + "AmoebaQuizNext");
+    // Question 3 is left unanswered.
+    Click(q + "AmoebaQuizSubmit");
+    EXPECT_TRUE(Row(0)->correctIcons[1]->activeSelf());    // B, right
+    EXPECT_TRUE(Row(1)->incorrectIcons[2]->activeSelf());  // C, wrong
+    EXPECT_EQ(Row(1)->panels[1]->color, Row(1)->correctColor);
+    // Unanswered: the correct option is coloured, no option is marked as chosen.
+    EXPECT_EQ(Row(2)->panels[0]->color, Row(2)->correctColor);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(Row(2)->correctIcons[k]->activeSelf()) << k;
+        EXPECT_FALSE(Row(2)->incorrectIcons[k]->activeSelf()) << k;
+    }
+}
+
+// A record never reset holds 0: it is not taken for option A (question 3's correct answer).
+TEST_F(LifeProcessesQuiz, AnAnswerOfZeroIsNotTakenForOptionA) {
+    ASSERT_NE(quiz, nullptr);
+    quiz->QuizManager->questions[2].answerInput = 0;
+    quiz->SubmitButtonClicked();
+    EXPECT_FALSE(Row(2)->correctIcons[0]->activeSelf());
+    EXPECT_FALSE(Row(2)->incorrectIcons[0]->activeSelf());
+}
+
+TEST_F(LifeProcessesQuiz, PreviousOnTheFirstQuestionKeepsItAndStaysLocked) {
+    ASSERT_NE(quiz, nullptr);
+    quiz->PrevClicked();
+    EXPECT_EQ(quiz->QuizManager->currentQuestion, 0);
+    EXPECT_FALSE(quiz->prevButton->interactable);
+    quiz->NextClicked();
+    quiz->NextClicked();
+    EXPECT_FALSE(quiz->nextButton->gameObject()->activeSelf());
+    EXPECT_TRUE(quiz->submitButton->gameObject()->activeSelf());
+    quiz->PrevClicked();
+    EXPECT_TRUE(quiz->nextButton->gameObject()->activeSelf());
+    EXPECT_FALSE(quiz->submitButton->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The image-formation bench: the lens formula's images as a table of cases, then the bench's own
+// scene headless, as a student uses it: the focal-length check, the objectives, the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/lenses/LensesBench.h"
+#include "experiments/physics/lenses/LessonComponents.h"
+#include "experiments/physics/lenses/UIManagerLenses.h"
+#include "tests/experiments/physics/BenchPaths.h"
+
+namespace {
+
+using bench_paths::Any;
+using bench_paths::Shown;
+using engine::GameObject;
+using namespace Lenses;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/lenses/scenes/Lenses.json";
+
+TEST(LensImages, WhereTheImageFormsAndWhatItIsLike) {
+    struct Case {
+        float f;
+        std::optional<float> u;
+        const char *v, *m, *words;
+    } cases[] = {
+        {30, 80, "48.00", "-0.60", "Real, inverted and diminished image"},
+        {30, 60, "60.00", "-1.00", "Real, inverted and same size image"},
+        {30, 45, "90.00", "-2.00", "Real, inverted and magnified image"},
+        {30, 30, "-", "-", "Image at infinity, inverted and highly magnified"},
+        {30, 20, "-60.00", "3.00", "Virtual, erect and magnified image"},
+        {-30, 45, "-18.00", "0.40", "Virtual, erect and diminished image"},
+        {-30, 10, "-7.50", "0.75", "Virtual, erect and diminished image"},
+        {30, std::nullopt, "30.00", "-", "Real, inverted and highly diminished image at the focus"},
+        {-30, std::nullopt, "-30.00", "-", "Virtual, erect and highly diminished image at the focus"},
+    };
+    for (const Case& c : cases) {
+        LensImage image = ImageOf(c.f, c.u);
+        const std::string label =
+            "f " + engine::ToString(c.f) + " u " + (c.u ? engine::ToString(*c.u) : "inf");
+        EXPECT_EQ(image.atInfinity ? "-" : engine::FormatFixed(image.v, 2), c.v) << label;
+        EXPECT_EQ(image.atInfinity || !c.u ? "-" : engine::FormatFixed(image.m, 2), c.m) << label;
+        EXPECT_EQ(Describe(image, !c.u), c.words) << label;
+    }
+}
+
+struct ImageBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+    UIManagerLenses* ui = nullptr;
+    ScreenMovement* bench = nullptr;
+    void SetUp() override {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        ui = UIManagerLenses::instance.get();
+        bench = ScreenMovement::instance.get();
+        ASSERT_TRUE(ui && bench);
+    }
+    engine::Button* ButtonAt(const std::string& path) {
+        GameObject* go = Any(path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+    void Click(const std::string& path) {
+        engine::Button* b = ButtonAt(path);
+        ASSERT_TRUE(b && b->IsInteractable() && b->gameObject()->activeInHierarchy())
+            << path << " cannot be clicked";
+        b->onClick.Invoke();
+        world.Step();
+    }
+    void Type(const std::string& text) {
+        ASSERT_TRUE(engine::UiTestDriver::TypeInto(ui->inputField.get(), text));
+        world.Step();
+    }
+    // Objective 1 up to the focal-length entry: the image of the distant object on the screen.
+    void ObjectAtInfinity() {
+        Click("Canvas/Controls/LaserOnButton");
+        Click("Canvas/Controls/ConvexLensButton");
+        Click("Canvas/Controls/InfinityButton");
+        world.RunFor(2.2f);
+        Click("Canvas/Controls/SetObjectScreen/SetScreenButton");
+    }
+    std::string Info() { return kit::GetText(bench->imageInfoText.get()); }
+};
+
+TEST_F(ImageBench, TheFocalLengthIsCheckedAsANumberAndOnlyARightOneGoesOn) {
+    EXPECT_EQ(ui->Objective(), 1);
+    ObjectAtInfinity();
+    EXPECT_TRUE(bench->ImageSharpOnScreen());
+    EXPECT_NEAR(bench->screenGO->transform()->position().x, 0.3f, 1e-4f);
+    struct Case {
+        const char* typed;
+        bool right;
+    } cases[] = {{"25", false},   {"30", true},    {"29", false},  {"30.0", true}, {" 30", true},
+                 {"30.04", true}, {"30.5", false}, {"abc", false}, {"", false}};
+    for (const Case& c : cases) {
+        Type(c.typed);
+        // One mark at a time: the one for what is typed now.
+        EXPECT_EQ(Shown("Canvas/FocalLengthPanel/RightMark"), c.right) << c.typed;
+        EXPECT_EQ(Shown("Canvas/FocalLengthPanel/WrongMark"), !c.right) << c.typed;
+        EXPECT_EQ(ButtonAt("Canvas/FocalLengthPanel/OkButton")->interactable, c.right) << c.typed;
+    }
+    // A wrong value is not waved through by OK.
+    Type("25");
+    ui->PressOk();
+    EXPECT_EQ(ui->Objective(), 1);
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    EXPECT_EQ(ui->Objective(), 2);
+    EXPECT_FALSE(Shown("Canvas/FocalLengthPanel"));
+    // Objective 8 opens only from objective 7.
+    EXPECT_FALSE(ButtonAt("Canvas/ObjectivePanel/Objective8")->interactable);
+    Click("Canvas/ObjectivePanel/Objective7");
+    EXPECT_TRUE(ButtonAt("Canvas/ObjectivePanel/Objective8")->interactable);
+}
+
+TEST_F(ImageBench, TheScreenShowsTheImageSharpOnlyWhereItForms) {
+    ObjectAtInfinity();
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    world.RunFor(1.2f);
+    ASSERT_EQ(ui->Objective(), 2);
+    // The screen cannot be set before the object stands in its place.
+    EXPECT_FALSE(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable);
+    Click("Canvas/Controls/SetObjectScreen/SetObjectButton");
+    EXPECT_NEAR(bench->laserObject3d->transform()->position().x, -0.8f, 1e-4f);
+    struct Case {
+        float x;
+        bool sharp;
+    } cases[] = {{0.48f, true}, {0.49f, true}, {0.5f, false}, {0.3f, false}, {0.9f, false}};
+    for (const Case& c : cases) {
+        ui->slider->set_value(c.x);
+        world.Step();
+        EXPECT_EQ(Shown("Screen/ImagePivot"), c.sharp) << c.x;
+        EXPECT_EQ(Shown("Screen/BlurredImage"), !c.sharp) << c.x;
+    }
+    Click("Canvas/Controls/SetObjectScreen/SetScreenButton");
+    EXPECT_NEAR(bench->screenGO->transform()->position().x, 0.48f, 1e-4f);
+    // Inverted and 0.6 times the object's size.
+    engine::Transform* picture = Any("Screen/ImagePivot")->transform();
+    EXPECT_NEAR(picture->localScale.y, 0.6f, 1e-4f);
+    EXPECT_LT(picture->up().y, -0.99f);
+    EXPECT_EQ(Info(), "Real, inverted and diminished image\nu = 80.0 cm,  v = 48.0 cm,  m = -0.60");
+    // With the laser off nothing lights the screen.
+    Click("Canvas/Controls/LaserOffButton");
+    EXPECT_FALSE(Shown("Screen/ImagePivot"));
+    EXPECT_EQ(Info(), "");
+}
+
+TEST_F(ImageBench, EachObjectiveSetsItsObjectWhereItsZoneIs) {
+    ObjectAtInfinity();
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    struct Case {
+        int k;
+        const char* button;
+        float u;
+        const char* zone;
+        bool screen;
+    } cases[] = {{3, "Objective3", 60, "Zones/ZoneAt2F_Object", true},
+                 {4, "Objective4", 45, "Zones/Zone2FToF_Object", true},
+                 {5, "Objective5", 30, "Zones/ZoneAtF_Object", false},
+                 {6, "Objective6", 20, "Zones/ZoneFToLens_Object", false},
+                 {2, "Objective2", 80, "Zones/ZoneBeyond2F_Object", true}};
+    for (const Case& c : cases) {
+        Click(std::string("Canvas/ObjectivePanel/") + c.button);
+        world.RunFor(1.2f);
+        EXPECT_EQ(ui->Objective(), c.k);
+        EXPECT_TRUE(Shown(c.zone)) << c.k;
+        Click("Canvas/Controls/SetObjectScreen/SetObjectButton");
+        EXPECT_EQ(engine::FormatFixed(*bench->ObjectDistance(), 1), engine::FormatFixed(c.u, 1)) << c.k;
+        // Objectives whose image is not on a screen leave the set-screen button shut.
+        EXPECT_EQ(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable, c.screen) << c.k;
+    }
+}
+
+TEST(LessonParts, OnlyWebAddressesAreOpenedAndTheClockReadsMinutesAndSeconds) {
+    struct Case {
+        const char* address;
+        bool web;
+    } cases[] = {{"https://assessments.quillet.example/lenses", true},
+                 {"http://quillet.example", true},
+                 {"HTTPS://Quillet.Example/a", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"ftp://quillet.example/a", false},
+                 {"https://", false},
+                 {"", false},
+                 {"quillet.example/a", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ComponentButtonClickLenses::IsWebPage(c.address), c.web) << c.address;
+    struct Time {
+        double s;
+        const char* shown;
+    } times[] = {{75.4, "01 : 15"}, {0, "00 : 00"}, {59.99, "00 : 59"}, {3600, "60 : 00"}, {-3, "00 : 00"}};
+    for (const Time& t : times) EXPECT_EQ(VideoProgressBar::Clock(t.s), t.shown) << t.s;
+}
+
+TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+    auto* lesson = ComponentButtonClickLenses::instance.get();
+    ASSERT_NE(lesson, nullptr);
+    Click("Canvas/ComponentPanel/VideoButton");
+    EXPECT_TRUE(Shown("Canvas/VideoPanel"));
+    world.RunFor(2.1f);
+    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/TotalTime")->GetComponent<engine::Text>()), "01 : 35");
+    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/CurrentTime")->GetComponent<engine::Text>()), "00 : 02");
+    auto* bar = Any("Lesson")->GetComponent<VideoProgressBar>();
+    bar->SkipToPercent(1.5f);
+    EXPECT_EQ(lesson->videoPlay->frame(), lesson->videoPlay->frameCount());
+    bar->SkipToPercent(0);
+    EXPECT_EQ(lesson->videoPlay->frame(), 0);
+    Click("Canvas/VideoPanel/VideoBackButton");
+    EXPECT_FALSE(lesson->videoPlay->isPlaying());
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+    // The bundle's page opens in the browser only when it is a web address.
+    const size_t before = engine::Application::openedURLs().size();
+    lesson->assessmentAddress = "file:///etc/passwd";
+    Click("Canvas/ComponentPanel/AssessmentButton");
+    EXPECT_EQ(engine::Application::openedURLs().size(), before);
+    EXPECT_EQ(kit::GetText(Any("Canvas/AssessmentPanel/AssessmentText")->GetComponent<engine::Text>()),
+              "The assessment cannot be opened");
+    Click("Canvas/AssessmentPanel/AssessmentBackButton");
+    lesson->assessmentAddress = "https://assessments.quillet.example/lenses";
+    Click("Canvas/ComponentPanel/AssessmentButton");
+    ASSERT_EQ(engine::Application::openedURLs().size(), before + 1);
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://assessments.quillet.example/lenses");
+    // Back to the panel with no video playing still leaves everything closed.
+    lesson->BackToComponentPanel();
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+    EXPECT_FALSE(Shown("Canvas/AssessmentPanel"));
+    EXPECT_FALSE(Shown("Canvas/VideoPanel"));
+    Click("Canvas/ComponentPanel/SimulationButton");
+    EXPECT_FALSE(Shown("Canvas/ComponentPanel"));
+}
+
+}  // namespace

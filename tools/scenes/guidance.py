@@ -1,0 +1,98 @@
+"""The lab guidance framework's window set, in the shape `ContextualHelpSystem` reads: the game plan
+(with its close button), the side hint (its box shown by the appear states, hidden by the disappear
+states), the inference window and the toast, on a canvas of their own above the lab's, and the
+guidance steps as main tabs of numbered steps."""
+from .core import O, R
+from . import ui
+
+CORNERS = ("TopRight", "TopLeft", "BottomRight", "BottomLeft")
+
+
+def step(name, hint, corner="TopRight", target=None, ui_target=None, **extra):
+    """One guidance step: its object name, side hint and the corner its hint appears in."""
+    s = {"objectName": name, "sideHintText": hint, "hintAppearType": corner}
+    if target is not None:
+        s["highlightObject"] = R(target)
+    if ui_target is not None:
+        s["highlightUI"] = R(ui_target)
+    s.update(extra)
+    return s
+
+
+def tab(name, steps, children=()):
+    return {"tabName": name, "tabSpecificData": {"highlightingData": list(steps)}, "childs": list(children)}
+
+
+def Shown(name, appear, disappear, box):
+    """A window's animator: `appear` shows its box, `disappear` hides it."""
+    return {"type": "Animator", "runtimeAnimatorController": {"name": name, "layers": [{
+        "name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle"},
+            {"name": appear, "length": 0.3, "curves": [{"path": box, "property": "active", "keys": [[0, True]]}]},
+            {"name": disappear, "length": 0.3, "curves": [{"path": box, "property": "active", "keys": [[0.3, False]]}]}]}]}}
+
+
+def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_by_sign_on=False, tabs=(),
+            extra=None):
+    """The guidance canvas. The side hint sits where `hint_rect` puts it; the game plan is shown on
+    the first visit until its close button is pressed."""
+    def side_states():
+        out = [{"name": "Idle"}]
+        for c in CORNERS:
+            out.append({"name": "SideHintWindow_Appear_" + c, "length": 0.3,
+                        "curves": [{"path": "SideHintBox", "property": "active", "keys": [[0, True]]}]})
+            out.append({"name": "SideHintWindow_Disappear_" + c, "length": 0.3,
+                        "curves": [{"path": "SideHintBox", "property": "active", "keys": [[0.3, False]]}]})
+        return out
+
+    hint_text = ui.fill(ui.text("SideHintText", size=24, align="MiddleLeft"), 14)
+    hint_text["components"][0]["raycastTarget"] = False
+    hint_box = ui.fill(O("SideHintBox", [{"type": "Image", "color": ui.YELLOW, "raycastTarget": False}], [hint_text],
+                         active=False, ui=True))
+    side = ui.rect(O("SideHint", [{"type": "Animator", "runtimeAnimatorController": {
+        "name": "SideHint", "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": side_states()}]}}],
+        [hint_box], ui=True), *hint_rect)
+    side["components"].append({"type": "GuidanceSideHintWindow", "hintText": R(hint_text, "Text"),
+                               "containerAnimator": R(side, "Animator")})
+
+    close = ui.rect(ui.button("CloseGamePlan", "Start"), (0, 24), (200, 56), ui.B, ui.B)
+    plan_box = ui.fill(O("GamePlanBox", [{"type": "Image", "color": ui.PANEL}], [
+        ui.rect(ui.text("GamePlanText", plan_text, size=28), (0, 30), (-60, -140), (0, 0), ui.C, (1, 1)), close],
+        ui=True))
+    plan = ui.rect(O("GamePlan", [Shown("GamePlan", "GamePlanAppear", "GamePlanDisappear", "GamePlanBox")],
+                     [plan_box], active=False, ui=True), (0, 0), (900, 420))
+    plan["components"].append({"type": "GamePlanWindow", "containerAnimator": R(plan, "Animator")})
+    close["components"][1]["onClick"] = [{"target": R(plan, "GamePlanWindow"), "method": "OnClick_CloseGamePlanWindow"}]
+
+    heading = ui.rect(ui.text("InferenceHeading", size=26), (0, -10), (-20, 40), ui.TL, ui.T, ui.TR)
+    body = ui.rect(ui.text("InferenceBody", size=22), (0, -50), (-20, 100), ui.TL, ui.T, ui.TR)
+    for t in (heading, body):
+        t["components"][0]["raycastTarget"] = False
+    inference_box = ui.fill(O("InferenceBox", [{"type": "Image", "color": ui.PANEL}], [heading, body], active=False,
+                              ui=True))
+    inference = ui.rect(O("Inference", [Shown("Inference", "InferenceWindow_In", "InferenceWindow_Out",
+                                              "InferenceBox")], [inference_box], ui=True), (0, 150), (800, 160),
+                        ui.B, ui.B)
+    inference["components"].append({"type": "InferenceWindow", "headingText": R(heading, "Text"),
+                                    "bodyText": R(body, "Text"), "containerAnimator": R(inference, "Animator")})
+
+    toast_text = ui.fill(ui.text("ToastText", size=24))
+    toast_text["components"][0]["raycastTarget"] = False
+    toast_box = ui.fill(O("ToastBox", [{"type": "Image", "color": ui.NAVY, "raycastTarget": False}], [toast_text],
+                          active=False, ui=True))
+    toast_text["components"][0]["color"] = ui.WHITE
+    toast = ui.rect(O("Toast", [{"type": "Animator", "runtimeAnimatorController": {
+        "name": "Toast", "layers": [{"name": "Base Layer", "defaultState": "Hidden", "states": [
+            {"name": "Hidden"},
+            {"name": "ToastAppear", "length": 0.3, "curves": [{"path": "ToastBox", "property": "active", "keys": [[0, True]]}]},
+            {"name": "ToastDisappear", "length": 0.3,
+             "curves": [{"path": "ToastBox", "property": "active", "keys": [[0.3, False]]}]}]}]}}],
+        [toast_box], ui=True), (0, 110), (900, 60), ui.B, ui.B)
+    toast["components"].append({"type": "ToastMessage", "toastText": R(toast_text, "Text"),
+                                "toastMsgAnimator": R(toast, "Animator")})
+
+    c = ui.canvas("ContextualHelp", [plan, side, inference, toast], sorting=2)
+    engine = {"type": "ContextualHelpSystem", "isStartBySSOAuth": start_by_sign_on, "mainTabs": list(tabs)}
+    engine.update(extra or {})
+    c["components"].append(engine)
+    return c
