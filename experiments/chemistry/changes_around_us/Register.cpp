@@ -43,16 +43,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
 
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
-        .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
-        .Field("softBoardText", &EO::softBoardText)
-        .Field("softBoardFormulae", &EO::softBoardFormulae)
-        .Field("InferencePanel", &EO::InferencePanel)
-        .Field("InferenceHeader", &EO::InferenceHeader)
-        .Field("InferenceText", &EO::InferenceText)
         .Field("UIElementsOFCameraToDisable", &EO::UIElementsOFCameraToDisable)
-        .Field("graph", &EO::graph)
-        .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
-        .Field("isFlameOn", &EO::isFlameOn)
         .Field("isReversable", &EO::isReversable)
         .Field("ReversableQuiz", &EO::ReversableQuiz)
         .Field("currentSimulationLab", &EO::currentSimulationLab)
@@ -66,13 +57,8 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("ShowReversableQuiz", &EO::ShowReversableQuiz)
         .Method("DisableUI", &EO::DisableUI)
         .Method("EnableSimulationLab", &EO::EnableSimulationLab)
-        .Method("ChangeBurnerSpeed", &EO::ChangeBurnerSpeed)
-        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
-        .Method("ResetTitration", &EO::ResetTitration)
         .Method("StartBoiling", &EO::StartBoiling)
-        .Method("StartClockAfter", &EO::StartClockAfter)
-        .Method("EnableQuizAfterAnimationComplete", &EO::EnableQuizAfterAnimationComplete)
-        .Method("EnableThermometerQuiz", &EO::EnableThermometerQuiz);
+        .Method("StartClockAfter", &EO::StartClockAfter);
 
     Class<Thermameter, Behaviour>(CAU "Thermameter")
         .Field("speed", &Thermameter::speed)

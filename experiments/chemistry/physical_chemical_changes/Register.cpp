@@ -107,18 +107,10 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
 
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
-        .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
-        .Field("softBoardText", &EO::softBoardText)
-        .Field("softBoardFormulae", &EO::softBoardFormulae)
-        .Field("InferencePanel", &EO::InferencePanel)
-        .Field("InferenceHeader", &EO::InferenceHeader)
-        .Field("InferenceText", &EO::InferenceText)
-        .Field("graph", &EO::graph)
         .Field("graphLineHolder", &EO::graphLineHolder)
         .Field("graphTitleText", &EO::graphTitleText)
         .Field("graphLine", &EO::graphLine)
         .Field("graphTitle", &EO::graphTitle)
-        .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
         .Field("backGroundimage", &EO::backGroundimage)
         .Field("InstionGuidtext", &EO::InstionGuidtext)
         .Method("NextCurrentobjecyindex", &EO::NextCurrentobjecyindex)
@@ -135,11 +127,6 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("startclock", &EO::startclock)
         .Method("startclock1", &EO::startclock1)
         .Method("waterleveldownBawl", &EO::waterleveldownBawl)
-        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
-        .Method("ChangeBurnerSpeed", &EO::ChangeBurnerSpeed)
-        .Method("ResetTitration", &EO::ResetTitration)
-        .Method("EnableQuizAfterAnimationComplete", &EO::EnableQuizAfterAnimationComplete)
-        .Method("EnableThermometerQuiz", &EO::EnableThermometerQuiz)
         .Method("ResetThermometerUI", &EO::ResetThermometerUI);
 
     // Eggs and crystallisation.
