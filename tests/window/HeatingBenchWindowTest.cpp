@@ -7,9 +7,9 @@
 
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/net/Picture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FormulaText.h"
