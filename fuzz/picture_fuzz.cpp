@@ -1,7 +1,7 @@
 // Downloaded pictures: decoded or refused as an error, never a crash or a blank texture.
 #include <vector>
 
-#include "engine/net/Picture.h"
+#include "engine/assets/Picture.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/net/ContentBundle.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/World.h"
-#include "engine/net/Picture.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/EventSystem.h"

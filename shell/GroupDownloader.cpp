@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/World.h"
-#include "engine/platform/Redaction.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/AppFolders.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Redaction.h"
+#include "engine/core/Redaction.h"
 #include "engine/storage/AppFolders.h"
 #include "shell/MainScreen.h"
 

@@ -1,10 +1,10 @@
 #include "shell/LoadingScreen.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "engine/storage/Prefs.h"
 #include "shell/ApplicationUI.h"
 #include "shell/DottedVersion.h"

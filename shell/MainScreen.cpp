@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -13,7 +14,6 @@
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"

@@ -4,12 +4,12 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/AppFolders.h"

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/World.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Redaction.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
 #include "shell/SSOAuth.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/storage/Prefs.h"
 #include "shell/SplitText.h"

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/Time.h"
 #include "engine/net/ContentBundleRequest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/platform/Redaction.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"
 #include "shell/ApplicationUI.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 
 namespace shell {

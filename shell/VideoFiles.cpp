@@ -1,8 +1,8 @@
 #include "shell/VideoFiles.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/net/WebRequest.h"
-#include "engine/platform/Redaction.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

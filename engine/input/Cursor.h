@@ -3,8 +3,8 @@
 // them; a window applies them.
 #include <memory>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

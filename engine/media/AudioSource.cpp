@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 #include "engine/media/AudioListener.h"
-#include "engine/render/LiveList.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/media/MediaSystem.h"
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
-#include "engine/render/LiveList.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
-#include "engine/render/LiveList.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/World.h"
 #include "engine/net/ContentBundleCache.h"
-#include "engine/platform/Redaction.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {

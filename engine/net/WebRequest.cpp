@@ -5,9 +5,9 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
 #include "engine/net/CurlTransfer.h"
-#include "engine/net/Picture.h"
 
 namespace engine {
 

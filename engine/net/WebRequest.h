@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/net/CertificateHandler.h"
 #include "engine/net/NetLimits.h"
 #include "engine/net/Url.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 // to the nearest rigid body among its object and parents; without one it is static.
 #include <memory>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

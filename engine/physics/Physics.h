@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Ray.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

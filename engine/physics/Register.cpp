@@ -1,4 +1,5 @@
 // The physics classes as scene data and calls by name see them, and the physics service.
+#include "engine/assets/Mesh.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // The shapes of the simple colliders, scale applied.
 #include <cmath>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {

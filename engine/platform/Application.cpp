@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Redaction.h"
+#include "engine/core/Redaction.h"
 
 namespace engine {
 namespace {

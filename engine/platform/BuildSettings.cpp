@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/Screen.h"
 #include "engine/net/ContentBundle.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Redaction.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"
 

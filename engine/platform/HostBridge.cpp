@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Redaction.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 // named object's declared method, and a quit asked for by the app ends the player's loop.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/platform/Redaction.h"
 #include "engine/player/Player.h"
 #include "engine/reflect/TypeRegistry.h"
 

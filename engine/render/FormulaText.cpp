@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // The mesh an object's mesh renderer draws.
 #include <memory>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/Component.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 

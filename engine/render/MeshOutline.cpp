@@ -1,7 +1,7 @@
 #include "engine/render/MeshOutline.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/Renderer.h"

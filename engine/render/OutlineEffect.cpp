@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include "engine/render/MeshOutline.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LiveList.h"
 
 namespace engine {
 

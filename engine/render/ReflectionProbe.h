@@ -1,7 +1,7 @@
 #pragma once
 // A reflection probe: what matters headless is its intensity, which labs fade with their lights.
 #include "engine/core/Behaviour.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

@@ -1,6 +1,9 @@
 // The render classes as scene data and calls by name see them, and the loaders of their assets.
 #include <filesystem>
 
+#include "engine/assets/Mesh.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/FormulaText.h"
 #include "engine/render/JsonAsset.h"
@@ -9,7 +12,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MapCodec.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,8 +25,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/TextureCodec.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Time.h"
 #include "engine/render/FormulaText.h"
 #include "engine/render/LightmapSettings.h"
-#include "engine/render/LiveList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/assets/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

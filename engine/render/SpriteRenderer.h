@@ -2,8 +2,8 @@
 // Draws a sprite in the 3D scene.
 #include <memory>
 
+#include "engine/assets/Sprite.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LiveList.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

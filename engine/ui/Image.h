@@ -2,8 +2,8 @@
 // A sprite drawn on a canvas, whole or partly filled (progress bars, radial timers).
 #include <memory>
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

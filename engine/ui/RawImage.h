@@ -2,10 +2,10 @@
 // A texture drawn on a canvas as it is (downloaded pictures, video frames).
 #include <memory>
 
+#include "engine/assets/Texture.h"
+#include "engine/assets/TextureCodec.h"
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextureCodec.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 // The UI toolkit as scene data and calls by name see it, and the UI service joining every world.
+#include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/TMP_Dropdown.h"
 #include "engine/ui/TMP_FontAsset.h"

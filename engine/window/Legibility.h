@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
 #include "engine/window/OverlayDrawer.h"
 
 namespace engine {

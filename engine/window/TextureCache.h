@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/assets/Texture.h"
 
 namespace engine::window {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/assets/Texture.h"
 #include "engine/window/WindowOptions.h"
 
 struct SDL_Window;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/assets/Texture.h"
 #include "engine/window/WindowOptions.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 
 #include <chrono>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/net/Picture.h"
 #include "engine/player/Player.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/UiInputSystem.h"

@@ -1,4 +1,5 @@
 // The kit's shared families, as base classes of the modules' own names.
+#include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/kit/bench/BoolListCodec.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -20,10 +20,12 @@
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
+#include "experiments/kit/sequencer/BenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -86,6 +88,21 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("TriggerEvent", &StepSequencer::TriggerEvent)
         .Method("InitSequence", &StepSequencer::InitSequence)
         .Method("ShowResetInstruction", &StepSequencer::ShowResetInstruction);
+    Class<BenchSequencer, StepSequencer>("kit.BenchSequencer")
+        .Field("BurnerSpeedUI", &BenchSequencer::BurnerSpeedUI)
+        .Field("softBoardText", &BenchSequencer::softBoardText)
+        .Field("softBoardFormulae", &BenchSequencer::softBoardFormulae)
+        .Field("InferencePanel", &BenchSequencer::InferencePanel)
+        .Field("InferenceHeader", &BenchSequencer::InferenceHeader)
+        .Field("InferenceText", &BenchSequencer::InferenceText)
+        .Field("graph", &BenchSequencer::graph)
+        .Field("ShowHideConvectionButton", &BenchSequencer::ShowHideConvectionButton)
+        .Field("isFlameOn", &BenchSequencer::isFlameOn)
+        .Method("ChangeBurnerSpeed", &BenchSequencer::ChangeBurnerSpeed)
+        .Method("ShowHideConvectionsArrows", &BenchSequencer::ShowHideConvectionsArrows)
+        .Method("ResetTitration", &BenchSequencer::ResetTitration)
+        .Method("EnableQuizAfterAnimationComplete", &BenchSequencer::EnableQuizAfterAnimationComplete)
+        .Method("EnableThermometerQuiz", &BenchSequencer::EnableThermometerQuiz);
 
     auto trigger = Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
                        .Field("toggle", &InteractiveObjectTrigger::toggle)

@@ -1,6 +1,6 @@
+#include "engine/assets/Texture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "framework/camera/CamFollow.h"

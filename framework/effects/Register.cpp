@@ -1,6 +1,6 @@
+#include "engine/assets/Mesh.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 

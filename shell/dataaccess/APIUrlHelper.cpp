@@ -1,9 +1,9 @@
 #include "shell/dataaccess/APIUrlHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "shell/dataaccess/Token.h"
 
 namespace Morvane::DataAccess {

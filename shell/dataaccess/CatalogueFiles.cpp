@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
-#include "engine/net/Picture.h"
-#include "engine/platform/Redaction.h"
+#include "engine/core/Redaction.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"
 

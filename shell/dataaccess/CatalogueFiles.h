@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Texture.h"
 #include "engine/net/WebRequest.h"
-#include "engine/render/Texture.h"
 
 namespace shell {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestWorld.h"

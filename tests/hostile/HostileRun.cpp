@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "engine/net/Picture.h"
+#include "engine/assets/Picture.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace fs = std::filesystem;

@@ -8,11 +8,11 @@
 
 #include "Legible.h"
 #include "XvfbDisplay.h"
-#include "engine/net/Picture.h"
+#include "engine/assets/Picture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiTestDriver.h"
 #include "tests/shell/AppScene.h"
 #include "tests/shell/ShellServer.h"
 

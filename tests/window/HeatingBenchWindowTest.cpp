@@ -7,9 +7,9 @@
 
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/net/Picture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FormulaText.h"
@@ -89,14 +89,14 @@ TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
     world.RunFor(1.5f);
     ASSERT_TRUE(Shown(kBench + "ZincCarbonate"));
 
-    // The bench: the dark burner and the wooden table where the camera sees them, not the wall.
+    // The bench: the brass burner and the wooden table where the camera sees them, not the wall.
     auto shot = engine::window::Capture();
     ASSERT_NE(shot, nullptr);
     engine::WriteFileAtomic(fs::path(QUILLET_BIN_DIR) / "window-test-effects-of-heating.png",
                             engine::Picture::EncodePng(*shot));
     auto at = [&](Vector2 s) { return shot->GetPixel(int(s.x), shot->height - 1 - int(s.y)); };
     auto burner = at(Seen(kBench + "Burner"));
-    EXPECT_LT(burner[0] + burner[1] + burner[2], 330) << "no burner drawn";
+    EXPECT_GT(burner[0], burner[2] + 60) << "no burner drawn";
     auto table = at(Seen("Table") + Vector2{0, 40});
     EXPECT_GT(table[0], table[2] + 40) << "no wooden table drawn";
 

@@ -10,10 +10,10 @@
 
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/net/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

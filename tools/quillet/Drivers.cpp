@@ -9,8 +9,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/player/Player.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/UiTestDriver.h"
 
 namespace quillet {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/player/Player.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestDriver.h"
 #include "engine/window/WindowFrontEnd.h"
 
 namespace quillet {

@@ -180,3 +180,38 @@ def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
 def place(o, pos, rot=(0, 0, 0)):
     o["transform"] = {"position": list(pos), "rotation": list(rot)}
     return o
+
+
+def dress(o, kind, liquid=WATER, liquid_level=0.5):
+    """Adds to a clickable part drawn by one primitive mesh (its capsule fitted round that mesh) the
+    details that make it read as the apparatus it is: a beaker's lip and liquid, a test tube's round
+    bottom, a measuring cylinder's foot and liquid, a burner's foot, air collar and gas tube. The
+    details sit in the part's own scaled space and take no clicks of their own."""
+    n = o["name"]
+    sx, sy, _ = o["transform"]["scale"]
+
+    def paint(color):
+        for c in o["components"]:
+            if c["type"] == "MeshRenderer":
+                c.setdefault("material", {}).setdefault("colors", {})["_Color"] = list(color)
+
+    kids = []
+    if kind in ("beaker", "measuring_cylinder", "test_tube"):
+        paint(GLASS)
+        kids.append(prop(n + "Lip", "cylinder", (0, 1, 0), (1.1, 0.03, 1.1), GLASS))
+        if liquid:
+            kids.append(prop(n + "Liquid", "cylinder", (0, liquid_level - 1, 0), (0.9, liquid_level, 0.9), liquid))
+    if kind == "test_tube":
+        kids.append(prop(n + "Bottom", "sphere", (0, -1, 0), (1, sx / sy, 1), GLASS))
+    elif kind == "measuring_cylinder":
+        kids.append(prop(n + "Foot", "cylinder", (0, -1, 0), (1.9, 0.04, 1.9), GLASS))
+        for i in range(4):
+            kids.append(prop("%sMark%d" % (n, i + 1), "cube", (0, -0.6 + 0.4 * i, -0.5), (0.35, 0.01, 0.02), DARK))
+    elif kind == "burner":
+        paint(BRASS)
+        kids += [prop(n + "Foot", "cylinder", (0, -1, 0), (1.9, 0.08, 1.9), DARK),
+                 prop(n + "Collar", "cylinder", (0, -0.5, 0), (1.25, 0.12, 1.25), METAL),
+                 prop(n + "GasTube", "cylinder", (1.4, -0.75, 0), (0.3, 0.6 * sx / sy, 0.3), [0.85, 0.35, 0.15, 1],
+                      (0, 0, 90))]
+    o["children"] += kids
+    return o

@@ -68,21 +68,22 @@ def with_curves(state, *curves):
     return state
 
 
-def pour(rest, over, tilt, rest_rot=(0, 0, 0)):
+def pour(rest, over, tilt, rest_rot=(0, 0, 0), length=1):
     """A vessel lifted from `rest` to `over` what it pours into, tipped `tilt` degrees about z (negative
-    tips its mouth towards +x), held while it pours, and put back where it was."""
+    tips its mouth towards +x), held while it pours, and put back where it was, over `length` s."""
+    t = [k * length for k in (0, 0.3, 0.45, 0.75, 1)]
     tipped = (rest_rot[0], rest_rot[1], rest_rot[2] + tilt)
-    return [move("", (0, tuple(rest)), (0.3, tuple(over)), (0.75, tuple(over)), (1, tuple(rest))),
-            turn("", (0, tuple(rest_rot)), (0.3, tuple(rest_rot)), (0.45, tipped), (0.75, tipped),
-                 (1, tuple(rest_rot)))]
+    return [move("", (t[0], tuple(rest)), (t[1], tuple(over)), (t[3], tuple(over)), (t[4], tuple(rest))),
+            turn("", (t[0], tuple(rest_rot)), (t[1], tuple(rest_rot)), (t[2], tipped), (t[3], tipped),
+                 (t[4], tuple(rest_rot)))]
 
 
-def carry(rest, to, via=None):
-    """A part carried from `rest` to `to` (over `via` half-way), where it stays."""
-    keys = [(0, tuple(rest))] + ([(0.5, tuple(via))] if via else []) + [(1, tuple(to))]
+def carry(rest, to, via=None, length=1):
+    """A part carried from `rest` to `to` (over `via` half-way) in `length` s, where it stays."""
+    keys = [(0, tuple(rest))] + ([(0.5 * length, tuple(via))] if via else []) + [(length, tuple(to))]
     return [move("", *keys)]
 
 
-def flame(path, full=1.0, start=0.0):
-    """A burner's flame lit: shown, its `_Flame_Size` growing from `start` to `full`."""
-    return [show(path, (0, True)), value(path, "_Flame_Size", (0, start), (1, full))]
+def flame(path, full=1.0, start=0.0, length=1):
+    """A burner's flame lit: shown, its `_Flame_Size` growing from `start` to `full` in `length` s."""
+    return [show(path, (0, True)), value(path, "_Flame_Size", (0, start), (length, full))]

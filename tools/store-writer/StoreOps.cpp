@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/net/Picture.h"
+#include "engine/assets/Picture.h"
 #include "engine/storage/AppFolders.h"
 #include "shell/dataaccess/CatalogueFiles.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
 #include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
 #include "experiments/biology/heredity_and_evolution/Dihybrid.h"

@@ -1,5 +1,6 @@
 // The life-processes module's classes, by the names its scene uses.
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/biology/life_processes/Amoeba.h"

@@ -234,28 +234,4 @@ engine::Routine ExperimentObject::PlayAnimationAfterDelay(float t, engine::Ref<G
 
 void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
 
-void ExperimentObject::ChangeBurnerSpeed() { kit::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
-
-void ExperimentObject::ShowHideConvectionsArrows() {
-    kit::ToggleConvectionArrows(ShowHideConvectionButton.get());
-}
-
-float ExperimentObject::GetCurrentTemp() const { return kit::MercuryTemperature(); }
-bool ExperimentObject::IsThermometerMax() const { return kit::MercuryAtTop(gameObject()->name); }
-bool ExperimentObject::IsThermometerLess() const { return kit::MercuryAtBottom(); }
-
-void ExperimentObject::ResetTitration() {
-    EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, "TitrationSpeedController"});
-    kit::ResetTitrationParts(refObjects);
-}
-
-engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
-    bool lab = false;
-    co_await kit::AwaitMercuryRise(&lab);
-    if (lab) StartCoroutine(EnableThermometerQuiz());
-    StartCoroutine(ShowEndOfRun());
-}
-
-engine::Routine ExperimentObject::EnableThermometerQuiz() { return kit::OpenTemperatureQuiz(); }
-
 }  // namespace ChangesAroundUs

@@ -13,7 +13,7 @@
 #include "engine/routines/Routine.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
-#include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/sequencer/BenchSequencer.h"
 
 namespace engine {
 class Button;
@@ -23,20 +23,12 @@ class Sprite;
 
 namespace ChangesAroundUs {
 
-class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer, "ExperimentObject"> {
   public:
     ExperimentObject() { stepAnimationSeconds = 5; }
 
-    engine::Ref<engine::GameObject> BurnerSpeedUI;
-    engine::Ref<engine::Component> softBoardText;
-    std::vector<std::string> softBoardFormulae;
-    engine::Ref<InferencePanelSetText> InferencePanel;
-    std::string InferenceHeader, InferenceText;
     std::vector<engine::Ref<engine::GameObject>> UIElementsOFCameraToDisable;
-    engine::Ref<engine::GameObject> graph;
-    engine::Ref<engine::Button> ShowHideConvectionButton;
     engine::Ref<engine::GameObject> ObjReaction;
-    bool isFlameOn = false;
     std::vector<bool> isReversable;
     engine::Ref<engine::GameObject> ReversableQuiz;
     engine::Ref<engine::GameObject> weightObjectLeft, weightObjectRight;
@@ -81,19 +73,13 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     void StartShowingInstrutions();
 
     // The heating bench: thermometer, burner speed, convection arrows, titration reset.
-    float GetCurrentTemp() const;
-    bool IsThermometerMax() const;
-    bool IsThermometerLess() const;
-    void ChangeBurnerSpeed();
-    void ShowHideConvectionsArrows();
-    void ResetTitration();
     // Opens the temperature quiz once the thermometer's mercury animation has run through.
-    engine::Routine EnableQuizAfterAnimationComplete();
-    engine::Routine EnableThermometerQuiz();
 
     static engine::GameObject* FindInActiveByName(const std::string& name);
 
   protected:
+    // After the temperature quiz the run ends with the inference and the reset hint.
+    engine::Routine EndOfRun() override { return ShowEndOfRun(); }
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
     engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
                               std::string eventName) override;

@@ -1,10 +1,10 @@
 // The changes-around-us module's classes, by the names its scenes use.
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/TextureCodec.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObjectQuestionaire.h"
@@ -43,16 +43,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
 
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
-        .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
-        .Field("softBoardText", &EO::softBoardText)
-        .Field("softBoardFormulae", &EO::softBoardFormulae)
-        .Field("InferencePanel", &EO::InferencePanel)
-        .Field("InferenceHeader", &EO::InferenceHeader)
-        .Field("InferenceText", &EO::InferenceText)
         .Field("UIElementsOFCameraToDisable", &EO::UIElementsOFCameraToDisable)
-        .Field("graph", &EO::graph)
-        .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
-        .Field("isFlameOn", &EO::isFlameOn)
         .Field("isReversable", &EO::isReversable)
         .Field("ReversableQuiz", &EO::ReversableQuiz)
         .Field("currentSimulationLab", &EO::currentSimulationLab)
@@ -66,13 +57,8 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("ShowReversableQuiz", &EO::ShowReversableQuiz)
         .Method("DisableUI", &EO::DisableUI)
         .Method("EnableSimulationLab", &EO::EnableSimulationLab)
-        .Method("ChangeBurnerSpeed", &EO::ChangeBurnerSpeed)
-        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
-        .Method("ResetTitration", &EO::ResetTitration)
         .Method("StartBoiling", &EO::StartBoiling)
-        .Method("StartClockAfter", &EO::StartClockAfter)
-        .Method("EnableQuizAfterAnimationComplete", &EO::EnableQuizAfterAnimationComplete)
-        .Method("EnableThermometerQuiz", &EO::EnableThermometerQuiz);
+        .Method("StartClockAfter", &EO::StartClockAfter);
 
     Class<Thermameter, Behaviour>(CAU "Thermameter")
         .Field("speed", &Thermameter::speed)

@@ -129,6 +129,9 @@ void ReversibleQuizController::SubmitAnswer() {
     for (auto* b : {reversibleButton.get(), irreversibleButton.get(), submitButton.get()})
         if (b) b->interactable = false;
     if (!currentObject) return;
+    // Judged on the answer as it stands now: one given while the window is still setting up (the
+    // weighing's answer is read a moment after it opens) would otherwise meet a stale one.
+    ResolveAnswer();
     engine::Button* b = currentObject->GetComponent<engine::Button>();
     if (correctAnswer == currentAnswer) {
         kit::Show(kit::Child(currentObject.get(), 3), true);

@@ -478,24 +478,6 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
     });
 }
 
-void ExperimentObject::ShowHideConvectionsArrows() {
-    kit::ToggleConvectionArrows(ShowHideConvectionButton.get());
-}
-
-float ExperimentObject::GetCurrentTemp() const { return kit::MercuryTemperature(); }
-bool ExperimentObject::IsThermometerMax() const { return kit::MercuryAtTop(gameObject()->name); }
-bool ExperimentObject::IsThermometerLess() const { return kit::MercuryAtBottom(); }
-void ExperimentObject::ChangeBurnerSpeed() { kit::BurnerSpeed::Apply(BurnerSpeedUI.get()); }
-
-engine::Routine ExperimentObject::EnableQuizAfterAnimationComplete() {
-    bool lab = false;
-    co_await kit::AwaitMercuryRise(&lab);
-    if (lab) StartCoroutine(EnableThermometerQuiz());
-    StartCoroutine(ShowResetInstruction());
-}
-
-engine::Routine ExperimentObject::EnableThermometerQuiz() { return kit::OpenTemperatureQuiz(); }
-
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
     if (BurnerSpeedUI) {
@@ -506,8 +488,7 @@ void ExperimentObject::ResetThermometerUI() {
 }
 
 void ExperimentObject::ResetTitration() {
-    EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, "TitrationSpeedController"});
-    kit::ResetTitrationParts(refObjects);
+    kit::BenchSequencer::ResetTitration();
     // The graph's animation (its own or the first child's that has one) and the pH meter's.
     if (graph)
         if (auto* a = graph->GetComponentInChildren<engine::Animator>(true)) a->Play("Default", 0, 0);

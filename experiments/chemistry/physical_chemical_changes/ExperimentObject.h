@@ -14,7 +14,7 @@
 #include "engine/routines/Routine.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
-#include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/sequencer/BenchSequencer.h"
 
 namespace engine {
 class Button;
@@ -25,20 +25,12 @@ class Sprite;
 namespace PhysicalAndChemicalChanges {
 
 // `instance`: the experiment object awoken last, and from its activation on the running one.
-class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer, "ExperimentObject"> {
   public:
-    engine::Ref<engine::GameObject> BurnerSpeedUI;
-    engine::Ref<engine::Component> softBoardText;
-    std::vector<std::string> softBoardFormulae;
-    engine::Ref<InferencePanelSetText> InferencePanel;
-    std::string InferenceHeader, InferenceText;
-    engine::Ref<engine::GameObject> graph;
     engine::Ref<engine::Image> graphLineHolder;
     engine::Ref<engine::Component> graphTitleText;
     std::shared_ptr<engine::Sprite> graphLine;
     std::string graphTitle;
-    engine::Ref<engine::Button> ShowHideConvectionButton;
-    bool isFlameOn = false;
     engine::Ref<engine::GameObject> backGroundimage;
     std::vector<engine::Ref<engine::GameObject>> InstionGuidtext;
     std::vector<InstructionInstance> instructionInstances;
@@ -73,15 +65,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     engine::Routine startclock1();
     engine::Routine waterleveldownBawl();
     // The heating bench: thermometer, burner, convection arrows, titration.
-    float GetCurrentTemp() const;
-    bool IsThermometerMax() const;
-    bool IsThermometerLess() const;
-    void ChangeBurnerSpeed();
-    void ShowHideConvectionsArrows();
-    engine::Routine EnableQuizAfterAnimationComplete();
-    engine::Routine EnableThermometerQuiz();
     void ResetThermometerUI();
-    void ResetTitration();
+    // The kit's, and the graph's and the pH meter's animations back to the start.
+    void ResetTitration() override;
 
     // The running experiment object (the one showing an apparatus), else the last created one.
     static ExperimentObject* Current();

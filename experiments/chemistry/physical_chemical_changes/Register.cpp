@@ -1,13 +1,13 @@
 // The physical and chemical changes module's classes, by the names its scenes use, and the bench
 // props its scenes carry (global names).
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/Beaker4Controller.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
@@ -107,18 +107,10 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
 
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
-        .Field("BurnerSpeedUI", &EO::BurnerSpeedUI)
-        .Field("softBoardText", &EO::softBoardText)
-        .Field("softBoardFormulae", &EO::softBoardFormulae)
-        .Field("InferencePanel", &EO::InferencePanel)
-        .Field("InferenceHeader", &EO::InferenceHeader)
-        .Field("InferenceText", &EO::InferenceText)
-        .Field("graph", &EO::graph)
         .Field("graphLineHolder", &EO::graphLineHolder)
         .Field("graphTitleText", &EO::graphTitleText)
         .Field("graphLine", &EO::graphLine)
         .Field("graphTitle", &EO::graphTitle)
-        .Field("ShowHideConvectionButton", &EO::ShowHideConvectionButton)
         .Field("backGroundimage", &EO::backGroundimage)
         .Field("InstionGuidtext", &EO::InstionGuidtext)
         .Method("NextCurrentobjecyindex", &EO::NextCurrentobjecyindex)
@@ -135,11 +127,6 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("startclock", &EO::startclock)
         .Method("startclock1", &EO::startclock1)
         .Method("waterleveldownBawl", &EO::waterleveldownBawl)
-        .Method("ShowHideConvectionsArrows", &EO::ShowHideConvectionsArrows)
-        .Method("ChangeBurnerSpeed", &EO::ChangeBurnerSpeed)
-        .Method("ResetTitration", &EO::ResetTitration)
-        .Method("EnableQuizAfterAnimationComplete", &EO::EnableQuizAfterAnimationComplete)
-        .Method("EnableThermometerQuiz", &EO::EnableThermometerQuiz)
         .Method("ResetThermometerUI", &EO::ResetThermometerUI);
 
     // Eggs and crystallisation.

@@ -1,6 +1,6 @@
 // The camera family of the biology and bench-optics labs, as base classes of the labs' own names.
+#include "engine/assets/Texture.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/CameraWatchers.h"

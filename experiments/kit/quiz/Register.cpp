@@ -1,8 +1,8 @@
 // The shared heat-transfer quiz as scene data and calls by name see it.
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/TextureCodec.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
 
 namespace kit {

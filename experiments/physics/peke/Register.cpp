@@ -1,5 +1,6 @@
 // The diver scene's classes, by the names its scene uses ("PEKE.Character").
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "experiments/physics/peke/AppManager.h"
 #include "experiments/physics/peke/Character.h"
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"

@@ -1,4 +1,5 @@
 // The work, energy and power lab's classes, by the names its scenes use.
+#include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/physics/work_energy/ArrowMove.h"
 #include "experiments/physics/work_energy/CameraRigs.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/net/Picture.h"
+#include "engine/assets/Picture.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
-#include "engine/net/Picture.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/ServerFixture.h"
 

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redaction.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Redaction.h"
 #include "tests/engine/bundle/BundleTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Redaction.h"
+#include "engine/core/Redaction.h"
 #include "engine/testing/TestWorld.h"
 
 // Whoever writes a log line, a bearer token or a password in it never reaches the log.

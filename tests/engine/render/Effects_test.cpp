@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/FormulaText.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineAnimation.h"

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiTestDriver.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using engine::GameObject;

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiTestDriver.h"
 
 using engine::GameObject;
 using engine::RectTransformUtility;

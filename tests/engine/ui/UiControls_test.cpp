@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiTestDriver.h"
 
 using engine::GameObject;
 using engine::HeadlessInput;

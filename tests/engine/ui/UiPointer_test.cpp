@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiTestDriver.h"
 
 using engine::Button;
 using engine::EventSystem;

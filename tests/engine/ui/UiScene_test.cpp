@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/TextMeshProUGUI.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiTestDriver.h"
 
 using engine::GameObject;
 using engine::Rect;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,10 +14,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/UiTestDriver.h"
 #include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
 #include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
 #include "experiments/biology/heredity_and_evolution/Dihybrid.h"

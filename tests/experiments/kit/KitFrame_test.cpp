@@ -17,8 +17,10 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
+#include "experiments/kit/sequencer/BenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -47,6 +49,7 @@ class InteractiveObjectTrigger
 // Two thin classes over one kit class: each keeps its own instance.
 class Label : public Thin<Label, kit::Label, "Label"> {};
 class PointerLabel : public Thin<PointerLabel, kit::Label, "PointerLabel"> {};
+class Bench : public Thin<Bench, kit::BenchSequencer, "Bench"> {};
 // A lab clock of its own: the module's bus channel must not make it a bench stopwatch.
 class Clock : public Thin<Clock, kit::ClockController, "Clock"> {};
 
@@ -88,7 +91,7 @@ class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "Expe
 QUILLET_REGISTER(KitReferenceModule) {
     engine::Class<EventManager, kit::ModuleEventBus>("KitReference.EventManager");
     kit::RegisterThin<Lab, Controller, InstructionDataScript, InteractiveObjectTrigger, Label, PointerLabel,
-                      ExperimentObject, Clock>();
+                      ExperimentObject, Clock, Bench>();
 }
 
 }  // namespace KitReference
@@ -165,6 +168,17 @@ TEST_F(KitFrame, TheTourAnnouncesItsFirstExperimentWhenTheOrbitLessonEndsIfToldT
     tour->firstExperimentAfterOrbit = "Heating";
     tour->CameraOrbitClick();
     EXPECT_EQ(heard, std::vector<std::string>{"Heating"});
+}
+
+TEST_F(KitFrame, ABenchResetsItsTitrationByTheLabsControlPanelName) {
+    auto* bench = engine::GameObject::Create("Bench")->AddComponent<Bench>();
+    std::vector<std::string> hidden;
+    EventManager::StartListening("ShowHideControlUI", [&](const std::any& a) {
+        if (auto* c = std::any_cast<kit::ControlUIObject>(&a); c && !c->Status) hidden.push_back(c->UIName);
+    });
+    bench->settings.controlPanelName = "TitrationPanel";
+    bench->ResetTitration();
+    EXPECT_EQ(hidden, std::vector<std::string>{"TitrationPanel"}) << "the panel is the lab's setting";
 }
 
 TEST_F(KitFrame, APartReadsItsListOfTriggersByTheirSceneNames) {

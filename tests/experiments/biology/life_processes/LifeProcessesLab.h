@@ -12,8 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestDriver.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace lifeprocesses_test {

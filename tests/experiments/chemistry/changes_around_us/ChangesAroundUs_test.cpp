@@ -339,6 +339,25 @@ TEST_F(Bench, WeighingDecidesReversibleOrIrreversibleStretching) {
     ASSERT_TRUE(world.RunUntil([] { return Shown("ResetHint"); }, 12));
 }
 
+// A quick student answers while the window is still setting itself up: the answer is judged on
+// this weighing, not on whatever the window expected before.
+TEST_F(Bench, AnAnswerAsTheWeighingQuestionOpensIsJudgedOnTheWeighing) {
+    Open("Weighing objects");
+    auto click = [&](const std::string& n) {
+        Obj(n)->GetComponent<ChangesAroundUs::InteractiveObjectTriggerWeighingObject>()->OnMouseDown();
+        world.Step();
+    };
+    click("Rubber_100G");
+    world.RunFor(6.5f);
+    click("Rubber_100G");  // taken off again: "Reversible"
+    ASSERT_TRUE(world.RunUntil([] { return Shown("ReversableQuiz"); }, 6));
+    world.Step();
+    Obj("Reversible")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    EXPECT_TRUE(Shown("RevRight"));
+    EXPECT_FALSE(Shown("RevWrong"));
+}
+
 TEST_F(Bench, SpringStepWaitsForTheWeighingToEnd) {
     Open("Weighing objects");
     auto* eo = Obj("Weighing objects")->GetComponent<ChangesAroundUs::ExperimentObject>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/assets/Texture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/assets/Mesh.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "engine/net/Picture.h"
+#include "engine/assets/Picture.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,11 +1,11 @@
-#include "engine/ui/TextureCodec.h"
+#include "engine/assets/TextureCodec.h"
 
 #include <filesystem>
 #include <map>
 
+#include "engine/assets/LiveAssets.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
-#include "engine/net/Picture.h"
-#include "engine/ui/LiveAssets.h"
 
 namespace engine {
 

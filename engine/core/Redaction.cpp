@@ -1,4 +1,4 @@
-#include "engine/platform/Redaction.h"
+#include "engine/core/Redaction.h"
 
 #include <algorithm>
 #include <array>

@@ -4,10 +4,10 @@
 // at run time from a downloaded texture with Sprite::Create.
 #include <memory>
 
+#include "engine/assets/Texture.h"
+#include "engine/assets/TextureCodec.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/TextureCodec.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 #include <filesystem>
 
+#include "engine/assets/LiveAssets.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
-#include "engine/net/Picture.h"
-#include "engine/ui/LiveAssets.h"
 
 namespace engine {
 

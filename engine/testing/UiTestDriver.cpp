@@ -1,4 +1,4 @@
-#include "engine/ui/UiTestDriver.h"
+#include "engine/testing/UiTestDriver.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/LiveAssets.h"
+#include "engine/assets/LiveAssets.h"
 
 #include <map>
 

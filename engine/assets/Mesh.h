@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
 
 namespace engine {
 
