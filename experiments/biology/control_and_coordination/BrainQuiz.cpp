@@ -1,8 +1,8 @@
 #include "experiments/biology/control_and_coordination/BrainQuiz.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/control_and_coordination/Neuron.h"
 

@@ -1,12 +1,12 @@
 // The control and coordination module's classes, by the names its scene uses.
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/control_and_coordination/Brain.h"
 #include "experiments/biology/control_and_coordination/BrainQuiz.h"
