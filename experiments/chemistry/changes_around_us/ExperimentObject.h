@@ -4,22 +4,12 @@
 // (ExperimentEvents.cpp): the bench's reactions to each part, the follow-ups of dynamic steps, the
 // reversible-or-irreversible question after a step and the end gated by `isExpOver`.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/routines/Routine.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-}  // namespace engine
 
 namespace ChangesAroundUs {
 

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/routines/Routine.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
 
 namespace engine {
-class Button;
 class Image;
 class Sprite;
 }  // namespace engine

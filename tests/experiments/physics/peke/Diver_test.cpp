@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -21,25 +22,12 @@
 namespace {
 
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::TextOf;
+using engine::testkit::Press;
 
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/peke/scenes/Diver.json";
 
-GameObject* Any(const std::string& path) {
-    size_t slash = path.find('/');
-    GameObject* root = GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-}
-std::string TextOf(const std::string& path) {
-    GameObject* go = Any(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
-}
-void Press(const std::string& path) {
-    GameObject* go = Any(path);
-    ASSERT_NE(go, nullptr) << path;
-    go->GetComponent<engine::Button>()->onClick.Invoke();
-}
 
 struct Diver : ::testing::Test {
     engine::testkit::TestWorld world;

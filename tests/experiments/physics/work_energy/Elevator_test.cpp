@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,28 +24,15 @@
 namespace {
 
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::TextOf;
+using engine::testkit::Press;
+using engine::testkit::SetSlider;
 using namespace Work_Power_And_Energy;
 
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/Elevator.json";
 
-GameObject* Any(const std::string& path) {
-    size_t slash = path.find('/');
-    GameObject* root = GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-}
-std::string TextOf(const std::string& path) {
-    GameObject* go = Any(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
-}
-void Press(const std::string& path) {
-    GameObject* go = Any(path);
-    ASSERT_NE(go, nullptr) << path;
-    go->GetComponent<engine::Button>()->onClick.Invoke();
-}
-void SetSlider(const std::string& path, float v) { Any(path)->GetComponent<engine::Slider>()->set_value(v); }
 
 struct TripCase {
     int from, to;

@@ -1,0 +1,50 @@
+#include "engine/testing/Probes.h"
+
+#include "engine/core/Transform.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine::testkit {
+
+namespace {
+const FieldInfo* TextField(const Component* c) {
+    const TypeInfo* t = c ? TypeRegistry::Get().TypeOf(c) : nullptr;
+    return t ? t->FindField("text") : nullptr;
+}
+
+const Component* FirstText(GameObject* go) {
+    for (auto& c : go->components())
+        if (TextField(c.get())) return c.get();
+    for (Transform* child : go->transform()->children())
+        if (const Component* t = FirstText(child->gameObject())) return t;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
+
+bool Shown(const std::string& path) { return Obj(path) != nullptr; }
+
+GameObject* Any(const std::string& path) {
+    size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    Transform* t = root->transform()->Find(path.substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+
+std::string TextOfComponent(const Component* c) {
+    const FieldInfo* f = TextField(c);
+    if (!f) return {};
+    WriteContext ctx;
+    ctx.refOf = [](const Object*) { return Json(); };
+    Json j = f->write(c, ctx);
+    return j.is_string() ? j.get<std::string>() : std::string();
+}
+
+std::string TextOf(const std::string& path) {
+    GameObject* go = Any(path);
+    return go ? TextOfComponent(FirstText(go)) : "<missing " + path + ">";
+}
+
+}  // namespace engine::testkit
