@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
@@ -22,37 +23,6 @@ SKIN, SHIRT, TROUSERS, HAIR = [0.87, 0.68, 0.53, 1], [0.25, 0.45, 0.8, 1], [0.2,
 LIME_CLEAR, LIME_MILKY = [0.85, 0.93, 0.95, 0.45], [0.96, 0.96, 0.93, 0.95]
 TEXT_ON_DARK = ui.WHITE
 DARK_RED, GREEN = [0.7, 0.2, 0.12, 1], [0.12, 0.45, 0.18, 1]
-
-
-# --- animators -------------------------------------------------------------------------------
-
-def Anim(name, bools, states, transitions, default="Idle"):
-    """An animator of bool parameters; `states` are state records (the first is the default)."""
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools],
-        "layers": [{"name": "Base Layer", "defaultState": default, "states": states,
-                    "transitions": transitions}]}}
-
-
-def St(name, length=1, events=(), curves=(), loop=False):
-    s = {"name": name, "length": length}
-    if loop:
-        s["loop"] = True
-    if events:
-        s["events"] = [{"time": t, "functionName": f} for t, f in events]
-    if curves:
-        s["curves"] = list(curves)
-    return s
-
-
-def When(src, dst, param, on=True):
-    return {"from": src, "to": dst, "conditions": [{"mode": "If" if on else "IfNot", "parameter": param}]}
-
-
-def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=(), back=()):
-    """A bool that plays `on_state` while set and returns to `off_state` when cleared."""
-    return Anim(name, [param], [St(off_state, 1, curves=back), St(on_state, on_len, events, curves)],
-                [When(off_state, on_state, param), When(on_state, off_state, param, False)], off_state)
 
 
 def Clickable(o, comp, collider="BoxCollider"):

@@ -1,0 +1,56 @@
+#pragma once
+// The module's frame: the kit's camera family and guided tour under this module's names (its
+// copies are the base ones), and the small helpers its classes share.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PanViewCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace engine {
+class Button;
+class Text;
+class Animator;
+}  // namespace engine
+
+namespace ControlAndCoordination {
+
+struct Lab {
+    static constexpr const char* kName = "ControlAndCoordination";
+    static kit::LabFrameSettings Settings() {
+        kit::LabFrameSettings s;
+        s.bus = kName;
+        return s;
+    }
+};
+template <class Self, class Base, kit::ClassName Name>
+using Thin = kit::Thin<Lab, Self, Base, Name>;
+
+class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  protected:
+    void FrontViewForTour() override;
+};
+class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
+class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on);
+void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on);
+bool Shown(const engine::Ref<engine::GameObject>& go);
+void ShowButton(const engine::Ref<engine::Button>& b, bool on);
+void Interactable(const engine::Ref<engine::Button>& b, bool on);
+void SetText(const engine::Ref<engine::Text>& t, const std::string& s);
+void SetBool(const engine::Ref<engine::Animator>& a, const std::string& name, bool on);
+// Runs a button's click event with its listeners.
+void ClickButton(const engine::Ref<engine::Button>& b);
+// The module's front view, and the main camera's field of view.
+void FrontView(const engine::Ref<CameraSwitch>& s);
+void SetFieldOfView(float degrees);
+
+}  // namespace ControlAndCoordination

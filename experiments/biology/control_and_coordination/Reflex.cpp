@@ -1,0 +1,344 @@
+#include "experiments/biology/control_and_coordination/Reflex.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ControlAndCoordination {
+
+using engine::Time;
+
+// --- pose recorder ---------------------------------------------------------------------------
+
+std::vector<engine::Transform*> ZelkAnimationresetScript::Listed() {
+    std::vector<engine::Transform*> out;
+    std::function<void(engine::Transform*, bool)> walk = [&](engine::Transform* t, bool root) {
+        if (!root && !t->gameObject()->activeSelf()) return;
+        out.push_back(t);
+        for (engine::Transform* c : t->children()) walk(c, false);
+    };
+    walk(transform(), true);
+    return out;
+}
+
+void ZelkAnimationresetScript::Start() {
+    defPos.clear();
+    defRot.clear();
+    for (engine::Transform* t : Listed()) {
+        defPos.push_back(t->position());
+        defRot.push_back(t->eulerAngles());
+    }
+}
+
+void ZelkAnimationresetScript::ResetAnimation() {
+    auto now = Listed();
+    for (size_t i = 0; i < now.size() && i < defPos.size() && i < defRot.size(); ++i) {
+        now[i]->SetPosition(defPos[i]);
+        now[i]->SetEulerAngles(defRot[i]);
+    }
+}
+
+// --- the reflex controller -------------------------------------------------------------------
+
+static float LengthOf(const std::shared_ptr<engine::AnimationClip>& c) { return c ? c->GetLength() : 0.f; }
+static void Enable(const engine::Ref<engine::Animator>& a, bool on) {
+    if (a) a->set_enabled(on);
+}
+
+void AnimationControlScript::OnDestroy() {
+    if (IsSlowMotion) Time::timeScale = 1;
+}
+
+void AnimationControlScript::DryIceAnimation() {
+    Enable(DryIceAnimator, true);
+    SetBool(DryIceAnimator, "BoolForIce", true);
+    SetBool(SteamClipanimator, "BoolForSteam", true);
+    if (DryIceAnimator) DryIceAnimator->Play("Ice_anim", -1, 0);
+    IceSelected = true;
+    Invoke("HandAnimationForReflexes", LengthOf(DryIce) + 1);
+}
+
+void AnimationControlScript::BurnerAnimation() {
+    Enable(BurnerAnimator, true);
+    Enable(BurnerFlameAnimator, true);
+    if (BurnerAnimator) BurnerAnimator->Play("Burner_anim", -1, 0);
+    if (BurnerFlameAnimator) BurnerFlameAnimator->Play("Burner_Flames", -1, 0);
+    SetBool(BurnerAnimator, "BoolForBurner", true);
+    SetBool(BurnerFlameAnimator, "BoolForFlameThrower", true);
+    BurnerSelected = true;
+    IceSelected = false;
+    Invoke("HandAnimationForReflexes", LengthOf(Burner) + 1);
+}
+
+void AnimationControlScript::HandAnimationForReflexes() {
+    SetBool(handAnimator, "HandanimationBool", true);
+    Invoke("NextWindowOpen", 2.5f);
+}
+
+void AnimationControlScript::NextWindowOpen() {
+    ReturnDryIce();
+    ReturnBurner();
+    ReturnHand();
+    Enable(handAnimator, false);
+    if (ResetScriptReference) ResetScriptReference->ResetAnimation();
+    for (size_t i = 0; i < 2 && i < ReflexTotalSetup.size(); ++i) Show(ReflexTotalSetup[i], false);
+    Show(ReflexVideoParent, true);
+    Show(TabsContainer, false);
+    Interactable(backButton, true);
+    auto* captions = ReflexVideoScriptReference.get();
+    if (IsSlowMotion) {
+        if (IceSelected)
+            Show(IcePartsVideos.empty() ? engine::Ref<engine::GameObject>() : IcePartsVideos[0], true);
+        else if (BurnerSelected)
+            Show(Video1, true);
+        else
+            return;
+        Show(PreviousButton, true);
+        Show(NextButton, true);
+        Show(TextPanel, true);
+        if (captions) captions->Text1OfVideo1Called();
+        return;
+    }
+    if (IceSelected)
+        Show(IceVideoFull, true);
+    else if (BurnerSelected)
+        Show(VideoNormalSpeed, true);
+    else
+        return;
+    Show(TextPanel, true);
+    if (captions) captions->Text1ofVideoNonSlowmotioncalled();
+}
+
+void AnimationControlScript::SLowMotionControl() {
+    IsSlowMotion = !IsSlowMotion;
+    if (auto* img =
+            SlowMotionButton ? SlowMotionButton->gameObject()->GetComponent<engine::Image>() : nullptr)
+        img->sprite = IsSlowMotion ? SlowMotionONImage : SlowMotionOffImage;
+    Time::timeScale = IsSlowMotion ? 0.5f : 1.f;
+}
+
+void AnimationControlScript::OnBackSlomo() {
+    IsSlowMotion = false;
+    Time::timeScale = 1;
+}
+
+void AnimationControlScript::ReturnDryIce() {
+    Invoke("ReturnHand", LengthOf(HandAnimationSlomo));
+    SetBool(DryIceAnimator, "BoolForIce", false);
+    SetBool(SteamClipanimator, "BoolForSteam", false);
+    Enable(DryIceAnimator, false);
+}
+
+void AnimationControlScript::ReturnBurner() {
+    Invoke("ReturnHand", LengthOf(HandAnimationSlomo));
+    SetBool(BurnerAnimator, "BoolForBurner", false);
+    SetBool(BurnerFlameAnimator, "BoolForFlameThrower", false);
+    Enable(BurnerAnimator, false);
+    Enable(BurnerFlameAnimator, false);
+}
+
+void AnimationControlScript::ReturnHand() {
+    SetBool(handAnimator, "HandanimationBool", false);
+    SetBool(handAnimator, "ReturnToOriginal", false);
+    SetBool(handAnimator, "Transittion", false);
+}
+
+void AnimationControlScript::ReturnAnimationclips() {
+    for (auto* a :
+         {&DryIceAnimator, &SteamClipanimator, &BurnerAnimator, &BurnerFlameAnimator, &handAnimator})
+        Enable(*a, false);
+    if (DryIceRetainPosition) {
+        engine::Vector3 p = DryIceRetainPosition->transform()->position();
+        if (DryIceSetup) DryIceSetup->transform()->SetPosition(p);
+        if (SteamPrefab) SteamPrefab->transform()->SetPosition(p);
+    }
+}
+
+void AnimationControlScript::reflexUIOn() {
+    for (size_t i = 0; i < 2 && i < UIButtons.size(); ++i) Show(UIButtons[i], true);
+}
+
+static void LockTabs(const std::vector<engine::Ref<engine::Button>>& a,
+                     const std::vector<engine::Ref<engine::Button>>& b) {
+    for (auto& t : a) Interactable(t, false);
+    for (auto& t : b) Interactable(t, false);
+}
+
+void IceScript::OnMouseDown() {
+    if (auto* c = AnimationControlScriptReference.get()) {
+        c->ReturnBurner();
+        c->DryIceAnimation();
+    }
+    LockTabs(ParentTabs, ChildrenTabs);
+}
+
+void BurnerScript::OnMouseDown() {
+    if (auto* c = animationControlScriptreference.get()) {
+        c->ReturnDryIce();
+        c->BurnerAnimation();
+    }
+    LockTabs(ParentTabs, ChildrenTabs);
+}
+
+// --- captions and parts ----------------------------------------------------------------------
+
+const char* const Reflex_Videos_script::kCaptions[3] = {
+    "Sensory neurons are the nerve cells that gets activated by sensory inputs and they fire the signal to "
+    "the "
+    "rest of the nervous system converting external stimuli to internal impulses",
+    " Relay neuron present in the spinal cord passes signal between neurons and they transfer information "
+    "from "
+    "sensory to motor neuron ",
+    " Motor neuron transmit signals from the brain and spinal cord to muscle cells and they are responsible "
+    "for "
+    "voluntary and involuntary movements of all our muscle cells.  "};
+
+void Reflex_Videos_script::Caption(int n) { SetText(VideoText, kCaptions[n - 1]); }
+
+void Reflex_Videos_script::Text1ofVideoNonSlowmotioncalled() {
+    Caption(1);
+    Invoke("Text2OfVideo", 8.3f);
+    Invoke("Text3OfVideo", 10);
+}
+
+bool Reflex_Videos_script::Parts(engine::GameObject* p[3]) const {
+    auto* c = AnimationControlScriptreference.get();
+    if (c && c->IceSelected) {
+        for (int i = 0; i < 3; ++i) p[i] = i < int(IcePartsVideos.size()) ? IcePartsVideos[i].get() : nullptr;
+        return true;
+    }
+    if (c && c->BurnerSelected) {
+        p[0] = Video1.get();
+        p[1] = Video2.get();
+        p[2] = Video3.get();
+        return true;
+    }
+    return false;
+}
+
+static void ShowPart(engine::GameObject* p[3], int shown) {
+    for (int i = 0; i < 3; ++i)
+        if (p[i]) p[i]->SetActive(i == shown);
+}
+
+void Reflex_Videos_script::NextVideoButton() {
+    engine::GameObject* p[3];
+    if (!Parts(p)) return;
+    if (Video_Number == 1) {
+        ShowPart(p, 1);
+        Caption(2);
+        Video_Number = 2;
+        Show(PreviousButton, true);
+    } else if (Video_Number == 2) {
+        ShowPart(p, 2);
+        Caption(3);
+        Video_Number = 3;
+        Show(NextButton, false);
+    }
+}
+
+void Reflex_Videos_script::PreviousButtonCalled() {
+    engine::GameObject* p[3];
+    if (!Parts(p)) return;
+    if (Video_Number == 2) {
+        ShowPart(p, 0);
+        Caption(1);
+        Video_Number = 1;
+        Show(PreviousButton, false);
+    } else if (Video_Number == 3) {
+        ShowPart(p, 1);
+        Caption(2);
+        Video_Number = 2;
+        Show(NextButton, true);
+    }
+}
+
+// --- videos ----------------------------------------------------------------------------------
+
+engine::VideoPlayer* videoScript::Player() const { return gameObject()->GetComponent<engine::VideoPlayer>(); }
+
+void videoScript::Note(const std::string& event) {
+    engine::Log::Info("[SimpleController] Event: " + event);
+    events.push_back(event);
+    while (events.size() > 5) events.pop_front();
+}
+
+std::string videoScript::VideoPath() const {
+    bool android = engine::Application::platform() == engine::RuntimePlatform::Android;
+    std::filesystem::path folder = android ? std::filesystem::path(engine::AppFolders::PersistentDataPath())
+                                           : std::filesystem::path(engine::Resources::Folder());
+    // The name itself must be a plain file name ("" and ".." are not), and so must the file's.
+    if (!engine::AppFolders::SafeChild(folder, videoName)) return {};
+    auto path = engine::AppFolders::SafeChild(folder, videoName + ".mp4");
+    return path ? path->string() : std::string();
+}
+
+void videoScript::Awake() {
+    Thin::Awake();
+    std::string path = VideoPath();
+    std::string notice;
+    if (videoName.empty() || path.empty()) {
+        engine::Log::Warning("videoScript on '" + gameObject()->name + "': the video name '" + videoName +
+                             "' is not a plain file name; it is not opened");
+        notice = "This video cannot be shown.";
+    } else if (!std::filesystem::exists(path)) {
+        engine::Log::Warning("videoScript on '" + gameObject()->name + "': no video file " + path);
+        notice = "The video " + videoName + ".mp4 is not on this device.";
+    }
+    if (missingText) {
+        missingText->gameObject()->SetActive(!notice.empty());
+        SetText(missingText, notice);
+    }
+    if (!notice.empty()) return;
+    if (auto* p = Player()) {
+        engine::Ref<videoScript> self(this);
+        p->errorReceived.AddListener([self](engine::VideoPlayer*, std::string message) {
+            if (auto* s = self.get()) s->Note("Error " + message);
+        });
+        p->started.AddListener([self](engine::VideoPlayer*) {
+            if (auto* s = self.get()) s->Note("Started");
+        });
+        p->set_url(path);
+        p->Prepare();
+        opened_ = true;
+    }
+}
+
+void videoScript::OnEnable() {
+    auto* p = Player();
+    if (!p || !opened_) return;
+    if (!p->enabled()) {
+        p->set_time(0);
+        p->set_enabled(true);
+        Show(videoImage, true);
+    }
+    p->isLooping = false;
+    p->Play();
+}
+
+void videoScript::OnDisable() {
+    auto* p = Player();
+    if (!p) return;
+    p->Stop();
+    p->set_enabled(false);
+    Show(videoImage, false);
+    p->isLooping = false;
+}
+
+void videoScript::PauseAndplay() {
+    if (auto* p = Player()) p->Pause();
+}
+
+}  // namespace ControlAndCoordination

@@ -1,0 +1,529 @@
+#!/usr/bin/env python3
+"""Writes ControlAndCoordination.json: the control and coordination lab with its tab bar (animal and
+plant rows), the brain models and the brain-parts quiz, the hand and neuron views, the reflex arc
+with its stimuli and videos, the plant videos, and the one back button that steps back a level.
+For the window: the laboratory room, each model made of primitive meshes (clickable parts with
+colliders fitted round them), and a screen laid out against 1920 x 1080.
+
+Run it from any folder after changing the layout; the scene file is committed next to it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, Toggle, When  # noqa: E402
+from scenes.core import O, R  # noqa: E402
+from scenes.curves import colour, move, show, turn  # noqa: E402
+
+NS = "ControlAndCoordination."
+prop, group = apparatus.prop, apparatus.group
+SKIN = [0.87, 0.68, 0.53, 1]
+BRAIN = [0.9, 0.62, 0.66, 1]
+GREEN = [0.12, 0.45, 0.18, 1]
+
+
+def Click(o, comp, size=(1, 1, 1), center=(0, 0, 0)):
+    """A part the student clicks: its class and a box collider round it (in its own space)."""
+    o["components"].insert(0, comp)
+    o["components"].append({"type": "BoxCollider", "size": list(size), "center": list(center)})
+    return o
+
+
+def Btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
+    b = ui.rect(ui.button(name, caption, size=size, color=color, calls=calls, active=active), *where)
+    b["components"][1]["colors"] = {"disabledColor": [0.6, 0.6, 0.6, 1]}
+    return b
+
+
+def Label(name, caption, where, size=24, color=ui.INK, align="MiddleCenter"):
+    return ui.rect(ui.text(name, caption, size=size, color=color, align=align), *where)
+
+
+def Panel(name, kids=(), color=ui.PANEL, active=True, where=((0, 0), (400, 200), ui.C, ui.C)):
+    return ui.rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)
+
+
+def Whole(name, kids=(), active=True):
+    """A full-screen holder of an activity's screen elements."""
+    return ui.rect(O(name, [], list(kids), active=active, ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
+
+
+def SetActive(o, on):
+    return {"target": R(o), "method": "SetActive", "argument": on}
+
+
+def Call(o, comp, method, arg=None):
+    c = {"target": R(o, NS + comp), "method": method}
+    if arg is not None:
+        c["argument"] = arg
+    return c
+
+
+# --- camera, room ----------------------------------------------------------------------------
+
+camera = O("Main Camera", [{"type": "Camera", "clearFlags": "Skybox", "fieldOfView": 60}], tag="MainCamera",
+           pos=(0, 1.6, -2.2), rot=(12, 0, 0))
+target = O("CameraTarget", pos=(0, 1.1, 0.3))
+poses = O("CameraPoses", [], [O("CamFrontPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0)),
+                              O("CamLeftPos", pos=(-2.0, 1.6, -1.2), rot=(12, 55, 0)),
+                              O("CamRightPos", pos=(2.0, 1.6, -1.2), rot=(12, -55, 0)),
+                              O("CamTopPos", pos=(0, 3.6, -0.6), rot=(70, 0, 0)),
+                              O("CameraRestPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0))])
+cam_front, cam_left, cam_right, cam_top, cam_rest = poses["children"]
+room = O("SimulationLab", [], [
+    prop("Table", "cube", (0, 0.7, 0.3), (3.6, 0.2, 1.4), [0.62, 0.46, 0.3, 1]),
+    prop("TableLegs", "cube", (0, 0.3, 0.3), (3.3, 0.6, 1.1), [0.45, 0.33, 0.22, 1]),
+    prop("BackWall", "cube", (0, 2.0, 2.0), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
+    prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+
+# --- brain -----------------------------------------------------------------------------------
+
+# The body with its brain in place; a click on the brain opens the structure of the brain.
+body = group("Body", (0, 0, 0.6), [
+    prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), [0.85, 0.72, 0.62, 1]),
+    prop("BodyHead", "sphere", (0, 1.68, 0), (0.32, 0.36, 0.32), [0.95, 0.82, 0.72, 0.45]),
+    prop("BodyNeck", "cylinder", (0, 1.47, 0), (0.1, 0.06, 0.1), SKIN)])
+brain_in_body = prop("BrainInBody", "sphere", (0, 1.72, -0.02), (0.22, 0.18, 0.26), BRAIN)
+brain_in_body = Click(brain_in_body, {"type": NS + "BrainTransition"})
+brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body])], active=False)
+
+
+def Half(name, x, side):
+    p = prop(name, "sphere", (x, 1.25, 0.3), (0.3, 0.34, 0.55), BRAIN)
+    alpha = "BrainAlpha" + side
+    faded = BRAIN[:3] + [0.2]
+    p["components"].append(Toggle(name, alpha, "Faded", on_len=0.6,
+                                  curves=[colour("", (0, tuple(BRAIN)), (0.6, tuple(faded)))],
+                                  back=[colour("", (0, tuple(BRAIN)))]))
+    cls = "BrainAnimationLeft" if side == "Left" else "BrainAnimationRight"
+    return Click(p, {"type": NS + cls, "anim": None})
+
+
+left_half, right_half = Half("LeftHemisphere", -0.16, "Left"), Half("RightHemisphere", 0.16, "Right")
+left_half["components"][0]["anim"] = R(left_half, "Animator")
+right_half["components"][0]["anim"] = R(right_half, "Animator")
+cerebellum = Click(prop("Cerebellum", "sphere", (0.12, 0.9, 0.45), (0.32, 0.16, 0.2), [0.8, 0.45, 0.5, 1]),
+                   {"type": NS + "BrainColorToggle", "FadeTime": 1})
+cerebellum["components"].append({"type": NS + "Emission_On_Hover"})
+medulla = Click(prop("MedullaOblongata", "cylinder", (-0.1, 0.8, 0.35), (0.08, 0.12, 0.08), [0.75, 0.55, 0.45, 1],
+                     (20, 0, 0)), {"type": NS + "BrainColorToggle", "FadeTime": 1})
+medulla["components"].append({"type": NS + "Emission_On_Hover"})
+LABELS = [("CerebrumLabel", "Cerebrum", (0, 1.68, 0.3)), ("CerebellumLabel", "Cerebellum", (0.5, 0.9, 0.45)),
+          ("MedullaLabel", "Medulla oblongata", (-0.42, 0.78, 0.35))]
+labels = [O(n, [{"type": "TextMesh", "text": t, "fontSize": 40, "characterSize": 0.02, "anchor": "MiddleCenter",
+                 "color": [0.1, 0.12, 0.18, 1]}], pos=p) for n, t, p in LABELS]
+brain_labels = O("BrainLabels", [], labels, active=False)
+structure = O("StructureOfBrain", [], [left_half, right_half, cerebellum, medulla, brain_labels], active=False)
+LOBES = [("FrontalLobe", (0, 1.3, 0.05), [0.95, 0.45, 0.35, 1]), ("ParietalLobe", (0, 1.45, 0.35), [0.35, 0.6, 0.9, 1]),
+         ("TemporalLobe", (0.22, 1.15, 0.3), [0.45, 0.8, 0.4, 1]),
+         ("OccipitalLobe", (0, 1.3, 0.62), [0.95, 0.8, 0.3, 1])]
+coloured = O("ColourfulBrain", [], [prop(n, "sphere", p, (0.36, 0.26, 0.34), c) for n, p, c in LOBES], active=False)
+coloured_label = Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
+                                              "(yellow) lobes", ((0, 130), (900, 40), ui.B, ui.B), size=22)
+coloured_label["active"] = False
+brain_set = O("BiolabSetup", [], [], active=False)
+quiz_brain_parts = []
+for name, answer, pos, scale, col in (("QuizCerebrum", "Cerebrum", (0, 1.35, 0.3), (0.62, 0.36, 0.6), BRAIN),
+                                      ("QuizCerebellum", "Cerebellum", (0.12, 1.08, 0.45), (0.32, 0.16, 0.2),
+                                       [0.8, 0.45, 0.5, 1]),
+                                      ("QuizMedulla", "Medulla_Oblongata", (-0.08, 0.95, 0.35), (0.08, 0.14, 0.08),
+                                       [0.75, 0.55, 0.45, 1])):
+    quiz_brain_parts.append(Click(prop(name, "sphere" if name != "QuizMedulla" else "cylinder", pos, scale, col),
+                                  {"type": NS + "AnswerSelectionControl", "objAnswerType": answer}))
+brain_for_activity = O("BrainForActivity", [], quiz_brain_parts, active=False)
+brain_parent = O("BrainParent", [], [brain_with_body, structure, coloured, brain_set, brain_for_activity],
+                 active=False)
+
+# The brain's screens: its first screen (two ways in), the sub-heading, the labels and colour buttons.
+sub_heading = Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30)
+sub_heading["active"] = False
+to_model = Btn("BrainModelButton", "Parts of the Brain", ((0, 40), (360, 60), ui.C, ui.C))
+to_quiz = Btn("BrainQuizButton", "Brain Quiz", ((0, -40), (360, 60), ui.C, ui.C), color=GREEN)
+first_screen = Panel("BrainFirstScreen", [Label("BrainFirstText", "The brain", ((0, -20), (400, 40), ui.T, ui.T),
+                                                size=30), to_model, to_quiz], where=((0, 0), (520, 300), ui.C, ui.C))
+toggle_labels = Btn("ToggleLabelsButton", "Labels", ((-30, 40), (180, 56), ui.BR, ui.BR), active=False)
+colour_btn = Btn("ColourfulBrainButton", "Coloured lobes", ((-230, 40), (240, 56), ui.BR, ui.BR), active=False)
+cross_brain = Btn("CrossBrain", "Close", ((-490, 40), (160, 56), ui.BR, ui.BR), active=False)
+
+# The quiz: the question's picture and video, a hint, a row of six marks, the results.
+q_image = ui.rect(O("QuestionImage", [{"type": "Image", "color": [1, 1, 1, 1]}], [
+    Label("QuestionPrompt", "Click the part of the brain that controls balance and posture.", ((0, 0), (-20, -10),
+                                                                                                  (0, 0), ui.C,
+                                                                                                  (1, 1)), size=22)],
+    ui=True), (30, 200), (420, 120), ui.L, ui.L)
+hint = ui.rect(O("HintImage", [{"type": "Image", "color": ui.YELLOW}], [
+    Label("HintText", "The cerebellum lies at the back, below the cerebrum.", ((0, 0), (-20, -10), (0, 0), ui.C,
+                                                                               (1, 1)), size=20)],
+    active=False, ui=True), (30, 80), (420, 80), ui.L, ui.L)
+hint_btn = Btn("HintButton", "Hint", ((30, 10), (140, 50), ui.L, ui.L), size=22)
+marks, points, names = [], [], []
+rows = []
+for k in range(6):
+    mark = ui.rect(O("Mark%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (70, 0), (30, 30),
+                   ui.L, ui.L)
+    point = ui.rect(O("Point%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (10, 0), (30, 30),
+                    ui.L, ui.L)
+    name = Label("Answer%d" % (k + 1), "", ((120, 0), (220, 30), ui.L, ui.L), size=20, align="MiddleLeft")
+    rows.append(ui.rect(O("AnswerRow%d" % (k + 1), [], [point, mark, name], ui=True), (0, -40 - k * 40), (360, 36),
+                        ui.T, ui.T))
+    marks.append(mark)
+    points.append(point)
+    names.append(name)
+marks_panel = Panel("MarksPanel", [Label("MarksTitle", "Answers", ((0, -8), (300, 30), ui.T, ui.T), size=22)] + rows,
+                    where=((-200, 40), (380, 300), ui.RIGHT, ui.RIGHT))
+videos_q = []
+for k in range(6):
+    v = ui.rect(O("QuestionVideo%d" % (k + 1), [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
+                                                {"type": "VideoPlayer", "playOnAwake": False}], [
+        Label("QuestionVideo%dMissing" % (k + 1), "", ((0, 0), (-10, -10), (0, 0), ui.C, (1, 1)), size=18,
+              color=ui.WHITE)], active=False, ui=True), (30, -150), (420, 160), ui.L, ui.L)
+    v["components"].append({"type": NS + "videoScript", "videoName": "BrainQuestion%d" % (k + 1),
+                            "videoImage": R(v), "missingText": R(v["children"][0], "Text")})
+    videos_q.append(v)
+submit = Btn("SubmitButton", "Submit", ((-200, -160), (180, 56), ui.RIGHT, ui.RIGHT), color=GREEN, active=False)
+results = Panel("ResultsPanel", [Label("ResultsText", "Your answers are marked above: a green point for each "
+                                                      "answered question.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
+                                       size=22)], active=False, where=((0, 120), (760, 100), ui.B, ui.B))
+questions_panel = Whole("QuestionsPanel", [q_image, hint, hint_btn, marks_panel, submit] + videos_q, active=False)
+brain_ui = Whole("BrainUI", [first_screen, toggle_labels, colour_btn, cross_brain, coloured_label, questions_panel,
+                             results], active=False)
+
+# --- structure of neuron ---------------------------------------------------------------------
+
+SKIN_SEE = "materials/ControlAndCoordination/HandSkin"
+palm = prop("Palm", "cube", (0, 0, 0), (0.32, 0.08, 0.36), SKIN)
+palm["components"][0]["material"] = {"asset": SKIN_SEE}
+fingers = [prop("Finger%d" % k, "capsule", (-0.12 + 0.08 * k, 0, 0.26), (0.06, 0.1, 0.06), SKIN, (90, 0, 0))
+           for k in range(4)]
+nerve_in_hand = prop("NerveInHand", "cylinder", (0, 0.05, 0), (0.02, 0.2, 0.02), [1, 0.85, 0.2, 1], (90, 0, 0))
+hand = group("Hand", (0, 0.95, 0.2), [palm, nerve_in_hand] + fingers)
+hand["components"] = [{"type": NS + "Hand_Movement", "SkinMaterial": {"asset": SKIN_SEE}},
+                      {"type": "BoxCollider", "size": [0.4, 0.15, 0.7], "center": [0, 0, 0.1]},
+                      Toggle("Hand", "hand_Alphachange", "Fading", on_len=1.2,
+                             curves=[colour("Palm", (0, tuple(SKIN)), (1.2, tuple(SKIN[:3] + [0.25])))])]
+
+
+def Neuron(name, x, colour_=(1, 0.85, 0.3, 1)):
+    return group(name, (x, 1.1, 0.3), [
+        prop(name + "Body", "sphere", (0, 0, 0), (0.14, 0.14, 0.14), list(colour_)),
+        prop(name + "Nucleus", "sphere", (0, 0, -0.05), (0.06, 0.06, 0.06), [0.5, 0.3, 0.6, 1]),
+        prop(name + "Axon", "cylinder", (0.3, 0, 0), (0.03, 0.25, 0.03), list(colour_), (0, 0, 90)),
+        prop(name + "Terminal", "sphere", (0.56, 0, 0), (0.07, 0.07, 0.07), list(colour_))])
+
+
+neuron_a, neuron_b = Neuron("NeuronA", -0.5), Neuron("NeuronB", 0.15)
+neuron_double = O("ConnectedNeurons", [{"type": NS + "Neuron_Next"},
+                                       {"type": "BoxCollider", "size": [1.4, 0.3, 0.3], "center": [0, 1.1, 0.3]}],
+                  [neuron_a, neuron_b], active=False)
+muscle = prop("Muscle", "capsule", (0.55, 1.1, 0.3), (0.3, 0.3, 0.2), [0.75, 0.25, 0.25, 1], (0, 0, 90))
+detailed1 = Neuron("DetailedNeuron1", -0.9, (0.95, 0.75, 0.3, 1))
+detailed1["components"] = [{"type": NS + "Detailed_neuron2"},
+                           {"type": "BoxCollider", "size": [0.8, 0.3, 0.3], "center": [0.25, 0, 0]},
+                           {"type": "MeshOutline", "enabled": True}]
+neuron1_moved = Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1))
+neuron1_moved["active"] = False
+neuron2 = Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1))
+neuron2["active"] = False
+junction_target = O("JunctionTarget", pos=(-0.55, 1.1, 0.3))
+detailed_folder = O("DetailedNeuronObject", [], [detailed1, neuron1_moved, neuron2, muscle, junction_target],
+                    active=False)
+neuron_retain = O("DetailedNeuronRest", pos=(-0.9, 1.1, 0.3))
+neuron_parent = O("StructureOfNeuronParent", [], [hand, neuron_double, detailed_folder, neuron_retain], active=False)
+cross1 = Btn("CrossNeuron1", "Close", ((-30, 40), (160, 56), ui.BR, ui.BR), active=False)
+cross2 = Btn("CrossNeuron2", "Close", ((-30, 40), (160, 56), ui.BR, ui.BR), active=False)
+neuron_back = Btn("NeuronBack", "Back to neurons", ((-210, 40), (260, 56), ui.BR, ui.BR), active=False)
+neuron_ui = Whole("NeuronUI", [cross1, cross2, neuron_back])
+
+# --- reflex arc ------------------------------------------------------------------------------
+
+ICE_REST, BURNER_REST = (-0.5, 0.82, 0.2), (0.5, 0.8, 0.2)
+ice = prop("DryIce", "cube", ICE_REST, (0.3, 0.14, 0.2), [0.9, 0.96, 1, 0.9])
+steam = prop("Steam", "sphere", (-0.5, 0.98, 0.2), (0.25, 0.12, 0.2), [1, 1, 1, 0.5])
+steam["components"].append(Anim("Steam", ["BoolForSteam"], [St("Idle", curves=[show("", (0, True))]),
+                                                            St("Steaming", 2, loop=True)],
+                                [When("Idle", "Steaming", "BoolForSteam"),
+                                 When("Steaming", "Idle", "BoolForSteam", False)]))
+ice["components"].append(Anim("DryIce", ["BoolForIce"], [St("Idle"), St("Ice_anim", 2, curves=[
+    move("", (0, ICE_REST), (1, (-0.5, 0.86, 0.2)), (2, ICE_REST))])], [When("Idle", "Ice_anim", "BoolForIce")]))
+ice = Click(ice, {"type": NS + "IceScript"})
+flame = prop("Flame", "capsule", (0, 0.3, 0), (0.08, 0.1, 0.08), apparatus.FLAME, active=False)
+burner = apparatus.burner("Burner", BURNER_REST)
+burner["children"].append(flame)
+burner["components"] = [{"type": NS + "BurnerScript"},
+                        {"type": "BoxCollider", "size": [0.16, 0.3, 0.16], "center": [0, 0.14, 0]},
+                        Anim("Burner", ["BoolForBurner"], [St("Idle"), St("Burner_anim", 2)],
+                             [When("Idle", "Burner_anim", "BoolForBurner")])]
+flame["components"].append(Anim("Flame", ["BoolForFlameThrower"], [St("Idle"), St("Burner_Flames", 2, loop=True)],
+                                [When("Idle", "Burner_Flames", "BoolForFlameThrower")]))
+flame_holder = O("FlameHolder", [flame["components"].pop()], [], pos=BURNER_REST)
+HAND_UP, HAND_NEAR = (0, 1.35, 0.2), (0, 1.05, 0.2)
+reflex_hand = group("ReflexHand", HAND_UP, [prop("ReflexPalm", "cube", (0, 0, 0), (0.28, 0.07, 0.32), SKIN)] +
+                    [prop("ReflexFinger%d" % k, "capsule", (-0.1 + 0.07 * k, 0, 0.22), (0.05, 0.09, 0.05), SKIN,
+                          (90, 0, 0)) for k in range(4)])
+reflex_hand["components"] = [Anim("ReflexHand", ["HandanimationBool", "ReturnToOriginal", "Transittion"], [
+    St("Idle", curves=[move("", (0, HAND_UP))]),
+    St("Reflex", 2, curves=[move("", (0, HAND_UP), (0.8, HAND_NEAR), (1.0, HAND_NEAR), (1.3, (0, 1.5, 0.2)),
+                                 (2, HAND_UP))])],
+    [When("Idle", "Reflex", "HandanimationBool"), When("Reflex", "Idle", "HandanimationBool", False)])]
+fire_setup = O("FireSetup", [], [burner, flame_holder])
+ice_setup = O("DryIceSetup", [], [ice, steam])
+ice_rest, burner_rest, flame_rest = O("DryIceRest", pos=ICE_REST), O("BurnerRest", pos=BURNER_REST), \
+    O("FlameRest", pos=BURNER_REST)
+reflex_parent = O("ReflexactionParent", [{"type": NS + "ZelkAnimationresetScript"}],
+                  [ice_setup, fire_setup, reflex_hand, ice_rest, burner_rest, flame_rest], active=False)
+
+slow = Btn("SlowMotionButton", "Slow motion", ((-30, 40), (220, 56), ui.BR, ui.BR))
+reflex_hint = Panel("ReflexHint", [Label("ReflexHintText", "Click the dry ice or the burner: watch the hand pull "
+                                                           "away.", ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)),
+                                         size=22)], where=((0, 40), (700, 70), ui.B, ui.B))
+reflex_ui = Whole("ReflexactionUI", [slow, reflex_hint], active=False)
+
+VIDEO_NAMES = ["Reflex_Ice_1", "Reflex_Ice_2", "Reflex_Ice_3", "Reflex_Ice_Full", "Reflex_Burner_1",
+               "Reflex_Burner_2", "Reflex_Burner_3", "Reflex_Burner_Full"]
+reflex_videos = []
+for n in VIDEO_NAMES:
+    v = ui.rect(O(n, [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
+                      {"type": "VideoPlayer", "playOnAwake": False}], [
+        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22, color=ui.WHITE)],
+        active=False, ui=True), (0, 60), (960, 480), ui.C, ui.C)
+    v["components"].append({"type": NS + "videoScript", "videoName": n, "videoImage": R(v),
+                            "missingText": R(v["children"][0], "Text")})
+    reflex_videos.append(v)
+ice_parts, ice_full, burner_parts, burner_full = reflex_videos[0:3], reflex_videos[3], reflex_videos[4:7], \
+    reflex_videos[7]
+caption = Label("ReflexCaption", "", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=22)
+text_panel = Panel("ReflexTextPanel", [caption], active=False, where=((0, 40), (1100, 130), ui.B, ui.B))
+prev_btn = Btn("PreviousVideo", "Previous", ((30, 0), (180, 56), ui.L, ui.L), active=False)
+next_btn = Btn("NextVideo", "Next", ((-30, 0), (180, 56), ui.RIGHT, ui.RIGHT), active=False)
+video_back = Btn("VideoBack", "Back to the bench", ((-210, -20), (280, 56), ui.TR, ui.TR))
+reflex_video_parent = Whole("ReflexVideoParent", reflex_videos + [text_panel, prev_btn, next_btn, video_back],
+                            active=False)
+
+# --- plants ----------------------------------------------------------------------------------
+
+PLANT_VIDEOS = ["Phototropism", "Geotropism", "Hydrotropism", "Chemotropism", "Thigmonasty"]
+plant_videos = []
+for n in PLANT_VIDEOS:
+    v = ui.rect(O(n + "Video", [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
+                                {"type": "VideoPlayer", "playOnAwake": False}], [
+        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22, color=ui.WHITE)],
+        active=False, ui=True), (0, 0), (960, 480), ui.C, ui.C)
+    v["components"].append({"type": NS + "videoScript", "videoName": n, "videoImage": R(v),
+                            "missingText": R(v["children"][0], "Text")})
+    plant_videos.append(v)
+plant_buttons = [Btn(n + "Button", n, ((0, -60 - k * 64), (320, 56), ui.T, ui.T), size=22)
+                 for k, n in enumerate(PLANT_VIDEOS)]
+plants_ui = Panel("PlantsUI", [Label("PlantsTitle", "Movements in plants", ((0, -12), (400, 40), ui.T, ui.T),
+                                     size=28)] + plant_buttons, where=((0, -20), (420, 420), ui.C, ui.C))
+plants_parent = Whole("PlantsParent", [plants_ui] + plant_videos, active=False)
+for b, v in zip(plant_buttons, plant_videos):
+    b["components"][1]["onClick"] = [SetActive(plants_ui, False), SetActive(v, True)]
+
+# --- the tab bar -----------------------------------------------------------------------------
+
+TAB_X = 300
+animals = Btn("AnimalsTab", "Animals", ((TAB_X, -20), (220, 56), ui.TL, ui.TL), color=ui.NAVY)
+plants = Btn("PlantsTab", "Plants", ((TAB_X + 232, -20), (220, 56), ui.TL, ui.TL), color=ui.NAVY)
+brain_tab = Btn("BrainTab", "Brain", ((0, 0), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
+neuron_tab = Btn("NeuronTab", "Structure of Neuron", ((0, -58), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
+reflex_tab = Btn("ReflexTab", "Reflex Action", ((0, -116), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
+animal_row = ui.rect(O("AnimalChildTab", [], [brain_tab, neuron_tab, reflex_tab], active=False, ui=True),
+                     (TAB_X, -86), (260, 170), ui.TL, ui.TL)
+plant_tabs = [Btn("PlantTab%d" % (k + 1), c, ((0, -58 * k), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
+              for k, c in enumerate(("Tropic movements", "Plant hormones", "Nastic movements"))]
+plant_row = ui.rect(O("PlantChildTab", [], plant_tabs, active=False, ui=True), (TAB_X + 232, -86), (260, 170),
+                    ui.TL, ui.TL)
+tabs = ui.rect(O("TabsContainer", [], [animals, plants, animal_row, plant_row], ui=True), (0, 0), (0, 0), (0, 0),
+               ui.C, (1, 1))
+# The way back restores a tab's picture to its button's normal colour: the tabs draw that colour.
+for t in [animals, plants, brain_tab, neuron_tab, reflex_tab] + plant_tabs:
+    t["components"][1]["transition"] = "None"
+    t["components"][1]["colors"]["normalColor"] = list(ui.NAVY)
+back = Btn("BackButton", "Back", ((-30, -20), (160, 56), ui.TR, ui.TR), color=ui.NAVY)
+reset = Btn("ResetButton", "Reset", ((30, 40), (150, 56), ui.BL, ui.BL), color=[0.7, 0.2, 0.12, 1])
+VIEWS = ["Front", "Left", "Right", "Top"]
+view_btns = [Btn(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22) for k, v in enumerate(VIEWS)]
+camera_buttons = ui.rect(O("CameraButtons", [], view_btns, ui=True), (-30, -110), (140, 240), ui.TR, ui.TR)
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (140, 30), ui.TR, ui.TR)
+zoom_panel = ui.rect(O("ZoomPanel", [], [Label("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=20),
+                                         zoom], ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
+back_to_first = O("BackToFirstScreen", active=False, ui=True)
+canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_video_parent, plants_parent, sub_heading,
+                                camera_buttons, zoom_panel, back, reset, back_to_first])
+
+# --- the components --------------------------------------------------------------------------
+
+frame = O("ControlAndCoordinationFrame")
+cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(cam_front), "camLeftPos": R(cam_left),
+                                 "camRightPos": R(cam_right), "camTopPos": R(cam_top),
+                                 "frontButton": R(view_btns[0], "Button"), "leftButton": R(view_btns[1], "Button"),
+                                 "rightButton": R(view_btns[2], "Button"), "topButton": R(view_btns[3], "Button"),
+                                 "mainCam": R(camera), "camMoveSpeed": 1}, {"type": NS + "MouseCursor"}])
+CS = R(cam_switch, NS + "CameraSwitch")
+for b, v in zip(view_btns, VIEWS):
+    b["components"][1]["onClick"] = [{"target": CS, "method": v + "View"}]
+camera["components"] += [
+    {"type": NS + "MouseMovement", "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom, "Slider")},
+    {"type": NS + "Camera_AnimationScript", "MainCamera": R(camera, "Camera"), "ResetPositionTransform": R(cam_rest),
+     "cameraSwitchScript": CS},
+    Anim("CameraPath", ["Camera_Movement"], [St("Idle"), St("CameraMovement", 2, curves=[
+        move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], [],
+         default="Idle")]
+camera["components"][-1]["enabled"] = False
+camera["components"][2]["anim"] = R(camera, "Animator")
+zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"), "method": "SliderZoom"}]
+
+# Brain.
+labels_on = O("LabelsOn", [{"type": NS + "LabelsToggleScriptForBrain", "LabelsTOSetOff": [R(brain_labels)],
+                            "IsLabelOn": False, "ColourfulBrain": R(coloured),
+                            "ColorfulBrainLabel": R(coloured_label),
+                            "mouseMovementscript": R(camera, NS + "MouseMovement")}])
+brain_in_body["components"][0].update({"brainWithBody": R(brain_with_body), "brainLobesIncluded": R(structure),
+                                       "bioLabSimulastion": R(room), "BioLab": R(brain_set), "BrainLable": R(toggle_labels),
+                                       "crossButtonStructureOfBrain": R(cross_brain, "Button"),
+                                       "ToggleLabelButton": R(colour_btn, "Button"),
+                                       "MainCamera": R(camera, "Camera"), "SubheadingText": R(sub_heading, "Text")})
+toggle_labels["components"][1]["onClick"] = [SetActive(brain_labels, True)]
+colour_btn["components"][1]["onClick"] = [Call(labels_on, "LabelsToggleScriptForBrain", "ColorfulBrainOn")]
+to_model["components"][1]["onClick"] = [SetActive(first_screen, False), SetActive(brain_with_body, True),
+                                        SetActive(brain_set, True), SetActive(room, True)]
+qnp = {"type": NS + "QuestionsNextPlay", "QuestionImage": R(q_image, "Image"), "hintImage": R(hint, "Image"),
+       "results": R(results), "Submit": R(submit, "Button"),
+       "QuestionsVideoRaawImgeParentIndividual": [R(v) for v in videos_q]}
+aac = {"type": NS + "AnswerAssesmentControl",
+       "AnswersList": ["Cerebellum", "Cerebrum", "Medulla_Oblongata", "Cerebrum", "Cerebellum", "Medulla_Oblongata"],
+       "rightAnswer": {"asset": "sprites/ControlAndCoordination/right.png"},
+       "wrongAnswer": {"asset": "sprites/ControlAndCoordination/wrong.png"},
+       "Greencolor": {"asset": "sprites/ControlAndCoordination/green.png"},
+       "Greycolor": {"asset": "sprites/ControlAndCoordination/grey.png"},
+       "results": [R(m, "Image") for m in marks], "points": [R(p, "Image") for p in points],
+       "AnswersToBeDisplayed": [R(n, "Text") for n in names]}
+quiz_holder = O("BrainQuiz", [aac, qnp])
+qnp.update({"AnswerAssesmentScript": R(quiz_holder, NS + "AnswerAssesmentControl"),
+            "answerAssesmentControlScript": R(quiz_holder, NS + "AnswerAssesmentControl")})
+for p in quiz_brain_parts:
+    p["components"][0].update({"answerControl": R(quiz_holder, NS + "AnswerAssesmentControl"),
+                               "QuestionNextPlayScript": R(quiz_holder, NS + "QuestionsNextPlay")})
+QN = R(quiz_holder, NS + "QuestionsNextPlay")
+to_quiz["components"][1]["onClick"] = [SetActive(first_screen, False), SetActive(brain_for_activity, True),
+                                       SetActive(questions_panel, True), {"target": QN, "method": "OnpressActivityButton"}]
+hint_btn["components"][1]["onClick"] = [{"target": QN, "method": "OnHintClicked"}]
+submit["components"][1]["onClick"] = [{"target": QN, "method": "OnsubmitButtonClicked"},
+                                      SetActive(brain_for_activity, False), SetActive(submit, False)]
+
+# Neurons.
+hand_ref = R(hand, NS + "Hand_Movement")
+back_neurons = O("BackNeurons", [{"type": NS + "Back_neurons", "HandFolder": R(hand),
+                                  "DetailedNeuronDoubelForlder": R(neuron_double), "Detailedneuron1": R(detailed_folder),
+                                  "Detailedneuron2": R(neuron2), "Position_retain_NeuronDetailed": R(neuron_retain),
+                                  "Hand_Movement": hand_ref,
+                                  "Detailedneuron2Script": R(detailed1, NS + "Detailed_neuron2")}])
+hand["components"][0].update({"SimulationLab": R(room), "CameraAnimationScript": R(camera, NS + "Camera_AnimationScript"),
+                              "anim": R(hand, "Animator"), "CameraSwitchScript": CS,
+                              "cameraButtonsParent": R(camera_buttons), "tabsContainer": R(tabs),
+                              "SliderParent": R(zoom_panel), "backButton": R(back), "SubHeading": R(sub_heading),
+                              "animOfCamera": R(camera, "Animator"), "SubheadingText": R(sub_heading, "Text")})
+# The hand-to-neurons switch sits on an object of its own: the hand's second click calls it.
+hand_switch = O("HandToNeurons", [{"type": NS + "HandMovement2", "nerveDouble": R(neuron_double), "hand": R(hand),
+                                   "CrossNeuron1": R(cross1, "Button")}])
+neuron_parent["children"].append(hand_switch)
+hand["components"][0]["HandMovement2Script"] = R(hand_switch, NS + "HandMovement2")
+neuron_double["components"][0].update({"NeuronNerveDouble": R(neuron_double), "Detailedneuron1": R(detailed_folder),
+                                       "SimulationLab": R(room), "CrossButton": R(cross1, "Button"),
+                                       "crossButton2": R(cross2, "Button"), "backbutton1": R(neuron_back, "Button"),
+                                       "camerSwitchScript": CS, "mainCamera": R(camera, "Camera"),
+                                       "SubheadingText": R(sub_heading, "Text")})
+detailed1["components"][0].update({"target": R(junction_target), "Neuron1": R(neuron1_moved), "Neuron2": R(neuron2),
+                                   "Cross2Neuron": R(cross2, "Button"),
+                                   "OutlieScriptreference": R(detailed1, "MeshOutline")})
+BN = R(back_neurons, NS + "Back_neurons")
+cross1["components"][1]["onClick"] = [{"target": BN, "method": "Cross1Called"}, SetActive(cross1, False)]
+cross2["components"][1]["onClick"] = [{"target": BN, "method": "Cross2Called"}, SetActive(cross2, False),
+                                      SetActive(neuron_back, False)]
+neuron_back["components"][1]["onClick"] = [{"target": BN, "method": "Back_Neuron_Called"}, SetActive(cross2, False),
+                                           SetActive(neuron_back, False)]
+
+# Reflex.
+acs = {"type": NS + "AnimationControlScript", "DryIce": {"name": "Ice_anim", "length": 2},
+       "Burner": {"name": "Burner_anim", "length": 2}, "HandAnimationSlomo": {"name": "Reflex", "length": 2},
+       "DryIceAnimator": R(ice, "Animator"), "SteamClipanimator": R(steam, "Animator"),
+       "BurnerAnimator": R(burner, "Animator"), "BurnerFlameAnimator": R(flame_holder, "Animator"),
+       "handAnimator": R(reflex_hand, "Animator"), "DryIceSetup": R(ice_setup), "SteamPrefab": R(steam),
+       "DryIceRetainPosition": R(ice_rest), "ReflexTotalSetup": [R(reflex_parent), R(reflex_ui)],
+       "ReflexVideoParent": R(reflex_video_parent), "Video1": R(burner_parts[0]), "VideoNormalSpeed": R(burner_full),
+       "PreviousButton": R(prev_btn), "NextButton": R(next_btn), "TextPanel": R(text_panel),
+       "SlowMotionButton": R(slow, "Button"), "SlowMotionONImage": {"asset": "sprites/ControlAndCoordination/slow_on.png"},
+       "SlowMotionOffImage": {"asset": "sprites/ControlAndCoordination/slow_off.png"}, "TabsContainer": R(tabs),
+       "IcePartsVideos": [R(v) for v in ice_parts], "IceVideoFull": R(ice_full),
+       "ResetScriptReference": R(reflex_parent, NS + "ZelkAnimationresetScript"),
+       "UIButtons": [R(slow), R(reflex_hint)], "backButton": R(back, "Button")}
+rvs = {"type": NS + "Reflex_Videos_script", "Video1": R(burner_parts[0]), "Video2": R(burner_parts[1]),
+       "Video3": R(burner_parts[2]), "VideoText": R(caption, "Text"), "PreviousButton": R(prev_btn),
+       "NextButton": R(next_btn), "IcePartsVideos": [R(v) for v in ice_parts]}
+reflex_ctl = O("ReflexController", [acs, rvs])
+acs["ReflexVideoScriptReference"] = R(reflex_ctl, NS + "Reflex_Videos_script")
+rvs["AnimationControlScriptreference"] = R(reflex_ctl, NS + "AnimationControlScript")
+AC = R(reflex_ctl, NS + "AnimationControlScript")
+ALL_TABS = [animals, plants, brain_tab, neuron_tab, reflex_tab]
+ice["components"][0].update({"AnimationControlScriptReference": AC, "ParentTabs": [R(animals, "Button"),
+                                                                                   R(plants, "Button")],
+                             "ChildrenTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)]})
+burner["components"][0].update({"animationControlScriptreference": AC, "ParentTabs": [R(animals, "Button"),
+                                                                                      R(plants, "Button")],
+                                "ChildrenTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)]})
+slow["components"][1]["onClick"] = [{"target": AC, "method": "SLowMotionControl"}]
+RV = R(reflex_ctl, NS + "Reflex_Videos_script")
+next_btn["components"][1]["onClick"] = [{"target": RV, "method": "NextVideoButton"}]
+prev_btn["components"][1]["onClick"] = [{"target": RV, "method": "PreviousButtonCalled"}]
+
+# The back button's handler and the tabs.
+bbf = {"type": NS + "Back_Button_Functioning", "AnimalChildTab": R(animal_row), "PlantChildTab": R(plant_row),
+       "ChildTabs": [R(t) for t in plant_tabs], "AllTabs": [R(t, "Button") for t in ALL_TABS], "TabsContainer": R(tabs),
+       "StructureOfNeuronTabManagerButton": R(neuron_tab, "Button"), "BrainTabManager": R(brain_tab, "Button"),
+       "backToFirstScreen": R(back_to_first), "BrainParent": R(brain_parent), "BrainParentUiObject": R(brain_ui),
+       "Brainfirstscreen": R(first_screen), "BrainWithBody": R(brain_with_body),
+       "brainWithColourfulLobes": R(structure), "BrainColourFulLobes2": R(coloured), "BiolabSetup": R(brain_set),
+       "SimulationLab": R(room), "subHeading": R(sub_heading), "Cross1Brain": R(cross_brain, "Button"),
+       "ToggleLabelsButton": R(toggle_labels, "Button"), "subHeadingText": R(sub_heading, "Text"),
+       "brainForActivity": R(brain_for_activity), "QuestionsPanel": R(questions_panel), "Answerpanel": R(results),
+       "CameraPositionsButtonsParent": R(camera_buttons), "CameraSliderParent": R(zoom_panel),
+       "HintFoActivity": R(hint_btn, "Button"), "submitButton": R(submit, "Button"),
+       "QuestionNextPlayScript": QN, "AnswerAssesmentControlScript": R(quiz_holder, NS + "AnswerAssesmentControl"),
+       "MouseMovementScript": R(camera, NS + "MouseMovement"), "StructureOfNeuronParent": R(neuron_parent),
+       "HandObject": R(hand), "neuronDoubleObject": R(neuron_double), "DetailedNeuronObject": R(detailed_folder),
+       "cross1StructureOfNeuron": R(cross1, "Button"), "cross2StructureOfNeuron": R(cross2, "Button"),
+       "handMovementScript": hand_ref, "ReflexactionParent": R(reflex_parent), "ReflexactionUI": R(reflex_ui),
+       "FireSetup": R(fire_setup), "reflexVideoParent": R(reflex_video_parent), "TextTabReflexVideos": R(text_panel),
+       "PreviosButtonReflexVideos": R(prev_btn), "VideosReflex": [R(v) for v in reflex_videos],
+       "Part3Videos": [R(ice_parts[2]), R(burner_parts[2])], "Burner": R(burner), "DryIcePrefab": R(ice_setup),
+       "Flames": R(flame_holder), "RetainPositionBurner": R(burner_rest), "RetainPositionDryice": R(ice_rest),
+       "RetainPositionFlames": R(flame_rest), "Slowmotionbutton": R(slow, "Button"),
+       "SlowmotionOffImage": {"asset": "sprites/ControlAndCoordination/slow_off.png"},
+       "HandAndimator": R(reflex_hand, "Animator"), "AnimationControlScript": AC, "reflexVideoScriptReference": RV,
+       "PlantsParent": R(plants_parent), "PlantsUI": R(plants_ui), "PlantsVideos": [R(v) for v in plant_videos],
+       "CameraSwitchScript": CS, "MainCamera": R(camera)}
+frame["components"] = [bbf, {"type": NS + "UIManager", "backButton": R(back)}]
+BB = R(frame, NS + "Back_Button_Functioning")
+back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}]
+reset["components"][1]["onClick"] = [{"target": BB, "method": "OnResetButtonPressed"}]
+video_back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}]
+animals["components"][1]["onClick"] = [SetActive(animal_row, True), SetActive(plant_row, False)]
+plants["components"][1]["onClick"] = [SetActive(plant_row, True), SetActive(animal_row, False)]
+brain_tab["components"][1]["onClick"] = [SetActive(brain_parent, True), SetActive(brain_ui, True),
+                                         SetActive(first_screen, True), SetActive(tabs, False),
+                                         SetActive(sub_heading, True)]
+neuron_tab["components"][1]["onClick"] = [SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False),
+                                          SetActive(room, True)]
+reflex_tab["components"][1]["onClick"] = [SetActive(reflex_parent, True), SetActive(reflex_ui, True),
+                                          SetActive(room, True)]
+for t in plant_tabs:
+    t["components"][1]["onClick"] = [SetActive(plants_parent, True), SetActive(plants_ui, True),
+                                     SetActive(back_to_first, True)]
+
+light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                  "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
+                        reflex_ctl, quiz_holder])
+scene = {"objects": [camera, light, bench, frame, cam_switch, canvas]}
+write_json(out_path(__file__, "ControlAndCoordination.json"), scene, ensure_ascii=False)

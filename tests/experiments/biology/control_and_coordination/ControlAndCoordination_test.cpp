@@ -1,0 +1,293 @@
+// The control and coordination lab, headless from its own scene: the back button's levels, the
+// reflex arc's videos and captions, the brain models and the brain-parts quiz, and the faults a
+// scene's data or a left scene could cause (video names, the clock, the shared glow, the skin).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/control_and_coordination/Brain.h"
+#include "experiments/biology/control_and_coordination/BrainQuiz.h"
+#include "experiments/biology/control_and_coordination/Frame.h"
+#include "experiments/biology/control_and_coordination/Neuron.h"
+#include "experiments/biology/control_and_coordination/Reflex.h"
+
+namespace {
+
+using namespace ControlAndCoordination;
+using engine::GameObject;
+using engine::Time;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+                           "/experiments/biology/control_and_coordination/scenes/ControlAndCoordination.json";
+
+class CoordinationLab : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { Time::timeScale = 1; }
+    static GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
+    void Click(const std::string& path) {
+        GameObject* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << "cannot click " << path;
+        world.Step();
+    }
+    void Press(const std::string& path) {
+        GameObject* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        engine::Vector3 point = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
+        engine::Vector3 s = cam->WorldToScreenPoint(point);
+        ASSERT_GT(s.z, 0) << path;
+        engine::HeadlessInput::Click({s.x, s.y});
+        for (int i = 0; i < 3; ++i) world.Step();
+    }
+    static std::string TextAt(const std::string& path) {
+        GameObject* go = Obj(path);
+        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<missing " + path + ">";
+    }
+    void Back() { Click("UICanvas/BackButton"); }
+    Back_Button_Functioning* Frame() {
+        return Obj("ControlAndCoordinationFrame")->GetComponent<Back_Button_Functioning>();
+    }
+    void OpenBrainModel() {
+        Click("UICanvas/TabsContainer/AnimalsTab");
+        Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+        Click("UICanvas/BrainUI/BrainFirstScreen/BrainModelButton");
+    }
+};
+
+// --- back, level by level --------------------------------------------------------------------
+
+TEST_F(CoordinationLab, BackLeavesTheBrainLevelByLevel) {
+    OpenBrainModel();
+    Press("BrainInBody");
+    EXPECT_EQ(TextAt("UICanvas/SubHeading"), "Structure of Brain");
+    Back();  // the structure (coloured brain) back to the brain in the body
+    EXPECT_EQ(engine::Camera::main()->fieldOfView, 45);
+    EXPECT_EQ(TextAt("UICanvas/SubHeading"), "Brain");
+    EXPECT_TRUE(Obj("Bench/BrainParent/BrainWithBody"));
+    Back();  // the brain in the body back to the first screen
+    EXPECT_EQ(engine::Camera::main()->fieldOfView, 60);
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/BrainFirstScreen"));
+    EXPECT_EQ(Frame()->i, 2);
+    Back();  // the first screen back to the tab bar
+    EXPECT_FALSE(Obj("Bench/BrainParent"));
+    EXPECT_TRUE(Obj("UICanvas/TabsContainer"));
+    EXPECT_EQ(Frame()->i, 1);
+}
+
+TEST_F(CoordinationLab, WithNothingShowingBackRepeatsItsStepOrClosesTheRows) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Frame()->i = 1;
+    Back();
+    EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalChildTab")) << "with i = 1 the animal row stays";
+    Back();
+    EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalChildTab"));
+    Frame()->i = 2;
+    Back();
+    EXPECT_FALSE(Obj("UICanvas/TabsContainer/AnimalChildTab"));
+}
+
+TEST_F(CoordinationLab, BackOnTheReflexBenchWithoutItsFireSetUpDoesNothing) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Obj("Bench/ReflexactionParent/FireSetup")->SetActive(false);
+    Back();
+    EXPECT_TRUE(Obj("Bench/ReflexactionParent"));
+}
+
+// --- the reflex arc --------------------------------------------------------------------------
+
+TEST_F(CoordinationLab, AtNormalSpeedTheCaptionsChangeByTime) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Press("Burner");
+    EXPECT_FALSE(Obj("UICanvas/TabsContainer/AnimalsTab")->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(
+        world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent/Reflex_Burner_Full"); }, 8));
+    const std::string caption = "UICanvas/ReflexVideoParent/ReflexTextPanel/ReflexCaption";
+    EXPECT_EQ(TextAt(caption), Reflex_Videos_script::kCaptions[0]);
+    world.RunFor(8.4f);
+    EXPECT_EQ(TextAt(caption), Reflex_Videos_script::kCaptions[1]);
+    world.RunFor(1.8f);
+    EXPECT_EQ(TextAt(caption), Reflex_Videos_script::kCaptions[2]);
+}
+
+TEST_F(CoordinationLab, InSlowMotionTheIcePartsGoForwardAndBack) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Click("UICanvas/ReflexactionUI/SlowMotionButton");
+    EXPECT_EQ(Time::timeScale, 0.5f);
+    Press("DryIce");
+    ASSERT_TRUE(
+        world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent/Reflex_Ice_1"); }, 20));
+    const std::string v = "UICanvas/ReflexVideoParent/";
+    struct Step {
+        const char* button;
+        const char* shown;
+        int caption;
+        bool previous, next;
+    };
+    const Step steps[] = {{"NextVideo", "Reflex_Ice_2", 1, true, true},
+                          {"NextVideo", "Reflex_Ice_3", 2, true, false},
+                          {"PreviousVideo", "Reflex_Ice_2", 1, true, true},
+                          {"PreviousVideo", "Reflex_Ice_1", 0, false, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.button) + " to " + s.shown);
+        Click(v + s.button);
+        EXPECT_TRUE(Obj(v + s.shown));
+        EXPECT_EQ(TextAt(v + "ReflexTextPanel/ReflexCaption"), Reflex_Videos_script::kCaptions[s.caption]);
+        EXPECT_EQ(Obj(v + "PreviousVideo") != nullptr, s.previous);
+        EXPECT_EQ(Obj(v + "NextVideo") != nullptr, s.next);
+    }
+    // The way back puts the clock and the part number back.
+    Click(v + "VideoBack");
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(Obj("ReflexController")->GetComponent<Reflex_Videos_script>()->Video_Number, 1);
+}
+
+TEST_F(CoordinationLab, SlowMotionDoesNotOutliveTheScene) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Click("UICanvas/ReflexactionUI/SlowMotionButton");
+    ASSERT_EQ(Time::timeScale, 0.5f);
+    auto r = world.LoadSceneText("{'objects': [{'id': 1, 'name': 'Empty'}]}", "Next");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_EQ(Time::timeScale, 1);
+}
+
+// A video's name is scene data: only a plain file name in the app's folder is opened.
+TEST_F(CoordinationLab, AVideoNameLeavingItsFolderIsRefusedAndAMissingFileIsSaid) {
+    struct Case {
+        std::string name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Reflex_Ice_1", false}, {"../../etc/passwd", true}, {"sub/video", true}, {"..", true}, {"", true},
+        {"a\\b", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = GameObject::Create("Video");
+        auto* text = GameObject::CreateUI("Missing")->AddComponent<engine::Text>();
+        go->SetActive(false);
+        auto* v = go->AddComponent<videoScript>();
+        v->videoName = c.name;
+        v->missingText = text;
+        go->SetActive(true);
+        world.Step();
+        EXPECT_EQ(v->VideoPath().empty(), c.refused);
+        EXPECT_FALSE(v->opened());
+        EXPECT_FALSE(text->text.empty()) << "the student is told";
+    }
+}
+
+// --- the brain models ------------------------------------------------------------------------
+
+TEST_F(CoordinationLab, AHalfFadesAndReturnsByAlternateClicks) {
+    OpenBrainModel();
+    Press("BrainInBody");
+    auto* half = Obj("Bench/BrainParent/StructureOfBrain/LeftHemisphere")->GetComponent<BrainAnimationLeft>();
+    std::vector<bool> seen;
+    for (int k = 0; k < 3; ++k) {
+        Press("LeftHemisphere");
+        seen.push_back(half->anim->GetBool("BrainAlphaLeft"));
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+    half->ReturnAnimation();
+    Press("LeftHemisphere");
+    EXPECT_TRUE(half->anim->GetBool("BrainAlphaLeft"));
+}
+
+// The glow is a keyword on shared materials: leaving the scene must not leave it on.
+TEST_F(CoordinationLab, AGlowUnderThePointerEndsWithTheScene) {
+    OpenBrainModel();
+    Press("BrainInBody");
+    GameObject* part = Obj("Bench/BrainParent/StructureOfBrain/Cerebellum");
+    auto shared = part->GetComponent<engine::Renderer>()->sharedMaterials();
+    ASSERT_FALSE(shared.empty());
+    part->GetComponent<Emission_On_Hover>()->OnMouseOver();
+    ASSERT_TRUE(shared[0]->IsKeywordEnabled("_EMISSION"));
+    auto r = world.LoadSceneText("{'objects': [{'id': 1, 'name': 'Empty'}]}", "Next");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_FALSE(shared[0]->IsKeywordEnabled("_EMISSION"));
+}
+
+TEST_F(CoordinationLab, TheHandsTwoClicksEndOnTheConnectedNeurons) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/NeuronTab");
+    Press("Hand");
+    EXPECT_FALSE(Obj("UICanvas/CameraButtons"));
+    world.RunFor(2.2f);
+    auto* hand = GameObject::Find("Bench/StructureOfNeuronParent/Hand")->GetComponent<Hand_Movement>();
+    hand->OnMouseDown();  // the second click, where the camera's path has taken it
+    world.Step();
+    EXPECT_EQ(TextAt("UICanvas/SubHeading"), "Connected Neurons");
+    EXPECT_FALSE(Obj("UICanvas/TabsContainer"));
+    EXPECT_TRUE(Obj("UICanvas/CameraButtons"));
+    EXPECT_TRUE(Obj("Bench/StructureOfNeuronParent/ConnectedNeurons"));
+    EXPECT_EQ(hand->SkinMaterial->color().a, 1);
+}
+
+// --- the brain-parts quiz --------------------------------------------------------------------
+
+TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    auto* marks = Obj("Bench/BrainQuiz")->GetComponent<AnswerAssesmentControl>();
+    const char* presses[] = {"QuizCerebellum", "QuizCerebellum", "QuizMedulla",
+                             "QuizCerebrum",   "QuizCerebellum", "QuizMedulla"};
+    for (const char* p : presses) Press(p);
+    EXPECT_EQ(marks->currentQuestionNo, 7);
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/SubmitButton"));
+    EXPECT_EQ(marks->results[0]->sprite, marks->rightAnswer);  // the cerebellum for question 1
+    EXPECT_EQ(marks->results[1]->sprite, marks->wrongAnswer);  // the cerebellum, the key says cerebrum
+    EXPECT_EQ(marks->AnswersToBeDisplayed[2]->text, "Medulla_Oblongata");
+    EXPECT_EQ(marks->points[5]->sprite, marks->Greencolor);
+    Press("QuizCerebrum");
+    EXPECT_EQ(marks->AnswersToBeDisplayed[5]->text, "Medulla_Oblongata");
+    // A restart starts afresh: no marks or names of the earlier run.
+    Obj("Bench/BrainQuiz")->GetComponent<QuestionsNextPlay>()->OnpressActivityButton();
+    EXPECT_EQ(marks->currentQuestionNo, 1);
+    EXPECT_EQ(marks->results[0]->sprite, nullptr);
+    EXPECT_EQ(marks->AnswersToBeDisplayed[0]->text, "");
+    EXPECT_EQ(marks->points[0]->sprite, marks->Greycolor);
+}
+
+TEST_F(CoordinationLab, TheHintGoesAfterFiveSeconds) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");
+    Click("UICanvas/BrainUI/BrainFirstScreen/BrainQuizButton");
+    Click("UICanvas/BrainUI/QuestionsPanel/HintButton");
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/HintImage"));
+    world.RunFor(5.1f);
+    EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/HintImage"));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+"""Animators driven by bool parameters, in the shape the engine's animator reads: states with
+their clip's length, events and curves, and transitions on a bool being set or cleared."""
+
+
+def Anim(name, bools, states, transitions, default="Idle"):
+    """An animator of bool parameters; `states` are state records, `default` the first one played."""
+    return {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": b, "type": "Bool"} for b in bools],
+        "layers": [{"name": "Base Layer", "defaultState": default, "states": states,
+                    "transitions": transitions}]}}
+
+
+def St(name, length=1, events=(), curves=(), loop=False):
+    """A state: its clip's length, its events as (time, method name) pairs, its curves."""
+    s = {"name": name, "length": length}
+    if loop:
+        s["loop"] = True
+    if events:
+        s["events"] = [{"time": t, "functionName": f} for t, f in events]
+    if curves:
+        s["curves"] = list(curves)
+    return s
+
+
+def When(src, dst, param, on=True):
+    """A transition from `src` to `dst` when the bool `param` is set (or, with on=False, cleared)."""
+    return {"from": src, "to": dst, "conditions": [{"mode": "If" if on else "IfNot", "parameter": param}]}
+
+
+def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=(), back=()):
+    """A bool that plays `on_state` while set and returns to `off_state` (with curves `back`) when
+    cleared."""
+    return Anim(name, [param], [St(off_state, 1, curves=back), St(on_state, on_len, events, curves)],
+                [When(off_state, on_state, param), When(on_state, off_state, param, False)], off_state)
