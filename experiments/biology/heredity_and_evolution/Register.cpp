@@ -122,7 +122,10 @@ void CrossClass(engine::ClassBuilder<T> c, const char* open, const char* reset) 
         {"RetryWhite4", &M::RetryWhite4},
         {"RetryWhite5", &M::RetryWhite5},
     };
-    for (auto [name, fn] : ops) Call<T>(c, name, [fn](T& x) { (x.*fn)(); });
+    for (const auto& op : ops) {
+        auto fn = op.second;
+        Call<T>(c, op.first, [fn](T& x) { (x.*fn)(); });
+    }
 }
 
 template <class T>
@@ -151,7 +154,10 @@ void GridClass(engine::ClassBuilder<T> c) {
         {"ResetDihybrid", &G::ResetDihybrid},
         {"Init", &G::Init},
     };
-    for (auto [name, fn] : ops) Call<T>(c, name, [fn](T& x) { (x.*fn)(); });
+    for (const auto& op : ops) {
+        auto fn = op.second;
+        Call<T>(c, op.first, [fn](T& x) { (x.*fn)(); });
+    }
 }
 
 }  // namespace
@@ -296,11 +302,12 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
     Call<QuizActivity>(quiz, "Autofill3", [](QuizActivity& q) { q.Autofill3(); });
     Call<QuizActivity>(quiz, "RetryBoyOrGirl", [](QuizActivity& q) { q.RetryBoyOrGirl(); });
     for (int page = 1; page <= 3; ++page)
-        for (auto [road, plants, dominant] :
-             {std::tuple{"Violet", true, true}, std::tuple{"White", true, false},
-              std::tuple{"Big", false, true}, std::tuple{"Small", false, false}})
-            Call<QuizActivity>(quiz, "Autofill" + std::to_string(page) + road,
+        for (const auto& cross : {std::tuple{"Violet", true, true}, std::tuple{"White", true, false},
+                                  std::tuple{"Big", false, true}, std::tuple{"Small", false, false}}) {
+            bool plants = std::get<1>(cross), dominant = std::get<2>(cross);
+            Call<QuizActivity>(quiz, "Autofill" + std::to_string(page) + std::get<0>(cross),
                                [=](QuizActivity& q) { q.AutofillCross(plants, dominant, page); });
+        }
     auto square =
         kit::ClassOf<Lab, QuizActivityForDiHybrid>().Field("question", &QuizActivityForDiHybrid::question);
     BoxQuizClass(square, 16);
