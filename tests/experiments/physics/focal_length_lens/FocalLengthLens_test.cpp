@@ -121,30 +121,11 @@ struct LensBench : ::testing::Test {
     }
     void SetUp() override { Load(); }
     void Click(const std::string& path) {
-        GameObject* go = Any(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto* b = go->GetComponent<engine::Button>();
-        ASSERT_TRUE(b && b->IsInteractable() && go->activeInHierarchy()) << path << " cannot be clicked";
-        b->onClick.Invoke();
-        world.Step();
+        ASSERT_TRUE(bench_paths::ClickButton(world, path)) << path << " cannot be clicked";
     }
-    // A press on a 3D object where the student sees it.
-    void Press(const std::string& path) {
-        GameObject* go = Any(path);
-        ASSERT_NE(go, nullptr) << path;
-        // At the middle of what the student clicks (its collider), else a little above its foot.
-        auto* col = go->GetComponent<engine::Collider>();
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(col ? col->bounds().center
-                                                                           : go->transform()->position());
-        engine::HeadlessInput::Click({s.x, s.y + (col ? 0 : 20)});
-        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
-        world.Step();
-    }
+    void Press(const std::string& path) { ASSERT_TRUE(bench_paths::PressObject(world, path)) << path; }
     void Type(const std::string& path, const std::string& text) {
-        GameObject* go = Any(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(engine::UiTestDriver::TypeInto(go->GetComponent<engine::InputField>(), text)) << path;
-        world.Step();
+        ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
     }
     // The rough focal length of the camera's lens (10 cm with seed 1) found and typed.
     void RoughFocalLength(const std::string& typed = "10") {

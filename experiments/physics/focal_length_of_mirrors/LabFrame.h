@@ -1,0 +1,59 @@
+#pragma once
+// The mirror bench's frame: its name for the scenes, and its camera rig: the kit's pan-and-views
+// camera, which also keeps the side it looks from and turns for the parallax view, and the timed
+// moves of the camera to the poses the experiment names.
+#include "engine/core/GameObject.h"
+#include "experiments/kit/camera/PanViewCamera.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace FocalLengthOfMirrors {
+
+struct Lab {
+    static constexpr const char* kName = "FocalLengthOfMirrors";
+    static kit::LabFrameSettings Settings() { return {}; }
+};
+template <class Self, class Base, kit::ClassName Name>
+using Thin = kit::Thin<Lab, Self, Base, Name>;
+
+class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {
+  public:
+    CameraRotationView camRotationView = CameraRotationView::None;
+    engine::Ref<engine::Component> cameraViewText;
+    float devValueMultiplier = 1;  // degrees of yaw per unit of the eye slider
+    void Start() override;
+    void SetCameraRotationView(int view);
+    // Turns the main camera about its own vertical by the eye slider's value (parallax).
+    void RotateCameraViewByEyeSlider(float value, bool isInvertedDeviation);
+
+  private:
+    float baseYaw_ = 0;
+    bool hasBaseYaw_ = false;
+};
+
+// Timed moves of the main camera to poses: the normal pose and the rough stage's close-up.
+class CameraMotion : public engine::Behaviour {
+  public:
+    static inline engine::Ref<CameraMotion> instance;
+    engine::Ref<engine::GameObject> normalPosRot, roughFocal_ZoomInTransform, roughFocal_ZoomOutTransform;
+    float moveInDuration = 2;
+    void Awake() override { instance = this; }
+    void Button_SetCameraToNormalPosRot();
+    void Button_SetRoughFocal_Concave_ZoomIn();
+    void Button_SetRoughFocal_Concave_ZoomOut();
+    void SetCameraMotionToTransform(engine::GameObject* target, float seconds);
+};
+
+// The slider the student moves the eye with: it turns the camera and moves the needle view.
+class EyeSlider : public engine::Behaviour {
+  public:
+    bool isInvertDeviationValue = false;
+    float deviation = 0;
+    void OnSliderValueChanged(float value);
+};
+
+}  // namespace FocalLengthOfMirrors

@@ -1,0 +1,212 @@
+#include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
+#include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
+#include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
+#include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+
+namespace FocalLengthOfMirrors {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+void UIManager::Start() {
+    engine::Time::timeScale = 1;
+    lastTabValue = engine::Prefs::GetInt(concaveOrConvex_Key, 0);
+    Invoke("SetAsPerLastSelectedTab", 0.1f);
+    ToggleInsetViewCont(false);
+}
+
+bool UIManager::IsConcaveMirrorExpActive() {
+    auto* c = ConcaveMirExpController::instance.get();
+    return c && c->IsActive();
+}
+
+bool UIManager::IsConvexMirrorExpActive() {
+    auto* c = ConvexMirExpController::instance.get();
+    return c && c->IsActive();
+}
+
+void UIManager::SaveTabKeyValue(int tabIndex) { engine::Prefs::SetInt(concaveOrConvex_Key, tabIndex); }
+
+void UIManager::SetAsPerLastSelectedTab() {
+    if (lastTabValue == 2 && convexTab_Button)
+        convexTab_Button->onClick.Invoke();
+    else if (lastTabValue == 1 && concaveTab_Button)
+        concaveTab_Button->onClick.Invoke();
+    engine::Prefs::SetInt(concaveOrConvex_Key, lastTabValue);
+}
+
+void UIManager::Button_RestartSimulation() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+}
+
+void UIManager::SetGamePausedState(bool paused) { engine::Time::timeScale = paused ? 0.f : 1.f; }
+
+void UIManager::ToggleInsetViewCont(bool isActive) { Show(insetViewCont, isActive); }
+
+MirrorExpController* ActiveExperiment() {
+    if (UIManager::IsConcaveMirrorExpActive()) return ConcaveMirExpController::instance.get();
+    if (UIManager::IsConvexMirrorExpActive()) return ConvexMirExpController::instance.get();
+    return nullptr;
+}
+
+void MirrorExpController::Start() {
+    experimentState = ExperimentState::SelectingRealLifeObjects;
+    if (experimentType == MirrorExperimentType::ConvexMirror) Show(readingTableButton, false);
+}
+
+void MirrorExpController::Show_RealLifeObjects() {
+    Show(realLifeObjects, true);
+    for (auto* r : {&opticalBenchSetup, &findingRoughFocalLengthSetup, &findingRealFocalLengthSetup,
+                    &objectsOnTheTableParent, &UI_FindingRoughFocalLength, &UI_FindingRealFocalLength})
+        Show(*r, false);
+}
+
+void MirrorExpController::Show_FindingRoughFocalLengthSetup() {
+    if (experimentType == MirrorExperimentType::ConvexMirror)
+        if (auto* motion = CameraMotion::instance.get()) motion->Button_SetCameraToNormalPosRot();
+    for (auto* r : {&readingTableButton, &findingRoughFocalLengthSetup, &UI_FindingRoughFocalLength,
+                    &opticalBenchSetup, &findingRealFocalLengthSetup, &objectsOnTheTableParent})
+        Show(*r, true);
+    Show(realLifeObjects, false);
+    if (hintText) kit::SetText(hintText.get(), roughHint);
+}
+
+void MirrorExpController::Show_FindingRealFocalLenghtSetup() {
+    BringThemToTheFront();
+    if (hintText) kit::SetText(hintText.get(), realHint);
+    Show(realLifeObjects, false);
+    Show(findingRoughFocalLengthSetup, false);
+    Show(UI_FindingRoughFocalLength, false);
+}
+
+void MirrorExpController::BringTransformToFront(engine::Transform* t, float amount) {
+    if (!t) return;
+    engine::Vector3 p = t->localPosition;
+    p.z -= amount;
+    t->localPosition = p;
+}
+
+void MirrorExpController::BringThemToTheFront() {
+    if (takenFront) return;
+    for (auto* r : {&opticalBenchSetup, &findingRealFocalLengthSetup, &objectsOnTheTableParent})
+        if (*r) BringTransformToFront((*r)->transform(), 0.5f);
+    takenFront = true;
+}
+
+void MirrorExpController::ResetSetup() {
+    for (auto* r : {&opticalBenchSetup, &findingRealFocalLengthSetup, &objectsOnTheTableParent})
+        if (*r) {
+            BringTransformToFront((*r)->transform(), -1);
+            (*r)->SetActive(false);
+        }
+}
+
+void MirrorExpController::SetCurrentObjectFocalData(const ObjectFocalLengthData& data) {
+    currentFocalLength = data.focalLength;
+    currentSelectedObjetFactor = data.measureScaleFactor;
+    if (auto* rough = roughFocalLength.get()) {
+        rough->SetSelectedObjectFactor(data.measureScaleFactor);
+        rough->SetCurrentFocalLengthValueTransform(static_cast<int>(data.focalLength));
+    }
+    if (auto* tables = ObservationTablesController::instance.get()) {
+        if (experimentType == MirrorExperimentType::ConcaveMirror && tables->concaveTable)
+            tables->concaveTable->SetObjectSpecificRoughFocalLength(data.focalLength);
+        if (experimentType == MirrorExperimentType::ConvexMirror && tables->convexTable)
+            tables->convexTable->SetObjectSpecificRoughFocalLength(data.focalLength);
+    }
+}
+
+MirrorExpController::MirrorLook MirrorExpController::LookFor(MirrorExperimentType experiment,
+                                                             RealLifeObjectType object) {
+    const bool concave = experiment == MirrorExperimentType::ConcaveMirror;
+    switch (object) {
+        case RealLifeObjectType::Spoon:
+            return {"Spoon Mirror", 1.3f};
+        case RealLifeObjectType::Microscope:
+            return {"Microscope Mirror", concave ? 1.0f : 1.3f};
+        case RealLifeObjectType::MakeupMirror:
+            return {"Makeup Mirror", concave ? 1.6f : 1.7f};
+        case RealLifeObjectType::ParkingLight:
+            return concave ? MirrorLook{"None", 0} : MirrorLook{"Parking Mirror", 1.6f};
+        case RealLifeObjectType::BulletBike:
+            return concave ? MirrorLook{"None", 0} : MirrorLook{"Bike Mirror", 1.0f};
+    }
+    return {"None", 0};
+}
+
+void MirrorExpController::SetMirrorTypeTextAndScale(RealLifeObjectType objectType) {
+    selectedObjectType = objectType;
+    MirrorLook look = LookFor(experimentType, objectType);
+    if (mirrorText) kit::SetText(mirrorText.get(), look.caption);
+    if (look.scale > 0)
+        if (auto* real = realFocalLength.get()) real->SetMirrorScale(look.scale);
+}
+
+void UseCaseExperimentController::Button_ConcaveMirror_Setup() {
+    if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->gameObject()->SetActive(false);
+    if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->gameObject()->SetActive(true);
+    Show(concaveSpecificUIParent, true);
+    Show(convexSpecificUIParent, false);
+    if (concaveMirror_Exp_Parent &&
+        concaveMirror_Exp_Parent->experimentState == ExperimentState::SelectingRealLifeObjects)
+        concaveMirror_Exp_Parent->Show_RealLifeObjects();
+    if (auto* motion = CameraMotion::instance.get())
+        motion->SetCameraMotionToTransform(cameraNormalPos.get(), 2);
+}
+
+void UseCaseExperimentController::Button_ConvexMirror_Setup() {
+    if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->gameObject()->SetActive(false);
+    if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->gameObject()->SetActive(true);
+    Show(concaveSpecificUIParent, false);
+    Show(convexSpecificUIParent, true);
+    if (convexMirror_Exp_Parent &&
+        convexMirror_Exp_Parent->experimentState == ExperimentState::SelectingRealLifeObjects)
+        convexMirror_Exp_Parent->Show_RealLifeObjects();
+    if (auto* motion = CameraMotion::instance.get())
+        motion->SetCameraMotionToTransform(cameraConvexPos.get(), 2);
+}
+
+void RealLifeObjects::OnMouseDown() { OnMouseDownOnThisObject(); }
+
+void RealLifeObjects::OnMouseDownOnThisObject() {
+    MirrorExpController* exp = ActiveExperiment();
+    if (!exp || choicePending || focalData.empty()) {
+        if (focalData.empty()) engine::Debug::LogWarning(gameObject()->name + ": no focal data to draw from");
+        return;
+    }
+    static std::mt19937 random(std::random_device{}());
+    if (seed) random.seed(static_cast<unsigned>(seed));
+    std::uniform_int_distribution<size_t> pick(0, focalData.size() - 1);
+    exp->SetCurrentObjectFocalData(focalData[pick(random)]);
+    exp->currentSelectedObj = this;
+    Show(animatorChild, true);
+    choicePending = true;
+    Invoke("Activate_FindingFocalLengthSetup", 1.5f);
+}
+
+void RealLifeObjects::Activate_FindingFocalLengthSetup() {
+    choicePending = false;
+    MirrorExpController* exp = ActiveExperiment();
+    if (!exp) return;
+    exp->SetMirrorTypeTextAndScale(objectType);
+    exp->Show_FindingRoughFocalLengthSetup();
+    exp->experimentState = ExperimentState::FindingRoughFocalLengths;
+}
+
+void RealLifeObjects::ResetObject() { Show(animatorChild, false); }
+
+}  // namespace FocalLengthOfMirrors

@@ -1,0 +1,130 @@
+#pragma once
+// The two experiments of the mirror bench and their stages: the scene's manager (the tab the next
+// load opens, restart, pause), the switch between the concave and the convex experiment, each
+// experiment's controller (its stage, the chosen object and its focal data), and the everyday
+// objects a student picks first.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
+
+namespace engine {
+class Button;
+}
+
+namespace FocalLengthOfMirrors {
+
+class FindingRoughFocalLength;
+class FindingRealFocalLength;
+class RealLifeObjects;
+
+inline constexpr char kConcaveOrConvexKey[] = "ConcaveOrConvex_Key";
+
+class UIManager : public engine::Behaviour {
+  public:
+    static inline engine::Ref<UIManager> instance;
+    engine::Ref<engine::Button> concaveTab_Button, convexTab_Button;
+    engine::Ref<engine::GameObject> insetViewCont;
+    std::string concaveOrConvex_Key = kConcaveOrConvexKey;
+    int lastTabValue = 0;
+
+    void Awake() override { instance = this; }
+    void Start() override;
+    static bool IsConcaveMirrorExpActive();
+    static bool IsConvexMirrorExpActive();
+    void SaveTabKeyValue(int tabIndex);
+    void SetAsPerLastSelectedTab();
+    void Button_RestartSimulation();
+    void SetGamePausedState(bool trueGamePausedFalsePlaying);
+    void ToggleInsetViewCont(bool isActive);
+};
+
+// One experiment's stages. The concave and the convex controllers are this class under two names,
+// each with its own instance.
+class MirrorExpController : public engine::Behaviour {
+  public:
+    MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
+    engine::Ref<engine::GameObject> realLifeObjects, opticalBenchSetup, findingRoughFocalLengthSetup,
+        findingRealFocalLengthSetup, objectsOnTheTableParent, readingTableButton, UI_FindingRoughFocalLength,
+        UI_FindingRealFocalLength;
+    engine::Ref<engine::Component> mirrorText, hintText;
+    // What the hint says in the rough and in the real stage.
+    std::string roughHint, realHint, benchHint;
+    engine::Ref<FindingRoughFocalLength> roughFocalLength;
+    engine::Ref<FindingRealFocalLength> realFocalLength;
+    engine::Ref<RealLifeObjects> currentSelectedObj;
+    float currentFocalLength = 0, currentSelectedObjetFactor = 1;
+    ExperimentState experimentState = ExperimentState::None;
+    RealLifeObjectType selectedObjectType = RealLifeObjectType::Spoon;
+    bool takenFront = false;
+
+    void Start() override;
+    void Show_RealLifeObjects();
+    void Show_FindingRoughFocalLengthSetup();
+    void Show_FindingRealFocalLenghtSetup();
+    void BringThemToTheFront();
+    void ResetSetup();
+    static void BringTransformToFront(engine::Transform* t, float amountToBringFront);
+    void SetCurrentObjectFocalData(const ObjectFocalLengthData& data);
+    void SetMirrorTypeTextAndScale(RealLifeObjectType objectType);
+    // The scale of the mirror an object carries and its caption, per experiment (none: "None").
+    struct MirrorLook {
+        const char* caption;
+        float scale;  // 0: unchanged
+    };
+    static MirrorLook LookFor(MirrorExperimentType experiment, RealLifeObjectType object);
+    bool IsActive() const { return gameObject()->activeInHierarchy(); }
+};
+
+class ConcaveMirExpController : public MirrorExpController {
+  public:
+    static inline engine::Ref<ConcaveMirExpController> instance;
+    void Awake() override {
+        instance = this;
+        experimentType = MirrorExperimentType::ConcaveMirror;
+    }
+};
+
+class ConvexMirExpController : public MirrorExpController {
+  public:
+    static inline engine::Ref<ConvexMirExpController> instance;
+    void Awake() override {
+        instance = this;
+        experimentType = MirrorExperimentType::ConvexMirror;
+    }
+};
+
+// The running experiment's controller (none when neither is active).
+MirrorExpController* ActiveExperiment();
+
+class UseCaseExperimentController : public engine::Behaviour {
+  public:
+    engine::Ref<ConcaveMirExpController> concaveMirror_Exp_Parent;
+    engine::Ref<ConvexMirExpController> convexMirror_Exp_Parent;
+    engine::Ref<engine::GameObject> concaveSpecificUIParent, convexSpecificUIParent, cameraNormalPos,
+        cameraConvexPos;
+    void Button_ConcaveMirror_Setup();
+    void Button_ConvexMirror_Setup();
+};
+
+// An everyday object with a curved mirror. A press chooses it: its mirror's focal length is drawn
+// from its data and, 1.5 s later, the rough stage opens with its caption and scale. Presses while a
+// choice waits for its stage are ignored, so one choice draws one focal length.
+class RealLifeObjects : public engine::Behaviour {
+  public:
+    std::vector<ObjectFocalLengthData> focalData;
+    RealLifeObjectType objectType = RealLifeObjectType::Spoon;
+    engine::Ref<engine::GameObject> animatorChild;
+    int seed = 0;  // 0: a different draw each run
+    bool choicePending = false;
+    void OnMouseDown() override;
+    // The draws repeat from a seed (scenarios and tests).
+    void SeedDraws(int value) { seed = value; }
+    void OnMouseDownOnThisObject();
+    void Activate_FindingFocalLengthSetup();
+    void ResetObject();
+};
+
+}  // namespace FocalLengthOfMirrors

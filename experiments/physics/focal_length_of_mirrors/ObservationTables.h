@@ -1,0 +1,113 @@
+#pragma once
+// The observation tables: each judges the typed rough focal length, then its rows work out each
+// reading's focal length from the positions the student reads on the bench, and the mean.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class InputField;
+}  // namespace engine
+
+namespace FocalLengthOfMirrors {
+
+class SetObjecPosDropDown;
+class TablePiece;
+class WorldGraph;
+
+// One reading of the concave table: object needle, mirror, image needle (typed), u, v, 1/v, 1/u, f.
+class TableRow_ConcaveTable : public engine::Behaviour {
+  public:
+    engine::Ref<engine::InputField> objectNddel_InField, concaveMirror_InField, imageNeedle_InField,
+        u_cm_InField, v_cm_InField, one_by_v_InField, ony_by_u_InField, finalEquation_InField;
+    void Start() override;
+    void Prefill(float p);
+    // The image needle's reading typed: v, 1/v and f follow; text that is no number changes nothing.
+    void OnImageNeedleValueChanged(const std::string& text);
+    std::optional<float> GetRowResultValue() const;
+    std::optional<float> Get_U_Value() const;
+    std::optional<float> Get_V_Value() const;
+    void ClearAllInputFields();
+};
+
+// One reading of the convex table: object needle, lens, mirror (typed), image needle (typed), R, f.
+class TableRow_ConvexTable : public engine::Behaviour {
+  public:
+    engine::Ref<engine::InputField> leftObjectPos_InputField, convexLensPos_InputField,
+        convexMirror_Pos_InputField, rightImageNeedle_InputField, radius_InputField, focalLength_F_InField;
+    void Start() override;
+    void Prefill(float p);
+    void OnValueChanged(const std::string& text);
+    // f of the row, 0 when there is none.
+    float GetRowResultValue() const;
+    void ClearAllInputFields();
+};
+
+// What both tables share: the rough value's judgement and what a right one opens.
+class ObservationTable : public engine::Behaviour {
+  public:
+    engine::Ref<engine::InputField> roughFocalLengthInputField;
+    engine::Ref<engine::Component> rightWrongText, rightWrongDescriptionText;
+    engine::Ref<SetObjecPosDropDown> dropDownOptions;
+    engine::Ref<TablePiece> pieceOnTable;  // the mirror (concave) or the lens (convex) on the table
+    std::vector<float> objectPositions;
+    float objectSpecificRoughFocalLength = 16;
+    engine::Color rightColor{0.1f, 0.5f, 0.2f, 1}, wrongColor{0.75f, 0.15f, 0.1f, 1};
+    bool accepted = false;
+    void Start() override;
+    void Button_SubmitRoughFocalLength();
+    void WhenAnserwerdRight();
+    void Button_CrossButton() { gameObject()->SetActive(false); }
+    void SetObjectSpecificRoughFocalLength(float f) { objectSpecificRoughFocalLength = f; }
+
+  protected:
+    virtual bool Concave() const = 0;
+    virtual void PrefillRows() = 0;
+};
+
+class ConcaveObservationTable : public ObservationTable {
+  public:
+    std::vector<engine::Ref<TableRow_ConcaveTable>> tableRows;
+    engine::Ref<engine::Button> graphButton_1byU_vs_1byV, graphButton_u_vs_v;
+    engine::Ref<engine::Component> resultDescription_f1_f2_etc_Text;
+    engine::Ref<WorldGraph> worldGraph;
+    engine::Ref<engine::GameObject> worldGraphUIObject, readingTableButton;
+    void Start() override;
+    void Button_CalculateFinalResult();
+    void Button_ShowGraph_u_vs_v() { ShowGraph(false); }
+    void Button_ShowGraph_1byU_vs_1byV() { ShowGraph(true); }
+
+  protected:
+    bool Concave() const override { return true; }
+    void PrefillRows() override;
+
+  private:
+    void ShowGraph(bool inverse);
+};
+
+class ConvexObservationTable : public ObservationTable {
+  public:
+    std::vector<engine::Ref<TableRow_ConvexTable>> tableRows;
+    engine::Ref<engine::Component> meanResult_Text, convexMirroFocalLength_Text, correctFocalLengthText;
+    void Button_CalculateFinalResult();
+
+  protected:
+    bool Concave() const override { return false; }
+    void PrefillRows() override;
+};
+
+class ObservationTablesController : public engine::Behaviour {
+  public:
+    static inline engine::Ref<ObservationTablesController> instance;
+    engine::Ref<ConcaveObservationTable> concaveTable;
+    engine::Ref<ConvexObservationTable> convexTable;
+    void Awake() override { instance = this; }
+    void ShowHideConcaveToggle(bool on);
+    void ShowHideConvexToggle(bool on);
+};
+
+}  // namespace FocalLengthOfMirrors

@@ -1,0 +1,201 @@
+#include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+
+namespace FocalLengthOfMirrors {
+
+namespace {
+float XOfReading(float reading) { return (reading - kBenchCentre) * kUnitsPerCm; }
+float ReadingOfX(float x) { return x / kUnitsPerCm + kBenchCentre; }
+void SetX(engine::GameObject* go, float x) {
+    if (!go) return;
+    engine::Vector3 p = go->transform()->position();
+    p.x = x;
+    go->transform()->SetPosition(p);
+}
+std::mt19937& Random() {
+    static std::mt19937 random(std::random_device{}());
+    return random;
+}
+}  // namespace
+
+void NeedleStand::Start() { sharpImageNeedlePos = transform()->position().x; }
+
+float NeedleStand::Reading() const { return ReadingOfX(transform()->position().x); }
+
+void NeedleStand::PlaceAt(float x) {
+    SetX(gameObject(), std::clamp(x, minX, maxX));
+    if (needleSlider) needleSlider->SetValueWithoutNotify(engine::Round(Reading() * 10) / 10);
+    if (readingText)
+        kit::SetText(readingText.get(), "Image needle at " + engine::FormatFixed(Reading(), 1) + " cm");
+}
+
+void NeedleStand::SetSharpImageAt(float x) {
+    sharpImageNeedlePos = x;
+    if (auto* view = NewWay_ParallexSystem::instance.get()) view->SetTargetNeedleAndPosX(this, x);
+    if (seed) Random().seed(static_cast<unsigned>(seed));
+    std::uniform_real_distribution<float> off(-startSpread, startSpread);
+    PlaceAt(x + off(Random()));
+}
+
+bool NeedleStand::SetSharpImageNeedlePosition_ForConcaveMirror(float f, float u, float mirrorX) {
+    std::optional<float> v = kit::MirrorImageDistance(f, u);
+    if (!v || *v <= 0) {
+        engine::Debug::LogWarning("An object " + engine::ToString(u) + " cm from a mirror of focal length " +
+                                  engine::ToString(f) + " cm forms no real image: the image needle stays");
+        return false;
+    }
+    SetSharpImageAt(mirrorX + *v * kUnitsPerCm);
+    return true;
+}
+
+void NeedleStand::OnNiddleSliderValueChanged(float reading) { PlaceAt(XOfReading(reading)); }
+
+void NewWay_ParallexSystem::SetTargetNeedleAndPosX(NeedleStand* target, float targetXPos) {
+    imgNeedle = target;
+    sharImgPos = targetXPos;
+    hasTarget = true;
+}
+
+void NewWay_ParallexSystem::LateUpdate() {
+    if (viewRoot) viewRoot->SetActive(hasTarget && imgNeedle);
+    if (!hasTarget || !imgNeedle) return;
+    const float off = imgNeedle->transform()->position().x - sharImgPos;
+    resultShift = std::clamp(panningRange * panningFactor * off * pixelsPerUnit, -maxShift, maxShift);
+    auto* tip = needleTip ? dynamic_cast<engine::RectTransform*>(needleTip->transform()) : nullptr;
+    auto* pic =
+        paralexImgOfNeedle ? dynamic_cast<engine::RectTransform*>(paralexImgOfNeedle->transform()) : nullptr;
+    // The eye's move slides both a little; the image leaves the tip only by the parallax.
+    if (tip) tip->anchoredPosition.x = -panningRange * 30;
+    if (pic) pic->anchoredPosition.x = -panningRange * 30 + resultShift;
+}
+
+void FindingRealFocalLength::SetMirrorScale(float s) {
+    if (mirrorOnTable) mirrorOnTable->transform()->localScale = engine::Vector3(s, s, s);
+}
+
+float FindingRealFocalLength::GetDistanceAsPerOjbect() const {
+    auto* exp = ConvexMirExpController::instance.get();
+    const RealLifeObjectType t = exp ? exp->selectedObjectType : RealLifeObjectType::Spoon;
+    if (t == RealLifeObjectType::Spoon) return 40;
+    if (t == RealLifeObjectType::ParkingLight) return 50;
+    return 20;
+}
+
+bool FindingRealFocalLength::SetObjectNeedlePositonFromDropDown(float p) {
+    if (!mirrorStand || !needleStand_2) return false;
+    // The needles stand on the bench from the first placement on.
+    if (needleStand_1) needleStand_1->SetActive(true);
+    needleStand_2->gameObject()->SetActive(true);
+    if (convexMirrorStand) convexMirrorStand->SetActive(true);
+    const float base = mirrorStand->transform()->position().x;
+    if (experimentType == MirrorExperimentType::ConcaveMirror) {
+        auto* exp = ConcaveMirExpController::instance.get();
+        SetX(needleStand_1.get(), base + std::trunc(p) * kUnitsPerCm);
+        return exp &&
+               needleStand_2->SetSharpImageNeedlePosition_ForConcaveMirror(exp->currentFocalLength, p, base);
+    }
+    const float r = kBenchCentre - p;
+    SetX(needleStand_1.get(), base - p * kUnitsPerCm);
+    SetX(convexMirrorStand.get(), base + r * kUnitsPerCm);
+    needleStand_2->SetSharpImageAt(base + (r + GetDistanceAsPerOjbect()) * kUnitsPerCm);
+    return true;
+}
+
+float SetObjecPosDropDown::ReadingOf(float p) const {
+    return experimentType == MirrorExperimentType::ConcaveMirror ? p + kBenchCentre : kBenchCentre - p;
+}
+
+void SetObjecPosDropDown::SetOptionButtonDetails(const std::vector<float>& values) {
+    objectPositions = values;
+    for (size_t i = 0; i < optionButtons.size(); ++i) {
+        auto* b = optionButtons[i].get();
+        if (!b) continue;
+        b->gameObject()->SetActive(i < values.size());
+        if (i >= values.size()) continue;
+        const float reading = ReadingOf(values[i]);
+        const std::string text = experimentType == MirrorExperimentType::ConcaveMirror
+                                     ? engine::ToString(reading)
+                                     : engine::FormatFixed(reading, 2);
+        kit::SetText(kit::FindTextComponent(b->gameObject()), text + " cm");
+    }
+}
+
+void SetObjecPosDropDown::SetFirstValueAsDefault() {
+    if (!objectPositions.empty()) Button_OnClickOptionsButtons(0);
+    Invoke("SetHeadingToQuestionMark", 1);
+}
+
+void SetObjecPosDropDown::SetHeadingToQuestionMark() {
+    if (headingText) kit::SetText(headingText.get(), "Object Position = ?");
+}
+
+void SetObjecPosDropDown::Button_DropDownButton() {
+    isDropDownShowing = !isDropDownShowing;
+    if (listRoot) listRoot->SetActive(isDropDownShowing);
+}
+
+void SetObjecPosDropDown::Button_OnClickOptionsButtons(int i) {
+    if (i < 0 || i >= static_cast<int>(objectPositions.size())) return;  // no such option yet
+    chosen = i;
+    const float p = objectPositions[i];
+    const bool concave = experimentType == MirrorExperimentType::ConcaveMirror;
+    if (headingText)
+        kit::SetText(headingText.get(),
+                     "Object Position = " + engine::ToString(ReadingOf(p)) + (concave ? " cm" : ""));
+    if (realFocalLength && realFocalLength->gameObject()->activeInHierarchy())
+        realFocalLength->SetObjectNeedlePositonFromDropDown(p);
+}
+
+void TablePiece::MoveUpThenToDesitnation() {
+    if (!canMove) return;
+    upTargetPos = transform()->position() + engine::Vector3(0, moveUpHeight, 0);
+    isMoveUp = true;
+    isMoveTowardsDestination = false;
+}
+
+void TablePiece::Update() {
+    const float step = speed * engine::Time::deltaTime;
+    auto toward = [&](engine::Vector3 target) {
+        engine::Vector3 p = transform()->position();
+        engine::Vector3 d = target - p;
+        const float len = d.magnitude();
+        transform()->SetPosition(len <= step ? target : p + d * (step / len));
+        return (target - transform()->position()).magnitude();
+    };
+    if (isMoveUp && toward(upTargetPos) < minDistanceToChangeState) {
+        isMoveUp = false;
+        isMoveTowardsDestination = true;
+    }
+    if (isMoveTowardsDestination && destinationObject &&
+        toward(destinationObject->transform()->position()) < minDistanceToChangeState) {
+        isMoveTowardsDestination = false;
+        canMove = false;
+        destinationObject->SetActive(true);
+        gameObject()->SetActive(false);
+        ShowInset();
+    }
+}
+
+void TablePiece::ShowInset() {
+    if (MirrorExpController* exp = ActiveExperiment()) {
+        exp->experimentState = ExperimentState::FindingRealFocalLengths;
+        if (exp->UI_FindingRealFocalLength) exp->UI_FindingRealFocalLength->SetActive(true);
+        if (exp->hintText) kit::SetText(exp->hintText.get(), exp->benchHint);
+    }
+    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(true);
+}
+
+}  // namespace FocalLengthOfMirrors

@@ -1,0 +1,127 @@
+#pragma once
+// The real stage: the mirror (or the convex lens) carried from the table to the bench, the object
+// positions the student chooses from, the needles placed for each, and the needle view in which
+// the image needle's tip and the image of the object needle part unless the tip stands at the image.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
+
+namespace engine {
+class Button;
+class Slider;
+}  // namespace engine
+
+namespace FocalLengthOfMirrors {
+
+// A needle stand on the bench. The image needle's slider moves it along the bench (the value is
+// its bench reading in cm); `sharpImageNeedlePos` is where the image forms.
+class NeedleStand : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Slider> needleSlider;
+    engine::Ref<engine::Component> readingText;  // "Image needle at ... cm"
+    float sharpImageNeedlePos = 0;
+    float startSpread = 0.25f;  // how far off the image the needle starts (world units)
+    float minX = -2.25f, maxX = 3.15f;
+    static inline int seed = 0;  // 0: a different start each run
+    void Start() override;
+    // Where the concave mirror of focal length f forms the image of an object u cm away; the needle
+    // starts a little off it. An object at the focus has no finite image: the needle stays and the
+    // call says so (false).
+    bool SetSharpImageNeedlePosition_ForConcaveMirror(float f, float u, float mirrorX);
+    // The sharp place given directly (the convex experiment's), the needle started off it.
+    void SetSharpImageAt(float x);
+    void OnNiddleSliderValueChanged(float reading);
+    void MoveToReading(float reading) { OnNiddleSliderValueChanged(reading); }
+    float Reading() const;
+
+  private:
+    void PlaceAt(float x);
+};
+
+// The needle view: the tip of the image needle and the inverted image of the object needle. Moving
+// the eye (`panningRange`, -1..1) shifts the image against the tip in proportion to how far the
+// needle stands from the image; at the image they move together.
+class NewWay_ParallexSystem : public engine::Behaviour {
+  public:
+    static inline engine::Ref<NewWay_ParallexSystem> instance;
+    engine::Ref<NeedleStand> imgNeedle;
+    engine::Ref<engine::GameObject> paralexImgOfNeedle, needleTip, viewRoot;
+    float sharImgPos = -5;
+    float panningRange = 0, panningFactor = 1;
+    float pixelsPerUnit = 600, maxShift = 140;
+    float resultShift = 0;
+    bool hasTarget = false;
+    void Awake() override { instance = this; }
+    void LateUpdate() override;
+    void SetTargetNeedleAndPosX(NeedleStand* target, float targetXPos);
+    void ApplyPanning(float amount) { panningRange = amount; }
+    void SetParallexSpeed(float speed) { panningFactor = speed; }
+};
+
+// Places the needles for an object position: one class for both experiments (the concave and the
+// convex components are it under two names).
+class FindingRealFocalLength : public engine::Behaviour {
+  public:
+    MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
+    engine::Ref<engine::GameObject> mirrorStand, needleStand_1, mirrorOnTable, convexMirrorStand;
+    engine::Ref<NeedleStand> needleStand_2;
+    void SetMirrorScale(float s);
+    // Concave: the object needle p cm before the mirror (whole cm), the image needle near the image.
+    // Convex: the object needle p cm before the lens, the mirror (50 - p) cm after it, the image
+    // needle near the mirror's centre of curvature.
+    bool SetObjectNeedlePositonFromDropDown(float p);
+    // The radius of curvature of the chosen convex mirror (cm).
+    float GetDistanceAsPerOjbect() const;
+};
+class ConcaveM_FindingRealFocalLength : public FindingRealFocalLength {};
+class ConvexM_FindingRealFocalLength : public FindingRealFocalLength {
+  public:
+    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+};
+
+// The list of object positions: option k shows its bench reading; a click places the needles.
+class SetObjecPosDropDown : public engine::Behaviour {
+  public:
+    MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
+    std::vector<engine::Ref<engine::Button>> optionButtons;
+    engine::Ref<engine::Component> headingText;
+    engine::Ref<engine::GameObject> listRoot;
+    engine::Ref<FindingRealFocalLength> realFocalLength;
+    std::vector<float> objectPositions;
+    bool isDropDownShowing = false;
+    int chosen = -1;
+    void SetOptionButtonDetails(const std::vector<float>& values);
+    void SetFirstValueAsDefault();
+    void SetHeadingToQuestionMark();
+    void Button_DropDownButton();
+    void Button_OnClickOptionsButtons(int buttonIndex);
+    // The bench reading an option shows: concave p + 50, convex 50 - p.
+    float ReadingOf(float p) const;
+};
+class Concave_SetObjecPosDropDown : public SetObjecPosDropDown {};
+class Convex_SetObjecPosDropDown : public SetObjecPosDropDown {
+  public:
+    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+};
+
+// A piece lying on the table (the mirror, or the convex lens): once it may move, a click lifts it
+// and carries it to its counterpart on the bench, which then shows, and the real stage begins.
+class TablePiece : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> destinationObject;
+    float moveUpHeight = 1, minDistanceToChangeState = 0.05f, speed = 1;
+    bool isMoveUp = false, isMoveTowardsDestination = false, canMove = false;
+    engine::Vector3 upTargetPos;
+    void OnMouseDown() override { MoveUpThenToDesitnation(); }
+    void MoveUpThenToDesitnation();
+    void Update() override;
+    void ShowInset();
+};
+class ConcaveMirror_OnTable : public TablePiece {};
+class ConvexLens_OnTable : public TablePiece {};
+
+}  // namespace FocalLengthOfMirrors

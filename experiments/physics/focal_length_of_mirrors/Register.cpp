@@ -1,0 +1,251 @@
+// The mirror bench's classes, by the names its scene uses ("FocalLengthOfMirrors.UIManager").
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
+#include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
+#include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+#include "experiments/physics/focal_length_of_mirrors/WorldGraph.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace FocalLengthOfMirrors;
+
+#define FLM "FocalLengthOfMirrors."
+
+QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
+    engine::EnumNames<ExperimentState>(
+        {"None", "SelectingRealLifeObjects", "FindingRoughFocalLengths", "FindingRealFocalLengths"});
+    engine::EnumNames<MirrorExperimentType>({"NONE", "ConcaveMirror", "ConvexMirror"});
+    engine::EnumNames<RealLifeObjectType>(
+        {"Spoon", "Microscope", "MakeupMirror", "ParkingLight", "BulletBike"});
+    engine::EnumNames<CameraRotationView>({"None", "Front", "Top", "Left", "Right"});
+    engine::Record<ObjectFocalLengthData>(FLM "ObjectFocalLengthData")
+        .Field("focalLength", &ObjectFocalLengthData::focalLength)
+        .Field("measureScaleFactor", &ObjectFocalLengthData::measureScaleFactor);
+
+    kit::ClassOf<Lab, CameraController>()
+        .Field("camRotationView", &CameraController::camRotationView)
+        .Field("cameraViewText", &CameraController::cameraViewText)
+        .Field("devValueMultiplier", &CameraController::devValueMultiplier)
+        .Method("SetCameraRotationView", &CameraController::SetCameraRotationView);
+    Class<CameraMotion, Behaviour>(FLM "CameraMotion")
+        .Field("normalPosRot", &CameraMotion::normalPosRot)
+        .Field("roughFocal_ZoomInTransform", &CameraMotion::roughFocal_ZoomInTransform)
+        .Field("roughFocal_ZoomOutTransform", &CameraMotion::roughFocal_ZoomOutTransform)
+        .Field("moveInDuration", &CameraMotion::moveInDuration)
+        .Method("Button_SetCameraToNormalPosRot", &CameraMotion::Button_SetCameraToNormalPosRot)
+        .Method("Button_SetRoughFocal_Concave_ZoomIn", &CameraMotion::Button_SetRoughFocal_Concave_ZoomIn)
+        .Method("Button_SetRoughFocal_Concave_ZoomOut", &CameraMotion::Button_SetRoughFocal_Concave_ZoomOut);
+    Class<EyeSlider, Behaviour>(FLM "EyeSlider")
+        .Field("isInvertDeviationValue", &EyeSlider::isInvertDeviationValue)
+        .Method("OnSliderValueChanged", &EyeSlider::OnSliderValueChanged);
+
+    Class<UIManager, Behaviour>(FLM "UIManager")
+        .Field("concaveTab_Button", &UIManager::concaveTab_Button)
+        .Field("convexTab_Button", &UIManager::convexTab_Button)
+        .Field("insetViewCont", &UIManager::insetViewCont)
+        .Field("lastTabValue", &UIManager::lastTabValue)
+        .Method("SaveTabKeyValue", &UIManager::SaveTabKeyValue)
+        .Method("SetAsPerLastSelectedTab", &UIManager::SetAsPerLastSelectedTab)
+        .Method("Button_RestartSimulation", &UIManager::Button_RestartSimulation)
+        .Method("SetGamePausedState", &UIManager::SetGamePausedState)
+        .Method("ToggleInsetViewCont", &UIManager::ToggleInsetViewCont);
+    using E = MirrorExpController;
+    Class<E, Behaviour>(FLM "MirrorExpController")
+        .Field("realLifeObjects", &E::realLifeObjects)
+        .Field("opticalBenchSetup", &E::opticalBenchSetup)
+        .Field("findingRoughFocalLengthSetup", &E::findingRoughFocalLengthSetup)
+        .Field("findingRealFocalLengthSetup", &E::findingRealFocalLengthSetup)
+        .Field("objectsOnTheTableParent", &E::objectsOnTheTableParent)
+        .Field("readingTableButton", &E::readingTableButton)
+        .Field("UI_FindingRoughFocalLength", &E::UI_FindingRoughFocalLength)
+        .Field("UI_FindingRealFocalLength", &E::UI_FindingRealFocalLength)
+        .Field("mirrorText", &E::mirrorText)
+        .Field("hintText", &E::hintText)
+        .Field("roughHint", &E::roughHint)
+        .Field("realHint", &E::realHint)
+        .Field("benchHint", &E::benchHint)
+        .Field("roughFocalLength", &E::roughFocalLength)
+        .Field("realFocalLength", &E::realFocalLength)
+        .Field("currentFocalLength", &E::currentFocalLength)
+        .Field("experimentState", &E::experimentState)
+        .Method("Show_RealLifeObjects", &E::Show_RealLifeObjects)
+        .Method("Show_FindingRoughFocalLengthSetup", &E::Show_FindingRoughFocalLengthSetup)
+        .Method("Show_FindingRealFocalLenghtSetup", &E::Show_FindingRealFocalLenghtSetup)
+        .Method("ResetSetup", &E::ResetSetup);
+    Class<ConcaveMirExpController, E>(FLM "ConcaveMirExpController");
+    Class<ConvexMirExpController, E>(FLM "ConvexMirExpController");
+    using U = UseCaseExperimentController;
+    Class<U, Behaviour>(FLM "UseCaseExperimentController")
+        .Field("concaveMirror_Exp_Parent", &U::concaveMirror_Exp_Parent)
+        .Field("convexMirror_Exp_Parent", &U::convexMirror_Exp_Parent)
+        .Field("concaveSpecificUIParent", &U::concaveSpecificUIParent)
+        .Field("convexSpecificUIParent", &U::convexSpecificUIParent)
+        .Field("cameraNormalPos", &U::cameraNormalPos)
+        .Field("cameraConvexPos", &U::cameraConvexPos)
+        .Method("Button_ConcaveMirror_Setup", &U::Button_ConcaveMirror_Setup)
+        .Method("Button_ConvexMirror_Setup", &U::Button_ConvexMirror_Setup);
+    Class<RealLifeObjects, Behaviour>(FLM "RealLifeObjects")
+        .Field("focalData", &RealLifeObjects::focalData)
+        .Field("objectType", &RealLifeObjects::objectType)
+        .Field("animatorChild", &RealLifeObjects::animatorChild)
+        .Field("seed", &RealLifeObjects::seed)
+        .Method("SeedDraws", &RealLifeObjects::SeedDraws)
+        .Method("OnMouseDownOnThisObject", &RealLifeObjects::OnMouseDownOnThisObject)
+        .Method("Activate_FindingFocalLengthSetup", &RealLifeObjects::Activate_FindingFocalLengthSetup)
+        .Method("ResetObject", &RealLifeObjects::ResetObject);
+
+    Class<BigObject, Behaviour>(FLM "BigObject")
+        .Field("mirrorExpType", &BigObject::mirrorExpType)
+        .Field("infnityXpos", &BigObject::infnityXpos)
+        .Field("moveSeconds", &BigObject::moveSeconds);
+    Class<MeasuringScale, Behaviour>(FLM "MeasuringScale")
+        .Field("valuesFrom_7", &MeasuringScale::valuesFrom_7);
+    Class<DragableObject, Behaviour>(FLM "DragableObject")
+        .Field("minX", &DragableObject::minX)
+        .Field("maxX", &DragableObject::maxX)
+        .Method("DragSelfTo", &DragableObject::DragSelfTo);
+    using R = FindingRoughFocalLength;
+    Class<R, Behaviour>(FLM "FindingRoughFocalLength")
+        .Field("concaveMirror", &R::concaveMirror)
+        .Field("screenForImage", &R::screenForImage)
+        .Field("screenBoard", &R::screenBoard)
+        .Field("imageFormingInMirror", &R::imageFormingInMirror)
+        .Field("placeToInfinityButton", &R::placeToInfinityButton)
+        .Field("zoomInButton", &R::zoomInButton)
+        .Field("zoomOutButton", &R::zoomOutButton)
+        .Field("bigObject", &R::bigObject)
+        .Field("measuringScale", &R::measuringScale)
+        .Method("Button_SetObjectAtInfinity", &R::Button_SetObjectAtInfinity)
+        .Method("Button_MeasureFocalLength", &R::Button_MeasureFocalLength)
+        .Method("Button_ReadingTable", &R::Button_ReadingTable)
+        .Method("Button_ZoomIn", &R::Button_ZoomIn)
+        .Method("Button_ZoomOut", &R::Button_ZoomOut)
+        .Method("ResetThis", &R::ResetThis);
+    Class<ConcaveM_FindingRoughFocalLength, R>(FLM "ConcaveM_FindingRoughFocalLength");
+    Class<ConvexM_FindingRoughFocalLength, R>(FLM "ConvexM_FindingRoughFocalLength");
+
+    Class<NeedleStand, Behaviour>(FLM "NeedleStand")
+        .Field("needleSlider", &NeedleStand::needleSlider)
+        .Field("readingText", &NeedleStand::readingText)
+        .Field("startSpread", &NeedleStand::startSpread)
+        .Field("minX", &NeedleStand::minX)
+        .Field("maxX", &NeedleStand::maxX)
+        .Method("OnNiddleSliderValueChanged", &NeedleStand::OnNiddleSliderValueChanged)
+        .Method("MoveToReading", &NeedleStand::MoveToReading);
+    using P = NewWay_ParallexSystem;
+    Class<P, Behaviour>(FLM "NewWay_ParallexSystem")
+        .Field("paralexImgOfNeedle", &P::paralexImgOfNeedle)
+        .Field("needleTip", &P::needleTip)
+        .Field("viewRoot", &P::viewRoot)
+        .Field("pixelsPerUnit", &P::pixelsPerUnit)
+        .Field("maxShift", &P::maxShift)
+        .Method("ApplyPanning", &P::ApplyPanning)
+        .Method("SetParallexSpeed", &P::SetParallexSpeed);
+    using F = FindingRealFocalLength;
+    Class<F, Behaviour>(FLM "FindingRealFocalLength")
+        .Field("mirrorStand", &F::mirrorStand)
+        .Field("needleStand_1", &F::needleStand_1)
+        .Field("needleStand_2", &F::needleStand_2)
+        .Field("mirrorOnTable", &F::mirrorOnTable)
+        .Field("convexMirrorStand", &F::convexMirrorStand);
+    Class<ConcaveM_FindingRealFocalLength, F>(FLM "ConcaveM_FindingRealFocalLength");
+    Class<ConvexM_FindingRealFocalLength, F>(FLM "ConvexM_FindingRealFocalLength");
+    using D = SetObjecPosDropDown;
+    Class<D, Behaviour>(FLM "SetObjecPosDropDown")
+        .Field("optionButtons", &D::optionButtons)
+        .Field("headingText", &D::headingText)
+        .Field("listRoot", &D::listRoot)
+        .Field("realFocalLength", &D::realFocalLength)
+        .Method("Button_DropDownButton", &D::Button_DropDownButton)
+        .Method("Button_OnClickOptionsButtons", &D::Button_OnClickOptionsButtons)
+        .Method("SetHeadingToQuestionMark", &D::SetHeadingToQuestionMark);
+    Class<Concave_SetObjecPosDropDown, D>(FLM "Concave_SetObjecPosDropDown");
+    Class<Convex_SetObjecPosDropDown, D>(FLM "Convex_SetObjecPosDropDown");
+    using T = TablePiece;
+    Class<T, Behaviour>(FLM "TablePiece")
+        .Field("destinationObject", &T::destinationObject)
+        .Field("moveUpHeight", &T::moveUpHeight)
+        .Field("speed", &T::speed)
+        .Method("MoveUpThenToDesitnation", &T::MoveUpThenToDesitnation);
+    Class<ConcaveMirror_OnTable, T>(FLM "ConcaveMirror_OnTable");
+    Class<ConvexLens_OnTable, T>(FLM "ConvexLens_OnTable");
+
+    using RC = TableRow_ConcaveTable;
+    Class<RC, Behaviour>(FLM "TableRow_ConcaveTable")
+        .Field("objectNddel_InField", &RC::objectNddel_InField)
+        .Field("concaveMirror_InField", &RC::concaveMirror_InField)
+        .Field("imageNeedle_InField", &RC::imageNeedle_InField)
+        .Field("u_cm_InField", &RC::u_cm_InField)
+        .Field("v_cm_InField", &RC::v_cm_InField)
+        .Field("one_by_v_InField", &RC::one_by_v_InField)
+        .Field("ony_by_u_InField", &RC::ony_by_u_InField)
+        .Field("finalEquation_InField", &RC::finalEquation_InField)
+        .Method("OnImageNeedleValueChanged", &RC::OnImageNeedleValueChanged);
+    using RV = TableRow_ConvexTable;
+    Class<RV, Behaviour>(FLM "TableRow_ConvexTable")
+        .Field("leftObjectPos_InputField", &RV::leftObjectPos_InputField)
+        .Field("convexLensPos_InputField", &RV::convexLensPos_InputField)
+        .Field("convexMirror_Pos_InputField", &RV::convexMirror_Pos_InputField)
+        .Field("rightImageNeedle_InputField", &RV::rightImageNeedle_InputField)
+        .Field("radius_InputField", &RV::radius_InputField)
+        .Field("focalLength_F_InField", &RV::focalLength_F_InField)
+        .Method("OnValueChanged", &RV::OnValueChanged);
+    using O = ObservationTable;
+    Class<O, Behaviour>(FLM "ObservationTable")
+        .Field("roughFocalLengthInputField", &O::roughFocalLengthInputField)
+        .Field("rightWrongText", &O::rightWrongText)
+        .Field("rightWrongDescriptionText", &O::rightWrongDescriptionText)
+        .Field("dropDownOptions", &O::dropDownOptions)
+        .Field("pieceOnTable", &O::pieceOnTable)
+        .Field("objectSpecificRoughFocalLength", &O::objectSpecificRoughFocalLength)
+        .Method("Button_SubmitRoughFocalLength", &O::Button_SubmitRoughFocalLength)
+        .Method("WhenAnserwerdRight", &O::WhenAnserwerdRight)
+        .Method("Button_CrossButton", &O::Button_CrossButton);
+    using CT = ConcaveObservationTable;
+    Class<CT, O>(FLM "ConcaveObservationTable")
+        .Field("tableRows", &CT::tableRows)
+        .Field("graphButton_1byU_vs_1byV", &CT::graphButton_1byU_vs_1byV)
+        .Field("graphButton_u_vs_v", &CT::graphButton_u_vs_v)
+        .Field("resultDescription_f1_f2_etc_Text", &CT::resultDescription_f1_f2_etc_Text)
+        .Field("worldGraph", &CT::worldGraph)
+        .Field("worldGraphUIObject", &CT::worldGraphUIObject)
+        .Field("readingTableButton", &CT::readingTableButton)
+        .Method("Button_CalculateFinalResult", &CT::Button_CalculateFinalResult)
+        .Method("Button_ShowGraph_u_vs_v", &CT::Button_ShowGraph_u_vs_v)
+        .Method("Button_ShowGraph_1byU_vs_1byV", &CT::Button_ShowGraph_1byU_vs_1byV);
+    using VT = ConvexObservationTable;
+    Class<VT, O>(FLM "ConvexObservationTable")
+        .Field("tableRows", &VT::tableRows)
+        .Field("meanResult_Text", &VT::meanResult_Text)
+        .Field("convexMirroFocalLength_Text", &VT::convexMirroFocalLength_Text)
+        .Field("correctFocalLengthText", &VT::correctFocalLengthText)
+        .Method("Button_CalculateFinalResult", &VT::Button_CalculateFinalResult);
+    Class<ObservationTablesController, Behaviour>(FLM "ObservationTablesController")
+        .Field("concaveTable", &ObservationTablesController::concaveTable)
+        .Field("convexTable", &ObservationTablesController::convexTable)
+        .Method("ShowHideConcaveToggle", &ObservationTablesController::ShowHideConcaveToggle)
+        .Method("ShowHideConvexToggle", &ObservationTablesController::ShowHideConvexToggle);
+    using G = WorldGraph;
+    Class<G, Behaviour>(FLM "WorldGraph")
+        .Field("graphRoot", &G::graphRoot)
+        .Field("origin", &G::origin)
+        .Field("graphLine_Quillet", &G::graphLine_Quillet)
+        .Field("graphLine_User", &G::graphLine_User)
+        .Field("headingHorizontal", &G::headingHorizontal)
+        .Field("headingVertical", &G::headingVertical)
+        .Field("graphCamPose", &G::graphCamPose)
+        .Field("graphPoints_Quillet", &G::graphPoints_Quillet)
+        .Field("graphPoints_User", &G::graphPoints_User)
+        .Field("horizontalTexts", &G::horizontalTexts)
+        .Field("verticalTexts", &G::verticalTexts)
+        .Field("width", &G::width)
+        .Field("height", &G::height)
+        .Method("OnClickCloseGraph", &G::OnClickCloseGraph)
+        .Method("Button_ToggleQuilletGraph", &G::Button_ToggleQuilletGraph)
+        .Method("Button_ToggleUserGraph", &G::Button_ToggleUserGraph);
+}

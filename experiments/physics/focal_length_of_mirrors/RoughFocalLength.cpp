@@ -1,0 +1,146 @@
+#include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
+#include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
+
+namespace FocalLengthOfMirrors {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void SetAlpha(engine::GameObject* go, float a) {
+    if (!go) return;
+    if (auto* r = go->GetComponent<engine::Renderer>()) {
+        auto m = r->material();
+        if (!m) return;
+        engine::Color c = m->color();
+        c.a = std::clamp(a, 0.f, 1.f);
+        m->set_color(c);
+    }
+}
+}  // namespace
+
+void BigObject::Start() { startingPos = transform()->position(); }
+
+void BigObject::SetObjectAtInfinity() {
+    engine::Vector3 p = transform()->position();
+    if (mirrorExpType == MirrorExperimentType::ConcaveMirror)
+        p.x = infnityXpos;
+    else if (mirrorExpType == MirrorExperimentType::ConvexMirror)
+        p.x = 5.6f;
+    else
+        return;
+    engine::DOMove(transform(), p, moveSeconds);
+}
+
+void BigObject::ResetToOriginalPos() { transform()->SetPosition(startingPos); }
+
+void DragableObject::DragSelfTo(float x) {
+    engine::Vector3 p = transform()->position();
+    p.x = std::clamp(x, minX, maxX);
+    transform()->SetPosition(p);
+}
+
+void DragableObject::LateUpdate() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    if (engine::Input::GetMouseButtonDown(0)) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit) &&
+            (hit.gameObject() == gameObject() || hit.gameObject()->transform()->IsChildOf(transform()))) {
+            depth_ = cam->WorldToScreenPoint(transform()->position()).z;
+            engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y, depth_);
+            offset_ = transform()->position().x - cam->ScreenToWorldPoint(at).x;
+            isMouseDragging = true;
+        }
+    }
+    if (engine::Input::GetMouseButtonUp(0)) isMouseDragging = false;
+    if (!isMouseDragging) return;
+    engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y, depth_);
+    DragSelfTo(cam->ScreenToWorldPoint(at).x + offset_);
+}
+
+void FindingRoughFocalLength::Start() {
+    // Nothing is dragged before the object is far away.
+    if (screenForImage)
+        if (auto* drag = screenForImage->GetComponent<DragableObject>()) drag->set_enabled(false);
+    Show(zoomInButton, true);
+    Show(zoomOutButton, false);
+}
+
+void FindingRoughFocalLength::SetCurrentFocalLengthValueTransform(int index) {
+    const int marks = measuringScale ? static_cast<int>(measuringScale->valuesFrom_7.size()) : 0;
+    std::optional<int> k = ScaleMarkIndex(static_cast<float>(index), marks);
+    if (!k) {
+        engine::Debug::LogWarning(gameObject()->name + ": no scale mark for " + std::to_string(index) +
+                                  " cm (the marks run from 7 cm)");
+        focalLengthValueTransform.reset();
+        return;
+    }
+    focalLengthValueTransform = measuringScale->valuesFrom_7[*k];
+}
+
+float FindingRoughFocalLength::ImageAlpha() const {
+    return focalLengthValueTransform ? RoughImageAlpha(distance) : 0.1f;
+}
+
+void FindingRoughFocalLength::Update() {
+    if (!focalLengthValueTransform || !concaveMirror) return;
+    const float d = std::fabs(concaveMirror->transform()->position().x -
+                              focalLengthValueTransform->transform()->position().x);
+    distance = distanceCalculatedOnDrag = d;
+    // Until the object is far away the screen shows no image of it.
+    const bool far = !placeToInfinityButton || !placeToInfinityButton->activeSelf();
+    SetAlpha(screenBoard.get(), far ? std::max(d, 0.15f) : 1);
+    SetAlpha(imageFormingInMirror.get(), far ? RoughImageAlpha(d) : 0);
+}
+
+void FindingRoughFocalLength::Button_SetObjectAtInfinity() {
+    if (bigObject) bigObject->SetObjectAtInfinity();
+    if (screenForImage)
+        if (auto* drag = screenForImage->GetComponent<DragableObject>()) drag->set_enabled(true);
+    Show(placeToInfinityButton, false);
+}
+
+void FindingRoughFocalLength::Button_MeasureFocalLength() {
+    if (measuringScale) measuringScale->gameObject()->SetActive(true);
+}
+
+void FindingRoughFocalLength::Button_ReadingTable() {
+    auto* tables = ObservationTablesController::instance.get();
+    if (!tables) return;
+    if (UIManager::IsConcaveMirrorExpActive())
+        tables->ShowHideConcaveToggle(true);
+    else if (UIManager::IsConvexMirrorExpActive())
+        tables->ShowHideConvexToggle(true);
+}
+
+void FindingRoughFocalLength::Button_ZoomIn() {
+    if (auto* motion = CameraMotion::instance.get()) motion->Button_SetRoughFocal_Concave_ZoomIn();
+    Show(zoomInButton, false);
+    Show(zoomOutButton, true);
+}
+
+void FindingRoughFocalLength::Button_ZoomOut() {
+    if (auto* motion = CameraMotion::instance.get()) motion->Button_SetRoughFocal_Concave_ZoomOut();
+    Show(zoomInButton, true);
+    Show(zoomOutButton, false);
+}
+
+void FindingRoughFocalLength::ResetThis() { Show(placeToInfinityButton, true); }
+
+}  // namespace FocalLengthOfMirrors

@@ -1,0 +1,523 @@
+#!/usr/bin/env python3
+"""Writes FocalLengthOfMirrors.json, the mirror bench of module FocalLengthOfMirrors: a table with
+an optical bench and its metre scale (0 to 120 cm, the mirror or the lens at the 50 cm mark), and
+two experiments, one shown at a time. The concave mirror: a spoon, a microscope and a make-up
+mirror; the rough stage (the mirror, a white screen on a stand with its scale, a tree sent far
+away); the real stage (the mirror carried from the table to its bench stand, the object and image
+needles). The convex mirror: a spoon, a parking mirror and a bike mirror; the convex lens focused
+the same way; the lens, the convex mirror and the needles on the bench. On screen: the tabs, the
+views, each experiment's controls, its observation table, the object positions, the image needle
+and eye sliders, the needle view, and the concave mirror's graph board in the scene.
+
+Bench coordinates: 1 cm of the scale = 0.045 units along x; the 50 cm mark at x = 0.
+Run it from any folder after changing the scene.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
+
+P = "FocalLengthOfMirrors."
+CM = 0.045
+METAL, DARK, WHITE = apparatus.METAL, [0.15, 0.15, 0.18, 1], [0.97, 0.97, 0.95, 1]
+SILVER, GLASS, NEEDLE = [0.82, 0.86, 0.9, 1], [0.62, 0.85, 0.98, 1], [0.85, 0.2, 0.15, 1]
+RAIL, WOOD, LEAF = [0.35, 0.37, 0.42, 1], [0.45, 0.28, 0.14, 1], [0.2, 0.55, 0.25, 1]
+DARK_RED = [0.7, 0.15, 0.1, 1]
+BENCH_Y = 0.12
+
+
+def x_of(cm):
+    return (cm - 50) * CM
+
+
+def box(size, center=(0, 0, 0)):
+    return {"type": "BoxCollider", "size": list(size), "center": list(center)}
+
+
+def stand(name, x, kids, comps=(), active=True, z=0):
+    """A bench saddle with a rod, what every bench piece stands on."""
+    return apparatus.group(name, (x, BENCH_Y, z), [
+        apparatus.prop(name + "Saddle", "cube", (0, 0.04, 0), (0.2, 0.08, 0.32), METAL),
+        apparatus.prop(name + "Rod", "cylinder", (0, 0.3, 0), (0.04, 0.25, 0.04), METAL)] + kids,
+        comps=list(comps), active=active)
+
+
+def mirror_disc(name, y=0.75, radius=0.5, color=SILVER):
+    """A round mirror facing +x in its rim."""
+    return apparatus.group(name, (0, y, 0), [
+        apparatus.prop(name + "Face", "cylinder", (0, 0, 0), (radius, 0.02, radius), color, rot=(0, 0, 90)),
+        apparatus.prop(name + "Rim", "cylinder", (-0.02, 0, 0), (radius + 0.04, 0.015, radius + 0.04), DARK, rot=(0, 0, 90))])
+
+
+def lens_disc(name):
+    return apparatus.group(name, (0, 0.75, 0), [
+        apparatus.prop(name + "Glass", "sphere", (0, 0, 0), (0.06, 0.5, 0.5), GLASS),
+        apparatus.prop(name + "Rim", "cylinder", (0, 0, 0), (0.52, 0.012, 0.52), METAL, rot=(0, 0, 90))])
+
+
+def needle(name, x, color=NEEDLE):
+    return stand(name, x, [apparatus.prop(name + "Pin", "cylinder", (0, 0.72, 0), (0.015, 0.18, 0.015), color)],
+                 comps=[box((0.22, 1.0, 0.34), (0, 0.45, 0))])
+
+
+# The table and the bench: a rail with its scale (a tick every 5 cm, a number every 10 cm).
+table = apparatus.table("Table", top=0, size=(9, 0.12, 5))
+ticks = [apparatus.prop("Tick%d" % i, "cube", (x_of(5 * i), 0.125, -0.3 + (0.02 if i % 2 else 0)),
+                        (0.008, 0.004, 0.05 if i % 2 else 0.09), DARK) for i in range(25)]
+numbers = [O("Mark%d" % i, [{"type": "TextMesh", "text": str(10 * i), "characterSize": 0.05, "anchor": "MiddleCenter",
+                             "fontSize": 48, "color": [0, 0, 0, 1]}], pos=(x_of(10 * i), 0.13, -0.45), rot=(90, 0, 0))
+           for i in range(13)]
+bench = apparatus.group("OpticalBench", (0, 0, 0), [
+    apparatus.prop("Rail", "cube", (x_of(60), 0.06, 0), (5.5, 0.12, 0.3), RAIL),
+    apparatus.prop("Scale", "cube", (x_of(60), 0.12, -0.36), (5.5, 0.01, 0.28), WHITE)] + ticks + numbers)
+
+cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0.3, 3.2, -6.4), rot=(24, 5, 0), tag="MainCamera")
+light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
+          pos=(0, 6, 0), rot=(40, -60, 0))
+front = O("CamFrontPos", pos=(0.3, 3.2, -6.4), rot=(24, 5, 0))
+left = O("CamLeftPos", pos=(-5.2, 2.2, -3.6), rot=(16, 55, 0))
+right = O("CamRightPos", pos=(3.4, 1.9, -2.4), rot=(20, -52, 0))
+top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
+zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
+graph_pose = O("GraphCamPos", pos=(0.9, 3.75, -1.6), rot=(0, 0, 0))
+target = O("CameraTarget", pos=(0.4, 0.3, 0))
+
+# The graph board, standing behind the bench.
+graph_lines = {n: O(n, [{"type": "LineRenderer", "startWidth": 0.02, "endWidth": 0.02, "startColor": c, "endColor": c,
+                         "material": {"colors": {"_Color": c}}}], active=False)
+               for n, c in (("ReferenceLine", [0.1, 0.55, 0.2, 1]), ("StudentLine", [0.1, 0.3, 0.85, 1]))}
+ref_points = [apparatus.prop("ReferencePoint%d" % i, "sphere", (0, 0, 0), (0.06, 0.06, 0.06), [0.1, 0.55, 0.2, 1], active=False)
+              for i in range(6)]
+user_points = [apparatus.prop("StudentPoint%d" % i, "sphere", (0, 0, 0), (0.07, 0.07, 0.07), [0.1, 0.3, 0.85, 1], active=False)
+               for i in range(6)]
+GX, GY, GZ, GW, GH = -1.0, 3.0, 5.0, 2.8, 1.6
+
+
+def text3d(name, pos, size=0.035, anchor="MiddleCenter"):
+    return O(name, [{"type": "TextMesh", "text": "", "characterSize": size, "anchor": anchor, "fontSize": 48,
+                     "color": [0, 0, 0, 1]}], pos=pos)
+
+
+hticks = [text3d("XTick%d" % k, (GX + GW * k / 5, GY - 0.12, GZ - 0.02)) for k in range(6)]
+vticks = [text3d("YTick%d" % k, (GX - 0.25, GY + GH * k / 5, GZ - 0.02)) for k in range(6)]
+graph_origin = O("GraphOrigin", pos=(GX, GY, GZ))
+graph_board = apparatus.group("GraphBoard", (0, 0, 0), [
+    apparatus.prop("Board", "cube", (GX + GW / 2 - 0.1, GY + GH / 2, GZ + 0.03), (GW + 1.1, GH + 1.0, 0.02), WHITE),
+    apparatus.prop("AxisX", "cube", (GX + GW / 2, GY, GZ - 0.005), (GW, 0.012, 0.01), DARK),
+    apparatus.prop("AxisY", "cube", (GX, GY + GH / 2, GZ - 0.005), (0.012, GH, 0.01), DARK),
+    text3d("HeadingX", (GX + GW / 2, GY - 0.3, GZ - 0.02), 0.045), text3d("HeadingY", (GX + 0.1, GY + GH + 0.22, GZ - 0.02), 0.045),
+    graph_origin, graph_lines["ReferenceLine"], graph_lines["StudentLine"]] + hticks + vticks + ref_points + user_points,
+    active=False)
+
+
+def everyday(name, kind, focal, pos, parts, size, center):
+    return apparatus.group(name, pos, parts, comps=[
+        {"type": P + "RealLifeObjects", "objectType": kind,
+         "focalData": [{"focalLength": f, "measureScaleFactor": 1} for f in focal]}, box(size, center)])
+
+
+def spoon(name, pos, focal):
+    return everyday(name, "Spoon", focal, pos, [
+        apparatus.prop(name + "Handle", "cube", (0.35, 0.05, 0), (0.6, 0.04, 0.08), SILVER),
+        apparatus.prop(name + "Bowl", "sphere", (-0.12, 0.06, 0), (0.34, 0.08, 0.24), SILVER)], (1.0, 0.2, 0.3), (0.15, 0.06, 0))
+
+
+def microscope(name, pos, focal):
+    return everyday(name, "Microscope", focal, pos, [
+        apparatus.prop(name + "Foot", "cube", (0, 0.04, 0), (0.4, 0.08, 0.3), DARK),
+        apparatus.prop(name + "Arm", "cube", (0.12, 0.35, 0), (0.08, 0.6, 0.1), DARK),
+        apparatus.prop(name + "Tube", "cylinder", (0, 0.58, 0), (0.09, 0.18, 0.09), DARK),
+        apparatus.prop(name + "Mirror", "cylinder", (0, 0.16, 0), (0.14, 0.01, 0.14), SILVER, rot=(30, 0, 0))],
+        (0.45, 0.8, 0.35), (0, 0.38, 0))
+
+
+def disc_on_stick(name, kind, pos, focal, stick, face=SILVER):
+    return everyday(name, kind, focal, pos, [
+        apparatus.prop(name + "Stick", "cylinder", (0, stick / 2, 0), (0.04, stick / 2, 0.04), DARK),
+        apparatus.prop(name + "Glass", "cylinder", (0, stick + 0.16, 0), (0.34, 0.02, 0.34), face, rot=(90, 0, 0)),
+        apparatus.prop(name + "Frame", "cylinder", (0, stick + 0.16, 0.015), (0.38, 0.015, 0.38), DARK, rot=(90, 0, 0))],
+        (0.42, stick + 0.36, 0.2), (0, (stick + 0.36) / 2, 0))
+
+
+def tree(name, x):
+    return apparatus.group(name, (x, 0, 0.2), [
+        apparatus.prop(name + "Trunk", "cylinder", (0, 0.35, 0), (0.08, 0.35, 0.08), WOOD),
+        apparatus.prop(name + "Crown", "sphere", (0, 0.95, 0), (0.5, 0.55, 0.5), LEAF)])
+
+
+CONCAVE, CONVEX = "Concave", "Convex"
+uimanager = O("UIManager")
+usecase = O("UseCase")
+tables = O("ObservationTables")
+
+
+def experiment(exp):
+    concave = exp == CONCAVE
+    root = O(exp + "MirrorExperiment", active=concave)
+    ctl = P + ("ConcaveMirExpController" if concave else "ConvexMirExpController")
+    rough_cls = P + exp + "M_FindingRoughFocalLength"
+    real_cls = P + exp + "M_FindingRealFocalLength"
+
+    def r(method, arg=None):
+        return call(root, rough_cls, method, arg)
+
+    # The everyday objects.
+    if concave:
+        things = [spoon("Spoon", (-2.2, 0, -1.6), [10, 11, 12]), microscope("Microscope", (0.3, 0, -1.6), [8, 9]),
+                  disc_on_stick("MakeupMirror", "MakeupMirror", (2.6, 0, -1.6), [15, 16], 0.35)]
+    else:
+        things = [spoon("Spoon", (-2.2, 0, -1.6), [20]),
+                  disc_on_stick("ParkingMirror", "ParkingLight", (0.3, 0, -1.6), [25], 0.9, [0.95, 0.6, 0.2, 1]),
+                  disc_on_stick("BikeMirror", "BulletBike", (2.6, 0, -1.6), [10], 0.5)]
+    objects = O("RealLifeObjects", [], things)
+
+    # The rough stage: the mirror (or the lens), the screen with its scale, the tree far away.
+    element = stand(exp + "RoughElement", 0, [mirror_disc(exp + "RoughMirror") if concave else lens_disc(exp + "RoughLens")])
+    picture = apparatus.group("ImageOnScreen", (-0.03, 0.75, 0), [
+        apparatus.prop("ImageCrown", "sphere", (0, -0.06, 0), (0.01, 0.2, 0.2), LEAF),
+        apparatus.prop("ImageTrunk", "cube", (0, 0.12, 0), (0.01, 0.16, 0.04), WOOD)])
+    for part in picture["children"]:
+        part["components"][0]["material"]["colors"]["_Color"][3] = 0.1
+    marks = [O("Cm%d" % (7 + k), pos=(-(7 + k) * CM, 0.2, -0.25)) for k in range(34)]
+    scale_bar = apparatus.prop("ScaleBar", "cube", (-20 * CM, 0.2, -0.25), (40 * CM, 0.01, 0.12), [1, 0.95, 0.7, 1])
+    scale_ticks = [apparatus.prop("ScaleTick%d" % k, "cube", (-k * CM * 5, 0.21, -0.25), (0.006, 0.005, 0.1), DARK) for k in range(9)]
+    scale = O("MeasuringScale", [{"type": P + "MeasuringScale", "valuesFrom_7": [R(m) for m in marks]}],
+              [scale_bar] + scale_ticks + marks, active=False)
+    board = apparatus.prop("ScreenBoard", "cube", (0, 0.75, 0), (0.02, 0.7, 0.8), WHITE)
+    screen = stand(exp + "Screen", 1.8, [board, picture, scale],
+                   comps=[{"type": P + "DragableObject", "minX": 0.2, "maxX": 3.0}, box((0.24, 1.2, 0.84), (0, 0.6, 0))])
+    big = tree(exp + "FarTree", 3.6)
+    big["components"].append({"type": P + "BigObject", "mirrorExpType": exp + "Mirror", "infnityXpos": 14, "moveSeconds": 3})
+    rough = O("RoughSetup", [], [element, screen, big])
+
+    # The real stage.
+    on_bench = stand(exp + "BenchMirror" if concave else "ConvexBenchLens", 0,
+                     [mirror_disc(exp + "BenchMirrorDisc") if concave else lens_disc("ConvexBenchLensDisc")], active=False)
+    object_needle = needle("ObjectNeedle", x_of(75))
+    image_needle = needle("ImageNeedle", x_of(95), [0.15, 0.3, 0.85, 1])
+    object_needle["active"] = image_needle["active"] = False
+    real_kids = [on_bench, object_needle, image_needle]
+    convex_mirror = None
+    if not concave:
+        convex_mirror = stand("ConvexMirrorStand", x_of(65), [mirror_disc("ConvexMirrorDisc", radius=0.35, color=[0.75, 0.8, 0.95, 1])],
+                              active=False)
+        real_kids.append(convex_mirror)
+    real = O("RealSetup", [], real_kids)
+    # The mirror (or the lens) lies on the table until it is carried to its bench stand.
+    piece_cls = P + ("ConcaveMirror_OnTable" if concave else "ConvexLens_OnTable")
+    piece = apparatus.group(exp + "OnTable", (-3.2, 0, -1.4), [
+        apparatus.prop(exp + "OnTableDisc", "cylinder", (0, 0.05, 0), (0.5, 0.05, 0.5), SILVER if concave else GLASS)],
+        comps=[{"type": piece_cls, "destinationObject": R(on_bench), "moveUpHeight": 0.8, "speed": 2.5},
+               box((1.0, 0.2, 1.0), (0, 0.05, 0))])
+    on_table = O("ObjectsOnTable", [], [piece])
+    caption = O(exp + "MirrorText", [{"type": "TextMesh", "text": "", "characterSize": 0.035, "anchor": "MiddleCenter",
+                                      "fontSize": 48, "color": [0.1, 0.12, 0.18, 1]}], pos=(0, 1.45, 0.2), rot=(0, 20, 0))
+    root["children"] = [objects, rough, real, on_table, caption]
+    return dict(root=root, ctl=ctl, rough_cls=rough_cls, real_cls=real_cls, r=r, objects=objects, rough=rough, real=real,
+                on_table=on_table, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big,
+                on_bench=on_bench, object_needle=object_needle, image_needle=image_needle, convex_mirror=convex_mirror,
+                piece=piece, piece_cls=piece_cls, caption=caption)
+
+
+ex = {e: experiment(e) for e in (CONCAVE, CONVEX)}
+
+
+def field(name, calls=(), width=None):
+    caption = ui.fill(ui.text(name + "Text", "", 20), 4)
+    return O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+                    {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
+                     "onEndEdit": list(calls)}], [caption], ui=True)
+
+
+CONCAVE_COLS = [("ObjectNeedle", "Object needle"), ("Mirror", "Mirror"), ("ImageNeedle", "Image needle"), ("U", "u (cm)"),
+                ("V", "v (cm)"), ("OneByV", "1/v"), ("OneByU", "1/u"), ("F", "f (cm)")]
+CONVEX_COLS = [("ObjectNeedle", "Object needle"), ("Lens", "Lens"), ("Mirror", "Mirror"), ("ImageNeedle", "Image needle"),
+               ("R", "R (cm)"), ("F", "f (cm)")]
+SCREEN = {}
+TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
+
+
+def controls(exp):
+    e = ex[exp]
+    concave = exp == CONCAVE
+    r = e["r"]
+    u = exp + "UI"
+    rough_ui = O(u + "Rough", [], [
+        ui.button("InfinityButton", "Send the tree to infinity", calls=[r("Button_SetObjectAtInfinity")], size=22),
+        ui.button("MeasureButton", "Bring the scale", calls=[r("Button_MeasureFocalLength")], size=22),
+        ui.button("ZoomInButton", "Zoom in", calls=[r("Button_ZoomIn")], size=22),
+        ui.button("ZoomOutButton", "Zoom out", calls=[r("Button_ZoomOut")], size=22, active=False)], ui=True, active=False)
+    table_button = ui.button("ReadingTableButton", "Observation table", calls=[r("Button_ReadingTable")], size=22, active=False)
+    hint = ui.text("Hint", "Click an everyday object with a %s mirror" % exp.lower(), 24)
+
+    # The observation table.
+    cols = CONCAVE_COLS if concave else CONVEX_COLS
+    tcls = P + ("ConcaveObservationTable" if concave else "ConvexObservationTable")
+    panel = O(exp + "Table", ui=True, active=False)
+    rcls = P + ("TableRow_ConcaveTable" if concave else "TableRow_ConvexTable")
+    rough_field = field("RoughField")
+    header = O("Header", [], [ui.text("Head" + c, h, 18) for c, h in cols], ui=True)
+    rows, row_comps = [], []
+    for i in range(6 if concave else 3):
+        row = O("Row%d" % i, [], [ui.text("RowNo%d" % i, str(i + 1), 20)], ui=True)
+        fields = {}
+        for c, _ in cols:
+            calls = []
+            if concave and c == "ImageNeedle":
+                calls = [call(row, rcls, "OnImageNeedleValueChanged")]
+            if not concave and c in ("Mirror", "ImageNeedle"):
+                calls = [call(row, rcls, "OnValueChanged")]
+            f = field(c + str(i), calls)
+            fields[c] = f
+            row["children"].append(f)
+        names = (["objectNddel_InField", "concaveMirror_InField", "imageNeedle_InField", "u_cm_InField", "v_cm_InField",
+                  "one_by_v_InField", "ony_by_u_InField", "finalEquation_InField"] if concave else
+                 ["leftObjectPos_InputField", "convexLensPos_InputField", "convexMirror_Pos_InputField",
+                  "rightImageNeedle_InputField", "radius_InputField", "focalLength_F_InField"])
+        comp = {"type": rcls}
+        for (c, _), n in zip(cols, names):
+            comp[n] = R(fields[c], "InputField")
+        row["components"].insert(0, comp)
+        rows.append(row)
+        row_comps.append(R(row, rcls))
+    verdict = ui.text("Verdict", "", 24)
+    verdict_more = ui.text("VerdictMore", "", 20)
+    result = ui.text("Result", "", 20)
+    kids = [ui.text("TableTitle", "Observation table: %s mirror" % exp.lower(), 24), ui.text("RoughLabel", "Rough focal length (cm)", 20),
+            rough_field, ui.button("SubmitButton", "Submit", calls=[call(panel, tcls, "Button_SubmitRoughFocalLength")], size=20),
+            verdict, verdict_more, header] + rows + [
+        ui.button("CalculateButton", "Calculate mean f", calls=[call(panel, tcls, "Button_CalculateFinalResult")], size=20), result,
+        ui.button("CloseButton", "Close", calls=[call(panel, tcls, "Button_CrossButton")], size=20, color=DARK_RED)]
+    comp = {"type": tcls, "roughFocalLengthInputField": R(rough_field, "InputField"), "rightWrongText": R(verdict, "Text"),
+            "rightWrongDescriptionText": R(verdict_more, "Text"), "tableRows": row_comps,
+            "pieceOnTable": R(e["piece"], e["piece_cls"])}
+    graph_ui = None
+    if concave:
+        uv = ui.button("GraphUVButton", "u-v graph", calls=[call(panel, tcls, "Button_ShowGraph_u_vs_v")], size=20)
+        inv = ui.button("GraphInverseButton", "1/u-1/v graph", calls=[call(panel, tcls, "Button_ShowGraph_1byU_vs_1byV")], size=20)
+        for b in (uv, inv):
+            b["components"][1]["colors"] = {"disabledColor": ui.DISABLED}
+        kids += [uv, inv]
+        comp.update({"resultDescription_f1_f2_etc_Text": R(result, "Text"), "graphButton_u_vs_v": R(uv, "Button"),
+                     "graphButton_1byU_vs_1byV": R(inv, "Button"), "readingTableButton": R(table_button)})
+    else:
+        focal_line = ui.text("ConvexFocal", "", 20)
+        correct = ui.text("CorrectFocal", "", 20, active=False)
+        kids += [focal_line, correct]
+        comp.update({"meanResult_Text": R(result, "Text"), "convexMirroFocalLength_Text": R(focal_line, "Text"),
+                     "correctFocalLengthText": R(correct, "Text")})
+    panel["children"] = kids
+    panel["components"] = [comp]
+    ui.paint(panel, ui.PANEL)
+
+    # The object positions.
+    lcls = P + exp + "_SetObjecPosDropDown"
+    plist = O(exp + "Positions", ui=True, active=False)
+    options = [ui.button("Option%d" % i, "", calls=[call(plist, lcls, "Button_OnClickOptionsButtons", i)], size=20)
+               for i in range(6 if concave else 3)]
+    option_list = O("Options", [], options, ui=True, active=False)
+    heading = ui.button("PositionHeading", "Object Position = ?", calls=[call(plist, lcls, "Button_DropDownButton")], size=20,
+                        color=ui.NAVY)
+    plist["children"] = [heading, option_list]
+    plist["components"] = [{"type": lcls, "optionButtons": [R(b, "Button") for b in options],
+                            "headingText": R(heading["children"][0], "Text"), "listRoot": R(option_list),
+                            "realFocalLength": R(e["real"], e["real_cls"])}]
+    comp["dropDownOptions"] = R(plist, lcls)
+
+    # The image needle's slider and the needle view with the eye slider.
+    reading = ui.text("NeedleReading", "Image needle", 20, color=ui.WHITE)
+    lo, hi = (55, 120) if concave else (60, 120)
+    nslider = ui.slider("NeedleSlider", lo, hi, 95,
+                        calls=[call(e["image_needle"], P + "NeedleStand", "OnNiddleSliderValueChanged")])
+    needle_panel = ui.paint(O(exp + "NeedleControls", [], [reading, nslider], ui=True, active=False), ui.NAVY)
+    e["image_needle"]["components"].insert(0, {"type": P + "NeedleStand", "needleSlider": R(nslider, "Slider"),
+                                                "readingText": R(reading, "Text"), "startSpread": 0.25 if concave else 0.5,
+                                                "minX": x_of(lo), "maxX": x_of(hi)})
+    return dict(rough_ui=rough_ui, table_button=table_button, hint=hint, panel=panel, plist=plist, graph_ui=graph_ui,
+                needle_panel=needle_panel, tcls=tcls, verdict=verdict)
+
+
+cc = {e: controls(e) for e in (CONCAVE, CONVEX)}
+
+# The needle view: the image needle's tip and the inverted image of the object needle.
+view_tip = ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE)
+view_img = ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])
+eye = ui.slider("EyeSlider", -1, 1, 0, calls=[call(cam, P + "EyeSlider", "OnSliderValueChanged")])
+needle_view = ui.paint(O("NeedleView", [], [ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE),
+                                            O("NeedlePicture", [], [view_tip, view_img], ui=True), eye], ui=True, active=False),
+                       [0.08, 0.1, 0.14, 0.92])
+
+# Graph controls of the concave mirror.
+G = P + "WorldGraph"
+graph_ui = O("GraphControls", [], [
+    ui.button("ToggleReference", "Mirror formula", calls=[call(tables, G, "Button_ToggleQuilletGraph")], size=20),
+    ui.button("ToggleStudent", "My readings", calls=[call(tables, G, "Button_ToggleUserGraph")], size=20),
+    ui.button("CloseGraph", "Close graph", calls=[call(tables, G, "OnClickCloseGraph")], size=20, color=DARK_RED)],
+    ui=True, active=False)
+def comp_of(o, kind):
+    return next(c for c in o["components"] if c["type"] == kind)
+
+
+comp_of(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraphUIObject"] = R(graph_ui)
+
+concave_tab = ui.button("ConcaveTab", "Concave mirror", calls=[
+    call(usecase, P + "UseCaseExperimentController", "Button_ConcaveMirror_Setup"),
+    call(uimanager, P + "UIManager", "SaveTabKeyValue", 1)])
+convex_tab = ui.button("ConvexTab", "Convex mirror", calls=[
+    call(usecase, P + "UseCaseExperimentController", "Button_ConvexMirror_Setup"),
+    call(uimanager, P + "UIManager", "SaveTabKeyValue", 2)])
+restart = ui.button("RestartButton", "Restart", calls=[call(uimanager, P + "UIManager", "Button_RestartSimulation")], size=22,
+                    color=DARK_RED)
+CC = P + "CameraController"
+VIEWS = [("FrontView", "Front", 1), ("LeftView", "Left", 3), ("RightView", "Right", 4), ("TopView", "Top", 2)]
+view_buttons = [ui.button(n + "Button", c, calls=[call(cam, CC, n), call(cam, CC, "SetCameraRotationView", k)], size=20)
+                for n, c, k in VIEWS]
+views = O("Views", [], view_buttons, ui=True)
+view_caption = ui.text("ViewCaption", "", 20)
+specific = {}
+for e in (CONCAVE, CONVEX):
+    c = cc[e]
+    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
+                    ui=True, active=e == CONCAVE)
+canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, views, view_caption, specific[CONCAVE], specific[CONVEX],
+                              needle_view, graph_ui], sorting=1)
+canvas["layer"] = 5
+
+SCREEN.update({
+    "ConcaveTab": ((20, -20), (230, 60), TL, TL),
+    "ConvexTab": ((270, -20), (230, 60), TL, TL),
+    "RestartButton": ((520, -20), (160, 60), TL, TL),
+    "Views": ((-20, -20), (480, 60), TR, TR),
+    "ViewCaption": ((-20, -90), (300, 36), TR, TR),
+    "NeedleView": ((-20, -650), (420, 250), TR, TR),
+    "NeedleView/NeedleViewLabel": ((0, -6), (400, 30), T, T),
+    "NeedleView/NeedlePicture": ((0, 10), (300, 140), C, C),
+    "NeedleView/NeedlePicture/NeedleTip": ((0, -36), (8, 64), C, C),
+    "NeedleView/NeedlePicture/NeedleImage": ((0, 32), (8, 64), C, C),
+    "NeedleView/EyeSlider": ((0, 20), (360, 28), B, B),
+    "GraphControls": ((-20, 20), (260, 200), BR, BR),
+    "GraphControls/ToggleReference": ((0, -0), (260, 56), T, T),
+    "GraphControls/ToggleStudent": ((0, -70), (260, 56), T, T),
+    "GraphControls/CloseGraph": ((0, -140), (260, 56), T, T),
+})
+for i in range(4):
+    SCREEN["Views/%sButton" % VIEWS[i][0]] = ((120 * i, 0), (110, 60), L, L)
+for e in (CONCAVE, CONVEX):
+    u, concave = e + "UI", e == CONCAVE
+    cols = CONCAVE_COLS if concave else CONVEX_COLS
+    n = 6 if concave else 3
+    width = 1160 if concave else 900
+    col_w = (width - 80 - 8 * len(cols)) // len(cols)
+    SCREEN.update({
+        u: ((0, 0), (0, 0), BL, BL, (1, 1)),
+        u + "/Hint": ((0, -100), (820, 40), T, T),
+        u + "/%sUIRough" % e: ((20, 20), (900, 64), BL, BL),
+        u + "/%sUIRough/InfinityButton" % e: ((0, 0), (330, 64), L, L),
+        u + "/%sUIRough/MeasureButton" % e: ((345, 0), (250, 64), L, L),
+        u + "/%sUIRough/ZoomInButton" % e: ((610, 0), (180, 64), L, L),
+        u + "/%sUIRough/ZoomOutButton" % e: ((610, 0), (180, 64), L, L),
+        u + "/ReadingTableButton": ((-20, 20), (280, 64), BR, BR),
+        u + "/%sPositions" % e: ((-20, -150), (420, 56), TR, TR),
+        u + "/%sPositions/PositionHeading" % e: ((0, 0), (420, 56), T, T),
+        u + "/%sPositions/Options" % e: ((0, -60), (420, 50 * n), T, T),
+        u + "/%sNeedleControls" % e: ((-20, -540), (420, 100), TR, TR),
+        u + "/%sNeedleControls/NeedleReading" % e: ((0, -6), (400, 36), T, T),
+        u + "/%sNeedleControls/NeedleSlider" % e: ((0, 16), (360, 28), B, B),
+        u + "/%sTable" % e: ((20, 100), (width, 200 + 46 * n + 90), BL, BL),
+        u + "/%sTable/TableTitle" % e: ((16, -10), (560, 36), TL, TL),
+        u + "/%sTable/RoughLabel" % e: ((16, -56), (280, 44), TL, TL),
+        u + "/%sTable/RoughField" % e: ((300, -56), (150, 44), TL, TL),
+        u + "/%sTable/SubmitButton" % e: ((470, -56), (130, 44), TL, TL),
+        u + "/%sTable/Verdict" % e: ((620, -52), (220, 30), TL, TL),
+        u + "/%sTable/VerdictMore" % e: ((620, -84), (220, 26), TL, TL),
+        u + "/%sTable/CloseButton" % e: ((-16, -10), (120, 44), TR, TR),
+        u + "/%sTable/Header" % e: ((0, -120), (width - 20, 44), T, T),
+        u + "/%sTable/CalculateButton" % e: ((16, 56), (220, 44), BL, BL),
+        u + "/%sTable/Result" % e: ((250, 56), (width - 270, 44), BL, BL),
+    })
+    for i in range(n):
+        SCREEN[u + "/%sPositions/Options/Option%d" % (e, i)] = ((0, -50 * i), (420, 46), T, T)
+    x = 80
+    for c, _ in cols:
+        SCREEN[u + "/%sTable/Header/Head%s" % (e, c)] = ((x, 0), (col_w, 44), L, L)
+        x += col_w + 8
+    for i in range(n):
+        SCREEN[u + "/%sTable/Row%d" % (e, i)] = ((0, -170 - 46 * i), (width - 20, 42), T, T)
+        SCREEN[u + "/%sTable/Row%d/RowNo%d" % (e, i, i)] = ((10, 0), (60, 40), L, L)
+        x = 80
+        for c, _ in cols:
+            SCREEN[u + "/%sTable/Row%d/%s%d" % (e, i, c, i)] = ((x, 0), (col_w, 40), L, L)
+            x += col_w + 8
+    if concave:
+        SCREEN[u + "/%sTable/GraphUVButton" % e] = ((16, 8), (200, 42), BL, BL)
+        SCREEN[u + "/%sTable/GraphInverseButton" % e] = ((230, 8), (220, 42), BL, BL)
+        SCREEN[u + "/%sTable/Result" % e] = ((250, 56), (width - 270, 44), BL, BL)
+    else:
+        SCREEN[u + "/%sTable/ConvexFocal" % e] = ((16, 8), (520, 42), BL, BL)
+        SCREEN[u + "/%sTable/CorrectFocal" % e] = ((-16, 8), (330, 42), BR, BR)
+ui.lay(canvas, SCREEN)
+for b in view_buttons + [concave_tab, convex_tab]:
+    ui.tints(b)
+
+# The components.
+for e in (CONCAVE, CONVEX):
+    x, c = ex[e], cc[e]
+    x["root"]["components"] = [{
+        "type": x["ctl"], "realLifeObjects": R(x["objects"]), "opticalBenchSetup": R(bench), "findingRoughFocalLengthSetup": R(x["rough"]),
+        "findingRealFocalLengthSetup": R(x["real"]), "objectsOnTheTableParent": R(x["on_table"]),
+        "readingTableButton": R(c["table_button"]), "UI_FindingRoughFocalLength": R(c["rough_ui"]),
+        "UI_FindingRealFocalLength": R(c["needle_panel"]),
+        "mirrorText": R(x["caption"], "TextMesh"), "hintText": R(c["hint"], "Text"),
+        "roughHint": "Send the tree to infinity, then slide the screen until its image is sharp",
+        "realHint": "Click the %s on the table to put it on the bench, then choose an object position" % (
+            "mirror" if e == CONCAVE else "lens"),
+        "benchHint": "Choose an object position, move the image needle until the needle view shows no parallax, "
+                     "and type its reading", "roughFocalLength": R(x["root"], x["rough_cls"]),
+        "realFocalLength": R(x["real"], x["real_cls"])}, {
+        "type": x["rough_cls"], "concaveMirror": R(x["element"]), "screenForImage": R(x["screen"]), "screenBoard": R(x["board"]),
+        "imageFormingInMirror": R(x["picture"]["children"][0]), "placeToInfinityButton": R(c["rough_ui"]["children"][0]),
+        "zoomInButton": R(c["rough_ui"]["children"][2]), "zoomOutButton": R(c["rough_ui"]["children"][3]),
+        "bigObject": R(x["big"], P + "BigObject"), "measuringScale": R(x["scale"], P + "MeasuringScale")}]
+    real = {"type": x["real_cls"], "mirrorStand": R(x["on_bench"]), "needleStand_1": R(x["object_needle"]),
+            "needleStand_2": R(x["image_needle"], P + "NeedleStand"), "mirrorOnTable": R(x["on_bench"]["children"][2])}
+    if x["convex_mirror"]:
+        real["convexMirrorStand"] = R(x["convex_mirror"])
+    x["real"]["components"] = [real]
+    # The bench is shared: the objects stage hides it.
+    x["objects"]["active"] = True
+    x["rough"]["active"] = x["real"]["active"] = x["on_table"]["active"] = False
+bench["active"] = False
+
+uimanager["components"] = [{"type": P + "UIManager", "concaveTab_Button": R(concave_tab, "Button"),
+                            "convexTab_Button": R(convex_tab, "Button"), "insetViewCont": R(needle_view)}]
+usecase["components"] = [{"type": P + "UseCaseExperimentController",
+                          "concaveMirror_Exp_Parent": R(ex[CONCAVE]["root"], P + "ConcaveMirExpController"),
+                          "convexMirror_Exp_Parent": R(ex[CONVEX]["root"], P + "ConvexMirExpController"),
+                          "concaveSpecificUIParent": R(specific[CONCAVE]), "convexSpecificUIParent": R(specific[CONVEX]),
+                          "cameraNormalPos": R(front), "cameraConvexPos": R(front)}]
+tables["components"] = [
+    {"type": P + "ObservationTablesController", "concaveTable": R(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"]),
+     "convexTable": R(cc[CONVEX]["panel"], cc[CONVEX]["tcls"])},
+    {"type": G, "graphRoot": R(graph_board), "origin": R(graph_origin), "graphLine_Quillet": R(graph_lines["ReferenceLine"]),
+     "graphLine_User": R(graph_lines["StudentLine"]), "graphCamPose": R(graph_pose),
+     "headingHorizontal": R(graph_board["children"][3], "TextMesh"), "headingVertical": R(graph_board["children"][4], "TextMesh"),
+     "graphPoints_Quillet": [R(p) for p in ref_points], "graphPoints_User": [R(p) for p in user_points],
+     "horizontalTexts": [R(t, "TextMesh") for t in hticks], "verticalTexts": [R(t, "TextMesh") for t in vticks],
+     "width": GW, "height": GH},
+    {"type": P + "NewWay_ParallexSystem", "paralexImgOfNeedle": R(view_img), "needleTip": R(view_tip)}]
+comp_of(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraph"] = R(tables, G)
+cam["components"] += [
+    {"type": CC, "target": R(target, "Transform"), "mainCam": R(cam), "camFrontPos": R(front), "camLeftPos": R(left),
+     "camRightPos": R(right), "camTopPos": R(top), "frontButton": R(view_buttons[0], "Button"),
+     "leftButton": R(view_buttons[1], "Button"), "rightButton": R(view_buttons[2], "Button"),
+     "topButton": R(view_buttons[3], "Button"), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4},
+    {"type": P + "CameraMotion", "normalPosRot": R(front), "roughFocal_ZoomInTransform": R(zoom_in),
+     "roughFocal_ZoomOutTransform": R(front), "moveInDuration": 1.5},
+    {"type": P + "EyeSlider"}]
+
+scene = {"objects": [cam, light, table, bench, ex[CONCAVE]["root"], ex[CONVEX]["root"], graph_board, front, left, right, top,
+                     zoom_in, graph_pose, target, uimanager, usecase, tables, canvas]}
+write_json(out_path(__file__, "FocalLengthOfMirrors.json"), scene)

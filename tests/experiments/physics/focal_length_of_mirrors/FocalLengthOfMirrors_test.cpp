@@ -1,0 +1,329 @@
+// The mirror bench: the mirror formula, the focus feedback, the rough-value judgement, the positions
+// and the table rows as tables of cases, then the bench's own scene headless, as a student uses it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
+#include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
+#include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
+#include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+#include "tests/experiments/physics/BenchPaths.h"
+
+namespace {
+
+using bench_paths::Any;
+using bench_paths::Shown;
+using engine::GameObject;
+using namespace FocalLengthOfMirrors;
+
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+                           "/experiments/physics/focal_length_of_mirrors/scenes/FocalLengthOfMirrors.json";
+
+std::string F(std::optional<float> v, int decimals = 2) {
+    return v ? engine::FormatFixed(*v, decimals) : "none";
+}
+
+TEST(MirrorFormula, ImageDistanceAndTheFocalLengthOfAReading) {
+    struct Case {
+        float f, u;
+        const char* v;
+    } cases[] = {{10, 20, "20.00"},
+                 {10, 30, "15.00"},
+                 {11, 21.4f, "22.63"},
+                 {15, 22.5f, "45.00"},
+                 // At the focus the reflected rays leave parallel: no finite image.
+                 {10, 10, "none"}};
+    for (const Case& c : cases) {
+        std::optional<float> v = kit::MirrorImageDistance(c.f, c.u);
+        EXPECT_EQ(F(v), c.v) << c.f << " " << c.u;
+        // In the bench's signed convention the reading gives back the focal length.
+        if (v) EXPECT_EQ(F(kit::MirrorFocalFromReading(-c.u, -*v)), engine::FormatFixed(c.f, 2));
+    }
+    EXPECT_EQ(F(kit::MirrorFocalFromReading(-20, 20)), "none");
+    EXPECT_FLOAT_EQ(kit::FocalFromRadius(40), 20);
+}
+
+TEST(RoughStage, TheImageSharpensTowardsTheFocusMark) {
+    struct Case {
+        float d, alpha;
+    } cases[] = {{0, 1}, {0.02f, 0.98f}, {0.1f, 0.5f}, {0.3f, -0.5f}, {0.5f, -1.5f}, {0.6f, 0.1f}, {5, 0.1f}};
+    for (const Case& c : cases) EXPECT_NEAR(RoughImageAlpha(c.d), c.alpha, 1e-5f) << c.d;
+}
+
+TEST(RoughStage, AFocalLengthOffTheScaleHasNoMark) {
+    struct Case {
+        float f;
+        int marks;
+        int index;  // -1: none
+    } cases[] = {{7, 34, 0},   {20.7f, 34, 13}, {40.9f, 34, 33}, {6.9f, 34, -1},
+                 {41, 34, -1}, {-3, 34, -1},    {10, 0, -1}};
+    for (const Case& c : cases) EXPECT_EQ(ScaleMarkIndex(c.f, c.marks).value_or(-1), c.index) << c.f;
+}
+
+TEST(ObservationTable, TheRoughValueIsRightWithinOneCentimetreEndsIncluded) {
+    struct Case {
+        const char* typed;
+        bool isNumber, right;
+    } cases[] = {{"11.2", true, true},  {"12", true, true},    {"12.99", true, true},
+                 {"13.0", true, true},  {"11", true, true},    {"13.01", true, false},
+                 {"10.9", true, false}, {"abc", false, false}, {"", false, false}};
+    for (const Case& c : cases) {
+        RoughVerdict v = JudgeRoughFocalLength(c.typed, 12);
+        EXPECT_EQ(v.isNumber, c.isNumber) << c.typed;
+        EXPECT_EQ(v.right, c.right) << c.typed;
+    }
+}
+
+std::vector<std::string> Texts(const std::vector<float>& v) {
+    std::vector<std::string> out;
+    for (float x : v) out.push_back(engine::ToString(x));
+    return out;
+}
+
+TEST(ObservationTable, PositionsFollowTheTypedRoughValue) {
+    EXPECT_EQ(Texts(ConcavePositions(11.2f)),
+              (std::vector<std::string>{"20.04", "21.04", "22.04", "16.04", "17.04", "18.04"}));
+    EXPECT_EQ(Texts(ConcavePositions(12)),
+              (std::vector<std::string>{"21.4", "22.4", "23.4", "17.4", "18.4", "19.4"}));
+    EXPECT_EQ(Texts(ConvexPositions(15)), (std::vector<std::string>{"26", "25", "24"}));
+}
+
+TEST(ObservationTable, RowsAndMeans) {
+    struct Concave {
+        float p, r;
+        const char *v, *oneByV, *f;
+    } concave[] = {{20, 70, "-20.000", "-0.050", "10.000"},
+                   {21.4f, 72.6f, "-22.600", "-0.044", "10.992"},
+                   // The image needle at the mirror, or at the object's distance behind it: no f.
+                   {20, 50, "0.000", "none", "none"},
+                   {20, 30, "20.000", "0.050", "none"}};
+    for (const Concave& c : concave) {
+        ConcaveReading row = ConcaveRow(c.p, c.r);
+        EXPECT_EQ(engine::FormatFixed(row.v, 3), c.v) << c.r;
+        EXPECT_EQ(F(row.oneByV, 3), c.oneByV) << c.r;
+        EXPECT_EQ(F(row.f, 3), c.f) << c.r;
+    }
+    ConvexReading convex = ConvexRow(60, 100);
+    EXPECT_FLOAT_EQ(convex.radius, 40);
+    EXPECT_FLOAT_EQ(convex.f, 20);
+
+    EXPECT_EQ(ConcaveMeanText({10, 10.5f, 9.5f, 10, 10, 10}).value_or("none"),
+              "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 60/6 = 10.00cm");
+    EXPECT_EQ(ConcaveMeanText({10, 0, 0, 12, 0, 0}).value_or("none"),
+              "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 22/2 = 11.00cm");
+    EXPECT_EQ(ConvexMeanText({20, 21, 0}).value_or("none"), "Mean f = (f1 +f2 +) /2 = 41/2 = 20.50 cm");
+    EXPECT_EQ(ConvexMeanText({20, 20, 20}).value_or("none"), "Mean f = (f1 +f2 +f3 +) /3 = 60/3 = 20.00 cm");
+    // No readings: no mean to divide out.
+    EXPECT_FALSE(ConcaveMeanText({0, 0, 0, 0, 0, 0}).has_value());
+    EXPECT_FALSE(ConvexMeanText({}).has_value());
+}
+
+TEST(MirrorExperiment, EachObjectsMirrorHasItsCaptionAndScale) {
+    using T = RealLifeObjectType;
+    using X = MirrorExperimentType;
+    struct Case {
+        X experiment;
+        T object;
+        const char* caption;
+        float scale;
+    } cases[] = {{X::ConcaveMirror, T::Spoon, "Spoon Mirror", 1.3f},
+                 {X::ConcaveMirror, T::Microscope, "Microscope Mirror", 1.0f},
+                 {X::ConcaveMirror, T::MakeupMirror, "Makeup Mirror", 1.6f},
+                 {X::ConcaveMirror, T::BulletBike, "None", 0},
+                 {X::ConvexMirror, T::Microscope, "Microscope Mirror", 1.3f},
+                 {X::ConvexMirror, T::MakeupMirror, "Makeup Mirror", 1.7f},
+                 {X::ConvexMirror, T::ParkingLight, "Parking Mirror", 1.6f},
+                 {X::ConvexMirror, T::BulletBike, "Bike Mirror", 1.0f}};
+    for (const Case& c : cases) {
+        MirrorExpController::MirrorLook look = MirrorExpController::LookFor(c.experiment, c.object);
+        EXPECT_STREQ(look.caption, c.caption);
+        EXPECT_FLOAT_EQ(look.scale, c.scale) << c.caption;
+    }
+}
+
+std::string TextOf(const std::string& path) {
+    engine::Component* text = Any(path) ? kit::FindTextComponent(Any(path)) : nullptr;
+    return text ? kit::GetText(text) : "<no text at " + path + ">";
+}
+
+struct MirrorBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+
+    void Load() {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void SetUp() override {
+        engine::Prefs::DeleteKey(kConcaveOrConvexKey);
+        Load();
+    }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(bench_paths::ClickButton(world, path)) << path << " cannot be clicked";
+    }
+    void Press(const std::string& path) { ASSERT_TRUE(bench_paths::PressObject(world, path)) << path; }
+    void Type(const std::string& path, const std::string& text) {
+        ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
+    }
+    ConcaveMirExpController* Concave() { return ConcaveMirExpController::instance.get(); }
+    // The spoon chosen (11 cm with seed 1), the rough value typed and submitted.
+    void RoughStage(const std::string& typed) {
+        Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>()->SeedDraws(1);
+        Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+        world.RunFor(1.6f);
+        Click("Canvas/ConcaveUI/ReadingTableButton");
+        Type("Canvas/ConcaveUI/ConcaveTable/RoughField", typed);
+        Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    }
+};
+
+TEST_F(MirrorBench, TheTabStoredForTheNextLoadOpens) {
+    // First visit: the scene stays as built (the concave experiment) and the key becomes 0.
+    world.RunFor(0.2f);
+    EXPECT_TRUE(UIManager::IsConcaveMirrorExpActive());
+    EXPECT_FALSE(UIManager::IsConvexMirrorExpActive());
+    EXPECT_EQ(engine::Prefs::GetInt(kConcaveOrConvexKey, -1), 0);
+    Click("Canvas/ConvexTab");
+    EXPECT_EQ(engine::Prefs::GetInt(kConcaveOrConvexKey), 2);
+    Load();
+    world.RunFor(0.2f);
+    EXPECT_TRUE(UIManager::IsConvexMirrorExpActive());
+    EXPECT_FALSE(UIManager::IsConcaveMirrorExpActive());
+    EXPECT_EQ(TextOf("Canvas/ConvexUI/Hint"), "Click an everyday object with a convex mirror");
+}
+
+TEST_F(MirrorBench, AChoiceDrawsOneFocalLengthAndOpensTheRoughStage) {
+    auto* spoon = Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>();
+    spoon->SeedDraws(1);
+    Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    EXPECT_FLOAT_EQ(Concave()->currentFocalLength, 11);
+    // A second click while the stage opens draws nothing and schedules nothing more.
+    spoon->SeedDraws(3);
+    for (int i = 0; i < 5; ++i) spoon->OnMouseDownOnThisObject();
+    EXPECT_FLOAT_EQ(Concave()->currentFocalLength, 11);
+    world.RunFor(1.6f);
+    EXPECT_EQ(Concave()->experimentState, ExperimentState::FindingRoughFocalLengths);
+    EXPECT_FALSE(Shown("ConcaveMirrorExperiment/RealLifeObjects"));
+    EXPECT_TRUE(Shown("ConcaveMirrorExperiment/RoughSetup"));
+    EXPECT_EQ(TextOf("ConcaveMirrorExperiment/ConcaveMirrorText"), "Spoon Mirror");
+    // The focus mark is the 11 cm mark; the image is sharp with the screen 11 cm from the mirror.
+    auto* rough = Concave()->roughFocalLength.get();
+    ASSERT_NE(rough->focalLengthValueTransform.get(), nullptr);
+    EXPECT_EQ(rough->focalLengthValueTransform->name, "Cm11");
+    auto* screen = Any("ConcaveMirrorExperiment/RoughSetup/ConcaveScreen")->GetComponent<DragableObject>();
+    screen->DragSelfTo(11 * kUnitsPerCm);
+    world.Step();
+    EXPECT_NEAR(rough->ImageAlpha(), 1, 1e-4f);
+    screen->DragSelfTo(11 * kUnitsPerCm + 0.1f);
+    world.Step();
+    EXPECT_NEAR(rough->ImageAlpha(), 0.5f, 1e-3f);
+    // A focal length off the scale leaves no mark rather than reading past the marks.
+    for (int cm : {6, 41, -2}) {
+        rough->SetCurrentFocalLengthValueTransform(cm);
+        EXPECT_EQ(rough->focalLengthValueTransform.get(), nullptr) << cm;
+        world.Step();
+        EXPECT_NEAR(rough->ImageAlpha(), 0.1f, 1e-5f);
+    }
+}
+
+TEST_F(MirrorBench, TheRoughValueOneAwayIsRightAndOpensTheRealStage) {
+    RoughStage("13");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Verdict"), "Incorrect Value");
+    Type("Canvas/ConcaveUI/ConcaveTable/RoughField", "12");
+    Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Verdict"), "Right");
+    EXPECT_FALSE(Any("Canvas/ConcaveUI/ConcaveTable/RoughField")
+                     ->GetComponent<engine::InputField>()
+                     ->IsInteractable());
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Row0/ObjectNeedle0"), "71.4");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Row3/U3"), "-17.4");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Row0/OneByU0"), "-0.047");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Shown("ConcaveMirrorExperiment/RoughSetup"));
+    // The mirror is carried from the table to its bench stand.
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(2.5f);
+    EXPECT_TRUE(Shown("ConcaveMirrorExperiment/RealSetup/ConcaveBenchMirror"));
+    EXPECT_FALSE(Shown("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable"));
+    EXPECT_EQ(Concave()->experimentState, ExperimentState::FindingRealFocalLengths);
+    // Option 1: the object needle at 22 cm (whole cm) from the mirror, the image needle near v.
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option1");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcavePositions/PositionHeading"), "Object Position = 72.4 cm");
+    EXPECT_NEAR(Any("ConcaveMirrorExperiment/RealSetup/ObjectNeedle")->transform()->position().x,
+                22 * kUnitsPerCm, 1e-4f);
+    auto* needle = Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>();
+    const float sharp = *kit::MirrorImageDistance(11, 22.4f) * kUnitsPerCm;
+    EXPECT_NEAR(needle->sharpImageNeedlePos, sharp, 1e-4f);
+    EXPECT_NEAR(needle->transform()->position().x, sharp, 0.25f + 1e-4f);
+    // The needle view: parallax off the image, none at it.
+    auto* view = NewWay_ParallexSystem::instance.get();
+    view->ApplyPanning(1);
+    needle->MoveToReading(90);
+    world.Step();
+    EXPECT_GT(std::fabs(view->resultShift), 10);
+    needle->OnNiddleSliderValueChanged(50 + sharp / kUnitsPerCm);
+    world.Step();
+    EXPECT_NEAR(view->resultShift, 0, 0.5f);
+}
+
+TEST_F(MirrorBench, AMeanOfNoReadingsShowsNoNumberAndKeepsTheGraphsLocked) {
+    RoughStage("12");
+    Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Result"), "Read the image needle for a row first");
+    EXPECT_FALSE(
+        Any("Canvas/ConcaveUI/ConcaveTable/GraphUVButton")->GetComponent<engine::Button>()->IsInteractable());
+    Type("Canvas/ConcaveUI/ConcaveTable/Row0/ImageNeedle0", "72.6");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Row0/F0"), "10.992");
+    // Text that is no number leaves the row as it was.
+    Type("Canvas/ConcaveUI/ConcaveTable/Row0/ImageNeedle0", "-");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Row0/F0"), "10.992");
+    Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Result"),
+              "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 10.992/1 = 10.99cm");
+    EXPECT_TRUE(
+        Any("Canvas/ConcaveUI/ConcaveTable/GraphUVButton")->GetComponent<engine::Button>()->IsInteractable());
+}
+
+TEST_F(MirrorBench, AnObjectAtTheFocusLeavesTheImageNeedleWhereItIs) {
+    auto* needle = Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>();
+    const float before = needle->transform()->position().x;
+    EXPECT_FALSE(needle->SetSharpImageNeedlePosition_ForConcaveMirror(10, 10, 0));
+    EXPECT_FALSE(needle->SetSharpImageNeedlePosition_ForConcaveMirror(10, 5, 0));  // virtual image: no needle
+    EXPECT_FLOAT_EQ(needle->transform()->position().x, before);
+    EXPECT_TRUE(needle->SetSharpImageNeedlePosition_ForConcaveMirror(10, 20, 0));
+    EXPECT_NEAR(needle->sharpImageNeedlePos, 20 * kUnitsPerCm, 1e-4f);
+}
+
+TEST_F(MirrorBench, TheBenchComesForwardOnce) {
+    GameObject* bench = Concave()->opticalBenchSetup.get();
+    ASSERT_NE(bench, nullptr);
+    const float z = bench->transform()->localPosition.z;
+    Concave()->Show_FindingRealFocalLenghtSetup();
+    Concave()->Show_FindingRealFocalLenghtSetup();
+    EXPECT_NEAR(bench->transform()->localPosition.z, z - 0.5f, 1e-5f);
+    Concave()->ResetSetup();
+    EXPECT_NEAR(bench->transform()->localPosition.z, z + 0.5f, 1e-5f);
+    EXPECT_FALSE(bench->activeSelf());
+    Concave()->Show_FindingRealFocalLenghtSetup();
+    EXPECT_NEAR(bench->transform()->localPosition.z, z + 0.5f, 1e-5f);
+}
+
+}  // namespace
