@@ -75,6 +75,21 @@ void MirrorExpController::Show_RealLifeObjects() {
         Show(*r, false);
 }
 
+void MirrorExpController::ShowAsLeft() {
+    if (experimentState == ExperimentState::SelectingRealLifeObjects ||
+        experimentState == ExperimentState::None) {
+        Show_RealLifeObjects();
+        if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
+        return;
+    }
+    Show(opticalBenchSetup, true);
+    const bool real = experimentState == ExperimentState::FindingRealFocalLengths;
+    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(real);
+    NeedleStand* needle = realFocalLength ? realFocalLength->needleStand_2.get() : nullptr;
+    if (auto* view = NewWay_ParallexSystem::instance.get(); view && needle && real)
+        view->SetTargetNeedleAndPosX(needle, needle->sharpImageNeedlePos);
+}
+
 void MirrorExpController::Show_FindingRoughFocalLengthSetup() {
     if (experimentType == MirrorExperimentType::ConvexMirror)
         if (auto* motion = CameraMotion::instance.get()) motion->Button_SetCameraToNormalPosRot();
@@ -161,9 +176,7 @@ void UseCaseExperimentController::Button_ConcaveMirror_Setup() {
     if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->gameObject()->SetActive(true);
     Show(concaveSpecificUIParent, true);
     Show(convexSpecificUIParent, false);
-    if (concaveMirror_Exp_Parent &&
-        concaveMirror_Exp_Parent->experimentState == ExperimentState::SelectingRealLifeObjects)
-        concaveMirror_Exp_Parent->Show_RealLifeObjects();
+    if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->ShowAsLeft();
     if (auto* motion = CameraMotion::instance.get())
         motion->SetCameraMotionToTransform(cameraNormalPos.get(), 2);
 }
@@ -173,9 +186,7 @@ void UseCaseExperimentController::Button_ConvexMirror_Setup() {
     if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->gameObject()->SetActive(true);
     Show(concaveSpecificUIParent, false);
     Show(convexSpecificUIParent, true);
-    if (convexMirror_Exp_Parent &&
-        convexMirror_Exp_Parent->experimentState == ExperimentState::SelectingRealLifeObjects)
-        convexMirror_Exp_Parent->Show_RealLifeObjects();
+    if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->ShowAsLeft();
     if (auto* motion = CameraMotion::instance.get())
         motion->SetCameraMotionToTransform(cameraConvexPos.get(), 2);
 }

@@ -62,6 +62,9 @@ class MirrorExpController : public engine::Behaviour {
 
     void Start() override;
     void Show_RealLifeObjects();
+    // Brings the experiment back as it was left when its tab is chosen again: its objects, or the
+    // shared bench (and, in the real stage, the needle view on its own image needle).
+    void ShowAsLeft();
     void Show_FindingRoughFocalLengthSetup();
     void Show_FindingRealFocalLenghtSetup();
     void BringThemToTheFront();

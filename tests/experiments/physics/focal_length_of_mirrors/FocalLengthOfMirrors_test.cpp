@@ -312,6 +312,29 @@ TEST_F(MirrorBench, AnObjectAtTheFocusLeavesTheImageNeedleWhereItIs) {
     EXPECT_NEAR(needle->sharpImageNeedlePos, 20 * kUnitsPerCm, 1e-4f);
 }
 
+TEST_F(MirrorBench, ATabChosenAgainShowsItsExperimentAsItWasLeft) {
+    RoughStage("12");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(2.5f);
+    ASSERT_EQ(Concave()->experimentState, ExperimentState::FindingRealFocalLengths);
+    // The convex tab opens on its objects: no bench, no needle view.
+    Click("Canvas/ConvexTab");
+    world.Step();
+    EXPECT_TRUE(Shown("ConvexMirrorExperiment/RealLifeObjects"));
+    EXPECT_FALSE(Shown("OpticalBench"));
+    EXPECT_FALSE(Shown("Canvas/NeedleView"));
+    // Back on the concave tab the bench, the mirror on it and the needle view are there again.
+    Click("Canvas/ConcaveTab");
+    world.Step();
+    EXPECT_TRUE(Shown("OpticalBench"));
+    EXPECT_TRUE(Shown("ConcaveMirrorExperiment/RealSetup/ConcaveBenchMirror"));
+    EXPECT_TRUE(Shown("Canvas/NeedleView"));
+    EXPECT_EQ(NewWay_ParallexSystem::instance->imgNeedle.get(),
+              Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>());
+}
+
 TEST_F(MirrorBench, TheBenchComesForwardOnce) {
     GameObject* bench = Concave()->opticalBenchSetup.get();
     ASSERT_NE(bench, nullptr);
