@@ -13,6 +13,7 @@
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+#include "framework/instructions/InstructionsManager.h"
 
 namespace FocalLengthOfMirrors {
 
@@ -56,6 +57,44 @@ void UIManager::Button_RestartSimulation() {
 void UIManager::SetGamePausedState(bool paused) { engine::Time::timeScale = paused ? 0.f : 1.f; }
 
 void UIManager::ToggleInsetViewCont(bool isActive) { Show(insetViewCont, isActive); }
+
+namespace {
+bool Running(framework::InstructionsManager* m) {
+    if (!m || !m->gameObject()->activeInHierarchy()) return false;
+    auto* start = m->startInstruction_Btn.get();
+    return start && !start->gameObject()->activeSelf();
+}
+framework::InstructionsManager* RunningCards() {
+    auto* ui = UIManager::instance.get();
+    if (!ui) return nullptr;
+    for (auto* m : {ui->instructionManager_Concave.get(), ui->instructionManager_Convex.get()})
+        if (Running(m)) return m;
+    return nullptr;
+}
+}  // namespace
+
+void UIManager::Button_StartInstruction() {
+    for (auto* m : {instructionManager_Concave.get(), instructionManager_Convex.get()}) {
+        if (!m || !m->gameObject()->activeInHierarchy()) continue;
+        m->OnClick_StartToShowInstruction();
+        // The cards start at once: the objective is the hint above the bench.
+        if (m->instructionCounter < 0) m->ShowNextInstruction();
+    }
+}
+
+void UIManager::Toggle_ConcaveOrConvex_Instruction(bool concave) {
+    if (instructionManager_Concave) instructionManager_Concave->gameObject()->SetActive(concave);
+    if (instructionManager_Convex) instructionManager_Convex->gameObject()->SetActive(!concave);
+}
+
+void UIManager::AdvanceInstructionsAt(int card) {
+    if (auto* m = RunningCards(); m && m->instructionCounter == card) m->ShowNextInstruction();
+}
+
+int UIManager::CurrentCard() {
+    auto* m = RunningCards();
+    return m ? m->instructionCounter : -1;
+}
 
 MirrorExpController* ActiveExperiment() {
     if (UIManager::IsConcaveMirrorExpActive()) return ConcaveMirExpController::instance.get();
@@ -206,6 +245,7 @@ void RealLifeObjects::OnMouseDownOnThisObject() {
     exp->currentSelectedObj = this;
     Show(animatorChild, true);
     choicePending = true;
+    UIManager::AdvanceInstructionsAt(0);
     Invoke("Activate_FindingFocalLengthSetup", 1.5f);
 }
 

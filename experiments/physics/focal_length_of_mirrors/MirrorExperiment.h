@@ -13,6 +13,9 @@
 namespace engine {
 class Button;
 }
+namespace framework {
+class InstructionsManager;
+}
 
 namespace FocalLengthOfMirrors {
 
@@ -27,6 +30,8 @@ class UIManager : public engine::Behaviour {
     static inline engine::Ref<UIManager> instance;
     engine::Ref<engine::Button> concaveTab_Button, convexTab_Button;
     engine::Ref<engine::GameObject> insetViewCont;
+    // The instruction cards of each experiment.
+    engine::Ref<framework::InstructionsManager> instructionManager_Concave, instructionManager_Convex;
     std::string concaveOrConvex_Key = kConcaveOrConvexKey;
     int lastTabValue = 0;
 
@@ -39,6 +44,13 @@ class UIManager : public engine::Behaviour {
     void Button_RestartSimulation();
     void SetGamePausedState(bool trueGamePausedFalsePlaying);
     void ToggleInsetViewCont(bool isActive);
+    void Button_StartInstruction();
+    void Toggle_ConcaveOrConvex_Instruction(bool trueConcaveFalseConvex);
+    // Moves the running experiment's cards on when the card shown is `card` (the card that asks for
+    // what the student just did).
+    static void AdvanceInstructionsAt(int card);
+    // The running experiment's card now shown (-1 when its cards are not running).
+    static int CurrentCard();
 };
 
 // One experiment's stages. The concave and the convex controllers are this class under two names,

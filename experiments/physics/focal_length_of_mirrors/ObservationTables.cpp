@@ -138,6 +138,7 @@ void ObservationTable::Button_SubmitRoughFocalLength() {
     PrefillRows();
     // The mirror (or the lens) on the table may now be carried to the bench.
     if (auto* piece = pieceOnTable.get()) piece->canMove = true;
+    UIManager::AdvanceInstructionsAt(kAcceptedCard);
     Invoke("WhenAnserwerdRight", 1);
 }
 

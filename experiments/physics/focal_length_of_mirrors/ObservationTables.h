@@ -50,6 +50,8 @@ class TableRow_ConvexTable : public engine::Behaviour {
 // What both tables share: the rough value's judgement and what a right one opens.
 class ObservationTable : public engine::Behaviour {
   public:
+    // The instruction card that asks for the rough value (both experiments' cards put it fifth).
+    static constexpr int kAcceptedCard = 5;
     engine::Ref<engine::InputField> roughFocalLengthInputField;
     engine::Ref<engine::Component> rightWrongText, rightWrongDescriptionText;
     engine::Ref<SetObjecPosDropDown> dropDownOptions;

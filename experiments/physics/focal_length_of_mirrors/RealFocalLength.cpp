@@ -186,6 +186,7 @@ void TablePiece::Update() {
         destinationObject->SetActive(true);
         gameObject()->SetActive(false);
         ShowInset();
+        UIManager::AdvanceInstructionsAt(kArrivedCard);
     }
 }
 

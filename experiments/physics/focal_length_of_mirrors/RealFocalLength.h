@@ -112,6 +112,8 @@ class Convex_SetObjecPosDropDown : public SetObjecPosDropDown {
 // and carries it to its counterpart on the bench, which then shows, and the real stage begins.
 class TablePiece : public engine::Behaviour {
   public:
+    // The instruction card that asks for this move (both experiments' cards put it sixth).
+    static constexpr int kArrivedCard = 6;
     engine::Ref<engine::GameObject> destinationObject;
     float moveUpHeight = 1, minDistanceToChangeState = 0.05f, speed = 1;
     bool isMoveUp = false, isMoveTowardsDestination = false, canMove = false;

@@ -9,6 +9,7 @@
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/WorldGraph.h"
+#include "framework/instructions/InstructionsManager.h"
 
 using engine::Behaviour;
 using engine::Class;
@@ -48,12 +49,16 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("concaveTab_Button", &UIManager::concaveTab_Button)
         .Field("convexTab_Button", &UIManager::convexTab_Button)
         .Field("insetViewCont", &UIManager::insetViewCont)
+        .Field("instructionManager_Concave", &UIManager::instructionManager_Concave)
+        .Field("instructionManager_Convex", &UIManager::instructionManager_Convex)
         .Field("lastTabValue", &UIManager::lastTabValue)
         .Method("SaveTabKeyValue", &UIManager::SaveTabKeyValue)
         .Method("SetAsPerLastSelectedTab", &UIManager::SetAsPerLastSelectedTab)
         .Method("Button_RestartSimulation", &UIManager::Button_RestartSimulation)
         .Method("SetGamePausedState", &UIManager::SetGamePausedState)
-        .Method("ToggleInsetViewCont", &UIManager::ToggleInsetViewCont);
+        .Method("ToggleInsetViewCont", &UIManager::ToggleInsetViewCont)
+        .Method("Button_StartInstruction", &UIManager::Button_StartInstruction)
+        .Method("Toggle_ConcaveOrConvex_Instruction", &UIManager::Toggle_ConcaveOrConvex_Instruction);
     using E = MirrorExpController;
     Class<E, Behaviour>(FLM "MirrorExpController")
         .Field("realLifeObjects", &E::realLifeObjects)

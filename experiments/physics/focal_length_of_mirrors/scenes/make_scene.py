@@ -365,10 +365,64 @@ comp_of(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraphUIObject"] = R(gra
 
 concave_tab = ui.button("ConcaveTab", "Concave mirror", calls=[
     call(usecase, P + "UseCaseExperimentController", "Button_ConcaveMirror_Setup"),
-    call(uimanager, P + "UIManager", "SaveTabKeyValue", 1)])
+    call(uimanager, P + "UIManager", "SaveTabKeyValue", 1),
+    call(uimanager, P + "UIManager", "Toggle_ConcaveOrConvex_Instruction", True)])
 convex_tab = ui.button("ConvexTab", "Convex mirror", calls=[
     call(usecase, P + "UseCaseExperimentController", "Button_ConvexMirror_Setup"),
-    call(uimanager, P + "UIManager", "SaveTabKeyValue", 2)])
+    call(uimanager, P + "UIManager", "SaveTabKeyValue", 2),
+    call(uimanager, P + "UIManager", "Toggle_ConcaveOrConvex_Instruction", False)])
+
+# Instruction cards: one sequence per experiment on one card; a card moves on with the button it
+# names, with the choice of an object (card 0), the accepted rough value (card 5), the piece's
+# arrival on the bench (card 6), or with Next.
+guide_next = ui.button("GuideNext", "Next", size=22)
+guide_card = ui.paint(O("InstructionCard", [], [ui.text("GuideText", "", 22, color=ui.WHITE), guide_next], ui=True,
+                        active=False), [0.1, 0.22, 0.4, 0.95])
+guide_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(guide_card["children"][0], "Text"),
+                                 "nextButton": R(guide_next, "Button")})
+guide_start = ui.button("GuideButton", "Guide me", calls=[call(uimanager, P + "UIManager", "Button_StartInstruction")], size=22)
+guide_end = ui.button("EndGuideButton", "End guide", size=22, color=DARK_RED, active=False)
+CARD_UI = {"displayerAnchorMin": [0.5, 1], "displayerAnchorMax": [0.5, 1], "displayerMinOffset": [-330, -310],
+           "displayerMaxOffset": [330, -160]}
+
+
+def cards(exp, steps):
+    c = cc[exp]
+    panel = c["panel"]
+    named = {"infinity": c["rough_ui"]["children"][0], "measure": c["rough_ui"]["children"][1], "table": c["table_button"],
+             "heading": c["plist"]["children"][0], "calculate": next(k for k in panel["children"] if k["name"] == "CalculateButton")}
+    out = []
+    for text_, button in steps:
+        card = {"instruction": text_, "instructionType": "UI", "waitDuration": 0, "uiData": CARD_UI}
+        if button:
+            card["goToNextInstruction_Button"] = R(named[button], "Button")
+        out.append(card)
+    return out
+
+
+piece_word = {CONCAVE: "mirror", CONVEX: "lens"}
+managers = {}
+for e, objects_text, reading_text in (
+        (CONCAVE, "the spoon, the microscope or the make-up mirror",
+         "Type the image needle's reading in the row of that position: v and f follow."),
+        (CONVEX, "the spoon, the parking mirror or the bike mirror",
+         "Type the mirror's and the image needle's readings in the row: R and f = R/2 follow.")):
+    steps = [("Click %s." % objects_text, None),
+             ("Click Send the tree to infinity.", "infinity"),
+             ("Click Bring the scale.", "measure"),
+             ("Slide the screen until the tree's image on it is sharp, then click Next.", None),
+             ("Click Observation table.", "table"),
+             ("Type the distance from the %s to the screen and click Submit." % piece_word[e], None),
+             ("Close the table and click the %s on the table to put it on the bench." % piece_word[e], None),
+             ("Click Object Position and choose a position.", "heading"),
+             ("Move the image needle and your eye until the needle view shows no parallax, then click Next.", None),
+             (reading_text + " Then click Next.", None),
+             ("Do the same for every position, then click Calculate mean f.", "calculate"),
+             ("Compare your mean with the %s mirror's focal length." % e.lower(), None)]
+    managers[e] = O(e + "Instructions", [{"type": "InstructionsManager", "uIInstructionDisplayer": R(guide_card, "InstructionDisplayer"),
+                                           "startInstruction_Btn": R(guide_start, "Button"), "endInstruction_Btn": R(guide_end),
+                                           "allInstructions": cards(e, steps)}], active=e == CONCAVE)
+guide_end["components"][1]["onClick"] = [call(managers[CONCAVE], "InstructionsManager", "OnClick_EndToShowInstruction")]
 restart = ui.button("RestartButton", "Restart", calls=[call(uimanager, P + "UIManager", "Button_RestartSimulation")], size=22,
                     color=DARK_RED)
 CC = P + "CameraController"
@@ -382,14 +436,19 @@ for e in (CONCAVE, CONVEX):
     c = cc[e]
     specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
                     ui=True, active=e == CONCAVE)
-canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, views, view_caption, specific[CONCAVE], specific[CONVEX],
-                              needle_view, graph_ui], sorting=1)
+canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, views, view_caption,
+                              specific[CONCAVE], specific[CONVEX], needle_view, graph_ui, guide_card], sorting=1)
 canvas["layer"] = 5
 
 SCREEN.update({
     "ConcaveTab": ((20, -20), (230, 60), TL, TL),
     "ConvexTab": ((270, -20), (230, 60), TL, TL),
     "RestartButton": ((520, -20), (160, 60), TL, TL),
+    "GuideButton": ((700, -20), (180, 60), TL, TL),
+    "EndGuideButton": ((700, -20), (180, 60), TL, TL),
+    "InstructionCard": ((0, -160), (660, 150), T, T),
+    "InstructionCard/GuideText": ((0, -8), (630, 90), T, T),
+    "InstructionCard/GuideNext": ((-14, 10), (130, 42), BR, BR),
     "Views": ((-20, -20), (480, 60), TR, TR),
     "ViewCaption": ((-20, -90), (300, 36), TR, TR),
     "NeedleView": ((-20, -650), (420, 250), TR, TR),
@@ -492,7 +551,10 @@ for e in (CONCAVE, CONVEX):
 bench["active"] = False
 
 uimanager["components"] = [{"type": P + "UIManager", "concaveTab_Button": R(concave_tab, "Button"),
-                            "convexTab_Button": R(convex_tab, "Button"), "insetViewCont": R(needle_view)}]
+                            "convexTab_Button": R(convex_tab, "Button"), "insetViewCont": R(needle_view),
+                            "instructionManager_Concave": R(managers[CONCAVE], "InstructionsManager"),
+                            "instructionManager_Convex": R(managers[CONVEX], "InstructionsManager")}]
+uimanager["children"] = [managers[CONCAVE], managers[CONVEX]]
 usecase["components"] = [{"type": P + "UseCaseExperimentController",
                           "concaveMirror_Exp_Parent": R(ex[CONCAVE]["root"], P + "ConcaveMirExpController"),
                           "convexMirror_Exp_Parent": R(ex[CONVEX]["root"], P + "ConvexMirExpController"),

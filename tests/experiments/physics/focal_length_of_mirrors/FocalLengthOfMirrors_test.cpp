@@ -335,6 +335,41 @@ TEST_F(MirrorBench, ATabChosenAgainShowsItsExperimentAsItWasLeft) {
               Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>());
 }
 
+TEST_F(MirrorBench, TheCardsMoveOnWithWhatTheyAskFor) {
+    Click("Canvas/GuideButton");
+    EXPECT_EQ(UIManager::CurrentCard(), 0);
+    EXPECT_TRUE(Shown("Canvas/EndGuideButton"));
+    auto* spoon = Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>();
+    spoon->SeedDraws(1);
+    Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    EXPECT_EQ(UIManager::CurrentCard(), 1);
+    world.RunFor(1.6f);
+    Click("Canvas/ConcaveUI/ConcaveUIRough/InfinityButton");
+    EXPECT_EQ(UIManager::CurrentCard(), 2);
+    Click("Canvas/ConcaveUI/ConcaveUIRough/MeasureButton");
+    EXPECT_EQ(UIManager::CurrentCard(), 3);
+    Click("Canvas/InstructionCard/GuideNext");
+    Click("Canvas/ConcaveUI/ReadingTableButton");
+    EXPECT_EQ(UIManager::CurrentCard(), 5);
+    // A wrong value does not move the card on; the right one does.
+    Type("Canvas/ConcaveUI/ConcaveTable/RoughField", "14");
+    Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    EXPECT_EQ(UIManager::CurrentCard(), 5);
+    Type("Canvas/ConcaveUI/ConcaveTable/RoughField", "11");
+    Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    EXPECT_EQ(UIManager::CurrentCard(), 6);
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(2.5f);
+    EXPECT_EQ(UIManager::CurrentCard(), 7);
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    EXPECT_EQ(UIManager::CurrentCard(), 8);
+    // The convex experiment's cards wait on their own tab.
+    Click("Canvas/ConvexTab");
+    EXPECT_EQ(UIManager::CurrentCard(), -1);
+}
+
 TEST_F(MirrorBench, TheBenchComesForwardOnce) {
     GameObject* bench = Concave()->opticalBenchSetup.get();
     ASSERT_NE(bench, nullptr);
