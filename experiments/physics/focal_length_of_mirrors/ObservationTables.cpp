@@ -136,6 +136,7 @@ void ObservationTable::Button_SubmitRoughFocalLength() {
         list->SetFirstValueAsDefault();
     }
     PrefillRows();
+    if (auto* zoom = opticalBenchWithScale.get()) zoom->ToggleZoomInOutButton(true, false);
     // The mirror (or the lens) on the table may now be carried to the bench.
     if (auto* piece = pieceOnTable.get()) piece->canMove = true;
     UIManager::AdvanceInstructionsAt(kAcceptedCard);

@@ -15,6 +15,7 @@ class InputField;
 
 namespace FocalLengthOfMirrors {
 
+class OpticalBenchWithScale;
 class SetObjecPosDropDown;
 class TablePiece;
 class WorldGraph;
@@ -56,6 +57,7 @@ class ObservationTable : public engine::Behaviour {
     engine::Ref<engine::Component> rightWrongText, rightWrongDescriptionText;
     engine::Ref<SetObjecPosDropDown> dropDownOptions;
     engine::Ref<TablePiece> pieceOnTable;  // the mirror (concave) or the lens (convex) on the table
+    engine::Ref<OpticalBenchWithScale> opticalBenchWithScale;
     std::vector<float> objectPositions;
     float objectSpecificRoughFocalLength = 16;
     engine::Color rightColor{0.1f, 0.5f, 0.2f, 1}, wrongColor{0.75f, 0.15f, 0.1f, 1};

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 
 namespace FocalLengthOfMirrors {
@@ -157,6 +158,23 @@ void SetObjecPosDropDown::Button_OnClickOptionsButtons(int i) {
                      "Object Position = " + engine::ToString(ReadingOf(p)) + (concave ? " cm" : ""));
     if (realFocalLength && realFocalLength->gameObject()->activeInHierarchy())
         realFocalLength->SetObjectNeedlePositonFromDropDown(p);
+}
+
+void OpticalBenchWithScale::ToggleZoomInOutButton(bool zoomIn, bool zoomOut) {
+    if (zoomInButton) zoomInButton->SetActive(zoomIn);
+    if (zoomOutButton) zoomOutButton->SetActive(zoomOut);
+}
+
+void OpticalBenchWithScale::Button_ZoomIn() {
+    if (auto* motion = CameraMotion::instance.get())
+        motion->SetCameraMotionToTransform(zoomAtOpticalBenchTransfrom.get(), 2);
+    ToggleZoomInOutButton(false, true);
+}
+
+void OpticalBenchWithScale::Button_ZoomOut() {
+    if (auto* motion = CameraMotion::instance.get())
+        motion->SetCameraMotionToTransform(normalZoomPosTransform.get(), 2);
+    ToggleZoomInOutButton(true, false);
 }
 
 void TablePiece::MoveUpThenToDesitnation() {

@@ -108,6 +108,17 @@ class Convex_SetObjecPosDropDown : public SetObjecPosDropDown {
     void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 
+// The real stage's zoom onto the bench and back.
+class OpticalBenchWithScale : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> zoomInButton, zoomOutButton, zoomAtOpticalBenchTransfrom,
+        normalZoomPosTransform;
+    void Start() override { ToggleZoomInOutButton(false, false); }
+    void ToggleZoomInOutButton(bool zoomInIsActive, bool zoomOutIsActive);
+    void Button_ZoomIn();
+    void Button_ZoomOut();
+};
+
 // A piece lying on the table (the mirror, or the convex lens): once it may move, a click lifts it
 // and carries it to its counterpart on the bench, which then shows, and the real stage begins.
 class TablePiece : public engine::Behaviour {

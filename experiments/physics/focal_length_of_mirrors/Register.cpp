@@ -171,6 +171,14 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetHeadingToQuestionMark", &D::SetHeadingToQuestionMark);
     Class<Concave_SetObjecPosDropDown, D>(FLM "Concave_SetObjecPosDropDown");
     Class<Convex_SetObjecPosDropDown, D>(FLM "Convex_SetObjecPosDropDown");
+    using Z = OpticalBenchWithScale;
+    Class<Z, Behaviour>(FLM "OpticalBenchWithScale")
+        .Field("zoomInButton", &Z::zoomInButton)
+        .Field("zoomOutButton", &Z::zoomOutButton)
+        .Field("zoomAtOpticalBenchTransfrom", &Z::zoomAtOpticalBenchTransfrom)
+        .Field("normalZoomPosTransform", &Z::normalZoomPosTransform)
+        .Method("Button_ZoomIn", &Z::Button_ZoomIn)
+        .Method("Button_ZoomOut", &Z::Button_ZoomOut);
     using T = TablePiece;
     Class<T, Behaviour>(FLM "TablePiece")
         .Field("destinationObject", &T::destinationObject)
@@ -207,6 +215,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("rightWrongDescriptionText", &O::rightWrongDescriptionText)
         .Field("dropDownOptions", &O::dropDownOptions)
         .Field("pieceOnTable", &O::pieceOnTable)
+        .Field("opticalBenchWithScale", &O::opticalBenchWithScale)
         .Field("objectSpecificRoughFocalLength", &O::objectSpecificRoughFocalLength)
         .Method("Button_SubmitRoughFocalLength", &O::Button_SubmitRoughFocalLength)
         .Method("WhenAnserwerdRight", &O::WhenAnserwerdRight)

@@ -250,6 +250,17 @@ def controls(exp):
         ui.button("MeasureButton", "Bring the scale", calls=[r("Button_MeasureFocalLength")], size=22),
         ui.button("ZoomInButton", "Zoom in", calls=[r("Button_ZoomIn")], size=22),
         ui.button("ZoomOutButton", "Zoom out", calls=[r("Button_ZoomOut")], size=22, active=False)], ui=True, active=False)
+    bench_zoom = O(exp + "BenchZoom", ui=True)
+    zoom_pose = O(exp + "BenchZoomPos", pos=(1.1, 1.7, -3.2) if concave else (0.5, 2.3, -4.6), rot=(17, 0, 0))
+    e["zoom_pose"] = zoom_pose
+    ZB = P + "OpticalBenchWithScale"
+    bench_zoom["children"] = [ui.button("BenchZoomIn", "Zoom on the bench", calls=[call(bench_zoom, ZB, "Button_ZoomIn")], size=22,
+                                        active=False),
+                              ui.button("BenchZoomOut", "Zoom out", calls=[call(bench_zoom, ZB, "Button_ZoomOut")], size=22,
+                                        active=False)]
+    bench_zoom["components"] = [{"type": ZB, "zoomInButton": R(bench_zoom["children"][0]),
+                                 "zoomOutButton": R(bench_zoom["children"][1]), "zoomAtOpticalBenchTransfrom": R(zoom_pose),
+                                 "normalZoomPosTransform": R(front)}]
     table_button = ui.button("ReadingTableButton", "Observation table", calls=[r("Button_ReadingTable")], size=22, active=False)
     hint = ui.text("Hint", "Click an everyday object with a %s mirror" % exp.lower(), 24)
 
@@ -293,7 +304,7 @@ def controls(exp):
         ui.button("CloseButton", "Close", calls=[call(panel, tcls, "Button_CrossButton")], size=20, color=DARK_RED)]
     comp = {"type": tcls, "roughFocalLengthInputField": R(rough_field, "InputField"), "rightWrongText": R(verdict, "Text"),
             "rightWrongDescriptionText": R(verdict_more, "Text"), "tableRows": row_comps,
-            "pieceOnTable": R(e["piece"], e["piece_cls"])}
+            "pieceOnTable": R(e["piece"], e["piece_cls"]), "opticalBenchWithScale": R(bench_zoom, ZB)}
     graph_ui = None
     if concave:
         uv = ui.button("GraphUVButton", "u-v graph", calls=[call(panel, tcls, "Button_ShowGraph_u_vs_v")], size=20)
@@ -336,7 +347,7 @@ def controls(exp):
     e["image_needle"]["components"].insert(0, {"type": P + "NeedleStand", "needleSlider": R(nslider, "Slider"),
                                                 "readingText": R(reading, "Text"), "startSpread": 0.25 if concave else 0.5,
                                                 "minX": x_of(lo), "maxX": x_of(hi)})
-    return dict(rough_ui=rough_ui, table_button=table_button, hint=hint, panel=panel, plist=plist, graph_ui=graph_ui,
+    return dict(rough_ui=rough_ui, bench_zoom=bench_zoom, table_button=table_button, hint=hint, panel=panel, plist=plist, graph_ui=graph_ui,
                 needle_panel=needle_panel, tcls=tcls, verdict=verdict)
 
 
@@ -434,7 +445,7 @@ view_caption = ui.text("ViewCaption", "", 20)
 specific = {}
 for e in (CONCAVE, CONVEX):
     c = cc[e]
-    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
+    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
                     ui=True, active=e == CONCAVE)
 canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, views, view_caption,
                               specific[CONCAVE], specific[CONVEX], needle_view, graph_ui, guide_card], sorting=1)
@@ -479,6 +490,9 @@ for e in (CONCAVE, CONVEX):
         u + "/%sUIRough/ZoomInButton" % e: ((610, 0), (180, 64), L, L),
         u + "/%sUIRough/ZoomOutButton" % e: ((610, 0), (180, 64), L, L),
         u + "/ReadingTableButton": ((-20, 20), (280, 64), BR, BR),
+        u + "/%sBenchZoom" % e: ((20, 20), (300, 64), BL, BL),
+        u + "/%sBenchZoom/BenchZoomIn" % e: ((0, 0), (300, 64), L, L),
+        u + "/%sBenchZoom/BenchZoomOut" % e: ((0, 0), (300, 64), L, L),
         u + "/%sPositions" % e: ((-20, -150), (420, 56), TR, TR),
         u + "/%sPositions/PositionHeading" % e: ((0, 0), (420, 56), T, T),
         u + "/%sPositions/Options" % e: ((0, -60), (420, 50 * n), T, T),
@@ -581,5 +595,5 @@ cam["components"] += [
     {"type": P + "EyeSlider"}]
 
 scene = {"objects": [cam, light, table, bench, ex[CONCAVE]["root"], ex[CONVEX]["root"], graph_board, front, left, right, top,
-                     zoom_in, graph_pose, target, uimanager, usecase, tables, canvas]}
+                     zoom_in, graph_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas]}
 write_json(out_path(__file__, "FocalLengthOfMirrors.json"), scene)
