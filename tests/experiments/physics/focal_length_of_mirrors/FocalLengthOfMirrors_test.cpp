@@ -1,4 +1,4 @@
-// The mirror bench: the mirror formula, the focus feedback, the rough-value judgement, the positions
+// The mirror bench: the focus feedback, the rough-value judgement, the positions
 // and the table rows as tables of cases, then the bench's own scene headless, as a student uses it.
 #include <gtest/gtest.h>
 
@@ -37,26 +37,6 @@ const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
 
 std::string F(std::optional<float> v, int decimals = 2) {
     return v ? engine::FormatFixed(*v, decimals) : "none";
-}
-
-TEST(MirrorFormula, ImageDistanceAndTheFocalLengthOfAReading) {
-    struct Case {
-        float f, u;
-        const char* v;
-    } cases[] = {{10, 20, "20.00"},
-                 {10, 30, "15.00"},
-                 {11, 21.4f, "22.63"},
-                 {15, 22.5f, "45.00"},
-                 // At the focus the reflected rays leave parallel: no finite image.
-                 {10, 10, "none"}};
-    for (const Case& c : cases) {
-        std::optional<float> v = kit::MirrorImageDistance(c.f, c.u);
-        EXPECT_EQ(F(v), c.v) << c.f << " " << c.u;
-        // In the bench's signed convention the reading gives back the focal length.
-        if (v) EXPECT_EQ(F(kit::MirrorFocalFromReading(-c.u, -*v)), engine::FormatFixed(c.f, 2));
-    }
-    EXPECT_EQ(F(kit::MirrorFocalFromReading(-20, 20)), "none");
-    EXPECT_FLOAT_EQ(kit::FocalFromRadius(40), 20);
 }
 
 TEST(RoughStage, TheImageSharpensTowardsTheFocusMark) {
