@@ -7,13 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/physics/magnetic/Compass.h"
+#include "experiments/physics/magnetic/Controls.h"
 
 namespace Magnetic {
 
@@ -150,6 +154,95 @@ bool AnimationDone(GameObject* go) {
 
 GuidedSteps* GuidedStepsOf(GameObject* activity) {
     return activity ? activity->GetComponent<GuidedSteps>() : nullptr;
+}
+
+void GuidedSteps::ArrowsStep(GameObject* showarrow, GameObject* instructions, GameObject* compassMove,
+                             bool* once) {
+    if (instructions && instructions->transform()->childCount() > 0)
+        engine::World::Current().RequestDestroy(instructions->transform()->GetChild(0)->gameObject());
+    kit::Show(showarrow, false);
+    kit::Show(compassMove, true);
+    kit::Show(kit::Child(compassMove, 3), true);
+    if (*once) return;
+    *once = true;
+    ShowCompassHint(compassMove);
+}
+
+void GuidedSteps::TapStep(GameObject* tap, GameObject* observation, bool* once) {
+    kit::Show(observation, true);
+    kit::Show(tap, true);
+    if (*once) return;
+    *once = true;
+    ShowTapHint(tap);
+}
+
+void GuidedSteps::Later(float seconds, bool* once, std::function<void()> step) {
+    if (*once) return;
+    *once = true;
+    StartCoroutine(After(seconds, std::move(step)));
+}
+
+engine::Routine GuidedSteps::After(float seconds, std::function<void()> step) {
+    co_await engine::WaitForSeconds(seconds);
+    step();
+}
+
+void GuidedSteps::EndTour() {
+    if (auto* e = GetComponent<ExperimentObject>())
+        EventManager::TriggerEvent("instructionEnd", std::string(e->gameObject()->name));
+}
+
+void RebindButton(GameObject* holder, std::initializer_list<int> path, std::function<void()> action) {
+    GameObject* at = kit::ChildPath(holder, path);
+    auto* b = at ? at->GetComponent<engine::Button>() : nullptr;
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(std::move(action));
+}
+
+void ShowCompassHint(GameObject* compassMove) {
+    kit::Show(compassMove, true);
+    kit::Show(kit::Child(compassMove, 3), true);
+    // The slider may never have been shown (the tour shows no bench controls), so it is found by its
+    // place rather than by the instance it sets when it first shows.
+    RebindButton(compassMove, {3, 2, 1}, [] {
+        if (GameObject* s = CompassSlider())
+            if (auto* c = s->GetComponent<CompassMovement>()) c->tap1(8);
+    });
+}
+
+void ShowBatteryHint(GuidedSteps* steps, GameObject* batteries, GameObject* compassMove) {
+    if (!steps) return;
+    for (auto* b : steps->gameObject()->GetComponentsInChildren<BatteryInteraction>(true))
+        if (b->gameObject()->name == "battery")
+            if (GameObject* marker = kit::Child(batteries, 0))
+                marker->transform()->SetPosition(kit::ScreenPoint(b->transform()->position()));
+    kit::Show(kit::Child(compassMove, 3), false);
+    kit::Show(batteries, true);
+    engine::Ref<GuidedSteps> self(steps);
+    RebindButton(batteries, {2, 1}, [self] {
+        if (!self) return;
+        const int before = self->count;
+        if (auto* b = BatteryInteraction::instance.get()) b->Interact(std::string("battery"));
+        // The tour expects one step per action: the battery counts it itself when it acts.
+        if (self->count == before) ++self->count;
+    });
+}
+
+void ShowRheostatHint(GameObject* rheostatHint) {
+    kit::Show(rheostatHint, true);
+    kit::Show(kit::Child(rheostatHint, 2), true);
+    RebindButton(rheostatHint, {2, 2, 1}, [] {
+        if (GameObject* s = UiPath({14, 0, 0}))
+            if (auto* r = s->GetComponent<ResistanceGamobjectMove>()) r->tap();
+    });
+}
+
+void ShowTapHint(GameObject* tap) {
+    kit::Show(tap, true);
+    RebindButton(tap, {2, 1}, [] {
+        if (auto* t = TapScript::instance.get()) t->tap();
+    });
 }
 
 // ---- the bench controller ----

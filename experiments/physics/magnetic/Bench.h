@@ -3,12 +3,14 @@
 // "UIManager", the wire material rule, the electrics (current, ammeter needle, flow pace, filings
 // rings), the bench controller's common state, the guided-steps counter, and the small parts of the
 // benches (battery, voltage holders, the plug key, switches).
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "experiments/physics/magnetic/LabFrame.h"
 
 namespace engine {
@@ -70,8 +72,33 @@ bool AnimationDone(engine::GameObject* go);
 class GuidedSteps : public engine::Behaviour {
   public:
     int count = 0;
+
+  protected:
+    // The steps every bench's tour shares. The arrows done: the bubble goes, the compass hint comes.
+    void ArrowsStep(engine::GameObject* showarrow, engine::GameObject* instructions,
+                    engine::GameObject* compassMove, bool* once);
+    // The tap hint with the observation prompt; the tap's own count is the bench's.
+    void TapStep(engine::GameObject* tap, engine::GameObject* observation, bool* once);
+    // `step` once, `seconds` later.
+    void Later(float seconds, bool* once, std::function<void()> step);
+    // The experiment's demonstration has ended.
+    void EndTour();
+
+  private:
+    engine::Routine After(float seconds, std::function<void()> step);
 };
 GuidedSteps* GuidedStepsOf(engine::GameObject* activity);
+// Replaces the actions of the button at a child path of a hint by one.
+void RebindButton(engine::GameObject* holder, std::initializer_list<int> path, std::function<void()> action);
+// The compass hint (its child 3): its button moves the compass to station 8.
+void ShowCompassHint(engine::GameObject* compassMove);
+// The battery hint over the cell named "battery" of the activity's bench; its button puts the cell in
+// and counts the step once (unless the cell counted it itself).
+void ShowBatteryHint(GuidedSteps* steps, engine::GameObject* batteries, engine::GameObject* compassMove);
+// The rheostat hint (its child 2): its button lets the rheostat go.
+void ShowRheostatHint(engine::GameObject* rheostatHint);
+// The tap hint: its button taps the cardboard.
+void ShowTapHint(engine::GameObject* tap);
 
 // ---- the bench controller ----
 

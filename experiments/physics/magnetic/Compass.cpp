@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/magnetic/Bench.h"
+#include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 
 namespace Magnetic {
@@ -99,7 +100,10 @@ void Station(CircuitBench* bench, GuidedSteps* steps, StationTable table, int i,
 void CompassMovementScript::compassmove(int i) {
     iv = i;
     GameObject* activity = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
-    if (auto* b = GetComponent<StraightConductorController>())
+    // The circular coil's controller follows the straight conductor's pattern (and is one): asked first.
+    if (auto* c = GetComponent<CircularLoopController>())
+        Station(c, GuidedStepsOf(activity), StationTable::CircularCoil, i, &currentmax, &doonceCircularloop);
+    else if (auto* b = GetComponent<StraightConductorController>())
         Station(b, GuidedStepsOf(activity), StationTable::StraightConductor, i, &currentmax, &doonce);
 }
 

@@ -91,8 +91,10 @@ class SliderNo4Magnet : public Lab::Thin<SliderNo4Magnet, Relay, "SliderNo4Magne
 };
 
 // The number-of-turns slider: rests at 0, 0.5 and 1 (low, medium, high).
-class SliderSnapScript : public Lab::Thin<SliderSnapScript, Relay, "SliderSnapScript"> {
+class SliderSnapScript : public Lab::Thin<SliderSnapScript, Relay, "SliderSnapScript">,
+                         public engine::IPointerUpHandler {
   public:
+    void OnPointerUp(engine::PointerEventData&) override { enddrag(); }
     engine::Ref<engine::Component> text;
     void Update() override;
     void enddrag();

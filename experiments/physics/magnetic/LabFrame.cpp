@@ -132,7 +132,7 @@ void UIManager::Start() {
         });
 }
 
-void UIManager::CloseStartInfo() { kit::Show(UiPath({15}), false); }
+void UIManager::CloseStartInfo() { kit::Show(UiPath({21}), false); }
 
 void UIManager::Update() {
     for (GameObject* label : FindInActiveObjectsByTag("Label")) showlab = label->activeSelf();
@@ -236,6 +236,18 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
     if (part && std::find(steps.begin(), steps.end(), currentObjectIndex_) != steps.end())
         EventManager::TriggerEvent("button", part->gameObject()->name);
     co_return;
+}
+
+void ExperimentObject::Enable() {
+    kit::StepSequencer::Enable();
+    // An experiment whose bench this lab does not have yet passes the demonstration on, instead of
+    // leaving it waiting for an end that never comes.
+    if (!ExperimentPrefab && TourOn()) StartCoroutine(EndTourAtOnce());
+}
+
+engine::Routine ExperimentObject::EndTourAtOnce() {
+    co_await engine::WaitForSeconds(1);
+    EventManager::TriggerEvent("instructionEnd", std::string(gameObject()->name));
 }
 
 void ExperimentObject::Disable() {

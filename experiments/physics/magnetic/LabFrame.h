@@ -97,6 +97,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 
     void Awake() override;
     void Update() override;
+    void Enable() override;
     void Disable() override;
     // The introduction text into StartInfotext (child 0 -> child 0).
     void startinfo();
@@ -114,6 +115,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 
   private:
     engine::Routine HideObserveLater();
+    engine::Routine EndTourAtOnce();
 };
 
 // The notch only raises the panel again, and only once the bench has given its conclusion (the

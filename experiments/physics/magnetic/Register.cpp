@@ -2,6 +2,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/magnetic/Bench.h"
+#include "experiments/physics/magnetic/ChargedParticles.h"
+#include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
@@ -89,6 +91,29 @@ QUILLET_REGISTER(MagneticModule) {
         .Method("magic", &SI::magic)
         .Method("end", &SI::end);
 
+    // The circular coil's bench takes the straight conductor's fields and adds its coils.
+    using CL = CircularLoopController;
+    kit::ClassOf<Lab, CL>()
+        .Field("Coils", &CL::Coils)
+        .Field("Coil", &CL::Coil)
+        .Field("DisableCoil", &CL::DisableCoil)
+        .Field("coilstrenght", &CL::coilstrenght);
+    using CI2 = CircularloopInstruction;
+    kit::ClassOf<Lab, CI2>()
+        .Field("showarrow", &CI2::showarrow)
+        .Field("Experimentinstruction", &CI2::Experimentinstruction)
+        .Field("CompassMove_", &CI2::CompassMove_)
+        .Field("batteries", &CI2::batteries)
+        .Field("Resistanceslider", &CI2::Resistanceslider)
+        .Field("Tap", &CI2::Tap)
+        .Field("Observation", &CI2::Observation)
+        .Field("Nofturns", &CI2::Nofturns)
+        .Method("case2", &CI2::case2)
+        .Method("case3", &CI2::case3)
+        .Method("case4", &CI2::case4)
+        .Method("magic", &CI2::magicStep)
+        .Method("end", &CI2::end);
+
     kit::ClassOf<Lab, CompassMovement>()
         .Field("forfivepoint", &CompassMovement::forfivepoint)
         .Field("foreightpoint", &CompassMovement::foreightpoint)
@@ -169,4 +194,26 @@ QUILLET_REGISTER(MagneticModule) {
         .Method("planeironmat", &PlaneMatChange::planeironmat)
         .Method("pplay", &PlaneMatChange::pplay);
     kit::RegisterThin<Lab, ButtonInteractionScript, PlayEffect, SetmagOnStand, TapButtonOn>();
+
+    using MC = MotionChardeController;
+    kit::ClassOf<Lab, MC>()
+        .Field("Electron", &MC::Electron)
+        .Field("Proton", &MC::Proton)
+        .Field("Neutron", &MC::Neutron)
+        .Field("Board", &MC::Board)
+        .Field("GizmoFront", &MC::GizmoFront)
+        .Field("GizmoBack", &MC::GizmoBack)
+        .Method("ElectronShowEvent", &MC::ElectronShowEvent)
+        .Method("ProtonShowEvent", &MC::ProtonShowEvent)
+        .Method("NeutonShowEvent", &MC::NeutonShowEvent)
+        .Method("flipboardevent", &MC::flipboardevent)
+        .Method("StartMethod", &MC::StartMethod)
+        .Method("end", &MC::end)
+        .Method("ConclutionMe", &MC::ConclutionMe)
+        .Method("reset", &MC::reset);
+    kit::ClassOf<Lab, MotionChargedPressed>()
+        .Method("electronClicked", &MotionChargedPressed::electronClicked)
+        .Method("ProtonClicked", &MotionChargedPressed::ProtonClicked)
+        .Method("NeutonClicked", &MotionChargedPressed::NeutonClicked)
+        .Method("Flip", &MotionChargedPressed::Flip);
 }

@@ -96,7 +96,7 @@ void StraightConductorController::Update() {
         UI_AmmeterNeedleImage->transform()->SetEulerAngles(
             {0, 180, Ammeterneedle->transform()->localEulerAngles().z});
     if (auto* m = kit::FirstMaterial(Led.get())) m->SetFloat("_Intencity", ammetervalue);
-    if (KeyClosed() && Ammeterneedle)
+    if (Closed() && Ammeterneedle)
         Ammeterneedle->transform()->SetLocalEulerAngles({0, 0, AmmeterAngle(ammetervalue)});
     if (GameObject* inner = UiPath({14, 0}); Shown(inner))
         if (auto* s = SliderAt(inner, {0}); s && s->maxValue > s->minValue)
@@ -110,7 +110,7 @@ void StraightConductorController::Update() {
         Handruleevent("off");
     }
     if (TapStart) FilingsStep();
-    if (KeyClosed()) {
+    if (Closed()) {
         CompassNeedleStep();
         CurrentStep();
     }
@@ -118,7 +118,7 @@ void StraightConductorController::Update() {
 
 void StraightConductorController::CurrentStep() {
     const int V = Volts();
-    auto* key = Plug ? Plug->GetComponent<Ledon>() : nullptr;
+    Ledon* key = KeyLedon();
     if (V == 0) {
         if (key) key->ledoff();
         ammetervalue = 0;
@@ -135,23 +135,25 @@ void StraightConductorController::CurrentStep() {
     ammetervalue = amperes;
 }
 
+Ledon* StraightConductorController::KeyLedon() const { return Plug ? Plug->GetComponent<Ledon>() : nullptr; }
+
+void StraightConductorController::MoveRings(engine::Material* m, float f) {
+    float targets[4];
+    const int V = Volts();
+    if (max <= min || !RingTargets(V, 0, targets)) return;
+    float n = Round2((Round2(ammetervalue) - min) / (max - min));
+    scaledValue = RingLevel(n);
+    RingTargets(V, scaledValue, targets);
+    static const char* names[4] = {"_Rings", "_3_4_Rings", "_2_3_Rings", "_1_to_2_Rings"};
+    for (int i = 0; i < 4; ++i) {
+        float p = m->GetFloat(names[i]);
+        m->SetFloat(names[i], p + (targets[i] - p) * f);
+    }
+}
+
 void StraightConductorController::FilingsStep() {
     if (timeElapsedTap < lerpDurationTap) {
-        float targets[4];
-        const int V = Volts();
-        if (max > min && RingTargets(V, 0, targets)) {
-            float n = Round2((Round2(ammetervalue) - min) / (max - min));
-            scaledValue = RingLevel(n);
-            RingTargets(V, scaledValue, targets);
-            if (auto* m = kit::FirstMaterial(Plane.get())) {
-                static const char* names[4] = {"_Rings", "_3_4_Rings", "_2_3_Rings", "_1_to_2_Rings"};
-                float f = timeElapsedTap / lerpDurationTap;
-                for (int i = 0; i < 4; ++i) {
-                    float p = m->GetFloat(names[i]);
-                    m->SetFloat(names[i], p + (targets[i] - p) * f);
-                }
-            }
-        }
+        if (auto* m = kit::FirstMaterial(Plane.get())) MoveRings(m, timeElapsedTap / lerpDurationTap);
         timeElapsedTap += engine::Time::deltaTime;
     } else {
         kit::Show(Tap_hand.get(), false);
@@ -169,7 +171,7 @@ void StraightConductorController::CompassNeedleStep() {
         compassOffSent_ = false;
         float m = 0;
         if (auto* probe = GetComponent<CompassMovementScript>()) m = probe->currentmax;
-        TurnTo(Compassneedle.get(), {0, 0.6f * m + 0.4f * m * (ammetervalue / 6), 0}, 3);
+        TurnTo(Compassneedle.get(), {0, CompassTarget(0.6f * m + 0.4f * m * (ammetervalue / 6), m), 0}, 3);
         return;
     }
     TurnTo(Compassneedle.get(), {0, 0, 0}, 1);
@@ -320,7 +322,7 @@ void StraightConductorController::Compassevent(const std::any& arg) {
 }
 
 engine::Routine StraightConductorController::CompassOnLater() {
-    co_await engine::WaitForSeconds(2.25f);
+    co_await engine::WaitForSeconds(compassOnSeconds);
     compassonboard = true;
 }
 
@@ -329,10 +331,13 @@ engine::Routine StraightConductorController::CompassDialOffLater() {
     kit::Show(Ui_Compass.get(), false);
 }
 
+bool StraightConductorController::AllGates() const {
+    return controllereventt && buttoneventt && batteryeventt && HandTapeventt && Resistancetapeventt &&
+           Resistancemoveeventt;
+}
+
 void StraightConductorController::FixedUpdate() {
-    if (end || !controllereventt || !buttoneventt || !batteryeventt || !HandTapeventt ||
-        !Resistancetapeventt || !Resistancemoveeventt)
-        return;
+    if (end || !AllGates()) return;
     end = true;
     StartCoroutine(ConclusionLater());
 }
@@ -344,7 +349,7 @@ engine::Routine StraightConductorController::ConclusionLater() {
 
 void StraightConductorController::ConclutionMe() {
     if (auto* panel = InferencePanelSetText::instance.get()) {
-        panel->ShowInference(kStraightConductor, kStraightConductorConclusion, 0.1f);
+        panel->ShowInference(ConclusionHeading(), ConclusionText(), ConclusionDelay());
         panel->FirstClick = true;
     }
 }
@@ -385,117 +390,34 @@ void handlabel::Update() {
 
 // ---- guided steps ----
 
-namespace {
-// Replaces a hint button's actions by one.
-void Rebind(GameObject* holder, std::initializer_list<int> path, std::function<void()> action) {
-    GameObject* at = kit::ChildPath(holder, path);
-    auto* b = at ? at->GetComponent<engine::Button>() : nullptr;
-    if (!b) return;
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(action));
-}
-}  // namespace
-
-engine::Routine StraigtIntruction::After(float seconds, void (StraigtIntruction::*step)()) {
-    co_await engine::WaitForSeconds(seconds);
-    (this->*step)();
-}
-
 void StraigtIntruction::Update() {
     switch (count) {
         case 1:
-            if (Experimentinstruction && Experimentinstruction->transform()->childCount() > 0)
-                engine::World::Current().RequestDestroy(
-                    Experimentinstruction->transform()->GetChild(0)->gameObject());
-            kit::Show(showarrow.get(), false);
-            kit::Show(CompassMove_.get(), true);
-            kit::Show(kit::Child(CompassMove_.get(), 3), true);
-            if (!oneee) {
-                oneee = true;
-                // The slider may never have been shown (the tour shows no bench controls), so it is
-                // found by its place rather than by the instance it sets when it first shows.
-                Rebind(CompassMove_.get(), {3, 2, 1}, [] {
-                    if (GameObject* s = CompassSlider())
-                        if (auto* c = s->GetComponent<CompassMovement>()) c->tap1(8);
-                });
-            }
+            ArrowsStep(showarrow.get(), Experimentinstruction.get(), CompassMove_.get(), &oneee);
             break;
         case 2:
-            if (!oncemore) {
-                oncemore = true;
-                StartCoroutine(After(3, &StraigtIntruction::case2));
-            }
+            Later(3, &oncemore, [this] { case2(); });
             break;
         case 3:
             kit::Show(batteries.get(), false);
-            if (!oncemore1) {
-                oncemore1 = true;
-                StartCoroutine(After(3, &StraigtIntruction::case3));
-            }
+            Later(3, &oncemore1, [this] { case3(); });
             break;
         case 4:
             kit::Show(kit::Child(Resistanceslider.get(), 2), false);
-            kit::Show(Tap.get(), true);
-            kit::Show(Observation.get(), true);
-            if (!oncet) {
-                oncet = true;
-                Rebind(Tap.get(), {2, 1}, [] {
-                    if (auto* t = TapScript::instance.get()) t->tap();
-                });
-            }
+            TapStep(Tap.get(), Observation.get(), &oncet);
             break;
         case 5:
             kit::Show(Tap.get(), false);
-            if (!oncemore2) {
-                oncemore2 = true;
-                StartCoroutine(After(3, &StraigtIntruction::magic));
-            }
-            if (!once) {
-                once = true;
-                StartCoroutine(After(5, &StraigtIntruction::end));
-            }
+            Later(3, &oncemore2, [this] { magic(); });
+            Later(5, &once, [this] { end(); });
             break;
         default:
             break;
     }
 }
 
-void StraigtIntruction::case2() {
-    batteryInteractions.clear();
-    for (auto* b : gameObject()->GetComponentsInChildren<BatteryInteraction>(true)) {
-        batteryInteractions.push_back(b);
-        if (b->gameObject()->name == "battery")
-            if (GameObject* marker = kit::Child(batteries.get(), 0))
-                marker->transform()->SetPosition(kit::ScreenPoint(b->transform()->position()));
-    }
-    kit::Show(kit::Child(CompassMove_.get(), 3), false);
-    kit::Show(batteries.get(), true);
-    engine::Ref<StraigtIntruction> self(this);
-    Rebind(batteries.get(), {2, 1}, [self] {
-        if (self) self->BatteryHint();
-    });
-}
-
-void StraigtIntruction::BatteryHint() {
-    const int before = count;
-    if (auto* b = BatteryInteraction::instance.get()) b->Interact(std::string("battery"));
-    // The tour expects one step per action: the battery counts it itself when it acts.
-    if (count == before)
-        if (auto* c = StraightConductorController::instance.get()) c->countinstraught();
-}
-
-void StraigtIntruction::case3() {
-    kit::Show(Resistanceslider.get(), true);
-    kit::Show(kit::Child(Resistanceslider.get(), 2), true);
-    Rebind(Resistanceslider.get(), {2, 2, 1}, [] {
-        if (GameObject* s = UiPath({14, 0, 0}))
-            if (auto* r = s->GetComponent<ResistanceGamobjectMove>()) r->tap();
-    });
-}
-
-void StraigtIntruction::end() {
-    if (auto* e = GetComponent<ExperimentObject>())
-        EventManager::TriggerEvent("instructionEnd", std::string(e->gameObject()->name));
-}
+void StraigtIntruction::case2() { ShowBatteryHint(this, batteries.get(), CompassMove_.get()); }
+void StraigtIntruction::case3() { ShowRheostatHint(Resistanceslider.get()); }
+void StraigtIntruction::end() { EndTour(); }
 
 }  // namespace Magnetic

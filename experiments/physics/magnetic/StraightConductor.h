@@ -12,6 +12,10 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/magnetic/Bench.h"
 
+namespace engine {
+class Material;
+}
+
 namespace Magnetic {
 
 class MeasurementComponent;
@@ -46,8 +50,8 @@ class StraightConductorController
     void ShowMarker(bool shown) override;
     void DirectionClicked(bool fromShow) override { currentdirectionclicked = fromShow; }
 
-    void controllerevent(const std::any& text);
-    void buttonevent(const std::any&);
+    virtual void controllerevent(const std::any& text);
+    virtual void buttonevent(const std::any&);
     void batteryevent(const std::any& name);
     void Compassevent(const std::any& text);
     void HandTapevent(const std::any&);
@@ -61,6 +65,23 @@ class StraightConductorController
 
     // The compass is on the board and the needle follows the field (used by the compass probes).
     void CompassNeedleStep();
+
+  protected:
+    // What the benches that follow this one's pattern change (the circular coil).
+    // The circuit is switched on.
+    virtual bool Closed() const { return KeyClosed(); }
+    // The switch whose LED goes on and off with the current.
+    virtual Ledon* KeyLedon() const;
+    // The filings' rings moved a fraction f toward their targets.
+    virtual void MoveRings(engine::Material* plane, float f);
+    // The compass needle's target from the field's deflection a0 at the station's full deflection m.
+    virtual float CompassTarget(float a0, float) const { return a0; }
+    // Every kind of bench action the conclusion waits for has happened.
+    virtual bool AllGates() const;
+    virtual const char* ConclusionHeading() const { return kStraightConductor; }
+    virtual const char* ConclusionText() const { return kStraightConductorConclusion; }
+    virtual float ConclusionDelay() const { return 0.1f; }
+    float compassOnSeconds = 2.25f;
 
   private:
     void CurrentStep();
@@ -104,7 +125,6 @@ class StraigtIntruction : public Lab::Thin<StraigtIntruction, GuidedSteps, "Stra
   public:
     engine::Ref<engine::GameObject> showarrow, Experimentinstruction, CompassMove_, batteries,
         Resistanceslider, Tap, Observation;
-    std::vector<engine::Ref<BatteryInteraction>> batteryInteractions;
     bool oneee = false, oncemore = false, oncemore1 = false, oncet = false, oncemore2 = false, once = false;
 
     void Update() override;
@@ -112,11 +132,6 @@ class StraigtIntruction : public Lab::Thin<StraigtIntruction, GuidedSteps, "Stra
     void case3();
     void magic() { kit::Show(Observation.get(), false); }
     void end();
-    // The battery hint's button: inserts the battery; counts the step unless the battery did.
-    void BatteryHint();
-
-  private:
-    engine::Routine After(float seconds, void (StraigtIntruction::*step)());
 };
 
 }  // namespace Magnetic

@@ -175,10 +175,12 @@ arrow_hint = Rect(ui.paint(ui.text("ShowArrowHint", "Click Show Current to see t
 compass_hint = Prompt("CompassHint", "Move the compass round the wire.", ((340, -250), TL, TL), "Move", pre=3)
 battery_hint = Prompt("BatteryHint", "Put the cell in the holder.", ((0, -40), C, C), "Insert")
 rheostat_hint = Prompt("RheostatHint", "Set the rheostat.", ((340, -360), TL, TL), "Set", pre=2)
+turns_hint = Prompt("TurnsHint", "Change the number of turns of the coil.", ((340, -460), TL, TL), "Change", pre=4)
 tap_hint = Prompt("TapHint", "Tap the cardboard to settle the iron filings.", ((340, -110), TL, TL), "Tap")
 observation = Rect(ui.paint(ui.text("Observation", "Observe the iron filings form circles round the wire.",
                                     active=False), ui.YELLOW), (0, 330), (700, 50), B, B)
-hints = ui.fill(O("StraightHints", [], [arrow_hint, compass_hint, battery_hint, rheostat_hint, tap_hint, observation],
+hints = ui.fill(O("StraightHints", [], [arrow_hint, compass_hint, battery_hint, rheostat_hint, turns_hint, tap_hint,
+                                        observation],
                   ui=True))
 observe = Rect(ui.paint(ui.text("ObserveHint", "Observe the iron filings.", active=False), ui.YELLOW), (0, 390),
                (600, 50), B, B)
@@ -189,12 +191,55 @@ zoom_manager = ui.fill(O("InstructionZoomManager", [{"type": NS + "ZoomManager",
 start_hint = Rect(ui.paint(ui.text("StartHint", "Choose Magnetic Field or Magnetic Force above to begin.", size=22),
                            ui.YELLOW), (380, -90), (620, 44), TL, TL)
 
+
+
+# The charged-particle panel (child 18): the particle buttons and the six launch buttons in a row
+# (child 0), the board flip (child 1); each button's hint is its child 1, whose child 2 -> 1 acts.
+def ParticleButton(name, caption, y):
+    b = Rect(ui.button(name, caption, size=22, kids=[kit.prompt(name + "Hint", "", active=False)]), (0, y),
+             (300, 48), T, T)
+    ui.lay(O("Holder", [], [b]), {name + "/" + k: v for k, v in
+                                  kit.prompt_rects(name + "Hint", (380, 120), ((10, 0), RIGHT, L)).items()})
+    ui.paint(find(b, name + "Hint"), ui.YELLOW)
+    return b
+
+
+LAUNCHES = [("EOption1", "Electron from outside"), ("EOption2", "Electron from inside"),
+            ("POption1", "Proton from outside"), ("POption2", "Proton from inside"),
+            ("NOption1", "Neutron from outside"), ("NOption2", "Neutron from inside")]
+particle_row = ui.fill(O("ParticleButtons", [], [
+    ParticleButton("ElectronButton", "Electron", 0), ParticleButton("ProtonButton", "Proton", -54),
+    ParticleButton("NeutronButton", "Neutron", -108)] +
+    [ParticleButton(n, c, -176 - 54 * i) for i, (n, c) in enumerate(LAUNCHES)], ui=True))
+flip_btn = ParticleButton("FlipBoardButton", "Flip the board", -520)
+particle_panel = Rect(O("ParticlePanel", [], [particle_row, flip_btn], active=False, ui=True), (24, -110), (320, 580),
+                      TL, TL)
+for n in ("ElectronButton", "ProtonButton", "NeutronButton", "FlipBoardButton"):
+    find(particle_panel, n if n == "FlipBoardButton" else "ParticleButtons/" + n)
+for n, c in (("ElectronButton", "Choose the electron."), ("ProtonButton", "Choose the proton."),
+             ("NeutronButton", "Choose the neutron."), ("FlipBoardButton", "Flip the board to reverse the field.")):
+    path = n if n == "FlipBoardButton" else "ParticleButtons/" + n
+    find(particle_panel, path + "/" + n + "Hint/" + n + "HintBox/" + n + "HintText")["components"][0]["text"] = c
+for n, c in LAUNCHES:
+    find(particle_panel, "ParticleButtons/%s/%sHint/%sHintBox/%sHintText" % (n, n, n, n))["components"][0]["text"] = (
+        "Launch the " + c.lower() + " the field.")
+
+# The number of turns (child 15): its inner group's first child is the slider (0, 0.5, 1), released
+# to the nearest of the three.
+turns_caption = Rect(ui.text("TurnsValue", "High", size=22), (0, -4), (300, 34), T, T)
+turns_slider = Rect(ui.slider("TurnsSlider", 0, 1, 1), (0, -50), (300, 28), T, T)
+turns_slider["components"].append({"type": NS + "SliderSnapScript", "text": R(turns_caption, "Text")})
+turns_group = Rect(O("Turns", [], [ui.fill(O("TurnsInner", [], [turns_slider, turns_caption], ui=True))], active=False,
+                     ui=True), (24, -460), (320, 90), TL, TL)
 root = ui.fill(O("PanelRoot", [], [
-    tab_bar, top_bar, reset, controls, inference, instructions, cam_views, objective, left_i, front_i, zoom_i, orbit_i,
-    cube_i, congrats, resistance, start_info, compass_dial, hints, observe, zoom_manager, Empty("Slot20"),
-    Empty("Slot21"), ammeter_dial, Empty("Slot23"), Empty("Slot24"), start_hint], ui=True))
+    tab_bar, top_bar, reset, controls, inference, cube_i, cam_views, objective, left_i, front_i, zoom_i, orbit_i,
+    instructions, congrats, resistance, turns_group, compass_dial, hints, particle_panel, zoom_manager, observe,
+    start_info, ammeter_dial, Empty("Slot23"), Empty("Slot24"), start_hint], ui=True))
 uim["children"] = [root]
-assert [k["name"] for k in root["children"]].index("StartHint") == 25
+ORDER = [k["name"] for k in root["children"]]
+assert (ORDER.index("ExperimentInstructions"), ORDER.index("Resistance"), ORDER.index("Turns"), ORDER.index("CompassDial"),
+        ORDER.index("ParticlePanel"), ORDER.index("StartInfo"), ORDER.index("AmmeterDial"),
+        ORDER.index("StartHint")) == (12, 14, 15, 16, 18, 21, 22, 25)
 
 # Templates: the tab button (caption, prompt; a tab's row becomes child 2), the row of a tab's
 # experiments, the tour's bubble (pointer, text panel, button box whose child holds the button).
@@ -218,6 +263,7 @@ ui.paint(find(templates, "TabPrefab/TabHint"), ui.PANEL)
 HEIGHT = 0.7          # the vertical wire
 BOARD_Y = 0.3        # the cardboard sheet
 STATION_R = 0.24      # the compass stations round the wire
+COIL_R = 0.16         # the circular coil
 
 
 def Wire(name, a, b, color=WIRE, radius=0.012):
@@ -235,144 +281,202 @@ def Wire(name, a, b, color=WIRE, radius=0.012):
     return o
 
 
-wires = {n: Wire(n, a, b) for n, a, b in (
-    ("WireFront", (-0.75, 0.02, -0.35), (0.75, 0.02, -0.35)),
-    ("WireRightBack", (0.75, 0.02, -0.35), (0.75, 0.02, 0)),
-    ("WireUp", (0.75, 0.02, 0), (0.75, HEIGHT, 0)),
-    ("WireTop", (0.75, HEIGHT, 0), (0, HEIGHT, 0)),
-    ("WireLeftBack", (-0.75, 0.02, -0.35), (-0.75, 0.02, 0)),
-    ("WireBase", (-0.75, 0.02, 0), (0, 0.02, 0)))}
-for w in wires.values():
-    next(c for c in w["components"] if c["type"] == "MeshRenderer")["enabled"] = False
-three_v = [wires[n] for n in ("WireFront", "WireRightBack", "WireUp", "WireTop", "WireLeftBack", "WireBase")]
-empty_holder = [wires[n] for n in ("WireRightBack", "WireUp", "WireTop", "WireBase")]
 
-conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
-flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03), FLOW)
-loose = apparatus.prop("LooseEnd", "sphere", (0, 0, 0), (0.03, 0.03, 0.03), [0.6, 0.6, 0.62, 1])
-placeholder = apparatus.prop("LooseWire", "cylinder", (0.5, 0.52, -0.1), (0.01, 0.5, 0.01), [0.6, 0.6, 0.62, 1],
-                             (0, 0, 30))
-placeholder["children"].append(loose)
+def MakeBench(coil):
+    """A circuit bench: the straight conductor's, or (coil) the circular coil's."""
+    wires = {n: Wire(n, a, b) for n, a, b in (
+        ("WireFront", (-0.75, 0.02, -0.35), (0.75, 0.02, -0.35)),
+        ("WireRightBack", (0.75, 0.02, -0.35), (0.75, 0.02, 0)),
+        ("WireUp", (0.75, 0.02, 0), (0.75, HEIGHT, 0)),
+        ("WireTop", (0.75, HEIGHT, 0), (0, HEIGHT, 0)),
+        ("WireLeftBack", (-0.75, 0.02, -0.35), (-0.75, 0.02, 0)),
+        ("WireBase", (-0.75, 0.02, 0), (0, 0.02, 0)))}
+    for w in wires.values():
+        next(c for c in w["components"] if c["type"] == "MeshRenderer")["enabled"] = False
+    three_v = [wires[n] for n in ("WireFront", "WireRightBack", "WireUp", "WireTop", "WireLeftBack", "WireBase")]
+    empty_holder = [wires[n] for n in ("WireRightBack", "WireUp", "WireTop", "WireBase")]
 
-# The filings (hidden until the cardboard gets them): rings round the wire that the tap settles.
-plane = apparatus.prop("IronFilings", "cylinder", (0, BOARD_Y + 0.009, 0), (0.31, 0.002, 0.31), CARD, active=False)
-for i, r in enumerate((0.27, 0.21, 0.15, 0.09, 0.05)):
-    plane["children"].append(apparatus.prop("FilingsRing%d" % i, "cylinder", (0, 0.1 * (i + 1), 0),
-                                            (r / 0.31, 1, r / 0.31), FILINGS if i % 2 == 0 else CARD))
-card = Part("Carboard", "CardBord")
-apparatus.look(card, "cube", (0, BOARD_Y, 0), (0.9, 0.015, 0.7), CARD)
-kit.clips(card, CardBord=[show("../IronFilings", (0, False), (0.5, True))])
-legs = [apparatus.prop("BoardLeg%d" % i, "cylinder", (x, BOARD_Y / 2, z), (0.015, BOARD_Y / 2, 0.015), apparatus.METAL)
-        for i, (x, z) in enumerate(((-0.4, -0.3), (0.4, -0.3), (-0.4, 0.3), (0.4, 0.3)))]
+    if coil:
+        conductor, flow, coils, loose_coil = CoilParts()
+    else:
+        conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
+        flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03),
+                              FLOW)
+    loose = apparatus.prop("LooseEnd", "sphere", (0, 0, 0), (0.03, 0.03, 0.03), [0.6, 0.6, 0.62, 1])
+    placeholder = apparatus.prop("LooseWire", "cylinder", (0.5, 0.52, -0.1), (0.01, 0.5, 0.01), [0.6, 0.6, 0.62, 1],
+                                 (0, 0, 30))
+    placeholder["children"].append(loose)
 
-wire_part = Part("Wire", "WireConnect", next_action="WireActive")
-apparatus.look(wire_part, "capsule", (0.45, HEIGHT + 0.12, -0.05), (0.03, 0.08, 0.03), COPPER, (0, 0, 60))
-kit.clips(wire_part, WireConnect=[move("", (0, (0.45, HEIGHT + 0.12, -0.05)), (1, (0.04, HEIGHT, 0)))])
+    # The filings (hidden until the cardboard gets them): rings round the wire that the tap settles.
+    plane = apparatus.prop("IronFilings", "cylinder", (0, BOARD_Y + 0.009, 0), (0.31, 0.002, 0.31), CARD, active=False)
+    for i, r in enumerate((0.27, 0.21, 0.15, 0.09, 0.05)):
+        plane["children"].append(apparatus.prop("FilingsRing%d" % i, "cylinder", (0, 0.1 * (i + 1), 0),
+                                                (r / 0.31, 1, r / 0.31), FILINGS if i % 2 == 0 else CARD))
+    card = Part("Carboard", "CardBord")
+    apparatus.look(card, "cube", (0, BOARD_Y, 0), (0.9, 0.015, 0.7), CARD)
+    kit.clips(card, CardBord=[show("../IronFilings", (0, False), (0.5, True))])
+    legs = [apparatus.prop("BoardLeg%d" % i, "cylinder", (x, BOARD_Y / 2, z), (0.015, BOARD_Y / 2, 0.015), apparatus.METAL)
+            for i, (x, z) in enumerate(((-0.4, -0.3), (0.4, -0.3), (-0.4, 0.3), (0.4, 0.3)))]
 
-# The plug key: brass plate, and the plug the student pushes in; it closes the circuit 2 s later.
-plug = Part("Plug", "PlugIn", next_action="Plug", extra=[{"type": NS + "Ledon"}])
-apparatus.look(plug, "cylinder", (-0.2, 0.16, -0.35), (0.025, 0.06, 0.025), apparatus.DARK)
-kit.clips(plug, PlugIn=[move("", (0, (-0.2, 0.16, -0.35)), (1, (-0.2, 0.08, -0.35)))])
-key_base = apparatus.prop("KeyBase", "cube", (-0.2, 0.02, -0.35), (0.16, 0.04, 0.1), apparatus.BRASS)
+    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if coil else "WireActive")
+    apparatus.look(wire_part, "capsule", (0.45, HEIGHT + 0.12, -0.05), (0.03, 0.08, 0.03), COPPER, (0, 0, 60))
+    kit.clips(wire_part, WireConnect=[move("", (0, (0.45, HEIGHT + 0.12, -0.05)), (1, (0.04, HEIGHT, 0)))])
 
-# The ammeter: a box, its face and the needle that turns by the current (10 I - 47 degrees).
-needle_mesh = apparatus.prop("NeedleMesh", "cube", (0, 0.035, 0), (0.005, 0.07, 0.004), [0.85, 0.1, 0.1, 1])
-ammeter_needle = O("Ammeterneedle", [], [needle_mesh])
-ammeter_needle["transform"] = {"position": [0.2, 0.1, -0.392], "rotation": [0, 0, -47]}
-lead = apparatus.prop("AmmeterLead", "cylinder", (0.29, 0.05, -0.35), (0.006, 0.05, 0.006), WIRE, active=False)
-ammeter = Part("Ammeter", "AmmeterConnect", [lead])
-apparatus.look(ammeter, "cube", (0.2, 0.09, -0.35), (0.2, 0.18, 0.08), [0.2, 0.22, 0.3, 1])
-# Its children keep their own shape: the lead sits beside the box, not scaled by it.
-lead["transform"] = {"position": [0.5, -0.2, 0], "scale": [0.03, 0.28, 0.075]}
-kit.clips(ammeter, AmmeterConnect=[show("AmmeterLead", (0, False), (0.5, True))])
-ammeter_face = apparatus.prop("AmmeterFace", "cylinder", (0.2, 0.1, -0.391), (0.13, 0.002, 0.13), ui.WHITE, (90, 0, 0))
+    # The plug key: brass plate, and the plug the student pushes in; it closes the circuit 2 s later.
+    plug = Part("Plug", "PlugIn", next_action="closed" if coil else "Plug",
+                extra=[] if coil else [{"type": NS + "Ledon"}])
+    apparatus.look(plug, "cylinder", (-0.2, 0.16, -0.35), (0.025, 0.06, 0.025), apparatus.DARK)
+    kit.clips(plug, PlugIn=[move("", (0, (-0.2, 0.16, -0.35)), (1, (-0.2, 0.08, -0.35)))])
+    key_base = apparatus.prop("KeyBase", "cube", (-0.2, 0.02, -0.35), (0.16, 0.04, 0.1), apparatus.BRASS)
 
-# The rheostat: a coil on a bar; the sliding contact moves along it with the slider (its local x).
-rheostat = Part("Rheostat", "RheostatConnect")
-apparatus.look(rheostat, "cylinder", (0.45, 0.06, -0.6), (0.05, 0.32, 0.05), [0.62, 0.45, 0.25, 1], (0, 0, 90))
-kit.clips(rheostat, RheostatConnect=[move("", (0, (0.45, 0.06, -0.6)), (0.5, (0.45, 0.09, -0.6)),
-                                          (1, (0.45, 0.06, -0.6)))])
-contact = apparatus.prop("RheostatContact", "cube", (-0.2936, 0.12, 0), (0.03, 0.05, 0.06), apparatus.DARK)
-slide = O("RheostatSlide", [], [contact])
-slide["transform"] = {"position": [0.45, 0, -0.6]}
+    # The ammeter: a box, its face and the needle that turns by the current (10 I - 47 degrees).
+    needle_mesh = apparatus.prop("NeedleMesh", "cube", (0, 0.035, 0), (0.005, 0.07, 0.004), [0.85, 0.1, 0.1, 1])
+    ammeter_needle = O("Ammeterneedle", [], [needle_mesh])
+    ammeter_needle["transform"] = {"position": [0.2, 0.1, -0.392], "rotation": [0, 0, -47]}
+    lead = apparatus.prop("AmmeterLead", "cylinder", (0.29, 0.05, -0.35), (0.006, 0.05, 0.006), WIRE, active=False)
+    ammeter = Part("Ammeter", "AmmeterConnect", [lead])
+    apparatus.look(ammeter, "cube", (0.2, 0.09, -0.35), (0.2, 0.18, 0.08), [0.2, 0.22, 0.3, 1])
+    # Its children keep their own shape: the lead sits beside the box, not scaled by it.
+    lead["transform"] = {"position": [0.5, -0.2, 0], "scale": [0.03, 0.28, 0.075]}
+    kit.clips(ammeter, AmmeterConnect=[show("AmmeterLead", (0, False), (0.5, True))])
+    ammeter_face = apparatus.prop("AmmeterFace", "cylinder", (0.2, 0.1, -0.391), (0.13, 0.002, 0.13), ui.WHITE, (90, 0, 0))
 
-bulb = apparatus.prop("Bulb", "sphere", (0.95, 0.12, -0.2), (0.08, 0.1, 0.08), [1, 0.95, 0.7, 0.9])
-bulb_base = apparatus.prop("BulbBase", "cylinder", (0.95, 0.03, -0.2), (0.05, 0.03, 0.05), apparatus.METAL)
+    # The rheostat: a coil on a bar; the sliding contact moves along it with the slider (its local x).
+    rheostat = Part("Rheostat", "RheostatConnect")
+    apparatus.look(rheostat, "cylinder", (0.45, 0.06, -0.6), (0.05, 0.32, 0.05), [0.62, 0.45, 0.25, 1], (0, 0, 90))
+    kit.clips(rheostat, RheostatConnect=[move("", (0, (0.45, 0.06, -0.6)), (0.5, (0.45, 0.09, -0.6)),
+                                              (1, (0.45, 0.06, -0.6)))])
+    contact = apparatus.prop("RheostatContact", "cube", (-0.2936, 0.12, 0), (0.03, 0.05, 0.06), apparatus.DARK)
+    slide = O("RheostatSlide", [], [contact])
+    slide["transform"] = {"position": [0.45, 0, -0.6]}
 
-
-def Cell(i, volts):
-    """Cell i of the holder: inside it at the start (12 V with all four); "Default" takes it out beside
-    the holder, "Play" puts it back and sets its voltage."""
-    inside = (-0.62 + 0.075 * i, 0.06, -0.35)
-    outside = (-0.62 + 0.075 * i, 0.03, -0.55)
-    name = "battery" if i == 1 else "Cell%d" % i
-    o = O(name, [{"type": NS + "BatteryInteraction"}, {"type": NS + "SetBatteryVolt", "volt": volts},
-                 {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
-                 kit.anim(name, [kit.state("Play", 0.6, [(0.6, "setvolt12")]), kit.state("Default", 0.6)])])
-    apparatus.look(o, "cylinder", inside, (0.03, 0.03, 0.03), [0.15, 0.15, 0.18, 1], (0, 0, 90))
-    kit.clips(o, Play=[move("", (0, outside), (0.6, inside))], Default=[move("", (0, inside), (0.6, outside))])
-    return o
+    bulb = apparatus.prop("Bulb", "sphere", (0.95, 0.12, -0.2), (0.08, 0.1, 0.08), [1, 0.95, 0.7, 0.9])
+    if coil:
+        bulb["components"].append({"type": NS + "Ledon"})
+    bulb_base = apparatus.prop("BulbBase", "cylinder", (0.95, 0.03, -0.2), (0.05, 0.03, 0.05), apparatus.METAL)
 
 
-holder = O("BatteryHolder", [{"type": NS + "BatteryInteraction"}, {"type": NS + "SetBatteryVolt", "voltzero": 0},
-                             {"type": "CapsuleCollider", "radius": 0.5, "height": 1},
-                             kit.anim("BatteryHolder", [kit.state("Play", 0.5), kit.state("Back", 0.5)])])
-apparatus.look(holder, "cube", (-0.51, 0.03, -0.35), (0.34, 0.06, 0.1), [0.25, 0.3, 0.45, 1])
-cells = [Cell(i, 3 * i) for i in range(1, 5)]
-
-# The compass on the board: its body, and its needle (child 1), which the field turns.
-compass_needle = apparatus.prop("CompassNeedle", "cube", (0, 0.012, 0), (0.012, 0.004, 0.1), [0.85, 0.1, 0.1, 1])
-compass = O("Compass", [], [apparatus.prop("CompassBody", "cylinder", (0, 0, 0), (0.12, 0.01, 0.12), ui.WHITE),
-                            compass_needle])
-OFF_BOARD = (-0.95, 0.02, 0.25)
-compass["transform"] = {"position": list(OFF_BOARD)}
-stations = [O("Station0", pos=OFF_BOARD)]
-for k in range(1, 9):
-    a = math.radians(90 - 45 * (k - 1))
-    stations.append(O("Station%d" % k, pos=(STATION_R * math.cos(a), BOARD_Y + 0.01, STATION_R * math.sin(a))))
-station_group = O("CompassStations", [], stations)
-
-# The hand that taps the cardboard, and the right hand round the wire (thumb along the current).
-tap_hand = O("TapHand", [{"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
-                         kit.anim("TapHand", [kit.state("Take 001", 1), kit.state("Default", 0.2)])], active=False)
-apparatus.look(tap_hand, "capsule", (0.3, BOARD_Y + 0.2, -0.2), (0.05, 0.09, 0.05), SKIN, (0, 0, 90))
-kit.clips(tap_hand, **{"Take 001": [move("", (0, (0.3, BOARD_Y + 0.2, -0.2)), (0.25, (0.3, BOARD_Y + 0.05, -0.2)),
-                                         (0.5, (0.3, BOARD_Y + 0.2, -0.2)), (0.75, (0.3, BOARD_Y + 0.05, -0.2)),
-                                         (1, (0.3, BOARD_Y + 0.2, -0.2)))]})
+    def Cell(i, volts):
+        """Cell i of the holder: inside it at the start (12 V with all four); "Default" takes it out beside
+        the holder, "Play" puts it back and sets its voltage."""
+        inside = (-0.62 + 0.075 * i, 0.06, -0.35)
+        outside = (-0.62 + 0.075 * i, 0.03, -0.55)
+        name = "battery" if i == 1 else "Cell%d" % i
+        o = O(name, [{"type": NS + "BatteryInteraction"}, {"type": NS + "SetBatteryVolt", "volt": volts},
+                     {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
+                     kit.anim(name, [kit.state("Play", 0.6, [(0.6, "setvolt12")]), kit.state("Default", 0.6)])])
+        apparatus.look(o, "cylinder", inside, (0.03, 0.03, 0.03), [0.15, 0.15, 0.18, 1], (0, 0, 90))
+        kit.clips(o, Play=[move("", (0, outside), (0.6, inside))], Default=[move("", (0, inside), (0.6, outside))])
+        return o
 
 
-def Label3D(name, caption, pos):
-    return O(name, [{"type": "TextMesh", "text": caption, "characterSize": 0.04, "anchor": "MiddleCenter",
-                     "color": ui.INK}, {"type": NS + "CameraLookAt"}, {"type": NS + "Label"}],
-             active=False, pos=pos, tag="Label")
+    holder = O("BatteryHolder", [{"type": NS + "BatteryInteraction"}, {"type": NS + "SetBatteryVolt", "voltzero": 0},
+                                 {"type": "CapsuleCollider", "radius": 0.5, "height": 1},
+                                 kit.anim("BatteryHolder", [kit.state("Play", 0.5), kit.state("Back", 0.5)])])
+    apparatus.look(holder, "cube", (-0.51, 0.03, -0.35), (0.34, 0.06, 0.1), [0.25, 0.3, 0.45, 1])
+    cells = [Cell(i, 3 * i) for i in range(1, 5)]
+
+    # The compass on the board: its body, and its needle (child 1), which the field turns.
+    compass_needle = apparatus.prop("CompassNeedle", "cube", (0, 0.012, 0), (0.012, 0.004, 0.1), [0.85, 0.1, 0.1, 1])
+    compass = O("Compass", [], [apparatus.prop("CompassBody", "cylinder", (0, 0, 0), (0.12, 0.01, 0.12), ui.WHITE),
+                                compass_needle])
+    OFF_BOARD = (-0.95, 0.02, 0.25)
+    compass["transform"] = {"position": list(OFF_BOARD)}
+    stations = [O("Station0", pos=OFF_BOARD)]
+    for k in range(1, 9):
+        a = math.radians(90 - 45 * (k - 1))
+        stations.append(O("Station%d" % k, pos=(STATION_R * math.cos(a), BOARD_Y + 0.01, STATION_R * math.sin(a))))
+    station_group = O("CompassStations", [], stations)
+
+    # The hand that taps the cardboard, and the right hand round the wire (thumb along the current).
+    tap_hand = O("TapHand", [{"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
+                             kit.anim("TapHand", [kit.state("Take 001", 1), kit.state("Default", 0.2)])], active=False)
+    apparatus.look(tap_hand, "capsule", (0.3, BOARD_Y + 0.2, -0.2), (0.05, 0.09, 0.05), SKIN, (0, 0, 90))
+    kit.clips(tap_hand, **{"Take 001": [move("", (0, (0.3, BOARD_Y + 0.2, -0.2)), (0.25, (0.3, BOARD_Y + 0.05, -0.2)),
+                                             (0.5, (0.3, BOARD_Y + 0.2, -0.2)), (0.75, (0.3, BOARD_Y + 0.05, -0.2)),
+                                             (1, (0.3, BOARD_Y + 0.2, -0.2)))]})
 
 
-hand_labels = [Label3D("CurrentLabel", "Current I", (0.12, 0.25, 0)), Label3D("FieldLabel", "Field B", (0.16, 0, 0))]
-fist = apparatus.prop("Fist", "sphere", (0, 0, 0), (0.12, 0.1, 0.12), SKIN)
-thumb = apparatus.prop("Thumb", "capsule", (0.0, 0.1, -0.05), (0.025, 0.06, 0.025), SKIN)
-hand_rule = O("HandRule", [kit.anim("HandRule", [kit.state("Take 001", 1), kit.state("Default", 0.2)]),
-                           {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
-              [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
+    def Label3D(name, caption, pos):
+        return O(name, [{"type": "TextMesh", "text": caption, "characterSize": 0.04, "anchor": "MiddleCenter",
+                         "color": ui.INK}, {"type": NS + "CameraLookAt"}, {"type": NS + "Label"}],
+                 active=False, pos=pos, tag="Label")
 
-bench = O("StraightConductorBench", [], [
-    card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
-    slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
-    list(wires.values()), active=False)
-bench["transform"] = {"position": [-0.79, -0.3, 0]}
-bench["components"] = [
-    {"type": NS + "StraightConductorController", "WiresMat": [R(w) for w in three_v],
-     "allwires": [R(w) for w in three_v], "leftsidewire": [R(w) for w in empty_holder],
-     "leftsidewire3V": [R(w) for w in three_v], "batterys": [R(holder)] + [R(c) for c in cells],
-     "Diablewire": R(placeholder), "Cyilender": R(flow), "rod": R(contact), "Ammeterneedle": R(ammeter_needle),
-     "Led": R(bulb), "Plane": R(plane), "Carboard": R(card), "Tap_hand": R(tap_hand), "HandRule": R(hand_rule),
-     "Compass": R(compass), "Compassneedle": R(compass_needle)},
-    {"type": NS + "MeasurementComponent", "parent": R(bench)},
-    {"type": NS + "CompassMovementScript", "Compass": R(compass), "position": [R(s) for s in stations]},
-    {"type": NS + "ButtonController"}]
-for c in cells + [holder]:
-    next(x for x in c["components"] if x["type"] == NS + "SetBatteryVolt")["magnaticFieldCommon"] = R(bench)
+
+    hand_labels = [Label3D("CurrentLabel", "Current I", (0.12, 0.25, 0)), Label3D("FieldLabel", "Field B", (0.16, 0, 0))]
+    fist = apparatus.prop("Fist", "sphere", (0, 0, 0), (0.12, 0.1, 0.12), SKIN)
+    thumb = apparatus.prop("Thumb", "capsule", (0.0, 0.1, -0.05), (0.025, 0.06, 0.025), SKIN)
+    hand_rule = O("HandRule", [kit.anim("HandRule", [kit.state("Take 001", 1), kit.state("Default", 0.2)]),
+                               {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
+                  [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
+
+    bench = O("CircularCoilBench" if coil else "StraightConductorBench", [], ([loose_coil] if coil else []) + [
+        card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
+        slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
+        list(wires.values()), active=False)
+    bench["transform"] = {"position": [-0.79, -0.3, 0]}
+    controller = {"type": NS + ("CircularLoopController" if coil else "StraightConductorController"),
+                  "WiresMat": [R(w) for w in three_v],
+         "allwires": [R(w) for w in three_v], "leftsidewire": [R(w) for w in empty_holder],
+         "leftsidewire3V": [R(w) for w in three_v], "batterys": [R(holder)] + [R(c) for c in cells],
+         "Diablewire": R(placeholder), "Cyilender": R(flow), "rod": R(contact), "Ammeterneedle": R(ammeter_needle),
+         "Led": R(bulb), "Plane": R(plane), "Carboard": R(card), "Tap_hand": R(tap_hand), "HandRule": R(hand_rule),
+         "Compass": R(compass), "Compassneedle": R(compass_needle)}
+    bench["components"] = [controller,
+                           {"type": NS + "CompassMovementScript", "Compass": R(compass),
+                            "position": [R(s) for s in stations]},
+                           {"type": NS + "ButtonController"}]
+    if coil:
+        controller.update(Coils=[R(c) for c in coils], Coil=R(conductor), DisableCoil=R(loose_coil))
+        del controller["Carboard"]
+        bench["components"].append({"type": NS + "SetCurrentVoltage"})
+    else:
+        bench["components"].append({"type": NS + "MeasurementComponent", "parent": R(bench)})
+    for c in cells + [holder]:
+        volt = next(x for x in c["components"] if x["type"] == NS + "SetBatteryVolt")
+        volt["Parent" if coil else "magnaticFieldCommon"] = R(bench)
+    return bench
+
+
+def CoilParts():
+    """The circular coil upright through the cardboard (its three numbers of turns as one, two and three
+    loops, the medium one shown), the current marker round it, and the coil waiting on the table."""
+    def Loop(name, z, color=COPPER, r=COIL_R, thick=0.012):
+        n = 18
+        segs = []
+        for k in range(n):
+            t = 2 * math.pi * k / n
+            segs.append(apparatus.prop("%sSeg%d" % (name, k), "cylinder", (r * math.cos(t), BOARD_Y + r * math.sin(t), z),
+                                       (thick, math.pi * r / n * 1.05, thick), color, (0, 0, math.degrees(t))))
+        return O(name, [], segs)
+    coils = [O("CoilTurns%d" % i, [], [Loop("Loop%d_%d" % (i, j), 0.02 * (j - i / 2)) for j in range(i + 1)],
+               active=i == 1) for i in range(3)]
+    coil = O("Coil", [], coils, active=False)
+    flow = O("CurrentCylinder", [{"type": "MeshRenderer", "enabled": False,
+                                  "material": {"colors": {"_Color": FLOW}}},
+                                 {"type": "MeshFilter", "sharedMesh": {"asset": "sphere"}}],
+             [Loop("FlowLoop", -0.04, FLOW, COIL_R, 0.02)], active=False)
+    flow["transform"] = {"position": [0, 0, 0], "scale": [0.001, 0.001, 0.001]}
+    loose = Part("LooseCoil", "CoilPlace", [apparatus.prop("LooseCoilMark", "sphere", (0, 1.5, 0), (0.3, 0.3, 0.3),
+                                                            [0.6, 0.6, 0.62, 1])], next_action="enablecoil")
+    apparatus.look(loose, "cylinder", (-0.55, 0.02, 0.35), (0.2, 0.01, 0.2), [0.72, 0.5, 0.3, 1])
+    kit.clips(loose, CoilPlace=[move("", (0, (-0.55, 0.02, 0.35)), (1, (-0.2, 0.25, 0.2)))])
+    return coil, flow, coils, loose
+
+
+bench = MakeBench(False)
+coil_bench = MakeBench(True)
 
 # ---- the activities under "Main" ----
+
+def Sequence(bench_obj, names):
+    """Step indexes of the parts named, in the sequencer's count: the two screen parts (current
+    arrows, tap) first, then the bench's parts in its depth-first order."""
+    from scenes.core import walk
+    order = ["ShowArrow", "Tap"] + [o["name"] for o, _ in walk(bench_obj)
+                                    if any(c["type"] == NS + "InteractiveObjectTrigger" for c in o["components"])]
+    return [order.index(n) for n in names]
+
 
 STRAIGHT_STEPS = ["Connect the wire to the top of the straight conductor.", "Connect the ammeter.",
                   "Connect the rheostat.", "Sprinkle iron filings on the cardboard.", "Put the plug in the key.",
@@ -397,12 +501,75 @@ def Activity(name, bench_obj=None, steps=(), sequence=(), extra=(), hidden=(), b
 benches = []
 
 
-straight = Activity("Straight Conductor", bench, STRAIGHT_STEPS, [3, 5, 6, 2, 4, 0, 1], [
+straight = Activity("Straight Conductor", bench, STRAIGHT_STEPS,
+                    Sequence(bench, ["Wire", "Ammeter", "Rheostat", "Carboard", "Plug", "ShowArrow", "Tap"]), [
     {"type": NS + "StraigtIntruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
      "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
      "Tap": R(tap_hint), "Observation": R(observation)}],
     hidden=[resistance, tap_btn, current_btn, compass_slider], buttons=[current_btn, tap_btn])
-others = [Activity(n) for n in EXPERIMENTS[1:]]
+# ---- the motion of charged particles' bench: a board for the field region, the three particles ----
+
+ELECTRON, PROTON, NEUTRON = [0.2, 0.45, 1, 1], [0.9, 0.2, 0.15, 1], [0.6, 0.6, 0.62, 1]
+
+
+def Paths(name, bend):
+    """A particle's path states: from outside the field (launch 1) and from inside it (launch 2),
+    bending up or ("_Min") down by `bend`; "Default" puts it back at the board's left edge."""
+    z = -0.04
+    rest = (-0.75, 0, z)
+    out = lambda d: [move("", (0, rest), (0.3, (-0.45, 0, z)), (0.65, (-0.12, d * 0.12, z)), (1, (0.05, d * 0.3, z)))]
+    inside = lambda d: [move("", (0, (-0.1, 0, z)), (0.5, (0.12, d * 0.1, z)), (1, (0.22, d * 0.26, z)))]
+    states = {"Default": [move("", (0, rest))]}
+    if bend:
+        states.update({name: out(1), name + "_Min": out(-1), name + "_2": inside(1), name + "_2_Min": inside(-1)})
+    else:
+        states.update({name: [move("", (0, rest), (1, (0.75, 0, z)))], name + "_2": [move("", (0, (-0.1, 0, z)),
+                                                                                        (1, (0.75, 0, z)))]})
+    return states
+
+
+def ParticleObj(name, color, size, bend=True):
+    states = Paths(name, bend)
+    o = O(name, [kit.anim(name, [kit.state(n, 2 if n != "Default" else 0.2) for n in states], idle=False)])
+    apparatus.look(o, "sphere", (-0.75, 0, -0.04), (size, size, size), color)
+    kit.clips(o, **states)
+    return o
+
+
+electron_p, proton_p, neutron_p = (ParticleObj("Electron", ELECTRON, 0.05), ParticleObj("Proton", PROTON, 0.07),
+                                   ParticleObj("Neutron", NEUTRON, 0.07, bend=False))
+board = O("Board", [], [apparatus.prop("BoardFace", "cube", (0, 0, 0), (1.0, 0.62, 0.01), [0.75, 0.82, 0.95, 1])] +
+          [apparatus.prop("FieldMark%d" % i, "sphere", (-0.4 + 0.2 * (i % 5), -0.2 + 0.2 * (i // 5), -0.01),
+                          (0.025, 0.025, 0.005), [0.25, 0.3, 0.5, 1]) for i in range(15)])
+board["transform"] = {"position": [0, 0.0094, 0]}
+gizmo_front = O("GizmoFront", [{"type": "TextMesh", "text": "Field into the board", "characterSize": 0.035,
+                                "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.4, 0))
+gizmo_back = O("GizmoBack", [{"type": "TextMesh", "text": "Field out of the board", "characterSize": 0.035,
+                              "anchor": "MiddleCenter", "color": ui.INK}], active=False, pos=(0, 0.4, 0))
+particle_bench = O("ChargedParticlesBench", [], [board, gizmo_front, gizmo_back, electron_p, proton_p, neutron_p],
+                   active=False)
+particle_bench["transform"] = {"position": [-0.79, 0.1, 0]}
+particle_bench["components"] = [{"type": NS + "MotionChardeController", "Electron": R(electron_p),
+                                 "Proton": R(proton_p), "Neutron": R(neutron_p), "Board": R(board),
+                                 "GizmoFront": R(gizmo_front), "GizmoBack": R(gizmo_back)}]
+presses = O("ParticlePresses", [{"type": NS + "MotionChargedPressed"}])
+for path, method in (("ParticleButtons/ElectronButton", "electronClicked"), ("ParticleButtons/ProtonButton", "ProtonClicked"),
+                     ("ParticleButtons/NeutronButton", "NeutonClicked"), ("FlipBoardButton", "Flip")):
+    bind(find(particle_panel, path), call(presses, NS + "MotionChargedPressed", method))
+
+
+
+COIL_STEPS = [("LooseCoil", "Put the coil through the cardboard."), ("Wire", "Connect the wire to the coil."),
+              ("Ammeter", "Connect the ammeter."), ("Rheostat", "Connect the rheostat."),
+              ("Carboard", "Sprinkle iron filings on the cardboard."), ("Plug", "Put the plug in the key."),
+              ("ShowArrow", "Show the direction of the current."), ("Tap", "Tap the cardboard.")]
+circular = Activity("Circular Coil", coil_bench, [t for _, t in COIL_STEPS], Sequence(coil_bench, [n for n, _ in COIL_STEPS]), [
+    {"type": NS + "CircularloopInstruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
+     "Tap": R(tap_hint), "Observation": R(observation), "Nofturns": R(turns_hint)}],
+    hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group], buttons=[current_btn, tap_btn])
+others = [circular] + [Activity(n) for n in EXPERIMENTS[2:-1]] + [
+    Activity(EXPERIMENTS[-1], particle_bench, hidden=[particle_panel])]
 bench_templates["children"] = benches
 main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManager")}], [straight] + others)
 
@@ -468,6 +635,6 @@ ui.legible_tints(uim)
 ui.legible_tints(templates)
 
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), camera, target] + list(poses.values()) +
-         [uim, main, cam_switch, cursor, tour, relays, templates, bench_templates, light, lab]}
+         [uim, main, cam_switch, cursor, tour, relays, presses, templates, bench_templates, light, lab]}
 
 write_json(out_path(__file__, "Magnetic.json"), scene, ensure_ascii=False)

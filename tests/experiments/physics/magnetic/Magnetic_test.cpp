@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/magnetic/Bench.h"
+#include "experiments/physics/magnetic/ChargedParticles.h"
+#include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
@@ -408,6 +410,122 @@ TEST_F(MagnetLab, BatteryAndCompassClicksNeedTheBenchControls) {
     Bench()->GetComponentInChildren<BatteryInteraction>(true)->Interact(std::string("BatteryHolder"));
     EXPECT_FALSE(heard);
     EXPECT_FALSE(Bench()->batteryeventt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MagnetCoil, RingsAndCompassByTheTurns) {
+    struct Level {
+        int volts;
+        float n, s;
+    } levels[] = {{3, 1, 1},        {12, 0.6f, 1},  {6, 0.3f, 0.5f}, {3, 0.05f, 0.4f}, {9, 0.05f, 0.25f},
+                  {3, 0.01f, 0.2f}, {12, 0.01f, 0}, {6, 0, 0.2f},    {9, 0, 0}};
+    for (const Level& c : levels) EXPECT_EQ(CoilRingLevel(c.volts, c.n), c.s) << c.volts << " V, n " << c.n;
+    struct Rings {
+        int volts;
+        float s;
+        std::vector<float> targets;
+    } rings[] = {{3, 0.2f, {0.2f, 0, 0, 0}},
+                 {6, 0.5f, {0.5f, 0, 0, 0.5f}},
+                 {9, 1, {1, 0, 1, 1}},
+                 {12, 0.25f, {1, 0.25f, 0.25f, 0.25f}}};
+    for (const Rings& c : rings) {
+        float out[4];
+        ASSERT_TRUE(CoilRingTargets(c.volts, c.s, out));
+        EXPECT_EQ(std::vector<float>(out, out + 4), c.targets) << c.volts;
+    }
+    float out[4];
+    EXPECT_FALSE(CoilRingTargets(5, 1, out));
+    struct Needle {
+        float a0, turns, m;
+        std::optional<float> target;
+    } needles[] = {{-28.8f, 0, -45, -20.8f}, {-28.8f, 0.5f, -45, -23.3f}, {-28.8f, 1, -45, -28.8f},
+                   {50, 0, 90, 42.f},        {50, 0.5f, 225, 55.5f},      {50, 0.25f, 90, std::nullopt}};
+    for (const Needle& c : needles) {
+        auto t = TurnsTarget(c.a0, c.turns, c.m);
+        ASSERT_EQ(t.has_value(), c.target.has_value()) << c.turns;
+        if (t) EXPECT_EQ(F2(*t), F2(*c.target)) << c.a0 << " turns " << c.turns << " m " << c.m;
+    }
+}
+
+TEST(MagnetParticles, PathsBendOppositeWaysAndFlipWithTheBoard) {
+    struct Case {
+        Particle p;
+        int launch;
+        bool flipped;
+        const char* state;
+    } cases[] = {
+        {Particle::Electron, 1, false, "Electron_Min"}, {Particle::Electron, 1, true, "Electron"},
+        {Particle::Electron, 2, false, "Electron_2"},   {Particle::Electron, 2, true, "Electron_2_Min"},
+        {Particle::Proton, 1, false, "Proton"},         {Particle::Proton, 1, true, "Proton_Min"},
+        {Particle::Proton, 2, false, "Proton_2_Min"},   {Particle::Proton, 2, true, "Proton_2"},
+        {Particle::Neutron, 1, false, "Neutron"},       {Particle::Neutron, 1, true, "Neutron"},
+        {Particle::Neutron, 2, true, "Neutron_2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathState(c.p, c.launch, c.flipped), c.state);
+}
+
+TEST_F(MagnetLab, CircularCoilRunsToItsConclusion) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Field");
+    Click("TabBar/Magnetic Field/subTab_Magnetic Field/Circular Coil");
+    Click("StartInfo/StartInfoClose");
+    for (const char* part : {"LooseCoil", "Wire", "Ammeter", "Rheostat", "Carboard", "Plug"}) {
+        Press(part);
+        world.RunFor(2.5f);
+    }
+    world.RunFor(1);
+    auto* coil = CircularLoopController::instance.get();
+    ASSERT_NE(coil, nullptr);
+    EXPECT_TRUE(coil->keyclosed);
+    EXPECT_TRUE(Shown(kPanel + "Turns"));
+    EXPECT_EQ(F2(coil->ammetervalue), "6.00");
+    Click("BenchControls/ShowArrow");
+    Click("BenchControls/Tap");
+    world.RunFor(2);
+    Click("Turns/TurnsInner/TurnsSlider");  // its middle: medium turns
+    EXPECT_EQ(coil->a, 0.5f);
+    EXPECT_EQ(coil->coilstrenght, 0.9f);
+    EXPECT_EQ(Text("Turns/TurnsInner/TurnsValue"), "Medium");
+    Click("Resistance/ResistanceInner/ResistanceSlider");
+    Press("BatteryHolder");
+    world.RunFor(1.5f);
+    Press("battery");
+    world.RunFor(1.5f);
+    EXPECT_EQ(coil->Volts(), 3);
+    world.RunFor(11);
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Circular Coil");
+    EXPECT_EQ(Text("InferencePanel/Tray/Message"), kCircularCoilConclusion);
+}
+
+TEST_F(MagnetLab, ChargedParticlesAllLaunchesBringTheConclusion) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Motion of Charged Particles");
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(0.5f);
+    auto* bench = MotionChardeController::instance.get();
+    ASSERT_NE(bench, nullptr);
+    const std::string row = "ParticlePanel/ParticleButtons/";
+    Click(row + "ElectronButton");
+    Click(row + "EOption1");
+    EXPECT_EQ(bench->Electron->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+              "Electron_Min");
+    Click("ParticlePanel/FlipBoardButton");
+    EXPECT_TRUE(bench->boardFliped);
+    EXPECT_TRUE(Shown("Main/Motion of Charged Particles/ChargedParticlesBench(Clone)/GizmoBack"));
+    Click(row + "EOption1");
+    EXPECT_EQ(bench->Electron->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+              "Electron");
+    for (const char* b : {"EOption2", "ProtonButton", "POption1", "POption2", "NeutronButton", "NOption1"})
+        Click(row + b);
+    world.RunFor(5);
+    EXPECT_FALSE(Shown(kPanel + "InferencePanel/Tray"));
+    Click(row + "NOption2");
+    world.RunFor(6.5f);
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Motion of Charged Particles");
 }
 
 }  // namespace
