@@ -162,6 +162,15 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Field("circleSpriteColor", &LiveGraph::circleSpriteColor)
         .Field("font", &LiveGraph::font);
     kit::RegisterThin<Lab, MyGraph, FrictionGraphController, WFSGraphController, KESGraphController>();
+    using VS = VSGraphController;
+    kit::ClassOf<Lab, VS>()
+        .Field("labelTemplateX_d", &VS::labelTemplateX_d)
+        .Field("labelTemplateY_d", &VS::labelTemplateY_d)
+        .Field("dashTemplateX_d", &VS::dashTemplateX_d)
+        .Field("dashTemplateY_d", &VS::dashTemplateY_d)
+        .Field("xAxisXposOffcet", &VS::xAxisXposOffcet)
+        .Field("yAxisYposOffset", &VS::yAxisYposOffset)
+        .Field("valueListDistance", &VS::valueListDistance);
 }
 
 // The elevator, the water park, the quiz and the lab's small scripts.
