@@ -480,11 +480,7 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
 
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
-    if (BurnerSpeedUI) {
-        if (auto* s = BurnerSpeedUI->GetComponentInChildren<engine::Slider>(true)) s->set_value(1);
-        BurnerSpeedUI->SetActive(false);
-    }
-    kit::Show(GameObject::Find("Thermometer_Popup"), false);
+    kit::ResetThermometerPanels(BurnerSpeedUI.get());
 }
 
 void ExperimentObject::ResetTitration() {
