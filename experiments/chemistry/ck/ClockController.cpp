@@ -42,7 +42,9 @@ void ClockController::Start() {
     if (!timerText) timerText = kit::FindTextComponent(gameObject());
 }
 
-std::string ClockController::Text() const { return timerText ? kit::GetText(timerText.get()) : std::string(); }
+std::string ClockController::Text() const {
+    return timerText ? kit::GetText(timerText.get()) : std::string();
+}
 
 void ClockController::StartClock(const std::string&) {
     engine::Log::Info("StartClock");

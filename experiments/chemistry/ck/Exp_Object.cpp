@@ -46,11 +46,14 @@ template EffectofTempUI* FindInScene<EffectofTempUI>();
 
 namespace {
 // The part's own animation, or its nearest parent's.
-engine::Animator* AnimatorOf(GameObject* g) { return g ? g->GetComponentInParent<engine::Animator>() : nullptr; }
+engine::Animator* AnimatorOf(GameObject* g) {
+    return g ? g->GetComponentInParent<engine::Animator>() : nullptr;
+}
 }  // namespace
 
 InteractiveObjectTrigger* Exp_Object::Current() const {
-    if (currentObjectIndex < 0 || currentObjectIndex >= static_cast<int>(interactionSequence.size())) return nullptr;
+    if (currentObjectIndex < 0 || currentObjectIndex >= static_cast<int>(interactionSequence.size()))
+        return nullptr;
     return interactionSequence[currentObjectIndex].get();
 }
 
@@ -58,7 +61,8 @@ GameObject* Exp_Object::PanelSubtree(const char* which, int child, bool temperat
     experimentObject = GetComponentInParent<ExperimentObject>();
     GameObject* holder = experimentObject ? experimentObject->ExperimentUIDuplicate.get() : nullptr;
     if (!holder) {
-        Log::Error(std::string("Exp_Object ") + which + ": no experiment holder with a panel holder above it");
+        Log::Error(std::string("Exp_Object ") + which +
+                   ": no experiment holder with a panel holder above it");
         return nullptr;
     }
     engine::Transform* h = holder->transform();
@@ -80,9 +84,11 @@ GameObject* Exp_Object::PanelSubtree(const char* which, int child, bool temperat
 void Exp_Object::SetUp(GameObject* uiSubtree) {
     refObjects1.clear();
     if (uiSubtree)
-        for (auto* t : uiSubtree->GetComponentsInChildren<InteractiveObjectTrigger>(false)) refObjects1.emplace_back(t);
+        for (auto* t : uiSubtree->GetComponentsInChildren<InteractiveObjectTrigger>(false))
+            refObjects1.emplace_back(t);
     refObjects.clear();
-    for (auto* t : gameObject()->GetComponentsInChildren<InteractiveObjectTrigger>(false)) refObjects.emplace_back(t);
+    for (auto* t : gameObject()->GetComponentsInChildren<InteractiveObjectTrigger>(false))
+        refObjects.emplace_back(t);
     refObjects.insert(refObjects.end(), refObjects1.begin(), refObjects1.end());
     // A set-up starts the sequence afresh: set up again (the panel's Left and Right), it would
     // otherwise run the steps twice over from a stale index.
@@ -166,7 +172,8 @@ void Exp_Object::StepActions() {
             if (TourOn()) {
                 Log::Info("hehe");
                 if (auto* go = GameObject::Find("InstructionsManager"))
-                    if (auto* r = go->GetComponent<RevertInstruction>()) r->ShowNextInstruction_instruction(34);
+                    if (auto* r = go->GetComponent<RevertInstruction>())
+                        r->ShowNextInstruction_instruction(34);
                 colliderclicked = false;
             }
         }
@@ -229,8 +236,8 @@ engine::Routine Exp_Object::SwitchToNext(std::string eventName, std::vector<engi
         float waited = 0;
         auto done = [anim, &waited] {
             waited += engine::Time::deltaTime;
-            return !anim || !anim->isActiveAndEnabled() || anim->GetCurrentAnimatorStateInfo(0).normalizedTime > 1.f ||
-                   waited > 30.f;
+            return !anim || !anim->isActiveAndEnabled() ||
+                   anim->GetCurrentAnimatorStateInfo(0).normalizedTime > 1.f || waited > 30.f;
         };
         co_await engine::WaitUntil(done);
         co_await engine::NextFrame{};
@@ -239,7 +246,8 @@ engine::Routine Exp_Object::SwitchToNext(std::string eventName, std::vector<engi
         if (effectofConcUIController && effectofConcUIController->Pour5MLHcl)
             effectofConcUIController->Pour5MLHcl->interactable = true;
         if (!TourOn())
-            if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(2);
+            if (auto* help = framework::ContextualHelpSystem::instance.get())
+                help->StopIfShowingAndMoveToShowNext(2);
     }
     if (currentObjectIndex < static_cast<int>(interactionSequence.size())) {
         ++currentObjectIndex;

@@ -57,7 +57,8 @@ class Exp_Object : public engine::Behaviour {
 
     void EnableObjectAfterDelay(float timeInSeconds, engine::GameObject* obj);
     void DisableObjectAfterDelay(float timeInSeconds, engine::GameObject* obj);
-    void PlayAnimationAfterDelay(float timeInSeconds, engine::GameObject* obj, const std::string& animationName);
+    void PlayAnimationAfterDelay(float timeInSeconds, engine::GameObject* obj,
+                                 const std::string& animationName);
     static engine::GameObject* FindInActiveByName(const std::string& name);
 
   private:

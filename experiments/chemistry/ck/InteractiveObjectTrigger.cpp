@@ -11,7 +11,8 @@ namespace CK {
 void InteractiveObjectTrigger::Operate(bool byStudent) {
     engine::Log::Info("Clicked");
     if (exp_object) exp_object->colliderclicked = byStudent;
-    if (auto* c = effectofConcController.get()) animationTrigger = c->TakeOneRandomSet.AnimationStateName4Beaker;
+    if (auto* c = effectofConcController.get())
+        animationTrigger = c->TakeOneRandomSet.AnimationStateName4Beaker;
     if (GetComponent<engine::CapsuleCollider>()) Interact(gameObject()->name);
 }
 

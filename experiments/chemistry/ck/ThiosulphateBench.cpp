@@ -28,11 +28,13 @@ const char* kThio = "Na<sub>2</sub>S<sub>2</sub>O<sub>3</sub>";
 std::string Reactions(int dashes) {
     return "\n" + std::string(dashes, '-') + "\n" + kThio +
            "(aq) + 2HCL (aq) = 2NaCL (aq) + H<sub>2</sub>O (I) + SO<sub>2</sub> (g) + S(s)\n"
-           "S<sub>2</sub>O<sub>3</sub><sup>2-</sup>(aq) + 2H<sup>+</sup> (aq) = H<sub>2</sub>O (I) + SO<sub>2</sub> (g) + "
+           "S<sub>2</sub>O<sub>3</sub><sup>2-</sup>(aq) + 2H<sup>+</sup> (aq) = H<sub>2</sub>O (I) + "
+           "SO<sub>2</sub> (g) + "
            "S(s)";
 }
 void Report(int step) {
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(step);
+    if (auto* help = framework::ContextualHelpSystem::instance.get())
+        help->StopIfShowingAndMoveToShowNext(step);
 }
 std::mt19937& Random() {
     static std::mt19937 r{std::random_device{}()};
@@ -115,7 +117,8 @@ void ThiosulphateController::GiveColourChangersTheirTimes() {
 }
 
 void ThiosulphateController::Board(const std::string& text) {
-    if (exp_Object && exp_Object->blackboard) kit::SetText(kit::FindTextComponent(exp_Object->blackboard.get()), text);
+    if (exp_Object && exp_Object->blackboard)
+        kit::SetText(kit::FindTextComponent(exp_Object->blackboard.get()), text);
 }
 
 void ThiosulphateController::PlayOnBurettes(const char* state) {
@@ -142,16 +145,20 @@ engine::Routine ThiosulphateController::LerpFill(engine::Ref<engine::Renderer> r
 void ThiosulphateController::AddHclinBuret(engine::Renderer* b, float h) { StartCoroutine(LerpFill(b, h)); }
 void ThiosulphateController::AddWaterinFlask(engine::Renderer* f, float h) { StartCoroutine(LerpFill(f, h)); }
 
-engine::Routine ThiosulphateController::Drain(std::vector<float> targets, float doneAbove, float speed, bool snap) {
+engine::Routine ThiosulphateController::Drain(std::vector<float> targets, float doneAbove, float speed,
+                                              bool snap) {
     pouring_ = true;
     float e = 0;
     while (e < 3) {
         for (std::size_t i = 0; i < Burette.size() && i < targets.size(); ++i)
-            if (Burette[i]) SetFill(Burette[i].get(), engine::Mathf::Lerp(FillOf(Burette[i].get()), targets[i], e * speed));
+            if (Burette[i])
+                SetFill(Burette[i].get(),
+                        engine::Mathf::Lerp(FillOf(Burette[i].get()), targets[i], e * speed));
         bool there = !Burette.empty() && Burette[0] && FillOf(Burette[0].get()) > doneAbove;
         if (there) {
             if (snap)
-                for (std::size_t i = 0; i < Burette.size() && i < targets.size(); ++i) SetFill(Burette[i].get(), targets[i]);
+                for (std::size_t i = 0; i < Burette.size() && i < targets.size(); ++i)
+                    SetFill(Burette[i].get(), targets[i]);
             e = 4;
         }
         co_await engine::WaitForSeconds(0.1f);
@@ -188,7 +195,8 @@ std::string EffectofConcController::Recipe() const {
     for (int k = 0; k < 5; ++k) {
         if (k) out += "\n";
         const auto& s = TakeOneRandomSet.smallSets;
-        out += std::string(kLetters[k]) + std::to_string(s[k]) + "ml of " + kThio + " + " + std::to_string(s[5 + k]) +
+        out += std::string(kLetters[k]) + std::to_string(s[k]) + "ml of " + kThio + " + " +
+               std::to_string(s[5 + k]) +
                (k == 0 ? "ml  water + 10ml of 1M HCL" : "ml water + 10ml of 1M HCL");
     }
     return out;
@@ -298,9 +306,9 @@ void EffectofHclConcController::StoretimeinFlaskDetails() {
 
 float EffectofHclConcController::GetBuretMeasurmentvlue(float v) {
     static const std::pair<float, float> kLevels[] = {
-        {0, 0.4f},     {0.5f, 0.355f}, {1, 0.349f},  {1.5f, 0.34f}, {2, 0.333f},  {2.5f, 0.33f},  {3, 0.32f},
-        {4, 0.3f},     {4.5f, 0.29f},  {5, 0.28f},   {6, 0.267f},   {7.5f, 0.247f}, {8, 0.241f},  {9, 0.229f},
-        {10, 0.215f},  {12, 0.19f},    {15, 0.149f}, {16, 0.137f},  {20, 0.085f}};
+        {0, 0.4f},    {0.5f, 0.355f}, {1, 0.349f},  {1.5f, 0.34f}, {2, 0.333f},    {2.5f, 0.33f}, {3, 0.32f},
+        {4, 0.3f},    {4.5f, 0.29f},  {5, 0.28f},   {6, 0.267f},   {7.5f, 0.247f}, {8, 0.241f},   {9, 0.229f},
+        {10, 0.215f}, {12, 0.19f},    {15, 0.149f}, {16, 0.137f},  {20, 0.085f}};
     for (auto [ml, level] : kLevels)
         if (ml == v) return level;
     return 0.4f;
@@ -311,7 +319,8 @@ void EffectofHclConcController::Pour5mlHclMethod() {
     Board(Recipe() + Reactions(53));
     PlayOnBurettes("Burette_2");
     std::vector<float> targets;
-    for (int v : TakeOneRandomSet.smallSets) targets.push_back(doonce ? 0.4f : GetBuretMeasurmentvlue(v * 0.5f));
+    for (int v : TakeOneRandomSet.smallSets)
+        targets.push_back(doonce ? 0.4f : GetBuretMeasurmentvlue(v * 0.5f));
     float first = targets.empty() ? 0.4f : targets[0];
     StartCoroutine(Drain(targets, first - 0.001f, 1.f / 3.f, false));
 }
@@ -411,8 +420,9 @@ void Firsttime_fillFlask::Fill(int k) {
         if (v >= 0) SetFill(c->Flask[k].get(), v);
         return;
     }
-    ThiosulphateController* other = effectofHclConcController ? static_cast<ThiosulphateController*>(effectofHclConcController.get())
-                                                              : effectOfTempController.get();
+    ThiosulphateController* other =
+        effectofHclConcController ? static_cast<ThiosulphateController*>(effectofHclConcController.get())
+                                  : effectOfTempController.get();
     if (other && k < static_cast<int>(other->Flask.size())) SetFill(other->Flask[k].get(), 0.385f);
 }
 

@@ -113,7 +113,9 @@ void ReadingsPanel::AddonclickinPourandShake() {
         if (c->exp_Object) c->exp_Object->colliderclicked = true;
 }
 
-std::vector<GameObject*> ReadingsPanel::PutAway() { return {TableReading.get(), tablehighlet.get(), Guidence.get()}; }
+std::vector<GameObject*> ReadingsPanel::PutAway() {
+    return {TableReading.get(), tablehighlet.get(), Guidence.get()};
+}
 
 void ReadingsPanel::Update() {
     ThiosulphateController* c = Controller();
@@ -167,11 +169,14 @@ void ReadingsPanel::Plot(bool tour) {
         xvalues.clear();
         auto flasks = c->Flasks();
         for (int k = 0; k < 5; ++k) {
-            auto* conc = c->kind() == ThiosulphateController::Concentration ? static_cast<FlaskDetails*>(flasks[k])
-                                                                            : nullptr;
-            xvalues.push_back(conc ? std::strtof(conc->Concen.c_str(), nullptr) : static_cast<float>(flasks[k]->Volume));
+            auto* conc = c->kind() == ThiosulphateController::Concentration
+                             ? static_cast<FlaskDetails*>(flasks[k])
+                             : nullptr;
+            xvalues.push_back(conc ? std::strtof(conc->Concen.c_str(), nullptr)
+                                   : static_cast<float>(flasks[k]->Volume));
             time_graph.push_back(CK::ChangetimeTwoInt(flasks[k]->time));
-            uerTake_time.push_back(noteTimeController ? CK::ChangetimeTwoInt(noteTimeController->Times[k]) : 0.f);
+            uerTake_time.push_back(noteTimeController ? CK::ChangetimeTwoInt(noteTimeController->Times[k])
+                                                      : 0.f);
         }
         // 1 / 0 s is no number: the graph leaves such a point out.
         for (float t : time_graph) oneBytime_graph.push_back(t > 0 ? 1 / t : NAN);
@@ -190,7 +195,8 @@ void ReadingsPanel::Plot(bool tour) {
     // The concentration panel reports before it moves the card; the other two after.
     bool reportFirst = PlotStep() == 7;
     auto report = [&] {
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(PlotStep());
+        if (auto* help = framework::ContextualHelpSystem::instance.get())
+            help->StopIfShowingAndMoveToShowNext(PlotStep());
     };
     if (reportFirst) report();
     if (TourOn())
@@ -270,14 +276,10 @@ void EffectofConcUIController::setstateHcl() {
 
 // ---- the acid and temperature panels ----
 
-
-
 ThiosulphateController* EffectofConcHCLUIController::Controller() {
     if (!effectofHclConcController) effectofHclConcController = FindInScene<EffectofHclConcController>();
     return effectofHclConcController.get();
 }
-
-
 
 ThiosulphateController* EffectofTempUI::Controller() {
     if (!effectOfTempController) effectOfTempController = FindInScene<EffectOfTempController>();

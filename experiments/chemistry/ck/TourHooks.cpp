@@ -48,7 +48,9 @@ engine::Routine ThiosulphateCards::Hook() {
     BeforeWait(Card());
     auto* m = Cards();
     int c = Card();
-    float wait = m && c >= 0 && c < static_cast<int>(m->allInstructions.size()) ? m->allInstructions[c].waitDuration : 0;
+    float wait = m && c >= 0 && c < static_cast<int>(m->allInstructions.size())
+                     ? m->allInstructions[c].waitDuration
+                     : 0;
     co_await engine::WaitForSeconds(wait > 0 ? wait : DefaultWait());
     if (!exp_Object) exp_Object = Exp_Object::instance;
     AtCard(Card());
@@ -57,7 +59,8 @@ engine::Routine ThiosulphateCards::Hook() {
 void ThiosulphateCards::NextonInstruction() {
     if (!exp_Object) exp_Object = Exp_Object::instance;
     Exp_Object* e = exp_Object.get();
-    if (!e || e->currentObjectIndex < 0 || e->currentObjectIndex >= static_cast<int>(e->sequence.size())) return;
+    if (!e || e->currentObjectIndex < 0 || e->currentObjectIndex >= static_cast<int>(e->sequence.size()))
+        return;
     int p = e->sequence[e->currentObjectIndex];
     if (p < 0 || p >= static_cast<int>(e->refObjects.size()) || !e->refObjects[p]) return;
     InteractiveObjectTrigger* t = e->refObjects[p].get();
@@ -272,7 +275,9 @@ ReadingsPanel* InstructionEffectTemp::Panel() {
     return effectofTempUI.get();
 }
 
-engine::GameObject* InstructionEffectTemp::Table() { return effectofTempUI ? effectofTempUI->TableReading.get() : nullptr; }
+engine::GameObject* InstructionEffectTemp::Table() {
+    return effectofTempUI ? effectofTempUI->TableReading.get() : nullptr;
+}
 
 void InstructionEffectTemp::BeforeWait(int) {}
 

@@ -123,7 +123,7 @@ void LineGraph::Ticks(bool temperature) {
         Copy(dashTemplateX.get(), {size.x * t, -3});
         Copy(dashTemplateY.get(), {-4, size.y * t});
         float xv = xMinimum + t * (xMaximum - xMinimum), yv = yMinimum + t * (yMaximum - yMinimum);
-        std::string xs = k == 0          ? std::to_string(static_cast<int>(xMinimum))
+        std::string xs = k == 0        ? std::to_string(static_cast<int>(xMinimum))
                          : temperature ? std::to_string(static_cast<int>(xv)) + "<sup>o</sup>C"
                                        : Fixed(xv, 2);
         std::string ys = k == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, temperature ? 3 : 4);
@@ -138,8 +138,8 @@ void LineGraph::Ticks(bool temperature) {
     }
 }
 
-void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>& xs, const std::vector<float>& dots,
-                     bool istrue, bool temperature) {
+void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>& xs,
+                     const std::vector<float>& dots, bool istrue, bool temperature) {
     engine::Log::Info("In GraphFloat");
     if (values.empty() || xs.empty() || !graphContainer) return;
     graphClear();
@@ -148,12 +148,16 @@ void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>&
     auto finite = [](float v) { return std::isfinite(v); };
     // Ranges over the finite values only.
     bool any = false;
-    for (std::size_t j = 0; j < values.size(); ++j)
-        if (finite(values[j])) {
-            yMaximum = any ? std::max(yMaximum, values[j]) : values[j];
-            yMinimum = any ? std::min(yMinimum, values[j]) : values[j];
-            any = true;
-        }
+    auto takeY = [&](float v) {
+        if (!finite(v)) return;
+        yMaximum = any ? std::max(yMaximum, v) : v;
+        yMinimum = any ? std::min(yMinimum, v) : v;
+        any = true;
+    };
+    for (float v : values) takeY(v);
+    // The student's readings are ranged in too, so none is drawn outside the graph.
+    if (&dots != &values)
+        for (float v : dots) takeY(v);
     if (!any) yMaximum = yMinimum = 0;
     any = false;
     for (float x : xs)
@@ -196,8 +200,9 @@ void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>&
             engine::Log::Info(std::to_string(k + 1) + " . " +
                               engine::ShortestFloat(Rect(circlelist[k].get())->anchoredPosition.x));
             if (k + 1 < circlelist.size())
-                gameObjectList.emplace_back(CreateDotConnection(Rect(circlelist[k].get())->anchoredPosition,
-                                                                Rect(circlelist[k + 1].get())->anchoredPosition));
+                gameObjectList.emplace_back(
+                    CreateDotConnection(Rect(circlelist[k].get())->anchoredPosition,
+                                        Rect(circlelist[k + 1].get())->anchoredPosition));
         }
     }
     if (!readings) Ticks(temperature);

@@ -2,8 +2,9 @@
 // A small line graph drawn on an overlay panel: y values against x values as dots placed in
 // proportion inside the panel's "graphContainer", joined by segments, both axes from zero. Two
 // profiles: a reference graph (ticks and numbered axis labels, no letters) and a readings graph
-// (the student's own values against the reference ranges, each dot lettered "A", "B", ... in list
-// order). Each drawing replaces the last. A value that is not a finite number (a reading of
+// (the student's own values, each dot lettered "A", "B", ... in list order; the y range takes in
+// both the reference values and the readings, so no reading falls outside). Each drawing replaces
+// the last. A value that is not a finite number (a reading of
 // 00:00 has no reciprocal) is not drawn; lists of unequal length are drawn as far as all reach.
 #include <memory>
 #include <string>

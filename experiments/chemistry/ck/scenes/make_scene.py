@@ -21,7 +21,7 @@ NS = "CK."
 PANEL = ui.PANEL
 LETTERS = "ABCDE"
 FLASK_X = (-1.2, -0.6, 0.0, 0.6, 1.2)
-CLEAR = [0.85, 0.93, 1.0, 0.35]  # the thiosulphate solution as poured
+CLEAR = [0.7, 0.85, 1.0, 0.6]  # the thiosulphate solution as poured
 CLOUDY = [0.96, 0.92, 0.62, 1.0]  # with the sulphur precipitate: the cross can no longer be seen
 INK_CROSS = [0.05, 0.05, 0.05, 1]
 ACID = [0.9, 0.95, 0.75, 0.6]
@@ -339,10 +339,10 @@ stir_keys = [(0, (-1.2, 0.9, -0.45))] + [(0.4 + 0.5 * k, (x, 0.45, -0.05)) for k
 stirrer["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Stirrer", "layers": [{
     "name": "Base Layer", "defaultState": "New State", "states": [
         {"name": "New State"}, with_curves({"name": "Splinter", "length": 3}, move("", *stir_keys))]}]}})
-temp_labels = [O("Temperature" + c, [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.03,
+temp_labels = [O("Temperature" + c, [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.018,
                                       "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(x, 0.14, -0.28))
                for c, x in zip(LETTERS, FLASK_X)]
-temp_cards = [apparatus.prop("TemperatureCard" + c, "cube", (x, 0.14, -0.27), (0.2, 0.07, 0.01), [1, 1, 1, 1])
+temp_cards = [apparatus.prop("TemperatureCard" + c, "cube", (x, 0.14, -0.27), (0.4, 0.07, 0.01), [1, 1, 1, 1])
               for c, x in zip(LETTERS, FLASK_X)]
 engine_temp["children"] = [
     Vessel("ThiosulphateJug", "Fill_Flasks", engine_temp, (-2.05, 0.25, -0.25), CLEAR, 0.75,
@@ -374,12 +374,12 @@ def NotePanel(name, clock_finder=None):
     bulbs, times = [], []
     for k, c in enumerate(LETTERS):
         t = Text("Time" + c, "00:00", size=20)
-        bulb = placed(Btn("Bulb" + c, c), (10 + k * 100, -44), (90, 50), ui.TL)
+        bulb = placed(Btn("Bulb" + c, c), (10 + k * 92, -44), (84, 50), ui.TL)
         bulbs.append(bulb)
-        times.append(placed(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 100, -100), (90, 36), ui.TL))
-    head = placed(Text(name + "Head", "Note the time of each flask", size=20), (0, -6), (500, 32), ui.T)
+        times.append(placed(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 92, -100), (84, 36), ui.TL))
+    head = placed(Text(name + "Head", "Note the time of each flask", size=20), (0, -6), (460, 32), ui.T)
     panel = placed(O(name, [{"type": "Image", "color": PANEL}], [head] + bulbs + times, active=False, ui=True),
-                   (20, -560), (520, 150), ui.TL)
+                   (20, 290), (480, 150), ui.BL)
     note = {"type": NS + "NoteTimeController", "colors": [[0.92, 0.94, 0.97, 1], [0.65, 0.9, 0.65, 1]],
             "allbutons": [R(b, "Button") for b in bulbs]}
     for k, c in enumerate(LETTERS):
@@ -471,16 +471,18 @@ def Graph(name, kind, pos):
     title = placed(Text(name + "Title", "1 / time against the x values" if kind == "ref" else "Your readings",
                         size=20), (0, -4), (420, 30), ui.T)
     return placed(O(name, [{"type": "Image", "color": PANEL},
-                           {"type": NS + ("Window_Graph" if kind == "ref" else "Window"), "color": [0.18, 0.42, 0.8, 1]}],
-                    [title, container], ui=True), pos, (460, 380))
+                           {"type": NS + ("Window_Graph" if kind == "ref" else "Window"),
+                            # light enough for the black flask letters over a line to read
+                            "color": [0.35, 0.6, 0.95, 1] if kind == "ref" else [1, 0.55, 0.1, 1]}],
+                    [title, container], ui=True), pos, (430, 380))
 
 
-graph_panel = placed(O("GraphPanel", [], [Graph("ReferenceGraph", "ref", (-240, 0)),
-                                          Graph("ReadingsGraph", "mine", (240, 0))], ui=True), (0, -20), (960, 400))
+graph_panel = placed(O("GraphPanel", [], [Graph("ReferenceGraph", "ref", (-222, 0)),
+                                          Graph("ReadingsGraph", "mine", (222, 0))], ui=True), (0, -20), (880, 400))
 graph_panel["rect"]["scale"] = [0, 0, 0]  # shown by the plot buttons
 canvas["children"].append(graph_panel)
 fast_glow = placed(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                   (265, -200), (210, 8), ui.TL)
+                   (270, -318), (200, 8), ui.TL)
 
 conc_left, conc_right, conc_tabs = SubTabs("Thiosulphate", "Acid")
 common, ff_button = Common("Common")
@@ -514,7 +516,7 @@ Wire(hcl, hcl["panel"], HU)
 temp_common, temp_ff = Common("TempCommon")
 tp = SubPanel("TempControls", "Temp", False, True)
 temp_glow = placed(O("TempFastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                   (265, -200), (210, 8), ui.TL)
+                   (270, -318), (200, 8), ui.TL)
 temp_ui = PanelRefs(tp, {"type": NS + "EffectofTempUI"})
 temp_ui["FastforwardHighlet"] = R(temp_glow)
 temp_panel = ui.fill(O("TempPanel", [temp_ui], [tp["panel"], temp_common, temp_glow], active=False, ui=True))
