@@ -9,6 +9,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/magnetic/Bench.h"
 #include "experiments/physics/magnetic/CircularCoil.h"
+#include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 
 namespace Magnetic {
@@ -101,7 +102,9 @@ void CompassMovementScript::compassmove(int i) {
     iv = i;
     GameObject* activity = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     // The circular coil's controller follows the straight conductor's pattern (and is one): asked first.
-    if (auto* c = GetComponent<CircularLoopController>())
+    if (auto* so = GetComponent<SolenoidController>())
+        Station(so, GuidedStepsOf(activity), StationTable::Solenoid, i, &currentmax, &doonce);
+    else if (auto* c = GetComponent<CircularLoopController>())
         Station(c, GuidedStepsOf(activity), StationTable::CircularCoil, i, &currentmax, &doonceCircularloop);
     else if (auto* b = GetComponent<StraightConductorController>())
         Station(b, GuidedStepsOf(activity), StationTable::StraightConductor, i, &currentmax, &doonce);

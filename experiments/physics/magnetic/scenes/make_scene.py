@@ -81,10 +81,12 @@ current_btn["components"].append({"type": NS + "InteractiveObjectTrigger", "anim
 compass_slider = ui.slider("CompassSlider", 0, 8, 0, whole=True, active=False)
 compass_slider["children"].append(ui.rect(ui.text("CompassCaption", "Compass position", size=22), (0, 34), (300, 30),
                                           T, T))
-Rect(compass_slider, (0, -170), (300, 28), T, T)
+Rect(compass_slider, (0, -232), (300, 28), T, T)
 slots = [Empty("Slot%d" % i) for i in range(14)]
-slots[3], slots[4], slots[13] = tap_btn, current_btn, compass_slider
-controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 240), TL, TL)
+create_btn = Rect(ui.button("CreateMagnet", "Soft-iron cylinder in / out", size=22, active=False), (0, -132), (300, 52),
+                  T, T)
+slots[3], slots[4], slots[6], slots[13] = tap_btn, current_btn, create_btn, compass_slider
+controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 250), TL, TL)
 
 # The inference tray (child 4): the tray itself (child 0) shows while the panel is up.
 head = ui.rect(ui.text("Heading", "", size=28), (0, -8), (-20, 44), TL, T, TR)
@@ -282,7 +284,7 @@ def Wire(name, a, b, color=WIRE, radius=0.012):
 
 
 
-def MakeBench(coil):
+def MakeBench(coil, solenoid=False):
     """A circuit bench: the straight conductor's, or (coil) the circular coil's."""
     wires = {n: Wire(n, a, b) for n, a, b in (
         ("WireFront", (-0.75, 0.02, -0.35), (0.75, 0.02, -0.35)),
@@ -296,7 +298,9 @@ def MakeBench(coil):
     three_v = [wires[n] for n in ("WireFront", "WireRightBack", "WireUp", "WireTop", "WireLeftBack", "WireBase")]
     empty_holder = [wires[n] for n in ("WireRightBack", "WireUp", "WireTop", "WireBase")]
 
-    if coil:
+    if solenoid:
+        conductor, flow, coils, loose_coil, iron, arrows = SolenoidParts()
+    elif coil:
         conductor, flow, coils, loose_coil = CoilParts()
     else:
         conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
@@ -410,12 +414,14 @@ def MakeBench(coil):
                                {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
                   [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
 
-    bench = O("CircularCoilBench" if coil else "StraightConductorBench", [], ([loose_coil] if coil else []) + [
+    bench = O("SolenoidBench" if solenoid else "CircularCoilBench" if coil else "StraightConductorBench", [],
+              ([loose_coil] if coil and loose_coil else []) + ([iron] + arrows if solenoid else []) + [
         card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
         slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
         list(wires.values()), active=False)
     bench["transform"] = {"position": [-0.79, -0.3, 0]}
-    controller = {"type": NS + ("CircularLoopController" if coil else "StraightConductorController"),
+    controller = {"type": NS + ("SolenoidController" if solenoid else "CircularLoopController" if coil
+                                else "StraightConductorController"),
                   "WiresMat": [R(w) for w in three_v],
          "allwires": [R(w) for w in three_v], "leftsidewire": [R(w) for w in empty_holder],
          "leftsidewire3V": [R(w) for w in three_v], "batterys": [R(holder)] + [R(c) for c in cells],
@@ -427,7 +433,11 @@ def MakeBench(coil):
                             "position": [R(s) for s in stations]},
                            {"type": NS + "ButtonController"}]
     if coil:
-        controller.update(Coils=[R(c) for c in coils], Coil=R(conductor), DisableCoil=R(loose_coil))
+        controller.update(Coils=[R(c) for c in coils], Coil=R(conductor))
+        if loose_coil:
+            controller["DisableCoil"] = R(loose_coil)
+        if solenoid:
+            controller.update(LedOnScrptGameOb=R(bulb), Metallic_Cylinder=R(iron), M_F_Arrow=[R(a) for a in arrows])
         del controller["Carboard"]
         bench["components"].append({"type": NS + "SetCurrentVoltage"})
     else:
@@ -464,8 +474,46 @@ def CoilParts():
     return coil, flow, coils, loose
 
 
+def SolenoidParts():
+    """The solenoid lying on the board along x (its three numbers of turns as 6, 9 and 12 loops, the
+    high one shown), the current marker along it, the soft-iron cylinder beside it and the field arrows
+    (hidden until the current flows)."""
+    r = 0.09
+
+    def Loops(name, n, color=COPPER, thick=0.01):
+        loops = []
+        for j in range(n):
+            x = -0.25 + 0.5 * j / max(1, n - 1)
+            segs = [apparatus.prop("%s_%dSeg%d" % (name, j, k), "cylinder",
+                                   (x, BOARD_Y + 0.01 + r + r * math.sin(2 * math.pi * k / 14), r * math.cos(2 * math.pi * k / 14)),
+                                   (thick, math.pi * r / 14 * 1.05, thick), color, (math.degrees(2 * math.pi * k / 14), 0, 0))
+                    for k in range(14)]
+            loops.append(O("%s_%d" % (name, j), [], segs))
+        return O(name, [], loops)
+
+    coils = [Loops("Copper_Spring_S", 6), Loops("Copper_Spring_M", 9), Loops("Copper_Spring_L", 12)]
+    coils[0]["active"] = coils[1]["active"] = False
+    coil = O("Coil", [], coils)
+    flow = O("CurrentCylinder", [], [apparatus.prop("FlowRod", "cylinder", (0, BOARD_Y + 0.01 + r, 0),
+                                                    (0.02, 0.27, 0.02), FLOW, (0, 0, 90))], active=False)
+    iron = O("Metallic_Cylinder", [kit.anim("Metallic_Cylinder", [kit.state("metallic_cylinder", 1),
+                                                                   kit.state("reset", 1)])])
+    apparatus.look(iron, "cylinder", (0.6, BOARD_Y + 0.01 + r, 0), (0.05, 0.2, 0.05), apparatus.METAL, (0, 0, 90))
+    kit.clips(iron, metallic_cylinder=[move("", (0, (0.6, BOARD_Y + 0.01 + r, 0)), (1, (0, BOARD_Y + 0.01 + r, 0)))],
+              reset=[move("", (0, (0, BOARD_Y + 0.01 + r, 0)), (1, (0.6, BOARD_Y + 0.01 + r, 0)))])
+    arrows = []
+    for i, (y, z) in enumerate(((r, 0), (2.4 * r, 0), (-0.2 * r, 0.22), (-0.2 * r, -0.22))):
+        arrows.append(O("FieldArrow%d" % i, [], [
+            apparatus.prop("FieldArrow%dShaft" % i, "cylinder", (0, BOARD_Y + 0.01 + y, z), (0.008, 0.3, 0.008),
+                           [0.15, 0.35, 0.9, 1], (0, 0, 90)),
+            apparatus.prop("FieldArrow%dTip" % i, "capsule", (0.32, BOARD_Y + 0.01 + y, z), (0.02, 0.03, 0.02),
+                           [0.15, 0.35, 0.9, 1], (0, 0, 90))], active=False))
+    return coil, flow, coils, None, iron, arrows
+
+
 bench = MakeBench(False)
 coil_bench = MakeBench(True)
+solenoid_bench = MakeBench(True, solenoid=True)
 
 # ---- the activities under "Main" ----
 
@@ -568,7 +616,19 @@ circular = Activity("Circular Coil", coil_bench, [t for _, t in COIL_STEPS], Seq
      "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
      "Tap": R(tap_hint), "Observation": R(observation), "Nofturns": R(turns_hint)}],
     hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group], buttons=[current_btn, tap_btn])
-others = [circular] + [Activity(n) for n in EXPERIMENTS[2:-1]] + [
+SOLENOID_STEPS = [("Wire", "Connect the wire to the solenoid."), ("Ammeter", "Connect the ammeter."),
+                  ("Rheostat", "Connect the rheostat."), ("Plug", "Put the plug in the key."),
+                  ("ShowArrow", "Show the direction of the current.")]
+create_hint = Prompt("CreateMagnetHint", "Slide the soft-iron cylinder into the coil.", ((340, -180), TL, TL), "Slide",
+                     pre=1)
+hints["children"].append(create_hint)
+solenoid = Activity("Solenoid", solenoid_bench, [t for _, t in SOLENOID_STEPS],
+                    Sequence(solenoid_bench, [n for n, _ in SOLENOID_STEPS]), [
+    {"type": NS + "SolenoidInstruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
+     "Nofturns": R(turns_hint), "createelectromagnet": R(create_hint)}],
+    hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group, create_btn], buttons=[current_btn, tap_btn])
+others = [circular, solenoid] + [Activity(n) for n in EXPERIMENTS[3:-1]] + [
     Activity(EXPERIMENTS[-1], particle_bench, hidden=[particle_panel])]
 bench_templates["children"] = benches
 main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManager")}], [straight] + others)
