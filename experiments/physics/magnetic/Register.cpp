@@ -130,6 +130,12 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("Nofturns", &SOI::Nofturns)
         .Field("createelectromagnet", &SOI::createelectromagnet);
 
+    kit::ClassOf<Lab, ToroidController>()
+        .Field("Metalic_Ring", &ToroidController::Metalic_Ring)
+        .Field("disablemetalicring", &ToroidController::disablemetalicring)
+        .Field("metalicringIN", &ToroidController::metalicringIN);
+    kit::RegisterThin<Lab, toroidinstruction>();
+
     kit::ClassOf<Lab, CompassMovement>()
         .Field("forfivepoint", &CompassMovement::forfivepoint)
         .Field("foreightpoint", &CompassMovement::foreightpoint)

@@ -7,22 +7,20 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
 
 namespace Magnetic {
 
 using engine::GameObject;
 
-namespace {
-void RaiseCreateMagnet() { EventManager::TriggerEvent("CreateMag_Button", std::string("createMangnat")); }
-GameObject* CreateMagnetButton() { return UiPath({3, 6}); }
-}  // namespace
-
 void SolenoidController::Awake() {
     Lab::Thin<SolenoidController, CircularLoopController, "SolenoidController">::Awake();
     EventManager::StartListening(
-        "CreateMag_Button", [this](const std::any& a) { CreateMagnaticevent(a); }, this);
+        MagnetEvent(), [this](const std::any& a) { CreateMagnaticevent(a); }, this);
 }
+
+GameObject* SolenoidController::MagnetButton() const { return UiPath({3, 6}); }
 
 void SolenoidController::Start() {
     StraightConductorController::Start();
@@ -42,7 +40,7 @@ void SolenoidController::Update() {
         kit::Show(arrow.get(), on);
         if (on) SetDrawn(arrow.get(), true);
     }
-    if (on && M_F_Arrow.size() > 1)
+    if (on && ArrowsHaveStrength() && M_F_Arrow.size() > 1)
         if (auto* m = kit::FirstMaterial(M_F_Arrow[1].get()))
             m->SetFloat("_Float3", ArrowStrength(a, ammetervalue));
 }
@@ -61,25 +59,65 @@ void SolenoidController::buttonevent(const std::any& a) {
     if (TourOn()) return;
     CircularLoopController::buttonevent(a);
     kit::Show(TapButton(), false);  // the solenoid has no filings to tap
-    if (GameObject* b = CreateMagnetButton()) {
+    if (GameObject* b = MagnetButton()) {
         b->SetActive(true);
         if (auto* button = b->GetComponent<engine::Button>()) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener(RaiseCreateMagnet);
+            std::string event = MagnetEvent(), argument = MagnetArgument();
+            button->onClick.AddListener([event, argument] { EventManager::TriggerEvent(event, argument); });
         }
     }
 }
 
 void SolenoidController::CreateMagnaticevent(const std::any&) {
+    if (!MagnetPress() || !TourOn() || dooncecreatemagnetic) return;
+    dooncecreatemagnetic = true;
+    CountIn();
+}
+
+bool SolenoidController::MagnetPress() {
     CreateMagnaticeventt = true;
     if (AnimationDone(Metallic_Cylinder.get())) {
         Play(Metallic_Cylinder.get(), click ? "reset" : "metallic_cylinder");
         click = !click;
     }
-    if (TourOn() && !dooncecreatemagnetic) {
-        dooncecreatemagnetic = true;
-        CountIn();
+    return true;
+}
+
+// ---- the toroid ----
+
+void ToroidController::Awake() {
+    Lab::Thin<ToroidController, SolenoidController, "ToroidController">::Awake();
+    if (auto* s = SliderAt(CompassSlider(), {})) s->maxValue = 14;
+}
+
+GameObject* ToroidController::MagnetButton() const { return UiPath({3, 7}); }
+
+bool ToroidController::MagnetPress() {
+    auto* probe = GetComponent<CompassMovementScript>();
+    // The ring goes in and out only while the compass is off the board.
+    if (probe && probe->iv == 0) {
+        CreateMagnaticeventt = true;
+        kit::Show(disablemetalicring.get(), click);
+        kit::Show(Metalic_Ring.get(), !click);
+        metalicringIN = !click;
+        click = !click;
     }
+    if (TourOn() && !dooncecreatemagnetic && probe) {
+        // The tour's ring step brings the compass back off the board and shows the ring.
+        probe->compassmove(1);
+        probe->iv = 0;
+        kit::Show(disablemetalicring.get(), false);
+        kit::Show(Metalic_Ring.get(), true);
+        return true;
+    }
+    return false;
+}
+
+float ToroidController::CompassTarget(float a0, float m) const {
+    auto* probe = GetComponent<CompassMovementScript>();
+    if (!probe || !probe->amin) return 0;
+    return CircularLoopController::CompassTarget(a0, m);
 }
 
 bool SolenoidController::AllGates() const {
@@ -92,7 +130,8 @@ bool SolenoidController::AllGates() const {
 void SolenoidInstruction::Update() {
     switch (count) {
         case 1:
-            ArrowsStep(showarrow.get(), Experimentinstruction.get(), CompassMove_.get(), &oneee);
+            ArrowsStep(showarrow.get(), Experimentinstruction.get(), CompassMove_.get(), &oneee,
+                       compassStation);
             break;
         case 2:
             Later(3, &oncemore, [this] { ShowBatteryHint(this, batteries.get(), CompassMove_.get()); });
@@ -117,7 +156,9 @@ void SolenoidInstruction::Update() {
             kit::Show(createelectromagnet.get(), true);
             if (!oncemore4) {
                 oncemore4 = true;
-                RebindButton(createelectromagnet.get(), {1, 2, 1}, RaiseCreateMagnet);
+                std::string event = magnetEvent, argument = magnetArgument;
+                RebindButton(createelectromagnet.get(), {1, 2, 1},
+                             [event, argument] { EventManager::TriggerEvent(event, argument); });
             }
             kit::Show(kit::Child(createelectromagnet.get(), 1), true);
             break;

@@ -574,3 +574,43 @@ TEST_F(MagnetLab, SolenoidMakesAnElectromagnetAndConcludes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MagnetLab, ToroidRingOnlyWithTheCompassOffTheBoard) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Field");
+    Click("TabBar/Magnetic Field/subTab_Magnetic Field/Toroid");
+    Click("StartInfo/StartInfoClose");
+    for (const char* part : {"Wire", "Ammeter", "Rheostat", "Plug"}) {
+        Press(part);
+        world.RunFor(2.5f);
+    }
+    world.RunFor(1);
+    auto* toroid = ToroidController::instance.get();
+    ASSERT_NE(toroid, nullptr);
+    auto* probe = toroid->GetComponent<CompassMovementScript>();
+    // Stations 1 to 6 lie outside the field: the needle stays at 0.
+    probe->compassmove(3);
+    EXPECT_FALSE(probe->amin);
+    EXPECT_TRUE(toroid->compassonboard);
+    world.RunFor(3.5f);
+    EXPECT_NEAR(toroid->Compassneedle->transform()->localEulerAngles().y, 0, 0.5f);
+    // With the compass on the board the ring does not go in.
+    Click("BenchControls/MetalicRing");
+    EXPECT_FALSE(toroid->metalicringIN);
+    probe->compassmove(0);
+    world.RunFor(2.5f);
+    Click("BenchControls/MetalicRing");
+    EXPECT_TRUE(toroid->metalicringIN);
+    EXPECT_TRUE(toroid->Metalic_Ring->activeInHierarchy());
+    // With the ring in, the slider changes the station number only: the compass stays off the board.
+    engine::Vector3 before = toroid->Compass->transform()->localPosition;
+    probe->compassmove(9);
+    world.RunFor(2.5f);
+    EXPECT_EQ(probe->iv, 9);
+    EXPECT_FALSE(toroid->compassonboard);
+    EXPECT_EQ((toroid->Compass->transform()->localPosition - before).magnitude(), 0);
+}
+
+}  // namespace
