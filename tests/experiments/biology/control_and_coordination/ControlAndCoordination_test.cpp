@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -26,7 +27,6 @@
 #include "experiments/biology/control_and_coordination/Frame.h"
 #include "experiments/biology/control_and_coordination/Neuron.h"
 #include "experiments/biology/control_and_coordination/Reflex.h"
-#include "tests/framework/SceneObjects.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ namespace {
 using namespace ControlAndCoordination;
 
 // An object by its name, shown or not.
-engine::GameObject* Any(const std::string& name) { return frameworktest::Obj(name); }
+engine::GameObject* Any(const std::string& name) { return engine::testkit::AnyNamed(name); }
 
 // The camera tour in this lab's own scene: its button steps the lab back to the tab bar and locks
 // it (tabs, parts, reset, back button and zoom), then asks left, front, zoom and turn in that order.
