@@ -145,7 +145,8 @@ void CamController::LateUpdate() {
 }
 
 void CamController::Zoom(float deltaMagnitudeDiff, float speed) {
-    const float fov = engine::Mathf::Clamp(FieldOfView() + deltaMagnitudeDiff * speed, ZoomMinBound, ZoomMaxBound);
+    const float fov =
+        engine::Mathf::Clamp(FieldOfView() + deltaMagnitudeDiff * speed, ZoomMinBound, ZoomMaxBound);
     SetFieldOfView(fov);
     if (engine::Slider* s = ZoomSlider()) s->SetValueWithoutNotify(fov);
 }

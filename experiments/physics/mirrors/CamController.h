@@ -35,8 +35,8 @@ class CamController : public engine::Behaviour {
     bool changeView = false;
     bool mouseControl = false;
     float startFOV = 0, endFOV = 0;
-    int currentAngle = 0;  // 0 front, 1 top, 2 left, 3 right, -1 after a free mouse orbit
-    float x = 0, y = 0;       // yaw and pitch of the touch orbit; follow every view turn
+    int currentAngle = 0;      // 0 front, 1 top, 2 left, 3 right, -1 after a free mouse orbit
+    float x = 0, y = 0;        // yaw and pitch of the touch orbit; follow every view turn
     float xRot = 0, yRot = 0;  // yaw and pitch of the mouse orbit
     float TouchZoomSpeed = 0.1f;
     float ZoomMinBound = 20, ZoomMaxBound = 70;

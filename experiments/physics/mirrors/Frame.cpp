@@ -1,5 +1,6 @@
 #include "experiments/physics/mirrors/Frame.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/core/ComponentQueries.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
@@ -39,7 +39,8 @@ void Show(engine::GameObject* go, bool on) {
 
 }  // namespace
 
-void ColourGroup(const std::vector<engine::Ref<engine::Button>>& group, int index, Color selected, Color normal) {
+void ColourGroup(const std::vector<engine::Ref<engine::Button>>& group, int index, Color selected,
+                 Color normal) {
     for (size_t i = 0; i < group.size(); ++i) {
         engine::Button* b = group[i].get();
         if (!b) continue;
@@ -104,9 +105,10 @@ void MainController::Awake() {
 void MainController::OnEnable() {
     if (sceneLoadedListener_ >= 0) return;
     engine::Ref<MainController> self(this);
-    sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded([self](engine::Scene&, engine::LoadSceneMode) {
-        if (self && UIManager::instance) UIManager::instance->SetActivityButtonSelected(self->sceneIndex);
-    });
+    sceneLoadedListener_ =
+        engine::SceneManager::AddSceneLoaded([self](engine::Scene&, engine::LoadSceneMode) {
+            if (self && UIManager::instance) UIManager::instance->SetActivityButtonSelected(self->sceneIndex);
+        });
 }
 
 void MainController::OnDestroy() {
@@ -146,7 +148,8 @@ void MainController::LoadScene(int index) {
         return;
     }
     sceneIndex = index;
-    for (size_t i = 0; i < scenesObject.size(); ++i) Show(scenesObject[i].get(), static_cast<int>(i) == index);
+    for (size_t i = 0; i < scenesObject.size(); ++i)
+        Show(scenesObject[i].get(), static_cast<int>(i) == index);
     if (auto* manager = FirstOf<CustomSceneManager>()) manager->ResetScene();
 }
 
@@ -189,7 +192,7 @@ engine::Routine CustomSceneManager::SetUp() {
     float waited = 0;
     while (!UIManager::instance || !MainController::instance || !FirstOf<PostFX>()) {
         if (waited >= kCompanionWait) {
-            std::string missing = !UIManager::instance      ? "UIManager"
+            std::string missing = !UIManager::instance        ? "UIManager"
                                   : !MainController::instance ? "MainController"
                                                               : "PostFX";
             engine::Log::Warning("Mirrors: the scene root '" + gameObject()->name + "' found no " + missing);
@@ -249,7 +252,8 @@ void CustomSceneManager::ResetScene() {
 
 void CustomSceneManager::UpdateUI(const std::string& event) {
     if (!subActivity.empty()) {
-        const char* commands[] = {"show_lab_mirror_plane", "show_lab_mirror_convex", "show_lab_mirror_concave"};
+        const char* commands[] = {"show_lab_mirror_plane", "show_lab_mirror_convex",
+                                  "show_lab_mirror_concave"};
         for (int i = 0; i < 3; ++i)
             if (event == commands[i] && subActivityIndex != i) ShowSubActivity(i);
     }
@@ -357,7 +361,9 @@ void UIManager::HideCameraControls() {
 
 void UIManager::SetCameraUIActive(bool flag) { Show(CameraControls.get(), flag); }
 
-bool UIManager::IsCameraControlActive() const { return CameraControls && CameraControls->activeInHierarchy(); }
+bool UIManager::IsCameraControlActive() const {
+    return CameraControls && CameraControls->activeInHierarchy();
+}
 
 void UIManager::ShowScenarioPositionButtons(bool isActive) {
     for (auto& b : positionButtons)
@@ -385,7 +391,8 @@ void UIManager::CameraZoomOut() {
 }
 
 void UIManager::SetEnable(bool flag) {
-    for (auto* r : gameObject()->GetComponentsInChildren<engine::GraphicRaycaster>(true)) r->set_enabled(flag);
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::GraphicRaycaster>(true))
+        r->set_enabled(flag);
 }
 
 void UIManager::CloseMe() { TakeTheWayBack(); }

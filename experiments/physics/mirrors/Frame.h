@@ -189,8 +189,12 @@ class UIManager : public engine::Behaviour {
     engine::Slider* GetCameraZoomInOutSlider() const { return CameraZoomInOutSlider.get(); }
     const std::vector<engine::Ref<engine::Button>>& GetRayButtons() const { return RayButtons; }
     const std::vector<engine::Ref<engine::Button>>& GetLabMirrorButtons() const { return LabMirrorButtons; }
-    const std::vector<engine::Ref<engine::Button>>& GetScenarioMirrorButtons() const { return ScenarioMirrorButtons; }
-    const std::vector<engine::Ref<engine::Button>>& GetScenarioPositionButtons() const { return positionButtons; }
+    const std::vector<engine::Ref<engine::Button>>& GetScenarioMirrorButtons() const {
+        return ScenarioMirrorButtons;
+    }
+    const std::vector<engine::Ref<engine::Button>>& GetScenarioPositionButtons() const {
+        return positionButtons;
+    }
     void SliderValueCameraChanged();
     void CameraZoomIn();
     void CameraZoomOut();

@@ -65,7 +65,8 @@ engine::Routine InstructionMode::WaitForLabBench() {
     float waited = 0;
     while (!FirstOf<CamController>() || !FirstOf<CustomSceneManager>()) {
         if (waited >= kCompanionWait) {
-            engine::Log::Warning("Mirrors: the instruction mode found no camera or scene root to show its cards on");
+            engine::Log::Warning(
+                "Mirrors: the instruction mode found no camera or scene root to show its cards on");
             co_return;
         }
         co_await engine::WaitForSeconds(0.1f);
@@ -88,7 +89,8 @@ void InstructionMode::ShowInstruction() {
         }
         if (auto* fx = FirstOf<PostFX>()) fx->ChangePostFXto("instruction");
     }
-    for (size_t i = 0; i < instructions.size(); ++i) Show(instructions[i], static_cast<int>(i) == instructionIndex);
+    for (size_t i = 0; i < instructions.size(); ++i)
+        Show(instructions[i], static_cast<int>(i) == instructionIndex);
 }
 
 void InstructionMode::ShowNextInstructions() {
@@ -136,7 +138,8 @@ void InstructionMode::HideInstruction(bool) {
 
 void PostFX::ChangePostFXto(const std::string& fx) {
     std::string lower = fx;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     auto* volume = GetComponent<engine::PostProcessVolume>();
     if (!volume) return;
     volume->set_profile(lower == "instruction" ? instructionFX : defaultFX);

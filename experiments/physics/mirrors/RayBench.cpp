@@ -67,7 +67,9 @@ int MarkerPosition(const std::string& colliderName) {
     return -1;
 }
 
-std::string RayLabel(bool hide, int n) { return std::string(hide ? "Hide Ray " : "Show Ray ") + std::to_string(n); }
+std::string RayLabel(bool hide, int n) {
+    return std::string(hide ? "Hide Ray " : "Show Ray ") + std::to_string(n);
+}
 
 void ReflectionAndMirrorController::OnEnable() {
     if (SceneOwner) SceneOwner->SetCurrentActivity(this);
@@ -142,7 +144,8 @@ void ReflectionAndMirrorController::ChangePosition(int index) {
     auto* colours = GetComponent<InteractiveGameObject>();
     const engine::Color hover = colours ? colours->hoverColor : engine::Color{1, 0.92f, 0.016f, 1};
     const engine::Color normal = colours ? colours->defaultColor : engine::Color::white();
-    for (size_t i = 0; i < positions.size(); ++i) Paint(positions[i].get(), static_cast<int>(i) == index ? hover : normal);
+    for (size_t i = 0; i < positions.size(); ++i)
+        Paint(positions[i].get(), static_cast<int>(i) == index ? hover : normal);
     showAllRays();
     UpdateMirrorTexture(index);
     UpdateBottleLightPosition(index);
@@ -150,9 +153,10 @@ void ReflectionAndMirrorController::ChangePosition(int index) {
 
 void ReflectionAndMirrorController::showAllRays() {
     const auto& buttons = SceneRayButtons();
-    const int count = static_cast<int>(std::max(buttons.size(), positionIndex >= 0 && positionIndex < static_cast<int>(Rays.size())
-                                                                    ? Rays[positionIndex].rays.size()
-                                                                    : size_t{0}));
+    const int count = static_cast<int>(
+        std::max(buttons.size(), positionIndex >= 0 && positionIndex < static_cast<int>(Rays.size())
+                                     ? Rays[positionIndex].rays.size()
+                                     : size_t{0}));
     for (int i = 0; i < count; ++i)
         if (engine::GameObject* ray = RayAt(positionIndex, i)) ray->SetActive(true);
     for (size_t i = 0; i < buttons.size(); ++i) {

@@ -32,14 +32,16 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Mirrors;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/mirrors/scenes/Mirrors.json";
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/mirrors/scenes/Mirrors.json";
 
 TEST(MirrorsTables, TheScenarioButtonsReportTheirStepByTheGuidanceCounter) {
     struct Case {
         int counter, pos2, convex, concave;
     } cases[] = {
-        {0, 5, 6, 7},   {3, 5, 6, 7},    {5, 5, 6, 7},   {6, -1, 6, 7},  {7, -1, -1, 7},  {8, -1, 8, -1},
-        {9, 10, -1, 10}, {10, 10, -1, -1}, {11, 10, 11, -1}, {12, 10, -1, 12}, {13, 10, -1, -1},
+        {0, 5, 6, 7},     {3, 5, 6, 7},     {5, 5, 6, 7},     {6, -1, 6, 7},
+        {7, -1, -1, 7},   {8, -1, 8, -1},   {9, 10, -1, 10},  {10, 10, -1, -1},
+        {11, 10, 11, -1}, {12, 10, -1, 12}, {13, 10, -1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Pos2Step(c.counter), c.pos2) << c.counter;
@@ -56,7 +58,7 @@ TEST(MirrorsTables, MarkersArePickedByTheirColliderNameInAnyCase) {
     struct Case {
         const char* name;
         int position;
-    } cases[] = {{"pos_1", 0}, {"POS_2", 1}, {"pos_3", 2}, {"Pos_4", 3}, {"pos_5", 4}, {"POS_6_A", 5},
+    } cases[] = {{"pos_1", 0},   {"POS_2", 1},  {"pos_3", 2},  {"Pos_4", 3},    {"pos_5", 4}, {"POS_6_A", 5},
                  {"pos_6_b", 6}, {"pos_6", -1}, {"pos_7", -1}, {"Candle1", -1}, {"", -1}};
     for (const Case& c : cases) EXPECT_EQ(MarkerPosition(c.name), c.position) << c.name;
     EXPECT_EQ(RayLabel(true, 2), "Hide Ray 2");
@@ -66,8 +68,8 @@ TEST(MirrorsTables, MarkersArePickedByTheirColliderNameInAnyCase) {
 TEST(MirrorsTables, TheCameraKeepsItsAnglesWithinTheLimits) {
     struct Case {
         float angle, min, max, clamped;
-    } cases[] = {{-370, 0, 90, 0}, {400, 0, 90, 40}, {45, 0, 90, 45}, {-30, -60, 90, -30}, {100, 0, 90, 90},
-                 {-10, 0, 90, 0},  {725, 0, 90, 90}};
+    } cases[] = {{-370, 0, 90, 0}, {400, 0, 90, 40}, {45, 0, 90, 45}, {-30, -60, 90, -30},
+                 {100, 0, 90, 90}, {-10, 0, 90, 0},  {725, 0, 90, 90}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CamController::ClampAngle(c.angle, c.min, c.max), c.clamped) << c.angle;
 }
@@ -86,7 +88,8 @@ struct MirrorsLab : ::testing::Test {
     }
     void Click(const std::string& path) {
         engine::Button* b = Any(path)->GetComponent<engine::Button>();
-        ASSERT_TRUE(b && b->IsInteractable() && b->gameObject()->activeInHierarchy()) << path << " cannot be clicked";
+        ASSERT_TRUE(b && b->IsInteractable() && b->gameObject()->activeInHierarchy())
+            << path << " cannot be clicked";
         b->onClick.Invoke();
         world.Step();
     }
@@ -97,7 +100,9 @@ struct MirrorsLab : ::testing::Test {
         Bench(mirror)->PressAt(engine::Camera::main()->WorldToScreenPoint(marker->transform()->position()));
         world.Step();
     }
-    bool ImageShown(const std::string& mirror, int n) { return Shown("LabBench/" + mirror + "/Images/Image" + std::to_string(n)); }
+    bool ImageShown(const std::string& mirror, int n) {
+        return Shown("LabBench/" + mirror + "/Images/Image" + std::to_string(n));
+    }
 };
 
 TEST_F(MirrorsLab, TheLabBenchOpensOnThePlaneMirrorWithItsFirstPlace) {
@@ -111,8 +116,10 @@ TEST_F(MirrorsLab, TheLabBenchOpensOnThePlaneMirrorWithItsFirstPlace) {
     EXPECT_EQ(Lab()->Activity(), static_cast<IActivity*>(Bench("PlaneMirror")));
     // The mirror button of the plane mirror is the selected one.
     auto colour = [](const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; };
-    EXPECT_EQ(colour("Canvas/LabControls/PlaneMirrorButton"), MainController::instance->SubActivityButtonSelectedColor);
-    EXPECT_EQ(colour("Canvas/LabControls/ConvexMirrorButton"), MainController::instance->SubActivityButtonDefaultColor);
+    EXPECT_EQ(colour("Canvas/LabControls/PlaneMirrorButton"),
+              MainController::instance->SubActivityButtonSelectedColor);
+    EXPECT_EQ(colour("Canvas/LabControls/ConvexMirrorButton"),
+              MainController::instance->SubActivityButtonDefaultColor);
 }
 
 TEST_F(MirrorsLab, AMirrorCommandSwitchesTheSubActivityOnceAndReachesTheActivityEachTime) {
@@ -151,7 +158,9 @@ TEST_F(MirrorsLab, TheImagesStandWhereTheMirrorFormulaPutsThem) {
     const char* buttons[] = {"PlaneMirrorButton", "ConvexMirrorButton", "ConcaveMirrorButton"};
     for (const Case& c : cases) {
         const std::string m = c.mirror;
-        Click(std::string("Canvas/LabControls/") + buttons[m == "PlaneMirror" ? 0 : m == "ConvexMirror" ? 1 : 2]);
+        Click(std::string("Canvas/LabControls/") + buttons[m == "PlaneMirror"    ? 0
+                                                           : m == "ConvexMirror" ? 1
+                                                                                 : 2]);
         PressMarker(m, c.place);
         EXPECT_TRUE(ImageShown(m, c.place)) << m << " " << c.place;
         GameObject* image = Any("LabBench/" + m + "/Images/Image" + std::to_string(c.place) + "/ImageCandle");
@@ -163,7 +172,8 @@ TEST_F(MirrorsLab, TheImagesStandWhereTheMirrorFormulaPutsThem) {
         }
         // The candle at the place is the lit one.
         GameObject* candle = Any("LabBench/" + m + "/Candles/Candle" + std::to_string(c.place));
-        EXPECT_NEAR(Any("LabBench/" + m + "/CandleLight")->transform()->position().x, candle->transform()->position().x, 1e-4f);
+        EXPECT_NEAR(Any("LabBench/" + m + "/CandleLight")->transform()->position().x,
+                    candle->transform()->position().x, 1e-4f);
     }
     EXPECT_NE(TextOf("LabBench/ConcaveMirror/Images/Image4/ImageText").find("no image"), std::string::npos);
 }
@@ -207,7 +217,9 @@ TEST_F(MirrorsLab, APlacePastTheBenchsListsShowsNothingAndLeavesTheGlassBare) {
         ASSERT_FALSE(materials.empty());
         EXPECT_EQ(materials[0]->mainTexture(), nullptr) << index;
         for (int r = 1; r <= 3; ++r)
-            EXPECT_FALSE(Any("Canvas/LabControls/RayButton" + std::to_string(r))->GetComponent<engine::Button>()->IsInteractable());
+            EXPECT_FALSE(Any("Canvas/LabControls/RayButton" + std::to_string(r))
+                             ->GetComponent<engine::Button>()
+                             ->IsInteractable());
     }
     bench->ChangePosition(1);
     EXPECT_TRUE(ImageShown("PlaneMirror", 2));
@@ -263,7 +275,8 @@ TEST_F(MirrorsLab, ARootThatDoesNotExistLeavesTheShownRootInPlace) {
 
 TEST(MirrorsWaits, ARootWithoutItsCompanionsGivesUpWaitingWithADiagnostic) {
     engine::testkit::TestWorld world;
-    auto r = world.LoadSceneText(R"({'objects': [{'id': 1, 'name': 'Root', 'components': [{'type': 'Mirrors.CustomSceneManager'}]},
+    auto r = world.LoadSceneText(
+        R"({'objects': [{'id': 1, 'name': 'Root', 'components': [{'type': 'Mirrors.CustomSceneManager'}]},
         {'id': 2, 'name': 'Main', 'components': [{'type': 'Mirrors.MainController'}]}]})");
     ASSERT_TRUE(r.ok) << r.error;
     world.RunFor(1);
