@@ -13,9 +13,6 @@ engine::GameObject* Slot(const std::vector<engine::Ref<engine::GameObject>>& lis
 void ShowSlot(const std::vector<engine::Ref<engine::GameObject>>& list, int i, bool shown) {
     if (engine::GameObject* p = Slot(list, i)) p->SetActive(shown);
 }
-engine::Image* ImageOf(engine::Button* b) {
-    return b ? b->gameObject()->GetComponent<engine::Image>() : nullptr;
-}
 }  // namespace
 
 bool DihybridQuizManager::CheckResults() const {
@@ -26,48 +23,6 @@ bool DihybridQuizManager::CheckResults() const {
 
 void DihybridQuizManager::ClearAll() {
     for (auto& q : Questions) q.answerInput = nullptr;
-}
-
-void GridQuiz::SetOptions(bool interactable) {
-    for (auto& o : options)
-        if (o) o->interactable = interactable;
-}
-
-void GridQuiz::Init() {
-    QuizManager = gameObject()->GetComponent<DihybridQuizManager>();
-    engine::Ref<GridQuiz> self(this);
-    for (int i = 0; i < static_cast<int>(questions.size()); ++i)
-        if (questions[i])
-            questions[i]->onClick.AddListener([self, i] {
-                if (self) self->SelectQuestion(i);
-            });
-    for (auto& o : options) {
-        if (!o) continue;
-        o->interactable = false;
-        engine::Ref<engine::Button> option = o;
-        o->onClick.AddListener([self, option] {
-            if (self && option) self->SelectAnswer(option.get());
-        });
-    }
-    if (SubmitButton)
-        SubmitButton->onClick.AddListener([self] {
-            if (self) self->OnSubmitClicked();
-        });
-}
-
-void GridQuiz::SelectQuestion(int index) {
-    SetOptions(true);
-    if (QuizManager) QuizManager->currentQuestion = index;
-}
-
-void GridQuiz::SelectAnswer(engine::Button* option) {
-    if (!QuizManager || !option) return;
-    int at = QuizManager->currentQuestion;
-    // A cell beyond the key is not recorded (the key and the cells are set on the scene apart).
-    if (at >= 0 && at < static_cast<int>(QuizManager->Questions.size()))
-        QuizManager->Questions[at].answerInput = option->gameObject();
-    if (at >= 0 && at < static_cast<int>(questions.size())) Mark(questions[at].get(), option);
-    SetOptions(false);
 }
 
 void GridQuiz::Submit(bool& filled, int passPage, int failPage) {
@@ -93,27 +48,11 @@ void GridQuiz::RetryPage(int hide, int show) {
     if (QuizManager) QuizManager->ClearAll();
 }
 
-void GridQuiz::Clear() {
-    for (auto& q : questions)
-        if (engine::Image* img = ImageOf(q.get())) {
-            img->sprite = nullptr;
-            img->color = resetColor;
-        }
-}
-
 void GridQuiz::ResetDihybrid() {
     Clear();
     if (QuizManager) QuizManager->ClearAll();
     Show(autofill, false);
     autoFill = autoFill2 = autoFill3 = false;
-}
-
-void DihybridUIScript::Mark(engine::Button* cell, engine::Button* option) {
-    engine::Image* img = ImageOf(cell);
-    engine::Image* pic = ImageOf(option);
-    if (!img) return;
-    if (pic) img->sprite = pic->sprite;
-    img->color = engine::Color(1, 1, 1, 1);
 }
 
 void PhenoForDihybrid::Mark(engine::Button* cell, engine::Button* option) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
+#include "experiments/biology/heredity_and_evolution/QuizBoard.h"
 
 namespace engine {
 class Button;
@@ -31,21 +32,13 @@ class DihybridQuizManager : public Thin<DihybridQuizManager, engine::Behaviour, 
 };
 
 // A grid quiz (the two kinds differ only in how a chosen cell looks).
-class GridQuiz : public engine::Behaviour {
+class GridQuiz : public QuizBoard<DihybridQuizManager> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels;
-    engine::Ref<DihybridQuizManager> QuizManager;
-    engine::Ref<engine::Button> SubmitButton;
-    std::vector<engine::Ref<engine::Button>> questions, options;
     engine::Ref<engine::GameObject> currentPanel, wrongPanel, autofill;
     bool autoFill = false, autoFill2 = false, autoFill3 = false;
-    engine::Color resetColor = engine::Color::white();
 
-    void Start() override { Init(); }
-    void Init();
-    void SelectQuestion(int index);
-    void SelectAnswer(engine::Button* option);
-    void OnSubmitClicked() { Submit(autoFill, 3, 2); }
+    void OnSubmitClicked() override { Submit(autoFill, 3, 2); }
     void OnSubmitClicked2() { Submit(autoFill2, 5, 4); }
     void OnSubmitClicked3() { Submit(autoFill3, 7, 6); }
     void Autofill() { Fill(autoFill); }
@@ -54,25 +47,17 @@ class GridQuiz : public engine::Behaviour {
     void Retry() { RetryPage(2, 1); }
     void Retry2() { RetryPage(4, 3); }
     void Retry3() { RetryPage(6, 5); }
-    // Empties the cells' look.
-    void Clear();
     // Clear, forget every chosen option, hide the overlay, drop the autofill flags.
     void ResetDihybrid();
-
-  protected:
-    virtual void Mark(engine::Button* cell, engine::Button* option) = 0;
 
   private:
     void Submit(bool& filled, int passPage, int failPage);
     void Fill(bool& flag);
     void RetryPage(int hide, int show);
-    void SetOptions(bool interactable);
 };
 
-class DihybridUIScript : public Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {
-  protected:
-    void Mark(engine::Button* cell, engine::Button* option) override;
-};
+// The picture grid: a cell takes the option's picture (the board's own look).
+class DihybridUIScript : public Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {};
 
 class PhenoForDihybrid : public Thin<PhenoForDihybrid, GridQuiz, "PhenoForDihybrid"> {
   public:

@@ -128,18 +128,28 @@ void CrossClass(engine::ClassBuilder<T> c, const char* open, const char* reset) 
     }
 }
 
+// The fields every quiz board reads from the scene (the two kinds spell the boxes and options
+// differently).
+template <class T>
+void BoardFields(engine::ClassBuilder<T>& c, const char* questions, const char* options) {
+    using B = typename T::Board;
+    c.Field("QuizManager", static_cast<decltype(B::QuizManager) T::*>(&B::QuizManager))
+        .Field("SubmitButton", static_cast<decltype(B::SubmitButton) T::*>(&B::SubmitButton))
+        .Field(questions, static_cast<decltype(B::questions) T::*>(&B::questions))
+        .Field(options, static_cast<decltype(B::options) T::*>(&B::options))
+        .Field("resetColor", static_cast<decltype(B::resetColor) T::*>(&B::resetColor));
+    Call<T>(c, "Init", [](T& q) { q.Init(); });
+    Call<T>(c, "Clear", [](T& q) { q.Clear(); });
+}
+
 template <class T>
 void GridClass(engine::ClassBuilder<T> c) {
     using G = GridQuiz;
+    BoardFields(c, "questions", "options");
     c.Field("panels", static_cast<decltype(G::panels) T::*>(&G::panels))
-        .Field("QuizManager", static_cast<decltype(G::QuizManager) T::*>(&G::QuizManager))
-        .Field("SubmitButton", static_cast<decltype(G::SubmitButton) T::*>(&G::SubmitButton))
-        .Field("questions", static_cast<decltype(G::questions) T::*>(&G::questions))
-        .Field("options", static_cast<decltype(G::options) T::*>(&G::options))
         .Field("currentPanel", static_cast<decltype(G::currentPanel) T::*>(&G::currentPanel))
         .Field("wrongPanel", static_cast<decltype(G::wrongPanel) T::*>(&G::wrongPanel))
-        .Field("autofill", static_cast<decltype(G::autofill) T::*>(&G::autofill))
-        .Field("resetColor", static_cast<decltype(G::resetColor) T::*>(&G::resetColor));
+        .Field("autofill", static_cast<decltype(G::autofill) T::*>(&G::autofill));
     std::pair<const char*, void (G::*)()> ops[] = {
         {"OnSubmitClicked", &G::OnSubmitClicked},
         {"OnSubmitClicked2", &G::OnSubmitClicked2},
@@ -150,9 +160,7 @@ void GridClass(engine::ClassBuilder<T> c) {
         {"Retry", &G::Retry},
         {"Retry2", &G::Retry2},
         {"Retry3", &G::Retry3},
-        {"Clear", &G::Clear},
         {"ResetDihybrid", &G::ResetDihybrid},
-        {"Init", &G::Init},
     };
     for (const auto& op : ops) {
         auto fn = op.second;
@@ -433,25 +441,20 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
     kit::ClassOf<Lab, SexDeteminationQuiz>()
         .Field("Questions", &SexDeteminationQuiz::Questions)
         .Field("currentQuestion", &SexDeteminationQuiz::currentQuestion);
-    kit::ClassOf<Lab, SexDeterminationQuizUI>()
-        .Field("panels", &SexDeterminationQuizUI::panels)
-        .Field("QuizManager", &SexDeterminationQuizUI::QuizManager)
-        .Field("SubmitButton", &SexDeterminationQuizUI::SubmitButton)
+    auto sexQuiz = kit::ClassOf<Lab, SexDeterminationQuizUI>();
+    BoardFields(sexQuiz, "Questions", "Options");
+    sexQuiz.Field("panels", &SexDeterminationQuizUI::panels)
         .Field("ClearButton", &SexDeterminationQuizUI::ClearButton)
-        .Field("Questions", &SexDeterminationQuizUI::Questions)
-        .Field("Options", &SexDeterminationQuizUI::Options)
         .Field("nextPanel", &SexDeterminationQuizUI::nextPanel)
         .Field("wrongPanel", &SexDeterminationQuizUI::wrongPanel)
         .Field("retryPanel", &SexDeterminationQuizUI::retryPanel)
         .Field("autoFill", &SexDeterminationQuizUI::autoFill)
         .Field("currentPanel", &SexDeterminationQuizUI::currentPanel)
-        .Field("resetColor", &SexDeterminationQuizUI::resetColor)
         .Method("OnSubmitClicked", &SexDeterminationQuizUI::OnSubmitClicked)
         .Method("Retry", &SexDeterminationQuizUI::Retry)
         .Method("Autofill", &SexDeterminationQuizUI::Autofill)
         .Method("AutofillFalse", &SexDeterminationQuizUI::AutofillFalse)
-        .Method("ResetSexDetermination", &SexDeterminationQuizUI::ResetSexDetermination)
-        .Method("Clear", &SexDeterminationQuizUI::Clear);
+        .Method("ResetSexDetermination", &SexDeterminationQuizUI::ResetSexDetermination);
     kit::ClassOf<Lab, SexDetermination>()
         .Field("panels", &SexDetermination::panels)
         .Field("parentTabs", &SexDetermination::parentTabs)

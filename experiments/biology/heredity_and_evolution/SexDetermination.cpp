@@ -31,54 +31,6 @@ void SexDeteminationQuiz::ClearAll() {
     for (auto& q : Questions) q.answerInput = nullptr;
 }
 
-void SexDeterminationQuizUI::SetOptions(bool interactable) {
-    for (auto& o : Options)
-        if (o) o->interactable = interactable;
-}
-
-void SexDeterminationQuizUI::Init() {
-    QuizManager = gameObject()->GetComponent<SexDeteminationQuiz>();
-    engine::Ref<SexDeterminationQuizUI> self(this);
-    for (int i = 0; i < static_cast<int>(Questions.size()); ++i)
-        if (Questions[i])
-            Questions[i]->onClick.AddListener([self, i] {
-                if (self) self->SelectQuestion(i);
-            });
-    for (auto& o : Options) {
-        if (!o) continue;
-        o->interactable = false;
-        engine::Ref<engine::Button> option = o;
-        o->onClick.AddListener([self, option] {
-            if (self && option) self->SelectAnswer(option.get());
-        });
-    }
-    if (SubmitButton)
-        SubmitButton->onClick.AddListener([self] {
-            if (self) self->OnSubmitClicked();
-        });
-}
-
-void SexDeterminationQuizUI::SelectQuestion(int index) {
-    SetOptions(true);
-    if (QuizManager) QuizManager->currentQuestion = index;
-}
-
-void SexDeterminationQuizUI::SelectAnswer(engine::Button* option) {
-    if (!QuizManager || !option) return;
-    int at = QuizManager->currentQuestion;
-    if (at >= 0 && at < static_cast<int>(QuizManager->Questions.size()))
-        QuizManager->Questions[at].answerInput = option->gameObject();
-    if (at >= 0 && at < static_cast<int>(Questions.size()) && Questions[at]) {
-        auto* box = Questions[at]->gameObject()->GetComponent<engine::Image>();
-        auto* pic = option->gameObject()->GetComponent<engine::Image>();
-        if (box) {
-            if (pic) box->sprite = pic->sprite;
-            box->color = engine::Color(1, 1, 1, 1);
-        }
-    }
-    SetOptions(false);
-}
-
 void SexDeterminationQuizUI::OnSubmitClicked() {
     bool pass = autofill1 || (QuizManager && QuizManager->CheckResults());
     // An autofill opens the next panel once; it does not pass every later round.
@@ -108,15 +60,6 @@ void SexDeterminationQuizUI::ResetSexDetermination() {
     if (QuizManager) QuizManager->ClearAll();
     Show(autoFill, false);
     autofill1 = false;
-}
-
-void SexDeterminationQuizUI::Clear() {
-    for (auto& q : Questions)
-        if (q)
-            if (auto* img = q->gameObject()->GetComponent<engine::Image>()) {
-                img->sprite = nullptr;
-                img->color = resetColor;
-            }
 }
 
 void SexDetermination::Start() {

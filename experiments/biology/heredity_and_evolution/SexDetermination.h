@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
+#include "experiments/biology/heredity_and_evolution/QuizBoard.h"
 
 namespace engine {
 class Button;
@@ -31,30 +32,21 @@ class SexDeteminationQuiz : public Thin<SexDeteminationQuiz, engine::Behaviour, 
     void ClearAll();
 };
 
+// One quiz of the activity: a board whose boxes take the option's picture; an autofill passes the
+// next submit.
 class SexDeterminationQuizUI
-    : public Thin<SexDeterminationQuizUI, engine::Behaviour, "SexDeterminationQuizUI"> {
+    : public Thin<SexDeterminationQuizUI, QuizBoard<SexDeteminationQuiz>, "SexDeterminationQuizUI"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels;
-    engine::Ref<SexDeteminationQuiz> QuizManager;
-    engine::Ref<engine::Button> SubmitButton, ClearButton;
-    std::vector<engine::Ref<engine::Button>> Questions, Options;
+    engine::Ref<engine::Button> ClearButton;
     engine::Ref<engine::GameObject> nextPanel, wrongPanel, retryPanel, autoFill, currentPanel;
-    engine::Color resetColor = engine::Color::white();
     bool autofill1 = false;
 
-    void Start() override { Init(); }
-    void Init();
-    void SelectQuestion(int index);
-    void SelectAnswer(engine::Button* option);
-    void OnSubmitClicked();
+    void OnSubmitClicked() override;
     void Retry();
     void Autofill();
     void AutofillFalse() { autofill1 = false; }
     void ResetSexDetermination();
-    void Clear();
-
-  private:
-    void SetOptions(bool interactable);
 };
 
 class SexDetermination : public Thin<SexDetermination, engine::Behaviour, "SexDetermination"> {
