@@ -33,7 +33,8 @@ bool PngChunksFit(const std::vector<uint8_t>& b) {
     if (b.size() < 8 || !std::equal(signature, signature + 8, b.begin())) return true;  // not a PNG
     size_t at = 8;
     while (at + 12 <= b.size()) {
-        uint64_t length = (uint64_t(b[at]) << 24) | (uint64_t(b[at + 1]) << 16) | (uint64_t(b[at + 2]) << 8) | b[at + 3];
+        uint64_t length =
+            (uint64_t(b[at]) << 24) | (uint64_t(b[at + 1]) << 16) | (uint64_t(b[at + 2]) << 8) | b[at + 3];
         if (length > b.size() - at - 12) return false;
         bool end = b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D';
         at += 12 + length;
@@ -112,13 +113,15 @@ PictureResult Picture::Decode(const std::vector<uint8_t>& bytes, const std::stri
         return result;
     }
     // A tiny file can declare a huge picture: refuse it before anything is allocated.
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0) {
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) ==
+        0) {
         result.error = "Picture " + name + " could not be decoded: " + stbi_failure_reason();
         return result;
     }
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
         static_cast<long long>(width) * height > kMaxPixels) {
-        result.error = "Picture " + name + " is too large: " + std::to_string(width) + " x " + std::to_string(height);
+        result.error =
+            "Picture " + name + " is too large: " + std::to_string(width) + " x " + std::to_string(height);
         return result;
     }
     stbi_uc* pixels =

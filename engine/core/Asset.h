@@ -12,7 +12,7 @@
 namespace engine {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     std::string name;
     std::string path;
@@ -20,14 +20,15 @@ public:
 
 // A text resource (configuration files, scene texts).
 class TextAsset : public Asset {
-public:
+  public:
     std::string text;
 };
 
 class Assets {
-public:
+  public:
     using Provider = std::function<std::optional<std::string>(const std::string& path)>;
-    using Loader = std::function<std::shared_ptr<Asset>(const std::string& path, const std::optional<std::string>& bytes)>;
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& path,
+                                                        const std::optional<std::string>& bytes)>;
 
     // Providers are asked newest first; the id lets a bundle take its provider away again.
     static int AddProvider(Provider p);
@@ -48,7 +49,7 @@ public:
 
 // Built-in text resources by path without extension, like "Configs/ChemicalEqAndReac/labConfig".
 class Resources {
-public:
+  public:
     static void SetFolder(const std::string& folder);
     static const std::string& Folder();
     static std::shared_ptr<TextAsset> LoadText(const std::string& path);

@@ -8,8 +8,10 @@
 namespace engine {
 
 void Behaviour::set_enabled(bool on) {
-    if (World* w = World::CurrentOrNull()) w->SetBehaviourEnabled(this, on);
-    else enabled_ = on;
+    if (World* w = World::CurrentOrNull())
+        w->SetBehaviourEnabled(this, on);
+    else
+        enabled_ = on;
 }
 
 void Behaviour::Update() {
@@ -24,7 +26,9 @@ void Behaviour::LateUpdate() {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && Component::isActiveAndEnabled(); }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) { return World::Current().StartRoutine(this, std::move(routine)); }
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    return World::Current().StartRoutine(this, std::move(routine));
+}
 
 Coroutine Behaviour::StartCoroutine(const std::string& methodName, const Arg& arg) {
     const TypeInfo* t = TypeRegistry::Get().TypeOf(this);
@@ -47,7 +51,9 @@ void Behaviour::StopCoroutine(const Coroutine& routine) {
     if (auto s = routine.State().lock()) World::Current().StopRoutine(s);
 }
 
-void Behaviour::StopCoroutine(const std::string& methodName) { World::Current().StopRoutines(this, &methodName); }
+void Behaviour::StopCoroutine(const std::string& methodName) {
+    World::Current().StopRoutines(this, &methodName);
+}
 
 void Behaviour::StopAllCoroutines() { World::Current().StopRoutines(this); }
 
@@ -60,12 +66,16 @@ void Behaviour::InvokeRepeating(const std::string& methodName, float delay, floa
 }
 
 void Behaviour::CancelInvoke() { World::Current().CancelInvokes(this, nullptr); }
-void Behaviour::CancelInvoke(const std::string& methodName) { World::Current().CancelInvokes(this, &methodName); }
+void Behaviour::CancelInvoke(const std::string& methodName) {
+    World::Current().CancelInvokes(this, &methodName);
+}
 bool Behaviour::IsInvoking(const std::string& methodName) const {
     return World::Current().HasInvoke(this, &methodName);
 }
 bool Behaviour::IsInvoking() const { return World::Current().HasInvoke(this, nullptr); }
 
-bool Behaviour::CallByName(const std::string& methodName, const Arg& arg) { return CallMethod(this, methodName, arg); }
+bool Behaviour::CallByName(const std::string& methodName, const Arg& arg) {
+    return CallMethod(this, methodName, arg);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Collider;
 struct Collision;
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
     bool isActiveAndEnabled() const override;
@@ -62,7 +62,7 @@ public:
     // Calls a declared method of this component by name; false (with a diagnostic) when it has none.
     bool CallByName(const std::string& methodName, const Arg& arg = {});
 
-private:
+  private:
     friend class World;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // running, so stopping one owner is cheap
     bool enabled_ = true;

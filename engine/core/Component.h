@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -40,7 +40,7 @@ public:
     // True when this component takes part in the frame: object active and (for behaviours) enabled.
     virtual bool isActiveAndEnabled() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class SceneBuilder;

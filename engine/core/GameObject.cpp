@@ -15,8 +15,10 @@ GameObject* GameObject::CreateUI(const std::string& name) { return World::Curren
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
-    if (World* w = World::CurrentOrNull()) w->SetObjectActive(this, active);
-    else activeSelf_ = active;
+    if (World* w = World::CurrentOrNull())
+        w->SetObjectActive(this, active);
+    else
+        activeSelf_ = active;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -15,7 +15,7 @@ class Transform;
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 class GameObject : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -78,7 +78,7 @@ public:
     static GameObject* FindGameObjectWithTag(const std::string& tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
-private:
+  private:
     friend class World;
     friend class SceneBuilder;
     friend class Transform;

@@ -5,7 +5,9 @@ namespace {
 std::int64_t nextInstanceId = 1;
 }
 
-Object::Object() : instanceId_(nextInstanceId++), life_(std::make_shared<ObjectLife>()) { life_->object = this; }
+Object::Object() : instanceId_(nextInstanceId++), life_(std::make_shared<ObjectLife>()) {
+    life_->object = this;
+}
 
 Object::~Object() { life_->object = nullptr; }
 

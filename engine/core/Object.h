@@ -18,7 +18,7 @@ struct ObjectLife {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -30,7 +30,7 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
     virtual std::string GetName() const = 0;
 
-private:
+  private:
     friend class World;
     std::int64_t instanceId_;
     std::shared_ptr<ObjectLife> life_;
@@ -39,13 +39,13 @@ private:
 
 // Thrown when code reaches through a null or destroyed handle; the frame loop catches it and logs.
 class MissingReferenceException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -76,7 +76,7 @@ public:
         ptr_ = nullptr;
     }
 
-private:
+  private:
     std::shared_ptr<ObjectLife> life_;
     T* ptr_ = nullptr;
 };

@@ -19,7 +19,8 @@ QUILLET_REGISTER(EngineCore) {
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot);
-    Class<Behaviour, Component>("Behaviour").Property("enabled", &Behaviour::enabled, &Behaviour::set_enabled);
+    Class<Behaviour, Component>("Behaviour")
+        .Property("enabled", &Behaviour::enabled, &Behaviour::set_enabled);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static void SetResolution(int w, int h) {
@@ -12,7 +12,7 @@ public:
     }
     static float dpi() { return 96.f; }
 
-private:
+  private:
     static inline int width_ = 1920;
     static inline int height_ = 1080;
 };

@@ -248,7 +248,8 @@ void World::ActivateRecursive(GameObject* go) {
     auto kids = go->transform_->children_;
     for (Transform* c : kids) {
         GameObject* child = c->gameObject();
-        if (child->activeSelf_ && go->activeInHierarchy_ && !child->activeInHierarchy_) ActivateRecursive(child);
+        if (child->activeSelf_ && go->activeInHierarchy_ && !child->activeInHierarchy_)
+            ActivateRecursive(child);
     }
 }
 
@@ -296,8 +297,10 @@ void World::SetBehaviourEnabled(Behaviour* b, bool on) {
     if (b->enabled_ == on) return;
     b->enabled_ = on;
     if (!b->gameObject() || !b->gameObject()->activeInHierarchy_ || building_ > 0) return;
-    if (on) EnableComponent(b);
-    else DisableComponent(b);
+    if (on)
+        EnableComponent(b);
+    else
+        DisableComponent(b);
 }
 
 void World::SetObjectActive(GameObject* go, bool active) {
@@ -312,8 +315,10 @@ void World::RefreshActivity(GameObject* go) {
     Transform* p = go->transform_->parent_;
     bool should = go->activeSelf_ && (p ? p->gameObject()->activeInHierarchy_ : true);
     if (should == go->activeInHierarchy_) return;
-    if (should) ActivateRecursive(go);
-    else DeactivateRecursive(go);
+    if (should)
+        ActivateRecursive(go);
+    else
+        DeactivateRecursive(go);
 }
 
 void World::RequestDestroy(Object* o, float delay) {
@@ -328,8 +333,10 @@ void World::RequestDestroy(Object* o, float delay) {
 
 void World::DestroyImmediate(Object* o) {
     if (!o) return;
-    if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
-    else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(c);
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -368,8 +375,10 @@ void World::DestroyNow(GameObject* go) {
     }
     Transform* t = go->transform_;
     Scene* s = go->scene_;
-    if (t->parent_) std::erase(t->parent_->children_, t);
-    else if (s) std::erase(s->roots, go);
+    if (t->parent_)
+        std::erase(t->parent_->children_, t);
+    else if (s)
+        std::erase(s->roots, go);
     t->parent_ = nullptr;
     if (s) {
         std::unordered_set<GameObject*> set(subtree.begin(), subtree.end());
@@ -421,7 +430,8 @@ void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
     ++s->ticket;
     s->handle.resume();
     s->running = false;
-    if (s->handle.done() || s->stopped) FinishRoutine(s);
+    if (s->handle.done() || s->stopped)
+        FinishRoutine(s);
     else
         Enqueue(s.get());
 }
@@ -467,7 +477,8 @@ void World::FinishRoutine(const std::shared_ptr<RoutineState>& s) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
-                Log::Error("routine of '" + (s->owner ? s->owner->GetName() : std::string("?")) + "' threw: " + e.what());
+                Log::Error("routine of '" + (s->owner ? s->owner->GetName() : std::string("?")) +
+                           "' threw: " + e.what());
             } catch (...) {
                 Log::Error("routine of '" + (s->owner ? s->owner->GetName() : std::string("?")) + "' threw");
             }
@@ -513,7 +524,8 @@ int World::RoutineCount() const {
 // ---- calls by name ----
 
 void World::AddInvoke(Behaviour* target, const std::string& method, float delay, float repeat) {
-    invokes_.push_back({Ref<Behaviour>(target), method, Time::timeAsDouble + std::max(0.f, delay), repeat, false});
+    invokes_.push_back(
+        {Ref<Behaviour>(target), method, Time::timeAsDouble + std::max(0.f, delay), repeat, false});
 }
 
 void World::CancelInvokes(const Behaviour* target, const std::string* method) {
@@ -586,8 +598,10 @@ void World::RunInvokes() {
         if (inv.at <= now) {
             Behaviour* b = inv.target.get();
             std::string method = inv.method;
-            if (inv.repeat >= 0) inv.at += std::max(inv.repeat, 1e-6f);
-            else inv.cancelled = true;
+            if (inv.repeat >= 0)
+                inv.at += std::max(inv.repeat, 1e-6f);
+            else
+                inv.cancelled = true;
             Guard(b, method.c_str(), [&] { CallMethod(b, method, Arg()); });
         }
         ++it;

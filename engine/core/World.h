@@ -17,19 +17,19 @@ namespace engine {
 
 // An engine service that takes part in the frame (physics, UI events, tweens, the network...).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual const char* Name() const = 0;
-    virtual void FrameStart() {}          // input, pointer events, network polling
-    virtual void FixedStep(float) {}      // after FixedUpdate: physics
-    virtual void AfterUpdate() {}         // animation, tweens
-    virtual void AfterLateUpdate() {}     // cameras, labels facing the camera
+    virtual void FrameStart() {}       // input, pointer events, network polling
+    virtual void FixedStep(float) {}   // after FixedUpdate: physics
+    virtual void AfterUpdate() {}      // animation, tweens
+    virtual void AfterLateUpdate() {}  // cameras, labels facing the camera
     virtual void FrameEnd() {}
     virtual void SceneUnloading(Scene&) {}
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -124,7 +124,7 @@ public:
     // Scene loads requested during a frame run at its end.
     std::function<void()> pendingSceneLoad;
 
-private:
+  private:
     void ActivateRecursive(GameObject* go);
     void DeactivateRecursive(GameObject* go);
     void EnableComponent(Component* c);

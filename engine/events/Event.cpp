@@ -14,8 +14,10 @@ void detail::InvokePersistent(const std::vector<PersistentCall>& calls, const Ar
             if (auto* go = dynamic_cast<GameObject*>(t)) {
                 // A GameObject target: its own methods, then its components'.
                 const TypeInfo* ti = TypeRegistry::Get().TypeOf(go);
-                if (ti && ti->FindMethod(c.method)) CallMethod(go, c.method, a);
-                else go->SendMessage(c.method, a);
+                if (ti && ti->FindMethod(c.method))
+                    CallMethod(go, c.method, a);
+                else
+                    go->SendMessage(c.method, a);
             } else {
                 CallMethod(t, c.method, a);
             }
@@ -46,15 +48,20 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
         pc.method = c["method"].get<std::string>();
         if (auto a = c.find("argument"); a != c.end() && !a->is_null()) {
             pc.hasArgument = true;
-            if (a->is_boolean()) pc.argument = Arg(a->get<bool>());
-            else if (a->is_number_integer()) pc.argument = Arg(a->get<int>());
-            else if (a->is_number()) pc.argument = Arg(a->get<float>());
-            else if (a->is_string()) pc.argument = Arg(a->get<std::string>());
+            if (a->is_boolean())
+                pc.argument = Arg(a->get<bool>());
+            else if (a->is_number_integer())
+                pc.argument = Arg(a->get<int>());
+            else if (a->is_number())
+                pc.argument = Arg(a->get<float>());
+            else if (a->is_string())
+                pc.argument = Arg(a->get<std::string>());
             else if (a->is_object()) {
                 Object* ao = ResolveRef(*a, ctx, ok);
                 if (!ok) return fail(ctx.error);
                 pc.argument = Arg(ao);
-            } else return fail("unsupported event argument");
+            } else
+                return fail("unsupported event argument");
         }
         // Only declared methods can be bound; say so when the scene is read, not when clicked.
         if (o) {
@@ -63,7 +70,9 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
             if (!found)
                 if (auto* go = dynamic_cast<GameObject*>(o))
                     for (auto& comp : go->components())
-                        if (auto* ct = TypeRegistry::Get().TypeOf(comp.get()); ct && ct->FindMethod(pc.method)) found = true;
+                        if (auto* ct = TypeRegistry::Get().TypeOf(comp.get());
+                            ct && ct->FindMethod(pc.method))
+                            found = true;
             if (!found) return fail("target has no method '" + pc.method + "' that can be called by name");
         }
         out.push_back(std::move(pc));
@@ -81,9 +90,12 @@ Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext
             std::visit(
                 [&](auto&& v) {
                     using V = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<V, std::monostate>) e["argument"] = nullptr;
-                    else if constexpr (std::is_same_v<V, Object*>) e["argument"] = v ? ctx.refOf(v) : Json();
-                    else e["argument"] = v;
+                    if constexpr (std::is_same_v<V, std::monostate>)
+                        e["argument"] = nullptr;
+                    else if constexpr (std::is_same_v<V, Object*>)
+                        e["argument"] = v ? ctx.refOf(v) : Json();
+                    else
+                        e["argument"] = v;
                 },
                 c.argument.value);
         }

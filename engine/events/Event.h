@@ -26,10 +26,14 @@ Arg ToArg(const A& a) {
     if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
                   std::is_same_v<D, std::string>)
         return Arg(a);
-    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return Arg(static_cast<int>(a));
-    else if constexpr (std::is_floating_point_v<D>) return Arg(static_cast<float>(a));
-    else if constexpr (std::is_pointer_v<D>) return Arg(static_cast<Object*>(a));
-    else return Arg(static_cast<Object*>(a.get()));
+    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>)
+        return Arg(static_cast<int>(a));
+    else if constexpr (std::is_floating_point_v<D>)
+        return Arg(static_cast<float>(a));
+    else if constexpr (std::is_pointer_v<D>)
+        return Arg(static_cast<Object*>(a));
+    else
+        return Arg(static_cast<Object*>(a.get()));
 }
 // Scene listeners: a static argument if written, else the event's own first argument, if any.
 void InvokePersistent(const std::vector<PersistentCall>& calls, const Arg* dynamicArg);
@@ -37,7 +41,7 @@ void InvokePersistent(const std::vector<PersistentCall>& calls, const Arg* dynam
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for RemoveListener.
@@ -70,7 +74,7 @@ public:
 
     std::vector<PersistentCall> persistent;
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };
@@ -87,7 +91,9 @@ struct Codec<Event<Args...>> {
     static bool Read(const Json& j, Event<Args...>& e, ReadContext& ctx) {
         return ReadPersistentCalls(j, e.persistent, ctx);
     }
-    static Json Write(const Event<Args...>& e, WriteContext& ctx) { return WritePersistentCalls(e.persistent, ctx); }
+    static Json Write(const Event<Args...>& e, WriteContext& ctx) {
+        return WritePersistentCalls(e.persistent, ctx);
+    }
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 class NetSystem : public EngineSystem {
-public:
+  public:
     const char* Name() const override { return "network"; }
     void FrameStart() override { WebRequest::PollAll(); }
 };

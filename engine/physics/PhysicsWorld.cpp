@@ -130,11 +130,37 @@ float Volume(const ColliderShape& s) {
     return 0;
 }
 
-void AppendShape(std::vector<float>& sig, const ColliderShape& s) {
-    for (float v : {static_cast<float>(s.kind), s.halfExtents.x, s.halfExtents.y, s.halfExtents.z, s.radius,
-                    s.height, static_cast<float>(s.axis)})
-        sig.push_back(v);
-}
+// What an entry was built from, as numbers, checked against what it is built from now: values are
+// written over the stored ones in place, so an unchanged entry costs a compare per number and no
+// allocation. A change to any of them rebuilds the entry.
+class SignatureCheck {
+  public:
+    explicit SignatureCheck(std::vector<float>& stored) : stored_(stored) {}
+    template <class... F>
+    void Add(F... values) {
+        const float vs[] = {static_cast<float>(values)...};
+        constexpr size_t n = sizeof...(F);
+        if (n_ + n > stored_.size()) stored_.resize(n_ + n, std::numeric_limits<float>::quiet_NaN());
+        float* s = stored_.data() + n_;
+        for (size_t i = 0; i < n; ++i)
+            if (!(s[i] == vs[i])) s[i] = vs[i], changed_ = true;
+        n_ += n;
+    }
+    void AddShape(const ColliderShape& s) {
+        Add(static_cast<int>(s.kind), s.halfExtents.x, s.halfExtents.y, s.halfExtents.z, s.radius, s.height,
+            static_cast<int>(s.axis));
+    }
+    // True when any number differed from the stored ones (which now hold the new numbers).
+    bool Changed() {
+        if (n_ != stored_.size()) stored_.resize(n_), changed_ = true;
+        return changed_;
+    }
+
+  private:
+    std::vector<float>& stored_;
+    size_t n_ = 0;
+    bool changed_ = false;
+};
 
 // The pose of a point of `t` in the unscaled frame of `ancestor`, from local values only, so that it
 // does not wobble with the ancestor's world pose.
@@ -174,13 +200,32 @@ struct PhysicsFilter : btOverlapFilterCallback {
     }
 };
 
+namespace {
+// Bullet predicts the next pose of every dynamic body each step, asleep or not. A sleeping body
+// has no velocity, so its prediction is its pose; skipping it halves the cost of a world at rest.
+class RestingAwareWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); i++) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<RestingAwareWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                 config_.get());
     // Boxes of sleeping and static objects are not worked out again each step; placing one
     // (PlaceFromTransforms) updates its box at once.
     world_->setForceUpdateAllAabbs(false);
@@ -273,6 +318,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
             rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
         }
         DestroyEntry(*it->second);
+        bodyOrder_.erase(std::find(bodyOrder_.begin(), bodyOrder_.end(), it->second.get()));
         bodyEntries_.erase(it);
     }
     rb->body_ = nullptr;
@@ -314,6 +360,7 @@ bool PhysicsWorld::ShouldCollide(const Entry& a, const Entry& b) const {
 }
 
 void PhysicsWorld::DestroyEntry(Entry& e) {
+    ++entryGeneration_;
     if (!e.body) return;
     btRigidBody* b = e.body.get();
     for (Joint* j : joints_)
@@ -323,6 +370,14 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
             j->constraint_ = nullptr;
             j->builtFor_[0] = j->builtFor_[1] = nullptr;
         }
+    // Bodies asleep on it would stay asleep in the air: wake them.
+    for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == b   ? m->getBody1()
+                                         : m->getBody1() == b ? m->getBody0()
+                                                              : nullptr;
+        if (other) const_cast<btCollisionObject*>(other)->activate(true);
+    }
     world_->removeRigidBody(b);
     if (e.rb && e.rb->body_ == b) e.rb->body_ = nullptr;
     e.body.reset();
@@ -347,7 +402,7 @@ void PhysicsWorld::BuildEntry(Entry& e) {
         keepW = e.rb->angularVelocity_;
         hadBody = true;
     }
-    DestroyEntry(e);
+    DestroyEntry(e);  // also marks the pairs' remembered objects as stale
 
     Rigidbody* rb = e.rb;
     bool bodyCompound = rb && !e.single;
@@ -491,7 +546,6 @@ void PhysicsWorld::Sync() {
             solids_[static_cast<size_t>(rb->registrySlot_)].push_back({c, rb, shape});
     }
 
-    std::vector<float>& sig = signature_;
     for (Rigidbody* rb : bodies_) {
         // A built body carries its entry; only a new one is looked up by key.
         Entry* ep = rb->body_ ? static_cast<Entry*>(rb->body_->getUserPointer()) : nullptr;
@@ -500,39 +554,31 @@ void PhysicsWorld::Sync() {
             if (!slot) {
                 slot = std::make_unique<Entry>();
                 slot->rb = rb;
+                bodyOrder_.push_back(slot.get());
             }
             ep = slot.get();
         }
         Entry& e = *ep;
         const auto& found = solids_[static_cast<size_t>(rb->registrySlot_)];
-        // What the body was built from, as numbers: a change to any of them rebuilds it.
-        sig.clear();
-        sig.push_back(rb->isKinematic ? 1.f : 0.f);
-        sig.push_back(rb->detectCollisions ? 1.f : 0.f);
-        sig.push_back(rb->mass);
-        sig.push_back(static_cast<float>(rb->constraints));
-        sig.push_back(static_cast<float>(rb->gameObject()->layer));
-        if (rb->centerOfMass_) {
-            sig.push_back(rb->centerOfMass_->x);
-            sig.push_back(rb->centerOfMass_->y);
-            sig.push_back(rb->centerOfMass_->z);
-        }
+        SignatureCheck sig(e.signature);
+        sig.Add(rb->isKinematic, rb->detectCollisions, rb->mass, static_cast<int>(rb->constraints),
+                rb->gameObject()->layer);
+        if (rb->centerOfMass_) sig.Add(rb->centerOfMass_->x, rb->centerOfMass_->y, rb->centerOfMass_->z);
         Transform* bodyT = rb->transform();
         bool sameColliders = found.size() == e.colliders.size();
         for (size_t i = 0; i < found.size(); ++i) {
             Collider* c = found[i].collider;
             sameColliders = sameColliders && e.colliders[i] == c;
-            AppendShape(sig, found[i].shape);
+            sig.AddShape(found[i].shape);
             Vector3 p;
             Quaternion q;
             RelativePose(c->transform(), bodyT, c->ShapeCenter(), p, q);
-            for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) sig.push_back(v);
+            sig.Add(p.x, p.y, p.z, q.x, q.y, q.z, q.w);
         }
-        if (!e.body || sig != e.signature || !sameColliders) {
+        if (sig.Changed() || !e.body || !sameColliders) {
             e.colliders.clear();
             for (const auto& f : found) e.colliders.push_back(f.collider);
             BuildEntry(e);
-            e.signature = sig;
         }
     }
     for (auto& [c, rb, shape] : singles_) {
@@ -543,16 +589,14 @@ void PhysicsWorld::Sync() {
         }
         Entry& e = *slot;
         e.seen = true;
-        sig.clear();
-        AppendShape(sig, shape);
+        SignatureCheck sig(e.signature);
+        sig.AddShape(shape);
         Vector3 sc = Vector3::Scale(c->ShapeCenter(), c->transform()->lossyScale());
-        sig.insert(sig.end(), {sc.x, sc.y, sc.z, c->isTrigger ? 1.f : 0.f,
-                               static_cast<float>(c->gameObject()->layer), rb ? 1.f : 0.f});
-        if (!e.body || sig != e.signature || e.rb != rb) {
+        sig.Add(sc.x, sc.y, sc.z, c->isTrigger, c->gameObject()->layer, rb != nullptr);
+        if (sig.Changed() || !e.body || e.rb != rb) {
             e.rb = rb;
             e.colliders = {c};
             BuildEntry(e);
-            e.signature = sig;
         }
     }
     for (auto it = singleEntries_.begin(); it != singleEntries_.end();) {
@@ -580,7 +624,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::PlaceFromTransforms(float dt) {
-    for (auto& [key, ep] : bodyEntries_) {
+    for (Entry* ep : bodyOrder_) {
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
         if (!e.body) continue;
@@ -647,7 +691,7 @@ void PhysicsWorld::PlaceFromTransforms(float dt) {
 
 void PhysicsWorld::ApplyBodyForces(float dt) {
     btVector3 g = ToBt(Physics::gravity);
-    for (auto& [key, ep] : bodyEntries_) {
+    for (Entry* ep : bodyOrder_) {
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
         btRigidBody* b = e.body.get();
@@ -840,7 +884,7 @@ void PhysicsWorld::StepWheels(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (auto& [key, ep] : bodyEntries_) {
+    for (Entry* ep : bodyOrder_) {
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
         btRigidBody* b = e.body.get();
@@ -926,6 +970,8 @@ namespace {
 
 struct Found {
     Ref<Collider> a, b;
+    const btCollisionObject* objA = nullptr;
+    const btCollisionObject* objB = nullptr;
     bool trigger = false;
     std::vector<ContactPoint> contactsA;  // normals pointing into a
     Vector3 impulseOnA;
@@ -1009,9 +1055,12 @@ const btCollisionObject* PhysicsWorld::ObjectOf(const Collider* c) const {
     return it != bodyEntries_.end() ? it->second->body.get() : nullptr;
 }
 
-bool PhysicsWorld::Resting(const PairKey& key) const {
-    const btCollisionObject* o0 = ObjectOf(key.first);
-    const btCollisionObject* o1 = ObjectOf(key.second);
+bool PhysicsWorld::Resting(const PairKey& key, const PairState& state) const {
+    // The objects seen last time are still the colliders' own unless an entry was built or
+    // destroyed since (which would also have freed them).
+    bool known = state.generation == entryGeneration_;
+    const btCollisionObject* o0 = known ? state.objA : ObjectOf(key.first);
+    const btCollisionObject* o1 = known ? state.objB : ObjectOf(key.second);
     if (!o0 || !o1 || o0->isActive() || o1->isActive()) return false;
     auto* e0 = static_cast<const Entry*>(o0->getUserPointer());
     auto* e1 = static_cast<const Entry*>(o1->getUserPointer());
@@ -1046,6 +1095,8 @@ void PhysicsWorld::ReportContacts() {
                 f.a = swap ? c1 : c0;
                 f.b = swap ? c0 : c1;
                 f.trigger = trigger;
+                f.objA = swap ? o1 : o0;
+                f.objB = swap ? o0 : o1;
                 Entry* ea = swap ? e1 : e0;
                 Entry* eb = swap ? e0 : e1;
                 f.vA = ea->dynamic ? ea->preStepVelocity : Vector3{};
@@ -1078,15 +1129,18 @@ void PhysicsWorld::ReportContacts() {
         Found& f = now[key];
         auto it = pairs_.find(key);
         if (it == pairs_.end()) {
-            pairs_[key] = PairState{f.a, f.b, f.trigger, true};
+            pairs_[key] = PairState{f.a, f.b, f.trigger, true, f.objA, f.objB, entryGeneration_};
             events.emplace_back(std::move(f), Phase::Enter);
         } else {
+            it->second.objA = f.objA;
+            it->second.objB = f.objB;
+            it->second.generation = entryGeneration_;
             events.emplace_back(std::move(f), Phase::Stay);
         }
     }
     keys.clear();
     for (auto& [key, state] : pairs_)
-        if (!now.count(key) && !Resting(key)) keys.push_back(key);
+        if (!now.count(key) && !Resting(key, state)) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     for (const PairKey& key : keys) {
         auto it = pairs_.find(key);

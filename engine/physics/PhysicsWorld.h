@@ -98,6 +98,8 @@ class PhysicsWorld : public EngineSystem {
     // Solid colliders of a body share one compound; static colliders and triggers have their own.
     std::unordered_map<const Rigidbody*, std::unique_ptr<Entry>> bodyEntries_;
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> singleEntries_;
+    // The body entries in the order they were made: the per-step loops walk this, not the map.
+    std::vector<Entry*> bodyOrder_;
     std::unordered_map<const Rigidbody*, std::vector<WheelCollider*>> wheels_;
     std::array<std::uint32_t, 32> lastLayerMatrix_{};
     long long syncedFrame_ = -1, syncedStep_ = -1;
@@ -111,7 +113,6 @@ class PhysicsWorld : public EngineSystem {
     };
     std::vector<std::vector<SyncedCollider>> solids_;  // by the body's place in bodies_
     std::vector<SyncedCollider> singles_;
-    std::vector<float> signature_;
     struct Classified {
         Collider* collider;
         Rigidbody* rb;  // registered body it moves with, or null
@@ -133,12 +134,19 @@ class PhysicsWorld : public EngineSystem {
         Ref<Collider> a, b;
         bool trigger = false;
         bool touching = false;
+        // The Bullet objects of a and b when the pair last touched, valid while entryGeneration_
+        // is what it was then.
+        const btCollisionObject* objA = nullptr;
+        const btCollisionObject* objB = nullptr;
+        std::uint64_t generation = 0;
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs_;
     // The Bullet object a collider is part of (its own, or its body's compound).
     const btCollisionObject* ObjectOf(const Collider* c) const;
     // Both sides asleep (or static) and still allowed to touch: a touching pair stays touching.
-    bool Resting(const PairKey& key) const;
+    bool Resting(const PairKey& key, const PairState& state) const;
+    // Counts entries built and destroyed, so that remembered Bullet objects can be trusted.
+    std::uint64_t entryGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -12,9 +12,10 @@
 namespace engine {
 namespace {
 class PlatformSystem : public EngineSystem {
-public:
+  public:
     PlatformSystem() {
-        HostBridge::SetMessageSink([](const std::string& objectName, const std::string& method, const std::string& arg) {
+        HostBridge::SetMessageSink([](const std::string& objectName, const std::string& method,
+                                      const std::string& arg) {
             GameObject* target = GameObject::Find(objectName);
             if (!target) {
                 Log::Warning("host message for '" + objectName + "." + method + "' dropped: no such object");

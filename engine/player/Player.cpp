@@ -43,15 +43,18 @@ void Player::Step(float dt) {
     Time::timeAsDouble += Time::deltaTime;
     Time::time = static_cast<float>(Time::timeAsDouble);
     Time::unscaledTime += dt;
-    if (options_.virtualRealTime) Time::realtimeAsDouble += dt;
-    else Time::realtimeAsDouble = ClockSeconds() - startClock_;
+    if (options_.virtualRealTime)
+        Time::realtimeAsDouble += dt;
+    else
+        Time::realtimeAsDouble = ClockSeconds() - startClock_;
     Time::realtimeSinceStartup = static_cast<float>(Time::realtimeAsDouble);
     ++Time::frameCount;
 
     World& w = *world_;
     w.RunFrameStart();
 
-    float frameDelta = std::min(Time::deltaTime, options_.maximumDeltaTime * std::max(Time::timeScale, 1e-6f));
+    float frameDelta =
+        std::min(Time::deltaTime, options_.maximumDeltaTime * std::max(Time::timeScale, 1e-6f));
     fixedAccumulator_ += frameDelta;
     float fixed = Time::fixedDeltaTime;
     if (fixed > 0) {

@@ -17,7 +17,7 @@ struct PlayerOptions {
 };
 
 class Player {
-public:
+  public:
     explicit Player(PlayerOptions options = {});
     ~Player();
     Player(const Player&) = delete;
@@ -39,7 +39,7 @@ public:
     void RequestQuit() { quit_ = true; }
     static Player* Current();
 
-private:
+  private:
     PlayerOptions options_;
     std::unique_ptr<World> world_;
     double fixedAccumulator_ = 0;

@@ -3,11 +3,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -32,9 +31,12 @@ struct ReadContext {
     }
     // Adds a field name or "[i]" in front of the failure's path (paths are built only on failure).
     void Prepend(const std::string& segment) {
-        if (errorPath.empty()) errorPath = segment;
-        else if (errorPath[0] == '[') errorPath = segment + errorPath;
-        else errorPath = segment + "." + errorPath;
+        if (errorPath.empty())
+            errorPath = segment;
+        else if (errorPath[0] == '[')
+            errorPath = segment + errorPath;
+        else
+            errorPath = segment + "." + errorPath;
     }
     // "objects[0].components[1].steps[2]: expected a number"
     std::string FullError() const {
@@ -291,7 +293,8 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
                 auto copy = std::make_shared<T>(*p);
                 Json rest = j;
                 rest.erase("asset");
-                if (auto* t = TypeRegistry::Get().Find(typeid(T)); t && !ReadFields(*t, copy.get(), rest, ctx))
+                if (auto* t = TypeRegistry::Get().Find(typeid(T));
+                    t && !ReadFields(*t, copy.get(), rest, ctx))
                     return false;
                 p = copy;
             }
@@ -323,7 +326,8 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
 
 // Any other class is a registered record (a plain struct with declared fields).
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !HasOwnCodec<T>::value>> {
+struct Codec<
+    T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !HasOwnCodec<T>::value>> {
     static bool Read(const Json& j, T& v, ReadContext& ctx) {
         auto* t = TypeRegistry::Get().Find(typeid(T));
         if (!t) return ctx.Fail("type is not registered");

@@ -11,22 +11,33 @@ namespace detail {
 template <class A>
 constexpr ArgKind KindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
-    else return ArgKind::Object;
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgKind::String;
+    else
+        return ArgKind::Object;
 }
 
 template <class A>
 std::remove_cvref_t<A> FromArg(const Arg& a) {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return std::get<bool>(a.value);
-    else if constexpr (std::is_integral_v<D>) return static_cast<D>(std::get<int>(a.value));
-    else if constexpr (std::is_enum_v<D>) return static_cast<D>(std::get<int>(a.value));
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(std::get<float>(a.value));
-    else if constexpr (std::is_same_v<D, std::string>) return std::get<std::string>(a.value);
-    else if constexpr (std::is_pointer_v<D>) return dynamic_cast<D>(std::get<Object*>(a.value));
+    if constexpr (std::is_same_v<D, bool>)
+        return std::get<bool>(a.value);
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(std::get<int>(a.value));
+    else if constexpr (std::is_enum_v<D>)
+        return static_cast<D>(std::get<int>(a.value));
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(std::get<float>(a.value));
+    else if constexpr (std::is_same_v<D, std::string>)
+        return std::get<std::string>(a.value);
+    else if constexpr (std::is_pointer_v<D>)
+        return dynamic_cast<D>(std::get<Object*>(a.value));
     else {
         // Ref<T>
         using P = decltype(std::declval<D>().get());
@@ -36,14 +47,16 @@ std::remove_cvref_t<A> FromArg(const Arg& a) {
 
 template <class R>
 std::optional<Routine> Wrap(R&& r) {
-    if constexpr (std::is_same_v<std::remove_cvref_t<R>, Routine>) return std::optional<Routine>(std::move(r));
-    else return std::nullopt;
+    if constexpr (std::is_same_v<std::remove_cvref_t<R>, Routine>)
+        return std::optional<Routine>(std::move(r));
+    else
+        return std::nullopt;
 }
 }  // namespace detail
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(TypeInfo& t) : t_(t) {}
 
     template <class M>
@@ -104,7 +117,7 @@ public:
 
     TypeInfo& info() { return t_; }
 
-private:
+  private:
     ClassBuilder& Add(const std::string& name, ArgKind k, bool routine,
                       std::function<std::optional<Routine>(Object*, const Arg&)> call) {
         MethodInfo m;

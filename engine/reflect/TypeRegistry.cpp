@@ -12,11 +12,16 @@ namespace engine {
 
 std::string Arg::Describe() const {
     switch (kind()) {
-        case ArgKind::None: return "none";
-        case ArgKind::Int: return "int " + std::to_string(std::get<int>(value));
-        case ArgKind::Float: return "float " + std::to_string(std::get<float>(value));
-        case ArgKind::String: return "text \"" + std::get<std::string>(value) + "\"";
-        case ArgKind::Bool: return std::get<bool>(value) ? "true" : "false";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Int:
+            return "int " + std::to_string(std::get<int>(value));
+        case ArgKind::Float:
+            return "float " + std::to_string(std::get<float>(value));
+        case ArgKind::String:
+            return "text \"" + std::get<std::string>(value) + "\"";
+        case ArgKind::Bool:
+            return std::get<bool>(value) ? "true" : "false";
         case ArgKind::Object: {
             auto* o = std::get<Object*>(value);
             return o ? "object " + o->GetName() : "null object";
@@ -97,7 +102,8 @@ const std::vector<std::string>* TypeRegistry::EnumNames(std::type_index type) co
 std::optional<Arg> ConvertArg(const Arg& a, ArgKind to) {
     if (a.kind() == to) return a;
     switch (to) {
-        case ArgKind::None: return Arg();
+        case ArgKind::None:
+            return Arg();
         case ArgKind::Int:
             if (a.kind() == ArgKind::Float) return Arg(static_cast<int>(std::get<float>(a.value)));
             if (a.kind() == ArgKind::Bool) return Arg(std::get<bool>(a.value) ? 1 : 0);
@@ -144,8 +150,8 @@ bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool 
     const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
     if (!m) {
         if (logMissing)
-            Log::Warning("'" + (t ? t->name : std::string("unregistered type")) + "' on '" + target->GetName() +
-                         "' has no method '" + method + "' that can be called by name");
+            Log::Warning("'" + (t ? t->name : std::string("unregistered type")) + "' on '" +
+                         target->GetName() + "' has no method '" + method + "' that can be called by name");
         return false;
     }
     auto converted = ConvertArg(arg, m->arg);
@@ -177,7 +183,8 @@ Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
         }
         go = ctx.objectById ? ctx.objectById(it->get<long long>()) : nullptr;
         if (!go) {
-            ok = ctx.Fail("reference to object " + std::to_string(it->get<long long>()) + " which the scene lacks");
+            ok = ctx.Fail("reference to object " + std::to_string(it->get<long long>()) +
+                          " which the scene lacks");
             return nullptr;
         }
     } else if (auto e = j.find("ext"); e != j.end() && e->is_number_integer()) {
@@ -279,8 +286,10 @@ bool& Ran() {
 }  // namespace
 
 RegistrationHook::RegistrationHook(void (*fn)()) {
-    if (Ran()) fn();
-    else Pending().push_back(fn);
+    if (Ran())
+        fn();
+    else
+        Pending().push_back(fn);
 }
 
 void RunRegistrations() {

@@ -10,13 +10,12 @@
 //   }
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/reflect/Arg.h"
 #include "engine/routines/Routine.h"
@@ -63,7 +62,7 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
     TypeInfo& Add(const std::string& name, std::type_index type);
     const TypeInfo* Find(const std::string& name) const;
@@ -74,7 +73,7 @@ public:
     void SetEnumNames(std::type_index type, std::vector<std::string> names);
     const std::vector<std::string>* EnumNames(std::type_index type) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
@@ -95,10 +94,10 @@ void RunRegistrations();
 
 #define QUILLET_REGISTER_CAT2(a, b) a##b
 #define QUILLET_REGISTER_CAT(a, b) QUILLET_REGISTER_CAT2(a, b)
-#define QUILLET_REGISTER(tag)                                                           \
-    static void QUILLET_REGISTER_CAT(quilletRegister_, tag)();                          \
-    static ::engine::RegistrationHook QUILLET_REGISTER_CAT(quilletRegisterHook_, tag){ \
-        &QUILLET_REGISTER_CAT(quilletRegister_, tag)};                                  \
+#define QUILLET_REGISTER(tag)                                                     \
+    static void QUILLET_REGISTER_CAT(quilletRegister_, tag)();                    \
+    static ::engine::RegistrationHook QUILLET_REGISTER_CAT(                       \
+        quilletRegisterHook_, tag){&QUILLET_REGISTER_CAT(quilletRegister_, tag)}; \
     static void QUILLET_REGISTER_CAT(quilletRegister_, tag)()
 
 }  // namespace engine

@@ -49,19 +49,19 @@ enum class WaitKind { None, NextFrame, Seconds, Realtime, Until, While, Routine,
 
 // A handle to a running routine; stops nothing when dropped.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool IsRunning() const;
     const std::weak_ptr<RoutineState>& State() const { return state_; }
     explicit operator bool() const { return !state_.expired(); }
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -97,9 +97,9 @@ public:
         SuspendAlways await_transform(WaitForFixedUpdate);
         // Anything with isDone(): a web request, a bundle request.
         template <class R>
-            requires requires(const R& r) {
-                { r->isDone() } -> std::convertible_to<bool>;
-            }
+        requires requires(const R& r) {
+            { r->isDone() } -> std::convertible_to<bool>;
+        }
         SuspendAlways await_transform(const R& request) {
             auto held = request;
             return await_transform(WaitUntil([held] { return held->isDone(); }));
@@ -125,7 +125,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_{};
 };
 

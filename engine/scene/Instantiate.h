@@ -9,7 +9,8 @@ namespace engine {
 
 // The clone is named after the original with "(Clone)" and keeps its local values under `parent`.
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 template <class T>
 T* Instantiate(T* component, Transform* parent = nullptr, bool worldPositionStays = false) {

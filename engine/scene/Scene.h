@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     std::string name;
     std::string path;
     int buildIndex = -1;

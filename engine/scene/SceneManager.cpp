@@ -128,12 +128,14 @@ std::vector<std::string> SceneManager::SourcePaths() {
 }
 
 void SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) std::erase_if(St().pending, [](auto& r) { return r.mode == LoadSceneMode::Single; });
+    if (mode == LoadSceneMode::Single)
+        std::erase_if(St().pending, [](auto& r) { return r.mode == LoadSceneMode::Single; });
     St().pending.push_back({nameOrPath, -1, mode});
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) std::erase_if(St().pending, [](auto& r) { return r.mode == LoadSceneMode::Single; });
+    if (mode == LoadSceneMode::Single)
+        std::erase_if(St().pending, [](auto& r) { return r.mode == LoadSceneMode::Single; });
     St().pending.push_back({{}, buildIndex, mode});
 }
 
@@ -165,7 +167,8 @@ SceneLoadResult SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
     return r;
 }
 
-SceneLoadResult SceneManager::LoadSceneFromText(const std::string& text, const std::string& name, LoadSceneMode mode) {
+SceneLoadResult SceneManager::LoadSceneFromText(const std::string& text, const std::string& name,
+                                                LoadSceneMode mode) {
     SceneSource s;
     s.name = name;
     s.path = name;
@@ -179,8 +182,10 @@ void SceneManager::ApplyPendingLoads() {
     auto pending = std::move(St().pending);
     St().pending.clear();
     for (auto& req : pending) {
-        if (req.buildIndex >= 0) LoadSceneNow(req.buildIndex, req.mode);
-        else LoadSceneNow(req.nameOrPath, req.mode);
+        if (req.buildIndex >= 0)
+            LoadSceneNow(req.buildIndex, req.mode);
+        else
+            LoadSceneNow(req.nameOrPath, req.mode);
     }
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 enum class LoadSceneMode { Single, Additive };
 
 struct SceneSource {
-    std::string name;   // "UI"
-    std::string path;   // "scenes/UI.json" (a bundle's entry path or a file path)
+    std::string name;  // "UI"
+    std::string path;  // "scenes/UI.json" (a bundle's entry path or a file path)
     int buildIndex = -1;
     // Gives the scene text, or nullopt with `error` set.
     std::function<std::optional<std::string>(std::string& error)> read;
@@ -28,7 +28,7 @@ struct SceneLoadResult {
 };
 
 class SceneManager {
-public:
+  public:
     // The build list: scene files of the app, indexed in order from 0.
     static int AddBuildScene(const std::string& name, const std::string& filePath);
     static void ClearBuildScenes();
@@ -43,7 +43,8 @@ public:
     static void LoadScene(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Right away (start-up, tools, tests). A scene that does not load leaves the loaded ones as they were.
-    static SceneLoadResult LoadSceneNow(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
+    static SceneLoadResult LoadSceneNow(const std::string& nameOrPath,
+                                        LoadSceneMode mode = LoadSceneMode::Single);
     static SceneLoadResult LoadSceneNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static SceneLoadResult LoadSceneFromText(const std::string& text, const std::string& name,
                                              LoadSceneMode mode = LoadSceneMode::Single);

@@ -13,17 +13,17 @@ namespace engine::testkit {
 
 // A fresh empty folder under the system's temporary folder, removed on destruction.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class TestWorld {
-public:
+  public:
     explicit TestWorld(float fixedStep = 0.02f);
     ~TestWorld();
 
@@ -44,7 +44,7 @@ public:
     bool RunUntilWall(const std::function<bool()>& c, double wallSeconds, float dt = 1.f / 60.f);
     Log::Capture& log() { return log_; }
 
-private:
+  private:
     TempFolder folder_;
     Log::Capture log_;
     std::unique_ptr<Player> player_;

@@ -1,10 +1,10 @@
 #pragma once
 // Keeps its canvas's scale factor: a constant, or following the screen size against a reference
 // resolution (matching width, height or a blend of the two).
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-
-#include <vector>
 
 namespace engine {
 

@@ -343,7 +343,8 @@ void UiInputSystem::FrameStart() {
     // objects would pay for one every frame otherwise.
     bool buttonsBusy = false;
     for (int b = 0; b < 3; ++b)
-        buttonsBusy = buttonsBusy || Input::GetMouseButton(b) || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
+        buttonsBusy = buttonsBusy || Input::GetMouseButton(b) || Input::GetMouseButtonDown(b) ||
+                      Input::GetMouseButtonUp(b);
     bool scrolled = Input::mouseScrollDelta.x != 0 || Input::mouseScrollDelta.y != 0;
     if (!first && delta == Vector2{} && !buttonsBusy && !scrolled && Input::touchCount == 0) {
         ProcessKeyboard();

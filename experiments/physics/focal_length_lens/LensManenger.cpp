@@ -4,14 +4,17 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
+#include "experiments/physics/focal_length_lens/SelectTab.h"
+#include "framework/instructions/InstructionsManager.h"
 
 namespace focalLengthLens {
 
@@ -27,6 +30,33 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void LensManenger::Awake() { instance = this; }
+
+namespace {
+// A start button that is there but hidden: its tab's guided instructions run.
+bool Hidden(const engine::Ref<engine::GameObject>& start) { return start && !start->activeSelf(); }
+}  // namespace
+
+// The other tab's start button is hidden too, so the tab counts as well.
+bool LensManenger::GuidedConvex() const {
+    SelectTab* tabs = SelectTab::instance.get();
+    return instMang && Hidden(instructionB) && (!tabs || tabs->isConvexLens);
+}
+bool LensManenger::GuidedConcave() const {
+    SelectTab* tabs = SelectTab::instance.get();
+    return instMangConcave && Hidden(instructionB_Concave) && tabs && !tabs->isConvexLens;
+}
+int LensManenger::ConvexCard() const { return GuidedConvex() ? instMang->instructionCounter : -1; }
+int LensManenger::ConcaveCard() const { return GuidedConcave() ? instMangConcave->instructionCounter : -1; }
+void LensManenger::AdvanceConvex() {
+    if (GuidedConvex()) instMang->ShowNextInstruction();
+}
+void LensManenger::AdvanceConcave() {
+    if (GuidedConcave()) instMangConcave->ShowNextInstruction();
+}
+void LensManenger::AdvanceByTab() {
+    AdvanceConvex();
+    AdvanceConcave();
+}
 
 void LensManenger::Start() {
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) Show(backB, false);
@@ -137,6 +167,9 @@ void LensManenger::FocalLengthSubmit() {
 }
 
 void LensManenger::ResetScene() {
+    // A reset in guided mode brings the same guided mode back.
+    if (GuidedConvex()) engine::Prefs::SetString(kSelectedEventKey, "3");
+    if (GuidedConcave()) engine::Prefs::SetString(kSelectedEventKey, "4");
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 

@@ -10,6 +10,9 @@
 namespace engine {
 class InputField;
 }
+namespace framework {
+class InstructionsManager;
+}
 
 namespace focalLengthLens {
 
@@ -39,6 +42,22 @@ class LensManenger : public engine::Behaviour {
 
     // The optical bench the accepted focal length opens.
     engine::Ref<engine::GameObject> opticalSetup, convexLensStandPos, backB;
+
+    // The guided instructions of each tab: the card sequence, its start and end buttons, the
+    // backdrop and the next button. A hidden start button means guided mode runs on that tab.
+    engine::Ref<framework::InstructionsManager> instMang, instMangConcave;
+    engine::Ref<engine::GameObject> instructionB, endInsB, instImage, instrNextB, instructionB_Concave,
+        endInsB_Concave, instImage_Concave, instrNextB_Concave;
+    // True while the tab's guided instructions run.
+    bool GuidedConvex() const;
+    bool GuidedConcave() const;
+    // The instruction card now shown on the tab (-1 outside guided mode).
+    int ConvexCard() const;
+    int ConcaveCard() const;
+    // Moves the running tab's cards on by one, when that tab's guided mode runs.
+    void AdvanceConvex();
+    void AdvanceConcave();
+    void AdvanceByTab();
 
     void Awake() override;
     void Start() override;

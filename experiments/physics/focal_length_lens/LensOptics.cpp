@@ -36,4 +36,22 @@ RoughCheck CheckRoughFocalLength(std::string_view typed, float f) {
     return r;
 }
 
+float ConcaveFocalLength(float convexF) { return convexF + 5; }
+
+std::optional<float> ConcaveImageDistance(float F, float uc) {
+    // A diverging lens (-F) with a virtual object uc behind it (-uc), in the thin-lens formula.
+    return ImageDistance(-F, -uc);
+}
+
+ConcaveRow ConcaveReading(float i1, float uc, std::optional<float> iDash) {
+    ConcaveRow row;
+    row.l2 = i1 - uc;
+    row.u = i1 - row.l2;
+    if (iDash) {
+        row.v = row.l2 - *iDash;
+        row.f = FocalFromReading(row.u, *row.v);
+    }
+    return row;
+}
+
 }  // namespace focalLengthLens

@@ -34,4 +34,20 @@ struct RoughCheck {
 // f to f + 0.5 cm ("10", "10.0", "10.25" and "10.5" for f = 10; not "9.9" or "10.6").
 RoughCheck CheckRoughFocalLength(std::string_view typed, float f);
 
+// The concave lens beside a convex one: its focal length is 5 cm longer than the convex lens's
+// (in magnitude). It stands u_c before the first image I1, which becomes its virtual object.
+inline constexpr int kConcaveRows = 3;
+float ConcaveFocalLength(float convexF);
+// Where the final image forms beyond the concave lens (magnitude F) for a virtual object u_c
+// behind it; none when u_c is at the focus (the rays leave parallel).
+std::optional<float> ConcaveImageDistance(float F, float uc);
+// One concave row: the concave lens at L2 = I1 - u_c; the final image I' gives v = L2 - I'
+// (negative beyond the lens) and f = u v / (u + v), the concave lens's focal length in magnitude.
+struct ConcaveRow {
+    float l2 = 0;
+    float u = 0;
+    std::optional<float> v, f;
+};
+ConcaveRow ConcaveReading(float i1, float uc, std::optional<float> iDash);
+
 }  // namespace focalLengthLens

@@ -14,7 +14,9 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/ParallaxTables.h"
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
+#include "experiments/physics/focal_length_lens/SelectTab.h"
 
 namespace focalLengthLens {
 
@@ -52,6 +54,7 @@ void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
     // The lens can be taken out once its device is open.
     if (m->ApplicationChosen()) EnableCollider(lensCol.get(), true);
     ReportStep(1);
+    m->AdvanceByTab();
 }
 
 void ConvexLensClick::OnMouseEnter() {
@@ -72,11 +75,13 @@ void ConvexLensClick::LensClickInstruction() {
         Show(m->infinityButton, true);
         Show(lensApplication, false);
         ReportStep(2);
+        m->AdvanceByTab();
         return;
     }
     if (m->isFocalLEnter) {
         GlideTo(convexLens.get(), m->convexLensStandPos.get());
         ReportStep(10);
+        m->AdvanceByTab();
         return;
     }
     if (!Shown(m->infinityButton)) {
@@ -84,6 +89,7 @@ void ConvexLensClick::LensClickInstruction() {
         GlideTo(convexLens.get(), convexlensSetPos.get());
         Show(m->miniCam, true);
         ReportStep(4);
+        m->AdvanceByTab();
     }
 }
 
@@ -103,6 +109,13 @@ void DragableObject::DragTo(engine::GameObject* object, float x) {
         ReportStepAtGate(14);
     else
         ReportStepAtGate(5);
+    // The guided cards that ask for a drag move on with the first one.
+    if (m) {
+        const bool bench = m->isFocalLEnter;
+        const int convex = m->ConvexCard(), concave = m->ConcaveCard();
+        if ((!bench && convex == 9) || (bench && convex == 19)) m->AdvanceConvex();
+        if ((!bench && concave == 4) || (bench && (concave == 14 || concave == 20))) m->AdvanceConcave();
+    }
     engine::Vector3 p = object->transform()->position();
     p.x = temp;
     object->transform()->SetPosition(p);
@@ -181,7 +194,28 @@ void ImageBlurController::LateUpdate() {
 std::optional<float> NeedleImageController::ImageX() const {
     auto* table = ReadingTableController::instance.get();
     if (!table || table->readingCount < 0 || table->readingCount >= table->Rows()) return std::nullopt;
+    if (table->OnConcaveTab()) {
+        std::optional<float> at = table->ConcaveImagePosition();
+        return at ? std::optional<float>(table->lensX + *at / 100) : std::nullopt;
+    }
     return table->lensX + table->quilletVList[table->readingCount] / 100;
+}
+
+ShiftRange NeedleImageController::Range() const {
+    LensManenger* m = LensManenger::instance.get();
+    auto* table = ReadingTableController::instance.get();
+    if (!m || !table) return {-1e6f, 1e6f};
+    const Device device = m->isCamera ? Device::Camera : m->isTelescope ? Device::Telescope : Device::Glass;
+    const int focal = static_cast<int>(m->ChosenFocalLength());
+    return NeedleShiftRange(device, focal, table->readingCount,
+                            table->OnConcaveTab() && table->concaveInPlace);
+}
+
+void NeedleImageController::EyeSliderMoved(float value) {
+    eye = value;
+    ReportStepAtGate(17);
+    LensManenger* m = LensManenger::instance.get();
+    if (m && m->ConvexCard() == 21) m->AdvanceConvex();
 }
 
 void NeedleImageController::LateUpdate() {
@@ -189,7 +223,19 @@ void NeedleImageController::LateUpdate() {
     if (needleSpriteParent) needleSpriteParent->SetActive(image.has_value());
     if (!image || !needleStand) return;
     const float off = needleStand->transform()->position().x - *image;
-    resultShift = eye * off * pixelsPerMetre;
+    // The picture travels within the row's tuned range, so it never leaves the needle view.
+    const ShiftRange range = Range();
+    resultShift = std::clamp(eye * off * pixelsPerMetre, range.min, range.max);
+    const bool inPlace = std::fabs(off) < kInPlace;
+    if (inPlace && !isImageSet) {
+        LensManenger* m = LensManenger::instance.get();
+        // In guided mode the right view opens once the needle stands at the image.
+        if (m && m->GuidedConvex()) {
+            if (auto* tabs = SelectTab::instance.get()) tabs->UnlockRightView();
+            if (m->ConvexCard() == 19) m->AdvanceConvex();
+        }
+    }
+    isImageSet = inPlace;
     auto* tip = needleTip ? dynamic_cast<engine::RectTransform*>(needleTip->transform()) : nullptr;
     auto* pic =
         needleInverseImage ? dynamic_cast<engine::RectTransform*>(needleInverseImage->transform()) : nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_lens/ParallaxTables.h"
 
 namespace focalLengthLens {
 
@@ -76,9 +77,13 @@ class NeedleImageController : public engine::Behaviour {
     float eye = 0;
     float pixelsPerMetre = 3000;  // the shift for one metre off the image at the eye's full swing
     float resultShift = 0;        // the image's shift against the tip now (pixels)
+    bool isImageSet = false;      // the image needle stands at the image (within kInPlace)
+    static constexpr float kInPlace = 0.003f;
     void Awake() override { instance = this; }
     void LateUpdate() override;
-    void EyeSliderMoved(float value) { eye = value; }
+    void EyeSliderMoved(float value);
+    // How far the picture may travel for the device, row and concave lens now.
+    ShiftRange Range() const;
     // Where the image of the selected row forms (bench x), if a row is selected.
     std::optional<float> ImageX() const;
 };

@@ -1,13 +1,16 @@
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 
+#include <cmath>
+
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
 
 namespace focalLengthLens {
@@ -33,6 +36,15 @@ void ReadingTableController::Awake() {
     uList.clear();
     for (auto& f : imageDistInutF)
         if (f) f->interactable = false;
+    for (auto& f : lTwo_ConvexLensInputF)
+        if (f) f->interactable = false;
+    for (auto& f : iDashInputF)
+        if (f) f->interactable = false;
+}
+
+bool ReadingTableController::OnConcaveTab() const {
+    SelectTab* tabs = SelectTab::instance.get();
+    return tabs && !tabs->isConvexLens;
 }
 
 void ReadingTableController::TableNeedleObjectPoints(float rough, float lensF) {
@@ -59,23 +71,173 @@ void ReadingTableController::TableNeedleObjectPoints(float rough, float lensF) {
     Write(meanFocalLTextQuillet.get(), "");
     if (calculateFocalB) calculateFocalB->SetActive(false);
     readingCount = -1;  // no row chosen yet
-    if (readingPanel) readingPanel->SetActive(true);
+    const bool concave = OnConcaveTab();
+    if (readingPanel) readingPanel->SetActive(!concave);
+    if (readingPanelConcave) readingPanelConcave->SetActive(concave);
+    if (concave) FillConcave(rough);
     UpdateButtons();
 }
 
-void ReadingTableController::SetObject(int index) {
-    if (index < 0 || index >= Rows()) return;  // no such row (or the table is not filled yet)
-    readingCount = index;
-    for (int i = 0; i < static_cast<int>(imageDistInutF.size()); ++i)
-        if (auto* f = imageDistInutF[i].get()) f->interactable = i == index;
+void ReadingTableController::FillConcave(float rough) {
+    concave_.assign(kConcaveRows, ConcaveReadingRow{});
+    concaveLensSet = -1;
+    ResetConcaveLens();
+    for (int i = 0; i < kConcaveRows; ++i) {
+        const std::string o = engine::FormatFixed(*ObjectDistance(rough, i), 1);
+        Write(At(o_NOnePosText, i), o);
+        Write(At(objectsetOnBench_Concave, i), "O = " + o);
+        for (auto* list : {&lTwo_ConcavePosText, &uValue_Concave, &vValue_Concave, &focalConcaveText})
+            Write(At(*list, i), "");
+        for (auto* list : {&lTwo_ConvexLensInputF, &iDashInputF})
+            if (auto* f = At(*list, i)) f->SetTextWithoutNotify("");
+    }
+    Write(meanFocalLConcaveText.get(), "");
+    Write(meanFocalLConcaveTextQuillet.get(), "");
+    if (setConcaveLensB) setConcaveLensB->SetActive(false);
+    if (calFocalConaveB) calFocalConaveB->SetActive(false);
+    UpdateConcaveButtons();
+}
+
+std::optional<float> ReadingTableController::ConcaveObjectDistance(int row) const {
+    if (row < 0 || row >= kConcaveRows) return std::nullopt;
     LensManenger* m = LensManenger::instance.get();
-    if (index == 0 && m && m->isCamera) ReportStep(12);
-    Write(objectSetDistText.get(), "u = " + engine::ToString(uValues[index]) + " cm");
-    // The object needle u to the left of the lens; the image needle back beside the lens for the
-    // student to move until its tip and the image show no parallax.
+    const std::vector<float>* list = &uList_ConcaveMGlass;
+    if (m && m->isTelescope) list = &uList_ConcaveTelescope;
+    if (m && m->isCamera)
+        list = m->focalLengthCam == 9    ? &uList_ConcaveNine
+               : m->focalLengthCam == 11 ? &uList_ConcaveEleven
+                                         : &uList_ConcaveTen;
+    return row < static_cast<int>(list->size()) ? std::optional<float>((*list)[row]) : std::nullopt;
+}
+
+namespace {
+const ReadingTableController::ConcaveReadingRow kNoConcaveRow;
+}
+
+const ReadingTableController::ConcaveReadingRow& ReadingTableController::ConcaveRowReading(int row) const {
+    return row >= 0 && row < static_cast<int>(concave_.size()) ? concave_[row] : kNoConcaveRow;
+}
+
+std::optional<float> ReadingTableController::ConcaveImagePosition() const {
+    const int c = concaveLensSet;
+    if (c < 0 || c >= static_cast<int>(concave_.size()) || c >= static_cast<int>(quilletVList.size()))
+        return std::nullopt;
+    const ConcaveReadingRow& row = concave_[c];
+    if (concaveInPlace && row.l2 && row.vRef) return *row.l2 + *row.vRef;
+    return quilletVList[c];
+}
+
+void ReadingTableController::OnValuechangeConcave(const std::string& valueCon) {
+    const int c = concaveLensSet;
+    if (c < 0 || c >= static_cast<int>(concave_.size())) return;
+    ConcaveReadingRow& row = concave_[c];
+    // A new first image moves the concave lens's place: what was read after it no longer holds.
+    row = ConcaveReadingRow{};
+    ResetConcaveLens();
+    for (auto* list : {&lTwo_ConcavePosText, &uValue_Concave, &vValue_Concave, &focalConcaveText})
+        Write(At(*list, c), "");
+    if (auto* f = At(iDashInputF, c)) {
+        f->SetTextWithoutNotify("");
+        f->interactable = false;
+    }
+    std::optional<float> i1 = engine::ParseFloat(valueCon);
+    std::optional<float> uc = ConcaveObjectDistance(c);
+    LensManenger* m = LensManenger::instance.get();
+    if (!i1 || *i1 <= 0 || !uc || !m) {
+        if (setConcaveLensB) setConcaveLensB->SetActive(false);
+        UpdateConcaveButtons();
+        return;
+    }
+    ConcaveRow r = ConcaveReading(*i1, *uc, std::nullopt);
+    row.i1 = *i1;
+    row.l2 = r.l2;
+    row.u = r.u;
+    row.vRef = ConcaveImageDistance(ConcaveFocalLength(m->ChosenFocalLength()), *uc);
+    Write(At(lTwo_ConcavePosText, c), engine::FormatFixed(r.l2, 1));
+    Write(At(uValue_Concave, c), engine::FormatFixed(r.u, 1));
+    if (setConcaveLensB) setConcaveLensB->SetActive(true);
+    UpdateConcaveButtons();
+}
+
+void ReadingTableController::SetConcaveLens() {
+    const int c = concaveLensSet;
+    if (c < 0 || c >= static_cast<int>(concave_.size()) || !concave_[c].l2) return;
+    concaveInPlace = true;
+    if (concaveStand) concaveStand->SetActive(false);
+    if (concaveStand_Pos) {
+        engine::Vector3 p = concaveStand_Pos->transform()->position();
+        p.x = lensX + *concave_[c].l2 / 100;
+        concaveStand_Pos->transform()->SetPosition(p);
+        concaveStand_Pos->SetActive(true);
+    }
+    if (setConcaveLensB) setConcaveLensB->SetActive(false);
+    if (auto* f = At(iDashInputF, c)) f->interactable = true;
+}
+
+void ReadingTableController::ResetConcaveLens() {
+    concaveInPlace = false;
+    if (concaveStand) concaveStand->SetActive(true);
+    if (concaveStand_Pos) concaveStand_Pos->SetActive(false);
+}
+
+void ReadingTableController::OnValueChangeIDash(const std::string& valueIDash) {
+    const int c = concaveLensSet;
+    if (c < 0 || c >= static_cast<int>(concave_.size())) return;
+    ConcaveReadingRow& row = concave_[c];
+    row.iDash = row.v = row.f = std::nullopt;
+    Write(At(vValue_Concave, c), "");
+    Write(At(focalConcaveText, c), "");
+    std::optional<float> iDash = engine::ParseFloat(valueIDash);
+    std::optional<float> uc = ConcaveObjectDistance(c);
+    // The final image is read only with the concave lens on the bench at this row's place.
+    if (iDash && row.i1 && uc && concaveInPlace) {
+        ConcaveRow r = ConcaveReading(*row.i1, *uc, *iDash);
+        row.iDash = *iDash;
+        row.v = r.v;
+        row.f = r.f;
+        Write(At(vValue_Concave, c), engine::FormatFixed(std::fabs(*r.v), 2));
+        // An image a distance u behind the lens gives no finite focal length: the cell stays empty.
+        if (r.f) Write(At(focalConcaveText, c), engine::FormatFixed(*r.f, 2));
+    }
+    UpdateConcaveButtons();
+}
+
+void ReadingTableController::UpdateConcaveButtons() {
+    bool all = !concave_.empty();
+    for (int i = 0; i < static_cast<int>(objectSetButtons_Concave.size()); ++i) {
+        const bool open = i < static_cast<int>(concave_.size()) && (i == 0 || concave_[i - 1].f.has_value());
+        if (auto* b = objectSetButtons_Concave[i].get()) b->interactable = open;
+    }
+    for (const auto& r : concave_) all = all && r.f.has_value();
+    if (calFocalConaveB) calFocalConaveB->SetActive(all);
+}
+
+void ReadingTableController::MeanFocalLConcave() {
+    if (calFocalConaveB) calFocalConaveB->SetActive(false);
+    float sum = 0;
+    int n = 0;
+    for (const auto& r : concave_)
+        if (r.f) {
+            sum += *r.f;
+            ++n;
+        }
+    LensManenger* m = LensManenger::instance.get();
+    if (n == 0 || !m) {
+        Write(meanFocalLConcaveText.get(), "");
+        Write(meanFocalLConcaveTextQuillet.get(), "");
+        return;
+    }
+    Write(meanFocalLConcaveText.get(), engine::FormatFixed(sum / n, 2));
+    Write(meanFocalLConcaveTextQuillet.get(),
+          engine::FormatFixed(ConcaveFocalLength(m->ChosenFocalLength()), 2));
+}
+
+void ReadingTableController::PlaceNeedles(float objectCm) {
+    // The object needle objectCm to the left of the lens; the image needle back beside the lens for
+    // the student to move until its tip and the image show no parallax.
     if (objectStand) {
         engine::Vector3 p = objectStand->transform()->position();
-        p.x = lensX - uValues[index] / 100;
+        p.x = lensX - objectCm / 100;
         objectStand->transform()->SetPosition(p);
         objectStand->SetActive(true);
     }
@@ -85,6 +247,31 @@ void ReadingTableController::SetObject(int index) {
         imageStand->transform()->SetPosition(p);
         imageStand->SetActive(true);
     }
+}
+
+void ReadingTableController::SetObject(int index) {
+    if (index < 0 || index >= Rows()) return;  // no such row (or the table is not filled yet)
+    if (OnConcaveTab()) {
+        if (index >= static_cast<int>(concave_.size())) return;
+        readingCount = concaveLensSet = index;
+        for (int i = 0; i < static_cast<int>(lTwo_ConvexLensInputF.size()); ++i)
+            if (auto* f = lTwo_ConvexLensInputF[i].get()) f->interactable = i == index;
+        for (int i = 0; i < static_cast<int>(iDashInputF.size()); ++i)
+            if (auto* f = iDashInputF[i].get()) f->interactable = false;
+        // The concave lens goes back to its own stand until this row's place is known.
+        ResetConcaveLens();
+        if (setConcaveLensB) setConcaveLensB->SetActive(false);
+        Write(objectSetDistText_Concave.get(), "O = " + engine::FormatFixed(uValues[index], 1) + " cm");
+        PlaceNeedles(uValues[index]);
+        return;
+    }
+    readingCount = index;
+    for (int i = 0; i < static_cast<int>(imageDistInutF.size()); ++i)
+        if (auto* f = imageDistInutF[i].get()) f->interactable = i == index;
+    LensManenger* m = LensManenger::instance.get();
+    if (index == 0 && m && m->isCamera) ReportStep(12);
+    Write(objectSetDistText.get(), "u = " + engine::ToString(uValues[index]) + " cm");
+    PlaceNeedles(uValues[index]);
 }
 
 void ReadingTableController::OnValuaChange(const std::string& value) {

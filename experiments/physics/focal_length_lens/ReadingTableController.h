@@ -48,6 +48,41 @@ class ReadingTableController : public engine::Behaviour {
     void OnValuaChange(const std::string& value);
     void MeanFocalLengthCal();
 
+    // The concave table, three rows: the object position O, the first image I1 (the convex lens
+    // alone, typed), the concave lens's place L2 = I1 - u_c, u = I1 - L2, the final image I' (typed
+    // once the concave lens stands at L2), v = |L2 - I'| and f of the concave lens.
+    std::vector<engine::Ref<engine::Component>> o_NOnePosText, objectsetOnBench_Concave, lTwo_ConcavePosText,
+        uValue_Concave, vValue_Concave, focalConcaveText;
+    std::vector<engine::Ref<engine::InputField>> lTwo_ConvexLensInputF, iDashInputF;
+    std::vector<engine::Ref<engine::Button>> objectSetButtons_Concave;
+    engine::Ref<engine::Component> meanFocalLConcaveText, meanFocalLConcaveTextQuillet,
+        objectSetDistText_Concave;
+    engine::Ref<engine::GameObject> setConcaveLensB, calFocalConaveB, readingPanelConcave;
+    // The concave lens on its own stand beside the bench, and the one that shows it on the bench.
+    engine::Ref<engine::GameObject> concaveStand, concaveStand_Pos;
+    // u_c of the three rows: the camera's lists by its lens's focal length, the glass's and the
+    // telescope's.
+    std::vector<float> uList_ConcaveNine{8.5f, 8.25f, 8}, uList_ConcaveTen{8.5f, 8.25f, 8},
+        uList_ConcaveEleven{8.5f, 8.25f, 8}, uList_ConcaveMGlass{10.5f, 10.25f, 10},
+        uList_ConcaveTelescope{10.5f, 10.25f, 10};
+    int concaveLensSet = -1;      // the concave row chosen (-1: none)
+    bool concaveInPlace = false;  // the concave lens stands at L2 of that row
+    void OnValuechangeConcave(const std::string& valueCon);
+    void OnValueChangeIDash(const std::string& valueIDash);
+    void SetConcaveLens();
+    void ResetConcaveLens();
+    void MeanFocalLConcave();
+    // u_c of a concave row for the device chosen (none outside rows 0..2).
+    std::optional<float> ConcaveObjectDistance(int row) const;
+    // Where the image needle belongs now on the concave tab (cm from the convex lens): I1 until the
+    // concave lens stands on the bench, then I'.
+    std::optional<float> ConcaveImagePosition() const;
+    struct ConcaveReadingRow {
+        std::optional<float> i1, l2, u, vRef, iDash, v, f;
+    };
+    const ConcaveReadingRow& ConcaveRowReading(int row) const;
+    bool OnConcaveTab() const;
+
     // The graph panels and their series toggles. Closing a graph only takes its points away: the
     // readings stay in the table, and opening it again draws them again.
     engine::Ref<engine::GameObject> graphPanel, graphPanelLinear;
@@ -78,6 +113,10 @@ class ReadingTableController : public engine::Behaviour {
   private:
     void ShowRow(int row);
     void UpdateButtons();
+    void UpdateConcaveButtons();
+    void PlaceNeedles(float objectCm);
+    void FillConcave(float rough);
+    std::vector<ConcaveReadingRow> concave_;
     std::vector<std::optional<Reading>> readings_;
 };
 

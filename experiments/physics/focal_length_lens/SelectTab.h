@@ -24,6 +24,12 @@ class SelectTab : public engine::Behaviour {
         concaveContexPop;
     engine::Color selectColor{0.18f, 0.42f, 0.8f, 1}, unSelectColor{0.32f, 0.36f, 0.45f, 1};
     bool isConvexLens = false;
+    // Guided instructions: each tab's start button, the buttons guided mode locks (the camera's
+    // front, left, right and top view buttons; reset and back) and the devices' colliders per tab.
+    engine::Ref<engine::GameObject> instButton, instButtonConcave, instructionConvex, instructionConcave;
+    engine::Ref<engine::Button> resetB, backB;
+    std::vector<engine::Ref<engine::Button>> viewButtons;
+    std::vector<engine::Ref<engine::GameObject>> applicationCol, applicationColConcave;
 
     void Awake() override { instance = this; }
     void Start() override;
@@ -31,8 +37,20 @@ class SelectTab : public engine::Behaviour {
     void ConcaveLensSelect();
     void EmptyLabScene();
     void ClearAllObjects();
+    void InstructionClick() { StartGuided(true); }
+    void InstructionClickConcave() { StartGuided(false); }
+    void DelayForInst() { LockForGuided(true); }
+    void DelayForInstConcave() { LockForGuided(false); }
+    // Ends the running guided instructions: the next load opens the same tab without them.
+    void EndInstructions();
+    // The right view button, once the image needle stands at the image in guided mode.
+    void UnlockRightView();
     // The tab a stored value opens: 1 convex, 2 concave (an unknown value opens the convex tab).
     static int TabFor(const std::string& stored);
+
+  private:
+    void StartGuided(bool convex);
+    void LockForGuided(bool convex);
 };
 
 }  // namespace focalLengthLens

@@ -23,8 +23,8 @@ namespace PEKE {
 using engine::Log;
 
 void Character::Awake() {
+    Thin::Awake();
     characterAnimation = gameObject()->GetComponent<engine::Animator>();
-    instance = this;
 }
 
 void Character::Start() { GeneratePE(); }

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/peke/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -25,9 +26,8 @@ struct CharacterProperties {
     engine::Ref<engine::Transform> heightTransform;
 };
 
-class Character : public engine::Behaviour {
+class Character : public Thin<Character, "Character"> {
   public:
-    static inline engine::Ref<Character> instance;
     engine::Ref<engine::Animator> characterAnimation;
     std::vector<CharacterProperties> characterProperties;
     engine::Ref<engine::Rigidbody> playerRb;

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/peke/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -18,10 +19,9 @@ class PostProcessVolume;
 
 namespace PEKE {
 
-class InstructionDataScriptPEKE : public engine::Behaviour {
+class InstructionDataScriptPEKE : public Thin<InstructionDataScriptPEKE, "InstructionDataScriptPEKE"> {
   public:
     static constexpr const char* kKey = "peke";
-    static inline engine::Ref<InstructionDataScriptPEKE> instance;
     bool isInstructionClick = false;
     bool isScrollingDone = false;
     engine::Ref<engine::GameObject> objectivePanel;
@@ -37,7 +37,6 @@ class InstructionDataScriptPEKE : public engine::Behaviour {
 
     static bool IsOn() { return instance && instance->isInstructionClick; }
 
-    void Awake() override { instance = this; }
     void Start() override;
 
     void InstructionClick();

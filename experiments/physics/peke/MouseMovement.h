@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Touch.h"
+#include "experiments/physics/peke/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -18,9 +19,8 @@ class Slider;
 
 namespace PEKE {
 
-class MouseMovement : public engine::Behaviour {
+class MouseMovement : public Thin<MouseMovement, "MouseMovement"> {
   public:
-    static inline engine::Ref<MouseMovement> instance;
     engine::Ref<engine::Transform> target;
     float distance = 5;
     float xSpeed = 120, ySpeed = 120;
@@ -38,7 +38,6 @@ class MouseMovement : public engine::Behaviour {
     engine::Ref<engine::GameObject> mobileControlMessage;
     bool isScroll = false, isOrbit = false;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void LateUpdate() override;
 
@@ -61,7 +60,7 @@ class MouseMovement : public engine::Behaviour {
 };
 
 // Follows its target 5 units above, keeping its own depth.
-class CameraFollow : public engine::Behaviour {
+class CameraFollow : public Thin<CameraFollow, "CameraFollow"> {
   public:
     engine::Ref<engine::Transform> targetTransform;
     engine::Vector3 tempVec3;

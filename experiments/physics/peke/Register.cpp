@@ -15,19 +15,17 @@
 #include "experiments/physics/peke/MouseMovement.h"
 #include "experiments/physics/peke/UIManager.h"
 
-using engine::Behaviour;
-using engine::Class;
 using engine::Record;
 
 QUILLET_REGISTER(PekeDiver) {
     engine::EnumNames<PEKE::States>({"Play", "Pause"});
-    Class<PEKE::AppManager, Behaviour>("PEKE.AppManager").Field("gameState", &PEKE::AppManager::gameState);
+    kit::ClassOf<PEKE::Lab, PEKE::AppManager>().Field("gameState", &PEKE::AppManager::gameState);
     Record<PEKE::CharacterProperties>("PEKE.CharacterProperties")
         .Field("height", &PEKE::CharacterProperties::height)
         .Field("heightTransform", &PEKE::CharacterProperties::heightTransform);
 
     using C = PEKE::Character;
-    Class<C, Behaviour>("PEKE.Character")
+    kit::ClassOf<PEKE::Lab, C>()
         .Field("characterProperties", &C::characterProperties)
         .Field("playerRb", &C::playerRb)
         .Field("peSlider", &C::peSlider)
@@ -50,7 +48,7 @@ QUILLET_REGISTER(PekeDiver) {
         .Method("PauseDelay", &C::PauseDelay);
 
     using U = PEKE::UIManager;
-    Class<U, Behaviour>("PEKE.UIManager")
+    kit::ClassOf<PEKE::Lab, U>()
         .Field("playPauseButton", &U::playPauseButton)
         .Field("resestButton", &U::resestButton)
         .Field("formulaButton", &U::formulaButton)
@@ -78,7 +76,7 @@ QUILLET_REGISTER(PekeDiver) {
         .Method("ShowContextualHelpForImage", &U::ShowContextualHelpForImage);
 
     using I = PEKE::InstructionDataScriptPEKE;
-    Class<I, Behaviour>("PEKE.InstructionDataScriptPEKE")
+    kit::ClassOf<PEKE::Lab, I>()
         .Field("objectivePanel", &I::objectivePanel)
         .Field("objectiveTransform", &I::objectiveTransform)
         .Field("instructionButton", &I::instructionButton)
@@ -107,7 +105,7 @@ QUILLET_REGISTER(PekeDiver) {
         .Method("PuaseGame", &I::PuaseGame);
 
     using M = PEKE::MouseMovement;
-    Class<M, Behaviour>("PEKE.MouseMovement")
+    kit::ClassOf<PEKE::Lab, M>()
         .Field("target", &M::target)
         .Field("distance", &M::distance)
         .Field("xSpeed", &M::xSpeed)
@@ -123,6 +121,6 @@ QUILLET_REGISTER(PekeDiver) {
         .Method("SliderValueCameraChanged", &M::SliderValueCameraChanged)
         .Method("CameraZoomIn", &M::CameraZoomIn)
         .Method("CameraZoomOut", &M::CameraZoomOut);
-    Class<PEKE::CameraFollow, Behaviour>("PEKE.CameraFollow")
-        .Field("targetTransform", &PEKE::CameraFollow::targetTransform);
+    kit::ClassOf<PEKE::Lab, PEKE::CameraFollow>().Field("targetTransform",
+                                                        &PEKE::CameraFollow::targetTransform);
 }

@@ -29,7 +29,7 @@ InstructionDataScriptPEKE* Guide() {
 }  // namespace
 
 void UIManager::Awake() {
-    instance = this;
+    Thin::Awake();
     engine::Time::timeScale = 1;
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backButton)
         backButton->gameObject()->SetActive(false);

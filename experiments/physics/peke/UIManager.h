@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/peke/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -16,9 +17,8 @@ class Sprite;
 
 namespace PEKE {
 
-class UIManager : public engine::Behaviour {
+class UIManager : public Thin<UIManager, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
     engine::Ref<engine::Button> playPauseButton, resestButton, formulaButton, heightIncreaseButton,
         heightDecreaseButton, slowMotionButton, diveButton, backButton;
     std::vector<engine::Ref<engine::Button>> massButtons;

@@ -8,8 +8,6 @@
 
 namespace Work_Power_And_Energy {
 
-void ArrowMove::Awake() { instance = this; }
-
 void ArrowMove::rr() { transform()->localScale = engine::Vector3(5, 5, 5); }
 
 void ArrowMove::Update() {

@@ -3,19 +3,18 @@
 // distance skidded + 6).
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
 
-class ArrowMove : public engine::Behaviour {
+class ArrowMove : public Lab::Thin<ArrowMove, engine::Behaviour, "ArrowMove"> {
   public:
-    static inline engine::Ref<ArrowMove> instance;
     engine::Ref<engine::GameObject> target;
     float b = 0;
     float x = 0;
     float offset = 0;
     bool donce = false;
 
-    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void rr();

@@ -12,8 +12,6 @@
 
 namespace Work_Power_And_Energy {
 
-void CarController::Awake() { instance = this; }
-
 void CarController::OnEnable() {
     if (auto* h = HighwayController::instance.get()) {
         h->ActiveCamera = cameraa;

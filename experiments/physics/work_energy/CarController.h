@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Rigidbody;
@@ -15,10 +16,8 @@ class WheelCollider;
 
 namespace Work_Power_And_Energy {
 
-class CarController : public engine::Behaviour {
+class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarController"> {
   public:
-    static inline engine::Ref<CarController> instance;
-
     engine::Ref<engine::WheelCollider> WheelFL, WheelFR, WheelRL, WheelRR;
     engine::Ref<engine::Transform> WheelFLtrans, WheelFRtrans, WheelRLtrans, WheelRRtrans;
     engine::Ref<engine::Rigidbody> rb;
@@ -34,7 +33,6 @@ class CarController : public engine::Behaviour {
     engine::Ref<engine::Component> distanceLabel, distanceReadout;
     engine::Ref<engine::GameObject> breakappliedindication, fastforward;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

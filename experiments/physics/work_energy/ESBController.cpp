@@ -12,7 +12,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/physics/work_energy/ESBGraphs.h"
-#include "experiments/physics/work_energy/EventManager.h"
 #include "experiments/physics/work_energy/FactorController.h"
 #include "experiments/physics/work_energy/InstructionControllerLift.h"
 #include "experiments/physics/work_energy/LabFrame.h"
@@ -67,8 +66,6 @@ engine::GameObject* Extra(int i) {
     return t->extraGameob[i].get();
 }
 }  // namespace
-
-void ESBController::Awake() { instance = this; }
 
 std::optional<LiftPhases> ESBController::PhasesFor(int f, int t) {
     struct Row {

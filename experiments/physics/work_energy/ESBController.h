@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -29,10 +30,8 @@ struct LiftPhases {
 
 enum class LiftVerdict { Empty, NotANumber, Right, TooHigh, TooLow };
 
-class ESBController : public engine::Behaviour {
+class ESBController : public Lab::Thin<ESBController, engine::Behaviour, "ESBController"> {
   public:
-    static inline engine::Ref<ESBController> instance;
-
     // Scene controls and labels.
     std::vector<engine::Ref<engine::GameObject>> sliders;  // 0 people, 1 friction (kN), 2 acceleration
     engine::Ref<engine::Component> from, to;
@@ -77,7 +76,6 @@ class ESBController : public engine::Behaviour {
         workdonexList;
     float norm = 0;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Sprite;
@@ -56,30 +57,23 @@ class ESBPlotter : public engine::Behaviour {
     bool& Flag(int k);
 };
 
-class ESBVSGraph : public ESBPlotter {
+class ESBVSGraph : public Lab::Thin<ESBVSGraph, ESBPlotter, "ESBVSGraph"> {
   public:
-    static inline engine::Ref<ESBVSGraph> instance;
     engine::Ref<engine::GameObject> last;
     ESBVSGraph();
-    void Awake() override { instance = this; }
 };
-class ESBPowerVsFloorsGraph : public ESBPlotter {
+class ESBPowerVsFloorsGraph : public Lab::Thin<ESBPowerVsFloorsGraph, ESBPlotter, "ESBPowerVsFloorsGraph"> {
   public:
-    static inline engine::Ref<ESBPowerVsFloorsGraph> instance;
     ESBPowerVsFloorsGraph();
-    void Awake() override { instance = this; }
 };
-class ESBFVsDGraph : public ESBPlotter {
+class ESBFVsDGraph : public Lab::Thin<ESBFVsDGraph, ESBPlotter, "ESBFVsDGraph"> {
   public:
-    static inline engine::Ref<ESBFVsDGraph> instance;
     ESBFVsDGraph();
-    void Awake() override { instance = this; }
 };
-class WorkddoneVsNoOfFloorsGraph : public ESBPlotter {
+class WorkddoneVsNoOfFloorsGraph
+    : public Lab::Thin<WorkddoneVsNoOfFloorsGraph, ESBPlotter, "WorkddoneVsNoOfFloorsGraph"> {
   public:
-    static inline engine::Ref<WorkddoneVsNoOfFloorsGraph> instance;
     WorkddoneVsNoOfFloorsGraph();
-    void Awake() override { instance = this; }
 };
 
 // Graph-panel markers without behaviour of their own.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -16,9 +17,8 @@ class Slider;
 
 namespace Work_Power_And_Energy {
 
-class FactorController : public engine::Behaviour {
+class FactorController : public Lab::Thin<FactorController, engine::Behaviour, "FactorController"> {
   public:
-    static inline engine::Ref<FactorController> instance;
     std::vector<engine::Ref<engine::Button>> FactorButtons;
     std::vector<engine::Ref<engine::Slider>> FactorSliders;
     std::vector<engine::Ref<engine::Component>> FactorValues;
@@ -28,7 +28,6 @@ class FactorController : public engine::Behaviour {
     engine::Ref<engine::GameObject> freebodyPanel, ConceptPanel, GravityPanel, BarGraphPanel;
     std::vector<engine::Ref<engine::Button>> GravityButtons;
 
-    void Awake() override { instance = this; }
     void Update() override;
 
     void ToggleSlider(int i);

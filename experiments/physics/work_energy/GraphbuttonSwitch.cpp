@@ -5,16 +5,14 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/tour/GuidedTour.h"
-#include "experiments/physics/work_energy/EventManager.h"
 #include "experiments/physics/work_energy/HighwayController.h"
 #include "experiments/physics/work_energy/InstructionControllerWaterpark.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabHelpers.h"
 #include "experiments/physics/work_energy/WaterparkController.h"
 #include "experiments/physics/work_energy/instructionControllerHighway.h"
 
 namespace Work_Power_And_Energy {
-
-void GraphbuttonSwitch::Awake() { instance = this; }
 
 void GraphbuttonSwitch::buttonpress(int a) {
     if (HighwayController* h = HighwayController::instance.get()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Image;
@@ -11,12 +12,10 @@ class Image;
 
 namespace Work_Power_And_Energy {
 
-class GraphbuttonSwitch : public engine::Behaviour {
+class GraphbuttonSwitch : public Lab::Thin<GraphbuttonSwitch, engine::Behaviour, "GraphbuttonSwitch"> {
   public:
-    static inline engine::Ref<GraphbuttonSwitch> instance;
     std::vector<engine::Ref<engine::Image>> image1;
 
-    void Awake() override;
     void buttonpress(int a);
     void buttoncolor(engine::Image* image);
     void buttoncolorOf(engine::Image* image) { buttoncolor(image); }

@@ -23,7 +23,7 @@
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/physics/work_energy/ArrowMove.h"
 #include "experiments/physics/work_energy/CarController.h"
-#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
 #include "experiments/physics/work_energy/LiveGraph.h"
 #include "experiments/physics/work_energy/instructionControllerHighway.h"
@@ -64,8 +64,6 @@ void HighwayController::ReportStep(int k) {
         },
         false);
 }
-
-void HighwayController::Awake() { instance = this; }
 
 void HighwayController::Start() {
     if (!Mycars.empty()) targettt = Mycars[0];

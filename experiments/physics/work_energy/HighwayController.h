@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/SkidArithmetic.h"
 
 namespace engine {
@@ -28,10 +29,8 @@ class BoxCollider;
 
 namespace Work_Power_And_Energy {
 
-class HighwayController : public engine::Behaviour {
+class HighwayController : public Lab::Thin<HighwayController, engine::Behaviour, "HighwayController"> {
   public:
-    static inline engine::Ref<HighwayController> instance;
-
     // Quantities.
     int g = 10;
     float U = 0;
@@ -93,7 +92,6 @@ class HighwayController : public engine::Behaviour {
         Frictions_textvalues, v_textvalues, Frictionv_textvalues;
     std::vector<engine::Ref<engine::GameObject>> texta, textb, textc;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

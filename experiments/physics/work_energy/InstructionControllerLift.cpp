@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/work_energy/ESBController.h"
-#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabHelpers.h"
 
 namespace Work_Power_And_Energy {

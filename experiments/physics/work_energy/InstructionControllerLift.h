@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -15,16 +16,15 @@ class Image;
 
 namespace Work_Power_And_Energy {
 
-class InstructionControllerLift : public engine::Behaviour {
+class InstructionControllerLift
+    : public Lab::Thin<InstructionControllerLift, engine::Behaviour, "InstructionControllerLift"> {
   public:
-    static inline engine::Ref<InstructionControllerLift> instance;
     int count = 0;
     std::vector<engine::Ref<engine::GameObject>> instructions;
     std::vector<engine::Ref<engine::Button>> Allbuttons;
     std::vector<engine::Ref<engine::Slider>> allSliders;
     std::vector<engine::Ref<engine::GameObject>> extraGameob;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Eventoccurs();
     void InstructionoffNO(int a);
@@ -39,12 +39,10 @@ class InstructionControllerLift : public engine::Behaviour {
 
 // The graph buttons under the elevator: switch the graph view, report step 4 (or end the tour) and
 // mark the chosen button green.
-class GraphMenu : public engine::Behaviour {
+class GraphMenu : public Lab::Thin<GraphMenu, engine::Behaviour, "GraphMenu"> {
   public:
-    static inline engine::Ref<GraphMenu> instance;
     std::vector<engine::Ref<engine::Image>> image1;
 
-    void Awake() override { instance = this; }
     void buttonpress(int i);
     void buttoncolor(engine::Image* image);
 };

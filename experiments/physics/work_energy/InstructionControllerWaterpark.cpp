@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
-#include "experiments/physics/work_energy/EventManager.h"
 #include "experiments/physics/work_energy/FactorController.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabHelpers.h"

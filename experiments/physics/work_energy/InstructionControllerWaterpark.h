@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -14,9 +15,9 @@ class Slider;
 
 namespace Work_Power_And_Energy {
 
-class InstructionControllerWaterpark : public engine::Behaviour {
+class InstructionControllerWaterpark
+    : public Lab::Thin<InstructionControllerWaterpark, engine::Behaviour, "InstructionControllerWaterpark"> {
   public:
-    static inline engine::Ref<InstructionControllerWaterpark> instance;
     int count = 0;
     std::vector<engine::Ref<engine::GameObject>> instructions;
     std::vector<engine::Ref<engine::Button>> Allbuttons;
@@ -24,7 +25,6 @@ class InstructionControllerWaterpark : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> extraGameob;
     std::vector<engine::Ref<engine::Button>> allabcdebutton;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Eventoccurs();
     void Countplus() { ++count; }

@@ -12,7 +12,7 @@ namespace Work_Power_And_Energy {
 
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
-    s.bus = EventManager::kChannel;
+    s.bus = kBusChannel;
     // The tour walks all four experiments; the quiz's last button leads to the congratulations.
     s.tourSequence = {"Skidding of car", "Elevator in ESB", "Water park", "Quiz"};
     s.specialHints["Skidding of car"] =
@@ -39,7 +39,6 @@ void Controller::SeedRandom(const std::string& seed) {
 }
 
 ExperimentObject::ExperimentObject() {
-    settings = LabSettings();
     timedStepSeconds = {{"NobTurn", 20}, {"Burner_Switch", 40}, {"Button", 120}};
 }
 
@@ -55,7 +54,6 @@ void MouseMovement::FrontViewForTour() {
 
 CameraSwitch::CameraSwitch() {
     using kit::CameraView;
-    bus = EventManager::kChannel;
     activityUsingPoseObjects = "Water park";
     poses["Elevator in ESB"] = {{CameraView::Front, {{3, 160, 0}, {12, 0, 0}}},
                                 {CameraView::Right, {{358, 93, 413}, {5, -90, 0}}},

@@ -1,30 +1,19 @@
 #pragma once
 // The work, energy and power lab's frame: the kit's tabbed-lab classes under the names this lab's
 // scenes use, each configured for this lab (its bus, its tour, its captions and camera places).
-#include "experiments/kit/camera/OrbitCamera.h"
-#include "experiments/kit/camera/PointerGuard.h"
-#include "experiments/kit/camera/ViewSwitch.h"
-#include "experiments/kit/labframe/ActivityController.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
-#include "experiments/kit/labframe/ControlUIObject.h"
-#include "experiments/kit/labframe/Model.h"
-#include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/panels/GraphViewer.h"
-#include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/panels/PHMeter.h"
-#include "experiments/kit/parts/HandleLabel.h"
-#include "experiments/kit/parts/InteractiveObjectTrigger.h"
-#include "experiments/kit/parts/Markers.h"
-#include "experiments/kit/parts/ObserveTrigger.h"
-#include "experiments/kit/parts/ShowLabelInstruction.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
-#include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tabtree/TabTree.h"
-#include "experiments/kit/tabtree/TabTreeRecords.h"
-#include "experiments/kit/tour/GuidedTour.h"
-#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/kit/tour/ShowLabelInstruction.h"
 
 namespace Work_Power_And_Energy {
+
+// The lab's own bus: its events never reach the framework's bus or another module's.
+inline constexpr char kBusChannel[] = "Work_Power_And_Energy";
+class EventManager : public kit::ChannelBus<kBusChannel> {};
+using ThisEvent = kit::ThisEvent;
 
 using LabData = kit::LabData;
 using MainTab = kit::MainTab;
@@ -39,13 +28,11 @@ using HandleLabel = kit::HandleLabel;
 
 // This lab's differences from the template.
 kit::LabFrameSettings LabSettings();
+using Lab = kit::Module<kBusChannel, LabSettings>;
 
-class UIManager : public kit::TabbedLabUI {
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
     static constexpr char kConfigDirectory[] = "Configs/";
-    UIManager() { settings = LabSettings(); }
-    void Awake() override { instance = this; }
     // A tab tree kept as a built-in resource ("labConfig" by custom); this lab's own tree is the
     // scene's labConfigJson. A missing or malformed resource gives a diagnostic and no tree.
     static kit::TabTreeResult LoadConfigJson(const std::string& path) {
@@ -53,20 +40,14 @@ class UIManager : public kit::TabbedLabUI {
     }
 };
 
-class Controller : public kit::ActivityController {
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {
   public:
-    static inline engine::Ref<Controller> instance;
-    Controller() { settings = LabSettings(); }
     // Seeds the lab's random draws, for a scripted run that must see the same draws each time; the
     // seed is the whole number the text holds (anything else is refused with a diagnostic).
     void SeedRandom(const std::string& seed);
-    void Awake() override {
-        instance = this;
-        kit::ActivityController::Awake();
-    }
 };
 
-class ExperimentObject : public kit::StepSequencer {
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
     ExperimentObject();
 
@@ -74,80 +55,52 @@ class ExperimentObject : public kit::StepSequencer {
     void ApplyCameraSetup(const kit::CameraSetup& setup) override;
 };
 
-class InteractiveObjectTrigger : public kit::InteractiveObjectTrigger {
+class InteractiveObjectTrigger
+    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+};
+class ObserveTrigger : public Lab::Thin<ObserveTrigger, kit::ObserveTrigger, "ObserveTrigger"> {};
+
+class showlabelinstruction
+    : public Lab::Thin<showlabelinstruction, kit::ShowLabelInstruction, "showlabelinstruction"> {
   public:
-    InteractiveObjectTrigger() { bus = EventManager::kChannel; }
+    showlabelinstruction() { firstExperiment = "Skidding of car"; }
 };
 
-class ObserveTrigger : public kit::ObserveTrigger {
-  public:
-    ObserveTrigger() { bus = EventManager::kChannel; }
-};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 
-class showlabelinstruction : public kit::ShowLabelInstruction {
-  public:
-    showlabelinstruction() {
-        bus = EventManager::kChannel;
-        firstExperiment = "Skidding of car";
-    }
-};
-
-class InstructionDataScript : public kit::GuidedTour {
-  public:
-    static inline engine::Ref<InstructionDataScript> instance;
-    InstructionDataScript() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::GuidedTour::Awake();
-    }
-};
-
-class MouseMovement : public kit::OrbitCamera {
-  public:
-    static inline engine::Ref<MouseMovement> instance;
-    MouseMovement() { bus = EventManager::kChannel; }
-    void Awake() override {
-        instance = this;
-        kit::OrbitCamera::Awake();
-    }
-
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
   protected:
     void FrontViewForTour() override;
 };
 
-class CameraSwitch : public kit::ViewSwitch {
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {
   public:
-    static inline engine::Ref<CameraSwitch> instance;
     CameraSwitch();
-    void Awake() override {
-        instance = this;
-        kit::ViewSwitch::Awake();
-    }
 
   protected:
     void ApplyRig(kit::CameraView view) override;
     std::string ActiveActivity() const override;
 };
 
-class MouseCursor : public kit::PointerGuard {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 
-class CameraLookAt : public kit::FaceCamera {
+class CameraLookAt : public Lab::Thin<CameraLookAt, kit::FaceCamera, "CameraLookAt"> {
   protected:
     engine::GameObject* CameraToFace() const override;
 };
 
-class ClockController : public kit::ClockController {};
-class GraphViewer : public kit::GraphViewer {};
-class PHMeter : public kit::PHMeter {};
-class InferencePanelSetText : public kit::InferencePanel {
+class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {};
+class GraphViewer : public Lab::Thin<GraphViewer, kit::GraphViewer, "GraphViewer"> {};
+class PHMeter : public Lab::Thin<PHMeter, kit::PHMeter, "PHMeter"> {};
+class InferencePanelSetText
+    : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {
   public:
-    static inline engine::Ref<InferencePanelSetText> instance;
     // The notch only raises the panel, and only once a caller allows it.
     InferencePanelSetText() {
         notchToggles = false;
         threeArgumentSetsFirstClick = false;
     }
-    void Awake() override { instance = this; }
 };
 
 }  // namespace Work_Power_And_Energy

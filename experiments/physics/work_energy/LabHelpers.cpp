@@ -6,7 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
-#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace Work_Power_And_Energy {

@@ -33,19 +33,11 @@ MyGraph::MyGraph() {
     lineColor = engine::Color::green();
     labelSize = {30, 22};
 }
-void MyGraph::Awake() {
-    instance = this;
-    LiveGraph::Awake();
-}
 FrictionGraphController::FrictionGraphController() {
     xSize = 28.46f;
     factor = 13.2f;
     firstFromPrev = true;
     lineColor = engine::Color::red();
-}
-void FrictionGraphController::Awake() {
-    instance = this;
-    LiveGraph::Awake();
 }
 WFSGraphController::WFSGraphController() {
     xSize = 29.6f;
@@ -54,10 +46,6 @@ WFSGraphController::WFSGraphController() {
     lineColor = engine::Color::yellow();
     labelSize = {40, 22};
 }
-void WFSGraphController::Awake() {
-    instance = this;
-    LiveGraph::Awake();
-}
 KESGraphController::KESGraphController() {
     xSize = 29.6f;
     factor = 13.5f;
@@ -65,10 +53,6 @@ KESGraphController::KESGraphController() {
     lineColor = engine::Color::blue();
     labelSize = {40, 22};
     lastPointX = 395;
-}
-void KESGraphController::Awake() {
-    instance = this;
-    LiveGraph::Awake();
 }
 
 float LiveGraph::GetAngleFromVectorFloat(Vector2 dir) {

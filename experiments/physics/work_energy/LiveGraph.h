@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Sprite;
@@ -59,29 +60,22 @@ class LiveGraph : public engine::Behaviour {
     int points_ = 0;
 };
 
-class MyGraph : public LiveGraph {
+class MyGraph : public Lab::Thin<MyGraph, LiveGraph, "MyGraph"> {
   public:
-    static inline engine::Ref<MyGraph> instance;
     MyGraph();
-    void Awake() override;
 };
-class FrictionGraphController : public LiveGraph {
+class FrictionGraphController
+    : public Lab::Thin<FrictionGraphController, LiveGraph, "FrictionGraphController"> {
   public:
-    static inline engine::Ref<FrictionGraphController> instance;
     FrictionGraphController();
-    void Awake() override;
 };
-class WFSGraphController : public LiveGraph {
+class WFSGraphController : public Lab::Thin<WFSGraphController, LiveGraph, "WFSGraphController"> {
   public:
-    static inline engine::Ref<WFSGraphController> instance;
     WFSGraphController();
-    void Awake() override;
 };
-class KESGraphController : public LiveGraph {
+class KESGraphController : public Lab::Thin<KESGraphController, LiveGraph, "KESGraphController"> {
   public:
-    static inline engine::Ref<KESGraphController> instance;
     KESGraphController();
-    void Awake() override;
 };
 
 }  // namespace Work_Power_And_Energy

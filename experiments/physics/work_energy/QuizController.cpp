@@ -1,7 +1,7 @@
 #include "experiments/physics/work_energy/QuizController.h"
 
 #include "engine/ui/Button.h"
-#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
 

@@ -31,22 +31,13 @@ using engine::Class;
 
 QUILLET_REGISTER(WorkPowerAndEnergy) {
     Class<EventManager, kit::ModuleEventBus>(WPE "EventManager");
-    Class<UIManager, kit::TabbedLabUI>(WPE "UIManager");
-    Class<Controller, kit::ActivityController>(WPE "Controller")
-        .Method("SeedRandom", &Controller::SeedRandom);
-    Class<ExperimentObject, kit::StepSequencer>(WPE "ExperimentObject");
-    Class<Work_Power_And_Energy::InteractiveObjectTrigger, kit::InteractiveObjectTrigger>(
-        WPE "InteractiveObjectTrigger");
-    Class<Work_Power_And_Energy::ObserveTrigger, kit::ObserveTrigger>(WPE "ObserveTrigger");
-    Class<showlabelinstruction, kit::ShowLabelInstruction>(WPE "showlabelinstruction");
-    Class<InstructionDataScript, kit::GuidedTour>(WPE "InstructionDataScript");
-    Class<MouseMovement, kit::OrbitCamera>(WPE "MouseMovement");
-    Class<CameraSwitch, kit::ViewSwitch>(WPE "CameraSwitch");
-    Class<MouseCursor, kit::PointerGuard>(WPE "MouseCursor");
-    Class<CameraLookAt, kit::FaceCamera>(WPE "CameraLookAt");
-    Class<Work_Power_And_Energy::ClockController, kit::ClockController>(WPE "ClockController");
+    kit::ClassOf<Lab, Controller>().Method("SeedRandom", &Controller::SeedRandom);
+    kit::RegisterThin<Lab, UIManager, ExperimentObject, Work_Power_And_Energy::InteractiveObjectTrigger,
+                      Work_Power_And_Energy::ObserveTrigger, showlabelinstruction, InstructionDataScript,
+                      MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
+                      Work_Power_And_Energy::ClockController>();
 
-    Class<HighwayController, Behaviour>(WPE "HighwayController")
+    kit::ClassOf<Lab, HighwayController>()
         .Field("g", &HighwayController::g)
         .Field("Speed", &HighwayController::Speed)
         .Field("speedIndex", &HighwayController::speedIndex)
@@ -114,7 +105,7 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Method("KEsToggleOn", &HighwayController::KEsToggleOn)
         .Method("frictionToggleOn", &HighwayController::frictionToggleOn);
 
-    Class<CarController, Behaviour>(WPE "CarController")
+    kit::ClassOf<Lab, CarController>()
         .Field("WheelFL", &CarController::WheelFL)
         .Field("WheelFR", &CarController::WheelFR)
         .Field("WheelRL", &CarController::WheelRL)
@@ -139,11 +130,9 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Field("minSpeedArrowAngle", &SpeedoMeter::minSpeedArrowAngle)
         .Field("speedLabel", &SpeedoMeter::speedLabel)
         .Field("arrow", &SpeedoMeter::arrow);
-    Class<ArrowMove, Behaviour>(WPE "ArrowMove")
-        .Field("target", &ArrowMove::target)
-        .Field("b", &ArrowMove::b);
+    kit::ClassOf<Lab, ArrowMove>().Field("target", &ArrowMove::target).Field("b", &ArrowMove::b);
     Class<RoadMat, Behaviour>(WPE "RoadMat");
-    Class<instructionControllerHighway, Behaviour>(WPE "instructionControllerHighway")
+    kit::ClassOf<Lab, instructionControllerHighway>()
         .Field("count", &instructionControllerHighway::count)
         .Field("instructions", &instructionControllerHighway::instructions)
         .Field("Allbuttons", &instructionControllerHighway::Allbuttons)
@@ -153,7 +142,7 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Method("AllbutonandSlideroff", &instructionControllerHighway::AllbutonandSlideroff)
         .Method("Countplus", &instructionControllerHighway::Countplus)
         .Method("InstructionoffNO", &instructionControllerHighway::InstructionoffNO);
-    Class<GraphbuttonSwitch, Behaviour>(WPE "GraphbuttonSwitch")
+    kit::ClassOf<Lab, GraphbuttonSwitch>()
         .Field("image1", &GraphbuttonSwitch::image1)
         .Method("buttonpress", &GraphbuttonSwitch::buttonpress);
 
@@ -162,10 +151,7 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Field("circleSprite", &LiveGraph::circleSprite)
         .Field("circleSpriteColor", &LiveGraph::circleSpriteColor)
         .Field("font", &LiveGraph::font);
-    Class<MyGraph, LiveGraph>(WPE "MyGraph");
-    Class<FrictionGraphController, LiveGraph>(WPE "FrictionGraphController");
-    Class<WFSGraphController, LiveGraph>(WPE "WFSGraphController");
-    Class<KESGraphController, LiveGraph>(WPE "KESGraphController");
+    kit::RegisterThin<Lab, MyGraph, FrictionGraphController, WFSGraphController, KESGraphController>();
 }
 
 // The elevator, the water park, the quiz and the lab's small scripts.
@@ -183,12 +169,11 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
 #include "experiments/physics/work_energy/WaterparkController.h"
 
 QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
-    Class<Work_Power_And_Energy::GraphViewer, kit::GraphViewer>(WPE "GraphViewer");
-    Class<Work_Power_And_Energy::PHMeter, kit::PHMeter>(WPE "PHMeter");
-    Class<Work_Power_And_Energy::InferencePanelSetText, kit::InferencePanel>(WPE "InferencePanelSetText");
+    kit::RegisterThin<Lab, Work_Power_And_Energy::GraphViewer, Work_Power_And_Energy::PHMeter,
+                      Work_Power_And_Energy::InferencePanelSetText>();
 
     using E = ESBController;
-    Class<E, Behaviour>(WPE "ESBController")
+    kit::ClassOf<Lab, E>()
         .Field("sliders", &E::sliders)
         .Field("from", &E::from)
         .Field("to", &E::to)
@@ -245,16 +230,13 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Field("circleSprite", &ESBPlotter::circleSprite)
         .Field("graphContainer_d", &ESBPlotter::graphContainer_d)
         .Method("Allboolfalse", &ESBPlotter::Allboolfalse);
-    Class<ESBVSGraph, ESBPlotter>(WPE "ESBVSGraph");
-    Class<ESBPowerVsFloorsGraph, ESBPlotter>(WPE "ESBPowerVsFloorsGraph");
-    Class<ESBFVsDGraph, ESBPlotter>(WPE "ESBFVsDGraph");
-    Class<WorkddoneVsNoOfFloorsGraph, ESBPlotter>(WPE "WorkddoneVsNoOfFloorsGraph");
+    kit::RegisterThin<Lab, ESBVSGraph, ESBPowerVsFloorsGraph, ESBFVsDGraph, WorkddoneVsNoOfFloorsGraph>();
     Class<AllcombineGraphController, Behaviour>(WPE "AllcombineGraphController");
     Class<AxisController, Behaviour>(WPE "AxisController");
     Class<WorkDoneGraphController, Behaviour>(WPE "WorkDoneGraphController");
 
     using L = InstructionControllerLift;
-    Class<L, Behaviour>(WPE "InstructionControllerLift")
+    kit::ClassOf<Lab, L>()
         .Field("count", &L::count)
         .Field("instructions", &L::instructions)
         .Field("Allbuttons", &L::Allbuttons)
@@ -264,13 +246,13 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("InstructionoffNO", &L::InstructionoffNO)
         .Method("AllbutonandSlideroff", &L::AllbutonandSlideroff)
         .Method("Countplus", &L::Countplus);
-    Class<GraphMenu, Behaviour>(WPE "GraphMenu")
+    kit::ClassOf<Lab, GraphMenu>()
         .Field("image1", &GraphMenu::image1)
         .Method("buttonpress", &GraphMenu::buttonpress)
         .Method("buttoncolor", &GraphMenu::buttoncolor);
 
     using F = FactorController;
-    Class<F, Behaviour>(WPE "FactorController")
+    kit::ClassOf<Lab, F>()
         .Field("FactorButtons", &F::FactorButtons)
         .Field("FactorSliders", &F::FactorSliders)
         .Field("FactorValues", &F::FactorValues)
@@ -297,7 +279,7 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("GravityClicked", &F::GravityClicked);
 
     using W = WaterparkController;
-    Class<W, Behaviour>(WPE "WaterparkController")
+    kit::ClassOf<Lab, W>()
         .Field("vofMoter", &W::vofMoter)
         .Field("abcde", &W::abcde)
         .Field("Sliders", &W::Sliders)
@@ -393,13 +375,13 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("cross", &W::cross);
     Class<ChangeABCDE, Behaviour>(WPE "ChangeABCDE").Field("abcde", &ChangeABCDE::abcde);
     Class<TubeMan, Behaviour>(WPE "TubeMan");
-    Class<QuestionWaterpark, Behaviour>(WPE "QuestionWaterpark")
+    kit::ClassOf<Lab, QuestionWaterpark>()
         .Field("tick", &QuestionWaterpark::tick)
         .Field("Q", &QuestionWaterpark::Q)
         .Method("Questionclick", &QuestionWaterpark::Questionclick);
 
     using IW = InstructionControllerWaterpark;
-    Class<IW, Behaviour>(WPE "InstructionControllerWaterpark")
+    kit::ClassOf<Lab, IW>()
         .Field("count", &IW::count)
         .Field("instructions", &IW::instructions)
         .Field("Allbuttons", &IW::Allbuttons)
@@ -416,13 +398,12 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Field("circleSprite", &TimedGraph::circleSprite)
         .Field("circleSpriteColor", &TimedGraph::circleSpriteColor)
         .Field("graphContainer_d", &TimedGraph::graphContainer_d);
-    Class<WmGraph, TimedGraph>(WPE "WmGraph");
-    Class<PEGraph, TimedGraph>(WPE "PEGraph");
+    kit::RegisterThin<Lab, WmGraph, PEGraph>();
     Class<WindowsGraph, TimedGraph>(WPE "WindowsGraph");
 
     Class<QuizController, kit::HeatTransferQuiz>(WPE "QuizController");
 
-    Class<CheckAnswerValid, Behaviour>(WPE "CheckAnswerValid")
+    kit::ClassOf<Lab, CheckAnswerValid>()
         .Field("answer", &CheckAnswerValid::answer)
         .Method("valuecheck", &CheckAnswerValid::valuecheck);
     Class<CheckMouseClick, Behaviour>(WPE "CheckMouseClick")

@@ -4,6 +4,7 @@
 // empty placeholder.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class InputField;
@@ -13,11 +14,9 @@ class Rigidbody;
 namespace Work_Power_And_Energy {
 
 // Empties the answer field when its number is below 10 or above 3000.
-class CheckAnswerValid : public engine::Behaviour {
+class CheckAnswerValid : public Lab::Thin<CheckAnswerValid, engine::Behaviour, "CheckAnswerValid"> {
   public:
-    static inline engine::Ref<CheckAnswerValid> instance;
     engine::Ref<engine::InputField> answer;
-    void Awake() override { instance = this; }
     void valuecheck();
 };
 

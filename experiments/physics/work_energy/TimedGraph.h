@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Sprite;
@@ -33,16 +34,12 @@ class TimedGraph : public engine::Behaviour {
     int Count(const char* name) const;  // drawn objects of that name in the plot area
 };
 
-class WmGraph : public TimedGraph {
+class WmGraph : public Lab::Thin<WmGraph, TimedGraph, "WmGraph"> {
   public:
-    static inline engine::Ref<WmGraph> instance;
-    void Awake() override { instance = this; }
 };
 
-class PEGraph : public TimedGraph {
+class PEGraph : public Lab::Thin<PEGraph, TimedGraph, "PEGraph"> {
   public:
-    static inline engine::Ref<PEGraph> instance;
-    void Awake() override { instance = this; }
 };
 
 class WindowsGraph : public TimedGraph {

@@ -84,8 +84,8 @@ void WaterparkController::TourReport(int k, bool add, int hideCard) {
 }
 
 void WaterparkController::Awake() {
+    Thin::Awake();
     if (CameraSwitch::instance) CameraSwitch::instance->LeftView();
-    instance = this;
     for (auto& m : physicMaterials)
         if (m) {
             m->staticFriction = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -29,10 +30,8 @@ class Sprite;
 
 namespace Work_Power_And_Energy {
 
-class WaterparkController : public engine::Behaviour {
+class WaterparkController : public Lab::Thin<WaterparkController, engine::Behaviour, "WaterparkController"> {
   public:
-    static inline engine::Ref<WaterparkController> instance;
-
     // Quantities.
     float g = 10, personWaight = 65, M_dash = 30, n = 0, M = 0, mue = 0;
     float vofMoter = 0;  // the motor's speed; 0 draws it from [1, 5] on the first frame
@@ -139,12 +138,10 @@ class TubeMan : public engine::Behaviour {
 };
 
 // Opens its question unless it is already answered.
-class QuestionWaterpark : public engine::Behaviour {
+class QuestionWaterpark : public Lab::Thin<QuestionWaterpark, engine::Behaviour, "QuestionWaterpark"> {
   public:
-    static inline engine::Ref<QuestionWaterpark> instance;
     bool tick = false;
     engine::Ref<engine::GameObject> Q;
-    void Awake() override { instance = this; }
     void Questionclick() {
         if (!tick && Q) Q->SetActive(true);
     }

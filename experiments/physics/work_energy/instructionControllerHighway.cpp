@@ -4,13 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/tour/GuidedTour.h"
-#include "experiments/physics/work_energy/EventManager.h"
 #include "experiments/physics/work_energy/GraphbuttonSwitch.h"
 #include "experiments/physics/work_energy/HighwayController.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
-
-void instructionControllerHighway::Awake() { instance = this; }
 
 void instructionControllerHighway::Start() {
     if (!kit::GuidedTour::IsOn(EventManager::kChannel)) return;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -14,17 +15,15 @@ class Slider;
 
 namespace Work_Power_And_Energy {
 
-class instructionControllerHighway : public engine::Behaviour {
+class instructionControllerHighway
+    : public Lab::Thin<instructionControllerHighway, engine::Behaviour, "instructionControllerHighway"> {
   public:
-    static inline engine::Ref<instructionControllerHighway> instance;
-
     int count = 0;
     std::vector<engine::Ref<engine::GameObject>> instructions;
     std::vector<engine::Ref<engine::Button>> Allbuttons;
     std::vector<engine::Ref<engine::Slider>> allSliders;
     engine::Ref<engine::GameObject> extraGameob;
 
-    void Awake() override;
     void Start() override;
     void Eventoccurs();
     void AllbutonandSlideroff();

@@ -384,6 +384,34 @@ TEST_F(PhysicsTest, SleepAndWake) {
     EXPECT_GT(rb->transform()->position().y, 0.6f);
 }
 
+// A sleeping pair keeps touching without callbacks; when the ground under it is rebuilt (here by a
+// new size) the pair is looked at afresh instead of through the ground's old, freed object; when the
+// ground goes, the body wakes and falls.
+TEST_F(PhysicsTest, ASleepingBodyStaysTouchingThroughARebuildOfWhatItRestsOn) {
+    engine::testkit::TestWorld world;
+    BoxCollider* ground = Ground();
+    auto* crate = Make<BoxCollider>("Crate", {0, 0.5f, 0});
+    auto* rb = crate->gameObject()->AddComponent<Rigidbody>();
+    auto* rec = crate->gameObject()->AddComponent<Recorder>();
+    world.RunFor(3, 0.02f);
+    ASSERT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(rec->collisionEnter, 1);
+    int stays = rec->collisionStay;
+    world.RunFor(1, 0.02f);
+    EXPECT_EQ(rec->collisionStay, stays);
+    EXPECT_EQ(rec->collisionExit, 0);
+
+    ground->size = {100, 1, 100};
+    world.RunFor(3, 0.02f);
+    EXPECT_EQ(rec->collisionEnter - rec->collisionExit, 1);
+    EXPECT_NEAR(rb->transform()->position().y, 0.5f, 0.05f);
+
+    // Taking the ground away wakes what slept on it, which falls.
+    ground->gameObject()->SetActive(false);
+    world.RunFor(1, 0.02f);
+    EXPECT_LT(rb->transform()->position().y, 0.f);
+}
+
 TEST_F(PhysicsTest, BouncinessBouncesAboveTheThreshold) {
     engine::testkit::TestWorld world;
     auto* floor = Ground();

@@ -104,6 +104,9 @@ study = apparatus.group("Study_Glasses", (0, 0, -0.3), [
 convex_devices = O("ConvexApplications", [], [camera, telescope, glass])
 concave_devices = O("ConcaveApplications", [], [study], active=False)
 applications = O("LensApplications", [], [convex_devices, concave_devices])
+# The concave lens as it stands on the bench at L2 (placed by the concave table's set button).
+concave_on_bench = stand("ConcaveLensOnBench", 0.2, [apparatus.prop("ConcaveBenchGlass", "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12),
+                                                                   [0.78, 0.7, 0.98, 1])], active=False)
 concave_lens = stand("ConcaveLens", 0.6, [apparatus.prop("ConcaveGlass", "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12), [0.78, 0.7, 0.98, 1])],
                      active=False)
 
@@ -137,8 +140,9 @@ def field(name, calls=()):
 
 
 # The screen.
-convex_tab = ui.button("ConvexTab", "Convex lens", calls=[call(tabs, P + "SelectTab", "ConvexLensSelect")])
-concave_tab = ui.button("ConcaveTab", "Concave lens", calls=[call(tabs, P + "SelectTab", "ConcaveLensSelect")])
+# A tab opens afresh: it is stored for the next load, and the scene reloads onto it.
+convex_tab = ui.button("ConvexTab", "Convex lens", calls=[call(tabs, P + "SelectTab", "ConvexLensSelect"), m("ResetScene")])
+concave_tab = ui.button("ConcaveTab", "Concave lens", calls=[call(tabs, P + "SelectTab", "ConcaveLensSelect"), m("ResetScene")])
 tab_bar = O("TabBar", [], [convex_tab, concave_tab], ui=True)
 title = ui.text("Title", "Focal length of a convex lens by the u-v method", 30)
 lens_name = ui.text("LensName", "Click a device to take out its lens", 26)
@@ -192,6 +196,53 @@ graph_lin = ui.button("GraphLinearButton", "1/u-1/v graph", calls=[t("GraphLinea
 reading_table = ui.paint(O("ReadingTablePanel", [], [header] + rows + [selected, calculate, mean_label, mean, ref_label,
                                                                        ref_mean, graph_uv, graph_lin], ui=True), ui.PANEL)
 
+# The concave table: three rows (row button, O, I1 typed, L2, u, I' typed, v, f).
+CCOLS = [("Row", 70), ("O", 72), ("I1", 96), ("L2", 78), ("CU", 66), ("IDash", 96), ("CV", 78), ("CF", 78)]
+CHEAD = {"Row": "Reading", "O": "O (cm)", "I1": "I1 (cm)", "L2": "L2 (cm)", "CU": "u (cm)", "IDash": "I' (cm)",
+         "CV": "v (cm)", "CF": "f (cm)"}
+cheader = O("ConcaveHeader", [], [ui.text("CHead" + c, CHEAD[c], 18) for c, _ in CCOLS], ui=True)
+crows, crow_buttons, i1_fields, idash_fields, ccells = [], [], [], [], {c: [] for c, _ in CCOLS}
+for i in range(3):
+    b = ui.button("CRow%d" % i, str(i + 1), calls=[t("SetObject", i)])
+    b["components"][1]["interactable"] = i == 0
+    b["components"][1]["colors"] = {"disabledColor": DISABLED}
+    f1 = field("I1_%d" % i, [t("OnValuechangeConcave")])
+    f2 = field("IDash%d" % i, [t("OnValueChangeIDash")])
+    kids = [b]
+    for c, _ in CCOLS[1:]:
+        if c == "I1":
+            kids.append(f1)
+        elif c == "IDash":
+            kids.append(f2)
+        else:
+            txt = ui.text("%s%d" % (c, i), "", 22)
+            ccells[c].append(txt)
+            kids.append(txt)
+    crow_buttons.append(b)
+    i1_fields.append(f1)
+    idash_fields.append(f2)
+    crows.append(O("ConcaveReading%d" % i, [], kids, ui=True))
+cselected = ui.text("SelectedConcaveRow", "", 22)
+set_concave = ui.button("SetConcaveLensButton", "Set concave lens", calls=[t("SetConcaveLens")], active=False, size=22)
+ccalculate = ui.button("CalculateConcaveButton", "Calculate mean f", calls=[t("MeanFocalLConcave")], active=False, size=22)
+cmean = ui.text("ConcaveMeanF", "", 24)
+cref = ui.text("ConcaveReferenceF", "", 24)
+concave_table = ui.paint(O("ConcaveTablePanel", [], [
+    ui.text("ConcaveTableTitle", "Concave lens beside the convex lens (lens at 0 cm)", 20), cheader] + crows + [
+    cselected, set_concave, ccalculate, ui.text("ConcaveMeanLabel", "Mean f (cm)", 22), cmean,
+    ui.text("ConcaveReferenceLabel", "Concave lens's f", 22), cref], ui=True, active=False), ui.PANEL)
+
+# Guided instructions: a start button per tab, one end button, and the card the cards show on.
+guide_next = ui.button("GuideNext", "Next", size=22)
+guide = ui.paint(O("InstructionCard", [], [ui.text("GuideText", "", 22, color=ui.WHITE), guide_next], ui=True, active=False),
+                 [0.1, 0.22, 0.4, 0.95])
+inst_managers = O("Instructions")
+guide_start = ui.button("GuidedButton", "Guide me", calls=[call(tabs, P + "SelectTab", "InstructionClick")], size=22)
+guide_start_concave = ui.button("GuidedConcaveButton", "Guide me", calls=[call(tabs, P + "SelectTab", "InstructionClickConcave")],
+                                size=22, active=False)
+guide_end = ui.button("EndGuideButton", "End guide", calls=[call(tabs, P + "SelectTab", "EndInstructions")], size=22,
+                      color=DARK_RED, active=False)
+
 # The needle view: the image needle's tip and the inverted image of the object needle.
 needle_view = ui.paint(O("NeedleView", [], [
     ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE),
@@ -226,9 +277,11 @@ lin_panel, lin_area, lin_circle, lin_bar, lin_lx, lin_ly = graph_panel(
 # The bench camera's four views.
 VIEWS = [("FrontView", "Front"), ("LeftView", "Left"), ("RightView", "Right"), ("TopView", "Top")]
 view_buttons = [ui.button(n + "Button", c, calls=[call(cam, P + "CameraController", n)], size=20) for n, c in VIEWS]
-views = O("Views", [], view_buttons, ui=True)
+reset_button = ui.button("ResetButton", "Reset", calls=[m("ResetScene")], size=20, color=DARK_RED)
+views = O("Views", [], view_buttons + [reset_button], ui=True)
 canvas = ui.canvas("Canvas", [tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
-                              reading_table, needle_view, uv_panel, lin_panel, views], sorting=1)
+                              reading_table, concave_table, needle_view, uv_panel, lin_panel, views, guide_start,
+                              guide_start_concave, guide_end, guide], sorting=1)
 canvas["layer"] = 5
 
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
@@ -290,10 +343,42 @@ for g in ("GraphUV", "GraphLinear"):
                        ("Labels", ((0, 0), (0, 0), BL, BL, (1, 1))), ("Circle", ((0, 0), (11, 11), BL, C)),
                        ("Bar", ((0, 0), (10, 3), BL, C)), ("LabelX", ((0, -24), (80, 26), BL, C)), ("LabelY", ((-36, 0), (80, 26), BL, C))):
         SCREEN[g + "/" + g + "Area/" + g + part] = rect
-SCREEN["Views"] = ((0, -120), (560, 56), T, T)
-for i, (n, _) in enumerate(VIEWS):
+SCREEN.update({
+    "ConcaveTablePanel": ((-20, 20), (720, 400), BR, BR),
+    "ConcaveTablePanel/ConcaveTableTitle": ((0, -8), (680, 34), T, T),
+    "ConcaveTablePanel/ConcaveHeader": ((0, -46), (700, 40), T, T),
+    "ConcaveTablePanel/SelectedConcaveRow": ((20, 112), (250, 36), BL, BL),
+    "ConcaveTablePanel/SetConcaveLensButton": ((280, 108), (200, 44), BL, BL),
+    "ConcaveTablePanel/CalculateConcaveButton": ((-20, 108), (200, 44), BR, BR),
+    "ConcaveTablePanel/ConcaveMeanLabel": ((20, 40), (170, 36), BL, BL),
+    "ConcaveTablePanel/ConcaveMeanF": ((195, 40), (110, 36), BL, BL),
+    "ConcaveTablePanel/ConcaveReferenceLabel": ((330, 40), (220, 36), BL, BL),
+    "ConcaveTablePanel/ConcaveReferenceF": ((-14, 40), (110, 36), BR, BR),
+    "GuidedButton": ((20, -20), (200, 64), TL, TL),
+    "GuidedConcaveButton": ((20, -20), (200, 64), TL, TL),
+    "EndGuideButton": ((20, -20), (200, 64), TL, TL),
+    "InstructionCard": ((0, -190), (600, 170), T, T),
+    "InstructionCard/GuideText": ((0, -10), (570, 100), T, T),
+    "InstructionCard/GuideNext": ((-16, 12), (140, 44), BR, BR),
+})
+x = 10
+for c, w in CCOLS:
+    SCREEN["ConcaveTablePanel/ConcaveHeader/CHead" + c] = ((x, 0), (w, 40), L, L)
+    x += w + 8
+for i in range(3):
+    SCREEN["ConcaveTablePanel/ConcaveReading%d" % i] = ((0, -92 - 46 * i), (700, 42), T, T)
+    x = 10
+    for c, w in CCOLS:
+        name = {"Row": "CRow%d", "I1": "I1_%d", "IDash": "IDash%d"}.get(c, c + "%d") % i
+        SCREEN["ConcaveTablePanel/ConcaveReading%d/%s" % (i, name)] = ((x, 0), (w, 40), L, L)
+        x += w + 8
+SCREEN["Views"] = ((0, -120), (700, 56), T, T)
+for i, (n, _) in enumerate(VIEWS + [("Reset", "")]):
     SCREEN["Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
+# Guided mode locks the tabs, views and reset: locked, they darken with their captions readable.
+for b in [convex_tab, concave_tab, reset_button] + view_buttons:
+    ui.tints(b)
 
 manager["components"] = [
     {"type": P + "LensManenger", "lensName": R(lens_name, "Text"), "infinityButton": R(infinity_button),
@@ -320,7 +405,14 @@ table_ctl["components"] = [
      "objectSetButtons": [R(b, "Button") for b in row_buttons], "meanFocalLText": R(mean, "Text"),
      "meanFocalLTextQuillet": R(ref_mean, "Text"), "objectSetDistText": R(selected, "Text"),
      "calculateFocalB": R(calculate), "readingPanel": R(reading_table), "graphUAndVB": R(graph_uv, "Button"), "objectStand": R(object_needle),
-     "imageStand": R(image_needle), "lensX": LENS_X, "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel)},
+     "imageStand": R(image_needle), "lensX": LENS_X, "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel),
+     "o_NOnePosText": [R(c, "Text") for c in ccells["O"]], "lTwo_ConcavePosText": [R(c, "Text") for c in ccells["L2"]],
+     "uValue_Concave": [R(c, "Text") for c in ccells["CU"]], "vValue_Concave": [R(c, "Text") for c in ccells["CV"]],
+     "focalConcaveText": [R(c, "Text") for c in ccells["CF"]], "lTwo_ConvexLensInputF": [R(f, "InputField") for f in i1_fields],
+     "iDashInputF": [R(f, "InputField") for f in idash_fields], "objectSetButtons_Concave": [R(b, "Button") for b in crow_buttons],
+     "meanFocalLConcaveText": R(cmean, "Text"), "meanFocalLConcaveTextQuillet": R(cref, "Text"),
+     "objectSetDistText_Concave": R(cselected, "Text"), "setConcaveLensB": R(set_concave), "calFocalConaveB": R(ccalculate),
+     "readingPanelConcave": R(concave_table), "concaveStand": R(concave_lens), "concaveStand_Pos": R(concave_on_bench)},
     {"type": P + "NeedleImageController", "needleStand": R(image_needle),
      "needleTip": R(needle_view["children"][1]["children"][0]), "needleInverseImage": R(needle_view["children"][1]["children"][1]),
      "needleSpriteParent": R(needle_view)},
@@ -333,12 +425,96 @@ table_ctl["components"] = [
 reading_table["active"] = False
 tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Button"), R(concave_tab, "Button")],
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
-                       "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note)}]
+                       "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
+                       "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),
+                       "viewButtons": [R(b, "Button") for b in view_buttons], "resetB": R(reset_button, "Button"),
+                       "applicationCol": [R(camera), R(telescope), R(glass)], "applicationColConcave": [R(study)]}]
+
+# The guided cards. A card moves on with its action: a device or lens click, a drag (the cards at 9
+# and 19 of the convex tab, 4, 14 and 20 of the concave tab), the eye slider (card 21), or the
+# button it names; the others with Next.
+CARD_UI = {"displayerAnchorMin": [0.5, 1], "displayerAnchorMax": [0.5, 1], "displayerMinOffset": [-300, -360],
+           "displayerMaxOffset": [300, -190]}
+
+
+def cards(steps):
+    out = []
+    for text_, button in steps:
+        c = {"instruction": text_, "instructionType": "UI", "waitDuration": 0, "uiData": CARD_UI}
+        if button is not None:
+            c["goToNextInstruction_Button"] = R(button, "Button")
+        out.append(c)
+    return out
+
+
+CONVEX_CARDS = cards([
+    ("Click the camera to take out its lens.", None),
+    ("Click the lens to take it out of the camera.", None),
+    ("Send the bottle far away: click Send the object to infinity.", infinity_button),
+    ("Click the lens again to stand it before the screen.", None),
+    ("From far away the bottle's rays reach the lens almost parallel.", None),
+    ("The lens brings parallel rays together at its focus.", None),
+    ("The screen shows the bottle's image, blurred or sharp.", None),
+    ("The scale under the bench reads distances in centimetres.", None),
+    ("Where the image is sharp, the screen stands at the focus.", None),
+    ("Drag the screen along the bench until the bottle's image is sharp.", None),
+    ("Click Enter focal length.", reading_button),
+    ("Type the distance from the lens to the screen and click Submit.", entry["children"][2]),
+    ("Click the lens to stand it on the optical bench.", None),
+    ("Click reading 1 in the table.", row_buttons[0]),
+    ("The object needle now stands u to the left of the lens.", None),
+    ("The lens forms an inverted image of the needle on the right.", None),
+    ("The image needle's tip must stand exactly at that image.", None),
+    ("Move your eye: if the tip and the image part, there is parallax.", None),
+    ("With no parallax the tip stands at the image: its distance is v.", None),
+    ("Drag the image needle along the bench towards the image.", None),
+    ("Click Right to look along the needles.", view_buttons[2]),
+    ("Move the eye slider and the needle until image and tip move together.", None),
+    ("Type v for reading 1, then take the other readings the same way.", None),
+])
+CONCAVE_CARDS = cards([
+    ("Click the study glasses to take out the convex lens.", None),
+    ("Click the lens to take it out.", None),
+    ("Send the bottle far away: click Send the object to infinity.", infinity_button),
+    ("Click the lens again to stand it before the screen.", None),
+    ("Drag the screen along the bench until the bottle's image is sharp.", None),
+    ("Click Enter focal length.", reading_button),
+    ("Type the distance from the lens to the screen and click Submit.", entry["children"][2]),
+    ("Click the lens to stand it on the optical bench.", None),
+    ("Click reading 1 in the concave table.", crow_buttons[0]),
+    ("A concave lens forms no real image alone: the convex lens helps.", None),
+    ("First find I1, the image the convex lens forms by itself.", None),
+    ("The object needle stands at O, left of the convex lens.", None),
+    ("Find the image without parallax, as for the convex lens.", None),
+    ("Its place on the scale is I1.", None),
+    ("Drag the image needle to where the convex lens's image forms.", None),
+    ("Type I1, the image needle's place, in the table.", None),
+    ("Click Set concave lens: it stands at L2, between the lens and I1.", set_concave),
+    ("The concave lens spreads the rays: the image moves further away.", None),
+    ("Find the new image I' without parallax.", None),
+    ("v is the distance from the concave lens to I'.", None),
+    ("Drag the image needle to the new image.", None),
+    ("Type I': the row gives the concave lens's focal length.", None),
+])
+displayer = {"type": "InstructionDisplayer", "instruction_Text": R(guide["children"][0], "Text"),
+             "nextButton": R(guide_next, "Button")}
+guide["components"].append(displayer)
+convex_mgr = O("ConvexInstructions", [{"type": "InstructionsManager", "uIInstructionDisplayer": R(guide, "InstructionDisplayer"),
+                                       "startInstruction_Btn": R(guide_start, "Button"), "endInstruction_Btn": R(guide_end),
+                                       "allInstructions": CONVEX_CARDS}])
+concave_mgr = O("ConcaveInstructions", [{"type": "InstructionsManager", "uIInstructionDisplayer": R(guide, "InstructionDisplayer"),
+                                         "startInstruction_Btn": R(guide_start_concave, "Button"), "endInstruction_Btn": R(guide_end),
+                                         "allInstructions": CONCAVE_CARDS}])
+inst_managers["children"] = [convex_mgr, concave_mgr]
+manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"),
+                                  "instMangConcave": R(concave_mgr, "InstructionsManager"),
+                                  "instructionB": R(guide_start), "endInsB": R(guide_end),
+                                  "instructionB_Concave": R(guide_start_concave), "endInsB_Concave": R(guide_end)})
 cam["components"].append({"type": P + "CameraController", "target": R(target, "Transform"), "mainCam": R(cam),
                           "camFrontPos": R(front), "camLeftPos": R(left), "camRightPos": R(right), "camTopPos": R(top),
                           "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
                           "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button")})
 
 scene = {"objects": [cam, light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
-                     concave_lens, front, left, right, top, target, manager, table_ctl, tabs, canvas]}
+                     concave_lens, concave_on_bench, front, left, right, top, target, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

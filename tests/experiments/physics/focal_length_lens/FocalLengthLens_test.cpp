@@ -10,6 +10,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
@@ -23,6 +24,7 @@
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
+#include "framework/instructions/InstructionsManager.h"
 #include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
@@ -130,8 +132,11 @@ struct LensBench : ::testing::Test {
     void Press(const std::string& path) {
         GameObject* go = Any(path);
         ASSERT_NE(go, nullptr) << path;
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
-        engine::HeadlessInput::Click({s.x, s.y + 20});
+        // At the middle of what the student clicks (its collider), else a little above its foot.
+        auto* col = go->GetComponent<engine::Collider>();
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(col ? col->bounds().center
+                                                                           : go->transform()->position());
+        engine::HeadlessInput::Click({s.x, s.y + (col ? 0 : 20)});
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
         world.Step();
     }
@@ -191,7 +196,6 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
 
 TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
     // Nothing chosen: no lens to measure.
-    Click("Canvas/TabBar/ConvexTab");
     m->folcaLengthIField->set_text("10");
     m->FocalLengthSubmit();
     EXPECT_FALSE(m->isFocalLEnter);
@@ -368,6 +372,224 @@ TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
     }
     Click("Canvas/TabBar/ConvexTab");
     EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), "1");
+}
+
+std::string CRow(int i) { return "Canvas/ConcaveTablePanel/ConcaveReading" + std::to_string(i) + "/"; }
+
+// The concave tab: the glass's 20 cm convex lens (seed 1), its rough value accepted, then the three
+// rows of the concave lens beside it.
+TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
+    engine::Prefs::SetString(kSelectedEventKey, "2");
+    Load();
+    m->SeedDraws(1);
+    Press("LensApplications/ConcaveApplications/Study_Glasses");
+    ASSERT_TRUE(m->isMGlass);
+    ASSERT_EQ(m->focalLengthGlass, 20);
+    Press("ConvexLens");
+    Click("Canvas/InfinityButton");
+    world.RunFor(0.2f);
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    Click("Canvas/ReadingButton");
+    Type("Canvas/FocalLengthEntry/FocalLengthField", "20");
+    Click("Canvas/FocalLengthEntry/SubmitButton");
+    ASSERT_TRUE(m->isFocalLEnter);
+    EXPECT_TRUE(Shown("Canvas/ConcaveTablePanel"));
+    EXPECT_FALSE(Shown("Canvas/ReadingTablePanel"));
+    EXPECT_EQ(TextOf(CRow(0) + "O0"), "37.0");
+    EXPECT_EQ(TextOf(CRow(2) + "O2"), "39.0");
+    // Only the first row opens; the final image waits for the concave lens.
+    EXPECT_FALSE(Any(CRow(1) + "CRow1")->GetComponent<engine::Button>()->IsInteractable());
+    Click(CRow(0) + "CRow0");
+    Type(CRow(0) + "I1_0", "43.53");
+    EXPECT_EQ(TextOf(CRow(0) + "L20"), "33.0");
+    EXPECT_EQ(TextOf(CRow(0) + "CU0"), "10.5");
+    EXPECT_FALSE(Any(CRow(0) + "IDash0")->GetComponent<engine::InputField>()->IsInteractable());
+    // I' before the concave lens stands on the bench is not a reading.
+    table->OnValueChangeIDash("51.13");
+    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "");
+    Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+    EXPECT_TRUE(Shown("ConcaveLensOnBench"));
+    EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().x, 0.3303f, 1e-4f);
+    // The image needle now belongs at I' = L2 + the concave lens's image distance.
+    EXPECT_NEAR(*table->ConcaveImagePosition(), 33.03f + 18.10f, 0.01f);
+    Type(CRow(0) + "IDash0", "51.13");
+    EXPECT_EQ(TextOf(CRow(0) + "CV0"), "18.10");
+    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "25.01");
+    // A new first image moves L2: the final image read for the old one is dropped.
+    Type(CRow(0) + "I1_0", "43.5");
+    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "");
+    EXPECT_FALSE(Shown("ConcaveLensOnBench"));
+    EXPECT_FALSE(Any(CRow(1) + "CRow1")->GetComponent<engine::Button>()->IsInteractable());
+    Type(CRow(0) + "I1_0", "43.53");
+    Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+    Type(CRow(0) + "IDash0", "51.13");
+    EXPECT_FALSE(Shown("Canvas/ConcaveTablePanel/CalculateConcaveButton"));
+    const char* rows[][2] = {{"42.22", "49.35"}, {"41.05", "47.72"}};
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        Click(CRow(i) + "CRow" + n);
+        // Choosing a row puts the concave lens back on its own stand.
+        EXPECT_FALSE(Shown("ConcaveLensOnBench"));
+        Type(CRow(i) + "I1_" + n, rows[i - 1][0]);
+        Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+        Type(CRow(i) + "IDash" + n, rows[i - 1][1]);
+    }
+    Click("Canvas/ConcaveTablePanel/CalculateConcaveButton");
+    EXPECT_EQ(TextOf("Canvas/ConcaveTablePanel/ConcaveMeanF"), "24.99");
+    EXPECT_EQ(TextOf("Canvas/ConcaveTablePanel/ConcaveReferenceF"), "25.00");
+    EXPECT_FALSE(Shown("Canvas/ConcaveTablePanel/CalculateConcaveButton"));
+}
+
+TEST_F(LensBench, AConcaveMeanOfNoReadingsShowsNothing) {
+    engine::Prefs::SetString(kSelectedEventKey, "2");
+    Load();
+    table->MeanFocalLConcave();
+    EXPECT_EQ(TextOf("Canvas/ConcaveTablePanel/ConcaveMeanF"), "");
+    EXPECT_EQ(TextOf("Canvas/ConcaveTablePanel/ConcaveReferenceF"), "");
+    // Rows and inputs of a table not filled yet do nothing.
+    table->SetObject(0);
+    table->OnValuechangeConcave("40");
+    table->SetConcaveLens();
+    table->OnValueChangeIDash("50");
+    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "");
+}
+
+framework::InstructionsManager* Cards(bool convex) {
+    return LensManenger::instance->*(convex ? &LensManenger::instMang : &LensManenger::instMangConcave);
+}
+
+TEST_F(LensBench, GuidedModeWalksItsCardsAndEndsOnThePlainTab) {
+    engine::Prefs::SetString(kSelectedEventKey, "3");
+    Load();
+    world.RunFor(1);
+    m = LensManenger::instance.get();
+    ASSERT_TRUE(m->GuidedConvex());
+    EXPECT_EQ(Cards(true)->instructionCounter, 0);
+    EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"), "Click the camera to take out its lens.");
+    // Guided mode locks the tabs, reset and all views but the left one, and leaves only the camera.
+    for (const char* locked :
+         {"Canvas/TabBar/ConvexTab", "Canvas/TabBar/ConcaveTab", "Canvas/Views/FrontViewButton",
+          "Canvas/Views/RightViewButton", "Canvas/Views/TopViewButton", "Canvas/Views/ResetButton"})
+        EXPECT_FALSE(Any(locked)->GetComponent<engine::Button>()->IsInteractable()) << locked;
+    EXPECT_TRUE(Any("Canvas/Views/LeftViewButton")->GetComponent<engine::Button>()->IsInteractable());
+    Press("LensApplications/ConvexApplications/Telescope");
+    EXPECT_FALSE(m->isTelescope);
+    m->SeedDraws(1);
+    Press("LensApplications/ConvexApplications/Camera");
+    EXPECT_TRUE(m->isCamera);
+    EXPECT_EQ(Cards(true)->instructionCounter, 1);
+    Press("ConvexLens");
+    EXPECT_EQ(Cards(true)->instructionCounter, 2);
+    Click("Canvas/InfinityButton");
+    EXPECT_EQ(Cards(true)->instructionCounter, 3);
+    // The stored value asked for guided mode once: the next plain load opens the convex tab.
+    EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), "1");
+    // A reset during guided mode brings guided mode back.
+    m->ResetScene();
+    world.Step();
+    world.RunFor(1);
+    ASSERT_TRUE(LensManenger::instance->GuidedConvex());
+    EXPECT_EQ(Cards(true)->instructionCounter, 0);
+    // Ending the cards reloads the tab without them.
+    Click("Canvas/EndGuideButton");
+    world.RunFor(1);
+    EXPECT_FALSE(LensManenger::instance->GuidedConvex());
+    EXPECT_TRUE(Shown("Canvas/GuidedButton"));
+    EXPECT_TRUE(Any("Canvas/TabBar/ConcaveTab")->GetComponent<engine::Button>()->IsInteractable());
+}
+
+TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {
+    engine::Prefs::SetString(kSelectedEventKey, "4");
+    Load();
+    world.RunFor(1);
+    m = LensManenger::instance.get();
+    ASSERT_TRUE(m->GuidedConcave());
+    EXPECT_FALSE(m->GuidedConvex());
+    EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"),
+              "Click the study glasses to take out the convex lens.");
+    EXPECT_EQ(Cards(true)->instructionCounter, -1);
+    Press("LensApplications/ConcaveApplications/Study_Glasses");
+    EXPECT_TRUE(m->isMGlass);
+    EXPECT_EQ(Cards(false)->instructionCounter, 1);
+    EXPECT_EQ(Cards(true)->instructionCounter, -1);
+    EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), "2");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace focalLengthLens;
+
+TEST(ConcaveLensFormula, TheFinalImageGivesTheConcaveLensItsFocalLength) {
+    // The convex lens 10 (camera) or 20 cm (glass); the concave lens 5 cm longer; I1 where the
+    // convex lens alone forms its image; I' at L2 plus the reference image distance.
+    struct Case {
+        float convexF, i1, uc;
+        const char *l2, *vRef, *f;
+    } cases[] = {
+        {10, 24.29f, 8.5f, "15.79", "19.62", "15.00"},   {10, 22.5f, 8.25f, "14.25", "18.33", "15.00"},
+        {10, 21.11f, 8, "13.11", "17.14", "15.00"},      {20, 43.53f, 10.5f, "33.03", "18.10", "25.00"},
+        {20, 42.22f, 10.25f, "31.97", "17.37", "25.00"}, {20, 41.05f, 10, "31.05", "16.67", "25.00"},
+    };
+    for (const Case& c : cases) {
+        const float F = ConcaveFocalLength(c.convexF);
+        std::optional<float> vRef = ConcaveImageDistance(F, c.uc);
+        ASSERT_TRUE(vRef.has_value());
+        ConcaveRow row = ConcaveReading(c.i1, c.uc, c.i1 - c.uc + *vRef);
+        EXPECT_EQ(engine::FormatFixed(row.l2, 2), c.l2) << c.i1;
+        EXPECT_EQ(F2(vRef), c.vRef) << c.i1;
+        EXPECT_EQ(F2(row.u), F2(c.uc)) << c.i1;
+        EXPECT_EQ(F2(row.v), F2(-*vRef)) << "v is negative beyond the concave lens";
+        EXPECT_EQ(F2(row.f), c.f) << c.i1;
+    }
+    // A virtual object at the concave lens's focus sends the rays out parallel: no final image.
+    EXPECT_FALSE(ConcaveImageDistance(15, 15).has_value());
+    // A final image u before the concave lens gives u + v = 0: no focal length.
+    EXPECT_FALSE(ConcaveReading(20, 8, 12 + 8).f.has_value());
+    // No final image typed yet: L2 and u only.
+    ConcaveRow half = ConcaveReading(20, 8, std::nullopt);
+    EXPECT_FALSE(half.v.has_value());
+    EXPECT_FALSE(half.f.has_value());
+}
+
+TEST(ParallaxTables, ThePictureTravelsWithinItsRowsRange) {
+    struct Case {
+        Device device;
+        int focal, row;
+        bool concave;
+        float min, max;
+    } cases[] = {
+        // Without the concave lens: the row's own limit (twice for the glass; the telescope's top
+        // end 5 further).
+        {Device::Camera, 10, 0, false, -36, 36},
+        {Device::Camera, 10, 5, false, -32.9f, 32.9f},
+        {Device::Glass, 20, 3, false, -34.8f, 34.8f},
+        {Device::Telescope, 30, 1, false, -19.5f, 24.5f},
+        // The camera with the concave lens: widened by C, row 2 six more at the top; where the
+        // table also tunes L it replaces the row's limit.
+        {Device::Camera, 10, 0, true, -136, 136},
+        {Device::Camera, 9, 1, true, -105, 105},
+        {Device::Camera, 9, 2, true, -90, 96},
+        {Device::Camera, 11, 2, true, -99, 105},
+        // The glass with the concave lens: its own L per row and focal length, the top trimmed.
+        {Device::Glass, 19, 0, true, -50, 38},
+        {Device::Glass, 20, 1, true, -48, 34},
+        {Device::Glass, 21, 2, true, -42, 34},
+        // The telescope with the concave lens: only its 29 cm lens is tuned.
+        {Device::Telescope, 29, 0, true, -237, 237},
+        {Device::Telescope, 29, 2, true, -177, 177},
+        {Device::Telescope, 31, 2, true, -18, 18},
+        // A row outside the table takes the nearest.
+        {Device::Camera, 10, 9, false, -32.9f, 32.9f},
+        {Device::Camera, 10, -1, false, -36, 36},
+    };
+    for (const Case& c : cases) {
+        ShiftRange r = NeedleShiftRange(c.device, c.focal, c.row, c.concave);
+        EXPECT_FLOAT_EQ(r.min, c.min) << static_cast<int>(c.device) << " f " << c.focal << " row " << c.row;
+        EXPECT_FLOAT_EQ(r.max, c.max) << static_cast<int>(c.device) << " f " << c.focal << " row " << c.row;
+    }
 }
 
 }  // namespace

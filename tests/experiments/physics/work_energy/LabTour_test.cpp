@@ -14,7 +14,6 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "experiments/physics/work_energy/EventManager.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/LabRandom.h"
 

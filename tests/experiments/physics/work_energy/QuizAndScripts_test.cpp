@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/physics/work_energy/EventManager.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 #include "experiments/physics/work_energy/QuizController.h"
 #include "experiments/physics/work_energy/SmallScripts.h"
 
