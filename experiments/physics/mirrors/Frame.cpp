@@ -39,6 +39,11 @@ void Show(engine::GameObject* go, bool on) {
 
 }  // namespace
 
+bool ParentShown(const engine::Component* activity) {
+    engine::Transform* parent = activity->transform()->parent();
+    return parent ? parent->gameObject()->activeInHierarchy() : activity->gameObject()->activeInHierarchy();
+}
+
 void ColourGroup(const std::vector<engine::Ref<engine::Button>>& group, int index, Color selected,
                  Color normal) {
     for (size_t i = 0; i < group.size(); ++i) {

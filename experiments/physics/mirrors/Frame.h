@@ -58,6 +58,10 @@ T* FirstOf(bool activeOnly = true) {
     return found;
 }
 
+// Whether the object that holds an activity (its sub-activity or root) is shown: activities ignore
+// commands while it is not.
+bool ParentShown(const engine::Component* activity);
+
 // Colours every button's image of a group: `selected` for the one at `index`, `normal` for the
 // others (an index outside the group leaves all of them `normal`).
 void ColourGroup(const std::vector<engine::Ref<engine::Button>>& group, int index, engine::Color selected,

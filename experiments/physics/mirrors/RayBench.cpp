@@ -46,11 +46,6 @@ const std::vector<engine::Ref<engine::Button>>& SceneRayButtons() {
     return UIManager::instance ? UIManager::instance->RayButtons : none;
 }
 
-bool ParentShown(const engine::Component* c) {
-    engine::Transform* parent = c->transform()->parent();
-    return parent ? parent->gameObject()->activeInHierarchy() : c->gameObject()->activeInHierarchy();
-}
-
 void Paint(engine::Transform* marker, engine::Color colour) {
     auto* r = marker ? marker->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
     if (!r || r->materialCount() == 0) return;

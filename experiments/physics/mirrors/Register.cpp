@@ -1,4 +1,5 @@
 // The mirrors lab's classes, by the names its scene uses ("Mirrors.MainController").
+#include "engine/anim/Animator.h"
 #include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
@@ -8,9 +9,13 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/HeadLight.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
 #include "experiments/physics/mirrors/LabFrame.h"
 #include "experiments/physics/mirrors/RayBench.h"
+#include "experiments/physics/mirrors/Scenarios.h"
+#include "experiments/physics/mirrors/Simulator.h"
+#include "experiments/physics/mirrors/SmallComponents.h"
 
 using engine::Behaviour;
 using engine::Class;
@@ -224,4 +229,111 @@ QUILLET_REGISTER(MirrorsModule) {
         .Field("colliderLayerIndex", &G::colliderLayerIndex)
         .Field("isSelected", &G::isSelected)
         .Method("SetSelected", &G::SetSelected);
+
+    using Textures = decltype(ReflectionTextures::texture);
+    Record<BikeMirrorTexture>(NS "BikeMirrorTexture")
+        .Field("texture", static_cast<Textures BikeMirrorTexture::*>(&ReflectionTextures::texture))
+        .Field("matIndex", static_cast<int BikeMirrorTexture::*>(&ReflectionTextures::matIndex));
+    Record<MirrorTexture>(NS "MirrorTexture")
+        .Field("texture", static_cast<Textures MirrorTexture::*>(&ReflectionTextures::texture))
+        .Field("matIndex", static_cast<int MirrorTexture::*>(&ReflectionTextures::matIndex));
+    using SM = ScenarioMirrors;
+    Class<SM, Behaviour>(NS "ScenarioMirrors")
+        .Field("SceneOwner", &SM::SceneOwner)
+        .Field("mirrors", &SM::mirrors)
+        .Field("ObjectToMove", &SM::ObjectToMove)
+        .Field("ObjectPositions", &SM::ObjectPositions)
+        .Field("sceneIndex", &SM::sceneIndex)
+        .Field("lookRotationTarget", &SM::lookRotationTarget)
+        .Field("DefaultButtonSprite", &SM::DefaultButtonSprite)
+        .Field("SelectedButtonSprite", &SM::SelectedButtonSprite)
+        .Field("currentPositionIndex", &SM::currentPositionIndex)
+        .Field("mirrorIndex", &SM::mirrorIndex)
+        .Method("OnUIUpdate", &SM::OnUIUpdate)
+        .Method("Reset", &SM::Reset)
+        .Method("ChangeMirrorType", &SM::ChangeMirrorType)
+        .Method("ChangeMirrorTexture", &SM::ChangeMirrorTexture)
+        .Method("ChangeObjectPosition", &SM::ChangeObjectPosition)
+        .Method("SelectSubActivityButton", &SM::SelectSubActivityButton)
+        .Method("ResetPositionButtons", &SM::ResetPositionButtons)
+        .Method("SelectSceneButton", &SM::SelectSceneButton);
+    Class<MirrorActivity, SM>(NS "MirrorActivity").Field("MirrorTex", &MirrorActivity::MirrorTex);
+    Class<BikeMirrorActivity, SM>(NS "BikeMirrorActivity").Field("MirrorTex", &BikeMirrorActivity::MirrorTex);
+
+    using HL = HeadLightActivity;
+    Class<HL, Behaviour>(NS "HeadLightActivity")
+        .Field("SceneOwner", &HL::SceneOwner)
+        .Field("HeadLightCover", &HL::HeadLightCover)
+        .Field("HeadLightGlass", &HL::HeadLightGlass)
+        .Field("headlight", &HL::headlight)
+        .Field("lightCone", &HL::lightCone)
+        .Field("HumanTexture", &HL::HumanTexture)
+        .Field("HumanModel", &HL::HumanModel)
+        .Field("CameraObject", &HL::CameraObject)
+        .Field("CameraDefaultPosition", &HL::CameraDefaultPosition)
+        .Field("CameraClosePosition", &HL::CameraClosePosition)
+        .Field("CameraSpeed", &HL::CameraSpeed)
+        .Field("t", &HL::t)
+        .Field("sceneIndex", &HL::sceneIndex)
+        .Field("moveCamera", &HL::moveCamera)
+        .Field("animationRunning", &HL::animationRunning)
+        .Field("headlightIndex", &HL::headlightIndex)
+        .Method("OnUIUpdate", &HL::OnUIUpdate)
+        .Method("Reset", &HL::Reset)
+        .Method("ShowHeadLightSequence", &HL::ShowHeadLightSequence)
+        .Method("SelectSubActivityButton", &HL::SelectSubActivityButton)
+        .Method("SelectSceneButton", &HL::SelectSceneButton)
+        .Method("EnableSubActivityButton", &HL::EnableSubActivityButton)
+        .Method("ChangeHeadGlass", &HL::ChangeHeadGlass)
+        .Method("ChangeHeadLight", &HL::ChangeHeadLight)
+        .Method("ChangeHeadCone", &HL::ChangeHeadCone)
+        .Method("HideAllCones", &HL::HideAllCones)
+        .Method("HideAllHeadLights", &HL::HideAllHeadLights)
+        .Method("HideAllHeadLightGlass", &HL::HideAllHeadLightGlass)
+        .Method("ShowHeadCoverOpened", &HL::ShowHeadCoverOpened)
+        .Method("ShowHeadCoverClosed", &HL::ShowHeadCoverClosed)
+        .Method("OnHeadCoverOpened", &HL::OnHeadCoverOpened)
+        .Method("OnHeadGlassPlaced", &HL::OnHeadGlassPlaced)
+        .Method("OnHeadCoverClosed", &HL::OnHeadCoverClosed);
+    using HE = HeadLightAnimationEvents;
+    Class<HE, Behaviour>(NS "HeadLightAnimationEvents")
+        .Field("activity", &HE::activity)
+        .Method("OnOpened", &HE::OnOpened)
+        .Method("OnGlassPlaced", &HE::OnGlassPlaced)
+        .Method("OnClosed", &HE::OnClosed);
+
+    Record<MTexture>(NS "MTexture").Field("MirrorTexture", &MTexture::MirrorTexture);
+    using SC = SimController;
+    Class<SC, Behaviour>(NS "SimController")
+        .Field("SceneOwner", &SC::SceneOwner)
+        .Field("PEN", &SC::PEN)
+        .Field("PEN2", &SC::PEN2)
+        .Field("pos", &SC::pos)
+        .Field("pos2", &SC::pos2)
+        .Field("pen", &SC::pen)
+        .Field("pen2", &SC::pen2)
+        .Field("TexturePack", &SC::TexturePack)
+        .Field("Mirror", &SC::Mirror)
+        .Field("mouseCursor", &SC::mouseCursor)
+        .Field("cam", &SC::cam)
+        .Field("speed", &SC::speed)
+        .Field("FreeformCameraActive", &SC::FreeformCameraActive)
+        .Field("TextureIndex", &SC::TextureIndex)
+        .Field("currentPosIndex", &SC::currentPosIndex)
+        .Field("currentSizeIndex", &SC::currentSizeIndex)
+        .Method("ChangePosition", &SC::ChangePosition)
+        .Method("UpdatePos", &SC::UpdatePos)
+        .Method("UpdateSize", &SC::UpdateSize)
+        .Method("Reset", &SC::Reset)
+        .Method("InitSetup", &SC::InitSetup)
+        .Method("OnAppResetHandler", &SC::OnAppResetHandler)
+        .Method("OnUIUpdate", &SC::OnUIUpdate)
+        .Method("ChangeSize", &SC::ChangeSize)
+        .Method("OnSubActivity", &SC::OnSubActivity);
+
+    Class<PointerDrag, framework::PointerDrag>(NS "PointerDrag");
+    Class<HandCursor, Behaviour>(NS "HandCursor").Field("defalutAnimation", &HandCursor::defalutAnimation);
+    Class<Loader, Behaviour>(NS "Loader");
+    Class<Mirrors::EventManager, Behaviour>(NS "EventManager");
+    Class<Billboard, Behaviour>(NS "Billboard").Field("cameraTransform", &Billboard::cameraTransform);
 }

@@ -23,6 +23,7 @@
 #include "experiments/physics/mirrors/Frame.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
 #include "experiments/physics/mirrors/RayBench.h"
+#include "tests/experiments/physics/mirrors/MirrorsScene.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ using engine::testkit::Any;
 using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Mirrors;
-
-const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/mirrors/scenes/Mirrors.json";
 
 TEST(MirrorsTables, TheScenarioButtonsReportTheirStepByTheGuidanceCounter) {
     struct Case {
@@ -74,24 +72,10 @@ TEST(MirrorsTables, TheCameraKeepsItsAnglesWithinTheLimits) {
         EXPECT_FLOAT_EQ(CamController::ClampAngle(c.angle, c.min, c.max), c.clamped) << c.angle;
 }
 
-struct MirrorsLab : ::testing::Test {
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.6f);
-        ASSERT_TRUE(MainController::instance && UIManager::instance);
-    }
+struct MirrorsLab : mirrors_test::MirrorsScene {
     CustomSceneManager* Lab() { return Any("LabBench")->GetComponent<CustomSceneManager>(); }
     ReflectionAndMirrorController* Bench(const std::string& mirror) {
         return Any("LabBench/" + mirror + "/Controller")->GetComponent<ReflectionAndMirrorController>();
-    }
-    void Click(const std::string& path) {
-        engine::Button* b = Any(path)->GetComponent<engine::Button>();
-        ASSERT_TRUE(b && b->IsInteractable() && b->gameObject()->activeInHierarchy())
-            << path << " cannot be clicked";
-        b->onClick.Invoke();
-        world.Step();
     }
     // A press of the primary button where the marker is seen, as a student clicks it.
     void PressMarker(const std::string& mirror, int n) {
