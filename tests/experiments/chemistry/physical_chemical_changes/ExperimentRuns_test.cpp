@@ -32,7 +32,7 @@ float RustOf(const std::string& part) {
 
 void Answer(RunLab& t, const std::string& panel, const std::string& answer, float judged) {
     ASSERT_TRUE(t.Until([&] { return Shown(panel); }, 30)) << panel << " never opened";
-    Press(panel + "/" + answer);
+    PressInteractable(panel + "/" + answer);
     t.world.RunFor(judged + 0.1f);
 }
 
@@ -53,7 +53,7 @@ const ExperimentRun kRuns[] = {
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
          EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"),
                    "Is breaking an egg a change of shape or of state?");
-         Press("EggQuestion/State");  // wrong: the panel stays for another try
+         PressInteractable("EggQuestion/State");  // wrong: the panel stays for another try
          t.world.RunFor(2.2f);
          EXPECT_TRUE(Shown("EggQuestion"));
          Answer(t, "EggQuestion", "Shape", 0.3f);
@@ -68,7 +68,7 @@ const ExperimentRun kRuns[] = {
      ""},
     {"Ice & Water",
      [](RunLab& t) {
-         Press("Case1Button");
+         PressInteractable("Case1Button");
          t.ClickPart("Beaker");
          t.world.RunFor(1.2f);
          t.world.RunFor(1.2f);
@@ -79,7 +79,7 @@ const ExperimentRun kRuns[] = {
          t.ClickPart("Beaker");
          Answer(t, "IceQuestion", "Color", 2);
          EXPECT_FALSE(Shown("IceQuestion"));
-         Press("Case2Button");
+         PressInteractable("Case2Button");
          t.ClickPart("Nitrogen_Liquid");
          Answer(t, "IceQuestion", "State", 2);
      },
@@ -108,7 +108,7 @@ const ExperimentRun kRuns[] = {
          EXPECT_TRUE(Shown("WoodQuiz"));
          Answer(t, "WoodQuiz", "Physical Change", 0.5f);
          ASSERT_TRUE(t.Until([] { return Shown("CreateFire"); }, 2));
-         Press("CreateFire");
+         PressInteractable("CreateFire");
          EXPECT_TRUE(Shown("WoodFlame"));
          Answer(t, "WoodQuiz", "Chemical Change", 0.5f);
      },
@@ -143,16 +143,16 @@ const ExperimentRun kRuns[] = {
              t.ClickPart("Inspect" + std::to_string(i));
          }
          EXPECT_TRUE(Shown("Info3"));
-         Press("OneYearLater");
+         PressInteractable("OneYearLater");
          EXPECT_EQ(RustOf("MotorPart0"), 1);
-         Press("PreventRust");
-         Press("PreventionPanel/Method_enginrest");
-         Press("PreventionPanel/Slot_enginrest");
+         PressInteractable("PreventRust");
+         PressInteractable("PreventionPanel/Method_enginrest");
+         PressInteractable("PreventionPanel/Slot_enginrest");
          EXPECT_EQ(TextOf("PreventionPanel/Slot_enginrest"), "Painting");
-         Press("PreventionPanel/SubmitPrevention");
+         PressInteractable("PreventionPanel/SubmitPrevention");
          EXPECT_EQ(RustOf("MotorPart5"), 0) << "submitting cleans every part";
          t.world.Step();
-         Press("OneYearLater");
+         PressInteractable("OneYearLater");
          EXPECT_EQ(RustOf("MotorPart0"), 0);
          EXPECT_EQ(RustOf("MotorPart6"), 0);
          EXPECT_EQ(RustOf("MotorPart1"), 1) << "the chain had no method";
@@ -180,7 +180,7 @@ TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     // The reset hint's button restarts the experiment at its first step with a fresh apparatus.
     ExperimentObject* e = Obj("Controller/" + run.experiment)->GetComponent<ExperimentObject>();
     engine::Ref<engine::GameObject> before = e->childObject();
-    Press("Canvas/ResetButton");
+    PressInteractable("Canvas/ResetButton");
     world.Step();
     EXPECT_EQ(e->currentObjectIndex(), 0);
     EXPECT_FALSE(before) << "the old apparatus is gone";

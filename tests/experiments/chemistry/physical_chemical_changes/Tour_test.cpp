@@ -18,17 +18,17 @@ engine::Button* PromptAction(engine::Button* b) {
 }
 
 void EnterTourAndWalkTheCamera(ChangesLab& t) {
-    Press("Canvas/TourButton");
+    PressInteractable("Canvas/TourButton");
     ASSERT_TRUE(TourOn());
     EXPECT_TRUE(Shown("Canvas/TourBanner"));
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
-    Press("Canvas/ObjectivePanel/ObjectiveNext");
-    Press("Canvas/CamViewButtons/LeftViewButton");
+    PressInteractable("Canvas/ObjectivePanel/ObjectiveNext");
+    PressInteractable("Canvas/CamViewButtons/LeftViewButton");
     EXPECT_TRUE(Shown("Canvas/frontClickI"));
-    Press("Canvas/CamViewButtons/FrontViewButton");
+    PressInteractable("Canvas/CamViewButtons/FrontViewButton");
     EXPECT_TRUE(Shown("Canvas/camZoomClickI"));
-    Press("Canvas/camZoomClickI/ZoomHintButton");
-    Press("Canvas/camOrbitClickI/OrbitHintButton");
+    PressInteractable("Canvas/camZoomClickI/ZoomHintButton");
+    PressInteractable("Canvas/camOrbitClickI/OrbitHintButton");
     t.world.Step();
 }
 
@@ -58,12 +58,12 @@ TEST_F(ChangesLab, TheTourWalksEveryExperimentInOrderAndEndsWithAReload) {
                 engine::World::Current().DestroyImmediate(bubbles->transform()->GetChild(0)->gameObject());
         EventManager::TriggerEvent("instructionEnd", std::string(name));
         ASSERT_TRUE(Until([] { return Shown("Canvas/ResetButton/NextExperimentHint"); }, 2));
-        Press("Canvas/ResetButton");
+        PressInteractable("Canvas/ResetButton");
         world.Step();
     }
     EXPECT_TRUE(Shown("Canvas/Congratulations"));
     for (auto& b : ui->experimentTabs) EXPECT_FALSE(b->interactable);
-    Press("Canvas/Congratulations/CongratsActions/CongratsOK");
+    PressInteractable("Canvas/Congratulations/CongratsActions/CongratsOK");
     world.Step();
     world.Step();
     ASSERT_NE(InstructionDataScript::instance.get(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(ChangesLab, TheBubbleActsForTheStudentAndAnEndWaitsForTheBubbles) {
     auto* ui = UIManager::instance.get();
     PromptAction(ui->ExperimentButton("Breaking of eggs"))->onClick.Invoke();
     world.Step();
-    Press("EggStart/EggStartGo");
+    PressInteractable("EggStart/EggStartGo");
     ASSERT_TRUE(Shown("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)"));
     EXPECT_EQ(TextOf("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleText"),
               "Click here to put the egg in the pot");
@@ -86,7 +86,8 @@ TEST_F(ChangesLab, TheBubbleActsForTheStudentAndAnEndWaitsForTheBubbles) {
     world.RunFor(2);
     EXPECT_FALSE(Shown("Canvas/ResetButton/NextExperimentHint"));
     // The bubble's button performs the step for the student and closes the bubble.
-    Press("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleActions/BubbleButton");
+    PressInteractable(
+        "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleActions/BubbleButton");
     EXPECT_TRUE(world.log().Contains("EVENT: egg_1"));
     // The next step's bubble follows once the egg's animation is over.
     ASSERT_TRUE(Until(
