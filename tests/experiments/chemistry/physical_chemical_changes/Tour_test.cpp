@@ -1,7 +1,12 @@
 // The guided tour: the camera lessons, then every experiment in the tour order with its prompts,
 // the reset button offering the next one, and the congratulations message reloading the scene.
+#include <any>
+#include <string>
+#include <vector>
+
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
 namespace {
@@ -97,6 +102,46 @@ TEST_F(ChangesLab, TheBubbleActsForTheStudentAndAnEndWaitsForTheBubbles) {
         },
         3));
     EXPECT_FALSE(Shown("Canvas/ResetButton/NextExperimentHint"));
+}
+
+// In the tour the egg's questions are not asked: a continue card follows each, which moves the walk
+// on; after the last one the reset button offers the next experiment at once and never the reset
+// hint, and its action reports the egg's end.
+TEST_F(ChangesLab, TheEggsContinueCardsWalkOnAndTheLastOffersTheNextExperimentAtOnce) {
+    EnterTourAndWalkTheCamera(*this);
+    PromptAction(UIManager::instance->ExperimentButton("Breaking of eggs"))->onClick.Invoke();
+    world.Step();
+    PressInteractable("EggStart/EggStartGo");
+    const std::string bubble = "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/";
+    struct Step {
+        const char* bubble;
+        bool question;
+    };
+    const Step steps[] = {{"Click here to put the egg in the pot", false},
+                          {"Click here to light the burner", false},
+                          {"Click here to break the egg", true},
+                          {"Click here to cut the egg", true},
+                          {"Click here to scoop the egg", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.bubble);
+        ASSERT_TRUE(Until([&] { return ShownTextOf(bubble + "BubbleText") == step.bubble; }, 30));
+        PressInteractable(bubble + "BubbleActions/BubbleButton");
+        if (!step.question) continue;
+        ASSERT_TRUE(Until([] { return Shown("EggQuestionGuided"); }, 30));
+        EXPECT_FALSE(Shown("EggQuestion")) << "the tour does not ask";
+        PressInteractable("EggQuestionGuided/D0/D05/D052/DummyContinue");
+        EXPECT_FALSE(Shown("EggQuestionGuided"));
+    }
+    EXPECT_TRUE(Shown("Canvas/ResetButton/NextExperimentHint")) << "at once";
+    EXPECT_TRUE(Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
+    world.RunFor(12);
+    EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
+    std::vector<std::string> ends;
+    EventManager::StartListening("instructionEnd",
+                                 [&](const std::any& a) { ends.push_back(kit::ArgText(a)); });
+    PressInteractable(
+        "Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    EXPECT_EQ(ends, std::vector<std::string>{"Breaking of eggs"});
 }
 
 }  // namespace
