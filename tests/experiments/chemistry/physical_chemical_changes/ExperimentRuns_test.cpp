@@ -4,6 +4,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Image.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
@@ -24,6 +26,15 @@ struct ExperimentRun {
 using RunLab = LabT<::testing::TestWithParam<int>>;
 
 bool ResetHintShown() { return Shown("Canvas/ResetButton/ResetHint"); }
+
+// The inference panel as the student sees it: its box, or any of its texts (the notch's included).
+bool InferencePanelSeen() {
+    auto* box = Obj("Canvas/InferencePanel")->GetComponent<engine::Image>();
+    if (box->isActiveAndEnabled() && box->VisibleColor().a > 0) return true;
+    for (const auto& t : engine::UiTestDriver::VisibleTexts())
+        if (t.path.rfind("Canvas/InferencePanel/", 0) == 0) return true;
+    return false;
+}
 
 float RustOf(const std::string& part) {
     engine::Material* m = kit::FirstMaterial(Obj(part));
@@ -162,14 +173,17 @@ const ExperimentRun kRuns[] = {
 
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     const ExperimentRun& run = kRuns[GetParam()];
+    EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
     Choose(run.experiment);
     ASSERT_TRUE(Shown("Controller/" + run.experiment));
     run.steps(*this);
     if (HasFatalFailure()) return;
+    if (run.inference.empty()) EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
     if (!run.inference.empty()) {
         ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10)) << "no inference";
         EXPECT_EQ(TextOf("Canvas/InferencePanel/InferenceHeading"), run.inference);
         world.Step();
+        EXPECT_TRUE(InferencePanelSeen());
         for (const char* start : {"EggStart", "IceStart", "CrystalStart", "WoodStart", "SodaStart",
                                   "MagnesiumStart", "RustStart"})
             EXPECT_FALSE(Shown(start)) << "\"Let us start\" beside the inference";
