@@ -15,7 +15,7 @@ AXLE = (0.225, 0.35, 0.0)
 RED, BLUE, COPPER = [0.82, 0.16, 0.14, 1], [0.16, 0.32, 0.82, 1], [0.85, 0.5, 0.22, 1]
 YELLOW, ORANGE, GREEN, BLACK = [1, 0.82, 0.1, 1], [1, 0.5, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
 FIELD = [0.35, 0.55, 1, 0.55]
-WOOD, METAL = apparatus.WOOD, apparatus.METAL
+WOOD, METAL = [0.9, 0.83, 0.7, 1], apparatus.METAL
 DISABLED = [0.45, 0.45, 0.5, 1]
 SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.42, 0.45, 0.52, 1]
 
@@ -31,7 +31,7 @@ def kinematic():
     return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
 
 
-def label3d(name, text, pos, size=0.02, color=BLACK, rot=(0, 0, 0)):
+def label3d(name, text, pos, size=0.01, color=BLACK, rot=(0, 0, 0)):
     return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
                      "color": list(color)}], pos=pos, rot=rot)
 
@@ -52,10 +52,7 @@ def coil(name, half_x, half_z, active=True):
         apparatus.prop(name + "CD", "cube", (half_x, 0, 0), (t, t, 2 * half_z), COPPER),
         apparatus.prop(name + "BC", "cube", (0, 0, half_z), (2 * half_x, t, t), COPPER),
         apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
-        label3d(name + "LabelA", "A", (-half_x, 0.04, -half_z), rot=(0, 0, 0)),
-        label3d(name + "LabelB", "B", (-half_x, 0.04, half_z)),
-        label3d(name + "LabelC", "C", (half_x, 0.04, half_z)),
-        label3d(name + "LabelD", "D", (half_x, 0.04, -half_z))], active=active)
+        ], active=active)
 
 
 def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
@@ -100,23 +97,25 @@ def bench(ns, d):
 
     # The bar magnets, the horseshoe magnet and their field lines.
     def bar(name, x, colour, pole):
-        o = apparatus.prop(name, "cube", (x, AXLE[1], 0), (0.22, 0.12, 0.14), colour)
+        # The magnet's scale is its size option (small or large), so its mesh sits in a child.
+        o = apparatus.group(name, (x, AXLE[1], 0), [
+            apparatus.prop(name + "Body", "cube", (0, 0, 0), (0.36, 0.12, 0.14), colour),
+            label3d(name + "Pole", pole, (0, 0.0, -0.071), size=0.018, color=[1, 1, 1, 1])],
+            comps=[box((0.36, 0.12, 0.14)), kinematic()])
         o["tag"] = "ClickableMagnets"
-        o["components"] += [box(), kinematic()]
-        o["children"].append(label3d(name + "Pole", pole, (0, 0.55, 0), size=0.1, color=[1, 1, 1, 1], rot=(90, 0, 0)))
         return o
 
     north, south = bar("NorthMagnet", -0.4, RED, "N"), bar("SouthMagnet", 0.85, BLUE, "S")
     north_out = O("NorthMagnetOut", pos=(-0.8, AXLE[1], 0))
-    bar_lines = field_lines("FieldLinesBar", -0.29, 0.74, (0.3, 0.35, 0.4))
-    more_bar = field_lines("MoreFieldLinesBar", -0.29, 0.74, (0.275, 0.325, 0.375, 0.425), zs=(0,), active=False)
+    bar_lines = field_lines("FieldLinesBar", -0.22, 0.67, (0.3, 0.35, 0.4))
+    more_bar = field_lines("MoreFieldLinesBar", -0.22, 0.67, (0.275, 0.325, 0.375, 0.425), zs=(0,), active=False)
     bar_magnets = O("BarMagnets", [], [north, south])
     horseshoe = apparatus.group("HorseshoeMagnet", (AXLE[0], 0.217, 0), [
         apparatus.prop("HorseshoeNorth", "cube", (-0.36, 0.2, 0), (0.12, 0.36, 0.14), RED),
         apparatus.prop("HorseshoeSouth", "cube", (0.36, 0.2, 0), (0.12, 0.36, 0.14), BLUE),
         apparatus.prop("HorseshoeBend", "cube", (0, 0.42, 0), (0.84, 0.08, 0.14), [0.5, 0.5, 0.55, 1]),
-        label3d("HorseshoeN", "N", (-0.36, 0.2, -0.075), size=0.03, color=[1, 1, 1, 1]),
-        label3d("HorseshoeS", "S", (0.36, 0.2, -0.075), size=0.03, color=[1, 1, 1, 1])],
+        label3d("HorseshoeN", "N", (-0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1]),
+        label3d("HorseshoeS", "S", (0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1])],
         comps=[box((0.84, 0.1, 0.14), (0, 0.13, 0)), kinematic()], active=False)
     horseshoe["tag"] = "ClickableHorhoeMagnet"
     horseshoe_marker = O("HorseshoeStart", pos=(AXLE[0], 0.217, 0))
@@ -128,15 +127,15 @@ def bench(ns, d):
 
     # The battery, its holder and the contact its terminals meet.
     seated = (AXLE[0], 0.09, -0.55)
-    battery = apparatus.group("Battery", (AXLE[0], 0.09, -0.95), [
+    battery = apparatus.group("Battery", (AXLE[0], 0.09, -0.8), [
         apparatus.prop("BatteryBody", "cylinder", (0, 0, 0), (0.08, 0.13, 0.08), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
         apparatus.prop("BatteryBand", "cylinder", (0.08, 0, 0), (0.082, 0.04, 0.082), ORANGE, rot=(0, 0, 90)),
         O("BatteryCell", [box((0.2, 0.06, 0.06))], tag="triggerBattery"),
         O("PositiveCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.15, 0, 0), tag="PositiveCharge"),
         O("NegativeCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.15, 0, 0), tag="NegativeCharge"),
-        label3d("BatteryPlus", "+", (0.1, 0.06, -0.02), size=0.04, color=[1, 1, 1, 1], rot=(60, 0, 0)),
-        label3d("BatteryMinus", "-", (-0.1, 0.06, -0.02), size=0.04, color=[1, 1, 1, 1], rot=(60, 0, 0)),
-        label3d("BatteryVolts", "9 V", (0, 0.06, -0.03), size=0.03, color=[1, 1, 1, 1], rot=(60, 0, 0))],
+        # A light sticker round the middle, so its marks read from either side of the holder.
+        apparatus.prop("BatterySticker", "cylinder", (-0.02, 0, 0), (0.084, 0.07, 0.084), [0.97, 0.93, 0.7, 1], rot=(0, 0, 90)),
+        ],
         comps=[box((0.3, 0.09, 0.09)), kinematic()])
     battery["tag"] = "Clickable"
     holder = apparatus.group("BatteryHolder", seated, [
@@ -165,22 +164,20 @@ def bench(ns, d):
     # The speed meter.
     needle = apparatus.group("NeedlePivot", (0, 0, -0.012), [
         apparatus.prop("Needle", "cube", (0, 0.07, 0), (0.008, 0.14, 0.004), RED)], rot=(0, 0, 60))
-    meter = apparatus.group("SpeedMeter", (-0.78, 0.34, -0.25), [
+    meter = apparatus.group("SpeedMeter", (-0.42, 0.24, -0.6), [
         apparatus.prop("Dial", "cylinder", (0, 0, 0), (0.32, 0.01, 0.32), [0.96, 0.96, 0.92, 1], rot=(90, 0, 0)),
-        apparatus.prop("DialPost", "cube", (0, -0.22, 0.01), (0.03, 0.3, 0.03), METAL),
-        label3d("DialSlow", "slow", (-0.11, 0.05, -0.012), size=0.012),
-        label3d("DialFast", "fast", (0.11, 0.05, -0.012), size=0.012),
-        label3d("DialTitle", "speed", (0, -0.06, -0.012), size=0.014), needle])
+        apparatus.prop("DialPost", "cube", (0, -0.12, 0.01), (0.03, 0.2, 0.03), METAL),
+        apparatus.prop("DialScale", "cube", (0, 0.06, -0.011), (0.2, 0.006, 0.002), BLACK), needle])
 
     cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                             "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0.2, 1.05, -2.15), rot=(22, 0, 0),
+                             "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0.2, 0.95, -1.9), rot=(24, 0, 0),
             tag="MainCamera")
-    views = {"Front": ((0.2, 1.05, -2.15), (22, 0, 0)), "Left": ((-1.7, 0.95, -1.2), (22, 55, 0)),
+    views = {"Front": ((0.2, 0.95, -1.9), (24, 0, 0)), "Left": ((-1.7, 0.95, -1.2), (22, 55, 0)),
              "Right": ((2.1, 0.95, -1.2), (22, -55, 0)), "Top": ((0.2, 2.5, -0.35), (82, 0, 0))}
     poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in views.items()}
     target = O("CameraTarget", pos=(0.2, 0.3, -0.2))
     light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                      "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(50, 30, 0))
+                                      "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(35, 10, 0))
 
     manager, tour_obj, lesson = O("UIManagerMotor"), O("Tour"), O("Lesson")
     magnets_obj = O("Magnets")
@@ -273,7 +270,7 @@ def bench(ns, d):
         ui.text("ComponentTitle", d["title"], 34),
         control("VideoButton", "Video", [lc("VideoButtonClick")], size=26),
         control("SimulationButton", "Simulation", [lc("SimulationButtonClick")], size=26),
-        control("AssessmentButton", "Assessment", [lc("AssesmentButtonClick")], size=26)], ui=True), ui.WHITE)
+        control("AssessmentButton", "Assessment", [lc("AssesmentButtonClick")], size=26)], ui=True), [0.93, 0.95, 0.98, 1])
     video = O("VideoPlayer", [{"type": "VideoPlayer", "clip": {"name": d["video"], "length": 124, "frameRate": 30},
                                "playOnAwake": False}], active=False)
     bar_fill = O("ProgressFill", [{"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0,
@@ -291,9 +288,11 @@ def bench(ns, d):
                                   ui=True, active=False), ui.WHITE)
 
     canvas = ui.canvas("Canvas", [title, controls, more, container, time_bar, views_bar, path_box, motion_box, legend,
-                                  tour_b, backdrop, exit_b, card_holder, tour_panel, component_panel, video_panel,
-                                  assessment_panel], sorting=1)
+                                  tour_b, backdrop, exit_b, card_holder, tour_panel], sorting=1)
     canvas["layer"] = 5
+    # The start panel and its two views cover the bench: a canvas of their own, drawn over it.
+    lesson_canvas = ui.canvas("LessonCanvas", [component_panel, video_panel, assessment_panel], sorting=10)
+    lesson_canvas["layer"] = 5
     TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
     rows = ["HideFieldButton", "ShowFieldButton", "ReverseBatteryButton", "TurnMagnetsButton", "TurnBackButton",
             "BarMagnetButton", "HorseshoeButton"]
@@ -307,7 +306,7 @@ def bench(ns, d):
         "Container/ContainerHeader": ((0, 0), (40, 30), T, T),
         "Container/ContainerHeader/ContainerArrow": ((0, 0), (40, 30), C, C),
         "TimeBar": ((30, 30), (860, 56), BL, BL),
-        "Views": ((-30, 30), (560, 56), BR, BR),
+        "Views": ((-30, -470), (560, 56), TR, TR),
         "PathLabel": ((-30, -100), (300, 100), TR, TR),
         "PathLabel/PathCaption": ((0, -8), (280, 30), T, T),
         "PathLabel/PathValue": ((0, 10), (280, 44), B, B),
@@ -323,26 +322,10 @@ def bench(ns, d):
         "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
         "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
         "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
-        "TourPanel": ((0, 110), (900, 150), B, B),
+        "TourPanel": ((0, 180), (900, 150), B, B),
         "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
         "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
         "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
-        "ComponentPanel": ((0, 0), (800, 380), C, C),
-        "ComponentPanel/ComponentTitle": ((0, -30), (740, 60), T, T),
-        "ComponentPanel/VideoButton": ((-250, 60), (220, 80), B, B),
-        "ComponentPanel/SimulationButton": ((0, 60), (220, 80), B, B),
-        "ComponentPanel/AssessmentButton": ((250, 60), (220, 80), B, B),
-        "VideoPanel": ((0, 0), (1400, 640), C, C),
-        "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
-        "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
-        "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
-        "VideoPanel/ProgressTrack/SeekHandle": ((0, 0), (16, 32), L, C),
-        "VideoPanel/CurrentTime": ((-380, 150), (160, 40), B, B),
-        "VideoPanel/TotalTime": ((380, 150), (160, 40), B, B),
-        "VideoPanel/VideoBackButton": ((0, 30), (200, 56), B, B),
-        "AssessmentPanel": ((0, 0), (760, 300), C, C),
-        "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
-        "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
     }
     for name, slot in zip(rows, slots):
         screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
@@ -362,6 +345,24 @@ def bench(ns, d):
         if entry:
             screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
     ui.lay(canvas, screen)
+    ui.lay(lesson_canvas, {
+        "ComponentPanel": ui.FULL,
+        "ComponentPanel/ComponentTitle": ((0, 100), (740, 60), C, C),
+        "ComponentPanel/VideoButton": ((-250, -40), (220, 80), C, C),
+        "ComponentPanel/SimulationButton": ((0, -40), (220, 80), C, C),
+        "ComponentPanel/AssessmentButton": ((250, -40), (220, 80), C, C),
+        "VideoPanel": ((0, 0), (1400, 640), C, C),
+        "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
+        "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
+        "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
+        "VideoPanel/ProgressTrack/SeekHandle": ((0, 0), (16, 32), L, C),
+        "VideoPanel/CurrentTime": ((-380, 150), (160, 40), B, B),
+        "VideoPanel/TotalTime": ((380, 150), (160, 40), B, B),
+        "VideoPanel/VideoBackButton": ((0, 30), (200, 56), B, B),
+        "AssessmentPanel": ((0, 0), (760, 300), C, C),
+        "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
+        "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
+    })
 
     B_ = lambda o: R(o)  # noqa: E731
     manager["components"] = [{
@@ -372,7 +373,7 @@ def bench(ns, d):
         "motionCurrentFieldName": B_(legend), "battery1": B_(battery), "smallCoil": B_(small), "largeCoil": B_(large),
         "barMagnet": B_(bar_magnets), "horshoeMagnet": B_(horseshoe), "showMagneticFlux": B_(show_field),
         "hideMagneticFlux": B_(hide_field), "container": R(container, "RectTransform"),
-        "batteryLabel": R(battery["children"][-1], "TextMesh"), "greyColor": UNSELECTED, "blackColor": SELECTED,
+        "greyColor": UNSELECTED, "blackColor": SELECTED,
         "batteryPosChanged": list(seated), "batteryRot": [0, 180, 0]}]
     coil_obj["components"].append({
         "type": cls("MotorRotator"), "coilRotationSpeed1": 45, "coilRotationSpeed2": 90, "coilRotationSpeed3": 150,
@@ -431,5 +432,5 @@ def bench(ns, d):
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
                battery, holder, contact, seat_marker, wires, current_arrows, circuit_normal, circuit_reversed, motion, meter,
-               target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas]
+               target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
     return {"objects": objects}

@@ -47,8 +47,8 @@ void LessonPanel::AssesmentButtonClick() {
     const bool opened = IsWebPage(assessmentUrl) && engine::Application::OpenURL(assessmentUrl);
     if (!opened) engine::Log::Warning("assessment page refused: '" + assessmentUrl + "'");
     if (assessmentMessage)
-        SetText(assessmentMessage.get(), opened ? "The assessment has opened in your browser"
-                                                : "The assessment cannot be opened");
+        SetText(assessmentMessage.get(),
+                opened ? "The assessment has opened in your browser" : "The assessment cannot be opened");
 }
 
 void LessonPanel::ExitAssesmentView() {
@@ -93,7 +93,8 @@ void VideoBar::Update() {
 void VideoBar::TrySkip(engine::Vector2 screenPoint) {
     auto* rt = dynamic_cast<engine::RectTransform*>(transform());
     engine::Vector2 local;
-    if (!rt || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, nullptr, local))
+    if (!rt ||
+        !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, nullptr, local))
         return;
     const engine::Rect r = rt->rect();
     if (r.width <= 0) return;

@@ -82,10 +82,14 @@ int MotorSpeedStep(bool twelveVolt, bool largeCoil, bool largeMagnets) {
 
 float LabelDelayOf(int step) {
     switch (step) {
-        case 1: return 1.0f;
-        case 2: return 0.5f;
-        case 3: return 0.25f;
-        default: return 0.1f;
+        case 1:
+            return 1.0f;
+        case 2:
+            return 0.5f;
+        case 3:
+            return 0.25f;
+        default:
+            return 0.1f;
     }
 }
 
@@ -157,7 +161,6 @@ void MotorScreen::Start() {
     if (Magnets()) Magnets()->MagnetOriginalSize();
     BarMagnetSelected();
     WhichMagnetSelected();
-    SetText(batteryLabel, "9 V");
 }
 
 void MotorScreen::SmallCoilSelected() {
@@ -184,7 +187,6 @@ void MotorScreen::LargeCoilSelected() {
 void MotorScreen::NineVoltBatterySelected() {
     nineVoltB = true;
     twelveVoltB = false;
-    SetText(batteryLabel, "9 V");
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     Tint(lessVoltBButton, blackColor);
     Tint(moreVoltBButton, greyColor);
@@ -193,7 +195,6 @@ void MotorScreen::NineVoltBatterySelected() {
 void MotorScreen::TwelveVoltBatterySelected() {
     nineVoltB = false;
     twelveVoltB = true;
-    SetText(batteryLabel, "12 V");
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     Tint(lessVoltBButton, greyColor);
     Tint(moreVoltBButton, blackColor);
@@ -218,8 +219,10 @@ void MotorScreen::BarMagnetSelected() {
         Show(m->moreFluxMagneticBar, !m->isSmallMagnetS);
         LocalEuler(m->northPole, m->isMagnetRotated ? m->changeNPRotation : m->originalNorthPoleRotation);
         LocalEuler(m->sothPole, m->isMagnetRotated ? m->changeSPRotation : m->originalSouthPoleRotation);
-        LocalEuler(m->magneticFluxObjectBar, m->isMagnetRotated ? m->changeMFRotation : m->magneticFluxRotation);
-        LocalPos(m->magneticFluxObjectBar, m->isMagnetRotated ? m->changeMFPosition : m->magneticFluxPosition);
+        LocalEuler(m->magneticFluxObjectBar,
+                   m->isMagnetRotated ? m->changeMFRotation : m->magneticFluxRotation);
+        LocalPos(m->magneticFluxObjectBar,
+                 m->isMagnetRotated ? m->changeMFPosition : m->magneticFluxPosition);
     }
     Show(barMagnet, true);
     Show(horshoeMagnet, false);
@@ -244,7 +247,8 @@ void MotorScreen::HorshoeMagnetSelected() {
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     if (m) {
         Show(m->moreFluxMagneticHorshoe, !m->isSmallMagnetS);
-        LocalEuler(m->horshoeMagnet, m->isMagnetRotated ? m->changeHorshoeMRotation : m->originalHorshoeMagnetRotation);
+        LocalEuler(m->horshoeMagnet,
+                   m->isMagnetRotated ? m->changeHorshoeMRotation : m->originalHorshoeMagnetRotation);
     }
     Show(barMagnet, false);
     Show(horshoeMagnet, true);
@@ -345,8 +349,9 @@ void MotorScreen::HideAllArrows() {
     if (Motor().holder) Show(Motor().holder->currentArrowP, false);
     if (Motor().rotor) Show(Motor().rotor->motionArrowP, false);
     if (MotorContact* c = Contact()) {
-        for (auto* a : {&c->curruntDurectionCoilSmall_1, &c->curruntDurectionCoilSmall_2, &c->curruntDurectionCoilLarge_1,
-                        &c->curruntDurectionCoilLarge_2, &c->currentDirection2, &c->curruntDurection1})
+        for (auto* a : {&c->curruntDurectionCoilSmall_1, &c->curruntDurectionCoilSmall_2,
+                        &c->curruntDurectionCoilLarge_1, &c->curruntDurectionCoilLarge_2,
+                        &c->currentDirection2, &c->curruntDurection1})
             Show(*a, false);
     }
 }
@@ -718,11 +723,17 @@ void MotorDrag::Awake() {
     switch (kind()) {
         case Kind::BarMagnet:
             // Each bar magnet carries one; the first names the pair for the others.
-            if (!Motor().northDrag) Claim(Motor().northDrag, this);
-            else Claim(Motor().southDrag, this);
+            if (!Motor().northDrag)
+                Claim(Motor().northDrag, this);
+            else
+                Claim(Motor().southDrag, this);
             break;
-        case Kind::Horseshoe: Claim(Motor().horseshoeDrag, this); break;
-        case Kind::Battery: Claim(Motor().batteryDrag, this); break;
+        case Kind::Horseshoe:
+            Claim(Motor().horseshoeDrag, this);
+            break;
+        case Kind::Battery:
+            Claim(Motor().batteryDrag, this);
+            break;
     }
 }
 
@@ -762,8 +773,8 @@ void MotorDrag::Update() {
     if (cam && engine::Input::GetMouseButtonDown(0)) {
         engine::RaycastHit hit;
         target = nullptr;
-        if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit) && hit.collider &&
-            hit.collider->gameObject()->CompareTag(tagName)) {
+        if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit) &&
+            hit.collider && hit.collider->gameObject()->CompareTag(tagName)) {
             target = hit.collider->gameObject();
             const Vector3 p = target->transform()->position();
             xPosition = p.x;
@@ -845,24 +856,42 @@ MotorStep MotorTour::current() const { return at_ < steps_.size() ? steps_[at_] 
 
 GameObject* MotorTour::HintOf(MotorStep step) const {
     switch (step) {
-        case MotorStep::Objective: return objectiveCard.get();
-        case MotorStep::LeftView: return cameraViewLeftI.get();
-        case MotorStep::FrontView: return cameraViewFrontI.get();
-        case MotorStep::ZoomIn: return cameraZoomInI.get();
-        case MotorStep::Orbit: return cameraOrbitI.get();
-        case MotorStep::HideField: return hideFluxI.get();
-        case MotorStep::ShowField: return showFluxI.get();
-        case MotorStep::BatteryDrag: return batteryDragI.get();
-        case MotorStep::BatteryRotate: return batteryRotateI.get();
-        case MotorStep::MagnetRotate: return magnetRotateI.get();
-        case MotorStep::Container: return buttonCotainerPanelI.get();
-        case MotorStep::Battery12: return batteryClickI.get();
-        case MotorStep::LargeMagnets: return magnetClickI.get();
-        case MotorStep::LargeCoil: return coilClickI.get();
-        case MotorStep::MagnetsDrag: return magnetsDragI.get();
-        case MotorStep::Horseshoe: return horsheoMagnetI.get();
-        case MotorStep::HorseshoeDrag: return horshoeMagnetDragI.get();
-        case MotorStep::Done: return instructionDoneMessage.get();
+        case MotorStep::Objective:
+            return objectiveCard.get();
+        case MotorStep::LeftView:
+            return cameraViewLeftI.get();
+        case MotorStep::FrontView:
+            return cameraViewFrontI.get();
+        case MotorStep::ZoomIn:
+            return cameraZoomInI.get();
+        case MotorStep::Orbit:
+            return cameraOrbitI.get();
+        case MotorStep::HideField:
+            return hideFluxI.get();
+        case MotorStep::ShowField:
+            return showFluxI.get();
+        case MotorStep::BatteryDrag:
+            return batteryDragI.get();
+        case MotorStep::BatteryRotate:
+            return batteryRotateI.get();
+        case MotorStep::MagnetRotate:
+            return magnetRotateI.get();
+        case MotorStep::Container:
+            return buttonCotainerPanelI.get();
+        case MotorStep::Battery12:
+            return batteryClickI.get();
+        case MotorStep::LargeMagnets:
+            return magnetClickI.get();
+        case MotorStep::LargeCoil:
+            return coilClickI.get();
+        case MotorStep::MagnetsDrag:
+            return magnetsDragI.get();
+        case MotorStep::Horseshoe:
+            return horsheoMagnetI.get();
+        case MotorStep::HorseshoeDrag:
+            return horshoeMagnetDragI.get();
+        case MotorStep::Done:
+            return instructionDoneMessage.get();
     }
     return nullptr;
 }
@@ -885,9 +914,15 @@ void MotorTour::Enter(MotorStep step) {
     MotorMagnets* m = Magnets();
     if (step != MotorStep::Battery12) Show(Ref<GameObject>(HintOf(step)), true);
     switch (step) {
-        case MotorStep::LeftView: Lock(leftViewButton, true); break;
-        case MotorStep::FrontView: Lock(frontViewButton, true); break;
-        case MotorStep::ZoomIn: SetOrbit(true); break;
+        case MotorStep::LeftView:
+            Lock(leftViewButton, true);
+            break;
+        case MotorStep::FrontView:
+            Lock(frontViewButton, true);
+            break;
+        case MotorStep::ZoomIn:
+            SetOrbit(true);
+            break;
         case MotorStep::HideField:
             if (s) Lock(s->hideMagneticFlux, true);
             break;
@@ -918,7 +953,9 @@ void MotorTour::Enter(MotorStep step) {
         case MotorStep::LargeCoil:
             if (s) Lock(s->largeCoilButton, true);
             break;
-        case MotorStep::MagnetsDrag: Enable(Motor().northDrag, true); break;
+        case MotorStep::MagnetsDrag:
+            Enable(Motor().northDrag, true);
+            break;
         case MotorStep::Horseshoe:
             if (s) Lock(s->horshoeMagnetButton, true);
             break;
@@ -926,8 +963,11 @@ void MotorTour::Enter(MotorStep step) {
             View("RightView");
             Enable(Motor().horseshoeDrag, true);
             break;
-        case MotorStep::Done: View("FrontView"); break;
-        default: break;
+        case MotorStep::Done:
+            View("FrontView");
+            break;
+        default:
+            break;
     }
 }
 
@@ -936,8 +976,12 @@ void MotorTour::Leave(MotorStep step) {
     MotorMagnets* m = Magnets();
     Show(Ref<GameObject>(HintOf(step)), false);
     switch (step) {
-        case MotorStep::LeftView: Lock(leftViewButton, false); break;
-        case MotorStep::FrontView: Lock(frontViewButton, false); break;
+        case MotorStep::LeftView:
+            Lock(leftViewButton, false);
+            break;
+        case MotorStep::FrontView:
+            Lock(frontViewButton, false);
+            break;
         case MotorStep::Orbit:
             View("FrontView");
             SetOrbit(false);
@@ -950,11 +994,14 @@ void MotorTour::Leave(MotorStep step) {
             isFluxIDone = true;
             if (s) Lock(s->showMagneticFlux, false);
             break;
-        case MotorStep::BatteryDrag: Enable(Motor().batteryDrag, false); break;
+        case MotorStep::BatteryDrag:
+            Enable(Motor().batteryDrag, false);
+            break;
         case MotorStep::BatteryRotate:
             if (s) Lock(s->batteryRotateButton, false);
             if (Motor().holder && Motor().holder->setBatteryPos_2)
-                LocalPos(Motor().holder->batteryModel, Motor().holder->setBatteryPos_2->transform()->localPosition);
+                LocalPos(Motor().holder->batteryModel,
+                         Motor().holder->setBatteryPos_2->transform()->localPosition);
             break;
         case MotorStep::MagnetRotate:
             if (m) {
@@ -981,8 +1028,11 @@ void MotorTour::Leave(MotorStep step) {
         case MotorStep::Horseshoe:
             if (s) Lock(s->horshoeMagnetButton, false);
             break;
-        case MotorStep::HorseshoeDrag: Enable(Motor().horseshoeDrag, false); break;
-        default: break;
+        case MotorStep::HorseshoeDrag:
+            Enable(Motor().horseshoeDrag, false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -1011,9 +1061,9 @@ void MotorTour::InstructionButtonClick() {
     Lock(zoomInButton, false);
     Lock(zoomOutButton, false);
     if (s) {
-        for (auto* b : {&s->backButton, &s->resetSceneButton, &s->slowMotionB, &s->batteryRotateButton, &s->barMagnetButton,
-                        &s->horshoeMagnetButton, &s->pauseB, &s->containerDownButton, &s->lessVoltBButton,
-                        &s->moreVoltBButton, &s->largeCoilButton, &s->smallCoilButton})
+        for (auto* b : {&s->backButton, &s->resetSceneButton, &s->slowMotionB, &s->batteryRotateButton,
+                        &s->barMagnetButton, &s->horshoeMagnetButton, &s->pauseB, &s->containerDownButton,
+                        &s->lessVoltBButton, &s->moreVoltBButton, &s->largeCoilButton, &s->smallCoilButton})
             Lock(*b, false);
         if (settings.tourLocksFieldAndBattery) {
             Lock(s->hideMagneticFlux, false);
@@ -1021,9 +1071,11 @@ void MotorTour::InstructionButtonClick() {
         }
     }
     if (m)
-        for (auto* b : {&m->originalMagnetRotButton, &m->changedMagnetRotButton, &m->smallMagnetButton, &m->largeMagnetButton})
+        for (auto* b : {&m->originalMagnetRotButton, &m->changedMagnetRotButton, &m->smallMagnetButton,
+                        &m->largeMagnetButton})
             Lock(*b, false);
-    for (auto* b : {&frontViewButton, &leftViewButton, &rightViewButton, &topViewButton, &coilSpeedIndicator}) Lock(*b, false);
+    for (auto* b : {&frontViewButton, &leftViewButton, &rightViewButton, &topViewButton, &coilSpeedIndicator})
+        Lock(*b, false);
     Enable(Motor().northDrag, false);
     Enable(Motor().southDrag, false);
     Enable(Motor().horseshoeDrag, false);

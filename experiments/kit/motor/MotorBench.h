@@ -43,8 +43,23 @@ CoilDisplay DisplayFor(bool sideAB, bool magnetsTurned, bool reversed);
 
 // The guided tour's steps, in the order of the DC motor's tour.
 enum class MotorStep {
-    Objective, LeftView, FrontView, ZoomIn, Orbit, HideField, ShowField, BatteryDrag, BatteryRotate,
-    MagnetRotate, Container, Battery12, LargeMagnets, LargeCoil, MagnetsDrag, Horseshoe, HorseshoeDrag,
+    Objective,
+    LeftView,
+    FrontView,
+    ZoomIn,
+    Orbit,
+    HideField,
+    ShowField,
+    BatteryDrag,
+    BatteryRotate,
+    MagnetRotate,
+    Container,
+    Battery12,
+    LargeMagnets,
+    LargeCoil,
+    MagnetsDrag,
+    Horseshoe,
+    HorseshoeDrag,
     Done
 };
 // The tour of a profile: eighteen steps, or sixteen without the two field-line steps.
@@ -85,11 +100,12 @@ class MotorScreen : public engine::Behaviour {
     MotorProfile settings;
     engine::Ref<engine::GameObject> pauseB, resumeB, resetSceneButton, slowMotionB, backButton;
     engine::Ref<engine::GameObject> lessVoltBButton, moreVoltBButton, smallCoilButton, largeCoilButton;
-    engine::Ref<engine::GameObject> barMagnetButton, horshoeMagnetButton, batteryRotateButton, containerDownButton;
-    engine::Ref<engine::GameObject> motionCurrentFieldName, battery1, smallCoil, largeCoil, barMagnet, horshoeMagnet;
+    engine::Ref<engine::GameObject> barMagnetButton, horshoeMagnetButton, batteryRotateButton,
+        containerDownButton;
+    engine::Ref<engine::GameObject> motionCurrentFieldName, battery1, smallCoil, largeCoil, barMagnet,
+        horshoeMagnet;
     engine::Ref<engine::GameObject> showMagneticFlux, hideMagneticFlux;
     engine::Ref<engine::RectTransform> container;
-    engine::Ref<engine::Component> batteryLabel;  // names the battery on the bench ("9 V", "12 V")
     engine::Color greyColor{0.6f, 0.6f, 0.6f, 1}, blackColor{0.1f, 0.1f, 0.1f, 1};
     engine::Vector3 batteryPosChanged, batteryRot{0, -90, 0}, batteryStartPos, batteryStartRotation;
     bool nineVoltB = false, twelveVoltB = false, isBatteryRotated = false, isVisible = false;
@@ -125,7 +141,8 @@ class MotorRotor : public engine::Behaviour {
   public:
     MotorProfile settings;
     float speedM = 0;
-    float coilRotationSpeed1 = 60, coilRotationSpeed2 = 120, coilRotationSpeed3 = 200, coilRotationSpeed4 = 300;
+    float coilRotationSpeed1 = 60, coilRotationSpeed2 = 120, coilRotationSpeed3 = 200,
+          coilRotationSpeed4 = 300;
     engine::Ref<engine::GameObject> needleObject, coilObject, coilStartingRot;
     engine::Ref<engine::GameObject> motionArrowP, motionArrowClockWise, motionArrowAntiC;
     float needleZeroSpeed = 60, needleSpeed1 = 30, needleSpeed2 = 0, needleSpeed3 = -30, needleSpeed4 = -60;
@@ -274,7 +291,8 @@ class BatteryHolder : public engine::Behaviour {
   public:
     MotorProfile settings;
     bool isBatteryConnected = false;
-    engine::Ref<engine::GameObject> batteryModel, setBatteryPos_2, currentArrowP, smallCoilArrowP, largeCoilArrowP;
+    engine::Ref<engine::GameObject> batteryModel, setBatteryPos_2, currentArrowP, smallCoilArrowP,
+        largeCoilArrowP;
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
@@ -286,12 +304,13 @@ class BatteryHolder : public engine::Behaviour {
 class MotorTour : public engine::Behaviour {
   public:
     MotorProfile settings;
-    engine::Ref<engine::GameObject> componentPanel, instructionBackground, instructionModePanel, instructionButton;
+    engine::Ref<engine::GameObject> componentPanel, instructionBackground, instructionModePanel,
+        instructionButton;
     engine::Ref<engine::GameObject> exitInstructionModeButton, objectiveCard, instructionDoneMessage;
     engine::Ref<engine::RectTransform> useCaseObjective;
     engine::Ref<engine::GameObject> cameraViewLeftI, cameraViewFrontI, cameraZoomInI, cameraOrbitI, hideFluxI,
-        showFluxI, batteryDragI, batteryRotateI, magnetRotateI, buttonCotainerPanelI, horsheoMagnetI, batteryClickI,
-        magnetClickI, coilClickI, magnetsDragI, horshoeMagnetDragI;
+        showFluxI, batteryDragI, batteryRotateI, magnetRotateI, buttonCotainerPanelI, horsheoMagnetI,
+        batteryClickI, magnetClickI, coilClickI, magnetsDragI, horshoeMagnetDragI;
     engine::Ref<engine::GameObject> coilSpeedIndicator, mainCam;
     engine::Ref<engine::GameObject> frontViewButton, leftViewButton, rightViewButton, topViewButton;
     engine::Ref<engine::GameObject> zoomInButton, zoomOutButton;

@@ -17,15 +17,19 @@ class UIManagerMotor : public kit::Thin<Lab, UIManagerMotor, kit::MotorScreen, "
 class MotorRotator : public kit::Thin<Lab, MotorRotator, kit::MotorRotor, "MotorRotator"> {};
 class MagneticArea : public kit::Thin<Lab, MagneticArea, kit::MotorField, "MagneticArea"> {};
 class CollisionCheck : public kit::Thin<Lab, CollisionCheck, kit::MotorContact, "CollisionCheck"> {};
-class CoilCollisionCheckABCD : public kit::Thin<Lab, CoilCollisionCheckABCD, kit::CoilSides, "CoilCollisionCheckABCD"> {};
+class CoilCollisionCheckABCD
+    : public kit::Thin<Lab, CoilCollisionCheckABCD, kit::CoilSides, "CoilCollisionCheckABCD"> {};
 class CoilSpeedometer : public kit::Thin<Lab, CoilSpeedometer, kit::CoilSpeedometer, "CoilSpeedometer"> {};
 class MagnetRotation : public kit::Thin<Lab, MagnetRotation, kit::MotorMagnets, "MagnetRotation"> {};
 class MoveMagnet : public kit::Thin<Lab, MoveMagnet, kit::BarMagnetDrag, "MoveMagnet"> {};
-class HorshoeMagnetMove : public kit::Thin<Lab, HorshoeMagnetMove, kit::HorseshoeDrag, "HorshoeMagnetMove"> {};
+class HorshoeMagnetMove : public kit::Thin<Lab, HorshoeMagnetMove, kit::HorseshoeDrag, "HorshoeMagnetMove"> {
+};
 class ClickableObject : public kit::Thin<Lab, ClickableObject, kit::BatteryDrag, "ClickableObject"> {};
 class BatteryMoveMotor : public kit::Thin<Lab, BatteryMoveMotor, kit::BatteryHolder, "BatteryMoveMotor"> {};
-class InstructionDataScript : public kit::Thin<Lab, InstructionDataScript, kit::MotorTour, "InstructionDataScript"> {};
-class CameraSwitchDCMotor : public kit::Thin<Lab, CameraSwitchDCMotor, kit::PanViewCamera, "CameraSwitchDCMotor"> {};
+class InstructionDataScript
+    : public kit::Thin<Lab, InstructionDataScript, kit::MotorTour, "InstructionDataScript"> {};
+class CameraSwitchDCMotor
+    : public kit::Thin<Lab, CameraSwitchDCMotor, kit::PanViewCamera, "CameraSwitchDCMotor"> {};
 class VideoProgressBar : public kit::Thin<Lab, VideoProgressBar, kit::VideoBar, "VideoProgressBar"> {};
 // Simulation and Back reset the bench.
 class ComponentButtonClickDCMotor

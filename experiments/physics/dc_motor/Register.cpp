@@ -6,6 +6,7 @@ using namespace DCMotor;
 
 QUILLET_REGISTER(DCMotorModule) {
     kit::RegisterThin<Lab, UIManagerMotor, MotorRotator, MagneticArea, CollisionCheck, CoilCollisionCheckABCD,
-                      CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject, BatteryMoveMotor,
-                      InstructionDataScript, CameraSwitchDCMotor, VideoProgressBar, ComponentButtonClickDCMotor>();
+                      CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject,
+                      BatteryMoveMotor, InstructionDataScript, CameraSwitchDCMotor, VideoProgressBar,
+                      ComponentButtonClickDCMotor>();
 }
