@@ -2,7 +2,10 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -57,6 +60,12 @@ struct TreeNode {
         if (it == j->end()) return std::nullopt;
         return TreeNode{&*it};
     }
+    template <size_t N>
+    std::array<std::optional<TreeNode>, N> Members(const std::array<std::string_view, N>& keys) const {
+        std::array<std::optional<TreeNode>, N> out;
+        for (size_t k = 0; k < N; ++k) out[k] = Member(std::string(keys[k]).c_str());
+        return out;
+    }
     template <class F>
     void ForEach(F&& f) const {
         for (size_t i = 0; i < j->size(); ++i) f(i, TreeNode{&(*j)[i]});
@@ -99,6 +108,37 @@ Json ToJson(simdjson::dom::element e) {
     return Json();
 }
 
+// A parsed component's fields, read one at a time with only that field's value made into Json, in the
+// tree reader's order (by key, a key given twice keeping its last value): no tree of the component.
+bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, ReadContext& ctx) {
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj) != simdjson::SUCCESS) return ReadFields(t, self, ToJson(e), ctx);
+    struct Field {
+        std::string_view key;
+        simdjson::dom::element value;
+    };
+    std::vector<Field> fields;
+    fields.reserve(obj.size());
+    for (auto f : obj) fields.push_back({f.key, f.value});
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const Field& a, const Field& b) { return a.key < b.key; });
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i + 1 < fields.size() && fields[i + 1].key == fields[i].key) continue;
+        if (fields[i].key == "type") continue;
+        std::string key(fields[i].key);
+        const FieldInfo* f = t.FindField(key);
+        if (!f) {
+            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + key + "'");
+            continue;
+        }
+        if (!f->read(self, ToJson(fields[i].value), ctx)) {
+            ctx.Prepend(key);
+            return false;
+        }
+    }
+    return true;
+}
+
 struct ParsedNode {
     simdjson::dom::element e;
     bool IsObject() const { return e.is_object(); }
@@ -118,6 +158,18 @@ struct ParsedNode {
             if (field.key == key) found = ParsedNode{field.value};
         return found;
     }
+    // The members named by keys, in one pass over the object's fields.
+    template <size_t N>
+    std::array<std::optional<ParsedNode>, N> Members(const std::array<std::string_view, N>& keys) const {
+        std::array<std::optional<ParsedNode>, N> out;
+        for (auto field : e.get_object())
+            for (size_t k = 0; k < N; ++k)
+                if (field.key == keys[k]) {
+                    out[k] = ParsedNode{field.value};  // a key given twice keeps its last value
+                    break;
+                }
+        return out;
+    }
     template <class F>
     void ForEach(F&& f) const {
         size_t i = 0;
@@ -132,12 +184,16 @@ template <class Node>
 bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::string& where,
                  GameObject*& out) {
     if (!o.IsObject()) return st.Fail(where, "an object must be a JSON object");
+    enum { kName, kRect, kActive, kTag, kLayer, kId, kTransform, kComponents, kChildren };
+    static constexpr std::array<std::string_view, 9> keys{
+        "name", "rect", "active", "tag", "layer", "id", "transform", "components", "children"};
+    auto members = o.Members(keys);
     std::string name = "GameObject";
-    if (auto n = o.Member("name")) {
+    if (auto& n = members[kName]) {
         if (!n->IsString()) return st.Fail(where, "name must be a text");
         name = n->String();
     }
-    auto rectNode = o.Member("rect");
+    auto& rectNode = members[kRect];
     bool rect = rectNode.has_value();
     World& w = World::Current();
     GameObject* go = w.NewObject(name, rect, &st.scene);
@@ -147,29 +203,29 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
         std::erase(st.scene.roots, go);
         SceneBuilder::AttachChild(parent, go);
     }
-    if (auto a = o.Member("active")) {
+    if (auto& a = members[kActive]) {
         if (!a->IsBool()) return st.Fail(where, "active must be true or false");
         SceneBuilder::SetActiveSelf(go, a->Bool());
     }
-    if (auto t = o.Member("tag")) {
+    if (auto& t = members[kTag]) {
         if (!t->IsString()) return st.Fail(where, "tag must be a text");
         go->tag = t->String();
     }
-    if (auto l = o.Member("layer")) {
+    if (auto& l = members[kLayer]) {
         if (!l->IsInteger() || l->Integer() < 0 || l->Integer() > 31)
             return st.Fail(where, "layer must be a whole number from 0 to 31");
         go->layer = static_cast<int>(l->Integer());
     }
-    if (auto id = o.Member("id")) {
+    if (auto& id = members[kId]) {
         if (!id->IsInteger()) return st.Fail(where, "id must be a whole number");
         if (!st.ids.emplace(id->Integer(), go).second)
             return st.Fail(where, "id " + std::to_string(id->Integer()) + " is used twice");
     }
     const TypeInfo* transformType = TypeRegistry::Get().Find(rect ? "RectTransform" : "Transform");
-    if (auto t = o.Member("transform"))
+    if (auto& t = members[kTransform])
         t->AddPending(st, go->transform(), transformType, where + ".transform");
     if (rectNode) rectNode->AddPending(st, go->transform(), transformType, where + ".rect");
-    if (auto comps = o.Member("components")) {
+    if (auto& comps = members[kComponents]) {
         if (!comps->IsArray()) return st.Fail(where, "components must be a list");
         bool ok = true;
         comps->ForEach([&](size_t i, const Node& c) {
@@ -201,7 +257,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
         });
         if (!ok) return false;
     }
-    if (auto kids = o.Member("children")) {
+    if (auto& kids = members[kChildren]) {
         if (!kids->IsArray()) return st.Fail(where, "children must be a list");
         bool ok = true;
         kids->ForEach([&](size_t i, const Node& k) {
@@ -283,9 +339,9 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     for (size_t i = 0; ok && i < st.pending.size(); ++i) {
         auto& p = st.pending[i];
         ctx.where = p.where;
-        // One small tree at a time, freed at once: far cheaper than a tree of the whole file.
-        Json converted = p.fields ? Json() : ToJson(p.parsed);
-        if (!ReadFields(*p.type, p.component, p.fields ? *p.fields : converted, ctx)) {
+        bool read = p.fields ? ReadFields(*p.type, p.component, *p.fields, ctx)
+                             : ReadParsedFields(*p.type, p.component, p.parsed, ctx);
+        if (!read) {
             if (st.error.empty()) st.error = "scene '" + sourceName + "': " + ctx.FullError();
             ok = false;
         }

@@ -53,6 +53,7 @@ void HideTabsBySlider::ShowHideTabs(bool show) {
     auto& sprite = show ? showSprite : hideSprite;
     if (auto* b = toggleShowHideTabs_Btn.get())
         if (auto* img = b->GetComponent<engine::Image>()) img->sprite = sprite;
+    OnTabsShown(show);
 }
 
 void EnableTopBar::OnEnable() { StartCoroutine(AtCard()); }

@@ -28,6 +28,10 @@ class HideTabsBySlider : public engine::Behaviour {
     void Buttton_ShowHideTabs();
     void ShowHideTabs(bool trueShowFalseHide);
     void OnSliderValueChanged(float value);
+
+  protected:
+    // After the tabs were shown or hidden (a lab that shows more with its tabs).
+    virtual void OnTabsShown(bool) {}
 };
 
 }  // namespace framework

@@ -22,34 +22,6 @@ using engine::Time;
 
 // --- pose recorder ---------------------------------------------------------------------------
 
-std::vector<engine::Transform*> ZelkAnimationresetScript::Listed() {
-    std::vector<engine::Transform*> out;
-    std::function<void(engine::Transform*, bool)> walk = [&](engine::Transform* t, bool root) {
-        if (!root && !t->gameObject()->activeSelf()) return;
-        out.push_back(t);
-        for (engine::Transform* c : t->children()) walk(c, false);
-    };
-    walk(transform(), true);
-    return out;
-}
-
-void ZelkAnimationresetScript::Start() {
-    defPos.clear();
-    defRot.clear();
-    for (engine::Transform* t : Listed()) {
-        defPos.push_back(t->position());
-        defRot.push_back(t->eulerAngles());
-    }
-}
-
-void ZelkAnimationresetScript::ResetAnimation() {
-    auto now = Listed();
-    for (size_t i = 0; i < now.size() && i < defPos.size() && i < defRot.size(); ++i) {
-        now[i]->SetPosition(defPos[i]);
-        now[i]->SetEulerAngles(defRot[i]);
-    }
-}
-
 // --- the reflex controller -------------------------------------------------------------------
 
 static float LengthOf(const std::shared_ptr<engine::AnimationClip>& c) { return c ? c->GetLength() : 0.f; }

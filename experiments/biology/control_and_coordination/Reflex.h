@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/biology/control_and_coordination/LabFrame.h"
+#include "experiments/kit/common/PoseRecorder.h"
 
 namespace engine {
 class Animator;
@@ -27,15 +28,7 @@ class Reflex_Videos_script;
 
 // The set-up's poses, recorded on its first frame and put back on request.
 class ZelkAnimationresetScript
-    : public Thin<ZelkAnimationresetScript, engine::Behaviour, "ZelkAnimationresetScript"> {
-  public:
-    std::vector<engine::Vector3> defPos, defRot;
-    void Start() override;
-    void ResetAnimation();
-
-  private:
-    std::vector<engine::Transform*> Listed();
-};
+    : public Thin<ZelkAnimationresetScript, kit::PoseRecorder, "ZelkAnimationresetScript"> {};
 
 class AnimationControlScript
     : public Thin<AnimationControlScript, engine::Behaviour, "AnimationControlScript"> {

@@ -91,7 +91,7 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
     // Reflex arc.
     {
         using T = ZelkAnimationresetScript;
-        kit::ClassOf<Lab, T>() F(defPos) F(defRot) M(ResetAnimation);
+        kit::ClassOf<Lab, T>();
     }
     {
         using T = AnimationControlScript;

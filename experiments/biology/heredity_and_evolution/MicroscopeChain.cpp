@@ -64,35 +64,6 @@ void HighlightScript::Switch(engine::GameObject* holder, bool on) {
     if (auto* h = holder->GetComponent<HighlightScript>()) h->set_enabled(on);
 }
 
-std::vector<engine::Transform*> AnimationResetScript::Listed() {
-    std::vector<engine::Transform*> out;
-    std::function<void(engine::Transform*, bool)> walk = [&](engine::Transform* t, bool root) {
-        if (!root && !t->gameObject()->activeSelf()) return;
-        out.push_back(t);
-        for (engine::Transform* c : t->children()) walk(c, false);
-    };
-    walk(transform(), true);
-    return out;
-}
-
-void AnimationResetScript::Start() {
-    defPos.clear();
-    defRot.clear();
-    for (engine::Transform* t : Listed()) {
-        defPos.push_back(t->position());
-        defRot.push_back(t->eulerAngles());
-    }
-}
-
-void AnimationResetScript::ResetAnimation() {
-    if (defPos.empty()) return;
-    auto now = Listed();
-    for (size_t i = 0; i < now.size() && i < defPos.size() && i < defRot.size(); ++i) {
-        now[i]->SetPosition(defPos[i]);
-        now[i]->SetEulerAngles(defRot[i]);
-    }
-}
-
 void StructuresOfDNA::SetActiveMicroscopeSetUp() {
     Show(panelClose, false);
     for (size_t i = 0; i + 3 < structuresOfDNA.size(); ++i) Show(structuresOfDNA[i], true);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
+#include "experiments/kit/common/PoseRecorder.h"
 
 namespace engine {
 class Animator;
@@ -42,15 +43,7 @@ class HighlightScript : public Thin<HighlightScript, engine::Behaviour, "Highlig
 
 // Records the world poses of its object and its active descendants on the first frame, and puts
 // them back on ResetAnimation.
-class AnimationResetScript : public Thin<AnimationResetScript, engine::Behaviour, "AnimationResetScript"> {
-  public:
-    std::vector<engine::Vector3> defPos, defRot;
-    void Start() override;
-    void ResetAnimation();
-
-  private:
-    std::vector<engine::Transform*> Listed();
-};
+class AnimationResetScript : public Thin<AnimationResetScript, kit::PoseRecorder, "AnimationResetScript"> {};
 
 class StructuresOfDNA : public Thin<StructuresOfDNA, engine::Behaviour, "StructuresOfDNA"> {
   public:

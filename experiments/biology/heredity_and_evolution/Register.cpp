@@ -244,7 +244,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("blueCol", &HighlightScript::blueCol)
         .Field("flashingIn", &HighlightScript::flashingIn)
         .Method("Step", &HighlightScript::Step);
-    kit::ClassOf<Lab, AnimationResetScript>().Method("ResetAnimation", &AnimationResetScript::ResetAnimation);
+    kit::ClassOf<Lab, AnimationResetScript>();
     kit::ClassOf<Lab, StructuresOfDNA>()
         .Field("structuresOfDNA", &StructuresOfDNA::structuresOfDNA)
         .Field("labAndTabs", &StructuresOfDNA::labAndTabs)

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/PanSteps.h"
 
 namespace kit {
 
@@ -34,20 +35,8 @@ void PanViewCamera::Update() {
     auto* cam = gameObject()->GetComponent<engine::Camera>();
     bool ortho = cam ? cam->orthographic : false;
     if (ortho && fieldOfView() < 44) {
-        if (Input::GetMouseButtonDown(1)) {
-            dragOrigin = Input::mousePosition;
-            isPanning = true;
-        }
-        if (!Input::GetMouseButton(1)) isPanning = false;
-        if (Input::GetMouseButton(1) && isPanning) {
-            float w = static_cast<float>(std::max(1, engine::Screen::width()));
-            float h = static_cast<float>(std::max(1, engine::Screen::height()));
-            Vector3 d = Input::mousePosition - dragOrigin;
-            transform()->Translate(Vector3(-d.x / w * dragSpeed, -d.y / h * dragSpeed, 0), true);
-            Vector3 p = transform()->position();
-            transform()->SetPosition(
-                Vector3(Mathf::Clamp(p.x, xbondMin, xbondMax), Mathf::Clamp(p.y, ybondMin, ybondMax), 0));
-        }
+        OrthoPanStep(transform(), dragOrigin, isPanning, dragSpeed, xbondMin, xbondMax, ybondMin, ybondMax,
+                     false);
     } else if (!ortho && Input::GetMouseButton(2)) {
         float ax = Input::GetAxisRaw("Mouse X"), ay = Input::GetAxisRaw("Mouse Y");
         Vector3 lp = transform()->localPosition;

@@ -1,0 +1,63 @@
+#pragma once
+// The kinetics lab's frame: the kit's tab-holder classes and cameras under the names this module's
+// scenes use. Each experiment tab is a holder that builds a fresh copy of its experiment when
+// opened; the main camera controller carries the tour flag `instructionstart`.
+#include "experiments/kit/camera/CameraViews.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/holders/HolderCamera.h"
+#include "experiments/kit/holders/SecondCamera.h"
+#include "experiments/kit/holders/Surroundings.h"
+#include "experiments/kit/holders/TabHolders.h"
+#include "experiments/kit/tour/GuidedTour.h"
+#include "framework/tabs/EnableTopBar.h"
+#include "framework/tabs/HideTabsBySlider.h"
+
+namespace CK {
+
+inline constexpr char kChannel[] = "CK";
+kit::LabFrameSettings LabSettings();
+using Lab = kit::Module<kChannel, LabSettings>;
+
+// The tour is running (the main camera controller's flag).
+bool TourOn();
+
+class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {};
+class OthercameraMovement : public Lab::Thin<OthercameraMovement, kit::SecondCamera, "OthercameraMovement"> {
+};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class EnableScroll : public Lab::Thin<EnableScroll, kit::EnableScroll, "EnableScroll"> {};
+class EnableOrbit : public Lab::Thin<EnableOrbit, kit::EnableOrbit, "EnableOrbit"> {};
+
+// The free camera control of the camera tutorial: the kit's orbit-and-zoom camera in this lab's
+// profile (touch path on touch devices, orbit on every press, pinch within its bounds without the
+// slider, the wheel always, no continuous zoom, zoom buttons within [minZoomV, maxZoomV]).
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  public:
+    MouseMovement();
+};
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+class CameraPositionChangeController
+    : public Lab::Thin<CameraPositionChangeController, kit::CameraPositionChangeController,
+                       "CameraPositionChangeController"> {};
+class EnvironmentChangeController
+    : public Lab::Thin<EnvironmentChangeController, kit::EnvironmentChangeController,
+                       "EnvironmentChangeController"> {};
+
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ExperimentHolder, "ExperimentObject"> {};
+class TabMethods : public Lab::Thin<TabMethods, kit::TabMethods, "TabMethods"> {};
+class UIManager : public Lab::Thin<UIManager, kit::HolderUI, "UIManager"> {};
+class RevertInstruction : public Lab::Thin<RevertInstruction, kit::RevertInstruction, "RevertInstruction"> {};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class EnableTopBar : public Lab::Thin<EnableTopBar, framework::EnableTopBar, "EnableTopBar"> {};
+
+// The tab bar's slider and button; the concentration bench's Left and Right buttons come and go
+// with the tabs.
+class HideTabsBySlider : public Lab::Thin<HideTabsBySlider, framework::HideTabsBySlider, "HideTabsBySlider"> {
+  protected:
+    void OnTabsShown(bool shown) override;
+};
+
+}  // namespace CK

@@ -1,0 +1,155 @@
+// The tab-holder labs' frame and cameras, as base classes of the labs' own names.
+#include "engine/assets/Sprite.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/holders/HolderCamera.h"
+#include "experiments/kit/holders/SecondCamera.h"
+#include "experiments/kit/holders/Surroundings.h"
+#include "experiments/kit/holders/TabHolders.h"
+#include "framework/instructions/InstructionsManager.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace kit;
+
+QUILLET_REGISTER(KitTabHolders) {
+    using O = HolderOrbit;
+    Class<HolderOrbit, Behaviour>("kit.HolderOrbit")
+        .Field("sensitivity", &O::sensitivity)
+        .Field("distance", &O::distance)
+        .Field("target", &O::target)
+        .Field("xSpeed", &O::xSpeed)
+        .Field("ySpeed", &O::ySpeed)
+        .Field("yMinLimit", &O::yMinLimit)
+        .Field("yMaxLimit", &O::yMaxLimit)
+        .Field("zoomFromUI", &O::zoomFromUI)
+        .Field("TouchZoomSpeed", &O::TouchZoomSpeed)
+        .Field("ZoomMinBound", &O::ZoomMinBound)
+        .Field("ZoomMaxBound", &O::ZoomMaxBound)
+        .Field("minZoomV", &O::minZoomV)
+        .Field("maxZoomV", &O::maxZoomV)
+        .Field("mobileControlMessage", &O::mobileControlMessage)
+        .Field("cameraZoomInOutSlider", &O::cameraZoomInOutSlider)
+        .Field("cameraZoomInButton", &O::cameraZoomInButton)
+        .Field("cameraZoomOutButton", &O::cameraZoomOutButton)
+        .Field("OrbittingToggle", &O::OrbittingToggle)
+        .Field("camFrontPos", &O::camFrontPos)
+        .Field("camLeftPos", &O::camLeftPos)
+        .Field("camRightPos", &O::camRightPos)
+        .Field("camTopPos", &O::camTopPos)
+        .Field("mainCam", &O::mainCam)
+        .Field("camMoveSpeed", &O::camMoveSpeed)
+        .Field("PanningToggle", &O::PanningToggle)
+        .Field("xbondMin", &O::xbondMin)
+        .Field("xbondMax", &O::xbondMax)
+        .Field("ybondMin", &O::ybondMin)
+        .Field("ybondMax", &O::ybondMax)
+        .Field("dragSpeed", &O::dragSpeed)
+        .Field("panLeftMax", &O::panLeftMax)
+        .Field("panRightMax", &O::panRightMax)
+        .Field("panUpMax", &O::panUpMax)
+        .Field("panDownMax", &O::panDownMax)
+        .Field("Clickonobject", &O::Clickonobject)
+        .Method("TouchZoom", &O::TouchZoom);
+    using C = HolderCamera;
+    Class<HolderCamera, HolderOrbit>("kit.HolderCamera")
+        .Field("instructionstart", &C::instructionstart)
+        .Field("cameraScroll", &C::cameraScroll)
+        .Field("cameraOrbit", &C::cameraOrbit)
+        .Field("instructionsManager", &C::instructionsManager)
+        .Field("doonce", &C::doonce)
+        .Field("doonceorbit", &C::doonceorbit)
+        .Field("AlldefaultButton", &C::AlldefaultButton)
+        .Method("FrontView", &C::FrontView)
+        .Method("RightView", &C::RightView)
+        .Method("TopView", &C::TopView)
+        .Method("LeftView", &C::LeftView)
+        .Method("ValueSliderCheck", &C::ValueSliderCheck)
+        .Method("SetallDefaultButtonOff", &C::SetallDefaultButtonOff)
+        .Method("IsPointerOverUIObject", &C::IsPointerOverUIObject);
+    using S = SecondCamera;
+    Class<SecondCamera, HolderOrbit>("kit.SecondCamera")
+        .Field("freezerotatebutton", &S::freezerotatebutton)
+        .Field("frontroto", &S::frontroto)
+        .Field("rightroto", &S::rightroto)
+        .Field("leftroto", &S::leftroto)
+        .Method("FrontView", &S::FrontView)
+        .Method("RightView", &S::RightView)
+        .Method("TopView", &S::TopView)
+        .Method("LeftView", &S::LeftView)
+        .Method("ValueSliderCheck", &S::ValueSliderCheck);
+
+    Class<EnvironmentChangeController, Behaviour>("kit.EnvironmentChangeController")
+        .Field("PhysicLab", &EnvironmentChangeController::PhysicLab)
+        .Field("ChemistryLab", &EnvironmentChangeController::ChemistryLab)
+        .Field("Sky", &EnvironmentChangeController::Sky)
+        .Field("cd", &EnvironmentChangeController::cd)
+        .Method("Disableall_enviroment", &EnvironmentChangeController::Disableall_enviroment)
+        .Method("EnablePhysicLab", &EnvironmentChangeController::EnablePhysicLab)
+        .Method("EnableChemistryLab", &EnvironmentChangeController::EnableChemistryLab)
+        .Method("EnableSky", &EnvironmentChangeController::EnableSky);
+    Class<CameraPositionChangeController, Behaviour>("kit.CameraPositionChangeController")
+        .Field("Top", &CameraPositionChangeController::Top)
+        .Field("Left", &CameraPositionChangeController::Left)
+        .Field("Right", &CameraPositionChangeController::Right)
+        .Field("Front", &CameraPositionChangeController::Front)
+        .Field("Target", &CameraPositionChangeController::Target);
+
+    using H = ExperimentHolder;
+    Class<ExperimentHolder, Behaviour>("kit.ExperimentHolder")
+        .Field("ExperimentTemplate", &H::ExperimentTemplate)
+        .Field("ExperimentUITemplate", &H::ExperimentUITemplate)
+        .Field("ExperimentUIDuplicate", &H::ExperimentUIDuplicate)
+        .Field("childObject", &H::childObject)
+        .Field("childuiobject", &H::childuiobject)
+        .Field("environmentChange", &H::environmentChange)
+        .Field("cameraPositionChangeController", &H::cameraPositionChangeController)
+        .Field("Top", &H::Top)
+        .Field("Left", &H::Left)
+        .Field("Right", &H::Right)
+        .Field("Front", &H::Front)
+        .Field("Target", &H::Target)
+        .Field("issky", &H::issky)
+        .Field("isphyciallab", &H::isphyciallab)
+        .Field("last", &H::last);
+    using T = TabMethods;
+    Class<TabMethods, Behaviour>("kit.TabMethods")
+        .Field("TabObjects", &T::TabObjects)
+        .Field("SubTabObjects", &T::SubTabObjects)
+        .Field("ExperimentObject", &T::ExperimentObject)
+        .Field("ExperimentUI", &T::ExperimentUI)
+        .Method("SetTabon", &T::SetTabon)
+        .Method("SetSubTab", &T::SetSubTab)
+        .Method("SetExperimentobjectOn", &T::SetExperimentobjectOn)
+        .Method("SetExperimentUIOn", &T::SetExperimentUIOn);
+    using U = HolderUI;
+    Class<HolderUI, Behaviour>("kit.HolderUI")
+        .Field("resetButton", &U::resetButton)
+        .Field("pauseButton", &U::pauseButton)
+        .Field("playButtonImage", &U::playButtonImage)
+        .Field("pauseButtonImage", &U::pauseButtonImage)
+        .Field("ExperimentObjects", &U::ExperimentObjects)
+        .Field("ChildTabs", &U::ChildTabs)
+        .Field("TabButtons", &U::TabButtons)
+        .Field("Mute", &U::Mute)
+        .Field("S_Sound", &U::S_Sound)
+        .Method("Removeexperiment", &U::Removeexperiment)
+        .Method("resetexperiment", &U::resetexperiment)
+        .Method("resetexperiment_instruction", &U::resetexperiment_instruction)
+        .Method("Pause", &U::Pause)
+        .Method("SoundOnOff", &U::SoundOnOff)
+        .Method("OffTabButtonInstructionStart", &U::OffTabButtonInstructionStart);
+    using R = RevertInstruction;
+    Class<RevertInstruction, Behaviour>("kit.RevertInstruction")
+        .Field("instructionsManager", &R::instructionsManager)
+        .Field("CurrentButton", &R::CurrentButton)
+        .Field("CurrentOB", &R::CurrentOB)
+        .Field("i", &R::i)
+        .Method("StartInstruction", &R::StartInstruction)
+        .Method("StopInstruction", &R::StopInstruction)
+        .Method("ShowNextInstruction_instruction", &R::ShowNextInstruction_instruction);
+    Class<EnableScroll, Behaviour>("kit.EnableScroll");
+    Class<EnableOrbit, Behaviour>("kit.EnableOrbit");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The second camera's controller of a tab-holder lab (its OthercameraMovement): the orbit and zoom
+// of HolderOrbit with orbiting on from the start (off in every frame of the tour), and views that
+// jump to a pose's position and turn to a fixed yaw. The main controller forwards its views and its
+// zoom slider here; its slider and zoom buttons are the main controller's.
+#include "experiments/kit/holders/Channel.h"
+#include "experiments/kit/holders/HolderOrbit.h"
+
+namespace kit {
+
+class SecondCamera : public HolderOrbit, public PerChannel<SecondCamera> {
+  public:
+    bool freezerotatebutton = false;
+    float frontroto = 0, rightroto = 0, leftroto = 0;
+
+    SecondCamera() { OrbittingToggle = true; }
+    void OnEnable() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    void FrontView();
+    void RightView();
+    void TopView();
+    void LeftView();
+    void ValueSliderCheck(float v);
+
+  protected:
+    engine::GameObject* ZoomCamera() const override { return mainCam.get(); }
+
+  private:
+    void Turn(engine::GameObject* pose, engine::Vector3 euler);
+    bool InTour() const;
+};
+
+}  // namespace kit

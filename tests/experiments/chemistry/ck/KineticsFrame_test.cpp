@@ -1,0 +1,207 @@
+// The kinetics lab's frame as a student meets it: the tab holders that build a fresh copy of each
+// experiment, pause, sound and reset, the tab bar's slider, and the tour's per-card switching.
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "tests/experiments/chemistry/ck/KineticsLab.h"
+
+namespace {
+
+using namespace ck_test;
+using engine::GameObject;
+
+TEST_F(KineticsLab, EachTabBuildsAFreshCopyNamedAfterItsTemplate) {
+    GameObject* first = Obj("Experiments/1.1/Thiosulphate(Clone)");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(Obj("UICanvas/Panel1.1/ConcPanel(Clone)"), nullptr);
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)/1.1.1"), nullptr);
+    engine::Ref<GameObject> old(first);
+
+    Click("UICanvas/TabBar/TabRow/1.2");
+    EXPECT_FALSE(old) << "leaving a tab destroys its copy";
+    EXPECT_EQ(Obj("UICanvas/Panel1.1"), nullptr);
+    ASSERT_NE(Obj("Experiments/1.2/1.2.1(Clone)"), nullptr);
+    EXPECT_NE(Obj("UICanvas/Panel1.2/TempPanel(Clone)"), nullptr);
+    EXPECT_FALSE(Interactable("UICanvas/TabBar/TabRow/1.2")) << "the open tab is locked";
+    EXPECT_TRUE(Interactable("UICanvas/TabBar/TabRow/1.1"));
+
+    // Opening the same tab again replaces its copy.
+    engine::Ref<GameObject> temp(Obj("Experiments/1.2/1.2.1(Clone)"));
+    CK::TabMethods* tabs = Obj("Experiments")->GetComponent<CK::TabMethods>();
+    tabs->SetExperimentobjectOn(Any("Experiments/1.1"));
+    world.Step();
+    tabs->SetExperimentobjectOn(Any("Experiments/1.2"));
+    world.Step();
+    EXPECT_FALSE(temp);
+    EXPECT_NE(Obj("Experiments/1.2/1.2.1(Clone)"), nullptr);
+    EXPECT_EQ(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr);
+}
+
+TEST_F(KineticsLab, PauseStopsTimeAndSoundTogetherAndTheSoundButtonMutesAlone) {
+    Click("UICanvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(engine::AudioListener::volume, 0);
+    Click("UICanvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(engine::AudioListener::volume, 1);
+    Click("UICanvas/SoundButton");
+    EXPECT_EQ(engine::AudioListener::volume, 0);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Click("UICanvas/SoundButton");
+    EXPECT_EQ(engine::AudioListener::volume, 1);
+}
+
+TEST_F(KineticsLab, ResetRebuildsTheOpenExperimentAndPutsTheTimeScaleBack) {
+    engine::Ref<GameObject> old(Obj("Experiments/1.1/Thiosulphate(Clone)"));
+    engine::Time::timeScale = 3;
+    Click("UICanvas/ResetButton");
+    EXPECT_FALSE(old);
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(KineticsLab, AResetDuringTheTourShowsTheNextCardButTheTourHandlersResetDoesNot) {
+    Click("UICanvas/TourButton");
+    ASSERT_TRUE(MainCamera()->instructionstart);
+    EXPECT_EQ(Obj("Experiments/1.1"), nullptr) << "starting the tour removes every experiment";
+    EXPECT_FALSE(Interactable("UICanvas/TabBar/TabRow/1.1"));
+    EXPECT_FALSE(MainCamera()->cameraZoomInOutSlider->interactable);
+    EXPECT_EQ(Cards()->instructionCounter, 0);
+
+    auto* ui = CK::UIManager::instance.get();
+    Obj("Experiments")->transform()->Find("1.1")->gameObject()->SetActive(true);
+    world.Step();
+    ui->resetexperiment_instruction();
+    world.Step();
+    EXPECT_EQ(Cards()->instructionCounter, 0);
+    ui->resetexperiment();
+    world.Step();
+    EXPECT_EQ(Cards()->instructionCounter, 1);
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr);
+}
+
+// Per-card switching: each card frees its own control and shows its own object; from the second
+// card on, the previous card's are taken back.
+struct CardCase {
+    int card;
+    bool leftFree, frontFree, zoomCardShown, orbitCardShown;
+};
+
+class CardSwitching : public KineticsLab, public ::testing::WithParamInterface<CardCase> {};
+
+TEST_P(CardSwitching, FreesTheCardsControlAndTakesThePreviousOneBack) {
+    const CardCase& c = GetParam();
+    Click("UICanvas/TourButton");
+    auto* m = Cards();
+    for (auto* b : {ButtonAt("UICanvas/LeftViewButton"), ButtonAt("UICanvas/FrontViewButton")})
+        b->interactable = false;
+    m->instructionCounter = c.card;
+    world.Step();
+    EXPECT_EQ(Interactable("UICanvas/LeftViewButton"), c.leftFree);
+    EXPECT_EQ(Interactable("UICanvas/FrontViewButton"), c.frontFree);
+    EXPECT_EQ(Obj("InstructionsManager/ZoomCard") != nullptr, c.zoomCardShown);
+    EXPECT_EQ(Obj("InstructionsManager/OrbitCard") != nullptr, c.orbitCardShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardSwitching,
+    ::testing::Values(CardCase{1, true, false, false, false}, CardCase{2, false, true, false, false},
+                      CardCase{3, false, false, true, false}, CardCase{4, false, false, false, true},
+                      // Past the end of the card lists: nothing is switched.
+                      CardCase{40, false, false, false, false}, CardCase{-1, false, false, false, false}));
+
+TEST_F(KineticsLab, AnObjectListShorterThanTheButtonListIsSkippedNotRead) {
+    auto* revert = Obj("InstructionsManager")->GetComponent<CK::RevertInstruction>();
+    revert->CurrentOB.resize(2);
+    Click("UICanvas/TourButton");
+    Cards()->instructionCounter = 4;
+    world.Step();
+    EXPECT_EQ(revert->i, 4);
+    EXPECT_EQ(Obj("InstructionsManager/OrbitCard"), nullptr);
+}
+
+TEST_F(KineticsLab, TheTourRunsItsCardsInOrder) {
+    Click("UICanvas/TourButton");
+    EXPECT_EQ(Card(), "The guided tour shows you round the kinetics lab. Press Next.");
+    Click("UICanvas/InstructionCard/CardNext");
+    EXPECT_EQ(Card(), "Press the Left view button to look from the left.");
+    EXPECT_FALSE(Interactable("UICanvas/FrontViewButton")) << "only the card's own control is free";
+    Click("UICanvas/LeftViewButton");
+    EXPECT_EQ(Card(), "Press the Front view button to look from the front again.");
+    Run(1.2f);
+    Click("UICanvas/FrontViewButton");
+    EXPECT_EQ(Card(), "Turn the mouse wheel to zoom in on the flasks.");
+    Run(1.2f);
+    ASSERT_TRUE(MainCamera()->cameraScroll);
+    float before = Fov();
+    Wheel(1);
+    EXPECT_FLOAT_EQ(Fov(), before - 1);
+    EXPECT_EQ(Card(), "Drag on the bench to turn the camera round it.");
+    EXPECT_FALSE(MainCamera()->cameraScroll);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(Fov(), before - 1) << "the wheel does nothing more in the tour";
+    ASSERT_TRUE(MainCamera()->cameraOrbit);
+    DragBench({960, 600}, {1500, 600});
+    EXPECT_EQ(Card(), "Press Concentration to set up the thiosulphate bench.");
+    engine::Vector3 e = MainCamera()->transform()->eulerAngles();
+    EXPECT_NEAR(e.x, 12, 0.01) << "leaving the orbit card turns the controller back";
+    EXPECT_NEAR(e.y, 0, 0.01);
+    Click("UICanvas/TabBar/TabRow/1.1");
+    EXPECT_EQ(Card(), "The tab bar hides while you work; the Tabs button brings it back.");
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr);
+    Run(1.2f);
+    EXPECT_EQ(Obj("UICanvas/TabBar/TabRow"), nullptr) << "card 6 hides the tabs after its wait";
+    Click("UICanvas/InstructionCard/CardNext");
+    EXPECT_EQ(Card(), "The thiosulphate bench is ready. Press Next to finish the tour.");
+    Run(1.2f);
+    Click("UICanvas/TabsToggle");
+    EXPECT_TRUE(Interactable("UICanvas/TabBar/TabRow/1.1")) << "card 7 frees the first tab";
+    EXPECT_FALSE(Interactable("UICanvas/TabBar/TabRow/1.2"));
+}
+
+// The tab bar hides while the zoom slider stands below 1.8 x its minimum (towards zero).
+struct SliderCase {
+    float min, value;
+    int threshold;
+    bool shown;
+};
+
+class TabBarSlider : public KineticsLab, public ::testing::WithParamInterface<SliderCase> {};
+
+TEST_P(TabBarSlider, HidesTheTabsBelowTheThreshold) {
+    const SliderCase& c = GetParam();
+    GameObject* go = Obj("UICanvas/ZoomSlider");
+    auto* slider = go->GetComponent<engine::Slider>();
+    auto* hide = go->GetComponent<CK::HideTabsBySlider>();
+    slider->minValue = c.min;
+    hide->Start();
+    EXPECT_EQ(hide->sliderValue, c.threshold);
+    slider->SetValueWithoutNotify(c.value);
+    hide->OnSliderValueChanged(c.value);
+    Run(0.5f);
+    EXPECT_EQ(hide->isShowingTabs, c.shown);
+    EXPECT_EQ(Obj("UICanvas/TabBar/TabRow") != nullptr, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, TabBarSlider,
+                         ::testing::Values(SliderCase{10, 17, 18, false}, SliderCase{10, 18, 18, true},
+                                           SliderCase{20, 35, 36, false}, SliderCase{20, 60, 36, true},
+                                           // A negative minimum rounds towards zero: the slider never
+                                           // reaches below its threshold.
+                                           SliderCase{-5, -5, -9, true}));
+
+TEST_F(KineticsLab, EachOpenedExperimentFindsTheLabSurroundingsAndTheFrontView) {
+    EXPECT_NE(Obj("Environment/ChemistryLab"), nullptr);
+    EXPECT_EQ(Obj("Environment/Sky"), nullptr);
+    EXPECT_NE(Obj("Environment/Floor"), nullptr);
+    Click("UICanvas/LeftViewButton");
+    Run(1.2f);
+    Click("UICanvas/TabBar/TabRow/1.2");
+    Run(1.2f);
+    engine::Vector3 p = MainCamera()->transform()->position();
+    engine::Vector3 front = Obj("CameraPoses/CamFrontPos")->transform()->localPosition;
+    EXPECT_LT((p - front).magnitude(), 0.01f);
+}
+
+}  // namespace
