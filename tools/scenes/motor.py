@@ -9,6 +9,7 @@ magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and
 0.217..0.45), the battery along z into its holder at z = -0.55.
 """
 from . import apparatus, ui
+from . import lesson as lesson_ui
 from .core import O, R, call
 
 AXLE = (0.225, 0.35, 0.0)
@@ -18,6 +19,33 @@ FIELD = [0.35, 0.55, 1, 0.55]
 WOOD, METAL = [0.9, 0.83, 0.7, 1], apparatus.METAL
 DISABLED = [0.45, 0.45, 0.5, 1]
 SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.42, 0.45, 0.52, 1]
+
+
+# The tour's cards after the objective, in the tour's order (the family's own wording): (hint field, text, the entry that does
+# the step for the student, if any).
+TOUR_HINTS = [
+    ("cameraViewLeftI", "Look at the motor from the side: press Left.", "InstructionLeftClick"),
+    ("cameraViewFrontI", "Now back to the front: press Front.", "InstructionFrontClick"),
+    ("cameraZoomInI", "Zoom in with the mouse wheel to see the coil closely.", "MouseScrollInstruction"),
+    ("cameraOrbitI", "Drag on the bench to turn round the motor, then let go.", "MouseOrbit"),
+    ("hideFluxI", "The blue lines are the magnetic field. Press Hide field lines.", None),
+    ("showFluxI", "Bring them back: press Show field lines.", None),
+    ("batteryDragI", "Drag the battery into its holder to close the circuit.", "DragBattery"),
+    ("batteryRotateI", "The coil turns. Press Reverse battery to send the current the other way.", "BatteryRotate"),
+    ("magnetRotateI", "The coil turns the other way. Now press Turn magnets over.", "MagnetRotate"),
+    ("buttonCotainerPanelI", "Open More controls to change the battery, magnets and coil.", "ClickAdditionslControls"),
+    ("batteryClickI", "Choose the 12 V battery: the coil speeds up.", "ChangeBatteryVoltage"),
+    ("magnetClickI", "Choose the large magnets: a stronger field, a faster coil.", "IncreaseMagnetSize"),
+    ("coilClickI", "Choose the large coil.", "IncreaseCoilSize"),
+    ("magnetsDragI", "Drag the north magnet away from the coil.", "DragMagnet"),
+    ("horsheoMagnetI", "Without the field the coil stops. Try the horseshoe magnet.", "ChangeBarToHorshoeMagnet"),
+    ("horshoeMagnetDragI", "Drag the horseshoe magnet up, out of the field.", "DragHorshoeMagnet"),
+]
+
+
+def tour_hints(field_steps):
+    """The cards of a copy's tour: with the two field-line steps, or without them."""
+    return [h for h in TOUR_HINTS if field_steps or h[0] not in ("hideFluxI", "showFluxI")]
 
 
 def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False):
@@ -72,13 +100,16 @@ def bench(ns, d):
     base = apparatus.prop("Base", "cube", (0.225, 0.02, -0.1), (2.3, 0.04, 1.2), WOOD)
 
     # The coil on its axle, with the markers of its two sides and the coil arrows that turn with it.
+    older = d.get("older", False)  # the older copy: no motion arrows, no arrow groups switched
     small, large = coil("SmallCoil", 0.12, 0.2), coil("LargeCoil", 0.17, 0.26, active=False)
     arrows_small = O("SmallCoilArrows", [], [arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
-                                             arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0))],
-                     active=False)
+                                             arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
+                                                   active=not older)],
+                     active=older)
     arrows_large = O("LargeCoilArrows", [], [arrow("LargeCoilArrow_1", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, 90, 0)),
-                                             arrow("LargeCoilArrow_2", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, -90, 0))],
-                     active=False)
+                                             arrow("LargeCoilArrow_2", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, -90, 0),
+                                                   active=not older)],
+                     active=older)
     marker1 = O("CoilTrigger_1", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.12, 0, 0))
     marker2 = O("CoilTrigger_2", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.12, 0, 0))
     coil_obj = apparatus.group("Coil", AXLE, [small, large, arrows_small, arrows_large, marker1, marker2],
@@ -223,11 +254,11 @@ def bench(ns, d):
                                              ui.text("CoilRowLabel", "Coil", 22), c_small, c_large], ui=True), ui.PANEL)
     pause = control("PauseButton", "Pause", [u("PauseGame")])
     resume = control("ResumeButton", "Resume", [u("ResumeGame")], active=False)
-    slow = control("SlowButton", "Slow motion", [u("SlowSpeed")], active=d["slow_motion"])
+    slow = control("SlowButton", "Slow motion", [u("SlowSpeed")]) if d["slow_motion"] else None
     reset = control("ResetButton", "Reset", [u("ResetScene")])
     reset["components"][0]["color"] = ui.RESET_RED
     lesson_b = control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
-    time_bar = O("TimeBar", [], [pause, resume, slow, reset, lesson_b], ui=True)
+    time_bar = O("TimeBar", [], [b for b in (pause, resume, slow, reset, lesson_b) if b], ui=True)
     view_buttons = {n: control(n + "ViewButton", n, [call(cam, cls("CameraSwitchDCMotor"), n + "View")]) for n in views}
     view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
     view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
@@ -239,7 +270,7 @@ def bench(ns, d):
     path_box = ui.paint(O("PathLabel", [], [ui.text("PathCaption", "Current through the coil", 20), path_text], ui=True),
                         ui.PANEL)
     motion_box = ui.paint(O("MotionLabel", [], [ui.text("MotionCaption", "Side pushed by the field", 20), motion_text],
-                            ui=True, active=d["motion_label"]), ui.PANEL)
+                            ui=True), ui.PANEL) if not older else None
     legend = ui.paint(O("Legend", [], [ui.text("LegendText", d["legend"], 20, align="MiddleLeft")], ui=True), ui.PANEL)
     title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", d["title"], 30))], ui=True), ui.PANEL)
 
@@ -265,34 +296,13 @@ def bench(ns, d):
                     ui.YELLOW)
     tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True, active=False)
 
-    # The start panel: video, simulation, assessment.
-    component_panel = ui.paint(O("ComponentPanel", [], [
-        ui.text("ComponentTitle", d["title"], 34),
-        control("VideoButton", "Video", [lc("VideoButtonClick")], size=26),
-        control("SimulationButton", "Simulation", [lc("SimulationButtonClick")], size=26),
-        control("AssessmentButton", "Assessment", [lc("AssesmentButtonClick")], size=26)], ui=True), [0.93, 0.95, 0.98, 1])
-    video = O("VideoPlayer", [{"type": "VideoPlayer", "clip": {"name": d["video"], "length": 124, "frameRate": 30},
-                               "playOnAwake": False}], active=False)
-    bar_fill = O("ProgressFill", [{"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0,
-                                   "color": ui.BLUE}], ui=True)
-    seek = O("SeekHandle", [{"type": "Image", "color": ui.WHITE}], ui=True)
-    track = ui.paint(O("ProgressTrack", [], [bar_fill, seek], ui=True), ui.GREY)
-    current = ui.text("CurrentTime", "00 : 00", 24, color=ui.WHITE)
-    total = ui.text("TotalTime", "00 : 00", 24, color=ui.WHITE)
-    video_panel = ui.paint(O("VideoPanel", [], [ui.text("VideoTitle", d["video_title"], 28, color=ui.WHITE), track, current,
-                                                total, control("VideoBackButton", "Back", [lc("ExitVideoPlayMode")])],
-                             ui=True, active=False), [0.13, 0.19, 0.3, 1])
-    assessment_text = ui.text("AssessmentText", "", 26)
-    assessment_panel = ui.paint(O("AssessmentPanel", [], [assessment_text, control("AssessmentBackButton", "Back",
-                                                                                   [lc("ExitAssesmentView")])],
-                                  ui=True, active=False), ui.WHITE)
+    lesson_canvas, video, component_panel = lesson_ui.canvas(lesson, cls(d["lesson_class"]), cls("VideoProgressBar"),
+                                                            d["title"], d["video"], d["video_title"], d["assessment"],
+                                                            length=124)
 
-    canvas = ui.canvas("Canvas", [title, controls, more, container, time_bar, views_bar, path_box, motion_box, legend,
-                                  tour_b, backdrop, exit_b, card_holder, tour_panel], sorting=1)
+    canvas = ui.canvas("Canvas", [o for o in (title, controls, more, container, time_bar, views_bar, path_box, motion_box,
+                                              legend, tour_b, backdrop, exit_b, card_holder, tour_panel) if o], sorting=1)
     canvas["layer"] = 5
-    # The start panel and its two views cover the bench: a canvas of their own, drawn over it.
-    lesson_canvas = ui.canvas("LessonCanvas", [component_panel, video_panel, assessment_panel], sorting=10)
-    lesson_canvas["layer"] = 5
     TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
     rows = ["HideFieldButton", "ShowFieldButton", "ReverseBatteryButton", "TurnMagnetsButton", "TurnBackButton",
             "BarMagnetButton", "HorseshoeButton"]
@@ -329,8 +339,15 @@ def bench(ns, d):
     }
     for name, slot in zip(rows, slots):
         screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
-    for n, x in (("PauseButton", 0), ("ResumeButton", 0), ("SlowButton", 170), ("ResetButton", 340), ("LessonButton", 510)):
+    places = [("PauseButton", 0), ("ResumeButton", 0)] + ([("SlowButton", 170)] if slow else [])
+    for i, n in enumerate(["ResetButton", "LessonButton"]):
+        places.append((n, 170 * (len(places) - 1 + i)))
+    for n, x in places:
         screen["TimeBar/" + n] = ((x, 0), (160, 56), L, L)
+    if older:
+        for k in [k for k in screen if k.startswith("MotionLabel")]:
+            del screen[k]
+        screen["Legend"] = ((-30, -215), (300, 120), TR, TR)
     for i, n in enumerate(views):
         screen["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
     for i, n in enumerate(["BatteryRowLabel", "MagnetRowLabel", "CoilRowLabel"]):
@@ -345,52 +362,39 @@ def bench(ns, d):
         if entry:
             screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
     ui.lay(canvas, screen)
-    ui.lay(lesson_canvas, {
-        "ComponentPanel": ui.FULL,
-        "ComponentPanel/ComponentTitle": ((0, 100), (740, 60), C, C),
-        "ComponentPanel/VideoButton": ((-250, -40), (220, 80), C, C),
-        "ComponentPanel/SimulationButton": ((0, -40), (220, 80), C, C),
-        "ComponentPanel/AssessmentButton": ((250, -40), (220, 80), C, C),
-        "VideoPanel": ((0, 0), (1400, 640), C, C),
-        "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
-        "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
-        "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
-        "VideoPanel/ProgressTrack/SeekHandle": ((0, 0), (16, 32), L, C),
-        "VideoPanel/CurrentTime": ((-380, 150), (160, 40), B, B),
-        "VideoPanel/TotalTime": ((380, 150), (160, 40), B, B),
-        "VideoPanel/VideoBackButton": ((0, 30), (200, 56), B, B),
-        "AssessmentPanel": ((0, 0), (760, 300), C, C),
-        "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
-        "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
-    })
 
     B_ = lambda o: R(o)  # noqa: E731
     manager["components"] = [{
         "type": cls("UIManagerMotor"), "pauseB": B_(pause), "resumeB": B_(resume), "resetSceneButton": B_(reset),
-        "slowMotionB": B_(slow), "backButton": B_(lesson_b), "lessVoltBButton": B_(v9), "moreVoltBButton": B_(v12),
+        "backButton": B_(lesson_b), "lessVoltBButton": B_(v9), "moreVoltBButton": B_(v12),
         "smallCoilButton": B_(c_small), "largeCoilButton": B_(c_large), "barMagnetButton": B_(bar_b),
         "horshoeMagnetButton": B_(horse_b), "batteryRotateButton": B_(reverse), "containerDownButton": B_(more),
-        "motionCurrentFieldName": B_(legend), "battery1": B_(battery), "smallCoil": B_(small), "largeCoil": B_(large),
+        "motionCurrentFieldName": B_(legend), **({"slowMotionB": B_(slow)} if slow else {}), "battery1": B_(battery), "smallCoil": B_(small), "largeCoil": B_(large),
         "barMagnet": B_(bar_magnets), "horshoeMagnet": B_(horseshoe), "showMagneticFlux": B_(show_field),
         "hideMagneticFlux": B_(hide_field), "container": R(container, "RectTransform"),
         "greyColor": UNSELECTED, "blackColor": SELECTED,
         "batteryPosChanged": list(seated), "batteryRot": [0, 180, 0]}]
-    coil_obj["components"].append({
-        "type": cls("MotorRotator"), "coilRotationSpeed1": 45, "coilRotationSpeed2": 90, "coilRotationSpeed3": 150,
-        "coilRotationSpeed4": 240, "needleObject": B_(needle), "coilObject": B_(coil_obj), "coilStartingRot": B_(coil_start),
-        "motionArrowP": B_(motion), "motionArrowClockWise": B_(motion["children"][0]),
-        "motionArrowAntiC": B_(motion["children"][1]), "needleZeroSpeed": 60, "needleSpeed1": 30, "needleSpeed2": 0,
-        "needleSpeed3": -30, "needleSpeed4": -60})
+    rotor = {"type": cls("MotorRotator"), "coilRotationSpeed1": 45, "coilRotationSpeed2": 90, "coilRotationSpeed3": 150,
+             "coilRotationSpeed4": 240, "needleObject": B_(needle), "coilObject": B_(coil_obj),
+             "coilStartingRot": B_(coil_start), "needleZeroSpeed": 60, "needleSpeed1": 30, "needleSpeed2": 0,
+             "needleSpeed3": -30, "needleSpeed4": -60}
+    if not older:
+        rotor.update({"motionArrowP": B_(motion), "motionArrowClockWise": B_(motion["children"][0]),
+                      "motionArrowAntiC": B_(motion["children"][1])})
+    coil_obj["components"].append(rotor)
     contact["components"][1].update({
         "curruntDurection1": B_(circuit_reversed), "currentDirection2": B_(circuit_normal),
         "curruntDurectionCoilSmall_1": B_(arrows_small["children"][0]),
         "curruntDurectionCoilSmall_2": B_(arrows_small["children"][1]),
         "curruntDurectionCoilLarge_1": B_(arrows_large["children"][0]),
-        "curruntDurectionCoilLarge_2": B_(arrows_large["children"][1]),
-        "smallCoilCArrowP": B_(arrows_small), "largeCoilCArrowP": B_(arrows_large)})
+        "curruntDurectionCoilLarge_2": B_(arrows_large["children"][1])})
+    if not older:
+        contact["components"][1].update({"smallCoilCArrowP": B_(arrows_small), "largeCoilCArrowP": B_(arrows_large)})
     sides = side_marker["components"][1]
-    sides.update({"abcdReferance": R(path_text, "Text"), "motionABCD": R(motion_text, "Text"),
-                  "abcdReferanceObject": B_(path_box), "motionABCDObject": B_(motion_box)})
+    sides.update({"abcdReferance": R(path_text, "Text")})
+    if not older:
+        sides.update({"motionABCD": R(motion_text, "Text"), "abcdReferanceObject": B_(path_box),
+                      "motionABCDObject": B_(motion_box)})
     magnets_obj["components"] = [{
         "type": cls("MagnetRotation"), "northPole": B_(north), "sothPole": B_(south), "horshoeMagnet": B_(horseshoe),
         "changeNPRotation": [0, 0, 180], "changeSPRotation": [0, 0, 180], "changeHorshoeMRotation": [0, 180, 0],
@@ -406,14 +410,18 @@ def bench(ns, d):
     horseshoe["components"].append({"type": cls("HorshoeMagnetMove"), "horshoeMagnetStartPos": B_(horseshoe_marker),
                                      "horshoeMagnet": B_(horseshoe), "horshoeMagnetChangedPos": B_(horseshoe_out)})
     battery["components"].append({"type": cls("ClickableObject")})
-    holder["children"][-1]["components"][1].update({
-        "batteryModel": B_(battery), "setBatteryPos_2": B_(seat_marker), "currentArrowP": B_(current_arrows),
-        "smallCoilArrowP": B_(arrows_small), "largeCoilArrowP": B_(arrows_large)})
-    tour = {"type": cls("InstructionDataScript"), "componentPanel": B_(component_panel), "instructionBackground": B_(backdrop),
+    holder["children"][-1]["components"][1].update({"batteryModel": B_(battery), "setBatteryPos_2": B_(seat_marker)})
+    if not older:
+        holder["children"][-1]["components"][1].update({"currentArrowP": B_(current_arrows),
+                                                        "smallCoilArrowP": B_(arrows_small),
+                                                        "largeCoilArrowP": B_(arrows_large)})
+    tour = {"type": cls("InstructionDataScript"), "instructionBackground": B_(backdrop),
             "instructionModePanel": B_(tour_panel), "instructionButton": B_(tour_b), "exitInstructionModeButton": B_(exit_b),
             "objectiveCard": B_(card), "instructionDoneMessage": B_(done), "useCaseObjective": R(card_holder, "RectTransform"),
             "mainCam": B_(cam), "frontViewButton": B_(view_buttons["Front"]), "leftViewButton": B_(view_buttons["Left"]),
             "rightViewButton": B_(view_buttons["Right"]), "topViewButton": B_(view_buttons["Top"])}
+    if d.get("first_visit_key", True):
+        tour["componentPanel"] = B_(component_panel)
     for field in hints:
         tour[field] = B_(hints[field])
     tour_obj["components"] = [tour]
@@ -421,16 +429,8 @@ def bench(ns, d):
                               "OrbittingToggle": True, "camFrontPos": B_(poses["Front"]), "camLeftPos": B_(poses["Left"]),
                               "camRightPos": B_(poses["Right"]), "camTopPos": B_(poses["Top"]), "minZoomV": 30,
                               "maxZoomV": 70})
-    lesson["components"] = [
-        {"type": cls(d["lesson_class"]), "componentPanel": B_(component_panel), "videoPanel": B_(video_panel),
-         "assesmentPanel": B_(assessment_panel), "videoPlay": R(video, "VideoPlayer"),
-         "assessmentMessage": R(assessment_text, "Text"), "assessmentUrl": d["assessment"]}]
-    track["components"].append({"type": cls("VideoProgressBar"), "videoPlayer": R(video, "VideoPlayer"),
-                                "seekButton": R(seek, "Image"), "currentTime": R(current, "Text"),
-                                "totalTime": R(total, "Text"), "progress": R(bar_fill, "Image")})
-
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
-               battery, holder, contact, seat_marker, wires, current_arrows, circuit_normal, circuit_reversed, motion, meter,
-               target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
+               battery, holder, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
+               circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
     return {"objects": objects}

@@ -734,6 +734,8 @@ void MotorDrag::Awake() {
         case Kind::Battery:
             Claim(Motor().batteryDrag, this);
             break;
+        case Kind::AnyAlongX:
+            break;
     }
 }
 
@@ -791,7 +793,7 @@ void MotorDrag::Update() {
         const Vector3 m = engine::Input::mousePosition;
         const Vector3 at = cam->ScreenToWorldPoint({m.x, m.y, screenSpace.z}) + offset;
         Vector3 p{xPosition, yPosition, zPosition};
-        if (kind() == Kind::BarMagnet) p.x = at.x;
+        if (kind() == Kind::BarMagnet || kind() == Kind::AnyAlongX) p.x = at.x;
         if (kind() == Kind::Horseshoe) p.y = at.y;
         if (kind() == Kind::Battery) p.z = at.z;
         target->transform()->SetPosition(p);

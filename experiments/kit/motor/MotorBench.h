@@ -249,7 +249,7 @@ class MotorMagnets : public engine::Behaviour {
 // ---- the pointer drag of the bar magnets, the horseshoe and the battery ----
 class MotorDrag : public engine::Behaviour {
   public:
-    enum class Kind { BarMagnet, Horseshoe, Battery };
+    enum class Kind { BarMagnet, Horseshoe, Battery, AnyAlongX };
     MotorProfile settings;
     std::string tagName;  // the tag of what it picks
     engine::Ref<engine::GameObject> target;
@@ -284,6 +284,13 @@ class BatteryDrag : public MotorDrag {
   public:
     BatteryDrag() { tagName = "Clickable"; }
     Kind kind() const override { return Kind::Battery; }
+};
+
+// Any "Clickable" object along world x, no clamp, no tour check (the older bench's ClickableMagnets).
+class ClickableAlongX : public MotorDrag {
+  public:
+    ClickableAlongX() { tagName = "Clickable"; }
+    Kind kind() const override { return Kind::AnyAlongX; }
 };
 
 // ---- the battery's holder: the circuit closed (BatteryMoveMotor) ----

@@ -80,6 +80,7 @@ QUILLET_REGISTER(KitMotorFamily) {
     Class<BarMagnetDrag, MotorDrag>("kit.BarMagnetDrag");
     Class<HorseshoeDrag, MotorDrag>("kit.HorseshoeDrag");
     Class<BatteryDrag, MotorDrag>("kit.BatteryDrag");
+    Class<ClickableAlongX, MotorDrag>("kit.ClickableAlongX");
     Class<BatteryHolder, Behaviour>("kit.BatteryHolder") F(BatteryHolder, isBatteryConnected)
         F(BatteryHolder, batteryModel) F(BatteryHolder, setBatteryPos_2) F(BatteryHolder, currentArrowP)
             F(BatteryHolder, smallCoilArrowP) F(BatteryHolder, largeCoilArrowP);

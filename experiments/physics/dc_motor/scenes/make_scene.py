@@ -13,26 +13,6 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import motor, out_path, write_json  # noqa: E402
 
-# The tour's cards after the objective, in the tour's order: (hint field, text, the entry that does
-# the step for the student, if any).
-HINTS = [
-    ("cameraViewLeftI", "Look at the motor from the side: press Left.", "InstructionLeftClick"),
-    ("cameraViewFrontI", "Now back to the front: press Front.", "InstructionFrontClick"),
-    ("cameraZoomInI", "Zoom in with the mouse wheel to see the coil closely.", "MouseScrollInstruction"),
-    ("cameraOrbitI", "Drag on the bench to turn round the motor, then let go.", "MouseOrbit"),
-    ("hideFluxI", "The blue lines are the magnetic field. Press Hide field lines.", None),
-    ("showFluxI", "Bring them back: press Show field lines.", None),
-    ("batteryDragI", "Drag the battery into its holder to close the circuit.", "DragBattery"),
-    ("batteryRotateI", "The coil turns. Press Reverse battery to send the current the other way.", "BatteryRotate"),
-    ("magnetRotateI", "The coil turns the other way. Now press Turn magnets over.", "MagnetRotate"),
-    ("buttonCotainerPanelI", "Open More controls to change the battery, magnets and coil.", "ClickAdditionslControls"),
-    ("batteryClickI", "Choose the 12 V battery: the coil speeds up.", "ChangeBatteryVoltage"),
-    ("magnetClickI", "Choose the large magnets: a stronger field, a faster coil.", "IncreaseMagnetSize"),
-    ("coilClickI", "Choose the large coil.", "IncreaseCoilSize"),
-    ("magnetsDragI", "Drag the north magnet away from the coil.", "DragMagnet"),
-    ("horsheoMagnetI", "Without the field the coil stops. Try the horseshoe magnet.", "ChangeBarToHorshoeMagnet"),
-    ("horshoeMagnetDragI", "Drag the horseshoe magnet up, out of the field.", "DragHorshoeMagnet"),
-]
 
 DATA = {
     "title": "DC Motor",
@@ -40,9 +20,8 @@ DATA = {
                  "magnets and the coil decide which way and how fast.",
     "done": "Well done: the motor turns while a current flows in a magnetic field.",
     "legend": "Yellow: current\nBlue: magnetic field\nGreen: motion of the coil",
-    "hints": HINTS,
+    "hints": motor.tour_hints(field_steps=True),
     "slow_motion": True,
-    "motion_label": True,
     "lesson_class": "ComponentButtonClickDCMotor",
     "video": "dc-motor",
     "video_title": "Video: how a DC motor works",
