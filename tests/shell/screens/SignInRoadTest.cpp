@@ -88,8 +88,8 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     EXPECT_EQ(AppScene::ShownScreen(), "PhysicsScreen");
     EXPECT_EQ(Prefs::GetString("selectedSubject"), "9-Physics");
     const std::string experiments = Prefs::GetString("moduleDetails");
-    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"Diver: Potential and Kinetic Energy\"", 0), 0u)
-        << experiments;
+    // The subject's first experiment in the catalogue's order (by title), as the server sends it.
+    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"DC Motor\"", 0), 0u) << experiments;
     EXPECT_EQ(experiments.find('\n'), std::string::npos);
     EXPECT_EQ(shell::ViewController::instance->viewQueue.size(), 5u);
 
