@@ -722,8 +722,8 @@ void MotorMagnets::MagnetOriginalSize() {
 void MotorDrag::Awake() {
     switch (kind()) {
         case Kind::BarMagnet:
-            // Each bar magnet carries one; the first names the pair for the others.
-            if (!Motor().northDrag)
+            // Each bar magnet carries one: the north magnet's is the one the tour enables.
+            if (gameObject() == northMagnet.get())
                 Claim(Motor().northDrag, this);
             else
                 Claim(Motor().southDrag, this);
