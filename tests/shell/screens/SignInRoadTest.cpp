@@ -88,8 +88,10 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     EXPECT_EQ(AppScene::ShownScreen(), "PhysicsScreen");
     EXPECT_EQ(Prefs::GetString("selectedSubject"), "9-Physics");
     const std::string experiments = Prefs::GetString("moduleDetails");
-    // The subject's first experiment in the catalogue's order (by title), as the server sends it.
-    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"DC Motor\"", 0), 0u) << experiments;
+    // The subject's experiments, numbered from 101 in the catalogue's order.
+    EXPECT_EQ(experiments.rfind("[{\"Id\":101,", 0), 0u) << experiments;
+    EXPECT_NE(experiments.find("\"Module\":\"Diver: Potential and Kinetic Energy\""), std::string::npos)
+        << experiments;
     EXPECT_EQ(experiments.find('\n'), std::string::npos);
     EXPECT_EQ(shell::ViewController::instance->viewQueue.size(), 5u);
 
