@@ -302,35 +302,26 @@ void ExperimentObject::backon() {
     button->onClick.AddListener([d] {
         if (d) d->SetActive(false);
     });
+    // The question's step is a plain one again and the walk goes on (after the last step, to its end).
     button->onClick.AddListener([self] {
-        if (self && self->currentObjectIndex() >= 0 &&
+        if (!self) return;
+        if (self->currentObjectIndex() >= 0 &&
             self->currentObjectIndex() < static_cast<int>(self->isDynamicSwitch.size()))
             self->isDynamicSwitch[self->currentObjectIndex()] = false;
+        self->Advance();
     });
-    button->onClick.AddListener([self] {
-        if (self) self->SetCurrentObjectIndex(self->currentObjectIndex() + 1);
-    });
-    if (currentObjectIndex() < StepCount() - 1) {
-        button->onClick.AddListener([self] {
-            if (self) self->InitSequence();
-        });
-    } else {
-        engine::Ref<engine::Button> reset = resetButton;
-        button->onClick.AddListener([reset] {
-            if (reset) reset->interactable = true;
-        });
-        button->onClick.AddListener([reset] {
-            if (reset) kit::Show(kit::Child(reset->gameObject(), 0), true);
-        });
-        if (resetButton)
-            if (GameObject* h = kit::ChildPath(resetButton->gameObject(), {0, 2, 1}))
-                if (auto* next = h->GetComponent<engine::Button>()) {
-                    next->onClick.RemoveAllListeners();
-                    next->onClick.AddListener([] {
-                        EventManager::TriggerEvent("instructionEnd", std::string("Breaking of eggs"));
-                    });
-                }
-    }
+}
+
+void ExperimentObject::OfferNextExperiment() {
+    if (!resetButton) return;
+    resetButton->interactable = true;
+    kit::Show(kit::Child(resetButton->gameObject(), 0), true);
+    if (GameObject* h = kit::ChildPath(resetButton->gameObject(), {0, 2, 1}))
+        if (auto* next = h->GetComponent<engine::Button>()) {
+            next->onClick.RemoveAllListeners();
+            next->onClick.AddListener(
+                [] { EventManager::TriggerEvent("instructionEnd", std::string("Breaking of eggs")); });
+        }
 }
 
 void ExperimentObject::showresetimages() { StartCoroutine(restimage()); }
@@ -480,11 +471,7 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
 
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
-    if (BurnerSpeedUI) {
-        if (auto* s = BurnerSpeedUI->GetComponentInChildren<engine::Slider>(true)) s->set_value(1);
-        BurnerSpeedUI->SetActive(false);
-    }
-    kit::Show(GameObject::Find("Thermometer_Popup"), false);
+    kit::ResetThermometerPanels(BurnerSpeedUI.get());
 }
 
 void ExperimentObject::ResetTitration() {

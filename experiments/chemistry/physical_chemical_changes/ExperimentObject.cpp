@@ -147,11 +147,14 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
 }
 
 void ExperimentObject::OnSequenceEnd() {
-    // These tour experiments end through their own last prompt.
     const std::string& name = gameObject()->name;
-    if (TourOn() &&
-        (name == "Breaking of eggs" || name == "Baking soda + Vinegar" || name == "Burning of Magnesium"))
+    if (TourOn() && name == "Breaking of eggs") {
+        // The last question's continue ends the run: the next experiment at once, no reset hint.
+        OfferNextExperiment();
         return;
+    }
+    // These tour experiments end through their own last prompt.
+    if (TourOn() && (name == "Baking soda + Vinegar" || name == "Burning of Magnesium")) return;
     kit::StepSequencer::OnSequenceEnd();
 }
 
@@ -192,20 +195,6 @@ engine::Routine ExperimentObject::enableGameObjectAfterDelay(float timeInSeconds
                                                              engine::Ref<GameObject> obj) {
     co_await engine::WaitForSeconds(timeInSeconds);
     if (obj) obj->SetActive(true);
-}
-
-GameObject* ExperimentObject::OpenBubble(const std::string& text, engine::Vector3 anchor,
-                                         engine::Button** button) {
-    GameObject* holder = experimentInstructionUIParent.get();
-    if (!holder || !instructionPrefab) return nullptr;
-    GameObject* bubble = engine::Instantiate(instructionPrefab.get(), holder->transform());
-    bubble->SetActive(true);
-    kit::SetBubbleText(bubble, text);
-    engine::Button* b = kit::BubbleButton(bubble);
-    if (b) b->onClick.RemoveAllListeners();
-    if (button) *button = b;
-    kit::PlaceBubble(bubble, anchor);
-    return bubble;
 }
 
 }  // namespace PhysicalAndChemicalChanges

@@ -90,7 +90,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     // Plays a state on the parts whose first name is `partName`.
     void PlayOnParts(const std::string& partName, const std::string& state);
     engine::Routine AfterAnimation(std::string e, bool* advance);
-    engine::GameObject* OpenBubble(const std::string& text, engine::Vector3 anchor, engine::Button** button);
+    // In the tour, after the egg's last question: the reset button offers the next experiment.
+    void OfferNextExperiment();
     void IceBubble(const std::string& text, int marker, const char* next, float nextDelay, const char* part,
                    int partIndex, const char* tab2Call);
     void ThermometerRise(const std::string& thermometer, float mark, const std::string& state);

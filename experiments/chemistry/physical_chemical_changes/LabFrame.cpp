@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
@@ -15,6 +16,7 @@
 #include "experiments/chemistry/physical_chemical_changes/IceWaterController.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/TextField.h"
 
 namespace PhysicalAndChemicalChanges {
 
@@ -128,6 +130,28 @@ void HideStartPrompts() {
         if (p && p->activeSelf()) p->SetActive(false);
 }
 }  // namespace
+
+void InferencePanelSetText::Start() {
+    kit::InferencePanel::Start();
+    HideWhileEmpty();
+}
+
+void InferencePanelSetText::Update() {
+    kit::InferencePanel::Update();
+    HideWhileEmpty();
+}
+
+// Without texts the panel would stand at the bottom of the screen as an empty box.
+void InferencePanelSetText::HideWhileEmpty() {
+    const bool empty = kit::GetText(HeadingText.get()).empty() && kit::GetText(MessageText.get()).empty();
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) {
+        if (!empty) return;
+        group = gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+    group->alpha = empty ? 0.f : 1.f;
+    group->interactable = group->blocksRaycasts = !empty;
+}
 
 void InferencePanelSetText::AfterPanelCheck() {
     if (UP) {

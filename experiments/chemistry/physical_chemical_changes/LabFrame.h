@@ -74,6 +74,7 @@ class ObserveTrigger : public Lab::Thin<ObserveTrigger, kit::ObserveTrigger, "Ob
 // A lab clock of its own (not on the bus).
 class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {};
 
+// Out of sight (no box, no notch to press) while it has no inference to show.
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {
   public:
@@ -82,8 +83,14 @@ class InferencePanelSetText
     void Buttonoffwheninference();
     void Buttononwheninference();
 
+    void Start() override;
+    void Update() override;
+
   protected:
     void AfterPanelCheck() override;
+
+  private:
+    void HideWhileEmpty();
 };
 
 class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, "MakeTransparent"> {

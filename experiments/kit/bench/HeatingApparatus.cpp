@@ -117,6 +117,14 @@ engine::Routine OpenTemperatureQuiz() {
     while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
 }
 
+void ResetThermometerPanels(GameObject* burnerSpeedUI) {
+    if (burnerSpeedUI) {
+        if (auto* s = burnerSpeedUI->GetComponentInChildren<engine::Slider>(true)) s->set_value(1);
+        burnerSpeedUI->SetActive(false);
+    }
+    Show(GameObject::Find("Thermometer_Popup"), false);
+}
+
 bool IsTitrationPart(const std::string& trigger) {
     static const char* const kParts[] = {"Beaker_1",
                                          "Beaker_2",

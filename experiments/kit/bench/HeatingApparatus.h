@@ -52,6 +52,10 @@ engine::Routine AwaitMercuryRise(bool* laboratory);
 // Opens the temperature quiz window (child 0 of "UICanvas") and ends once it is closed.
 engine::Routine OpenTemperatureQuiz();
 
+// Leaving a heating bench: the burner's speed panel back to 1 and hidden, the thermometer's pop-up
+// ("Thermometer_Popup") hidden.
+void ResetThermometerPanels(engine::GameObject* burnerSpeedUI);
+
 // Whether a titration part (by its first animation trigger) has a rest pose / a toggle to clear.
 bool IsTitrationPart(const std::string& trigger);
 bool HasTitrationToggle(const std::string& trigger);

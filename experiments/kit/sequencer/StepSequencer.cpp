@@ -98,19 +98,36 @@ void StepSequencer::InitSequence() {
     OnStepShown(part, currentObjectIndex_);
 }
 
-void StepSequencer::MakeBubble(InteractiveObjectTrigger* part, GameObject* holder) {
+GameObject* StepSequencer::NewBubble(GameObject* holder, const std::string* text, engine::Button** button) {
     GameObject* bubble = engine::Instantiate(instructionPrefab.get(), holder->transform());
     bubble->SetActive(true);
-    if (currentObjectIndex_ < static_cast<int>(instructionSequence.size()))
-        if (auto* t = FindTextComponent(Child(bubble, 1)))
-            SetText(t, instructionSequence[currentObjectIndex_]);
-    engine::Button* button = nullptr;
+    if (text)
+        if (auto* t = FindTextComponent(Child(bubble, 1))) SetText(t, *text);
     GameObject* at = bubble;
     for (int i : settings.bubbleButtonPath) at = Child(at, i);
-    if (at) button = at->GetComponentInChildren<engine::Button>(true);
+    *button = at ? at->GetComponentInChildren<engine::Button>(true) : nullptr;
+    if (*button) (*button)->onClick.RemoveAllListeners();
+    return bubble;
+}
+
+GameObject* StepSequencer::OpenBubble(const std::string& text, engine::Vector3 anchor,
+                                      engine::Button** button) {
+    GameObject* holder = experimentInstructionUIParent.get();
+    if (!holder || !instructionPrefab) return nullptr;
+    engine::Button* b = nullptr;
+    GameObject* bubble = NewBubble(holder, &text, &b);
+    if (button) *button = b;
+    kit::PlaceBubble(bubble, anchor);
+    return bubble;
+}
+
+void StepSequencer::MakeBubble(InteractiveObjectTrigger* part, GameObject* holder) {
+    const bool hasText = currentObjectIndex_ < static_cast<int>(instructionSequence.size());
+    engine::Button* button = nullptr;
+    GameObject* bubble =
+        NewBubble(holder, hasText ? &instructionSequence[currentObjectIndex_] : nullptr, &button);
     std::string bus = settings.bus;
     if (button) {
-        button->onClick.RemoveAllListeners();
         // The bubble answers the step that is awaited when it is pressed.
         engine::Ref<StepSequencer> self(this);
         button->onClick.AddListener([self, bus] {

@@ -106,6 +106,12 @@ class StepSequencer : public engine::Behaviour, public ActivityInterface {
     // The apparatus copy has been dropped.
     virtual void OnReset() {}
 
+    // A bubble of the module's own, off the step walk (a chain of prompts, a controller's hint): a copy
+    // of the instruction prefab under the instruction holder with the text, its pointer at the anchor
+    // and its button (where the step bubbles have theirs, null without) cleared of listeners. Null
+    // without a prefab or a holder.
+    engine::GameObject* OpenBubble(const std::string& text, engine::Vector3 anchor, engine::Button** button);
+
     // Whether the awaited step is a dynamic one (isDynamicSwitch).
     bool DynamicStep() const;
     // The run's state: the awaited step, the apparatus copy (none while idle), the pending idle
@@ -120,6 +126,10 @@ class StepSequencer : public engine::Behaviour, public ActivityInterface {
     engine::Routine TryInitAgain();
     engine::Routine IdleAfter(engine::Ref<InteractiveObjectTrigger> part, int index, float seconds);
     void MakeBubble(InteractiveObjectTrigger* part, engine::GameObject* holder);
+    // A copy of the instruction prefab under the holder with the text (unless null), and its button
+    // cleared of listeners.
+    engine::GameObject* NewBubble(engine::GameObject* holder, const std::string* text,
+                                  engine::Button** button);
     // The step whose advance is pending (run and step), so several parts advance it once.
     int advancingRun_ = -1, advancingStep_ = -1;
 };

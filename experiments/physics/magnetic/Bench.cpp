@@ -157,7 +157,7 @@ GuidedSteps* GuidedStepsOf(GameObject* activity) {
 }
 
 void GuidedSteps::ArrowsStep(GameObject* showarrow, GameObject* instructions, GameObject* compassMove,
-                             bool* once) {
+                             bool* once, int station) {
     if (instructions && instructions->transform()->childCount() > 0)
         engine::World::Current().RequestDestroy(instructions->transform()->GetChild(0)->gameObject());
     kit::Show(showarrow, false);
@@ -165,7 +165,7 @@ void GuidedSteps::ArrowsStep(GameObject* showarrow, GameObject* instructions, Ga
     kit::Show(kit::Child(compassMove, 3), true);
     if (*once) return;
     *once = true;
-    ShowCompassHint(compassMove);
+    ShowCompassHint(compassMove, station);
 }
 
 void GuidedSteps::TapStep(GameObject* tap, GameObject* observation, bool* once) {
@@ -200,14 +200,14 @@ void RebindButton(GameObject* holder, std::initializer_list<int> path, std::func
     b->onClick.AddListener(std::move(action));
 }
 
-void ShowCompassHint(GameObject* compassMove) {
+void ShowCompassHint(GameObject* compassMove, int station) {
     kit::Show(compassMove, true);
     kit::Show(kit::Child(compassMove, 3), true);
     // The slider may never have been shown (the tour shows no bench controls), so it is found by its
     // place rather than by the instance it sets when it first shows.
-    RebindButton(compassMove, {3, 2, 1}, [] {
+    RebindButton(compassMove, {3, 2, 1}, [station] {
         if (GameObject* s = CompassSlider())
-            if (auto* c = s->GetComponent<CompassMovement>()) c->tap1(8);
+            if (auto* c = s->GetComponent<CompassMovement>()) c->tap1(station);
     });
 }
 

@@ -76,7 +76,7 @@ class GuidedSteps : public engine::Behaviour {
   protected:
     // The steps every bench's tour shares. The arrows done: the bubble goes, the compass hint comes.
     void ArrowsStep(engine::GameObject* showarrow, engine::GameObject* instructions,
-                    engine::GameObject* compassMove, bool* once);
+                    engine::GameObject* compassMove, bool* once, int station = 8);
     // The tap hint with the observation prompt; the tap's own count is the bench's.
     void TapStep(engine::GameObject* tap, engine::GameObject* observation, bool* once);
     // `step` once, `seconds` later.
@@ -91,7 +91,7 @@ GuidedSteps* GuidedStepsOf(engine::GameObject* activity);
 // Replaces the actions of the button at a child path of a hint by one.
 void RebindButton(engine::GameObject* holder, std::initializer_list<int> path, std::function<void()> action);
 // The compass hint (its child 3): its button moves the compass to station 8.
-void ShowCompassHint(engine::GameObject* compassMove);
+void ShowCompassHint(engine::GameObject* compassMove, int station = 8);
 // The battery hint over the cell named "battery" of the activity's bench; its button puts the cell in
 // and counts the step once (unless the cell counted it itself).
 void ShowBatteryHint(GuidedSteps* steps, engine::GameObject* batteries, engine::GameObject* compassMove);

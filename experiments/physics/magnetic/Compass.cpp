@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/magnetic/Bench.h"
 #include "experiments/physics/magnetic/CircularCoil.h"
+#include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 
 namespace Magnetic {
@@ -101,7 +103,22 @@ void CompassMovementScript::compassmove(int i) {
     iv = i;
     GameObject* activity = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     // The circular coil's controller follows the straight conductor's pattern (and is one): asked first.
-    if (auto* c = GetComponent<CircularLoopController>())
+    if (auto* t = GetComponent<ToroidController>()) {
+        // With the ring in, the compass stays where it is.
+        if (t->metalicringIN || i > 14) return;
+        if (i == 0 || i == 1)
+            if (auto* ring = UiPath({3, 7}) ? UiPath({3, 7})->GetComponent<engine::Button>() : nullptr)
+                if (!TourOn()) ring->interactable = i == 0;
+        amin = i >= 7;
+        if (i == 0) {
+            currentmax = 0;
+            t->compassonboard = false;
+            return;
+        }
+        Station(t, GuidedStepsOf(activity), StationTable::Toroid, i, &currentmax, &doonce);
+    } else if (auto* so = GetComponent<SolenoidController>())
+        Station(so, GuidedStepsOf(activity), StationTable::Solenoid, i, &currentmax, &doonce);
+    else if (auto* c = GetComponent<CircularLoopController>())
         Station(c, GuidedStepsOf(activity), StationTable::CircularCoil, i, &currentmax, &doonceCircularloop);
     else if (auto* b = GetComponent<StraightConductorController>())
         Station(b, GuidedStepsOf(activity), StationTable::StraightConductor, i, &currentmax, &doonce);
@@ -111,6 +128,7 @@ void CompassMovementScript::Update() {
     // A station the placement list has no entry for leaves the compass where it stands.
     if (!Compass || iv < 0 || iv >= static_cast<int>(position.size()) || !position[iv]) return;
     if (movedTo_ == iv) return;
+    if (auto* t = GetComponent<ToroidController>(); t && t->metalicringIN) return;
     movedTo_ = iv;
     engine::DOKill(Compass->transform());
     engine::DOLocalMove(Compass->transform(), position[iv]->transform()->localPosition, 2);

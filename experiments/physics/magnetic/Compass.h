@@ -46,6 +46,7 @@ class CompassMovementScript
     std::vector<engine::Ref<engine::GameObject>> position;
     float currentmax = 0;
     bool doonce = false, doonceCircularloop = false;
+    bool amin = false;  // the toroid's station lies where its field turns the needle (7 to 14)
 
     void Update() override;
     void compassmove(int i);

@@ -6,6 +6,7 @@
 #include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 
 using namespace Magnetic;
@@ -113,6 +114,27 @@ QUILLET_REGISTER(MagneticModule) {
         .Method("case4", &CI2::case4)
         .Method("magic", &CI2::magicStep)
         .Method("end", &CI2::end);
+
+    using SO = SolenoidController;
+    kit::ClassOf<Lab, SO>()
+        .Field("LedOnScrptGameOb", &SO::LedOnScrptGameOb)
+        .Field("Metallic_Cylinder", &SO::Metallic_Cylinder)
+        .Field("M_F_Arrow", &SO::M_F_Arrow);
+    using SOI = SolenoidInstruction;
+    kit::ClassOf<Lab, SOI>()
+        .Field("showarrow", &SOI::showarrow)
+        .Field("Experimentinstruction", &SOI::Experimentinstruction)
+        .Field("CompassMove_", &SOI::CompassMove_)
+        .Field("batteries", &SOI::batteries)
+        .Field("Resistanceslider", &SOI::Resistanceslider)
+        .Field("Nofturns", &SOI::Nofturns)
+        .Field("createelectromagnet", &SOI::createelectromagnet);
+
+    kit::ClassOf<Lab, ToroidController>()
+        .Field("Metalic_Ring", &ToroidController::Metalic_Ring)
+        .Field("disablemetalicring", &ToroidController::disablemetalicring)
+        .Field("metalicringIN", &ToroidController::metalicringIN);
+    kit::RegisterThin<Lab, toroidinstruction>();
 
     kit::ClassOf<Lab, CompassMovement>()
         .Field("forfivepoint", &CompassMovement::forfivepoint)

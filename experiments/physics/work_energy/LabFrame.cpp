@@ -25,6 +25,8 @@ kit::LabFrameSettings LabSettings() {
     s.cameraSetups["Water park"] = {-19.f, true, engine::Vector3(1.43f, -0.16f, 28.65f)};
     s.cameraSetups["Elevator in ESB"] = {1.f, false, engine::Vector3(-0.79f, -0.16f, 375)};
     s.selfRunExperiments = {"Skidding of car", "Elevator in ESB", "Water park"};
+    s.controlPanelName = "TitrationSpeedController";
+    s.quizName = "TemperatureQuiz";
     return s;
 }
 
@@ -36,16 +38,6 @@ void Controller::SeedRandom(const std::string& seed) {
         return;
     }
     LabRandom::Seed(value);
-}
-
-ExperimentObject::ExperimentObject() {
-    timedStepSeconds = {{"NobTurn", 20}, {"Burner_Switch", 40}, {"Button", 120}};
-}
-
-void ExperimentObject::ApplyCameraSetup(const kit::CameraSetup& setup) {
-    kit::StepSequencer::ApplyCameraSetup(setup);
-    if (setup.zoomSlider)
-        if (auto* cam = kit::OrbitCamera::Of(settings.bus)) cam->SetZoomSlider(*setup.zoomSlider);
 }
 
 void MouseMovement::FrontViewForTour() {

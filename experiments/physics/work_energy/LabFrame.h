@@ -4,7 +4,6 @@
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/panels/GraphViewer.h"
 #include "experiments/kit/panels/PHMeter.h"
-#include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/kit/tour/ShowLabelInstruction.h"
 
@@ -45,14 +44,6 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
     // Seeds the lab's random draws, for a scripted run that must see the same draws each time; the
     // seed is the whole number the text holds (anything else is refused with a diagnostic).
     void SeedRandom(const std::string& seed);
-};
-
-class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
-  public:
-    ExperimentObject();
-
-  protected:
-    void ApplyCameraSetup(const kit::CameraSetup& setup) override;
 };
 
 class InteractiveObjectTrigger

@@ -1,10 +1,13 @@
 #include "experiments/physics/work_energy/LiveGraph.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/work_energy/HighwayController.h"
 
 namespace Work_Power_And_Energy {
@@ -89,7 +92,7 @@ GameObject* LiveGraph::CreateCircle(Vector2 at) {
     auto* img = go->AddComponent<engine::Image>();
     img->raycastTarget = false;  // drawn points and lines never take a click
     img->sprite = circleSprite;
-    img->color = engine::Color::black();
+    img->color = pointsInSpriteColor ? circleSpriteColor : engine::Color::black();
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     rt->anchoredPosition = at;
     rt->sizeDelta = {11, 11};
@@ -157,6 +160,61 @@ engine::Routine LiveGraph::Draw(std::vector<int> heights) {
         CreateCircle(p);
         CreateDotConnection(last, p);
         last = p;
+    }
+}
+
+VSGraphController::VSGraphController() {
+    lineColor = engine::Color::white();
+    pointsInSpriteColor = true;
+}
+
+void VSGraphController::Start() {
+    valueListDistance.clear();
+    for (int b = 1; 90 / 5 >= b; ++b) valueListDistance.push_back(b * 5);
+}
+
+namespace {
+// A shown copy of a label or dash template in the drawing area at a place.
+engine::RectTransform* CopyAt(engine::RectTransform* templ, engine::RectTransform* area, Vector2 at,
+                              bool keepWorldPlacement = false) {
+    if (!templ || !area) return nullptr;
+    GameObject* go = engine::Instantiate(templ->gameObject());
+    go->transform()->SetParent(area, keepWorldPlacement);
+    go->SetActive(true);
+    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    rt->anchoredPosition = at;
+    return rt;
+}
+}  // namespace
+
+void VSGraphController::ShowGraph(const std::vector<int>& yValueList,
+                                  const std::vector<float>& measuredValueList,
+                                  std::function<std::string(int)> getAxisLabelX,
+                                  std::function<std::string(float)> getAxisLabelY) {
+    if (!getAxisLabelX) getAxisLabelX = [](int v) { return std::to_string(v); };
+    if (!getAxisLabelY)
+        getAxisLabelY = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    engine::RectTransform* area = graphContainer_d.get();
+    if (!area) return;
+    const float h = area->rect().height;
+    std::optional<Vector2> last;
+    for (size_t i = 0; i < measuredValueList.size(); ++i) {
+        Vector2 p(10.f * static_cast<float>(i), h * measuredValueList[i] / 100.f);
+        CreateCircle(p);
+        if (last) CreateDotConnection(*last, p);
+        last = p;
+    }
+    for (size_t i = 0; i < yValueList.size(); ++i) {
+        const float x = 50.f * static_cast<float>(i) + 50.f;
+        if (auto* label = CopyAt(labelTemplateX_d.get(), area, {x - xAxisXposOffcet, -30}))
+            kit::SetText(kit::FindTextComponent(label->gameObject()), getAxisLabelX(yValueList[i]));
+        CopyAt(dashTemplateX_d.get(), area, {x, -2});
+    }
+    for (int i = 0; i <= 10; ++i) {
+        const float norm = static_cast<float>(i) / 10.f;
+        if (auto* label = CopyAt(labelTemplateY_d.get(), area, {-45, h * norm - yAxisYposOffset}))
+            kit::SetText(kit::FindTextComponent(label->gameObject()), getAxisLabelY(5000.f * norm));
+        CopyAt(dashTemplateY_d.get(), area, {10, h * norm}, true);
     }
 }
 

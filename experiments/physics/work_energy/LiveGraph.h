@@ -3,7 +3,9 @@
 // HighwayController::norm × factor reaches c, as a "circle" joined to the previous point by a
 // "dotConnection" line. The four graphs (speed, friction work, kinetic energy, friction force)
 // differ only in their settings.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -47,7 +49,8 @@ class LiveGraph : public engine::Behaviour {
     int initialPrev = 0;
     engine::Color lineColor = engine::Color::green();
     engine::Vector2 labelSize{30, 22};
-    float lastPointX = -1;  // x of the point of index 13 when not xSize × 13
+    float lastPointX = -1;             // x of the point of index 13 when not xSize × 13
+    bool pointsInSpriteColor = false;  // points in circleSpriteColor rather than black
 
     engine::Routine Draw(std::vector<int> heights);
     engine::GameObject* CreateCircle(engine::Vector2 at);
@@ -76,6 +79,26 @@ class WFSGraphController : public Lab::Thin<WFSGraphController, LiveGraph, "WFSG
 class KESGraphController : public Lab::Thin<KESGraphController, LiveGraph, "KESGraphController"> {
   public:
     KESGraphController();
+};
+
+// A general line graph with axis labels and dashes, kept on the car scene for scenes that draw one;
+// the skidding run does not call it. Its points use `circleSpriteColor`, its lines are white.
+class VSGraphController : public Lab::Thin<VSGraphController, LiveGraph, "VSGraphController"> {
+  public:
+    engine::Ref<engine::RectTransform> labelTemplateX_d, labelTemplateY_d, dashTemplateX_d, dashTemplateY_d;
+    float xAxisXposOffcet = 17.5f;
+    float yAxisYposOffset = 11.5f;
+    std::vector<int> valueListDistance;
+
+    VSGraphController();
+    void Start() override;
+    // One point per measured value at (10 i, h × value / 100) of the drawing area's height h, joined
+    // in order; an x label and dash per entry of yValueList, and eleven y labels (0 to 5000) with
+    // their dashes. Without labellers the x label is the whole number and the y label the value
+    // rounded to one.
+    void ShowGraph(const std::vector<int>& yValueList, const std::vector<float>& measuredValueList,
+                   std::function<std::string(int)> getAxisLabelX = {},
+                   std::function<std::string(float)> getAxisLabelY = {});
 };
 
 }  // namespace Work_Power_And_Energy

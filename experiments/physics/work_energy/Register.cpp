@@ -16,6 +16,7 @@
 #include "experiments/physics/work_energy/ArrowMove.h"
 #include "experiments/physics/work_energy/CameraRigs.h"
 #include "experiments/physics/work_energy/CarController.h"
+#include "experiments/physics/work_energy/ExperimentObject.h"
 #include "experiments/physics/work_energy/GraphbuttonSwitch.h"
 #include "experiments/physics/work_energy/HighwayController.h"
 #include "experiments/physics/work_energy/LabFrame.h"
@@ -32,7 +33,16 @@ using engine::Class;
 QUILLET_REGISTER(WorkPowerAndEnergy) {
     Class<EventManager, kit::ModuleEventBus>(WPE "EventManager");
     kit::ClassOf<Lab, Controller>().Method("SeedRandom", &Controller::SeedRandom);
-    kit::RegisterThin<Lab, UIManager, ExperimentObject, Work_Power_And_Energy::InteractiveObjectTrigger,
+    using EO = ExperimentObject;
+    kit::ClassOf<Lab, EO>()
+        .Field("graphLineHolder", &EO::graphLineHolder)
+        .Field("graphLine", &EO::graphLine)
+        .Field("graphTitleText", &EO::graphTitleText)
+        .Field("graphTitle", &EO::graphTitle)
+        .Method("ResetThermometerUI", &EO::ResetThermometerUI)
+        .Method("UpdateSoftboard", &EO::UpdateSoftboard)
+        .Method("UpdateSoftBoardText", &EO::UpdateSoftBoardText);
+    kit::RegisterThin<Lab, UIManager, Work_Power_And_Energy::InteractiveObjectTrigger,
                       Work_Power_And_Energy::ObserveTrigger, showlabelinstruction, InstructionDataScript,
                       MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
                       Work_Power_And_Energy::ClockController>();
@@ -152,6 +162,15 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Field("circleSpriteColor", &LiveGraph::circleSpriteColor)
         .Field("font", &LiveGraph::font);
     kit::RegisterThin<Lab, MyGraph, FrictionGraphController, WFSGraphController, KESGraphController>();
+    using VS = VSGraphController;
+    kit::ClassOf<Lab, VS>()
+        .Field("labelTemplateX_d", &VS::labelTemplateX_d)
+        .Field("labelTemplateY_d", &VS::labelTemplateY_d)
+        .Field("dashTemplateX_d", &VS::dashTemplateX_d)
+        .Field("dashTemplateY_d", &VS::dashTemplateY_d)
+        .Field("xAxisXposOffcet", &VS::xAxisXposOffcet)
+        .Field("yAxisYposOffset", &VS::yAxisYposOffset)
+        .Field("valueListDistance", &VS::valueListDistance);
 }
 
 // The elevator, the water park, the quiz and the lab's small scripts.

@@ -349,8 +349,35 @@ zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (1
 zoom_panel = ui.rect(O("ZoomPanel", [], [Label("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=20),
                                          zoom], ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
 back_to_first = O("BackToFirstScreen", active=False, ui=True)
+
+# The objective, and the guided tour of the camera controls that its button starts: left view, front
+# view, zoom, turn. The tour locks the lab's tabs and parts; leaving it reloads the lab.
+objective_next = Btn("ObjectiveNext", "Next", ((0, 20), (160, 50), ui.B, ui.B), size=22)
+objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how the brain, the nerves and the reflexes "
+                                                            "control and coordinate the body.",
+                                           ((0, -20), (560, 110), ui.T, ui.T), size=24), objective_next],
+                  where=((24, 110), (600, 220), ui.BL, ui.BL))
+tour_button = Btn("TourButton", "Camera tour", ((24, -20), (240, 56), ui.TL, ui.TL), color=[0.62, 0.3, 0.02, 1],
+                  size=22)
+tour_exit = Btn("ExitTour", "Leave tour", ((24, -20), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=22,
+                active=False)
+tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=[0.62, 0.3, 0.02, 1],
+                 size=22)
+banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
+                                    align="MiddleLeft"), tour_start], active=False,
+               where=((160, -20), (480, 60), ui.T, ui.T))
+hints = {}
+for key, words in (("left", "Press Left to see the bench from the left."),
+                     ("front", "Press Front to come back to the front."),
+                     ("zoom", "Turn the mouse wheel to zoom in or out."),
+                     ("orbit", "Drag on the bench to turn round it."),
+                     ("cube", "That is the camera. Leave the tour to start the lab.")):
+    hints[key] = Panel("Hint_" + key, [Label("Hint_%sText" % key, words, ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)),
+                                             size=26)], color=ui.YELLOW, active=False,
+                       where=((0, 30), (760, 60), ui.B, ui.B))
 canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_video_parent, plants_parent, sub_heading,
-                                camera_buttons, zoom_panel, back, reset, back_to_first])
+                                camera_buttons, zoom_panel, back, reset, back_to_first, objective, tour_button,
+                                tour_exit, banner] + list(hints.values()))
 
 # --- the components --------------------------------------------------------------------------
 
@@ -521,9 +548,34 @@ for t in plant_tabs:
     t["components"][1]["onClick"] = [SetActive(plants_parent, True), SetActive(plants_ui, True),
                                      SetActive(back_to_first, True)]
 
+# The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).
+tour = O("InstructionDataScript", [{"type": NS + "InstructionDataScript", "instructionImage": R(banner),
+                                    "instructionButton": R(tour_button), "objectivePanel": R(objective),
+                                    "objectivePanleTransform": R(objective, "RectTransform"),
+                                    "exitInstructionMode": R(tour_exit), "leftClickI": R(hints["left"]),
+                                    "frontClickI": R(hints["front"]), "camZoomClickI": R(hints["zoom"]),
+                                    "camOrbitClickI": R(hints["orbit"]), "cubeClickI": R(hints["cube"])},
+                                   {"type": NS + "Zelk_Script", "TabsParents": [R(animals, "Button"), R(plants, "Button")],
+                                    "ChildTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)],
+                                    "CameraPositionsParent": R(camera_buttons), "Sliderparent": R(zoom_panel),
+                                    "BackButton": R(back)},
+                                   {"type": NS + "InstructionManageScrpit",
+                                    "AllButtons": [R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
+                                    "ColliderObjects": [],
+                                    "BoxColliderobjects": [R(brain_in_body), R(hand), R(ice), R(burner)]}])
+TOUR = R(tour, NS + "InstructionDataScript")
+tour_button["components"][1]["onClick"] = [{"target": BB, "method": "OnPressI_For_Instruction"},
+                                           {"target": R(tour, NS + "Zelk_Script"), "method": "IbuttonClickedInstructions"},
+                                           {"target": R(tour, NS + "InstructionManageScrpit"),
+                                            "method": "OnInstructionsCalled"},
+                                           {"target": TOUR, "method": "InstructionClick"}]
+tour_exit["components"][1]["onClick"] = [{"target": TOUR, "method": "ExitInstructionMode"}]
+objective_next["components"][1]["onClick"] = [{"target": TOUR, "method": "ObejctiveNextClick"}]
+tour_start["components"][1]["onClick"] = [{"target": TOUR, "method": "ObejctiveNextClick"}]
+
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                   "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
                         reflex_ctl, quiz_holder])
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas]}
+scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, tour]}
 write_json(out_path(__file__, "ControlAndCoordination.json"), scene, ensure_ascii=False)

@@ -81,10 +81,13 @@ current_btn["components"].append({"type": NS + "InteractiveObjectTrigger", "anim
 compass_slider = ui.slider("CompassSlider", 0, 8, 0, whole=True, active=False)
 compass_slider["children"].append(ui.rect(ui.text("CompassCaption", "Compass position", size=22), (0, 34), (300, 30),
                                           T, T))
-Rect(compass_slider, (0, -170), (300, 28), T, T)
+Rect(compass_slider, (0, -232), (300, 28), T, T)
 slots = [Empty("Slot%d" % i) for i in range(14)]
-slots[3], slots[4], slots[13] = tap_btn, current_btn, compass_slider
-controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 240), TL, TL)
+create_btn = Rect(ui.button("CreateMagnet", "Soft-iron cylinder in / out", size=22, active=False), (0, -132), (300, 52),
+                  T, T)
+ring_button = Rect(ui.button("MetalicRing", "Metallic ring in / out", size=22, active=False), (0, -132), (300, 52), T, T)
+slots[3], slots[4], slots[6], slots[7], slots[13] = tap_btn, current_btn, create_btn, ring_button, compass_slider
+controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 250), TL, TL)
 
 # The inference tray (child 4): the tray itself (child 0) shows while the panel is up.
 head = ui.rect(ui.text("Heading", "", size=28), (0, -8), (-20, 44), TL, T, TR)
@@ -264,6 +267,7 @@ HEIGHT = 0.7          # the vertical wire
 BOARD_Y = 0.3        # the cardboard sheet
 STATION_R = 0.24      # the compass stations round the wire
 COIL_R = 0.16         # the circular coil
+TOROID_R = 0.2        # the toroid's ring
 
 
 def Wire(name, a, b, color=WIRE, radius=0.012):
@@ -282,7 +286,7 @@ def Wire(name, a, b, color=WIRE, radius=0.012):
 
 
 
-def MakeBench(coil):
+def MakeBench(coil, solenoid=False, toroid=False):
     """A circuit bench: the straight conductor's, or (coil) the circular coil's."""
     wires = {n: Wire(n, a, b) for n, a, b in (
         ("WireFront", (-0.75, 0.02, -0.35), (0.75, 0.02, -0.35)),
@@ -296,7 +300,11 @@ def MakeBench(coil):
     three_v = [wires[n] for n in ("WireFront", "WireRightBack", "WireUp", "WireTop", "WireLeftBack", "WireBase")]
     empty_holder = [wires[n] for n in ("WireRightBack", "WireUp", "WireTop", "WireBase")]
 
-    if coil:
+    if toroid:
+        conductor, flow, coils, loose_coil, iron, arrows = ToroidParts()
+    elif solenoid:
+        conductor, flow, coils, loose_coil, iron, arrows = SolenoidParts()
+    elif coil:
         conductor, flow, coils, loose_coil = CoilParts()
     else:
         conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
@@ -383,9 +391,15 @@ def MakeBench(coil):
     OFF_BOARD = (-0.95, 0.02, 0.25)
     compass["transform"] = {"position": list(OFF_BOARD)}
     stations = [O("Station0", pos=OFF_BOARD)]
-    for k in range(1, 9):
-        a = math.radians(90 - 45 * (k - 1))
-        stations.append(O("Station%d" % k, pos=(STATION_R * math.cos(a), BOARD_Y + 0.01, STATION_R * math.sin(a))))
+    if toroid:
+        # Six stations outside the ring (no field there), eight round its tube, where the field is.
+        for k in range(1, 15):
+            r, a = (0.33, math.radians(150 - 30 * (k - 1))) if k <= 6 else (TOROID_R, math.radians(90 - 45 * (k - 7)))
+            stations.append(O("Station%d" % k, pos=(r * math.cos(a), BOARD_Y + 0.01, r * math.sin(a))))
+    else:
+        for k in range(1, 9):
+            a = math.radians(90 - 45 * (k - 1))
+            stations.append(O("Station%d" % k, pos=(STATION_R * math.cos(a), BOARD_Y + 0.01, STATION_R * math.sin(a))))
     station_group = O("CompassStations", [], stations)
 
     # The hand that taps the cardboard, and the right hand round the wire (thumb along the current).
@@ -410,12 +424,17 @@ def MakeBench(coil):
                                {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
                   [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
 
-    bench = O("CircularCoilBench" if coil else "StraightConductorBench", [], ([loose_coil] if coil else []) + [
+    bench = O("ToroidBench" if toroid else "SolenoidBench" if solenoid else "CircularCoilBench" if coil
+              else "StraightConductorBench", [],
+              ([loose_coil] if coil and loose_coil else []) + ([iron] + arrows if solenoid else []) +
+              (list(iron) + arrows if toroid else []) + [
         card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
         slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
         list(wires.values()), active=False)
     bench["transform"] = {"position": [-0.79, -0.3, 0]}
-    controller = {"type": NS + ("CircularLoopController" if coil else "StraightConductorController"),
+    controller = {"type": NS + ("ToroidController" if toroid else "SolenoidController" if solenoid
+                                else "CircularLoopController" if coil
+                                else "StraightConductorController"),
                   "WiresMat": [R(w) for w in three_v],
          "allwires": [R(w) for w in three_v], "leftsidewire": [R(w) for w in empty_holder],
          "leftsidewire3V": [R(w) for w in three_v], "batterys": [R(holder)] + [R(c) for c in cells],
@@ -427,7 +446,16 @@ def MakeBench(coil):
                             "position": [R(s) for s in stations]},
                            {"type": NS + "ButtonController"}]
     if coil:
-        controller.update(Coils=[R(c) for c in coils], Coil=R(conductor), DisableCoil=R(loose_coil))
+        controller.update(Coils=[R(c) for c in coils], Coil=R(conductor))
+        if loose_coil:
+            controller["DisableCoil"] = R(loose_coil)
+        if solenoid or toroid:
+            controller.update(LedOnScrptGameOb=R(bulb), M_F_Arrow=[R(a) for a in arrows])
+        if solenoid:
+            controller["Metallic_Cylinder"] = R(iron)
+        if toroid:
+            ring, holder_ring = iron
+            controller.update(Metalic_Ring=R(ring), disablemetalicring=R(holder_ring))
         del controller["Carboard"]
         bench["components"].append({"type": NS + "SetCurrentVoltage"})
     else:
@@ -464,8 +492,87 @@ def CoilParts():
     return coil, flow, coils, loose
 
 
+def SolenoidParts():
+    """The solenoid lying on the board along x (its three numbers of turns as 6, 9 and 12 loops, the
+    high one shown), the current marker along it, the soft-iron cylinder beside it and the field arrows
+    (hidden until the current flows)."""
+    r = 0.09
+
+    def Loops(name, n, color=COPPER, thick=0.01):
+        loops = []
+        for j in range(n):
+            x = -0.25 + 0.5 * j / max(1, n - 1)
+            segs = [apparatus.prop("%s_%dSeg%d" % (name, j, k), "cylinder",
+                                   (x, BOARD_Y + 0.01 + r + r * math.sin(2 * math.pi * k / 14), r * math.cos(2 * math.pi * k / 14)),
+                                   (thick, math.pi * r / 14 * 1.05, thick), color, (math.degrees(2 * math.pi * k / 14), 0, 0))
+                    for k in range(14)]
+            loops.append(O("%s_%d" % (name, j), [], segs))
+        return O(name, [], loops)
+
+    coils = [Loops("Copper_Spring_S", 6), Loops("Copper_Spring_M", 9), Loops("Copper_Spring_L", 12)]
+    coils[0]["active"] = coils[1]["active"] = False
+    coil = O("Coil", [], coils)
+    flow = O("CurrentCylinder", [], [apparatus.prop("FlowRod", "cylinder", (0, BOARD_Y + 0.01 + r, 0),
+                                                    (0.02, 0.27, 0.02), FLOW, (0, 0, 90))], active=False)
+    iron = O("Metallic_Cylinder", [kit.anim("Metallic_Cylinder", [kit.state("metallic_cylinder", 1),
+                                                                   kit.state("reset", 1)])])
+    apparatus.look(iron, "cylinder", (0.6, BOARD_Y + 0.01 + r, 0), (0.05, 0.2, 0.05), apparatus.METAL, (0, 0, 90))
+    kit.clips(iron, metallic_cylinder=[move("", (0, (0.6, BOARD_Y + 0.01 + r, 0)), (1, (0, BOARD_Y + 0.01 + r, 0)))],
+              reset=[move("", (0, (0, BOARD_Y + 0.01 + r, 0)), (1, (0.6, BOARD_Y + 0.01 + r, 0)))])
+    arrows = []
+    for i, (y, z) in enumerate(((r, 0), (2.4 * r, 0), (-0.2 * r, 0.22), (-0.2 * r, -0.22))):
+        arrows.append(O("FieldArrow%d" % i, [], [
+            apparatus.prop("FieldArrow%dShaft" % i, "cylinder", (0, BOARD_Y + 0.01 + y, z), (0.008, 0.3, 0.008),
+                           [0.15, 0.35, 0.9, 1], (0, 0, 90)),
+            apparatus.prop("FieldArrow%dTip" % i, "capsule", (0.32, BOARD_Y + 0.01 + y, z), (0.02, 0.03, 0.02),
+                           [0.15, 0.35, 0.9, 1], (0, 0, 90))], active=False))
+    return coil, flow, coils, None, iron, arrows
+
+
 bench = MakeBench(False)
 coil_bench = MakeBench(True)
+solenoid_bench = MakeBench(True, solenoid=True)
+
+
+def ToroidParts():
+    """The toroid lying on the board round the wire's place (its three numbers of turns as 12, 18 and
+    24 loops round the ring, the high one shown), the current marker, the metallic ring with its place
+    on the table, and the field arrow along the ring."""
+    tube = 0.05
+
+    def Loops(name, n):
+        loops = []
+        for j in range(n):
+            t = 2 * math.pi * j / n
+            cx, cz = TOROID_R * math.cos(t), TOROID_R * math.sin(t)
+            segs = [apparatus.prop("%s_%dSeg%d" % (name, j, k), "cylinder",
+                                   (cx + tube * math.cos(2 * math.pi * k / 10) * math.cos(t),
+                                    BOARD_Y + 0.01 + tube + tube * math.sin(2 * math.pi * k / 10),
+                                    cz + tube * math.cos(2 * math.pi * k / 10) * math.sin(t)),
+                                   (0.006, math.pi * tube / 10 * 1.1, 0.006), COPPER,
+                                   (0, -math.degrees(t), math.degrees(2 * math.pi * k / 10)))
+                    for k in range(10)]
+            loops.append(O("%s_%d" % (name, j), [], segs))
+        return O(name, [], loops)
+
+    coils = [Loops("copper_ring_coil_S", 12), Loops("copper_ring_coil_M", 18), Loops("copper_ring_coil_L", 24)]
+    coils[0]["active"] = coils[1]["active"] = False
+    coil = O("Coil", [], coils)
+    flow = O("CurrentCylinder", [], [apparatus.prop("FlowRing", "cylinder", (0, BOARD_Y + 0.01 + tube, 0),
+                                                    (2 * TOROID_R + 0.02, 0.004, 2 * TOROID_R + 0.02), FLOW)],
+             active=False)
+    ring = apparatus.prop("Metalic_Ring", "cylinder", (0, BOARD_Y + 0.01 + tube, 0), (2 * TOROID_R, 0.02, 2 * TOROID_R),
+                          apparatus.METAL, active=False)
+    place = apparatus.prop("MetalicRingPlace", "cylinder", (-0.55, 0.02, 0.35), (0.2, 0.02, 0.2), apparatus.METAL)
+    arrow = O("FieldArrow", [], [
+        apparatus.prop("FieldArrowShaft", "cube", (0, BOARD_Y + 0.01 + 2.4 * tube, -TOROID_R), (0.3, 0.012, 0.012),
+                       [0.15, 0.35, 0.9, 1]),
+        apparatus.prop("FieldArrowTip", "capsule", (0.17, BOARD_Y + 0.01 + 2.4 * tube, -TOROID_R), (0.02, 0.03, 0.02),
+                       [0.15, 0.35, 0.9, 1], (0, 0, 90))], active=False)
+    return coil, flow, coils, None, (ring, place), [arrow]
+
+
+toroid_bench = MakeBench(True, toroid=True)
 
 # ---- the activities under "Main" ----
 
@@ -568,7 +675,30 @@ circular = Activity("Circular Coil", coil_bench, [t for _, t in COIL_STEPS], Seq
      "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
      "Tap": R(tap_hint), "Observation": R(observation), "Nofturns": R(turns_hint)}],
     hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group], buttons=[current_btn, tap_btn])
-others = [circular] + [Activity(n) for n in EXPERIMENTS[2:-1]] + [
+SOLENOID_STEPS = [("Wire", "Connect the wire to the solenoid."), ("Ammeter", "Connect the ammeter."),
+                  ("Rheostat", "Connect the rheostat."), ("Plug", "Put the plug in the key."),
+                  ("ShowArrow", "Show the direction of the current.")]
+create_hint = Prompt("CreateMagnetHint", "Slide the soft-iron cylinder into the coil.", ((340, -180), TL, TL), "Slide",
+                     pre=1)
+hints["children"].append(create_hint)
+solenoid = Activity("Solenoid", solenoid_bench, [t for _, t in SOLENOID_STEPS],
+                    Sequence(solenoid_bench, [n for n, _ in SOLENOID_STEPS]), [
+    {"type": NS + "SolenoidInstruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
+     "Nofturns": R(turns_hint), "createelectromagnet": R(create_hint)}],
+    hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group, create_btn], buttons=[current_btn, tap_btn])
+ring_btn = find(controls, "MetalicRing")
+TOROID_STEPS = [("Wire", "Connect the wire to the toroid."), ("Ammeter", "Connect the ammeter."),
+                ("Rheostat", "Connect the rheostat."), ("Plug", "Put the plug in the key."),
+                ("ShowArrow", "Show the direction of the current.")]
+ring_hint = Prompt("RingHint", "Put the metallic ring into the toroid.", ((340, -180), TL, TL), "Put in", pre=1)
+hints["children"].append(ring_hint)
+toroid = Activity("Toroid", toroid_bench, [t for _, t in TOROID_STEPS], Sequence(toroid_bench, [n for n, _ in TOROID_STEPS]), [
+    {"type": NS + "toroidinstruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
+     "Nofturns": R(turns_hint), "createelectromagnet": R(ring_hint)}],
+    hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group, ring_btn], buttons=[current_btn, tap_btn])
+others = [circular, solenoid, toroid] + [Activity(n) for n in EXPERIMENTS[4:-1]] + [
     Activity(EXPERIMENTS[-1], particle_bench, hidden=[particle_panel])]
 bench_templates["children"] = benches
 main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManager")}], [straight] + others)

@@ -11,10 +11,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -43,6 +45,7 @@ class CoordinationLab : public ::testing::Test {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
+        Click("UICanvas/ObjectivePanel/ObjectiveNext");  // the student's first click
     }
     void TearDown() override { Time::timeScale = 1; }
     static GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
@@ -288,6 +291,80 @@ TEST_F(CoordinationLab, TheHintGoesAfterFiveSeconds) {
     EXPECT_TRUE(Obj("UICanvas/BrainUI/QuestionsPanel/HintImage"));
     world.RunFor(5.1f);
     EXPECT_FALSE(Obj("UICanvas/BrainUI/QuestionsPanel/HintImage"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ControlAndCoordination;
+
+// An object by its name, shown or not.
+engine::GameObject* Any(const std::string& name) { return engine::testkit::AnyNamed(name); }
+
+// The camera tour in this lab's own scene: its button steps the lab back to the tab bar and locks
+// it (tabs, parts, reset, back button and zoom), then asks left, front, zoom and turn in that order.
+TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    ASSERT_TRUE(Obj("UICanvas/TabsContainer/AnimalChildTab")->activeInHierarchy());
+    Click("UICanvas/TourButton");
+    EXPECT_FALSE(Any("AnimalChildTab")->activeSelf()) << "the lab steps back first";
+    for (const char* tab : {"AnimalsTab", "PlantsTab", "BrainTab", "PlantTab1", "ResetButton"})
+        EXPECT_FALSE(Any(tab)->GetComponent<engine::Button>()->interactable) << tab;
+    for (const char* part : {"BrainInBody", "Hand", "DryIce", "Burner"})
+        EXPECT_FALSE(Any(part)->GetComponent<engine::BoxCollider>()->enabled()) << part;
+    EXPECT_FALSE(Any("BackButton")->activeSelf());
+    EXPECT_FALSE(Any("ZoomPanel")->activeSelf());
+    EXPECT_TRUE(Obj("UICanvas/CameraButtons")->activeSelf());
+    EXPECT_TRUE(Obj("UICanvas/TourBanner")->activeSelf());
+    EXPECT_TRUE(Obj("UICanvas/ExitTour")->activeSelf());
+    auto* cam = MouseMovement::instance.get();
+    EXPECT_FALSE(cam->enabled());
+
+    world.RunFor(1.1f);
+    Click("UICanvas/TourBanner/TourStart");
+    EXPECT_TRUE(Any("Hint_left")->activeSelf());
+    EXPECT_FALSE(Obj("UICanvas/CameraButtons/FrontViewButton")->GetComponent<engine::Button>()->interactable)
+        << "out of order: locked";
+    Click("UICanvas/CameraButtons/LeftViewButton");
+    world.RunFor(1.1f);
+    EXPECT_TRUE(Any("Hint_front")->activeSelf());
+    float fov = engine::Camera::main()->fieldOfView;
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov) << "no zoom while the front view is asked for";
+    Click("UICanvas/CameraButtons/FrontViewButton");
+    world.RunFor(1.1f);
+    EXPECT_TRUE(Any("Hint_zoom")->activeSelf());
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(Any("Hint_orbit")->activeSelf());
+    EXPECT_LT(engine::Camera::main()->fieldOfView, fov);
+    engine::HeadlessInput::Drag({900, 500}, {1100, 450}, 8);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_TRUE(Any("Hint_cube")->activeSelf());
+    EXPECT_FALSE(Any("Hint_orbit")->activeSelf());
+    EXPECT_FALSE(cam->enabled());
+
+    Click("UICanvas/ExitTour");
+    world.Step();
+    EXPECT_TRUE(Any("TourButton")->activeSelf()) << "leaving reloads the lab";
+    EXPECT_TRUE(Any("BackButton")->activeSelf());
+    EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalsTab")->GetComponent<engine::Button>()->interactable);
+}
+
+// Outside the tour the objective's button only closes the objective.
+TEST_F(CoordinationLab, TheObjectiveClosesWithoutStartingTheTour) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    ASSERT_TRUE(Obj("UICanvas/ObjectivePanel")->activeSelf());
+    Click("UICanvas/ObjectivePanel/ObjectiveNext");
+    EXPECT_FALSE(Any("ObjectivePanel")->activeSelf());
+    EXPECT_FALSE(Any("Hint_left")->activeSelf());
+    EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalsTab")->GetComponent<engine::Button>()->interactable);
 }
 
 }  // namespace

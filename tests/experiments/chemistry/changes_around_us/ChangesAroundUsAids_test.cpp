@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/media/AudioListener.h"
 #include "engine/platform/Application.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,10 +31,7 @@ using engine::RuntimePlatform;
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
-std::string TextOf(const std::string& name) {
-    GameObject* go = GameObject::Find(name);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
-}
+using engine::testkit::ShownTextOf;
 
 struct Shell : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -50,9 +48,7 @@ struct Shell : ::testing::Test {
         engine::Time::timeScale = 1;
     }
     void Click(const std::string& button) {
-        GameObject* go = GameObject::Find(button);
-        ASSERT_NE(go, nullptr) << button;
-        go->GetComponent<engine::Button>()->onClick.Invoke();
+        engine::testkit::PressShown(button);
         world.Step();
     }
 };
@@ -111,7 +107,7 @@ TEST_P(Zoom, AHeldInstructionShowsEnlargedOnlyOnAPhone) {
     world.Step();
     EXPECT_EQ(GameObject::Find("ZoomPanel") != nullptr, phone);
     if (phone) {
-        EXPECT_EQ(TextOf("ZoomText"), TextOf("ObjectiveText"));
+        EXPECT_EQ(ShownTextOf("ZoomText"), ShownTextOf("ObjectiveText"));
     }
     zoom->OnPointerUp(press);
     world.Step();
@@ -137,13 +133,13 @@ TEST_F(Fixture, TheCountdownClockShowsItsDurationThenCountsDownAtSpeed) {
         "'ChangesAroundUs.ClockControllerCountdown', 'isCountDown': true, 'haveToSpeedUp': true, "
         "'countDownDuration': 60, 'defaultDuration': 125}], 'children': [{'id': 2, 'name': 'Reading', "
         "'components': [{'type': 'TextMesh', 'text': ''}]}]}]}");
-    EXPECT_EQ(TextOf("Reading"), "02:05");
+    EXPECT_EQ(ShownTextOf("Reading"), "02:05");
     GameObject::Find("Clock")->GetComponent<ChangesAroundUs::ClockControllerCountdown>()->StartClock();
     world.RunFor(6);
     EXPECT_EQ(engine::Time::timeScale, 3);
     world.RunFor(30);
     EXPECT_EQ(engine::Time::timeScale, 1);
-    EXPECT_EQ(TextOf("Reading"), "00:00");
+    EXPECT_EQ(ShownTextOf("Reading"), "00:00");
 }
 
 // Two lab rooms, a camera panel, the reset button with its two prompts, the activity with its

@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -27,8 +28,8 @@ using ChangesAroundUs::EventManager;
 using ChangesAroundUs::ExperimentObject;
 using engine::GameObject;
 
-GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
-bool Shown(const std::string& path) { return Obj(path) != nullptr; }
+using engine::testkit::Obj;
+using engine::testkit::Shown;
 
 struct HeatingLeftovers : ::testing::Test {
     engine::testkit::TestWorld world;

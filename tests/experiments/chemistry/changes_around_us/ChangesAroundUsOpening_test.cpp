@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
@@ -24,11 +25,8 @@ using engine::GameObject;
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
-bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }
-std::string TextOf(const std::string& name) {
-    GameObject* go = GameObject::Find(name);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
-}
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 
 struct Opening : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -40,11 +38,7 @@ struct Opening : ::testing::Test {
     }
     void TearDown() override { engine::Time::timeScale = 1; }
     void Press(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        auto* b = go->GetComponent<engine::Button>();
-        ASSERT_TRUE(b && b->interactable) << name << " is not live";
-        b->onClick.Invoke();
+        engine::testkit::PressInteractable(name);
         world.Step();
     }
     void Choose(const std::string& group, const std::string& experiment) {
@@ -106,15 +100,15 @@ TEST_F(Opening, TheQuestionOpensCleanAgainAndSaysWhatItJudged) {
     ClickPart("China_dish");
     ASSERT_TRUE(world.RunUntil([] { return Shown("ReversableQuiz"); }, 6));
     world.Step();
-    EXPECT_EQ(TextOf("QuizFeedback"), "");
+    EXPECT_EQ(ShownTextOf("QuizFeedback"), "");
     // A wrong choice is said in words as well as marked.
     Press("Irreversible");
     EXPECT_TRUE(Shown("IrrWrong"));
-    EXPECT_EQ(TextOf("QuizFeedback"), ReversibleQuizController::kWrongFeedback);
+    EXPECT_EQ(ShownTextOf("QuizFeedback"), ReversibleQuizController::kWrongFeedback);
     world.RunFor(3.2f);
-    EXPECT_EQ(TextOf("QuizFeedback"), "");
+    EXPECT_EQ(ShownTextOf("QuizFeedback"), "");
     Press("Reversible");
-    EXPECT_EQ(TextOf("QuizFeedback"), ReversibleQuizController::kRightFeedback);
+    EXPECT_EQ(ShownTextOf("QuizFeedback"), ReversibleQuizController::kRightFeedback);
     ASSERT_TRUE(world.RunUntil([] { return !Shown("ReversableQuiz"); }, 2));
 
     // Asked again: nothing of the last answer is left.
@@ -128,7 +122,7 @@ TEST_F(Opening, TheQuestionOpensCleanAgainAndSaysWhatItJudged) {
         EXPECT_TRUE(b->interactable) << answer;
         EXPECT_EQ(b->colors.disabledColor, engine::Color::white()) << answer;
     }
-    EXPECT_EQ(TextOf("QuizFeedback"), "");
+    EXPECT_EQ(ShownTextOf("QuizFeedback"), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
@@ -25,8 +26,8 @@ using engine::GameObject;
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
-GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
-bool Shown(const std::string& name) { return Obj(name) != nullptr; }
+using engine::testkit::Obj;
+using engine::testkit::Shown;
 bool Lit(const std::string& name) {
     GameObject* go = Obj(name);
     auto* r = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -28,23 +29,10 @@ const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 const std::string kBubble = "UICanvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
 
-GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
-bool Shown(const std::string& path) { return Obj(path) != nullptr; }
-std::string TextOf(const std::string& path) {
-    GameObject* go = Obj(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
-}
-engine::Button* ButtonAt(const std::string& path) {
-    GameObject* go = Obj(path);
-    return go ? go->GetComponent<engine::Button>() : nullptr;
-}
-// Presses an active, interactable button as the student's click does.
-void Press(const std::string& path) {
-    engine::Button* b = ButtonAt(path);
-    ASSERT_NE(b, nullptr) << path;
-    ASSERT_TRUE(b->interactable) << path << " is not interactable";
-    b->onClick.Invoke();
-}
+using engine::testkit::Obj;
+using engine::testkit::PressInteractable;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 engine::Button* PromptAction(engine::Button* b) {
     return kit::TabbedLabUI::HintStartButton(kit::Child(b->gameObject(), 1));
 }
@@ -136,18 +124,18 @@ struct ChangesTour : ::testing::Test {
             limit);
     }
     void EnterTourAndWalkTheCamera() {
-        Press("UICanvas/TourButton");
+        PressInteractable("UICanvas/TourButton");
         ASSERT_TRUE(TourOn());
         EXPECT_TRUE(Shown("UICanvas/TourBanner"));
         EXPECT_TRUE(Shown("UICanvas/ExitTourButton"));
         EXPECT_FALSE(Shown("UICanvas/TourButton"));
-        Press("UICanvas/ObjectivePanel/ObjectiveNext");
-        Press("UICanvas/CamViewButtons/LeftViewButton");
+        PressInteractable("UICanvas/ObjectivePanel/ObjectiveNext");
+        PressInteractable("UICanvas/CamViewButtons/LeftViewButton");
         EXPECT_TRUE(Shown("UICanvas/frontClickI"));
-        Press("UICanvas/CamViewButtons/FrontViewButton");
+        PressInteractable("UICanvas/CamViewButtons/FrontViewButton");
         EXPECT_TRUE(Shown("UICanvas/camZoomClickI"));
-        Press("UICanvas/camZoomClickI/ZoomHintButton");
-        Press("UICanvas/camOrbitClickI/OrbitHintButton");
+        PressInteractable("UICanvas/camZoomClickI/ZoomHintButton");
+        PressInteractable("UICanvas/camOrbitClickI/OrbitHintButton");
         EXPECT_TRUE(Shown("UICanvas/cubeClickI"));
         world.Step();
     }
@@ -185,7 +173,8 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         for (size_t i = 0; i < t.steps.size(); ++i) {
             const Step& s = t.steps[i];
             SCOPED_TRACE(std::string(s.part) + " (step " + std::to_string(i) + ")");
-            ASSERT_TRUE(Until([&] { return Awaited(s.part) && TextOf(kBubble + "/Panel") == s.bubble; }, 30));
+            ASSERT_TRUE(
+                Until([&] { return Awaited(s.part) && ShownTextOf(kBubble + "/Panel") == s.bubble; }, 30));
             world.Step();  // the bubble's text panel has had its first frame
             // The bubble points at the awaited part; its text stays on the screen.
             engine::Vector3 at = kit::ScreenPoint(Obj(s.part)->transform()->position());
@@ -203,7 +192,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
             EXPECT_LE(text.x, 1000);
             EXPECT_LE(text.y, 400);
             // The bubble's button acts for the student and goes with its click.
-            Press(kBubble + "/BubbleActions/BubbleButton");
+            PressInteractable(kBubble + "/BubbleActions/BubbleButton");
             world.Step();
             EXPECT_FALSE(Shown(kBubble));
             EXPECT_FALSE(Awaited(s.part)) << "a part takes one click";
@@ -211,20 +200,23 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         if (t.steps.empty()) {
             // The rail tracks: the third run of the train ends the experiment.
             for (int run = 0; run < 3; ++run) {
-                ASSERT_TRUE(Until([] { return ButtonAt("UICanvas/TrainButton")->interactable; }, 20)) << run;
-                Press("UICanvas/TrainButton");
+                ASSERT_TRUE(Until(
+                    [] { return Obj("UICanvas/TrainButton")->GetComponent<engine::Button>()->interactable; },
+                    20))
+                    << run;
+                PressInteractable("UICanvas/TrainButton");
                 world.Step();
             }
         }
         if (*t.inference) {
             ASSERT_TRUE(Until([&] { return panel->UP; }, 30)) << "the inference";
-            EXPECT_EQ(TextOf("UICanvas/InferencePanel/Message"), t.inference);
+            EXPECT_EQ(ShownTextOf("UICanvas/InferencePanel/Message"), t.inference);
         }
         // The reset button offers what comes next; the free-play reset hint stays hidden.
         ASSERT_TRUE(Until(
             [&] { return Shown("UICanvas/ResetButton/FirstPrompt") && ui->resetButton->interactable; }, 30));
         EXPECT_FALSE(Shown("UICanvas/ResetButton/ResetHint"));
-        Press("UICanvas/ResetButton");
+        PressInteractable("UICanvas/ResetButton");
         world.Step();
         EXPECT_FALSE(Shown(std::string("Controller/") + t.experiment)) << "the bench is cleared";
     }
@@ -232,7 +224,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
     // This lab removes the bubbles of the walk without the other labs' "Destroying" line.
     EXPECT_FALSE(world.log().Contains("Destroying "));
     for (auto& b : ui->experimentTabs) EXPECT_FALSE(b->interactable) << b->gameObject()->name;
-    Press("UICanvas/Congratulations/CongratsActions/CongratsOK");
+    PressInteractable("UICanvas/Congratulations/CongratsActions/CongratsOK");
     world.Step();
     world.Step();
     ASSERT_NE(InstructionDataScript::instance.get(), nullptr);
@@ -244,10 +236,10 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
 
 // Finishing the orbit lesson with the mouse announces the first experiment as its button does.
 TEST_F(ChangesTour, TheOrbitLessonByMouseAnnouncesTheFirstExperiment) {
-    Press("UICanvas/TourButton");
-    Press("UICanvas/ObjectivePanel/ObjectiveNext");
-    Press("UICanvas/CamViewButtons/LeftViewButton");
-    Press("UICanvas/CamViewButtons/FrontViewButton");
+    PressInteractable("UICanvas/TourButton");
+    PressInteractable("UICanvas/ObjectivePanel/ObjectiveNext");
+    PressInteractable("UICanvas/CamViewButtons/LeftViewButton");
+    PressInteractable("UICanvas/CamViewButtons/FrontViewButton");
     ASSERT_TRUE(Shown("UICanvas/camZoomClickI"));
     engine::HeadlessInput::Scroll(1);
     world.Step();

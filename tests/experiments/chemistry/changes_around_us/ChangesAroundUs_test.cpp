@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -29,12 +30,9 @@ using engine::GameObject;
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
-GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
-std::string TextOf(const std::string& name) {
-    GameObject* go = Obj(name);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
-}
-bool Shown(const std::string& name) { return Obj(name) != nullptr; }
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 
 struct Bench : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -94,7 +92,7 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     EXPECT_TRUE(Shown("Bubbles"));
     EXPECT_GT(Reading("thermameter"), 25);
     ASSERT_TRUE(world.RunUntil([&] { return Reading("thermameter") == 100; }, 12));
-    EXPECT_EQ(TextOf("ThermometerReadout"), "100\u00B0C");
+    EXPECT_EQ(ShownTextOf("ThermometerReadout"), "100\u00B0C");
     // The burner's follow-up replaces the question.
     ASSERT_TRUE(world.RunUntil([&] { return Awaited("ThermoPart"); }, 12));
     EXPECT_FALSE(Shown("ReversableQuiz"));
@@ -106,7 +104,7 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     ASSERT_TRUE(world.RunUntil([] { return Shown("InferencePanel"); }, 30));
     auto* panel = Obj("InferencePanel")->GetComponent<ChangesAroundUs::InferencePanelSetText>();
     ASSERT_TRUE(world.RunUntil([&] { return panel->UP; }, 6));
-    EXPECT_EQ(TextOf("Message"), "Water evaporates on heating and condenses on cooling.");
+    EXPECT_EQ(ShownTextOf("Message"), "Water evaporates on heating and condenses on cooling.");
     ASSERT_TRUE(world.RunUntil([&] { return Shown("ResetHint"); }, 12));
 }
 
@@ -196,7 +194,7 @@ TEST_F(Bench, GuidedTextComesBackAfterInactivity) {
     ASSERT_NE(guided, nullptr);
     EXPECT_EQ(guided->guidedText, "Click the beaker to pour water into the china dish.");
     ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
-    EXPECT_EQ(TextOf("GuidedBubbleText"), "Click the beaker to pour water into the china dish.");
+    EXPECT_EQ(ShownTextOf("GuidedBubbleText"), "Click the beaker to pour water into the china dish.");
 
     // The same hint is not shown twice; a new one waits for a click to reset the count.
     Obj("GuidedBubble")->SetActive(false);
@@ -207,7 +205,7 @@ TEST_F(Bench, GuidedTextComesBackAfterInactivity) {
     EXPECT_FALSE(Shown("GuidedBubble"));
     guided->cancelGuidedText = true;
     ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
-    EXPECT_EQ(TextOf("GuidedBubbleText"), "Now the burner.");
+    EXPECT_EQ(ShownTextOf("GuidedBubbleText"), "Now the burner.");
 }
 
 TEST(ClampLocation, KeepsBubblesOnTheScreen) {
@@ -237,7 +235,7 @@ TEST_P(RailGap, StatusAndRunFollowTheGap) {
     Open(ChangesAroundUs::kRailTracks);
     Obj("GapSlider")->GetComponent<engine::Slider>()->set_value(GetParam().slider);
     world.Step();
-    EXPECT_EQ(TextOf("TrackStatus"), GetParam().status);
+    EXPECT_EQ(ShownTextOf("TrackStatus"), GetParam().status);
     Obj("TrainButton")->GetComponent<engine::Button>()->onClick.Invoke();
     world.Step();
     auto* anim = Obj("RailBench(Clone)")->GetComponent<engine::Animator>();
@@ -272,7 +270,7 @@ TEST_F(Bench, SeasonsChangeTheFixedGap) {
         season();
         world.Step();
         EXPECT_EQ(train->fixedGap, expected[i]) << i;
-        EXPECT_EQ(TextOf("TrackStatus"), status[i]) << i;
+        EXPECT_EQ(ShownTextOf("TrackStatus"), status[i]) << i;
     }
     EXPECT_FALSE(slider->interactable);
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/FormulaText.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/effects_of_heating/BubbleScript.h"
@@ -25,15 +26,12 @@ using EffectsofHeating::EventManager;
 using EffectsofHeating::UIManager;
 using engine::GameObject;
 
-const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+                           "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 constexpr const char* kZinc = "Zinc Carbonate";
 
-GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
-std::string TextOf(const std::string& name) {
-    GameObject* go = Obj(name);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
-}
+using engine::testkit::Obj;
+using engine::testkit::ShownTextOf;
 engine::Vector2 BoxAt(const std::string& name) {
     return dynamic_cast<engine::RectTransform*>(Obj(name)->transform())->anchoredPosition;
 }
@@ -122,7 +120,7 @@ TEST_F(HeatingBench, ZincCarbonateRunsFromTheFirstClickToItsInference) {
     ASSERT_TRUE(world.RunUntil([] { return UIManager::showing; }, 4));
     world.RunFor(1.2f);
     EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceShown));
-    EXPECT_EQ(TextOf("InferenceMessage"),
+    EXPECT_EQ(ShownTextOf("InferenceMessage"),
               "Zinc carbonate breaks down on heating into zinc oxide and carbon dioxide.");
     EXPECT_EQ(Experiment()->currentObjectIndex(), 4);
 }
@@ -133,7 +131,7 @@ TEST_F(HeatingBench, TheHintBoxSlidesIn5sAfterAStepStartsAndOutAtItsEvent) {
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
     world.RunFor(1.7f);
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
-    EXPECT_EQ(TextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
+    EXPECT_EQ(ShownTextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
     EXPECT_TRUE(Outlined("ZincCarbonate"));
 
     ClickPart("ZincCarbonate");
@@ -143,7 +141,7 @@ TEST_F(HeatingBench, TheHintBoxSlidesIn5sAfterAStepStartsAndOutAtItsEvent) {
     // The next step brings the box in again with its own hint.
     ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
     world.RunFor(6.2f);
-    EXPECT_EQ(TextOf("HintText"), "Click the burner to light it.");
+    EXPECT_EQ(ShownTextOf("HintText"), "Click the burner to light it.");
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
 }
 
@@ -226,7 +224,7 @@ TEST_F(HeatingBench, GuidedModeShowsNeitherOutlineNorHintBox) {
     world.RunFor(7);
     EXPECT_FALSE(Outlined("ZincCarbonate"));
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
-    EXPECT_EQ(TextOf("HintText"), "");
+    EXPECT_EQ(ShownTextOf("HintText"), "");
 
     // The bubble names the step; its button uses the part and takes the bubble away.
     GameObject* holder = Obj("ExperimentInstructions");

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/FormulaText.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/effects_of_heating/ExperimentObject.h"
@@ -30,11 +31,8 @@ using engine::GameObject;
 const std::string kSource = QUILLET_SOURCE_DIR;
 const std::string kScene = kSource + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 
-GameObject* Obj(const std::string& name) { return GameObject::Find(name); }
-std::string TextOf(const std::string& name) {
-    GameObject* go = Obj(name);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
-}
+using engine::testkit::Obj;
+using engine::testkit::ShownTextOf;
 engine::Vector2 BoxAt(const std::string& name) {
     return dynamic_cast<engine::RectTransform*>(Obj(name)->transform())->anchoredPosition;
 }
@@ -108,7 +106,7 @@ TEST_P(EffectsofHeatingRuns, RunFromTheFirstClickToTheirInference) {
 
         // Left idle, the part lights up and the hint box slides in with the step's hint.
         world.RunFor(6.2f);
-        EXPECT_EQ(TextOf("HintText"), s.hint);
+        EXPECT_EQ(ShownTextOf("HintText"), s.hint);
         EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
         EXPECT_EQ(Bubbles(run.bubble).empty(), !heating) << "bubbles only while the burner heats";
 
@@ -144,7 +142,7 @@ TEST_P(EffectsofHeatingRuns, RunFromTheFirstClickToTheirInference) {
     world.RunFor(1.2f);
     EXPECT_EQ(eo->currentObjectIndex(), int(run.steps.size()));
     EXPECT_TRUE(Near(BoxAt("InferenceBox"), UIManager::kInferenceShown));
-    EXPECT_EQ(TextOf("InferenceMessage"), run.inference);
+    EXPECT_EQ(ShownTextOf("InferenceMessage"), run.inference);
 
     // Closing it brings the reset hint 2 s later.
     Obj("CloseInference")->GetComponent<engine::Button>()->onClick.Invoke();
@@ -190,9 +188,9 @@ TEST_P(EffectsofHeatingRuns, TheTourWalksThemWithItsBubbles) {
     ASSERT_TRUE(world.RunUntil([] { return Obj("FirstPrompt") != nullptr; }, 5));
     ASSERT_TRUE(world.RunUntil([] { return UIManager::showing; }, 10));
     world.RunFor(1.2f);
-    EXPECT_EQ(TextOf("InferenceMessage"), run.inference);
+    EXPECT_EQ(ShownTextOf("InferenceMessage"), run.inference);
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
-    EXPECT_EQ(TextOf("HintText"), "");
+    EXPECT_EQ(ShownTextOf("HintText"), "");
 }
 
 const char* kLimeWater = "CO_{2} + Ca(OH)_{2} \\rightarrow CaCO_{3} + H_{2}O";
@@ -270,9 +268,10 @@ TEST(EffectsofHeatingApp, TheScenarioRunsTwoExperimentsInTheApp) {
     std::string app = std::string(QUILLET_BIN_DIR) + "/quillet";
     if (!std::filesystem::exists(app)) GTEST_SKIP() << "the app is not built";
     engine::testkit::TempFolder data;
-    std::string cmd = app + " --headless --fast " + kScene + " --scenario " + kSource +
-                      "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.scenario --data-dir " +
-                      data.path().string() + " 2>&1";
+    std::string cmd =
+        app + " --headless --fast " + kScene + " --scenario " + kSource +
+        "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.scenario --data-dir " +
+        data.path().string() + " 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);

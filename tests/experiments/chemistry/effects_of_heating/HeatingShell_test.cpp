@@ -13,6 +13,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
@@ -27,10 +28,7 @@ using engine::RuntimePlatform;
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
                            "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 
-std::string TextOf(const std::string& name) {
-    GameObject* go = GameObject::Find(name);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + name + ">";
-}
+using engine::testkit::ShownTextOf;
 
 struct HeatingShell : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -58,7 +56,7 @@ TEST_F(HeatingShell, TheObjectiveGrowsInWithTheFirstInstructionAndShrinksOnItsBu
     EXPECT_LT(ObjectiveScale(), 0.5f);
     world.RunFor(1.1f);
     EXPECT_FLOAT_EQ(ObjectiveScale(), 1);
-    EXPECT_NE(TextOf("ObjectiveText").find("Choose a group"), std::string::npos);
+    EXPECT_NE(ShownTextOf("ObjectiveText").find("Choose a group"), std::string::npos);
     GameObject::Find("ObjectiveOK")->GetComponent<engine::Button>()->onClick.Invoke();
     world.RunFor(1.1f);
     EXPECT_FLOAT_EQ(ObjectiveScale(), 0);
@@ -78,7 +76,7 @@ TEST_P(Platform, BackButtonGoesOnlyOnABrowserAndTheZoomShowsOnlyOnAPhone) {
     world.Step();
     EXPECT_EQ(GameObject::Find("ZoomPanel") != nullptr, phone);
     if (phone) {
-        EXPECT_EQ(TextOf("ZoomText"), TextOf("ObjectiveText"));
+        EXPECT_EQ(ShownTextOf("ZoomText"), ShownTextOf("ObjectiveText"));
     }
     zoom->OnPointerUp(press);
     world.Step();
@@ -107,7 +105,7 @@ TEST_F(HeatingShell, APartClickedBeforeItsTurnBringsTheAwaitedStepsHint) {
     click("Burner");  // the burner's turn comes second
     world.RunFor(1.1f);
     EXPECT_LT(box->anchoredPosition.x, 0) << "no hint for a part out of turn";
-    EXPECT_EQ(TextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
+    EXPECT_EQ(ShownTextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Platform,

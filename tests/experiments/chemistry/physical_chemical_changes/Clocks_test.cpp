@@ -3,10 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/chemistry/physical_chemical_changes/ClockControllerma.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
-#include "experiments/kit/common/TextField.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Clocks : ::testing::Test {
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
     }
-    std::string Reading() { return kit::GetText(kit::FindTextComponent(engine::GameObject::Find("Clock"))); }
+    std::string Reading() { return engine::testkit::ShownTextOf("Clock"); }
 };
 
 TEST_F(Clocks, ASpeedingCountdownRunsItsMiddleThreeTimesFaster) {

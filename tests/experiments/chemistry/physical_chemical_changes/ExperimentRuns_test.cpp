@@ -4,6 +4,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Image.h"
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
@@ -25,6 +27,15 @@ using RunLab = LabT<::testing::TestWithParam<int>>;
 
 bool ResetHintShown() { return Shown("Canvas/ResetButton/ResetHint"); }
 
+// The inference panel as the student sees it: its box, or any of its texts (the notch's included).
+bool InferencePanelSeen() {
+    auto* box = Obj("Canvas/InferencePanel")->GetComponent<engine::Image>();
+    if (box->isActiveAndEnabled() && box->VisibleColor().a > 0) return true;
+    for (const auto& t : engine::UiTestDriver::VisibleTexts())
+        if (t.path.rfind("Canvas/InferencePanel/", 0) == 0) return true;
+    return false;
+}
+
 float RustOf(const std::string& part) {
     engine::Material* m = kit::FirstMaterial(Obj(part));
     return m ? m->GetFloat("_Rust") : -1;
@@ -32,7 +43,7 @@ float RustOf(const std::string& part) {
 
 void Answer(RunLab& t, const std::string& panel, const std::string& answer, float judged) {
     ASSERT_TRUE(t.Until([&] { return Shown(panel); }, 30)) << panel << " never opened";
-    Press(panel + "/" + answer);
+    PressInteractable(panel + "/" + answer);
     t.world.RunFor(judged + 0.1f);
 }
 
@@ -53,7 +64,7 @@ const ExperimentRun kRuns[] = {
          ASSERT_TRUE(t.Until([] { return Shown("EggQuestion"); }, 5));
          EXPECT_EQ(TextOf("EggQuestion/EggQuestionQuestion"),
                    "Is breaking an egg a change of shape or of state?");
-         Press("EggQuestion/State");  // wrong: the panel stays for another try
+         PressInteractable("EggQuestion/State");  // wrong: the panel stays for another try
          t.world.RunFor(2.2f);
          EXPECT_TRUE(Shown("EggQuestion"));
          Answer(t, "EggQuestion", "Shape", 0.3f);
@@ -68,7 +79,7 @@ const ExperimentRun kRuns[] = {
      ""},
     {"Ice & Water",
      [](RunLab& t) {
-         Press("Case1Button");
+         PressInteractable("Case1Button");
          t.ClickPart("Beaker");
          t.world.RunFor(1.2f);
          t.world.RunFor(1.2f);
@@ -79,7 +90,7 @@ const ExperimentRun kRuns[] = {
          t.ClickPart("Beaker");
          Answer(t, "IceQuestion", "Color", 2);
          EXPECT_FALSE(Shown("IceQuestion"));
-         Press("Case2Button");
+         PressInteractable("Case2Button");
          t.ClickPart("Nitrogen_Liquid");
          Answer(t, "IceQuestion", "State", 2);
      },
@@ -108,7 +119,7 @@ const ExperimentRun kRuns[] = {
          EXPECT_TRUE(Shown("WoodQuiz"));
          Answer(t, "WoodQuiz", "Physical Change", 0.5f);
          ASSERT_TRUE(t.Until([] { return Shown("CreateFire"); }, 2));
-         Press("CreateFire");
+         PressInteractable("CreateFire");
          EXPECT_TRUE(Shown("WoodFlame"));
          Answer(t, "WoodQuiz", "Chemical Change", 0.5f);
      },
@@ -143,16 +154,16 @@ const ExperimentRun kRuns[] = {
              t.ClickPart("Inspect" + std::to_string(i));
          }
          EXPECT_TRUE(Shown("Info3"));
-         Press("OneYearLater");
+         PressInteractable("OneYearLater");
          EXPECT_EQ(RustOf("MotorPart0"), 1);
-         Press("PreventRust");
-         Press("PreventionPanel/Method_enginrest");
-         Press("PreventionPanel/Slot_enginrest");
+         PressInteractable("PreventRust");
+         PressInteractable("PreventionPanel/Method_enginrest");
+         PressInteractable("PreventionPanel/Slot_enginrest");
          EXPECT_EQ(TextOf("PreventionPanel/Slot_enginrest"), "Painting");
-         Press("PreventionPanel/SubmitPrevention");
+         PressInteractable("PreventionPanel/SubmitPrevention");
          EXPECT_EQ(RustOf("MotorPart5"), 0) << "submitting cleans every part";
          t.world.Step();
-         Press("OneYearLater");
+         PressInteractable("OneYearLater");
          EXPECT_EQ(RustOf("MotorPart0"), 0);
          EXPECT_EQ(RustOf("MotorPart6"), 0);
          EXPECT_EQ(RustOf("MotorPart1"), 1) << "the chain had no method";
@@ -162,14 +173,17 @@ const ExperimentRun kRuns[] = {
 
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     const ExperimentRun& run = kRuns[GetParam()];
+    EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
     Choose(run.experiment);
     ASSERT_TRUE(Shown("Controller/" + run.experiment));
     run.steps(*this);
     if (HasFatalFailure()) return;
+    if (run.inference.empty()) EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
     if (!run.inference.empty()) {
         ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10)) << "no inference";
         EXPECT_EQ(TextOf("Canvas/InferencePanel/InferenceHeading"), run.inference);
         world.Step();
+        EXPECT_TRUE(InferencePanelSeen());
         for (const char* start : {"EggStart", "IceStart", "CrystalStart", "WoodStart", "SodaStart",
                                   "MagnesiumStart", "RustStart"})
             EXPECT_FALSE(Shown(start)) << "\"Let us start\" beside the inference";
@@ -180,7 +194,7 @@ TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     // The reset hint's button restarts the experiment at its first step with a fresh apparatus.
     ExperimentObject* e = Obj("Controller/" + run.experiment)->GetComponent<ExperimentObject>();
     engine::Ref<engine::GameObject> before = e->childObject();
-    Press("Canvas/ResetButton");
+    PressInteractable("Canvas/ResetButton");
     world.Step();
     EXPECT_EQ(e->currentObjectIndex(), 0);
     EXPECT_FALSE(before) << "the old apparatus is gone";

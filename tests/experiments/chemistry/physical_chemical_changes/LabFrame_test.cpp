@@ -45,7 +45,7 @@ TEST_F(ChangesLab, AnExperimentButtonShowsThatActivityAloneAndRewiresReset) {
     std::vector<std::string> resets;
     EventManager::StartListening("resetExperiment",
                                  [&](const std::any& a) { resets.push_back(kit::ArgText(a)); });
-    Press("Canvas/ResetButton");
+    PressInteractable("Canvas/ResetButton");
     EXPECT_EQ(resets, std::vector<std::string>{"Breaking of eggs"});
 }
 
@@ -60,18 +60,18 @@ TEST_F(ChangesLab, PauseSpeedAndOpeningATab) {
     auto* slider = Obj("Canvas/BurnerHeatSlider")->GetComponent<engine::Slider>();
     slider->set_value(2);
     EXPECT_EQ(engine::Time::timeScale, 3);
-    Press("Canvas/PauseButton");
+    PressInteractable("Canvas/PauseButton");
     EXPECT_EQ(engine::Time::timeScale, 0);
-    Press("Canvas/PauseButton");
+    PressInteractable("Canvas/PauseButton");
     EXPECT_EQ(engine::Time::timeScale, 1) << "a second pause resumes at normal speed, not 3";
-    Press("Canvas/PauseButton");
-    Press("Canvas/TabBar/Chemical Changes");
+    PressInteractable("Canvas/PauseButton");
+    PressInteractable("Canvas/TabBar/Chemical Changes");
     EXPECT_EQ(engine::Time::timeScale, 1) << "opening a tab ends a pause";
 }
 
 TEST_F(ChangesLab, TheLabelsButtonFlipsEachLabel) {
     ASSERT_TRUE(Shown("Label0"));
-    Press("Canvas/LabelsButton");
+    PressInteractable("Canvas/LabelsButton");
     EXPECT_FALSE(Shown("Label0"));
     EXPECT_TRUE(Shown("Label1"));
     EXPECT_TRUE(Shown("Label2"));
@@ -83,9 +83,9 @@ TEST_F(ChangesLab, PartsOfAResetApparatusStaySilentOnTheBus) {
     auto* bus = kit::ModuleEventBus::Find(EventManager::kChannel);
     ASSERT_NE(bus, nullptr);
     int before = bus->ListenerCount("interact");
-    Press("Canvas/ResetButton");
+    PressInteractable("Canvas/ResetButton");
     world.Step();
-    Press("Canvas/ResetButton");
+    PressInteractable("Canvas/ResetButton");
     world.Step();
     // The destroyed parts' listeners are skipped and dropped; only the new parts answer.
     EventManager::TriggerEvent("interact", std::string("Egg"));

@@ -7,45 +7,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace pcc_test {
 
-inline const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
-                                  "/experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.json";
+inline const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) +
+    "/experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.json";
 
-inline engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
-
-inline bool Shown(const std::string& path) { return Obj(path) != nullptr; }
-
-// Inactive objects included: the root by name, then the path below it.
-inline engine::GameObject* Any(const std::string& path) {
-    size_t slash = path.find('/');
-    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-}
-
-inline std::string TextOf(const std::string& path) {
-    engine::GameObject* go = Any(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : std::string("<missing " + path + ">");
-}
-
-inline engine::Button* ButtonAt(const std::string& path) {
-    engine::GameObject* go = Obj(path);
-    return go ? go->GetComponent<engine::Button>() : nullptr;
-}
-
-// Presses an active, interactable button as the student's click does.
-inline void Press(const std::string& path) {
-    engine::Button* b = ButtonAt(path);
-    ASSERT_NE(b, nullptr) << path;
-    ASSERT_TRUE(b->interactable) << path << " is not interactable";
-    b->onClick.Invoke();
-}
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::PressInteractable;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
 
 template <class Base = ::testing::Test>
 struct LabT : Base {

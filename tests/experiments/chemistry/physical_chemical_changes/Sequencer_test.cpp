@@ -44,7 +44,7 @@ TEST_F(ChangesLab, OnlyTheAwaitedPartTakesAClickAndItBlinksAfterFiveIdleSeconds)
 TEST_F(ChangesLab, ResetRestartsAtStepZeroAndCancelsPendingSteps) {
     Choose("Baking soda + Vinegar");
     ClickPart("Spatula");
-    Press("Canvas/ResetButton");
+    PressInteractable("Canvas/ResetButton");
     world.RunFor(3);
     auto* e = Obj("Controller/Baking soda + Vinegar")->GetComponent<ExperimentObject>();
     EXPECT_EQ(e->currentObjectIndex(), 0) << "the old run's advance never fires";
@@ -98,7 +98,7 @@ TEST_F(ChangesLab, TheEventStopwatchRestartsAndRunsFastInTimeLapse) {
 TEST_F(ChangesLab, PausedBenchStopsTheClock) {
     EventManager::TriggerEvent("StartClock", std::string("Start"));
     world.RunFor(1.1f);
-    Press("Canvas/PauseButton");
+    PressInteractable("Canvas/PauseButton");
     world.RunFor(5);
     EXPECT_EQ(TextOf("Clock/ClockDisplay"), "00:01");
 }

@@ -1,7 +1,12 @@
 // The guided tour: the camera lessons, then every experiment in the tour order with its prompts,
 // the reset button offering the next one, and the congratulations message reloading the scene.
+#include <any>
+#include <string>
+#include <vector>
+
 #include "experiments/chemistry/physical_chemical_changes/ExperimentObject.h"
 #include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
 namespace {
@@ -18,17 +23,17 @@ engine::Button* PromptAction(engine::Button* b) {
 }
 
 void EnterTourAndWalkTheCamera(ChangesLab& t) {
-    Press("Canvas/TourButton");
+    PressInteractable("Canvas/TourButton");
     ASSERT_TRUE(TourOn());
     EXPECT_TRUE(Shown("Canvas/TourBanner"));
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
-    Press("Canvas/ObjectivePanel/ObjectiveNext");
-    Press("Canvas/CamViewButtons/LeftViewButton");
+    PressInteractable("Canvas/ObjectivePanel/ObjectiveNext");
+    PressInteractable("Canvas/CamViewButtons/LeftViewButton");
     EXPECT_TRUE(Shown("Canvas/frontClickI"));
-    Press("Canvas/CamViewButtons/FrontViewButton");
+    PressInteractable("Canvas/CamViewButtons/FrontViewButton");
     EXPECT_TRUE(Shown("Canvas/camZoomClickI"));
-    Press("Canvas/camZoomClickI/ZoomHintButton");
-    Press("Canvas/camOrbitClickI/OrbitHintButton");
+    PressInteractable("Canvas/camZoomClickI/ZoomHintButton");
+    PressInteractable("Canvas/camOrbitClickI/OrbitHintButton");
     t.world.Step();
 }
 
@@ -58,12 +63,12 @@ TEST_F(ChangesLab, TheTourWalksEveryExperimentInOrderAndEndsWithAReload) {
                 engine::World::Current().DestroyImmediate(bubbles->transform()->GetChild(0)->gameObject());
         EventManager::TriggerEvent("instructionEnd", std::string(name));
         ASSERT_TRUE(Until([] { return Shown("Canvas/ResetButton/NextExperimentHint"); }, 2));
-        Press("Canvas/ResetButton");
+        PressInteractable("Canvas/ResetButton");
         world.Step();
     }
     EXPECT_TRUE(Shown("Canvas/Congratulations"));
     for (auto& b : ui->experimentTabs) EXPECT_FALSE(b->interactable);
-    Press("Canvas/Congratulations/CongratsActions/CongratsOK");
+    PressInteractable("Canvas/Congratulations/CongratsActions/CongratsOK");
     world.Step();
     world.Step();
     ASSERT_NE(InstructionDataScript::instance.get(), nullptr);
@@ -78,7 +83,7 @@ TEST_F(ChangesLab, TheBubbleActsForTheStudentAndAnEndWaitsForTheBubbles) {
     auto* ui = UIManager::instance.get();
     PromptAction(ui->ExperimentButton("Breaking of eggs"))->onClick.Invoke();
     world.Step();
-    Press("EggStart/EggStartGo");
+    PressInteractable("EggStart/EggStartGo");
     ASSERT_TRUE(Shown("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)"));
     EXPECT_EQ(TextOf("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleText"),
               "Click here to put the egg in the pot");
@@ -86,7 +91,8 @@ TEST_F(ChangesLab, TheBubbleActsForTheStudentAndAnEndWaitsForTheBubbles) {
     world.RunFor(2);
     EXPECT_FALSE(Shown("Canvas/ResetButton/NextExperimentHint"));
     // The bubble's button performs the step for the student and closes the bubble.
-    Press("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleActions/BubbleButton");
+    PressInteractable(
+        "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleActions/BubbleButton");
     EXPECT_TRUE(world.log().Contains("EVENT: egg_1"));
     // The next step's bubble follows once the egg's animation is over.
     ASSERT_TRUE(Until(
@@ -96,6 +102,46 @@ TEST_F(ChangesLab, TheBubbleActsForTheStudentAndAnEndWaitsForTheBubbles) {
         },
         3));
     EXPECT_FALSE(Shown("Canvas/ResetButton/NextExperimentHint"));
+}
+
+// In the tour the egg's questions are not asked: a continue card follows each, which moves the walk
+// on; after the last one the reset button offers the next experiment at once and never the reset
+// hint, and its action reports the egg's end.
+TEST_F(ChangesLab, TheEggsContinueCardsWalkOnAndTheLastOffersTheNextExperimentAtOnce) {
+    EnterTourAndWalkTheCamera(*this);
+    PromptAction(UIManager::instance->ExperimentButton("Breaking of eggs"))->onClick.Invoke();
+    world.Step();
+    PressInteractable("EggStart/EggStartGo");
+    const std::string bubble = "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/";
+    struct Step {
+        const char* bubble;
+        bool question;
+    };
+    const Step steps[] = {{"Click here to put the egg in the pot", false},
+                          {"Click here to light the burner", false},
+                          {"Click here to break the egg", true},
+                          {"Click here to cut the egg", true},
+                          {"Click here to scoop the egg", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.bubble);
+        ASSERT_TRUE(Until([&] { return ShownTextOf(bubble + "BubbleText") == step.bubble; }, 30));
+        PressInteractable(bubble + "BubbleActions/BubbleButton");
+        if (!step.question) continue;
+        ASSERT_TRUE(Until([] { return Shown("EggQuestionGuided"); }, 30));
+        EXPECT_FALSE(Shown("EggQuestion")) << "the tour does not ask";
+        PressInteractable("EggQuestionGuided/D0/D05/D052/DummyContinue");
+        EXPECT_FALSE(Shown("EggQuestionGuided"));
+    }
+    EXPECT_TRUE(Shown("Canvas/ResetButton/NextExperimentHint")) << "at once";
+    EXPECT_TRUE(Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
+    world.RunFor(12);
+    EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
+    std::vector<std::string> ends;
+    EventManager::StartListening("instructionEnd",
+                                 [&](const std::any& a) { ends.push_back(kit::ArgText(a)); });
+    PressInteractable(
+        "Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    EXPECT_EQ(ends, std::vector<std::string>{"Breaking of eggs"});
 }
 
 }  // namespace

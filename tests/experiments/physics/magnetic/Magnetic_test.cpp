@@ -24,6 +24,7 @@
 #include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 #include "tests/experiments/physics/BenchPaths.h"
 
@@ -526,6 +527,90 @@ TEST_F(MagnetLab, ChargedParticlesAllLaunchesBringTheConclusion) {
     Click(row + "NOption2");
     world.RunFor(6.5f);
     EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Motion of Charged Particles");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagnetLab, SolenoidMakesAnElectromagnetAndConcludes) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Field");
+    Click("TabBar/Magnetic Field/subTab_Magnetic Field/Solenoid");
+    Click("StartInfo/StartInfoClose");
+    Press("Wire");
+    world.RunFor(2.5f);
+    Press("Ammeter");
+    world.RunFor(2.5f);
+    // The second step shows the bench controls, the electromagnet's button among them.
+    EXPECT_TRUE(Shown(kPanel + "BenchControls/CreateMagnet"));
+    EXPECT_FALSE(Shown(kPanel + "BenchControls/Tap"));
+    Press("Rheostat");
+    world.RunFor(2.5f);
+    Press("Plug");
+    world.RunFor(3.5f);
+    auto* sol = SolenoidController::instance.get();
+    ASSERT_NE(sol, nullptr);
+    EXPECT_TRUE(sol->keyclosed);
+    ASSERT_FALSE(sol->M_F_Arrow.empty());
+    EXPECT_TRUE(sol->M_F_Arrow[0]->activeInHierarchy());  // the field arrows show with the current
+    EXPECT_EQ(F2(ArrowStrength(1, 1.2f)), "5.20");
+    Click("BenchControls/CreateMagnet");
+    EXPECT_TRUE(sol->click);
+    Click("BenchControls/CreateMagnet");  // still sliding in: only the flag
+    EXPECT_TRUE(sol->click);
+    world.RunFor(2.2f);
+    Click("BenchControls/CreateMagnet");
+    EXPECT_FALSE(sol->click);
+    Click("BenchControls/ShowArrow");
+    Click("Turns/TurnsInner/TurnsSlider");
+    Click("Resistance/ResistanceInner/ResistanceSlider");
+    Press("BatteryHolder");
+    world.RunFor(1.5f);
+    Press("battery");
+    world.RunFor(10);
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Solenoid");
+    EXPECT_EQ(Text("InferencePanel/Tray/Message"), kSolenoidConclusion);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagnetLab, ToroidRingOnlyWithTheCompassOffTheBoard) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Field");
+    Click("TabBar/Magnetic Field/subTab_Magnetic Field/Toroid");
+    Click("StartInfo/StartInfoClose");
+    for (const char* part : {"Wire", "Ammeter", "Rheostat", "Plug"}) {
+        Press(part);
+        world.RunFor(2.5f);
+    }
+    world.RunFor(1);
+    auto* toroid = ToroidController::instance.get();
+    ASSERT_NE(toroid, nullptr);
+    auto* probe = toroid->GetComponent<CompassMovementScript>();
+    // Stations 1 to 6 lie outside the field: the needle stays at 0.
+    probe->compassmove(3);
+    EXPECT_FALSE(probe->amin);
+    EXPECT_TRUE(toroid->compassonboard);
+    world.RunFor(3.5f);
+    EXPECT_NEAR(toroid->Compassneedle->transform()->localEulerAngles().y, 0, 0.5f);
+    // With the compass on the board the ring does not go in.
+    Click("BenchControls/MetalicRing");
+    EXPECT_FALSE(toroid->metalicringIN);
+    probe->compassmove(0);
+    world.RunFor(2.5f);
+    Click("BenchControls/MetalicRing");
+    EXPECT_TRUE(toroid->metalicringIN);
+    EXPECT_TRUE(toroid->Metalic_Ring->activeInHierarchy());
+    // With the ring in, the slider changes the station number only: the compass stays off the board.
+    engine::Vector3 before = toroid->Compass->transform()->localPosition;
+    probe->compassmove(9);
+    world.RunFor(2.5f);
+    EXPECT_EQ(probe->iv, 9);
+    EXPECT_FALSE(toroid->compassonboard);
+    EXPECT_EQ((toroid->Compass->transform()->localPosition - before).magnitude(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -23,26 +24,11 @@ using namespace Work_Power_And_Energy;
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
 
-GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
-// Inactive objects included: the root by name, then the path below it.
-GameObject* Any(const std::string& path) {
-    size_t slash = path.find('/');
-    GameObject* root = GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-}
-std::string TextOf(const std::string& path) {
-    GameObject* go = Any(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : std::string("<missing " + path + ">");
-}
-void Press(const std::string& path) {
-    GameObject* go = Obj(path);
-    ASSERT_NE(go, nullptr) << path;
-    auto* b = go->GetComponent<engine::Button>();
-    ASSERT_NE(b, nullptr) << path;
-    b->onClick.Invoke();
-}
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::TextOf;
+// The active button at the path.
+void Press(const std::string& path) { engine::testkit::PressShown(path); }
 
 struct Lab : ::testing::Test {
     engine::testkit::TestWorld world;

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -37,11 +38,9 @@ const std::string kLab =
 const std::string kCar = "Controller/Skidding of car/HighwayApparatus(Clone)/";
 const std::string kCarUi = kCar + "CarCanvas/";
 
-GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
-std::string TextOf(const std::string& path) {
-    GameObject* go = Obj(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : std::string("<missing " + path + ">");
-}
+using engine::testkit::Obj;
+// The text of the active object at the path.
+std::string TextOf(const std::string& path) { return engine::testkit::ShownTextOf(path); }
 
 struct WholeLab : ::testing::Test {
     engine::testkit::TestWorld world;

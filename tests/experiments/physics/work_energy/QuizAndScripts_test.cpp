@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -21,17 +22,9 @@ using namespace Work_Power_And_Energy;
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/Quiz.json";
 
-GameObject* Any(const std::string& path) {
-    size_t slash = path.find('/');
-    GameObject* root = GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-    return t ? t->gameObject() : nullptr;
-}
-std::string TextOf(const std::string& path) {
-    GameObject* go = Any(path);
-    return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
-}
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
 
 struct Quiz : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -52,7 +45,6 @@ struct Quiz : ::testing::Test {
         Click(answer);
         Click(slot + "FillArea");
     }
-    bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }
 };
 
 TEST_F(Quiz, APartlyRightAnswerKeepsTheTicksAndReturnsOnlyTheWrongButton) {

@@ -1,0 +1,679 @@
+#!/usr/bin/env python3
+"""Writes Mirrors.json, the mirrors lab of module Mirrors: one scene with several scene roots shown
+one at a time. Root 0 is the lab ray bench: a plane, a convex and a concave mirror on a stand at the
+end of an optical bench, with marked places for a candle; for each place the bench shows the image
+the mirror forms, the rays of the ray diagram and the candle lit. The scenario roots (dressing table,
+head light, rear mirror) follow. On screen: the activity buttons, the mirror and ray buttons, the
+camera views and zoom, the instruction mode, laid out against 1920 x 1080.
+
+Bench coordinates: 1 unit = 1 m, the mirror's pole at x = 0 facing -x, the principal axis along x at
+AXIS_Y; f = 20 cm for the curved mirrors. Images and rays come from the mirror formula
+1/v + 1/u = 1/f (real positive). Run it from any folder after changing the scene.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
+
+NS = "Mirrors."
+F = 0.2
+AXIS_Y = 0.2
+CANDLE_H = 0.06
+BENCH_LEFT = -0.75
+WAX, FLAME, IMAGE = [0.96, 0.93, 0.82, 1], [1, 0.6, 0.1, 1], [1, 0.55, 0.15, 0.75]
+SILVER, METAL, DARK, RAIL = [0.75, 0.85, 0.92, 0.55], apparatus.METAL, [0.15, 0.15, 0.18, 1], [0.35, 0.37, 0.42, 1]
+RAY_COLOURS = [[0.85, 0.1, 0.1, 1], [0.1, 0.3, 0.9, 1], [0.03, 0.45, 0.16, 1]]
+VIRTUAL = [0.35, 0.35, 0.4, 1]
+BUTTON, SELECTED = [0.2, 0.42, 0.75, 1], [0.05, 0.1, 0.25, 1]
+
+# The candle's places before each mirror (u in m, from the pole), and the words for what forms.
+MIRRORS = [
+    ("PlaneMirror", "Plane mirror", None, [0.3, 0.2, 0.1]),
+    ("ConvexMirror", "Convex mirror", -F, [0.6, 0.3, 0.1]),
+    ("ConcaveMirror", "Concave mirror", F, [0.6, 0.4, 0.3, 0.2, 0.1]),
+]
+
+
+def image_of(f, u):
+    """(v, m) of an object u before a mirror of focal length f (None: plane); v None at infinity."""
+    if f is None:
+        return -u, 1.0
+    if abs(u - f) < 1e-9:
+        return None, None
+    v = f * u / (u - f)
+    return v, -v / u
+
+
+def describe(f, u):
+    v, m = image_of(f, u)
+    if v is None:
+        return "At F: the rays leave parallel - no image"
+    kind = "Real, inverted" if v > 0 else "Virtual, erect"
+    size = "same size" if abs(abs(m) - 1) < 1e-6 else ("magnified" if abs(m) > 1 else "diminished")
+    return "%s, %s (v = %d cm)" % (kind, size, round(v * 100))
+
+
+def line(name, points, colour, width=0.0035):
+    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": colour,
+                     "endColor": colour, "useWorldSpace": True, "positions": [list(p) for p in points],
+                     "material": {"colors": {"_Color": colour}}}])
+
+
+def label(name, text, pos, size=0.012, colour=(0, 0, 0, 1), facing=False):
+    comps = [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
+              "color": list(colour)}]
+    if facing:
+        comps.append({"type": NS + "Billboard"})
+    return O(name, comps, pos=pos)
+
+
+def wax(name, x, scale=1.0, colour=WAX):
+    """A candle's wax standing on the axis at x, scaled by the magnification m (negative: upside
+    down, hanging from the axis)."""
+    h = CANDLE_H * abs(scale)
+    y = AXIS_Y + (h / 2 if scale > 0 else -h / 2)
+    return apparatus.prop(name, "cylinder", (x, y, 0), (0.016 * abs(scale) + 0.004, h / 2, 0.016 * abs(scale) + 0.004),
+                          colour)
+
+
+def candle(name, x):
+    """A candle on its holder: the object's origin at the wax's foot, on the axis."""
+    return apparatus.group(name, (x, AXIS_Y, 0), [
+        apparatus.prop("Holder", "cylinder", (0, -AXIS_Y / 2, 0), (0.006, AXIS_Y / 2, 0.006), METAL),
+        apparatus.prop("HolderFoot", "cylinder", (0, -AXIS_Y + 0.004, 0), (0.03, 0.004, 0.03), DARK),
+        apparatus.prop("Wax", "cylinder", (0, CANDLE_H / 2, 0), (0.02, CANDLE_H / 2, 0.02), WAX),
+        apparatus.prop("Wick", "cylinder", (0, CANDLE_H + 0.004, 0), (0.002, 0.004, 0.002), DARK)])
+
+
+def rays_for(f, u, world_x):
+    """The three rays from the candle's tip for an object u before the mirror: each (points of the
+    incident and reflected ray, points of its backward extension behind the mirror or None), or
+    None where that ray does not exist for this place."""
+    v, m = image_of(f, u)
+    h = CANDLE_H
+    tip = (-u, h)
+    image = None if v is None else (-v, m * h)
+
+    def hit_through(px):
+        """Where the line from (px, 0) through the tip meets the mirror (x = 0)."""
+        if abs(tip[0] - px) < 1e-9:
+            return None
+        t = (0 - px) / (tip[0] - px)
+        return (0, t * tip[1])
+
+    # Ray 1 parallel to the axis, ray 2 to the pole, ray 3 through (or towards) the focus.
+    hits = [(0, h), (0, 0), None if f is None else hit_through(-f)]
+    out = []
+    for hit in hits:
+        if hit is None or abs(hit[1]) > 0.13:
+            out.append(None)
+            continue
+        if image is None:
+            # At F the reflected rays leave parallel to the ray through C.
+            d = (-2 * f - tip[0], 0 - tip[1])
+            n = math.hypot(*d)
+            d = (d[0] / n, d[1] / n)
+            if d[0] > 0:
+                d = (-d[0], -d[1])
+        elif image[0] < 0:
+            d = (image[0] - hit[0], image[1] - hit[1])
+        else:
+            d = (hit[0] - image[0], hit[1] - image[1])
+        n = math.hypot(*d)
+        d = (d[0] / n, d[1] / n)
+        reach = (BENCH_LEFT + 0.05 - hit[0]) / d[0] if d[0] < 0 else 0.3
+        if image is not None and image[0] < 0:
+            reach = max(reach, math.hypot(image[0] - hit[0], image[1] - hit[1]) + 0.05)
+        end = (hit[0] + d[0] * reach, hit[1] + d[1] * reach)
+        end = (end[0], max(-0.18, min(0.2, end[1])))
+        pts = [(world_x + p[0], AXIS_Y + p[1], 0) for p in (tip, hit, end)]
+        back = None
+        if image is not None and image[0] > 0:
+            back = [(world_x + p[0], AXIS_Y + p[1], 0) for p in (hit, image)]
+        out.append((pts, back))
+    return out
+
+
+# ---- the lab bench (root 0) ----
+
+MIRROR_X = 0.3  # where the pole stands on the table
+cam_targets = {}
+
+
+def lab_mirror(key, title, f, places, buttons_for_rays):
+    sub = O(key, active=key == "PlaneMirror")
+    glass_mesh = "cube" if f is None else "sphere"
+    glass_scale = (0.006, 0.26, 0.24) if f is None else (0.03, 0.26, 0.26)
+    glass = apparatus.prop("Glass", glass_mesh, (MIRROR_X + (0.0 if f is None else (0.012 if f > 0 else -0.004)), AXIS_Y, 0),
+                           glass_scale, SILVER)
+    glass["components"][0]["materials"] = [{"colors": {"_Color": SILVER}}]
+    del glass["components"][0]["material"]
+    stand = apparatus.group("MirrorStand", (MIRROR_X, 0, 0), [
+        apparatus.prop("Foot", "cube", (0, 0.006, 0), (0.08, 0.012, 0.12), DARK),
+        apparatus.prop("Rod", "cylinder", (0, AXIS_Y / 2, 0), (0.01, AXIS_Y / 2, 0.01), METAL)])
+    marks = [label("PoleMark", "P", (MIRROR_X - 0.02, 0.012, -0.14))]
+    if f is not None:
+        for n, x in (("F", -f), ("C", -2 * f)):
+            marks.append(label(n + "Mark", n, (MIRROR_X + x, 0.012, -0.14)))
+    marks.append(label("MirrorName", title, (MIRROR_X, AXIS_Y + 0.19, 0), size=0.011))
+    markers, candles, images, rays = [], [], [], []
+    for i, u in enumerate(places):
+        x = MIRROR_X - u
+        name = "pos_%d" % (i + 1)
+        marker = apparatus.look(O(name, [{"type": "BoxCollider"}]), "cube", (x, 0.004, -0.05), (0.035, 0.008, 0.035),
+                                [1, 1, 1, 1])
+        markers.append(marker)
+        candles.append(candle("Candle%d" % (i + 1), x))
+        v, m = image_of(f, u)
+        kids = []
+        if v is not None:
+            kids.append(wax("ImageCandle", MIRROR_X - v, m, IMAGE))
+        kids.append(label("ImageText", describe(f, u), (MIRROR_X - 0.45, AXIS_Y + 0.27, 0), size=0.009))
+        ray_objs = []
+        for k, ray in enumerate(rays_for(f, u, MIRROR_X)):
+            if ray is None:
+                ray_objs.append(None)
+                continue
+            pts, back = ray
+            parts = [line("Path", pts, RAY_COLOURS[k])]
+            if back:
+                parts.append(line("Behind", back, VIRTUAL, 0.0018))
+            ray_objs.append(O("Ray%d" % (k + 1), [], parts))
+        kids += [r for r in ray_objs if r]
+        images.append(O("Image%d" % (i + 1), [], kids, active=False))
+        rays.append({"rays": [R(r) if r else None for r in ray_objs]})
+    glow = O("CandleLight", [], [
+        apparatus.prop("Flame", "sphere", (0, CANDLE_H + 0.016, 0), (0.012, 0.024, 0.012), FLAME),
+        O("Light", [{"type": "Light", "lightType": "Point", "intensity": 1.2, "range": 0.6, "color": [1, 0.8, 0.5, 1]}],
+          pos=(0, CANDLE_H + 0.02, 0))], pos=(MIRROR_X - places[0], AXIS_Y, 0), active=False)
+    controller = O("Controller")
+    sub["children"] = [controller, stand, glass] + marks + [O("Markers", [], markers), O("Candles", [], candles),
+                                                           O("Images", [], images), glow]
+    return sub, controller, {"MirrorTexture": [{"asset": "textures/Mirrors/%s_%d.png" % (key, i + 1)}
+                                               for i in range(len(places))],
+                             "Bottles": [R(c) for c in candles], "mirrors": [R(im) for im in images],
+                             "mirrorGlass": R(glass, "MeshRenderer"), "MirrorTextureSlotIndex": 0, "Rays": rays,
+                             "positions": [R(mk, "Transform") for mk in markers], "bottleLight": R(glow),
+                             "RayShowButton": {"name": "RayShown"}, "RayHideButton": {"name": "RayHidden"},
+                             "RayDisableButton": {"name": "RayNone"}}
+
+
+def rig(name, pos, default_pitch, default_yaw, distance, fov, extra=None):
+    """A root's camera: the rig the controller turns (named "CamObject", as the zoom buttons find it)
+    with its camera `distance` behind it."""
+    cam = O("Main Camera", [{"type": "Camera", "fieldOfView": fov, "clearFlags": "SolidColor",
+                             "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 0, -distance), tag="MainCamera")
+    r = O("CamObject", [], [cam], pos=pos, rot=(default_pitch, default_yaw, 0))
+    c = {"type": NS + "CamController", "DefaultZoom": fov, "DefaultAngleX": default_pitch, "DefaultAngleY": default_yaw,
+         "yMinLimit": 0, "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90}
+    c.update(extra or {})
+    r["components"].append(c)
+    return r
+
+
+table = apparatus.table("Table", top=0, size=(1.4, 0.04, 0.5))
+rail = apparatus.group("OpticalBench", (0, 0, 0), [
+    apparatus.prop("Rail", "cube", (-0.2, 0.002, 0), (1.1, 0.004, 0.05), RAIL),
+    line("PrincipalAxis", [(BENCH_LEFT, AXIS_Y, 0), (0.55, AXIS_Y, 0)], [0.25, 0.25, 0.3, 1], 0.0015)])
+lab_rig = rig("CamObject", (-0.12, AXIS_Y, 0), 14, 0, 1.25, 50)
+lab_subs, lab_controllers = [], []
+for key, title, f, places in MIRRORS:
+    sub, ctl, fields = lab_mirror(key, title, f, places, 3)
+    lab_subs.append(sub)
+    lab_controllers.append((ctl, fields))
+lab_cards = []
+lab = O("LabBench", [], [table, rail, lab_rig] + lab_subs)
+roots = [lab]
+
+
+# ---- the scenario roots: dressing table (1), head light (2), rear mirror (3); the simulator (4) ----
+
+FLOOR, WOOD_DARK, SKIN, CLOTH = [0.8, 0.78, 0.74, 1], [0.35, 0.22, 0.12, 1], [0.93, 0.76, 0.62, 1], [0.7, 0.25, 0.45, 1]
+GLASS_SHADES = [[0.78, 0.86, 0.92, 1], [0.7, 0.8, 0.9, 1], [0.82, 0.88, 0.95, 1]]
+KINDS = ["Plane", "Convex", "Concave"]
+
+
+def textures(prefix, n):
+    return [{"asset": "textures/Mirrors/%s_%d.png" % (prefix, i + 1)} for i in range(n)]
+
+
+def figure(name, pos, scale=1.0, rot=(0, 0, 0), active=True, colour=CLOTH):
+    """A person's upper body: shoulders and head (the origin at the chest)."""
+    k = scale
+    return apparatus.group(name, pos, [
+        apparatus.prop("Body", "capsule", (0, 0, 0), (0.34 * k, 0.28 * k, 0.2 * k), colour),
+        apparatus.prop("Head", "sphere", (0, 0.36 * k, 0), (0.2 * k, 0.24 * k, 0.2 * k), SKIN)], rot=rot, active=active)
+
+
+def scenario_glass(name, kind, pos, size, kids, rot=(0, 0, 0)):
+    """One of a scenario's three mirrors: its glass first (the renderer whose slot gets the
+    reflection), then what the student sees in it."""
+    mesh = "cube" if kind == "Plane" else "sphere"
+    depth = 0.01 if kind == "Plane" else 0.05
+    shade = GLASS_SHADES[KINDS.index(kind)]
+    glass = apparatus.look(O("Glass", [{"type": "MeshRenderer", "materials": [{"colors": {"_Color": shade}}]}]), mesh,
+                           (0, 0, 0), (size[0], size[1], depth), shade)
+    return apparatus.group(name, pos, [glass] + kids, rot=rot, active=kind == "Plane")
+
+
+def flat(o, depth=0.04):
+    """An image drawn on the glass: the figure pressed flat against it."""
+    o["transform"]["scale"] = [1, 1, depth]
+    return o
+
+
+# Root 1: the dressing table. The girl stands at one of three places before the mirror (all within
+# the concave mirror's focus, as at a make-up mirror), the camera looks over her shoulder.
+DT_WORDS = ["Plane mirror: erect image, as large as the girl, as far behind the mirror",
+            "Convex mirror: erect, smaller image - more of the room fits in",
+            "Concave mirror, close up: erect, magnified image"]
+dt_mirrors = []
+for k, kind in enumerate(KINDS):
+    scale = [0.55, 0.3, 0.95][k]
+    dt_mirrors.append(scenario_glass(kind + "Mirror", kind, (0, 1.25, 0.79), (0.64, 0.82), [
+        flat(figure("Reflection", (0, -0.2 if kind != "Concave" else -0.05, -0.04), scale, rot=(0, 180, 0))),
+        label("MirrorWords", DT_WORDS[k], (0, 0.52, -0.05), size=0.008)]))
+dt_places = [O("Place%d" % (i + 1), pos=(0.05, 1.0, z)) for i, z in enumerate([0.25, -0.05, -0.35])]
+dt_looks = [O("Look%d" % (i + 1), pos=(x, 1.25, 0.8)) for i, x in enumerate([0.12, 0.02, -0.08])]
+girl = figure("Girl", (0.05, 1.0, 0.25), 1.0)
+dt_rig = rig("CamObject", (0.55, 1.45, -1.3), 6, -16, 0.4, 55, {"xMinLimit": -60, "xMaxLimit": 60})
+dressing = O("DressingTable", [], [
+    apparatus.prop("Floor", "cube", (0, -0.01, 0), (4, 0.02, 4), FLOOR),
+    apparatus.prop("Cabinet", "cube", (0, 0.375, 0.62), (1.1, 0.75, 0.45), apparatus.WOOD),
+    apparatus.prop("Frame", "cube", (0, 1.25, 0.83), (0.74, 0.92, 0.04), WOOD_DARK),
+    apparatus.prop("Stool", "cylinder", (0.05, 0.23, 0.05), (0.3, 0.23, 0.3), WOOD_DARK),
+    dt_rig, girl] + dt_mirrors + dt_places + dt_looks + [O("Activity")], active=False)
+
+# Root 2: the head light of a motorbike, a person in the road before it; the camera flies in to the
+# head light, the cover opens on its hinge, the reflector goes in, the cover closes, and the light
+# the reflector makes falls on the person.
+HL = (0, 0.9, -0.45)
+HL_WORDS = ["Plane reflector: the light spreads and soon fades",
+            "Convex reflector: the light spreads out widely, dim",
+            "Concave reflector: a strong parallel beam that reaches far"]
+reflectors, lit, cones = [], [], []
+for k, kind in enumerate(KINDS):
+    reflectors.append(apparatus.prop(kind + "Reflector", "sphere" if kind != "Plane" else "cylinder",
+                                     (HL[0], HL[1], HL[2] + 0.04), (0.2, 0.03, 0.2) if kind == "Plane" else (0.2, 0.2, 0.05),
+                                     [0.85, 0.88, 0.92, 1], rot=(90, 0, 0) if kind == "Plane" else (0, 0, 0), active=False))
+    lit.append(apparatus.prop(kind + "Lit", "sphere", (HL[0], HL[1], HL[2] - 0.09), (0.2, 0.2, 0.04),
+                              [1, 0.95, 0.6, 1], active=False))
+    length, width = [(1.2, 0.9), (0.8, 1.6), (2.4, 0.3)][k]
+    cones.append(apparatus.group(kind + "Cone", (HL[0], HL[1] - 0.1, HL[2] - 0.1 - length / 2), [
+        apparatus.prop("Beam", "cube", (0, 0, 0), (width, 0.25 + 0.2 * (k == 1), length), [1, 0.95, 0.55, 0.35 if k == 2 else 0.2]),
+        label("ConeWords", HL_WORDS[k], (0, 0.6, 0), size=0.015, facing=True)], active=False))
+cover = O("Cover", [], [apparatus.prop("CoverGlass", "cylinder", (0, -0.15, -0.02), (0.3, 0.01, 0.3), [0.8, 0.9, 1, 0.5],
+                                       rot=(90, 0, 0))], pos=(HL[0], HL[1] + 0.15, HL[2] - 0.05))
+person = figure("Person", (0, 1.1, -2.6), 1.0, colour=[0.25, 0.35, 0.6, 1])
+person["children"].append(apparatus.prop("Legs", "cube", (0, -0.65, 0), (0.3, 0.9, 0.16), [0.2, 0.2, 0.25, 1]))
+hl_default = O("CamDefaultPose", pos=(2.7, 1.35, -1.45), rot=(9, -90, 0))
+hl_close = O("CamClosePose", pos=(0.85, 1.05, -0.78), rot=(9, -90, 0))
+hl_rig = rig("CamObject", (2.7, 1.35, -1.45), 9, -90, 0.0, 55, {"xMinLimit": -150, "xMaxLimit": -30})
+bike = apparatus.group("Motorbike", (0, 0, 0), [
+    apparatus.prop("Wheel", "cylinder", (0, 0.32, -0.2), (0.64, 0.06, 0.64), apparatus.RUBBER, rot=(0, 0, 90)),
+    apparatus.prop("Fork", "cube", (0, 0.62, -0.25), (0.06, 0.6, 0.06), METAL),
+    apparatus.prop("Tank", "cube", (0, 0.85, 0.45), (0.35, 0.3, 0.9), [0.75, 0.1, 0.1, 1]),
+    apparatus.prop("Housing", "cylinder", HL, (0.32, 0.08, 0.32), [0.2, 0.2, 0.22, 1], rot=(90, 0, 0))])
+headlight_root = O("HeadLight", [], [
+    apparatus.prop("Road", "cube", (0, -0.01, -1.2), (3, 0.02, 5), [0.3, 0.3, 0.32, 1]),
+    bike, cover, person, hl_default, hl_close, hl_rig] + reflectors + lit + cones + [O("Activity")], active=False)
+cover_anim = {"type": "Animator", "runtimeAnimatorController": {
+    "name": "HeadLightCover", "parameters": [{"name": "open", "type": "Bool"}],
+    "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": [
+        {"name": "Closed", "length": 0.1},
+        {"name": "Opening", "length": 0.6, "events": [{"time": 0.6, "functionName": "OnOpened"}],
+         "curves": [{"path": "", "property": "localEulerAngles", "keys": [[0, [0, 0, 0]], [0.6, [-100, 0, 0]]]}]},
+        {"name": "Open", "length": 0.8, "events": [{"time": 0.8, "functionName": "OnGlassPlaced"}],
+         "curves": [{"path": "", "property": "localEulerAngles", "keys": [[0, [-100, 0, 0]], [0.8, [-100, 0, 0]]]}]},
+        {"name": "Closing", "length": 0.6, "events": [{"time": 0.6, "functionName": "OnClosed"}],
+         "curves": [{"path": "", "property": "localEulerAngles", "keys": [[0, [-100, 0, 0]], [0.6, [0, 0, 0]]]}]}],
+        "transitions": [{"from": "Closed", "to": "Opening", "conditions": [{"mode": "If", "parameter": "open"}]},
+                        {"from": "Opening", "to": "Open", "hasExitTime": True, "exitTime": 1},
+                        {"from": "Open", "to": "Closing", "conditions": [{"mode": "IfNot", "parameter": "open"}]},
+                        {"from": "Closing", "to": "Closed", "hasExitTime": True, "exitTime": 1}]}]}}
+
+# Root 3: a rear-view mirror on the handlebar, seen from the rider's seat; a car follows.
+RM_WORDS = ["Plane mirror: the car behind as it is, a narrow view",
+            "Convex mirror: erect, smaller image - a wide view of the road behind",
+            "Concave mirror: the car behind looks upside down"]
+
+
+def car_image(scale, inverted):
+    k = scale
+    return apparatus.group("Reflection", (0, 0, -0.03), [
+        apparatus.prop("CarBody", "cube", (0, 0, 0), (0.7 * k, 0.22 * k, 0.2 * k), [0.15, 0.4, 0.8, 1]),
+        apparatus.prop("CarTop", "cube", (0, 0.17 * k, 0), (0.4 * k, 0.14 * k, 0.18 * k), [0.12, 0.3, 0.6, 1]),
+        apparatus.prop("Road", "cube", (0, -0.14 * k, 0), (1.2 * k, 0.03 * k, 0.2 * k), [0.3, 0.3, 0.32, 1])],
+        rot=(0, 0, 180) if inverted else (0, 0, 0))
+
+
+rm_mirrors = []
+for k, kind in enumerate(KINDS):
+    rm_mirrors.append(scenario_glass(kind + "Mirror", kind, (-0.42, 1.18, -0.2), (0.22, 0.15), [
+        flat(car_image([0.25, 0.16, 0.14][k], kind == "Concave"), 0.1),
+        label("MirrorWords", RM_WORDS[k], (0, 0.14, -0.05), size=0.0035, facing=True)], rot=(0, 209, 0)))
+rm_rig = rig("CamObject", (0, 1.4, 0.55), 14, -151, 0.0, 40, {"xMinLimit": -210, "xMaxLimit": -90})
+rear = O("RearMirror", [], [
+    apparatus.prop("Road", "cube", (0, -0.01, 0), (4, 0.02, 8), [0.3, 0.3, 0.32, 1]),
+    apparatus.prop("Handlebar", "cylinder", (0, 1.0, -0.05), (0.04, 0.4, 0.04), METAL, rot=(0, 0, 90)),
+    apparatus.prop("Stalk", "cylinder", (-0.40, 1.03, -0.24), (0.015, 0.1, 0.015), METAL, rot=(0, 0, 20)),
+    apparatus.prop("MirrorBack", "cube", (-0.428, 1.18, -0.215), (0.25, 0.18, 0.02), [0.1, 0.1, 0.12, 1], rot=(0, 209, 0)),
+    rm_rig] + rm_mirrors + [O("Activity")], active=False)
+
+# Root 4: the pen and its image in a plane mirror standing on the table.
+sim_places = [O("PenPlace%d" % (i + 1), pos=(-0.1 * (i + 1), 0.0, 0)) for i in range(5)]
+sim_images = [O("ImagePlace%d" % (i + 1), pos=(0.1 * (i + 1), 0.0, 0)) for i in range(5)]
+
+
+def pen_variants(colour):
+    return [apparatus.group("Pen" + n, (0, 0, 0), [
+        apparatus.prop("Barrel", "cylinder", (0, h / 2, 0), (0.014, h / 2, 0.014), colour),
+        apparatus.prop("Tip", "sphere", (0, h + 0.005, 0), (0.012, 0.02, 0.012), [0.1, 0.1, 0.1, 1])], active=n == "Small")
+        for n, h in (("Small", 0.12), ("Medium", 0.16), ("Large", 0.2))]
+
+
+pen = O("PEN", [], pen_variants([0.15, 0.35, 0.85, 1]), pos=(-0.3, 0.0, 0))
+pen_image = O("PEN2", [], pen_variants([0.15, 0.35, 0.85, 0.6]), pos=(0.3, 0.0, 0))
+sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), "cube", (-0.1 * (i + 1), 0.003, -0.09),
+                              (0.04, 0.006, 0.04), [1, 1, 1, 1]) for i in range(5)]
+sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.008, -0.16), size=0.0035)
+             for i in range(5) for s in (-1, 1)]
+sim_mirror = apparatus.prop("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
+sim_mirror["components"][0]["materials"] = [{"colors": {"_Color": SILVER}}]
+del sim_mirror["components"][0]["material"]
+sim_rig = rig("CamObject", (-0.05, 0.1, 0), 24, 30, 1.1, 50)
+simulator = O("PenSimulator", [], [
+    apparatus.table("SimTable", top=0, size=(1.4, 0.04, 0.6)),
+    apparatus.prop("MirrorStand", "cube", (0, 0.01, 0), (0.05, 0.02, 0.42), DARK), sim_mirror, pen, pen_image,
+    label("Front", "in front of the mirror", (-0.3, 0.008, -0.22), size=0.004),
+    label("Behind", "behind the mirror", (0.3, 0.008, -0.22), size=0.004),
+    label("SimWords", "The image is as far behind the mirror as the pen is in front", (0, 0.36, 0), size=0.0045, facing=True),
+    sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + [O("Activity")], active=False)
+
+roots += [dressing, headlight_root, rear, simulator]
+
+# ---- the screen ----
+
+events = O("UIEvents", [{"type": NS + "UIEventHandler"}])
+ui_manager = O("UIManager")
+
+
+def ev(method, arg=None):
+    return call(events, NS + "UIEventHandler", method, arg)
+
+
+def um(method, arg=None):
+    return call(ui_manager, NS + "UIManager", method, arg)
+
+
+def btn(name, caption, calls, size=24, colour=BUTTON):
+    return ui.button(name, caption, calls=calls, size=size, color=colour)
+
+
+def ray_button(n):
+    cap = ui.fill(ui.text("dummyText", "Hide Ray %d" % n, 22, color=ui.WHITE))
+    return O("RayButton%d" % n, [{"type": "Image", "color": RAY_COLOURS[n - 1]},
+                                 {"type": "Button", "onClick": [ev("SubActivityEvent", "LAB_RAY_%d" % n)]}], [cap], ui=True)
+
+
+activity_buttons = [btn("LabBenchButton", "Lab bench", [ev("LoadScene", 0)]),
+                    btn("DailyLifeButton", "Daily life", [ev("LoadScene", 1)])]
+lab_mirror_buttons = [btn(k + "Button", t, [ev("SubActivityEvent", "show_lab_mirror_" + k[:-6].lower())])
+                      for k, t, _, _ in MIRRORS]
+ray_buttons = [ray_button(n) for n in (1, 2, 3)]
+reset_button = btn("ResetButton", "Reset", [ev("SubActivityEvent", "RESET")], colour=ui.RESET_RED)
+lab_panel = ui.paint(O("LabControls", [], [ui.text("MirrorLabel", "Mirror", 24)] + lab_mirror_buttons +
+                       [ui.text("RaysLabel", "Rays", 24)] + ray_buttons + [reset_button], ui=True), ui.PANEL)
+scene_buttons = [btn(n, t, [ev("LoadScene", i + 1)], size=22) for i, (n, t) in enumerate(
+    [("Dressing_Table", "Dressing table"), ("Head_Light", "Head light"), ("Rear_Mirror", "Rear mirror"),
+     ("Pen_Simulator", "Pen and image")])]
+scenario_mirror_buttons = [
+    btn("PlainButton", "Plane mirror", [ev("SubActivityEvent", "show_lab_mirror_plane")], size=22),
+    btn("ConvexButton", "Convex mirror", [ev("SubActivityEvent", "show_lab_mirror_convex"),
+                                          um("Convex_HideAppropriateContextualHelp")], size=22),
+    btn("ConcaveButton", "Concave mirror", [ev("SubActivityEvent", "show_lab_mirror_concave"),
+                                            um("Concave_HideAppropriateContextualHelp")], size=22)]
+position_buttons = [btn("Position%d" % (i + 1), "Position %d" % (i + 1),
+                        [ev("SubActivityEvent", "sc_pos%d" % (i + 1))] + ([um("Pos2_HideAppropriateContextualHelp")] if i == 1 else []),
+                        size=22) for i in range(3)]
+scenario_panel = ui.paint(O("ScenarioControls", [], [
+    O("Scene_Button_Panel", [], [ui.text("ScenariosLabel", "Scenarios", 24)] + scene_buttons, ui=True),
+    O("Scenario_Mirror_Panel", [], [ui.text("ScenarioMirrorLabel", "Mirror", 24)] + scenario_mirror_buttons, ui=True),
+    O("Position_Panel", [], [ui.text("PositionLabel", "Place", 24)] + position_buttons, ui=True)], ui=True, active=False),
+    ui.PANEL)
+scene_ui = [lab_panel, scenario_panel]
+
+view_buttons = [btn(n + "View", n, [ev("SetCameraView" + n)], size=22) for n in ("Front", "Top", "Left", "Right")]
+camera_controls = ui.paint(O("CameraControls", [], [ui.text("ViewsLabel", "Views", 22)] + view_buttons, ui=True), ui.PANEL)
+zoom_slider = ui.slider("ZoomSlider", 20, 120, 50, calls=[um("SliderValueCameraChanged")])
+zoom_controls = ui.paint(O("ZoomControls", [], [btn("ZoomIn", "+", [um("CameraZoomIn")], size=28), zoom_slider,
+                                                 btn("ZoomOut", "-", [um("CameraZoomOut")], size=28)], ui=True), ui.PANEL)
+
+# The instruction mode: its background, its panel with the way out, the general cards; each root
+# has its own cards on a canvas of its own, above.
+instruction_obj = O("InstructionMode")
+
+
+def im(method, arg=None):
+    return call(instruction_obj, NS + "InstructionMode", method, arg)
+
+
+def card(name, text, next_calls, close_calls=None):
+    kids = [ui.text(name + "Text", text, 26), btn(name + "Next", "Next", next_calls)]
+    if close_calls:
+        kids.append(btn(name + "Close", "Close", close_calls, colour=ui.RESET_RED))
+    return ui.paint(O(name, [], kids, ui=True, active=False), ui.PANEL)
+
+
+GENERAL_CARDS = [
+    "A mirror reflects the light that falls on it. A plane mirror is flat; a convex mirror bulges "
+    "out towards you; a concave mirror is hollowed in.",
+    "On the lab bench a candle stands before the mirror. Click a marked place on the bench to move the "
+    "candle there and see the image the mirror forms, with its rays.",
+]
+general_cards = [card("GeneralCard%d" % (i + 1), t, [im("ShowNextInstructions")]) for i, t in enumerate(GENERAL_CARDS)]
+instruction_bg = ui.fill(O("InstructionBG", [{"type": "Image", "color": [0.05, 0.07, 0.12, 0.55]}], ui=True, active=False))
+instruction_panel = ui.paint(O("InstructionPanel", [], [
+    ui.text("InstructionTitle", "Instructions", 28, color=ui.WHITE),
+    btn("LeaveInstructions", "Leave instructions", [im("HideInstruction", False)], colour=ui.RESET_RED)], ui=True,
+    active=False), ui.NAVY)
+general_holder = O("GeneralCards", [], general_cards, ui=True, active=False)
+instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel, general_holder], sorting=5)
+instruction_button = btn("InstructionButton", "Instructions", [im("OnShowIsntructions")])
+
+
+def root_cards(root_name, texts, manager_obj):
+    def mgr(method):
+        return call(manager_obj, NS + "CustomSceneManager", method)
+    cards = [card("%sCard%d" % (root_name, i + 1), t, [mgr("ShowNextInstruction")], [mgr("CloseInstructionActivity")])
+             for i, t in enumerate(texts)]
+    return ui.canvas(root_name + "Cards", cards, sorting=6, active=False), cards
+
+
+LAB_CARDS = [
+    "Choose the plane, the convex or the concave mirror with the buttons on the left.",
+    "The ray buttons hide and show each ray of the diagram. Reset puts the candle back at its first place.",
+]
+lab_cards_canvas, lab_cards = root_cards("LabBench", LAB_CARDS, lab)
+ROOT_CARDS = {
+    "DressingTable": ["Choose a mirror for the dressing table and a place for the girl: see how her image changes."],
+    "HeadLight": ["Choose a reflector for the head light and watch the light it throws on the road."],
+    "RearMirror": ["Choose the mirror of the rear view: which one shows most of the road behind?"],
+    "PenSimulator": ["Click a marker before the mirror: the pen moves there and its image moves with it."],
+}
+root_card_sets = {r["name"]: root_cards(r["name"], ROOT_CARDS[r["name"]], r) for r in roots[1:]}
+
+canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button], sorting=1)
+canvas["layer"] = 5
+TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
+SCREEN = {
+    "LabBenchButton": ((320, -20), (220, 64), TL, TL),
+    "DailyLifeButton": ((556, -20), (220, 64), TL, TL),
+    "ScenarioControls": ((30, -120), (300, 860), TL, TL),
+    "ScenarioControls/Scene_Button_Panel": ((0, 0), (300, 320), T, T),
+    "ScenarioControls/Scenario_Mirror_Panel": ((0, -320), (300, 260), T, T),
+    "ScenarioControls/Position_Panel": ((0, -580), (300, 260), T, T),
+    "InstructionButton": ((-30, -20), (240, 64), TR, TR),
+    "LabControls": ((30, -120), (300, 640), TL, TL),
+    "LabControls/MirrorLabel": ((0, -10), (260, 40), T, T),
+    "LabControls/RaysLabel": ((0, -270), (260, 40), T, T),
+    "LabControls/ResetButton": ((0, -540), (260, 60), T, T),
+    "CameraControls": ((-30, 120), (620, 80), BR, BR),
+    "CameraControls/ViewsLabel": ((10, 0), (90, 60), L, L),
+    "ZoomControls": ((-30, 30), (620, 76), BR, BR),
+    "ZoomControls/ZoomIn": ((-10, 0), (70, 56), ui.RIGHT, ui.RIGHT),
+    "ZoomControls/ZoomSlider": ((0, 0), (400, 30), C, C),
+    "ZoomControls/ZoomOut": ((10, 0), (70, 56), L, L),
+}
+for i, (k, _, _, _) in enumerate(MIRRORS):
+    SCREEN["LabControls/%sButton" % k] = ((0, -60 - 66 * i), (260, 56), T, T)
+for i in range(3):
+    SCREEN["LabControls/RayButton%d" % (i + 1)] = ((0, -320 - 66 * i), (260, 56), T, T)
+for panel, label_name, names in (("Scene_Button_Panel", "ScenariosLabel", [b["name"] for b in scene_buttons]),
+                                 ("Scenario_Mirror_Panel", "ScenarioMirrorLabel", [b["name"] for b in scenario_mirror_buttons]),
+                                 ("Position_Panel", "PositionLabel", [b["name"] for b in position_buttons])):
+    SCREEN["ScenarioControls/%s/%s" % (panel, label_name)] = ((0, -8), (260, 40), T, T)
+    for i, n in enumerate(names):
+        SCREEN["ScenarioControls/%s/%s" % (panel, n)] = ((0, -54 - 64 * i), (260, 54), T, T)
+for i, n in enumerate(("Front", "Top", "Left", "Right")):
+    SCREEN["CameraControls/%sView" % n] = ((110 + 124 * i, 0), (114, 56), L, L)
+ui.lay(canvas, SCREEN)
+ui.legible_tints(canvas)
+INSTRUCTION_SCREEN = {
+    "InstructionPanel": ((0, -20), (760, 80), T, T),
+    "InstructionPanel/InstructionTitle": ((20, 0), (300, 60), L, L),
+    "InstructionPanel/LeaveInstructions": ((-12, 0), (300, 60), ui.RIGHT, ui.RIGHT),
+    "GeneralCards": ((0, 0), (900, 360), C, C),
+}
+for i in range(len(general_cards)):
+    INSTRUCTION_SCREEN["GeneralCards/GeneralCard%d" % (i + 1)] = ((0, 0), (900, 360), C, C)
+    INSTRUCTION_SCREEN["GeneralCards/GeneralCard%d/GeneralCard%dText" % (i + 1, i + 1)] = ((0, -30), (840, 220), T, T)
+    INSTRUCTION_SCREEN["GeneralCards/GeneralCard%d/GeneralCard%dNext" % (i + 1, i + 1)] = ((0, 30), (220, 64), B, B)
+ui.lay(instruction_canvas, INSTRUCTION_SCREEN)
+
+
+def lay_cards(canvas_obj, cards):
+    rects = {}
+    for c in cards:
+        n = c["name"]
+        rects[n] = ((0, 60), (900, 300), B, B)
+        rects[n + "/" + n + "Text"] = ((0, -24), (840, 170), T, T)
+        rects[n + "/" + n + "Next"] = ((-130, 24), (220, 64), B, B)
+        rects[n + "/" + n + "Close"] = ((130, 24), (220, 64), B, B)
+    ui.lay(canvas_obj, rects)
+
+
+lay_cards(lab_cards_canvas, lab_cards)
+for cv, cs in root_card_sets.values():
+    lay_cards(cv, cs)
+
+# ---- guidance ----
+S = guidance.step
+STEPS = [
+    S("LabStart", "Choose the concave mirror, then click the marker at C to move the candle there."),
+    S("LabAtC", "The candle at C: its image is real, inverted and as large."),
+    S("LabBetweenCAndF", "Click the marker between C and F: the image grows and moves away."),
+    S("LabRays", "Hide and show the rays with the ray buttons."),
+    S("LabMirrors", "Try the convex and the plane mirror."),
+    S("LabDone", "Open Daily life: mirrors at a dressing table, in a head light and in a rear-view mirror."),
+    S("DressingPlace", "Move the girl to Position 2."),
+    S("DressingConvex", "Choose the convex mirror: her image is smaller."),
+    S("DressingConcave", "Choose the concave mirror: close to it, her face looks larger."),
+    S("HeadLightConvex", "Choose the head light, then the convex reflector."),
+    S("HeadLightConcave", "Now the concave reflector: its beam is strong and parallel."),
+    S("RearPlace", "Choose the rear mirror and move the car behind to Position 2."),
+    S("RearConvex", "Choose the convex mirror: it shows more of the road."),
+    S("RearConcave", "Choose the concave mirror: the car behind looks upside down."),
+    S("Simulator", "Try the pen and its image in Pen and image."),
+]
+help_canvas = guidance.windows(
+    "Mirrors: a candle stands before a plane, a convex or a concave mirror. Move it along the bench and "
+    "watch where its image forms, and how large it is.",
+    hint_rect=((-30, -110), (520, 110), TR, TR), tabs=[guidance.tab("Mirrors", STEPS)])
+
+# ---- the frame's components ----
+
+lab["components"] = [{"type": NS + "CustomSceneManager", "subActivity": [R(s, "Transform") for s in lab_subs],
+                      "SceneUIIndex": 0, "hasCameraViewUI": True, "RenderSettingLightIntesity": 0.9,
+                      "cam": R(lab_rig, NS + "CamController"), "instructions": [R(c) for c in lab_cards],
+                      "InstrcuctionCanvas2D": R(lab_cards_canvas)}]
+def manager(root, cam, cards_canvas, cards):
+    return {"type": NS + "CustomSceneManager", "subActivity": [], "SceneUIIndex": 1, "hasCameraViewUI": False,
+            "RenderSettingLightIntesity": 0.82, "cam": R(cam, NS + "CamController"), "instructions": [R(c) for c in cards],
+            "InstrcuctionCanvas2D": R(cards_canvas)}
+
+
+for r, cam in ((dressing, dt_rig), (headlight_root, hl_rig), (rear, rm_rig), (simulator, sim_rig)):
+    cv, cs = root_card_sets[r["name"]]
+    r["components"] = [manager(r, cam, cv, cs)]
+
+
+def owner(r):
+    return R(r, NS + "CustomSceneManager")
+
+
+def activity(r):
+    return next(k for k in r["children"] if k["name"] == "Activity")
+
+
+POSITION_SPRITES = {"DefaultButtonSprite": {"name": "PlaceButton"}, "SelectedButtonSprite": {"name": "PlaceButtonChosen"}}
+activity(dressing)["components"] = [dict({
+    "type": NS + "MirrorActivity", "SceneOwner": owner(dressing), "mirrors": [R(m) for m in dt_mirrors],
+    "ObjectToMove": R(girl, "Transform"), "ObjectPositions": [R(p, "Transform") for p in dt_places], "sceneIndex": 0,
+    "lookRotationTarget": [R(p, "Transform") for p in dt_looks],
+    "MirrorTex": [{"texture": textures("DressingTable_" + k, 3), "matIndex": 0} for k in KINDS]}, **POSITION_SPRITES)]
+activity(rear)["components"] = [dict({
+    "type": NS + "BikeMirrorActivity", "SceneOwner": owner(rear), "mirrors": [R(m) for m in rm_mirrors], "sceneIndex": 2,
+    "MirrorTex": [{"texture": textures("RearMirror_" + k, 3), "matIndex": 0} for k in KINDS]}, **POSITION_SPRITES)]
+hl_activity = activity(headlight_root)
+hl_activity["components"] = [{
+    "type": NS + "HeadLightActivity", "SceneOwner": owner(headlight_root), "HeadLightCover": R(cover, "Animator"),
+    "HeadLightGlass": [R(o) for o in reflectors], "headlight": [R(o) for o in lit], "lightCone": [R(o) for o in cones],
+    "HumanTexture": textures("HeadLight_Person", 3), "HumanModel": R(person["children"][0]),
+    "CameraObject": R(hl_rig, "Transform"), "CameraDefaultPosition": R(hl_default, "Transform"),
+    "CameraClosePosition": R(hl_close, "Transform"), "CameraSpeed": 2, "sceneIndex": 1}]
+cover["components"] = [cover_anim, {"type": NS + "HeadLightAnimationEvents", "activity": R(hl_activity, NS + "HeadLightActivity")}]
+activity(simulator)["components"] = [{
+    "type": NS + "SimController", "SceneOwner": owner(simulator), "PEN": R(pen, "Transform"), "PEN2": R(pen_image, "Transform"),
+    "pos": [R(p, "Transform") for p in sim_places], "pos2": [R(p, "Transform") for p in sim_images],
+    "pen": [R(k, "Transform") for k in pen["children"]], "pen2": [R(k, "Transform") for k in pen_image["children"]],
+    "TexturePack": [{"MirrorTexture": textures("Pen_" + n, 5)} for n in ("Small", "Medium", "Large")],
+    "Mirror": R(sim_mirror, "Transform"), "cam": R(sim_rig["children"][0], "Camera"), "speed": 0.25, "TextureIndex": 0}]
+
+for ctl, fields in lab_controllers:
+    ctl["components"] = [dict({"type": NS + "ReflectionAndMirrorController", "SceneOwner": R(lab, NS + "CustomSceneManager")},
+                              **fields),
+                         {"type": NS + "InteractiveGameObject", "hoverColor": [1, 0.85, 0.1, 1],
+                          "defaultColor": [1, 1, 1, 1]}]
+ui_manager["components"] = [{"type": NS + "UIManager", "SceneUIList": [R(p) for p in scene_ui],
+                             "CameraControls": R(camera_controls), "ZoomControls": R(zoom_controls),
+                             "AcitivityButtons": [R(b, "Button") for b in activity_buttons],
+                             "LabMirrorButtons": [R(b, "Button") for b in lab_mirror_buttons],
+                             "RayButtons": [R(b, "Button") for b in ray_buttons],
+                             "ScenarioMirrorButtons": [R(b, "Button") for b in scenario_mirror_buttons],
+                             "ScenarioAcitivityButtons": [R(b, "Button") for b in scene_buttons[:3]],
+                             "positionButtons": [R(b, "Button") for b in position_buttons],
+                             "CameraZoomInOutSlider": R(zoom_slider, "Slider")}]
+main = O("MainController", [{"type": NS + "MainController", "scenesObject": [R(r) for r in roots],
+                             "scenesNames": [r["name"] for r in roots],
+                             "ActivityButtonDefaultColor": BUTTON, "ActivityButtonSelectedColor": SELECTED,
+                             "SubActivityButtonDefaultColor": BUTTON, "SubActivityButtonSelectedColor": SELECTED}])
+instruction_obj["components"] = [{"type": NS + "InstructionMode", "instructions": [R(c) for c in general_cards],
+                                  "InstructionBG": R(instruction_bg), "InstrctionMode": R(general_holder),
+                                  "InstructionPanel": R(instruction_panel), "InstructionButton": R(instruction_button)}]
+instruction_obj["children"] = [instruction_canvas]
+post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}},
+                    {"type": NS + "PostFX", "instructionFX": {"name": "Instruction", "settings": {"vignette.intensity": 0.45,
+                                                                                                   "colorGrading.saturation": -40}},
+                     "defaultFX": {"name": "Default"}}])
+cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
+light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
+          pos=(0, 3, 0), rot=(50, 30, 0))
+
+scene = {"objects": [light] + roots + [main, ui_manager, events, instruction_obj, post, cursor, canvas, lab_cards_canvas] +
+         [cv for cv, _ in root_card_sets.values()] + [
+                                       help_canvas]}
+write_json(out_path(__file__, "Mirrors.json"), scene)

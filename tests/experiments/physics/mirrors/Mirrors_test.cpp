@@ -1,0 +1,275 @@
+// The mirrors lab: its tables (the guidance steps of the scenario buttons, the markers, the camera's
+// angle limits) as tables of cases, then the lab's own scene headless, as a student uses it: the
+// root switching, the command broadcast, the ray bench's places, images and rays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/optics/ThinLens.h"
+#include "experiments/physics/mirrors/CamController.h"
+#include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/InstructionMode.h"
+#include "experiments/physics/mirrors/RayBench.h"
+#include "tests/experiments/physics/mirrors/MirrorsScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+using namespace Mirrors;
+
+TEST(MirrorsTables, TheScenarioButtonsReportTheirStepByTheGuidanceCounter) {
+    struct Case {
+        int counter, pos2, convex, concave;
+    } cases[] = {
+        {0, 5, 6, 7},     {3, 5, 6, 7},     {5, 5, 6, 7},     {6, -1, 6, 7},
+        {7, -1, -1, 7},   {8, -1, 8, -1},   {9, 10, -1, 10},  {10, 10, -1, -1},
+        {11, 10, 11, -1}, {12, 10, -1, 12}, {13, 10, -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pos2Step(c.counter), c.pos2) << c.counter;
+        EXPECT_EQ(ConvexStep(c.counter), c.convex) << c.counter;
+        EXPECT_EQ(ConcaveStep(c.counter), c.concave) << c.counter;
+    }
+    // The first step of each root, kept for a restart after a reset; none past the rear mirror.
+    const int starts[] = {0, 5, 8, 10, -1, -1};
+    for (int root = 0; root < 6; ++root) EXPECT_EQ(RootStartStep(root), starts[root]) << root;
+    EXPECT_EQ(RootStartStep(-1), -1);
+}
+
+TEST(MirrorsTables, MarkersArePickedByTheirColliderNameInAnyCase) {
+    struct Case {
+        const char* name;
+        int position;
+    } cases[] = {{"pos_1", 0},   {"POS_2", 1},  {"pos_3", 2},  {"Pos_4", 3},    {"pos_5", 4}, {"POS_6_A", 5},
+                 {"pos_6_b", 6}, {"pos_6", -1}, {"pos_7", -1}, {"Candle1", -1}, {"", -1}};
+    for (const Case& c : cases) EXPECT_EQ(MarkerPosition(c.name), c.position) << c.name;
+    EXPECT_EQ(RayLabel(true, 2), "Hide Ray 2");
+    EXPECT_EQ(RayLabel(false, 3), "Show Ray 3");
+}
+
+TEST(MirrorsTables, TheCameraKeepsItsAnglesWithinTheLimits) {
+    struct Case {
+        float angle, min, max, clamped;
+    } cases[] = {{-370, 0, 90, 0}, {400, 0, 90, 40}, {45, 0, 90, 45}, {-30, -60, 90, -30},
+                 {100, 0, 90, 90}, {-10, 0, 90, 0},  {725, 0, 90, 90}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(CamController::ClampAngle(c.angle, c.min, c.max), c.clamped) << c.angle;
+}
+
+struct MirrorsLab : mirrors_test::MirrorsScene {
+    CustomSceneManager* Lab() { return Any("LabBench")->GetComponent<CustomSceneManager>(); }
+    ReflectionAndMirrorController* Bench(const std::string& mirror) {
+        return Any("LabBench/" + mirror + "/Controller")->GetComponent<ReflectionAndMirrorController>();
+    }
+    // A press of the primary button where the marker is seen, as a student clicks it.
+    void PressMarker(const std::string& mirror, int n) {
+        GameObject* marker = Any("LabBench/" + mirror + "/Markers/pos_" + std::to_string(n));
+        ASSERT_TRUE(marker && engine::Camera::main());
+        Bench(mirror)->PressAt(engine::Camera::main()->WorldToScreenPoint(marker->transform()->position()));
+        world.Step();
+    }
+    bool ImageShown(const std::string& mirror, int n) {
+        return Shown("LabBench/" + mirror + "/Images/Image" + std::to_string(n));
+    }
+};
+
+TEST_F(MirrorsLab, TheLabBenchOpensOnThePlaneMirrorWithItsFirstPlace) {
+    EXPECT_EQ(MainController::instance->sceneIndex, 0);
+    EXPECT_TRUE(Shown("LabBench/PlaneMirror"));
+    EXPECT_FALSE(Shown("LabBench/ConcaveMirror"));
+    EXPECT_TRUE(ImageShown("PlaneMirror", 1));
+    EXPECT_FALSE(ImageShown("PlaneMirror", 2));
+    EXPECT_TRUE(Shown("LabBench/PlaneMirror/CandleLight"));
+    EXPECT_TRUE(Shown("Canvas/CameraControls"));
+    EXPECT_EQ(Lab()->Activity(), static_cast<IActivity*>(Bench("PlaneMirror")));
+    // The mirror button of the plane mirror is the selected one.
+    auto colour = [](const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(colour("Canvas/LabControls/PlaneMirrorButton"),
+              MainController::instance->SubActivityButtonSelectedColor);
+    EXPECT_EQ(colour("Canvas/LabControls/ConvexMirrorButton"),
+              MainController::instance->SubActivityButtonDefaultColor);
+}
+
+TEST_F(MirrorsLab, AMirrorCommandSwitchesTheSubActivityOnceAndReachesTheActivityEachTime) {
+    Click("Canvas/LabControls/ConcaveMirrorButton");
+    EXPECT_TRUE(Shown("LabBench/ConcaveMirror"));
+    EXPECT_EQ(Lab()->subActivityIndex, 2);
+    PressMarker("ConcaveMirror", 3);
+    ASSERT_EQ(Bench("ConcaveMirror")->positionIndex, 2);
+    // The same command again keeps the sub-activity (and its place), and still colours the buttons.
+    UIManager::instance->ShowLabButtonSelected(0);
+    Click("Canvas/LabControls/ConcaveMirrorButton");
+    EXPECT_EQ(Bench("ConcaveMirror")->positionIndex, 2);
+    EXPECT_EQ(Any("Canvas/LabControls/ConcaveMirrorButton")->GetComponent<engine::Image>()->color,
+              MainController::instance->SubActivityButtonSelectedColor);
+    // A command nobody knows changes nothing.
+    UIManager::instance->BroadCastSubActivityEvent("show_lab_mirror_CONCAVE_and_more");
+    EXPECT_EQ(Lab()->subActivityIndex, 2);
+    // RESET puts the candle back at its first place.
+    UIManager::instance->BroadCastSubActivityEvent("reset");
+    EXPECT_EQ(Bench("ConcaveMirror")->positionIndex, 0);
+}
+
+TEST_F(MirrorsLab, TheImagesStandWhereTheMirrorFormulaPutsThem) {
+    // u and v in cm from the pole at x = 0.3 m; f 20 cm (concave), -20 cm (convex), a plane mirror
+    // v = -u. None: the candle at F has no image.
+    struct Case {
+        const char* mirror;
+        int place;
+        float f, u;
+        bool image;
+    } cases[] = {{"PlaneMirror", 1, 0, 30, true},    {"PlaneMirror", 3, 0, 10, true},
+                 {"ConvexMirror", 1, -20, 60, true}, {"ConvexMirror", 3, -20, 10, true},
+                 {"ConcaveMirror", 1, 20, 60, true}, {"ConcaveMirror", 2, 20, 40, true},
+                 {"ConcaveMirror", 3, 20, 30, true}, {"ConcaveMirror", 4, 20, 20, false},
+                 {"ConcaveMirror", 5, 20, 10, true}};
+    const char* buttons[] = {"PlaneMirrorButton", "ConvexMirrorButton", "ConcaveMirrorButton"};
+    for (const Case& c : cases) {
+        const std::string m = c.mirror;
+        Click(std::string("Canvas/LabControls/") + buttons[m == "PlaneMirror"    ? 0
+                                                           : m == "ConvexMirror" ? 1
+                                                                                 : 2]);
+        PressMarker(m, c.place);
+        EXPECT_TRUE(ImageShown(m, c.place)) << m << " " << c.place;
+        GameObject* image = Any("LabBench/" + m + "/Images/Image" + std::to_string(c.place) + "/ImageCandle");
+        EXPECT_EQ(image != nullptr, c.image) << m << " " << c.place;
+        auto v = c.f == 0 ? std::optional<float>(-c.u) : kit::ImageDistance(c.f, c.u);
+        EXPECT_EQ(v.has_value(), c.image) << m << " " << c.place;
+        if (image && v) {
+            EXPECT_NEAR(image->transform()->position().x, 0.3f - *v / 100, 1e-3f) << m << " " << c.place;
+        }
+        // The candle at the place is the lit one.
+        GameObject* candle = Any("LabBench/" + m + "/Candles/Candle" + std::to_string(c.place));
+        EXPECT_NEAR(Any("LabBench/" + m + "/CandleLight")->transform()->position().x,
+                    candle->transform()->position().x, 1e-4f);
+    }
+    EXPECT_NE(TextOf("LabBench/ConcaveMirror/Images/Image4/ImageText").find("no image"), std::string::npos);
+}
+
+TEST_F(MirrorsLab, TheRayButtonsSayWhatTheNextPressDoesAndARayThatIsNotThereCannotBePressed) {
+    Click("Canvas/LabControls/ConcaveMirrorButton");
+    PressMarker("ConcaveMirror", 3);
+    const std::string ray2 = "LabBench/ConcaveMirror/Images/Image3/Ray2";
+    EXPECT_TRUE(Shown(ray2));
+    Click("Canvas/LabControls/RayButton2");
+    EXPECT_EQ(TextOf("Canvas/LabControls/RayButton2/dummyText"), "Show Ray 2");
+    EXPECT_FALSE(Shown(ray2));
+    Click("Canvas/LabControls/RayButton2");
+    EXPECT_EQ(TextOf("Canvas/LabControls/RayButton2/dummyText"), "Hide Ray 2");
+    EXPECT_TRUE(Shown(ray2));
+    // At F the ray through the focus does not exist: its button is locked with the "none" look.
+    Click("Canvas/LabControls/RayButton2");
+    PressMarker("ConcaveMirror", 4);
+    engine::Button* b3 = Any("Canvas/LabControls/RayButton3")->GetComponent<engine::Button>();
+    EXPECT_FALSE(b3->IsInteractable());
+    EXPECT_EQ(b3->image()->sprite ? b3->image()->sprite->name : "", "RayNone");
+    // A new place shows every ray again and every label says "Hide".
+    EXPECT_EQ(TextOf("Canvas/LabControls/RayButton2/dummyText"), "Hide Ray 2");
+    EXPECT_TRUE(Shown("LabBench/ConcaveMirror/Images/Image4/Ray2"));
+    // Its command changes nothing (the ray is not there), and a ray index past the buttons is refused.
+    UIManager::instance->BroadCastSubActivityEvent("LAB_RAY_3");
+    EXPECT_EQ(TextOf("Canvas/LabControls/RayButton3/dummyText"), "Hide Ray 3");
+    Bench("ConcaveMirror")->ShowHideRay(7);
+    Bench("ConcaveMirror")->ShowHideRay(-1);
+}
+
+TEST_F(MirrorsLab, APlacePastTheBenchsListsShowsNothingAndLeavesTheGlassBare) {
+    // The plane mirror has three places: "pos_6_a" (place 5) and a reset index past the lists read
+    // no entry.
+    ReflectionAndMirrorController* bench = Bench("PlaneMirror");
+    for (int index : {5, 6, 3, -1}) {
+        bench->ChangePosition(index);
+        for (int n = 1; n <= 3; ++n) EXPECT_FALSE(ImageShown("PlaneMirror", n)) << index;
+        EXPECT_FALSE(Shown("LabBench/PlaneMirror/CandleLight")) << index;
+        auto materials = bench->mirrorGlass->materials();
+        ASSERT_FALSE(materials.empty());
+        EXPECT_EQ(materials[0]->mainTexture(), nullptr) << index;
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_FALSE(Any("Canvas/LabControls/RayButton" + std::to_string(r))
+                             ->GetComponent<engine::Button>()
+                             ->IsInteractable());
+    }
+    bench->ChangePosition(1);
+    EXPECT_TRUE(ImageShown("PlaneMirror", 2));
+    EXPECT_NE(bench->mirrorGlass->materials()[0]->mainTexture(), nullptr);
+}
+
+TEST_F(MirrorsLab, TheMarkersBetweenCAndFReportTheirGuidanceStepsOnEveryPress) {
+    Click("Canvas/LabControls/ConcaveMirrorButton");
+    ASSERT_EQ(kit::GuidanceCounter(), 0);
+    PressMarker("ConcaveMirror", 3);
+    EXPECT_EQ(kit::GuidanceCounter(), 3);
+    PressMarker("ConcaveMirror", 2);  // an older step: the counter stays
+    EXPECT_EQ(kit::GuidanceCounter(), 3);
+    // The instruction mode takes the bench's presses away.
+    InstructionMode::instance->InstructionModeON = true;
+    PressMarker("ConcaveMirror", 5);
+    EXPECT_EQ(Bench("ConcaveMirror")->positionIndex, 1);
+}
+
+TEST_F(MirrorsLab, LeavingTheLabTakesTheAppsWayBackAndNeverEndsTheApp) {
+    // On its own the lab has no way back: it stays open, and the app keeps running.
+    MainController::instance->ExitApplication();
+    UIManager::instance->CloseMe();
+    world.Step();
+    EXPECT_FALSE(engine::Application::isQuitting());
+    EXPECT_TRUE(Shown("LabBench"));
+    EXPECT_TRUE(world.log().Contains("no way back"));
+    // Inside the app (or the partner build) the scene carries the app's back button: leaving the lab
+    // takes it, as the Back button does.
+    GameObject* back = GameObject::Create("BackButton");
+    ASSERT_NE(back->AddComponent("ExperimentBackButton"), nullptr);
+    world.log().Clear();
+    MainController::instance->ExitApplication();
+    EXPECT_FALSE(engine::Application::isQuitting());
+    EXPECT_TRUE(world.log().Contains("inside go back"));
+}
+
+TEST_F(MirrorsLab, ARootThatDoesNotExistLeavesTheShownRootInPlace) {
+    MainController::instance->LoadScene(7);
+    EXPECT_EQ(MainController::instance->sceneIndex, 0);
+    EXPECT_TRUE(Shown("LabBench"));
+    EXPECT_EQ(MainController::instance->GetSceneNameAt(7), "");
+    EXPECT_EQ(MainController::instance->GetSceneNameAt(-1), "");
+    EXPECT_EQ(MainController::instance->GetSceneNameAt(0), "LabBench");
+    // The root already shown is not shown again until the lab has been reset once.
+    Bench("PlaneMirror")->ChangePosition(2);
+    MainController::instance->LoadScene(0);
+    EXPECT_EQ(Bench("PlaneMirror")->positionIndex, 2);
+    MainController::instance->Reset();
+    EXPECT_EQ(Bench("PlaneMirror")->positionIndex, 0);
+    EXPECT_TRUE(MainController::instance->appReset);
+}
+
+TEST(MirrorsWaits, ARootWithoutItsCompanionsGivesUpWaitingWithADiagnostic) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(
+        R"({'objects': [{'id': 1, 'name': 'Root', 'components': [{'type': 'Mirrors.CustomSceneManager'}]},
+        {'id': 2, 'name': 'Main', 'components': [{'type': 'Mirrors.MainController'}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(1);
+    const int waiting = world.player().world().RoutineCount();
+    EXPECT_GT(waiting, 0);
+    world.RunFor(kCompanionWait + 1);
+    EXPECT_TRUE(world.log().Contains("'Root' found no UIManager"));
+    EXPECT_TRUE(world.log().Contains("MainController found no UIManager"));
+    EXPECT_EQ(world.player().world().RoutineCount(), 0);
+}
+
+}  // namespace

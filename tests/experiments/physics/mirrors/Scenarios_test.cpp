@@ -1,0 +1,380 @@
+// The mirrors lab's everyday scenarios, the simulator, the instruction mode and the camera, on the
+// lab's own scene headless, as a student uses them; and the guidance tour's order through them.
+#include "experiments/physics/mirrors/Scenarios.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/mirrors/CamController.h"
+#include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/HeadLight.h"
+#include "experiments/physics/mirrors/InstructionMode.h"
+#include "experiments/physics/mirrors/RayBench.h"
+#include "experiments/physics/mirrors/Simulator.h"
+#include "experiments/physics/mirrors/SmallComponents.h"
+#include "tests/experiments/physics/mirrors/MirrorsScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+using namespace Mirrors;
+
+struct MirrorsScenarios : mirrors_test::MirrorsScene {
+    void Scenario(const std::string& button) {
+        Click("Canvas/DailyLifeButton");
+        world.RunFor(0.3f);
+        Click("Canvas/ScenarioControls/Scene_Button_Panel/" + button);
+        world.RunFor(0.3f);
+    }
+    template <class T>
+    T* Activity(const std::string& root) {
+        return Any(root + "/Activity")->GetComponent<T>();
+    }
+    std::string TextureOn(GameObject* mirror) {
+        auto* r = mirror->GetComponentInChildren<engine::Renderer>(true);
+        auto tex = r ? r->materials()[0]->mainTexture() : nullptr;
+        return tex ? tex->name : "";
+    }
+    HeadLightActivity* Light() { return Activity<HeadLightActivity>("HeadLight"); }
+    // Runs until the head light's sequence has ended (at most 6 s).
+    bool SequenceEnds() {
+        return world.RunUntil([&] { return !Light()->animationRunning; }, 6);
+    }
+};
+
+TEST_F(MirrorsScenarios, TheDressingTableShowsTheMirrorChosenAndMovesTheGirl) {
+    Scenario("Dressing_Table");
+    auto* table = Activity<MirrorActivity>("DressingTable");
+    EXPECT_EQ(MainController::instance->sceneIndex, 1);
+    EXPECT_TRUE(Shown("DressingTable/PlaneMirror"));
+    EXPECT_FALSE(Shown("Canvas/CameraControls"));
+    EXPECT_TRUE(Shown("Canvas/ScenarioControls/Position_Panel/Position1"));
+    const engine::Vector3 start = Any("DressingTable/Girl")->transform()->position();
+    // Position 1 right after the start is the position already there: nothing moves.
+    Click("Canvas/ScenarioControls/Position_Panel/Position1");
+    EXPECT_EQ(Any("DressingTable/Girl")->transform()->position(), start);
+    Click("Canvas/ScenarioControls/Position_Panel/Position3");
+    EXPECT_NEAR(Any("DressingTable/Girl")->transform()->position().z,
+                Any("DressingTable/Place3")->transform()->position().z, 1e-4f);
+    Click("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConvexButton");
+    EXPECT_TRUE(Shown("DressingTable/ConvexMirror"));
+    EXPECT_FALSE(Shown("DressingTable/PlaneMirror"));
+    EXPECT_EQ(TextureOn(Any("DressingTable/ConvexMirror")), "DressingTable_Convex_3");
+    EXPECT_NE(TextOf("DressingTable/ConvexMirror/MirrorWords").find("smaller"), std::string::npos);
+    // Reset brings the plane mirror back with the texture of the place still in use.
+    table->Reset();
+    EXPECT_TRUE(Shown("DressingTable/PlaneMirror"));
+    EXPECT_EQ(table->currentPositionIndex, 2);
+    EXPECT_EQ(TextureOn(Any("DressingTable/PlaneMirror")), "DressingTable_Plane_3");
+}
+
+TEST_F(MirrorsScenarios, TheRearMirrorsResetReturnsToTheFirstPlaceAndHiddenRootsIgnoreCommands) {
+    Scenario("Rear_Mirror");
+    auto* rear = Activity<BikeMirrorActivity>("RearMirror");
+    Click("Canvas/ScenarioControls/Position_Panel/Position2");
+    Click("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConcaveButton");
+    EXPECT_EQ(TextureOn(Any("RearMirror/ConcaveMirror")), "RearMirror_Concave_2");
+    EXPECT_EQ(Any("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConcaveButton")
+                  ->GetComponent<engine::Image>()
+                  ->color,
+              MainController::instance->SubActivityButtonSelectedColor);
+    rear->Reset();
+    EXPECT_EQ(rear->currentPositionIndex, 0);
+    EXPECT_EQ(rear->mirrorIndex, 0);
+    EXPECT_EQ(TextureOn(Any("RearMirror/PlaneMirror")), "RearMirror_Plane_1");
+    // Back on the dressing table, the rear mirror's root is hidden: its commands are ignored there.
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Dressing_Table");
+    UIManager::instance->BroadCastSubActivityEvent("show_lab_mirror_convex");
+    EXPECT_EQ(rear->mirrorIndex, 0);
+    EXPECT_EQ(Activity<MirrorActivity>("DressingTable")->mirrorIndex, 1);
+}
+
+TEST_F(MirrorsScenarios, AHeadLightSequenceFliesOpensPlacesClosesAndCannotBeInterrupted) {
+    Scenario("Head_Light");
+    HeadLightActivity* light = Light();
+    // Sequence 0 starts by itself: the flight in takes 1 / CameraSpeed = 0.5 s, the cover opens after.
+    ASSERT_TRUE(light->animationRunning);
+    EXPECT_FALSE(Clickable("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConvexButton"));
+    ASSERT_TRUE(SequenceEnds());
+    EXPECT_TRUE(Shown("HeadLight/PlaneLit"));
+    EXPECT_TRUE(Shown("HeadLight/PlaneCone"));
+    EXPECT_TRUE(Shown("HeadLight/PlaneReflector"));
+    const engine::Vector3 home = Any("HeadLight/CamDefaultPose")->transform()->position();
+    EXPECT_NEAR((Any("HeadLight/CamObject")->transform()->position() - home).magnitude(), 0, 1e-3f);
+    EXPECT_TRUE(Any("HeadLight/CamObject")->GetComponent<CamController>()->active);
+    // The concave reflector: the cover does not open before the flight in has ended.
+    Click("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConcaveButton");
+    auto* cover = Any("HeadLight/Cover")->GetComponent<engine::Animator>();
+    world.RunFor(0.45f);
+    EXPECT_FALSE(cover->GetBool("open"));
+    EXPECT_FALSE(Shown("HeadLight/PlaneLit"));
+    // A command during the sequence is ignored, and the buttons are locked.
+    UIManager::instance->BroadCastSubActivityEvent("show_lab_mirror_convex");
+    EXPECT_EQ(light->headlightIndex, 2);
+    EXPECT_FALSE(Clickable("Canvas/ScenarioControls/Scenario_Mirror_Panel/PlainButton"));
+    world.RunFor(0.3f);
+    EXPECT_TRUE(cover->GetBool("open"));
+    ASSERT_TRUE(SequenceEnds());
+    EXPECT_TRUE(Shown("HeadLight/ConcaveCone"));
+    EXPECT_NE(TextOf("HeadLight/ConcaveCone/ConeWords").find("parallel beam"), std::string::npos);
+    // The concave reflector again plays nothing.
+    Click("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConcaveButton");
+    EXPECT_FALSE(light->animationRunning);
+}
+
+TEST_F(MirrorsScenarios, AResetOfTheHeadLightLightsItAgain) {
+    Scenario("Head_Light");
+    HeadLightActivity* light = Light();
+    ASSERT_TRUE(SequenceEnds());
+    ASSERT_TRUE(Shown("HeadLight/PlaneLit"));
+    // Reset while sequence 0 was the last one, and once more in the middle of a flight: each time
+    // the head light ends lit, not dark.
+    for (float after : {0.f, 0.2f}) {
+        MainController::instance->ResetScene();
+        world.RunFor(after);
+        ASSERT_TRUE(SequenceEnds()) << after;
+        world.RunFor(0.2f);
+        EXPECT_TRUE(Shown("HeadLight/PlaneLit")) << after;
+        EXPECT_TRUE(Shown("HeadLight/PlaneCone")) << after;
+        EXPECT_TRUE(Clickable("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConvexButton")) << after;
+    }
+    // Leaving the scenario forgets the sequence; coming back plays it again.
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Rear_Mirror");
+    EXPECT_EQ(light->headlightIndex, -1);
+}
+
+TEST_F(MirrorsScenarios, TheSimulatorGlidesThePenAndItsImageTogether) {
+    Scenario("Pen_Simulator");
+    auto* sim = Activity<SimController>("PenSimulator");
+    world.RunFor(1.5f);  // the first place, from where the pen stood
+    ASSERT_FALSE(sim->objectMove);
+    EXPECT_EQ(sim->currentPosIndex, 0);
+    // No size is chosen before the root's first reset, so no reflection either; the reset at the
+    // place already reached starts no glide, and shows size 0 with its texture.
+    EXPECT_EQ(sim->currentSizeIndex, -1);
+    EXPECT_EQ(TextureOn(Any("PenSimulator/PlaneMirrorGlass")), "");
+    MainController::instance->ResetScene();
+    EXPECT_FALSE(sim->objectMove);
+    EXPECT_EQ(sim->currentSizeIndex, 0);
+    EXPECT_EQ(TextureOn(Any("PenSimulator/PlaneMirrorGlass")), "Pen_Small_1");
+    // From 10 cm to 40 cm at 0.25 m/s: 1.2 s; the image covers its own 30 cm in the same time.
+    sim->ChangePosition(3);
+    EXPECT_EQ(TextureOn(Any("PenSimulator/PlaneMirrorGlass")), "Pen_Small_4");
+    world.RunFor(0.6f);
+    EXPECT_TRUE(sim->objectMove);
+    const float pen = sim->PEN->position().x, image = sim->PEN2->position().x;
+    EXPECT_NEAR(pen, -image, 1e-3f);
+    sim->ChangePosition(1);  // refused during a glide
+    EXPECT_EQ(sim->currentPosIndex, 3);
+    world.RunFor(0.7f);
+    EXPECT_FALSE(sim->objectMove);
+    EXPECT_NEAR(sim->PEN->position().x, -0.4f, 0.011f);
+    EXPECT_NEAR(sim->PEN2->position().x, 0.4f, 0.011f);
+    // The place already chosen, the size commands and negative places change nothing.
+    sim->ChangePosition(3);
+    sim->ChangePosition(-1);
+    UIManager::instance->BroadCastSubActivityEvent("LARGE");
+    EXPECT_FALSE(sim->objectMove);
+    EXPECT_TRUE(Shown("PenSimulator/PEN/PenSmall"));
+    EXPECT_FALSE(Shown("PenSimulator/PEN/PenLarge"));
+    // A place off the pen's line is still reached, so later presses are not refused for ever.
+    Any("PenSimulator/PenPlace5")->transform()->SetPosition({-0.5f, 0.05f, 0.02f});
+    sim->ChangePosition(4);
+    world.RunFor(1.5f);
+    EXPECT_FALSE(sim->objectMove);
+    sim->ChangePosition(0);
+    EXPECT_TRUE(sim->objectMove);
+}
+
+TEST_F(MirrorsScenarios, TheInstructionModeWalksTheGeneralCardsThenTheRootsAndHoldsTheCamera) {
+    Scenario("Head_Light");
+    Click("Canvas/InstructionButton");
+    EXPECT_EQ(MainController::instance->sceneIndex, 0);
+    world.RunFor(0.3f);
+    EXPECT_TRUE(InstructionMode::instance->InstructionModeON);
+    EXPECT_TRUE(Shown("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1"));
+    auto* cam = Any("LabBench/CamObject")->GetComponent<CamController>();
+    EXPECT_FALSE(cam->active);
+    auto* volume = Any("PostFX")->GetComponent<engine::PostProcessVolume>();
+    EXPECT_EQ(volume->activeProfile()->name, "Instruction");
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard1/GeneralCard1Next");
+    EXPECT_TRUE(Shown("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2"));
+    Click("InstructionMode/InstructionCanvas/GeneralCards/GeneralCard2/GeneralCard2Next");
+    EXPECT_FALSE(Shown("InstructionMode/InstructionCanvas/GeneralCards"));
+    EXPECT_TRUE(Shown("LabBenchCards/LabBenchCard1"));
+    Click("LabBenchCards/LabBenchCard1/LabBenchCard1Next");
+    Click("LabBenchCards/LabBenchCard2/LabBenchCard2Next");
+    // After the last card of the root the cards go, the mode stays: camera held, instruction look.
+    EXPECT_FALSE(Shown("LabBenchCards"));
+    EXPECT_TRUE(InstructionMode::instance->InstructionModeON);
+    EXPECT_FALSE(cam->active);
+    EXPECT_EQ(volume->activeProfile()->name, "Instruction");
+    // A scenario shown in the mode opens its own cards at once.
+    Click("Canvas/DailyLifeButton");
+    world.RunFor(0.3f);
+    EXPECT_TRUE(Shown("DressingTableCards/DressingTableCard1"));
+    Click("InstructionMode/InstructionCanvas/InstructionPanel/LeaveInstructions");
+    EXPECT_FALSE(InstructionMode::instance->InstructionModeON);
+    EXPECT_EQ(volume->activeProfile()->name, "Default");
+    EXPECT_TRUE(Shown("Canvas/InstructionButton"));
+    // Any case of "instruction" picks the instruction look; any other name the normal one.
+    auto* fx = Any("PostFX")->GetComponent<PostFX>();
+    for (auto [name, look] : {std::pair{"Instruction", "Instruction"},
+                              {"INSTRUCTION", "Instruction"},
+                              {"default", "Default"},
+                              {"tour", "Default"}}) {
+        fx->ChangePostFXto(name);
+        EXPECT_EQ(volume->activeProfile()->name, look) << name;
+    }
+}
+
+TEST_F(MirrorsScenarios, WithTheInstructionModeOnTheHeadLightPlaysNothing) {
+    InstructionMode::instance->InstructionModeON = true;
+    Click("Canvas/DailyLifeButton");
+    world.RunFor(0.3f);
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Head_Light");
+    world.RunFor(1.5f);
+    EXPECT_FALSE(Light()->animationRunning);
+    EXPECT_EQ(Light()->headlightIndex, -1);
+    EXPECT_NEAR((Any("HeadLight/CamObject")->transform()->position() -
+                 Any("HeadLight/CamDefaultPose")->transform()->position())
+                    .magnitude(),
+                0, 1e-3f);
+}
+
+TEST_F(MirrorsScenarios, TheCameraTakesItsViewsAndZoomsWithinItsBounds) {
+    auto* cam = Any("LabBench/CamObject")->GetComponent<CamController>();
+    world.RunFor(0.5f);
+    // The front view is refused right after the start: it is the view already there.
+    cam->currentAngle = 0;
+    cam->SetViewFront(0.5f);
+    EXPECT_FALSE(cam->changeView);
+    Click("Canvas/CameraControls/TopView");
+    EXPECT_TRUE(cam->changeView);
+    Click("Canvas/CameraControls/LeftView");  // refused while turning
+    EXPECT_EQ(cam->currentAngle, 1);
+    world.RunFor(2.2f);
+    EXPECT_FALSE(cam->changeView);
+    EXPECT_NEAR(cam->y, 90, 0.5f);
+    Click("Canvas/CameraControls/FrontView");
+    world.RunFor(2.2f);
+    EXPECT_NEAR(cam->transform()->eulerAngles().x, 0, 0.5f);
+    // The zoom buttons: a degree a press, not past 20 and 80.
+    struct Case {
+        float fov;
+        bool in;
+        float after;
+    } cases[] = {{80, false, 80},   {79.5f, false, 80.5f}, {20, true, 20},
+                 {20.5f, true, 20}, {50, true, 49},        {50, false, 51}};
+    for (const Case& c : cases) {
+        cam->SetFieldOfView(c.fov);
+        if (c.in)
+            UIManager::instance->CameraZoomIn();
+        else
+            UIManager::instance->CameraZoomOut();
+        EXPECT_FLOAT_EQ(cam->FieldOfView(), c.after) << c.fov << (c.in ? " in" : " out");
+    }
+    // The slider sets the field of view.
+    UIManager::instance->CameraZoomInOutSlider->set_value(70);
+    EXPECT_FLOAT_EQ(cam->FieldOfView(), 70);
+}
+
+TEST_F(MirrorsScenarios, TheRootButtonsKeepTheirRestartStepAndTheActivityButtons) {
+    struct Case {
+        int root, stored;
+    } cases[] = {{1, 5}, {2, 8}, {3, 10}, {0, 0}};
+    for (const Case& c : cases) {
+        engine::Prefs::SetInt("ResetButtonIndex", -7);
+        Any("UIEvents")->GetComponent<UIEventHandler>()->LoadScene(c.root);
+        world.Step();
+        EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex"), c.stored) << c.root;
+        EXPECT_EQ(engine::Prefs::GetInt("IsSceneReloadAfterResetPress"), 0) << c.root;
+        const auto& buttons = UIManager::instance->AcitivityButtons;
+        EXPECT_EQ(buttons[c.root == 0 ? 0 : 1]->image()->color,
+                  MainController::instance->ActivityButtonSelectedColor)
+            << c.root;
+    }
+    // The simulator (root 4) keeps no restart step, and still selects the second activity button.
+    engine::Prefs::SetInt("ResetButtonIndex", -7);
+    Any("UIEvents")->GetComponent<UIEventHandler>()->LoadScene(4);
+    EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex"), -7);
+    EXPECT_EQ(UIManager::instance->AcitivityButtons[1]->image()->color,
+              MainController::instance->ActivityButtonSelectedColor);
+}
+
+TEST_F(MirrorsScenarios, TheGuidanceTourGoesThroughTheLabAndTheScenariosInOrder) {
+    // The steps a student's clicks report, in the tour's order: the markers at C and between C and
+    // F, then each scenario's place and mirror buttons.
+    Click("Canvas/LabControls/ConcaveMirrorButton");
+    Any("LabBench/ConcaveMirror/Controller")
+        ->GetComponent<ReflectionAndMirrorController>()
+        ->ChangePosition(1);
+    kit::ReportStep(1);  // the marker at C (a press reports it, see the lab bench's test)
+    EXPECT_EQ(kit::GuidanceCounter(), 2);
+    kit::ReportStep(2);
+    kit::ReportStep(4);  // the bench's last steps: rays and mirrors
+    EXPECT_EQ(kit::GuidanceCounter(), 5);
+    struct Step {
+        const char* root;   // "" : stay
+        const char* click;  // below Canvas/ScenarioControls/
+        int counter;        // afterwards
+    } tour[] = {
+        {"Dressing_Table", "Position_Panel/Position2", 6},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 7},
+        {"", "Scenario_Mirror_Panel/ConcaveButton", 8},
+        {"Head_Light", "Scenario_Mirror_Panel/ConvexButton", 9},
+        {"", "Scenario_Mirror_Panel/ConcaveButton", 11},
+        {"Rear_Mirror", "Position_Panel/Position2", 11},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 12},
+        {"", "Scenario_Mirror_Panel/ConcaveButton", 13},
+    };
+    Click("Canvas/DailyLifeButton");
+    world.RunFor(0.3f);
+    for (const Step& s : tour) {
+        if (*s.root) {
+            Click(std::string("Canvas/ScenarioControls/Scene_Button_Panel/") + s.root);
+            world.RunFor(0.2f);
+        }
+        // The head light's buttons wait for its sequence.
+        world.RunUntil([&] { return Clickable(std::string("Canvas/ScenarioControls/") + s.click); }, 6);
+        Click(std::string("Canvas/ScenarioControls/") + s.click);
+        EXPECT_EQ(kit::GuidanceCounter(), s.counter) << s.click;
+    }
+}
+
+TEST(MirrorsSmallParts, ColoursFromWholeChannels) {
+    struct Case {
+        float r, g, b;
+        engine::Color c;
+    } cases[] = {
+        {255, 128, 0, {1, 0.50196f, 0, 1}}, {0, 0, 0, {0, 0, 0, 1}}, {51, 102, 204, {0.2f, 0.4f, 0.8f, 1}}};
+    for (const Case& c : cases) {
+        engine::Color got = GameUtils::ConvertColor(c.r, c.g, c.b);
+        EXPECT_NEAR(got.r, c.c.r, 1e-4f);
+        EXPECT_NEAR(got.g, c.c.g, 1e-4f);
+        EXPECT_NEAR(got.b, c.c.b, 1e-4f);
+        EXPECT_EQ(got.a, 1);
+    }
+}
+
+}  // namespace
