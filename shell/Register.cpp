@@ -134,7 +134,8 @@ QUILLET_REGISTER(ShellScreens) {
         .Method("BypassValidation", &SSOAuth::BypassValidation)
         .Method("RetryAuth", &SSOAuth::RetryAuth)
         .Method("WipeCredentials", &SSOAuth::WipeCredentials);
-    Class<ReorderCanvasBySSOAuthBg, Behaviour>("ReorderCanvasBySSOAuthBg");
+    Class<ReorderCanvasBySSOAuthBg, Behaviour>("ReorderCanvasBySSOAuthBg")
+        .Field("onBackgroundHidden", &ReorderCanvasBySSOAuthBg::onBackgroundHidden);
     Class<TileGrid, Behaviour>("TileGrid")
         .Field("cellSize", &TileGrid::cellSize)
         .Field("spacing", &TileGrid::spacing)

@@ -1,11 +1,7 @@
 #include "shell/ReorderCanvasBySSOAuthBg.h"
 
-#include "framework/guidance/ContextualHelpSystem.h"
-
 namespace shell {
 
-void ReorderCanvasBySSOAuthBg::OnDisable() {
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ReorderToBringCanvasToFront();
-}
+void ReorderCanvasBySSOAuthBg::OnDisable() { onBackgroundHidden.Invoke(); }
 
 }  // namespace shell

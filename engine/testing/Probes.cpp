@@ -1,6 +1,7 @@
 #include "engine/testing/Probes.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -12,7 +13,7 @@ const FieldInfo* TextField(const Component* c) {
     return t ? t->FindField("text") : nullptr;
 }
 
-const Component* FirstText(GameObject* go) {
+const Component* FirstText(const GameObject* go) {
     for (auto& c : go->components())
         if (TextField(c.get())) return c.get();
     for (Transform* child : go->transform()->children())
@@ -33,6 +34,16 @@ GameObject* Any(const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
+GameObject* AnyNamed(const std::string& name) {
+    GameObject* found = nullptr;
+    World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (!found && go->name == name) found = go;
+        },
+        true);
+    return found;
+}
+
 std::string TextOfComponent(const Component* c) {
     const FieldInfo* f = TextField(c);
     if (!f) return {};
@@ -42,9 +53,21 @@ std::string TextOfComponent(const Component* c) {
     return j.is_string() ? j.get<std::string>() : std::string();
 }
 
+std::string TextOf(const GameObject* go) { return go ? TextOfComponent(FirstText(go)) : "<missing>"; }
+
 std::string TextOf(const std::string& path) {
     GameObject* go = Any(path);
-    return go ? TextOfComponent(FirstText(go)) : "<missing " + path + ">";
+    return go ? TextOf(go) : "<missing " + path + ">";
+}
+
+std::string ShownTextOf(const std::string& path) {
+    GameObject* go = Obj(path);
+    return go ? TextOf(go) : "<missing " + path + ">";
+}
+
+std::string TextOfNamed(const std::string& name) {
+    GameObject* go = AnyNamed(name);
+    return go ? TextOf(go) : "<missing " + name + ">";
 }
 
 }  // namespace engine::testkit

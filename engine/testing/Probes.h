@@ -1,7 +1,8 @@
 #pragma once
-// What lab tests read and do on a loaded scene, by object path ("Canvas/Panel/Title"): find an
-// object (active only, or inactive included), read the text a student sees on it, press a button,
-// move a slider. The press and slider helpers fail the test when the object is not there.
+// What lab tests read and do on a loaded scene. Objects are found by path ("Canvas/Panel/Title")
+// or, where the name says so, by name anywhere in the world. Each probe says which objects it
+// finds: active ones only (`Obj`, `Shown...`), or inactive ones too (`Any`, `...Named`). The press
+// and slider probes fail the test when the object or its control is not there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,26 +13,54 @@
 
 namespace engine::testkit {
 
+// ---- finding ----
 // The active object at the path, or null.
 GameObject* Obj(const std::string& path);
 // The object is there and active.
 bool Shown(const std::string& path);
-// Inactive objects included: the root by name, then the path below it; null when there is none.
+// Inactive objects below the first name included: the first active object of that name, then the
+// path below it; null when there is none.
 GameObject* Any(const std::string& path);
+// The first object of the world with this name, inactive ones included (no path); null when none.
+GameObject* AnyNamed(const std::string& name);
+
+// ---- texts ----
 // The text of the first text component (screen, 3D or formula text) in the object's tree, inactive
-// children included; "<missing PATH>" when there is no such object.
+// children included; "<missing>" for no object.
+std::string TextOf(const GameObject* go);
+// The same, of the object at the path (`Any`: inactive included); "<missing PATH>" when there is none.
 std::string TextOf(const std::string& path);
+// The same, of the active object at the path (`Obj`); "<missing PATH>" when it is not shown.
+std::string ShownTextOf(const std::string& path);
+// The same, of the first object of the world with this name (`AnyNamed`); "<missing NAME>" when none.
+std::string TextOfNamed(const std::string& name);
 // The text of a component through its registered "text" field; empty when it has none.
 std::string TextOfComponent(const Component* c);
 
-// Invokes the button's click listeners, as a click on it does (inactive objects included).
-inline void Press(const std::string& path) {
-    GameObject* go = Any(path);
+// ---- pressing ----
+// Invokes the button's click listeners, as a click on it does, whatever its state.
+inline void Press(GameObject* go, const std::string& what) {
+    ASSERT_NE(go, nullptr) << what;
+    Button* b = go->GetComponent<Button>();
+    ASSERT_NE(b, nullptr) << what << " has no button";
+    b->onClick.Invoke();
+}
+// The button at the path, inactive objects included.
+inline void Press(const std::string& path) { Press(Any(path), path); }
+// The active button at the path: fails the test when it is hidden.
+inline void PressShown(const std::string& path) { Press(Obj(path), path); }
+// The active and interactable button at the path, as only a student's click can: fails the test
+// when it is hidden or not interactable.
+inline void PressInteractable(const std::string& path) {
+    GameObject* go = Obj(path);
     ASSERT_NE(go, nullptr) << path;
     Button* b = go->GetComponent<Button>();
     ASSERT_NE(b, nullptr) << path << " has no button";
+    ASSERT_TRUE(b->interactable) << path << " is not interactable";
     b->onClick.Invoke();
 }
+// The button of the first object of the world with this name, inactive ones included.
+inline void PressNamed(const std::string& name) { Press(AnyNamed(name), name); }
 
 // Moves the slider to the value, as dragging its handle does (change listeners included).
 inline void SetSlider(const std::string& path, float value) {

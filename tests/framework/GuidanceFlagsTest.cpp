@@ -13,6 +13,7 @@
 #include "engine/render/MeshOutline.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorFillEffect.h"
@@ -27,7 +28,6 @@
 #include "framework/guidance/InferenceWindow.h"
 #include "framework/guidance/TabSpecificGuidance.h"
 #include "framework/guidance/ToastMessage.h"
-#include "tests/framework/SceneObjects.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -42,7 +42,9 @@ const std::string kLab = std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/fram
 // Steps of the lab: 0 auto-advances after 4 s; 1 is a black screen outline without a side hint;
 // 2 stops the guidance and auto-finishes after 4 s; 3 shows an inference and goes straight on;
 // 4 shows an inference and waits; 5 is the last.
-using frameworktest::Obj;
+using engine::testkit::AnyNamed;
+using engine::testkit::PressNamed;
+using engine::testkit::TextOfNamed;
 
 struct GuidanceFlags : ::testing::Test {
     void SetUp() override {
@@ -54,10 +56,12 @@ struct GuidanceFlags : ::testing::Test {
     static ContextualHelpSystem& help() { return *ContextualHelpSystem::instance; }
     static framework::GuidanceSideHintWindow& hint() { return *help().sideHintWindow; }
     static framework::InferenceWindow& inference() { return *help().inferenceWindow; }
-    static std::string TextOf(const char* name) { return Obj(name)->GetComponent<engine::Text>()->text; }
-    static bool HintShows(const std::string& text) { return hint().isAppeared && TextOf("HintText") == text; }
-    static bool BeakerOutlined() { return Obj("Beaker")->GetComponent<engine::MeshOutline>() != nullptr; }
-    static void Press(const char* name) { Obj(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
+    static bool HintShows(const std::string& text) {
+        return hint().isAppeared && TextOfNamed("HintText") == text;
+    }
+    static bool BeakerOutlined() {
+        return AnyNamed("Beaker")->GetComponent<engine::MeshOutline>() != nullptr;
+    }
     void Reload() {
         SceneManager::LoadScene("GuidanceFlagsLab");
         world.Step();
@@ -86,7 +90,7 @@ TEST_F(GuidanceFlags, AutoAdvanceFinishesTheStepFourSecondsAfterItShows) {
 TEST_F(GuidanceFlags, BlackStepFillsItsElementAndKeepsItsHintBack) {
     help().StopAndShowByTabButtons(1);
     world.RunFor(0.1f);
-    auto* panel = Obj("Panel");
+    auto* panel = AnyNamed("Panel");
     auto* fill = panel->GetComponent<engine::ColorFillEffect>();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->colorFactor, 1) << "isUIBlack draws a solid fill";
@@ -139,16 +143,16 @@ TEST_F(GuidanceFlags, ContinueFlagShowsTheNextStepAtOnceAndItsOwnInferenceAfterI
     EXPECT_FALSE(inference().trueAppearedFalseDisappeared);
     world.RunFor(2);
     EXPECT_TRUE(inference().trueAppearedFalseDisappeared);
-    EXPECT_EQ(TextOf("Heading"), "<b>Inference</b>");
+    EXPECT_EQ(TextOfNamed("Heading"), "<b>Inference</b>");
     // Step 4 (shown meanwhile) has an inference of its own; the finished step's text is the one shown.
-    EXPECT_EQ(TextOf("Body"), "Ice melts into water");
+    EXPECT_EQ(TextOfNamed("Body"), "Ice melts into water");
     EXPECT_TRUE(HintShows("Boil the water")) << "the next step stays up under the inference";
     // Step 4 keeps its own inference for its own finish.
     inference().DisappearInferenceWindow();
     help().StopIfShowingAndMoveToShowNext(4);
     world.RunFor(1.1f);
     EXPECT_TRUE(inference().trueAppearedFalseDisappeared);
-    EXPECT_EQ(TextOf("Body"), "Water boils");
+    EXPECT_EQ(TextOfNamed("Body"), "Water boils");
 }
 
 TEST_F(GuidanceFlags, InferenceButtonsCloseAndReopenTheLastInference) {
@@ -157,16 +161,16 @@ TEST_F(GuidanceFlags, InferenceButtonsCloseAndReopenTheLastInference) {
     help().StopIfShowingAndMoveToShowNext(4);
     world.RunFor(1.1f);
     ASSERT_TRUE(inference().trueAppearedFalseDisappeared);
-    EXPECT_FALSE(Obj("ShowInference")->activeSelf());
-    EXPECT_TRUE(Obj("HideInference")->activeSelf());
-    Press("HideInference");
+    EXPECT_FALSE(AnyNamed("ShowInference")->activeSelf());
+    EXPECT_TRUE(AnyNamed("HideInference")->activeSelf());
+    PressNamed("HideInference");
     EXPECT_FALSE(inference().trueAppearedFalseDisappeared);
     EXPECT_EQ(inference().lastPlayedAnimClip, "InferenceWindow_Out");
-    EXPECT_TRUE(Obj("ShowInference")->activeSelf());
-    EXPECT_FALSE(Obj("HideInference")->activeSelf());
-    Press("ShowInference");
+    EXPECT_TRUE(AnyNamed("ShowInference")->activeSelf());
+    EXPECT_FALSE(AnyNamed("HideInference")->activeSelf());
+    PressNamed("ShowInference");
     EXPECT_TRUE(inference().trueAppearedFalseDisappeared);
-    EXPECT_EQ(TextOf("Body"), "Water boils");
+    EXPECT_EQ(TextOfNamed("Body"), "Water boils");
 }
 
 TEST_F(GuidanceFlags, ReportWithATargetSetsTheCounterToIt) {
@@ -213,7 +217,7 @@ TEST_F(GuidanceFlags, GuidanceTextWithACornerShowsOnlyWhileGuidanceIsOn) {
     help().ShowGuidanceText_Separately("Not while off", AppearHintWindowType::BottomRight);
     world.RunFor(0.05f);
     EXPECT_FALSE(hint().isAppeared);
-    EXPECT_NE(TextOf("HintText"), "Not while off");
+    EXPECT_NE(TextOfNamed("HintText"), "Not while off");
 }
 
 TEST_F(GuidanceFlags, GuidanceTextRecordShowsWhileGuidanceIsOffAndStopsAPendingInference) {
@@ -261,14 +265,14 @@ TEST_F(GuidanceFlags, HandedListReplacesTheTreeNamesOnlyTheDisplayEntriesAndShow
 TEST_F(GuidanceFlags, InstructionShowButtonSwitchesGuidanceOffForThisAndLaterLoads) {
     Start();
     world.RunFor(0.1f);
-    auto* bulb = Obj("Bulb")->GetComponent<framework::ButtonOnClickEvent>();
-    auto* bulbImage = Obj("Bulb")->GetComponent<engine::Image>();
+    auto* bulb = AnyNamed("Bulb")->GetComponent<framework::ButtonOnClickEvent>();
+    auto* bulbImage = AnyNamed("Bulb")->GetComponent<engine::Image>();
     bulbImage->sprite = bulb->secondSprite;
-    Press("ShowInstructions");
+    PressNamed("ShowInstructions");
     EXPECT_FALSE(help().isShowContextualHelp);
     EXPECT_FALSE(BeakerOutlined());
     EXPECT_EQ(
-        TextOf("ToastText"),
+        TextOfNamed("ToastText"),
         "Contextual Help is turned OFF \u2013 You will not see any step-by-step guidance going forward");
     EXPECT_EQ(Prefs::GetInt("ShowContextualOnSceneReload", -5), 0);
     EXPECT_EQ(Prefs::GetInt("LastIndexCounterBeforeRestart", -5), -1);
@@ -276,14 +280,14 @@ TEST_F(GuidanceFlags, InstructionShowButtonSwitchesGuidanceOffForThisAndLaterLoa
 
     Reload();
     EXPECT_FALSE(help().isShowContextualHelp) << "the key holds at the next load";
-    bulb = Obj("Bulb")->GetComponent<framework::ButtonOnClickEvent>();
-    EXPECT_EQ(Obj("Bulb")->GetComponent<engine::Image>()->sprite, bulb->firstSprite);
+    bulb = AnyNamed("Bulb")->GetComponent<framework::ButtonOnClickEvent>();
+    EXPECT_EQ(AnyNamed("Bulb")->GetComponent<engine::Image>()->sprite, bulb->firstSprite);
     Start();
     world.RunFor(0.5f);
     EXPECT_FALSE(hint().isAppeared);
     EXPECT_EQ(help().indexCounter, 0);
 
-    Press("HideInstructions");
+    PressNamed("HideInstructions");
     EXPECT_EQ(Prefs::GetInt("ShowContextualOnSceneReload", -5), 1);
     EXPECT_FALSE(help().isShowContextualHelp) << "the hide button acts at the next load";
     Reload();
@@ -291,8 +295,8 @@ TEST_F(GuidanceFlags, InstructionShowButtonSwitchesGuidanceOffForThisAndLaterLoa
 }
 
 TEST_F(GuidanceFlags, BulbAlternatesItsEventsAndSpritesAndSwitchingBackInTimeCancelsTheReload) {
-    auto* bulb = Obj("Bulb")->GetComponent<framework::ButtonOnClickEvent>();
-    auto* image = Obj("Bulb")->GetComponent<engine::Image>();
+    auto* bulb = AnyNamed("Bulb")->GetComponent<framework::ButtonOnClickEvent>();
+    auto* image = AnyNamed("Bulb")->GetComponent<engine::Image>();
     auto* first = &help();
     struct Click {
         bool guidanceOn;
@@ -300,7 +304,7 @@ TEST_F(GuidanceFlags, BulbAlternatesItsEventsAndSpritesAndSwitchingBackInTimeCan
     };
     const Click clicks[] = {{false, true}, {true, false}, {false, true}};
     for (const auto& c : clicks) {
-        Press("Bulb");
+        PressNamed("Bulb");
         EXPECT_EQ(help().isShowContextualHelp, c.guidanceOn);
         EXPECT_EQ(image->sprite, c.firstSprite ? bulb->firstSprite : bulb->secondSprite);
         world.RunFor(0.5f);
@@ -324,14 +328,14 @@ TEST_F(GuidanceFlags, ToastCallbackRunsAtHalfTimeInRealTimeAndALaterToastOwnsThe
     toast->ShowToastMessage("First", 2.5f, [&] { calls.push_back("again"); });
     world.RunFor(1);
     toast->ShowToastMessage("Second", 2.5f, [&] { calls.push_back("second"); });
-    EXPECT_EQ(TextOf("ToastText"), "Second");
+    EXPECT_EQ(TextOfNamed("ToastText"), "Second");
     world.RunFor(0.5f);
     EXPECT_EQ(calls.size(), 1u) << "the first timer no longer runs";
     world.RunFor(0.8f);
     EXPECT_EQ(calls.back(), "second");
     world.RunFor(0.3f);
     EXPECT_FALSE(world.log().Contains("ToastDisappear")) << "the second toast gets its whole duration";
-    EXPECT_EQ(Obj("Toast")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+    EXPECT_EQ(AnyNamed("Toast")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
               "ToastAppear");
     world.RunFor(1);
     EXPECT_TRUE(world.log().Contains("ToastDisappear"));
@@ -343,18 +347,18 @@ TEST_F(GuidanceFlags, OfTwoDelayedToastsTheFirstToShowCancelsTheLaterRequest) {
     help().ShowToastMessage(1, "After one second", 3);
     help().ShowToastMessage(5, "After five seconds", 3);
     world.RunFor(1.1f);
-    EXPECT_EQ(TextOf("ToastText"), "After one second");
+    EXPECT_EQ(TextOfNamed("ToastText"), "After one second");
     world.RunFor(5);
-    EXPECT_EQ(TextOf("ToastText"), "After one second") << "the later request never shows";
+    EXPECT_EQ(TextOfNamed("ToastText"), "After one second") << "the later request never shows";
 }
 
 TEST_F(GuidanceFlags, TabGuidanceWindowDeactivatesOneSecondAfterEachHiding) {
-    auto* window = Obj("TabGuide")->GetComponent<framework::TabSpecificGuidance>();
+    auto* window = AnyNamed("TabGuide")->GetComponent<framework::TabSpecificGuidance>();
     int closed = 0;
     window->AppearGuidanceWindow("Car on the road", "Try each surface", [&] { ++closed; });
-    EXPECT_TRUE(Obj("TabGuide")->activeSelf());
-    EXPECT_EQ(TextOf("TabHeading"), "Car on the road");
-    EXPECT_EQ(TextOf("TabBody"), "Try each surface");
+    EXPECT_TRUE(AnyNamed("TabGuide")->activeSelf());
+    EXPECT_EQ(TextOfNamed("TabHeading"), "Car on the road");
+    EXPECT_EQ(TextOfNamed("TabBody"), "Try each surface");
     EXPECT_EQ(window->lastPlayedAnimClip, "StartingGuidance_Appear");
     window->DisappearGuidanceWidow();
     EXPECT_EQ(window->lastPlayedAnimClip, "StartingGuidance_Disappear");
@@ -362,7 +366,7 @@ TEST_F(GuidanceFlags, TabGuidanceWindowDeactivatesOneSecondAfterEachHiding) {
     world.RunFor(0.5f);
     window->AppearGuidanceWindow("Again", "Shown within the second", nullptr);
     world.RunFor(0.6f);
-    EXPECT_FALSE(Obj("TabGuide")->activeSelf()) << "showing again does not cancel the deactivation";
+    EXPECT_FALSE(AnyNamed("TabGuide")->activeSelf()) << "showing again does not cancel the deactivation";
 
     window->AppearGuidanceWindow("Lift", "Ride up", [&] { ++closed; });
     window->DisappearGuidanceWidow();
@@ -370,9 +374,9 @@ TEST_F(GuidanceFlags, TabGuidanceWindowDeactivatesOneSecondAfterEachHiding) {
     window->DisappearGuidanceWidow();
     EXPECT_EQ(closed, 3) << "the callback stays stored";
     world.RunFor(0.6f);
-    EXPECT_TRUE(Obj("TabGuide")->activeSelf()) << "a second hiding restarts the second";
+    EXPECT_TRUE(AnyNamed("TabGuide")->activeSelf()) << "a second hiding restarts the second";
     world.RunFor(0.5f);
-    EXPECT_FALSE(Obj("TabGuide")->activeSelf());
+    EXPECT_FALSE(AnyNamed("TabGuide")->activeSelf());
 }
 
 // ---- scene-fed step lists and listeners ----
@@ -408,10 +412,8 @@ struct SceneFedSteps : ::testing::Test {
     }
     static ContextualHelpSystem& help() { return *ContextualHelpSystem::instance; }
     static bool HintShows(const std::string& text) {
-        return help().sideHintWindow->isAppeared &&
-               Obj("HintText")->GetComponent<engine::Text>()->text == text;
+        return help().sideHintWindow->isAppeared && TextOfNamed("HintText") == text;
     }
-    static void Press(const char* name) { Obj(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
     engine::testkit::TestWorld world;
 };
 
@@ -424,7 +426,7 @@ TEST_F(SceneFedSteps, ListReplacesTheTreeOneSecondAfterTheStartWithoutTheSignOn)
     EXPECT_TRUE(world.log().Contains("highing object 4"));
     EXPECT_TRUE(world.log().Contains("ContextualHelpSystem.instance : ContextualHelp"));
     EXPECT_EQ(help().indexCounter, 0);
-    auto& own = Obj("Steps")->GetComponent<framework::HighligtingObjectsData>()->highlightingData_List;
+    auto& own = AnyNamed("Steps")->GetComponent<framework::HighligtingObjectsData>()->highlightingData_List;
     EXPECT_EQ(own[3].name, "3. Part3");
     EXPECT_EQ(own[3].indexValue, 0) << "its numbers are not written";
     EXPECT_EQ(help().highlightingData_List[3], &own[3]);
@@ -436,24 +438,24 @@ TEST_F(SceneFedSteps, ButtonAndSliderListenersReportTheirFixedStep) {
     world.RunFor(1.2f);
     ASSERT_EQ(help().StepCount(), 6);
 
-    Press("Repeat");  // -10: the current step again
+    PressNamed("Repeat");  // -10: the current step again
     EXPECT_EQ(help().indexCounter, 0);
     EXPECT_FALSE(help().sideHintWindow->isAppeared);
     world.RunFor(0.1f);
     EXPECT_TRUE(HintShows("S0"));
 
     help().StopAndShowByTabButtons(4);
-    Press("Four");
+    PressNamed("Four");
     EXPECT_EQ(help().indexCounter, 5);
     world.RunFor(0.1f);
     EXPECT_TRUE(HintShows("S5"));
-    Press("Four");
+    PressNamed("Four");
     EXPECT_EQ(help().indexCounter, 5);
     world.RunFor(0.1f);
     EXPECT_TRUE(HintShows("S5"));
 
     help().StopAndShowByTabButtons(2);
-    auto* dial = Obj("Dial")->GetComponent<engine::Slider>();
+    auto* dial = AnyNamed("Dial")->GetComponent<engine::Slider>();
     dial->set_value(0.3f);
     EXPECT_EQ(help().indexCounter, 3);
     dial->set_value(0.6f);
@@ -472,8 +474,9 @@ TEST(SceneFedStepsAlone, WithoutAnEngineTheHandOverOnlyWritesItsLines) {
     world.RunFor(1.2f);
     EXPECT_TRUE(world.log().Contains("highing object 4"));
     EXPECT_TRUE(world.log().Contains("ContextualHelpSystem.instance : "));
-    EXPECT_EQ(Obj("Steps")->GetComponent<framework::HighligtingObjectsData>()->highlightingData_List[0].name,
-              "")
+    EXPECT_EQ(
+        AnyNamed("Steps")->GetComponent<framework::HighligtingObjectsData>()->highlightingData_List[0].name,
+        "")
         << "nothing was handed over, so nothing was named";
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/OutlineEffect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorFillEffect.h"
@@ -24,6 +25,7 @@
 using engine::GameObject;
 using engine::Prefs;
 using engine::SceneManager;
+using engine::testkit::PressShown;
 using framework::ContextualHelpSystem;
 
 namespace {
@@ -38,7 +40,7 @@ struct GuidanceLab : ::testing::Test {
     }
     ContextualHelpSystem& help() { return *ContextualHelpSystem::instance; }
     framework::GuidanceSideHintWindow& hint() { return *help().sideHintWindow; }
-    std::string HintText() { return GameObject::Find("HintText")->GetComponent<engine::Text>()->text; }
+    std::string HintText() { return engine::testkit::ShownTextOf("HintText"); }
     bool Outlined(const char* name) {
         return GameObject::Find(name)->GetComponent<engine::MeshOutline>() != nullptr;
     }
@@ -49,7 +51,6 @@ struct GuidanceLab : ::testing::Test {
     std::string State(const char* name) {
         return GameObject::Find(name)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name;
     }
-    void Press(const char* name) { GameObject::Find(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
     void Reload() {
         SceneManager::LoadScene("GuidanceLab");
         world.Step();
@@ -58,7 +59,7 @@ struct GuidanceLab : ::testing::Test {
     // Signs on and closes the game plan if it shows.
     void StartGuidance() {
         help().OnSSOAuthValidated();
-        if (help().gamePlanWindow->gameObject()->activeSelf()) Press("CloseGamePlan");
+        if (help().gamePlanWindow->gameObject()->activeSelf()) PressShown("CloseGamePlan");
     }
     engine::testkit::TestWorld world;
 };
@@ -77,7 +78,7 @@ TEST_F(GuidanceLab, FirstEntryShowsTheGamePlanThenStepZeroAfterItsWait) {
     EXPECT_EQ(help().gamePlanWindow->lastPlayedAnimClip, "GamePlanAppear");
     EXPECT_EQ(Prefs::GetInt("showOrNotGamPlanWindow", -5), 0);
 
-    Press("CloseGamePlan");
+    PressShown("CloseGamePlan");
     EXPECT_EQ(help().gamePlanWindow->lastPlayedAnimClip, "GamePlanDisappear");
     EXPECT_EQ(help().indexCounter, 0);
     world.RunFor(0.5f);
@@ -260,7 +261,7 @@ TEST_F(GuidanceLab, SavedProgressResumesAfterARealReloadAndTheBackButtonReArmsTh
     EXPECT_FALSE(help().gamePlanWindow->gameObject()->activeSelf()) << "no game plan after a reload";
     EXPECT_EQ(help().indexCounter, 3);
 
-    Press("BackButton");
+    PressShown("BackButton");
     EXPECT_EQ(Prefs::GetInt("showOrNotGamPlanWindow", 0), 1);
     EXPECT_EQ(Prefs::GetInt("ShowContextualOnSceneReload", 0), 1);
     EXPECT_EQ(Prefs::GetInt("LastIndexCounterBeforeRestart", 0), -1);
@@ -281,7 +282,7 @@ TEST_F(GuidanceLab, ResetButtonReturnsToTheSavedStepWithNothingShown) {
     StartGuidance();
     help().OnClick_ResetButton_SaveStatusBeforeReset(2, false);
     help().StopIfShowingAndMoveToShowNext(3);
-    Press("ResetButton");
+    PressShown("ResetButton");
     EXPECT_EQ(help().indexCounter, 2);
     world.RunFor(0.5f);
     EXPECT_FALSE(hint().isAppeared);

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -20,6 +21,8 @@
 
 using engine::GameObject;
 using engine::SceneManager;
+using engine::testkit::PressNamed;
+using engine::testkit::TextOfNamed;
 using framework::InstructionsManager;
 
 namespace {
@@ -39,19 +42,12 @@ struct Instructions : ::testing::Test {
     }
     // Hidden objects included.
     static GameObject* Obj(const std::string& name) {
-        GameObject* found = nullptr;
-        engine::World::Current().ForEachObject(
-            [&](GameObject* go) {
-                if (!found && go->name == name) found = go;
-            },
-            true);
+        GameObject* found = engine::testkit::AnyNamed(name);
         if (!found) throw std::runtime_error("no object " + name);
         return found;
     }
     static bool Active(const char* name) { return Obj(name)->activeSelf(); }
-    static std::string Text(const char* name) { return Obj(name)->GetComponent<engine::Text>()->text; }
     static engine::Button* Button(const char* name) { return Obj(name)->GetComponent<engine::Button>(); }
-    static void Press(const char* name) { Button(name)->onClick.Invoke(); }
     static engine::Transform* T(const char* name) { return Obj(name)->transform(); }
 };
 
@@ -66,8 +62,8 @@ TEST_F(Instructions, StartAppendsTheEndingCardsAndHidesTheDisplayers) {
     EXPECT_FALSE(Active("Backdrop"));
     EXPECT_FALSE(Active("WorldDisplayer"));
     EXPECT_FALSE(Active("UIDisplayer"));
-    EXPECT_EQ(Text("UINextCaption"), "Next");
-    EXPECT_EQ(Text("WorldNextCaption"), "Next");
+    EXPECT_EQ(TextOfNamed("UINextCaption"), "Next");
+    EXPECT_EQ(TextOfNamed("WorldNextCaption"), "Next");
     EXPECT_FALSE(Active("Enlarged")) << "the enlarged copy starts hidden";
 }
 
@@ -77,7 +73,7 @@ TEST_F(Instructions, CardWaitsHiddenThenShowsWithItsTextAndPointingHand) {
     EXPECT_EQ(m.instructionCounter, 0) << "the counter moves before the call returns";
     EXPECT_TRUE(m.routineStart);
     EXPECT_FALSE(Active("WorldDisplayer"));
-    EXPECT_EQ(Text("WorldText"), "Light the burner") << "filled while it waits";
+    EXPECT_EQ(TextOfNamed("WorldText"), "Light the burner") << "filled while it waits";
     world.RunFor(1.9f);
     EXPECT_FALSE(Active("WorldDisplayer"));
     world.RunFor(0.2f);
@@ -95,16 +91,16 @@ TEST_F(Instructions, NextFiresTheCardEventsThenItsButtonsThenMovesOnByOne) {
     Button("ExtraA")->onClick.AddListener([&] { order.push_back("A"); });
     Button("ExtraB")->onClick.AddListener([&] { order.push_back("B"); });
     m.ShowNextInstruction();
-    Press("WorldNext");
+    PressNamed("WorldNext");
     EXPECT_EQ(order, (std::vector<std::string>{"card", "A", "B"}));
     EXPECT_EQ(m.instructionCounter, 1) << "one press moves one card, though moving on re-wires the button";
     EXPECT_TRUE(Active("UIDisplayer")) << "a UI card with no wait shows at once";
     EXPECT_FALSE(Active("WorldDisplayer"));
     EXPECT_FALSE(m.routineStart);
-    EXPECT_EQ(Text("UIText"), "Press the scene button");
+    EXPECT_EQ(TextOfNamed("UIText"), "Press the scene button");
 
     order.clear();
-    Press("UINext");
+    PressNamed("UINext");
     EXPECT_TRUE(order.empty()) << "the UI displayer carries only the new card's actions";
     EXPECT_EQ(m.instructionCounter, 2);
 }
@@ -125,14 +121,14 @@ TEST_F(Instructions, SceneButtonMovesOnOnlyWhileItsCardIsCurrent) {
     auto& m = manager();
     m.instructionCounter = 0;
     m.ShowNextInstruction();
-    Press("SceneButton");
+    PressNamed("SceneButton");
     EXPECT_EQ(m.instructionCounter, 2);
-    Press("SceneButton");
+    PressNamed("SceneButton");
     EXPECT_EQ(m.instructionCounter, 2) << "card 1 has passed";
     m.instructionCounter = 0;
     m.ShowNextInstruction();
     m.SetToSeeCurrentInstruction();  // card 1 shown twice
-    Press("SceneButton");
+    PressNamed("SceneButton");
     EXPECT_EQ(m.instructionCounter, 2) << "one press, one card";
 }
 
@@ -141,17 +137,17 @@ TEST_F(Instructions, LastCardFinishesAndReloadsTheScene) {
     m.instructionCounter = 2;
     m.ShowNextInstruction();
     EXPECT_EQ(m.instructionCounter, 3);
-    EXPECT_EQ(Text("UINextCaption"), "Finish");
-    EXPECT_EQ(Text("WorldNextCaption"), "Finish");
+    EXPECT_EQ(TextOfNamed("UINextCaption"), "Finish");
+    EXPECT_EQ(TextOfNamed("WorldNextCaption"), "Finish");
     m.ShowNextInstruction();
     EXPECT_EQ(m.instructionCounter, 3) << "nothing past the last card";
-    Press("UINext");
+    PressNamed("UINext");
     EXPECT_FALSE(Active("UIDisplayer"));
     EXPECT_TRUE(Active("StartButton"));
     world.Step();
     world.Step();
     EXPECT_EQ(manager().instructionCounter, -1) << "a fresh manager after the reload";
-    EXPECT_EQ(Text("UINextCaption"), "Next");
+    EXPECT_EQ(TextOfNamed("UINextCaption"), "Next");
 }
 
 TEST_F(Instructions, JumpByCounterAndCardBoundControls) {
@@ -172,7 +168,7 @@ TEST_F(Instructions, JumpByCounterAndCardBoundControls) {
 
 TEST_F(Instructions, ObjectivePanelHidesAfterOneSecondAndTheCardFollows) {
     auto& m = manager();
-    Press("StartButton");
+    PressNamed("StartButton");
     EXPECT_TRUE(Active("ObjectivePanel"));
     EXPECT_TRUE(Obj("ObjectivePanel")
                     ->GetComponent<engine::Animator>()
@@ -182,7 +178,7 @@ TEST_F(Instructions, ObjectivePanelHidesAfterOneSecondAndTheCardFollows) {
     EXPECT_TRUE(Active("EndButton"));
     EXPECT_TRUE(Active("Backdrop"));
     EXPECT_EQ(m.instructionCounter, -1);
-    Press("ObjectiveGo");
+    PressNamed("ObjectiveGo");
     EXPECT_TRUE(Obj("ObjectivePanel")
                     ->GetComponent<engine::Animator>()
                     ->GetCurrentAnimatorStateInfo(0)
@@ -229,7 +225,7 @@ TEST_F(Instructions, RunTimeQueueAndBadIndices) {
     m.CheckForRuntimeNextButtonEventsAndAdd();  // no card yet: nothing
     m.ShowNextInstruction();
     m.CheckForRuntimeNextButtonEventsAndAdd();
-    Press("WorldNext");
+    PressNamed("WorldNext");
     EXPECT_EQ(runs, 1);
     m.SetToSeeCurrentInstruction();
     EXPECT_EQ(m.instructionCounter, 1);
@@ -253,7 +249,7 @@ TEST_F(Instructions, EnlargedCopyShowsOnlyOnPhones) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     d->ShowHideEnlargedInstructionDisplayer(true);
     EXPECT_TRUE(Active("Enlarged"));
-    EXPECT_EQ(Text("EnlargedText"), "Press the scene button");
+    EXPECT_EQ(TextOfNamed("EnlargedText"), "Press the scene button");
     engine::Application::SetPlatform(engine::RuntimePlatform::WindowsPlayer);
     d->ShowHideEnlargedInstructionDisplayer(false);
     EXPECT_FALSE(Active("Enlarged"));

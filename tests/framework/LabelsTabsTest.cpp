@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,13 +26,13 @@
 #include "framework/tabs/EnableTopBar.h"
 #include "framework/tabs/HideTabsBySlider.h"
 #include "framework/tabs/TabsManager.h"
-#include "tests/framework/SceneObjects.h"
 
 using engine::GameObject;
 
 namespace {
 
-using frameworktest::Obj;
+using engine::testkit::AnyNamed;
+using engine::testkit::PressNamed;
 
 std::string LabelScene(bool hideInStart, bool bend) {
     return std::string(R"({'objects': [
@@ -58,44 +59,44 @@ struct Labels : ::testing::Test {
     std::shared_ptr<engine::Material> lineMat = std::make_shared<engine::Material>("Unlit");
     void Load(bool hideInStart = false, bool bend = true) {
         ASSERT_TRUE(world.LoadSceneText(LabelScene(hideInStart, bend)).ok);
-        Obj("Line")->GetComponent<engine::LineRenderer>()->set_sharedMaterial(lineMat);
+        AnyNamed("Line")->GetComponent<engine::LineRenderer>()->set_sharedMaterial(lineMat);
         manager().SetAllLabel();
         world.Step();
     }
     static framework::LabelsManager& manager() {
-        return *Obj("Labels")->GetComponent<framework::LabelsManager>();
+        return *AnyNamed("Labels")->GetComponent<framework::LabelsManager>();
     }
-    static engine::LineRenderer& line() { return *Obj("Line")->GetComponent<engine::LineRenderer>(); }
-    static std::string Caption() { return Obj("Caption")->GetComponent<engine::Text>()->text; }
+    static engine::LineRenderer& line() { return *AnyNamed("Line")->GetComponent<engine::LineRenderer>(); }
+    static std::string Caption() { return AnyNamed("Caption")->GetComponent<engine::Text>()->text; }
 };
 
 TEST_F(Labels, LabelShowsItsTextAndABlueLineThroughItsBend) {
     Load();
-    EXPECT_EQ(Obj("LabelText")->GetComponent<engine::Text>()->text, "Beaker");
+    EXPECT_EQ(AnyNamed("LabelText")->GetComponent<engine::Text>()->text, "Beaker");
     EXPECT_EQ(line().positionCount(), 3);
     EXPECT_EQ(lineMat->GetColor("_Color").b, 1);
     EXPECT_EQ(lineMat->GetColor("_Color").r, 0);
     EXPECT_FLOAT_EQ(line().startWidth, 0.025f);
     EXPECT_FLOAT_EQ(line().endWidth, 0.025f);
-    EXPECT_FALSE(Obj("Mid")->GetComponent<engine::MeshRenderer>()->enabled())
+    EXPECT_FALSE(AnyNamed("Mid")->GetComponent<engine::MeshRenderer>()->enabled())
         << "the bend point stays hidden";
 }
 
 TEST_F(Labels, StraightLineHasTwoPoints) {
     Load(false, false);
     EXPECT_EQ(line().positionCount(), 2);
-    EXPECT_FALSE(Obj("Mid")->GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_FALSE(AnyNamed("Mid")->GetComponent<engine::MeshRenderer>()->enabled());
 }
 
 TEST_F(Labels, LabelKeepsItsOffsetAndFacesTheCamera) {
     Load();
-    Obj("Beaker")->transform()->SetPosition({3, 0, 0});
+    AnyNamed("Beaker")->transform()->SetPosition({3, 0, 0});
     world.Step();
-    auto p = Obj("BeakerLabel")->transform()->position();
+    auto p = AnyNamed("BeakerLabel")->transform()->position();
     EXPECT_NEAR(p.x, 3, 1e-5f);
     EXPECT_NEAR(p.y, 1, 1e-5f);
     world.Step();  // it turns before it follows, so facing settles a frame later
-    auto* text = Obj("LabelText")->transform();
+    auto* text = AnyNamed("LabelText")->transform();
     engine::Vector3 toCamera = (engine::Vector3{0, 0, -10} - text->position()).normalized();
     EXPECT_NEAR(engine::Vector3::Dot(text->forward(), toCamera), 1, 1e-4f);
 }
@@ -104,27 +105,27 @@ TEST_F(Labels, ToggleFlipsLabelsAndCaption) {
     Load(true);
     EXPECT_FALSE(manager().isShowingLabel);
     EXPECT_EQ(Caption(), "Show Labels");
-    EXPECT_FALSE(Obj("LabelText")->activeSelf());
-    EXPECT_FALSE(Obj("Line")->activeSelf());
-    EXPECT_TRUE(Obj("BeakerLabel")->activeSelf()) << "only the children hide";
+    EXPECT_FALSE(AnyNamed("LabelText")->activeSelf());
+    EXPECT_FALSE(AnyNamed("Line")->activeSelf());
+    EXPECT_TRUE(AnyNamed("BeakerLabel")->activeSelf()) << "only the children hide";
     manager().OnClick_ToggleShowHideLabels();
     EXPECT_TRUE(manager().isShowingLabel);
     EXPECT_EQ(Caption(), "Hide Labels");
-    EXPECT_TRUE(Obj("LabelText")->activeSelf());
+    EXPECT_TRUE(AnyNamed("LabelText")->activeSelf());
 }
 
 TEST_F(Labels, LabelEnabledAfterAColourChangeDrawsInTheNewColour) {
     Load();
     manager().SetLineColor({1, 0, 0, 1});
     EXPECT_EQ(lineMat->GetColor("_Color").r, 0) << "drawn labels keep theirs";
-    Obj("BeakerLabel")->SetActive(false);
-    Obj("BeakerLabel")->SetActive(true);
+    AnyNamed("BeakerLabel")->SetActive(false);
+    AnyNamed("BeakerLabel")->SetActive(true);
     EXPECT_EQ(lineMat->GetColor("_Color").r, 1);
 }
 
 TEST_F(Labels, LabelWithoutTextSaysSo) {
     Load();
-    auto* label = Obj("BeakerLabel")->GetComponent<framework::Label>();
+    auto* label = AnyNamed("BeakerLabel")->GetComponent<framework::Label>();
     label->labelText.clear();
     label->SetLabel();
     EXPECT_TRUE(world.log().Contains("Set Label Target and Label Text."));
@@ -200,20 +201,25 @@ struct Tabs : ::testing::Test {
         ASSERT_TRUE(world.LoadSceneText(TabScene()).ok);
         world.Step();
     }
-    static framework::TabsManager& tabs() { return *Obj("Canvas")->GetComponent<framework::TabsManager>(); }
-    static engine::Color Colour(const char* name) { return Obj(name)->GetComponent<engine::Image>()->color; }
-    static void Press(const char* name) { Obj(name)->GetComponent<engine::Button>()->onClick.Invoke(); }
-    static bool BarOut() { return Obj("Canvas")->GetComponent<engine::Animator>()->GetBool("tab-toggle"); }
+    static framework::TabsManager& tabs() {
+        return *AnyNamed("Canvas")->GetComponent<framework::TabsManager>();
+    }
+    static engine::Color Colour(const char* name) {
+        return AnyNamed(name)->GetComponent<engine::Image>()->color;
+    }
+    static bool BarOut() {
+        return AnyNamed("Canvas")->GetComponent<engine::Animator>()->GetBool("tab-toggle");
+    }
 };
 
 TEST_F(Tabs, ParentTabFiresItsEventShowsItsRowAndColoursTheBar) {
     std::vector<std::string> events;
     tabs().Tabs[1].onClickEvent.AddListener([&] { events.push_back("Lift"); });
-    EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "Work and energy");
-    Press("P1");
+    EXPECT_EQ(AnyNamed("Heading")->GetComponent<engine::Text>()->text, "Work and energy");
+    PressNamed("P1");
     EXPECT_EQ(events, std::vector<std::string>{"Lift"});
-    EXPECT_FALSE(Obj("Row0")->activeSelf());
-    EXPECT_TRUE(Obj("Row1")->activeSelf());
+    EXPECT_FALSE(AnyNamed("Row0")->activeSelf());
+    EXPECT_TRUE(AnyNamed("Row1")->activeSelf());
     engine::Color chosen = Colour("P1"), other = Colour("P0");
     EXPECT_EQ(chosen.g, 1);
     EXPECT_FLOAT_EQ(chosen.a, 0.6f);
@@ -228,7 +234,7 @@ TEST_F(Tabs, ChildButtonChoosesThenFiresTheFlattenedChildEvent) {
         events.push_back("Down");
         EXPECT_EQ(Colour("C3").g, 1) << "chosen before the event";
     });
-    Press("C3");
+    PressNamed("C3");
     EXPECT_EQ(events, std::vector<std::string>{"Down"});
     EXPECT_EQ(Colour("C0").b, 1);
 }
@@ -241,9 +247,9 @@ TEST_F(Tabs, ToggleTabsSetsTheFlagToItsOpposite) {
 }
 
 TEST_F(Tabs, SliderBelowItsThresholdSlidesTheBarOutAndTheButtonOverridesUntilTheNextMove) {
-    auto* hide = Obj("Zoom")->GetComponent<framework::HideTabsBySlider>();
-    auto* slider = Obj("Zoom")->GetComponent<engine::Slider>();
-    auto* picture = Obj("BarButton")->GetComponent<engine::Image>();
+    auto* hide = AnyNamed("Zoom")->GetComponent<framework::HideTabsBySlider>();
+    auto* slider = AnyNamed("Zoom")->GetComponent<engine::Slider>();
+    auto* picture = AnyNamed("BarButton")->GetComponent<engine::Image>();
     EXPECT_EQ(hide->sliderValue, 18);
     slider->set_value(17.9f);
     EXPECT_TRUE(BarOut());
@@ -252,14 +258,14 @@ TEST_F(Tabs, SliderBelowItsThresholdSlidesTheBarOutAndTheButtonOverridesUntilThe
     EXPECT_FALSE(BarOut());
     EXPECT_EQ(picture->sprite, hide->showSprite);
     slider->set_value(12);
-    Press("BarButton");
+    PressNamed("BarButton");
     EXPECT_FALSE(BarOut()) << "the button slides it in";
     slider->set_value(13);
     EXPECT_TRUE(BarOut()) << "the next slider change applies the threshold again";
 }
 
 TEST_F(Tabs, TopBarActsAtItsTwoCardsAfterTheCardsWait) {
-    auto* hide = Obj("Zoom")->GetComponent<framework::HideTabsBySlider>();
+    auto* hide = AnyNamed("Zoom")->GetComponent<framework::HideTabsBySlider>();
     auto* holder = GameObject::Create("Instructions");
     holder->SetActive(false);  // the cards only, no displayers to run
     auto* cards = holder->AddComponent<framework::InstructionsManager>();
@@ -342,7 +348,7 @@ std::string BuilderScene(const char* useCaseName) {
 
 std::vector<std::string> ChildNames(const char* name) {
     std::vector<std::string> out;
-    for (auto* c : Obj(name)->transform()->children()) out.push_back(c->gameObject()->name);
+    for (auto* c : AnyNamed(name)->transform()->children()) out.push_back(c->gameObject()->name);
     return out;
 }
 
@@ -350,7 +356,7 @@ TEST(TabBuilder, CreateTabsTwiceBuildsWhatOnceBuilds) {
     engine::testkit::TestWorld world;
     ASSERT_TRUE(world.LoadSceneText(BuilderScene("Work and energy")).ok);
     world.Step();
-    auto* tabs = Obj("Canvas")->GetComponent<framework::TabsManager>();
+    auto* tabs = AnyNamed("Canvas")->GetComponent<framework::TabsManager>();
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         tabs->CreateTabs();
@@ -366,13 +372,13 @@ TEST(TabBuilder, CreateTabsTwiceBuildsWhatOnceBuilds) {
         auto* caption = d.childTabsBtns_List[3]->GetComponentInChildren<engine::Text>(true);
         EXPECT_EQ(caption->text, "Down");
         EXPECT_TRUE(d.parentTabsBtns_List[1]->gameObject()->activeSelf());
-        EXPECT_FALSE(Obj("TabTemplate")->activeSelf());
-        EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "Work and energy");
-        EXPECT_EQ(tabs->mainOjbect.get(), Obj("Experiments"));
+        EXPECT_FALSE(AnyNamed("TabTemplate")->activeSelf());
+        EXPECT_EQ(AnyNamed("Heading")->GetComponent<engine::Text>()->text, "Work and energy");
+        EXPECT_EQ(tabs->mainOjbect.get(), AnyNamed("Experiments"));
         EXPECT_EQ(ChildNames("Experiments"), (std::vector<std::string>{"Car", "Lift"}));
         for (const char* container : {"ScreenUI", "WorldUI"}) {
             EXPECT_EQ(ChildNames(container), (std::vector<std::string>{"Car", "Lift"})) << container;
-            auto* lift = Obj(container)->transform()->GetChild(1);
+            auto* lift = AnyNamed(container)->transform()->GetChild(1);
             ASSERT_EQ(lift->childCount(), 3);
             auto* stop = dynamic_cast<engine::RectTransform*>(lift->GetChild(2));
             ASSERT_NE(stop, nullptr);
@@ -388,9 +394,9 @@ TEST(TabBuilder, WithoutAUseCaseNameTheHeadingKeepsTheBuildersText) {
     engine::testkit::TestWorld world;
     ASSERT_TRUE(world.LoadSceneText(BuilderScene("")).ok);
     world.Step();
-    EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "scene heading");
-    Obj("Canvas")->GetComponent<framework::TabsManager>()->CreateTabs();
-    EXPECT_EQ(Obj("Heading")->GetComponent<engine::Text>()->text, "Morvane Use Case Heading");
+    EXPECT_EQ(AnyNamed("Heading")->GetComponent<engine::Text>()->text, "scene heading");
+    AnyNamed("Canvas")->GetComponent<framework::TabsManager>()->CreateTabs();
+    EXPECT_EQ(AnyNamed("Heading")->GetComponent<engine::Text>()->text, "Morvane Use Case Heading");
 }
 
 }  // namespace

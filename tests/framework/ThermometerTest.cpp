@@ -10,18 +10,18 @@
 #include "engine/render/FormulaText.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
 #include "framework/helpers/ThermometerUtils.h"
 #include "framework/helpers/WaxNailHandler.h"
-#include "tests/framework/SceneObjects.h"
 
 using engine::GameObject;
 using framework::ThermometerUtils;
 
 namespace {
 
-using frameworktest::Obj;
+using engine::testkit::AnyNamed;
 
 std::string Picture(int id, const char* name) {
     return "{'id': " + std::to_string(id) + ", 'name': '" + name +
@@ -65,7 +65,7 @@ struct Bench : ::testing::Test {
         world.Step();
     }
     void SetTile(float tile) {
-        auto* r = Obj("Mercury_Line_2")->GetComponent<engine::MeshRenderer>();
+        auto* r = AnyNamed("Mercury_Line_2")->GetComponent<engine::MeshRenderer>();
         engine::MaterialPropertyBlock block;
         r->GetPropertyBlock(block);
         block.SetFloat("_tile", tile);
@@ -73,11 +73,11 @@ struct Bench : ::testing::Test {
         world.Step();
     }
     static float Reading(const char* picture) {
-        return Obj(std::string(picture) + "Slider")->GetComponent<engine::Slider>()->value();
+        return AnyNamed(std::string(picture) + "Slider")->GetComponent<engine::Slider>()->value();
     }
-    static bool Shown(const char* name) { return Obj(name)->activeSelf(); }
+    static bool Shown(const char* name) { return AnyNamed(name)->activeSelf(); }
     static std::string Board() {
-        return Obj("SoftBoard_Text")->GetComponent<engine::FormulaText>()->displayedText();
+        return AnyNamed("SoftBoard_Text")->GetComponent<engine::FormulaText>()->displayedText();
     }
 };
 
@@ -110,8 +110,8 @@ TEST_F(Bench, LaboratoryThermometerShowsItsPictureAndReading) {
     EXPECT_FALSE(Shown("Clinical"));
     EXPECT_FALSE(Shown("Broken"));
     EXPECT_FLOAT_EQ(Reading("Laboratory"), 25);
-    EXPECT_FLOAT_EQ(Obj("Laboratory_Thermometer")->GetComponent<ThermometerUtils>()->temperatureOfThermometer,
-                    25);
+    EXPECT_FLOAT_EQ(
+        AnyNamed("Laboratory_Thermometer")->GetComponent<ThermometerUtils>()->temperatureOfThermometer, 25);
 }
 
 TEST_F(Bench, ClinicalThermometerBreaksAndSaysWhy) {
@@ -119,9 +119,9 @@ TEST_F(Bench, ClinicalThermometerBreaksAndSaysWhy) {
     SetTile(0.9f);
     EXPECT_TRUE(Shown("Clinical"));
     EXPECT_FLOAT_EQ(Reading("Clinical"), 38);
-    auto* t = Obj("Clinical_Thermometer")->GetComponent<ThermometerUtils>();
+    auto* t = AnyNamed("Clinical_Thermometer")->GetComponent<ThermometerUtils>();
     t->PlayBreakGlassAnimation();
-    EXPECT_TRUE(Obj("Clinical_Thermometer")
+    EXPECT_TRUE(AnyNamed("Clinical_Thermometer")
                     ->GetComponent<engine::Animator>()
                     ->GetCurrentAnimatorStateInfo(0)
                     .IsName("Glass_Crack"));
@@ -137,7 +137,7 @@ TEST_F(Bench, ClinicalThermometerBreaksAndSaysWhy) {
 
 TEST_F(Bench, SoftBoardChangesAtOnceWhateverTheDelayAndBubblesStart) {
     Load("Clinical_Thermometer");
-    auto* t = Obj("Clinical_Thermometer")->GetComponent<ThermometerUtils>();
+    auto* t = AnyNamed("Clinical_Thermometer")->GetComponent<ThermometerUtils>();
     t->UpdateSoftBoardText("Heat flows", 5);
     EXPECT_EQ(Board(), "Heat flows");
     t->EnableBubbles();
@@ -146,7 +146,7 @@ TEST_F(Bench, SoftBoardChangesAtOnceWhateverTheDelayAndBubblesStart) {
 
 TEST_F(Bench, EachDropPlaysItsNailsState) {
     Load("Laboratory_Thermometer");
-    auto* nails = Obj("Nails")->GetComponent<framework::WaxNailHandler>();
+    auto* nails = AnyNamed("Nails")->GetComponent<framework::WaxNailHandler>();
     struct Case {
         void (framework::WaxNailHandler::*drop)();
         const char* nail;
@@ -157,7 +157,7 @@ TEST_F(Bench, EachDropPlaysItsNailsState) {
                           {&framework::WaxNailHandler::DropNailAluminium, "Wax_Nail_4"}};
     for (const auto& c : cases) {
         (nails->*c.drop)();
-        EXPECT_EQ(Obj(c.nail)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+        EXPECT_EQ(AnyNamed(c.nail)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
                   std::string(c.nail) + "_Drop");
     }
     nails->UpdateSoftBoardText("Copper conducts best", 2);

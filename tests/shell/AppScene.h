@@ -16,6 +16,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -67,18 +68,8 @@ class AppScene {
 
     // An object by its path from a root object ("MainScreen/UICanvas/ViewContent/BoardText"), inactive
     // ones included.
-    static engine::GameObject* Obj(const std::string& path) {
-        const auto slash = path.find('/');
-        engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        auto* t = root->transform()->Find(path.substr(slash + 1));
-        return t ? t->gameObject() : nullptr;
-    }
-    static std::string TextOf(const std::string& path) {
-        auto* go = Obj(path);
-        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
+    static engine::GameObject* Obj(const std::string& path) { return engine::testkit::Any(path); }
+    static std::string TextOf(const std::string& path) { return engine::testkit::TextOf(path); }
     static bool Visible(const std::string& path) {
         auto* go = Obj(path);
         return go && go->activeInHierarchy();

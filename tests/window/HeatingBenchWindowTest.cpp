@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FormulaText.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/window/WindowFrontEnd.h"
@@ -27,8 +28,8 @@ using engine::Texture2D;
 using engine::Vector2;
 using engine::Vector3;
 
-const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
+const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+                           "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 const std::string kTabs = "UICanvas/TabBar/";
 const std::string kBench = "Controller/Zinc Carbonate/ZincCarbonateBench(Clone)/";
 
@@ -51,10 +52,7 @@ Vector2 Seen(const std::string& path) {
     return {s.x, s.y};
 }
 
-bool Shown(const std::string& path) {
-    GameObject* go = GameObject::Find(path);
-    return go && go->activeInHierarchy();
-}
+using engine::testkit::Shown;
 
 TEST(HeatingBenchWindow, TabsSitSideBySideAndTheBenchIsDrawnAndClickable) {
     if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";

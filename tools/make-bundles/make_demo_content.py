@@ -42,10 +42,16 @@ def text(oid, name, caption, pos, size, font=26):
             "components": [{"type": "Text", "text": caption, "fontSize": font, "alignment": "MiddleCenter"}]}
 
 
-def shell_objects(base):
+def shell_objects(base, guidance=None):
     """The app's objects of an experiment scene, with ids from `base` on: the back button at the top
-    left (where the labs leave room for it) and the sign-on component with its screens."""
+    left (where the labs leave room for it) and the sign-on component with its screens. `guidance`,
+    the id of the scene's object holding the guidance system (if any), is brought to the front when
+    the sign-on background goes."""
     i = lambda n: base + n
+    reorder = {"type": "ReorderCanvasBySSOAuthBg"}
+    if guidance is not None:
+        reorder["onBackgroundHidden"] = [{"target": {"ref": guidance, "component": "ContextualHelpSystem"},
+                                          "method": "ReorderToBringCanvasToFront"}]
     scaler = {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080],
               "matchWidthOrHeight": 0.5}
     experiment_ui = {
@@ -72,7 +78,7 @@ def shell_objects(base):
             "components": [{"type": "Canvas", "sortingOrder": 30}, dict(scaler), {"type": "GraphicRaycaster"}],
             "children": [
                 {"id": i(12), "name": "SSOAuthBackground", "layer": 5, "rect": FULL,
-                 "components": [{"type": "Image"}, {"type": "ReorderCanvasBySSOAuthBg"}],
+                 "components": [{"type": "Image"}, reorder],
                  "children": [text(i(15), "CheckingText", "Checking your account ...", [0, 200], [900, 60], 30)]},
                 {"id": i(13), "name": "AppExpiryBox", "active": False, "layer": 5,
                  "rect": {"anchoredPosition": [0, 0], "sizeDelta": [900, 300]}, "components": [{"type": "Image"}],
@@ -89,6 +95,17 @@ def shell_objects(base):
         }],
     }
     return [experiment_ui, sso]
+
+
+def component_holder(objects, type_name):
+    """The id of the first object (depth first) with a component of that type, or None."""
+    for o in objects:
+        if any(c.get("type") == type_name for c in o.get("components", [])):
+            return o.get("id")
+        found = component_holder(o.get("children", []), type_name)
+        if found is not None:
+            return found
+    return None
 
 
 def has_event_system(objects):
@@ -131,7 +148,7 @@ def bundle_folder(m):
             scene = json.load(f)
         objects = scene["objects"]
         base = (largest_id(objects) // 1000 + 1) * 1000
-        objects.extend(shell_objects(base))
+        objects.extend(shell_objects(base, component_holder(objects, "ContextualHelpSystem")))
         if not has_event_system(objects):
             objects.append({"id": base + 100, "name": "EventSystem",
                             "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]})

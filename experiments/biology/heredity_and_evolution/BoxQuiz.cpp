@@ -10,17 +10,6 @@
 
 namespace Heredity_And_Evolution {
 
-namespace {
-// Where an object stands: a screen element's pivot on the screen, else its world position.
-engine::Vector3 WorldPositionOf(engine::Transform* t) {
-    engine::Vector2 screen;
-    if (dynamic_cast<engine::RectTransform*>(t) &&
-        engine::RectTransformUtility::LocalToScreen(t, {0, 0}, screen))
-        return {screen.x, screen.y, 0};
-    return t->position();
-}
-}  // namespace
-
 void BoxQuizCore::Resize(int count) {
     right.assign(count, false);
     open.assign(count, true);
@@ -47,7 +36,7 @@ void BoxQuizCore::Place(int answer, int k) {
     if (token) {
         token->SetActive(true);
         if (k - 1 < static_cast<int>(boxes.size()) && boxes[k - 1])
-            token->transform()->SetPosition(WorldPositionOf(boxes[k - 1]->transform()));
+            token->transform()->SetPosition(ScreenPositionOf(boxes[k - 1]->transform()));
     }
     if (int* placed = PlacedOf(k)) *placed = answer + 1;
     Check(k);

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/kit/bus/ThisEvent.h"
 
 namespace Heredity_And_Evolution {
@@ -20,6 +21,14 @@ kit::CameraProfile CameraProfile() {
 
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown) {
     for (const auto& o : objects) Show(o, shown);
+}
+
+engine::Vector3 ScreenPositionOf(engine::Transform* t) {
+    engine::Vector2 screen;
+    if (dynamic_cast<engine::RectTransform*>(t) &&
+        engine::RectTransformUtility::LocalToScreen(t, {0, 0}, screen))
+        return {screen.x, screen.y, 0};
+    return t->position();
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {

@@ -47,6 +47,9 @@ using ActivityInterface = kit::ActivityInterface;
 // Shows and hides every object of a list (missing entries are skipped).
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown);
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+// Where a screen element's pivot stands on the screen (pixels; what SetPosition takes for a screen
+// element), else the object's world position.
+engine::Vector3 ScreenPositionOf(engine::Transform* t);
 
 // The first component of that type on an active object of the loaded scenes, or null.
 template <class T>

@@ -491,6 +491,9 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("DropCar", &SQ::DropCar)
         .Method("DropGrapes", &SQ::DropGrapes)
         .Method("DropDog", &SQ::DropDog);
+    kit::ClassOf<Lab, DragRelay>()
+        .Field("onDrag", &DragRelay::onDrag)
+        .Field("onEndDrag", &DragRelay::onEndDrag);
 
     Record<Questions>(HE "Questions")
         .Field("answerID1", &Questions::answerID1)

@@ -134,22 +134,25 @@ void SexDetermination::ResetforBack() {
         if (q) q->Clear();
 }
 
+// The pictures are screen elements: their places and the 50-pixel reach are on the screen.
 void SexDeterminationQuizManager::Start() {
-    if (carrot) initialCarrotPosition = carrot->transform()->position();
-    if (car) initialCarPosition = car->transform()->position();
-    if (grapes) initialGrapesPosition = grapes->transform()->position();
-    if (dog) initialDogPosition = dog->transform()->position();
+    if (carrot) initialCarrotPosition = ScreenPositionOf(carrot->transform());
+    if (car) initialCarPosition = ScreenPositionOf(car->transform());
+    if (grapes) initialGrapesPosition = ScreenPositionOf(grapes->transform());
+    if (dog) initialDogPosition = ScreenPositionOf(dog->transform());
 }
 
 void SexDeterminationQuizManager::Drag(engine::GameObject* picture) {
-    if (picture) picture->transform()->SetPosition(engine::Input::mousePosition);
+    if (picture)
+        picture->transform()->SetPosition(
+            {engine::Input::mousePosition.x, engine::Input::mousePosition.y, 0});
 }
 
 void SexDeterminationQuizManager::Drop(engine::GameObject* picture, engine::GameObject* silhouette,
                                        engine::Vector3 start, bool& landed, bool takeScale) {
     if (!picture || !silhouette) return;
-    engine::Vector3 at = silhouette->transform()->position();
-    if ((picture->transform()->position() - at).magnitude() < 50) {
+    engine::Vector3 at = ScreenPositionOf(silhouette->transform());
+    if ((ScreenPositionOf(picture->transform()) - at).magnitude() < 50) {
         picture->transform()->SetPosition(at);
         landed = true;
         if (takeScale) picture->transform()->localScale = silhouette->transform()->localScale;

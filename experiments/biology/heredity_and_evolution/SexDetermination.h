@@ -7,6 +7,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/events/Event.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
 #include "experiments/biology/heredity_and_evolution/QuizBoard.h"
 
@@ -94,6 +97,16 @@ class SexDeterminationQuizManager
     static void Drag(engine::GameObject* picture);
     static void Drop(engine::GameObject* picture, engine::GameObject* silhouette, engine::Vector3 start,
                      bool& landed, bool takeScale);
+};
+
+// A picture's drag events, bound on the scene: every pointer move while it is dragged, and the drop.
+class DragRelay : public Thin<DragRelay, engine::Behaviour, "DragRelay">,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+  public:
+    engine::Event<> onDrag, onEndDrag;
+    void OnDrag(engine::PointerEventData&) override { onDrag.Invoke(); }
+    void OnEndDrag(engine::PointerEventData&) override { onEndDrag.Invoke(); }
 };
 
 }  // namespace Heredity_And_Evolution

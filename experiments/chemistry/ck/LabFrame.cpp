@@ -1,5 +1,7 @@
 #include "experiments/chemistry/ck/LabFrame.h"
 
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/kit/camera/CameraProfile.h"
 
 namespace CK {
@@ -28,6 +30,10 @@ MouseMovement::MouseMovement() {
     UseProfile(p);
 }
 
-void HideTabsBySlider::OnTabsShown(bool) {}
+void HideTabsBySlider::OnTabsShown(bool shown) {
+    if (auto* panel = EffectofConcUIController::instance.get())
+        for (auto* b : {panel->Left.get(), panel->Right.get()})
+            if (b) b->gameObject()->SetActive(shown);
+}
 
 }  // namespace CK

@@ -1,12 +1,24 @@
 // The kinetics module's classes, by the names its scenes use.
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/ck/ClockController.h"
+#include "experiments/chemistry/ck/Exp_Object.h"
+#include "experiments/chemistry/ck/Graphs.h"
+#include "experiments/chemistry/ck/InteractiveObjectTrigger.h"
 #include "experiments/chemistry/ck/LabFrame.h"
 #include "experiments/chemistry/ck/SceneHelpers.h"
+#include "experiments/chemistry/ck/ThiosulphateBench.h"
+#include "experiments/chemistry/ck/ThiosulphatePanels.h"
+#include "experiments/chemistry/ck/TourHooks.h"
+#include "framework/instructions/InstructionsManager.h"
 
 using namespace CK;
 using engine::Behaviour;
@@ -35,4 +47,239 @@ QUILLET_REGISTER(CKModule) {
         .Field("pre", &SnapScript::pre)
         .Field("time", &SnapScript::time);
     Class<Linerenderrrr, Behaviour>("CK.Linerenderrrr").Field("transforms", &Linerenderrrr::transforms);
+    Class<FillLevel, Behaviour>("CK.FillLevel")
+        .Field("empty", &FillLevel::empty)
+        .Field("full", &FillLevel::full)
+        .Field("height", &FillLevel::height)
+        .Field("bottom", &FillLevel::bottom);
+
+    // The step engine and its parts.
+    using E = Exp_Object;
+    Class<Exp_Object, Behaviour>("CK.Exp_Object")
+        .Field("sequence", &E::sequence)
+        .Field("currentObjectIndex", &E::currentObjectIndex)
+        .Field("Notetime", &E::Notetime)
+        .Field("colliderclicked", &E::colliderclicked)
+        .Field("blackboard", &E::blackboard)
+        .Method("inStartNa2", &E::inStartNa2)
+        .Method("inStartHcl", &E::inStartHcl)
+        .Method("inStartTemp", &E::inStartTemp)
+        .Method("InitSequence", &E::InitSequence)
+        .Method("TriggerEvent", &E::TriggerEvent)
+        .Method("Reset", &E::Reset);
+    using T = InteractiveObjectTrigger;
+    Class<InteractiveObjectTrigger, Behaviour>("CK.InteractiveObjectTrigger")
+        .Field("animationTrigger", &T::animationTrigger)
+        .Field("exp_object", &T::exp_object)
+        .Field("effectofConcController", &T::effectofConcController)
+        .Method("OnMouseDownn", &T::OnMouseDownn)
+        .Method("Interact", &T::Interact);
+
+    // The stopwatch and the colour change.
+    using K = ClockController;
+    Class<ClockController, Behaviour>("CK.ClockController")
+        .Field("timerText", &K::timerText)
+        .Field("timer", &K::timer)
+        .Field("speed", &K::speed)
+        .Field("Fast", &K::Fast)
+        .Field("fastForward", &K::fastForward)
+        .Field("effectofConcController", &K::effectofConcController)
+        .Field("effectofHclConcController", &K::effectofHclConcController)
+        .Field("effectOfTempController", &K::effectOfTempController)
+        .Method("StartClock", &K::StartClock)
+        .Method("TimeLapse", &K::TimeLapse);
+    Class<ColorChange, Behaviour>("CK.ColorChange")
+        .Field("animator", &ColorChange::animator)
+        .Field("time", &ColorChange::time)
+        .Field("clockController", &ColorChange::clockController)
+        .Field("doonce", &ColorChange::doonce);
+
+    // The three experiments' apparatus.
+    engine::Record<Sets>("Sets")
+        .Field("smallSets", &Sets::smallSets)
+        .Field("AnimationStateName4Beaker", &Sets::AnimationStateName4Beaker);
+    engine::Record<Setss>("Setss").Field("smallSets", &Setss::smallSets);
+    engine::Record<Sett>("Sett").Field("smallSets", &Sett::smallSets);
+    using B = ThiosulphateController;
+    Class<ThiosulphateController, Behaviour>("CK.ThiosulphateController")
+        .Field("Burette", &B::Burette)
+        .Field("Flask", &B::Flask)
+        .Field("exp_Object", &B::exp_Object)
+        .Field("clockController", &B::clockController)
+        .Field("Set_Time", &B::Set_Time)
+        .Field("noteTimeController", &B::noteTimeController)
+        .Field("colorChange", &B::colorChange)
+        .Field("colorChanges", &B::colorChange);
+    using C1 = EffectofConcController;
+    Class<EffectofConcController, ThiosulphateController>("CK.EffectofConcController")
+        .Field("FlaskLiquidMearsurment", &C1::FlaskLiquidMearsurment)
+        .Field("AllSets", &C1::AllSets)
+        .Field("stoptimeHighlet", &C1::stoptimeHighlet)
+        .Field("buretmearsument", &C1::buretmearsument)
+        .Field("doonceshake", &C1::doonceshake)
+        .Method("SetBuretMeasurement", &C1::SetBuretMeasurement)
+        .Method("SetFlaskLiquidFirstTime", &C1::SetFlaskLiquidFirstTime)
+        .Method("FindConc_Time", &C1::FindConc_Time)
+        .Method("Pour5mlHclMethod", &C1::Pour5mlHclMethod)
+        .Method("Shake", &C1::Shake);
+    using C2 = EffectofHclConcController;
+    Class<EffectofHclConcController, ThiosulphateController>("CK.EffectofHclConcController")
+        .Field("AllSets", &C2::AllSets)
+        .Field("doonce", &C2::doonce)
+        .Method("SetBuretMeasurement", &C2::SetBuretMeasurement)
+        .Method("StoretimeinFlaskDetails", &C2::StoretimeinFlaskDetails)
+        .Method("FindTimeinSetTime", &C2::FindTimeinSetTime)
+        .Method("Pour5mlHclMethod", &C2::Pour5mlHclMethod)
+        .Method("Shake", &C2::Shake);
+    using C3 = EffectOfTempController;
+    Class<EffectOfTempController, ThiosulphateController>("CK.EffectOfTempController")
+        .Field("Splinter", &C3::Splinter)
+        .Field("AllSets", &C3::AllSets)
+        .Field("TemperatureLabels", &C3::TemperatureLabels)
+        .Field("pouronetimedone", &C3::pouronetimedone)
+        .Field("doonce", &C3::doonce)
+        .Method("StoretimeinFlaskDetails", &C3::StoretimeinFlaskDetails)
+        .Method("Pour5mlHclMethod", &C3::Pour5mlHclMethod)
+        .Method("Shake", &C3::Shake);
+    Class<BuretteFiller, Behaviour>("CK.BuretteFiller")
+        .Method("FillHclInBurrentA", &BuretteFiller::FillHclInBurrentA)
+        .Method("FillHclInBurrentB", &BuretteFiller::FillHclInBurrentB)
+        .Method("FillHclInBurrentC", &BuretteFiller::FillHclInBurrentC)
+        .Method("FillHclInBurrentD", &BuretteFiller::FillHclInBurrentD)
+        .Method("FillHclInBurrentE", &BuretteFiller::FillHclInBurrentE);
+    Class<FillHclInBurret, BuretteFiller>("CK.FillHclInBurret")
+        .Field("effectofConcController", &FillHclInBurret::effectofConcController);
+    Class<FillHCLinBurret1_2, BuretteFiller>("CK.FillHCLinBurret1_2")
+        .Field("effectofHclConcController", &FillHCLinBurret1_2::effectofHclConcController);
+    Class<FillHCLinBuretinTemp, BuretteFiller>("CK.FillHCLinBuretinTemp")
+        .Field("effectOfTempController", &FillHCLinBuretinTemp::effectOfTempController);
+    using F = Firsttime_fillFlask;
+    Class<Firsttime_fillFlask, Behaviour>("CK.Firsttime_fillFlask")
+        .Field("effectofConcController", &F::effectofConcController)
+        .Field("effectofHclConcController", &F::effectofHclConcController)
+        .Field("effectOfTempController", &F::effectOfTempController)
+        .Method("FillFlaskA", &F::FillFlaskA)
+        .Method("FillFlaskB", &F::FillFlaskB)
+        .Method("FillFlaskC", &F::FillFlaskC)
+        .Method("FillFlaskD", &F::FillFlaskD)
+        .Method("FillFlaskE", &F::FillFlaskE);
+    using W = FillingWaterinNa2;
+    Class<FillingWaterinNa2, Behaviour>("CK.FillingWaterinNa2")
+        .Field("effectofConcController", &W::effectofConcController)
+        .Method("FillWaterinFlaskA", &W::FillWaterinFlaskA)
+        .Method("FillWaterinFlaskB", &W::FillWaterinFlaskB)
+        .Method("FillWaterinFlaskC", &W::FillWaterinFlaskC)
+        .Method("FillWaterinFlaskD", &W::FillWaterinFlaskD)
+        .Method("FillWaterinFlaskE", &W::FillWaterinFlaskE);
+
+    // The screen: notes, tables, panels.
+    using N = NoteTimeController;
+    Class<NoteTimeController, Behaviour>("CK.NoteTimeController")
+        .Field("clockController", &N::clockController)
+        .Field("A", &N::A)
+        .Field("B", &N::B)
+        .Field("C", &N::C)
+        .Field("D", &N::D)
+        .Field("E", &N::E)
+        .Field("colors", &N::colors)
+        .Field("allbutons", &N::allbutons)
+        .Method("NoteA", &N::NoteA)
+        .Method("NoteB", &N::NoteB)
+        .Method("NoteC", &N::NoteC)
+        .Method("NoteD", &N::NoteD)
+        .Method("NoteE", &N::NoteE);
+    Class<ReadingsTable, Behaviour>("CK.ReadingsTable")
+        .Field("Volume", &ReadingsTable::Volume)
+        .Field("Concen", &ReadingsTable::Concen)
+        .Field("Usertime", &ReadingsTable::Usertime)
+        .Field("Orgin_time", &ReadingsTable::Orgin_time);
+    Class<tableEnable, ReadingsTable>("CK.tableEnable");
+    Class<TableEnableHcl, ReadingsTable>("CK.TableEnableHcl");
+    Class<TableEnableTemp, ReadingsTable>("CK.TableEnableTemp");
+    using P = ReadingsPanel;
+    Class<ReadingsPanel, Behaviour>("CK.ReadingsPanel")
+        .Field("Pour5MLHcl", &P::Pour5MLHcl)
+        .Field("Pour", &P::Pour5MLHcl)
+        .Field("Shake", &P::Shake)
+        .Field("showreading", &P::showreading)
+        .Field("Showreading", &P::showreading)
+        .Field("plotgraph", &P::plotgraph)
+        .Field("noteTimeController", &P::noteTimeController)
+        .Field("TableReading", &P::TableReading)
+        .Field("tablehighlet", &P::tablehighlet)
+        .Field("Guidence", &P::Guidence)
+        .Field("FastforwardHighlet", &P::FastforwardHighlet)
+        .Field("graphhighlt", &P::graphhighlt)
+        .Field("plotGraphButton_Highlet", &P::graphhighlt)
+        .Field("Bulbs", &P::Bulbs)
+        .Field("Graphs", &P::Graphs)
+        .Field("Graphon", &P::Graphon)
+        .Method("Fastforward", &P::Fastforward)
+        .Method("TableOn_Off", &P::TableOn_Off)
+        .Method("TableOn_OffInstruction", &P::TableOn_OffInstruction)
+        .Method("Tablehighoboff", &P::Tablehighoboff)
+        .Method("PlotGraph", &P::PlotGraph)
+        .Method("PlotGraphInstruction", &P::PlotGraphInstruction)
+        .Method("AddonclickinPourandShake", &P::AddonclickinPourandShake);
+    using U1 = EffectofConcUIController;
+    Class<EffectofConcUIController, ReadingsPanel>("CK.EffectofConcUIController")
+        .Field("Left", &U1::Left)
+        .Field("Right", &U1::Right)
+        .Field("effectofConcState", &U1::effectofConcState)
+        .Field("Tablereading1", &U1::Tablereading1)
+        .Field("effectofConcHCLUIController", &U1::effectofConcHCLUIController)
+        .Field("Na", &U1::Na)
+        .Field("Hcl", &U1::Hcl)
+        .Method("SetState", &U1::SetState)
+        .Method("SetstateNa", &U1::SetstateNa)
+        .Method("setstateHcl", &U1::setstateHcl);
+    Class<EffectofConcHCLUIController, ReadingsPanel>("CK.EffectofConcHCLUIController");
+    Class<EffectofTempUI, ReadingsPanel>("CK.EffectofTempUI");
+    Class<EffectofConcState, Behaviour>("CK.EffectofConcState")
+        .Field("Experiment", &EffectofConcState::Experiment)
+        .Method("ExperimentActive", &EffectofConcState::ExperimentActive)
+        .Method("whenNa2on", &EffectofConcState::whenNa2on)
+        .Method("whenHaclOn", &EffectofConcState::whenHaclOn);
+
+    // The graphs.
+    Class<kit::LineGraph, Behaviour>("kit.LineGraph")
+        .Field("circleSprite", &kit::LineGraph::circleSprite)
+        .Field("color", &kit::LineGraph::color)
+        .Field("font", &kit::LineGraph::font)
+        .Method("graphClear", &kit::LineGraph::graphClear);
+    kit::RegisterThin<Lab, Window, Window_Graph>();
+    Class<HideandShowGraph, Behaviour>("CK.HideandShowGraph")
+        .Field("graph", &HideandShowGraph::graph)
+        .Field("all", &HideandShowGraph::all)
+        .Field("caption", &HideandShowGraph::caption)
+        .Method("ButtonClick", &HideandShowGraph::ButtonClick);
+
+    // The tour's cards.
+    using Q = ThiosulphateCards;
+    Class<ThiosulphateCards, Behaviour>("CK.ThiosulphateCards")
+        .Field("instructionsManager", &Q::instructionsManager)
+        .Field("exp_Object", &Q::exp_Object)
+        .Method("NextonInstruction", &Q::NextonInstruction)
+        .Method("TaketimeforGraph", &Q::TaketimeforGraph)
+        .Method("plotgraph", &Q::plotgraph)
+        .Method("Resett", &Q::Resett)
+        .Method("Showreading", &Q::Showreading)
+        .Method("BulbClick", &Q::BulbClick)
+        .Method("goparticularinstruction", &Q::goparticularinstruction);
+    Class<InstructionEffect_of_Conc, ThiosulphateCards>("CK.InstructionEffect_of_Conc")
+        .Field("effectofConcUIController", &InstructionEffect_of_Conc::effectofConcUIController)
+        .Method("SubtabClick", &InstructionEffect_of_Conc::SubtabClick)
+        .Method("SubtabRightClick", &InstructionEffect_of_Conc::SubtabRightClick);
+    Class<InstructionEffectConc_HCL, ThiosulphateCards>("CK.InstructionEffectConc_HCL")
+        .Field("effectofConcUIController", &InstructionEffectConc_HCL::effectofConcUIController)
+        .Field("Effect_Temp_tab", &InstructionEffectConc_HCL::Effect_Temp_tab)
+        .Field("exp1", &InstructionEffectConc_HCL::exp1);
+    using I3 = InstructionEffectTemp;
+    Class<InstructionEffectTemp, ThiosulphateCards>("CK.InstructionEffectTemp")
+        .Field("effectofTempUI", &I3::effectofTempUI)
+        .Field("Effect_Temp_tab", &I3::Effect_Temp_tab)
+        .Field("Exp1", &I3::Exp1)
+        .Field("Exp2", &I3::Exp2)
+        .Field("Exp2_left", &I3::Exp2_left)
+        .Field("Exp2_Right", &I3::Exp2_Right);
 }

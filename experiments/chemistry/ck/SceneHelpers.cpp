@@ -1,8 +1,10 @@
 #include "experiments/chemistry/ck/SceneHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -70,6 +72,16 @@ void Linerenderrrr::Update() {
 void Linerenderrrr::Setup(const std::vector<engine::Ref<engine::Transform>>& points) {
     transforms = points;
     if (lineRenderer) lineRenderer->set_positionCount(static_cast<int>(points.size()));
+}
+
+void FillLevel::Update() {
+    auto* r = GetComponent<engine::Renderer>();
+    auto m = r ? r->material() : nullptr;
+    if (!m || empty == full) return;
+    float t = engine::Mathf::Clamp01((empty - m->GetFloat("_FillAmount")) / (empty - full));
+    engine::Transform* tr = transform();
+    tr->localScale.y = std::max(height * t, 0.0001f);
+    tr->localPosition.y = bottom + height * t;
 }
 
 }  // namespace CK

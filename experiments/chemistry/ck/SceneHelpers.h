@@ -69,4 +69,12 @@ class Linerenderrrr : public engine::Behaviour {
     void Setup(const std::vector<engine::Ref<engine::Transform>>& points);
 };
 
+// Shows a liquid's "_FillAmount" as its height, for a renderer that draws no fill of its own: the
+// column stands `height` high (its scale) at `full` and vanishes at `empty`, its foot at `bottom`.
+class FillLevel : public engine::Behaviour {
+  public:
+    float empty = 0.4f, full = 0.085f, height = 1, bottom = 0;
+    void Update() override;
+};
+
 }  // namespace CK

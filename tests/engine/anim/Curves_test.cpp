@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 
 using engine::Animator;
@@ -20,12 +21,7 @@ namespace {
 
 // An object by its path from a root, inactive ones included.
 GameObject* Obj(const std::string& path) {
-    size_t slash = path.find('/');
-    GameObject* go = GameObject::Find(path.substr(0, slash));
-    if (go && slash != std::string::npos) {
-        auto* t = go->transform()->Find(path.substr(slash + 1));
-        go = t ? t->gameObject() : nullptr;
-    }
+    GameObject* go = engine::testkit::Any(path);
     EXPECT_NE(go, nullptr) << path;
     return go;
 }

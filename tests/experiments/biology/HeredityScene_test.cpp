@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/heredity_and_evolution/BoxQuiz.h"
 #include "experiments/biology/heredity_and_evolution/DNAQuiz.h"
 #include "experiments/biology/heredity_and_evolution/Dihybrid.h"
@@ -244,7 +246,8 @@ TEST_F(HeredityLab, TheRatioQuizzesCountEveryPlacementAndClearToZeroWhileShown) 
 
 TEST_F(HeredityLab, ADihybridRetryForgetsTheAnswersAndAnAutofillPassesOnce) {
     Open("Heredity", 2);
-    Click("Canvas/Dihybrid/DihybridIntro/DihybridNext");
+    Obj("Canvas/Dihybrid/DihybridGrid")->SetActive(true);  // the square's pass page
+    world.Step();
     const std::string grid = "Canvas/Dihybrid/DihybridGrid";
     for (int i = 0; i < 4; ++i) {
         Click(grid + "/DihybridCell" + std::to_string(i));
@@ -584,6 +587,161 @@ TEST_F(HeredityLab, APictureGridTakesTheOptionsPictureAndTheCrossResetEmptiesIt)
     EXPECT_FALSE(colours->QuizManager->Questions[0].answerInput) << "the reset forgets the choices";
     EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridIntro"));
     EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridGrid"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Heredity_And_Evolution;
+
+// The guided steps of the chain: the lab's controls lock, and each card takes one step for the
+// student, from the slide to the chromosome, without turning the camera.
+TEST_F(HeredityLab, TheGuidedStepsLockTheLabAndWalkFromTheSlideToTheChromosome) {
+    Click("Canvas/GuideButton");
+    EXPECT_TRUE(Shown("Canvas/GuideCard0"));
+    EXPECT_FALSE(Shown("Canvas/GuideButton"));
+    EXPECT_FALSE(On<engine::Button>("Canvas/TabBar/Heredity")->interactable);
+    EXPECT_FALSE(On<engine::Button>("Canvas/TourButton")->interactable);
+    EXPECT_FALSE(On<engine::Button>("Canvas/SideButtons/ViewLeft")->interactable);
+    EXPECT_FALSE(MouseMovement::instance->enabled()) << "the guide holds the camera still";
+    EXPECT_TRUE(Shown("Bench")) << "the guide starts from the main screen";
+
+    Click("Canvas/GuideCard0/GuideNext0");
+    EXPECT_TRUE(Shown("Bench/GlassSlide/SlideHair")) << "the hair lies on the slide";
+    EXPECT_FALSE(On<engine::Collider>("Bench/Hair")->enabled()) << "the guide's step, not a click, moves on";
+    EXPECT_FALSE(On<engine::Collider>("Bench/GlassSlide")->enabled());
+    EXPECT_TRUE(Shown("Canvas/GuideCard1"));
+    EXPECT_FALSE(Shown("Canvas/GuideCard0"));
+
+    float fov = engine::Camera::main()->fieldOfView;
+    Click("Canvas/GuideCard1/GuideNext1");
+    EXPECT_TRUE(Shown("AnimalCell"));
+    EXPECT_FALSE(Shown("Bench"));
+    EXPECT_EQ(TextOf("Canvas/CellTitle"), "An animal cell: click its nucleus");
+    Click("Canvas/GuideCard2/GuideNext2");
+    EXPECT_TRUE(Shown("Chromosome"));
+    EXPECT_FALSE(Shown("AnimalCell"));
+    EXPECT_TRUE(Shown("Canvas/ChromosomeTitle"));
+    EXPECT_FALSE(Shown("Canvas/CellTitle"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov) << "the guide's zoom leaves the camera";
+    EXPECT_TRUE(Shown("Canvas/GuideCard3/GuideLeave3"));
+    EXPECT_FALSE(Obj("Canvas/GuideCard3/GuideNext3")) << "the last card only leaves";
+}
+
+// The dihybrid square of two first-generation plants, in the scene: sixteen boxes, each token on its
+// own box; a wrong box fails the square, the retry empties it, the right square opens the grid.
+TEST_F(HeredityLab, TheSixteenBoxSquareTakesATokenPerBoxAndOpensTheGrid) {
+    Open("Heredity", 2);
+    Click("Canvas/Dihybrid/DihybridIntro/DihybridNext");
+    const std::string page = "Canvas/Dihybrid/DihybridSquare";
+    ASSERT_TRUE(Shown(page));
+    const char* gametes[] = {"RY", "Ry", "rY", "ry"};
+    std::vector<int> right;
+    for (const char* a : gametes)
+        for (const char* b : gametes) {
+            std::string both = std::string(a) + b;
+            right.push_back((both.find('Y') != std::string::npos ? 0 : 1) +
+                            (both.find('R') != std::string::npos ? 0 : 2));
+        }
+    std::vector<int> wrong = right;
+    wrong[15] = 0;  // the wrinkled green seed called round yellow
+    Fill(page, wrong);
+    GameObject* tokens = Obj(page + "/DihybridSquareTokens");
+    ASSERT_EQ(tokens->transform()->childCount(), 16);
+    for (int k = 0; k < 16; ++k) {  // where the student sees them, on the screen
+        engine::Vector2 box, token;
+        ASSERT_TRUE(engine::RectTransformUtility::LocalToScreen(
+            Obj(page + "/DihybridSquareBox" + std::to_string(k + 1))->transform(), {0, 0}, box));
+        ASSERT_TRUE(
+            engine::RectTransformUtility::LocalToScreen(tokens->transform()->GetChild(k), {0, 0}, token));
+        EXPECT_NEAR(box.x, token.x, 0.5f) << k;
+        EXPECT_NEAR(box.y, token.y, 0.5f) << k;
+    }
+    EXPECT_EQ(TextOf(page + "/DihybridSquareTokens/" + tokens->transform()->GetChild(15)->gameObject()->name),
+              "Round yellow");
+    Click(page + "/DihybridSquareSubmit");
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridSquareFail"));
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridGrid"));
+    Click("Canvas/Dihybrid/DihybridSquareFail/DihybridSquareRetry");
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridSquareFail"));
+    world.Step();
+    EXPECT_EQ(tokens->transform()->childCount(), 0) << "the retry empties the square";
+    Fill(page, right);
+    Click(page + "/DihybridSquareSubmit");
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridGrid"));
+}
+
+// The seeds' picture grid, in the scene: a cell takes the picture of the seed chosen for it; a retry
+// blanks the cells and forgets them; Show me passes once; the way back empties the pictures.
+TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
+    Open("Heredity", 2);
+    auto* cross = On<Dihybrid>("Canvas/Dihybrid");
+    Obj("Canvas/Dihybrid/DihybridSeeds")->SetActive(true);
+    world.Step();
+    const std::string p = "Canvas/Dihybrid/DihybridSeeds/";
+    auto* cell = On<engine::Image>(p + "SeedCell0");
+    Click(p + "SeedCell0");
+    Click(p + "SeedOption3");
+    ASSERT_TRUE(cell->sprite);
+    EXPECT_EQ(cell->sprite->name, "WrinkledGreenSeed");
+    EXPECT_EQ(cell->color, engine::Color(1, 1, 1, 1));
+    Click(p + "SeedCell0");
+    Click(p + "SeedOption2");  // changed: the last choice counts
+    EXPECT_EQ(cell->sprite->name, "WrinkledYellowSeed");
+    const std::pair<int, int> picks[] = {{1, 0}, {2, 3}, {3, 0}};  // the last cell wrong
+    for (auto [c, o] : picks) {
+        Click(p + "SeedCell" + std::to_string(c));
+        Click(p + "SeedOption" + std::to_string(o));
+    }
+    Click(p + "SeedSubmit");
+    ASSERT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsFail"));
+    Click("Canvas/Dihybrid/DihybridSeedsFail/DihybridSeedsRetry");
+    EXPECT_EQ(cell->sprite, nullptr);
+    Click(p + "SeedSubmit");
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsFail")) << "blank cells hold no answer";
+    Click("Canvas/Dihybrid/DihybridSeedsFail/DihybridSeedsShowMe");
+    EXPECT_TRUE(Shown(p + "SeedAnswer"));
+    Click(p + "SeedSubmit");
+    EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsPass"));
+
+    Obj("Canvas/Dihybrid/DihybridSeedsPass")->SetActive(false);
+    Click(p + "SeedCell1");
+    Click(p + "SeedOption0");
+    Click(p + "DihybridSeedsClose");
+    EXPECT_EQ(On<engine::Image>(p + "SeedCell1")->sprite, nullptr) << "the way back empties the pictures";
+    EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridSeeds"));
+    EXPECT_EQ(cross->dihybrid.size(), 1u);
+}
+
+// The drag-and-drop panel: a picture dropped on its shadow stays there, one dropped elsewhere goes
+// back; 50 pixels from the shadow is already too far.
+TEST_F(HeredityLab, APictureDroppedOnItsShadowStaysAndElsewhereGoesBack) {
+    Open("Heredity", 3);
+    Obj("Canvas/SexDetermination/SexShadows")->SetActive(true);
+    world.Step();
+    const std::string p = "Canvas/SexDetermination/SexShadows/";
+    auto* panel = On<SexDeterminationQuizManager>("Canvas/SexDetermination/SexShadows");
+    auto screen = [&](const std::string& name) { return ScreenPositionOf(Obj(p + name)->transform()); };
+    engine::Vector3 shadow = screen("ShadowCarrot"), from = screen("PictureCarrot");
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(p + "PictureCarrot"),
+                                             {shadow.x - from.x + 10, shadow.y - from.y - 5}, 6,
+                                             [this] { world.Step(); }));
+    world.Step();
+    EXPECT_NEAR((screen("PictureCarrot") - shadow).magnitude(), 0, 0.5f) << "it snaps onto its shadow";
+    EXPECT_TRUE(panel->carrotBool);
+
+    engine::Vector3 carStart = screen("PictureCar");
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(p + "PictureCar"), {200, 0}, 6, [this] { world.Step(); }));
+    world.Step();
+    EXPECT_NEAR((screen("PictureCar") - carStart).magnitude(), 0, 0.5f) << "not on its shadow: back";
+    EXPECT_FALSE(panel->carBool);
+
+    // Exactly 50 pixels from the shadow is too far.
+    Obj(p + "PictureDog")->transform()->SetPosition(screen("ShadowDog") + engine::Vector3(50, 0, 0));
+    panel->DropDog();
+    EXPECT_NEAR((screen("PictureDog") - panel->initialDogPosition).magnitude(), 0, 0.5f);
+    EXPECT_FALSE(panel->dogBool);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -152,13 +153,7 @@ struct CameraFamily : ::testing::Test {
         Settle();
     }
     // Inactive hints included: every path starts at an active root.
-    static GameObject* Obj(const std::string& path) {
-        auto slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-        return t ? t->gameObject() : nullptr;
-    }
+    static GameObject* Obj(const std::string& path) { return engine::testkit::Any(path); }
     static bool Shown(const std::string& path) { return Obj(path)->activeSelf(); }
     static MouseMovement* Cam() { return MouseMovement::instance.get(); }
     static float Fov() { return engine::Camera::main()->fieldOfView; }

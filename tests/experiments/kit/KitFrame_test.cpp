@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/bus/ThisEvent.h"
@@ -99,6 +100,7 @@ QUILLET_REGISTER(KitReferenceModule) {
 namespace {
 
 using namespace KitReference;
+using engine::testkit::Obj;
 
 class KitFrame : public ::testing::Test {
   protected:
@@ -108,7 +110,6 @@ class KitFrame : public ::testing::Test {
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
     }
-    static engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
     ExperimentObject* Experiment() { return Obj("Controller/Heating")->GetComponent<ExperimentObject>(); }
     void Choose() {
         Controller::instance->ShowExperimentNamed("Heating");

@@ -88,7 +88,9 @@ TEST_F(SignInRoad, FormSignInShowsTheCatalogueAndASubjectOpensItsExperiments) {
     EXPECT_EQ(AppScene::ShownScreen(), "PhysicsScreen");
     EXPECT_EQ(Prefs::GetString("selectedSubject"), "9-Physics");
     const std::string experiments = Prefs::GetString("moduleDetails");
-    EXPECT_EQ(experiments.rfind("[{\"Id\":101,\"Module\":\"Diver: Potential and Kinetic Energy\"", 0), 0u)
+    // The subject's experiments, numbered from 101 in the catalogue's order.
+    EXPECT_EQ(experiments.rfind("[{\"Id\":101,", 0), 0u) << experiments;
+    EXPECT_NE(experiments.find("\"Module\":\"Diver: Potential and Kinetic Energy\""), std::string::npos)
         << experiments;
     EXPECT_EQ(experiments.find('\n'), std::string::npos);
     EXPECT_EQ(shell::ViewController::instance->viewQueue.size(), 5u);

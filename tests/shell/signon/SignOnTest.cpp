@@ -7,6 +7,7 @@
 #include "../ShellServer.h"
 #include "engine/core/Time.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/Canvas.h"
 #include "shell/SSOAuth.h"
 
 using namespace shelltest;
@@ -19,6 +20,13 @@ constexpr const char* kBackground = "SSOAuth/SSOCanvas/SSOAuthBackground";
 constexpr const char* kBox = "SSOAuth/SSOCanvas/AppExpiryBox";
 constexpr const char* kBoxText = "SSOAuth/SSOCanvas/AppExpiryBox/AppExpiryText";
 constexpr const char* kGamePlan = "ContextualHelp/GamePlan";
+
+// The guidance overlay's canvas order (the scene binds the background's going to its front).
+int GuidanceCanvasOrder() {
+    auto* help = engine::GameObject::Find("ContextualHelp");
+    auto* canvas = help ? help->GetComponent<engine::Canvas>() : nullptr;
+    return canvas ? canvas->sortingOrder : -100;
+}
 
 std::string ExperimentScenePath() {
     return std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/shell/SignOnExperiment.json";
@@ -51,11 +59,13 @@ TEST_F(SignOn, AValidUserReleasesTheSceneStartsTheGuidanceAndKeepsTheIdentity) {
     EXPECT_TRUE(AppScene::Visible(kBackground));
     EXPECT_TRUE(SSOAuth::instance->isSSOAuthEnable);
     EXPECT_FALSE(AppScene::Visible(kGamePlan));
+    EXPECT_EQ(GuidanceCanvasOrder(), 1);
 
     SSOAuth::instance->DeserializeAuth("Demo School,student one");
     ASSERT_TRUE(Settled(world));
     EXPECT_FALSE(SSOAuth::instance->isSSOAuthEnable);
     EXPECT_FALSE(AppScene::Visible(kBackground));
+    EXPECT_EQ(GuidanceCanvasOrder(), 5) << "the guidance comes to the front once the background goes";
     EXPECT_FALSE(AppScene::Visible(kBox));
     EXPECT_TRUE(AppScene::Visible(kGamePlan));
     EXPECT_EQ(Prefs::GetString("ValidateSuccess"), "1");

@@ -68,27 +68,38 @@ def M(o, method, arg=None):
 
 # ----- the box quizzes (Punnett squares) -----
 
-def BoxQuiz(name, title, rows, cols, tokens, key, kind="QuizActivity", note="", answer=""):
-    """A 2 x 2 Punnett square: gametes along the top and the side, four boxes the student taps, one
-    answer button per token, Submit and Clear. Returns the page (its quiz component is the last)."""
+BOX_NAMES = ("First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eight", "Nine", "Ten", "Eleven",
+             "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen")
+
+def BoxQuiz(name, title, rows, cols, tokens, key, kind="QuizActivity", note="", answer="", side=2):
+    """A Punnett square of `side` x `side` boxes: gametes along the top and the side, boxes the student
+    taps, one answer button per token, Submit and Clear. Returns the page (its quiz component is the
+    last)."""
     boxes = []
     kids = [Txt(name + "Note", note, (0, -105), (1400, 50), 24, anchor=ui.T)]
+    # (first box's centre, step between boxes, box size, label and token font) by the square's side
+    (x0, y0), step, box, font = {2: ((-110, 120), (220, 200), (200, 180), 30),
+                                 4: ((-330, 190), (185, 106), (170, 96), 24)}[side]
     for i, g in enumerate(cols):
-        kids.append(Txt("%sCol%d" % (name, i), g, (-110 + 220 * i, 230), (200, 50), 30, VIOLET))
+        kids.append(Txt("%sCol%d" % (name, i), g, (x0 + step[0] * i, 230 if side == 2 else 268),
+                        (200 if side == 2 else 170, 50), font, VIOLET))
     for i, g in enumerate(rows):
-        kids.append(Txt("%sRow%d" % (name, i), g, (-360, 120 - 200 * i), (120, 50), 30, VIOLET))
-    for i in range(4):
-        r, c = divmod(i, 2)
+        kids.append(Txt("%sRow%d" % (name, i), g, (-360 if side == 2 else -490, y0 - step[1] * i), (120, 50), font,
+                        VIOLET))
+    for i in range(side * side):
+        r, c = divmod(i, side)
         b = ui.rect(O("%sBox%d" % (name, i + 1), [{"type": "Image", "color": BOX}, {"type": "Button"}], ui=True),
-                    (-110 + 220 * c, 120 - 200 * r), (200, 180))
+                    (x0 + step[0] * c, y0 - step[1] * r), box)
         boxes.append(b)
         kids.append(b)
     holder = ui.rect(O(name + "Tokens", [], ui=True), (0, 0), (10, 10))
-    templates = [Txt("%sToken%d" % (name, j), t, (0, 0), (180, 60), 40, [0.05, 0.3, 0.1, 1], active=False)
-                 for j, t in enumerate(tokens)]
+    token_font = 40 if side == 2 else 20
+    templates = [Txt("%sToken%d" % (name, j), t, (0, 0), (box[0] - 10, 60), token_font, [0.05, 0.3, 0.1, 1],
+                     active=False) for j, t in enumerate(tokens)]
     for t in templates:  # a placed token lets a tap through to its box
         t["components"][0]["raycastTarget"] = False
-    answers = [Btn("%sAnswer%d" % (name, j), t, pos=(420, 200 - 90 * j), size=(220, 70), color=GREEN, size_text=30)
+    answers = [Btn("%sAnswer%d" % (name, j), t, pos=(420, 200 - 90 * j) if side == 2 else (480, 190 - 100 * j),
+                   size=(220, 70) if side == 2 else (260, 70), color=GREEN, size_text=30 if side == 2 else 22)
                for j, t in enumerate(tokens)]
     submit = Btn(name + "Submit", "Submit", pos=(140, 60), size=(200, 60), anchor=ui.B)
     clear = Btn(name + "Clear", "Clear", pos=(-140, 60), size=(200, 60), color=DIM, anchor=ui.B)
@@ -97,13 +108,17 @@ def BoxQuiz(name, title, rows, cols, tokens, key, kind="QuizActivity", note="", 
     page = Page(name, title, kids)
     fields = {"boxes": [R(b) for b in boxes], "answers": [R(a, "Button") for a in answers],
               "ans": [R(t) for t in templates], "canvas": R(holder), "clearBtn": R(clear, "Button"),
-              "submitBtn": R(submit, "Button"), "Autofill": R(overlay),
-              "question": dict({"answerID%d" % (i + 1): k for i, k in enumerate(key)})}
+              "submitBtn": R(submit, "Button")}
+    if side == 4:  # the sixteen-box square keeps its key in two lists and has no overlay of its own
+        fields["question"] = {"answerID": list(key), "answerInput": [0] * 16}
+    else:
+        fields["Autofill"] = R(overlay)
+        fields["question"] = dict({"answerID%d" % (i + 1): k for i, k in enumerate(key)})
     if kind == "QuizActivity":
         fields["question"].update({"answerInput%d" % (i + 1): 0 for i in range(4)})
     comp(page, kind, **fields)
     for i, b in enumerate(boxes):
-        b["components"][1]["onClick"] = [M(page, "OnClick%sBox" % ["First", "Second", "Third", "Fourth"][i])]
+        b["components"][1]["onClick"] = [M(page, "OnClick%sBox" % BOX_NAMES[i])]
     submit["components"][1]["onClick"] = [M(page, "Submit")]
     clear["components"][1]["onClick"] = [M(page, "Clear")]
     page["quiz"] = {"overlay": overlay}
@@ -268,6 +283,23 @@ def main():
     tour_exit = Btn("ExitTour", "Leave tour", pos=(-24, -24), size=(200, 56), color=RED, anchor=ui.TR,
                     size_text=22)
     tour_exit["active"] = False
+    # The guided steps of the hair-to-DNA chain: the guide takes each step for the student, card by
+    # card, with the lab's own controls locked; leaving the guide reloads the lab.
+    guide_button = Btn("GuideButton", "Guided steps", pos=(-24, -92), size=(200, 56), color=ui.NAVY, anchor=ui.TR,
+                       size_text=22)
+    guide_texts = ("The guide walks you from a hair to its DNA. It lays the hair on the slide for you.",
+                   "The hair lies on the glass slide under the microscope. Next: look into the eyepiece.",
+                   "An animal cell, seen through the eyepiece. Next: into its nucleus.",
+                   "A chromosome from the nucleus: a long thread of DNA. Leave the guide to try it yourself.")
+    guide_cards = []
+    for i, caption in enumerate(guide_texts):
+        kids = [Txt("GuideText%d" % i, caption, (0, -16), (520, 110), 24, anchor=ui.T),
+                Btn("GuideLeave%d" % i, "Leave guide", pos=(-20, 20), size=(190, 50), color=RED, anchor=ui.BR,
+                    size_text=20)]
+        if i + 1 < len(guide_texts):
+            kids.append(Btn("GuideNext%d" % i, "Next", pos=(20, 20), size=(160, 50), anchor=ui.BL, size_text=22))
+        guide_cards.append(ui.rect(O("GuideCard%d" % i, [{"type": "Image", "color": SHEET}], kids, active=False,
+                                     ui=True), (24, 40), (560, 210), ui.L, ui.L))
     hints = {}
     for key, caption in (("left", "Press Left to see the bench from the left."),
                          ("front", "Press Front to come back to the front."),
@@ -338,7 +370,7 @@ def main():
                    cells + options + [di_submit])
     di_pass = Page("DihybridPass", "Right: 9 : 3 : 3 : 1", [
         Txt("DihybridPassText", "The two traits are sorted independently of each other.", (0, 60)),
-        Btn("DihybridFinish", "Finish", pos=(0, 70), anchor=ui.B)])
+        Btn("DihybridToSeeds", "Next", pos=(0, 70), anchor=ui.B)])
     di_fail = Page("DihybridFail", "Not quite", [
         Txt("DihybridFailText", "Some groups look different. Try again.", (0, 60)),
         Btn("DihybridRetry", "Retry", pos=(-160, 70), anchor=ui.B),
@@ -346,7 +378,54 @@ def main():
     di_overlay = Txt("DihybridAnswer", "9 round yellow, 3 round green, 3 wrinkled yellow, 1 wrinkled green.",
                      (0, 150), (1300, 50), 24, GREEN, anchor=ui.B, active=False)
     di_grid["children"].append(di_overlay)
-    di_panels = [di_intro, di_grid, di_fail, di_pass]
+    # The Punnett square of two first-generation plants: sixteen boxes, each taking how its seed looks.
+    gametes = ("RY", "Ry", "rY", "ry")
+    square_key = [(0 if "Y" in a + b else 1) + (0 if "R" in a + b else 2) + 1 for a in gametes for b in gametes]
+    di_square = BoxQuiz("DihybridSquare", "Cross two first-generation plants (RrYy x RrYy)", gametes, gametes,
+                        [l[0] for l in looks], square_key, kind="QuizActivityForDiHybrid", side=4,
+                        note="Tap a box, then how a seed with those genes looks.")
+    di_square_fail = Page("DihybridSquareFail", "Not quite: some boxes are wrong.", [
+        Txt("DihybridSquareFailText", "A seed is round with at least one R, yellow with at least one Y.", (0, 60)),
+        Btn("DihybridSquareRetry", "Retry", [M(di_square, "Clear")], pos=(0, 70), anchor=ui.B)])
+    di_square_fail["children"][2]["components"][1]["onClick"].append(call(di_square_fail, None, "SetActive", False))
+    C(di_square, "QuizActivityForDiHybrid").update({"nextQuiz": R(di_grid), "wrongPage": R(di_square_fail)})
+    # The seeds' pictures: which seed grows from each pair of genes (a picture grid).
+    seed_genes = ("rrYy", "RRYY", "rryy", "Rryy")
+    seed_key = (2, 0, 3, 1)
+    seed_cells = [ui.rect(O("SeedCell%d" % i, [{"type": "Image", "color": BOX}, {"type": "Button"}],
+                            [Txt("SeedCellText%d" % i, g, (0, -85), (260, 40), 26, VIOLET)], ui=True),
+                          (-480 + 320 * i, 130), (200, 120)) for i, g in enumerate(seed_genes)]
+    seed_options = []
+    for i, (name, colour, _) in enumerate(looks):
+        o = Btn("SeedOption%d" % i, name + " seed", pos=(-480 + 320 * i, -120), size=(280, 64), color=colour,
+                size_text=22)
+        o["components"][0]["sprite"] = {"name": "".join(w.capitalize() for w in name.split()) + "Seed"}
+        if sum(colour[:3]) > 1.6:
+            o["children"][0]["components"][0]["color"] = ui.INK
+        seed_options.append(o)
+    seed_submit = Btn("SeedSubmit", "Submit", pos=(0, 70), anchor=ui.B)
+    seed_overlay = Txt("SeedAnswer", "rrYy wrinkled yellow, RRYY round yellow, rryy wrinkled green, Rryy round green.",
+                       (0, 150), (1300, 50), 24, GREEN, anchor=ui.B, active=False)
+    di_seeds = Page("DihybridSeeds", "Which seed grows from each pair of genes?",
+                    seed_cells + seed_options + [seed_submit, seed_overlay])
+    di_seeds_fail = Page("DihybridSeedsFail", "Not quite", [
+        Txt("DihybridSeedsFailText", "Look again at which letters are capitals.", (0, 60)),
+        Btn("DihybridSeedsRetry", "Retry", pos=(-160, 70), anchor=ui.B),
+        Btn("DihybridSeedsShowMe", "Show me", pos=(160, 70), color=GREEN, anchor=ui.B)])
+    di_seeds_pass = Page("DihybridSeedsPass", "Right: the genes decide how each seed looks", [
+        Txt("DihybridSeedsPassText", "Round and yellow show whenever one capital letter is there.", (0, 60)),
+        Btn("DihybridFinish", "Finish", pos=(0, 70), anchor=ui.B)])
+    comp(di_seeds, "DihybridQuizManager", Questions=[{"answerID": R(seed_options[k])} for k in seed_key])
+    comp(di_seeds, "DihybridUIScript", panels=[R(di_intro), R(di_seeds), R(di_seeds_fail), R(di_seeds_pass)],
+         QuizManager=R(di_seeds, NS + "DihybridQuizManager"), SubmitButton=R(seed_submit, "Button"),
+         questions=[R(c, "Button") for c in seed_cells], options=[R(o, "Button") for o in seed_options],
+         currentPanel=R(di_seeds), wrongPanel=R(di_seeds_fail), autofill=R(seed_overlay), resetColor=BOX)
+    di_seeds_fail["children"][2]["components"][1]["onClick"] = [call(di_seeds, NS + "DihybridUIScript", "Retry")]
+    di_seeds_fail["children"][3]["components"][1]["onClick"] = [call(di_seeds, NS + "DihybridUIScript", "Autofill")]
+    di_pass["children"][2]["components"][1]["onClick"] = [call(di_seeds, None, "SetActive", True)]
+    # Later pages draw over earlier ones; slot 1 is the page that Next opens.
+    di_panels = [di_intro, di_square, di_square_fail, di_grid, di_fail, di_pass, di_seeds, di_seeds_fail,
+                 di_seeds_pass]
     di_root["children"] = di_panels
     comp(di_grid, "DihybridQuizManager", Questions=[{"answerID": R(options[i])} for i in range(4)])
     comp(di_grid, "PhenoForDihybrid", panels=[R(di_intro), R(di_grid), R(di_fail), R(di_pass)],
@@ -387,8 +466,34 @@ def main():
     sd_quiz["children"].append(sd_overlay)
     sd_pass = Page("SexPass", "An X sperm gives a girl, a Y sperm a boy", [
         Txt("SexPassText", "Half the sperm carry X and half carry Y: boys and girls are born about equally.", (0, 60)),
-        Btn("SexFinish", "Finish", pos=(0, 70), anchor=ui.B)])
-    sd_root["children"] = [sd_sampling, sd_quiz, sd_fail, sd_pass]
+        Btn("SexShadowsOpen", "Match the shadows", pos=(-180, 70), size=(300, 56), color=GREEN, anchor=ui.B),
+        Btn("SexFinish", "Finish", pos=(180, 70), anchor=ui.B)])
+    # The drag-and-drop panel: each picture dragged onto its shadow stays there; elsewhere it goes back.
+    things = (("carrot", "Carrot", [0.7, 0.28, 0.02, 1]), ("car", "Car", [0.13, 0.32, 0.7, 1]),
+              ("grapes", "Grapes", [0.5, 0.25, 0.6, 1]), ("dog", "Dog", [0.55, 0.38, 0.2, 1]))
+    shadow_rows = (2, 0, 3, 1)  # the shadows stand in another order than the pictures
+    pictures, shadows = {}, {}
+    for i, (key, name, colour) in enumerate(things):
+        shadows[key] = ui.rect(O("Shadow" + name, [{"type": "Image", "color": [0.16, 0.16, 0.18, 1]}], ui=True),
+                               (300, 220 - 130 * shadow_rows[i]), (220, 110))
+        pic = ui.rect(O("Picture" + name, [{"type": "Image", "color": colour}, {"type": NS + "DragRelay"}],
+                        [ui.fill(ui.text("Picture%sText" % name, name, size=26, color=ui.WHITE))], ui=True),
+                      (-300, 220 - 130 * i), (220, 110))
+        pictures[key] = pic
+    sd_shadows = Page("SexShadows", "Drag each picture onto its shadow",
+                      list(shadows.values()) + list(pictures.values()) +
+                      [Btn("SexShadowsFinish", "Finish", pos=(0, 70), anchor=ui.B)])
+    fields = {}
+    for key, name, _ in things:
+        fields[key] = R(pictures[key])
+        fields[key + "Black"] = R(shadows[key])
+    comp(sd_shadows, "SexDeterminationQuizManager", **fields)
+    for key, name, _ in things:
+        relay = C(pictures[key], "DragRelay")
+        relay["onDrag"] = [call(sd_shadows, NS + "SexDeterminationQuizManager", "Drag" + name)]
+        relay["onEndDrag"] = [call(sd_shadows, NS + "SexDeterminationQuizManager", "Drop" + name)]
+    sd_pass["children"][2]["components"][1]["onClick"] = [call(sd_shadows, None, "SetActive", True)]
+    sd_root["children"] = [sd_sampling, sd_quiz, sd_fail, sd_pass, sd_shadows]
     comp(sd_quiz, "SexDeteminationQuiz", Questions=[{"answerID": R(sd_options[0])}, {"answerID": R(sd_options[1])},
                                                     {"answerID": R(sd_options[0])}, {"answerID": R(sd_options[0])}])
     comp(sd_quiz, "SexDeterminationQuizUI", QuizManager=R(sd_quiz, NS + "SexDeteminationQuiz"),
@@ -623,7 +728,7 @@ def main():
     # Main screen objects: bench, tab bar, controller rows, view buttons.
     side = ui.fill(O("SideButtons", [], views_buttons + [zoom, zoom_label], ui=True))
     canvas = ui.canvas("Canvas", [tab_bar, controller, side, objective, banner, tour_button, tour_exit,
-                                  bench_hint, eye_button, chain_guidance, chain_exit] + chain_titles +
+                                  bench_hint, eye_button, chain_guidance, chain_exit, guide_button] + guide_cards + chain_titles +
                        list(hints.values()) + [pea, pig, di_root, sd_root, dna_panel, horse_page, organs, mcq_page])
     rows["Heredity"]["children"][0]["components"][1]["onClick"] = [call(pea, NS + "MonohybridPlants",
                                                                         "OnClickMonohybridPlants")]
@@ -642,10 +747,11 @@ def main():
                                                "recessiveText": R(geno_texts[2], "Text")})
 
     comp(di_root, "Dihybrid", panels=[R(p) for p in di_panels], parentAndChildTabs=[R(tab_bar), R(controller)],
-         cameraSwitch=R(views, NS + "CameraSwitch"), back=R(back, NS + "Back"), dihybrid=[], quizScript=[])
+         cameraSwitch=R(views, NS + "CameraSwitch"), back=R(back, NS + "Back"),
+         dihybrid=[R(di_seeds, NS + "DihybridUIScript")], quizScript=[R(di_seeds, NS + "DihybridUIScript")])
     rows["Heredity"]["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "OnClickDihybrid")]
     di_intro["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Next")]
-    di_pass["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Finish")]
+    di_seeds_pass["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Finish")]
 
     comp(sd_root, "SexDetermination", panels=[R(p) for p in sd_root["children"]], parentTabs=R(tab_bar),
          childTabs=R(controller), menBloodSample=R(man_sample), womenBloodSample=R(woman_sample),
@@ -655,7 +761,8 @@ def main():
         call(sd_root, NS + "SexDetermination", "OnClickSexDetermination")]
     man["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "OnClickMen")]
     woman["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "OnClickWomen")]
-    sd_pass["children"][2]["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "Finish")]
+    sd_pass["children"][3]["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "Finish")]
+    sd_shadows["children"][-2]["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "Finish")]
 
     # The microscope chain.
     structures = O("StructuresOfDNA", [{"type": NS + "StructuresOfDNA",
@@ -740,7 +847,7 @@ def main():
         "monoPlantsAutofills": [R(q["quiz"]["overlay"]) for r in pea_road.values() for q in r],
         "monoAnimalsAutofills": [R(q["quiz"]["overlay"]) for r in pig_road.values() for q in r],
         "slide": R(slide, NS + "sliderToMicroscope"), "hair": R(hair, NS + "pickHair"),
-        "dihybrids": [], "homologousOrgans": R(organs, NS + "HomologousOrgans"), "highlightScript": R(slide),
+        "dihybrids": [R(di_seeds, NS + "DihybridUIScript")], "homologousOrgans": R(organs, NS + "HomologousOrgans"), "highlightScript": R(slide),
         "thisscriptHighlight": R(hair), "hairModel": R(hair_model),
         "hairMat": {"colors": {"_Color": BROWN}}, "resetAnim": R(slide, NS + "AnimationResetScript")})
     views["components"].append({"type": NS + "CameraSwitch", "mainCam": R(camera),
@@ -763,6 +870,28 @@ def main():
                                         "frontClickI": R(hints["front"]), "camZoomClickI": R(hints["zoom"]),
                                         "camOrbitClickI": R(hints["orbit"]), "cubeClickI": R(hints["cube"])}])
     tour_button["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "InstructionClick")]
+
+    guide = O("InstructionScript", [{"type": NS + "InstructionScript",
+                                     "setBtnDisactive": [R(t, "Button") for t in tabs] +
+                                     [R(tour_button, "Button")] + [R(b, "Button") for b in views_buttons],
+                                     "back": R(back, NS + "Back"), "microScopeSetupObjects": [R(slide_hair)],
+                                     "microscopeSetup": [R(hair, "BoxCollider"), R(slide, "BoxCollider")],
+                                     "mouseController": R(camera, NS + "MouseMovement")}])
+    for b in tabs + [tour_button] + views_buttons:  # locked by the guide, their captions still read
+        ui.tints(b)
+    G = lambda method: call(guide, NS + "InstructionScript", method)  # noqa: E731
+    guide_button["components"][1]["onClick"] = [G("OnClickStartInstructions"), call(guide_button, None, "SetActive", False),
+                                                 call(guide_cards[0], None, "SetActive", True)]
+    steps = [[G("OnClickStructureOfDna")],
+             [G("OnClickEye"), call(structures, NS + "StructuresOfDNA", "ClickEye")],
+             [call(cell, NS + "clickNucleus", "ForInstruction")]]
+    for i, acts in enumerate(steps):
+        card, following = guide_cards[i], guide_cards[i + 1]
+        card["children"][2]["components"][1]["onClick"] = acts + [call(card, None, "SetActive", False),
+                                                                  call(following, None, "SetActive", True)]
+    for card in guide_cards:
+        card["children"][1]["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript",
+                                                                "ExitInstructionMode")]
     tour_exit["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ExitInstructionMode")]
     objective_ok["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ObejctiveNextClick")]
     tour_start["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ObejctiveNextClick")]
@@ -770,7 +899,7 @@ def main():
     canvas["components"].append({"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]})
     scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, camera, light, bench, floor,
                          microscope_setup, cell, chromosome, dna, target] + poses +
-             [back, views, structures, exit_obj, dna_quiz, tour]}
+             [back, views, structures, exit_obj, dna_quiz, tour, guide]}
     write_json(out_path(__file__, "Heredity_And_Evolution.json"), scene, ensure_ascii=False)
 
 

@@ -15,12 +15,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
 NS = "CK."
 PANEL = ui.PANEL
 LETTERS = "ABCDE"
 FLASK_X = (-1.2, -0.6, 0.0, 0.6, 1.2)
-CLEAR = [0.85, 0.93, 1.0, 0.35]  # the thiosulphate solution as poured
+CLEAR = [0.7, 0.85, 1.0, 0.6]  # the thiosulphate solution as poured
 CLOUDY = [0.96, 0.92, 0.62, 1.0]  # with the sulphur precipitate: the cross can no longer be seen
 INK_CROSS = [0.05, 0.05, 0.05, 1]
 ACID = [0.9, 0.95, 0.75, 0.6]
@@ -73,7 +74,7 @@ zoom_out = placed(Btn("ZoomOutButton", "-"), (-444, 86), (44, 44), ui.BR)
 hint_ok = placed(Btn("ControlsHintOK", "OK"), (-10, 10), (90, 40), ui.BR)
 controls_hint = placed(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}, {"type": NS + "ToogleGameob"}], [
     ui.rect(Text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
-            (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 40), (360, 120), ui.L)
+            (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120), ui.BL)
 controls_hint["components"][1].update(OB=[R(controls_hint)], clicked=True)
 bind(hint_ok, call(controls_hint, NS + "ToogleGameob", "ButtonClicked"))
 
@@ -99,7 +100,7 @@ def Hint(name, caption, button=None):
     if button:
         kids.append(placed(button, (0, 8), (160, 44), ui.B))
     return placed(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
-                  (20, 150), (420, 120 if button else 70), ui.L)
+                  (-20, 150), (420, 120 if button else 70), ui.RIGHT)
 
 
 zoom_done = Btn("ZoomDone", "Done")
@@ -130,41 +131,46 @@ frame_ui = [tab_bar, tabs_toggle, pause, sound, reset, tour_button, tutorial_but
     [view_buttons[v] for v in VIEWS]
 canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
 
-# ---- the panels the holders copy (templates, inactive) -----------------------------------------
-
-
 def SubTabs(left_caption, right_caption):
     left = placed(Btn("Left", left_caption), (-125, 0), (240, 50))
     right = placed(Btn("Right", right_caption), (125, 0), (240, 50))
     return left, right, placed(O("SubTabs", [], [left, right], ui=True), (20, -120), (500, 50), ui.TL)
 
 
-def Actions(name):
-    """The step buttons of one sub-experiment (pour and shake)."""
-    pour = placed(Btn("Pour", "Pour 5 ml acid"), (0, 30), (220, 50))
-    shake = placed(Btn("Shake", "Shake flasks"), (0, -30), (220, 50))
-    for b in (pour, shake):
-        b["components"][1]["interactable"] = False
-    return placed(O(name, [], [pour, shake], active=name != "HclActions", ui=True), (20, -260), (240, 120), ui.TL)
+# ---- the benches (templates, inactive): apparatus, parts, stopwatch ----------------------------
+
+FILL_EMPTY = 0.4  # "_FillAmount" of an empty flask or burette; smaller is fuller
+FLASK_FULL, BURETTE_FULL = 0.2, 0.085
+FLASK_LIQUID_H, BURETTE_LIQUID_H = 0.065, 0.32
 
 
-conc_left, conc_right, conc_tabs = SubTabs("Thiosulphate", "Acid")
-conc_panel = ui.fill(O("ConcPanel", [], [conc_tabs, O("Common", ui=True), Actions("NaActions"),
-                                         Actions("HclActions")], active=False, ui=True))
-temp_panel = ui.fill(O("TempPanel", [], [Actions("TempActions")], active=False, ui=True))
+def Liquid(name, pos, scale, colour, empty, full, fill):
+    """A liquid whose height shows its "_FillAmount"."""
+    o = apparatus.prop(name, "cylinder", pos, scale, colour)
+    o["components"][0]["material"]["floats"] = {"_FillAmount": fill}
+    o["components"].append({"type": NS + "FillLevel", "empty": empty, "full": full, "height": scale[1],
+                            "bottom": pos[1] - scale[1]})
+    return o
 
-# ---- the bench ---------------------------------------------------------------------------------
 
-
-def ConicalFlask(letter, x):
-    """A conical flask on a paper marked with a cross; the cross goes out of sight as the solution in
-    the flask clouds over."""
-    liquid = apparatus.prop("Liquid" + letter, "cylinder", (0, 0.075, 0), (0.27, 0.065, 0.27), CLEAR)
-    liquid["components"][0]["material"]["floats"] = {"_FillAmount": 0.4}
-    cross = [apparatus.prop("Cross%s%d" % (letter, k), "cube", (0, 0.009, 0), (0.3, 0.004, 0.035), INK_CROSS,
-                            (0, 45 + 90 * k, 0)) for k in range(2)]
-    kids = [apparatus.prop("Paper" + letter, "cube", (0, 0.004, 0), (0.46, 0.006, 0.46), [0.98, 0.98, 0.96, 1])] + \
-        cross + [
+def ConicalFlask(letter, x, clock):
+    """A conical flask on a paper marked with a cross. Its animator shakes it ("Flask_R") and clouds
+    its solution ("Liquid_Color" for A, "Liquid_Color_B" ... for the others); the cross's own
+    animator fades the cross out of sight ("Liquid_Color", started by its ColorChange)."""
+    state = "Liquid_Color" if letter == "A" else "Liquid_Color_" + letter
+    liquid = Liquid("Liquid" + letter, (0, 0.012 + FLASK_LIQUID_H, 0), (0.27, FLASK_LIQUID_H, 0.27), CLEAR,
+                    FILL_EMPTY, FLASK_FULL, FILL_EMPTY)
+    arms = [apparatus.prop("Arm%s%d" % (letter, k), "cube", (0, 0, 0), (0.3, 0.004, 0.035), INK_CROSS,
+                           (0, 45 + 90 * k, 0)) for k in range(2)]
+    cross = apparatus.group("Cross" + letter, (0, 0.009, 0), arms)
+    fade = [colour(a["name"], (0, tuple(INK_CROSS)), (2, (0.05, 0.05, 0.05, 0))) for a in arms]
+    cross["components"] = [{"type": "Animator", "runtimeAnimatorController": {"name": "Cross" + letter, "layers": [{
+        "name": "Base Layer", "defaultState": "Idle",
+        "states": [{"name": "Idle"}, with_curves({"name": "Liquid_Color", "length": 2}, *fade)]}]}},
+        {"type": NS + "ColorChange", "clockController": R(clock, NS + "ClockController")}]
+    cross["components"][1]["animator"] = R(cross, "Animator")
+    kids = [apparatus.prop("Paper" + letter, "cube", (0, 0.004, 0), (0.46, 0.006, 0.46), [0.98, 0.98, 0.96, 1]),
+            cross,
             apparatus.prop("Body" + letter, "cylinder", (0, 0.085, 0), (0.32, 0.075, 0.32), apparatus.GLASS),
             apparatus.prop("Shoulder" + letter, "cylinder", (0, 0.19, 0), (0.2, 0.035, 0.2), apparatus.GLASS),
             apparatus.prop("Neck" + letter, "cylinder", (0, 0.28, 0), (0.07, 0.06, 0.07), apparatus.GLASS),
@@ -172,17 +178,29 @@ def ConicalFlask(letter, x):
             apparatus.prop("LabelCard" + letter, "cube", (0, 0.05, -0.27), (0.14, 0.1, 0.01), [1, 1, 1, 1]),
             O("Label" + letter, [{"type": "TextMesh", "text": letter, "fontSize": 40, "characterSize": 0.04,
                                   "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.05, -0.28))]
-    return apparatus.group("Flask" + letter, (x, 0, 0), kids)
+    flask = apparatus.group("Flask" + letter, (x, 0, 0), kids)
+    shake = turn("", (0, (0, 0, 0)), (0.25, (0, 0, 8)), (0.5, (0, 0, -8)), (0.75, (0, 0, 6)), (1, (0, 0, 0)))
+    cloud = colour(liquid["name"], (0, tuple(CLEAR)), (2.5, tuple(CLOUDY)))
+    flask["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Flask" + letter, "layers": [{
+        "name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle"}, with_curves({"name": "Flask_R", "length": 1}, shake),
+            with_curves({"name": state, "length": 2.5}, cloud)]}]}})
+    return flask, liquid, cross
 
 
 def Burette(letter, x):
-    acid = apparatus.prop("BuretteLiquid" + letter, "cylinder", (0, 0.42, 0), (0.035, 0.32, 0.035), ACID)
-    acid["components"][0]["material"]["floats"] = {"_FillAmount": 0.4}
-    return apparatus.group("Burette" + letter, (x, 0.5, 0), [
-        apparatus.prop("Tube" + letter, "cylinder", (0, 0.45, 0), (0.05, 0.4, 0.05), apparatus.GLASS),
-        apparatus.prop("Tap" + letter, "cube", (0, 0.06, 0), (0.07, 0.03, 0.03), apparatus.DARK),
-        apparatus.prop("Tip" + letter, "cylinder", (0, 0.0, 0), (0.015, 0.05, 0.015), apparatus.GLASS),
-        acid])
+    acid = Liquid("BuretteLiquid" + letter, (0, 0.1 + BURETTE_LIQUID_H * 2, 0), (0.035, BURETTE_LIQUID_H * 2, 0.035),
+                  ACID, FILL_EMPTY, BURETTE_FULL, FILL_EMPTY)
+    tap = apparatus.prop("Tap" + letter, "cube", (0, 0.06, 0), (0.07, 0.03, 0.03), apparatus.DARK)
+    b = apparatus.group("Burette" + letter, (x, 0.5, 0), [
+        apparatus.prop("Tube" + letter, "cylinder", (0, 0.45, 0), (0.05, 0.4, 0.05), apparatus.GLASS), tap,
+        apparatus.prop("Tip" + letter, "cylinder", (0, 0.0, 0), (0.015, 0.05, 0.015), apparatus.GLASS), acid])
+    # The tap opens while the acid runs out and closes again.
+    opening = turn(tap["name"], (0, (0, 0, 0)), (0.3, (0, 90, 0)), (2.7, (0, 90, 0)), (3, (0, 0, 0)))
+    b["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Burette" + letter, "layers": [{
+        "name": "Base Layer", "defaultState": "Idle",
+        "states": [{"name": "Idle"}, with_curves({"name": "Burette_2", "length": 3}, opening)]}]}})
+    return b, acid
 
 
 def Stopwatch(name, pos):
@@ -190,27 +208,321 @@ def Stopwatch(name, pos):
                               "anchor": "MiddleCenter", "color": [0.75, 1, 0.8, 1]}], pos=(0, 0.16, -0.07))
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Case", "cube", (0, 0.16, 0), (0.62, 0.3, 0.12), [0, 0, 0, 1]),
-        apparatus.prop(name + "Button", "cylinder", (0, 0.34, 0), (0.06, 0.03, 0.06), apparatus.METAL), face])
+        apparatus.prop(name + "Button", "cylinder", (0, 0.34, 0), (0.06, 0.03, 0.06), apparatus.METAL), face],
+        comps=[{"type": NS + "ClockController"}])
 
 
-def Bench(name, extra=()):
-    kids = [ConicalFlask(c, x) for c, x in zip(LETTERS, FLASK_X)]
-    kids += [Burette(c, x) for c, x in zip(LETTERS, FLASK_X)]
-    kids += [apparatus.prop(name + "StandRod" + side, "cylinder", (x, 0.9, 0.25), (0.04, 0.9, 0.04), apparatus.METAL)
+def Apparatus(prefix):
+    """The shared bench: flasks, burettes on their stand, the stopwatch."""
+    clock = Stopwatch("Clock", (1.95, 0, -0.2))
+    flasks = [ConicalFlask(c, x, clock) for c, x in zip(LETTERS, FLASK_X)]
+    burettes = [Burette(c, x) for c, x in zip(LETTERS, FLASK_X)]
+    kids = [f[0] for f in flasks] + [b[0] for b in burettes]
+    kids += [apparatus.prop(prefix + "StandRod" + side, "cylinder", (x, 0.9, 0.25), (0.04, 0.9, 0.04), apparatus.METAL)
              for side, x in (("L", -1.55), ("R", 1.55))]
-    kids += [apparatus.prop(name + "StandBar", "cube", (0, 1.72, 0.25), (3.1, 0.04, 0.04), apparatus.METAL),
-             Stopwatch("Clock", (1.95, 0, -0.2))]
-    return O(name, [], kids + list(extra))
+    kids += [apparatus.prop(prefix + "StandBar", "cube", (0, 1.72, 0.25), (3.1, 0.04, 0.04), apparatus.METAL), clock]
+    return {"kids": kids, "clock": clock, "flask_liquids": [f[1] for f in flasks],
+            "crosses": [f[2] for f in flasks], "burette_liquids": [b[1] for b in burettes]}
 
 
-thiosulphate_beaker = apparatus.beaker("ThiosulphateBeaker", (-2.0, 0, -0.2), height=0.32, radius=0.13,
-                                       liquid=0.6, liquid_color=CLEAR)
-water_beaker = apparatus.beaker("WaterBeaker", (-2.0, 0, 0.3), height=0.32, radius=0.13, liquid=0.6)
-conc_bench = O("Thiosulphate", [], [O("1.1.1", [], [Bench("BenchNa", [thiosulphate_beaker, water_beaker])]),
-                                    O("1.1.2", [], [Bench("BenchHcl")], active=False)], active=False)
-water_bath = apparatus.trough("WaterBath", (-2.0, 0, 0), size=(0.7, 0.3, 0.5), water=0.7)
-thermometer = apparatus.prop("Thermometer", "cylinder", (-2.0, 0.45, 0), (0.02, 0.3, 0.02), [0.9, 0.3, 0.25, 1])
-temp_bench = O("1.2.1", [], [Bench("BenchTemp", [water_bath, thermometer])], active=False)
+def Part(name, state, length, events, engine, look, receivers=()):
+    """A part the student clicks: its capsule (fitted round its mesh, on only while its step is due),
+    its outline for the idle hint and its clip."""
+    o = O(name, [{"type": NS + "InteractiveObjectTrigger", "animationTrigger": state,
+                  "exp_object": R(engine, NS + "Exp_Object")},
+                 {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
+                 {"type": "MeshOutline", "enabled": False},
+                 {"type": "Animator", "runtimeAnimatorController": {"name": name, "layers": [{
+                     "name": "Base Layer", "defaultState": "Idle", "states": [
+                         {"name": "Idle"}, {"name": state, "length": length,
+                                            "events": [{"time": t, "functionName": f} for t, f in events]}]}]}}]
+          + list(receivers))
+    mesh, pos, size, col = look
+    apparatus.look(o, mesh, pos, size, col)
+    return o
+
+
+def PourAlong(part, state, rest, height, letters_at=FLASK_X):
+    """The clip of a vessel carried along the row and tipped over each flask (or burette) in turn."""
+    keys_pos, keys_rot = [(0, rest)], [(0, (0, 0, 0))]
+    t = 0.3
+    for x in letters_at:
+        keys_pos.append((t, (x - 0.15, height, rest[2])))
+        keys_rot += [(t, (0, 0, 0)), (t + 0.15, (0, 0, -55)), (t + 0.3, (0, 0, 0))]
+        keys_pos.append((t + 0.3, (x - 0.15, height, rest[2])))
+        t += 0.45
+    keys_pos.append((t + 0.3, rest))
+    keys_rot.append((t + 0.3, (0, 0, 0)))
+    anim_state = part["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][1]
+    with_curves(anim_state, move("", *keys_pos), turn("", *keys_rot))
+    return [0.45 + 0.45 * k for k in range(5)]
+
+
+CYLINDER_LOOK = ("cylinder", (-2.0, 0.25, -0.2), (0.12, 0.25, 0.12))
+
+
+def Vessel(name, state, engine, pos, colour_, height, receiver, methods, length=3.0):
+    part = Part(name, state, length, [], engine, ("cylinder", pos, (0.12, 0.25, 0.12), colour_), [receiver])
+    times = PourAlong(part, state, pos, height)
+    part["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][1]["events"] = [
+        {"time": t, "functionName": m} for t, m in zip(times, methods)]
+    return part
+
+
+FILL_FLASK = ["FillFlask" + c for c in LETTERS]
+FILL_WATER = ["FillWaterinFlask" + c for c in LETTERS]
+FILL_BURETTE = ["FillHclInBurrent" + c for c in LETTERS]
+
+# The thiosulphate and the acid experiment share the bench of the "1.1" tab.
+shared = Apparatus("Conc")
+engine_na = O("1.1.1", [{"type": NS + "Exp_Object", "sequence": [0, 1, 2, 3, 4, 3]}], active=False)
+engine_hcl = O("1.1.2", [{"type": NS + "Exp_Object", "sequence": [0, 1, 2, 3, 2]}], active=False)
+conc = {"type": NS + "EffectofConcController"}
+acid = {"type": NS + "EffectofHclConcController"}
+engine_na["components"].append(conc)
+engine_hcl["components"].append(acid)
+CONC, ACIDC = NS + "EffectofConcController", NS + "EffectofHclConcController"
+engine_na["children"] = [
+    Vessel("ThiosulphateCylinder", "Pour_Thiosulphate", engine_na, (-2.05, 0.25, -0.25), CLEAR, 0.75,
+           {"type": NS + "Firsttime_fillFlask", "effectofConcController": R(engine_na, CONC)}, FILL_FLASK),
+    Vessel("WaterCylinder", "Water_Pour", engine_na, (-2.05, 0.25, 0.25), apparatus.WATER, 0.75,
+           {"type": NS + "FillingWaterinNa2", "effectofConcController": R(engine_na, CONC)}, FILL_WATER),
+    Vessel("AcidBottle", "Measuring_Cylinder_Hcl", engine_na, (2.0, 0.25, 0.35), ACID, 1.72,
+           {"type": NS + "FillHclInBurret", "effectofConcController": R(engine_na, CONC)}, FILL_BURETTE)]
+engine_hcl["children"] = [
+    Vessel("ThiosulphateJug", "Fill_Flasks", engine_hcl, (-2.05, 0.25, -0.25), CLEAR, 0.75,
+           {"type": NS + "Firsttime_fillFlask", "effectofHclConcController": R(engine_hcl, ACIDC)}, FILL_FLASK),
+    Vessel("AcidBottle", "Fill_Burettes", engine_hcl, (2.0, 0.25, 0.35), ACID, 1.72,
+           {"type": NS + "FillHCLinBurret1_2", "effectofHclConcController": R(engine_hcl, ACIDC)}, FILL_BURETTE)]
+conc_state = {"type": NS + "EffectofConcState", "Experiment": [R(engine_na), R(engine_hcl)]}
+conc_bench = O("Thiosulphate", [conc_state], shared["kids"] + [engine_na, engine_hcl], active=False)
+shared["clock"]["components"][0].update(effectofConcController=R(engine_na, CONC),
+                                        effectofHclConcController=R(engine_hcl, ACIDC))
+
+# Presets: thiosulphate ml of A..E then water ml of A..E (each flask 50 ml before the acid).
+CONC_SETS = [([50, 40, 30, 20, 10], [0, 10, 20, 30, 40]), ([45, 35, 25, 15, 10], [5, 15, 25, 35, 40]),
+             ([50, 45, 40, 35, 30], [0, 5, 10, 15, 20]), ([40, 30, 25, 20, 15], [10, 20, 25, 30, 35]),
+             ([50, 35, 25, 20, 10], [0, 15, 25, 30, 40])]
+# Volume of 0.15 M thiosulphate, its concentration made up to 50 ml, the time in minutes.seconds.
+CONC_TIMES = [(50, 0.15, 0.20), (45, 0.135, 0.22), (40, 0.12, 0.25), (35, 0.105, 0.29), (30, 0.09, 0.33),
+              (25, 0.075, 0.40), (20, 0.06, 0.50), (15, 0.045, 1.07), (10, 0.03, 1.40)]
+# Acid volumes of A..E, and each volume's time.
+ACID_SETS = [[2, 4, 6, 8, 10], [1, 2, 3, 4, 5], [4, 8, 12, 16, 20], [2, 3, 4, 5, 6], [5, 6, 8, 9, 10]]
+ACID_TIMES = [(1, 5.00), (2, 2.30), (3, 1.40), (4, 1.15), (5, 1.00), (6, 0.50), (8, 0.38), (9, 0.33), (10, 0.30),
+              (12, 0.25), (15, 0.20), (16, 0.19), (20, 0.15)]
+# Per flask: the temperature in degrees Celsius and its time.
+TEMP_SETS = [[(20, 1.40), (30, 0.50), (40, 0.25), (50, 0.13), (60, 0.07)],
+             [(25, 1.10), (35, 0.35), (45, 0.18), (55, 0.10), (65, 0.05)],
+             [(30, 0.50), (37.5, 0.30), (45, 0.18), (52.5, 0.12), (60, 0.07)]]
+
+bench_refs = {"Burette": [R(b, "MeshRenderer") for b in shared["burette_liquids"]],
+              "Flask": [R(f, "MeshRenderer") for f in shared["flask_liquids"]],
+              "exp_Object": None, "colorChange": [R(c, NS + "ColorChange") for c in shared["crosses"]],
+              "clockController": R(shared["clock"], NS + "ClockController")}
+conc.update(bench_refs, exp_Object=R(engine_na, NS + "Exp_Object"),
+            Set_Time=[[v, c, t] for v, c, t in CONC_TIMES],
+            AllSets=[{"smallSets": a + b, "AnimationStateName4Beaker": "Pour_Thiosulphate"} for a, b in CONC_SETS],
+            FlaskLiquidMearsurment=[[v, round(FILL_EMPTY - v * 0.004, 3)] for v in range(10, 55, 5)])
+acid.update(bench_refs, exp_Object=R(engine_hcl, NS + "Exp_Object"), Set_Time=[[v, t, 0] for v, t in ACID_TIMES],
+            AllSets=[{"smallSets": s} for s in ACID_SETS])
+
+# The temperature bench: the flasks warmed to their temperatures, a glass rod that stirs them.
+temp = Apparatus("Temp")
+engine_temp = O("1.2.1", [{"type": NS + "Exp_Object", "sequence": [0, 1, 2, 3, 2]}], active=False)
+tempc = {"type": NS + "EffectOfTempController"}
+engine_temp["components"].append(tempc)
+TEMPC = NS + "EffectOfTempController"
+rod = apparatus.prop("StirringRod", "cylinder", (0, 0.0, 0), (0.02, 0.3, 0.02), apparatus.GLASS)
+stirrer = apparatus.group("Stirrer", (-1.2, 0.9, -0.45), [rod])
+stir_keys = [(0, (-1.2, 0.9, -0.45))] + [(0.4 + 0.5 * k, (x, 0.45, -0.05)) for k, x in enumerate(FLASK_X)] + \
+    [(3, (-1.2, 0.9, -0.45))]
+stirrer["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Stirrer", "layers": [{
+    "name": "Base Layer", "defaultState": "New State", "states": [
+        {"name": "New State"}, with_curves({"name": "Splinter", "length": 3}, move("", *stir_keys))]}]}})
+temp_labels = [O("Temperature" + c, [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.018,
+                                      "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(x, 0.14, -0.28))
+               for c, x in zip(LETTERS, FLASK_X)]
+temp_cards = [apparatus.prop("TemperatureCard" + c, "cube", (x, 0.14, -0.27), (0.4, 0.07, 0.01), [1, 1, 1, 1])
+              for c, x in zip(LETTERS, FLASK_X)]
+engine_temp["children"] = [
+    Vessel("ThiosulphateJug", "Fill_Flasks", engine_temp, (-2.05, 0.25, -0.25), CLEAR, 0.75,
+           {"type": NS + "Firsttime_fillFlask", "effectOfTempController": R(engine_temp, TEMPC)}, FILL_FLASK),
+    Vessel("AcidBottle", "Fill_Burettes", engine_temp, (2.0, 0.25, 0.35), ACID, 1.72,
+           {"type": NS + "FillHCLinBuretinTemp", "effectOfTempController": R(engine_temp, TEMPC)}, FILL_BURETTE),
+    stirrer] + temp_labels + temp_cards + temp["kids"]
+tempc.update({"Burette": [R(b, "MeshRenderer") for b in temp["burette_liquids"]],
+              "Flask": [R(f, "MeshRenderer") for f in temp["flask_liquids"]],
+              "colorChanges": [R(c, NS + "ColorChange") for c in temp["crosses"]],
+              "clockController": R(temp["clock"], NS + "ClockController"),
+              "exp_Object": R(engine_temp, NS + "Exp_Object"), "Splinter": [R(stirrer, "Animator")],
+              "TemperatureLabels": [R(t, "TextMesh") for t in temp_labels],
+              "AllSets": [{"smallSets": [[t, m, 0] for t, m in s]} for s in TEMP_SETS]})
+temp["clock"]["components"][0]["effectOfTempController"] = R(engine_temp, TEMPC)
+water_bath = apparatus.trough("WaterBath", (-2.0, 0, 0.9), size=(0.7, 0.3, 0.5), water=0.7)
+thermometer = apparatus.prop("Thermometer", "cylinder", (-2.0, 0.45, 0.9), (0.02, 0.3, 0.02), [0.9, 0.3, 0.25, 1])
+engine_temp["children"] += [water_bath, thermometer]
+temp_bench = engine_temp
+
+# ---- the panels the holders copy (templates, inactive) -----------------------------------------
+
+GUIDE = "Note each flask's time with its bulb when its cross disappears, then show the readings and plot."
+
+
+def NotePanel(name, clock_finder=None):
+    """The note-time panel: a bulb per flask A to E and the time it noted (it follows the stopwatch
+    until noted)."""
+    bulbs, times = [], []
+    for k, c in enumerate(LETTERS):
+        t = Text("Time" + c, "00:00", size=20)
+        bulb = placed(Btn("Bulb" + c, c), (10 + k * 92, -44), (84, 50), ui.TL)
+        bulbs.append(bulb)
+        times.append(placed(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 92, -100), (84, 36), ui.TL))
+    head = placed(Text(name + "Head", "Note the time of each flask", size=20), (0, -6), (460, 32), ui.T)
+    panel = placed(O(name, [{"type": "Image", "color": PANEL}], [head] + bulbs + times, active=False, ui=True),
+                   (20, 290), (480, 150), ui.BL)
+    note = {"type": NS + "NoteTimeController", "colors": [[0.92, 0.94, 0.97, 1], [0.65, 0.9, 0.65, 1]],
+            "allbutons": [R(b, "Button") for b in bulbs]}
+    for k, c in enumerate(LETTERS):
+        note[c] = R(times[k], "Text")
+        bind(bulbs[k], call(panel, NS + "NoteTimeController", "Note" + c))
+    panel["components"].append(note)
+    return panel, bulbs
+
+
+def Table(name, kind, concentration):
+    """A readings table: per flask its volume (or temperature), concentration, noted and expected time."""
+    cols = (["Volume (ml)" if kind != "Temp" else "Temp (C)"] + (["Conc."] if concentration else []) +
+            ["Your time", "Expected"])
+    width = 110
+    heads = [placed(Text("%sHead%d" % (name, i), h, size=18), (10 + i * width, -8), (width, 30), ui.TL)
+             for i, h in enumerate(["Flask"] + cols)]
+    cells, rows = {c: [] for c in ("Volume", "Concen", "Usertime", "Orgin_time")}, []
+    keys = ["Volume"] + (["Concen"] if concentration else []) + ["Usertime", "Orgin_time"]
+    for r, c in enumerate(LETTERS):
+        y = -44 - r * 34
+        rows.append(placed(Text("%sRow%s" % (name, c), c, size=18), (10, y), (width, 30), ui.TL))
+        for i, key in enumerate(keys):
+            cell = placed(Text("%s%s%s" % (name, key, c), "", size=18), (10 + (i + 1) * width, y), (width, 30), ui.TL)
+            cells[key].append(cell)
+            rows.append(cell)
+    t = placed(O(name, [{"type": "Image", "color": PANEL}], heads + rows, active=False, ui=True),
+               (-20, -160), (20 + width * (len(keys) + 1), 230), ui.TR)
+    comp = {"type": NS + {"Conc": "tableEnable", "Hcl": "TableEnableHcl", "Temp": "TableEnableTemp"}[kind]}
+    for key, cs in cells.items():
+        if cs:
+            comp[key] = [R(x, "Text") for x in cs]
+    t["components"].append(comp)
+    return t
+
+
+def Guidance(name):
+    g = placed(ui.paint(Text(name, GUIDE, size=20), ui.YELLOW), (0, -90), (760, 44), ui.T)
+    g["active"] = False
+    return g
+
+
+def SubPanel(name, kind, concentration, active, guide=None):
+    """One sub-experiment's controls: pour and shake (their triggers are the engine's steps), the
+    read-outs, the note panel, the readings table and the guidance line."""
+    pour = placed(Btn("Pour", "Pour 5 ml acid"), (0, 30), (220, 50))
+    shake = placed(Btn("Shake", "Shake flasks"), (0, -30), (220, 50))
+    for b in (pour, shake):
+        b["components"][1]["interactable"] = False
+        b["components"].append({"type": NS + "InteractiveObjectTrigger"})
+    actions = placed(O(name + "Actions", [], [pour, shake], ui=True), (20, -260), (240, 120), ui.TL)
+    reading = placed(Btn("ShowReading", "Show readings"), (20, -400), (240, 50), ui.TL)
+    plot = placed(Btn("PlotGraph", "Plot graph"), (20, -460), (240, 50), ui.TL)
+    for b in (reading, plot):
+        b["components"][1]["interactable"] = False
+    note, bulbs = NotePanel(name + "NoteTime")
+    table = Table(name + "Table", kind, concentration)
+    own = [] if guide else [Guidance(name + "Guidance")]
+    guide = guide or own[0]
+    panel = ui.fill(O(name, [], [actions, reading, plot, note, table] + own, active=active, ui=True))
+    return {"panel": panel, "pour": pour, "shake": shake, "reading": reading, "plot": plot, "note": note,
+            "bulbs": bulbs, "table": table, "guide": guide}
+
+
+def PanelRefs(p, comp):
+    comp.update(Pour5MLHcl=R(p["pour"], "Button"), Shake=R(p["shake"], "Button"),
+                showreading=R(p["reading"], "Button"), plotgraph=R(p["plot"], "Button"),
+                noteTimeController=R(p["note"], NS + "NoteTimeController"), TableReading=R(p["table"]),
+                Guidence=R(p["guide"]), Bulbs=[R(b, "Button") for b in p["bulbs"]], Graphs=[R(graph_panel)],
+                FastforwardHighlet=R(fast_glow))
+    return comp
+
+
+def Common(name):
+    ff = placed(Btn("FastForward", "Fast forward"), (0, 30), (200, 50))
+    return placed(O(name, [], [ff], ui=True), (270, -260), (200, 120), ui.TL), ff
+
+
+# The graph panel (one in the scene): the reference graph and the student's, side by side.
+def Graph(name, kind, pos):
+    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK,
+                                 "alignment": "MiddleCenter"}], active=False, ui=True, size=(70, 24))
+    dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
+    container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
+                  [tpl_label("labelTemplateX"), tpl_label("labelTemplateY"), dash("dashTemplateX", (2, 8)),
+                   dash("dashTemplateY", (8, 2))], ui=True)
+    for k in container["children"]:
+        k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
+    ui.rect(container, (30, 0), (-110, -100), (0, 0), (0.5, 0.5), (1, 1))
+    title = placed(Text(name + "Title", "1 / time against the x values" if kind == "ref" else "Your readings",
+                        size=20), (0, -4), (420, 30), ui.T)
+    return placed(O(name, [{"type": "Image", "color": PANEL},
+                           {"type": NS + ("Window_Graph" if kind == "ref" else "Window"),
+                            # light enough for the black flask letters over a line to read
+                            "color": [0.35, 0.6, 0.95, 1] if kind == "ref" else [1, 0.55, 0.1, 1]}],
+                    [title, container], ui=True), pos, (430, 380))
+
+
+graph_panel = placed(O("GraphPanel", [], [Graph("ReferenceGraph", "ref", (-222, 0)),
+                                          Graph("ReadingsGraph", "mine", (222, 0))], ui=True), (0, -20), (880, 400))
+graph_panel["rect"]["scale"] = [0, 0, 0]  # shown by the plot buttons
+canvas["children"].append(graph_panel)
+fast_glow = placed(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+                   (270, -318), (200, 8), ui.TL)
+
+conc_left, conc_right, conc_tabs = SubTabs("Thiosulphate", "Acid")
+common, ff_button = Common("Common")
+conc_guide = Guidance("ConcGuidance")  # both sub-experiments end on the panel's guidance line
+na = SubPanel("Na", "Conc", True, True, conc_guide)
+hcl = SubPanel("Hcl", "Hcl", False, False, conc_guide)
+hcl_ui = PanelRefs(hcl, {"type": NS + "EffectofConcHCLUIController"})
+hcl["panel"]["components"].append(hcl_ui)
+conc_ui = PanelRefs(na, {"type": NS + "EffectofConcUIController", "Left": R(conc_left, "Button"),
+                         "Right": R(conc_right, "Button"), "Tablereading1": R(hcl["table"]),
+                         "effectofConcHCLUIController": R(hcl["panel"], NS + "EffectofConcHCLUIController"),
+                         "Na": R(na["panel"]), "Hcl": R(hcl["panel"])})
+conc_panel = ui.fill(O("ConcPanel", [conc_ui], [conc_tabs, common, na["panel"], hcl["panel"], fast_glow, conc_guide],
+                       active=False, ui=True))
+CU, HU = NS + "EffectofConcUIController", NS + "EffectofConcHCLUIController"
+for b in (conc_left, conc_right):
+    bind(b, call(conc_panel, CU, "SetState", R(b)))
+bind(ff_button, call(conc_panel, CU, "Fastforward"))
+
+
+def Wire(p, target, comp):
+    for b in (p["pour"], p["shake"]):
+        bind(b, call(target, comp, "AddonclickinPourandShake"))
+    bind(p["reading"], call(target, comp, "TableOn_Off", R(p["table"])))
+    bind(p["plot"], call(target, comp, "PlotGraph"))
+
+
+Wire(na, conc_panel, CU)
+Wire(hcl, hcl["panel"], HU)
+
+temp_common, temp_ff = Common("TempCommon")
+tp = SubPanel("TempControls", "Temp", False, True)
+temp_glow = placed(O("TempFastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+                   (270, -318), (200, 8), ui.TL)
+temp_ui = PanelRefs(tp, {"type": NS + "EffectofTempUI"})
+temp_ui["FastforwardHighlet"] = R(temp_glow)
+temp_panel = ui.fill(O("TempPanel", [temp_ui], [tp["panel"], temp_common, temp_glow], active=False, ui=True))
+Wire(tp, temp_panel, NS + "EffectofTempUI")
+bind(temp_ff, call(temp_panel, NS + "EffectofTempUI", "Fastforward"))
+
 templates = O("Templates", [], [conc_bench, temp_bench, conc_panel, temp_panel], active=False)
 
 # ---- world: camera, poses, surroundings, holders -----------------------------------------------

@@ -15,7 +15,7 @@ TEST_F(KineticsLab, EachTabBuildsAFreshCopyNamedAfterItsTemplate) {
     GameObject* first = Obj("Experiments/1.1/Thiosulphate(Clone)");
     ASSERT_NE(first, nullptr);
     EXPECT_NE(Obj("UICanvas/Panel1.1/ConcPanel(Clone)"), nullptr);
-    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)/1.1.1"), nullptr);
+    EXPECT_NE(Any("Experiments/1.1/Thiosulphate(Clone)/1.1.1"), nullptr);
     engine::Ref<GameObject> old(first);
 
     Click("UICanvas/TabBar/TabRow/1.2");

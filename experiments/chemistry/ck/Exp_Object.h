@@ -1,0 +1,75 @@
+#pragma once
+// The step engine of the three thiosulphate experiments ("1.1.1", "1.1.2", "1.2.1(Clone)"): the
+// parts the student operates, in order (`sequence` into `refObjects`); only the current one can be
+// clicked, it is outlined when the student idles for 5 s, its animation plays through, then the
+// next part's step opens. Per experiment it switches the pour and shake buttons step by step and
+// shows the note-time panel at the end; while the tour runs it moves the cards with the clicks.
+// The controllers complete their own steps (pours, shakes) with CompleteStep().
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+
+namespace CK {
+
+class InteractiveObjectTrigger;
+class EffectofConcUIController;
+class EffectofTempUI;
+class ExperimentObject;
+
+// The first active component of a type in the scene, or null.
+template <class T>
+T* FindInScene();
+
+class Exp_Object : public engine::Behaviour {
+  public:
+    static inline engine::Ref<Exp_Object> instance;
+
+    std::vector<engine::Ref<InteractiveObjectTrigger>> refObjects, refObjects1;
+    std::vector<int> sequence;
+    std::vector<engine::Ref<InteractiveObjectTrigger>> interactionSequence;
+    int currentObjectIndex = 0;
+    engine::Coroutine blinkingRoutine;
+    engine::Ref<EffectofConcUIController> effectofConcUIController;
+    engine::Ref<EffectofTempUI> effectofTempUI;
+    engine::Ref<ExperimentObject> experimentObject;
+    engine::Ref<engine::GameObject> temp, temp2;
+    engine::Ref<engine::GameObject> Notetime;
+    bool colliderclicked = false;
+    engine::Ref<engine::GameObject> WorldBlackboard;
+    engine::Ref<engine::GameObject> blackboard;
+
+    void Awake() override { instance = this; }
+
+    void inStartNa2();
+    void inStartHcl();
+    void inStartTemp();
+    void InitSequence();
+    void TriggerEvent(const std::string& eventName);
+    void Reset();
+    // The protocol of a step a controller completes itself: next step, its preparation, and the
+    // click that started it forgotten.
+    void CompleteStep();
+    // The trigger of the current step, or null.
+    InteractiveObjectTrigger* Current() const;
+
+    void EnableObjectAfterDelay(float timeInSeconds, engine::GameObject* obj);
+    void DisableObjectAfterDelay(float timeInSeconds, engine::GameObject* obj);
+    void PlayAnimationAfterDelay(float timeInSeconds, engine::GameObject* obj,
+                                 const std::string& animationName);
+    static engine::GameObject* FindInActiveByName(const std::string& name);
+
+  private:
+    void SetUp(engine::GameObject* uiSubtree);
+    engine::GameObject* PanelSubtree(const char* which, int child, bool temperature);
+    void StepActions();
+    void SetButtons(int first, int second, int on);
+    engine::Routine SwitchToNext(std::string eventName, std::vector<engine::Ref<engine::GameObject>> parts);
+    engine::Routine BlinkWhenIdle(engine::Ref<engine::GameObject> g, float waitTimeSeconds);
+    void StopBlinking(engine::GameObject* g);
+    engine::Routine After(float seconds, engine::Ref<engine::GameObject> obj, int action, std::string state);
+};
+
+}  // namespace CK

@@ -1,0 +1,165 @@
+#pragma once
+// The thiosulphate experiments' screen: the note-time panel (a bulb per flask notes the stopwatch's
+// time), the readings tables, and each experiment's panel (pour, shake, read-outs, the graph). The
+// concentration panel also switches between its two sub-experiments (Left: thiosulphate, Right:
+// acid).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class Component;
+}  // namespace engine
+
+namespace CK {
+
+class ClockController;
+class ThiosulphateController;
+class EffectofConcController;
+class EffectofHclConcController;
+class EffectOfTempController;
+class EffectofConcState;
+class EffectofConcHCLUIController;
+class CameraController;
+
+class NoteTimeController : public engine::Behaviour {
+  public:
+    engine::Ref<ClockController> clockController;
+    std::vector<std::string> Times = std::vector<std::string>(5);
+    bool aclicked = false, bclicked = false, cclicked = false, dclicked = false, eclicked = false;
+    engine::Ref<engine::Component> A, B, C, D, E;
+    std::vector<engine::Color> colors;
+    std::vector<engine::Ref<engine::Button>> allbutons;
+
+    void Update() override;
+    void NoteA() { Note(0); }
+    void NoteB() { Note(1); }
+    void NoteC() { Note(2); }
+    void NoteD() { Note(3); }
+    void NoteE() { Note(4); }
+    bool AllNoted() const { return aclicked && bclicked && cclicked && dclicked && eclicked; }
+    void ClearNoted() { aclicked = bclicked = cclicked = dclicked = eclicked = false; }
+    bool& Noted(int k);
+
+  private:
+    void Note(int k);
+    engine::Component* Field(int k) const;
+};
+
+// The readings table of an experiment, filled each time it is shown: per flask its volume (or
+// temperature), its concentration where the table has that column, the noted and the expected time.
+class ReadingsTable : public engine::Behaviour {
+  public:
+    std::vector<engine::Ref<engine::Component>> Volume, Concen, Usertime, Orgin_time;
+    void OnEnable() override;
+
+  protected:
+    virtual ThiosulphateController* Find() = 0;
+};
+
+class tableEnable : public ReadingsTable {
+  protected:
+    ThiosulphateController* Find() override;
+};
+class TableEnableHcl : public ReadingsTable {
+  protected:
+    ThiosulphateController* Find() override;
+};
+class TableEnableTemp : public ReadingsTable {
+  protected:
+    ThiosulphateController* Find() override;
+};
+
+// What the three experiments' panels share: the read-out gating, fast forward, the tables' toggle
+// and the graph.
+class ReadingsPanel : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Button> Pour5MLHcl, Shake, showreading, plotgraph;
+    engine::Ref<NoteTimeController> noteTimeController;
+    std::vector<float> time_graph, oneBytime_graph, uerTake_time, oneByUsertakeTime, xvalues;
+    engine::Ref<engine::GameObject> TableReading, tablehighlet, Guidence, FastforwardHighlet, graphhighlt;
+    std::vector<engine::Ref<engine::Button>> Bulbs;
+    std::vector<engine::Ref<engine::GameObject>> Graphs;
+    bool Graphon = false;
+
+    void Start() override;
+    void Update() override;
+    void Fastforward();
+    void TableOn_Off(engine::GameObject* table);
+    void TableOn_OffInstruction(engine::GameObject* table);
+    void Tablehighoboff(engine::GameObject* table);
+    void PlotGraph();
+    void PlotGraphInstruction();
+    void AddonclickinPourandShake();
+    static float ChangetimeTwoInt(const std::string& time);
+
+  protected:
+    virtual ThiosulphateController* Controller() = 0;
+    // The guidance step the plot reports.
+    virtual int PlotStep() const { return 1; }
+    // Objects a click on the bench puts away (the tables and the guidance panel).
+    virtual std::vector<engine::GameObject*> PutAway();
+    void Plot(bool tour);
+    void Toggle(engine::GameObject* table, bool tour);
+    // The pour (or shake) button's press on this panel's experiment.
+    void Act(bool pour);
+};
+
+class EffectofConcUIController : public ReadingsPanel {
+  public:
+    enum class state { nulll = 0, Na = 1, Hcl = 2 };
+    static inline engine::Ref<EffectofConcUIController> instance;
+
+    engine::Ref<engine::Button> Left, Right;
+    state State_V = state::nulll;
+    engine::Ref<EffectofConcState> effectofConcState;
+    engine::Ref<EffectofConcController> effectofConcController;
+    engine::Ref<engine::GameObject> Tablereading1;
+    engine::Ref<EffectofConcHCLUIController> effectofConcHCLUIController;
+    engine::Ref<engine::GameObject> Na, Hcl;
+    engine::Ref<engine::GameObject> plotGraphButton_Highlet;
+
+    void Awake() override { instance = this; }
+    void Start() override;
+    void SetState(engine::GameObject* a);
+    void SetstateNa();
+    void setstateHcl();
+
+  protected:
+    ThiosulphateController* Controller() override;
+    int PlotStep() const override { return 7; }
+    std::vector<engine::GameObject*> PutAway() override;
+};
+
+class EffectofConcHCLUIController : public ReadingsPanel {
+  public:
+    engine::Ref<EffectofHclConcController> effectofHclConcController;
+
+  protected:
+    ThiosulphateController* Controller() override;
+};
+
+class EffectofTempUI : public ReadingsPanel {
+  public:
+    static inline engine::Ref<EffectofTempUI> instance;
+    engine::Ref<EffectOfTempController> effectOfTempController;
+    void Awake() override { instance = this; }
+
+  protected:
+    ThiosulphateController* Controller() override;
+};
+
+class EffectofConcState : public engine::Behaviour {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> Experiment;
+    void ExperimentActive(int i);
+    void whenNa2on();
+    void whenHaclOn();
+};
+
+}  // namespace CK

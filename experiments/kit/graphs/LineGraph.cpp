@@ -1,0 +1,221 @@
+#include "experiments/kit/graphs/LineGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace kit {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+RectTransform* Rect(GameObject* go) { return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr; }
+RectTransform* Child(engine::Transform* t, const char* name) {
+    engine::Transform* c = t ? t->Find(name) : nullptr;
+    return c ? dynamic_cast<RectTransform*>(c) : nullptr;
+}
+std::string Fixed(float v, int decimals) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+}  // namespace
+
+void LineGraph::Awake() {
+    if (!graphContainer) graphContainer = Child(transform(), "graphContainer");
+    engine::Transform* c = graphContainer.get();
+    if (!c) {
+        engine::Log::Error(gameObject()->name + ": no child \"graphContainer\" to draw in");
+        return;
+    }
+    if (!labelTemplateX) labelTemplateX = Child(c, "labelTemplateX");
+    if (!labelTemplateY) labelTemplateY = Child(c, "labelTemplateY");
+    if (!dashTemplateX) dashTemplateX = Child(c, "dashTemplateX");
+    if (!dashTemplateY) dashTemplateY = Child(c, "dashTemplateY");
+}
+
+Vector2 LineGraph::Size() const {
+    if (!graphContainer) return {};
+    engine::Rect r = graphContainer->rect();
+    return {r.width, r.height};
+}
+
+void LineGraph::graphClear() {
+    for (auto& g : gameObjectList)
+        if (g) engine::Destroy(g.get());
+    gameObjectList.clear();
+    circlelist.clear();
+}
+
+float LineGraph::GetAngleFromVectorFloat(Vector2 dir) {
+    float a = std::atan2(dir.y, dir.x) * 57.29578f;
+    return a < 0 ? a + 360.f : a;
+}
+
+GameObject* LineGraph::CreateCircle(Vector2 at) {
+    GameObject* go = GameObject::CreateUI("circle");
+    go->transform()->SetParent(graphContainer.get(), false);
+    auto* img = go->AddComponent<engine::Image>();
+    img->sprite = circleSprite;
+    img->color = color;
+    RectTransform* r = Rect(go);
+    r->anchoredPosition = at;
+    r->sizeDelta = {11, 11};
+    r->anchorMin = r->anchorMax = {0, 0};
+    return go;
+}
+
+GameObject* LineGraph::CreateDotConnection(Vector2 a, Vector2 b) {
+    GameObject* go = GameObject::CreateUI("dotConnection");
+    go->transform()->SetParent(graphContainer.get(), false);
+    go->AddComponent<engine::Image>()->color = color;
+    RectTransform* r = Rect(go);
+    Vector2 d = b - a;
+    float len = d.magnitude();
+    r->anchorMin = r->anchorMax = {0, 0};
+    r->sizeDelta = {len, 3};
+    r->anchoredPosition = len > 0 ? a + d * (0.5f) : a;
+    r->localRotation = engine::Quaternion::Euler(0, 0, GetAngleFromVectorFloat(d));
+    return go;
+}
+
+GameObject* LineGraph::createtext(Vector2 at, int letter) {
+    GameObject* go = GameObject::CreateUI("text");
+    go->transform()->SetParent(graphContainer.get(), false);
+    auto* t = go->AddComponent<engine::Text>();
+    t->text = letter >= 0 && letter < 5 ? std::string(1, "ABCDE"[letter]) : std::string();
+    t->color = engine::Color(0, 0, 0, 1);
+    t->font = font;
+    t->fontSize = 28;
+    t->alignment = engine::TextAnchor::MiddleRight;
+    RectTransform* r = Rect(go);
+    r->anchorMin = r->anchorMax = {0, 0};
+    r->sizeDelta = {50, 50};
+    r->anchoredPosition = at + Vector2{0, 20};
+    engine::Log::Info("textcreated");
+    return go;
+}
+
+GameObject* LineGraph::Copy(RectTransform* tpl, Vector2 at) {
+    if (!tpl) return nullptr;
+    GameObject* go = engine::Instantiate(tpl->gameObject(), graphContainer.get());
+    go->SetActive(true);
+    Rect(go)->anchoredPosition = at;
+    gameObjectList.emplace_back(go);
+    return go;
+}
+
+void LineGraph::Ticks(bool temperature) {
+    Vector2 size = Size();
+    for (int k = 0; k <= 5; ++k) {
+        float t = k / 5.f;
+        Copy(dashTemplateX.get(), {size.x * t, -3});
+        Copy(dashTemplateY.get(), {-4, size.y * t});
+        float xv = xMinimum + t * (xMaximum - xMinimum), yv = yMinimum + t * (yMaximum - yMinimum);
+        std::string xs = k == 0        ? std::to_string(static_cast<int>(xMinimum))
+                         : temperature ? std::to_string(static_cast<int>(xv)) + "<sup>o</sup>C"
+                                       : Fixed(xv, 2);
+        std::string ys = k == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, temperature ? 3 : 4);
+        GameObject* lx = Copy(labelTemplateX.get(), {size.x * t, -24});
+        GameObject* ly = Copy(labelTemplateY.get(), {-57, size.y * t});
+        for (auto [label, text] : {std::pair{lx, xs}, std::pair{ly, ys}}) {
+            if (!label) continue;
+            SetText(FindTextComponent(label), text);
+            // The origin shows no numbers.
+            if (k == 0) label->SetActive(false);
+        }
+    }
+}
+
+void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>& xs,
+                     const std::vector<float>& dots, bool istrue, bool temperature) {
+    engine::Log::Info("In GraphFloat");
+    if (values.empty() || xs.empty() || !graphContainer) return;
+    graphClear();
+    Vector2 size = Size();
+    std::size_t n = std::min({values.size(), xs.size(), dots.size()});
+    auto finite = [](float v) { return std::isfinite(v); };
+    // Ranges over the finite values only.
+    bool any = false;
+    auto takeY = [&](float v) {
+        if (!finite(v)) return;
+        yMaximum = any ? std::max(yMaximum, v) : v;
+        yMinimum = any ? std::min(yMinimum, v) : v;
+        any = true;
+    };
+    for (float v : values) takeY(v);
+    // The student's readings are ranged in too, so none is drawn outside the graph.
+    if (&dots != &values)
+        for (float v : dots) takeY(v);
+    if (!any) yMaximum = yMinimum = 0;
+    any = false;
+    for (float x : xs)
+        if (finite(x)) {
+            xMaximum = any ? std::max(xMaximum, x) : x;
+            xMinimum = any ? std::min(xMinimum, x) : x;
+            any = true;
+        }
+    if (!any) xMaximum = xMinimum = 0;
+    auto pad = [](float& hi, float& lo, bool bothSides) {
+        float d = hi - lo;
+        float m = d <= 0 ? 1.f : 0.2f * d;
+        hi += m;
+        lo = bothSides ? lo - m : 0.f;
+    };
+    bool both = temperature && !readings;
+    pad(yMaximum, yMinimum, both);
+    pad(xMaximum, xMinimum, both);
+    circlelist.clear();
+    GameObject* previous = nullptr;
+    int letter = 0;
+    for (std::size_t j = 0; j < n; ++j, ++letter) {
+        if (!finite(xs[j]) || !finite(dots[j])) continue;
+        Vector2 at{size.x * (xs[j] - xMinimum) / (xMaximum - xMinimum),
+                   size.y * (dots[j] - yMinimum) / (yMaximum - yMinimum)};
+        GameObject* dot = CreateCircle(at);
+        gameObjectList.emplace_back(dot);
+        circlelist.emplace_back(dot);
+        // The letters belong to this drawing: they go with it, and each drawing letters from "A".
+        if (readings) gameObjectList.emplace_back(createtext(at, letter));
+        if (!istrue && previous)
+            gameObjectList.emplace_back(CreateDotConnection(Rect(previous)->anchoredPosition, at));
+        previous = dot;
+    }
+    if (istrue) {
+        std::stable_sort(circlelist.begin(), circlelist.end(), [](const auto& a, const auto& b) {
+            return Rect(a.get())->anchoredPosition.x < Rect(b.get())->anchoredPosition.x;
+        });
+        for (std::size_t k = 0; k < circlelist.size(); ++k) {
+            engine::Log::Info(std::to_string(k + 1) + " . " +
+                              engine::ShortestFloat(Rect(circlelist[k].get())->anchoredPosition.x));
+            if (k + 1 < circlelist.size())
+                gameObjectList.emplace_back(
+                    CreateDotConnection(Rect(circlelist[k].get())->anchoredPosition,
+                                        Rect(circlelist[k + 1].get())->anchoredPosition));
+        }
+    }
+    if (!readings) Ticks(temperature);
+}
+
+void LineGraph::ShowGraphfloat(const std::vector<float>& values, const std::vector<float>& xs,
+                               const std::vector<float>& readingsValues, bool istrue) {
+    Draw(values, xs, readings ? readingsValues : values, istrue, false);
+}
+
+void LineGraph::ShowGraphfloatTemp(const std::vector<float>& values, const std::vector<float>& xs,
+                                   const std::vector<float>& readingsValues, bool istrue) {
+    Draw(values, xs, readings ? readingsValues : values, istrue, true);
+}
+
+}  // namespace kit

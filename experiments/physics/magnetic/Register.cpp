@@ -1,0 +1,219 @@
+// The magnet lab's classes, by the names its scene uses.
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/magnetic/Bench.h"
+#include "experiments/physics/magnetic/ChargedParticles.h"
+#include "experiments/physics/magnetic/CircularCoil.h"
+#include "experiments/physics/magnetic/Compass.h"
+#include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/StraightConductor.h"
+
+using namespace Magnetic;
+using engine::Behaviour;
+using engine::Class;
+
+QUILLET_REGISTER(MagneticModule) {
+    Class<EventManager, kit::ModuleEventBus>("Magnetic.EventManager");
+    kit::ClassOf<Lab, UIManager>()
+        .Field("FrontPos", &UIManager::FrontPos)
+        .Field("TopPos", &UIManager::TopPos)
+        .Field("LeftPos", &UIManager::LeftPos)
+        .Field("RightPos", &UIManager::RightPos)
+        .Field("resetstraightconductor", &UIManager::resetstraightconductor)
+        .Field("showlab", &UIManager::showlab)
+        .Method("CloseStartInfo", &UIManager::CloseStartInfo);
+    kit::RegisterThin<Lab, Controller, InstructionDataScript, ObserveTrigger, Label, InferencePanelSetText,
+                      MouseMovement, CameraSwitch, MouseCursor, CameraLookAt, Magnetic::ZoomManager,
+                      Magnetic::InstructionZoom>();
+    kit::ClassOf<Lab, Magnetic::InteractiveObjectTrigger>().Field(
+        "nextaction", &Magnetic::InteractiveObjectTrigger::nextaction);
+    kit::ClassOf<Lab, ExperimentObject>()
+        .Field("hiddenButton", &ExperimentObject::hiddenButton)
+        .Field("ButtonObjects", &ExperimentObject::ButtonObjects)
+        .Field("StartInfotext", &ExperimentObject::StartInfotext)
+        .Field("ObserveInstruction", &ExperimentObject::ObserveInstruction)
+        .Method("observeoff", &ExperimentObject::observeoff);
+    kit::ClassOf<Lab, MeasurementComponent>()
+        .Field("currentVoltageValue", &MeasurementComponent::currentVoltageValue)
+        .Field("parent", &MeasurementComponent::parent);
+
+    // The benches' common state, read from the scene by each bench's controller.
+    Class<CircuitBench, Behaviour>("Magnetic.CircuitBench")
+        .Field("WiresMat", &CircuitBench::WiresMat)
+        .Field("allwires", &CircuitBench::allwires)
+        .Field("leftsidewire", &CircuitBench::leftsidewire)
+        .Field("leftsidewire3V", &CircuitBench::leftsidewire3V)
+        .Field("batterys", &CircuitBench::batterys)
+        .Field("Plug", &CircuitBench::Plug)
+        .Field("ammetervalue", &CircuitBench::ammetervalue)
+        .Field("compassonboard", &CircuitBench::compassonboard);
+    Class<GuidedSteps, Behaviour>("Magnetic.GuidedSteps").Field("count", &GuidedSteps::count);
+    Class<Relay, Behaviour>("Magnetic.Relay");
+
+    using SC = StraightConductorController;
+    kit::ClassOf<Lab, SC>()
+        .Field("Diablewire", &SC::Diablewire)
+        .Field("Cyilender", &SC::Cyilender)
+        .Field("rightside", &SC::rightside)
+        .Field("rod", &SC::rod)
+        .Field("Ammeterneedle", &SC::Ammeterneedle)
+        .Field("Led", &SC::Led)
+        .Field("Plane", &SC::Plane)
+        .Field("Carboard", &SC::Carboard)
+        .Field("Tap_hand", &SC::Tap_hand)
+        .Field("HandRule", &SC::HandRule)
+        .Field("Compass", &SC::Compass)
+        .Field("Compassneedle", &SC::Compassneedle)
+        .Field("lerpDurationTap", &SC::lerpDurationTap)
+        .Method("reset", &SC::reset)
+        .Method("ConclutionMe", &SC::ConclutionMe)
+        .Method("disablewire", &SC::disablewire)
+        .Method("countinstraught", &SC::countinstraught)
+        .Method("Handruleevent", &SC::Handruleevent);
+    using CI = CompassInteractionScriptStraightConductor;
+    kit::ClassOf<Lab, CI>()
+        .Field("toggle", &CI::toggle)
+        .Field("animationTrigger", &CI::animationTrigger)
+        .Field("animationTrigger2", &CI::animationTrigger2)
+        .Field("parent", &CI::parent);
+    kit::ClassOf<Lab, handlabel>().Field("labels", &handlabel::labels);
+    using SI = StraigtIntruction;
+    kit::ClassOf<Lab, SI>()
+        .Field("showarrow", &SI::showarrow)
+        .Field("Experimentinstruction", &SI::Experimentinstruction)
+        .Field("CompassMove_", &SI::CompassMove_)
+        .Field("batteries", &SI::batteries)
+        .Field("Resistanceslider", &SI::Resistanceslider)
+        .Field("Tap", &SI::Tap)
+        .Field("Observation", &SI::Observation)
+        .Method("case2", &SI::case2)
+        .Method("case3", &SI::case3)
+        .Method("magic", &SI::magic)
+        .Method("end", &SI::end);
+
+    // The circular coil's bench takes the straight conductor's fields and adds its coils.
+    using CL = CircularLoopController;
+    kit::ClassOf<Lab, CL>()
+        .Field("Coils", &CL::Coils)
+        .Field("Coil", &CL::Coil)
+        .Field("DisableCoil", &CL::DisableCoil)
+        .Field("coilstrenght", &CL::coilstrenght);
+    using CI2 = CircularloopInstruction;
+    kit::ClassOf<Lab, CI2>()
+        .Field("showarrow", &CI2::showarrow)
+        .Field("Experimentinstruction", &CI2::Experimentinstruction)
+        .Field("CompassMove_", &CI2::CompassMove_)
+        .Field("batteries", &CI2::batteries)
+        .Field("Resistanceslider", &CI2::Resistanceslider)
+        .Field("Tap", &CI2::Tap)
+        .Field("Observation", &CI2::Observation)
+        .Field("Nofturns", &CI2::Nofturns)
+        .Method("case2", &CI2::case2)
+        .Method("case3", &CI2::case3)
+        .Method("case4", &CI2::case4)
+        .Method("magic", &CI2::magicStep)
+        .Method("end", &CI2::end);
+
+    kit::ClassOf<Lab, CompassMovement>()
+        .Field("forfivepoint", &CompassMovement::forfivepoint)
+        .Field("foreightpoint", &CompassMovement::foreightpoint)
+        .Field("forfiftinepoint", &CompassMovement::forfiftinepoint)
+        .Method("tap", &CompassMovement::tap)
+        .Method("tap1", &CompassMovement::tap1);
+    kit::ClassOf<Lab, CompassMovementScript>()
+        .Field("Compass", &CompassMovementScript::Compass)
+        .Field("position", &CompassMovementScript::position)
+        .Method("compassmove", &CompassMovementScript::compassmove);
+
+    kit::ClassOf<Lab, ButtonController>()
+        .Method("showarrow", &ButtonController::showarrow)
+        .Method("offarrow", &ButtonController::offarrow)
+        .Method("Tap", &ButtonController::Tap)
+        .Method("ResistanceMove", &ButtonController::ResistanceMove)
+        .Method("ResistanceTap", &ButtonController::ResistanceTap)
+        .Method("noofcoil", &ButtonController::noofcoil)
+        .Method("MagnetSize", &ButtonController::MagnetSize);
+    kit::ClassOf<Lab, CurrentFlow>()
+        .Field("text", &CurrentFlow::text)
+        .Method("showarrow", &CurrentFlow::showarrow)
+        .Method("currentflowOn", &CurrentFlow::currentflowOn)
+        .Method("currentflowOff", &CurrentFlow::currentflowOff);
+    kit::ClassOf<Lab, TapScript>().Method("tap", &TapScript::tap);
+    kit::ClassOf<Lab, ResistanceGamobjectMove>()
+        .Method("Move", &ResistanceGamobjectMove::Move)
+        .Method("tap", &ResistanceGamobjectMove::tap);
+    kit::ClassOf<Lab, SliderNo4Magnet>()
+        .Field("text", &SliderNo4Magnet::text)
+        .Method("MagnetUp", &SliderNo4Magnet::MagnetUp)
+        .Method("Magnetdown", &SliderNo4Magnet::Magnetdown)
+        .Method("Magsizetoogle", &SliderNo4Magnet::Magsizetoogle);
+    kit::ClassOf<Lab, SliderSnapScript>()
+        .Field("text", &SliderSnapScript::text)
+        .Method("enddrag", &SliderSnapScript::enddrag)
+        .Method("upp", &SliderSnapScript::upp)
+        .Method("downn", &SliderSnapScript::downn)
+        .Method("prees", &SliderSnapScript::prees);
+
+    kit::ClassOf<Lab, Ledon>()
+        .Field("key", &Ledon::key)
+        .Field("Led", &Ledon::Led)
+        .Method("ledonn", &Ledon::ledonn)
+        .Method("ledoff", &Ledon::ledoff);
+    kit::ClassOf<Lab, SetCurrentVoltage>().Field("currentVoltageValue",
+                                                 &SetCurrentVoltage::currentVoltageValue);
+    kit::ClassOf<Lab, SetBatteryVolt>()
+        .Field("magnaticFieldCommon", &SetBatteryVolt::magnaticFieldCommon)
+        .Field("Parent", &SetBatteryVolt::Parent)
+        .Field("voltzero", &SetBatteryVolt::voltzero)
+        .Field("volt", &SetBatteryVolt::volt)
+        .Method("setvolt0", &SetBatteryVolt::setvolt0)
+        .Method("setvolt12", &SetBatteryVolt::setvolt12);
+    kit::RegisterThin<Lab, BatteryInteraction>();
+    kit::ClassOf<Lab, Reverse_battery>().Field("nextaction", &Reverse_battery::nextaction);
+    kit::ClassOf<Lab, CheckCurr_Flow>().Method("ShowHand", &CheckCurr_Flow::ShowHand);
+    kit::ClassOf<Lab, VerticalRod>()
+        .Method("ShowHand", &VerticalRod::ShowHand)
+        .Method("ShowHand1", &VerticalRod::ShowHand1);
+    kit::ClassOf<Lab, CoperWire>()
+        .Method("on", &CoperWire::on)
+        .Method("off", &CoperWire::off)
+        .Method("on1", &CoperWire::on1)
+        .Method("off1", &CoperWire::off1);
+    kit::ClassOf<Lab, ReverseBat>()
+        .Method("tap", &ReverseBat::tap)
+        .Method("currentLeft", &ReverseBat::currentLeft)
+        .Method("currentRight", &ReverseBat::currentRight);
+    kit::ClassOf<Lab, NeedleMove>()
+        .Field("AmmeterNeedle", &NeedleMove::AmmeterNeedle)
+        .Method("needlemove", &NeedleMove::needlemove);
+    kit::ClassOf<Lab, PlaneMatChange>()
+        .Field("Plane", &PlaneMatChange::Plane)
+        .Field("ps", &PlaneMatChange::ps)
+        .Field("index", &PlaneMatChange::index)
+        .Field("lerpDuration", &PlaneMatChange::lerpDuration)
+        .Method("planeironmat", &PlaneMatChange::planeironmat)
+        .Method("pplay", &PlaneMatChange::pplay);
+    kit::RegisterThin<Lab, ButtonInteractionScript, PlayEffect, SetmagOnStand, TapButtonOn>();
+
+    using MC = MotionChardeController;
+    kit::ClassOf<Lab, MC>()
+        .Field("Electron", &MC::Electron)
+        .Field("Proton", &MC::Proton)
+        .Field("Neutron", &MC::Neutron)
+        .Field("Board", &MC::Board)
+        .Field("GizmoFront", &MC::GizmoFront)
+        .Field("GizmoBack", &MC::GizmoBack)
+        .Method("ElectronShowEvent", &MC::ElectronShowEvent)
+        .Method("ProtonShowEvent", &MC::ProtonShowEvent)
+        .Method("NeutonShowEvent", &MC::NeutonShowEvent)
+        .Method("flipboardevent", &MC::flipboardevent)
+        .Method("StartMethod", &MC::StartMethod)
+        .Method("end", &MC::end)
+        .Method("ConclutionMe", &MC::ConclutionMe)
+        .Method("reset", &MC::reset);
+    kit::ClassOf<Lab, MotionChargedPressed>()
+        .Method("electronClicked", &MotionChargedPressed::electronClicked)
+        .Method("ProtonClicked", &MotionChargedPressed::ProtonClicked)
+        .Method("NeutonClicked", &MotionChargedPressed::NeutonClicked)
+        .Method("Flip", &MotionChargedPressed::Flip);
+}

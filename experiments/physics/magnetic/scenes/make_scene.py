@@ -1,0 +1,640 @@
+#!/usr/bin/env python3
+"""Writes Magnetic.json: the magnet lab, its two tabs ("Magnetic Field", "Magnetic Force") and six
+experiments under the activity switch "Main", the straight conductor's bench (a vertical wire through
+a cardboard sheet, battery holder with four cells, plug key, ammeter, rheostat, bulb, compass, iron
+filings, the tapping hand and the right-hand-rule hand) and its guided-tour hints.
+The benches find their screen controls by their place under the object "UIManager" (its child 0,
+the panel root, and that root's children by index), so the panel root's children are made in that
+order. For the window: a camera on the bench, a light, the table, each part as a primitive mesh with
+its click collider fitted round it, and a screen laid out against 1920 x 1080.
+
+Run it from any folder after changing the layout; the scene file is committed next to it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, kit, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import move, show  # noqa: E402
+
+NS = "Magnetic."
+C, TL, TR, BL, BR, T, B, L, RIGHT, FULL = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L, ui.RIGHT, ui.FULL
+COPPER = [0.85, 0.45, 0.2, 1]
+WIRE = [0.75, 0.15, 0.1, 1]
+CARD = [0.93, 0.9, 0.82, 1]
+FILINGS = [0.3, 0.3, 0.32, 1]
+SKIN = [0.93, 0.74, 0.6, 1]
+FLOW = [1, 0.75, 0.1, 0.85]
+EXPERIMENTS = ["Straight Conductor", "Circular Coil", "Solenoid", "Toroid", "Current Carrying Rod",
+               "Motion of Charged Particles"]
+
+
+def Part(name, trigger, kids=(), next_action="", states=None, extra=()):
+    p = kit.part(NS, name, [trigger], states or [trigger], kids, extra=extra)
+    p["components"][0]["nextaction"] = next_action
+    return p
+
+
+def Rect(o, *a):
+    return ui.rect(o, *a)
+
+
+def Empty(name):
+    return O(name, active=False, ui=True)
+
+
+# ---- the screen: the panel root's children, by index ----
+
+uim = O("UIManager", [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                                           "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+                      {"type": "GraphicRaycaster"}], ui=True)
+ui.rect(uim, size=(1920, 1080))
+
+tab_bar = Rect(O("TabBar", [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "UpperLeft"}],
+                 ui=True), (380, -20), (620, 60), TL, TL)
+
+pause = Rect(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), TR, TR)
+tour_btn = Rect(ui.button("TourButton", "Guided tour"), (-24, -20), (200, 56), TR, TR)
+exit_tour = Rect(ui.button("ExitTourButton", "Exit tour", active=False), (-24, -20), (200, 56), TR, TR)
+banner = Rect(ui.paint(ui.text("TourBanner", "Guided tour", active=False), ui.YELLOW), (-24, -86), (374, 40), TR, TR)
+zoom_in = Rect(ui.button("ZoomIn", "+"), (-114, -10), (80, 56), RIGHT, RIGHT)
+zoom_out = Rect(ui.button("ZoomOut", "-"), (-24, -10), (80, 56), RIGHT, RIGHT)
+zoom_slider = Rect(ui.slider("ZoomSlider", 20, 120, 60), (-24, -64), (170, 20), RIGHT, RIGHT)
+top_bar = ui.fill(O("TopBar", [], [pause, tour_btn, exit_tour, banner, zoom_in, zoom_out, zoom_slider], ui=True))
+
+reset = kit.reset_button()
+reset["components"][0]["color"] = ui.RESET_RED
+ui.rect(reset, (30, 30), (170, 60), BL, BL)
+ui.lay(reset, dict(kit.prompt_rects("NextExperimentHint"), **kit.prompt_rects("ResetHint"),
+                   ResetCaption=FULL))
+for p in ("NextExperimentHint", "ResetHint"):
+    ui.paint(find(reset, p), ui.PANEL)
+
+# The bench controls (child 3): the tap and current buttons carry the sequencer's "Tap" and
+# "ShowArrow" steps; the compass position slider sends its stations.
+tap_btn = Rect(ui.button("Tap", "Tap the cardboard", active=False), (0, 0), (300, 56), T, T)
+tap_btn["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": "Tap"})
+current_btn = Rect(ui.button("ShowArrow", "Show Current", active=False), (0, -66), (300, 56), T, T)
+current_btn["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": "ShowArrow"})
+compass_slider = ui.slider("CompassSlider", 0, 8, 0, whole=True, active=False)
+compass_slider["children"].append(ui.rect(ui.text("CompassCaption", "Compass position", size=22), (0, 34), (300, 30),
+                                          T, T))
+Rect(compass_slider, (0, -170), (300, 28), T, T)
+slots = [Empty("Slot%d" % i) for i in range(14)]
+slots[3], slots[4], slots[13] = tap_btn, current_btn, compass_slider
+controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 240), TL, TL)
+
+# The inference tray (child 4): the tray itself (child 0) shows while the panel is up.
+head = ui.rect(ui.text("Heading", "", size=28), (0, -8), (-20, 44), TL, T, TR)
+head["components"][0]["fontStyle"] = "Bold"
+message = ui.rect(ui.text("Message", "", size=22), (0, 10), (-40, 100), BL, B, BR)
+tray = ui.fill(ui.paint(O("Tray", [], [head, message], active=False, ui=True), [1, 1, 1, 0.95]))
+notch = Rect(ui.button("Notch", "^"), (0, 0), (80, 30), T, B)
+moves = [{"from": "Down", "to": "inferencePanelUp", "conditions": [{"mode": "If", "parameter": "Up"}]},
+         {"from": "inferencePanelUp", "to": "Down", "conditions": [{"mode": "IfNot", "parameter": "Up"}]}]
+panel_anim = kit.anim("InferencePanel", [kit.state("Down", 0.3), kit.state("inferencePanelUp", 0.3)],
+                      [{"name": "Up", "type": "Bool"}], moves, "Down", idle=False)
+states = panel_anim["runtimeAnimatorController"]["layers"][0]["states"]
+states[0]["curves"] = [show("Tray", (0, False))]
+states[1]["curves"] = [show("Tray", (0, True))]
+inference = Rect(O("InferencePanel", [panel_anim], [tray, Empty("MessageSlot"), notch], ui=True), (0, 40), (900, 170),
+                 B, B)
+inference["components"].append({"type": NS + "InferencePanelSetText", "HeadingText": R(head, "Text"),
+                                "MessageText": R(message, "Text"), "NotchButton": R(notch, "Button")})
+
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+
+view_buttons = [Rect(ui.button(n + "ViewButton", n), (0, -i * 60), (170, 52), T, T)
+                for i, n in enumerate(("Front", "Left", "Right", "Top"))]
+view_caption = Rect(ui.text("CameraViewCaption", "Front View", size=22), (0, 0), (170, 40), B, B)
+cam_views = Rect(O("CamViewButtons", [], view_buttons + [view_caption], ui=True), (-24, 170), (170, 290), RIGHT, RIGHT)
+
+objective_next = Rect(ui.button("ObjectiveNext", "Next"), (0, 16), (160, 52), B, B)
+objective = Rect(ui.paint(O("ObjectivePanel", [], [
+    ui.rect(ui.text("ObjectiveText", "Objective: find the magnetic field of a current and the force a field "
+                                     "exerts on a current. Choose a tab above, then an experiment.", size=24),
+            (0, -14), (-40, 140), TL, T, TR), objective_next], ui=True), ui.PANEL), (0, 80), (640, 240), C, C)
+left_i = Rect(ui.paint(ui.text("leftClickI", "Click the left view", active=False), ui.YELLOW), (-210, 250), (420, 50),
+              RIGHT, RIGHT)
+front_i = Rect(ui.paint(ui.text("frontClickI", "Click the front view", active=False), ui.YELLOW), (-210, 310),
+               (420, 50), RIGHT, RIGHT)
+zoom_hint_btn = Rect(ui.button("ZoomHintButton", "Zoom"), (0, 6), (140, 44), B, B)
+zoom_i = Rect(ui.paint(O("camZoomClickI", [], [Rect(ui.text("camZoomText", "Zoom in and out"), *ui.top_strip(50, 6)),
+                                               zoom_hint_btn], active=False, ui=True), ui.YELLOW),
+              (-210, -110), (420, 110), RIGHT, RIGHT)
+orbit_hint_btn = Rect(ui.button("OrbitHintButton", "Orbit"), (0, 6), (140, 44), B, B)
+orbit_i = Rect(ui.paint(O("camOrbitClickI", [], [Rect(ui.text("camOrbitText", "Drag to orbit"), *ui.top_strip(50, 6)),
+                                                 orbit_hint_btn], active=False, ui=True), ui.YELLOW),
+               (0, 200), (460, 110), C, C)
+cube_i = Rect(ui.paint(ui.text("cubeClickI", "Now follow the experiments", active=False), ui.YELLOW), (0, 270),
+              (560, 50), B, B)
+
+congrats = kit.congratulations()
+ui.lay(O("Holder", [], [congrats]), kit.CONGRATULATIONS_RECTS)
+
+# The rheostat (child 14): its inner group's first child is the slider (the contact's place).
+res_slider = Rect(ui.slider("ResistanceSlider", -0.2936, 0.2936, -0.2936), (0, -50), (300, 28), T, T)
+res_slider["components"].append({"type": NS + "ResistanceGamobjectMove"})
+res_slider["components"][0]["onValueChanged"] = [call(res_slider, NS + "ResistanceGamobjectMove", "Move")]
+res_inner = ui.fill(O("ResistanceInner", [], [res_slider, Rect(ui.text("ResistanceCaption", "Rheostat", size=22),
+                                                               (0, -4), (300, 34), T, T)], ui=True))
+resistance = Rect(O("Resistance", [], [res_inner], active=False, ui=True), (24, -360), (320, 90), TL, TL)
+
+# The introduction (child 15): child 0 -> child 0 is its text.
+start_text = ui.fill(ui.text("StartInfoText", "", size=21, align="UpperLeft"), 14)
+start_close = Rect(ui.button("StartInfoClose", "OK"), (0, 12), (140, 48), B, B)
+start_info = Rect(ui.paint(O("StartInfo", [], [ui.rect(O("StartInfoBox", [], [start_text], ui=True), (0, 30), (0, -70),
+                                                       BL, C, TR), start_close], active=False, ui=True), ui.PANEL),
+                  (-220, 150), (560, 330), RIGHT, RIGHT)
+
+
+def Dial(name, caption, x):
+    needle = ui.rect(ui.paint(O(name + "Needle", ui=True), ui.RED), (0, 0), (6, 60), C, (0.5, 0))
+    label = ui.rect(ui.text(name + "Label", caption, size=22), (0, 8), (140, 30), B, B)
+    return Rect(ui.paint(O(name, [], [needle, label], active=False, ui=True), ui.PANEL), (x, 24), (150, 150), BR, BR)
+
+
+compass_dial = Dial("CompassDial", "Compass", -24)
+ammeter_dial = Dial("AmmeterDial", "Ammeter (A)", -190)
+
+
+def Prompt(name, caption, where, button="OK", pre=0):
+    p = kit.prompt(name, caption, active=False, button=button)
+    ui.lay(O("Holder", [], [p]), kit.prompt_rects(name, (420, 130), where))
+    ui.paint(p, ui.YELLOW)
+    if not pre:
+        return p
+    # A hint group whose hint is its child `pre` (the scripts read it by index).
+    return ui.fill(O(name + "Group", [], [Empty(name + "Slot%d" % i) for i in range(pre)] + [p], active=False, ui=True))
+
+
+arrow_hint = Rect(ui.paint(ui.text("ShowArrowHint", "Click Show Current to see the current's direction.", size=20,
+                                   active=False), ui.YELLOW), (340, -176), (420, 56), TL, TL)
+compass_hint = Prompt("CompassHint", "Move the compass round the wire.", ((340, -250), TL, TL), "Move", pre=3)
+battery_hint = Prompt("BatteryHint", "Put the cell in the holder.", ((0, -40), C, C), "Insert")
+rheostat_hint = Prompt("RheostatHint", "Set the rheostat.", ((340, -360), TL, TL), "Set", pre=2)
+turns_hint = Prompt("TurnsHint", "Change the number of turns of the coil.", ((340, -460), TL, TL), "Change", pre=4)
+tap_hint = Prompt("TapHint", "Tap the cardboard to settle the iron filings.", ((340, -110), TL, TL), "Tap")
+observation = Rect(ui.paint(ui.text("Observation", "Observe the iron filings form circles round the wire.",
+                                    active=False), ui.YELLOW), (0, 330), (700, 50), B, B)
+hints = ui.fill(O("StraightHints", [], [arrow_hint, compass_hint, battery_hint, rheostat_hint, turns_hint, tap_hint,
+                                        observation],
+                  ui=True))
+observe = Rect(ui.paint(ui.text("ObserveHint", "Observe the iron filings.", active=False), ui.YELLOW), (0, 390),
+               (600, 50), B, B)
+zoom_text = ui.fill(ui.text("ZoomText", "", size=40), 20)
+zoom_panel = Rect(ui.paint(O("ZoomPanel", [], [zoom_text], active=False, ui=True), ui.PANEL), (0, 0), (1200, 300), C, C)
+zoom_manager = ui.fill(O("InstructionZoomManager", [{"type": NS + "ZoomManager", "Target": R(zoom_text, "Text"),
+                                                     "Panel": R(zoom_panel)}], [zoom_panel], ui=True))
+start_hint = Rect(ui.paint(ui.text("StartHint", "Choose Magnetic Field or Magnetic Force above to begin.", size=22),
+                           ui.YELLOW), (380, -90), (620, 44), TL, TL)
+
+
+
+# The charged-particle panel (child 18): the particle buttons and the six launch buttons in a row
+# (child 0), the board flip (child 1); each button's hint is its child 1, whose child 2 -> 1 acts.
+def ParticleButton(name, caption, y):
+    b = Rect(ui.button(name, caption, size=22, kids=[kit.prompt(name + "Hint", "", active=False)]), (0, y),
+             (300, 48), T, T)
+    ui.lay(O("Holder", [], [b]), {name + "/" + k: v for k, v in
+                                  kit.prompt_rects(name + "Hint", (380, 120), ((10, 0), RIGHT, L)).items()})
+    ui.paint(find(b, name + "Hint"), ui.YELLOW)
+    return b
+
+
+LAUNCHES = [("EOption1", "Electron from outside"), ("EOption2", "Electron from inside"),
+            ("POption1", "Proton from outside"), ("POption2", "Proton from inside"),
+            ("NOption1", "Neutron from outside"), ("NOption2", "Neutron from inside")]
+particle_row = ui.fill(O("ParticleButtons", [], [
+    ParticleButton("ElectronButton", "Electron", 0), ParticleButton("ProtonButton", "Proton", -54),
+    ParticleButton("NeutronButton", "Neutron", -108)] +
+    [ParticleButton(n, c, -176 - 54 * i) for i, (n, c) in enumerate(LAUNCHES)], ui=True))
+flip_btn = ParticleButton("FlipBoardButton", "Flip the board", -520)
+particle_panel = Rect(O("ParticlePanel", [], [particle_row, flip_btn], active=False, ui=True), (24, -110), (320, 580),
+                      TL, TL)
+for n in ("ElectronButton", "ProtonButton", "NeutronButton", "FlipBoardButton"):
+    find(particle_panel, n if n == "FlipBoardButton" else "ParticleButtons/" + n)
+for n, c in (("ElectronButton", "Choose the electron."), ("ProtonButton", "Choose the proton."),
+             ("NeutronButton", "Choose the neutron."), ("FlipBoardButton", "Flip the board to reverse the field.")):
+    path = n if n == "FlipBoardButton" else "ParticleButtons/" + n
+    find(particle_panel, path + "/" + n + "Hint/" + n + "HintBox/" + n + "HintText")["components"][0]["text"] = c
+for n, c in LAUNCHES:
+    find(particle_panel, "ParticleButtons/%s/%sHint/%sHintBox/%sHintText" % (n, n, n, n))["components"][0]["text"] = (
+        "Launch the " + c.lower() + " the field.")
+
+# The number of turns (child 15): its inner group's first child is the slider (0, 0.5, 1), released
+# to the nearest of the three.
+turns_caption = Rect(ui.text("TurnsValue", "High", size=22), (0, -4), (300, 34), T, T)
+turns_slider = Rect(ui.slider("TurnsSlider", 0, 1, 1), (0, -50), (300, 28), T, T)
+turns_slider["components"].append({"type": NS + "SliderSnapScript", "text": R(turns_caption, "Text")})
+turns_group = Rect(O("Turns", [], [ui.fill(O("TurnsInner", [], [turns_slider, turns_caption], ui=True))], active=False,
+                     ui=True), (24, -460), (320, 90), TL, TL)
+root = ui.fill(O("PanelRoot", [], [
+    tab_bar, top_bar, reset, controls, inference, cube_i, cam_views, objective, left_i, front_i, zoom_i, orbit_i,
+    instructions, congrats, resistance, turns_group, compass_dial, hints, particle_panel, zoom_manager, observe,
+    start_info, ammeter_dial, Empty("Slot23"), Empty("Slot24"), start_hint], ui=True))
+uim["children"] = [root]
+ORDER = [k["name"] for k in root["children"]]
+assert (ORDER.index("ExperimentInstructions"), ORDER.index("Resistance"), ORDER.index("Turns"), ORDER.index("CompassDial"),
+        ORDER.index("ParticlePanel"), ORDER.index("StartInfo"), ORDER.index("AmmeterDial"),
+        ORDER.index("StartHint")) == (12, 14, 15, 16, 18, 21, 22, 25)
+
+# Templates: the tab button (caption, prompt; a tab's row becomes child 2), the row of a tab's
+# experiments, the tour's bubble (pointer, text panel, button box whose child holds the button).
+tab_prefab = kit.tab_prefab()
+ui.tints(tab_prefab, normal=ui.NAVY, highlighted=[0.2, 0.29, 0.45, 1], disabled=ui.BLUE)
+tab_prefab["components"][0]["color"] = ui.WHITE
+row_prefab = kit.row_prefab()
+bubble = kit.instruction_bubble()
+templates = O("Templates", [], [tab_prefab, row_prefab, bubble], active=False)
+bench_templates = O("BenchTemplates", [], [], active=False)
+TEMPLATES = {"TabPrefab": ((0, 0), (300, 56), C, C), "TabPrefab/TabPrefabText": FULL,
+             "RowPrefab": ((0, -8), (0, 260), BL, T, BR), "WorldSpaceInstruction": FULL}
+TEMPLATES.update({"TabPrefab/" + k: v for k, v in kit.prompt_rects("TabHint", (380, 130)).items()})
+TEMPLATES["TabPrefab/TabHint"] = ((-20, -4), (380, 130), BR, (0, 1))
+TEMPLATES.update({"WorldSpaceInstruction/" + k: v for k, v in kit.BUBBLE_RECTS.items()})
+ui.lay(templates, TEMPLATES)
+ui.paint(find(templates, "TabPrefab/TabHint"), ui.PANEL)
+
+# ---- the straight conductor's bench (bench-local: the table top at y 0) ----
+
+HEIGHT = 0.7          # the vertical wire
+BOARD_Y = 0.3        # the cardboard sheet
+STATION_R = 0.24      # the compass stations round the wire
+COIL_R = 0.16         # the circular coil
+
+
+def Wire(name, a, b, color=WIRE, radius=0.012):
+    """A straight wire from a to b as a thin cylinder."""
+    d = [b[i] - a[i] for i in range(3)]
+    length = math.sqrt(sum(x * x for x in d))
+    mid = [(a[i] + b[i]) / 2 for i in range(3)]
+    if abs(d[1]) > 1e-6 and abs(d[0]) < 1e-6 and abs(d[2]) < 1e-6:
+        rot = (0, 0, 0)
+    elif abs(d[2]) < 1e-6:
+        rot = (0, 0, 90)
+    else:
+        rot = (90, 0, 0)
+    o = apparatus.prop(name, "cylinder", mid, (radius, length / 2, radius), color, rot)
+    return o
+
+
+
+def MakeBench(coil):
+    """A circuit bench: the straight conductor's, or (coil) the circular coil's."""
+    wires = {n: Wire(n, a, b) for n, a, b in (
+        ("WireFront", (-0.75, 0.02, -0.35), (0.75, 0.02, -0.35)),
+        ("WireRightBack", (0.75, 0.02, -0.35), (0.75, 0.02, 0)),
+        ("WireUp", (0.75, 0.02, 0), (0.75, HEIGHT, 0)),
+        ("WireTop", (0.75, HEIGHT, 0), (0, HEIGHT, 0)),
+        ("WireLeftBack", (-0.75, 0.02, -0.35), (-0.75, 0.02, 0)),
+        ("WireBase", (-0.75, 0.02, 0), (0, 0.02, 0)))}
+    for w in wires.values():
+        next(c for c in w["components"] if c["type"] == "MeshRenderer")["enabled"] = False
+    three_v = [wires[n] for n in ("WireFront", "WireRightBack", "WireUp", "WireTop", "WireLeftBack", "WireBase")]
+    empty_holder = [wires[n] for n in ("WireRightBack", "WireUp", "WireTop", "WireBase")]
+
+    if coil:
+        conductor, flow, coils, loose_coil = CoilParts()
+    else:
+        conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
+        flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03),
+                              FLOW)
+    loose = apparatus.prop("LooseEnd", "sphere", (0, 0, 0), (0.03, 0.03, 0.03), [0.6, 0.6, 0.62, 1])
+    placeholder = apparatus.prop("LooseWire", "cylinder", (0.5, 0.52, -0.1), (0.01, 0.5, 0.01), [0.6, 0.6, 0.62, 1],
+                                 (0, 0, 30))
+    placeholder["children"].append(loose)
+
+    # The filings (hidden until the cardboard gets them): rings round the wire that the tap settles.
+    plane = apparatus.prop("IronFilings", "cylinder", (0, BOARD_Y + 0.009, 0), (0.31, 0.002, 0.31), CARD, active=False)
+    for i, r in enumerate((0.27, 0.21, 0.15, 0.09, 0.05)):
+        plane["children"].append(apparatus.prop("FilingsRing%d" % i, "cylinder", (0, 0.1 * (i + 1), 0),
+                                                (r / 0.31, 1, r / 0.31), FILINGS if i % 2 == 0 else CARD))
+    card = Part("Carboard", "CardBord")
+    apparatus.look(card, "cube", (0, BOARD_Y, 0), (0.9, 0.015, 0.7), CARD)
+    kit.clips(card, CardBord=[show("../IronFilings", (0, False), (0.5, True))])
+    legs = [apparatus.prop("BoardLeg%d" % i, "cylinder", (x, BOARD_Y / 2, z), (0.015, BOARD_Y / 2, 0.015), apparatus.METAL)
+            for i, (x, z) in enumerate(((-0.4, -0.3), (0.4, -0.3), (-0.4, 0.3), (0.4, 0.3)))]
+
+    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if coil else "WireActive")
+    apparatus.look(wire_part, "capsule", (0.45, HEIGHT + 0.12, -0.05), (0.03, 0.08, 0.03), COPPER, (0, 0, 60))
+    kit.clips(wire_part, WireConnect=[move("", (0, (0.45, HEIGHT + 0.12, -0.05)), (1, (0.04, HEIGHT, 0)))])
+
+    # The plug key: brass plate, and the plug the student pushes in; it closes the circuit 2 s later.
+    plug = Part("Plug", "PlugIn", next_action="closed" if coil else "Plug",
+                extra=[] if coil else [{"type": NS + "Ledon"}])
+    apparatus.look(plug, "cylinder", (-0.2, 0.16, -0.35), (0.025, 0.06, 0.025), apparatus.DARK)
+    kit.clips(plug, PlugIn=[move("", (0, (-0.2, 0.16, -0.35)), (1, (-0.2, 0.08, -0.35)))])
+    key_base = apparatus.prop("KeyBase", "cube", (-0.2, 0.02, -0.35), (0.16, 0.04, 0.1), apparatus.BRASS)
+
+    # The ammeter: a box, its face and the needle that turns by the current (10 I - 47 degrees).
+    needle_mesh = apparatus.prop("NeedleMesh", "cube", (0, 0.035, 0), (0.005, 0.07, 0.004), [0.85, 0.1, 0.1, 1])
+    ammeter_needle = O("Ammeterneedle", [], [needle_mesh])
+    ammeter_needle["transform"] = {"position": [0.2, 0.1, -0.392], "rotation": [0, 0, -47]}
+    lead = apparatus.prop("AmmeterLead", "cylinder", (0.29, 0.05, -0.35), (0.006, 0.05, 0.006), WIRE, active=False)
+    ammeter = Part("Ammeter", "AmmeterConnect", [lead])
+    apparatus.look(ammeter, "cube", (0.2, 0.09, -0.35), (0.2, 0.18, 0.08), [0.2, 0.22, 0.3, 1])
+    # Its children keep their own shape: the lead sits beside the box, not scaled by it.
+    lead["transform"] = {"position": [0.5, -0.2, 0], "scale": [0.03, 0.28, 0.075]}
+    kit.clips(ammeter, AmmeterConnect=[show("AmmeterLead", (0, False), (0.5, True))])
+    ammeter_face = apparatus.prop("AmmeterFace", "cylinder", (0.2, 0.1, -0.391), (0.13, 0.002, 0.13), ui.WHITE, (90, 0, 0))
+
+    # The rheostat: a coil on a bar; the sliding contact moves along it with the slider (its local x).
+    rheostat = Part("Rheostat", "RheostatConnect")
+    apparatus.look(rheostat, "cylinder", (0.45, 0.06, -0.6), (0.05, 0.32, 0.05), [0.62, 0.45, 0.25, 1], (0, 0, 90))
+    kit.clips(rheostat, RheostatConnect=[move("", (0, (0.45, 0.06, -0.6)), (0.5, (0.45, 0.09, -0.6)),
+                                              (1, (0.45, 0.06, -0.6)))])
+    contact = apparatus.prop("RheostatContact", "cube", (-0.2936, 0.12, 0), (0.03, 0.05, 0.06), apparatus.DARK)
+    slide = O("RheostatSlide", [], [contact])
+    slide["transform"] = {"position": [0.45, 0, -0.6]}
+
+    bulb = apparatus.prop("Bulb", "sphere", (0.95, 0.12, -0.2), (0.08, 0.1, 0.08), [1, 0.95, 0.7, 0.9])
+    if coil:
+        bulb["components"].append({"type": NS + "Ledon"})
+    bulb_base = apparatus.prop("BulbBase", "cylinder", (0.95, 0.03, -0.2), (0.05, 0.03, 0.05), apparatus.METAL)
+
+
+    def Cell(i, volts):
+        """Cell i of the holder: inside it at the start (12 V with all four); "Default" takes it out beside
+        the holder, "Play" puts it back and sets its voltage."""
+        inside = (-0.62 + 0.075 * i, 0.06, -0.35)
+        outside = (-0.62 + 0.075 * i, 0.03, -0.55)
+        name = "battery" if i == 1 else "Cell%d" % i
+        o = O(name, [{"type": NS + "BatteryInteraction"}, {"type": NS + "SetBatteryVolt", "volt": volts},
+                     {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
+                     kit.anim(name, [kit.state("Play", 0.6, [(0.6, "setvolt12")]), kit.state("Default", 0.6)])])
+        apparatus.look(o, "cylinder", inside, (0.03, 0.03, 0.03), [0.15, 0.15, 0.18, 1], (0, 0, 90))
+        kit.clips(o, Play=[move("", (0, outside), (0.6, inside))], Default=[move("", (0, inside), (0.6, outside))])
+        return o
+
+
+    holder = O("BatteryHolder", [{"type": NS + "BatteryInteraction"}, {"type": NS + "SetBatteryVolt", "voltzero": 0},
+                                 {"type": "CapsuleCollider", "radius": 0.5, "height": 1},
+                                 kit.anim("BatteryHolder", [kit.state("Play", 0.5), kit.state("Back", 0.5)])])
+    apparatus.look(holder, "cube", (-0.51, 0.03, -0.35), (0.34, 0.06, 0.1), [0.25, 0.3, 0.45, 1])
+    cells = [Cell(i, 3 * i) for i in range(1, 5)]
+
+    # The compass on the board: its body, and its needle (child 1), which the field turns.
+    compass_needle = apparatus.prop("CompassNeedle", "cube", (0, 0.012, 0), (0.012, 0.004, 0.1), [0.85, 0.1, 0.1, 1])
+    compass = O("Compass", [], [apparatus.prop("CompassBody", "cylinder", (0, 0, 0), (0.12, 0.01, 0.12), ui.WHITE),
+                                compass_needle])
+    OFF_BOARD = (-0.95, 0.02, 0.25)
+    compass["transform"] = {"position": list(OFF_BOARD)}
+    stations = [O("Station0", pos=OFF_BOARD)]
+    for k in range(1, 9):
+        a = math.radians(90 - 45 * (k - 1))
+        stations.append(O("Station%d" % k, pos=(STATION_R * math.cos(a), BOARD_Y + 0.01, STATION_R * math.sin(a))))
+    station_group = O("CompassStations", [], stations)
+
+    # The hand that taps the cardboard, and the right hand round the wire (thumb along the current).
+    tap_hand = O("TapHand", [{"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
+                             kit.anim("TapHand", [kit.state("Take 001", 1), kit.state("Default", 0.2)])], active=False)
+    apparatus.look(tap_hand, "capsule", (0.3, BOARD_Y + 0.2, -0.2), (0.05, 0.09, 0.05), SKIN, (0, 0, 90))
+    kit.clips(tap_hand, **{"Take 001": [move("", (0, (0.3, BOARD_Y + 0.2, -0.2)), (0.25, (0.3, BOARD_Y + 0.05, -0.2)),
+                                             (0.5, (0.3, BOARD_Y + 0.2, -0.2)), (0.75, (0.3, BOARD_Y + 0.05, -0.2)),
+                                             (1, (0.3, BOARD_Y + 0.2, -0.2)))]})
+
+
+    def Label3D(name, caption, pos):
+        return O(name, [{"type": "TextMesh", "text": caption, "characterSize": 0.04, "anchor": "MiddleCenter",
+                         "color": ui.INK}, {"type": NS + "CameraLookAt"}, {"type": NS + "Label"}],
+                 active=False, pos=pos, tag="Label")
+
+
+    hand_labels = [Label3D("CurrentLabel", "Current I", (0.12, 0.25, 0)), Label3D("FieldLabel", "Field B", (0.16, 0, 0))]
+    fist = apparatus.prop("Fist", "sphere", (0, 0, 0), (0.12, 0.1, 0.12), SKIN)
+    thumb = apparatus.prop("Thumb", "capsule", (0.0, 0.1, -0.05), (0.025, 0.06, 0.025), SKIN)
+    hand_rule = O("HandRule", [kit.anim("HandRule", [kit.state("Take 001", 1), kit.state("Default", 0.2)]),
+                               {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
+                  [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
+
+    bench = O("CircularCoilBench" if coil else "StraightConductorBench", [], ([loose_coil] if coil else []) + [
+        card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
+        slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
+        list(wires.values()), active=False)
+    bench["transform"] = {"position": [-0.79, -0.3, 0]}
+    controller = {"type": NS + ("CircularLoopController" if coil else "StraightConductorController"),
+                  "WiresMat": [R(w) for w in three_v],
+         "allwires": [R(w) for w in three_v], "leftsidewire": [R(w) for w in empty_holder],
+         "leftsidewire3V": [R(w) for w in three_v], "batterys": [R(holder)] + [R(c) for c in cells],
+         "Diablewire": R(placeholder), "Cyilender": R(flow), "rod": R(contact), "Ammeterneedle": R(ammeter_needle),
+         "Led": R(bulb), "Plane": R(plane), "Carboard": R(card), "Tap_hand": R(tap_hand), "HandRule": R(hand_rule),
+         "Compass": R(compass), "Compassneedle": R(compass_needle)}
+    bench["components"] = [controller,
+                           {"type": NS + "CompassMovementScript", "Compass": R(compass),
+                            "position": [R(s) for s in stations]},
+                           {"type": NS + "ButtonController"}]
+    if coil:
+        controller.update(Coils=[R(c) for c in coils], Coil=R(conductor), DisableCoil=R(loose_coil))
+        del controller["Carboard"]
+        bench["components"].append({"type": NS + "SetCurrentVoltage"})
+    else:
+        bench["components"].append({"type": NS + "MeasurementComponent", "parent": R(bench)})
+    for c in cells + [holder]:
+        volt = next(x for x in c["components"] if x["type"] == NS + "SetBatteryVolt")
+        volt["Parent" if coil else "magnaticFieldCommon"] = R(bench)
+    return bench
+
+
+def CoilParts():
+    """The circular coil upright through the cardboard (its three numbers of turns as one, two and three
+    loops, the medium one shown), the current marker round it, and the coil waiting on the table."""
+    def Loop(name, z, color=COPPER, r=COIL_R, thick=0.012):
+        n = 18
+        segs = []
+        for k in range(n):
+            t = 2 * math.pi * k / n
+            segs.append(apparatus.prop("%sSeg%d" % (name, k), "cylinder", (r * math.cos(t), BOARD_Y + r * math.sin(t), z),
+                                       (thick, math.pi * r / n * 1.05, thick), color, (0, 0, math.degrees(t))))
+        return O(name, [], segs)
+    coils = [O("CoilTurns%d" % i, [], [Loop("Loop%d_%d" % (i, j), 0.02 * (j - i / 2)) for j in range(i + 1)],
+               active=i == 1) for i in range(3)]
+    coil = O("Coil", [], coils, active=False)
+    flow = O("CurrentCylinder", [{"type": "MeshRenderer", "enabled": False,
+                                  "material": {"colors": {"_Color": FLOW}}},
+                                 {"type": "MeshFilter", "sharedMesh": {"asset": "sphere"}}],
+             [Loop("FlowLoop", -0.04, FLOW, COIL_R, 0.02)], active=False)
+    flow["transform"] = {"position": [0, 0, 0], "scale": [0.001, 0.001, 0.001]}
+    loose = Part("LooseCoil", "CoilPlace", [apparatus.prop("LooseCoilMark", "sphere", (0, 1.5, 0), (0.3, 0.3, 0.3),
+                                                            [0.6, 0.6, 0.62, 1])], next_action="enablecoil")
+    apparatus.look(loose, "cylinder", (-0.55, 0.02, 0.35), (0.2, 0.01, 0.2), [0.72, 0.5, 0.3, 1])
+    kit.clips(loose, CoilPlace=[move("", (0, (-0.55, 0.02, 0.35)), (1, (-0.2, 0.25, 0.2)))])
+    return coil, flow, coils, loose
+
+
+bench = MakeBench(False)
+coil_bench = MakeBench(True)
+
+# ---- the activities under "Main" ----
+
+def Sequence(bench_obj, names):
+    """Step indexes of the parts named, in the sequencer's count: the two screen parts (current
+    arrows, tap) first, then the bench's parts in its depth-first order."""
+    from scenes.core import walk
+    order = ["ShowArrow", "Tap"] + [o["name"] for o, _ in walk(bench_obj)
+                                    if any(c["type"] == NS + "InteractiveObjectTrigger" for c in o["components"])]
+    return [order.index(n) for n in names]
+
+
+STRAIGHT_STEPS = ["Connect the wire to the top of the straight conductor.", "Connect the ammeter.",
+                  "Connect the rheostat.", "Sprinkle iron filings on the cardboard.", "Put the plug in the key.",
+                  "Show the direction of the current.", "Tap the cardboard."]
+
+
+def Activity(name, bench_obj=None, steps=(), sequence=(), extra=(), hidden=(), buttons=()):
+    comp = {"type": NS + "ExperimentObject", "sequence": list(sequence), "instructionSequence": list(steps),
+            "resetButton": R(reset, "Button"), "experimentInstructionUIParent": R(instructions),
+            "instructionPrefab": R(bubble), "StartInfotext": R(start_info), "ObserveInstruction": R(observe),
+            "hiddenButton": [R(h) for h in hidden], "ButtonObjects": [R(b, NS + "InteractiveObjectTrigger")
+                                                                      for b in buttons], "stepAnimationSeconds": 0.5}
+    if bench_obj:
+        comp["ExperimentPrefab"] = R(bench_obj)
+    if bench_obj:
+        benches.append(bench_obj)
+    return O(name, [comp] + list(extra), active=False)
+
+
+# The bench templates stand apart, so that the bench built from one is its activity's child 0 (the
+# screen relays and the compass slider reach the bench there).
+benches = []
+
+
+straight = Activity("Straight Conductor", bench, STRAIGHT_STEPS,
+                    Sequence(bench, ["Wire", "Ammeter", "Rheostat", "Carboard", "Plug", "ShowArrow", "Tap"]), [
+    {"type": NS + "StraigtIntruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
+     "Tap": R(tap_hint), "Observation": R(observation)}],
+    hidden=[resistance, tap_btn, current_btn, compass_slider], buttons=[current_btn, tap_btn])
+# ---- the motion of charged particles' bench: a board for the field region, the three particles ----
+
+ELECTRON, PROTON, NEUTRON = [0.2, 0.45, 1, 1], [0.9, 0.2, 0.15, 1], [0.6, 0.6, 0.62, 1]
+
+
+def Paths(name, bend):
+    """A particle's path states: from outside the field (launch 1) and from inside it (launch 2),
+    bending up or ("_Min") down by `bend`; "Default" puts it back at the board's left edge."""
+    z = -0.04
+    rest = (-0.75, 0, z)
+    out = lambda d: [move("", (0, rest), (0.3, (-0.45, 0, z)), (0.65, (-0.12, d * 0.12, z)), (1, (0.05, d * 0.3, z)))]
+    inside = lambda d: [move("", (0, (-0.1, 0, z)), (0.5, (0.12, d * 0.1, z)), (1, (0.22, d * 0.26, z)))]
+    states = {"Default": [move("", (0, rest))]}
+    if bend:
+        states.update({name: out(1), name + "_Min": out(-1), name + "_2": inside(1), name + "_2_Min": inside(-1)})
+    else:
+        states.update({name: [move("", (0, rest), (1, (0.75, 0, z)))], name + "_2": [move("", (0, (-0.1, 0, z)),
+                                                                                        (1, (0.75, 0, z)))]})
+    return states
+
+
+def ParticleObj(name, color, size, bend=True):
+    states = Paths(name, bend)
+    o = O(name, [kit.anim(name, [kit.state(n, 2 if n != "Default" else 0.2) for n in states], idle=False)])
+    apparatus.look(o, "sphere", (-0.75, 0, -0.04), (size, size, size), color)
+    kit.clips(o, **states)
+    return o
+
+
+electron_p, proton_p, neutron_p = (ParticleObj("Electron", ELECTRON, 0.05), ParticleObj("Proton", PROTON, 0.07),
+                                   ParticleObj("Neutron", NEUTRON, 0.07, bend=False))
+board = O("Board", [], [apparatus.prop("BoardFace", "cube", (0, 0, 0), (1.0, 0.62, 0.01), [0.75, 0.82, 0.95, 1])] +
+          [apparatus.prop("FieldMark%d" % i, "sphere", (-0.4 + 0.2 * (i % 5), -0.2 + 0.2 * (i // 5), -0.01),
+                          (0.025, 0.025, 0.005), [0.25, 0.3, 0.5, 1]) for i in range(15)])
+board["transform"] = {"position": [0, 0.0094, 0]}
+gizmo_front = O("GizmoFront", [{"type": "TextMesh", "text": "Field into the board", "characterSize": 0.035,
+                                "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.4, 0))
+gizmo_back = O("GizmoBack", [{"type": "TextMesh", "text": "Field out of the board", "characterSize": 0.035,
+                              "anchor": "MiddleCenter", "color": ui.INK}], active=False, pos=(0, 0.4, 0))
+particle_bench = O("ChargedParticlesBench", [], [board, gizmo_front, gizmo_back, electron_p, proton_p, neutron_p],
+                   active=False)
+particle_bench["transform"] = {"position": [-0.79, 0.1, 0]}
+particle_bench["components"] = [{"type": NS + "MotionChardeController", "Electron": R(electron_p),
+                                 "Proton": R(proton_p), "Neutron": R(neutron_p), "Board": R(board),
+                                 "GizmoFront": R(gizmo_front), "GizmoBack": R(gizmo_back)}]
+presses = O("ParticlePresses", [{"type": NS + "MotionChargedPressed"}])
+for path, method in (("ParticleButtons/ElectronButton", "electronClicked"), ("ParticleButtons/ProtonButton", "ProtonClicked"),
+                     ("ParticleButtons/NeutronButton", "NeutonClicked"), ("FlipBoardButton", "Flip")):
+    bind(find(particle_panel, path), call(presses, NS + "MotionChargedPressed", method))
+
+
+
+COIL_STEPS = [("LooseCoil", "Put the coil through the cardboard."), ("Wire", "Connect the wire to the coil."),
+              ("Ammeter", "Connect the ammeter."), ("Rheostat", "Connect the rheostat."),
+              ("Carboard", "Sprinkle iron filings on the cardboard."), ("Plug", "Put the plug in the key."),
+              ("ShowArrow", "Show the direction of the current."), ("Tap", "Tap the cardboard.")]
+circular = Activity("Circular Coil", coil_bench, [t for _, t in COIL_STEPS], Sequence(coil_bench, [n for n, _ in COIL_STEPS]), [
+    {"type": NS + "CircularloopInstruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
+     "Tap": R(tap_hint), "Observation": R(observation), "Nofturns": R(turns_hint)}],
+    hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group], buttons=[current_btn, tap_btn])
+others = [circular] + [Activity(n) for n in EXPERIMENTS[2:-1]] + [
+    Activity(EXPERIMENTS[-1], particle_bench, hidden=[particle_panel])]
+bench_templates["children"] = benches
+main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManager")}], [straight] + others)
+
+# ---- camera, views, tour ----
+
+target = O("Target", pos=(-0.79, 0.1, 0))
+poses = {n: apparatus.place(O(n), p, r) for n, p, r in (
+    ("FrontPos", (-0.79, 0.4, -1.87), (12, 0, 0)), ("LeftPos", (-4.276075, 0.6160936, 0.1172363), (15.745, 75, 0)),
+    ("RightPos", (1.811447, 0.1766161, -0.9484844), (3.532, -57.193, 0)), ("TopPos", (-0.79, 2.4, -0.1), (90, 0, 0)))}
+camera = apparatus.place(O("Main Camera", [
+    {"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1]},
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button")},
+    {"type": "OutlineEffect", "lineColor0": [1, 0.85, 0.1, 1], "lineThickness": 2}], tag="MainCamera"),
+    (-0.79, 0.4, -1.87), (12, 0, 0))
+zoom_slider["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
+cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(poses["FrontPos"]),
+                                 "camLeftPos": R(poses["LeftPos"]), "camRightPos": R(poses["RightPos"]),
+                                 "camTopPos": R(poses["TopPos"]), "frontButton": R(view_buttons[0], "Button"),
+                                 "leftButton": R(view_buttons[1], "Button"),
+                                 "rightButton": R(view_buttons[2], "Button"),
+                                 "topButton": R(view_buttons[3], "Button"), "cameraText": R(view_caption, "Text"),
+                                 "mainCam": R(camera), "camMoveSpeed": 1}])
+for b, m in zip(view_buttons, ("FrontView", "LeftView", "RightView", "TopView")):
+    bind(b, call(cam_switch, NS + "CameraSwitch", m))
+cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
+tour = O("InstructionMode", [{"type": NS + "InstructionDataScript", "uiManager": R(uim, NS + "UIManager"),
+                              "instructionButton": R(tour_btn), "instructionImage": R(banner),
+                              "exitInstructionMode": R(exit_tour), "objectivePanel": R(objective),
+                              "leftClickI": R(left_i), "frontClickI": R(front_i), "camZoomClickI": R(zoom_i),
+                              "camOrbitClickI": R(orbit_i), "cubeClickI": R(cube_i)}])
+TOUR = NS + "InstructionDataScript"
+bind(tour_btn, call(tour, TOUR, "InstructionClick"))
+bind(exit_tour, call(tour, TOUR, "ExitInstructionMode"))
+bind(objective_next, call(tour, TOUR, "ObejctiveNextClick"))
+bind(zoom_hint_btn, call(tour, TOUR, "CameraZoomInOut"))
+bind(orbit_hint_btn, call(tour, TOUR, "CameraOrbitClick"))
+
+# The screen-side relays, and the controls bound to them.
+relays = O("BenchRelays", [{"type": NS + "CurrentFlow", "text": R(current_btn["children"][0], "Text")},
+                           {"type": NS + "TapScript"}])
+bind(tap_btn, call(relays, NS + "TapScript", "tap"))
+bind(current_btn, call(relays, NS + "CurrentFlow", "showarrow"),
+     call(current_btn, NS + "InteractiveObjectTrigger", "Interact", "ShowArrow"))
+compass_slider["components"].append({"type": NS + "CompassMovement"})
+compass_slider["components"][0]["onValueChanged"] = [call(compass_slider, NS + "CompassMovement", "tap")]
+bind(start_close, call(uim, NS + "UIManager", "CloseStartInfo"))
+
+uim["components"].append({"type": NS + "UIManager", "tabParent": R(tab_bar), "tabPrefab": R(tab_prefab),
+                          "subTabParentPrefab": R(row_prefab), "resetButton": R(reset, "Button"),
+                          "pauseButton": R(pause, "Button"), "congratulationsMessage": R(congrats),
+                          "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
+                          "cameraZoomOutButton": R(zoom_out, "Button"), "CamViewButtons": R(cam_views),
+                          "FrontPos": R(poses["FrontPos"]), "TopPos": R(poses["TopPos"]),
+                          "LeftPos": R(poses["LeftPos"]), "RightPos": R(poses["RightPos"])})
+
+light = apparatus.place(O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                                 "color": [1, 0.97, 0.92, 1]}]), (0, 5, 0), (50, -30, 0))
+lab = O("SimulationLab", [], [
+    apparatus.prop("Table", "cube", (-0.79, -0.4, 0), (3.2, 0.2, 1.8), [0.62, 0.46, 0.3, 1]),
+    apparatus.prop("Floor", "plane", (0, -1.6, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])])
+ui.legible_tints(uim)
+ui.legible_tints(templates)
+
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), camera, target] + list(poses.values()) +
+         [uim, main, cam_switch, cursor, tour, relays, presses, templates, bench_templates, light, lab]}
+
+write_json(out_path(__file__, "Magnetic.json"), scene, ensure_ascii=False)

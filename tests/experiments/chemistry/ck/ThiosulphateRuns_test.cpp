@@ -1,0 +1,347 @@
+// The thiosulphate experiments run as a student runs them: the parts in order, the pours and the
+// shake, the stopwatch and the flasks clouding at their times, the notes, the table and the graphs.
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/NumberText.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/render/MeshRenderer.h"
+#include "experiments/chemistry/ck/ClockController.h"
+#include "experiments/chemistry/ck/Exp_Object.h"
+#include "experiments/chemistry/ck/Graphs.h"
+#include "experiments/chemistry/ck/InteractiveObjectTrigger.h"
+#include "experiments/chemistry/ck/ThiosulphateBench.h"
+#include "experiments/chemistry/ck/ThiosulphatePanels.h"
+#include "experiments/chemistry/ck/TourHooks.h"
+#include "tests/experiments/chemistry/ck/KineticsLab.h"
+
+namespace {
+
+using namespace ck_test;
+using engine::GameObject;
+
+const std::string kBench = "Experiments/1.1/Thiosulphate(Clone)/";
+const std::string kPanel = "UICanvas/Panel1.1/ConcPanel(Clone)/";
+
+struct Thiosulphate : KineticsLab {
+    CK::Exp_Object* Engine(const std::string& name) {
+        GameObject* go = Obj(kBench + name);
+        return go ? go->GetComponent<CK::Exp_Object>() : nullptr;
+    }
+    void PressPart(const std::string& path) {
+        GameObject* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* c = go->GetComponent<engine::CapsuleCollider>();
+        ASSERT_TRUE(c && c->enabled()) << path << " is not awaited";
+        go->GetComponent<CK::InteractiveObjectTrigger>()->OnMouseDown();
+        world.Step();
+    }
+};
+
+std::string StateOf(GameObject* go) {
+    auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;
+    return a ? a->GetCurrentAnimatorStateInfo(0).name : "<none>";
+}
+
+struct Concentration : Thiosulphate {
+    CK::Exp_Object* e = nullptr;
+    CK::EffectofConcController* c = nullptr;
+    void SetUp() override {
+        Thiosulphate::SetUp();
+        Click(kPanel + "SubTabs/Left");
+        e = Engine("1.1.1");
+        ASSERT_NE(e, nullptr);
+        c = Obj(kBench + "1.1.1")->GetComponent<CK::EffectofConcController>();
+    }
+    // The three parts, each played through.
+    void Parts() {
+        for (const char* p : {"ThiosulphateCylinder", "WaterCylinder", "AcidBottle"}) {
+            PressPart(kBench + "1.1.1/" + p);
+            Run(3.5f);
+        }
+    }
+    void Pour() {
+        Click(kPanel + "Na/NaActions/Pour");
+        ASSERT_TRUE(Until([&] { return !c->pouring(); }, 10));
+        world.Step();
+    }
+    void Shake() { Click(kPanel + "Na/NaActions/Shake"); }
+    CK::ClockController* Clock() { return Obj(kBench + "Clock")->GetComponent<CK::ClockController>(); }
+};
+
+TEST_F(Concentration, ThePartsOpenInOrderAndTheButtonsFollowTheSteps) {
+    // Only the first part is awaited; the others cannot be operated yet.
+    EXPECT_TRUE(
+        Obj(kBench + "1.1.1/ThiosulphateCylinder")->GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_FALSE(Obj(kBench + "1.1.1/WaterCylinder")->GetComponent<engine::CapsuleCollider>()->enabled());
+    // Idle for 5 s: the awaited part is outlined; the click takes the outline away.
+    auto* outline = Obj(kBench + "1.1.1/ThiosulphateCylinder")->GetComponent<engine::MeshOutline>();
+    EXPECT_FALSE(outline->enabled());
+    Run(5.2f);
+    EXPECT_TRUE(outline->enabled());
+    PressPart(kBench + "1.1.1/ThiosulphateCylinder");
+    EXPECT_FALSE(outline->enabled());
+    // A second click does nothing: the part is operated once.
+    Obj(kBench + "1.1.1/ThiosulphateCylinder")->GetComponent<CK::InteractiveObjectTrigger>()->OnMouseDown();
+    Run(1);
+    EXPECT_EQ(e->currentObjectIndex, 0) << "the next step opens only when the clip has played through";
+    Run(2.5f);
+    EXPECT_EQ(e->currentObjectIndex, 1);
+    for (const char* p : {"WaterCylinder", "AcidBottle"}) {
+        PressPart(kBench + "1.1.1/" + p);
+        Run(3.5f);
+    }
+    EXPECT_EQ(e->currentObjectIndex, 3);
+    EXPECT_TRUE(Interactable(kPanel + "Na/NaActions/Pour"));
+    EXPECT_FALSE(Interactable(kPanel + "Na/NaActions/Shake"));
+    Pour();
+    EXPECT_EQ(e->currentObjectIndex, 4);
+    EXPECT_FALSE(Interactable(kPanel + "Na/NaActions/Pour"));
+    EXPECT_TRUE(Interactable(kPanel + "Na/NaActions/Shake"));
+    Shake();
+    EXPECT_EQ(e->currentObjectIndex, 5);
+    EXPECT_TRUE(Interactable(kPanel + "Na/NaActions/Pour"));
+    EXPECT_EQ(Obj(kPanel + "Na/NaNoteTime"), nullptr);
+    Pour();
+    EXPECT_EQ(e->currentObjectIndex, 6);
+    EXPECT_NE(Obj(kPanel + "Na/NaNoteTime"), nullptr) << "the last step shows the note panel";
+    EXPECT_NE(Obj(kPanel + "ConcGuidance"), nullptr);
+}
+
+TEST_F(Concentration, TheFillsAndPoursMoveTheLiquidsToTheirLevels) {
+    auto* burette = Obj(kBench + "BuretteA/BuretteLiquidA")->GetComponent<engine::MeshRenderer>();
+    auto* flask = Obj(kBench + "FlaskA/LiquidA")->GetComponent<engine::MeshRenderer>();
+    EXPECT_FLOAT_EQ(CK::FillOf(burette), 0.4f) << "the burettes start empty";
+    Parts();
+    EXPECT_NEAR(CK::FillOf(burette), 0.215f, 1e-3) << "10 ml of acid";
+    EXPECT_NEAR(CK::FillOf(flask), c->FindmearsumentValueFlask(50), 1e-3) << "every flask made up to 50 ml";
+    Pour();
+    EXPECT_NEAR(CK::FillOf(burette), 0.28f, 2e-3) << "5 ml left";
+    Shake();
+    Pour();
+    EXPECT_NEAR(CK::FillOf(burette), 0.39f, 2e-3);
+    EXPECT_EQ(c->buretmearsument, 0);
+    // Empty burettes pour no more (the count would go below nothing and the steps run on).
+    c->Pour5mlHclMethod();
+    EXPECT_EQ(c->buretmearsument, 0);
+    EXPECT_FALSE(c->pouring());
+}
+
+TEST_F(Concentration, ASecondPourPressDuringAPourIsNotASecondPour) {
+    Parts();
+    c->Pour5mlHclMethod();
+    c->Pour5mlHclMethod();
+    EXPECT_EQ(c->buretmearsument, 5);
+    ASSERT_TRUE(Until([&] { return !c->pouring(); }, 10));
+    Run(0.5f);
+    EXPECT_EQ(e->currentObjectIndex, 4) << "one pour, one step";
+}
+
+TEST_F(Concentration, ChoosingTheExperimentAgainStartsItAfresh) {
+    Parts();
+    Pour();
+    Click(kPanel + "SubTabs/Left");
+    e = Engine("1.1.1");
+    EXPECT_EQ(e->currentObjectIndex, 0);
+    EXPECT_EQ(e->interactionSequence.size(), e->sequence.size()) << "the steps are not appended again";
+    EXPECT_EQ(c->buretmearsument, 10);
+    EXPECT_FLOAT_EQ(CK::FillOf(Obj(kBench + "BuretteA/BuretteLiquidA")->GetComponent<engine::MeshRenderer>()),
+                    0.4f);
+}
+
+TEST_F(Concentration, EachFlaskCloudsAtItsTimeAndItsCrossFades) {
+    Parts();
+    Pour();
+    Shake();
+    CK::FlaskTime* a = c->Flasks()[0];
+    float at = CK::ChangetimeTwoInt(a->time);
+    ASSERT_GT(at, 0);
+    Run(at - 1.5f);
+    EXPECT_NE(StateOf(Obj(kBench + "FlaskA")), "Liquid_Color");
+    EXPECT_EQ(StateOf(Obj(kBench + "FlaskA/CrossA")), "Idle");
+    Run(2.5f);
+    EXPECT_EQ(StateOf(Obj(kBench + "FlaskA")), "Liquid_Color");
+    EXPECT_EQ(StateOf(Obj(kBench + "FlaskA/CrossA")), "Liquid_Color");
+}
+
+TEST_F(Concentration, InTimeLapseAtFastForwardNoFlaskIsMissed) {
+    Parts();
+    Pour();
+    Shake();
+    Clock()->TimeLapse("Start");
+    EXPECT_NE(Obj(kBench + "Clock"), nullptr);
+    engine::Time::timeScale = 3;  // 60 stopwatch seconds a second: most seconds are never shown
+    Run(3);
+    const char* states[] = {"Liquid_Color", "Liquid_Color_B", "Liquid_Color_C", "Liquid_Color_D",
+                            "Liquid_Color_E"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(StateOf(Obj(kBench + "Flask" + std::string(1, "ABCDE"[k]))), states[k]) << k;
+}
+
+TEST_F(Concentration, TheReadOutsOpenOnlyWhenEveryFlaskIsNoted) {
+    Parts();
+    Pour();
+    Shake();
+    Pour();
+    auto note = [&](char f) { Click(kPanel + "Na/NaNoteTime/Bulb" + std::string(1, f)); };
+    for (char f : std::string("ABCD")) note(f);
+    world.Step();
+    EXPECT_FALSE(Interactable(kPanel + "Na/ShowReading"));
+    note('E');
+    world.Step();
+    EXPECT_TRUE(Interactable(kPanel + "Na/ShowReading"));
+    EXPECT_TRUE(Interactable(kPanel + "Na/PlotGraph"));
+    // Noting C again un-notes it: its time follows the stopwatch again.
+    std::string noted = TextOf(kPanel + "Na/NaNoteTime/TimeC");
+    note('C');
+    world.Step();
+    EXPECT_FALSE(Interactable(kPanel + "Na/PlotGraph"));
+    Run(2);
+    EXPECT_NE(TextOf(kPanel + "Na/NaNoteTime/TimeC"), noted);
+    note('C');
+    Run(1);
+    // The table: volume, concentration with "M", noted and expected time with "s".
+    Click(kPanel + "Na/ShowReading");
+    EXPECT_EQ(TextOf(kPanel + "Na/NaTable/NaTableVolumeA"), std::to_string(c->FlaskA.Volume));
+    EXPECT_EQ(TextOf(kPanel + "Na/NaTable/NaTableConcenA"), c->FlaskA.Concen + "M");
+    EXPECT_EQ(TextOf(kPanel + "Na/NaTable/NaTableOrgin_timeA"), c->FlaskA.time + "s");
+    EXPECT_EQ(TextOf(kPanel + "Na/NaTable/NaTableUsertimeA"), TextOf(kPanel + "Na/NaNoteTime/TimeA") + "s");
+    // A click on the bench puts the table and the guidance away.
+    engine::HeadlessInput::Click({960, 640});
+    world.Step();
+    world.Step();
+    EXPECT_EQ(Obj(kPanel + "Na/NaTable"), nullptr);
+    EXPECT_EQ(Obj(kPanel + "ConcGuidance"), nullptr);
+}
+
+TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
+    Parts();
+    Pour();
+    Shake();
+    Pour();
+    Run(2);
+    for (char f : std::string("ABCDE")) Click(kPanel + "Na/NaNoteTime/Bulb" + std::string(1, f));
+    Click(kPanel + "Na/PlotGraph");
+    EXPECT_FLOAT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 1);
+    auto* mine = CK::Window::instance.get();
+    auto* ref = CK::Window_Graph::instance.get();
+    EXPECT_EQ(ref->circlelist.size(), 5u);
+    EXPECT_EQ(mine->circlelist.size(), 5u);
+    Click(kPanel + "Na/PlotGraph");
+    EXPECT_FLOAT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 0);
+}
+
+TEST_F(Concentration, AnEventCarriedByTwoPartsMovesTheStepOnOnce) {
+    // The water cylinder carries the thiosulphate cylinder's event as well.
+    auto* water = Obj(kBench + "1.1.1/WaterCylinder")->GetComponent<CK::InteractiveObjectTrigger>();
+    water->animationTrigger = "Pour_Thiosulphate";
+    PressPart(kBench + "1.1.1/ThiosulphateCylinder");
+    Run(4);
+    EXPECT_EQ(e->currentObjectIndex, 1);
+}
+
+TEST_F(Concentration, TheStopwatchRestartsAtEachStartAndRunsTwentyTimesFasterInTimeLapse) {
+    auto* clock = Clock();
+    clock->StartClock("Start");
+    Run(10);
+    EXPECT_EQ(clock->Text(), "00:10");
+    clock->StartClock("Start");
+    Run(0.3f);
+    EXPECT_EQ(clock->Text(), "00:00");
+    clock->TimeLapse("Start");
+    EXPECT_TRUE(clock->Fast);
+    Run(3);
+    float s = CK::ChangetimeTwoInt(clock->Text());
+    EXPECT_GE(s, 59);
+    EXPECT_LE(s, 67);
+    clock->TimeLapse("Stop");
+    clock->TimeLapse("Sideways");
+    EXPECT_FALSE(clock->Fast);
+}
+
+TEST_F(Concentration, TheTourCardsSwitchTheButtonsByCard) {
+    Parts();
+    auto* m = Cards();
+    GameObject* host = GameObject::Create("ConcCard");
+    host->SetActive(false);
+    auto* hook = host->AddComponent<CK::InstructionEffect_of_Conc>();
+    hook->instructionsManager = m;
+    struct Case {
+        int card;
+        bool pour, shake;
+    };
+    m->allInstructions.resize(40);
+    for (Case c :
+         {Case{12, true, false}, Case{13, false, true}, Case{14, true, false}, Case{15, false, false}}) {
+        m->instructionCounter = c.card;
+        host->SetActive(true);
+        Run(3);  // the hook's lead-in and the card's wait
+        EXPECT_EQ(Interactable(kPanel + "Na/NaActions/Pour"), c.pour) << c.card;
+        EXPECT_EQ(Interactable(kPanel + "Na/NaActions/Shake"), c.shake) << c.card;
+        host->SetActive(false);
+    }
+    // The tour's Next on the pour card pours as the button does.
+    m->instructionCounter = 12;
+    hook->NextonInstruction();
+    EXPECT_TRUE(c->pouring());
+    EXPECT_EQ(c->buretmearsument, 5);
+}
+
+TEST_F(Thiosulphate, TheAcidBenchFillsEachBuretteWithItsFlasksAcidAndPoursItInHalves) {
+    Click(kPanel + "SubTabs/Right");
+    auto* e = Engine("1.1.2");
+    ASSERT_NE(e, nullptr);
+    auto* c = Obj(kBench + "1.1.2")->GetComponent<CK::EffectofHclConcController>();
+    auto* burette = Obj(kBench + "BuretteA/BuretteLiquidA")->GetComponent<engine::MeshRenderer>();
+    EXPECT_FLOAT_EQ(CK::FillOf(burette), 0.38f);
+    for (const char* p : {"ThiosulphateJug", "AcidBottle"}) {
+        PressPart(kBench + "1.1.2/" + p);
+        Run(3.5f);
+    }
+    float v = static_cast<float>(c->TakeOneRandomSet.smallSets[0]);
+    EXPECT_NEAR(CK::FillOf(burette), CK::EffectofHclConcController::GetBuretMeasurmentvlue(v), 1e-3);
+    Click(kPanel + "Hcl/HclActions/Pour");
+    ASSERT_TRUE(Until([&] { return !c->pouring(); }, 10));
+    EXPECT_NEAR(CK::FillOf(burette), CK::EffectofHclConcController::GetBuretMeasurmentvlue(v / 2), 2e-3);
+    EXPECT_TRUE(c->doonce);
+    Click(kPanel + "Hcl/HclActions/Shake");
+    auto* clock = Obj(kBench + "Clock")->GetComponent<CK::ClockController>();
+    EXPECT_TRUE(clock->counting()) << "the shake starts the stopwatch";
+    // Opened again from the panel, the bench starts from its first (half) pour.
+    Click(kPanel + "SubTabs/Right");
+    EXPECT_FALSE(c->doonce);
+}
+
+TEST_F(Thiosulphate, TheTemperatureBenchStartsTheStopwatchAtTheEndOfTheFirstPour) {
+    Click("UICanvas/TabBar/TabRow/1.2");
+    Run(1.2f);
+    const std::string b = "Experiments/1.2/1.2.1(Clone)/";
+    const std::string p = "UICanvas/Panel1.2/TempPanel(Clone)/TempControls/";
+    auto* c = Obj(b.substr(0, b.size() - 1))->GetComponent<CK::EffectOfTempController>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(TextOf(b + "TemperatureA"),
+              engine::ShortestFloat(c->TakeOneRandomSet.smallSets[0].x) + "<sup>o</sup>C");
+    for (const char* part : {"ThiosulphateJug", "AcidBottle"}) {
+        PressPart(b + part);
+        Run(3.5f);
+    }
+    auto* clock = Obj(b + "Clock")->GetComponent<CK::ClockController>();
+    Click(p + "TempControlsActions/Pour");
+    EXPECT_FALSE(clock->counting());
+    ASSERT_TRUE(Until([&] { return !c->pouring(); }, 10));
+    EXPECT_TRUE(clock->counting());
+    EXPECT_NEAR(CK::FillOf(Obj(b + "BuretteA/BuretteLiquidA")->GetComponent<engine::MeshRenderer>()), 0.33f,
+                1e-4);
+    Click(p + "TempControlsActions/Shake");
+    EXPECT_EQ(StateOf(Obj(b + "Stirrer")), "Splinter");
+    Run(3.2f);
+    Click(p + "TempControlsActions/Pour");
+    ASSERT_TRUE(Until([&] { return !c->pouring(); }, 10));
+    world.Step();
+    EXPECT_EQ(StateOf(Obj(b + "Stirrer")), "New State");
+    EXPECT_NE(Obj(p + "TempControlsNoteTime"), nullptr);
+    EXPECT_NE(Obj(p + "TempControlsGuidance"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,531 @@
+// The magnet lab: its electrics, station and control tables as tables of cases, the wire material
+// rule, then the lab's own scene headless as a student uses it: the straight conductor by clicks to
+// its conclusion, the tour's order, and the faults its benches are built to avoid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/magnetic/Bench.h"
+#include "experiments/physics/magnetic/ChargedParticles.h"
+#include "experiments/physics/magnetic/CircularCoil.h"
+#include "experiments/physics/magnetic/Compass.h"
+#include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/StraightConductor.h"
+#include "tests/experiments/physics/BenchPaths.h"
+
+namespace {
+
+using bench_paths::Any;
+using bench_paths::Shown;
+using engine::GameObject;
+using namespace Magnetic;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/magnetic/scenes/Magnetic.json";
+const std::string kPanel = "UIManager/PanelRoot/";
+
+std::string F2(float v) { return engine::FormatFixed(v, 2); }
+
+TEST(MagnetElectrics, CurrentFromVoltageAndRheostat) {
+    struct Case {
+        int volts;
+        bool rheostat;
+        float slider;
+        const char *amperes, *needle;
+    } cases[] = {
+        {12, true, 0.2936f, "0.60", "-41.00"},  // x = 1: R = 20 ohms
+        {12, true, -0.2936f, "6.00", "13.00"},  // x clamps to 0.1: R = 2 ohms
+        {12, true, 0, "1.20", "-35.00"},        // x = 0.5: R = 10 ohms
+        {3, true, 0.2936f, "0.15", "-45.50"},   {6, true, -0.2936f, "3.00", "-17.00"},
+        {12, false, 0.2936f, "1.20", "-35.00"},  // the rheostat hidden: V / 10
+        {9, false, 0, "0.90", "-38.00"},        {0, true, 0, "0.00", "-47.00"},
+    };
+    for (const Case& c : cases) {
+        float i = -1;
+        ASSERT_TRUE(CurrentFor(c.volts, c.rheostat, c.slider, &i)) << c.volts;
+        EXPECT_EQ(F2(i), c.amperes) << c.volts << " V, slider " << c.slider;
+        EXPECT_EQ(F2(AmmeterAngle(i)), c.needle) << c.volts << " V, slider " << c.slider;
+    }
+    // Any other voltage leaves the reading as it was.
+    float kept = 4.5f;
+    EXPECT_FALSE(CurrentFor(5, true, 0, &kept));
+    EXPECT_EQ(kept, 4.5f);
+}
+
+TEST(MagnetElectrics, RoundingToTwoDecimalsTakesHalvesToTheEvenOne) {
+    EXPECT_EQ(F2(Round2(0.125f)), "0.12");
+    EXPECT_EQ(F2(Round2(0.375f)), "0.38");
+    EXPECT_EQ(F2(Round2(1.005f)), "1.00");
+}
+
+TEST(MagnetElectrics, CurrentRangeFollowsTheSupply) {
+    struct Case {
+        int volts;
+        bool known;
+        const char *min, *max;
+    } cases[] = {{12, true, "0.60", "6.00"}, {9, true, "0.45", "4.50"}, {6, true, "0.30", "3.00"},
+                 {3, true, "0.15", "1.50"},  {0, true, "0.00", "0.00"}, {5, false, "", ""}};
+    for (const Case& c : cases) {
+        CurrentRange r{-1, -1};
+        EXPECT_EQ(RangeFor(c.volts, &r), c.known) << c.volts;
+        if (!c.known) continue;
+        EXPECT_EQ(F2(r.min), c.min) << c.volts;
+        EXPECT_EQ(F2(r.max), c.max) << c.volts;
+    }
+}
+
+TEST(MagnetElectrics, FlowPaceAndFilingRings) {
+    struct Pace {
+        float p, speed;
+    } paces[] = {{1, 0.5f},    {0.81f, 0.5f}, {0.7f, 1}, {0.51f, 1},
+                 {0.4f, 1.5f}, {0.31f, 1.5f}, {0.2f, 2}, {0, 2}};
+    for (const Pace& c : paces) EXPECT_EQ(FlowSpeed(c.p), c.speed) << c.p;
+    struct Level {
+        float n, s;
+    } levels[] = {{1, 1}, {0.51f, 1}, {0.3f, 0.5f}, {0.12f, 0.5f}, {0.05f, 0.25f}, {0.01f, 0}, {0, 0}};
+    for (const Level& c : levels) EXPECT_EQ(RingLevel(c.n), c.s) << c.n;
+    struct Rings {
+        int volts;
+        float s;
+        std::vector<float> targets;
+    } rings[] = {{3, 0, {0.7f, 0, 0, 0}},
+                 {3, 1, {0.7f, 0, 0, 1}},
+                 {6, 0.5f, {0.8f, 0, 0.5f, 0.5f}},
+                 {9, 0.25f, {1, 0, 0.25f, 0.25f}},
+                 {12, 1, {1, 1, 1, 1}}};
+    for (const Rings& c : rings) {
+        float out[4];
+        ASSERT_TRUE(RingTargets(c.volts, c.s, out)) << c.volts;
+        EXPECT_EQ(std::vector<float>(out, out + 4), c.targets) << c.volts << " V, level " << c.s;
+    }
+    float out[4];
+    EXPECT_FALSE(RingTargets(0, 1, out));
+    EXPECT_FALSE(RingTargets(5, 1, out));
+}
+
+TEST(MagnetCompass, StationTables) {
+    struct Case {
+        StationTable table;
+        int station;
+        std::optional<float> deflection;
+    } cases[] = {
+        {StationTable::StraightConductor, 0, std::nullopt},
+        {StationTable::StraightConductor, 1, -90.f},
+        {StationTable::StraightConductor, 7, 180.f},
+        {StationTable::StraightConductor, 8, -135.f},
+        {StationTable::StraightConductor, 9, std::nullopt},
+        {StationTable::CircularCoil, 1, 90.f},
+        {StationTable::CircularCoil, 8, 135.f},
+        {StationTable::Solenoid, 3, 20.f},
+        {StationTable::Solenoid, 8, -90.f},
+        {StationTable::Toroid, 6, 0.f},
+        {StationTable::Toroid, 7, -45.f},
+        {StationTable::Toroid, 14, -90.f},
+        {StationTable::Toroid, 15, std::nullopt},
+        {StationTable::Toroid, -1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StationDeflection(c.table, c.station), c.deflection)
+            << static_cast<int>(c.table) << " station " << c.station;
+}
+
+TEST(MagnetControls, TurnsSliderSnapsAndSteps) {
+    struct Case {
+        float value, snapped;
+    } cases[] = {{0.5f, 0.5f}, {0.21f, 0.5f}, {0.51f, 1}, {0.2f, 0.5f}, {0.19f, 0}, {0, 0}, {1, 1}};
+    // 0.2 in single precision lies above the double 0.2, so it snaps up.
+    for (const Case& c : cases) EXPECT_EQ(SnapTurns(c.value), c.snapped) << c.value;
+    EXPECT_EQ(PressTurns(1), 0.5f);
+    EXPECT_EQ(PressTurns(0.5f), 0.f);
+    EXPECT_EQ(PressTurns(0), 1.f);
+    EXPECT_STREQ(TurnsCaption(0), "Low");
+    EXPECT_STREQ(TurnsCaption(0.5f), "Medium");
+    EXPECT_STREQ(TurnsCaption(1), "High");
+    EXPECT_STREQ(TurnsCaption(0.7f), "");
+}
+
+TEST(MagnetLabNames, TabsExperimentsAndButtonSteps) {
+    EXPECT_EQ(TabOf(kStraightConductor), "Magnetic Field");
+    EXPECT_EQ(TabOf(kToroid), "Magnetic Field");
+    EXPECT_EQ(TabOf(kCurrentCarryingRod), "Magnetic Force");
+    EXPECT_EQ(TabOf(kChargedParticles), "Magnetic Force");
+    EXPECT_EQ(TabOf("Congratulations"), "");
+    EXPECT_EQ(ButtonSteps(kStraightConductor), std::vector<int>{5});
+    EXPECT_EQ(ButtonSteps(kSolenoid), (std::vector<int>{2, 5}));
+    EXPECT_EQ(ButtonSteps(kCurrentCarryingRod), (std::vector<int>{2, 5}));
+    EXPECT_EQ(IntroText("Unknown"), "");
+    EXPECT_EQ(IntroText(kToroid).back(), ' ');  // shown exactly, its trailing blank too
+}
+
+// The wire rule reads the flow where it writes it: the third material of a three-material wire.
+TEST(MagnetWires, FlowIsReadFromTheMaterialItIsWrittenTo) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(R"({"objects": [
+        {"id": 1, "name": "ThreeWire", "components": [{"type": "MeshRenderer", "materials": [{}, {}, {}]}]},
+        {"id": 2, "name": "OneWire", "components": [{"type": "MeshRenderer", "materials": [{}]}]},
+        {"id": 3, "name": "Bare"}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    GameObject* three = GameObject::Find("ThreeWire");
+    GameObject* one = GameObject::Find("OneWire");
+    SetWireFloat(three, "_onoff", 1);
+    SetWireFloat(one, "_onoff", 1);
+    auto mats = three->GetComponent<engine::Renderer>()->materials();
+    EXPECT_EQ(mats[0]->GetFloat("_onoff"), 0);
+    EXPECT_EQ(mats[2]->GetFloat("_onoff"), 1);
+    EXPECT_EQ(WireFloat(three, "_onoff"), 1);
+    EXPECT_EQ(WireFloat(one, "_onoff"), 1);
+    // No material, or no wire at all: nothing to write, nothing read.
+    SetWireFloat(GameObject::Find("Bare"), "_onoff", 1);
+    EXPECT_EQ(WireFloat(GameObject::Find("Bare"), "_onoff"), 0);
+    EXPECT_EQ(WireFloat(nullptr, "_onoff"), 0);
+}
+
+struct MagnetLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+
+    void SetUp() override {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Click(const std::string& path) {
+        GameObject* go = Any(kPanel + path);
+        ASSERT_NE(go, nullptr) << path;
+        ASSERT_TRUE(go->activeInHierarchy()) << path << " is not shown";
+        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); }))
+            << path << " cannot be clicked";
+        world.Step();
+    }
+    // A press on a 3D part where the student sees it.
+    void Press(const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        engine::Vector3 at = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) at = c->bounds().center;
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(at);
+        engine::HeadlessInput::Click({s.x, s.y});
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    std::string Text(const std::string& path) {
+        GameObject* go = Any(kPanel + path);
+        engine::Component* t = go ? kit::FindTextComponent(go) : nullptr;
+        return t ? kit::GetText(t) : "<no text at " + path + ">";
+    }
+    void OpenStraightConductor() {
+        Click("ObjectivePanel/ObjectiveNext");
+        Click("TabBar/Magnetic Field");
+        Click("TabBar/Magnetic Field/subTab_Magnetic Field/Straight Conductor");
+        Click("StartInfo/StartInfoClose");
+    }
+    // The circuit's five parts in the sequencer's order, each once it is awaited.
+    void BuildCircuit() {
+        for (const char* part : {"Wire", "Ammeter", "Rheostat", "Carboard", "Plug"}) {
+            Press(part);
+            world.RunFor(2.5f);
+        }
+        world.RunFor(1);
+    }
+    StraightConductorController* Bench() { return StraightConductorController::instance.get(); }
+    StraigtIntruction* Steps() { return Any("Main/Straight Conductor")->GetComponent<StraigtIntruction>(); }
+    void StartTourToStraightConductor() {
+        Click("TopBar/TourButton");
+        world.RunFor(1.2f);
+        Click("ObjectivePanel/ObjectiveNext");
+        Click("CamViewButtons/LeftViewButton");
+        world.RunFor(1.2f);
+        Click("CamViewButtons/FrontViewButton");
+        world.RunFor(1.2f);
+        Click("camZoomClickI/ZoomHintButton");
+        Click("camOrbitClickI/OrbitHintButton");
+        world.RunFor(1.2f);
+        Click("TabBar/Magnetic Field/TabHint/TabHintActions/TabHintStart");
+        Click(
+            "TabBar/Magnetic Field/subTab_Magnetic Field/Straight "
+            "Conductor/TabHint/TabHintActions/TabHintStart");
+        Click("StartInfo/StartInfoClose");
+        world.RunFor(1.2f);
+    }
+    void Bubble() { Click("ExperimentInstructions/WorldSpaceInstruction(Clone)/BubbleActions/BubbleButton"); }
+};
+
+TEST_F(MagnetLab, StraightConductorRunsFromCircuitToConclusion) {
+    OpenStraightConductor();
+    EXPECT_NE(Text("StartInfo/StartInfoBox/StartInfoText").find("Observe the pattern of iron filings"),
+              std::string::npos);
+    ASSERT_NE(Bench(), nullptr);
+    EXPECT_FALSE(Shown(kPanel + "BenchControls/Tap"));
+    BuildCircuit();
+    // The fifth step shows the bench controls; the plug has closed the key and lit the flow.
+    EXPECT_TRUE(Shown(kPanel + "BenchControls/Tap"));
+    EXPECT_TRUE(Shown(kPanel + "Resistance"));
+    EXPECT_TRUE(Bench()->KeyClosed());
+    EXPECT_EQ(Text("BenchControls/ShowArrow"), "Hide Current");
+    EXPECT_EQ(F2(Bench()->ammetervalue), "6.00");  // 12 V with the rheostat's contact at its end: 2 ohms
+    Click("BenchControls/ShowArrow");
+    world.RunFor(0.5f);
+    EXPECT_EQ(Text("BenchControls/ShowArrow"), "Show Current");
+    Click("BenchControls/Tap");
+    world.RunFor(3);
+    EXPECT_TRUE(Shown("IronFilings"));
+    Click("Resistance/ResistanceInner/ResistanceSlider");
+    Press("BatteryHolder");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Bench()->Volts(), 0);
+    EXPECT_EQ(F2(Bench()->ammetervalue), "0.00");
+    Press("battery");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Bench()->Volts(), 3);
+    EXPECT_FALSE(Shown(kPanel + "InferencePanel/Tray"));
+    world.RunFor(8.5f);
+    EXPECT_TRUE(Shown(kPanel + "InferencePanel/Tray"));
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Straight Conductor");
+    EXPECT_EQ(Text("InferencePanel/Tray/Message"), kStraightConductorConclusion);
+}
+
+TEST_F(MagnetLab, CompassSliderPutsTheCompassOnItsStation) {
+    OpenStraightConductor();
+    BuildCircuit();
+    Click("BenchControls/CompassSlider");  // the slider's middle: station 4
+    world.RunFor(3);
+    auto* probe = Bench()->GetComponent<CompassMovementScript>();
+    EXPECT_EQ(probe->iv, 4);
+    EXPECT_EQ(probe->currentmax, 45);
+    EXPECT_TRUE(Shown(kPanel + "CompassDial"));
+    GameObject* station = Any("Main/Straight Conductor")
+                              ->transform()
+                              ->GetChild(0)
+                              ->Find("CompassStations/Station4")
+                              ->gameObject();
+    EXPECT_LT(
+        (Bench()->Compass->transform()->localPosition - station->transform()->localPosition).magnitude(),
+        0.01f);
+    // A station the placement list lacks changes the station number only: the compass stays put.
+    engine::Vector3 before = Bench()->Compass->transform()->localPosition;
+    probe->compassmove(12);
+    world.RunFor(2.5f);
+    EXPECT_EQ(probe->iv, 12);
+    EXPECT_EQ((Bench()->Compass->transform()->localPosition - before).magnitude(), 0);
+}
+
+// Once the compass has left the board, the bench says so once: repeated every frame, it would cancel
+// the bench's other timed steps, so a compass being placed would never arrive on the board.
+TEST_F(MagnetLab, CompassOffTheBoardLetsACompassBePlaced) {
+    OpenStraightConductor();
+    BuildCircuit();
+    ASSERT_TRUE(Bench()->KeyClosed());
+    ASSERT_GE(Bench()->Volts(), 1);
+    ASSERT_FALSE(Bench()->compassonboard);
+    world.RunFor(0.5f);
+    EventManager::TriggerEvent("compass", std::string("on"));
+    world.RunFor(2.5f);
+    EXPECT_TRUE(Bench()->compassonboard);
+}
+
+TEST_F(MagnetLab, TourTeachesTheCameraThenStartsTheStraightConductor) {
+    Click("TopBar/TourButton");
+    world.RunFor(1.2f);
+    auto* ui = UIManager::instance.get();
+    EXPECT_EQ(ui->experimentSequence,
+              (std::vector<std::string>{"Straight Conductor", "Circular Coil", "Solenoid", "Toroid",
+                                        "Current Carrying Rod", "Motion of Charged Particles"}));
+    // The hints come one after the other: left view, front view, zoom, orbit, then the experiments.
+    std::vector<std::string> seen;
+    auto note = [&] {
+        for (const char* h : {"leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI", "cubeClickI"})
+            if (Shown(kPanel + h) && (seen.empty() || seen.back() != h)) seen.push_back(h);
+    };
+    Click("ObjectivePanel/ObjectiveNext");
+    note();
+    Click("CamViewButtons/LeftViewButton");
+    world.RunFor(1.2f);
+    note();
+    Click("CamViewButtons/FrontViewButton");
+    world.RunFor(1.2f);
+    note();
+    Click("camZoomClickI/ZoomHintButton");
+    note();
+    // The zoom lesson's 40 is the camera's field of view: the slider holds the field of view.
+    EXPECT_EQ(engine::Camera::main()->fieldOfView, 40);
+    Click("camOrbitClickI/OrbitHintButton");
+    world.RunFor(1.2f);
+    note();
+    EXPECT_EQ(seen, (std::vector<std::string>{"leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI",
+                                              "cubeClickI"}));
+    EXPECT_TRUE(Shown(kPanel + "TabBar/Magnetic Field/TabHint"));
+    EXPECT_EQ(Text("TabBar/Magnetic Field/TabHint"), "Click here to start Magnetic Field experiments");
+    EXPECT_FALSE(Any(kPanel + "TabBar/Magnetic Force")->GetComponent<engine::Button>()->IsInteractable());
+}
+
+TEST_F(MagnetLab, TourWalksTheStraightConductorAndEndsItOnce) {
+    StartTourToStraightConductor();
+    for (int i = 0; i < 5; ++i) {
+        Bubble();
+        world.RunFor(i == 4 ? 3.5f : 2.5f);
+    }
+    Bubble();  // the current arrows: the guided steps begin
+    world.RunFor(1);
+    ASSERT_EQ(Steps()->count, 1);
+    Click("StraightHints/CompassHintGroup/CompassHint/CompassHintActions/CompassHintStart");
+    EXPECT_EQ(Steps()->count, 2);
+    EXPECT_EQ(Bench()->GetComponent<CompassMovementScript>()->iv, 8);
+    world.RunFor(4);
+    // The battery hint's button counts its step once, whether or not the battery counted it.
+    Click("StraightHints/BatteryHint/BatteryHintActions/BatteryHintStart");
+    EXPECT_EQ(Steps()->count, 3);
+    world.RunFor(4);
+    Click("StraightHints/RheostatHintGroup/RheostatHint/RheostatHintActions/RheostatHintStart");
+    EXPECT_EQ(Steps()->count, 4);
+    Click("StraightHints/TapHint/TapHintActions/TapHintStart");
+    EXPECT_EQ(Steps()->count, 5);
+    world.RunFor(7);
+    // The experiment ended once: the demonstration moves on to the circular coil, not past it.
+    auto* ui = UIManager::instance.get();
+    ASSERT_FALSE(ui->experimentSequence.empty());
+    EXPECT_EQ(ui->experimentSequence.front(), "Circular Coil");
+    EXPECT_EQ(ui->experimentSequence.size(), 5u);
+    EXPECT_TRUE(Shown(kPanel + "ResetButton/NextExperimentHint"));
+}
+
+TEST_F(MagnetLab, BatteryAndCompassClicksNeedTheBenchControls) {
+    OpenStraightConductor();
+    // Before the fifth step the current button is hidden: the battery publishes nothing.
+    bool heard = false;
+    EventManager::StartListening("battery", [&](const std::any&) { heard = true; });
+    Bench()->GetComponentInChildren<BatteryInteraction>(true)->Interact(std::string("BatteryHolder"));
+    EXPECT_FALSE(heard);
+    EXPECT_FALSE(Bench()->batteryeventt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MagnetCoil, RingsAndCompassByTheTurns) {
+    struct Level {
+        int volts;
+        float n, s;
+    } levels[] = {{3, 1, 1},        {12, 0.6f, 1},  {6, 0.3f, 0.5f}, {3, 0.05f, 0.4f}, {9, 0.05f, 0.25f},
+                  {3, 0.01f, 0.2f}, {12, 0.01f, 0}, {6, 0, 0.2f},    {9, 0, 0}};
+    for (const Level& c : levels) EXPECT_EQ(CoilRingLevel(c.volts, c.n), c.s) << c.volts << " V, n " << c.n;
+    struct Rings {
+        int volts;
+        float s;
+        std::vector<float> targets;
+    } rings[] = {{3, 0.2f, {0.2f, 0, 0, 0}},
+                 {6, 0.5f, {0.5f, 0, 0, 0.5f}},
+                 {9, 1, {1, 0, 1, 1}},
+                 {12, 0.25f, {1, 0.25f, 0.25f, 0.25f}}};
+    for (const Rings& c : rings) {
+        float out[4];
+        ASSERT_TRUE(CoilRingTargets(c.volts, c.s, out));
+        EXPECT_EQ(std::vector<float>(out, out + 4), c.targets) << c.volts;
+    }
+    float out[4];
+    EXPECT_FALSE(CoilRingTargets(5, 1, out));
+    struct Needle {
+        float a0, turns, m;
+        std::optional<float> target;
+    } needles[] = {{-28.8f, 0, -45, -20.8f}, {-28.8f, 0.5f, -45, -23.3f}, {-28.8f, 1, -45, -28.8f},
+                   {50, 0, 90, 42.f},        {50, 0.5f, 225, 55.5f},      {50, 0.25f, 90, std::nullopt}};
+    for (const Needle& c : needles) {
+        auto t = TurnsTarget(c.a0, c.turns, c.m);
+        ASSERT_EQ(t.has_value(), c.target.has_value()) << c.turns;
+        if (t) EXPECT_EQ(F2(*t), F2(*c.target)) << c.a0 << " turns " << c.turns << " m " << c.m;
+    }
+}
+
+TEST(MagnetParticles, PathsBendOppositeWaysAndFlipWithTheBoard) {
+    struct Case {
+        Particle p;
+        int launch;
+        bool flipped;
+        const char* state;
+    } cases[] = {
+        {Particle::Electron, 1, false, "Electron_Min"}, {Particle::Electron, 1, true, "Electron"},
+        {Particle::Electron, 2, false, "Electron_2"},   {Particle::Electron, 2, true, "Electron_2_Min"},
+        {Particle::Proton, 1, false, "Proton"},         {Particle::Proton, 1, true, "Proton_Min"},
+        {Particle::Proton, 2, false, "Proton_2_Min"},   {Particle::Proton, 2, true, "Proton_2"},
+        {Particle::Neutron, 1, false, "Neutron"},       {Particle::Neutron, 1, true, "Neutron"},
+        {Particle::Neutron, 2, true, "Neutron_2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathState(c.p, c.launch, c.flipped), c.state);
+}
+
+TEST_F(MagnetLab, CircularCoilRunsToItsConclusion) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Field");
+    Click("TabBar/Magnetic Field/subTab_Magnetic Field/Circular Coil");
+    Click("StartInfo/StartInfoClose");
+    for (const char* part : {"LooseCoil", "Wire", "Ammeter", "Rheostat", "Carboard", "Plug"}) {
+        Press(part);
+        world.RunFor(2.5f);
+    }
+    world.RunFor(1);
+    auto* coil = CircularLoopController::instance.get();
+    ASSERT_NE(coil, nullptr);
+    EXPECT_TRUE(coil->keyclosed);
+    EXPECT_TRUE(Shown(kPanel + "Turns"));
+    EXPECT_EQ(F2(coil->ammetervalue), "6.00");
+    Click("BenchControls/ShowArrow");
+    Click("BenchControls/Tap");
+    world.RunFor(2);
+    Click("Turns/TurnsInner/TurnsSlider");  // its middle: medium turns
+    EXPECT_EQ(coil->a, 0.5f);
+    EXPECT_EQ(coil->coilstrenght, 0.9f);
+    EXPECT_EQ(Text("Turns/TurnsInner/TurnsValue"), "Medium");
+    Click("Resistance/ResistanceInner/ResistanceSlider");
+    Press("BatteryHolder");
+    world.RunFor(1.5f);
+    Press("battery");
+    world.RunFor(1.5f);
+    EXPECT_EQ(coil->Volts(), 3);
+    world.RunFor(11);
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Circular Coil");
+    EXPECT_EQ(Text("InferencePanel/Tray/Message"), kCircularCoilConclusion);
+}
+
+TEST_F(MagnetLab, ChargedParticlesAllLaunchesBringTheConclusion) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Motion of Charged Particles");
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(0.5f);
+    auto* bench = MotionChardeController::instance.get();
+    ASSERT_NE(bench, nullptr);
+    const std::string row = "ParticlePanel/ParticleButtons/";
+    Click(row + "ElectronButton");
+    Click(row + "EOption1");
+    EXPECT_EQ(bench->Electron->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+              "Electron_Min");
+    Click("ParticlePanel/FlipBoardButton");
+    EXPECT_TRUE(bench->boardFliped);
+    EXPECT_TRUE(Shown("Main/Motion of Charged Particles/ChargedParticlesBench(Clone)/GizmoBack"));
+    Click(row + "EOption1");
+    EXPECT_EQ(bench->Electron->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+              "Electron");
+    for (const char* b : {"EOption2", "ProtonButton", "POption1", "POption2", "NeutronButton", "NOption1"})
+        Click(row + b);
+    world.RunFor(5);
+    EXPECT_FALSE(Shown(kPanel + "InferencePanel/Tray"));
+    Click(row + "NOption2");
+    world.RunFor(6.5f);
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Motion of Charged Particles");
+}
+
+}  // namespace
