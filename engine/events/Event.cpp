@@ -4,6 +4,73 @@
 
 namespace engine {
 
+namespace {
+
+// The method a listener names: the target's own, else (on an object) its first component's.
+const MethodInfo* BoundMethod(Object* o, const std::string& name) {
+    const TypeInfo* t = TypeRegistry::Get().TypeOf(o);
+    if (const MethodInfo* m = t ? t->FindMethod(name) : nullptr) return m;
+    if (auto* go = dynamic_cast<GameObject*>(o))
+        for (auto& comp : go->components())
+            if (auto* ct = TypeRegistry::Get().TypeOf(comp.get()))
+                if (const MethodInfo* m = ct->FindMethod(name)) return m;
+    return nullptr;
+}
+
+// A listener with several arguments: on an object without such a method of its own, every
+// component that has one is called, as a message would reach them.
+void CallSeveral(Object* t, const std::string& method, const std::vector<Arg>& args) {
+    auto* go = dynamic_cast<GameObject*>(t);
+    const TypeInfo* own = TypeRegistry::Get().TypeOf(t);
+    if (!go || (own && own->FindMethod(method))) {
+        CallMethodWithArgs(t, method, args);
+        return;
+    }
+    std::vector<Component*> list;
+    for (auto& c : go->components()) list.push_back(c.get());
+    for (Component* c : list)
+        if (auto* ct = TypeRegistry::Get().TypeOf(c); ct && ct->FindMethod(method))
+            CallMethodWithArgs(c, method, args);
+}
+
+// One static argument as scene data writes it.
+bool ReadArgument(const Json& a, Arg& out, ReadContext& ctx) {
+    bool ok = true;
+    if (a.is_boolean())
+        out = Arg(a.get<bool>());
+    else if (a.is_number_integer())
+        out = Arg(a.get<int>());
+    else if (a.is_number())
+        out = Arg(a.get<float>());
+    else if (a.is_string())
+        out = Arg(a.get<std::string>());
+    else if (a.is_object()) {
+        Object* ao = ResolveRef(a, ctx, ok);
+        if (!ok) return false;
+        out = Arg(ao);
+    } else
+        return ctx.Fail("unsupported event argument");
+    return true;
+}
+
+Json WriteArgument(const Arg& arg, WriteContext& ctx) {
+    Json e;
+    std::visit(
+        [&](auto&& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                e = nullptr;
+            else if constexpr (std::is_same_v<V, Object*>)
+                e = v ? ctx.refOf(v) : Json();
+            else
+                e = v;
+        },
+        arg.value);
+    return e;
+}
+
+}  // namespace
+
 void detail::InvokePersistent(const std::vector<PersistentCall>& calls, const Arg* dynamicArg) {
     auto copy = calls;
     for (auto& c : copy) {
@@ -11,6 +78,10 @@ void detail::InvokePersistent(const std::vector<PersistentCall>& calls, const Ar
         if (!t || t->IsDestroyRequested()) continue;
         Arg a = c.hasArgument ? c.argument : (dynamicArg ? *dynamicArg : Arg());
         World::Guard(t, c.method.c_str(), [&] {
+            if (!c.arguments.empty()) {
+                CallSeveral(t, c.method, c.arguments);
+                return;
+            }
             if (auto* go = dynamic_cast<GameObject*>(t)) {
                 // A GameObject target: its own methods, then its components'.
                 const TypeInfo* ti = TypeRegistry::Get().TypeOf(go);
@@ -48,32 +119,28 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
         pc.method = c["method"].get<std::string>();
         if (auto a = c.find("argument"); a != c.end() && !a->is_null()) {
             pc.hasArgument = true;
-            if (a->is_boolean())
-                pc.argument = Arg(a->get<bool>());
-            else if (a->is_number_integer())
-                pc.argument = Arg(a->get<int>());
-            else if (a->is_number())
-                pc.argument = Arg(a->get<float>());
-            else if (a->is_string())
-                pc.argument = Arg(a->get<std::string>());
-            else if (a->is_object()) {
-                Object* ao = ResolveRef(*a, ctx, ok);
-                if (!ok) return fail(ctx.error);
-                pc.argument = Arg(ao);
-            } else
-                return fail("unsupported event argument");
+            if (!ReadArgument(*a, pc.argument, ctx)) return fail(ctx.error);
+        }
+        if (auto a = c.find("arguments"); a != c.end()) {
+            if (pc.hasArgument) return fail("an event listener has either \"argument\" or \"arguments\"");
+            if (!a->is_array() || a->size() < 2) return fail("\"arguments\" is a list of two or more");
+            for (const Json& one : *a) {
+                Arg arg;
+                if (one.is_null() || !ReadArgument(one, arg, ctx))
+                    return fail(one.is_null() ? "an argument is empty" : ctx.error);
+                pc.arguments.push_back(std::move(arg));
+            }
         }
         // Only declared methods can be bound; say so when the scene is read, not when clicked.
         if (o) {
-            const TypeInfo* t = TypeRegistry::Get().TypeOf(o);
-            bool found = t && t->FindMethod(pc.method);
-            if (!found)
-                if (auto* go = dynamic_cast<GameObject*>(o))
-                    for (auto& comp : go->components())
-                        if (auto* ct = TypeRegistry::Get().TypeOf(comp.get());
-                            ct && ct->FindMethod(pc.method))
-                            found = true;
-            if (!found) return fail("target has no method '" + pc.method + "' that can be called by name");
+            const MethodInfo* m = BoundMethod(o, pc.method);
+            if (!m) return fail("target has no method '" + pc.method + "' that can be called by name");
+            // A method of several parameters takes one argument each, and only it takes a list.
+            if (m->TakesSeveral() != !pc.arguments.empty() ||
+                (m->TakesSeveral() && m->params.size() != pc.arguments.size()))
+                return fail(
+                    "method '" + pc.method + "' takes " + std::to_string(m->Arity()) + " argument(s), not " +
+                    std::to_string(pc.arguments.empty() ? (pc.hasArgument ? 1 : 0) : pc.arguments.size()));
         }
         out.push_back(std::move(pc));
     }
@@ -86,18 +153,11 @@ Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext
         Json e;
         e["target"] = c.target ? ctx.refOf(c.target.get()) : Json();
         e["method"] = c.method;
-        if (c.hasArgument) {
-            std::visit(
-                [&](auto&& v) {
-                    using V = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<V, std::monostate>)
-                        e["argument"] = nullptr;
-                    else if constexpr (std::is_same_v<V, Object*>)
-                        e["argument"] = v ? ctx.refOf(v) : Json();
-                    else
-                        e["argument"] = v;
-                },
-                c.argument.value);
+        if (c.hasArgument) e["argument"] = WriteArgument(c.argument, ctx);
+        if (!c.arguments.empty()) {
+            Json list = Json::array();
+            for (const Arg& arg : c.arguments) list.push_back(WriteArgument(arg, ctx));
+            e["arguments"] = list;
         }
         a.push_back(e);
     }

@@ -17,6 +17,8 @@ struct PersistentCall {
     std::string method;
     Arg argument;
     bool hasArgument = false;
+    // A method of several parameters: one static argument each ("arguments" in scene data).
+    std::vector<Arg> arguments;
 };
 
 namespace detail {
@@ -85,7 +87,8 @@ struct HasOwnCodec<Event<Args...>> : std::true_type {};
 bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadContext& ctx);
 Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx);
 
-// In scene data an event is a list of {"target": {"ref": 3, "component": "X"}, "method": "M", "argument": 5}.
+// In scene data an event is a list of {"target": {"ref": 3, "component": "X"}, "method": "M", "argument": 5};
+// a method of several parameters takes "arguments": [true, 2, "three"] instead.
 template <class... Args>
 struct Codec<Event<Args...>> {
     static bool Read(const Json& j, Event<Args...>& e, ReadContext& ctx) {

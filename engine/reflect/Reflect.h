@@ -1,8 +1,12 @@
 #pragma once
 // Declaring a class to the registry: its base, its fields and its methods by name.
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/Codec.h"
 
 namespace engine {
@@ -51,6 +55,17 @@ std::optional<Routine> Wrap(R&& r) {
         return std::optional<Routine>(std::move(r));
     else
         return std::nullopt;
+}
+
+// Calls fn with one converted argument per parameter.
+template <class R, class... As, class F, std::size_t... I>
+std::optional<Routine> CallWith(F&& fn, const std::vector<Arg>& args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+        fn(FromArg<As>(args[I])...);
+        return std::nullopt;
+    } else {
+        return Wrap(fn(FromArg<As>(args[I])...));
+    }
 }
 }  // namespace detail
 
@@ -115,9 +130,44 @@ class ClassBuilder {
         });
     }
 
+    // A method of several parameters: scene events and by-name calls give one argument each.
+    template <class R, class A1, class A2, class... As>
+    ClassBuilder& Method(const std::string& name, R (T::*fn)(A1, A2, As...)) {
+        return Several<R, A1, A2, As...>(name, [fn](T& self, A1 a1, A2 a2, As... as) -> R {
+            return (self.*fn)(std::forward<A1>(a1), std::forward<A2>(a2), std::forward<As>(as)...);
+        });
+    }
+    // The same for a function of the object and several parameters, for a call the class has no
+    // method of its own for: .Call<bool, bool>("SetBoth", [](T& t, bool a, bool b) { ... }).
+    template <class... As, class F>
+    ClassBuilder& Call(const std::string& name, F fn) {
+        static_assert(sizeof...(As) >= 2, "a call of none or one argument is a Method");
+        using R = std::invoke_result_t<F, T&, As...>;
+        return Several<R, As...>(name, std::move(fn));
+    }
+
     TypeInfo& info() { return t_; }
 
   private:
+    template <class R, class... As, class F>
+    ClassBuilder& Several(const std::string& name, F fn) {
+        MethodInfo m;
+        m.name = name;
+        m.returnsRoutine = std::is_same_v<R, Routine>;
+        m.params = {detail::KindOf<As>()...};
+        m.call = [name](Object*, const Arg&) {
+            Log::Warning("method '" + name + "' takes " + std::to_string(sizeof...(As)) + " arguments");
+            return std::optional<Routine>();
+        };
+        m.callWithArgs = [fn](Object* self, const std::vector<Arg>& args) -> std::optional<Routine> {
+            T* t = dynamic_cast<T*>(self);
+            if (!t) return std::nullopt;
+            return detail::CallWith<R, As...>([&](auto&&... a) -> R { return fn(*t, a...); }, args,
+                                              std::index_sequence_for<As...>{});
+        };
+        t_.methods.push_back(std::move(m));
+        return *this;
+    }
     ClassBuilder& Add(const std::string& name, ArgKind k, bool routine,
                       std::function<std::optional<Routine>(Object*, const Arg&)> call) {
         MethodInfo m;

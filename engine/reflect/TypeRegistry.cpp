@@ -154,6 +154,11 @@ bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool 
                          target->GetName() + "' has no method '" + method + "' that can be called by name");
         return false;
     }
+    if (m->TakesSeveral()) {
+        Log::Warning("method '" + method + "' of '" + t->name + "' takes " + std::to_string(m->Arity()) +
+                     " arguments, not one");
+        return false;
+    }
     auto converted = ConvertArg(arg, m->arg);
     if (!converted) {
         Log::Warning("method '" + method + "' of '" + t->name + "' cannot take " + arg.Describe());
@@ -165,6 +170,39 @@ bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool 
             b->StartCoroutine(std::move(*routine));
         }
     }
+    return true;
+}
+
+bool CallMethodWithArgs(Object* target, const std::string& method, const std::vector<Arg>& args,
+                        bool logMissing) {
+    const TypeInfo* t = target ? TypeRegistry::Get().TypeOf(target) : nullptr;
+    const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
+    if (!m || !m->TakesSeveral()) {
+        if (args.size() > 1 && m) {
+            Log::Warning("method '" + method + "' of '" + t->name + "' takes " + std::to_string(m->Arity()) +
+                         " argument(s), not " + std::to_string(args.size()));
+            return false;
+        }
+        return CallMethod(target, method, args.empty() ? Arg() : args[0], logMissing);
+    }
+    if (args.size() != m->params.size()) {
+        Log::Warning("method '" + method + "' of '" + t->name + "' takes " +
+                     std::to_string(m->params.size()) + " arguments, not " + std::to_string(args.size()));
+        return false;
+    }
+    std::vector<Arg> converted;
+    for (size_t i = 0; i < args.size(); ++i) {
+        auto a = ConvertArg(args[i], m->params[i]);
+        if (!a) {
+            Log::Warning("argument " + std::to_string(i + 1) + " of method '" + method + "' of '" + t->name +
+                         "' cannot be " + args[i].Describe());
+            return false;
+        }
+        converted.push_back(std::move(*a));
+    }
+    auto routine = m->callWithArgs(target, converted);
+    if (routine && *routine)
+        if (auto* b = dynamic_cast<Behaviour*>(target)) b->StartCoroutine(std::move(*routine));
     return true;
 }
 

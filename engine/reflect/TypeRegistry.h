@@ -41,6 +41,14 @@ struct MethodInfo {
     bool returnsRoutine = false;
     // Calls the method; a routine method hands back its routine for the caller to start.
     std::function<std::optional<Routine>(Object* self, const Arg& arg)> call;
+    // A method of several parameters: their kinds in order, and the call with one argument each
+    // (already converted to those kinds). `call` refuses it.
+    std::vector<ArgKind> params;
+    std::function<std::optional<Routine>(Object* self, const std::vector<Arg>& args)> callWithArgs;
+
+    bool TakesSeveral() const { return !params.empty(); }
+    // How many arguments it takes.
+    size_t Arity() const { return TakesSeveral() ? params.size() : (arg == ArgKind::None ? 0 : 1); }
 };
 
 struct TypeInfo {
@@ -83,6 +91,10 @@ class TypeRegistry {
 // Calls a declared method by name; false with a diagnostic logged when the class has none or the
 // argument does not fit. A routine method is started on the object when it is a behaviour.
 bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool logMissing = true);
+// The same with one argument per parameter, for methods of several parameters (a method of none or
+// one takes a list of at most one). False with a diagnostic when the count or a kind does not fit.
+bool CallMethodWithArgs(Object* target, const std::string& method, const std::vector<Arg>& args,
+                        bool logMissing = true);
 // Converts an argument to the kind a method takes; nullopt when it cannot.
 std::optional<Arg> ConvertArg(const Arg& arg, ArgKind to);
 

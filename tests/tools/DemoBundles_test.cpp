@@ -35,7 +35,8 @@ std::vector<Module> Modules() {
             if (!fs::exists(manifest)) continue;
             std::ifstream in(manifest);
             auto j = nlohmann::json::parse(in);
-            std::string scene = j["scenes"][0].get<std::string>();
+            // The app loads a bundle's scenes one after another: the student is left in the last.
+            std::string scene = j["scenes"].back().get<std::string>();
             out.push_back(
                 {j["bundle"], j["subject"], j["title"], j["topics"], fs::path(scene).stem().string()});
         }

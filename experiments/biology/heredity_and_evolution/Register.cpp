@@ -564,6 +564,10 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         Call<HO>(organs, std::string(animals[a]) + "clickedMatched", [a](HO& h) { h.Answered(a, true); });
         Call<HO>(organs, std::string(animals[a]) + "clickedNotMatched", [a](HO& h) { h.Answered(a, false); });
     }
+    organs.Call<bool, bool, bool, bool, bool, bool>(
+        "BoolActiveState", [](HO& h, bool one, bool two, bool three, bool four, bool five, bool six) {
+            h.one = one, h.two = two, h.three = three, h.four = four, h.five = five, h.six = six;
+        });
 
     Record<Question>(HE "Question")
         .Field("answerID", &Question::answerID)

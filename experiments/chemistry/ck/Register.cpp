@@ -18,6 +18,7 @@
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
 #include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/chemistry/ck/TourHooks.h"
+#include "framework/guidance/HighligtingObjectsData.h"
 #include "framework/instructions/InstructionsManager.h"
 
 using namespace CK;
@@ -163,6 +164,17 @@ QUILLET_REGISTER(CKModule) {
         .Method("FillFlaskC", &F::FillFlaskC)
         .Method("FillFlaskD", &F::FillFlaskD)
         .Method("FillFlaskE", &F::FillFlaskE);
+    using L = Changetheliquidlevel;
+    Class<Changetheliquidlevel, Behaviour>("CK.Changetheliquidlevel")
+        .Field("value", &L::value)
+        .Field("meshRenderer", &L::meshRenderer)
+        .Field("effectofConcController", &L::effectofConcController)
+        .Method("aa", &L::aa)
+        .Method("ab", &L::ab)
+        .Method("ac", &L::ac)
+        .Method("ad", &L::ad)
+        .Method("ae", &L::ae)
+        .Method("af", &L::af);
     using W = FillingWaterinNa2;
     Class<FillingWaterinNa2, Behaviour>("CK.FillingWaterinNa2")
         .Field("effectofConcController", &W::effectofConcController)
@@ -230,6 +242,7 @@ QUILLET_REGISTER(CKModule) {
         .Field("effectofConcHCLUIController", &U1::effectofConcHCLUIController)
         .Field("Na", &U1::Na)
         .Field("Hcl", &U1::Hcl)
+        .Field("HighligtingObjectsData", &U1::HighligtingObjectsData)
         .Method("SetState", &U1::SetState)
         .Method("SetstateNa", &U1::SetstateNa)
         .Method("setstateHcl", &U1::setstateHcl);

@@ -17,6 +17,7 @@
 #include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/guidance/HighligtingObjectsData.h"
 
 namespace CK {
 
@@ -259,6 +260,14 @@ void EffectofConcController::Shake() {
     if (clockController) clockController->StartClock("Start");
 }
 
+void EffectofConcController::Update() {
+    // The panel is made afresh with each opening: guidance step 5 points at its stop-time control.
+    auto* panel = exp_Object ? exp_Object->effectofConcUIController.get() : nullptr;
+    auto* steps = panel ? panel->HighligtingObjectsData.get() : nullptr;
+    if (steps && stoptimeHighlet && steps->highlightingData_List.size() > 5)
+        steps->highlightingData_List[5].highlightUI = stoptimeHighlet->transform();
+}
+
 float EffectofConcController::Totalvolume() {
     float t = 0;
     for (auto* f : Flasks()) t += static_cast<float>(f->Volume);
@@ -424,6 +433,18 @@ void Firsttime_fillFlask::Fill(int k) {
         effectofHclConcController ? static_cast<ThiosulphateController*>(effectofHclConcController.get())
                                   : effectOfTempController.get();
     if (other && k < static_cast<int>(other->Flask.size())) SetFill(other->Flask[k].get(), 0.385f);
+}
+
+void Changetheliquidlevel::Update() {
+    if (meshRenderer && FillOf(meshRenderer.get()) != value) SetFill(meshRenderer.get(), value);
+}
+
+void Changetheliquidlevel::af() {
+    if (!effectofConcController) return;
+    float t = effectofConcController->Totalvolume();
+    for (auto [total, level] :
+         {std::pair{105.f, 0.343f}, {120.f, 0.32f}, {125.f, 0.313f}, {150.f, 0.275f}, {175.f, 0.24f}})
+        if (t == total) value = level;
 }
 
 void FillingWaterinNa2::Fill(int k) {

@@ -110,6 +110,7 @@ class EffectofConcController : public ThiosulphateController {
     Kind kind() const override { return Concentration; }
     std::array<FlaskTime*, 5> Flasks() override { return {&FlaskA, &FlaskB, &FlackC, &FlaskD, &FlaskE}; }
     void OnEnable() override;
+    void Update() override;
     void SetBuretMeasurement(int i);
     void SetFlaskLiquidFirstTime();
     void FindConc_Time();
@@ -228,6 +229,21 @@ class Firsttime_fillFlask : public engine::Behaviour {
 
   private:
     void Fill(int k);
+};
+
+// Holds a liquid at a level the scene's clips choose (`aa` .. `ae`, or `af` by the flasks' total).
+class Changetheliquidlevel : public engine::Behaviour {
+  public:
+    float value = 0;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    engine::Ref<EffectofConcController> effectofConcController;
+    void Update() override;
+    void aa() { value = 0.2f; }
+    void ab() { value = 0.23f; }
+    void ac() { value = 0.26f; }
+    void ad() { value = 0.29f; }
+    void ae() { value = 0.32f; }
+    void af();
 };
 
 class FillingWaterinNa2 : public engine::Behaviour {

@@ -16,6 +16,10 @@ class Button;
 class Component;
 }  // namespace engine
 
+namespace framework {
+class HighligtingObjectsData;
+}
+
 namespace CK {
 
 class ClockController;
@@ -123,6 +127,7 @@ class EffectofConcUIController : public ReadingsPanel {
     engine::Ref<EffectofConcHCLUIController> effectofConcHCLUIController;
     engine::Ref<engine::GameObject> Na, Hcl;
     engine::Ref<engine::GameObject> plotGraphButton_Highlet;
+    engine::Ref<framework::HighligtingObjectsData> HighligtingObjectsData;
 
     void Awake() override { instance = this; }
     void Start() override;

@@ -36,9 +36,10 @@ struct ClassName {
 };
 
 // Gives a kit object the module's profile: the settings record where the class has one, else the
-// bus channel where it has one.
-template <class T>
-void Configure(T& object, const LabFrameSettings& s) {
+// bus channel where it has one. A family with a profile of its own (the motor bench's) takes it the
+// same way, from a module whose Settings() returns that profile.
+template <class T, class S>
+void Configure(T& object, const S& s) {
     if constexpr (requires { object.settings = s; })
         object.settings = s;
     else if constexpr (requires { object.bus = s.bus; })

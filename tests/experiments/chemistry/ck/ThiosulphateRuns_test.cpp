@@ -14,6 +14,7 @@
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
 #include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/chemistry/ck/TourHooks.h"
+#include "framework/guidance/HighligtingObjectsData.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
 
 namespace {
@@ -286,6 +287,38 @@ TEST_F(Concentration, TheTourCardsSwitchTheButtonsByCard) {
     hook->NextonInstruction();
     EXPECT_TRUE(c->pouring());
     EXPECT_EQ(c->buretmearsument, 5);
+}
+
+TEST_F(Concentration, GuidanceStepFivePointsAtTheStopTimeControlOfTheOpenPanel) {
+    auto* panel = CK::EffectofConcUIController::instance.get();
+    auto* steps = Obj(kPanel.substr(0, kPanel.size() - 1))->AddComponent<framework::HighligtingObjectsData>();
+    steps->highlightingData_List.resize(6);
+    panel->HighligtingObjectsData = steps;
+    c->stoptimeHighlet = Obj(kPanel + "Na/ShowReading");
+    world.Step();
+    EXPECT_EQ(steps->highlightingData_List[5].highlightUI.get(), c->stoptimeHighlet->transform());
+    steps->highlightingData_List.resize(5);  // too short a list is left alone
+    world.Step();
+}
+
+TEST_F(Concentration, TheLiquidLevelHelperHoldsTheLevelItsClipsChoose) {
+    GameObject* host = GameObject::Create("Level");
+    auto* level = host->AddComponent<CK::Changetheliquidlevel>();
+    level->meshRenderer = Obj(kBench + "FlaskA/LiquidA")->GetComponent<engine::MeshRenderer>();
+    level->effectofConcController = c;
+    level->ac();
+    world.Step();
+    EXPECT_FLOAT_EQ(CK::FillOf(level->meshRenderer.get()), 0.26f);
+    struct Case {
+        int each;
+        float value;
+    };
+    for (Case k : {Case{21, 0.343f}, Case{24, 0.32f}, Case{25, 0.313f}, Case{30, 0.275f}, Case{35, 0.24f},
+                   Case{10, 0.24f}}) {
+        for (auto* f : c->Flasks()) f->Volume = k.each;
+        level->af();
+        EXPECT_FLOAT_EQ(level->value, k.value) << 5 * k.each << " ml in all";
+    }
 }
 
 TEST_F(Thiosulphate, TheAcidBenchFillsEachBuretteWithItsFlasksAcidAndPoursItInHalves) {

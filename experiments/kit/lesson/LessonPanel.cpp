@@ -1,0 +1,114 @@
+#include "experiments/kit/lesson/LessonPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/net/Url.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace kit {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+bool LessonPanel::IsWebPage(const std::string& address) {
+    std::optional<engine::Url> url = engine::Url::Parse(address);
+    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
+}
+
+void LessonPanel::VideoButtonClick() {
+    Show(componentPanel, false);
+    if (videoPlay) {
+        videoPlay->gameObject()->SetActive(true);
+        videoPlay->Play();
+    }
+    Show(videoPanel, true);
+}
+
+void LessonPanel::SimulationButtonClick() {
+    ResetBench();
+    Show(componentPanel, false);
+}
+
+void LessonPanel::AssesmentButtonClick() {
+    Show(componentPanel, false);
+    Show(assesmentPanel, true);
+    // The address comes with the bundle: anything but a web page (a file, a script, an app's
+    // scheme) is refused, and the student is told so.
+    const bool opened = IsWebPage(assessmentUrl) && engine::Application::OpenURL(assessmentUrl);
+    if (!opened) engine::Log::Warning("assessment page refused: '" + assessmentUrl + "'");
+    if (assessmentMessage)
+        SetText(assessmentMessage.get(),
+                opened ? "The assessment has opened in your browser" : "The assessment cannot be opened");
+}
+
+void LessonPanel::ExitAssesmentView() {
+    Show(componentPanel, true);
+    Show(assesmentPanel, false);
+}
+
+void LessonPanel::ExitVideoPlayMode() {
+    Show(componentPanel, true);
+    if (videoPlay) {
+        videoPlay->Stop();
+        videoPlay->gameObject()->SetActive(false);
+    }
+    Show(videoPanel, false);
+}
+
+void LessonPanel::BackToComponentPanel() {
+    ResetBench();
+    ExitAssesmentView();
+    ExitVideoPlayMode();
+}
+
+void VideoBar::Awake() {
+    if (!progress) progress = gameObject()->GetComponent<engine::Image>();
+}
+
+std::string VideoBar::Clock(double seconds) {
+    const long long whole = static_cast<long long>(std::max(0.0, seconds));
+    return engine::FormatPadded(static_cast<int>(whole / 60), 2) + " : " +
+           engine::FormatPadded(static_cast<int>(whole % 60), 2);
+}
+
+void VideoBar::Update() {
+    if (!videoPlayer) return;
+    const long long frames = videoPlayer->frameCount();
+    if (frames > 0 && progress) progress->fillAmount = static_cast<float>(videoPlayer->frame()) / frames;
+    if (!videoPlayer->isPlaying()) return;
+    if (currentTime) SetText(currentTime.get(), Clock(videoPlayer->time()));
+    if (totalTime) SetText(totalTime.get(), Clock(videoPlayer->length()));
+}
+
+void VideoBar::TrySkip(engine::Vector2 screenPoint) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    engine::Vector2 local;
+    if (!rt ||
+        !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, nullptr, local))
+        return;
+    const engine::Rect r = rt->rect();
+    if (r.width <= 0) return;
+    SkipToPercent((local.x - r.x) / r.width);
+    if (seekButton) {
+        if (auto* handle = dynamic_cast<engine::RectTransform*>(seekButton->transform()))
+            handle->anchoredPosition = {local.x, handle->anchoredPosition.y};
+    }
+}
+
+void VideoBar::SkipToPercent(float pct) {
+    if (!videoPlayer) return;
+    pct = std::clamp(pct, 0.f, 1.f);
+    videoPlayer->set_frame(static_cast<long long>(videoPlayer->frameCount() * pct));
+}
+
+}  // namespace kit

@@ -1,0 +1,58 @@
+#pragma once
+// The start panel of a bench with an explainer video, the simulation and an assessment page
+// (a module's ComponentButtonClick...): Video plays the clip in the video view, Simulation resets
+// the bench and reveals it, Assessment hands the page to the system browser; Back returns to the
+// panel from either. A module names its bench's reset through the ResetBench hook.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+
+namespace engine {
+class Image;
+class VideoPlayer;
+}  // namespace engine
+
+namespace kit {
+
+class LessonPanel : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> componentPanel, videoPanel, simulationPanel, assesmentPanel;
+    engine::Ref<engine::VideoPlayer> videoPlay;
+    engine::Ref<engine::Component> assessmentMessage;  // what the assessment view says
+    std::string assessmentUrl;                         // the page, as the bundle gives it
+    void VideoButtonClick();
+    void SimulationButtonClick();
+    void AssesmentButtonClick();
+    void ExitAssesmentView();
+    void ExitVideoPlayMode();
+    void BackToComponentPanel();
+    // Only a web address (http or https, with a host) is handed to the browser.
+    static bool IsWebPage(const std::string& address);
+
+  protected:
+    virtual void ResetBench() {}
+};
+
+// The progress bar under the video view: its fill follows the frame, the labels the clock, and a
+// press or drag on the bar seeks.
+class VideoBar : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IDragHandler {
+  public:
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+    engine::Ref<engine::Image> seekButton;
+    engine::Ref<engine::Component> currentTime, totalTime;
+    engine::Ref<engine::Image> progress;
+    void Awake() override;
+    void Update() override;
+    void OnPointerDown(engine::PointerEventData& e) override { TrySkip(e.position); }
+    void OnDrag(engine::PointerEventData& e) override { TrySkip(e.position); }
+    // Seeks to the pointer's place along the bar; nothing when it is not over the bar.
+    void TrySkip(engine::Vector2 screenPoint);
+    void SkipToPercent(float pct);
+    // Whole minutes (at least two digits) and seconds: 65.4 s is "01 : 05".
+    static std::string Clock(double seconds);
+};
+
+}  // namespace kit

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Writes DCMotor.json, the DC motor bench of module DCMotor, on the scene library's motor bench
+(tools/scenes/motor.py): a rectangular coil ABCD on an axle with its split ring and brushes,
+between two bar magnets or a horseshoe magnet, a battery that slides into its holder, a speed meter,
+the current, field and motion arrows and the labels of the coil side in motion and of the current's
+path; on screen the start panel (video, simulation, assessment), the bench controls, the container
+of battery, magnet and coil sizes, the views and the guided tour's eighteen cards, laid out against
+1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import motor, out_path, write_json  # noqa: E402
+
+
+DATA = {
+    "title": "DC Motor",
+    "objective": "A current in a coil between magnets feels a force: the coil turns. See how the battery, the "
+                 "magnets and the coil decide which way and how fast.",
+    "done": "Well done: the motor turns while a current flows in a magnetic field.",
+    "legend": "Yellow: current\nBlue: magnetic field\nGreen: motion of the coil",
+    "hints": motor.tour_hints(field_steps=True),
+    "slow_motion": True,
+    "lesson_class": "ComponentButtonClickDCMotor",
+    "video": "dc-motor",
+    "video_title": "Video: how a DC motor works",
+    "assessment": "https://assessments.quillet.example/dc-motor",
+}
+
+write_json(out_path(__file__, "DCMotor.json"), motor.bench("DCMotor.", DATA))

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Writes the two scenes of module ElectricCurrent:
+
+- ElectricCurrent.json, the electron-flow bench: a battery that slides onto its contact, a wire of
+  copper or aluminium through a selector of three resistors to a bulb, two cut-away views of the
+  wire (before and after the resistor) with the electrons inside, still without the battery and
+  drifting with it, the atom view of the conductor, the conventional current's arrow, the start
+  panel and the twelve-step tour;
+- ElectricCurrentMotor.json, the module's older motor bench, on the scene library's motor bench
+  (tools/scenes/motor.py) with this module's copy of the family.
+
+Bench coordinates of the electron-flow bench: 1 unit = 1 m, the wire along x at y = 0.06, the
+battery sliding along x onto its contact at x = -0.36. Run it from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, motor, out_path, ui, write_json  # noqa: E402
+from scenes import lesson as lesson_ui  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
+
+NS = "ElectricCurrent."
+COPPER, ALUMINIUM = [0.85, 0.5, 0.22, 1], [0.78, 0.8, 0.84, 1]
+ELECTRON, DARK, GLASS = [0.15, 0.45, 1, 1], [0.15, 0.15, 0.18, 1], [0.8, 0.9, 1, 0.35]
+BOARD = [0.9, 0.83, 0.7, 1]
+WIRE_Y = 0.06
+
+# ---- the electron-flow bench ----
+
+table = apparatus.table("Table", top=0, size=(2.6, 0.06, 1.6))
+board = apparatus.prop("Board", "cube", (0, 0.02, 0), (1.8, 0.04, 0.9), BOARD)
+cap = O("batteryCap", [{"type": "BoxCollider", "size": [0.04, 0.1, 0.1], "isTrigger": True}], pos=(-0.36, WIRE_Y + 0.03, -0.2))
+cap["children"].append(apparatus.prop("CapPlate", "cube", (0, 0, 0), (0.02, 0.08, 0.08), motor.METAL))
+battery_start = O("BatteryStart", pos=(-0.7, WIRE_Y + 0.03, -0.2))
+battery_seat = O("BatterySeat", pos=(-0.5, WIRE_Y + 0.03, -0.2))
+battery = apparatus.group("Battery", (-0.7, WIRE_Y + 0.03, -0.2), [
+    apparatus.prop("BatteryBody", "cylinder", (0, 0, 0), (0.09, 0.12, 0.09), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
+    apparatus.prop("BatteryBand", "cylinder", (0.09, 0, 0), (0.092, 0.03, 0.092), motor.ORANGE, rot=(0, 0, 90))],
+    comps=[{"type": "BoxCollider", "size": [0.27, 0.09, 0.09]}, motor.kinematic()])
+battery["tag"] = "Clickable"
+
+
+def stretch(name, x0, x1, z):
+    return apparatus.prop(name, "cube", ((x0 + x1) / 2, WIRE_Y, z), (abs(x1 - x0), 0.014, 0.014), COPPER)
+
+
+wire_parts = [stretch("WireToResistor", -0.34, -0.02, -0.2), stretch("WireToBulb", 0.12, 0.5, -0.2),
+              apparatus.prop("WireUp", "cube", (0.55, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
+              stretch("WireBack", -0.8, 0.55, 0.2),
+              apparatus.prop("WireDown", "cube", (-0.8, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
+              stretch("WireToBattery", -0.86, -0.8, -0.2)]
+wire = O("Wire", [], wire_parts)
+wire_before = O("WireBefore", [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, {"type": NS + "WireClickBefore"}],
+                pos=(-0.18, WIRE_Y, -0.2))
+wire_after = O("WireAfter", [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, {"type": NS + "WireClickAfter"}],
+               pos=(0.3, WIRE_Y, -0.2))
+
+
+def resistor(name, bands, active=False):
+    kids = [apparatus.prop(name + "Body", "cylinder", (0, 0, 0), (0.05, 0.06, 0.05), [0.85, 0.75, 0.55, 1], rot=(0, 0, 90))]
+    kids += [apparatus.prop("%sBand%d" % (name, i), "cylinder", (-0.03 + 0.02 * i, 0, 0), (0.052, 0.005, 0.052), c,
+                            rot=(0, 0, 90)) for i, c in enumerate(bands)]
+    return apparatus.group(name, (0.05, WIRE_Y, -0.2), kids, active=active)
+
+
+r10 = resistor("Resistor10", [[0.55, 0.27, 0.07, 1], DARK, DARK])
+r15 = resistor("Resistor15", [[0.55, 0.27, 0.07, 1], [0.1, 0.6, 0.2, 1], DARK])
+r20 = resistor("Resistor20", [[0.85, 0.15, 0.1, 1], DARK, DARK])
+selector = apparatus.prop("ResistorSelector", "cube", (0.05, 0.03, -0.2), (0.18, 0.02, 0.1), [0.35, 0.35, 0.38, 1])
+glass = apparatus.prop("BulbGlass", "sphere", (0.55, 0.16, -0.2), (0.12, 0.14, 0.12), [0.75, 0.75, 0.7, 1])
+holder = apparatus.prop("BulbHolder", "cylinder", (0.55, 0.08, -0.2), (0.06, 0.03, 0.06), motor.METAL)
+light = O("HalogenLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
+                            "color": [1, 0.85, 0.5, 1]}], pos=(0.55, 0.2, -0.2), active=False)
+flow_arrow = motor.arrow("ConventionalCurrentArrow", (0.3, WIRE_Y + 0.05, -0.2), 0.2, [0.9, 0.1, 0.1, 1], active=False)
+
+
+# The cut-away views above the two stretches: the conductor's tube and its electron sets.
+def electron_set(name, x0, speed_set, active):
+    kids, markers = [], []
+    for k in range(4):
+        x = x0 + 0.06 * k
+        m = O("%sStart%d" % (name, k), pos=(x0 - 0.02, 0, 0))
+        e = apparatus.prop("%sElectron%d" % (name, k), "sphere", (x, 0.012 * ((k % 2) * 2 - 1), 0), (0.02, 0.02, 0.02),
+                           ELECTRON)
+        if speed_set:
+            e["components"] += [{"type": "SphereCollider", "radius": 0.5}, motor.kinematic(),
+                                {"type": NS + "ElectronsCollisionCheck", "startingPos": R(m)}]
+        kids.append(e)
+        markers.append(m)
+    s = O(name, [], kids + markers, active=active)
+    if speed_set:
+        s["components"].append({"type": NS + "ElectronsMove", "electrons": [R(k) for k in kids]})
+    return s
+
+
+def view(name, suffix, x):
+    sets = {}
+    for kind, colour in (("C", COPPER), ("A", ALUMINIUM)):
+        sets[kind + "Without"] = electron_set(name + kind + "WithoutB", -0.1, False, kind == "C")
+        sets[kind + "With"] = electron_set(name + kind + "WithB", -0.1, True, False)
+    tubes = [apparatus.prop("Copper_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), COPPER[:3] + [0.35],
+                            rot=(0, 0, 90)),
+             apparatus.prop("Aluminium_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), ALUMINIUM[:3] + [0.35],
+                            rot=(0, 0, 90), active=False)]
+    end = O(name + "End", [{"type": "BoxCollider", "size": [0.02, 0.1, 0.1], "isTrigger": True}], pos=(0.13, 0, 0),
+            tag="electronTrigger")
+    c = apparatus.group(name, (x, 0.32, -0.2), tubes + list(sets.values()) + [end], active=False)
+    return c, sets
+
+
+before, before_sets = view("BeforeResistorView", "B", -0.18)
+after, after_sets = view("AfterResistorView", "A", 0.3)
+inside = apparatus.group("ElectronsInsideResistor", (0.05, WIRE_Y, -0.26), [
+    apparatus.prop("InsideElectron%d" % k, "sphere", (-0.03 + 0.03 * k, 0, 0), (0.012, 0.012, 0.012), ELECTRON)
+    for k in range(3)], active=False)
+
+
+# The atom view: atoms whose electrons orbit and hop between them.
+def atoms(name, colour, x0, active):
+    group_kids, atom_refs = [], []
+    for a in range(3):
+        slots = [O("%sAtom%dSlot%d" % (name, a, j), pos=(0.07 * (1 if j == 0 else -1), 0, 0)) for j in range(2)]
+        electrons = [apparatus.prop("%sAtom%dElectron%d" % (name, a, j), "sphere", (0.07 * (1 if j == 0 else -1), 0, 0),
+                                    (0.022, 0.022, 0.022), ELECTRON) for j in range(2)]
+        for e, s in zip(electrons, slots):
+            e["components"].append({"type": NS + "Electron", "rotationSpeed": 120, "defaultPosition": R(s)})
+        atom = apparatus.group("%sAtom%d" % (name, a), (0.2 * a, 0, 0), [
+            apparatus.prop("%sAtom%dNucleus" % (name, a), "sphere", (0, 0, 0), (0.05, 0.05, 0.05), colour)] + electrons + slots)
+        group_kids.append(atom)
+        atom_refs.append(atom)
+    g = apparatus.group(name, (x0, 0.55, 0.3), group_kids, active=active,
+                        comps=[{"type": NS + "ElectronController", "timeInterval": 4, "atoms": [R(a) for a in atom_refs]}])
+    return g
+
+
+copper_atoms = atoms("CopperAtoms", COPPER, -0.2, True)
+aluminium_atoms = atoms("AluminiumAtoms", ALUMINIUM, -0.2, False)
+
+cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 1.0, -1.7), rot=(28, 0, 0), tag="MainCamera")
+VIEWS = {"Front": ((0, 1.0, -1.7), (28, 0, 0)), "Left": ((-1.6, 0.9, -0.9), (25, 55, 0)),
+         "Right": ((1.6, 0.9, -0.9), (25, -55, 0)), "Top": ((0, 2.2, -0.2), (84, 0, 0))}
+poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEWS.items()}
+target = O("CameraTarget", pos=(0, 0.2, 0))
+sun = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
+        pos=(0, 3, 0), rot=(35, 10, 0))
+
+manager, app_ui, tour_obj, lesson = O("AppManager"), O("AppUI"), O("Tour"), O("Lesson")
+
+
+def a(m):
+    return call(manager, NS + "AppManager", m)
+
+
+def t(m):
+    return call(tour_obj, NS + "InstructionDataScriptCurrent", m)
+
+
+def lc(m):
+    return call(lesson, NS + "ComponentButtonClickElectricCurrent", m)
+
+
+def control(name, caption, calls, size=22, active=True):
+    b = ui.button(name, caption, calls=calls, size=size, active=active)
+    b["components"][1]["colors"] = {"disabledColor": motor.DISABLED}
+    return b
+
+
+caption = ui.text("ConductorText", "Conductor : Copper", 26)
+change = control("ChangeConductorButton", "Change conductor", [a("ChangeConductor")])
+res_buttons = [control("Resistor%dButton" % r, "%d ohm" % r, [a(m)], size=18) for r, m in
+               ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))]
+for b in res_buttons:
+    # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
+    b["components"][0]["color"] = [169 / 255, 169 / 255, 169 / 255, 1]
+    b["children"][0]["components"][0]["color"] = ui.INK
+    b["components"][1]["colors"] = {"disabledColor": [0.88, 0.88, 0.88, 1]}
+show_flow = control("ShowFlowButton", "Show conventional current", [call(app_ui, NS + "AppUI", "ShowConventionCurrent")])
+hide_flow = control("HideFlowButton", "Hide conventional current", [call(app_ui, NS + "AppUI", "HideConvectionalFlow")],
+                    active=False)
+# The battery tints this button grey while it is out and white while it is on its contact: a black
+# caption reads on both, and locking it does not darken it further.
+show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
+show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
+controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
+                      [show_flow, hide_flow], ui=True), ui.PANEL)
+reset = control("ResetButton", "Reset", [a("Reset")])
+reset["components"][0]["color"] = ui.RESET_RED
+lesson_b = control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
+bar = O("TimeBar", [], [reset, lesson_b], ui=True)
+view_buttons = {n: control(n + "ViewButton", n, [call(cam, NS + "CameraSwitchC", n + "View")]) for n in VIEWS}
+view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
+view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
+views = O("Views", [], list(view_buttons.values()), ui=True)
+title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", "Electric Current", 30))], ui=True), ui.PANEL)
+legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a stretch of wire to look inside it.\nBlue dots: electrons",
+                                           20, align="MiddleLeft")], ui=True), ui.PANEL)
+copper_centre = ui.text("CopperCentre", "Copper: 29 electrons round each nucleus", 20, active=False)
+aluminium_centre = ui.text("AluminiumCentre", "Aluminium: 13 electrons round each nucleus", 20, active=False)
+copper_pic = ui.paint(O("CopperAtomPicture", [{"type": NS + "MouseHoverOnSpriteCopper", "copperAtomCentre": R(copper_centre)}],
+                        [ui.fill(ui.text("CopperPictureText", "Copper atom", 20, color=ui.WHITE))], ui=True),
+                      [0.55, 0.27, 0.07, 1])
+aluminium_pic = ui.paint(O("AluminiumAtomPicture", [{"type": NS + "MouseHoverrOnAluminium",
+                                                     "aluminiumAtomCentre": R(aluminium_centre)}],
+                           [ui.fill(ui.text("AluminiumPictureText", "Aluminium atom", 20, color=ui.WHITE))], ui=True),
+                         [0.3, 0.33, 0.4, 1])
+atoms_panel = ui.paint(O("Atoms", [], [copper_pic, aluminium_pic, copper_centre, aluminium_centre], ui=True), ui.PANEL)
+
+tour_b = control("TourButton", "Guided tour", [t("InstructionClick")])
+backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))], ui=True,
+                      active=False), ui.NAVY)
+exit_b = control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
+exit_b["components"][0]["color"] = ui.RESET_RED
+card = ui.paint(O("ObjectiveCard", [], [
+    ui.text("ObjectiveText", "A current is electrons drifting through a wire. See how the resistor and the conductor "
+                             "change their pace and the bulb's brightness.", 24),
+    control("ObjectiveNext", "Start", [t("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
+card_holder = O("ObjectiveHolder", [], [card], ui=True)
+HINTS = [
+    ("cameraLeftClickI", "Look at the circuit from the side: press Left.", None),
+    ("cameraFrontClickI", "Now back to the front: press Front.", None),
+    ("cameraZoomInOutI", "Zoom in with the mouse wheel.", "CameraZoomClick"),
+    ("cameraOrbitI", "Drag on the bench to turn round it, then let go.", "CameraOrbitClick"),
+    ("wireClickFirstI", "Press the wire before the resistor to look inside it.", "WireClickInstruction"),
+    ("batteryDragI", "Drag the battery onto its contact to close the circuit.", "DragBatteryInstruction"),
+    ("resistorFirstClickI", "Choose the 10 ohm resistor: the electrons drift and the bulb lights.", None),
+    ("resistorSecoundClickI", "Choose the 15 ohm resistor: a slower drift, a dimmer bulb.", None),
+    ("conventionalFlowI", "Press Show conventional current: it runs against the electrons.", None),
+    ("changeConductorClickI", "Press Change conductor to try aluminium.", None),
+]
+hints = {}
+for field, text, entry in HINTS:
+    kids = [ui.text(field + "Text", text, 22)]
+    if entry:
+        kids.append(control(field + "ShowMe", "Show me", [t(entry)]))
+    hints[field] = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
+done = ui.paint(O("TourDone", [], [ui.text("TourDoneText", "Well done: a current is a drift of electrons, slower through "
+                                                           "more resistance.", 24),
+                                   control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False),
+                ui.YELLOW)
+tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True)
+
+lesson_canvas, video, component_panel = lesson_ui.canvas(
+    lesson, NS + "ComponentButtonClickElectricCurrent", NS + "VideoProgressBar", "Electric Current", "electric-current",
+    "Video: what an electric current is", "https://assessments.quillet.example/electric-current", length=98)
+
+canvas = ui.canvas("Canvas", [title, controls, bar, views, legend, atoms_panel, tour_b, backdrop, exit_b, card_holder,
+                              tour_panel], sorting=1)
+canvas["layer"] = 5
+TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
+SCREEN = {
+    "Title": ((310, -20), (420, 64), TL, TL),
+    "Controls": ((30, -100), (340, 470), TL, TL),
+    "Controls/ControlsTitle": ((0, -8), (300, 40), T, T),
+    "Controls/ConductorText": ((0, -52), (320, 40), T, T),
+    "Controls/ChangeConductorButton": ((0, -100), (300, 56), T, T),
+    "Controls/Resistor10Button": ((-108, -170), (100, 56), T, T),
+    "Controls/Resistor15Button": ((0, -170), (100, 56), T, T),
+    "Controls/Resistor20Button": ((108, -170), (100, 56), T, T),
+    "Controls/ShowFlowButton": ((0, -240), (320, 56), T, T),
+    "Controls/HideFlowButton": ((0, -240), (320, 56), T, T),
+    "TimeBar": ((30, 30), (520, 56), BL, BL),
+    "TimeBar/ResetButton": ((0, 0), (160, 56), L, L),
+    "TimeBar/LessonButton": ((170, 0), (160, 56), L, L),
+    "Views": ((-30, -470), (560, 56), TR, TR),
+    "Legend": ((-30, -100), (360, 100), TR, TR),
+    "Legend/LegendText": ((0, 0), (330, 90), C, C),
+    "Atoms": ((-30, -215), (360, 230), TR, TR),
+    "Atoms/CopperAtomPicture": ((10, -10), (160, 80), TL, TL),
+    "Atoms/AluminiumAtomPicture": ((-10, -10), (160, 80), TR, TR),
+    "Atoms/CopperCentre": ((0, 20), (340, 90), B, B),
+    "Atoms/AluminiumCentre": ((0, 20), (340, 90), B, B),
+    "TourButton": ((30, -590), (300, 56), TL, TL),
+    "TourBanner": ((0, -20), (360, 56), T, T),
+    "ExitTourButton": ((30, -590), (300, 56), TL, TL),
+    "ObjectiveHolder": ((0, 1200), (10, 10), C, C),
+    "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
+    "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
+    "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
+    "TourPanel": ((0, 180), (900, 150), B, B),
+    "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
+    "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
+    "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
+}
+for field, _, entry in HINTS:
+    SCREEN["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
+    SCREEN["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
+    if entry:
+        SCREEN["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
+for i, n in enumerate(VIEWS):
+    SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
+ui.lay(canvas, SCREEN)
+
+manager["components"] = [{
+    "type": NS + "AppManager", "conductors": [COPPER, ALUMINIUM], "beforeResistorContainer": R(before),
+    "afterResistorContainer": R(after), "Halogen_light": R(light, "Light"), "battery": R(battery),
+    "flowArrow": R(flow_arrow), "wire": R(wire), "bulbGlass": R(glass), "cableNamingText": R(caption, "Text"),
+    "resistorSelector": R(selector), "changeConductorButton": R(change), "resetButton": R(reset),
+    "backButton": R(lesson_b), "copperAtom": R(copper_atoms), "aluminiumAtom": R(aluminium_atoms),
+    "resistor150ohm": R(r10), "resistor330ohm": R(r15), "resistor430ohm": R(r20),
+    "beforeCWithoutB": R(before_sets["CWithout"]), "beforeCWithB": R(before_sets["CWith"]),
+    "afterCWithoutB": R(after_sets["CWithout"]), "afterCWithB": R(after_sets["CWith"]),
+    "beforeAWithoutB": R(before_sets["AWithout"]), "beforeAWithB": R(before_sets["AWith"]),
+    "afterAWithoutB": R(after_sets["AWithout"]), "afterAWithB": R(after_sets["AWith"]),
+    "electronsInsideResistor": R(inside), "resistor10Button": R(res_buttons[0]), "resistor15Button": R(res_buttons[1]),
+    "resistor20Button": R(res_buttons[2]), "convectionalFlowB": R(show_flow), "hideconvectionalFlowB": R(hide_flow)}]
+app_ui["components"] = [{"type": NS + "AppUI"}]
+battery["components"].append({"type": NS + "BatteryMove", "batteryObject": R(battery), "batteryStartPos": R(battery_start)})
+tour = {"type": NS + "InstructionDataScriptCurrent", "objectivePanel": R(card), "instructionDoneMI": R(done),
+        "instructionImage": R(backdrop), "instructionButton": R(tour_b), "exitInstructionMode": R(exit_b),
+        "objectiveTransform": R(card_holder, "RectTransform"), "batteryObject": R(battery), "batteryMovePos": R(battery_seat),
+        "wireColBefore": R(wire_before), "wireColAfter": R(wire_after), "mainCam": R(cam),
+        "frontViewButton": R(view_buttons["Front"]), "leftViewButton": R(view_buttons["Left"]),
+        "rightViewButton": R(view_buttons["Right"]), "topViewButton": R(view_buttons["Top"])}
+for field in hints:
+    tour[field] = R(hints[field])
+tour_obj["components"] = [tour]
+cam["components"].append({"type": NS + "CameraSwitchC", "target": R(target, "Transform"), "mainCam": R(cam),
+                          "OrbittingToggle": True, "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
+                          "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]), "minZoomV": 30, "maxZoomV": 70})
+flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, r10,
+                    r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
+                    aluminium_atoms, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
+                                                                       lesson_canvas]}
+write_json(out_path(__file__, "ElectricCurrent.json"), flow)
+
+# ---- the older motor bench ----
+
+MOTOR = {
+    "title": "Electric Motor",
+    "objective": "A current in a coil between magnets feels a force: the coil turns. See how the battery and the "
+                 "magnets decide which way it turns.",
+    "done": "Well done: the motor turns while a current flows in a magnetic field.",
+    "legend": "Yellow: current in the coil\nBlue: magnetic field",
+    "hints": motor.tour_hints(field_steps=False),
+    "slow_motion": False,
+    "older": True,
+    "first_visit_key": False,
+    "lesson_class": "ComponentButtonClickDCMotor",
+    "video": "dc-motor",
+    "video_title": "Video: how a DC motor works",
+    "assessment": "https://assessments.quillet.example/dc-motor",
+}
+write_json(out_path(__file__, "ElectricCurrentMotor.json"), motor.bench(NS, MOTOR))

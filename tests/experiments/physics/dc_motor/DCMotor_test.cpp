@@ -1,0 +1,277 @@
+// The DC motor bench: its speed steps and display cases as tables, the tour's order, then the
+// bench's own scene headless: the battery seated, reversed, the magnets turned and taken out, the
+// tour's gate, the first-visit key, and what the bench leaves behind when it goes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/dc_motor/LabFrame.h"
+#include "tests/experiments/physics/BenchPaths.h"
+
+namespace {
+
+using bench_paths::Any;
+using bench_paths::Shown;
+using engine::GameObject;
+using kit::MotorStep;
+using namespace DCMotor;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/dc_motor/scenes/DCMotor.json";
+
+TEST(MotorRules, SpeedStepAndLabelDelayBySelection) {
+    struct Case {
+        bool twelve, largeCoil, largeMagnets;
+        int step;
+        float delay;
+    } cases[] = {
+        {false, false, false, 1, 1.0f}, {false, false, true, 2, 0.5f}, {false, true, false, 2, 0.5f},
+        {true, false, false, 2, 0.5f},  {false, true, true, 3, 0.25f}, {true, false, true, 3, 0.25f},
+        {true, true, false, 3, 0.25f},  {true, true, true, 4, 0.1f},
+    };
+    for (const Case& c : cases) {
+        const int step = kit::MotorSpeedStep(c.twelve, c.largeCoil, c.largeMagnets);
+        EXPECT_EQ(step, c.step) << c.twelve << c.largeCoil << c.largeMagnets;
+        EXPECT_FLOAT_EQ(kit::LabelDelayOf(step), c.delay) << step;
+    }
+}
+
+TEST(MotorRules, TheEightDisplayCases) {
+    struct Case {
+        bool sideAB, turned, reversed;
+        const char *code, *motion, *path;
+        bool coilArrows1, circuitArrow1, clockwise;
+    } cases[] = {
+        {true, false, false, "22", "AB", "ABCD", false, false, false},
+        {true, false, true, "21", "AB", "DCBA", true, true, true},
+        {true, true, false, "12", "AB", "ABCD", false, false, true},
+        {true, true, true, "11", "AB", "DCBA", true, true, false},
+        {false, false, false, "44", "DC", "DCBA", true, false, false},
+        {false, false, true, "43", "DC", "ABCD", false, true, true},
+        {false, true, false, "34", "DC", "DCBA", true, false, true},
+        {false, true, true, "33", "DC", "ABCD", false, true, false},
+    };
+    for (const Case& c : cases) {
+        const kit::CoilDisplay d = kit::DisplayFor(c.sideAB, c.turned, c.reversed);
+        EXPECT_EQ(d.code, c.code);
+        EXPECT_EQ(d.motion, c.motion) << c.code;
+        EXPECT_EQ(d.path, c.path) << c.code;
+        EXPECT_EQ(d.coilArrows1, c.coilArrows1) << c.code;
+        EXPECT_EQ(d.circuitArrow1, c.circuitArrow1) << c.code;
+        EXPECT_EQ(d.clockwise, c.clockwise) << c.code;
+    }
+}
+
+TEST(MotorRules, TheToursOrder) {
+    using S = MotorStep;
+    const std::vector<S> dc = {
+        S::Objective,    S::LeftView,    S::FrontView,     S::ZoomIn,       S::Orbit,         S::HideField,
+        S::ShowField,    S::BatteryDrag, S::BatteryRotate, S::MagnetRotate, S::Container,     S::Battery12,
+        S::LargeMagnets, S::LargeCoil,   S::MagnetsDrag,   S::Horseshoe,    S::HorseshoeDrag, S::Done};
+    EXPECT_EQ(kit::MotorTourSteps({}), dc);
+    kit::MotorProfile older;
+    older.fieldLineTour = false;
+    std::vector<S> without = dc;
+    std::erase(without, S::HideField);
+    std::erase(without, S::ShowField);
+    EXPECT_EQ(kit::MotorTourSteps(older), without);
+    EXPECT_EQ(without.size(), 16u);
+}
+
+struct MotorBench : ::testing::Test {
+    engine::testkit::TempFolder data;
+    engine::testkit::TestWorld world;
+    UIManagerMotor* ui = nullptr;
+    void SetUp() override {
+        engine::Prefs::DeleteKey("openContainerPanel");
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        ui = UIManagerMotor::instance.get();
+        ASSERT_TRUE(ui && MotorRotator::instance && MagneticArea::instance && BatteryMoveMotor::instance);
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60.f) world.Step();
+    }
+    void Click(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        ASSERT_TRUE(b && b->IsInteractable() && go->activeInHierarchy()) << path << " cannot be clicked";
+        b->onClick.Invoke();
+        world.Step();
+    }
+    bool Usable(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->IsInteractable() && go->activeInHierarchy();
+    }
+    // The battery put where a drag leaves it: in its holder, or back at the front of the bench.
+    void SeatBattery() {
+        Any("Battery")->transform()->localPosition = Any("BatterySeat")->transform()->localPosition;
+        Run(0.2f);
+    }
+    float CoilAngle() { return Any("Coil")->transform()->localEulerAngles().z; }
+    std::string Path() { return kit::GetText(kit::FindTextComponent(Any("Canvas/PathLabel/PathValue"))); }
+};
+
+TEST_F(MotorBench, OpensOnTheComponentPanelAndStoresTheFirstVisit) {
+    EXPECT_TRUE(Shown("LessonCanvas/ComponentPanel"));
+    EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 1);
+}
+
+TEST_F(MotorBench, TheCoilTurnsOnlyWithTheBatterySeatedAndBothMagnetsInTheField) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    const float still = CoilAngle();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(CoilAngle(), still) << "no battery, no turning";
+    SeatBattery();
+    EXPECT_TRUE(BatteryMoveMotor::instance->isBatteryConnected);
+    EXPECT_EQ(MotorRotator::instance->speedStep, 1);
+    EXPECT_FLOAT_EQ(MotorRotator::instance->speedM, MotorRotator::instance->coilRotationSpeed1);
+    bool labelsSeen = false;
+    for (int i = 0; i < 360; ++i) {
+        world.Step();
+        labelsSeen |= Shown("Canvas/PathLabel");
+    }
+    EXPECT_NE(CoilAngle(), still);
+    EXPECT_TRUE(labelsSeen) << "the labels come back after each half turn";
+    CoilCollisionCheckABCD& sides = *CoilCollisionCheckABCD::instance;
+    EXPECT_EQ(Path(), sides.isABCDTrack ? "ABCD" : "DCBA") << "normal current: AB passing is ABCD";
+    EXPECT_TRUE(MotorRotator::instance->motionArrowAntiC->activeSelf());
+
+    // Reversing the current reverses the sense; turning the magnets over as well restores it.
+    Click("Canvas/Controls/ReverseBatteryButton");
+    Run(2);
+    EXPECT_TRUE(CollisionCheck::instance->reverseCurrent);
+    EXPECT_TRUE(MotorRotator::instance->motionArrowClockWise->activeSelf());
+    Click("Canvas/Controls/TurnMagnetsButton");
+    Run(0.5f);
+    EXPECT_TRUE(MotorRotator::instance->motionArrowAntiC->activeSelf());
+
+    // One bar magnet out stops the coil and rests the needle although the other is inside.
+    Any("BarMagnets/NorthMagnet")->transform()->localPosition =
+        Any("NorthMagnetOut")->transform()->localPosition;
+    Run(1.5f);
+    EXPECT_FALSE(MagneticArea::instance->isMagnetinRange);
+    EXPECT_FLOAT_EQ(MotorRotator::instance->speedM, 0);
+    EXPECT_NEAR(Any("SpeedMeter/NeedlePivot")->transform()->localEulerAngles().z, 60, 0.5f);
+    Any("BarMagnets/NorthMagnet")->transform()->localPosition = {-0.4f, 0.35f, 0};
+    Run(0.2f);
+    EXPECT_TRUE(MagneticArea::instance->isMagnetinRange);
+    EXPECT_GT(MotorRotator::instance->speedM, 0);
+}
+
+TEST_F(MotorBench, TheLargestSelectionsGiveTheFourthStep) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    SeatBattery();
+    Click("Canvas/ContainerButton");
+    Run(1.1f);
+    Click("Canvas/Container/TwelveVoltButton");
+    Click("Canvas/Container/LargeMagnetButton");
+    Click("Canvas/Container/LargeCoilButton");
+    Run(0.2f);
+    EXPECT_EQ(MotorRotator::instance->speedStep, 4);
+    EXPECT_FLOAT_EQ(CoilCollisionCheckABCD::instance->invokeDelay, 0.1f);
+}
+
+TEST_F(MotorBench, TheBarMagnetCountStaysWithinThePair) {
+    // Exits without entries (magnets switched off inside the field, then taken out) must not leave
+    // the counter below zero, where two magnets coming back would not count as both.
+    MagneticArea& area = *MagneticArea::instance;
+    area.BarMagnetsCounted(area.magnets - 5);
+    EXPECT_EQ(area.magnets, 0);
+    area.BarMagnetsCounted(7);
+    EXPECT_EQ(area.magnets, 2);
+}
+
+TEST_F(MotorBench, AHorseshoeDraggedOutStaysOutWhenTheMagnetsAreTurned) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Click("Canvas/Controls/HorseshoeButton");
+    Run(0.2f);
+    EXPECT_TRUE(MagneticArea::instance->isHMagnetR);
+    Any("HorseshoeMagnet")->transform()->localPosition = Any("HorseshoeOut")->transform()->localPosition;
+    Run(0.2f);
+    EXPECT_FALSE(MagneticArea::instance->isMagnetinRange);
+    Click("Canvas/Controls/TurnMagnetsButton");
+    EXPECT_FALSE(MagneticArea::instance->isMagnetinRange);
+}
+
+TEST_F(MotorBench, TheTourMovesOnOnlyFromTheStepShown) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Click("Canvas/TourButton");
+    Run(1.1f);
+    InstructionDataScript& tour = *InstructionDataScript::instance;
+    EXPECT_FALSE(tour.isInstructionClick) << "the objective card comes first";
+    EXPECT_FALSE(Usable("Canvas/Controls/ReverseBatteryButton"));
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    EXPECT_TRUE(tour.isInstructionClick);
+    EXPECT_EQ(tour.current(), MotorStep::LeftView);
+    // A handler reached out of order (here by name) does not skip the steps before it.
+    ui->SwapBatteryPolarity();
+    EXPECT_EQ(tour.current(), MotorStep::LeftView);
+    EXPECT_FALSE(Shown("Canvas/TourPanel/magnetRotateI"));
+    Click("Canvas/Views/LeftViewButton");
+    EXPECT_EQ(tour.current(), MotorStep::FrontView);
+    tour.LeftViewChosen();
+    EXPECT_EQ(tour.current(), MotorStep::FrontView) << "the same step twice counts once";
+    Click("Canvas/Views/FrontViewButton");
+    Click("Canvas/TourPanel/cameraZoomInI/cameraZoomInIShowMe");
+    EXPECT_TRUE(tour.isScrollFuntionClick);
+    EXPECT_EQ(tour.current(), MotorStep::Orbit);
+}
+
+TEST_F(MotorBench, LeavingTheTourOpensTheBenchNextTime) {
+    InstructionDataScript::instance->ExitInstructionMode();
+    EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 0);
+    Run(0.1f);
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    Run(0.1f);
+    EXPECT_FALSE(Shown("LessonCanvas/ComponentPanel"));
+    InstructionDataScript::instance->ResetingPlayerPref();
+    EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 1);
+}
+
+TEST_F(MotorBench, PauseAndSlowMotionEndWithTheBench) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Click("Canvas/TimeBar/PauseButton");
+    Click("Canvas/TimeBar/SlowButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.25f);
+    EXPECT_TRUE(Shown("Canvas/TimeBar/ResumeButton")) << "slow motion leaves the resume button shown";
+    auto r = world.LoadSceneText("{'objects': []}");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(kit::Motor().screen) << "the parts go with their scene";
+}
+
+TEST(LessonPanel, ClockOfTheVideoBar) {
+    struct Case {
+        double seconds;
+        const char* shown;
+    } cases[] = {{65.4, "01 : 05"}, {59.9, "00 : 59"}, {3600, "60 : 00"}, {0, "00 : 00"}};
+    for (const Case& c : cases) EXPECT_EQ(kit::VideoBar::Clock(c.seconds), c.shown) << c.seconds;
+}
+
+TEST(LessonPanel, OnlyAWebPageIsHandedToTheBrowser) {
+    struct Case {
+        const char* address;
+        bool web;
+    } cases[] = {{"https://assessments.quillet.example/dc-motor", true},
+                 {"http://example.org/a", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"DC+Motor/Assessments/index.html", false},
+                 {"https://", false}};
+    for (const Case& c : cases) EXPECT_EQ(kit::LessonPanel::IsWebPage(c.address), c.web) << c.address;
+}
+
+}  // namespace

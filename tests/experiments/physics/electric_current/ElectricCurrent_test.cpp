@@ -1,0 +1,256 @@
+// The electric-current module: the bulb's brightness and the drift by resistor and conductor as a
+// table, then its electron-flow bench and its older motor bench headless, as a student uses them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/electric_current/ElectronFlow.h"
+#include "experiments/physics/electric_current/LabFrame.h"
+#include "tests/experiments/physics/BenchPaths.h"
+
+namespace {
+
+using bench_paths::Any;
+using bench_paths::Shown;
+using engine::GameObject;
+using namespace ElectricCurrent;
+
+const std::string kScenes = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/electric_current/scenes/";
+
+TEST(ElectronFlowRules, BulbIntensityByResistorAndConductor) {
+    struct Case {
+        int resistor;
+        ConductorType conductor;
+        float intensity;
+    } cases[] = {
+        {0, ConductorType::Copper, 1.2f},    {1, ConductorType::Copper, 1.0f},
+        {2, ConductorType::Copper, 0.8f},    {0, ConductorType::Aluminium, 1.0f},
+        {1, ConductorType::Aluminium, 0.8f}, {2, ConductorType::Aluminium, 0.6f},
+        {3, ConductorType::Copper, 0},       {-1, ConductorType::Aluminium, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(BulbIntensity(c.resistor, c.conductor), c.intensity)
+            << c.resistor << " " << NameOf(c.conductor);
+}
+
+struct Bench : ::testing::Test {
+    engine::testkit::TempFolder data;
+    engine::testkit::TestWorld world;
+    void Load(const std::string& scene) {
+        auto r = world.LoadSceneFile(kScenes + scene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60.f) world.Step();
+    }
+    void Click(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        ASSERT_TRUE(b && b->IsInteractable() && go->activeInHierarchy()) << path << " cannot be clicked";
+        b->onClick.Invoke();
+        world.Step();
+    }
+    std::string TextOf(const std::string& path) { return kit::GetText(kit::FindTextComponent(Any(path))); }
+};
+
+struct ElectronFlow : Bench {
+    AppManager* app = nullptr;
+    void SetUp() override {
+        Load("ElectricCurrent.json");
+        app = AppManager::instance.get();
+        ASSERT_TRUE(app && BatteryMove::instance && AppUI::instance);
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        Run(1.2f);
+    }
+    void Battery(bool onContact) {
+        Any("Battery")->transform()->localPosition =
+            Any(onContact ? "BatterySeat" : "BatteryStart")->transform()->localPosition;
+        Run(0.2f);
+    }
+    float Light() { return app->Halogen_light->intensity; }
+};
+
+TEST_F(ElectronFlow, TheBulbLightsWithTheBatteryAndAResistorByTheTable) {
+    Battery(true);
+    EXPECT_TRUE(BatteryMove::instance->batteryAttached);
+    EXPECT_FALSE(app->bulbLit) << "no resistor yet: the bulb keeps its state";
+    EXPECT_TRUE(app->beforeCWithoutB->activeSelf()) << "the still electrons stay until a resistor is chosen";
+    Click("Canvas/Controls/Resistor10Button");
+    EXPECT_TRUE(app->bulbLit);
+    EXPECT_FLOAT_EQ(Light(), 1.2f);
+    EXPECT_FLOAT_EQ(app->Halogen_light->range, 0.6f);
+    EXPECT_FLOAT_EQ(app->electronsSpeed, 0.4f);
+    Run(0.1f);
+    EXPECT_TRUE(app->beforeCWithB->activeSelf());
+    Click("Canvas/Controls/ChangeConductorButton");
+    EXPECT_EQ(TextOf("Canvas/Controls/ConductorText"), "Conductor : Aluminium");
+    EXPECT_FLOAT_EQ(Light(), 1.0f) << "the conductor changes the brightness, not the resistor";
+    Click("Canvas/Controls/Resistor20Button");
+    EXPECT_FLOAT_EQ(Light(), 0.6f);
+    EXPECT_FLOAT_EQ(app->electronsSpeed, 0.1f);
+    Battery(false);
+    EXPECT_FALSE(app->bulbLit);
+    EXPECT_FLOAT_EQ(Light(), 0);
+    EXPECT_FLOAT_EQ(app->Halogen_light->range, 0);
+    Battery(true);
+    EXPECT_FLOAT_EQ(Light(), 0.6f) << "reconnecting restores the table's value";
+}
+
+TEST_F(ElectronFlow, ConductorsAlternateAndResetReturnsToCopper) {
+    // After the simulation's reset the bench shows copper and the next click aluminium.
+    const char* expected[] = {"Aluminium", "Copper", "Aluminium"};
+    for (const char* name : expected) {
+        Click("Canvas/Controls/ChangeConductorButton");
+        EXPECT_EQ(TextOf("Canvas/Controls/ConductorText"), std::string("Conductor : ") + name);
+    }
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_EQ(TextOf("Canvas/Controls/ConductorText"), "Conductor : Copper");
+    EXPECT_FALSE(app->AnyResistor());
+}
+
+TEST_F(ElectronFlow, ConventionalCurrentNeedsAClosedCircuit) {
+    AppUI::instance->ShowConventionCurrent();
+    EXPECT_FALSE(app->flowArrow->activeSelf()) << "battery out: no arrow";
+    Battery(true);
+    Click("Canvas/Controls/Resistor10Button");
+    Run(0.1f);
+    Click("Canvas/Controls/ShowFlowButton");
+    EXPECT_TRUE(app->flowArrow->activeSelf());
+    EXPECT_TRUE(Shown("Canvas/Controls/HideFlowButton"));
+    Battery(false);
+    EXPECT_FALSE(app->flowArrow->activeSelf()) << "taking the battery out hides it again";
+}
+
+TEST_F(ElectronFlow, TheWiresOpenTheirViews) {
+    WireClickBefore::instance->Press();
+    EXPECT_TRUE(app->beforeResistorContainer->activeSelf());
+    WireClickBefore::instance->Press();
+    EXPECT_FALSE(app->beforeResistorContainer->activeSelf());
+    WireClickAfter::instance->Press();
+    EXPECT_TRUE(app->afterResistorContainer->activeSelf());
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_FALSE(app->afterResistorContainer->activeSelf());
+}
+
+TEST_F(ElectronFlow, TheToursStepsInOrderAndTheBatteryClosesTheCircuitByItsContact) {
+    using S = InstructionDataScriptCurrent::Step;
+    InstructionDataScriptCurrent& tour = *InstructionDataScriptCurrent::instance;
+    Click("Canvas/TourButton");
+    Run(1.1f);
+    EXPECT_EQ(tour.current(), S::Objective);
+    EXPECT_FALSE(Any("Canvas/Controls/Resistor10Button")->GetComponent<engine::Button>()->IsInteractable());
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    // Out of order: the resistor's handler reached by name moves nothing on.
+    app->ClickResistorSecound();
+    EXPECT_EQ(tour.current(), S::LeftView);
+    Click("Canvas/Views/LeftViewButton");
+    Click("Canvas/Views/FrontViewButton");
+    EXPECT_EQ(tour.current(), S::Zoom);
+    tour.CameraZoomClick();
+    tour.CameraOrbitClick();
+    EXPECT_EQ(tour.current(), S::WireClick);
+    tour.WireClickInstruction();
+    EXPECT_EQ(tour.current(), S::BatteryDrag);
+    EXPECT_FALSE(BatteryMove::instance->batteryAttached);
+    tour.DragBatteryInstruction();
+    EXPECT_FALSE(BatteryMove::instance->batteryAttached) << "only the contact closes the circuit";
+    Run(0.2f);
+    EXPECT_TRUE(BatteryMove::instance->batteryAttached);
+    EXPECT_EQ(tour.current(), S::Resistor10);
+    Click("Canvas/Controls/Resistor10Button");
+    Click("Canvas/Controls/Resistor15Button");
+    Run(0.1f);
+    Click("Canvas/Controls/ShowFlowButton");
+    Click("Canvas/Controls/ChangeConductorButton");
+    EXPECT_EQ(tour.current(), S::Done);
+    EXPECT_TRUE(Shown("Canvas/TourPanel/TourDone"));
+}
+
+TEST_F(ElectronFlow, AtomsHopAndOrbitAgain) {
+    auto* atoms = Any("CopperAtoms")->GetComponent<ElectronController>();
+    ASSERT_TRUE(atoms);
+    Run(atoms->timeInterval + 0.2f);
+    EXPECT_TRUE(atoms->called);
+    std::vector<int> perm = atoms->distinctRandomNumber;
+    std::sort(perm.begin(), perm.end());
+    EXPECT_EQ(perm, (std::vector<int>{0, 1, 2})) << "a permutation of the atoms";
+    Run(2.2f);
+    EXPECT_FALSE(atoms->called);
+    for (engine::Transform* atom : Any("CopperAtoms")->transform()->children()) {
+        int electrons = 0;
+        for (engine::Transform* k : atom->children())
+            electrons += k->gameObject()->GetComponent<Electron>() ? 1 : 0;
+        EXPECT_EQ(electrons, 2) << "every slot filled once";
+    }
+}
+
+TEST(ElectronFlowAtoms, AnAtomViewWithoutAtomsStaysStill) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(
+        "{'objects': [{'id': 1, 'name': 'View', 'components': "
+        "[{'type': 'ElectricCurrent.ElectronController', 'timeInterval': 0.1}]}]}");
+    ASSERT_TRUE(r.ok) << r.error;
+    for (int k = 0; k < 30; ++k) world.Step();
+    auto* view = engine::GameObject::Find("View")->GetComponent<ElectronController>();
+    EXPECT_FALSE(view->called);
+}
+
+struct OlderMotor : Bench {
+    void SetUp() override {
+        Load("ElectricCurrentMotor.json");
+        ASSERT_TRUE(UIManagerMotor::instance && MotorRotator::instance && MagneticArea::instance);
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        Run(0.2f);
+    }
+    void SeatBattery() {
+        Any("Battery")->transform()->localPosition = Any("BatterySeat")->transform()->localPosition;
+        Run(0.2f);
+    }
+};
+
+TEST_F(OlderMotor, TheProfileOfTheOlderBench) {
+    const kit::MotorProfile p = MotorSettings();
+    EXPECT_EQ(kit::MotorTourSteps(p).size(), 16u);
+    EXPECT_FALSE(p.halfTurnLabels || p.motionArrows || p.arrowGroups || p.slowMotion || p.secondReset ||
+                 p.guidance || p.firstVisitKey);
+    EXPECT_FLOAT_EQ(p.objectiveSlideY, -1550);
+    EXPECT_FALSE(Any("Canvas/TimeBar/SlowButton")) << "no slow motion on this bench";
+}
+
+TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves) {
+    SeatBattery();
+    CoilCollisionCheckABCD& sides = *CoilCollisionCheckABCD::instance;
+    bool sawEntry = false, sawExit = false;
+    for (int i = 0; i < 60 * 10 && !(sawEntry && sawExit); ++i) {
+        world.Step();
+        const std::string path = TextOf("Canvas/PathLabel/PathValue");
+        sawEntry |= path == "ABCD";
+        sawExit |= sawEntry && path == "DCBA";
+    }
+    EXPECT_TRUE(sawEntry && sawExit) << "normal current: ABCD while the first marker is in, DCBA after";
+    EXPECT_TRUE(Shown("Canvas/PathLabel")) << "no blinking on this bench";
+    (void)sides;
+    const float needle = Any("SpeedMeter/NeedlePivot")->transform()->localEulerAngles().z;
+    Any("BarMagnets/NorthMagnet")->transform()->localPosition =
+        Any("NorthMagnetOut")->transform()->localPosition;
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(MotorRotator::instance->speedM, 0);
+    EXPECT_NEAR(Any("SpeedMeter/NeedlePivot")->transform()->localEulerAngles().z, needle, 0.5f)
+        << "the needle stays until the battery is out";
+}
+
+TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
+    Click("Canvas/Controls/HideFieldButton");
+    Click("Canvas/Controls/HorseshoeButton");
+    EXPECT_FALSE(UIManagerMotor::instance->isMFluxEnabled);
+    EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
+}
+
+}  // namespace

@@ -1,0 +1,436 @@
+"""The motor bench (the kit's motor family, experiments/kit/motor): a rectangular coil ABCD on an
+axle between two bar magnets or a horseshoe magnet, a battery that slides into its holder, a speed
+meter, the current, field and motion arrows, and on screen the option buttons, the sliding
+container, pause, reset, the views, the start panel and the guided tour's cards, in the shape the
+kit's classes read. A module's scene source gives its namespace and its data (`bench(...)`).
+
+Bench coordinates: 1 unit = 1 m; the coil turns about the z axis at (0.225, 0.35, 0), the bar
+magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and down (local y
+0.217..0.45), the battery along z into its holder at z = -0.55.
+"""
+from . import apparatus, ui
+from . import lesson as lesson_ui
+from .core import O, R, call
+
+AXLE = (0.225, 0.35, 0.0)
+RED, BLUE, COPPER = [0.82, 0.16, 0.14, 1], [0.16, 0.32, 0.82, 1], [0.85, 0.5, 0.22, 1]
+YELLOW, ORANGE, GREEN, BLACK = [1, 0.82, 0.1, 1], [1, 0.5, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
+FIELD = [0.35, 0.55, 1, 0.55]
+WOOD, METAL = [0.9, 0.83, 0.7, 1], apparatus.METAL
+DISABLED = [0.45, 0.45, 0.5, 1]
+SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.42, 0.45, 0.52, 1]
+
+
+# The tour's cards after the objective, in the tour's order (the family's own wording): (hint field, text, the entry that does
+# the step for the student, if any).
+TOUR_HINTS = [
+    ("cameraViewLeftI", "Look at the motor from the side: press Left.", "InstructionLeftClick"),
+    ("cameraViewFrontI", "Now back to the front: press Front.", "InstructionFrontClick"),
+    ("cameraZoomInI", "Zoom in with the mouse wheel to see the coil closely.", "MouseScrollInstruction"),
+    ("cameraOrbitI", "Drag on the bench to turn round the motor, then let go.", "MouseOrbit"),
+    ("hideFluxI", "The blue lines are the magnetic field. Press Hide field lines.", None),
+    ("showFluxI", "Bring them back: press Show field lines.", None),
+    ("batteryDragI", "Drag the battery into its holder to close the circuit.", "DragBattery"),
+    ("batteryRotateI", "The coil turns. Press Reverse battery to send the current the other way.", "BatteryRotate"),
+    ("magnetRotateI", "The coil turns the other way. Now press Turn magnets over.", "MagnetRotate"),
+    ("buttonCotainerPanelI", "Open More controls to change the battery, magnets and coil.", "ClickAdditionslControls"),
+    ("batteryClickI", "Choose the 12 V battery: the coil speeds up.", "ChangeBatteryVoltage"),
+    ("magnetClickI", "Choose the large magnets: a stronger field, a faster coil.", "IncreaseMagnetSize"),
+    ("coilClickI", "Choose the large coil.", "IncreaseCoilSize"),
+    ("magnetsDragI", "Drag the north magnet away from the coil.", "DragMagnet"),
+    ("horsheoMagnetI", "Without the field the coil stops. Try the horseshoe magnet.", "ChangeBarToHorshoeMagnet"),
+    ("horshoeMagnetDragI", "Drag the horseshoe magnet up, out of the field.", "DragHorshoeMagnet"),
+]
+
+
+def tour_hints(field_steps):
+    """The cards of a copy's tour: with the two field-line steps, or without them."""
+    return [h for h in TOUR_HINTS if field_steps or h[0] not in ("hideFluxI", "showFluxI")]
+
+
+def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False):
+    c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def kinematic():
+    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
+
+
+def label3d(name, text, pos, size=0.01, color=BLACK, rot=(0, 0, 0)):
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
+                     "color": list(color)}], pos=pos, rot=rot)
+
+
+def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
+    """An arrow along its local x: a shaft and a head."""
+    return apparatus.group(name, pos, [
+        apparatus.prop(name + "Shaft", "cube", (0, 0, 0), (length, 0.012, 0.012), color),
+        apparatus.prop(name + "Head", "cube", (length / 2, 0, 0), (0.03, 0.03, 0.012), color, rot=(0, 0, 45))],
+        rot=rot, active=active)
+
+
+def coil(name, half_x, half_z, active=True):
+    """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle)."""
+    t = 0.014
+    return apparatus.group(name, (0, 0, 0), [
+        apparatus.prop(name + "AB", "cube", (-half_x, 0, 0), (t, t, 2 * half_z), COPPER),
+        apparatus.prop(name + "CD", "cube", (half_x, 0, 0), (t, t, 2 * half_z), COPPER),
+        apparatus.prop(name + "BC", "cube", (0, 0, half_z), (2 * half_x, t, t), COPPER),
+        apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
+        ], active=active)
+
+
+def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
+    kids = []
+    for i, y in enumerate(ys):
+        for j, z in enumerate(zs):
+            kids.append(apparatus.prop("%sLine%d_%d" % (name, i, j), "cube", ((x0 + x1) / 2, y, z), (x1 - x0, 0.004, 0.004),
+                                       FIELD))
+    return apparatus.group(name, (0, 0, 0), kids, active=active)
+
+
+def bench(ns, d):
+    """The scene of a motor bench. `d`: the module's data (title, texts, tour cards, which displays
+    and controls its copy has)."""
+    cls = lambda n: ns + n  # noqa: E731
+    table = apparatus.table("Table", top=0, size=(3.2, 0.06, 1.8))
+    base = apparatus.prop("Base", "cube", (0.225, 0.02, -0.1), (2.3, 0.04, 1.2), WOOD)
+
+    # The coil on its axle, with the markers of its two sides and the coil arrows that turn with it.
+    older = d.get("older", False)  # the older copy: no motion arrows, no arrow groups switched
+    small, large = coil("SmallCoil", 0.12, 0.2), coil("LargeCoil", 0.17, 0.26, active=False)
+    arrows_small = O("SmallCoilArrows", [], [arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
+                                             arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
+                                                   active=not older)],
+                     active=older)
+    arrows_large = O("LargeCoilArrows", [], [arrow("LargeCoilArrow_1", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, 90, 0)),
+                                             arrow("LargeCoilArrow_2", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, -90, 0),
+                                                   active=not older)],
+                     active=older)
+    marker1 = O("CoilTrigger_1", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.12, 0, 0))
+    marker2 = O("CoilTrigger_2", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.12, 0, 0))
+    coil_obj = apparatus.group("Coil", AXLE, [small, large, arrows_small, arrows_large, marker1, marker2],
+                               comps=[kinematic()])
+    coil_start = O("CoilStartRotation", pos=AXLE)
+    axle = apparatus.group("Axle", AXLE, [
+        apparatus.prop("AxleRod", "cylinder", (0, 0, 0), (0.02, 0.38, 0.02), METAL, rot=(90, 0, 0)),
+        apparatus.prop("SplitRing", "cylinder", (0, 0, -0.33), (0.07, 0.03, 0.07), COPPER, rot=(90, 0, 0)),
+        apparatus.prop("BrushLeft", "cube", (-0.05, -0.02, -0.33), (0.03, 0.05, 0.03), BLACK),
+        apparatus.prop("BrushRight", "cube", (0.05, -0.02, -0.33), (0.03, 0.05, 0.03), BLACK),
+        apparatus.prop("StandFront", "cube", (0, -0.17, -0.3), (0.03, 0.32, 0.03), METAL),
+        apparatus.prop("StandBack", "cube", (0, -0.17, 0.3), (0.03, 0.32, 0.03), METAL)])
+    side_marker = O("SideMarker", [box((0.08, 0.05, 0.6), trigger=True), {"type": cls("CoilCollisionCheckABCD")}],
+                    pos=(AXLE[0], AXLE[1] + 0.12, 0))
+    field_area = O("MagneticArea", [box((1.3, 0.3, 0.3), trigger=True), {"type": cls("MagneticArea")}], pos=AXLE)
+
+    # The bar magnets, the horseshoe magnet and their field lines.
+    def bar(name, x, colour, pole):
+        # The magnet's scale is its size option (small or large), so its mesh sits in a child.
+        o = apparatus.group(name, (x, AXLE[1], 0), [
+            apparatus.prop(name + "Body", "cube", (0, 0, 0), (0.36, 0.12, 0.14), colour),
+            label3d(name + "Pole", pole, (0, 0.0, -0.071), size=0.018, color=[1, 1, 1, 1])],
+            comps=[box((0.36, 0.12, 0.14)), kinematic()])
+        o["tag"] = "ClickableMagnets"
+        return o
+
+    north, south = bar("NorthMagnet", -0.4, RED, "N"), bar("SouthMagnet", 0.85, BLUE, "S")
+    north_out = O("NorthMagnetOut", pos=(-0.8, AXLE[1], 0))
+    bar_lines = field_lines("FieldLinesBar", -0.22, 0.67, (0.3, 0.35, 0.4))
+    more_bar = field_lines("MoreFieldLinesBar", -0.22, 0.67, (0.275, 0.325, 0.375, 0.425), zs=(0,), active=False)
+    bar_magnets = O("BarMagnets", [], [north, south])
+    horseshoe = apparatus.group("HorseshoeMagnet", (AXLE[0], 0.217, 0), [
+        apparatus.prop("HorseshoeNorth", "cube", (-0.36, 0.2, 0), (0.12, 0.36, 0.14), RED),
+        apparatus.prop("HorseshoeSouth", "cube", (0.36, 0.2, 0), (0.12, 0.36, 0.14), BLUE),
+        apparatus.prop("HorseshoeBend", "cube", (0, 0.42, 0), (0.84, 0.08, 0.14), [0.5, 0.5, 0.55, 1]),
+        label3d("HorseshoeN", "N", (-0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1]),
+        label3d("HorseshoeS", "S", (0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1])],
+        comps=[box((0.84, 0.1, 0.14), (0, 0.13, 0)), kinematic()], active=False)
+    horseshoe["tag"] = "ClickableHorhoeMagnet"
+    horseshoe_marker = O("HorseshoeStart", pos=(AXLE[0], 0.217, 0))
+    horseshoe_out = O("HorseshoeOut", pos=(AXLE[0], 0.45, 0))
+    horseshoe_lines = field_lines("FieldLinesHorseshoe", -0.08, 0.53, (0.33, 0.37))
+    more_horseshoe = field_lines("MoreFieldLinesHorseshoe", -0.08, 0.53, (0.31, 0.35, 0.39), zs=(0,), active=False)
+    flux_arrows = O("FieldArrows", [], [arrow("FieldArrow%d" % i, (0.225, y, -0.16), 0.1, FIELD[:3] + [1]) for i, y in
+                                        enumerate((0.3, 0.4))])
+
+    # The battery, its holder and the contact its terminals meet.
+    seated = (AXLE[0], 0.09, -0.55)
+    battery = apparatus.group("Battery", (AXLE[0], 0.09, -0.8), [
+        apparatus.prop("BatteryBody", "cylinder", (0, 0, 0), (0.08, 0.13, 0.08), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
+        apparatus.prop("BatteryBand", "cylinder", (0.08, 0, 0), (0.082, 0.04, 0.082), ORANGE, rot=(0, 0, 90)),
+        O("BatteryCell", [box((0.2, 0.06, 0.06))], tag="triggerBattery"),
+        O("PositiveCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.15, 0, 0), tag="PositiveCharge"),
+        O("NegativeCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.15, 0, 0), tag="NegativeCharge"),
+        # A light sticker round the middle, so its marks read from either side of the holder.
+        apparatus.prop("BatterySticker", "cylinder", (-0.02, 0, 0), (0.084, 0.07, 0.084), [0.97, 0.93, 0.7, 1], rot=(0, 0, 90)),
+        ],
+        comps=[box((0.3, 0.09, 0.09)), kinematic()])
+    battery["tag"] = "Clickable"
+    holder = apparatus.group("BatteryHolder", seated, [
+        apparatus.prop("HolderTray", "cube", (0, -0.05, 0), (0.36, 0.015, 0.11), [0.3, 0.3, 0.32, 1]),
+        apparatus.prop("HolderEndPlus", "cube", (0.175, -0.01, 0), (0.012, 0.09, 0.11), METAL),
+        apparatus.prop("HolderEndMinus", "cube", (-0.175, -0.01, 0), (0.012, 0.09, 0.11), METAL),
+        O("HolderZone", [box((0.3, 0.1, 0.1), trigger=True), {"type": cls("BatteryMoveMotor")}])])
+    contact = O("Contact", [box((0.04, 0.06, 0.06), trigger=True), {"type": cls("CollisionCheck")}],
+                pos=(seated[0] + 0.16, seated[1], seated[2]))
+    seat_marker = O("BatterySeat", pos=seated)
+    wires = O("Wires", [], [
+        apparatus.prop("WireLeft", "cube", (AXLE[0] - 0.12, 0.06, -0.45), (0.012, 0.012, 0.2), [0.8, 0.1, 0.1, 1]),
+        apparatus.prop("WireLeftUp", "cube", (AXLE[0] - 0.12, 0.2, -0.35), (0.012, 0.28, 0.012), [0.8, 0.1, 0.1, 1]),
+        apparatus.prop("WireRight", "cube", (AXLE[0] + 0.12, 0.06, -0.45), (0.012, 0.012, 0.2), BLACK),
+        apparatus.prop("WireRightUp", "cube", (AXLE[0] + 0.12, 0.2, -0.35), (0.012, 0.28, 0.012), BLACK)])
+    current_arrows = O("CurrentArrows", [], [arrow("WireArrowLeft", (AXLE[0] - 0.16, 0.2, -0.36), 0.12, YELLOW, rot=(0, 0, 90)),
+                                             arrow("WireArrowRight", (AXLE[0] + 0.16, 0.2, -0.36), 0.12, YELLOW,
+                                                   rot=(0, 0, -90))], active=False)
+    circuit_normal = arrow("CircuitArrowNormal", (seated[0], 0.17, seated[2]), 0.16, ORANGE, active=False)
+    circuit_reversed = arrow("CircuitArrowReversed", (seated[0], 0.17, seated[2]), 0.16, ORANGE, rot=(0, 180, 0),
+                             active=False)
+    motion = O("MotionArrows", [], [
+        arrow("MotionClockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 0, 0)),
+        arrow("MotionAnticlockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 180, 0))], active=False)
+
+    # The speed meter.
+    needle = apparatus.group("NeedlePivot", (0, 0, -0.012), [
+        apparatus.prop("Needle", "cube", (0, 0.07, 0), (0.008, 0.14, 0.004), RED)], rot=(0, 0, 60))
+    meter = apparatus.group("SpeedMeter", (-0.42, 0.24, -0.6), [
+        apparatus.prop("Dial", "cylinder", (0, 0, 0), (0.32, 0.01, 0.32), [0.96, 0.96, 0.92, 1], rot=(90, 0, 0)),
+        apparatus.prop("DialPost", "cube", (0, -0.12, 0.01), (0.03, 0.2, 0.03), METAL),
+        apparatus.prop("DialScale", "cube", (0, 0.06, -0.011), (0.2, 0.006, 0.002), BLACK), needle])
+
+    cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                             "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0.2, 0.95, -1.9), rot=(24, 0, 0),
+            tag="MainCamera")
+    views = {"Front": ((0.2, 0.95, -1.9), (24, 0, 0)), "Left": ((-1.7, 0.95, -1.2), (22, 55, 0)),
+             "Right": ((2.1, 0.95, -1.2), (22, -55, 0)), "Top": ((0.2, 2.5, -0.35), (82, 0, 0))}
+    poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in views.items()}
+    target = O("CameraTarget", pos=(0.2, 0.3, -0.2))
+    light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                      "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(35, 10, 0))
+
+    manager, tour_obj, lesson = O("UIManagerMotor"), O("Tour"), O("Lesson")
+    magnets_obj = O("Magnets")
+
+    def u(m):
+        return call(manager, cls("UIManagerMotor"), m)
+
+    def mr(m):
+        return call(magnets_obj, cls("MagnetRotation"), m)
+
+    def t(m):
+        return call(tour_obj, cls("InstructionDataScript"), m)
+
+    def lc(m):
+        return call(lesson, cls(d["lesson_class"]), m)
+
+    def control(name, caption, calls, size=22, active=True):
+        b = ui.button(name, caption, calls=calls, size=size, active=active)
+        b["components"][1]["colors"] = {"disabledColor": DISABLED}
+        return b
+
+    # Bench controls (left column).
+    hide_field = control("HideFieldButton", "Hide field lines", [u("HideMagneticFlux")])
+    show_field = control("ShowFieldButton", "Show field lines", [u("ShowMagneticFlux")], active=False)
+    reverse = control("ReverseBatteryButton", "Reverse battery", [u("SwapBatteryPolarity")])
+    turn_over = control("TurnMagnetsButton", "Turn magnets over", [mr("ChangeMagnetRotation")])
+    turn_back = control("TurnBackButton", "Turn magnets back", [mr("OriginalMagnetRotation")], active=False)
+    bar_b = control("BarMagnetButton", "Bar magnets", [u("BarMagnetSelected")])
+    horse_b = control("HorseshoeButton", "Horseshoe", [u("HorshoeMagnetSelected")])
+    controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Bench", 24), hide_field, show_field, reverse, turn_over,
+                                           turn_back, bar_b, horse_b], ui=True), ui.PANEL)
+    more = control("ContainerButton", "More controls", [u("ToggleContainer")])
+    # The container of battery, magnet and coil sizes: its first child's first child is the arrow.
+    v9, v12 = control("NineVoltButton", "9 V", [u("NineVoltBatterySelected")]), control("TwelveVoltButton", "12 V",
+                                                                                         [u("TwelveVoltBatterySelected")])
+    m_small = control("SmallMagnetButton", "Small magnets", [mr("MagnetOriginalSize")])
+    m_large = control("LargeMagnetButton", "Large magnets", [mr("ChangeMagnetSize")])
+    c_small = control("SmallCoilButton", "Small coil", [u("SmallCoilSelected")])
+    c_large = control("LargeCoilButton", "Large coil", [u("LargeCoilSelected")])
+    header = O("ContainerHeader", [], [ui.text("ContainerArrow", "v", 22)], ui=True)
+    container = ui.paint(O("Container", [], [header, ui.text("BatteryRowLabel", "Battery", 22), v9, v12,
+                                             ui.text("MagnetRowLabel", "Magnets", 22), m_small, m_large,
+                                             ui.text("CoilRowLabel", "Coil", 22), c_small, c_large], ui=True), ui.PANEL)
+    pause = control("PauseButton", "Pause", [u("PauseGame")])
+    resume = control("ResumeButton", "Resume", [u("ResumeGame")], active=False)
+    slow = control("SlowButton", "Slow motion", [u("SlowSpeed")]) if d["slow_motion"] else None
+    reset = control("ResetButton", "Reset", [u("ResetScene")])
+    reset["components"][0]["color"] = ui.RESET_RED
+    lesson_b = control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
+    time_bar = O("TimeBar", [], [b for b in (pause, resume, slow, reset, lesson_b) if b], ui=True)
+    view_buttons = {n: control(n + "ViewButton", n, [call(cam, cls("CameraSwitchDCMotor"), n + "View")]) for n in views}
+    view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
+    view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
+    views_bar = O("Views", [], list(view_buttons.values()), ui=True)
+
+    # Readouts: the path of the current and the coil side in motion.
+    path_text = ui.text("PathValue", "????", 30, color=ui.INK)
+    motion_text = ui.text("MotionValue", "??", 30, color=ui.INK)
+    path_box = ui.paint(O("PathLabel", [], [ui.text("PathCaption", "Current through the coil", 20), path_text], ui=True),
+                        ui.PANEL)
+    motion_box = ui.paint(O("MotionLabel", [], [ui.text("MotionCaption", "Side pushed by the field", 20), motion_text],
+                            ui=True), ui.PANEL) if not older else None
+    legend = ui.paint(O("Legend", [], [ui.text("LegendText", d["legend"], 20, align="MiddleLeft")], ui=True), ui.PANEL)
+    title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", d["title"], 30))], ui=True), ui.PANEL)
+
+    # The guided tour: its button, backdrop, the objective card sliding in from above, one card per
+    # step (its "Show me" does the step for the student), the closing card.
+    tour_b = control("TourButton", "Guided tour", [t("InstructionButtonClick")])
+    backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))], ui=True,
+                          active=False), ui.NAVY)
+    exit_b = control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
+    exit_b["components"][0]["color"] = ui.RESET_RED
+    card = ui.paint(O("ObjectiveCard", [], [ui.text("ObjectiveText", d["objective"], 24),
+                                            control("ObjectiveNext", "Start", [t("InstructionAfterObjective")])], ui=True),
+                    ui.YELLOW)
+    card_holder = O("ObjectiveHolder", [], [card], ui=True)
+    hints = {}
+    for field, text, entry in d["hints"]:
+        kids = [ui.text(field + "Text", text, 22)]
+        if entry:
+            kids.append(control(field + "ShowMe", "Show me", [t(entry)]))
+        hints[field] = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
+    done = ui.paint(O("TourDone", [], [ui.text("TourDoneText", d["done"], 24),
+                                       control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False),
+                    ui.YELLOW)
+    tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True, active=False)
+
+    lesson_canvas, video, component_panel = lesson_ui.canvas(lesson, cls(d["lesson_class"]), cls("VideoProgressBar"),
+                                                            d["title"], d["video"], d["video_title"], d["assessment"],
+                                                            length=124)
+
+    canvas = ui.canvas("Canvas", [o for o in (title, controls, more, container, time_bar, views_bar, path_box, motion_box,
+                                              legend, tour_b, backdrop, exit_b, card_holder, tour_panel) if o], sorting=1)
+    canvas["layer"] = 5
+    TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
+    rows = ["HideFieldButton", "ShowFieldButton", "ReverseBatteryButton", "TurnMagnetsButton", "TurnBackButton",
+            "BarMagnetButton", "HorseshoeButton"]
+    slots = [0, 0, 1, 2, 2, 3, 4]
+    screen = {
+        "Title": ((310, -20), (420, 64), TL, TL),
+        "Controls": ((30, -100), (300, 420), TL, TL),
+        "Controls/ControlsTitle": ((0, -8), (280, 40), T, T),
+        "ContainerButton": ((-30, -20), (260, 56), TR, TR),
+        "Container": ((0, 121), (760, 200), T, B),
+        "Container/ContainerHeader": ((0, 0), (40, 30), T, T),
+        "Container/ContainerHeader/ContainerArrow": ((0, 0), (40, 30), C, C),
+        "TimeBar": ((30, 30), (860, 56), BL, BL),
+        "Views": ((-30, -470), (560, 56), TR, TR),
+        "PathLabel": ((-30, -100), (300, 100), TR, TR),
+        "PathLabel/PathCaption": ((0, -8), (280, 30), T, T),
+        "PathLabel/PathValue": ((0, 10), (280, 44), B, B),
+        "MotionLabel": ((-30, -215), (300, 100), TR, TR),
+        "MotionLabel/MotionCaption": ((0, -8), (280, 30), T, T),
+        "MotionLabel/MotionValue": ((0, 10), (280, 44), B, B),
+        "Legend": ((-30, -330), (300, 120), TR, TR),
+        "Legend/LegendText": ((0, 0), (270, 110), C, C),
+        "TourButton": ((30, -540), (300, 56), TL, TL),
+        "TourBanner": ((0, -20), (360, 56), T, T),
+        "ExitTourButton": ((30, -540), (300, 56), TL, TL),
+        "ObjectiveHolder": ((0, 2211), (10, 10), C, C),
+        "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
+        "TourPanel": ((0, 180), (900, 150), B, B),
+        "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
+        "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
+        "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
+    }
+    for name, slot in zip(rows, slots):
+        screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
+    places = [("PauseButton", 0), ("ResumeButton", 0)] + ([("SlowButton", 170)] if slow else [])
+    for i, n in enumerate(["ResetButton", "LessonButton"]):
+        places.append((n, 170 * (len(places) - 1 + i)))
+    for n, x in places:
+        screen["TimeBar/" + n] = ((x, 0), (160, 56), L, L)
+    if older:
+        for k in [k for k in screen if k.startswith("MotionLabel")]:
+            del screen[k]
+        screen["Legend"] = ((-30, -215), (300, 120), TR, TR)
+    for i, n in enumerate(views):
+        screen["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
+    for i, n in enumerate(["BatteryRowLabel", "MagnetRowLabel", "CoilRowLabel"]):
+        screen["Container/" + n] = ((20, -40 - 52 * i), (120, 46), TL, TL)
+    for i, (a, b) in enumerate([("NineVoltButton", "TwelveVoltButton"), ("SmallMagnetButton", "LargeMagnetButton"),
+                                ("SmallCoilButton", "LargeCoilButton")]):
+        screen["Container/" + a] = ((160, -40 - 52 * i), (270, 46), TL, TL)
+        screen["Container/" + b] = ((450, -40 - 52 * i), (270, 46), TL, TL)
+    for field, _, entry in d["hints"]:
+        screen["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
+        screen["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
+        if entry:
+            screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
+    ui.lay(canvas, screen)
+
+    B_ = lambda o: R(o)  # noqa: E731
+    manager["components"] = [{
+        "type": cls("UIManagerMotor"), "pauseB": B_(pause), "resumeB": B_(resume), "resetSceneButton": B_(reset),
+        "backButton": B_(lesson_b), "lessVoltBButton": B_(v9), "moreVoltBButton": B_(v12),
+        "smallCoilButton": B_(c_small), "largeCoilButton": B_(c_large), "barMagnetButton": B_(bar_b),
+        "horshoeMagnetButton": B_(horse_b), "batteryRotateButton": B_(reverse), "containerDownButton": B_(more),
+        "motionCurrentFieldName": B_(legend), **({"slowMotionB": B_(slow)} if slow else {}), "battery1": B_(battery), "smallCoil": B_(small), "largeCoil": B_(large),
+        "barMagnet": B_(bar_magnets), "horshoeMagnet": B_(horseshoe), "showMagneticFlux": B_(show_field),
+        "hideMagneticFlux": B_(hide_field), "container": R(container, "RectTransform"),
+        "greyColor": UNSELECTED, "blackColor": SELECTED,
+        "batteryPosChanged": list(seated), "batteryRot": [0, 180, 0]}]
+    rotor = {"type": cls("MotorRotator"), "coilRotationSpeed1": 45, "coilRotationSpeed2": 90, "coilRotationSpeed3": 150,
+             "coilRotationSpeed4": 240, "needleObject": B_(needle), "coilObject": B_(coil_obj),
+             "coilStartingRot": B_(coil_start), "needleZeroSpeed": 60, "needleSpeed1": 30, "needleSpeed2": 0,
+             "needleSpeed3": -30, "needleSpeed4": -60}
+    if not older:
+        rotor.update({"motionArrowP": B_(motion), "motionArrowClockWise": B_(motion["children"][0]),
+                      "motionArrowAntiC": B_(motion["children"][1])})
+    coil_obj["components"].append(rotor)
+    contact["components"][1].update({
+        "curruntDurection1": B_(circuit_reversed), "currentDirection2": B_(circuit_normal),
+        "curruntDurectionCoilSmall_1": B_(arrows_small["children"][0]),
+        "curruntDurectionCoilSmall_2": B_(arrows_small["children"][1]),
+        "curruntDurectionCoilLarge_1": B_(arrows_large["children"][0]),
+        "curruntDurectionCoilLarge_2": B_(arrows_large["children"][1])})
+    if not older:
+        contact["components"][1].update({"smallCoilCArrowP": B_(arrows_small), "largeCoilCArrowP": B_(arrows_large)})
+    sides = side_marker["components"][1]
+    sides.update({"abcdReferance": R(path_text, "Text")})
+    if not older:
+        sides.update({"motionABCD": R(motion_text, "Text"), "abcdReferanceObject": B_(path_box),
+                      "motionABCDObject": B_(motion_box)})
+    magnets_obj["components"] = [{
+        "type": cls("MagnetRotation"), "northPole": B_(north), "sothPole": B_(south), "horshoeMagnet": B_(horseshoe),
+        "changeNPRotation": [0, 0, 180], "changeSPRotation": [0, 0, 180], "changeHorshoeMRotation": [0, 180, 0],
+        "magnetScale": [1.25, 1.4, 1.4], "magnetOriginalSize": [1, 1, 1], "horshoeMScale": [1.1, 1.2, 1.3],
+        "horshoeMOriginalSize": [1, 1, 1], "magneticFluxPosition": [0, 0, 0], "changeMFRotation": [0, 180, 0],
+        "changeMFPosition": [0.45, 0, 0], "originalMagnetRotButton": B_(turn_back), "changedMagnetRotButton": B_(turn_over),
+        "smallMagnetButton": B_(m_small), "largeMagnetButton": B_(m_large), "moreFluxMagneticBar": B_(more_bar),
+        "moreFluxMagneticHorshoe": B_(more_horseshoe), "magneticFluxObjectBar": B_(bar_lines),
+        "magneticFluxObjectHorshoes": B_(horseshoe_lines), "fluxArrows": B_(flux_arrows)}]
+    pair = {"northMagnet": B_(north), "southMagnet": B_(south), "northMagnetPosition": B_(north_out)}
+    north["components"].append(dict({"type": cls("MoveMagnet")}, **pair))
+    south["components"].append(dict({"type": cls("MoveMagnet")}, **pair))
+    horseshoe["components"].append({"type": cls("HorshoeMagnetMove"), "horshoeMagnetStartPos": B_(horseshoe_marker),
+                                     "horshoeMagnet": B_(horseshoe), "horshoeMagnetChangedPos": B_(horseshoe_out)})
+    battery["components"].append({"type": cls("ClickableObject")})
+    holder["children"][-1]["components"][1].update({"batteryModel": B_(battery), "setBatteryPos_2": B_(seat_marker)})
+    if not older:
+        holder["children"][-1]["components"][1].update({"currentArrowP": B_(current_arrows),
+                                                        "smallCoilArrowP": B_(arrows_small),
+                                                        "largeCoilArrowP": B_(arrows_large)})
+    tour = {"type": cls("InstructionDataScript"), "instructionBackground": B_(backdrop),
+            "instructionModePanel": B_(tour_panel), "instructionButton": B_(tour_b), "exitInstructionModeButton": B_(exit_b),
+            "objectiveCard": B_(card), "instructionDoneMessage": B_(done), "useCaseObjective": R(card_holder, "RectTransform"),
+            "mainCam": B_(cam), "frontViewButton": B_(view_buttons["Front"]), "leftViewButton": B_(view_buttons["Left"]),
+            "rightViewButton": B_(view_buttons["Right"]), "topViewButton": B_(view_buttons["Top"])}
+    if d.get("first_visit_key", True):
+        tour["componentPanel"] = B_(component_panel)
+    for field in hints:
+        tour[field] = B_(hints[field])
+    tour_obj["components"] = [tour]
+    cam["components"].append({"type": cls("CameraSwitchDCMotor"), "target": R(target, "Transform"), "mainCam": B_(cam),
+                              "OrbittingToggle": True, "camFrontPos": B_(poses["Front"]), "camLeftPos": B_(poses["Left"]),
+                              "camRightPos": B_(poses["Right"]), "camTopPos": B_(poses["Top"]), "minZoomV": 30,
+                              "maxZoomV": 70})
+    objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
+               bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
+               battery, holder, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
+               circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
+    return {"objects": objects}
