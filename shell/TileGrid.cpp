@@ -26,6 +26,12 @@ void TileGrid::Arrange() {
         else
             child->localPosition = engine::Vector3(x, y, child->localPosition.z);
     }
+    // A holder hung from its top grows to its rows, so that the scroll view over it reaches the last.
+    auto* box = dynamic_cast<engine::RectTransform*>(holder);
+    if (box && k > 0 && box->anchorMin.y == box->anchorMax.y && box->pivot.y == 1) {
+        const int rows = (k + perRow - 1) / perRow;
+        box->sizeDelta.y = rows * cellSize.y + (rows - 1) * spacing.y;
+    }
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "engine/testing/UiTestDriver.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInputSystem.h"
 
@@ -28,6 +31,31 @@ void StepOnce(const UiTestDriver::Step& step) {
 bool Covers(GameObject* target, Vector2 at) {
     GameObject* top = UiTestDriver::HitAt(at);
     return top && (top == target || top->transform()->IsChildOf(target->transform()));
+}
+
+// A student scrolls a list to an entry before clicking it: each vertical scroll view holding the
+// target is moved so that the target's box lies inside its viewport.
+void ScrollIntoView(GameObject* target) {
+    for (Transform* t = target->transform()->parent(); t; t = t->parent()) {
+        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->isActiveAndEnabled() || !scroll->vertical || !scroll->content) continue;
+        Transform* view = scroll->viewport ? static_cast<Transform*>(scroll->viewport.get()) : t;
+        Rect v, r, c;
+        auto measure = [&] {
+            return RectTransformUtility::GetScreenRect(view, v) &&
+                   RectTransformUtility::GetScreenRect(target->transform(), r) &&
+                   RectTransformUtility::GetScreenRect(scroll->content.get(), c);
+        };
+        auto inside = [&] { return r.y >= v.y - 0.5f && r.y + r.height <= v.y + v.height + 0.5f; };
+        if (!measure() || inside() || c.height <= v.height) continue;
+        float off = (v.y + v.height / 2 - (r.y + r.height / 2)) / (c.height - v.height);
+        float from = scroll->verticalNormalizedPosition();
+        // Which way the content moves for a smaller position depends on the screen's y axis: try both.
+        for (float n : {from - off, from + off}) {
+            scroll->set_verticalNormalizedPosition(std::clamp(n, 0.f, 1.f));
+            if (measure() && inside()) break;
+        }
+    }
 }
 
 void CollectTexts(GameObject* go, std::vector<VisibleText>& out) {
@@ -51,6 +79,7 @@ GameObject* UiTestDriver::HitAt(Vector2 p) {
 
 bool UiTestDriver::ClickUI(GameObject* target, const Step& step) {
     HorizontalOrVerticalLayoutGroup::ApplyAll();
+    if (target) ScrollIntoView(target);
     Rect r;
     if (!target || !RectTransformUtility::GetScreenRect(target->transform(), r)) {
         Log::Warning("ClickUI: " +
