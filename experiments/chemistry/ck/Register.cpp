@@ -8,11 +8,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/ck/ClockController.h"
 #include "experiments/chemistry/ck/Exp_Object.h"
 #include "experiments/chemistry/ck/Graphs.h"
 #include "experiments/chemistry/ck/InteractiveObjectTrigger.h"
+#include "experiments/chemistry/ck/IodineClock.h"
+#include "experiments/chemistry/ck/IodinePanels.h"
 #include "experiments/chemistry/ck/LabFrame.h"
 #include "experiments/chemistry/ck/SceneHelpers.h"
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
@@ -295,4 +298,176 @@ QUILLET_REGISTER(CKModule) {
         .Field("Exp2", &I3::Exp2)
         .Field("Exp2_left", &I3::Exp2_left)
         .Field("Exp2_Right", &I3::Exp2_Right);
+
+    // The iodine clock benches.
+    using X = ExperimentObjectEx_2;
+    Class<ExperimentObjectEx_2, Behaviour>("CK.ExperimentObjectEx_2")
+        .Field("variant", &X::variant)
+        .Field("sequence", &X::sequence)
+        .Field("currentObjectIndex", &X::currentObjectIndex)
+        .Field("clockController1_2_1", &X::clockController1_2_1)
+        .Field("colliderclicked", &X::colliderclicked)
+        .Field("display", &X::display)
+        .Field("BeadA", &X::BeadA)
+        .Field("BeadB", &X::BeadB)
+        .Field("BeadC", &X::BeadC)
+        .Field("BeadD", &X::BeadD)
+        .Field("BeadE", &X::BeadE)
+        .Field("BeadNorm", &X::BeadNorm)
+        .Method("InitSequence", &X::InitSequence)
+        .Method("CallInitSequence", &X::CallInitSequence)
+        .Method("TriggerEvent", &X::TriggerEvent)
+        .Method("Reset", &X::Reset);
+    using T2 = InteractiveObjectTriggerExp_2;
+    Class<InteractiveObjectTriggerExp_2, Behaviour>("CK.InteractiveObjectTriggerExp_2")
+        .Field("animationTrigger", &T2::animationTrigger)
+        .Field("exp_object", &T2::exp_object)
+        .Method("OnMouseDownn", &T2::OnMouseDownn)
+        .Method("Interact", &T2::Interact);
+    using K2 = ClockController1_2_1;
+    Class<ClockController1_2_1, Behaviour>("CK.ClockController1_2_1")
+        .Field("timerText", &K2::timerText)
+        .Field("speed", &K2::speed)
+        .Field("Fast", &K2::Fast)
+        .Field("fastForward", &K2::fastForward)
+        .Field("noteTime1_2_1", &K2::noteTime1_2_1)
+        .Method("StartClock", &K2::StartClock)
+        .Method("StopClock", &K2::StopClock)
+        .Method("TimeLapse", &K2::TimeLapse);
+    using N2 = NoteTime1_2_1;
+    Class<NoteTime1_2_1, Behaviour>("CK.NoteTime1_2_1")
+        .Field("Time", &N2::Time)
+        .Field("clockController1_2_1", &N2::clockController1_2_1)
+        .Field("experimentObjectEx_2", &N2::experimentObjectEx_2)
+        .Field("colors", &N2::colors)
+        .Field("noteTimeButton", &N2::noteTimeButton)
+        .Field("readoutText", &N2::readoutText)
+        .Field("Buttonhighlt", &N2::Buttonhighlt)
+        .Method("NoteTime", &N2::NoteTime)
+        .Method("NoteTimeInstruction", &N2::NoteTimeInstruction)
+        .Method("Timetake", &N2::Timetake)
+        .Method("NotetimecolorDefault", &N2::NotetimecolorDefault);
+    Class<IodideIonController, Behaviour>("CK.IodideIonController")
+        .Field("noteTime1_2_1", &IodideIonController::noteTime1_2_1);
+    Class<PossatisumController, IodideIonController>("CK.PossatisumController");
+    using C4 = ColorChange1_2_1;
+    Class<ColorChange1_2_1, Behaviour>("CK.ColorChange1_2_1")
+        .Field("animator", &C4::animator)
+        .Field("time", &C4::time)
+        .Field("clockController", &C4::clockController)
+        .Field("doonce", &C4::doonce)
+        .Method("defaultstate", &C4::defaultstate);
+    using BL = BureteInsideLiquid;
+    Class<BureteInsideLiquid, Behaviour>("CK.BureteInsideLiquid")
+        .Field("BuretLiquid", &BL::BuretLiquid)
+        .Field("experimentObjectEx_2", &BL::experimentObjectEx_2)
+        .Field("clockController1_2_1", &BL::clockController1_2_1)
+        .Field("colorChange1_2_1", &BL::colorChange1_2_1)
+        .Field("measuringCylinder1_2_1", &BL::measuringCylinder1_2_1)
+        .Field("firsttime", &BL::firsttime)
+        .Field("secondtime", &BL::secondtime)
+        .Method("Riseup", &BL::Riseup)
+        .Method("PourDown", &BL::PourDown);
+    Class<BuretInsideLiquid2, BureteInsideLiquid>("CK.BuretInsideLiquid2")
+        .Field<engine::Ref<MeasuringCylinder1_2_1>>("measuringCylinder1_2_2", &BL::measuringCylinder1_2_1);
+    using MC = MeasuringCylinder1_2_1;
+    Class<MeasuringCylinder1_2_1, Behaviour>("CK.MeasuringCylinder1_2_1")
+        .Field("Liquid_", &MC::Liquid_)
+        .Field("FlaskALiquid", &MC::FlaskALiquid)
+        .Field("FlaskBLiquid", &MC::FlaskBLiquid)
+        .Field("FlaskCLiquid", &MC::FlaskCLiquid)
+        .Field("FlaskDLiquid", &MC::FlaskDLiquid)
+        .Field("FlaskELiquid", &MC::FlaskELiquid)
+        .Field("FlaskFLiquid", &MC::FlaskFLiquid)
+        .Field("FlaskGLiquid", &MC::FlaskGLiquid)
+        .Field("FlaskHLiquid", &MC::FlaskHLiquid)
+        .Field("FlaskILiquid", &MC::FlaskILiquid)
+        .Field("experimentObjectEx_2", &MC::experimentObjectEx_2)
+        .Method("SetLiquidInMeasuringCylinder", &MC::SetLiquidInMeasuringCylinder)
+        .Method("MeasuringCylinder2Zero", &MC::MeasuringCylinder2Zero)
+        .Method("AddSolutioninFlask", &MC::AddSolutioninFlask)
+        .Method("ResetFasktoZeroml", &MC::ResetFasktoZeroml)
+        .Method("SetfaskEto50ml", &MC::SetfaskEto50ml)
+        .Method("SetfaskFto50ml", &MC::SetfaskFto50ml)
+        .Method("SetfaskGto50ml", &MC::SetfaskGto50ml);
+    Class<MeasuringCylinder1_2_2, MeasuringCylinder1_2_1>("CK.MeasuringCylinder1_2_2")
+        .Method("SetFaskFto100ml", &MeasuringCylinder1_2_2::SetFaskFto100ml)
+        .Method("SetFaskGto100ml", &MeasuringCylinder1_2_2::SetFaskGto100ml)
+        .Method("SetFaskHto100ml", &MeasuringCylinder1_2_2::SetFaskHto100ml)
+        .Method("SetFaskIto100ml", &MeasuringCylinder1_2_2::SetFaskIto100ml);
+    using FM = FillingofSoluctioinMeasuringCylinder;
+    Class<FillingofSoluctioinMeasuringCylinder, Behaviour>("CK.FillingofSoluctioinMeasuringCylinder")
+        .Field("experimentObjectEx_2", &FM::experimentObjectEx_2)
+        .Field("measuringCylinder1_2_1", &FM::measuringCylinder1_2_1)
+        .Method("pourInMeasuringCylinder", &FM::pourInMeasuringCylinder);
+    Class<FillingSoluctioninMasuringCylinder1_2_2, FillingofSoluctioinMeasuringCylinder>(
+        "CK.FillingSoluctioninMasuringCylinder1_2_2");
+    Class<PourIntoBurette, Behaviour>("CK.PourIntoBurette")
+        .Field("burette", &PourIntoBurette::burette)
+        .Method("Riseup", &PourIntoBurette::Riseup);
+    using SM = InteractiononStrirrMachine;
+    Class<InteractiononStrirrMachine, Behaviour>("CK.InteractiononStrirrMachine")
+        .Field("Bead", &SM::Bead)
+        .Field("experimentObjectEx_2", &SM::experimentObjectEx_2)
+        .Method("OnMouseDownn", &SM::OnMouseDownn)
+        .Method("Interact", &SM::Interact);
+    Class<InteractionStireMachine1_2_2, InteractiononStrirrMachine>("CK.InteractionStireMachine1_2_2");
+
+    using IU = IodideIonUIController;
+    Class<IodideIonUIController, Behaviour>("CK.IodideIonUIController")
+        .Field("iodideIonController", &IU::iodideIonController)
+        .Field("tableReadingIodide", &IU::tableReadingIodide)
+        .Field("PlotGraphButton", &IU::PlotGraphButton)
+        .Field("ShowRedaing", &IU::ShowRedaing)
+        .Field("plotgraphHiglet", &IU::plotgraphHiglet)
+        .Field("takereadingHighlet", &IU::takereadingHighlet)
+        .Field("TableReading", &IU::TableReading)
+        .Field("FastforwardHighlet", &IU::FastforwardHighlet)
+        .Field("Graphs", &IU::Graphs)
+        .Method("Fastforward", &IU::Fastforward)
+        .Method("Tableonoff", &IU::Tableonoff)
+        .Method("TableonoffInstruction", &IU::TableonoffInstruction)
+        .Method("PlotGraph", &IU::PlotGraph);
+    Class<possatiumUIController, IodideIonUIController>("CK.possatiumUIController")
+        .Field<engine::Ref<IodideIonController>>("possatisumController", &IU::iodideIonController)
+        .Field<engine::Ref<TableReadingIodide>>("tableReadingPotassium", &IU::tableReadingIodide)
+        .Field<engine::Ref<engine::Button>>("Showreading", &IU::ShowRedaing)
+        .Method<void, engine::GameObject*>("Tableonof", &IU::Tableonoff);
+    using TR = TableReadingIodide;
+    Class<TableReadingIodide, Behaviour>("CK.TableReadingIodide")
+        .Field("iodideIonUIController", &TR::iodideIonUIController)
+        .Field("Firstreading", &TR::Firstreading)
+        .Field("SecondReading", &TR::SecondReading)
+        .Field("Avragetime", &TR::Avragetime);
+    Class<TableReadingPotassium, TableReadingIodide>("CK.TableReadingPotassium")
+        .Field<engine::Ref<IodideIonUIController>>("possatiumUIController_", &TR::iodideIonUIController)
+        .Field<std::vector<engine::Ref<engine::Component>>>("Avrageno", &TR::Avragetime);
+    Class<AgainPlay, Behaviour>("CK.AgainPlay")
+        .Field("experimentObjectEx_2", &AgainPlay::experimentObjectEx_2)
+        .Field("flasks", &AgainPlay::flasks)
+        .Field("bureteInsideLiquid", &AgainPlay::bureteInsideLiquid)
+        .Method("Again", &AgainPlay::Again)
+        .Method("AgainInstruction", &AgainPlay::AgainInstruction);
+    Class<AgainPlay1_2_2, AgainPlay>("CK.AgainPlay1_2_2")
+        .Field<engine::Ref<BureteInsideLiquid>>("buretInsideLiquid2", &AgainPlay::bureteInsideLiquid);
+    Class<BuldClickinTable, Behaviour>("CK.BuldClickinTable")
+        .Field("off", &BuldClickinTable::off)
+        .Method("buldclick", &BuldClickinTable::buldclick);
+    using II = Instructionon_Iodide;
+    Class<Instructionon_Iodide, Behaviour>("CK.Instructionon_Iodide")
+        .Field("experimentObjectEx_2", &II::experimentObjectEx_2)
+        .Field("iodideIonUIController", &II::iodideIonUIController)
+        .Field("Left", &II::Left)
+        .Field("Right", &II::Right)
+        .Method("NextonInstruction", &II::NextonInstruction)
+        .Method("DesiredInstructionNo", &II::DesiredInstructionNo)
+        .Method("Notetime", &II::Notetime)
+        .Method("ShowReaing", &II::ShowReaing)
+        .Method("Again", &II::Again)
+        .Method("Resett", &II::Resett);
+    Class<Instruction_KI, Instructionon_Iodide>("CK.Instruction_KI")
+        .Field<engine::Ref<IodideIonUIController>>("possatium_UIController", &II::iodideIonUIController)
+        .Field<engine::Ref<engine::Button>>("Exp3", &II::Exp3)
+        .Field<engine::Ref<engine::Button>>("Exp2", &II::Exp2)
+        .Field<engine::Ref<engine::GameObject>>("Exp2_Child", &II::Exp2_Child);
 }
