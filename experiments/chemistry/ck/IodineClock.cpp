@@ -63,11 +63,6 @@ engine::Routine StateNamed(engine::Ref<engine::Animator> a, std::string name) {
     co_await engine::WaitUntil(done);
 }
 
-RevertInstruction* Revert() {
-    GameObject* go = GameObject::Find("InstructionsManager");
-    return go ? go->GetComponent<RevertInstruction>() : nullptr;
-}
-
 }  // namespace
 
 // ---- the engine --------------------------------------------------------------------------------
@@ -190,15 +185,7 @@ void ExperimentObjectEx_2::AdvanceTo(int index) {
 }
 
 void ExperimentObjectEx_2::CardSet(int card) {
-    if (card < 0 || !TourOn()) return;
-    Log::Info("hehe");
-    auto* m = kit::SceneInstructions();
-    // A card past the scene's list would leave the tour on no card at all.
-    if (!m || card >= static_cast<int>(m->allInstructions.size())) {
-        Log::Warning("iodine clock: the tour has no card " + std::to_string(card));
-        return;
-    }
-    if (RevertInstruction* r = Revert()) r->ShowNextInstruction_instruction(card);
+    if (card >= 0) JumpTourToCard(card);
 }
 
 void ExperimentObjectEx_2::TriggerEvent(const std::string& eventName) {
@@ -370,12 +357,7 @@ void NoteTime1_2_1::Note(bool byStudent) {
     Time.push_back(clockController1_2_1->Text());
     e->colliderclicked = byStudent;
     e->AdvanceTo(n->second.next);
-    if (byStudent && n->second.card >= 0 && TourOn()) {
-        Log::Info("hehe");
-        auto* m = kit::SceneInstructions();
-        if (m && n->second.card < static_cast<int>(m->allInstructions.size()))
-            if (RevertInstruction* r = Revert()) r->ShowNextInstruction_instruction(n->second.card);
-    }
+    if (byStudent && n->second.card >= 0) JumpTourToCard(n->second.card);
     if (noteTimeButton && colors.size() > 1) noteTimeButton->color = colors[1];
     if (e->BeadNorm) e->BeadNorm->Play("ReverceMagnetic_Bead");
 }

@@ -42,17 +42,6 @@ T* FindExactly() {
     return found;
 }
 
-void ShowNextCard() {
-    if (auto* m = kit::SceneInstructions()) m->ShowNextInstruction();
-}
-
-void JumpToCard(int i) {
-    GameObject* go = GameObject::Find("InstructionsManager");
-    auto* m = kit::SceneInstructions();
-    if (!go || !m || i < 0 || i >= static_cast<int>(m->allInstructions.size())) return;
-    if (auto* r = go->GetComponent<RevertInstruction>()) r->ShowNextInstruction_instruction(i);
-}
-
 }  // namespace
 
 // ---- the panel ----------------------------------------------------------------------------------
@@ -100,7 +89,7 @@ void IodideIonUIController::Toggle(GameObject* a, bool card) {
         profile().key == std::string("PotassiumIodide") && card ? a->activeInHierarchy() : a->activeSelf();
     a->SetActive(!on);
     if (takereadingHighlet) takereadingHighlet->SetActive(!on);
-    if (card && TourOn()) ShowNextCard();
+    if (card) ShowNextCard();
 }
 
 void IodideIonUIController::Tableonoff(GameObject* a) { Toggle(a, true); }
@@ -221,23 +210,14 @@ void Instructionon_Iodide::OnEnable() {
 }
 
 engine::Routine Instructionon_Iodide::Makedelayonenable() {
-    auto* m = kit::SceneInstructions();
-    float wait = 0.2f;
-    if (m && m->instructionCounter >= 0 &&
-        m->instructionCounter < static_cast<int>(m->allInstructions.size()) &&
-        m->allInstructions[m->instructionCounter].waitDuration > 0)
-        wait = m->allInstructions[m->instructionCounter].waitDuration;
-    co_await engine::WaitForSeconds(wait);
-    if (!experimentObjectEx_2) {
-        experimentObjectEx_2 = ExperimentObjectEx_2::instance.get();
-        co_await engine::NextFrame{};
-    }
-    if (!iodideIonUIController) {
-        iodideIonUIController = Panel();
-        co_await engine::NextFrame{};
-    }
-    m = kit::SceneInstructions();
-    if (m) ActOnCard(m->instructionCounter);
+    return CardHookRoutine(
+        [this] {
+            int made = 0;
+            if (!experimentObjectEx_2) experimentObjectEx_2 = ExperimentObjectEx_2::instance.get(), ++made;
+            if (!iodideIonUIController) iodideIonUIController = Panel(), ++made;
+            return made;
+        },
+        [this](int card) { ActOnCard(card); });
 }
 
 void Instructionon_Iodide::ReadingButton(bool on) {
@@ -249,11 +229,7 @@ void Instructionon_Iodide::ReplayPanel(bool on) {
     if (experimentObjectEx_2 && experimentObjectEx_2->display) experimentObjectEx_2->display->SetActive(on);
 }
 
-void Instructionon_Iodide::DefaultButton5(bool on) {
-    CameraController* cam = CameraController::instance.get();
-    if (cam && cam->AlldefaultButton.size() > 5 && cam->AlldefaultButton[5])
-        cam->AlldefaultButton[5]->interactable = on;
-}
+void Instructionon_Iodide::DefaultButton5(bool on) { SetDefaultButton5(on); }
 
 void Instructionon_Iodide::ActOnCard(int card) {
     switch (card) {
@@ -331,9 +307,7 @@ void Instructionon_Iodide::NextonInstruction() {
         t->OnMouseDownn();
 }
 
-void Instructionon_Iodide::DesiredInstructionNo(int i) {
-    if (TourOn()) JumpToCard(i);
-}
+void Instructionon_Iodide::DesiredInstructionNo(int i) { JumpTourToCard(i); }
 
 void Instructionon_Iodide::Notetime() {
     ExperimentObjectEx_2* e =

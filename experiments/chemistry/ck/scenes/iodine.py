@@ -9,6 +9,8 @@ points into another.
 The step list (`sequence`) is written from STEPS below: per step index, the part that stands there."""
 from scenes import apparatus, ui
 from scenes.core import O, R, bind, call
+
+from benchkit import Text, animator, placed, state
 from scenes.curves import colour, move, turn, with_curves
 
 NS = "CK."
@@ -61,14 +63,8 @@ def steps(variant):
     return s
 
 
-def anim_states(name, states, layers=()):
-    return {"type": "Animator", "runtimeAnimatorController": {"name": name, "layers": [
-        {"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}] + states}] + list(layers)}}
 
 
-def state(name, length, curves=(), events=()):
-    return with_curves({"name": name, "length": length,
-                        "events": [{"time": t, "functionName": f} for t, f in events]}, *curves)
 
 
 def Trigger(name, event, engine, pos, capsule, states, extra=(), kids=()):
@@ -78,7 +74,7 @@ def Trigger(name, event, engine, pos, capsule, states, extra=(), kids=()):
     comps = [{"type": NS + "InteractiveObjectTriggerExp_2", "animationTrigger": event,
               "exp_object": R(engine, NS + "ExperimentObjectEx_2")},
              {"type": "CapsuleCollider", "radius": r, "height": h, "center": [0, cy, 0], "enabled": False},
-             {"type": "MeshOutline", "enabled": False}, anim_states(name, states)] + list(extra)
+             {"type": "MeshOutline", "enabled": False}, animator(name, states)] + list(extra)
     return apparatus.group(name, pos, list(kids), comps=comps)
 
 
@@ -172,7 +168,7 @@ def bench(variant, template_name, engine_name):
     # The magnetic stirrer with its bead, the burette over it, the cool bath behind.
     bead = apparatus.prop("MagneticBead", "capsule", (0, 0.55, 0), (0.018, 0.035, 0.018), [1, 1, 1, 1], (0, 0, 90))
     bead_up, bead_down = (0, 0.55, 0), (0, PLATE_TOP + 0.02, 0)
-    bead["components"].append(anim_states("MagneticBead", [
+    bead["components"].append(animator("MagneticBead", [
         state("Magnetic_Bead", 0.5, [move("", (0, bead_up), (0.5, bead_down))]),
         state("rotation", 1.0, [move("", (0, bead_down), (1.0, bead_down)),
                                 turn("", (0, (0, 0, 90)), (0.33, (0, 240, 90)), (0.67, (0, 480, 90)),
@@ -319,12 +315,8 @@ def bench(variant, template_name, engine_name):
     return root, engine, panel_refs
 
 
-def Text(name, caption="", size=20, **kw):
-    return ui.text(name, caption, size=size, **kw)
 
 
-def placed(o, pos, size, anchor=ui.C, pivot=None):
-    return ui.rect(o, pos, size, anchor, pivot or anchor)
 
 
 def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
@@ -397,7 +389,7 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
                                           ff, ff_glow, show, show_glow, plot, plot_glow, table, replay], ui=True))
     holder_kind = "IodideIonController" if iodide else "PossatisumController"
     note = {"type": NS + "NoteTime1_2_1", "clockController1_2_1": R(clock, NS + "ClockController1_2_1"),
-            "experimentObjectEx_2": eng, "colors": [ui.BLUE, [0.2, 0.6, 0.3, 1]],
+            "experimentObjectEx_2": eng, "colors": [ui.BLUE, [0.1, 0.42, 0.2, 1]],
             "noteTimeButton": R(note_button, "Image"), "readoutText": R(readout, "Text"),
             "Buttonhighlt": R(note_glow)}
     panel["components"] += [note, {"type": NS + holder_kind, "noteTime1_2_1": R(panel, NS + "NoteTime1_2_1")}]
