@@ -29,12 +29,15 @@ struct PendingFields {
 };
 
 struct BuildState {
+    BuildState(Scene& s, std::string src) : scene(s), source(std::move(src)) {}
     Scene& scene;
     std::string source;
     std::unordered_map<long long, GameObject*> ids;
     std::vector<PendingFields> pending;
     std::vector<GameObject*> created;
     std::string error;
+    const TypeInfo* transformType = TypeRegistry::Get().Find("Transform");
+    const TypeInfo* rectTransformType = TypeRegistry::Get().Find("RectTransform");
 
     bool Fail(const std::string& where, const std::string& msg) {
         if (error.empty()) error = "scene '" + source + "': " + where + ": " + msg;
@@ -108,8 +111,40 @@ Json ToJson(simdjson::dom::element e) {
     return Json();
 }
 
-// A parsed component's fields, read one at a time with only that field's value made into Json, in the
-// tree reader's order (by key, a key given twice keeping its last value): no tree of the component.
+// A list of up to four numbers, as floats the way a Json tree gives them; false for anything else.
+bool SmallNumberList(simdjson::dom::element e, std::array<float, 4>& out, size_t& count) {
+    simdjson::dom::array list;
+    if (e.get_array().get(list) != simdjson::SUCCESS) return false;
+    count = 0;
+    for (simdjson::dom::element v : list) {
+        if (count == out.size()) return false;
+        int64_t i;
+        uint64_t u;
+        double d;
+        if (v.get_int64().get(i) == simdjson::SUCCESS)
+            out[count++] = static_cast<float>(i);
+        else if (v.get_uint64().get(u) == simdjson::SUCCESS)
+            out[count++] = static_cast<float>(u);
+        else if (v.get_double().get(d) == simdjson::SUCCESS)
+            out[count++] = static_cast<float>(d);
+        else
+            return false;
+    }
+    return true;
+}
+
+bool ReadParsedField(const FieldInfo& f, void* self, simdjson::dom::element value, ReadContext& ctx) {
+    if (f.readNumbers) {
+        std::array<float, 4> numbers;
+        size_t count = 0;
+        if (SmallNumberList(value, numbers, count) && f.readNumbers(self, numbers.data(), count)) return true;
+    }
+    return f.read(self, ToJson(value), ctx);
+}
+
+// A parsed component's fields, read one at a time with only that field's value made into Json (or
+// none, for a short list of numbers), in the tree reader's order (by key, a key given twice keeping
+// its last value): no tree of the component.
 bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, ReadContext& ctx) {
     simdjson::dom::object obj;
     if (e.get_object().get(obj) != simdjson::SUCCESS) return ReadFields(t, self, ToJson(e), ctx);
@@ -117,13 +152,28 @@ bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, R
         std::string_view key;
         simdjson::dom::element value;
     };
-    std::vector<Field> fields;
-    fields.reserve(obj.size());
-    for (auto f : obj) fields.push_back({f.key, f.value});
-    std::stable_sort(fields.begin(), fields.end(),
-                     [](const Field& a, const Field& b) { return a.key < b.key; });
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i + 1 < fields.size() && fields[i + 1].key == fields[i].key) continue;
+    // Components have a handful of fields: sort them in place without a heap buffer.
+    constexpr size_t kInline = 16;
+    std::array<Field, kInline> inlineFields;
+    std::vector<Field> manyFields;
+    Field* fields = inlineFields.data();
+    size_t n = obj.size();
+    if (n > kInline) {
+        manyFields.resize(n);
+        fields = manyFields.data();
+    }
+    n = 0;
+    for (auto f : obj) {
+        // Insertion keeps equal keys in file order, so the last of a repeated key stays last.
+        size_t at = n++;
+        while (at > 0 && f.key < fields[at - 1].key) {
+            fields[at] = fields[at - 1];
+            --at;
+        }
+        fields[at] = {f.key, f.value};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 1 < n && fields[i + 1].key == fields[i].key) continue;
         if (fields[i].key == "type") continue;
         std::string key(fields[i].key);
         const FieldInfo* f = t.FindField(key);
@@ -131,7 +181,7 @@ bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, R
             ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + key + "'");
             continue;
         }
-        if (!f->read(self, ToJson(fields[i].value), ctx)) {
+        if (!ReadParsedField(*f, self, fields[i].value, ctx)) {
             ctx.Prepend(key);
             return false;
         }
@@ -221,7 +271,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
         if (!st.ids.emplace(id->Integer(), go).second)
             return st.Fail(where, "id " + std::to_string(id->Integer()) + " is used twice");
     }
-    const TypeInfo* transformType = TypeRegistry::Get().Find(rect ? "RectTransform" : "Transform");
+    const TypeInfo* transformType = rect ? st.rectTransformType : st.transformType;
     if (auto& t = members[kTransform])
         t->AddPending(st, go->transform(), transformType, where + ".transform");
     if (rectNode) rectNode->AddPending(st, go->transform(), transformType, where + ".rect");
@@ -304,7 +354,7 @@ namespace {
 template <class Node>
 BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sourceName, Transform* parent) {
     BuildResult res;
-    BuildState st{scene, sourceName, {}, {}, {}, {}};
+    BuildState st{scene, sourceName};
     World& w = World::Current();
     std::optional<Node> objects = doc.IsObject() ? doc.Member("objects") : std::nullopt;
     if (!objects || !objects->IsArray()) {
@@ -338,7 +388,7 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     };
     for (size_t i = 0; ok && i < st.pending.size(); ++i) {
         auto& p = st.pending[i];
-        ctx.where = p.where;
+        ctx.where = std::move(p.where);  // read once
         bool read = p.fields ? ReadFields(*p.type, p.component, *p.fields, ctx)
                              : ReadParsedFields(*p.type, p.component, p.parsed, ctx);
         if (!read) {
