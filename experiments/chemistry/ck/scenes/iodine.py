@@ -282,7 +282,9 @@ def bench(variant, template_name, engine_name):
             ("flask_" + f, {"F": "flask_tr", "G": "flask_tr1", "H": "flask_tr2", "I": "flask_tr3"}[f])
         layer = {"name": "Colour", "defaultState": "default", "states": [
             state("default", 0.1, [colour(liquid["name"], (0, tuple(CLEAR)), (0.1, tuple(CLEAR)))]),
-            state("color_Change", 1.0, [colour(liquid["name"], (0, tuple(CLEAR)), (1.0, tuple(BLUE_BLACK)))])]}
+            # It holds the blue-black until the replay puts the flask back to "default".
+            state("color_Change", 600, [colour(liquid["name"], (0, tuple(CLEAR)), (1.0, tuple(BLUE_BLACK)),
+                                               (600, tuple(BLUE_BLACK)))])]}
         t = Trigger("Flask" + f, "Flask" + f, engine, rest, (0.14, 0.34, 0.13),
                     [state(on, 1.0, to_plate(f)), state(off, 1.0, back_from_plate(f)),
                      state("New State", 0.1, [move("", (0, rest), (0.1, rest))])],
