@@ -110,9 +110,10 @@ class Instructionon_Iodide : public engine::Behaviour {
     void ShowReaing();
     void Again();
     void Resett();
+    // What the card shown unlocks or locks (run after the card's wait when enabled).
+    virtual void ActOnCard(int card);
 
   protected:
-    virtual void ActOnCard(int card);
     virtual IodideIonUIController* Panel() const { return IodideIonUIController::instance.get(); }
     void ReadingButton(bool on);
     void ReplayPanel(bool on);
@@ -123,8 +124,10 @@ class Instructionon_Iodide : public engine::Behaviour {
 };
 
 class Instruction_KI : public Instructionon_Iodide {
-  protected:
+  public:
     void ActOnCard(int card) override;
+
+  protected:
     IodideIonUIController* Panel() const override { return possatiumUIController::instance.get(); }
 };
 

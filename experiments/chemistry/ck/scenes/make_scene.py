@@ -119,7 +119,8 @@ orbit_hint = Hint("camOrbitClickI", "Drag on the bench to turn round it, then pr
 cube_hint = Hint("cubeClickI", "Well done. Open an experiment tab to begin.")
 # Shown for the lesson: its banner (right of the app's back button) and its objective.
 instruction_image = ui.fill(O("InstructionImage", [], [
-    placed(Text("InstructionModeBanner", "Camera lesson", size=22), (280, -20), (260, 40), ui.TL),
+    # Below the tab bar, which runs to the app's back button.
+    placed(ui.paint(Text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40), ui.TL),
     tutorial_objective], active=False, ui=True))
 # The lab's objective, slid away when the lesson begins.
 lab_objective = placed(O("LabObjective", [{"type": "Image", "color": PANEL}], [

@@ -357,4 +357,33 @@ TEST(IodineTables, TheBenchIsToldByItsProfileNotByTheCopysName) {
     EXPECT_EQ(IodineProfile::PotassiumIodide().BoardText(0).find("2.0M") != std::string::npos, true);
 }
 
+TEST_F(Iodine, TheGuidedCardsNextDoesTheStepAndTheCardsUnlockTheirControls) {
+    Open(kIodide);
+    GameObject* host = GameObject::Create("Cards");
+    auto* cards = host->AddComponent<CK::Instructionon_Iodide>();
+    world.Step();
+    Run(0.5f);
+    // Next on a part: the step is done, not counted as the student's press.
+    cards->NextonInstruction();
+    EXPECT_FALSE(e->colliderclicked);
+    ASSERT_TRUE(Until([&] { return e->currentObjectIndex == 1; }, 10));
+    // Next at a stirring step goes to the stirrer: its bead comes out and the step moves on.
+    e->currentObjectIndex = 22;
+    e->InitSequence();
+    cards->NextonInstruction();
+    EXPECT_EQ(e->currentObjectIndex, 23);
+    EXPECT_EQ(e->BeadB->GetCurrentAnimatorStateInfo(0).name, "ReverceMagnetic_Bead");
+    // Outside the tour a card number leads nowhere; card 113 opens the readings table.
+    cards->DesiredInstructionNo(150);
+    EXPECT_EQ(Cards()->instructionCounter, -1);
+    auto* panel = cards->iodideIonUIController.get();
+    ASSERT_NE(panel, nullptr);
+    cards->ActOnCard(112);
+    EXPECT_TRUE(e->display->activeSelf());
+    cards->ActOnCard(113);
+    EXPECT_FALSE(e->display->activeSelf());
+    EXPECT_TRUE(panel->TableReading->activeSelf());
+    EXPECT_FALSE(panel->ShowRedaing->interactable);
+}
+
 }  // namespace
