@@ -4,7 +4,9 @@
 //   click PATH                 press and release the pointer on a screen element
 //   press PATH                 press and release the pointer on a 3D object
 //   type PATH TEXT             type into an input field (the whole rest of the line)
-//   call PATH METHOD [ARG]     call a declared method of a component of the object by name
+//   call PATH METHOD [ARG...]  call a declared method of a component of the object by name: the rest
+//                              of the line is its argument, or one word a parameter for a method of
+//                              several ("two words" in quotes are one)
 //   key KEY                    press and release a key ("Escape", "Space", "A")
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
