@@ -36,7 +36,9 @@ std::string Trimmed(const std::string& s) {
 }
 
 void SplitPath(ScenarioLine& l) {
-    if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call") return;
+    if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call" &&
+        l.command != "drag")
+        return;
     if (!l.rest.empty() && l.rest[0] == '"') {
         size_t close = l.rest.find('"', 1);
         if (close == std::string::npos) {
@@ -238,6 +240,12 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (l.path.empty()) return fail(l, "needs an object path and a text");
             if (!Drivers().type) return fail(l, "no input-field driver in this build");
             if (!Drivers().type(l.path, l.afterPath, error)) return fail(l, error);
+        } else if (l.command == "drag") {
+            std::vector<std::string> onto;
+            if (!SplitWords(l.afterPath, onto)) return fail(l, "the quoted target has no closing quote");
+            if (l.path.empty() || onto.size() != 1) return fail(l, "needs an object path and a target path");
+            if (!Drivers().drag) return fail(l, "no pointer driver in this build");
+            if (!Drivers().drag(l.path, onto[0], error)) return fail(l, error);
         } else if (l.command == "key") {
             if (l.words.empty()) return fail(l, "needs a key name");
             if (!Drivers().key) return fail(l, "no key driver in this build");

@@ -509,6 +509,32 @@ TEST_F(HeredityLab, TheCameraTourAsksLeftFrontZoomAndTurnInThatOrder) {
     EXPECT_FALSE(cam->enabled());
 }
 
+// On a touch screen the hints' own buttons take the zoom and turn steps; after the zoom button a
+// drag no longer ends the turn step, only the turn button does.
+TEST_F(HeredityLab, TheHintButtonsTakeTheZoomAndTurnStepsAndADragThenEndsNothing) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    Click("Canvas/TourButton");
+    world.RunFor(1.1f);
+    Click("Canvas/TourBanner/TourStart");
+    Click("Canvas/SideButtons/ViewLeft");
+    world.RunFor(1.1f);
+    Click("Canvas/SideButtons/ViewFront");
+    world.RunFor(1.1f);
+    Click("Canvas/Hint_zoom/Hint_zoomButton");
+    EXPECT_FALSE(Shown("Canvas/Hint_zoom"));
+    EXPECT_TRUE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 40.f);
+    engine::HeadlessInput::Drag({300, 500}, {500, 450}, 8);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/Hint_orbit")) << "a drag after the zoom button ends nothing";
+    Click("Canvas/Hint_orbit/Hint_orbitButton");
+    EXPECT_TRUE(Shown("Canvas/Hint_cube"));
+    EXPECT_FALSE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 50.f);
+}
+
 // The sixteen-box square takes its answers only with four tokens, each on its own box.
 TEST_F(HeredityLab, TheSixteenBoxSquarePassesOnlyWhenEveryBoxIsRight) {
     GameObject* page = Any("Canvas/PeaCross/PeaQuiz7");
