@@ -88,7 +88,6 @@ void WindowSystem::FrameEnd() {
         Pump();
         return;
     }
-    lastShown_ = start;
     Render();
     double drawn = Clock();
     ++stats_.frames;
@@ -108,6 +107,9 @@ void WindowSystem::FrameEnd() {
     window_.Swap();
     // Drawing and showing: a software renderer does most of its work when the frame is shown.
     stats_.drawSeconds += (drawn - start) + (Clock() - beforeSwap);
+    // Counted from when the frame has been shown: a renderer slower than a refresh would otherwise
+    // draw every frame of a --fast run.
+    lastShown_ = Clock();
     Pump();
 }
 

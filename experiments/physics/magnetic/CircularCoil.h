@@ -67,6 +67,8 @@ class CircularloopInstruction
          oncemore3 = false, once = false;
 
     void Update() override;
+    // As the straight conductor's: the observation prompt goes with the experiment.
+    void OnDisable() override { magicStep(); }
     void case2();
     void case3();
     void case4();

@@ -6,6 +6,7 @@
 #include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/CurrentCarryingRod.h"
 #include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 
@@ -135,6 +136,42 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("disablemetalicring", &ToroidController::disablemetalicring)
         .Field("metalicringIN", &ToroidController::metalicringIN);
     kit::RegisterThin<Lab, toroidinstruction>();
+
+    using CC = CurrentCarryingController;
+    kit::ClassOf<Lab, CC>()
+        .Field("rightside", &CC::rightside)
+        .Field("LedOnScrptGameOb", &CC::LedOnScrptGameOb)
+        .Field("Led", &CC::Led)
+        .Field("Ammeterneedle", &CC::Ammeterneedle)
+        .Field("rod", &CC::rod)
+        .Field("rodtoMove", &CC::rodtoMove)
+        .Field("disablwwire", &CC::disablwwire)
+        .Field("HandRule", &CC::HandRule)
+        .Field("magnets", &CC::magnets)
+        .Field("magnetGameOB", &CC::magnetGameOB)
+        .Field("currentonrod", &CC::currentonrod)
+        .Field("keyclosed", &CC::keyclosed)
+        .Field("CurrentVoltagevalue", &CC::CurrentVoltagevalue)
+        .Field("addmax", &CC::addmax)
+        .Field("N_S", &CC::N_S)
+        .Field("S_N", &CC::S_N)
+        .Method("countinstraught", &CC::countinstraught)
+        .Method("reset", &CC::reset)
+        .Method("ConclutionMe", &CC::ConclutionMe)
+        .Method("disablewire", &CC::disablewire);
+    using CCI = currentcarryinstruction;
+    kit::ClassOf<Lab, CCI>()
+        .Field("showarrow", &CCI::showarrow)
+        .Field("Experimentinstruction", &CCI::Experimentinstruction)
+        .Field("batteries", &CCI::batteries)
+        .Field("Nofturns", &CCI::Nofturns)
+        .Field("Resistanceslider", &CCI::Resistanceslider)
+        .Field("reversemagnet", &CCI::reversemagnet)
+        .Field("removebattery", &CCI::removebattery)
+        .Method("case1", &CCI::case1)
+        .Method("case2", &CCI::case2)
+        .Method("case4", &CCI::case4)
+        .Method("end", &CCI::end);
 
     kit::ClassOf<Lab, CompassMovement>()
         .Field("forfivepoint", &CompassMovement::forfivepoint)

@@ -278,38 +278,7 @@ void StraightConductorController::Resistancetapevent(const std::any&) {
 
 void StraightConductorController::batteryevent(const std::any& arg) {
     batteryeventt = true;
-    if (batterys.size() < 5) return;
-    const std::string n = kit::ArgText(arg);
-    GameObject* holder = batterys[0].get();
-    auto is = [&](int i) { return batterys[i] && batterys[i]->name == n; };
-    auto cell = [&](int i) { return batterys[i].get(); };
-    if (is(1)) {
-        Play(holder, "Play"), Play(cell(1), "Play");
-        SetCollider(holder, true), SetCollider(cell(2), true), SetCollider(cell(1), false);
-    } else if (holder && holder->name == n) {
-        if (auto* v = holder->GetComponent<SetBatteryVolt>()) v->setvolt0();
-        Play(holder, "Back");
-        for (int i = 1; i <= 4; ++i) Play(cell(i), "Default");
-        SetCollider(cell(1), true), SetCollider(holder, false), SetCollider(cell(2), false);
-        SetButtonOn(TapButton(), true);
-        ShowWires(leftsidewire);
-        return;
-    } else if (is(2)) {
-        Play(cell(2), "Play");
-        SetCollider(cell(3), true), SetCollider(holder, true), SetCollider(cell(2), false),
-            SetCollider(cell(1), false);
-    } else if (is(3)) {
-        Play(cell(3), "Play");
-        SetCollider(cell(4), true), SetCollider(holder, true), SetCollider(cell(3), false),
-            SetCollider(cell(2), false);
-    } else if (is(4)) {
-        Play(cell(4), "Play");
-        SetCollider(holder, true), SetCollider(cell(4), false), SetCollider(cell(3), false);
-    } else {
-        return;
-    }
-    SetButtonOn(TapButton(), true);
-    ShowWires(leftsidewire3V);
+    if (BatteryStep(kit::ArgText(arg)) != HolderStep::None) SetButtonOn(TapButton(), true);
 }
 
 void StraightConductorController::Compassevent(const std::any& arg) {

@@ -128,6 +128,9 @@ class StraigtIntruction : public Lab::Thin<StraigtIntruction, GuidedSteps, "Stra
     bool oneee = false, oncemore = false, oncemore1 = false, oncet = false, oncemore2 = false, once = false;
 
     void Update() override;
+    // Left before its last step's timed hiding (routines halt with the experiment), the observation
+    // prompt goes with it rather than stay over the next experiment's bubbles.
+    void OnDisable() override { magic(); }
     void case2();
     void case3();
     void magic() { kit::Show(Observation.get(), false); }

@@ -614,3 +614,100 @@ TEST_F(MagnetLab, ToroidRingOnlyWithTheCompassOffTheBoard) {
 }
 
 }  // namespace
+
+#include "experiments/physics/magnetic/CurrentCarryingRod.h"
+
+namespace {
+
+TEST(MagnetRod, SwingByVoltageBandMagnetAndPoles) {
+    struct Case {
+        int volts;
+        float s;
+        bool big, reversed;
+        const char* degrees;
+    } cases[] = {
+        {3, 0, false, false, "4.00"},    {3, 0.2f, false, false, "4.00"},  // the band edges, as read
+        {3, 0.4f, false, false, "3.60"}, {3, 0.5f, false, false, "3.20"}, {3, 0.6f, false, false, "2.80"},
+        {3, 0.8f, false, false, "2.40"}, {3, 1, false, false, "2.40"},    {6, 0.3f, false, false, "5.60"},
+        {12, 0, false, false, "10.00"},  {12, 0, true, false, "15.00"},  // the big magnet: 5 more
+        {9, 0.5f, true, false, "12.20"}, {9, 0.5f, true, true, "-12.20"}, {12, 0.9f, false, true, "-8.40"},
+    };
+    for (const Case& c : cases) {
+        auto swing = RodSwing(c.volts, c.s, c.big, c.reversed);
+        ASSERT_TRUE(swing.has_value()) << c.volts << " V at " << c.s;
+        EXPECT_EQ(F2(*swing), c.degrees) << c.volts << " V at " << c.s;
+    }
+    // No band: another voltage, or a fraction off the rheostat.
+    EXPECT_FALSE(RodSwing(5, 0, false, false));
+    EXPECT_FALSE(RodSwing(0, 0, true, false));
+    EXPECT_FALSE(RodSwing(12, 1.2f, false, false));
+}
+
+// The rod's angle about the stand's bar, in -180..180.
+float RodAngle(CurrentCarryingController* c) {
+    float z = c->rodtoMove->transform()->eulerAngles().z;
+    return z > 180 ? z - 360 : z;
+}
+
+TEST_F(MagnetLab, CurrentCarryingRodSwingsByTheSupplyMagnetAndPoles) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
+    EXPECT_NE(Text("StartInfo/StartInfoBox/StartInfoText").find("Observe the deflection of the rod"),
+              std::string::npos);
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(1);
+    auto* rod = CurrentCarryingController::instance.get();
+    ASSERT_NE(rod, nullptr);
+    EXPECT_FALSE(Shown(kPanel + "BenchControls/ReverseMagnet"));
+    Press("Wire");
+    world.RunFor(2.5f);
+    Press("Plug");
+    world.RunFor(4);
+    // The key closed before any battery action: the holder's 12 V, the rheostat shown at its end (2 ohms).
+    ASSERT_TRUE(rod->keyclosed);
+    EXPECT_TRUE(Shown(kPanel + "BenchControls/ReverseMagnet"));
+    EXPECT_TRUE(Shown(kPanel + "MagnetSize"));
+    EXPECT_EQ(rod->Volts(), 12);
+    EXPECT_EQ(F2(rod->ammetervalue), "6.00");
+    EXPECT_NEAR(rod->Ammeterneedle->transform()->localEulerAngles().z, 13, 0.1f);
+    EXPECT_TRUE(rod->currentonrod->activeInHierarchy());
+    EXPECT_EQ(Text("BenchControls/ShowArrow"), "Hide Current");
+    EXPECT_NEAR(RodAngle(rod), 10, 0.3f);
+    Click("MagnetSize/MagnetSizeButton");
+    EXPECT_EQ(Text("MagnetSize/MagnetSizeButton/MagnetSizeButtonText"), "Big");
+    world.RunFor(2);
+    EXPECT_NEAR(RodAngle(rod), 15, 0.3f);
+    // The poles reversed swing it the other way; reversed again, back.
+    Click("BenchControls/ReverseMagnet");
+    world.RunFor(4);  // the rod eases toward its newest target
+    EXPECT_TRUE(rod->S_N);
+    EXPECT_NEAR(RodAngle(rod), -15, 0.3f);
+    Click("BenchControls/ReverseMagnet");
+    world.RunFor(4);
+    EXPECT_TRUE(rod->N_S);
+    EXPECT_NEAR(RodAngle(rod), 15, 0.3f);
+    // The cells out with the key closed: no current, the rod back, the flow and its arrow gone.
+    Click("BenchControls/RemoveBattery");
+    world.RunFor(2);
+    EXPECT_EQ(rod->Volts(), 0);
+    EXPECT_EQ(F2(rod->ammetervalue), "0.00");
+    EXPECT_NEAR(RodAngle(rod), 0, 0.3f);
+    EXPECT_NEAR(rod->Ammeterneedle->transform()->localEulerAngles().z, 313, 0.1f);  // -47 degrees
+    EXPECT_FALSE(rod->currentonrod->activeInHierarchy());
+    EXPECT_FALSE(rod->FlowShown());
+    EXPECT_FALSE(Any(kPanel + "BenchControls/RemoveBattery")->GetComponent<engine::Button>()->interactable);
+    // One cell back: 3 V; the rheostat used; the conclusion 8 s after the last control.
+    Press("battery");
+    world.RunFor(4);
+    EXPECT_EQ(rod->Volts(), 3);
+    EXPECT_NEAR(RodAngle(rod), 9, 0.3f);  // 4 degrees at 3 V, 5 more with the big magnet
+    Click("Resistance/ResistanceInner/ResistanceSlider");
+    EXPECT_FALSE(Shown(kPanel + "InferencePanel/Tray"));
+    world.RunFor(10.5f);
+    EXPECT_TRUE(Shown(kPanel + "InferencePanel/Tray"));
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Current Carrying Rod");
+    EXPECT_EQ(Text("InferencePanel/Tray/Message"), kCurrentCarryingRodConclusion);
+}
+
+}  // namespace
