@@ -77,7 +77,31 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("toggle", &CI::toggle)
         .Field("animationTrigger", &CI::animationTrigger)
         .Field("animationTrigger2", &CI::animationTrigger2)
-        .Field("parent", &CI::parent);
+        .Field("parent", &CI::parent)
+        .Method("setcompassonBoard", &CI::setcompassonBoard)
+        .Method("setcompassoffBoard", &CI::setcompassoffBoard)
+        .Method("rightmove", &CI::rightmove)
+        .Method("leftmove", &CI::leftmove)
+        .Method("rightmoveleftoff", &CI::rightmoveleftoff)
+        .Method("insidesole", &CI::insidesole);
+    kit::ClassOf<Lab, CompassInteractionScript>()
+        .Field("toggle1", &CompassInteractionScript::toggle1)
+        .Field("toggleState1", &CompassInteractionScript::toggleState1)
+        .Field("Toroid", &CompassInteractionScript::Toroid);
+    kit::ClassOf<Lab, CompassMove>()
+        .Field("ledon", &CompassMove::ledon)
+        .Field("Parent", &CompassMove::Parent)
+        .Field("target_h", &CompassMove::target_h)
+        .Field("target_h1", &CompassMove::target_h1)
+        .Field("i", &CompassMove::i);
+    kit::ClassOf<Lab, CompassMoveToroid>().Field("intoroid", &CompassMoveToroid::intoroid);
+    kit::ClassOf<Lab, SetCompassinToroid>()
+        .Field("CompassNeedle", &SetCompassinToroid::CompassNeedle)
+        .Field("Parent", &SetCompassinToroid::Parent)
+        .Method("SetinToroid", &SetCompassinToroid::SetinToroid)
+        .Method("SetoutToroid", &SetCompassinToroid::SetoutToroid)
+        .Method("offuicompass", &SetCompassinToroid::offuicompass)
+        .Method("onuicompass", &SetCompassinToroid::onuicompass);
     kit::ClassOf<Lab, handlabel>().Field("labels", &handlabel::labels);
     using SI = StraigtIntruction;
     kit::ClassOf<Lab, SI>()

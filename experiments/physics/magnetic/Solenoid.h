@@ -25,7 +25,7 @@ class SolenoidController
     std::vector<engine::Ref<engine::GameObject>> M_F_Arrow;
     bool click = false;  // the cylinder is in the coil
     bool CreateMagnaticeventt = false, dooncecreatemagnetic = false;
-    bool rightmove = false, inside = false;
+    bool rightmove = false, leftmove = false, inside = false;  // where the clickable compass stands
 
     void Awake() override;
     void Start() override;

@@ -12,6 +12,7 @@
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/Solenoid.h"
 
 namespace Magnetic {
 
@@ -337,9 +338,13 @@ void CompassInteractionScriptStraightConductor::Start() {
 }
 
 void CompassInteractionScriptStraightConductor::Interact(const std::any& arg) {
-    if (kit::ArgText(arg) != gameObject()->name || !Shown(CurrentButton()) || !AnimationDone(gameObject()) ||
-        !toggle)
+    if (kit::ArgText(arg) != gameObject()->name || !Shown(CurrentButton()) || !AnimationDone(gameObject()))
         return;
+    Toggle();
+}
+
+void CompassInteractionScriptStraightConductor::Toggle() {
+    if (!toggle) return;
     if (toggleState) {
         Play(gameObject(), animationTrigger2);
         EventManager::TriggerEvent("compass", std::string("off"));
@@ -348,6 +353,36 @@ void CompassInteractionScriptStraightConductor::Interact(const std::any& arg) {
         EventManager::TriggerEvent("compass", std::string("on"));
     }
     toggleState = !toggleState;
+}
+
+namespace {
+SolenoidController* SolenoidOf(const engine::Ref<GameObject>& parent) {
+    return parent ? parent->GetComponent<SolenoidController>() : nullptr;
+}
+}  // namespace
+
+void CompassInteractionScriptStraightConductor::setcompassonBoard() {
+    if (auto* s = SolenoidOf(parent)) {
+        kit::Show(s->Ui_Compass.get(), true);
+        s->compassonboard = true;
+        s->rightmove = s->leftmove = false;
+    }
+}
+
+void CompassInteractionScriptStraightConductor::setcompassoffBoard() {
+    if (auto* s = SolenoidOf(parent)) s->rightmove = s->leftmove = s->compassonboard = false;
+}
+
+void CompassInteractionScriptStraightConductor::Moved(bool inside, bool right, bool left) {
+    if (auto* s = SolenoidOf(parent)) {
+        s->inside = inside;
+        s->rightmove = right;
+        s->leftmove = left;
+    }
+}
+
+void CompassInteractionScriptStraightConductor::insidesole() {
+    if (auto* s = SolenoidOf(parent)) s->inside = true;
 }
 
 // ---- the hand's labels ----

@@ -110,6 +110,21 @@ class CompassInteractionScriptStraightConductor
     void Start() override;
     void OnMouseDown() override { Interact(std::string(gameObject()->name)); }
     void Interact(const std::any& name);
+
+    // Called by the compass's animations on the solenoid's bench (`parent`): where the compass is.
+    void setcompassonBoard();
+    void setcompassoffBoard();
+    void rightmove() { Moved(false, true, false); }
+    void leftmove() { Moved(false, false, true); }
+    void rightmoveleftoff() { Moved(true, false, false); }
+    void insidesole();
+
+  protected:
+    // The click has reached a compass whose animation has run: placed or removed.
+    virtual void Toggle();
+
+  private:
+    void Moved(bool inside, bool right, bool left);
 };
 
 // The labels of the right-hand-rule hand: shown with the lab's labels once the hand's animation has run.

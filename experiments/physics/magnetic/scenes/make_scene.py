@@ -442,13 +442,15 @@ def MakeBench(coil, solenoid=False, toroid=False, rod=False):
                                {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
                   [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
 
+    probe = ProbeCompass(bulb, toroid) if solenoid or toroid else []
+
     bench = O("ToroidBench" if toroid else "SolenoidBench" if solenoid else "CircularCoilBench" if coil
               else "StraightConductorBench", [],
               ([loose_coil] if coil and loose_coil else []) + ([iron] + arrows if solenoid else []) +
               (list(iron) + arrows if toroid else []) + [
         card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
         slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
-        list(wires.values()), active=False)
+        list(wires.values()) + probe, active=False)
     bench["transform"] = {"position": [-0.79, -0.3, 0]}
     controller = {"type": NS + ("ToroidController" if toroid else "SolenoidController" if solenoid
                                 else "CircularLoopController" if coil
@@ -481,7 +483,56 @@ def MakeBench(coil, solenoid=False, toroid=False, rod=False):
     for c in cells + [holder]:
         volt = next(x for x in c["components"] if x["type"] == NS + "SetBatteryVolt")
         volt["Parent" if coil else "magnaticFieldCommon"] = R(bench)
+    for o in probe:
+        for c in o["components"] + [k for child in o.get("children", []) for k in child["components"]]:
+            if c["type"] in (NS + "CompassMove", NS + "CompassMoveToroid", NS + "SetCompassinToroid"):
+                c["Parent"] = R(bench)
+            if c["type"] == NS + "CompassInteractionScript":
+                c["Toroid" if toroid else "parent"] = R(bench)
     return bench
+
+
+def ProbeCompass(bulb, toroid):
+    """The clickable compass of the solenoid and the toroid, beside the board until a click places it:
+    at the solenoid's left end, or inside the toroid's ring (in front); its needle (child 1) then
+    follows the field toward the target points; the clips' events say where it stands."""
+    y = BOARD_Y + 0.01
+    if toroid:
+        rest, placed, outside, size = (0.55, 0.02, 0.35), (0, y + 0.045, -TOROID_R), (0.38, y, -0.1), 0.06
+        targets = [O("FieldTarget", pos=(0.3, y + 0.045 + 0.008, -TOROID_R))]
+        clips = {"CompassIn": [move("", (0, rest), (1, placed))], "CompassOut": [move("", (0, placed), (1, rest))],
+                 "Compass_Toroid_noRod": [move("", (0, rest), (1, outside))],
+                 "Compass_Toroid_noRod_Back": [move("", (0, outside), (1, rest))]}
+        states = [kit.state("CompassIn", 1, [(0, "onuicompass"), (1, "SetinToroid")]),
+                  kit.state("CompassOut", 1, [(0, "SetoutToroid"), (1, "offuicompass")]),
+                  kit.state("Compass_Toroid_noRod", 1, [(0, "onuicompass")]),
+                  kit.state("Compass_Toroid_noRod_Back", 1, [(1, "offuicompass")])]
+    else:
+        rest, placed, size = (-0.55, 0.02, 0.35), (-0.42, y, 0), 0.1
+        targets = [O("FieldTargetRight", pos=(0.7, y + 0.012, 0)), O("FieldTargetLeft", pos=(-0.7, y + 0.012, 0))]
+        clips = {"CompassPlace": [move("", (0, rest), (1, placed))], "CompassRemove": [move("", (0, placed), (1, rest))]}
+        states = [kit.state("CompassPlace", 1, [(0, "setcompassonBoard"), (1, "leftmove")]),
+                  kit.state("CompassRemove", 1, [(1, "setcompassoffBoard")])]
+    needle = apparatus.prop("ProbeNeedle", "cube", (0, 0.012 * size / 0.1, 0), (0.012 * size / 0.1, 0.004, size),
+                            [0.85, 0.1, 0.1, 1])
+    follower = {"type": NS + ("CompassMoveToroid" if toroid else "CompassMove"), "ledon": R(bulb, NS + "Ledon")}
+    if toroid:
+        follower["target_h"] = R(targets[0])
+    else:
+        follower.update(target_h=R(targets[0]), target_h1=R(targets[1]))
+    needle["components"].append(follower)
+    click = {"type": NS + "CompassInteractionScript", "animationTrigger": "CompassIn" if toroid else "CompassPlace",
+             "animationTrigger2": "CompassOut" if toroid else "CompassRemove"}
+    click["toggle1" if toroid else "toggle"] = True
+    comps = [click, {"type": "BoxCollider", "size": [2.4 * size, 0.05, 2.4 * size], "center": [0, 0.01, 0]},
+             kit.anim("ProbeCompass", states)]
+    if toroid:
+        comps.append({"type": NS + "SetCompassinToroid", "CompassNeedle": R(needle)})
+    compass = O("ProbeCompass", comps, [
+        apparatus.prop("ProbeBody", "cylinder", (0, 0, 0), (1.2 * size, 0.01, 1.2 * size), [0.95, 0.93, 0.85, 1]),
+        needle], pos=rest)
+    kit.clips(compass, **clips)
+    return [compass] + targets
 
 
 def CoilParts():

@@ -711,3 +711,50 @@ TEST_F(MagnetLab, CurrentCarryingRodSwingsByTheSupplyMagnetAndPoles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The solenoid's and the toroid's clickable compass: placed by a click once the circuit is on, its
+// needle turns along the field as fast as the current lets it; taken away, it goes back to rest.
+TEST_F(MagnetLab, ClickableCompassNeedleFollowsTheCoilsField) {
+    Click("ObjectivePanel/ObjectiveNext");
+    for (const char* experiment : {"Solenoid", "Toroid"}) {
+        SCOPED_TRACE(experiment);
+        Click("TabBar/Magnetic Field");
+        Click(std::string("TabBar/Magnetic Field/subTab_Magnetic Field/") + experiment);
+        Click("StartInfo/StartInfoClose");
+        for (const char* part : {"Wire", "Ammeter", "Rheostat", "Plug"}) {
+            Press(part);
+            world.RunFor(2.5f);
+        }
+        world.RunFor(1.5f);
+        GameObject* needle = GameObject::Find("ProbeNeedle");
+        ASSERT_NE(needle, nullptr);
+        EXPECT_NEAR(needle->transform()->forward().z, 1, 0.01f);  // at rest, before the compass is placed
+        Press("ProbeCompass");
+        world.RunFor(6);
+        // Along the coil's axis at the solenoid's end, along the ring inside the toroid: both along x.
+        EXPECT_GT(std::abs(needle->transform()->forward().x), 0.95f);
+        if (std::string(experiment) == "Toroid")
+            EXPECT_TRUE(needle->GetComponent<CompassMoveToroid>()->intoroid);
+        else
+            EXPECT_TRUE(SolenoidController::instance->leftmove);
+        auto* click = GameObject::Find("ProbeCompass")->GetComponent<CompassInteractionScript>();
+        EXPECT_TRUE(click->toggleState || click->toggleState1);
+        Press("ProbeCompass");
+        EXPECT_FALSE(click->toggleState || click->toggleState1);
+        world.RunFor(3);
+        EXPECT_NEAR(needle->transform()->forward().z, 1, 0.01f);
+    }
+}
+
+TEST(MagnetCompass, RotateTowardsStepsByAtMostItsAngle) {
+    using engine::Quaternion;
+    Quaternion from = Quaternion::identity(), to = Quaternion::Euler(0, 90, 0);
+    Quaternion step = RotateTowards(from, to, 30);
+    EXPECT_NEAR(step.eulerAngles().y, 30, 0.05f);
+    EXPECT_EQ(RotateTowards(from, to, 120), to);  // within reach: there at once
+    EXPECT_EQ(RotateTowards(from, to, 0), from);  // no current: no turn
+}
+
+}  // namespace
