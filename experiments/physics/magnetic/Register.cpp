@@ -126,19 +126,9 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("coilstrenght", &CL::coilstrenght);
     using CI2 = CircularloopInstruction;
     kit::ClassOf<Lab, CI2>()
-        .Field("showarrow", &CI2::showarrow)
-        .Field("Experimentinstruction", &CI2::Experimentinstruction)
-        .Field("CompassMove_", &CI2::CompassMove_)
-        .Field("batteries", &CI2::batteries)
-        .Field("Resistanceslider", &CI2::Resistanceslider)
-        .Field("Tap", &CI2::Tap)
-        .Field("Observation", &CI2::Observation)
         .Field("Nofturns", &CI2::Nofturns)
-        .Method("case2", &CI2::case2)
-        .Method("case3", &CI2::case3)
         .Method("case4", &CI2::case4)
-        .Method("magic", &CI2::magicStep)
-        .Method("end", &CI2::end);
+        .Method("magicStep", &CI2::magicStep);
 
     using SO = SolenoidController;
     kit::ClassOf<Lab, SO>()

@@ -395,7 +395,15 @@ void handlabel::Update() {
 // ---- guided steps ----
 
 void StraigtIntruction::Update() {
-    switch (count) {
+    int step = count;
+    if (const int turns = TurnsStep()) {
+        if (step == turns) {
+            TurnsStepFrame();
+            return;
+        }
+        if (step > turns) --step;  // the steps after the turns are the straight conductor's
+    }
+    switch (step) {
         case 1:
             ArrowsStep(showarrow.get(), Experimentinstruction.get(), CompassMove_.get(), &oneee);
             break;
@@ -404,7 +412,12 @@ void StraigtIntruction::Update() {
             break;
         case 3:
             kit::Show(batteries.get(), false);
-            Later(3, &oncemore1, [this] { case3(); });
+            Later(3, &oncemore1, [this] {
+                if (TurnsStep())
+                    TurnsHint();
+                else
+                    case3();
+            });
             break;
         case 4:
             kit::Show(kit::Child(Resistanceslider.get(), 2), false);

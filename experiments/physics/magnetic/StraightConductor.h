@@ -150,6 +150,13 @@ class StraigtIntruction : public Lab::Thin<StraigtIntruction, GuidedSteps, "Stra
     void case3();
     void magic() { kit::Show(Observation.get(), false); }
     void end();
+
+  protected:
+    // A coil's tour asks for the number of turns after the battery: the step at which it does (0 for
+    // none), its hint (3 s after the battery) and the frames of that step.
+    virtual int TurnsStep() const { return 0; }
+    virtual void TurnsHint() {}
+    virtual void TurnsStepFrame() {}
 };
 
 }  // namespace Magnetic
