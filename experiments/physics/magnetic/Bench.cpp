@@ -303,6 +303,12 @@ CircuitBench::HolderStep CircuitBench::BatteryStep(const std::string& n) {
     return HolderStep::CellIn;
 }
 
+void CircuitBench::SeCurrentFlowtoLeft(bool rightside) {
+    if (rightside) return;
+    for (auto& w : WiresMat)
+        if (auto* m = kit::FirstMaterial(w.get())) m->SetFloat("_Speed", -1);
+}
+
 void CircuitBench::FindDials() {
     Ui_Compass = UiPath({16});
     Ui_CompassNeedle = UiPath({16, 0});

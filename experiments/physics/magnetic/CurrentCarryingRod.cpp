@@ -67,13 +67,7 @@ void CurrentCarryingController::Start() {
     kit::Show(currentonrod.get(), false);
     kit::Show(Ui_Compass.get(), false);  // a field bench's compass dial: this bench has no compass
     if (auto* panel = InferencePanelSetText::instance.get()) panel->FirstClick = false;
-    SeCurrentFlowtoLeft();
-}
-
-void CurrentCarryingController::SeCurrentFlowtoLeft() {
-    if (rightside) return;
-    for (auto& w : WiresMat)
-        if (auto* m = kit::FirstMaterial(w.get())) m->SetFloat("_Speed", -1);
+    SeCurrentFlowtoLeft(rightside);
 }
 
 void CurrentCarryingController::ShowMarker(bool shown) {

@@ -67,7 +67,6 @@ class CurrentCarryingController
 
   private:
     void GetVoltage();
-    void SeCurrentFlowtoLeft();
     void Swing();
     void HandPose(engine::Vector3 euler, const char* state);
     // In the tour, one step counted the first time a control is used.

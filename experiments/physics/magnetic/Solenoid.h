@@ -74,6 +74,7 @@ class ToroidController : public Lab::Thin<ToroidController, SolenoidController, 
     bool metalicringIN = false;
 
     void Awake() override;
+    void Start() override;
 
   protected:
     const char* MagnetEvent() const override { return "Metalic_Ring_Button"; }
