@@ -758,3 +758,62 @@ TEST(MagnetCompass, RotateTowardsStepsByAtMostItsAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rod's guided steps in their order, one step per action: the current, the cell, the magnet's
+// size, the rheostat, the reversal and the cells taken out, then the experiment's end of tour.
+TEST_F(MagnetLab, RodTourStepsComeInOrderOneStepPerAction) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(1);
+    Press("Wire");
+    world.RunFor(2.5f);
+    Press("Plug");
+    world.RunFor(4);
+    auto* steps = Any("Main/Current Carrying Rod")->GetComponent<currentcarryinstruction>();
+    ASSERT_NE(steps, nullptr);
+    std::string ended;
+    EventManager::StartListening(
+        "instructionEnd", [&ended](const std::any& a) { ended = kit::ArgText(a); }, steps);
+    InstructionDataScript::instance->isInstructionClick = true;  // the demonstration from here on
+    CurrentFlow::instanc->showarrow();
+    EXPECT_EQ(steps->count, 1);
+    const std::string hints = "StraightHints/";
+    struct Step {
+        const char* hint;  // shown before the action
+        const char* button;
+    } order[] = {
+        {"BatteryHint", "BatteryHint/BatteryHintActions/BatteryHintStart"},
+        {"MagnetSizeHintGroup/MagnetSizeHint",
+         "MagnetSizeHintGroup/MagnetSizeHint/MagnetSizeHintActions/MagnetSizeHintStart"},
+        {"RheostatHintGroup/RheostatHint",
+         "RheostatHintGroup/RheostatHint/RheostatHintActions/RheostatHintStart"},
+        {"ReverseMagnetHintGroup/ReverseMagnetHint",
+         "ReverseMagnetHintGroup/ReverseMagnetHint/ReverseMagnetHintActions/ReverseMagnetHintStart"},
+        {"RemoveBatteryHintGroup/RemoveBatteryHint",
+         "RemoveBatteryHintGroup/RemoveBatteryHint/RemoveBatteryHintActions/RemoveBatteryHintStart"},
+    };
+    int count = 1;
+    for (const Step& s : order) {
+        SCOPED_TRACE(s.hint);
+        world.RunFor(2.5f);
+        ASSERT_TRUE(Shown(kPanel + hints + s.hint));
+        Click(hints + s.button);
+        EXPECT_EQ(steps->count, ++count);
+        world.RunFor(0.1f);
+        EXPECT_FALSE(Shown(kPanel + hints + s.hint));
+    }
+    auto* rod = CurrentCarryingController::instance.get();
+    EXPECT_TRUE(rod->S_N);                       // reversed by the tour's step
+    EXPECT_TRUE(rod->magnets[1]->activeSelf());  // the big magnet
+    EXPECT_EQ(rod->Volts(), 0);                  // the cells out
+    EXPECT_TRUE(ended.empty());
+    world.RunFor(5.5f);
+    EXPECT_EQ(ended, kCurrentCarryingRod);
+    InstructionDataScript::instance->isInstructionClick = false;
+}
+
+}  // namespace
