@@ -121,9 +121,9 @@ def labels(name, items, active=False):
     camera), a leader line, and its target."""
     kids = []
     for text, pos, target in items:
-        body = O("Body", [], [apparatus.prop("Card", "cube", (0, 0, 0.004), (0.06 + 0.018 * len(text), 0.05, 0.004),
+        body = O("Body", [], [apparatus.prop("Card", "cube", (0, 0, 0.004), (0.04 + 0.017 * len(text), 0.045, 0.004),
                                              [1, 1, 1, 1]),
-                              label3d("Text", text, (0, 0, -0.002), size=0.011)], rot=(0, 180, 0))
+                              label3d("Text", text, (0, 0, -0.002), size=0.007)], rot=(0, 180, 0))
         kids.append(O(name + text.replace(" ", ""), [
             {"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": BLACK, "endColor": BLACK,
              "useWorldSpace": True, "positions": [list(pos), list(pos)]},
@@ -215,7 +215,7 @@ def scene(ns, d):
     galv_coil = galvanometer("Galvanometer", (0.75, 0.14, 0.45), "CoilNeedle")
     coil_marks = {n: O(n, pos=p) for n, p in (("CoilStart", (0.35, 0.16, 0)), ("CoilNear", (-0.1, 0.16, 0)),
                                               ("MagnetStart", (-0.55, 0.16, 0)), ("MagnetNear", (-0.05, 0.16, 0)))}
-    coil_labels = labels("CoilLabels", [("Bar magnet", (-0.55, 0.42, -0.05), magnet),
+    coil_labels = labels("CoilLabels", [("Bar magnet", (-0.4, 0.42, -0.05), magnet),
                                         ("Coil", (0.35, 0.42, -0.05), coil),
                                         ("Galvanometer", (0.75, 0.42, 0.3), galv_coil)])
 
@@ -367,7 +367,6 @@ def scene(ns, d):
         brushes = apparatus.group(kind + "Brushes", (0, 0.45, 0), [
             apparatus.prop(kind + "Brush1", "cube", (0, -0.055, -0.31 if not dc else -0.33), (0.02, 0.04, 0.02), BLACK),
             apparatus.prop(kind + "Brush2", "cube", (0, -0.055, -0.36 if not dc else -0.35), (0.02, 0.04, 0.02), BLACK)])
-        stand = apparatus.prop(kind + "Stand", "cube", (0, 0.2, -0.42), (0.04, 0.4, 0.04), SILVER)
         galv = galvanometer(kind + "Galvanometer", (0.52, 0.14, 0.3), kind + "Needle")
         gal_arrows = arrow_pair(kind + "GalvanometerArrows", (0.52, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
         motion = apparatus.group(kind + "MotionArrows", (0, 0.78, -0.1), [
@@ -398,7 +397,7 @@ def scene(ns, d):
             sorting=1)
         # The machine stands turned, so that the student sees the coil's face and not only its end.
         rig = apparatus.group(kind + "Rig", (0, 0, 0), [coil_g, coil_start, axle_set, axle_reset, axle_parent, bar, flux_s,
-                                                        flux_l] + marks + [brushes, stand], rot=(0, -35, 0))
+                                                        flux_l] + marks + [brushes], rot=(0, -35, 0))
         bench = O(kind + "GeneratorBench", [], [rig, galv, gal_arrows, motion, leads, hand_g, lab, canvas, gen_obj,
                                                 needle_obj])
         mats = {"silverMat": SILVER, "copperMat": COPPER, "acPurpleMat": PURPLE, "acLightPurpleMat": LIGHT_PURPLE}
