@@ -5,6 +5,7 @@
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/lesson/LessonPanel.h"
 #include "experiments/kit/motor/MotorBench.h"
+#include "experiments/kit/motor/MotorSecondSet.h"
 
 namespace DCMotor {
 
@@ -31,6 +32,13 @@ class InstructionDataScript
 class CameraSwitchDCMotor
     : public kit::Thin<Lab, CameraSwitchDCMotor, kit::PanViewCamera, "CameraSwitchDCMotor"> {};
 class VideoProgressBar : public kit::Thin<Lab, VideoProgressBar, kit::VideoBar, "VideoProgressBar"> {};
+// The second, simpler set (the scene decides whether it is present).
+class RotateScript : public kit::Thin<Lab, RotateScript, kit::TurnWhileAssembled, "RotateScript"> {};
+class MotorOperator : public kit::Thin<Lab, MotorOperator, kit::AssembledMotor, "MotorOperator"> {};
+class NorthArea : public kit::Thin<Lab, NorthArea, kit::NorthZone, "NorthArea"> {};
+class SouthArea : public kit::Thin<Lab, SouthArea, kit::SouthZone, "SouthArea"> {};
+class MouseDragRotate : public kit::Thin<Lab, MouseDragRotate, kit::DragToTurn, "MouseDragRotate"> {};
+class SouthMagnetMove : public kit::Thin<Lab, SouthMagnetMove, kit::SouthMagnetToggle, "SouthMagnetMove"> {};
 // Simulation and Back reset the bench.
 class ComponentButtonClickDCMotor
     : public kit::Thin<Lab, ComponentButtonClickDCMotor, kit::LessonPanel, "ComponentButtonClickDCMotor"> {

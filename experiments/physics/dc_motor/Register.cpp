@@ -8,5 +8,6 @@ QUILLET_REGISTER(DCMotorModule) {
     kit::RegisterThin<Lab, UIManagerMotor, MotorRotator, MagneticArea, CollisionCheck, CoilCollisionCheckABCD,
                       CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject,
                       BatteryMoveMotor, InstructionDataScript, CameraSwitchDCMotor, VideoProgressBar,
-                      ComponentButtonClickDCMotor>();
+                      ComponentButtonClickDCMotor, RotateScript, MotorOperator, NorthArea, SouthArea,
+                      MouseDragRotate, SouthMagnetMove>();
 }
