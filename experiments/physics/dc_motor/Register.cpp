@@ -5,9 +5,7 @@
 using namespace DCMotor;
 
 QUILLET_REGISTER(DCMotorModule) {
-    kit::RegisterThin<Lab, UIManagerMotor, MotorRotator, MagneticArea, CollisionCheck, CoilCollisionCheckABCD,
-                      CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject,
-                      BatteryMoveMotor, InstructionDataScript, CameraSwitchDCMotor, VideoProgressBar,
-                      ComponentButtonClickDCMotor, RotateScript, MotorOperator, NorthArea, SouthArea,
-                      MouseDragRotate, SouthMagnetMove>();
+    Motor::Register();
+    kit::RegisterThin<Lab, RotateScript, MotorOperator, NorthArea, SouthArea, MouseDragRotate,
+                      SouthMagnetMove>();
 }
