@@ -520,7 +520,7 @@ def scene(ns, d):
                                 card_holder, tour_panel, side_panel], sorting=3)
     TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
     lay = {
-        "Title": ((30, -20), (440, 64), TL, TL),
+        "Title": ((310, -20), (440, 64), TL, TL),
         "Choose": ((30, -100), (300, 300), TL, TL),
         "Choose/ChooseTitle": ((0, -6), (280, 36), T, T),
         "Choose/InductionButton": ((0, -46), (270, 52), T, T),
