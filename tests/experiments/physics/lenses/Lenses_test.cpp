@@ -9,23 +9,23 @@
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/platform/Application.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/lenses/LensesBench.h"
 #include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
 using namespace Lenses;
 
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/lenses/scenes/Lenses.json";
@@ -72,11 +72,9 @@ struct ImageBench : ::testing::Test {
         GameObject* go = Any(path);
         return go ? go->GetComponent<engine::Button>() : nullptr;
     }
+    // A student's click: only on a shown, usable button; then a frame.
     void Click(const std::string& path) {
-        engine::Button* b = ButtonAt(path);
-        ASSERT_TRUE(b && b->IsInteractable() && b->gameObject()->activeInHierarchy())
-            << path << " cannot be clicked";
-        b->onClick.Invoke();
+        engine::testkit::PressInteractable(path);
         world.Step();
     }
     void Type(const std::string& text) {
@@ -214,8 +212,8 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     Click("Canvas/ComponentPanel/VideoButton");
     EXPECT_TRUE(Shown("Canvas/VideoPanel"));
     world.RunFor(2.1f);
-    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/TotalTime")->GetComponent<engine::Text>()), "01 : 35");
-    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/CurrentTime")->GetComponent<engine::Text>()), "00 : 02");
+    EXPECT_EQ(TextOf("Canvas/VideoPanel/TotalTime"), "01 : 35");
+    EXPECT_EQ(TextOf("Canvas/VideoPanel/CurrentTime"), "00 : 02");
     auto* bar = Any("Lesson")->GetComponent<VideoProgressBar>();
     bar->SkipToPercent(1.5f);
     EXPECT_EQ(lesson->videoPlay->frame(), lesson->videoPlay->frameCount());
@@ -229,8 +227,7 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     lesson->assessmentAddress = "file:///etc/passwd";
     Click("Canvas/ComponentPanel/AssessmentButton");
     EXPECT_EQ(engine::Application::openedURLs().size(), before);
-    EXPECT_EQ(kit::GetText(Any("Canvas/AssessmentPanel/AssessmentText")->GetComponent<engine::Text>()),
-              "The assessment cannot be opened");
+    EXPECT_EQ(TextOf("Canvas/AssessmentPanel/AssessmentText"), "The assessment cannot be opened");
     Click("Canvas/AssessmentPanel/AssessmentBackButton");
     lesson->assessmentAddress = "https://assessments.quillet.example/lenses";
     Click("Canvas/ComponentPanel/AssessmentButton");
