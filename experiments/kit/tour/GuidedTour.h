@@ -39,19 +39,30 @@ class GuidedTour : public engine::Behaviour {
     bool isscrollInstruction = false;
     bool isOrbitInstruction = false;
     engine::Vector2 objectiveOutPosition{0, -1200};
+    // A lab whose tour starts on a fresh load of its scene: the tour button writes "1" under this
+    // key and reloads; the load that finds "1" enters the tour and writes "0", so the tour lasts for
+    // that load only. Empty: the button enters the tour at once.
+    std::string enterOnLoadKey;
 
     // The tour of a module's lab, or null; and whether it runs.
     static GuidedTour* Of(const std::string& channel);
     static bool IsOn(const std::string& channel);
 
     void Awake() override;
+    void Start() override;
 
     void InstructionClick();
+    // Enters the tour: the lab locked, the banner and the exit shown, the objective slid.
+    void EnterTour();
     void ResetScene();
     void ObejctiveNextClick();
     void CameraZoomInOut();
     void CameraOrbitClick();
     void ExitInstructionMode();
+
+  protected:
+    // The lab's own controls to lock as the tour starts (the views and the camera are the kit's).
+    virtual void OnTourEntered() {}
 
   private:
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();

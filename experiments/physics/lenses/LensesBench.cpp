@@ -10,6 +10,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/ThinLens.h"
+#include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 
 namespace Lenses {
@@ -59,12 +60,15 @@ std::string Describe(const LensImage& image, bool objectAtInfinity) {
 void LaserOnOff::LaserON() {
     isLaserON = true;
     Show(laserGlow, true);
+    if (auto* ui = UIManagerLenses::instance.get()) ui->LaserSwitched(true);
+    if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LaserSwitchedOn();
     ReportStep(0);
 }
 
 void LaserOnOff::LaserOFF() {
     isLaserON = false;
     Show(laserGlow, false);
+    if (auto* ui = UIManagerLenses::instance.get()) ui->LaserSwitched(false);
 }
 
 void LensSwitch::ShowLens(bool convex) {
@@ -74,14 +78,14 @@ void LensSwitch::ShowLens(bool convex) {
     Show(concaveLens, !convex);
 }
 
-void LensSwitch::ClickeConvexLens() {
-    ShowLens(true);
-    ReportStep(1);
-}
+void LensSwitch::ClickeConvexLens() { Make(true); }
+void LensSwitch::ClickConcaveLens() { Make(false); }
 
-void LensSwitch::ClickConcaveLens() {
-    ShowLens(false);
-    ReportStep(30);
+void LensSwitch::Make(bool convex) {
+    ShowLens(convex);
+    if (auto* ui = UIManagerLenses::instance.get()) ui->LensMade();
+    if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LensMade(convex);
+    ReportStep(convex ? 1 : 30);
 }
 
 void ScreenMovement::Awake() {

@@ -51,6 +51,9 @@ class LensSwitch : public engine::Behaviour {
     void ClickeConvexLens();
     void ClickConcaveLens();
     void ShowLens(bool convex);
+
+  private:
+    void Make(bool convex);
 };
 
 // The bench's geometry and the picture on the screen.

@@ -24,7 +24,7 @@ class UIManagerLenses : public engine::Behaviour {
         focalLengthRight, focalLengthWrong;
     engine::Ref<engine::Component> objectiveSentance;
     engine::Ref<engine::Button> okfocalLengthB, setObjectButton, setScreenButton, convexLensB, concaveLensB,
-        backButton;
+        backButton, resetButton, showRayB, hideRayB;
     std::vector<engine::Ref<engine::Button>> objectiveButton;  // objectives 1 to 8
     std::vector<engine::Ref<engine::GameObject>> arrow3dObjects;
     // The zones of the bench, in this order: at F, between F and 2F, at 2F, beyond 2F on the
@@ -69,6 +69,9 @@ class UIManagerLenses : public engine::Behaviour {
     void ObjectReachedItsZone();
     void ScreenReachedItsZone();
     void MoveScreenTo(float x);
+    // From the laser switch and the lens buttons: what they open or close on the panel.
+    void LaserSwitched(bool on);
+    void LensMade();
 
   private:
     void StartObjective(int k);

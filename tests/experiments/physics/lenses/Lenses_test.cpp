@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/LensesBench.h"
 #include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
@@ -240,6 +245,168 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     EXPECT_FALSE(Shown("Canvas/VideoPanel"));
     Click("Canvas/ComponentPanel/SimulationButton");
     EXPECT_FALSE(Shown("Canvas/ComponentPanel"));
+}
+
+// ---- the guided mode ----
+
+const char* const kHints[] = {"HintLeft",      "HintFront",      "HintZoom",      "HintOrbit",
+                              "HintLaser",     "HintConvex",     "HintInfinity",  "HintDragScreen",
+                              "HintSetScreen", "HintShowRay",    "HintHideRay",   "HintEnterFocal",
+                              "HintPressOk",   "HintDragObject", "HintSetObject", "HintObserve",
+                              "HintCaseSeven", "HintConcave",    "HintDone"};
+
+struct GuidedBench : ImageBench {
+    InstructionDataScriptLenses* Tour() { return InstructionDataScriptLenses::instance.get(); }
+    // The hints shown now, in the order of kHints.
+    std::vector<std::string> HintsShown() {
+        std::vector<std::string> shown;
+        for (const char* h : kHints)
+            if (Shown(std::string("Canvas/") + h)) shown.push_back(h);
+        return shown;
+    }
+    bool Usable(const std::string& path) {
+        GameObject* go = Any(path);
+        if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) return b->interactable;
+        if (auto* s = go ? go->GetComponent<engine::Slider>() : nullptr) return s->interactable;
+        if (auto* f = go ? go->GetComponent<engine::InputField>() : nullptr) return f->interactable;
+        ADD_FAILURE() << "no control at " << path;
+        return false;
+    }
+    float Fov() { return engine::Camera::main()->fieldOfView; }
+    // The guide button, and the reload it asks for.
+    void EnterGuidedMode() {
+        Click("Canvas/GuideButton");
+        world.RunFor(0.2f);
+        ui = UIManagerLenses::instance.get();
+        bench = ScreenMovement::instance.get();
+        ASSERT_TRUE(Tour() && Tour()->isInstructionClick);
+        world.RunFor(1.1f);  // the card slides in
+    }
+};
+
+TEST_F(GuidedBench, TheModeStartsOnlyOnTheLoadThatAsksForItAndLocksTheBench) {
+    // A device with no "state" starts the bench as usual and writes "0".
+    EXPECT_EQ(engine::Prefs::GetString("state"), "0");
+    EXPECT_FALSE(Tour()->isInstructionClick);
+    EXPECT_TRUE(Shown("Canvas/GuideButton"));
+    EnterGuidedMode();
+    // The load that found "1" wrote "0" back: the next load is an ordinary one.
+    EXPECT_EQ(engine::Prefs::GetString("state"), "0");
+    EXPECT_FALSE(Shown("Canvas/GuideButton"));
+    EXPECT_TRUE(Shown("Canvas/ExitGuideButton"));
+    EXPECT_TRUE(Shown("Canvas/GuideBanner"));
+    EXPECT_FALSE(Shown("Canvas/ComponentPanel"));  // straight onto the bench
+    EXPECT_NEAR(Tour()->objectivePanleTransform->anchoredPosition.y, -1350, 1e-3f);
+    for (const char* locked :
+         {"Canvas/Views/FrontViewButton", "Canvas/Views/LeftViewButton", "Canvas/Views/RightViewButton",
+          "Canvas/Views/TopViewButton", "Canvas/ResetButton", "Canvas/ZoomPanel/ZoomSlider",
+          "Canvas/ZoomPanel/ZoomInButton", "Canvas/ZoomPanel/ZoomOutButton", "Canvas/Controls/LaserOnButton",
+          "Canvas/Controls/LaserOffButton", "Canvas/ObjectivePanel/Objective1",
+          "Canvas/ObjectivePanel/Objective7", "Canvas/FocalLengthPanel/FocalLengthField",
+          "Canvas/FocalLengthPanel/OkButton", "Canvas/Controls/RayDiagramButtons/ShowRayButton",
+          "Canvas/Controls/RayDiagramButtons/HideRayButton",
+          "Canvas/Controls/SetObjectScreen/SetScreenButton"})
+        EXPECT_FALSE(Usable(locked)) << locked;
+    EXPECT_FALSE(Any("Main Camera")->GetComponent<MouseMovement>()->enabled());
+    EXPECT_TRUE(HintsShown().empty());
+    // Pressing Left again repeats its step: the front view's hint again.
+    Click("Canvas/GuideCardHolder/GuideCard/GuideCardNext");
+    Click("Canvas/Views/LeftViewButton");
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintFront"});
+    // Leaving reloads the bench in its ordinary state.
+    Click("Canvas/ExitGuideButton");
+    world.RunFor(0.2f);
+    EXPECT_FALSE(Tour()->isInstructionClick);
+    EXPECT_TRUE(Shown("Canvas/GuideButton"));
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+}
+
+// The tour, step by step: each step's control is the only new one usable (a click on a locked
+// control fails the test), and it shows the next hint.
+TEST_F(GuidedBench, TheTourLeadsThroughObjectiveOneAndTheStartsOfTwoAndSeven) {
+    EnterGuidedMode();
+    struct Step {
+        const char* control;  // clicked, or "type:TEXT" into the focal-length field
+        float wait;
+        std::vector<std::string> hints;
+    } steps[] = {
+        {"GuideCardHolder/GuideCard/GuideCardNext", 0, {"HintLeft"}},
+        {"Views/LeftViewButton", 1.1f, {"HintFront"}},
+        {"Views/FrontViewButton", 1.1f, {"HintZoom"}},
+        {"HintZoom/HintZoomButton", 0, {"HintOrbit"}},
+        {"HintOrbit/HintOrbitButton", 0, {"HintLaser"}},
+        {"Controls/LaserOnButton", 0, {"HintConvex"}},
+        {"Controls/ConvexLensButton", 0, {"HintInfinity"}},
+        {"Controls/InfinityButton", 2.2f, {"HintDragScreen", "HintSetScreen"}},
+        {"Controls/SetObjectScreen/SetScreenButton", 0, {"HintShowRay"}},
+        {"Controls/RayDiagramButtons/ShowRayButton", 0, {"HintHideRay"}},
+        {"Controls/RayDiagramButtons/HideRayButton", 0, {"HintEnterFocal"}},
+        // A wrong value keeps the field open: OK takes only a right one.
+        {"type:25", 0, {"HintEnterFocal"}},
+        {"type:30", 0, {"HintPressOk"}},
+        {"FocalLengthPanel/OkButton", 1.1f, {"HintDragObject", "HintSetObject"}},
+        {"HintDragObject/HintDragObjectButton", 0, {"HintDragScreen", "HintSetScreen"}},
+        {"Controls/SetObjectScreen/SetScreenButton", 0, {"HintObserve"}},
+        {"HintObserve/HintObserveButton", 0, {"HintCaseSeven"}},
+        {"ObjectivePanel/Objective7", 1.1f, {"HintConcave"}},
+        {"Controls/ConcaveLensButton", 0, {"HintInfinity"}},
+        {"Controls/InfinityButton", 2.2f, {"HintDone"}},
+    };
+    for (const Step& step : steps) {
+        const std::string c = step.control;
+        if (c.rfind("type:", 0) == 0)
+            Type(c.substr(5));
+        else
+            Click("Canvas/" + c);
+        world.RunFor(step.wait);
+        EXPECT_EQ(HintsShown(), step.hints) << c;
+        // What the step locked behind it.
+        if (c == "Views/LeftViewButton") EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton"));
+        if (c == "HintZoom/HintZoomButton") EXPECT_NEAR(Fov(), 50, 1e-3f);
+        if (c == "HintOrbit/HintOrbitButton") EXPECT_NEAR(Fov(), 60, 1e-3f);
+        if (c == "Controls/LaserOnButton") EXPECT_FALSE(Usable("Canvas/Controls/LaserOnButton"));
+        if (c == "type:25") EXPECT_TRUE(Usable("Canvas/FocalLengthPanel/FocalLengthField"));
+        if (c == "type:30") EXPECT_FALSE(Usable("Canvas/FocalLengthPanel/FocalLengthField"));
+        if (c == "FocalLengthPanel/OkButton") {
+            EXPECT_EQ(ui->Objective(), 2);
+            EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective3"));
+        }
+        if (c == "Controls/SetObjectScreen/SetScreenButton" && ui->Objective() == 2) {
+            EXPECT_FALSE(Usable("Canvas/Views/RightViewButton"));
+            EXPECT_TRUE(bench->ImageSharpOnScreen());
+        }
+        if (c == "ObjectivePanel/Objective7") EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective8"));
+    }
+    EXPECT_EQ(Tour()->BenchStep(), 20);
+}
+
+// The camera lessons by the student's own wheel and turn: the turn after the zoom ends them, with
+// the camera back at the front and held still.
+TEST_F(GuidedBench, TheCameraLessonsEndByTheStudentsOwnZoomAndTurn) {
+    EnterGuidedMode();
+    Click("Canvas/GuideCardHolder/GuideCard/GuideCardNext");
+    Click("Canvas/Views/LeftViewButton");
+    world.RunFor(1.1f);
+    Click("Canvas/Views/FrontViewButton");
+    world.RunFor(1.1f);
+    auto* cam = Any("Main Camera")->GetComponent<MouseMovement>();
+    ASSERT_TRUE(cam->enabled());
+    const float before = Fov();
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_NEAR(Fov(), before - 1, 1e-3f);
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintOrbit"});
+    // A turn on the empty background above the bench.
+    engine::HeadlessInput::Drag({960, 800}, {1160, 820}, 10);
+    world.RunFor(0.3f);
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintLaser"});
+    EXPECT_FALSE(cam->enabled());
+    EXPECT_NEAR(Fov(), 60, 1e-3f);
+    EXPECT_TRUE(Usable("Canvas/Controls/LaserOnButton"));
+    world.RunFor(1.1f);
+    EXPECT_NEAR(Any("Main Camera")->transform()->position().x, Any("CamFrontPos")->transform()->position().x,
+                1e-3f);
 }
 
 }  // namespace
