@@ -217,6 +217,11 @@ void UIManagerLenses::ObjectAtInfinity() {
 
 void UIManagerLenses::Update() {
     if (engine::Input::GetKey(engine::KeyCode::Return)) ReturnKeyEvent();
+    // One of the two ray buttons at a time: the one that changes what is drawn now.
+    if (auto* rays = RayDiagramLineRenderer::instance.get()) {
+        if (showRayB) showRayB->gameObject()->SetActive(!rays->isRayDigramEnable);
+        if (hideRayB) hideRayB->gameObject()->SetActive(rays->isRayDigramEnable);
+    }
     ScreenMovement* bench = ScreenMovement::instance.get();
     if (!bench || bench->isLaserAtInfinity || imageNotOnScreen) return;
     // From the right view the diagram beside the bench is out of sight: it is offered elsewhere.

@@ -142,6 +142,7 @@ set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "
 set_group = O("SetObjectScreen", [], [set_object, set_screen], ui=True, active=False)
 show_ray = control("ShowRayButton", "Show ray diagram", [u("ShowRayDiagram")])
 hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")])
+hide_ray["active"] = False
 ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=False)
 controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel], ui=True), ui.PANEL)
 
