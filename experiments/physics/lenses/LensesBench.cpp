@@ -1,12 +1,18 @@
 #include "experiments/physics/lenses/LensesBench.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/ThinLens.h"
@@ -91,6 +97,7 @@ void LensSwitch::Make(bool convex) {
 void ScreenMovement::Awake() {
     instance = this;
     if (laserObject3d) laserStartPos = laserObject3d->transform()->position();
+    screenStartX = X(screenGO);
 }
 
 std::optional<float> ScreenMovement::LensF() const {
@@ -170,6 +177,77 @@ void SetScreenAndObject::SetScreen() {
     bench->isScreenSet = true;
     if (setScreenButton) setScreenButton->interactable = false;
     if (UIManagerLenses* ui = UIManagerLenses::instance.get()) ui->ScreenReachedItsZone();
+}
+
+void BenchDrag::MoveTo(float x) { SetX(gameObject(), x); }
+
+void BenchDrag::LateUpdate() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    const engine::Vector3 mouse = engine::Input::mousePosition;
+    if (engine::Input::GetMouseButtonDown(0) && Allowed() && !kit::PointerFlag::IsPointerOverUIObject()) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(cam->ScreenPointToRay(mouse), hit) &&
+            (hit.gameObject() == gameObject() || hit.gameObject()->transform()->IsChildOf(transform()))) {
+            depth_ = cam->WorldToScreenPoint(transform()->position()).z;
+            offsetX_ = transform()->position().x - cam->ScreenToWorldPoint({mouse.x, mouse.y, depth_}).x;
+            isDragging = true;
+        }
+    }
+    if (!isDragging) return;
+    if (!Allowed()) {  // the bench changed under the drag (a view, an objective)
+        isDragging = false;
+        return;
+    }
+    MoveTo(std::clamp(cam->ScreenToWorldPoint({mouse.x, mouse.y, depth_}).x + offsetX_, minX, maxX));
+    if (engine::Input::GetMouseButtonUp(0)) {
+        isDragging = false;
+        Dropped();
+    }
+}
+
+namespace {
+bool RightView() {
+    CameraSwitchLens* views = CameraSwitchLens::instance.get();
+    return views && views->isRightView;
+}
+}  // namespace
+
+bool DragLaserStand::Allowed() const {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    SetScreenAndObject* set = SetScreenAndObject::instance.get();
+    return bench && set && bench->LensF() && set->objectDistanceSet > 0 && !bench->isScreenSet &&
+           !bench->isLaserAtInfinity && !RightView();
+}
+
+void DragLaserStand::Dropped() {
+    if (auto* ui = UIManagerLenses::instance.get()) ui->ObjectDropped();
+}
+
+bool DragScreen::Allowed() const {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    UIManagerLenses* ui = UIManagerLenses::instance.get();
+    return bench && ui && bench->LensF() && (bench->isLaserSet || bench->isLaserAtInfinity) &&
+           !ui->imageNotOnScreen && !RightView();
+}
+
+void DragScreen::MoveTo(float x) {
+    // Through the screen's slider, so the two always agree.
+    if (auto* ui = UIManagerLenses::instance.get()) ui->MoveScreenTo(x);
+}
+
+void DragScreen::Dropped() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    UIManagerLenses* ui = UIManagerLenses::instance.get();
+    if (!bench || !ui || !bench->screenGO || !bench->lens) return;
+    const LensImage image = bench->Image();
+    const float at = (X(bench->screenGO) - X(bench->lens)) * 100;
+    if (image.real() && std::fabs(at - image.v) <= catchWithin) {
+        if (auto* set = SetScreenAndObject::instance.get()) set->SetScreen();
+        return;
+    }
+    bench->isScreenSet = false;
+    if (ui->setScreenButton) ui->setScreenButton->interactable = true;
 }
 
 void RayDiagramLineRenderer::Show(bool on) {

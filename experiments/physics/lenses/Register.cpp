@@ -150,6 +150,13 @@ QUILLET_REGISTER(LensesModule) {
         .Field("setScreenButton", &SetScreenAndObject::setScreenButton)
         .Method("SetObject", &SetScreenAndObject::SetObject)
         .Method("SetScreen", &SetScreenAndObject::SetScreen);
+    Class<DragLaserStand, Behaviour>(NS "DragLaserStand")
+        .Field("minX", Own<DragLaserStand>(&DragLaserStand::minX))
+        .Field("maxX", Own<DragLaserStand>(&DragLaserStand::maxX));
+    Class<DragScreen, Behaviour>(NS "DragScreen")
+        .Field("minX", Own<DragScreen>(&DragScreen::minX))
+        .Field("maxX", Own<DragScreen>(&DragScreen::maxX))
+        .Field("catchWithin", &DragScreen::catchWithin);
     using R = RayDiagramLineRenderer;
     Class<R, Behaviour>(NS "RayDiagramLineRenderer")
         .Field("lrAxis", &R::lrAxis)

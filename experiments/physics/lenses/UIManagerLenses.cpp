@@ -136,6 +136,7 @@ void UIManagerLenses::ChangeObjective() {
         bench->isLaserSet = bench->isScreenSet = false;
         bench->isLaserAtInfinity = false;
         if (bench->laserObject3d) engine::DOMove(bench->laserObject3d->transform(), bench->laserStartPos, 1);
+        MoveScreenTo(bench->screenStartX);  // the screen back at its start too
     }
     Show(setObjectScreenConatainer, true);
     Usable(setObjectButton, true);
@@ -273,6 +274,42 @@ void UIManagerLenses::MoveScreenTo(float x) {
         p.x = x;
         bench->screenGO->transform()->SetPosition(p);
     }
+}
+
+std::optional<std::pair<float, float>> UIManagerLenses::ObjectZone(int objective) {
+    // Beyond 2F, at 2F, between 2F and F, at F, inside F; between 2F and F of the concave lens. A
+    // point's zone reaches 3 cm either side of it.
+    switch (objective) {
+        case 2:
+            return std::make_pair(63.f, 100.f);
+        case 3:
+            return std::make_pair(57.f, 63.f);
+        case 4:
+        case 8:
+            return std::make_pair(33.f, 57.f);
+        case 5:
+            return std::make_pair(27.f, 33.f);
+        case 6:
+            return std::make_pair(2.f, 27.f);
+        default:
+            return std::nullopt;
+    }
+}
+
+void UIManagerLenses::ObjectDropped() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (!bench || !bench->laserObject3d) return;
+    std::optional<float> u = bench->ObjectDistance();
+    std::optional<std::pair<float, float>> zone = ObjectZone(Objective());
+    if (u && zone && *u >= zone->first && *u <= zone->second) {
+        if (auto* set = SetScreenAndObject::instance.get()) set->SetObject();
+        return;
+    }
+    // Outside its zone the object goes back to where it starts, not set.
+    bench->isLaserSet = false;
+    bench->laserObject3d->transform()->SetPosition(bench->laserStartPos);
+    Usable(setObjectButton, true);
+    Usable(setScreenButton, false);
 }
 
 void UIManagerLenses::SliderValueChanged() {

@@ -70,7 +70,8 @@ zone_group = O("Zones", [], zones)
 glow = apparatus.prop("ArrowLit", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.008, 0.08, 0.012), LIT, active=False)
 laser = stand("LaserObject", -0.9, [
     apparatus.prop("Lamp", "cube", (-0.03, AXIS_Y - BENCH_Y - 0.02, 0), (0.05, 0.06, 0.06), DARK),
-    apparatus.prop("ArrowBody", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.006, 0.08, 0.01), [0.45, 0.4, 0.3, 1]), glow])
+    apparatus.prop("ArrowBody", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.006, 0.08, 0.01), [0.45, 0.4, 0.3, 1]), glow],
+    comps=[{"type": NS + "DragLaserStand", "minX": -1.0, "maxX": -0.03}])
 infinity = O("LaserInfinityPos", pos=(-12, BENCH_Y, 3))
 
 convex = apparatus.prop("ConvexGlass", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.014, 0.16, 0.16), GLASS, active=False)
@@ -80,12 +81,21 @@ concave = apparatus.group("ConcaveGlass", (0, AXIS_Y - BENCH_Y, 0), [
 lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", (0, AXIS_Y - BENCH_Y, 0), (0.17, 0.004, 0.17), METAL, rot=(0, 0, 90)),
                            convex, concave])
 
+# The parts a student takes hold of to drag the laser object and the screen.
+for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "ArrowBody")),):
+    for k in group_["children"]:
+        if k["name"] in parts:
+            k["components"].append(box((1, 1, 1)))
+
 image_pivot = apparatus.group("ImagePivot", (0, AXIS_Y - BENCH_Y, 0), [
     apparatus.prop("ImageArrow", "cube", (-0.005, 0.04, 0), (0.002, 0.08, 0.012), LIT)], active=False)
 blurred = apparatus.prop("BlurredImage", "sphere", (-0.005, AXIS_Y - BENCH_Y, 0), (0.002, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
                          active=False)
 screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", (0, AXIS_Y - BENCH_Y, 0), (0.006, 0.22, 0.24), WHITE), image_pivot,
-                               blurred])
+                               blurred], comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
+for k in screen["children"]:
+    if k["name"] in ("ScreenSaddle", "ScreenRod", "Board"):
+        k["components"].append(box((1, 1, 1)))
 
 
 def line(name, colour, width=0.004):

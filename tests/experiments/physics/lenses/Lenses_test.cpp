@@ -247,6 +247,56 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     EXPECT_FALSE(Shown("Canvas/ComponentPanel"));
 }
 
+// A drag with the pointer from a part of a stand to where that part would stand `dx` m further
+// along the bench.
+void DragAlong(engine::testkit::TestWorld& world, const std::string& part, float dx) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 p = Any(part)->transform()->position();
+    const engine::Vector3 from = cam->WorldToScreenPoint(p),
+                          to = cam->WorldToScreenPoint(p + engine::Vector3(dx, 0, 0));
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+    world.RunFor(0.3f);
+}
+
+TEST_F(ImageBench, TheObjectAndTheScreenAreDraggedAlongTheBench) {
+    Click("Canvas/ComponentPanel/SimulationButton");  // the lesson's panel lies over the bench
+    ObjectAtInfinity();
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    world.RunFor(1.2f);
+    ASSERT_EQ(ui->Objective(), 2);
+    const engine::Vector3 camAt = engine::Camera::main()->transform()->position();
+    auto x = [](const char* path) { return Any(path)->transform()->position().x; };
+    // Every objective starts with the screen back at its start; it waits for the object there. The
+    // object let go in its zone (beyond 2F) takes its place.
+    EXPECT_NEAR(x("Screen"), 0.6f, 1e-4f);
+    DragAlong(world, "Screen/Board", -0.1f);
+    EXPECT_NEAR(x("Screen"), 0.6f, 1e-4f);
+    DragAlong(world, "LaserObject/Lamp", 0.2f);  // to 70 cm before the lens
+    EXPECT_NEAR(x("LaserObject"), -0.8f, 1e-4f);
+    EXPECT_TRUE(bench->isLaserSet);
+    EXPECT_TRUE(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable);
+    // The screen let go near the image (48 cm) is set there; the image is sharp.
+    DragAlong(world, "Screen/Board", 0.49f - x("Screen"));
+    EXPECT_NEAR(x("Screen"), 0.48f, 1e-4f);
+    EXPECT_TRUE(bench->isScreenSet);
+    EXPECT_TRUE(bench->ImageSharpOnScreen());
+    // With the screen set the object stays where it is.
+    DragAlong(world, "LaserObject/Lamp", 0.3f);
+    EXPECT_NEAR(x("LaserObject"), -0.8f, 1e-4f);
+    // The screen let go away from the image is no longer set, and stays where it was let go.
+    DragAlong(world, "Screen/Board", 0.2f);
+    EXPECT_FALSE(bench->isScreenSet);
+    EXPECT_NEAR(x("Screen"), 0.68f, 0.02f);
+    EXPECT_TRUE(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable);
+    // The object let go outside its zone goes back to its start, not set.
+    DragAlong(world, "LaserObject/Lamp", 0.4f);  // to 40 cm: between 2F and F
+    EXPECT_NEAR(x("LaserObject"), -0.9f, 1e-4f);
+    EXPECT_FALSE(bench->isLaserSet);
+    // Pressing on the stands never turned the camera.
+    EXPECT_NEAR((engine::Camera::main()->transform()->position() - camAt).magnitude(), 0, 1e-4f);
+}
+
 // ---- the guided mode ----
 
 const char* const kHints[] = {"HintLeft",      "HintFront",      "HintZoom",      "HintOrbit",
