@@ -267,10 +267,10 @@ STRIP_HINTS = [("HintLeft", "Press Left to see the bench from the left.", None, 
                ("HintConcave", "Press Concave lens to make the lens.", None, None),
                ("HintDone", "That is the guided bench. Press Leave guide to try it on your own.", None, None)]
 SIDE_HINTS = [("HintSetObject", "<- Set object puts it there", 300), ("HintSetScreen", "<- Set screen puts it there", 360),
-              ("HintShowRay", "<- Show the ray diagram", 420), ("HintHideRay", "<- Hide the ray diagram", 480)]
+              ("HintShowRay", "<- Show the ray diagram", 420), ("HintHideRay", "<- Hide the ray diagram", 420)]
 hints = {n: hint(n, w, btn, m) for n, w, btn, m in STRIP_HINTS}
 hints.update({n: hint(n, w) for n, w, _ in SIDE_HINTS})
-screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Set the screen here", "characterSize": 0.012,
+screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Move this screen till the image is sharp", "characterSize": 0.012,
                                   "anchor": "MiddleCenter", "fontSize": 48, "color": [0.05, 0.35, 0.15, 1]}],
                  pos=(0, 0.28, 0), rot=(10, 8, 0), active=False)
 screen["children"].append(screen_label)
@@ -298,7 +298,7 @@ SCREEN = {
     "Controls/SetObjectScreen/SetScreenButton": ((0, -60), (280, 50), T, T),
     "Controls/RayDiagramButtons": ((0, -310), (280, 110), T, T),
     "Controls/RayDiagramButtons/ShowRayButton": ((0, 0), (280, 50), T, T),
-    "Controls/RayDiagramButtons/HideRayButton": ((0, -60), (280, 50), T, T),
+    "Controls/RayDiagramButtons/HideRayButton": ((0, 0), (280, 50), T, T),  # in the show button's place
     "FocalLengthPanel": ((-30, -100), (520, 200), TR, TR),
     "FocalLengthPanel/EntryLabel": ((0, -10), (480, 40), T, T),
     "FocalLengthPanel/FocalLengthField": ((-100, -60), (220, 54), T, T),
