@@ -359,10 +359,13 @@ TEST_F(GuidedBench, TheModeStartsOnlyOnTheLoadThatAsksForItAndLocksTheBench) {
         EXPECT_FALSE(Usable(locked)) << locked;
     EXPECT_FALSE(Any("Main Camera")->GetComponent<MouseMovement>()->enabled());
     EXPECT_TRUE(HintsShown().empty());
-    // Pressing Left again repeats its step: the front view's hint again.
+    // The first lesson: Left, after which only Front answers.
     Click("Canvas/GuideCardHolder/GuideCard/GuideCardNext");
     Click("Canvas/Views/LeftViewButton");
     EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintFront"});
+    EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton"));
+    EXPECT_TRUE(Usable("Canvas/Views/FrontViewButton"));
+    EXPECT_FALSE(Usable("Canvas/Views/TopViewButton"));
     // Leaving reloads the bench in its ordinary state.
     Click("Canvas/ExitGuideButton");
     world.RunFor(0.2f);
