@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
@@ -115,8 +116,11 @@ void MirrorExpController::Show_RealLifeObjects() {
 }
 
 void MirrorExpController::ShowAsLeft() {
-    if (experimentState == ExperimentState::SelectingRealLifeObjects ||
-        experimentState == ExperimentState::None) {
+    const int stage = experimentState == ExperimentState::FindingRealFocalLengths    ? 2
+                      : experimentState == ExperimentState::FindingRoughFocalLengths ? 1
+                                                                                     : 0;
+    if (stage < static_cast<int>(stageSteps.size())) kit::JumpToStep(stageSteps[stage]);
+    if (stage == 0) {
         Show_RealLifeObjects();
         if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
         return;

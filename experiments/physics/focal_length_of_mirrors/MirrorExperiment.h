@@ -71,6 +71,9 @@ class MirrorExpController : public engine::Behaviour {
     ExperimentState experimentState = ExperimentState::None;
     RealLifeObjectType selectedObjectType = RealLifeObjectType::Spoon;
     bool takenFront = false;
+    // The guidance steps at which this experiment's object choice, rough stage and real stage start:
+    // a tab chosen again takes the guidance back to where its experiment was left.
+    std::vector<int> stageSteps;
 
     void Start() override;
     void Show_RealLifeObjects();

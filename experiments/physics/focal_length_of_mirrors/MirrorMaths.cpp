@@ -107,4 +107,26 @@ std::optional<std::string> ConvexMeanText(const std::vector<float>& fs) {
            std::to_string(s.count) + " = " + engine::FormatFixed(s.total / s.count, 2) + " cm";
 }
 
+std::vector<int> RoughStageSteps(bool concave, int c) {
+    if (concave) {
+        if (c <= 7) return {7};
+        if (c >= 11 && c <= 13) return {13};
+        return {};
+    }
+    if (c > 21) return {};
+    if (c >= 11 && c <= 13) return {21, 13};
+    return {21};
+}
+
+std::vector<int> TablePieceSteps(bool concave, int c) {
+    if (concave) {
+        if (c <= 4) return {4};
+        if (c >= 7 && c <= 10) return {9};
+        return {};
+    }
+    if (c <= 19) return {19};
+    if (c >= 21 && c <= 23) return {23};
+    return {};
+}
+
 }  // namespace FocalLengthOfMirrors

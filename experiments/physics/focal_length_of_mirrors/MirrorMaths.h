@@ -47,4 +47,11 @@ ConvexReading ConvexRow(float m, float i);
 std::optional<std::string> ConcaveMeanText(const std::vector<float>& fs);
 std::optional<std::string> ConvexMeanText(const std::vector<float>& fs);
 
+// The guidance steps a bench interaction reports, in order, for the guidance's step counter c: the
+// rough stage's (concave: 7 up to step 7, 13 from 11 to 13; convex: 21 up to step 21, then 13 as
+// well from 11 to 13) and the piece on the table's (the mirror: 4 up to step 4, 9 from 7 to 10; the
+// convex lens: 19 up to step 19, 23 from 21 to 23). Other counters report nothing.
+std::vector<int> RoughStageSteps(bool concave, int c);
+std::vector<int> TablePieceSteps(bool concave, int c);
+
 }  // namespace FocalLengthOfMirrors

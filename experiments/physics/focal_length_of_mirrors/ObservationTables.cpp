@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/WorldGraph.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace FocalLengthOfMirrors {
 
@@ -138,8 +140,12 @@ void ObservationTable::Button_SubmitRoughFocalLength() {
     PrefillRows();
     if (auto* zoom = opticalBenchWithScale.get()) zoom->ToggleZoomInOutButton(true, false);
     // The mirror (or the lens) on the table may now be carried to the bench.
-    if (auto* piece = pieceOnTable.get()) piece->canMove = true;
+    if (auto* piece = pieceOnTable.get()) {
+        piece->ChangeDestination(piece->destinationObject.get());
+        piece->SetClickable(true);
+    }
     UIManager::AdvanceInstructionsAt(kAcceptedCard);
+    if (acceptedStep >= 0) kit::ReportStepAtGate(acceptedStep);
     Invoke("WhenAnserwerdRight", 1);
 }
 
@@ -150,6 +156,18 @@ void ObservationTable::WhenAnserwerdRight() {
     if (exp) exp->Show_FindingRealFocalLenghtSetup();
     if (auto* motion = CameraMotion::instance.get()) motion->Button_SetCameraToNormalPosRot();
     if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
+}
+
+void ObservationTable::Button_ShowHint() {
+    MirrorExpController* exp =
+        Concave() ? static_cast<MirrorExpController*>(ConcaveMirExpController::instance.get())
+                  : ConvexMirExpController::instance.get();
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    if (!exp || !help) return;
+    const float f = exp->currentFocalLength;
+    help->ShowToastMessage(
+        0.1f, "Focal Length would be between " + engine::ToString(f - 1) + " and " + engine::ToString(f + 1),
+        3);
 }
 
 void ConcaveObservationTable::Start() {

@@ -60,11 +60,14 @@ class ObservationTable : public engine::Behaviour {
     engine::Ref<OpticalBenchWithScale> opticalBenchWithScale;
     std::vector<float> objectPositions;
     float objectSpecificRoughFocalLength = 16;
+    int acceptedStep = -1;  // the guidance step an accepted rough value finishes (none: -1)
     engine::Color rightColor{0.1f, 0.5f, 0.2f, 1}, wrongColor{0.75f, 0.15f, 0.1f, 1};
     bool accepted = false;
     void Start() override;
     void Button_SubmitRoughFocalLength();
     void WhenAnserwerdRight();
+    // A toast with the range the focal length lies in.
+    void Button_ShowHint();
     void Button_CrossButton() { gameObject()->SetActive(false); }
     void SetObjectSpecificRoughFocalLength(float f) { objectSpecificRoughFocalLength = f; }
 

@@ -8,12 +8,16 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/SphericalMirror.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
 
 namespace FocalLengthOfMirrors {
 
@@ -101,6 +105,7 @@ bool FindingRealFocalLength::SetObjectNeedlePositonFromDropDown(float p) {
     if (needleStand_1) needleStand_1->SetActive(true);
     needleStand_2->gameObject()->SetActive(true);
     if (convexMirrorStand) convexMirrorStand->SetActive(true);
+    if (convexMirrorOnTable) convexMirrorOnTable->SetActive(false);
     const float base = mirrorStand->transform()->position().x;
     if (experimentType == MirrorExperimentType::ConcaveMirror) {
         auto* exp = ConcaveMirExpController::instance.get();
@@ -177,6 +182,36 @@ void OpticalBenchWithScale::Button_ZoomOut() {
     ToggleZoomInOutButton(true, false);
 }
 
+void TablePiece::Start() {
+    startingPos = transform()->position();
+    startingRotation = transform()->rotation();
+    SetClickable(canMove);
+}
+
+void TablePiece::SetClickable(bool clickable) {
+    canMove = clickable;
+    if (auto* col = GetComponent<engine::Collider>()) col->set_enabled(clickable);
+}
+
+void TablePiece::ChangeDestination(engine::GameObject* destination) {
+    destinationObject = destination;
+    activateRealFocalLenghtInsetCam = true;
+}
+
+void TablePiece::ResetToOriginal(bool isActivate) {
+    transform()->SetPosition(startingPos);
+    transform()->SetRotation(startingRotation);
+    isMoveUp = isMoveTowardsDestination = false;
+    gameObject()->SetActive(isActivate);
+}
+
+void TablePiece::HideContextualHelp() {
+    const int c = kit::GuidanceCounter();
+    if (c < 0) return;
+    for (int step : TablePieceSteps(experimentType == MirrorExperimentType::ConcaveMirror, c))
+        kit::ReportStep(step);
+}
+
 void TablePiece::MoveUpThenToDesitnation() {
     if (!canMove) return;
     upTargetPos = transform()->position() + engine::Vector3(0, moveUpHeight, 0);
@@ -200,21 +235,71 @@ void TablePiece::Update() {
     if (isMoveTowardsDestination && destinationObject &&
         toward(destinationObject->transform()->position()) < minDistanceToChangeState) {
         isMoveTowardsDestination = false;
-        canMove = false;
+        SetClickable(false);
         destinationObject->SetActive(true);
         gameObject()->SetActive(false);
-        ShowInset();
-        UIManager::AdvanceInstructionsAt(kArrivedCard);
+        Arrived();
+        onMovementDone_Event.Invoke();
     }
 }
 
+void TablePiece::Arrived() {
+    ShowInset();
+    UIManager::AdvanceInstructionsAt(kArrivedCard);
+}
+
 void TablePiece::ShowInset() {
-    if (MirrorExpController* exp = ActiveExperiment()) {
+    if (MirrorExpController* exp = ActiveExperiment(); exp && activateRealFocalLenghtInsetCam) {
         exp->experimentState = ExperimentState::FindingRealFocalLengths;
         if (exp->UI_FindingRealFocalLength) exp->UI_FindingRealFocalLength->SetActive(true);
         if (exp->hintText) kit::SetText(exp->hintText.get(), exp->benchHint);
     }
     if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(true);
+}
+
+void MirrorStand_OnTable::SetInitialPositions() {
+    startingPos = transform()->position();
+    startingRotation = transform()->rotation();
+}
+
+void MirrorStand_OnTable::ResetToInitialPositionAndRotation() {
+    transform()->SetPosition(startingPos);
+    transform()->SetRotation(startingRotation);
+}
+
+void MirrorStand_OnTable::Arrived() {
+    if (insetConvexMirrorActivated && insetConvexMirror) insetConvexMirror->SetActive(true);
+}
+
+void Convex_MirrorStand::OnMouseDown() { mouseDownTime = engine::Time::time; }
+
+void Convex_MirrorStand::OnMouseUp() {
+    // A hold is a look, not a click.
+    if (mouseDownTime >= 0 && engine::Time::time - mouseDownTime < 0.5f) SendBackToTable();
+    mouseDownTime = -1;
+}
+
+void Convex_MirrorStand::SendBackToTable() {
+    if (auto* piece = mirrorOnTable.get()) {
+        piece->gameObject()->SetActive(true);
+        piece->ResetToInitialPositionAndRotation();
+        piece->destinationObject = gameObject();
+        piece->SetClickable(true);
+    }
+    if (imageNeedleStand)
+        if (auto* col = imageNeedleStand->GetComponent<engine::Collider>()) col->set_enabled(true);
+    if (convexMirrorOfInset) convexMirrorOfInset->SetActive(false);
+    gameObject()->SetActive(false);
+}
+
+void OnClickOnCollider::OnMouseDown() {
+    if (!kit::PointerGuard::IsPointerOverUIObject()) onClickOnCollider.Invoke();
+}
+
+void ToggleLabels::Button_ToggleLables() {
+    isShowingLabels = !isShowingLabels;
+    for (auto& label : labels)
+        if (label) label->SetActive(isShowingLabels);
 }
 
 }  // namespace FocalLengthOfMirrors

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/events/Event.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace engine {
@@ -67,7 +68,8 @@ class NewWay_ParallexSystem : public engine::Behaviour {
 class FindingRealFocalLength : public engine::Behaviour {
   public:
     MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
-    engine::Ref<engine::GameObject> mirrorStand, needleStand_1, mirrorOnTable, convexMirrorStand;
+    engine::Ref<engine::GameObject> mirrorStand, needleStand_1, mirrorOnTable, convexMirrorStand,
+        convexMirrorOnTable;
     engine::Ref<NeedleStand> needleStand_2;
     void SetMirrorScale(float s);
     // Concave: the object needle p cm before the mirror (whole cm), the image needle near the image.
@@ -125,16 +127,82 @@ class TablePiece : public engine::Behaviour {
   public:
     // The instruction card that asks for this move (both experiments' cards put it sixth).
     static constexpr int kArrivedCard = 6;
+    MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
     engine::Ref<engine::GameObject> destinationObject;
     float moveUpHeight = 1, minDistanceToChangeState = 0.05f, speed = 1;
     bool isMoveUp = false, isMoveTowardsDestination = false, canMove = false;
-    engine::Vector3 upTargetPos;
+    bool activateRealFocalLenghtInsetCam = false;
+    engine::Vector3 upTargetPos, startingPos;
+    engine::Quaternion startingRotation;
+    engine::Event<> onMovementDone_Event;
+    void Start() override;
     void OnMouseDown() override { MoveUpThenToDesitnation(); }
     void MoveUpThenToDesitnation();
     void Update() override;
+    // The piece may be clicked (its collider on) or not.
+    void SetClickable(bool clickable);
+    void ChangeDestination(engine::GameObject* destination);
+    void ResetToOriginal(bool isActivate);
+    // Reports the guidance steps of a click on the piece (see TablePieceSteps).
+    void HideContextualHelp();
     void ShowInset();
+
+  protected:
+    // What its arrival on the bench starts.
+    virtual void Arrived();
 };
 class ConcaveMirror_OnTable : public TablePiece {};
-class ConvexLens_OnTable : public TablePiece {};
+class ConvexLens_OnTable : public TablePiece {
+  public:
+    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+};
+// The convex mirror's stand back on the table: a click carries it to the bench again; on arrival it
+// shows the inset's convex mirror when that was asked for.
+class MirrorStand_OnTable : public TablePiece {
+  public:
+    engine::Ref<engine::GameObject> insetConvexMirror;
+    bool insetConvexMirrorActivated = false;
+    void SetConvexMirrorActivated() { insetConvexMirrorActivated = true; }
+    void SetInitialPositions();
+    void ResetToInitialPositionAndRotation();
+
+  protected:
+    void Arrived() override;
+};
+
+// The convex mirror's stand on the bench: a click (a press shorter than 0.5 s, not a hold) takes the
+// mirror back to the table.
+class Convex_MirrorStand : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> convexMirrorOfInset;
+    engine::Ref<MirrorStand_OnTable> mirrorOnTable;
+    engine::Ref<engine::GameObject> imageNeedleStand;
+    float mouseDownTime = -1;
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+    // Shows the mirror on the table at its noted pose and hides this stand.
+    void SendBackToTable();
+};
+
+// A press on its collider runs its event list; `OnClickOnCollider` only when no screen element lies
+// under the pointer.
+class ObjectOnTable : public engine::Behaviour {
+  public:
+    engine::Event<> onMouseClick_Event;
+    void OnMouseDown() override { onMouseClick_Event.Invoke(); }
+};
+class OnClickOnCollider : public engine::Behaviour {
+  public:
+    engine::Event<> onClickOnCollider;
+    void OnMouseDown() override;
+};
+
+// Shows or hides the bench's labels together.
+class ToggleLabels : public engine::Behaviour {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> labels;
+    bool isShowingLabels = true;
+    void Button_ToggleLables();
+};
 
 }  // namespace FocalLengthOfMirrors

@@ -24,6 +24,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
     engine::EnumNames<RealLifeObjectType>(
         {"Spoon", "Microscope", "MakeupMirror", "ParkingLight", "BulletBike"});
     engine::EnumNames<CameraRotationView>({"None", "Front", "Top", "Left", "Right"});
+    engine::EnumNames<kit::DragAxix>({"NONE", "X", "Y", "Z", "XY", "YZ", "XZ", "AllAxis"});
     engine::Record<ObjectFocalLengthData>(FLM "ObjectFocalLengthData")
         .Field("focalLength", &ObjectFocalLengthData::focalLength)
         .Field("measureScaleFactor", &ObjectFocalLengthData::measureScaleFactor);
@@ -78,6 +79,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("realFocalLength", &E::realFocalLength)
         .Field("currentFocalLength", &E::currentFocalLength)
         .Field("experimentState", &E::experimentState)
+        .Field("stageSteps", &E::stageSteps)
         .Method("Show_RealLifeObjects", &E::Show_RealLifeObjects)
         .Method("Show_FindingRoughFocalLengthSetup", &E::Show_FindingRoughFocalLengthSetup)
         .Method("Show_FindingRealFocalLenghtSetup", &E::Show_FindingRealFocalLenghtSetup)
@@ -111,6 +113,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
     Class<MeasuringScale, Behaviour>(FLM "MeasuringScale")
         .Field("valuesFrom_7", &MeasuringScale::valuesFrom_7);
     Class<DragableObject, Behaviour>(FLM "DragableObject")
+        .Field("dragAxis", &DragableObject::dragAxis)
         .Field("minX", &DragableObject::minX)
         .Field("maxX", &DragableObject::maxX)
         .Method("DragSelfTo", &DragableObject::DragSelfTo);
@@ -130,7 +133,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_ReadingTable", &R::Button_ReadingTable)
         .Method("Button_ZoomIn", &R::Button_ZoomIn)
         .Method("Button_ZoomOut", &R::Button_ZoomOut)
-        .Method("ResetThis", &R::ResetThis);
+        .Method("ResetThis", &R::ResetThis)
+        .Method("HideContextualHelp", &R::HideContextualHelp);
     Class<ConcaveM_FindingRoughFocalLength, R>(FLM "ConcaveM_FindingRoughFocalLength");
     Class<ConvexM_FindingRoughFocalLength, R>(FLM "ConvexM_FindingRoughFocalLength");
 
@@ -157,7 +161,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("needleStand_1", &F::needleStand_1)
         .Field("needleStand_2", &F::needleStand_2)
         .Field("mirrorOnTable", &F::mirrorOnTable)
-        .Field("convexMirrorStand", &F::convexMirrorStand);
+        .Field("convexMirrorStand", &F::convexMirrorStand)
+        .Field("convexMirrorOnTable", &F::convexMirrorOnTable);
     Class<ConcaveM_FindingRealFocalLength, F>(FLM "ConcaveM_FindingRealFocalLength");
     Class<ConvexM_FindingRealFocalLength, F>(FLM "ConvexM_FindingRealFocalLength");
     using D = SetObjecPosDropDown;
@@ -177,6 +182,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("zoomOutButton", &Z::zoomOutButton)
         .Field("zoomAtOpticalBenchTransfrom", &Z::zoomAtOpticalBenchTransfrom)
         .Field("normalZoomPosTransform", &Z::normalZoomPosTransform)
+        .Method("ToggleZoomInOutButton", &Z::ToggleZoomInOutButton)
         .Method("Button_ZoomIn", &Z::Button_ZoomIn)
         .Method("Button_ZoomOut", &Z::Button_ZoomOut);
     using T = TablePiece;
@@ -184,9 +190,31 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("destinationObject", &T::destinationObject)
         .Field("moveUpHeight", &T::moveUpHeight)
         .Field("speed", &T::speed)
-        .Method("MoveUpThenToDesitnation", &T::MoveUpThenToDesitnation);
+        .Field("onMovementDone_Event", &T::onMovementDone_Event)
+        .Method("MoveUpThenToDesitnation", &T::MoveUpThenToDesitnation)
+        .Method("ResetToOriginal", &T::ResetToOriginal)
+        .Method("HideContextualHelp", &T::HideContextualHelp)
+        .Method("ShowInset", &T::ShowInset);
     Class<ConcaveMirror_OnTable, T>(FLM "ConcaveMirror_OnTable");
     Class<ConvexLens_OnTable, T>(FLM "ConvexLens_OnTable");
+    Class<MirrorStand_OnTable, T>(FLM "MirrorStand_OnTable")
+        .Field("insetConvexMirror", &MirrorStand_OnTable::insetConvexMirror)
+        .Field("insetConvexMirrorActivated", &MirrorStand_OnTable::insetConvexMirrorActivated)
+        .Method("SetInitialPositions", &MirrorStand_OnTable::SetInitialPositions)
+        .Method("ResetToInitialPositionAndRotation", &MirrorStand_OnTable::ResetToInitialPositionAndRotation)
+        .Method("SetConvexMirrorActivated", &MirrorStand_OnTable::SetConvexMirrorActivated);
+    Class<Convex_MirrorStand, Behaviour>(FLM "Convex_MirrorStand")
+        .Field("convexMirrorOfInset", &Convex_MirrorStand::convexMirrorOfInset)
+        .Field("mirrorOnTable", &Convex_MirrorStand::mirrorOnTable)
+        .Field("imageNeedleStand", &Convex_MirrorStand::imageNeedleStand);
+    Class<ObjectOnTable, Behaviour>(FLM "ObjectOnTable")
+        .Field("onMouseClick_Event", &ObjectOnTable::onMouseClick_Event);
+    Class<OnClickOnCollider, Behaviour>(FLM "OnClickOnCollider")
+        .Field("onClickOnCollider", &OnClickOnCollider::onClickOnCollider);
+    Class<ToggleLabels, Behaviour>(FLM "ToggleLabels")
+        .Field("labels", &ToggleLabels::labels)
+        .Field("isShowingLabels", &ToggleLabels::isShowingLabels)
+        .Method("Button_ToggleLables", &ToggleLabels::Button_ToggleLables);
 
     using RC = TableRow_ConcaveTable;
     Class<RC, Behaviour>(FLM "TableRow_ConcaveTable")
@@ -217,6 +245,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("pieceOnTable", &O::pieceOnTable)
         .Field("opticalBenchWithScale", &O::opticalBenchWithScale)
         .Field("objectSpecificRoughFocalLength", &O::objectSpecificRoughFocalLength)
+        .Field("acceptedStep", &O::acceptedStep)
+        .Method("Button_ShowHint", &O::Button_ShowHint)
         .Method("Button_SubmitRoughFocalLength", &O::Button_SubmitRoughFocalLength)
         .Method("WhenAnserwerdRight", &O::WhenAnserwerdRight)
         .Method("Button_CrossButton", &O::Button_CrossButton);

@@ -5,12 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
@@ -56,22 +53,12 @@ void DragableObject::DragSelfTo(float x) {
 }
 
 void DragableObject::LateUpdate() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    if (engine::Input::GetMouseButtonDown(0)) {
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit) &&
-            (hit.gameObject() == gameObject() || hit.gameObject()->transform()->IsChildOf(transform()))) {
-            depth_ = cam->WorldToScreenPoint(transform()->position()).z;
-            engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y, depth_);
-            offset_ = transform()->position().x - cam->ScreenToWorldPoint(at).x;
-            isMouseDragging = true;
-        }
-    }
-    if (engine::Input::GetMouseButtonUp(0)) isMouseDragging = false;
-    if (!isMouseDragging) return;
-    engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y, depth_);
-    DragSelfTo(cam->ScreenToWorldPoint(at).x + offset_);
+    std::optional<engine::Vector3> p = drag_.Step(gameObject());
+    isMouseDragging = drag_.dragging();
+    if (!p) return;
+    engine::Vector3 to = kit::TakeAxes(dragAxis, transform()->position(), *p);
+    to.x = std::clamp(to.x, minX, maxX);
+    transform()->SetPosition(to);
 }
 
 void FindingRoughFocalLength::Start() {
@@ -142,5 +129,12 @@ void FindingRoughFocalLength::Button_ZoomOut() {
 }
 
 void FindingRoughFocalLength::ResetThis() { Show(placeToInfinityButton, true); }
+
+void FindingRoughFocalLength::HideContextualHelp() {
+    const int c = kit::GuidanceCounter();
+    if (c < 0) return;
+    for (int step : RoughStageSteps(experimentType == MirrorExperimentType::ConcaveMirror, c))
+        kit::ReportStep(step);
+}
 
 }  // namespace FocalLengthOfMirrors

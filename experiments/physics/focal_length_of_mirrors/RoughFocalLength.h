@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/optics/BenchDrag.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace FocalLengthOfMirrors {
@@ -29,21 +30,24 @@ class MeasuringScale : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> valuesFrom_7;
 };
 
-// Drags its own object along the bench (x) under the pointer, within its range.
+// Drags its own object under the pointer along its axes (the screen: along the bench, x within its
+// range).
 class DragableObject : public engine::Behaviour {
   public:
+    kit::DragAxix dragAxis = kit::DragAxix::X;
     float minX = -2, maxX = 2;
     bool isMouseDragging = false;
     void LateUpdate() override;
     void DragSelfTo(float x);
 
   private:
-    float offset_ = 0, depth_ = 0;
+    kit::BenchDrag drag_;
 };
 
 // One class for both experiments (the concave and the convex components are it under two names).
 class FindingRoughFocalLength : public engine::Behaviour {
   public:
+    MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
     float distance = 0, distanceCalculatedOnDrag = 0;
     engine::Ref<engine::GameObject> concaveMirror, screenForImage, imageFormingInMirror,
         placeToInfinityButton, zoomInButton, zoomOutButton, screenBoard;
@@ -63,11 +67,16 @@ class FindingRoughFocalLength : public engine::Behaviour {
     void Button_ZoomIn();
     void Button_ZoomOut();
     void ResetThis();
+    // Reports the guidance steps of the rough stage's interactions (see RoughStageSteps).
+    void HideContextualHelp();
     // The sharp image's opacity now (0.1 until a focus mark is set).
     float ImageAlpha() const;
 };
 
 class ConcaveM_FindingRoughFocalLength : public FindingRoughFocalLength {};
-class ConvexM_FindingRoughFocalLength : public FindingRoughFocalLength {};
+class ConvexM_FindingRoughFocalLength : public FindingRoughFocalLength {
+  public:
+    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+};
 
 }  // namespace FocalLengthOfMirrors

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
 P = "FocalLengthOfMirrors."
@@ -119,6 +119,7 @@ def everyday(name, kind, focal, pos, parts, size, center):
          "focalData": [{"focalLength": f, "measureScaleFactor": 1} for f in focal]}, box(size, center)])
 
 
+
 def spoon(name, pos, focal):
     return everyday(name, "Spoon", focal, pos, [
         apparatus.prop(name + "Handle", "cube", (0.35, 0.05, 0), (0.6, 0.04, 0.08), SILVER),
@@ -149,6 +150,23 @@ def tree(name, x):
 
 
 CONCAVE, CONVEX = "Concave", "Convex"
+STEP0 = {CONCAVE: 0, CONVEX: 15}  # each experiment's first guidance step
+HELP = "ContextualHelpSystem"
+# The guidance canvas; its content is filled in at the end (its steps name the controls).
+help_canvas = O("ContextualHelp")
+
+
+def report(k):
+    """A scene listener reporting guidance step k."""
+    return call(help_canvas, HELP, "StopIfShowingAndMoveToShowNext", k)
+
+
+def label(name, text_, pos, anchor="MiddleCenter"):
+    """A label of the bench, facing the front camera."""
+    return O(name, [{"type": "TextMesh", "text": text_, "characterSize": 0.028, "anchor": anchor, "fontSize": 48,
+                     "color": [0.1, 0.12, 0.18, 1]}], pos=pos, rot=(20, 5, 0))
+
+
 uimanager = O("UIManager")
 usecase = O("UseCase")
 tables = O("ObservationTables")
@@ -172,6 +190,8 @@ def experiment(exp):
         things = [spoon("Spoon", (-2.2, 0, -1.6), [20]),
                   disc_on_stick("ParkingMirror", "ParkingLight", (0.3, 0, -1.6), [25], 0.9, [0.95, 0.6, 0.2, 1]),
                   disc_on_stick("BikeMirror", "BulletBike", (2.6, 0, -1.6), [10], 0.5)]
+    for t in things:
+        t["components"].append({"type": P + "OnClickOnCollider", "onClickOnCollider": [report(STEP0[exp])]})
     objects = O("RealLifeObjects", [], things)
 
     # The rough stage: the mirror (or the lens), the screen with its scale, the tree far away.
@@ -210,16 +230,48 @@ def experiment(exp):
     piece_cls = P + ("ConcaveMirror_OnTable" if concave else "ConvexLens_OnTable")
     piece = apparatus.group(exp + "OnTable", (-3.2, 0, -1.4), [
         apparatus.prop(exp + "OnTableDisc", "cylinder", (0, 0.05, 0), (0.5, 0.05, 0.5), SILVER if concave else GLASS)],
-        comps=[{"type": piece_cls, "destinationObject": R(on_bench), "moveUpHeight": 0.8, "speed": 2.5},
+        comps=[{"type": piece_cls, "destinationObject": R(on_bench), "moveUpHeight": 0.8, "speed": 2.5,
+                "onMovementDone_Event": [report(10 if concave else 20)]},
                box((1.0, 0.2, 1.0), (0, 0.05, 0))])
-    on_table = O("ObjectsOnTable", [], [piece])
+    piece["components"].append({"type": P + "ObjectOnTable", "onMouseClick_Event": [call(piece, piece_cls, "HideContextualHelp")]})
+    table_kids = [piece]
+    mirror_back = None
+    if not concave:
+        # The convex mirror's stand, once sent back from the bench, lies here until it is carried again.
+        mirror_back = stand("ConvexMirrorOnTable", -3.2, [mirror_disc("ConvexMirrorOnTableDisc", radius=0.35,
+                                                                      color=[0.75, 0.8, 0.95, 1])],
+                            comps=[{"type": P + "MirrorStand_OnTable", "destinationObject": R(convex_mirror), "moveUpHeight": 0.8,
+                                    "speed": 2.5}, box((0.4, 1.2, 0.4), (0, 0.6, 0))], active=False, z=-2.4)
+        convex_mirror["components"] = [{"type": P + "Convex_MirrorStand", "mirrorOnTable": R(mirror_back, P + "MirrorStand_OnTable"),
+                                        "imageNeedleStand": R(image_needle)}, box((0.4, 1.2, 0.4), (0, 0.6, 0))]
+        table_kids.append(mirror_back)
+    on_table = O("ObjectsOnTable", [], table_kids)
     caption = O(exp + "MirrorText", [{"type": "TextMesh", "text": "", "characterSize": 0.035, "anchor": "MiddleCenter",
                                       "fontSize": 48, "color": [0.1, 0.12, 0.18, 1]}], pos=(0, 1.45, 0.2), rot=(0, 20, 0))
+    # The mirror's label beside it: its caption names the chosen mirror above.
+    labels = [label(exp + "MirrorLabel" if concave else "ConvexLensLabel", "Concave mirror" if concave else "Convex lens",
+                    (-0.12, 0.95, 0), "MiddleRight"),
+              label("ScreenLabel", "Screen", (0, 1.3, -0.3)), label("TreeLabel", "Distant object", (0, 1.7, 0)),
+              # The needles stand close at some positions: their labels at two heights.
+              label("ObjectNeedleLabel", "Object needle", (0, 1.0, -0.3)), label("ImageNeedleLabel", "Image needle", (0, 1.5, -0.3))]
+    element["children"].append(labels[0])
+    screen["children"].append(labels[1])
+    big["children"].append(labels[2])
+    object_needle["children"].append(labels[3])
+    image_needle["children"].append(labels[4])
+    bench_label = label(exp + "BenchMirrorLabel" if concave else "ConvexBenchLensLabel",
+                        "Concave mirror" if concave else "Convex lens", (-0.12, 0.95, 0), "MiddleRight")
+    on_bench["children"].append(bench_label)
+    labels.append(bench_label)
+    if convex_mirror:
+        mirror_label = label("ConvexMirrorLabel", "Convex mirror", (0, 1.25, -0.3))
+        convex_mirror["children"].append(mirror_label)
+        labels.append(mirror_label)
     root["children"] = [objects, rough, real, on_table, caption]
     return dict(root=root, ctl=ctl, rough_cls=rough_cls, real_cls=real_cls, r=r, objects=objects, rough=rough, real=real,
-                on_table=on_table, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big,
+                on_table=on_table, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big, labels=labels,
                 on_bench=on_bench, object_needle=object_needle, image_needle=image_needle, convex_mirror=convex_mirror,
-                piece=piece, piece_cls=piece_cls, caption=caption)
+                piece=piece, piece_cls=piece_cls, caption=caption, mirror_back=mirror_back)
 
 
 ex = {e: experiment(e) for e in (CONCAVE, CONVEX)}
@@ -245,23 +297,27 @@ def controls(exp):
     concave = exp == CONCAVE
     r = e["r"]
     u = exp + "UI"
+    s0 = STEP0[exp]
     rough_ui = O(u + "Rough", [], [
-        ui.button("InfinityButton", "Send the tree to infinity", calls=[r("Button_SetObjectAtInfinity")], size=22),
-        ui.button("MeasureButton", "Bring the scale", calls=[r("Button_MeasureFocalLength")], size=22),
-        ui.button("ZoomInButton", "Zoom in", calls=[r("Button_ZoomIn")], size=22),
-        ui.button("ZoomOutButton", "Zoom out", calls=[r("Button_ZoomOut")], size=22, active=False)], ui=True, active=False)
+        ui.button("InfinityButton", "Send the tree to infinity", calls=[r("Button_SetObjectAtInfinity"), report(s0 + 1)], size=22),
+        ui.button("MeasureButton", "Bring the scale", calls=[r("Button_MeasureFocalLength")] + ([report(2)] if concave else []),
+                  size=22),
+        ui.button("ZoomInButton", "Zoom in", calls=[r("Button_ZoomIn")] + ([report(3)] if concave else []), size=22),
+        ui.button("ZoomOutButton", "Zoom out", calls=[r("Button_ZoomOut")] + ([report(4)] if concave else []), size=22,
+                  active=False)], ui=True, active=False)
     bench_zoom = O(exp + "BenchZoom", ui=True)
     zoom_pose = O(exp + "BenchZoomPos", pos=(1.1, 1.7, -3.2) if concave else (0.5, 2.3, -4.6), rot=(17, 0, 0))
     e["zoom_pose"] = zoom_pose
     ZB = P + "OpticalBenchWithScale"
-    bench_zoom["children"] = [ui.button("BenchZoomIn", "Zoom on the bench", calls=[call(bench_zoom, ZB, "Button_ZoomIn")], size=22,
-                                        active=False),
+    bench_zoom["children"] = [ui.button("BenchZoomIn", "Zoom on the bench", calls=[call(bench_zoom, ZB, "Button_ZoomIn")] +
+                                        ([report(8)] if concave else []), size=22, active=False),
                               ui.button("BenchZoomOut", "Zoom out", calls=[call(bench_zoom, ZB, "Button_ZoomOut")], size=22,
                                         active=False)]
     bench_zoom["components"] = [{"type": ZB, "zoomInButton": R(bench_zoom["children"][0]),
                                  "zoomOutButton": R(bench_zoom["children"][1]), "zoomAtOpticalBenchTransfrom": R(zoom_pose),
                                  "normalZoomPosTransform": R(front)}]
-    table_button = ui.button("ReadingTableButton", "Observation table", calls=[r("Button_ReadingTable")], size=22, active=False)
+    table_button = ui.button("ReadingTableButton", "Observation table", calls=[r("Button_ReadingTable"), report(5 if concave else 17)],
+                             size=22, active=False)
     hint = ui.text("Hint", "Click an everyday object with a %s mirror" % exp.lower(), 24)
 
     # The observation table.
@@ -278,9 +334,11 @@ def controls(exp):
         for c, _ in cols:
             calls = []
             if concave and c == "ImageNeedle":
-                calls = [call(row, rcls, "OnImageNeedleValueChanged")]
+                calls = [call(row, rcls, "OnImageNeedleValueChanged"), r("HideContextualHelp")]
             if not concave and c in ("Mirror", "ImageNeedle"):
                 calls = [call(row, rcls, "OnValueChanged")]
+            if not concave and c == "ImageNeedle":
+                calls.append(call(e["piece"], e["piece_cls"], "HideContextualHelp"))
             f = field(c + str(i), calls)
             fields[c] = f
             row["children"].append(f)
@@ -299,18 +357,24 @@ def controls(exp):
     result = ui.text("Result", "", 20)
     kids = [ui.text("TableTitle", "Observation table: %s mirror" % exp.lower(), 24), ui.text("RoughLabel", "Rough focal length (cm)", 20),
             rough_field, ui.button("SubmitButton", "Submit", calls=[call(panel, tcls, "Button_SubmitRoughFocalLength")], size=20),
+            ui.button("HintButton", "Hint", calls=[call(panel, tcls, "Button_ShowHint")], size=20, color=ui.NAVY),
             verdict, verdict_more, header] + rows + [
-        ui.button("CalculateButton", "Calculate mean f", calls=[call(panel, tcls, "Button_CalculateFinalResult")], size=20), result,
-        ui.button("CloseButton", "Close", calls=[call(panel, tcls, "Button_CrossButton")], size=20, color=DARK_RED)]
+        ui.button("CalculateButton", "Calculate mean f", calls=[call(panel, tcls, "Button_CalculateFinalResult")] +
+                  ([] if concave else [report(24)]), size=20), result,
+        ui.button("CloseButton", "Close", calls=[call(panel, tcls, "Button_CrossButton")] + ([r("HideContextualHelp")] if concave else []),
+                  size=20, color=DARK_RED)]
     comp = {"type": tcls, "roughFocalLengthInputField": R(rough_field, "InputField"), "rightWrongText": R(verdict, "Text"),
             "rightWrongDescriptionText": R(verdict_more, "Text"), "tableRows": row_comps,
-            "pieceOnTable": R(e["piece"], e["piece_cls"]), "opticalBenchWithScale": R(bench_zoom, ZB)}
+            "pieceOnTable": R(e["piece"], e["piece_cls"]), "opticalBenchWithScale": R(bench_zoom, ZB), "acceptedStep": 6 if concave else 18}
     graph_ui = None
     if concave:
         uv = ui.button("GraphUVButton", "u-v graph", calls=[call(panel, tcls, "Button_ShowGraph_u_vs_v")], size=20)
         inv = ui.button("GraphInverseButton", "1/u-1/v graph", calls=[call(panel, tcls, "Button_ShowGraph_1byU_vs_1byV")], size=20)
         for b in (uv, inv):
             b["components"][1]["colors"] = {"disabledColor": ui.DISABLED}
+            # While the graph board is filmed the bench's zoom buttons have nothing to zoom on.
+            b["components"][1]["onClick"].append({"target": R(bench_zoom, ZB), "method": "ToggleZoomInOutButton",
+                                                  "arguments": [False, False]})
         kids += [uv, inv]
         comp.update({"resultDescription_f1_f2_etc_Text": R(result, "Text"), "graphButton_u_vs_v": R(uv, "Button"),
                      "graphButton_1byU_vs_1byV": R(inv, "Button"), "readingTableButton": R(table_button)})
@@ -327,7 +391,8 @@ def controls(exp):
     # The object positions.
     lcls = P + exp + "_SetObjecPosDropDown"
     plist = O(exp + "Positions", ui=True, active=False)
-    options = [ui.button("Option%d" % i, "", calls=[call(plist, lcls, "Button_OnClickOptionsButtons", i)], size=20)
+    options = [ui.button("Option%d" % i, "", calls=[call(plist, lcls, "Button_OnClickOptionsButtons", i),
+                                                     report(11) if concave else r("HideContextualHelp")], size=20)
                for i in range(6 if concave else 3)]
     option_list = O("Options", [], options, ui=True, active=False)
     heading = ui.button("PositionHeading", "Object Position = ?", calls=[call(plist, lcls, "Button_DropDownButton")], size=20,
@@ -342,7 +407,7 @@ def controls(exp):
     reading = ui.text("NeedleReading", "Image needle", 20, color=ui.WHITE)
     lo, hi = (55, 120) if concave else (60, 120)
     nslider = ui.slider("NeedleSlider", lo, hi, 95,
-                        calls=[call(e["image_needle"], P + "NeedleStand", "OnNiddleSliderValueChanged")])
+                        calls=[call(e["image_needle"], P + "NeedleStand", "OnNiddleSliderValueChanged"), report(12 if concave else 22)])
     needle_panel = ui.paint(O(exp + "NeedleControls", [], [reading, nslider], ui=True, active=False), ui.NAVY)
     e["image_needle"]["components"].insert(0, {"type": P + "NeedleStand", "needleSlider": R(nslider, "Slider"),
                                                 "readingText": R(reading, "Text"), "startSpread": 0.25 if concave else 0.5,
@@ -366,7 +431,9 @@ G = P + "WorldGraph"
 graph_ui = O("GraphControls", [], [
     ui.button("ToggleReference", "Mirror formula", calls=[call(tables, G, "Button_ToggleQuilletGraph")], size=20),
     ui.button("ToggleStudent", "My readings", calls=[call(tables, G, "Button_ToggleUserGraph")], size=20),
-    ui.button("CloseGraph", "Close graph", calls=[call(tables, G, "OnClickCloseGraph")], size=20, color=DARK_RED)],
+    ui.button("CloseGraph", "Close graph", calls=[call(tables, G, "OnClickCloseGraph"), {
+        "target": R(cc[CONCAVE]["bench_zoom"], P + "OpticalBenchWithScale"), "method": "ToggleZoomInOutButton",
+        "arguments": [True, False]}], size=20, color=DARK_RED)],
     ui=True, active=False)
 def comp_of(o, kind):
     return next(c for c in o["components"] if c["type"] == kind)
@@ -436,6 +503,8 @@ for e, objects_text, reading_text in (
 guide_end["components"][1]["onClick"] = [call(managers[CONCAVE], "InstructionsManager", "OnClick_EndToShowInstruction")]
 restart = ui.button("RestartButton", "Restart", calls=[call(uimanager, P + "UIManager", "Button_RestartSimulation")], size=22,
                     color=DARK_RED)
+labels_button = ui.button("LabelsButton", "Labels", calls=[call(uimanager, P + "ToggleLabels", "Button_ToggleLables")], size=22,
+                          color=ui.NAVY)
 CC = P + "CameraController"
 VIEWS = [("FrontView", "Front", 1), ("LeftView", "Left", 3), ("RightView", "Right", 4), ("TopView", "Top", 2)]
 view_buttons = [ui.button(n + "Button", c, calls=[call(cam, CC, n), call(cam, CC, "SetCameraRotationView", k)], size=20)
@@ -447,7 +516,7 @@ for e in (CONCAVE, CONVEX):
     c = cc[e]
     specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
                     ui=True, active=e == CONCAVE)
-canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, views, view_caption,
+canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, labels_button, views, view_caption,
                               specific[CONCAVE], specific[CONVEX], needle_view, graph_ui, guide_card], sorting=1)
 canvas["layer"] = 5
 
@@ -457,6 +526,7 @@ SCREEN.update({
     "RestartButton": ((520, -20), (160, 60), TL, TL),
     "GuideButton": ((700, -20), (180, 60), TL, TL),
     "EndGuideButton": ((700, -20), (180, 60), TL, TL),
+    "LabelsButton": ((900, -20), (150, 60), TL, TL),
     "InstructionCard": ((0, -160), (660, 150), T, T),
     "InstructionCard/GuideText": ((0, -8), (630, 90), T, T),
     "InstructionCard/GuideNext": ((-14, 10), (130, 42), BR, BR),
@@ -504,8 +574,9 @@ for e in (CONCAVE, CONVEX):
         u + "/%sTable/RoughLabel" % e: ((16, -56), (280, 44), TL, TL),
         u + "/%sTable/RoughField" % e: ((300, -56), (150, 44), TL, TL),
         u + "/%sTable/SubmitButton" % e: ((470, -56), (130, 44), TL, TL),
-        u + "/%sTable/Verdict" % e: ((620, -52), (220, 30), TL, TL),
-        u + "/%sTable/VerdictMore" % e: ((620, -84), (220, 26), TL, TL),
+        u + "/%sTable/HintButton" % e: ((615, -56), (90, 44), TL, TL),
+        u + "/%sTable/Verdict" % e: ((720, -52), (220, 30), TL, TL),
+        u + "/%sTable/VerdictMore" % e: ((720, -84), (220, 26), TL, TL),
         u + "/%sTable/CloseButton" % e: ((-16, -10), (120, 44), TR, TR),
         u + "/%sTable/Header" % e: ((0, -120), (width - 20, 44), T, T),
         u + "/%sTable/CalculateButton" % e: ((16, 56), (220, 44), BL, BL),
@@ -549,7 +620,7 @@ for e in (CONCAVE, CONVEX):
             "mirror" if e == CONCAVE else "lens"),
         "benchHint": "Choose an object position, move the image needle until the needle view shows no parallax, "
                      "and type its reading", "roughFocalLength": R(x["root"], x["rough_cls"]),
-        "realFocalLength": R(x["real"], x["real_cls"])}, {
+        "realFocalLength": R(x["real"], x["real_cls"]), "stageSteps": [0, 1, 11] if e == CONCAVE else [15, 16, 21]}, {
         "type": x["rough_cls"], "concaveMirror": R(x["element"]), "screenForImage": R(x["screen"]), "screenBoard": R(x["board"]),
         "imageFormingInMirror": R(x["picture"]["children"][0]), "placeToInfinityButton": R(c["rough_ui"]["children"][0]),
         "zoomInButton": R(c["rough_ui"]["children"][2]), "zoomOutButton": R(c["rough_ui"]["children"][3]),
@@ -558,13 +629,15 @@ for e in (CONCAVE, CONVEX):
             "needleStand_2": R(x["image_needle"], P + "NeedleStand"), "mirrorOnTable": R(x["on_bench"]["children"][2])}
     if x["convex_mirror"]:
         real["convexMirrorStand"] = R(x["convex_mirror"])
+        real["convexMirrorOnTable"] = R(x["mirror_back"])
     x["real"]["components"] = [real]
     # The bench is shared: the objects stage hides it.
     x["objects"]["active"] = True
     x["rough"]["active"] = x["real"]["active"] = x["on_table"]["active"] = False
 bench["active"] = False
 
-uimanager["components"] = [{"type": P + "UIManager", "concaveTab_Button": R(concave_tab, "Button"),
+uimanager["components"] = [{"type": P + "ToggleLabels", "labels": [R(l) for e in (CONCAVE, CONVEX) for l in ex[e]["labels"]]},
+                           {"type": P + "UIManager", "concaveTab_Button": R(concave_tab, "Button"),
                             "convexTab_Button": R(convex_tab, "Button"), "insetViewCont": R(needle_view),
                             "instructionManager_Concave": R(managers[CONCAVE], "InstructionsManager"),
                             "instructionManager_Convex": R(managers[CONVEX], "InstructionsManager")}]
@@ -594,6 +667,45 @@ cam["components"] += [
      "roughFocal_ZoomOutTransform": R(front), "moveInDuration": 1.5},
     {"type": P + "EyeSlider"}]
 
+S = guidance.step
+STEPS = {CONCAVE: [
+    S("Choose", "Click an everyday object with a concave mirror: the spoon, the microscope or the make-up mirror."),
+    S("Infinity", "Click Send the tree to infinity.", ui_target=cc[CONCAVE]["rough_ui"]["children"][0]),
+    S("Scale", "Click Bring the scale: it lies along the screen's stand.", ui_target=cc[CONCAVE]["rough_ui"]["children"][1]),
+    S("ZoomIn", "Click Zoom in to see the mirror, the screen and the scale.", ui_target=cc[CONCAVE]["rough_ui"]["children"][2]),
+    S("Sharp", "Slide the screen until the tree's image on it is sharp, then click Zoom out."),
+    S("Table", "Click Observation table.", ui_target=cc[CONCAVE]["table_button"]),
+    S("Rough", "Type the distance from the mirror to the screen, read on the scale, and click Submit."),
+    S("CloseTable", "Close the table."),
+    S("BenchZoom", "Click Zoom on the bench."),
+    S("Mirror", "Click the mirror on the table: it goes to its stand on the bench."),
+    S("MirrorStands", "The mirror is carried to its stand."),
+    S("Position", "Click Object Position and choose a position."),
+    S("Parallax", "Move the image needle until the needle view shows no parallax as you move your eye."),
+    S("Reading", "Type the image needle's reading in the row of that position."),
+    S("Mean", "Read every position, click Calculate mean f and open the graphs. Then try the Convex mirror tab.")],
+    CONVEX: [
+    S("Choose", "Click an everyday object with a convex mirror: the spoon, the parking mirror or the bike mirror."),
+    S("Infinity", "Click Send the tree to infinity.", ui_target=cc[CONVEX]["rough_ui"]["children"][0]),
+    S("Table", "Click Bring the scale, slide the screen until the tree's image on it is sharp, then click Observation table."),
+    S("Rough", "Type the distance from the lens to the screen and click Submit."),
+    S("Lens", "Close the table and click the lens on the table: it goes to its stand on the bench."),
+    S("LensStands", "The lens is carried to its stand."),
+    S("Position", "Click Object Position and choose a position."),
+    S("Parallax", "Move the image needle until the needle view shows no parallax as you move your eye."),
+    S("Reading", "Type the mirror's and the image needle's readings in the row of that position."),
+    S("Mean", "Read every position, then click Calculate mean f.")]}
+help_id = help_canvas["id"]
+help_canvas.update(guidance.windows(
+    "Focal length of mirrors: find the focal length of a concave and of a convex mirror. First a rough value from the "
+    "image of a far object, then the u-v method on the optical bench, without parallax.",
+    hint_rect=((20, -100), (460, 120), TL, TL),
+    tabs=[guidance.tab("Concave mirror", STEPS[CONCAVE]), guidance.tab("Convex mirror", STEPS[CONVEX])]))
+help_canvas["id"] = help_id
+# The toast above the bench's controls and tables, below the hint line.
+ui.rect(next(k for k in help_canvas["children"] if k["name"] == "Toast"), (0, -150), (900, 60), T, T)
+
 scene = {"objects": [cam, light, table, bench, ex[CONCAVE]["root"], ex[CONVEX]["root"], graph_board, front, left, right, top,
-                     zoom_in, graph_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas]}
+                     zoom_in, graph_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas,
+                     help_canvas]}
 write_json(out_path(__file__, "FocalLengthOfMirrors.json"), scene)

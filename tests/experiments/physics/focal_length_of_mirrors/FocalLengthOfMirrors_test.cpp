@@ -12,24 +12,27 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/SphericalMirror.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
 using namespace FocalLengthOfMirrors;
 
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
@@ -137,9 +140,22 @@ TEST(MirrorExperiment, EachObjectsMirrorHasItsCaptionAndScale) {
     }
 }
 
-std::string TextOf(const std::string& path) {
-    engine::Component* text = Any(path) ? kit::FindTextComponent(Any(path)) : nullptr;
-    return text ? kit::GetText(text) : "<no text at " + path + ">";
+TEST(Guidance, EachBenchInteractionReportsItsStepsForTheCounter) {
+    struct Case {
+        bool concave;
+        int counter;
+        std::vector<int> rough, piece;
+    } cases[] = {
+        {true, 0, {7}, {4}},   {true, 4, {7}, {4}},     {true, 5, {7}, {}},          {true, 7, {7}, {9}},
+        {true, 8, {}, {9}},    {true, 10, {}, {9}},     {true, 11, {13}, {}},        {true, 13, {13}, {}},
+        {true, 14, {}, {}},    {false, 0, {21}, {19}},  {false, 12, {21, 13}, {19}}, {false, 19, {21}, {19}},
+        {false, 20, {21}, {}}, {false, 21, {21}, {23}}, {false, 22, {}, {23}},       {false, 23, {}, {23}},
+        {false, 24, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoughStageSteps(c.concave, c.counter), c.rough) << c.concave << " at " << c.counter;
+        EXPECT_EQ(TablePieceSteps(c.concave, c.counter), c.piece) << c.concave << " at " << c.counter;
+    }
 }
 
 struct MirrorBench : ::testing::Test {
@@ -149,13 +165,18 @@ struct MirrorBench : ::testing::Test {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
+        // The game plan of the first visit, read and closed.
+        const std::string close = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
+        if (Shown(close)) Click(close);
     }
     void SetUp() override {
         engine::Prefs::DeleteKey(kConcaveOrConvexKey);
         Load();
     }
+    // A click on a shown and interactable button, then a frame.
     void Click(const std::string& path) {
-        ASSERT_TRUE(bench_paths::ClickButton(world, path)) << path << " cannot be clicked";
+        engine::testkit::PressInteractable(path);
+        world.Step();
     }
     void Press(const std::string& path) { ASSERT_TRUE(bench_paths::PressObject(world, path)) << path; }
     void Type(const std::string& path, const std::string& text) {
@@ -362,6 +383,165 @@ TEST_F(MirrorBench, TheBenchComesForwardOnce) {
     EXPECT_FALSE(bench->activeSelf());
     Concave()->Show_FindingRealFocalLenghtSetup();
     EXPECT_NEAR(bench->transform()->localPosition.z, z + 0.5f, 1e-5f);
+}
+
+int Counter() { return kit::GuidanceCounter(); }
+
+TEST_F(MirrorBench, TheGuidanceFollowsTheConcaveExperimentStepByStep) {
+    ASSERT_NE(framework::ContextualHelpSystem::instance.get(), nullptr);
+    EXPECT_EQ(Counter(), 0);
+    Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>()->SeedDraws(1);
+    Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    EXPECT_EQ(Counter(), 1);
+    world.RunFor(1.6f);
+    // Each control the step names moves it on by one.
+    const char* rough[] = {"InfinityButton", "MeasureButton", "ZoomInButton", "ZoomOutButton"};
+    for (int i = 0; i < 4; ++i) {
+        Click(std::string("Canvas/ConcaveUI/ConcaveUIRough/") + rough[i]);
+        EXPECT_EQ(Counter(), 2 + i) << rough[i];
+    }
+    Click("Canvas/ConcaveUI/ReadingTableButton");
+    EXPECT_EQ(Counter(), 6);
+    // A wrong rough value leaves the step; the right one finishes it.
+    Type("Canvas/ConcaveUI/ConcaveTable/RoughField", "14");
+    Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    EXPECT_EQ(Counter(), 6);
+    Type("Canvas/ConcaveUI/ConcaveTable/RoughField", "11.5");
+    Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    EXPECT_EQ(Counter(), 7);
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    EXPECT_EQ(Counter(), 8);
+    Click("Canvas/ConcaveUI/ConcaveBenchZoom/BenchZoomIn");
+    EXPECT_EQ(Counter(), 9);
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    EXPECT_EQ(Counter(), 10);
+    world.RunFor(3);
+    EXPECT_EQ(Counter(), 11);  // the mirror stands on the bench
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option1");
+    EXPECT_EQ(Counter(), 12);
+    engine::testkit::SetSlider("Canvas/ConcaveUI/ConcaveNeedleControls/NeedleSlider", 72);
+    EXPECT_EQ(Counter(), 13);
+    Click("Canvas/ConcaveUI/ReadingTableButton");
+    Type("Canvas/ConcaveUI/ConcaveTable/Row1/ImageNeedle1", "72");
+    EXPECT_EQ(Counter(), 14);
+    // The convex tab takes the guidance to its own first step; back on the concave tab, to where the
+    // concave experiment stands (its real stage).
+    Click("Canvas/ConvexTab");
+    EXPECT_EQ(Counter(), 15);
+    Click("Canvas/ConcaveTab");
+    EXPECT_EQ(Counter(), 11);
+}
+
+TEST_F(MirrorBench, TheConvexGuidanceRunsFromItsOwnSteps) {
+    Click("Canvas/ConvexTab");
+    EXPECT_EQ(Counter(), 15);
+    Press("ConvexMirrorExperiment/RealLifeObjects/ParkingMirror");
+    EXPECT_EQ(Counter(), 16);
+    world.RunFor(1.6f);
+    Click("Canvas/ConvexUI/ConvexUIRough/InfinityButton");
+    EXPECT_EQ(Counter(), 17);
+    Click("Canvas/ConvexUI/ConvexUIRough/MeasureButton");
+    EXPECT_EQ(Counter(), 17);
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    EXPECT_EQ(Counter(), 18);
+    Type("Canvas/ConvexUI/ConvexTable/RoughField", "25");
+    Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
+    EXPECT_EQ(Counter(), 19);
+    world.RunFor(1.2f);
+    Click("Canvas/ConvexUI/ConvexTable/CloseButton");
+    Press("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
+    EXPECT_EQ(Counter(), 20);
+    world.RunFor(3);
+    EXPECT_EQ(Counter(), 21);  // the lens stands on the bench
+    Click("Canvas/ConvexUI/ConvexPositions/PositionHeading");
+    Click("Canvas/ConvexUI/ConvexPositions/Options/Option0");
+    EXPECT_EQ(Counter(), 22);
+    engine::testkit::SetSlider("Canvas/ConvexUI/ConvexNeedleControls/NeedleSlider", 105);
+    EXPECT_EQ(Counter(), 23);
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    Type("Canvas/ConvexUI/ConvexTable/Row0/Mirror0", "66");
+    EXPECT_EQ(Counter(), 23);
+    Type("Canvas/ConvexUI/ConvexTable/Row0/ImageNeedle0", "116");
+    EXPECT_EQ(Counter(), 24);
+    EXPECT_EQ(TextOf("Canvas/ConvexUI/ConvexTable/Row0/F0"), "25.00");
+    Click("Canvas/ConvexUI/ConvexTable/CalculateButton");
+    EXPECT_EQ(Counter(), 25);
+}
+
+TEST_F(MirrorBench, TheHintNamesTheRangeOfTheFocalLength) {
+    RoughStage("20");
+    Click("Canvas/ConcaveUI/ConcaveTable/HintButton");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Shown("ContextualHelp/Toast/ToastBox"));
+    EXPECT_EQ(TextOf("ContextualHelp/Toast/ToastBox/ToastText"), "Focal Length would be between 10 and 12");
+    world.RunFor(3.5f);
+    EXPECT_FALSE(Shown("ContextualHelp/Toast/ToastBox"));
+}
+
+TEST_F(MirrorBench, TheLabelsHideAndShowTogether) {
+    auto shownLabels = [] {
+        int n = 0;
+        for (const char* p : {"ConcaveMirrorExperiment/RoughSetup/ConcaveRoughElement/ConcaveMirrorLabel",
+                              "ConcaveMirrorExperiment/RoughSetup/ConcaveScreen/ScreenLabel"})
+            n += Any(p) && Any(p)->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(shownLabels(), 2);
+    for (int expected : {0, 2, 0}) {
+        Click("Canvas/LabelsButton");
+        EXPECT_EQ(shownLabels(), expected);
+    }
+}
+
+TEST_F(MirrorBench, TheGraphBoardHidesTheBenchZoomUntilItCloses) {
+    RoughStage("11");
+    world.RunFor(1.2f);
+    Type("Canvas/ConcaveUI/ConcaveTable/Row0/ImageNeedle0", "72.6");
+    Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
+    EXPECT_TRUE(Shown("Canvas/ConcaveUI/ConcaveBenchZoom/BenchZoomIn"));
+    Click("Canvas/ConcaveUI/ConcaveTable/GraphUVButton");
+    EXPECT_FALSE(Shown("Canvas/ConcaveUI/ConcaveBenchZoom/BenchZoomIn"));
+    EXPECT_FALSE(Shown("Canvas/ConcaveUI/ConcaveBenchZoom/BenchZoomOut"));
+    Click("Canvas/GraphControls/CloseGraph");
+    EXPECT_TRUE(Shown("Canvas/ConcaveUI/ConcaveBenchZoom/BenchZoomIn"));
+    EXPECT_FALSE(Shown("Canvas/ConcaveUI/ConcaveBenchZoom/BenchZoomOut"));
+}
+
+TEST_F(MirrorBench, AClickOnTheConvexMirrorTakesItBackToTheTableAHoldDoesNot) {
+    Click("Canvas/ConvexTab");
+    Press("ConvexMirrorExperiment/RealLifeObjects/Spoon");
+    world.RunFor(1.6f);
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    Type("Canvas/ConvexUI/ConvexTable/RoughField", "20");
+    Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
+    world.RunFor(1.2f);
+    Click("Canvas/ConvexUI/ConvexTable/CloseButton");
+    Press("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
+    world.RunFor(3);
+    Click("Canvas/ConvexUI/ConvexPositions/PositionHeading");
+    Click("Canvas/ConvexUI/ConvexPositions/Options/Option1");
+    const std::string onBench = "ConvexMirrorExperiment/RealSetup/ConvexMirrorStand";
+    const std::string onTable = "ConvexMirrorExperiment/ObjectsOnTable/ConvexMirrorOnTable";
+    ASSERT_TRUE(Shown(onBench));
+    EXPECT_FALSE(Shown(onTable));
+    const float benchX = Any(onBench)->transform()->position().x;
+    auto* stand = Any(onBench)->GetComponent<Convex_MirrorStand>();
+    // Held 0.6 s: a look, the mirror stays.
+    stand->OnMouseDown();
+    world.RunFor(0.6f);
+    stand->OnMouseUp();
+    EXPECT_TRUE(Shown(onBench));
+    // A click: back to the table, and a click there carries it to its place on the bench again.
+    Press(onBench);
+    EXPECT_FALSE(Shown(onBench));
+    ASSERT_TRUE(Shown(onTable));
+    Press(onTable);
+    world.RunFor(4);
+    EXPECT_TRUE(Shown(onBench));
+    EXPECT_FALSE(Shown(onTable));
+    EXPECT_NEAR(Any(onBench)->transform()->position().x, benchX, 1e-4f);
 }
 
 }  // namespace
