@@ -6,9 +6,6 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -182,28 +179,19 @@ void SetScreenAndObject::SetScreen() {
 void BenchDrag::MoveTo(float x) { SetX(gameObject(), x); }
 
 void BenchDrag::LateUpdate() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    const engine::Vector3 mouse = engine::Input::mousePosition;
-    if (engine::Input::GetMouseButtonDown(0) && Allowed() && !kit::PointerFlag::IsPointerOverUIObject()) {
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(cam->ScreenPointToRay(mouse), hit) &&
-            (hit.gameObject() == gameObject() || hit.gameObject()->transform()->IsChildOf(transform()))) {
-            depth_ = cam->WorldToScreenPoint(transform()->position()).z;
-            offsetX_ = transform()->position().x - cam->ScreenToWorldPoint({mouse.x, mouse.y, depth_}).x;
-            isDragging = true;
-        }
-    }
-    if (!isDragging) return;
+    // A press starts a drag only where the stand may move now and not under the overlay.
+    if (!isDragging() &&
+        (!engine::Input::GetMouseButtonDown(0) || !Allowed() || kit::PointerFlag::IsPointerOverUIObject()))
+        return;
     if (!Allowed()) {  // the bench changed under the drag (a view, an objective)
-        isDragging = false;
+        drag_.Stop();
         return;
     }
-    MoveTo(std::clamp(cam->ScreenToWorldPoint({mouse.x, mouse.y, depth_}).x + offsetX_, minX, maxX));
-    if (engine::Input::GetMouseButtonUp(0)) {
-        isDragging = false;
+    const bool was = isDragging();
+    if (std::optional<engine::Vector3> p = drag_.Step(gameObject()))
+        MoveTo(std::clamp(p->x, minX, maxX));
+    else if (was)
         Dropped();
-    }
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/optics/BenchDrag.h"
 
 namespace engine {
 class Button;
@@ -94,7 +95,7 @@ class SetScreenAndObject : public engine::Behaviour {
 class BenchDrag : public engine::Behaviour {
   public:
     float minX = -1, maxX = 1;  // bench x (m)
-    bool isDragging = false;
+    bool isDragging() const { return drag_.dragging(); }
     void LateUpdate() override;
 
   protected:
@@ -103,7 +104,7 @@ class BenchDrag : public engine::Behaviour {
     virtual void Dropped() = 0;
 
   private:
-    float offsetX_ = 0, depth_ = 0;
+    kit::BenchDrag drag_;
 };
 
 // The laser object's stand: only while a lens stands on the bench, the object is not far away and
