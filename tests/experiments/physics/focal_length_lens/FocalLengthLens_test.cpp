@@ -181,6 +181,17 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
     // Before the value is accepted the screen stays between the lens and the bench's end.
     drag->DragSelfTo(-2);
     EXPECT_NEAR(Any("RoughFocalSetup/Screen")->transform()->position().x, -0.27f, 1e-4f);
+    // The student's own drag: the screen follows the pointer along the bench (the pointer's 10 cm
+    // measured at the screen's foot, so within a few millimetres).
+    drag->DragSelfTo(-0.1f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 at = Any("RoughFocalSetup/Screen")->transform()->position();
+    const engine::Vector3 from = cam->WorldToScreenPoint(at),
+                          to = cam->WorldToScreenPoint(at - engine::Vector3(0.1f, 0, 0));
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+    world.RunFor(0.3f);
+    EXPECT_FALSE(drag->isMouseDragging);
+    EXPECT_NEAR(Any("RoughFocalSetup/Screen")->transform()->position().x, -0.2f, 0.01f);
 }
 
 TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
