@@ -86,6 +86,19 @@ void InstallDrivers() {
         StepFrames(3);
         return true;
     };
+    d.drag = [](const std::string& path, const std::string& onto, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        engine::GameObject* target = Target(onto, error);
+        if (!target) return false;
+        if (!engine::UiTestDriver::DragUITo(go, target)) {
+            error = "'" + path + "' or '" + onto + "' has no screen box, or something lies on top of '" +
+                    path + "'";
+            return false;
+        }
+        StepFrames(1);
+        return true;
+    };
     d.type = [](const std::string& path, const std::string& text, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;

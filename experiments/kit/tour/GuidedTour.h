@@ -43,6 +43,8 @@ class GuidedTour : public engine::Behaviour {
     // key and reloads; the load that finds "1" enters the tour and writes "0", so the tour lasts for
     // that load only. Empty: the button enters the tour at once.
     std::string enterOnLoadKey;
+    // The field of view the zoom lesson's button and the end of the orbit lesson set.
+    float zoomLessonFieldOfView = 40, orbitLessonFieldOfView = 50;
 
     // The tour of a module's lab, or null; and whether it runs.
     static GuidedTour* Of(const std::string& channel);
@@ -60,9 +62,11 @@ class GuidedTour : public engine::Behaviour {
     void CameraOrbitClick();
     void ExitInstructionMode();
 
-  protected:
-    // The lab's own controls to lock as the tour starts (the views and the camera are the kit's).
-    virtual void OnTourEntered() {}
+    // A lab's own part of the tour: before the flag goes on (the lab reset to its first bench),
+    // once the tour has locked the lab, and once the orbit lesson is over (by button or mouse).
+    virtual void BeforeTourStarts() {}
+    virtual void AfterTourStarts() {}
+    virtual void AfterOrbitLesson() {}
 
   private:
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();

@@ -70,7 +70,7 @@ InstructionDataScriptLenses::InstructionDataScriptLenses() {
     objectiveOutPosition = {0, -1350};
 }
 
-void InstructionDataScriptLenses::OnTourEntered() {
+void InstructionDataScriptLenses::AfterTourStarts() {
     step_ = 0;
     Show(objectivePanel, true);  // the card slides in from above the screen
     // The student asked for the guided bench: it opens on the bench, not on the lesson's panel.

@@ -92,8 +92,7 @@ class InstructionDataScriptLenses
     void ObjectReachedItsZone(int objective, bool convex);
     void ObjectiveStarted(int objective);
 
-  protected:
-    void OnTourEntered() override;
+    void AfterTourStarts() override;
 
   private:
     int step_ = 0;
