@@ -2,6 +2,7 @@
 
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -32,7 +33,24 @@ void GuidedTour::ResetScene() {
     if (auto* tabs = dynamic_cast<TourTabs*>(uiManager.get())) tabs->TourLockTabs();
 }
 
+void GuidedTour::Start() {
+    if (enterOnLoadKey.empty()) return;
+    if (!engine::Prefs::HasKey(enterOnLoadKey)) engine::Prefs::SetString(enterOnLoadKey, "0");
+    if (engine::Prefs::GetString(enterOnLoadKey) != "1") return;
+    engine::Prefs::SetString(enterOnLoadKey, "0");
+    EnterTour();
+}
+
 void GuidedTour::InstructionClick() {
+    if (!enterOnLoadKey.empty()) {
+        engine::Prefs::SetString(enterOnLoadKey, "1");
+        ExitInstructionMode();  // the reload that enters the tour
+        return;
+    }
+    EnterTour();
+}
+
+void GuidedTour::EnterTour() {
     ResetScene();
     BeforeTourStarts();
     isInstructionClick = true;

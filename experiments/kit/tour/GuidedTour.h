@@ -39,6 +39,10 @@ class GuidedTour : public engine::Behaviour {
     bool isscrollInstruction = false;
     bool isOrbitInstruction = false;
     engine::Vector2 objectiveOutPosition{0, -1200};
+    // A lab whose tour starts on a fresh load of its scene: the tour button writes "1" under this
+    // key and reloads; the load that finds "1" enters the tour and writes "0", so the tour lasts for
+    // that load only. Empty: the button enters the tour at once.
+    std::string enterOnLoadKey;
     // The field of view the zoom lesson's button and the end of the orbit lesson set.
     float zoomLessonFieldOfView = 40, orbitLessonFieldOfView = 50;
 
@@ -47,8 +51,11 @@ class GuidedTour : public engine::Behaviour {
     static bool IsOn(const std::string& channel);
 
     void Awake() override;
+    void Start() override;
 
     void InstructionClick();
+    // Enters the tour: the lab locked, the banner and the exit shown, the objective slid.
+    void EnterTour();
     void ResetScene();
     void ObejctiveNextClick();
     void CameraZoomInOut();

@@ -122,53 +122,18 @@ void DragableObject::DragTo(engine::GameObject* object, float x) {
 }
 
 void DragableObject::LateUpdate() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    if (engine::Input::GetMouseButtonDown(0)) {
-        engine::RaycastHit hit;
-        // Each draggable piece drags itself, so that one press never moves two.
-        if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit) &&
-            hit.gameObject()->CompareTag("Clickable") &&
-            (hit.gameObject() == gameObject() || hit.gameObject()->transform()->IsChildOf(transform()))) {
-            target = gameObject();
-            isMouseDragging = true;
-            screenPosition = cam->WorldToScreenPoint(target->transform()->position());
-            engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y,
-                               screenPosition.z);
-            offset = target->transform()->position() - cam->ScreenToWorldPoint(at);
-        }
+    // Each draggable piece drags itself (a press on it or its parts tagged "Clickable"), so that one
+    // press never moves two.
+    std::optional<engine::Vector3> p = drag_.Step(gameObject(), "Clickable");
+    isMouseDragging = drag_.dragging();
+    if (!p || dragAxis == DragAxix::NONE) return;
+    if (dragAxis == DragAxix::X) {
+        DragTo(gameObject(), p->x);  // clamped to the bench, with its reports
+        return;
     }
-    if (engine::Input::GetMouseButtonUp(0)) isMouseDragging = false;
-    if (!isMouseDragging || !target) return;
-    engine::Vector3 at(engine::Input::mousePosition.x, engine::Input::mousePosition.y, screenPosition.z);
-    engine::Vector3 p = cam->ScreenToWorldPoint(at) + offset;
-    engine::Vector3 kept = target->transform()->position();
-    switch (dragAxis) {
-        case DragAxix::X:
-            DragTo(target.get(), p.x);
-            return;
-        case DragAxix::Y:
-            kept.y = p.y;
-            break;
-        case DragAxix::Z:
-            kept.z = p.z;
-            break;
-        case DragAxix::XY:
-            kept = {p.x, p.y, kept.z};
-            break;
-        case DragAxix::YZ:
-            kept = {kept.x, p.y, p.z};
-            break;
-        case DragAxix::XZ:
-            kept = {p.x, kept.y, p.z};
-            break;
-        case DragAxix::AllAxis:
-            kept = p;
-            break;
-        case DragAxix::NONE:
-            return;
-    }
-    target->transform()->SetPosition(kept);
+    // The two enumerations name the same modes in the same order.
+    transform()->SetPosition(
+        kit::TakeAxes(static_cast<kit::DragAxix>(dragAxis), transform()->position(), *p));
 }
 
 void ImageBlurController::LateUpdate() {

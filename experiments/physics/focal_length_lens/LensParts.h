@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/optics/BenchDrag.h"
 #include "experiments/physics/focal_length_lens/ParallaxTables.h"
 
 namespace focalLengthLens {
@@ -41,8 +42,6 @@ class DragableObject : public engine::Behaviour {
     enum class DragAxix { NONE, X, Y, Z, XY, YZ, XZ, AllAxis };
     DragAxix dragAxis = DragAxix::X;
     bool isMouseDragging = false;
-    engine::Vector3 screenPosition, offset;
-    engine::Ref<engine::GameObject> target;
     float temp = 0;
     // The x range of a drag before and after the rough focal length is accepted.
     float roughMinX = -0.8f, roughMaxX = 2, benchMinX = 0.4f, benchMaxX = 2.7f;
@@ -54,6 +53,7 @@ class DragableObject : public engine::Behaviour {
 
   private:
     float Clamp(float x);
+    kit::BenchDrag drag_;
 };
 
 // The image of the distant object on the screen: sharp where the screen stands a focal length

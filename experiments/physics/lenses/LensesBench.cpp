@@ -1,15 +1,19 @@
 #include "experiments/physics/lenses/LensesBench.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/ThinLens.h"
+#include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 
 namespace Lenses {
@@ -59,12 +63,15 @@ std::string Describe(const LensImage& image, bool objectAtInfinity) {
 void LaserOnOff::LaserON() {
     isLaserON = true;
     Show(laserGlow, true);
+    if (auto* ui = UIManagerLenses::instance.get()) ui->LaserSwitched(true);
+    if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LaserSwitchedOn();
     ReportStep(0);
 }
 
 void LaserOnOff::LaserOFF() {
     isLaserON = false;
     Show(laserGlow, false);
+    if (auto* ui = UIManagerLenses::instance.get()) ui->LaserSwitched(false);
 }
 
 void LensSwitch::ShowLens(bool convex) {
@@ -74,19 +81,20 @@ void LensSwitch::ShowLens(bool convex) {
     Show(concaveLens, !convex);
 }
 
-void LensSwitch::ClickeConvexLens() {
-    ShowLens(true);
-    ReportStep(1);
-}
+void LensSwitch::ClickeConvexLens() { Make(true); }
+void LensSwitch::ClickConcaveLens() { Make(false); }
 
-void LensSwitch::ClickConcaveLens() {
-    ShowLens(false);
-    ReportStep(30);
+void LensSwitch::Make(bool convex) {
+    ShowLens(convex);
+    if (auto* ui = UIManagerLenses::instance.get()) ui->LensMade();
+    if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LensMade(convex);
+    ReportStep(convex ? 1 : 30);
 }
 
 void ScreenMovement::Awake() {
     instance = this;
     if (laserObject3d) laserStartPos = laserObject3d->transform()->position();
+    screenStartX = X(screenGO);
 }
 
 std::optional<float> ScreenMovement::LensF() const {
@@ -166,6 +174,68 @@ void SetScreenAndObject::SetScreen() {
     bench->isScreenSet = true;
     if (setScreenButton) setScreenButton->interactable = false;
     if (UIManagerLenses* ui = UIManagerLenses::instance.get()) ui->ScreenReachedItsZone();
+}
+
+void BenchDrag::MoveTo(float x) { SetX(gameObject(), x); }
+
+void BenchDrag::LateUpdate() {
+    // A press starts a drag only where the stand may move now and not under the overlay.
+    if (!isDragging() &&
+        (!engine::Input::GetMouseButtonDown(0) || !Allowed() || kit::PointerFlag::IsPointerOverUIObject()))
+        return;
+    if (!Allowed()) {  // the bench changed under the drag (a view, an objective)
+        drag_.Stop();
+        return;
+    }
+    const bool was = isDragging();
+    if (std::optional<engine::Vector3> p = drag_.Step(gameObject()))
+        MoveTo(std::clamp(p->x, minX, maxX));
+    else if (was)
+        Dropped();
+}
+
+namespace {
+bool RightView() {
+    CameraSwitchLens* views = CameraSwitchLens::instance.get();
+    return views && views->isRightView;
+}
+}  // namespace
+
+bool DragLaserStand::Allowed() const {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    SetScreenAndObject* set = SetScreenAndObject::instance.get();
+    return bench && set && bench->LensF() && set->objectDistanceSet > 0 && !bench->isScreenSet &&
+           !bench->isLaserAtInfinity && !RightView();
+}
+
+void DragLaserStand::Dropped() {
+    if (auto* ui = UIManagerLenses::instance.get()) ui->ObjectDropped();
+}
+
+bool DragScreen::Allowed() const {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    UIManagerLenses* ui = UIManagerLenses::instance.get();
+    return bench && ui && bench->LensF() && (bench->isLaserSet || bench->isLaserAtInfinity) &&
+           !ui->imageNotOnScreen && !RightView();
+}
+
+void DragScreen::MoveTo(float x) {
+    // Through the screen's slider, so the two always agree.
+    if (auto* ui = UIManagerLenses::instance.get()) ui->MoveScreenTo(x);
+}
+
+void DragScreen::Dropped() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    UIManagerLenses* ui = UIManagerLenses::instance.get();
+    if (!bench || !ui || !bench->screenGO || !bench->lens) return;
+    const LensImage image = bench->Image();
+    const float at = (X(bench->screenGO) - X(bench->lens)) * 100;
+    if (image.real() && std::fabs(at - image.v) <= catchWithin) {
+        if (auto* set = SetScreenAndObject::instance.get()) set->SetScreen();
+        return;
+    }
+    bench->isScreenSet = false;
+    if (ui->setScreenButton) ui->setScreenButton->interactable = true;
 }
 
 void RayDiagramLineRenderer::Show(bool on) {

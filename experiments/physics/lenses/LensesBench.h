@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/optics/BenchDrag.h"
 
 namespace engine {
 class Button;
@@ -51,6 +52,9 @@ class LensSwitch : public engine::Behaviour {
     void ClickeConvexLens();
     void ClickConcaveLens();
     void ShowLens(bool convex);
+
+  private:
+    void Make(bool convex);
 };
 
 // The bench's geometry and the picture on the screen.
@@ -64,6 +68,7 @@ class ScreenMovement : public engine::Behaviour {
     float sharpWithin = 1.5f;  // cm either side of the image where it is sharp
     bool isLaserAtInfinity = false, isLaserSet = false, isScreenSet = false;
     engine::Vector3 laserStartPos;  // where the laser object stands when the scene starts
+    float screenStartX = 0;         // where the screen stands when the scene starts
     void Awake() override;
     void LateUpdate() override;
     // The lens in use: its focal length (cm), none before a lens is made.
@@ -83,6 +88,43 @@ class SetScreenAndObject : public engine::Behaviour {
     void Awake() override { instance = this; }
     void SetObject();
     void SetScreen();
+};
+
+// A stand the student drags along the bench with the pointer (a press on one of its parts that is
+// not under the overlay), within [minX, maxX]; where it is let go decides what it does.
+class BenchDrag : public engine::Behaviour {
+  public:
+    float minX = -1, maxX = 1;  // bench x (m)
+    bool isDragging() const { return drag_.dragging(); }
+    void LateUpdate() override;
+
+  protected:
+    virtual bool Allowed() const = 0;
+    virtual void MoveTo(float x);
+    virtual void Dropped() = 0;
+
+  private:
+    kit::BenchDrag drag_;
+};
+
+// The laser object's stand: only while a lens stands on the bench, the object is not far away and
+// the screen is not set. Let go in the objective's zone it takes the objective's place; elsewhere it
+// goes back to its start.
+class DragLaserStand : public BenchDrag {
+  protected:
+    bool Allowed() const override;
+    void Dropped() override;
+};
+
+// The screen: only while the object is set (or far away) and the image forms on a screen. Let go
+// where the image is sharp it is set there; elsewhere it stays where it is, not set.
+class DragScreen : public BenchDrag {
+  public:
+    float catchWithin = 3;  // cm from the image within which a drop sets the screen
+  protected:
+    bool Allowed() const override;
+    void MoveTo(float x) override;
+    void Dropped() override;
 };
 
 class RayDiagramLineRenderer : public engine::Behaviour {

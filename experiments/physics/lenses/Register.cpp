@@ -17,8 +17,63 @@ using namespace Lenses;
 
 #define NS "Lenses."
 
+namespace {
+// A kit base's field under this bench's scene name.
+template <class Derived, class Base, class M>
+M Derived::*Own(M Base::*member) {
+    return member;
+}
+}  // namespace
+
 QUILLET_REGISTER(LensesModule) {
-    kit::RegisterThin<Lab, CameraSwitchLens>();
+    kit::ClassOf<Lab, CameraSwitchLens>()
+        .Field("camViewText", Own<CameraSwitchLens>(&CameraSwitchLens::cameraText))
+        .Field("screenWorldCanvas", Own<CameraSwitchLens>(&CameraSwitchLens::screenWorldCanvas))
+        .Field("isRightView", Own<CameraSwitchLens>(&CameraSwitchLens::isRightView))
+        .Method("FrontCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::FrontView))
+        .Method("LeftCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::LeftView))
+        .Method("RightCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::RightView))
+        .Method("TopCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::TopView));
+    kit::ClassOf<Lab, MouseMovement>()
+        .Field("camZoomInButton", Own<MouseMovement>(&MouseMovement::cameraZoomInButton))
+        .Field("camZoomOutButton", Own<MouseMovement>(&MouseMovement::cameraZoomOutButton))
+        .Field("isOrbitDone", Own<MouseMovement>(&MouseMovement::isOrbiting))
+        .Field("isScrolling", Own<MouseMovement>(&MouseMovement::isScrolling));
+    kit::RegisterThin<Lab, MouseCursor>();
+    using T = InstructionDataScriptLenses;
+    kit::ClassOf<Lab, T>()
+        .Field("isScrollingFunction", Own<T>(&T::isscrollInstruction))
+        .Field("objectiveTransform", Own<T>(&T::objectivePanleTransform))
+        .Field("instructinoImage", Own<T>(&T::instructionImage))
+        .Field("cameraLeftClickI", Own<T>(&T::leftClickI))
+        .Field("cameraFrontClickI", Own<T>(&T::frontClickI))
+        .Field("cameraZoomInOutClickI", Own<T>(&T::camZoomClickI))
+        .Field("cameraOrbitClickI", Own<T>(&T::camOrbitClickI))
+        .Field("onLaserGlowI", Own<T>(&T::cubeClickI))
+        .Field("createConvexLensI", Own<T>(&T::createConvexLensI))
+        .Field("objectAtInfinityI", Own<T>(&T::objectAtInfinityI))
+        .Field("dragScreenI", Own<T>(&T::dragScreenI))
+        .Field("setScreenI", Own<T>(&T::setScreenI))
+        .Field("showRayDiagramI", Own<T>(&T::showRayDiagramI))
+        .Field("hideRayDiagramI", Own<T>(&T::hideRayDiagramI))
+        .Field("enterFocalLenghtI", Own<T>(&T::enterFocalLenghtI))
+        .Field("pressOkI", Own<T>(&T::pressOkI))
+        .Field("dragObjectI", Own<T>(&T::dragObjectI))
+        .Field("setObjectI", Own<T>(&T::setObjectI))
+        .Field("observeImageGeneratedI", Own<T>(&T::observeImageGeneratedI))
+        .Field("caseSevenClickI", Own<T>(&T::caseSevenClickI))
+        .Field("createConcaveLensI", Own<T>(&T::createConcaveLensI))
+        .Field("instructionDoneMI", Own<T>(&T::instructionDoneMI))
+        .Field("laserOnButton", Own<T>(&T::laserOnButton))
+        .Field("laserOffButton", Own<T>(&T::laserOffButton))
+        .Field("postProcessingObject", Own<T>(&T::postProcessHolder))
+        .Method("LateInstructions", Own<T>(&T::EnterTour))
+        .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
+        .Method("CameraZoomInInstruction", &T::CameraZoomInInstruction)
+        .Method("CameraOrbitInstruction", &T::CameraOrbitInstruction)
+        .Method("ScreenDragInstruction", &T::ScreenDragInstruction)
+        .Method("ObjectDragInstruction", &T::ObjectDragInstruction)
+        .Method("ObserveImageGeneretedOnScreen", &T::ObserveImageGeneretedOnScreen);
     using U = UIManagerLenses;
     Class<U, Behaviour>(NS "UIManagerLenses")
         .Field("infinityB", &U::infinityB)
@@ -38,6 +93,9 @@ QUILLET_REGISTER(LensesModule) {
         .Field("convexLensB", &U::convexLensB)
         .Field("concaveLensB", &U::concaveLensB)
         .Field("backButton", &U::backButton)
+        .Field("resetButton", &U::resetButton)
+        .Field("showRayB", &U::showRayB)
+        .Field("hideRayB", &U::hideRayB)
         .Field("objectiveButton", &U::objectiveButton)
         .Field("arrow3dObjects", &U::arrow3dObjects)
         .Field("zones", &U::zones)
@@ -92,6 +150,13 @@ QUILLET_REGISTER(LensesModule) {
         .Field("setScreenButton", &SetScreenAndObject::setScreenButton)
         .Method("SetObject", &SetScreenAndObject::SetObject)
         .Method("SetScreen", &SetScreenAndObject::SetScreen);
+    Class<DragLaserStand, Behaviour>(NS "DragLaserStand")
+        .Field("minX", Own<DragLaserStand>(&DragLaserStand::minX))
+        .Field("maxX", Own<DragLaserStand>(&DragLaserStand::maxX));
+    Class<DragScreen, Behaviour>(NS "DragScreen")
+        .Field("minX", Own<DragScreen>(&DragScreen::minX))
+        .Field("maxX", Own<DragScreen>(&DragScreen::maxX))
+        .Field("catchWithin", &DragScreen::catchWithin);
     using R = RayDiagramLineRenderer;
     Class<R, Behaviour>(NS "RayDiagramLineRenderer")
         .Field("lrAxis", &R::lrAxis)

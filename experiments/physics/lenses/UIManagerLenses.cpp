@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/LensesBench.h"
 
 namespace Lenses {
@@ -25,6 +26,11 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 void Usable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
+}
+InstructionDataScriptLenses* Tour() { return InstructionDataScriptLenses::instance.get(); }
+bool RightView() {
+    CameraSwitchLens* views = CameraSwitchLens::instance.get();
+    return views && views->isRightView;
 }
 
 struct ObjectiveSpec {
@@ -94,6 +100,17 @@ void UIManagerLenses::Colour(int objective) {
                 img->color = static_cast<int>(i) == objective - 1 ? blackColor : greyColor;
 }
 
+void UIManagerLenses::LaserSwitched(bool on) {
+    // The lens is made under the laser's light; without it the object cannot be sent away.
+    if (on) Usable(convexLensB, true);
+    if (!on && infinityB) Usable(infinityB->GetComponent<engine::Button>(), false);
+}
+
+void UIManagerLenses::LensMade() {
+    if (infinityB) Usable(infinityB->GetComponent<engine::Button>(), true);
+    if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(false);
+}
+
 void UIManagerLenses::SetLaser(bool on) {
     if (auto* laser = LaserOnOff::instance.get()) on ? laser->LaserON() : laser->LaserOFF();
 }
@@ -119,6 +136,7 @@ void UIManagerLenses::ChangeObjective() {
         bench->isLaserSet = bench->isScreenSet = false;
         bench->isLaserAtInfinity = false;
         if (bench->laserObject3d) engine::DOMove(bench->laserObject3d->transform(), bench->laserStartPos, 1);
+        MoveScreenTo(bench->screenStartX);  // the screen back at its start too
     }
     Show(setObjectScreenConatainer, true);
     Usable(setObjectButton, true);
@@ -161,10 +179,13 @@ void UIManagerLenses::StartObjective(int k) {
         Usable(convexLensB, false);
         Show(infinityB, false);
     }
+    // Every objective starts from the front view.
+    if (auto* views = CameraSwitchLens::instance.get()) views->FrontView();
     kit::JumpToStep(spec.tab);
     reportTab_ = spec.tab;
     CancelInvoke("ObjectiveUnderstand");
     Invoke("ObjectiveUnderstand", observeDelayCHelp);
+    if (auto* tour = Tour()) tour->ObjectiveStarted(k);
 }
 
 void UIManagerLenses::ObjectiveUnderstand() {
@@ -192,13 +213,20 @@ void UIManagerLenses::ObjectAtInfinity() {
         Show(rayDiagramButtonPanel, true);
         kit::ReportStep(31);
     }
+    if (auto* tour = Tour()) tour->ObjectSentToInfinity(lens->isConvexLensSelected);
 }
 
 void UIManagerLenses::Update() {
     if (engine::Input::GetKey(engine::KeyCode::Return)) ReturnKeyEvent();
+    // One of the two ray buttons at a time: the one that changes what is drawn now.
+    if (auto* rays = RayDiagramLineRenderer::instance.get()) {
+        if (showRayB) showRayB->gameObject()->SetActive(!rays->isRayDigramEnable);
+        if (hideRayB) hideRayB->gameObject()->SetActive(rays->isRayDigramEnable);
+    }
     ScreenMovement* bench = ScreenMovement::instance.get();
     if (!bench || bench->isLaserAtInfinity || imageNotOnScreen) return;
-    const bool ready = bench->isLaserSet && bench->isScreenSet;
+    // From the right view the diagram beside the bench is out of sight: it is offered elsewhere.
+    const bool ready = bench->isLaserSet && bench->isScreenSet && !RightView();
     if (!ready) {
         Show(rayDiagramButtonPanel, false);
         if (auto* rays = RayDiagramLineRenderer::instance.get(); rays && rays->isRayDigramEnable)
@@ -220,6 +248,7 @@ void UIManagerLenses::ReturnKeyEvent() {
         okfocalLengthB->gameObject()->SetActive(true);
         okfocalLengthB->interactable = focalLengthIsRight;
     }
+    if (auto* tour = Tour()) tour->FocalLengthEntered(focalLengthIsRight);
 }
 
 void UIManagerLenses::PressOk() {
@@ -234,6 +263,7 @@ void UIManagerLenses::PressOk() {
     ObjectiveTwo();
     Show(infinityB, false);
     if (objectiveButton.size() > 7) Usable(objectiveButton[7], false);
+    if (auto* tour = Tour()) tour->OkPressed();
 }
 
 void UIManagerLenses::MoveScreenTo(float x) {
@@ -244,6 +274,42 @@ void UIManagerLenses::MoveScreenTo(float x) {
         p.x = x;
         bench->screenGO->transform()->SetPosition(p);
     }
+}
+
+std::optional<std::pair<float, float>> UIManagerLenses::ObjectZone(int objective) {
+    // Beyond 2F, at 2F, between 2F and F, at F, inside F; between 2F and F of the concave lens. A
+    // point's zone reaches 3 cm either side of it.
+    switch (objective) {
+        case 2:
+            return std::make_pair(63.f, 100.f);
+        case 3:
+            return std::make_pair(57.f, 63.f);
+        case 4:
+        case 8:
+            return std::make_pair(33.f, 57.f);
+        case 5:
+            return std::make_pair(27.f, 33.f);
+        case 6:
+            return std::make_pair(2.f, 27.f);
+        default:
+            return std::nullopt;
+    }
+}
+
+void UIManagerLenses::ObjectDropped() {
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (!bench || !bench->laserObject3d) return;
+    std::optional<float> u = bench->ObjectDistance();
+    std::optional<std::pair<float, float>> zone = ObjectZone(Objective());
+    if (u && zone && *u >= zone->first && *u <= zone->second) {
+        if (auto* set = SetScreenAndObject::instance.get()) set->SetObject();
+        return;
+    }
+    // Outside its zone the object goes back to where it starts, not set.
+    bench->isLaserSet = false;
+    bench->laserObject3d->transform()->SetPosition(bench->laserStartPos);
+    Usable(setObjectButton, true);
+    Usable(setScreenButton, false);
 }
 
 void UIManagerLenses::SliderValueChanged() {
@@ -260,6 +326,8 @@ void UIManagerLenses::ObjectReachedItsZone() {
     const int k = Objective();
     if (k >= 2 && k <= 6) kit::ReportStep(steps[k]);
     if (k == 8) kit::ReportStep(35);
+    LensSwitch* lens = LensSwitch::instance.get();
+    if (auto* tour = Tour()) tour->ObjectReachedItsZone(k, lens && lens->isConvexLensSelected);
 }
 
 void UIManagerLenses::ScreenReachedItsZone() {
@@ -268,18 +336,27 @@ void UIManagerLenses::ScreenReachedItsZone() {
     if (k == 3) kit::ReportStep(13);
     if (k == 4) kit::ReportStep(18);
     ScreenMovement* bench = ScreenMovement::instance.get();
-    if (k == 1 && bench && bench->isLaserAtInfinity) {
+    if (k == 1 && bench && bench->isLaserAtInfinity && !RightView()) {
         Show(rayDiagramButtonPanel, true);
         kit::ReportStep(3);
     }
+    if (auto* tour = Tour()) tour->ScreenReachedItsZone(k, RightView());
 }
 
 void UIManagerLenses::ShowRayDiagram() {
     if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(true);
+    if (auto* tour = Tour()) tour->RayDiagramShown();
+    // The diagram is the step of the objective that waits for it.
+    static const int steps[] = {4, 9, 14, 19, 23, 27, 32, 36};
+    const int now = kit::GuidanceCounter();
+    for (int s : steps)
+        if (now == s) kit::ReportStep(s);
 }
 
 void UIManagerLenses::HideRayDiagram() {
     if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(false);
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (auto* tour = Tour()) tour->RayDiagramHidden(Objective(), bench && bench->isScreenSet);
 }
 
 void UIManagerLenses::ResetScene() {

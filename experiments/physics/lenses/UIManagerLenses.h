@@ -2,6 +2,8 @@
 // The eight objectives of the image-formation bench: 1 the focal length of the convex lens from an
 // object at infinity; 2 to 6 the object beyond 2F, at 2F, between 2F and F, at F and inside F of the
 // convex lens; 7 and 8 an object at infinity and between 2F and F of a concave lens.
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,7 +26,7 @@ class UIManagerLenses : public engine::Behaviour {
         focalLengthRight, focalLengthWrong;
     engine::Ref<engine::Component> objectiveSentance;
     engine::Ref<engine::Button> okfocalLengthB, setObjectButton, setScreenButton, convexLensB, concaveLensB,
-        backButton;
+        backButton, resetButton, showRayB, hideRayB;
     std::vector<engine::Ref<engine::Button>> objectiveButton;  // objectives 1 to 8
     std::vector<engine::Ref<engine::GameObject>> arrow3dObjects;
     // The zones of the bench, in this order: at F, between F and 2F, at 2F, beyond 2F on the
@@ -69,6 +71,13 @@ class UIManagerLenses : public engine::Behaviour {
     void ObjectReachedItsZone();
     void ScreenReachedItsZone();
     void MoveScreenTo(float x);
+    // The laser object let go after a drag: in the objective's zone it takes the objective's place.
+    void ObjectDropped();
+    // The objective's zone of the object, in cm before the lens; none for objectives without one.
+    static std::optional<std::pair<float, float>> ObjectZone(int objective);
+    // From the laser switch and the lens buttons: what they open or close on the panel.
+    void LaserSwitched(bool on);
+    void LensMade();
 
   private:
     void StartObjective(int k);

@@ -1,6 +1,6 @@
 #pragma once
-// Objects of a loaded bench scene by their path from a scene root, inactive ones included, as the
-// lens benches' tests look at them.
+// What a student does on the lens and mirror benches, for their tests: objects found by the
+// probes (engine/testing/Probes.h), clicks, presses on 3D objects and typing.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +8,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -15,19 +16,9 @@
 
 namespace bench_paths {
 
-inline engine::GameObject* Any(const std::string& path) {
-    const size_t slash = path.find('/');
-    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-    if (slash == std::string::npos || !root) return root;
-    engine::Transform* below = root->transform()->Find(path.substr(slash + 1));
-    return below ? below->gameObject() : nullptr;
-}
-
-// Shown to the student: the object and all its parents active.
-inline bool Shown(const std::string& path) {
-    engine::GameObject* go = Any(path);
-    return go && go->activeInHierarchy();
-}
+// Inactive objects included; shown: the object and all its parents active.
+using engine::testkit::Any;
+using engine::testkit::Shown;
 
 // What a student does on a bench, each followed by a frame: a click on a screen button (false when
 // it cannot be clicked), a press on a 3D object where the student sees it (the middle of its

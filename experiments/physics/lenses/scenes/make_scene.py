@@ -70,7 +70,8 @@ zone_group = O("Zones", [], zones)
 glow = apparatus.prop("ArrowLit", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.008, 0.08, 0.012), LIT, active=False)
 laser = stand("LaserObject", -0.9, [
     apparatus.prop("Lamp", "cube", (-0.03, AXIS_Y - BENCH_Y - 0.02, 0), (0.05, 0.06, 0.06), DARK),
-    apparatus.prop("ArrowBody", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.006, 0.08, 0.01), [0.45, 0.4, 0.3, 1]), glow])
+    apparatus.prop("ArrowBody", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.006, 0.08, 0.01), [0.45, 0.4, 0.3, 1]), glow],
+    comps=[{"type": NS + "DragLaserStand", "minX": -1.0, "maxX": -0.03}])
 infinity = O("LaserInfinityPos", pos=(-12, BENCH_Y, 3))
 
 convex = apparatus.prop("ConvexGlass", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.014, 0.16, 0.16), GLASS, active=False)
@@ -80,12 +81,21 @@ concave = apparatus.group("ConcaveGlass", (0, AXIS_Y - BENCH_Y, 0), [
 lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", (0, AXIS_Y - BENCH_Y, 0), (0.17, 0.004, 0.17), METAL, rot=(0, 0, 90)),
                            convex, concave])
 
+# The parts a student takes hold of to drag the laser object and the screen.
+for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "ArrowBody")),):
+    for k in group_["children"]:
+        if k["name"] in parts:
+            k["components"].append(box((1, 1, 1)))
+
 image_pivot = apparatus.group("ImagePivot", (0, AXIS_Y - BENCH_Y, 0), [
     apparatus.prop("ImageArrow", "cube", (-0.005, 0.04, 0), (0.002, 0.08, 0.012), LIT)], active=False)
 blurred = apparatus.prop("BlurredImage", "sphere", (-0.005, AXIS_Y - BENCH_Y, 0), (0.002, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
                          active=False)
 screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", (0, AXIS_Y - BENCH_Y, 0), (0.006, 0.22, 0.24), WHITE), image_pivot,
-                               blurred])
+                               blurred], comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
+for k in screen["children"]:
+    if k["name"] in ("ScreenSaddle", "ScreenRod", "Board"):
+        k["components"].append(box((1, 1, 1)))
 
 
 def line(name, colour, width=0.004):
@@ -134,7 +144,7 @@ def control(name, caption_text, calls, usable=True):
 
 laser_on = control("LaserOnButton", "Laser on", [b("LaserOnOff", "LaserON")])
 laser_off = control("LaserOffButton", "Laser off", [b("LaserOnOff", "LaserOFF")])
-convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")])
+convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")], usable=False)
 concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")], usable=False)
 infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")])
 set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "SetObject")], usable=False)
@@ -142,6 +152,7 @@ set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "
 set_group = O("SetObjectScreen", [], [set_object, set_screen], ui=True, active=False)
 show_ray = control("ShowRayButton", "Show ray diagram", [u("ShowRayDiagram")])
 hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")])
+hide_ray["active"] = False
 ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=False)
 controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel], ui=True), ui.PANEL)
 
@@ -189,11 +200,86 @@ assessment_panel = ui.paint(O("AssessmentPanel", [], [assessment_text, ui.button
                                                                                  calls=[lc("ExitAssesmentView")], color=DARK_RED)],
                                   ui=True, active=False), ui.WHITE)
 lesson_button = ui.button("LessonButton", "Lesson", calls=[lc("BackToComponentPanel")], size=22)
-view_buttons = [ui.button(n + "ViewButton", n, calls=[call(cam, NS + "CameraSwitchLens", n + "View")], size=20)
+switch = O("CameraSwitch")
+view_buttons = [ui.button(n + "ViewButton", n, calls=[call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20)
                 for n in VIEW_POSES]
+for vb in view_buttons:
+    ui.tints(vb, normal=ui.WHITE)
+
+
+def mm(method):
+    return call(cam, NS + "MouseMovement", method)
+
+
+zoom_slider = ui.slider("ZoomSlider", 20, 70, 50, whole=True, calls=[mm("SliderValueCameraChanged")])
+zoom_out = control("ZoomOutButton", "-", [mm("CameraZoomOut")])
+zoom_in = control("ZoomInButton", "+", [mm("CameraZoomIn")])
+zoom_panel = ui.paint(O("ZoomPanel", [], [ui.text("ZoomLabel", "Zoom", 22), zoom_out, zoom_slider, zoom_in], ui=True),
+                      ui.PANEL)
+reset = control("ResetButton", "Reset", [u("ResetScene")])
+ui.paint(reset, DARK_RED)
+
+# The guided mode: its button reloads the bench into the mode; in it a banner, the exit, a card
+# that slides in with its Next, and one hint at a time.
+guide = O("GuidedMode")
+
+
+def gm(method):
+    return call(guide, NS + "InstructionDataScriptLenses", method)
+
+
+guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")]), [0.62, 0.3, 0.02, 1])
+guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")]), DARK_RED)
+guide_exit["active"] = False
+banner = ui.paint(O("GuideBanner", [], [ui.fill(ui.text("GuideBannerText", "Guided mode: one step at a time", 24,
+                                                        color=ui.WHITE))], ui=True, active=False), [0.62, 0.3, 0.02, 1])
+guide_card = ui.paint(O("GuideCard", [], [
+    ui.text("GuideCardText", "The guided bench: first the camera, then objective 1 (the focal length), the start "
+                             "of objective 2 and of objective 7, one step at a time.", 24),
+    control("GuideCardNext", "Next", [gm("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
+guide_card_holder = O("GuideCardHolder", [], [guide_card], ui=True)
+
+
+def hint(name, words, button=None, method=None):
+    kids = [ui.text(name + "Text", words, 24, align="MiddleLeft" if button else "MiddleCenter")]
+    if button:
+        kids.append(control(name + "Button", button, [gm(method)]))
+    return ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW)
+
+
+STRIP_HINTS = [("HintLeft", "Press Left to see the bench from the left.", None, None),
+               ("HintFront", "Press Front to come back to the front.", None, None),
+               ("HintZoom", "Turn the mouse wheel to zoom in or out, or", "Zoom for me", "CameraZoomInInstruction"),
+               ("HintOrbit", "Drag on the background to turn round the bench, or", "Turn for me",
+                "CameraOrbitInstruction"),
+               ("HintLaser", "Press Laser on to light the object.", None, None),
+               ("HintConvex", "Press Convex lens to make the lens.", None, None),
+               ("HintInfinity", "Press Object at infinity to send the object far away.", None, None),
+               ("HintDragScreen", "Move the screen to where the image is sharp, or", "Move it for me",
+                "ScreenDragInstruction"),
+               ("HintEnterFocal", "Type the focal length you read off the scale, then Enter.", None, None),
+               ("HintPressOk", "Right. Press OK to go on to objective 2.", None, None),
+               ("HintDragObject", "Put the object beyond 2F, on the orange zone, or", "Set it for me",
+                "ObjectDragInstruction"),
+               ("HintObserve", "Real, inverted and diminished: an object beyond 2F.", "Next",
+                "ObserveImageGeneretedOnScreen"),
+               ("HintCaseSeven", "Now the concave lens: press objective 7.", None, None),
+               ("HintConcave", "Press Concave lens to make the lens.", None, None),
+               ("HintDone", "That is the guided bench. Press Leave guide to try it on your own.", None, None)]
+SIDE_HINTS = [("HintSetObject", "<- Set object puts it there", 300), ("HintSetScreen", "<- Set screen puts it there", 360),
+              ("HintShowRay", "<- Show the ray diagram", 420), ("HintHideRay", "<- Hide the ray diagram", 420)]
+hints = {n: hint(n, w, btn, m) for n, w, btn, m in STRIP_HINTS}
+hints.update({n: hint(n, w) for n, w, _ in SIDE_HINTS})
+screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Move this screen till the image is sharp", "characterSize": 0.012,
+                                  "anchor": "MiddleCenter", "fontSize": 48, "color": [0.05, 0.35, 0.15, 1]}],
+                 pos=(0, 0.28, 0), rot=(10, 8, 0), active=False)
+screen["children"].append(screen_label)
+post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
+cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 views = O("Views", [], view_buttons, ui=True)
 canvas = ui.canvas("Canvas", [objectives, caption, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
-                              component_panel, video_panel, assessment_panel], sorting=1)
+                              zoom_panel, reset, guide_button, guide_exit, banner] + list(hints.values()) +
+                   [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
 
 TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
@@ -212,7 +298,7 @@ SCREEN = {
     "Controls/SetObjectScreen/SetScreenButton": ((0, -60), (280, 50), T, T),
     "Controls/RayDiagramButtons": ((0, -310), (280, 110), T, T),
     "Controls/RayDiagramButtons/ShowRayButton": ((0, 0), (280, 50), T, T),
-    "Controls/RayDiagramButtons/HideRayButton": ((0, -60), (280, 50), T, T),
+    "Controls/RayDiagramButtons/HideRayButton": ((0, 0), (280, 50), T, T),  # in the show button's place
     "FocalLengthPanel": ((-30, -100), (520, 200), TR, TR),
     "FocalLengthPanel/EntryLabel": ((0, -10), (480, 40), T, T),
     "FocalLengthPanel/FocalLengthField": ((-100, -60), (220, 54), T, T),
@@ -247,10 +333,58 @@ SCREEN.update({
 })
 for i, n in enumerate(VIEW_POSES):
     SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
+SCREEN.update({
+    "ZoomPanel": ((30, 110), (300, 110), BL, BL),
+    "ZoomPanel/ZoomLabel": ((0, -6), (280, 36), T, T),
+    "ZoomPanel/ZoomOutButton": ((10, 12), (50, 50), BL, BL),
+    "ZoomPanel/ZoomSlider": ((0, 30), (160, 24), B, B),
+    "ZoomPanel/ZoomInButton": ((-10, 12), (50, 50), BR, BR),
+    "ResetButton": ((250, 40), (160, 56), BL, BL),
+    "GuideButton": ((30, -20), (190, 60), TL, TL),
+    "ExitGuideButton": ((30, -20), (190, 60), TL, TL),
+    "GuideBanner": ((940, -170), (400, 50), TL, TL),
+    # The card waits above the screen's top edge and slides down into view.
+    "GuideCardHolder": ((0, 1000), (0, 0), T, C),
+    "GuideCardHolder/GuideCard": ((0, 0), (760, 200), C, C),
+    "GuideCardHolder/GuideCard/GuideCardText": ((0, -14), (720, 110), T, T),
+    "GuideCardHolder/GuideCard/GuideCardNext": ((0, 14), (160, 50), B, B),
+})
+for n, _, btn, _ in STRIP_HINTS:
+    SCREEN[n] = ((0, 135), (900, 64), B, B)
+    SCREEN[n + "/" + n + "Text"] = ((16, 0), (660 if btn else 870, 60), L, L) if btn else ((0, 0), (870, 60), C, C)
+    if btn:
+        SCREEN[n + "/" + n + "Button"] = ((-8, 0), (200, 50), ui.RIGHT, ui.RIGHT)
+for n, _, y in SIDE_HINTS:
+    SCREEN[n] = ((345, -y), (380, 50), TL, TL)
+    SCREEN[n + "/" + n + "Text"] = ((0, 0), (360, 46), C, C)
 ui.lay(canvas, SCREEN)
-cam["components"].append({"type": NS + "CameraSwitchLens", "target": R(target, "Transform"), "mainCam": R(cam),
-                          "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
-                          "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"])})
+cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"), "distance": 1.95,
+                          "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 70,
+                          "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "camZoomInButton": R(zoom_in, "Button"),
+                          "camZoomOutButton": R(zoom_out, "Button")})
+switch["components"] = [{"type": NS + "CameraSwitchLens", "mainCam": R(cam), "camMoveSpeed": 1,
+                         "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
+                         "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
+                         "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
+                         "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
+                         "screenWorldCanvas": R(screen_label)}]
+guide["components"] = [{"type": NS + "InstructionDataScriptLenses", "objectivePanel": R(guide_card),
+                        "objectiveTransform": R(guide_card, "RectTransform"), "instructionButton": R(guide_button),
+                        "instructinoImage": R(banner), "exitInstructionMode": R(guide_exit),
+                        "cameraLeftClickI": R(hints["HintLeft"]), "cameraFrontClickI": R(hints["HintFront"]),
+                        "cameraZoomInOutClickI": R(hints["HintZoom"]), "cameraOrbitClickI": R(hints["HintOrbit"]),
+                        "onLaserGlowI": R(hints["HintLaser"]), "createConvexLensI": R(hints["HintConvex"]),
+                        "objectAtInfinityI": R(hints["HintInfinity"]), "dragScreenI": R(hints["HintDragScreen"]),
+                        "setScreenI": R(hints["HintSetScreen"]), "showRayDiagramI": R(hints["HintShowRay"]),
+                        "hideRayDiagramI": R(hints["HintHideRay"]), "enterFocalLenghtI": R(hints["HintEnterFocal"]),
+                        "pressOkI": R(hints["HintPressOk"]), "dragObjectI": R(hints["HintDragObject"]),
+                        "setObjectI": R(hints["HintSetObject"]), "observeImageGeneratedI": R(hints["HintObserve"]),
+                        "caseSevenClickI": R(hints["HintCaseSeven"]), "createConcaveLensI": R(hints["HintConcave"]),
+                        "instructionDoneMI": R(hints["HintDone"]),
+                        "laserOnButton": R(laser_on, "Button"), "laserOffButton": R(laser_off, "Button"),
+                        "postProcessingObject": R(post),
+                        "instructionModeProfile": {"name": "GuidedMode", "settings": {"vignette.intensity": 0.4,
+                                                                                      "colorGrading.saturation": -30}}}]
 lesson["components"] = [
     {"type": NS + "ComponentButtonClickLenses", "componentPanel": R(component_panel), "videoPanel": R(video_panel),
      "assesmentPanel": R(assessment_panel), "videoPlay": R(video, "VideoPlayer"), "assessmentMessage": R(assessment_text, "Text"),
@@ -267,6 +401,8 @@ manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinit
                           "objectiveSentance": R(caption, "Text"), "okfocalLengthB": R(ok, "Button"),
                           "setObjectButton": R(set_object, "Button"), "setScreenButton": R(set_screen, "Button"),
                           "convexLensB": R(convex_b, "Button"), "concaveLensB": R(concave_b, "Button"),
+                          "resetButton": R(reset, "Button"), "showRayB": R(show_ray, "Button"),
+                          "hideRayB": R(hide_ray, "Button"),
                           "objectiveButton": [R(x, "Button") for x in objective_buttons],
                           "arrow3dObjects": [R(a) for a in arrows], "zones": [R(z) for z in zones],
                           "slider": R(slider, "Slider"), "inputField": R(field, "InputField"),
@@ -284,5 +420,6 @@ bench_ctl["components"] = [
      "lrUP": R(rays["children"][1], "LineRenderer"), "lrDown": R(rays["children"][2], "LineRenderer"), "axisY": AXIS_Y,
      "objectHeight": 0.08}]
 
-scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + list(poses.values()) + [target, manager, bench_ctl, lesson, video, canvas]}
+scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + list(poses.values()) +
+         [target, switch, manager, bench_ctl, lesson, guide, post, cursor, video, canvas]}
 write_json(out_path(__file__, "Lenses.json"), scene)

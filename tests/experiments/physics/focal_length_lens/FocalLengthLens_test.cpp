@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -29,9 +30,10 @@
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
 using namespace focalLengthLens;
 
 const std::string kScene =
@@ -99,9 +101,13 @@ TEST(LensFormula, RoughFocalLengthIsCheckedAsANumber) {
     }
 }
 
-std::string TextOf(const std::string& path) {
-    engine::Component* text = Any(path) ? kit::FindTextComponent(Any(path)) : nullptr;
-    return text ? kit::GetText(text) : "<no text at " + path + ">";
+// An empty cell: the cell is there with its text, and that text is empty (a missing cell is not).
+::testing::AssertionResult Blank(const std::string& path) {
+    GameObject* go = Any(path);
+    if (!go || !kit::FindTextComponent(go)) return ::testing::AssertionFailure() << "no text at " << path;
+    if (std::string t = TextOf(go); !t.empty())
+        return ::testing::AssertionFailure() << path << " shows " << t;
+    return ::testing::AssertionSuccess();
 }
 std::string Row(int i) { return "Canvas/ReadingTablePanel/Reading" + std::to_string(i) + "/"; }
 
@@ -120,8 +126,10 @@ struct LensBench : ::testing::Test {
         ASSERT_NE(table, nullptr);
     }
     void SetUp() override { Load(); }
+    // A student's click: only on a shown, usable button; then a frame.
     void Click(const std::string& path) {
-        ASSERT_TRUE(bench_paths::ClickButton(world, path)) << path << " cannot be clicked";
+        engine::testkit::PressInteractable(path);
+        world.Step();
     }
     void Press(const std::string& path) { ASSERT_TRUE(bench_paths::PressObject(world, path)) << path; }
     void Type(const std::string& path, const std::string& text) {
@@ -173,6 +181,17 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
     // Before the value is accepted the screen stays between the lens and the bench's end.
     drag->DragSelfTo(-2);
     EXPECT_NEAR(Any("RoughFocalSetup/Screen")->transform()->position().x, -0.27f, 1e-4f);
+    // The student's own drag: the screen follows the pointer along the bench (the pointer's 10 cm
+    // measured at the screen's foot, so within a few millimetres).
+    drag->DragSelfTo(-0.1f);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 at = Any("RoughFocalSetup/Screen")->transform()->position();
+    const engine::Vector3 from = cam->WorldToScreenPoint(at),
+                          to = cam->WorldToScreenPoint(at - engine::Vector3(0.1f, 0, 0));
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+    world.RunFor(0.3f);
+    EXPECT_FALSE(drag->isMouseDragging);
+    EXPECT_NEAR(Any("RoughFocalSetup/Screen")->transform()->position().x, -0.2f, 0.01f);
 }
 
 TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
@@ -248,7 +267,7 @@ TEST_F(LensBench, OnlyAFinishedImageDistanceIsRecorded) {
     field->set_text("2");
     world.Step();
     EXPECT_FALSE(table->RowReading(0).has_value());
-    EXPECT_EQ(TextOf(Row(0) + "F0"), "");
+    EXPECT_TRUE(Blank(Row(0) + "F0"));
     Type(Row(0) + "V0", "24.29");
     ASSERT_TRUE(table->RowReading(0).has_value());
     // Typed again, the row's reading is replaced, not added.
@@ -257,13 +276,13 @@ TEST_F(LensBench, OnlyAFinishedImageDistanceIsRecorded) {
     EXPECT_EQ(TextOf(Row(0) + "F0"), engine::FormatFixed(17.f * 25 / 42, 2));
     // No image distance (0): no infinity in the 1/v cell, nothing recorded, the next row stays shut.
     Type(Row(0) + "V0", "0");
-    EXPECT_EQ(TextOf(Row(0) + "OneByV0"), "");
-    EXPECT_EQ(TextOf(Row(0) + "F0"), "");
+    EXPECT_TRUE(Blank(Row(0) + "OneByV0"));
+    EXPECT_TRUE(Blank(Row(0) + "F0"));
     EXPECT_FALSE(table->RowReading(0).has_value());
     EXPECT_FALSE(Any(Row(1) + "Row1")->GetComponent<engine::Button>()->interactable);
     // A mean of no readings shows nothing rather than a division by zero.
     table->MeanFocalLengthCal();
-    EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "");
+    EXPECT_TRUE(Blank("Canvas/ReadingTablePanel/MeanF"));
 }
 
 TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
@@ -388,7 +407,7 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_FALSE(Any(CRow(0) + "IDash0")->GetComponent<engine::InputField>()->IsInteractable());
     // I' before the concave lens stands on the bench is not a reading.
     table->OnValueChangeIDash("51.13");
-    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "");
+    EXPECT_TRUE(Blank(CRow(0) + "CF0"));
     Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
     EXPECT_TRUE(Shown("ConcaveLensOnBench"));
     EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().x, 0.3303f, 1e-4f);
@@ -399,7 +418,7 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_EQ(TextOf(CRow(0) + "CF0"), "25.01");
     // A new first image moves L2: the final image read for the old one is dropped.
     Type(CRow(0) + "I1_0", "43.5");
-    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "");
+    EXPECT_TRUE(Blank(CRow(0) + "CF0"));
     EXPECT_FALSE(Shown("ConcaveLensOnBench"));
     EXPECT_FALSE(Any(CRow(1) + "CRow1")->GetComponent<engine::Button>()->IsInteractable());
     Type(CRow(0) + "I1_0", "43.53");
@@ -426,14 +445,14 @@ TEST_F(LensBench, AConcaveMeanOfNoReadingsShowsNothing) {
     engine::Prefs::SetString(kSelectedEventKey, "2");
     Load();
     table->MeanFocalLConcave();
-    EXPECT_EQ(TextOf("Canvas/ConcaveTablePanel/ConcaveMeanF"), "");
-    EXPECT_EQ(TextOf("Canvas/ConcaveTablePanel/ConcaveReferenceF"), "");
+    EXPECT_TRUE(Blank("Canvas/ConcaveTablePanel/ConcaveMeanF"));
+    EXPECT_TRUE(Blank("Canvas/ConcaveTablePanel/ConcaveReferenceF"));
     // Rows and inputs of a table not filled yet do nothing.
     table->SetObject(0);
     table->OnValuechangeConcave("40");
     table->SetConcaveLens();
     table->OnValueChangeIDash("50");
-    EXPECT_EQ(TextOf(CRow(0) + "CF0"), "");
+    EXPECT_TRUE(Blank(CRow(0) + "CF0"));
 }
 
 framework::InstructionsManager* Cards(bool convex) {

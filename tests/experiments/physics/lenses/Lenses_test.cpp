@@ -3,29 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/LensesBench.h"
 #include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
 using namespace Lenses;
 
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/lenses/scenes/Lenses.json";
@@ -72,11 +77,9 @@ struct ImageBench : ::testing::Test {
         GameObject* go = Any(path);
         return go ? go->GetComponent<engine::Button>() : nullptr;
     }
+    // A student's click: only on a shown, usable button; then a frame.
     void Click(const std::string& path) {
-        engine::Button* b = ButtonAt(path);
-        ASSERT_TRUE(b && b->IsInteractable() && b->gameObject()->activeInHierarchy())
-            << path << " cannot be clicked";
-        b->onClick.Invoke();
+        engine::testkit::PressInteractable(path);
         world.Step();
     }
     void Type(const std::string& text) {
@@ -214,8 +217,8 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     Click("Canvas/ComponentPanel/VideoButton");
     EXPECT_TRUE(Shown("Canvas/VideoPanel"));
     world.RunFor(2.1f);
-    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/TotalTime")->GetComponent<engine::Text>()), "01 : 35");
-    EXPECT_EQ(kit::GetText(Any("Canvas/VideoPanel/CurrentTime")->GetComponent<engine::Text>()), "00 : 02");
+    EXPECT_EQ(TextOf("Canvas/VideoPanel/TotalTime"), "01 : 35");
+    EXPECT_EQ(TextOf("Canvas/VideoPanel/CurrentTime"), "00 : 02");
     auto* bar = Any("Lesson")->GetComponent<VideoProgressBar>();
     bar->SkipToPercent(1.5f);
     EXPECT_EQ(lesson->videoPlay->frame(), lesson->videoPlay->frameCount());
@@ -229,8 +232,7 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     lesson->assessmentAddress = "file:///etc/passwd";
     Click("Canvas/ComponentPanel/AssessmentButton");
     EXPECT_EQ(engine::Application::openedURLs().size(), before);
-    EXPECT_EQ(kit::GetText(Any("Canvas/AssessmentPanel/AssessmentText")->GetComponent<engine::Text>()),
-              "The assessment cannot be opened");
+    EXPECT_EQ(TextOf("Canvas/AssessmentPanel/AssessmentText"), "The assessment cannot be opened");
     Click("Canvas/AssessmentPanel/AssessmentBackButton");
     lesson->assessmentAddress = "https://assessments.quillet.example/lenses";
     Click("Canvas/ComponentPanel/AssessmentButton");
@@ -243,6 +245,221 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     EXPECT_FALSE(Shown("Canvas/VideoPanel"));
     Click("Canvas/ComponentPanel/SimulationButton");
     EXPECT_FALSE(Shown("Canvas/ComponentPanel"));
+}
+
+// A drag with the pointer from a part of a stand to where that part would stand `dx` m further
+// along the bench.
+void DragAlong(engine::testkit::TestWorld& world, const std::string& part, float dx) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 p = Any(part)->transform()->position();
+    const engine::Vector3 from = cam->WorldToScreenPoint(p),
+                          to = cam->WorldToScreenPoint(p + engine::Vector3(dx, 0, 0));
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+    world.RunFor(0.3f);
+}
+
+TEST_F(ImageBench, TheObjectAndTheScreenAreDraggedAlongTheBench) {
+    Click("Canvas/ComponentPanel/SimulationButton");  // the lesson's panel lies over the bench
+    ObjectAtInfinity();
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    world.RunFor(1.2f);
+    ASSERT_EQ(ui->Objective(), 2);
+    const engine::Vector3 camAt = engine::Camera::main()->transform()->position();
+    auto x = [](const char* path) { return Any(path)->transform()->position().x; };
+    // Every objective starts with the screen back at its start; it waits for the object there. The
+    // object let go in its zone (beyond 2F) takes its place.
+    EXPECT_NEAR(x("Screen"), 0.6f, 1e-4f);
+    DragAlong(world, "Screen/Board", -0.1f);
+    EXPECT_NEAR(x("Screen"), 0.6f, 1e-4f);
+    DragAlong(world, "LaserObject/Lamp", 0.2f);  // to 70 cm before the lens
+    EXPECT_NEAR(x("LaserObject"), -0.8f, 1e-4f);
+    EXPECT_TRUE(bench->isLaserSet);
+    EXPECT_TRUE(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable);
+    // The screen let go near the image (48 cm) is set there; the image is sharp.
+    DragAlong(world, "Screen/Board", 0.49f - x("Screen"));
+    EXPECT_NEAR(x("Screen"), 0.48f, 1e-4f);
+    EXPECT_TRUE(bench->isScreenSet);
+    EXPECT_TRUE(bench->ImageSharpOnScreen());
+    // With the screen set the object stays where it is.
+    DragAlong(world, "LaserObject/Lamp", 0.3f);
+    EXPECT_NEAR(x("LaserObject"), -0.8f, 1e-4f);
+    // The screen let go away from the image is no longer set, and stays where it was let go.
+    DragAlong(world, "Screen/Board", 0.2f);
+    EXPECT_FALSE(bench->isScreenSet);
+    EXPECT_NEAR(x("Screen"), 0.68f, 0.02f);
+    EXPECT_TRUE(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable);
+    // The object let go outside its zone goes back to its start, not set.
+    DragAlong(world, "LaserObject/Lamp", 0.4f);  // to 40 cm: between 2F and F
+    EXPECT_NEAR(x("LaserObject"), -0.9f, 1e-4f);
+    EXPECT_FALSE(bench->isLaserSet);
+    // Pressing on the stands never turned the camera.
+    EXPECT_NEAR((engine::Camera::main()->transform()->position() - camAt).magnitude(), 0, 1e-4f);
+}
+
+// ---- the guided mode ----
+
+const char* const kHints[] = {"HintLeft",      "HintFront",      "HintZoom",      "HintOrbit",
+                              "HintLaser",     "HintConvex",     "HintInfinity",  "HintDragScreen",
+                              "HintSetScreen", "HintShowRay",    "HintHideRay",   "HintEnterFocal",
+                              "HintPressOk",   "HintDragObject", "HintSetObject", "HintObserve",
+                              "HintCaseSeven", "HintConcave",    "HintDone"};
+
+struct GuidedBench : ImageBench {
+    InstructionDataScriptLenses* Tour() { return InstructionDataScriptLenses::instance.get(); }
+    // The hints shown now, in the order of kHints.
+    std::vector<std::string> HintsShown() {
+        std::vector<std::string> shown;
+        for (const char* h : kHints)
+            if (Shown(std::string("Canvas/") + h)) shown.push_back(h);
+        return shown;
+    }
+    bool Usable(const std::string& path) {
+        GameObject* go = Any(path);
+        if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) return b->interactable;
+        if (auto* s = go ? go->GetComponent<engine::Slider>() : nullptr) return s->interactable;
+        if (auto* f = go ? go->GetComponent<engine::InputField>() : nullptr) return f->interactable;
+        ADD_FAILURE() << "no control at " << path;
+        return false;
+    }
+    float Fov() { return engine::Camera::main()->fieldOfView; }
+    // The guide button, and the reload it asks for.
+    void EnterGuidedMode() {
+        Click("Canvas/GuideButton");
+        world.RunFor(0.2f);
+        ui = UIManagerLenses::instance.get();
+        bench = ScreenMovement::instance.get();
+        ASSERT_TRUE(Tour() && Tour()->isInstructionClick);
+        world.RunFor(1.1f);  // the card slides in
+    }
+};
+
+TEST_F(GuidedBench, TheModeStartsOnlyOnTheLoadThatAsksForItAndLocksTheBench) {
+    // A device with no "state" starts the bench as usual and writes "0".
+    EXPECT_EQ(engine::Prefs::GetString("state"), "0");
+    EXPECT_FALSE(Tour()->isInstructionClick);
+    EXPECT_TRUE(Shown("Canvas/GuideButton"));
+    EnterGuidedMode();
+    // The load that found "1" wrote "0" back: the next load is an ordinary one.
+    EXPECT_EQ(engine::Prefs::GetString("state"), "0");
+    EXPECT_FALSE(Shown("Canvas/GuideButton"));
+    EXPECT_TRUE(Shown("Canvas/ExitGuideButton"));
+    EXPECT_TRUE(Shown("Canvas/GuideBanner"));
+    EXPECT_FALSE(Shown("Canvas/ComponentPanel"));  // straight onto the bench
+    EXPECT_NEAR(Tour()->objectivePanleTransform->anchoredPosition.y, -1350, 1e-3f);
+    for (const char* locked :
+         {"Canvas/Views/FrontViewButton", "Canvas/Views/LeftViewButton", "Canvas/Views/RightViewButton",
+          "Canvas/Views/TopViewButton", "Canvas/ResetButton", "Canvas/ZoomPanel/ZoomSlider",
+          "Canvas/ZoomPanel/ZoomInButton", "Canvas/ZoomPanel/ZoomOutButton", "Canvas/Controls/LaserOnButton",
+          "Canvas/Controls/LaserOffButton", "Canvas/ObjectivePanel/Objective1",
+          "Canvas/ObjectivePanel/Objective7", "Canvas/FocalLengthPanel/FocalLengthField",
+          "Canvas/FocalLengthPanel/OkButton", "Canvas/Controls/RayDiagramButtons/ShowRayButton",
+          "Canvas/Controls/RayDiagramButtons/HideRayButton",
+          "Canvas/Controls/SetObjectScreen/SetScreenButton"})
+        EXPECT_FALSE(Usable(locked)) << locked;
+    EXPECT_FALSE(Any("Main Camera")->GetComponent<MouseMovement>()->enabled());
+    EXPECT_TRUE(HintsShown().empty());
+    // The first lesson: Left, after which only Front answers.
+    Click("Canvas/GuideCardHolder/GuideCard/GuideCardNext");
+    Click("Canvas/Views/LeftViewButton");
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintFront"});
+    EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton"));
+    EXPECT_TRUE(Usable("Canvas/Views/FrontViewButton"));
+    EXPECT_FALSE(Usable("Canvas/Views/TopViewButton"));
+    // Leaving reloads the bench in its ordinary state.
+    Click("Canvas/ExitGuideButton");
+    world.RunFor(0.2f);
+    EXPECT_FALSE(Tour()->isInstructionClick);
+    EXPECT_TRUE(Shown("Canvas/GuideButton"));
+    EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
+}
+
+// The tour, step by step: each step's control is the only new one usable (a click on a locked
+// control fails the test), and it shows the next hint.
+TEST_F(GuidedBench, TheTourLeadsThroughObjectiveOneAndTheStartsOfTwoAndSeven) {
+    EnterGuidedMode();
+    struct Step {
+        const char* control;  // clicked, or "type:TEXT" into the focal-length field
+        float wait;
+        std::vector<std::string> hints;
+    } steps[] = {
+        {"GuideCardHolder/GuideCard/GuideCardNext", 0, {"HintLeft"}},
+        {"Views/LeftViewButton", 1.1f, {"HintFront"}},
+        {"Views/FrontViewButton", 1.1f, {"HintZoom"}},
+        {"HintZoom/HintZoomButton", 0, {"HintOrbit"}},
+        {"HintOrbit/HintOrbitButton", 0, {"HintLaser"}},
+        {"Controls/LaserOnButton", 0, {"HintConvex"}},
+        {"Controls/ConvexLensButton", 0, {"HintInfinity"}},
+        {"Controls/InfinityButton", 2.2f, {"HintDragScreen", "HintSetScreen"}},
+        {"Controls/SetObjectScreen/SetScreenButton", 0, {"HintShowRay"}},
+        {"Controls/RayDiagramButtons/ShowRayButton", 0, {"HintHideRay"}},
+        {"Controls/RayDiagramButtons/HideRayButton", 0, {"HintEnterFocal"}},
+        // A wrong value keeps the field open: OK takes only a right one.
+        {"type:25", 0, {"HintEnterFocal"}},
+        {"type:30", 0, {"HintPressOk"}},
+        {"FocalLengthPanel/OkButton", 1.1f, {"HintDragObject", "HintSetObject"}},
+        {"HintDragObject/HintDragObjectButton", 0, {"HintDragScreen", "HintSetScreen"}},
+        {"Controls/SetObjectScreen/SetScreenButton", 0, {"HintObserve"}},
+        {"HintObserve/HintObserveButton", 0, {"HintCaseSeven"}},
+        {"ObjectivePanel/Objective7", 1.1f, {"HintConcave"}},
+        {"Controls/ConcaveLensButton", 0, {"HintInfinity"}},
+        {"Controls/InfinityButton", 2.2f, {"HintDone"}},
+    };
+    for (const Step& step : steps) {
+        const std::string c = step.control;
+        if (c.rfind("type:", 0) == 0)
+            Type(c.substr(5));
+        else
+            Click("Canvas/" + c);
+        world.RunFor(step.wait);
+        EXPECT_EQ(HintsShown(), step.hints) << c;
+        // What the step locked behind it.
+        if (c == "Views/LeftViewButton") EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton"));
+        if (c == "HintZoom/HintZoomButton") EXPECT_NEAR(Fov(), 50, 1e-3f);
+        if (c == "HintOrbit/HintOrbitButton") EXPECT_NEAR(Fov(), 60, 1e-3f);
+        if (c == "Controls/LaserOnButton") EXPECT_FALSE(Usable("Canvas/Controls/LaserOnButton"));
+        if (c == "type:25") EXPECT_TRUE(Usable("Canvas/FocalLengthPanel/FocalLengthField"));
+        if (c == "type:30") EXPECT_FALSE(Usable("Canvas/FocalLengthPanel/FocalLengthField"));
+        if (c == "FocalLengthPanel/OkButton") {
+            EXPECT_EQ(ui->Objective(), 2);
+            EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective3"));
+        }
+        if (c == "Controls/SetObjectScreen/SetScreenButton" && ui->Objective() == 2) {
+            EXPECT_FALSE(Usable("Canvas/Views/RightViewButton"));
+            EXPECT_TRUE(bench->ImageSharpOnScreen());
+        }
+        if (c == "ObjectivePanel/Objective7") EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective8"));
+    }
+    EXPECT_EQ(Tour()->BenchStep(), 20);
+}
+
+// The camera lessons by the student's own wheel and turn: the turn after the zoom ends them, with
+// the camera back at the front and held still.
+TEST_F(GuidedBench, TheCameraLessonsEndByTheStudentsOwnZoomAndTurn) {
+    EnterGuidedMode();
+    Click("Canvas/GuideCardHolder/GuideCard/GuideCardNext");
+    Click("Canvas/Views/LeftViewButton");
+    world.RunFor(1.1f);
+    Click("Canvas/Views/FrontViewButton");
+    world.RunFor(1.1f);
+    auto* cam = Any("Main Camera")->GetComponent<MouseMovement>();
+    ASSERT_TRUE(cam->enabled());
+    const float before = Fov();
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_NEAR(Fov(), before - 1, 1e-3f);
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintOrbit"});
+    // A turn on the empty background above the bench.
+    engine::HeadlessInput::Drag({960, 800}, {1160, 820}, 10);
+    world.RunFor(0.3f);
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintLaser"});
+    EXPECT_FALSE(cam->enabled());
+    EXPECT_NEAR(Fov(), 60, 1e-3f);
+    EXPECT_TRUE(Usable("Canvas/Controls/LaserOnButton"));
+    world.RunFor(1.1f);
+    EXPECT_NEAR(Any("Main Camera")->transform()->position().x, Any("CamFrontPos")->transform()->position().x,
+                1e-3f);
 }
 
 }  // namespace
