@@ -87,6 +87,17 @@ float ReadingsPanel::ChangetimeTwoInt(const std::string& time) { return CK::Chan
 
 void ReadingsPanel::Fastforward() { engine::Time::timeScale = 3; }
 
+void ReadingsPanel::TimeLapse(const std::string& str) {
+    // The panel is on the screen and the stopwatch in the bench's own copy: reach it through the
+    // experiment's controller, or the one in the scene before a sub-experiment is chosen.
+    ThiosulphateController* c = Controller();
+    ClockController* clock =
+        c && c->clockController ? c->clockController.get() : FindInScene<ClockController>();
+    if (!clock) return;
+    clock->TimeLapse(str);
+    if (TimeLapseMark) TimeLapseMark->SetActive(clock->Fast);
+}
+
 void ReadingsPanel::Start() {
     // The controller is looked up at each press: the sub-experiment it belongs to may be opened
     // after the panel's first frame.

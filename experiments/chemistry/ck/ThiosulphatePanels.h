@@ -87,6 +87,8 @@ class ReadingsPanel : public engine::Behaviour {
     engine::Ref<NoteTimeController> noteTimeController;
     std::vector<float> time_graph, oneBytime_graph, uerTake_time, oneByUsertakeTime, xvalues;
     engine::Ref<engine::GameObject> TableReading, tablehighlet, Guidence, FastforwardHighlet, graphhighlt;
+    // Shown while the stopwatch runs in time lapse.
+    engine::Ref<engine::GameObject> TimeLapseMark;
     std::vector<engine::Ref<engine::Button>> Bulbs;
     std::vector<engine::Ref<engine::GameObject>> Graphs;
     bool Graphon = false;
@@ -94,6 +96,8 @@ class ReadingsPanel : public engine::Behaviour {
     void Start() override;
     void Update() override;
     void Fastforward();
+    // "Start" or "Stop" time lapse on the bench's stopwatch.
+    void TimeLapse(const std::string& str);
     void TableOn_Off(engine::GameObject* table);
     void TableOn_OffInstruction(engine::GameObject* table);
     void Tablehighoboff(engine::GameObject* table);

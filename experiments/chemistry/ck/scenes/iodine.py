@@ -10,7 +10,7 @@ The step list (`sequence`) is written from STEPS below: per step index, the part
 from scenes import apparatus, ui
 from scenes.core import O, R, bind, call
 
-from benchkit import Text, animator, placed, state
+from benchkit import Text, animator, placed, state, time_lapse
 from scenes.curves import colour, move, turn, with_curves
 
 NS = "CK."
@@ -336,10 +336,7 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
     note_glow = placed(O("NoteTimeGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                        (20, -258), (240, 8), ui.TL)
     readout = placed(ui.paint(Text("Readout", "00:00", size=24), [0.92, 0.94, 0.97, 1]), (270, -200), (120, 54), ui.TL)
-    lapse_on = placed(ui.button("TimeLapseOn", "Time lapse", size=20), (20, -280), (180, 48), ui.TL)
-    lapse_off = placed(ui.button("TimeLapseOff", "Real time", size=20), (210, -280), (180, 48), ui.TL)
-    lapse_mark = placed(ui.paint(Text("TimeLapseMark", "x20", size=20), ui.YELLOW), (400, -280), (70, 48), ui.TL)
-    lapse_mark["active"] = False
+    lapse_on, lapse_off, lapse_mark = time_lapse((20, -280), clock, NS + "ClockController1_2_1")
     ff = placed(ui.button("FastForward", "Fast forward", size=20), (20, -340), (180, 48), ui.TL)
     ff_glow = placed(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                      (20, -392), (180, 6), ui.TL)
@@ -404,8 +401,6 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
     panel["components"].append(ui_comp)
     table_comp["iodideIonUIController" if iodide else "possatiumUIController_"] = R(panel, NS + ui_kind)
     bind(note_button, call(panel, NS + "NoteTime1_2_1", "NoteTime"))
-    bind(lapse_on, call(clock, NS + "ClockController1_2_1", "TimeLapse", "Start"))
-    bind(lapse_off, call(clock, NS + "ClockController1_2_1", "TimeLapse", "Stop"))
     clock["components"][0]["fastForward"] = R(lapse_mark)
     bind(ff, call(panel, NS + ui_kind, "Fastforward"))
     bind(show, call(panel, NS + ui_kind, "Tableonoff" if iodide else "Tableonof", R(table)))

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import collision  # noqa: E402
 import converter  # noqa: E402
 import iodine  # noqa: E402
+from benchkit import time_lapse  # noqa: E402
 
 NS = "CK."
 PANEL = ui.PANEL
@@ -503,8 +504,20 @@ conc_ui = PanelRefs(na, {"type": NS + "EffectofConcUIController", "Left": R(conc
                          "Right": R(conc_right, "Button"), "Tablereading1": R(hcl["table"]),
                          "effectofConcHCLUIController": R(hcl["panel"], NS + "EffectofConcHCLUIController"),
                          "Na": R(na["panel"]), "Hcl": R(hcl["panel"])})
+# Under fast forward, beside the pour and shake buttons (clear of the graph panel): the stopwatch's
+# time lapse.
+LAPSE_AT = (270, -340)
 conc_panel = ui.fill(O("ConcPanel", [conc_ui], [conc_tabs, common, na["panel"], hcl["panel"], fast_glow, conc_guide],
                        active=False, ui=True))
+
+
+def TimeLapseRow(panel, ui_comp, kind):
+    row = time_lapse(LAPSE_AT, panel, kind, width=170, stacked=True)
+    ui_comp["TimeLapseMark"] = R(row[2])
+    panel["children"] += row
+
+
+TimeLapseRow(conc_panel, conc_ui, NS + "EffectofConcUIController")
 CU, HU = NS + "EffectofConcUIController", NS + "EffectofConcHCLUIController"
 for b in (conc_left, conc_right):
     bind(b, call(conc_panel, CU, "SetState", R(b)))
@@ -528,6 +541,7 @@ temp_glow = placed(O("TempFastForwardGlow", [{"type": "Image", "color": ui.ORANG
 temp_ui = PanelRefs(tp, {"type": NS + "EffectofTempUI"})
 temp_ui["FastforwardHighlet"] = R(temp_glow)
 temp_panel = ui.fill(O("TempPanel", [temp_ui], [tp["panel"], temp_common, temp_glow], active=False, ui=True))
+TimeLapseRow(temp_panel, temp_ui, NS + "EffectofTempUI")
 Wire(tp, temp_panel, NS + "EffectofTempUI")
 bind(temp_ff, call(temp_panel, NS + "EffectofTempUI", "Fastforward"))
 

@@ -22,6 +22,8 @@ namespace {
 
 using namespace ck_test;
 using engine::GameObject;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
 
 const std::string kBench = "Experiments/1.1/Thiosulphate(Clone)/";
 const std::string kPanel = "UICanvas/Panel1.1/ConcPanel(Clone)/";
@@ -266,13 +268,17 @@ TEST_F(Concentration, TheStopwatchRestartsAtEachStartAndRunsTwentyTimesFasterInT
     clock->StartClock("Start");
     Run(0.3f);
     EXPECT_EQ(clock->Text(), "00:00");
-    clock->TimeLapse("Start");
+    // The panel's time-lapse buttons reach the bench's own stopwatch and show its mark.
+    EXPECT_FALSE(Shown(kPanel + "TimeLapseMark"));
+    Click(kPanel + "TimeLapseOn");
     EXPECT_TRUE(clock->Fast);
+    EXPECT_EQ(ShownTextOf(kPanel + "TimeLapseMark"), "x20");
     Run(3);
     float s = CK::ChangetimeTwoInt(clock->Text());
     EXPECT_GE(s, 59);
     EXPECT_LE(s, 67);
-    clock->TimeLapse("Stop");
+    Click(kPanel + "TimeLapseOff");
+    EXPECT_FALSE(Shown(kPanel + "TimeLapseMark"));
     clock->TimeLapse("Sideways");
     EXPECT_FALSE(clock->Fast);
 }
@@ -391,6 +397,11 @@ TEST_F(Thiosulphate, TheTemperatureBenchStartsTheStopwatchAtTheEndOfTheFirstPour
     EXPECT_EQ(StateOf(Obj(b + "Stirrer")), "New State");
     EXPECT_NE(Obj(p + "TempControlsNoteTime"), nullptr);
     EXPECT_NE(Obj(p + "TempControlsGuidance"), nullptr);
+    // Its panel's time lapse runs this bench's stopwatch.
+    Click("UICanvas/Panel1.2/TempPanel(Clone)/TimeLapseOn");
+    EXPECT_TRUE(clock->Fast);
+    Click("UICanvas/Panel1.2/TempPanel(Clone)/TimeLapseOff");
+    EXPECT_FALSE(clock->Fast);
 }
 
 }  // namespace
