@@ -86,6 +86,38 @@ void InstallDrivers() {
         StepFrames(3);
         return true;
     };
+    d.drag = [](const std::string& path, float dx, float dy, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        constexpr int kFrames = 10;
+        if (dynamic_cast<engine::RectTransform*>(go->transform())) {
+            if (!engine::UiTestDriver::DragUI(go, {dx, dy}, kFrames)) {
+                error = "'" + path + "' has no screen box, or something lies on top of it";
+                return false;
+            }
+            return true;
+        }
+        engine::Camera* cam = engine::Camera::main();
+        if (!cam) {
+            error = "no main camera to drag through";
+            return false;
+        }
+        engine::Vector3 point = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
+        engine::Vector3 screen = cam->WorldToScreenPoint(point);
+        if (screen.z <= 0) {
+            error = "'" + path + "' is behind the main camera";
+            return false;
+        }
+        if (engine::GameObject* ui = engine::UiTestDriver::HitAt({screen.x, screen.y})) {
+            error = "'" + path + "' lies under the screen element '" + ui->transform()->GetPath() + "'";
+            return false;
+        }
+        engine::HeadlessInput::Drag({screen.x, screen.y}, {screen.x + dx, screen.y + dy}, kFrames);
+        while (engine::HeadlessInput::PendingFrames() > 0) StepFrames(1);
+        StepFrames(1);
+        return true;
+    };
     d.type = [](const std::string& path, const std::string& text, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;

@@ -35,7 +35,9 @@ std::string Trimmed(const std::string& s) {
 }
 
 void SplitPath(ScenarioLine& l) {
-    if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call") return;
+    if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call" &&
+        l.command != "drag")
+        return;
     if (!l.rest.empty() && l.rest[0] == '"') {
         size_t close = l.rest.find('"', 1);
         if (close == std::string::npos) {
@@ -192,6 +194,14 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             auto& driver = l.command == "click" ? Drivers().click : Drivers().press;
             if (!driver) return fail(l, "no pointer driver in this build");
             if (!driver(l.quoted ? l.path : l.rest, error)) return fail(l, error);
+        } else if (l.command == "drag") {
+            // How far the pointer moves, in pixels: right and up.
+            std::istringstream by(l.afterPath);
+            float dx = 0, dy = 0;
+            if (l.path.empty() || !(by >> dx >> dy))
+                return fail(l, "needs an object path and how far (right, up) in pixels");
+            if (!Drivers().drag) return fail(l, "no pointer driver in this build");
+            if (!Drivers().drag(l.path, dx, dy, error)) return fail(l, error);
         } else if (l.command == "type") {
             if (l.path.empty()) return fail(l, "needs an object path and a text");
             if (!Drivers().type) return fail(l, "no input-field driver in this build");

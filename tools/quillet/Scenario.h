@@ -3,6 +3,7 @@
 //   wait SECONDS               run the frames of that many seconds
 //   click PATH                 press and release the pointer on a screen element
 //   press PATH                 press and release the pointer on a 3D object
+//   drag PATH DX DY            press on a screen element or a 3D object, move DX, DY pixels, release
 //   type PATH TEXT             type into an input field (the whole rest of the line)
 //   call PATH METHOD [ARG]     call a declared method of a component of the object by name
 //   key KEY                    press and release a key ("Escape", "Space", "A")
@@ -53,6 +54,7 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
 struct ScenarioDrivers {
     std::function<bool(const std::string& path, std::string& error)> click;
     std::function<bool(const std::string& path, std::string& error)> press;
+    std::function<bool(const std::string& path, float dx, float dy, std::string& error)> drag;
     std::function<bool(const std::string& path, const std::string& text, std::string& error)> type;
     std::function<bool(const std::string& key, std::string& error)> key;
 };
