@@ -230,6 +230,50 @@ struct Codec<Rect> {
     static Json Write(Rect r, WriteContext&) { return Json::array({r.x, r.y, r.width, r.height}); }
 };
 
+// The values above that a list of numbers gives whole: From builds one from `count` numbers, or says
+// false when the count is not one it takes. Each agrees with its codec's list form.
+template <class T>
+struct NumberList : std::false_type {};
+template <>
+struct NumberList<Vector2> : std::true_type {
+    static bool From(const float* n, size_t count, Vector2& v) {
+        return count == 2 && (v = {n[0], n[1]}, true);
+    }
+};
+template <>
+struct NumberList<Vector3> : std::true_type {
+    static bool From(const float* n, size_t count, Vector3& v) {
+        return count == 3 && (v = {n[0], n[1], n[2]}, true);
+    }
+};
+template <>
+struct NumberList<Vector4> : std::true_type {
+    static bool From(const float* n, size_t count, Vector4& v) {
+        return count == 4 && (v = {n[0], n[1], n[2], n[3]}, true);
+    }
+};
+template <>
+struct NumberList<Quaternion> : std::true_type {
+    static bool From(const float* n, size_t count, Quaternion& q) {
+        if (count == 3) return q = Quaternion::Euler({n[0], n[1], n[2]}), true;
+        return count == 4 && (q = Quaternion{n[0], n[1], n[2], n[3]}.normalized(), true);
+    }
+};
+template <>
+struct NumberList<Color> : std::true_type {
+    static bool From(const float* n, size_t count, Color& c) {
+        if (count != 3 && count != 4) return false;
+        c = {n[0], n[1], n[2], count == 4 ? n[3] : 1.f};
+        return true;
+    }
+};
+template <>
+struct NumberList<Rect> : std::true_type {
+    static bool From(const float* n, size_t count, Rect& r) {
+        return count == 4 && (r = {n[0], n[1], n[2], n[3]}, true);
+    }
+};
+
 template <class T>
 struct Codec<std::vector<T>> {
     static bool Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {

@@ -84,6 +84,10 @@ class ClassBuilder {
         f.write = [member](const void* self, WriteContext& ctx) {
             return WriteValue(static_cast<const T*>(self)->*member, ctx);
         };
+        if constexpr (NumberList<M>::value)
+            f.readNumbers = [member](void* self, const float* n, size_t count) {
+                return NumberList<M>::From(n, count, static_cast<T*>(self)->*member);
+            };
         t_.fields.push_back(std::move(f));
         return *this;
     }
@@ -103,6 +107,13 @@ class ClassBuilder {
         f.write = [getter](const void* self, WriteContext& ctx) {
             return WriteValue(D((static_cast<const T*>(self)->*getter)()), ctx);
         };
+        if constexpr (NumberList<D>::value)
+            f.readNumbers = [setter](void* self, const float* n, size_t count) {
+                D v{};
+                if (!NumberList<D>::From(n, count, v)) return false;
+                (static_cast<T*>(self)->*setter)(v);
+                return true;
+            };
         t_.fields.push_back(std::move(f));
         return *this;
     }

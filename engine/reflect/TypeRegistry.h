@@ -33,6 +33,10 @@ struct FieldInfo {
     // Reads the field of the object at `self`; false with ctx.error set on a bad value.
     std::function<bool(void* self, const Json& value, ReadContext& ctx)> read;
     std::function<Json(const void* self, WriteContext& ctx)> write;
+    // For a value written as a short list of numbers (a position, a colour): reads it from the
+    // numbers themselves, so a scene file's reader need not build a Json list for each. False when
+    // the count does not fit; `read` then decides, and names the fault.
+    std::function<bool(void* self, const float* numbers, size_t count)> readNumbers;
 };
 
 struct MethodInfo {

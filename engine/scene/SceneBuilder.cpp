@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -19,27 +21,71 @@ namespace engine {
 
 namespace {
 
+// Where in the file a thing is: one step per object, component or transform ("objects[3]",
+// ".children[1]", ".components[0]"), spelt out only when its fields are read or something fails, so a
+// big scene builds no place texts.
+struct PlaceStep {
+    enum Kind : uint8_t { kObject, kChild, kComponent, kTransform, kRect };
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t parent;
+    Kind kind;
+    uint32_t index;
+};
+
 // Fields are read once every object exists, so references between objects resolve.
 struct PendingFields {
     Component* component;
     const TypeInfo* type;
     const Json* fields;                  // from a Json tree
     simdjson::dom::element parsed = {};  // or from a parsed file, made into Json just before reading
-    std::string where;
+    uint32_t place;
 };
 
 struct BuildState {
+    BuildState(Scene& s, std::string src) : scene(s), source(std::move(src)) {}
     Scene& scene;
     std::string source;
     std::unordered_map<long long, GameObject*> ids;
     std::vector<PendingFields> pending;
     std::vector<GameObject*> created;
+    std::vector<PlaceStep> places;
     std::string error;
+    const TypeInfo* transformType = TypeRegistry::Get().Find("Transform");
+    const TypeInfo* rectTransformType = TypeRegistry::Get().Find("RectTransform");
 
-    bool Fail(const std::string& where, const std::string& msg) {
-        if (error.empty()) error = "scene '" + source + "': " + where + ": " + msg;
+    uint32_t AddPlace(uint32_t parent, PlaceStep::Kind kind, size_t index) {
+        places.push_back({parent, kind, static_cast<uint32_t>(index)});
+        return static_cast<uint32_t>(places.size() - 1);
+    }
+    // Writes the place into `out`, reusing its buffer.
+    void Spell(uint32_t at, std::string& out) {
+        chain.clear();
+        for (uint32_t p = at; p != PlaceStep::kNone; p = places[p].parent) chain.push_back(p);
+        out.clear();
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const PlaceStep& step = places[*it];
+            static constexpr const char* kWords[] = {"objects[", ".children[", ".components[", ".transform",
+                                                     ".rect"};
+            out += kWords[step.kind];
+            if (step.kind == PlaceStep::kTransform || step.kind == PlaceStep::kRect) continue;
+            char digits[12];
+            auto end = std::to_chars(digits, digits + sizeof digits, step.index).ptr;
+            out.append(digits, end);
+            out += ']';
+        }
+    }
+    std::string Where(uint32_t at) {
+        std::string out;
+        Spell(at, out);
+        return out;
+    }
+    bool Fail(uint32_t at, const std::string& msg) {
+        if (error.empty()) error = "scene '" + source + "': " + Where(at) + ": " + msg;
         return false;
     }
+
+  private:
+    std::vector<uint32_t> chain;
 };
 
 // The two document shapes a scene is built from, behind one small interface: a Json tree (clones,
@@ -70,8 +116,8 @@ struct TreeNode {
     void ForEach(F&& f) const {
         for (size_t i = 0; i < j->size(); ++i) f(i, TreeNode{&(*j)[i]});
     }
-    void AddPending(BuildState& st, Component* c, const TypeInfo* t, std::string where) const {
-        st.pending.push_back({c, t, j, {}, std::move(where)});
+    void AddPending(BuildState& st, Component* c, const TypeInfo* t, uint32_t place) const {
+        st.pending.push_back({c, t, j, {}, place});
     }
 };
 
@@ -108,8 +154,40 @@ Json ToJson(simdjson::dom::element e) {
     return Json();
 }
 
-// A parsed component's fields, read one at a time with only that field's value made into Json, in the
-// tree reader's order (by key, a key given twice keeping its last value): no tree of the component.
+// A list of up to four numbers, as floats the way a Json tree gives them; false for anything else.
+bool SmallNumberList(simdjson::dom::element e, std::array<float, 4>& out, size_t& count) {
+    simdjson::dom::array list;
+    if (e.get_array().get(list) != simdjson::SUCCESS) return false;
+    count = 0;
+    for (simdjson::dom::element v : list) {
+        if (count == out.size()) return false;
+        int64_t i;
+        uint64_t u;
+        double d;
+        if (v.get_int64().get(i) == simdjson::SUCCESS)
+            out[count++] = static_cast<float>(i);
+        else if (v.get_uint64().get(u) == simdjson::SUCCESS)
+            out[count++] = static_cast<float>(u);
+        else if (v.get_double().get(d) == simdjson::SUCCESS)
+            out[count++] = static_cast<float>(d);
+        else
+            return false;
+    }
+    return true;
+}
+
+bool ReadParsedField(const FieldInfo& f, void* self, simdjson::dom::element value, ReadContext& ctx) {
+    if (f.readNumbers) {
+        std::array<float, 4> numbers;
+        size_t count = 0;
+        if (SmallNumberList(value, numbers, count) && f.readNumbers(self, numbers.data(), count)) return true;
+    }
+    return f.read(self, ToJson(value), ctx);
+}
+
+// A parsed component's fields, read one at a time with only that field's value made into Json (or
+// none, for a short list of numbers), in the tree reader's order (by key, a key given twice keeping
+// its last value): no tree of the component.
 bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, ReadContext& ctx) {
     simdjson::dom::object obj;
     if (e.get_object().get(obj) != simdjson::SUCCESS) return ReadFields(t, self, ToJson(e), ctx);
@@ -117,13 +195,28 @@ bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, R
         std::string_view key;
         simdjson::dom::element value;
     };
-    std::vector<Field> fields;
-    fields.reserve(obj.size());
-    for (auto f : obj) fields.push_back({f.key, f.value});
-    std::stable_sort(fields.begin(), fields.end(),
-                     [](const Field& a, const Field& b) { return a.key < b.key; });
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i + 1 < fields.size() && fields[i + 1].key == fields[i].key) continue;
+    // Components have a handful of fields: sort them in place without a heap buffer.
+    constexpr size_t kInline = 16;
+    std::array<Field, kInline> inlineFields;
+    std::vector<Field> manyFields;
+    Field* fields = inlineFields.data();
+    size_t n = obj.size();
+    if (n > kInline) {
+        manyFields.resize(n);
+        fields = manyFields.data();
+    }
+    n = 0;
+    for (auto f : obj) {
+        // Insertion keeps equal keys in file order, so the last of a repeated key stays last.
+        size_t at = n++;
+        while (at > 0 && f.key < fields[at - 1].key) {
+            fields[at] = fields[at - 1];
+            --at;
+        }
+        fields[at] = {f.key, f.value};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 1 < n && fields[i + 1].key == fields[i].key) continue;
         if (fields[i].key == "type") continue;
         std::string key(fields[i].key);
         const FieldInfo* f = t.FindField(key);
@@ -131,7 +224,7 @@ bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, R
             ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + key + "'");
             continue;
         }
-        if (!f->read(self, ToJson(fields[i].value), ctx)) {
+        if (!ReadParsedField(*f, self, fields[i].value, ctx)) {
             ctx.Prepend(key);
             return false;
         }
@@ -175,14 +268,13 @@ struct ParsedNode {
         size_t i = 0;
         for (auto v : e.get_array()) f(i++, ParsedNode{v});
     }
-    void AddPending(BuildState& st, Component* c, const TypeInfo* t, std::string where) const {
-        st.pending.push_back({c, t, nullptr, e, std::move(where)});
+    void AddPending(BuildState& st, Component* c, const TypeInfo* t, uint32_t place) const {
+        st.pending.push_back({c, t, nullptr, e, place});
     }
 };
 
 template <class Node>
-bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::string& where,
-                 GameObject*& out) {
+bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t where, GameObject*& out) {
     if (!o.IsObject()) return st.Fail(where, "an object must be a JSON object");
     enum { kName, kRect, kActive, kTag, kLayer, kId, kTransform, kComponents, kChildren };
     static constexpr std::array<std::string_view, 9> keys{
@@ -221,16 +313,17 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
         if (!st.ids.emplace(id->Integer(), go).second)
             return st.Fail(where, "id " + std::to_string(id->Integer()) + " is used twice");
     }
-    const TypeInfo* transformType = TypeRegistry::Get().Find(rect ? "RectTransform" : "Transform");
+    const TypeInfo* transformType = rect ? st.rectTransformType : st.transformType;
     if (auto& t = members[kTransform])
-        t->AddPending(st, go->transform(), transformType, where + ".transform");
-    if (rectNode) rectNode->AddPending(st, go->transform(), transformType, where + ".rect");
+        t->AddPending(st, go->transform(), transformType, st.AddPlace(where, PlaceStep::kTransform, 0));
+    if (rectNode)
+        rectNode->AddPending(st, go->transform(), transformType, st.AddPlace(where, PlaceStep::kRect, 0));
     if (auto& comps = members[kComponents]) {
         if (!comps->IsArray()) return st.Fail(where, "components must be a list");
         bool ok = true;
         comps->ForEach([&](size_t i, const Node& c) {
             if (!ok) return;
-            std::string cw = where + ".components[" + std::to_string(i) + "]";
+            uint32_t cw = st.AddPlace(where, PlaceStep::kComponent, i);
             std::optional<Node> typeNode = c.IsObject() ? c.Member("type") : std::nullopt;
             if (!typeNode || !typeNode->IsString()) {
                 ok = st.Fail(cw, "a component needs a \"type\"");
@@ -243,7 +336,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
                 return;
             }
             if (type == "Transform" || type == "RectTransform") {
-                c.AddPending(st, go->transform(), transformType, std::move(cw));
+                c.AddPending(st, go->transform(), transformType, cw);
                 return;
             }
             if (!t->create) {
@@ -253,7 +346,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
             auto comp = t->create();
             Component* raw = comp.get();
             SceneBuilder::AttachComponent(go, std::move(comp));
-            c.AddPending(st, raw, t, std::move(cw));
+            c.AddPending(st, raw, t, cw);
         });
         if (!ok) return false;
     }
@@ -262,9 +355,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, const std::st
         bool ok = true;
         kids->ForEach([&](size_t i, const Node& k) {
             GameObject* child = nullptr;
-            if (ok)
-                ok = BuildObject(st, k, go->transform(), where + ".children[" + std::to_string(i) + "]",
-                                 child);
+            if (ok) ok = BuildObject(st, k, go->transform(), st.AddPlace(where, PlaceStep::kChild, i), child);
         });
         if (!ok) return false;
     }
@@ -304,7 +395,7 @@ namespace {
 template <class Node>
 BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sourceName, Transform* parent) {
     BuildResult res;
-    BuildState st{scene, sourceName, {}, {}, {}, {}};
+    BuildState st{scene, sourceName};
     World& w = World::Current();
     std::optional<Node> objects = doc.IsObject() ? doc.Member("objects") : std::nullopt;
     if (!objects || !objects->IsArray()) {
@@ -316,7 +407,7 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     objects->ForEach([&](size_t i, const Node& o) {
         if (!ok) return;
         GameObject* go = nullptr;
-        ok = BuildObject(st, o, parent, "objects[" + std::to_string(i) + "]", go);
+        ok = BuildObject(st, o, parent, st.AddPlace(PlaceStep::kNone, PlaceStep::kObject, i), go);
         if (go) res.roots.push_back(go);
     });
     ReadContext ctx;
@@ -338,7 +429,7 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     };
     for (size_t i = 0; ok && i < st.pending.size(); ++i) {
         auto& p = st.pending[i];
-        ctx.where = p.where;
+        st.Spell(p.place, ctx.where);
         bool read = p.fields ? ReadFields(*p.type, p.component, *p.fields, ctx)
                              : ReadParsedFields(*p.type, p.component, p.parsed, ctx);
         if (!read) {

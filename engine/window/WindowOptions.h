@@ -15,7 +15,8 @@ struct WindowOptions {
     std::string screenshotPath;
     float screenshotAfter = 1.f;
     // Frames that run faster than the clock (--fast) are shown at most this often (seconds of the
-    // clock; 0: every frame). A look at the frame (`legible`) and the screenshot draw their own.
+    // clock, and never sooner than three times the last one took to show; 0: every frame). A look
+    // at the frame (`legible`) and the screenshot draw their own.
     float showAtMostEvery = 0;
 };
 

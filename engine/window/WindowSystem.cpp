@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/assets/Picture.h"
@@ -83,12 +84,13 @@ void WindowSystem::FrameEnd() {
     if (startSeconds_ < 0) startSeconds_ = start;
     const bool shotDue = !options_.screenshotPath.empty() && !screenshotTaken_ &&
                          start - startSeconds_ >= options_.screenshotAfter;
+    // The wait runs from the end of the last frame shown and is at least three times what showing
+    // it took, so a slow (software) renderer still leaves most of the time to the frames.
     if (options_.showAtMostEvery > 0 && !shotDue && lastShown_ >= 0 &&
-        start - lastShown_ < options_.showAtMostEvery) {
+        start - lastShown_ < std::max<double>(options_.showAtMostEvery, 3 * lastShowSeconds_)) {
         Pump();
         return;
     }
-    lastShown_ = start;
     Render();
     double drawn = Clock();
     ++stats_.frames;
@@ -108,6 +110,8 @@ void WindowSystem::FrameEnd() {
     window_.Swap();
     // Drawing and showing: a software renderer does most of its work when the frame is shown.
     stats_.drawSeconds += (drawn - start) + (Clock() - beforeSwap);
+    lastShown_ = Clock();
+    lastShowSeconds_ = lastShown_ - start;
     Pump();
 }
 

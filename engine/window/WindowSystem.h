@@ -51,7 +51,8 @@ class WindowSystem : public EngineSystem {
     SdlInput input_;
     FrameStats stats_;
     double startSeconds_ = -1;
-    double lastShown_ = -1;
+    double lastShown_ = -1;       // when the last frame shown was done
+    double lastShowSeconds_ = 0;  // how long showing it took
     bool screenshotTaken_ = false;
     bool screenshotFailed_ = false;
 };

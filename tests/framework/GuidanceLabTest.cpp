@@ -229,6 +229,8 @@ TEST_F(GuidanceLab, SwitchingOffStopsAndSwitchingOnReloadsAfterThreeSeconds) {
         GameObject::Find("ToastText")->GetComponent<engine::Text>()->text,
         "Contextual Help is turned OFF \u2013 You will not see any step-by-step guidance going forward");
     auto* first = &help();
+    // By instance id after the reload: the new system may sit where the old one's memory was.
+    const auto firstId = first->GetInstanceID();
     world.RunFor(3.5f);
     EXPECT_EQ(&help(), first) << "switching off does not reload";
     help().StopIfShowingAndMoveToShowNext(0);
@@ -242,7 +244,8 @@ TEST_F(GuidanceLab, SwitchingOffStopsAndSwitchingOnReloadsAfterThreeSeconds) {
     world.RunFor(2.5f);
     EXPECT_EQ(&help(), first);
     world.RunFor(0.7f);
-    EXPECT_NE(ContextualHelpSystem::instance.get(), first) << "the scene was reloaded";
+    ASSERT_TRUE(ContextualHelpSystem::instance);
+    EXPECT_NE(ContextualHelpSystem::instance->GetInstanceID(), firstId) << "the scene was reloaded";
     EXPECT_TRUE(help().isShowContextualHelp);
 }
 

@@ -2,11 +2,4 @@
 #include "engine/reflect/Reflect.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
 
-using namespace DCMotor;
-
-QUILLET_REGISTER(DCMotorModule) {
-    kit::RegisterThin<Lab, UIManagerMotor, MotorRotator, MagneticArea, CollisionCheck, CoilCollisionCheckABCD,
-                      CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject,
-                      BatteryMoveMotor, InstructionDataScript, CameraSwitchDCMotor, VideoProgressBar,
-                      ComponentButtonClickDCMotor>();
-}
+QUILLET_REGISTER(DCMotorModule) { DCMotor::Motor::Register(); }

@@ -15,11 +15,8 @@ using namespace ElectricCurrent;
 #define M(C, m) .Method(#m, &C::m)
 
 QUILLET_REGISTER(ElectricCurrentModule) {
-    kit::RegisterThin<Lab, UIManagerMotor, MotorRotator, MagneticArea, CollisionCheck, CoilCollisionCheckABCD,
-                      CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject,
-                      ClickableMagnets, BatteryMoveMotor, InstructionDataScript, CameraSwitchDCMotor,
-                      VideoProgressBar, ComponentButtonClickDCMotor, ComponentButtonClickElectricCurrent,
-                      CameraSwitchC>();
+    Motor::Register();
+    kit::RegisterThin<Lab, ClickableMagnets, ComponentButtonClickElectricCurrent, CameraSwitchC>();
     Class<MoveMagnetNorth, Behaviour>(NS "MoveMagnetNorth");
 
     using A = AppManager;

@@ -29,7 +29,29 @@ class Counter : public Behaviour {
     void Fire() { onFire.Invoke(); }
 };
 
+// Every kind of value written as a short list of numbers.
+class Shape : public Behaviour {
+  public:
+    engine::Vector2 size;
+    engine::Vector3 offset;
+    engine::Vector4 weights;
+    engine::Quaternion turn;
+    engine::Color tint;
+    engine::Rect area;
+    engine::Vector3 viaSetter;
+    engine::Vector3 GetViaSetter() const { return viaSetter; }
+    void SetViaSetter(engine::Vector3 v) { viaSetter = v; }
+};
+
 QUILLET_REGISTER(ScenesTest) {
+    engine::Class<Shape, Behaviour>("Shape")
+        .Field("size", &Shape::size)
+        .Field("offset", &Shape::offset)
+        .Field("weights", &Shape::weights)
+        .Field("turn", &Shape::turn)
+        .Field("tint", &Shape::tint)
+        .Field("area", &Shape::area)
+        .Property("viaSetter", &Shape::GetViaSetter, &Shape::SetViaSetter);
     engine::Class<Counter, Behaviour>("Counter")
         .Field("value", &Counter::value)
         .Field("note", &Counter::note)
@@ -185,6 +207,57 @@ TEST_F(ScenesTest, UnknownFieldIsAWarningOnly) {
         R"({"objects":[{"name":"A","components":[{"type":"Counter","colour":1}]}]})", "W");
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(world.log().Contains("Counter has no field 'colour'"));
+}
+
+// A scene file's short number lists skip the Json list; what they read, and what they refuse, must be
+// what the tree reader makes of the same text.
+TEST_F(ScenesTest, ShortNumberListsReadAsTheTreeReadsThem) {
+    const char* cases[] = {
+        R"("size": [1, -2])",
+        R"("offset": [0.5, 3, -7.25])",
+        R"("offset": [18446744073709551615, -9223372036854775808, 1e30])",
+        R"("offset": {"y": 4})",
+        R"("weights": [1, 2, 3, 4])",
+        R"("turn": [0, 45, 90])",
+        R"("turn": [0, 0, 1, 1])",
+        R"("tint": [1, 0.5, 0])",
+        R"("tint": [1, 0.5, 0, 0.25])",
+        R"("tint": "#ff8000")",
+        R"("area": [10, 20, 300, 40])",
+        R"("viaSetter": [1, 2, 3])",
+        R"("offset": [1, 2])",
+        R"("offset": [1, 2, 3, 4])",
+        R"("offset": [1, "2", 3])",
+        R"("turn": [1, 2])",
+        R"("tint": [1, 2, 3, 4, 5])",
+        R"("offset": [])",
+    };
+    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find("Shape");
+    ASSERT_NE(type, nullptr);
+    for (const char* fields : cases) {
+        std::string text =
+            std::string(R"({"objects":[{"name":"S","components":[{"type":"Shape",)") + fields + "}]}]}";
+        auto r = SceneManager::LoadSceneFromText(text, "Shape.json");
+
+        Shape tree;
+        engine::ReadContext ctx;
+        engine::Json j = engine::Json::parse("{" + std::string(fields) + "}");
+        bool treeOk = engine::ReadFields(*type, &tree, j, ctx);
+        ASSERT_EQ(r.ok, treeOk) << fields << ": " << r.error;
+        if (!treeOk) {
+            EXPECT_NE(r.error.find(ctx.error), std::string::npos) << fields << ": " << r.error;
+            continue;
+        }
+        auto* read = GameObject::Find("S")->GetComponent<Shape>();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->size, tree.size) << fields;
+        EXPECT_EQ(read->offset, tree.offset) << fields;
+        EXPECT_EQ(read->weights, tree.weights) << fields;
+        EXPECT_EQ(read->turn, tree.turn) << fields;
+        EXPECT_EQ(read->tint, tree.tint) << fields;
+        EXPECT_EQ(read->area, tree.area) << fields;
+        EXPECT_EQ(read->viaSetter, tree.viaSetter) << fields;
+    }
 }
 
 }  // namespace

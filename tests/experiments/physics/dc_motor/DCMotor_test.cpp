@@ -88,14 +88,15 @@ TEST(MotorRules, TheToursOrder) {
 struct MotorBench : ::testing::Test {
     engine::testkit::TempFolder data;
     engine::testkit::TestWorld world;
-    UIManagerMotor* ui = nullptr;
+    Motor::UIManagerMotor* ui = nullptr;
     void SetUp() override {
         engine::Prefs::DeleteKey("openContainerPanel");
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
-        ui = UIManagerMotor::instance.get();
-        ASSERT_TRUE(ui && MotorRotator::instance && MagneticArea::instance && BatteryMoveMotor::instance);
+        ui = Motor::UIManagerMotor::instance.get();
+        ASSERT_TRUE(ui && Motor::MotorRotator::instance && Motor::MagneticArea::instance &&
+                    Motor::BatteryMoveMotor::instance);
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 1.f / 60.f) world.Step();
@@ -133,9 +134,9 @@ TEST_F(MotorBench, TheCoilTurnsOnlyWithTheBatterySeatedAndBothMagnetsInTheField)
     Run(0.5f);
     EXPECT_FLOAT_EQ(CoilAngle(), still) << "no battery, no turning";
     SeatBattery();
-    EXPECT_TRUE(BatteryMoveMotor::instance->isBatteryConnected);
-    EXPECT_EQ(MotorRotator::instance->speedStep, 1);
-    EXPECT_FLOAT_EQ(MotorRotator::instance->speedM, MotorRotator::instance->coilRotationSpeed1);
+    EXPECT_TRUE(Motor::BatteryMoveMotor::instance->isBatteryConnected);
+    EXPECT_EQ(Motor::MotorRotator::instance->speedStep, 1);
+    EXPECT_FLOAT_EQ(Motor::MotorRotator::instance->speedM, Motor::MotorRotator::instance->coilRotationSpeed1);
     bool labelsSeen = false;
     for (int i = 0; i < 360; ++i) {
         world.Step();
@@ -143,30 +144,30 @@ TEST_F(MotorBench, TheCoilTurnsOnlyWithTheBatterySeatedAndBothMagnetsInTheField)
     }
     EXPECT_NE(CoilAngle(), still);
     EXPECT_TRUE(labelsSeen) << "the labels come back after each half turn";
-    CoilCollisionCheckABCD& sides = *CoilCollisionCheckABCD::instance;
+    Motor::CoilCollisionCheckABCD& sides = *Motor::CoilCollisionCheckABCD::instance;
     EXPECT_EQ(Path(), sides.isABCDTrack ? "ABCD" : "DCBA") << "normal current: AB passing is ABCD";
-    EXPECT_TRUE(MotorRotator::instance->motionArrowAntiC->activeSelf());
+    EXPECT_TRUE(Motor::MotorRotator::instance->motionArrowAntiC->activeSelf());
 
     // Reversing the current reverses the sense; turning the magnets over as well restores it.
     Click("Canvas/Controls/ReverseBatteryButton");
     Run(2);
-    EXPECT_TRUE(CollisionCheck::instance->reverseCurrent);
-    EXPECT_TRUE(MotorRotator::instance->motionArrowClockWise->activeSelf());
+    EXPECT_TRUE(Motor::CollisionCheck::instance->reverseCurrent);
+    EXPECT_TRUE(Motor::MotorRotator::instance->motionArrowClockWise->activeSelf());
     Click("Canvas/Controls/TurnMagnetsButton");
     Run(0.5f);
-    EXPECT_TRUE(MotorRotator::instance->motionArrowAntiC->activeSelf());
+    EXPECT_TRUE(Motor::MotorRotator::instance->motionArrowAntiC->activeSelf());
 
     // One bar magnet out stops the coil and rests the needle although the other is inside.
     Any("BarMagnets/NorthMagnet")->transform()->localPosition =
         Any("NorthMagnetOut")->transform()->localPosition;
     Run(1.5f);
-    EXPECT_FALSE(MagneticArea::instance->isMagnetinRange);
-    EXPECT_FLOAT_EQ(MotorRotator::instance->speedM, 0);
+    EXPECT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
+    EXPECT_FLOAT_EQ(Motor::MotorRotator::instance->speedM, 0);
     EXPECT_NEAR(Any("SpeedMeter/NeedlePivot")->transform()->localEulerAngles().z, 60, 0.5f);
     Any("BarMagnets/NorthMagnet")->transform()->localPosition = {-0.4f, 0.35f, 0};
     Run(0.2f);
-    EXPECT_TRUE(MagneticArea::instance->isMagnetinRange);
-    EXPECT_GT(MotorRotator::instance->speedM, 0);
+    EXPECT_TRUE(Motor::MagneticArea::instance->isMagnetinRange);
+    EXPECT_GT(Motor::MotorRotator::instance->speedM, 0);
 }
 
 TEST_F(MotorBench, TheLargestSelectionsGiveTheFourthStep) {
@@ -178,14 +179,14 @@ TEST_F(MotorBench, TheLargestSelectionsGiveTheFourthStep) {
     Click("Canvas/Container/LargeMagnetButton");
     Click("Canvas/Container/LargeCoilButton");
     Run(0.2f);
-    EXPECT_EQ(MotorRotator::instance->speedStep, 4);
-    EXPECT_FLOAT_EQ(CoilCollisionCheckABCD::instance->invokeDelay, 0.1f);
+    EXPECT_EQ(Motor::MotorRotator::instance->speedStep, 4);
+    EXPECT_FLOAT_EQ(Motor::CoilCollisionCheckABCD::instance->invokeDelay, 0.1f);
 }
 
 TEST_F(MotorBench, TheBarMagnetCountStaysWithinThePair) {
     // Exits without entries (magnets switched off inside the field, then taken out) must not leave
     // the counter below zero, where two magnets coming back would not count as both.
-    MagneticArea& area = *MagneticArea::instance;
+    Motor::MagneticArea& area = *Motor::MagneticArea::instance;
     area.BarMagnetsCounted(area.magnets - 5);
     EXPECT_EQ(area.magnets, 0);
     area.BarMagnetsCounted(7);
@@ -196,19 +197,19 @@ TEST_F(MotorBench, AHorseshoeDraggedOutStaysOutWhenTheMagnetsAreTurned) {
     Click("LessonCanvas/ComponentPanel/SimulationButton");
     Click("Canvas/Controls/HorseshoeButton");
     Run(0.2f);
-    EXPECT_TRUE(MagneticArea::instance->isHMagnetR);
+    EXPECT_TRUE(Motor::MagneticArea::instance->isHMagnetR);
     Any("HorseshoeMagnet")->transform()->localPosition = Any("HorseshoeOut")->transform()->localPosition;
     Run(0.2f);
-    EXPECT_FALSE(MagneticArea::instance->isMagnetinRange);
+    EXPECT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
     Click("Canvas/Controls/TurnMagnetsButton");
-    EXPECT_FALSE(MagneticArea::instance->isMagnetinRange);
+    EXPECT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
 }
 
 TEST_F(MotorBench, TheTourMovesOnOnlyFromTheStepShown) {
     Click("LessonCanvas/ComponentPanel/SimulationButton");
     Click("Canvas/TourButton");
     Run(1.1f);
-    InstructionDataScript& tour = *InstructionDataScript::instance;
+    Motor::InstructionDataScript& tour = *Motor::InstructionDataScript::instance;
     EXPECT_FALSE(tour.isInstructionClick) << "the objective card comes first";
     EXPECT_FALSE(Usable("Canvas/Controls/ReverseBatteryButton"));
     Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
@@ -229,14 +230,14 @@ TEST_F(MotorBench, TheTourMovesOnOnlyFromTheStepShown) {
 }
 
 TEST_F(MotorBench, LeavingTheTourOpensTheBenchNextTime) {
-    InstructionDataScript::instance->ExitInstructionMode();
+    Motor::InstructionDataScript::instance->ExitInstructionMode();
     EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 0);
     Run(0.1f);
     auto r = world.LoadSceneFile(kScene);
     ASSERT_TRUE(r.ok) << r.error;
     Run(0.1f);
     EXPECT_FALSE(Shown("LessonCanvas/ComponentPanel"));
-    InstructionDataScript::instance->ResetingPlayerPref();
+    Motor::InstructionDataScript::instance->ResetingPlayerPref();
     EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 1);
 }
 

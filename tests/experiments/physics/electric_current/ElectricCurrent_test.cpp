@@ -205,7 +205,8 @@ TEST(ElectronFlowAtoms, AnAtomViewWithoutAtomsStaysStill) {
 struct OlderMotor : Bench {
     void SetUp() override {
         Load("ElectricCurrentMotor.json");
-        ASSERT_TRUE(UIManagerMotor::instance && MotorRotator::instance && MagneticArea::instance);
+        ASSERT_TRUE(Motor::UIManagerMotor::instance && Motor::MotorRotator::instance &&
+                    Motor::MagneticArea::instance);
         Click("LessonCanvas/ComponentPanel/SimulationButton");
         Run(0.2f);
     }
@@ -226,7 +227,7 @@ TEST_F(OlderMotor, TheProfileOfTheOlderBench) {
 
 TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves) {
     SeatBattery();
-    CoilCollisionCheckABCD& sides = *CoilCollisionCheckABCD::instance;
+    Motor::CoilCollisionCheckABCD& sides = *Motor::CoilCollisionCheckABCD::instance;
     bool sawEntry = false, sawExit = false;
     for (int i = 0; i < 60 * 10 && !(sawEntry && sawExit); ++i) {
         world.Step();
@@ -241,7 +242,7 @@ TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves
     Any("BarMagnets/NorthMagnet")->transform()->localPosition =
         Any("NorthMagnetOut")->transform()->localPosition;
     Run(1.5f);
-    EXPECT_FLOAT_EQ(MotorRotator::instance->speedM, 0);
+    EXPECT_FLOAT_EQ(Motor::MotorRotator::instance->speedM, 0);
     EXPECT_NEAR(Any("SpeedMeter/NeedlePivot")->transform()->localEulerAngles().z, needle, 0.5f)
         << "the needle stays until the battery is out";
 }
@@ -249,7 +250,7 @@ TEST_F(OlderMotor, OneLabelSwitchesAtTheMarkerAndTheNeedleStaysWhenAMagnetLeaves
 TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     Click("Canvas/Controls/HideFieldButton");
     Click("Canvas/Controls/HorseshoeButton");
-    EXPECT_FALSE(UIManagerMotor::instance->isMFluxEnabled);
+    EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
 }
 

@@ -95,6 +95,8 @@ TEST_F(WholeLab, ANewElevatorTripStartsAFreshApparatusWithANewDraw) {
     const std::string ui = "Controller/Elevator in ESB/ElevatorApparatus(Clone)/ElevatorCanvas/";
     GameObject* first = Obj("Controller/Elevator in ESB/ElevatorApparatus(Clone)");
     ASSERT_NE(first, nullptr);
+    // By instance id: a new apparatus may well sit where the old one's memory was.
+    const auto firstId = first->GetInstanceID();
     Type(ui + "PowerAnswer", "12345");
     std::set<std::string> trips;
     for (int i = 0; i < 12; ++i) {
@@ -104,7 +106,7 @@ TEST_F(WholeLab, ANewElevatorTripStartsAFreshApparatusWithANewDraw) {
     }
     GameObject* now = Obj("Controller/Elevator in ESB/ElevatorApparatus(Clone)");
     ASSERT_NE(now, nullptr);
-    EXPECT_NE(now, first);
+    EXPECT_NE(now->GetInstanceID(), firstId);
     // The answer typed for the old trip went with it; the trips are drawn, not fixed.
     EXPECT_EQ(now->transform()
                   ->Find("ElevatorCanvas/PowerAnswer")
