@@ -2,8 +2,13 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 
 namespace engine::testkit {
 
@@ -68,6 +73,27 @@ std::string ShownTextOf(const std::string& path) {
 std::string TextOfNamed(const std::string& name) {
     GameObject* go = AnyNamed(name);
     return go ? TextOf(go) : "<missing " + name + ">";
+}
+
+void Click(TestWorld& world, const std::string& path) {
+    GameObject* go = Obj(path);
+    ASSERT_NE(go, nullptr) << path << " is not shown";
+    ASSERT_TRUE(UiTestDriver::ClickUI(go, [&world] { world.Step(); }))
+        << path << " has no screen box or is covered";
+    world.Step();
+}
+
+void PressPart(TestWorld& world, const std::string& path) {
+    GameObject* go = Obj(path);
+    ASSERT_NE(go, nullptr) << path << " is not shown";
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr) << "no main camera to press " << path << " through";
+    Vector3 point = go->transform()->position();
+    if (auto* c = go->GetComponent<Collider>()) point = c->bounds().center;
+    Vector3 s = cam->WorldToScreenPoint(point);
+    ASSERT_GT(s.z, 0) << path << " is behind the camera";
+    HeadlessInput::Click({s.x, s.y});
+    for (int i = 0; i < 3; ++i) world.Step();
 }
 
 }  // namespace engine::testkit

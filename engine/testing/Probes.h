@@ -2,7 +2,8 @@
 // What lab tests read and do on a loaded scene. Objects are found by path ("Canvas/Panel/Title")
 // or, where the name says so, by name anywhere in the world. Each probe says which objects it
 // finds: active ones only (`Obj`, `Shown...`), or inactive ones too (`Any`, `...Named`). The press
-// and slider probes fail the test when the object or its control is not there.
+// and slider probes fail the test when the object or its control is not there. `Click` and
+// `PressPart` go through the pointer as a student's click does, stepping the world's frames.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/ui/Slider.h"
 
 namespace engine::testkit {
+
+class TestWorld;
 
 // ---- finding ----
 // The active object at the path, or null.
@@ -61,6 +64,16 @@ inline void PressInteractable(const std::string& path) {
 }
 // The button of the first object of the world with this name, inactive ones included.
 inline void PressNamed(const std::string& name) { Press(AnyNamed(name), name); }
+
+// ---- the pointer ----
+// Clicks the active screen element at its centre through the pointer (press in one frame, release
+// in the next, then one frame more): fails the test when it is hidden, has no screen box or lies
+// under something else.
+void Click(TestWorld& world, const std::string& path);
+// Clicks the active 3D object where the main camera sees it (its collider's centre, else its
+// position), then steps three frames: fails the test when there is no camera or the object is
+// behind it.
+void PressPart(TestWorld& world, const std::string& path);
 
 // Moves the slider to the value, as dragging its handle does (change listeners included).
 inline void SetSlider(const std::string& path, float value) {

@@ -106,6 +106,17 @@ bool UiTestDriver::DragUI(GameObject* target, Vector2 by, int frames, const Step
     return reached;
 }
 
+bool UiTestDriver::DragUITo(GameObject* target, GameObject* onto, int frames, const Step& step) {
+    HorizontalOrVerticalLayoutGroup::ApplyAll();
+    Rect from, to;
+    if (!target || !onto || !RectTransformUtility::GetScreenRect(target->transform(), from) ||
+        !RectTransformUtility::GetScreenRect(onto->transform(), to))
+        return false;
+    Vector2 by{to.x + to.width / 2 - (from.x + from.width / 2),
+               to.y + to.height / 2 - (from.y + from.height / 2)};
+    return DragUI(target, by, frames, step);
+}
+
 bool UiTestDriver::TypeInto(InputField* field, const std::string& text) {
     if (!field || !field->isActiveAndEnabled() || !field->IsInteractable()) return false;
     field->Select();

@@ -31,6 +31,10 @@ class UiTestDriver {
     static bool ClickUI(GameObject* target, const Step& step = {});
     // Drags from the element's centre by `by` pixels over `frames` frames (frames + 2 stepped).
     static bool DragUI(GameObject* target, Vector2 by, int frames = 5, const Step& step = {});
+    // Drags from the element's centre to the centre of `onto` over `frames` frames (frames + 2
+    // stepped). False, with nothing done, when either has no screen box; false after dragging when
+    // something else lies on top of the element at its centre.
+    static bool DragUITo(GameObject* target, GameObject* onto, int frames = 10, const Step& step = {});
     // The element the pointer would hit at a screen point (topmost), or null.
     static GameObject* HitAt(Vector2 screenPoint);
     // Focuses the field, types the text character by character (each accepted one notifies

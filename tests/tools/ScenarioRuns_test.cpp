@@ -143,6 +143,38 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
     }
 }
 
+// A method of several parameters takes one word of the line each, as a scene's listener with
+// "arguments" gives them; a wrong count or a word of the wrong kind stops the scenario at its line.
+TEST(ScenarioCall, AMethodOfSeveralParametersTakesAWordEach) {
+    engine::testkit::TempFolder f;
+    WriteFile(f.path() / "Organs.json", R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera"},
+      {"id": 2, "name": "Organs", "components": [{"type": "Heredity_And_Evolution.HomologousOrgans"}]}]})");
+    struct Line {
+        const char* line;
+        const char* error;  // none: the line runs
+    };
+    for (const Line& c :
+         {Line{"call Organs BoolActiveState true false \"true\" false true false", nullptr},
+          Line{"call Organs BoolActiveState true", "'BoolActiveState' takes 6 arguments, not 1"},
+          Line{"call Organs BoolActiveState true false true false true maybe",
+               "'BoolActiveState' cannot take"},
+          Line{"call Organs BoolActiveState true false true false true \"false",
+               "an argument's quote is not closed"}}) {
+        WriteFile(f.path() / "call.scenario", (std::string("wait 0.1\n") + c.line + "\n").c_str());
+        AppRun r = RunApp((f.path() / "Organs.json").string() + " --scenario " +
+                          (f.path() / "call.scenario").string());
+        if (!c.error) {
+            EXPECT_EQ(r.status, 0) << c.line << "\n" << r.output;
+            continue;
+        }
+        EXPECT_NE(r.status, 0) << c.line;
+        EXPECT_NE(r.output.find(std::string("scenario line 2 (call): ") + c.error), std::string::npos)
+            << c.line << "\n"
+            << r.output;
+    }
+}
+
 TEST(ScenarioRunsErrors, AMalformedSceneIsRefusedWithThePlace) {
     engine::testkit::TempFolder f;
     auto scene = f.path() / "Broken.json";

@@ -98,7 +98,7 @@ void InstallDrivers() {
         StepFrames(3);
         return true;
     };
-    d.drag = [](const std::string& path, float dx, float dy, std::string& error) {
+    d.dragBy = [](const std::string& path, float dx, float dy, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;
         constexpr int kFrames = 10;
@@ -114,6 +114,19 @@ void InstallDrivers() {
         const engine::Vector3 screen = *at;
         engine::HeadlessInput::Drag({screen.x, screen.y}, {screen.x + dx, screen.y + dy}, kFrames);
         while (engine::HeadlessInput::PendingFrames() > 0) StepFrames(1);
+        StepFrames(1);
+        return true;
+    };
+    d.drag = [](const std::string& path, const std::string& onto, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        engine::GameObject* target = Target(onto, error);
+        if (!target) return false;
+        if (!engine::UiTestDriver::DragUITo(go, target)) {
+            error = "'" + path + "' or '" + onto + "' has no screen box, or something lies on top of '" +
+                    path + "'";
+            return false;
+        }
         StepFrames(1);
         return true;
     };

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/player/Player.h"
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,13 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// Two numbers and nothing else: a drag by pixels rather than onto a target.
+bool ByPixels(const std::string& rest, float& dx, float& dy) {
+    std::istringstream by(rest);
+    std::string more;
+    return static_cast<bool>(by >> dx >> dy) && !(by >> more);
+}
+
 void SplitPath(ScenarioLine& l) {
     if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call" &&
         l.command != "drag")
@@ -53,6 +61,25 @@ void SplitPath(ScenarioLine& l) {
     size_t end = l.rest.find_first_of(" \t");
     l.path = l.rest.substr(0, end);
     l.afterPath = end == std::string::npos ? std::string() : Trimmed(l.rest.substr(end));
+}
+
+// Splits on blanks; a word in double quotes may hold blanks. False for an unclosed quote.
+bool SplitWords(const std::string& s, std::vector<std::string>& out) {
+    size_t i = 0;
+    while (true) {
+        i = s.find_first_not_of(" \t", i);
+        if (i == std::string::npos) return true;
+        if (s[i] == '"') {
+            size_t close = s.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            out.push_back(s.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            size_t end = s.find_first_of(" \t", i);
+            out.push_back(s.substr(i, end == std::string::npos ? std::string::npos : end - i));
+            i = end;
+        }
+    }
 }
 
 }  // namespace
@@ -186,7 +213,29 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (l.path.empty() || method.empty()) return fail(l, "needs an object path and a method");
             GameObject* go = GameObject::Find(l.path);
             if (!go) return fail(l, "no active object '" + l.path + "'");
-            go->SendMessage(method, arg.empty() ? engine::Arg() : engine::Arg(arg));
+            // A method of several parameters takes one word each (a word in quotes may hold spaces),
+            // on every component that declares it, as a scene's listener with "arguments" calls it.
+            std::vector<engine::Component*> several;
+            size_t arity = 0;
+            for (auto& c : go->components())
+                if (const engine::TypeInfo* t = engine::TypeRegistry::Get().TypeOf(c.get()))
+                    if (const engine::MethodInfo* m = t->FindMethod(method); m && m->TakesSeveral()) {
+                        several.push_back(c.get());
+                        arity = m->params.size();
+                    }
+            if (several.empty()) {
+                go->SendMessage(method, arg.empty() ? engine::Arg() : engine::Arg(arg));
+            } else {
+                std::vector<std::string> words;
+                if (!SplitWords(arg, words)) return fail(l, "an argument's quote is not closed");
+                if (words.size() != arity)
+                    return fail(l, "'" + method + "' takes " + std::to_string(arity) + " arguments, not " +
+                                       std::to_string(words.size()));
+                std::vector<engine::Arg> args(words.begin(), words.end());
+                for (engine::Component* c : several)
+                    if (!engine::CallMethodWithArgs(c, method, args))
+                        return fail(l, "'" + method + "' cannot take " + arg);
+            }
             player.Step(frameStep);
         } else if (l.command == "click" || l.command == "press") {
             if (l.path.empty()) return fail(l, "needs an object path");
@@ -194,18 +243,21 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             auto& driver = l.command == "click" ? Drivers().click : Drivers().press;
             if (!driver) return fail(l, "no pointer driver in this build");
             if (!driver(l.quoted ? l.path : l.rest, error)) return fail(l, error);
-        } else if (l.command == "drag") {
-            // How far the pointer moves, in pixels: right and up.
-            std::istringstream by(l.afterPath);
-            float dx = 0, dy = 0;
-            if (l.path.empty() || !(by >> dx >> dy))
-                return fail(l, "needs an object path and how far (right, up) in pixels");
-            if (!Drivers().drag) return fail(l, "no pointer driver in this build");
-            if (!Drivers().drag(l.path, dx, dy, error)) return fail(l, error);
         } else if (l.command == "type") {
             if (l.path.empty()) return fail(l, "needs an object path and a text");
             if (!Drivers().type) return fail(l, "no input-field driver in this build");
             if (!Drivers().type(l.path, l.afterPath, error)) return fail(l, error);
+        } else if (float dx = 0, dy = 0; l.command == "drag" && ByPixels(l.afterPath, dx, dy)) {
+            // How far the pointer moves, in pixels: right and up.
+            if (l.path.empty()) return fail(l, "needs an object path");
+            if (!Drivers().dragBy) return fail(l, "no pointer driver in this build");
+            if (!Drivers().dragBy(l.path, dx, dy, error)) return fail(l, error);
+        } else if (l.command == "drag") {
+            std::vector<std::string> onto;
+            if (!SplitWords(l.afterPath, onto)) return fail(l, "the quoted target has no closing quote");
+            if (l.path.empty() || onto.size() != 1) return fail(l, "needs an object path and a target path");
+            if (!Drivers().drag) return fail(l, "no pointer driver in this build");
+            if (!Drivers().drag(l.path, onto[0], error)) return fail(l, error);
         } else if (l.command == "key") {
             if (l.words.empty()) return fail(l, "needs a key name");
             if (!Drivers().key) return fail(l, "no key driver in this build");

@@ -3,17 +3,20 @@
 //   wait SECONDS               run the frames of that many seconds
 //   click PATH                 press and release the pointer on a screen element
 //   press PATH                 press and release the pointer on a 3D object
-//   drag PATH DX DY            press on a screen element or a 3D object, move DX, DY pixels, release
 //   type PATH TEXT             type into an input field (the whole rest of the line)
-//   call PATH METHOD [ARG]     call a declared method of a component of the object by name
+//   drag PATH TO               drag a screen element from its centre onto another's
+//   drag PATH DX DY            press on a screen element or a 3D object, move DX, DY pixels, release
+//   call PATH METHOD [ARG...]  call a declared method of a component of the object by name: the rest
+//                              of the line is its argument, or one word a parameter for a method of
+//                              several ("two words" in quotes are one)
 //   key KEY                    press and release a key ("Escape", "Space", "A")
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s)
 //   legible                    fail unless the window's frame is legible (not checked headless)
-// A PATH may be written in double quotes ("Lab/Dough_F 1/Dough"), so that the words after it can
-// follow a name with spaces; unquoted, click and press take the whole rest of the line and the other
-// commands the first word. Blank lines and lines starting with '#' are skipped.
+// A PATH (and drag's TO) may be written in double quotes ("Lab/Dough_F 1/Dough"), so that the words
+// after it can follow a name with spaces; unquoted, click and press take the whole rest of the line
+// and the other commands the first word. Blank lines and lines starting with '#' are skipped.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -54,8 +57,9 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
 struct ScenarioDrivers {
     std::function<bool(const std::string& path, std::string& error)> click;
     std::function<bool(const std::string& path, std::string& error)> press;
-    std::function<bool(const std::string& path, float dx, float dy, std::string& error)> drag;
     std::function<bool(const std::string& path, const std::string& text, std::string& error)> type;
+    std::function<bool(const std::string& path, const std::string& onto, std::string& error)> drag;
+    std::function<bool(const std::string& path, float dx, float dy, std::string& error)> dragBy;
     std::function<bool(const std::string& key, std::string& error)> key;
 };
 ScenarioDrivers& Drivers();

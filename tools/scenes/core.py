@@ -36,10 +36,13 @@ def R(o, comp=None):
     return r
 
 
-def call(target, comp, method, arg=None):
-    """A persistent call: `method` of `target`'s component `comp`, with an optional argument."""
+def call(target, comp, method, arg=None, *more):
+    """A persistent call: `method` of `target`'s component `comp`, with no argument, one, or one per
+    parameter of a method of several (`call(o, "T", "SetBoth", True, 2)` writes "arguments")."""
     c = {"target": R(target, comp), "method": method}
-    if arg is not None:
+    if more:
+        c["arguments"] = [arg, *more]
+    elif arg is not None:
         c["argument"] = arg
     return c
 

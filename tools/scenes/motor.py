@@ -8,7 +8,7 @@ Bench coordinates: 1 unit = 1 m; the coil turns about the z axis at (0.225, 0.35
 magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and down (local y
 0.217..0.45), the battery along z into its holder at z = -0.55.
 """
-from . import apparatus, ui
+from . import apparatus, guidance, ui
 from . import lesson as lesson_ui
 from .core import O, R, call
 
@@ -429,8 +429,15 @@ def bench(ns, d):
                               "OrbittingToggle": True, "camFrontPos": B_(poses["Front"]), "camLeftPos": B_(poses["Left"]),
                               "camRightPos": B_(poses["Right"]), "camTopPos": B_(poses["Top"]), "minZoomV": 30,
                               "maxZoomV": 70})
+    # The guidance, for a copy whose bench reports its steps: its side hint below the views.
+    help_canvas = None
+    if d.get("guidance_steps"):
+        help_canvas = guidance.windows(d["plan"], hint_rect=((-30, -545), (420, 120), TR, TR),
+                                       tabs=[guidance.tab(d["title"], [guidance.step(n, h) for n, h in d["guidance_steps"]])])
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
                battery, holder, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
                circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
+    if help_canvas:
+        objects.append(help_canvas)
     return {"objects": objects}

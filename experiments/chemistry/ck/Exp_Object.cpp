@@ -190,14 +190,29 @@ void Exp_Object::StepActions() {
     }
 }
 
+namespace {
+engine::Routine OutlineAfter(engine::Ref<GameObject> g, float waitTimeSeconds) {
+    co_await engine::WaitForSeconds(waitTimeSeconds);
+    if (g)
+        if (auto* o = g->GetComponent<engine::MeshOutline>()) o->set_enabled(true);
+}
+}  // namespace
+
+void ArmPart(engine::Behaviour& engine, GameObject* part, engine::Coroutine& blink) {
+    auto* c = part ? part->GetComponent<engine::CapsuleCollider>() : nullptr;
+    if (!c) return;
+    c->set_enabled(true);
+    if (engine.isActiveAndEnabled() && !TourOn()) blink = engine.StartCoroutine(OutlineAfter(part, 5));
+}
+
+void StopPartOutline(engine::Behaviour& engine, GameObject* part, engine::Coroutine& blink) {
+    if (part)
+        if (auto* o = part->GetComponent<engine::MeshOutline>()) o->set_enabled(false);
+    if (!TourOn()) engine.StopCoroutine(blink);
+}
+
 void Exp_Object::InitSequence() {
-    if (InteractiveObjectTrigger* t = Current()) {
-        if (auto* c = t->GetComponent<engine::CapsuleCollider>()) {
-            c->set_enabled(true);
-            if (isActiveAndEnabled() && !TourOn())
-                blinkingRoutine = StartCoroutine(BlinkWhenIdle(t->gameObject(), 5));
-        }
-    }
+    if (InteractiveObjectTrigger* t = Current()) ArmPart(*this, t->gameObject(), blinkingRoutine);
     StepActions();
 }
 
@@ -253,12 +268,6 @@ engine::Routine Exp_Object::SwitchToNext(std::string eventName, std::vector<engi
         ++currentObjectIndex;
         if (currentObjectIndex < static_cast<int>(interactionSequence.size())) InitSequence();
     }
-}
-
-engine::Routine Exp_Object::BlinkWhenIdle(engine::Ref<GameObject> g, float waitTimeSeconds) {
-    co_await engine::WaitForSeconds(waitTimeSeconds);
-    if (g)
-        if (auto* o = g->GetComponent<engine::MeshOutline>()) o->set_enabled(true);
 }
 
 void Exp_Object::StopBlinking(GameObject* g) {

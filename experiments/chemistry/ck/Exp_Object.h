@@ -23,6 +23,12 @@ class ExperimentObject;
 template <class T>
 T* FindInScene();
 
+// The arming both step engines share: the part's capsule on and, outside the tour, its outline 5 s
+// later unless an event comes first (the handle of that wait goes to `blink`).
+void ArmPart(engine::Behaviour& engine, engine::GameObject* part, engine::Coroutine& blink);
+// The part's outline off; outside the tour the pending outline of the last arming is dropped too.
+void StopPartOutline(engine::Behaviour& engine, engine::GameObject* part, engine::Coroutine& blink);
+
 class Exp_Object : public engine::Behaviour {
   public:
     static inline engine::Ref<Exp_Object> instance;
@@ -67,7 +73,6 @@ class Exp_Object : public engine::Behaviour {
     void StepActions();
     void SetButtons(int first, int second, int on);
     engine::Routine SwitchToNext(std::string eventName, std::vector<engine::Ref<engine::GameObject>> parts);
-    engine::Routine BlinkWhenIdle(engine::Ref<engine::GameObject> g, float waitTimeSeconds);
     void StopBlinking(engine::GameObject* g);
     engine::Routine After(float seconds, engine::Ref<engine::GameObject> obj, int action, std::string state);
 };

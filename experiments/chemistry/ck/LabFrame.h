@@ -2,6 +2,9 @@
 // The kinetics lab's frame: the kit's tab-holder classes and cameras under the names this module's
 // scenes use. Each experiment tab is a holder that builds a fresh copy of its experiment when
 // opened; the main camera controller carries the tour flag `instructionstart`.
+#include <functional>
+
+#include "engine/routines/Routine.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
@@ -22,6 +25,18 @@ using Lab = kit::Module<kChannel, LabSettings>;
 
 // The tour is running (the main camera controller's flag).
 bool TourOn();
+// While the tour runs: the tour to card n (a card past the scene's list is refused with a
+// diagnostic, the tour would be left on no card).
+void JumpTourToCard(int card);
+// While the tour runs: the next card.
+void ShowNextCard();
+// The current card's wait, or `fallback` when it has none.
+float CardWait(float fallback);
+// A card hook's routine on enable: the card's wait, its look-ups (`fill` returns how many it had
+// to make; a frame for each), then `act` for the card shown.
+engine::Routine CardHookRoutine(std::function<int()> fill, std::function<void(int)> act);
+// Element 5 of the main camera controller's default buttons (the tours free it at their end).
+void SetDefaultButton5(bool on);
 
 class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {};
 class OthercameraMovement : public Lab::Thin<OthercameraMovement, kit::SecondCamera, "OthercameraMovement"> {

@@ -1,18 +1,29 @@
 // The kinetics module's classes, by the names its scenes use.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/ck/CatalyticConverter.h"
 #include "experiments/chemistry/ck/ClockController.h"
+#include "experiments/chemistry/ck/CollisionTheory.h"
 #include "experiments/chemistry/ck/Exp_Object.h"
 #include "experiments/chemistry/ck/Graphs.h"
 #include "experiments/chemistry/ck/InteractiveObjectTrigger.h"
+#include "experiments/chemistry/ck/IodineClock.h"
+#include "experiments/chemistry/ck/IodinePanels.h"
 #include "experiments/chemistry/ck/LabFrame.h"
 #include "experiments/chemistry/ck/SceneHelpers.h"
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
@@ -295,4 +306,361 @@ QUILLET_REGISTER(CKModule) {
         .Field("Exp2", &I3::Exp2)
         .Field("Exp2_left", &I3::Exp2_left)
         .Field("Exp2_Right", &I3::Exp2_Right);
+
+    // The iodine clock benches.
+    using X = ExperimentObjectEx_2;
+    Class<ExperimentObjectEx_2, Behaviour>("CK.ExperimentObjectEx_2")
+        .Field("variant", &X::variant)
+        .Field("sequence", &X::sequence)
+        .Field("currentObjectIndex", &X::currentObjectIndex)
+        .Field("clockController1_2_1", &X::clockController1_2_1)
+        .Field("colliderclicked", &X::colliderclicked)
+        .Field("display", &X::display)
+        .Field("BeadA", &X::BeadA)
+        .Field("BeadB", &X::BeadB)
+        .Field("BeadC", &X::BeadC)
+        .Field("BeadD", &X::BeadD)
+        .Field("BeadE", &X::BeadE)
+        .Field("BeadNorm", &X::BeadNorm)
+        .Method("InitSequence", &X::InitSequence)
+        .Method("CallInitSequence", &X::CallInitSequence)
+        .Method("TriggerEvent", &X::TriggerEvent)
+        .Method("Reset", &X::Reset);
+    using T2 = InteractiveObjectTriggerExp_2;
+    Class<InteractiveObjectTriggerExp_2, Behaviour>("CK.InteractiveObjectTriggerExp_2")
+        .Field("animationTrigger", &T2::animationTrigger)
+        .Field("exp_object", &T2::exp_object)
+        .Method("OnMouseDownn", &T2::OnMouseDownn)
+        .Method("Interact", &T2::Interact);
+    using K2 = ClockController1_2_1;
+    Class<ClockController1_2_1, Behaviour>("CK.ClockController1_2_1")
+        .Field("timerText", &K2::timerText)
+        .Field("speed", &K2::speed)
+        .Field("Fast", &K2::Fast)
+        .Field("fastForward", &K2::fastForward)
+        .Field("noteTime1_2_1", &K2::noteTime1_2_1)
+        .Method("StartClock", &K2::StartClock)
+        .Method("StopClock", &K2::StopClock)
+        .Method("TimeLapse", &K2::TimeLapse);
+    using N2 = NoteTime1_2_1;
+    Class<NoteTime1_2_1, Behaviour>("CK.NoteTime1_2_1")
+        .Field("Time", &N2::Time)
+        .Field("clockController1_2_1", &N2::clockController1_2_1)
+        .Field("experimentObjectEx_2", &N2::experimentObjectEx_2)
+        .Field("colors", &N2::colors)
+        .Field("noteTimeButton", &N2::noteTimeButton)
+        .Field("readoutText", &N2::readoutText)
+        .Field("Buttonhighlt", &N2::Buttonhighlt)
+        .Method("NoteTime", &N2::NoteTime)
+        .Method("NoteTimeInstruction", &N2::NoteTimeInstruction)
+        .Method("Timetake", &N2::Timetake)
+        .Method("NotetimecolorDefault", &N2::NotetimecolorDefault);
+    Class<IodideIonController, Behaviour>("CK.IodideIonController")
+        .Field("noteTime1_2_1", &IodideIonController::noteTime1_2_1);
+    Class<PossatisumController, IodideIonController>("CK.PossatisumController");
+    using C4 = ColorChange1_2_1;
+    Class<ColorChange1_2_1, Behaviour>("CK.ColorChange1_2_1")
+        .Field("animator", &C4::animator)
+        .Field("time", &C4::time)
+        .Field("clockController", &C4::clockController)
+        .Field("doonce", &C4::doonce)
+        .Method("defaultstate", &C4::defaultstate);
+    using BL = BureteInsideLiquid;
+    Class<BureteInsideLiquid, Behaviour>("CK.BureteInsideLiquid")
+        .Field("BuretLiquid", &BL::BuretLiquid)
+        .Field("experimentObjectEx_2", &BL::experimentObjectEx_2)
+        .Field("clockController1_2_1", &BL::clockController1_2_1)
+        .Field("colorChange1_2_1", &BL::colorChange1_2_1)
+        .Field("measuringCylinder1_2_1", &BL::measuringCylinder1_2_1)
+        .Field("firsttime", &BL::firsttime)
+        .Field("secondtime", &BL::secondtime)
+        .Method("Riseup", &BL::Riseup)
+        .Method("PourDown", &BL::PourDown);
+    Class<BuretInsideLiquid2, BureteInsideLiquid>("CK.BuretInsideLiquid2")
+        .Field<engine::Ref<MeasuringCylinder1_2_1>>("measuringCylinder1_2_2", &BL::measuringCylinder1_2_1);
+    using MC = MeasuringCylinder1_2_1;
+    Class<MeasuringCylinder1_2_1, Behaviour>("CK.MeasuringCylinder1_2_1")
+        .Field("Liquid_", &MC::Liquid_)
+        .Field("FlaskALiquid", &MC::FlaskALiquid)
+        .Field("FlaskBLiquid", &MC::FlaskBLiquid)
+        .Field("FlaskCLiquid", &MC::FlaskCLiquid)
+        .Field("FlaskDLiquid", &MC::FlaskDLiquid)
+        .Field("FlaskELiquid", &MC::FlaskELiquid)
+        .Field("FlaskFLiquid", &MC::FlaskFLiquid)
+        .Field("FlaskGLiquid", &MC::FlaskGLiquid)
+        .Field("FlaskHLiquid", &MC::FlaskHLiquid)
+        .Field("FlaskILiquid", &MC::FlaskILiquid)
+        .Field("experimentObjectEx_2", &MC::experimentObjectEx_2)
+        .Method("SetLiquidInMeasuringCylinder", &MC::SetLiquidInMeasuringCylinder)
+        .Method("MeasuringCylinder2Zero", &MC::MeasuringCylinder2Zero)
+        .Method("AddSolutioninFlask", &MC::AddSolutioninFlask)
+        .Method("ResetFasktoZeroml", &MC::ResetFasktoZeroml)
+        .Method("SetfaskEto50ml", &MC::SetfaskEto50ml)
+        .Method("SetfaskFto50ml", &MC::SetfaskFto50ml)
+        .Method("SetfaskGto50ml", &MC::SetfaskGto50ml);
+    Class<MeasuringCylinder1_2_2, MeasuringCylinder1_2_1>("CK.MeasuringCylinder1_2_2")
+        .Method("SetFaskFto100ml", &MeasuringCylinder1_2_2::SetFaskFto100ml)
+        .Method("SetFaskGto100ml", &MeasuringCylinder1_2_2::SetFaskGto100ml)
+        .Method("SetFaskHto100ml", &MeasuringCylinder1_2_2::SetFaskHto100ml)
+        .Method("SetFaskIto100ml", &MeasuringCylinder1_2_2::SetFaskIto100ml);
+    using FM = FillingofSoluctioinMeasuringCylinder;
+    Class<FillingofSoluctioinMeasuringCylinder, Behaviour>("CK.FillingofSoluctioinMeasuringCylinder")
+        .Field("experimentObjectEx_2", &FM::experimentObjectEx_2)
+        .Field("measuringCylinder1_2_1", &FM::measuringCylinder1_2_1)
+        .Method("pourInMeasuringCylinder", &FM::pourInMeasuringCylinder);
+    Class<FillingSoluctioninMasuringCylinder1_2_2, FillingofSoluctioinMeasuringCylinder>(
+        "CK.FillingSoluctioninMasuringCylinder1_2_2");
+    Class<PourIntoBurette, Behaviour>("CK.PourIntoBurette")
+        .Field("burette", &PourIntoBurette::burette)
+        .Method("Riseup", &PourIntoBurette::Riseup);
+    using SM = InteractiononStrirrMachine;
+    Class<InteractiononStrirrMachine, Behaviour>("CK.InteractiononStrirrMachine")
+        .Field("Bead", &SM::Bead)
+        .Field("experimentObjectEx_2", &SM::experimentObjectEx_2)
+        .Method("OnMouseDownn", &SM::OnMouseDownn)
+        .Method("Interact", &SM::Interact);
+    Class<InteractionStireMachine1_2_2, InteractiononStrirrMachine>("CK.InteractionStireMachine1_2_2");
+
+    using IU = IodideIonUIController;
+    Class<IodideIonUIController, Behaviour>("CK.IodideIonUIController")
+        .Field("iodideIonController", &IU::iodideIonController)
+        .Field("tableReadingIodide", &IU::tableReadingIodide)
+        .Field("PlotGraphButton", &IU::PlotGraphButton)
+        .Field("ShowRedaing", &IU::ShowRedaing)
+        .Field("plotgraphHiglet", &IU::plotgraphHiglet)
+        .Field("takereadingHighlet", &IU::takereadingHighlet)
+        .Field("TableReading", &IU::TableReading)
+        .Field("FastforwardHighlet", &IU::FastforwardHighlet)
+        .Field("Graphs", &IU::Graphs)
+        .Method("Fastforward", &IU::Fastforward)
+        .Method("Tableonoff", &IU::Tableonoff)
+        .Method("TableonoffInstruction", &IU::TableonoffInstruction)
+        .Method("PlotGraph", &IU::PlotGraph);
+    Class<possatiumUIController, IodideIonUIController>("CK.possatiumUIController")
+        .Field<engine::Ref<IodideIonController>>("possatisumController", &IU::iodideIonController)
+        .Field<engine::Ref<TableReadingIodide>>("tableReadingPotassium", &IU::tableReadingIodide)
+        .Field<engine::Ref<engine::Button>>("Showreading", &IU::ShowRedaing)
+        .Method<void, engine::GameObject*>("Tableonof", &IU::Tableonoff);
+    using TR = TableReadingIodide;
+    Class<TableReadingIodide, Behaviour>("CK.TableReadingIodide")
+        .Field("iodideIonUIController", &TR::iodideIonUIController)
+        .Field("Firstreading", &TR::Firstreading)
+        .Field("SecondReading", &TR::SecondReading)
+        .Field("Avragetime", &TR::Avragetime);
+    Class<TableReadingPotassium, TableReadingIodide>("CK.TableReadingPotassium")
+        .Field<engine::Ref<IodideIonUIController>>("possatiumUIController_", &TR::iodideIonUIController)
+        .Field<std::vector<engine::Ref<engine::Component>>>("Avrageno", &TR::Avragetime);
+    Class<AgainPlay, Behaviour>("CK.AgainPlay")
+        .Field("experimentObjectEx_2", &AgainPlay::experimentObjectEx_2)
+        .Field("flasks", &AgainPlay::flasks)
+        .Field("bureteInsideLiquid", &AgainPlay::bureteInsideLiquid)
+        .Method("Again", &AgainPlay::Again)
+        .Method("AgainInstruction", &AgainPlay::AgainInstruction);
+    Class<AgainPlay1_2_2, AgainPlay>("CK.AgainPlay1_2_2")
+        .Field<engine::Ref<BureteInsideLiquid>>("buretInsideLiquid2", &AgainPlay::bureteInsideLiquid);
+    Class<BuldClickinTable, Behaviour>("CK.BuldClickinTable")
+        .Field("off", &BuldClickinTable::off)
+        .Method("buldclick", &BuldClickinTable::buldclick);
+    using II = Instructionon_Iodide;
+    Class<Instructionon_Iodide, Behaviour>("CK.Instructionon_Iodide")
+        .Field("experimentObjectEx_2", &II::experimentObjectEx_2)
+        .Field("iodideIonUIController", &II::iodideIonUIController)
+        .Field("Left", &II::Left)
+        .Field("Right", &II::Right)
+        .Method("NextonInstruction", &II::NextonInstruction)
+        .Method("DesiredInstructionNo", &II::DesiredInstructionNo)
+        .Method("Notetime", &II::Notetime)
+        .Method("ShowReaing", &II::ShowReaing)
+        .Method("Again", &II::Again)
+        .Method("Resett", &II::Resett);
+    Class<Instruction_KI, Instructionon_Iodide>("CK.Instruction_KI")
+        .Field<engine::Ref<IodideIonUIController>>("possatium_UIController", &II::iodideIonUIController)
+        .Field<engine::Ref<engine::Button>>("Exp3", &II::Exp3)
+        .Field<engine::Ref<engine::Button>>("Exp2", &II::Exp2)
+        .Field<engine::Ref<engine::GameObject>>("Exp2_Child", &II::Exp2_Child);
+
+    // The collision theory bench.
+    using E3 = Experiment1_3Controller;
+    Class<Experiment1_3Controller, Behaviour>("CK.Experiment1_3Controller")
+        .Field("Molecules", &E3::Molecules)
+        .Field("anim", &E3::anim)
+        .Field("canvas", &E3::canvas)
+        .Field("currentstaename", &E3::currentstaename)
+        .Field("anim_State", &E3::anim_State)
+        .Field("anim_pour_state", &E3::anim_pour_state)
+        .Field("idel_state", &E3::idel_state)
+        .Field("LINES", &E3::LINES)
+        .Field("interactiononBeaker", &E3::interactiononBeaker)
+        .Field("Moleculess", &E3::Moleculess)
+        .Field("Heat", &E3::Heat)
+        .Field("Cool", &E3::Cool)
+        .Field("pipet", &E3::pipet)
+        .Method("Default", &E3::Default)
+        .Method("Defaulttt", &E3::Defaulttt)
+        .Method("ChangeaniminBeaker", &E3::ChangeaniminBeaker)
+        .Method("StartMoleculesreaction", &E3::StartMoleculesreaction)
+        .Method("Heateron", &E3::Heateron)
+        .Method("CooloN", &E3::CooloN);
+    using U3 = Experiment1_3UIController;
+    Class<Experiment1_3UIController, Behaviour>("CK.Experiment1_3UIController")
+        .Field("State", &U3::State)
+        .Field("experiment1_3Controller", &U3::experiment1_3Controller)
+        .Field("tMP_Dropdown", &U3::tMP_Dropdown)
+        .Field("INC_DREC", &U3::INC_DREC)
+        .Field("Run", &U3::Run)
+        .Field("increment", &U3::increment)
+        .Field("decrement", &U3::decrement)
+        .Method("DropdownValueChanges", &U3::DropdownValueChanges)
+        .Method("Increment_Decrement", &U3::Increment_Decrement)
+        .Method("Instruction_Increment_Decrement", &U3::Instruction_Increment_Decrement)
+        .Method("RunExperiment", &U3::RunExperiment)
+        .Method("RunExperimentInstruction", &U3::RunExperimentInstruction);
+    using IB = InteractiononBeaker;
+    Class<InteractiononBeaker, Behaviour>("CK.InteractiononBeaker")
+        .Field("outline", &IB::outline)
+        .Field("boxCollider", &IB::boxCollider)
+        .Field("animator", &IB::animator)
+        .Field("experiment1_3Controller", &IB::experiment1_3Controller)
+        .Field("experiment1_3UIController", &IB::experiment1_3UIController)
+        .Method("OnMouseDownInstruction", &IB::OnMouseDownInstruction)
+        .Method("StartOnMouseDown", &IB::StartOnMouseDown)
+        .Method("run", &IB::run);
+    Class<CheckanimAnimation, Behaviour>("CK.CheckanimAnimation")
+        .Field("Molecules", &CheckanimAnimation::Molecules)
+        .Field("Moleculess", &CheckanimAnimation::Moleculess)
+        .Field("experiment1_3Controller", &CheckanimAnimation::experiment1_3Controller)
+        .Method("Pour10molecules", &CheckanimAnimation::Pour10molecules)
+        .Method("Pour5Molecules", &CheckanimAnimation::Pour5Molecules)
+        .Method("Pour3Molecules", &CheckanimAnimation::Pour3Molecules);
+    Class<MoleculesonAnimEvent, Behaviour>("CK.MoleculesonAnimEvent")
+        .Field("Molecules", &MoleculesonAnimEvent::Molecules)
+        .Method("SetonMoleculesred", &MoleculesonAnimEvent::SetonMoleculesred)
+        .Method("SetonMoleculesblue", &MoleculesonAnimEvent::SetonMoleculesblue);
+    using B3 = interactiononbeaker1_3;
+    Class<interactiononbeaker1_3, Behaviour>("CK.interactiononbeaker1_3")
+        .Field("outline", &B3::outline)
+        .Field("nextoutline", &B3::nextoutline)
+        .Field("nextboxcollider", &B3::nextboxcollider)
+        .Field("outlineon", &B3::outlineon)
+        .Field("animator", &B3::animator)
+        .Field("statename", &B3::statename);
+    using I4 = Instruction_onExp3;
+    Class<Instruction_onExp3, Behaviour>("CK.Instruction_onExp3")
+        .Field("instructionsManager", &I4::instructionsManager)
+        .Field("experiment1_3Controller", &I4::experiment1_3Controller)
+        .Field("experiment1_3UIController", &I4::experiment1_3UIController)
+        .Field("Exp3", &I4::Exp3)
+        .Field("Exp4", &I4::Exp4)
+        .Method("Increment", &I4::Increment)
+        .Method("Beakerclick", &I4::Beakerclick)
+        .Method("Runreaction", &I4::Runreaction)
+        .Method("Resett", &I4::Resett)
+        .Method("Chnagedropdow", &I4::Chnagedropdow);
+    Class<DropdownChoices, Behaviour>("CK.DropdownChoices").Field("buttons", &DropdownChoices::buttons);
+
+    // The catalytic converter bench.
+    using E4 = Experiment1_4Controller;
+    Class<Experiment1_4Controller, Behaviour>("CK.Experiment1_4Controller")
+        .Field("Car", &E4::Car)
+        .Field("carmove", &E4::carmove)
+        .Field("state", &E4::state)
+        .Field("surfacearea", &E4::surfacearea)
+        .Field("syrfaceareaa", &E4::syrfaceareaa)
+        .Field("honeycom", &E4::honeycom)
+        .Field("cyli", &E4::cyli)
+        .Field("StateVise", &E4::StateVise)
+        .Field("first", &E4::first_)
+        .Field("second", &E4::second)
+        .Field("Cir", &E4::Cir)
+        .Field("honey", &E4::honey)
+        .Field("othercameraMovement", &E4::othercameraMovement)
+        .Field("settext", &E4::settext)
+        .Field("particleSystemm", &E4::particleSystemm)
+        .Field("comp", &E4::comp)
+        .Field("interactiononsurfacearea", &E4::interactiononsurfacearea)
+        .Field("H_cover", &E4::H_cover)
+        .Field("all", &E4::all)
+        .Field("left", &E4::left)
+        .Field("right", &E4::right)
+        .Method("Left", &E4::Left)
+        .Method("Right", &E4::Right);
+    using U4 = Experiment1_4UIController;
+    Class<Experiment1_4UIController, Behaviour>("CK.Experiment1_4UIController")
+        .Field("Tempeature", &U4::Tempeature)
+        .Field("Surfacearea", &U4::Surfacearea)
+        .Field("Catalyst", &U4::Catalyst)
+        .Field("h1", &U4::h1)
+        .Field("h2", &U4::h2)
+        .Field("panel", &U4::panel)
+        .Field("submit", &U4::submit)
+        .Field("tMP_Dropdowns", &U4::tMP_Dropdowns)
+        .Field("efficientno", &U4::efficientno)
+        .Field("nexttext", &U4::nexttext)
+        .Field("km", &U4::km)
+        .Field("surfac", &U4::surfac)
+        .Field("label_highlet", &U4::label_highlet)
+        .Field("carrun", &U4::carrun)
+        .Field("surfaceareaclick", &U4::surfaceareaclick)
+        .Field("alldefault", &U4::alldefault)
+        .Field("secondstageactiveob", &U4::secondstageactiveob)
+        .Field("label", &U4::label)
+        .Field("labels", &U4::labels)
+        .Method("TempatureChange", &U4::TempatureChange)
+        .Method("Surfaceareachange", &U4::Surfaceareachange)
+        .Method("Cataalyst", &U4::Cataalyst)
+        .Method("Startcar", &U4::Startcar)
+        .Method("StartcarInstruction", &U4::StartcarInstruction)
+        .Method("next", &U4::next)
+        .Method("nextInstruction", &U4::nextInstruction)
+        .Method("Setlabels", &U4::Setlabels)
+        .Method("SetlabelsInstruction", &U4::SetlabelsInstruction)
+        .Method("Speedup", &U4::Speedup)
+        .Method("textchange", &U4::textchange);
+    Class<ChckCOBreaks, Behaviour>("CK.ChckCOBreaks")
+        .Field("experiment1_4UIController", &ChckCOBreaks::experiment1_4UIController)
+        .Field("no", &ChckCOBreaks::no)
+        .Field("other", &ChckCOBreaks::other);
+    Class<ChckNoBreaks, ChckCOBreaks>("CK.ChckNoBreaks");
+    Class<InteractiononConverter, Behaviour>("CK.InteractiononConverter")
+        .Field("experiment1_4UIController", &InteractiononConverter::experiment1_4UIController)
+        .Field("i", &InteractiononConverter::i)
+        .Method("OnMouseDownn", &InteractiononConverter::OnMouseDownn);
+    using I5 = Instruction_onExp4;
+    Class<Instruction_onExp4, Behaviour>("CK.Instruction_onExp4")
+        .Field("instructionsManager", &I5::instructionsManager)
+        .Field("experiment1_4Controller", &I5::experiment1_4Controller)
+        .Field("experiment1_4UIController", &I5::experiment1_4UIController)
+        .Method("Startcar", &I5::Startcar)
+        .Method("Next", &I5::Next)
+        .Method("Labels", &I5::Labels)
+        .Method("firstcomp", &I5::firstcomp)
+        .Method("Secondcomp", &I5::Secondcomp)
+        .Method("Resett", &I5::Resett);
+    Class<Settext, Behaviour>("CK.Settext").Field("i", &Settext::i);
+    Class<Onmouseown, Behaviour>("CK.Onmouseown")
+        .Field("clicked", &Onmouseown::clicked)
+        .Field("material", &Onmouseown::material)
+        .Field("material1", &Onmouseown::material1)
+        .Field("materialold", &Onmouseown::materialold)
+        .Field("materialold1", &Onmouseown::materialold1)
+        .Field("carbody", &Onmouseown::carbody)
+        .Field("outline", &Onmouseown::outline);
+    Class<OnclickonSlincer, Behaviour>("CK.OnclickonSlincer")
+        .Field("experiment1_4Controller", &OnclickonSlincer::experiment1_4Controller);
+    Class<ParticulesController, Behaviour>("CK.ParticulesController")
+        .Field("Particuls", &ParticulesController::Particuls)
+        .Field("Addictional_CO", &ParticulesController::Addictional_CO)
+        .Field("Additional_NO", &ParticulesController::Additional_NO)
+        .Field("experiment1_4UIController", &ParticulesController::experiment1_4UIController);
+    Class<Interactiononsurfacearea, Behaviour>("CK.Interactiononsurfacearea")
+        .Field("experiment1_4UIController", &Interactiononsurfacearea::experiment1_4UIController)
+        .Field("Small_plane", &Interactiononsurfacearea::Small_plane)
+        .Field("Big_Plane", &Interactiononsurfacearea::Big_Plane)
+        .Field("Camera", &Interactiononsurfacearea::Camera)
+        .Method("surfaceareaclicktrue", &Interactiononsurfacearea::surfaceareaclicktrue);
+    Class<interactionwaterbath, Behaviour>("CK.interactionwaterbath")
+        .Field("doonce", &interactionwaterbath::doonce)
+        .Field("old", &interactionwaterbath::old)
+        .Field("neww", &interactionwaterbath::neww)
+        .Field("meshRenderer", &interactionwaterbath::meshRenderer);
 }

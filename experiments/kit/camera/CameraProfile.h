@@ -30,6 +30,7 @@ struct CameraProfile {
     bool wheelNeedsFlag = true;
     bool wheelSetsSlider = true;
     MarksScrolling wheelMarks = MarksScrolling::InTour;
+    bool wheelMarksOnlyZoomIn = false;  // only a notch that zooms in marks it
     bool continuousZoom = true;
     bool continuousSetsSlider = false;
     // The guards of CameraZoomIn / CameraZoomOut (the field of view must be above the first, below

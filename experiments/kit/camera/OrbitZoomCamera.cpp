@@ -92,6 +92,7 @@ void OrbitZoomCamera::LateUpdate() {
     bool inTour = InTour();
     MouseFrame(inTour);
     WheelZoom(inTour);
+    if (isScrolling) ZoomMarked();
     if (inTour && isScrolling) {
         if (GuidedTour* tour = GuidedTour::Of(bus)) {
             if (tour->camZoomClickI) tour->camZoomClickI->SetActive(false);
@@ -116,6 +117,7 @@ void OrbitZoomCamera::MouseFrame(bool inTour) {
         if (orbit && Input::GetMouseButton(0) && !HeldFramePaused() && !PointerOverOverlay()) FreeOrbitStep();
     }
     if (open && inTour && Input::GetMouseButtonUp(0)) TourOrbitReleased();
+    if (Input::GetMouseButtonUp(0)) OrbitReleased();
 }
 
 void OrbitZoomCamera::TakeOrbitAnchor() {
@@ -157,6 +159,7 @@ void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (wheel == 0) return;
     SetFovAndSlider(Mathf::Clamp(fieldOfView() + (wheel < 0 ? 1.f : -1.f), minZoomV, maxZoomV),
                     profile.wheelSetsSlider);
+    if (profile.wheelMarksOnlyZoomIn && wheel < 0) return;
     if (profile.wheelMarks == P::MarksScrolling::Always ||
         (profile.wheelMarks == P::MarksScrolling::InTour && inTour))
         isScrolling = true;
@@ -175,10 +178,14 @@ void OrbitZoomCamera::TouchZoom() {
         float before = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
         float now = (t0.position - t1.position).magnitude();
         PinchZoom(before - now, TouchZoomSpeed);
-        if (profile.pinchMarksScrolling) isScrolling = true;
-    } else if (Input::touchCount == 1 && target && OrbitAllowed()) {
+        if (profile.pinchMarksScrolling) {
+            isScrolling = true;
+            ZoomMarked();
+        }
+    } else if (Input::touchCount == 1) {
         engine::Touch t = Input::GetTouch(0);
-        if (t.phase == engine::TouchPhase::Moved) Orbit(t);
+        if (t.phase == engine::TouchPhase::Moved && target && OrbitAllowed()) Orbit(t);
+        if (t.phase == engine::TouchPhase::Ended) OrbitReleased();
     }
 }
 

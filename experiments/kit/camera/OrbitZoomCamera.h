@@ -59,6 +59,11 @@ class OrbitZoomCamera : public OrbitCamera {
     virtual void OnFreeOrbitHeld() {}
     // A held frame of the free orbit is paused (a lab that tests the pointer on every frame).
     virtual bool HeldFramePaused() const { return false; }
+    // A lab's own tour: the primary button or the one finger has been let go (after the frame's
+    // orbit, before its wheel).
+    virtual void OrbitReleased() {}
+    // A lab's own tour: the frame's zoom has been marked (isScrolling), by the wheel or a pinch.
+    virtual void ZoomMarked() {}
     // The camera whose |z| gives the radius on the first frame.
     virtual engine::Transform* RadiusSource() const;
     // Whether this frame is handled as touch.

@@ -50,6 +50,7 @@ void ViewSwitch::ApplyRig(CameraView view) {
 
 void ViewSwitch::ShowView(CameraView view) {
     static const char* captions[] = {"Front View", "Right View", "Top View", "Left View"};
+    if (ViewsHeld()) return;
     if (cameraText) SetText(cameraText.get(), captions[static_cast<int>(view)]);
     x = view == CameraView::Top ? -70.f : 0.f;
     ApplyRig(view);

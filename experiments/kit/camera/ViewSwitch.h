@@ -58,6 +58,9 @@ class ViewSwitch : public engine::Behaviour, public TourViews {
     // Places the module's own rigs for a view (the car's camera, for one). Unless a module places
     // them itself, the main camera glides to the view's marker (camFrontPos ... camTopPos).
     virtual void ApplyRig(CameraView view);
+    // While true every view request is dropped: no glide, no caption, no tour step (a lab that
+    // holds its camera while paused).
+    virtual bool ViewsHeld() const { return false; }
     // The names of the lab's activities that are active now.
     virtual std::string ActiveActivity() const { return {}; }
 

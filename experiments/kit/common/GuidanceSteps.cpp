@@ -16,6 +16,11 @@ void JumpToStep(int k) {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopAndShowByTabButtons(k);
 }
 
+void SaveResumeStep(int k, bool reload) {
+    if (auto* help = framework::ContextualHelpSystem::instance.get())
+        help->OnClick_ResetButton_SaveStatusBeforeReset(k, reload);
+}
+
 int GuidanceCounter() {
     auto* help = framework::ContextualHelpSystem::instance.get();
     return help ? help->indexCounter : -1;

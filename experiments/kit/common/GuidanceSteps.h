@@ -8,6 +8,8 @@ void ReportStep(int k);
 void ReportStepAtGate(int k);
 // Jumps the guidance to step k.
 void JumpToStep(int k);
+// Stores step k as where guidance resumes after a reset (a scene reload when `reload`).
+void SaveResumeStep(int k, bool reload);
 // The guidance engine's step counter (-1 without an engine).
 int GuidanceCounter();
 

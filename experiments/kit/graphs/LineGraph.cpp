@@ -139,12 +139,14 @@ void LineGraph::Ticks(bool temperature) {
 }
 
 void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>& xs,
-                     const std::vector<float>& dots, bool istrue, bool temperature) {
+                     const std::vector<float>& dots, bool istrue, bool temperature,
+                     const std::vector<float>* dotXs) {
+    const std::vector<float>& at_x = dotXs ? *dotXs : xs;
     engine::Log::Info("In GraphFloat");
     if (values.empty() || xs.empty() || !graphContainer) return;
     graphClear();
     Vector2 size = Size();
-    std::size_t n = std::min({values.size(), xs.size(), dots.size()});
+    std::size_t n = std::min({values.size(), at_x.size(), dots.size()});
     auto finite = [](float v) { return std::isfinite(v); };
     // Ranges over the finite values only.
     bool any = false;
@@ -160,12 +162,15 @@ void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>&
         for (float v : dots) takeY(v);
     if (!any) yMaximum = yMinimum = 0;
     any = false;
-    for (float x : xs)
-        if (finite(x)) {
-            xMaximum = any ? std::max(xMaximum, x) : x;
-            xMinimum = any ? std::min(xMinimum, x) : x;
-            any = true;
-        }
+    auto takeX = [&](float x) {
+        if (!finite(x)) return;
+        xMaximum = any ? std::max(xMaximum, x) : x;
+        xMinimum = any ? std::min(xMinimum, x) : x;
+        any = true;
+    };
+    for (float x : xs) takeX(x);
+    if (dotXs)
+        for (float x : *dotXs) takeX(x);
     if (!any) xMaximum = xMinimum = 0;
     auto pad = [](float& hi, float& lo, bool bothSides) {
         float d = hi - lo;
@@ -180,8 +185,8 @@ void LineGraph::Draw(const std::vector<float>& values, const std::vector<float>&
     GameObject* previous = nullptr;
     int letter = 0;
     for (std::size_t j = 0; j < n; ++j, ++letter) {
-        if (!finite(xs[j]) || !finite(dots[j])) continue;
-        Vector2 at{size.x * (xs[j] - xMinimum) / (xMaximum - xMinimum),
+        if (!finite(at_x[j]) || !finite(dots[j])) continue;
+        Vector2 at{size.x * (at_x[j] - xMinimum) / (xMaximum - xMinimum),
                    size.y * (dots[j] - yMinimum) / (yMaximum - yMinimum)};
         GameObject* dot = CreateCircle(at);
         gameObjectList.emplace_back(dot);
@@ -216,6 +221,14 @@ void LineGraph::ShowGraphfloat(const std::vector<float>& values, const std::vect
 void LineGraph::ShowGraphfloatTemp(const std::vector<float>& values, const std::vector<float>& xs,
                                    const std::vector<float>& readingsValues, bool istrue) {
     Draw(values, xs, readings ? readingsValues : values, istrue, true);
+}
+
+void LineGraph::ShowGraphfloatIodide(const std::vector<float>& values, const std::vector<float>& xs,
+                                     const std::vector<float>& readingXs, bool istrue) {
+    if (readings)
+        Draw(values, xs, values, istrue, false, &readingXs);
+    else
+        Draw(values, xs, values, istrue, false);
 }
 
 }  // namespace kit

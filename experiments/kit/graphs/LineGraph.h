@@ -48,6 +48,11 @@ class LineGraph : public engine::Behaviour {
     void ShowGraphfloatTemp(const std::vector<float>& values, const std::vector<float>& xs,
                             const std::vector<float>& readingsValues, bool istrue);
 
+    // The iodine clock graphs: fixed `values` against the reference times `xs`; the readings graph
+    // draws the same values against the student's times `readingXs` (both times ranged in).
+    void ShowGraphfloatIodide(const std::vector<float>& values, const std::vector<float>& xs,
+                              const std::vector<float>& readingXs, bool istrue);
+
     engine::GameObject* CreateCircle(engine::Vector2 anchoredPosition);
     engine::GameObject* CreateDotConnection(engine::Vector2 dotPositionA, engine::Vector2 dotPositionB);
     static float GetAngleFromVectorFloat(engine::Vector2 dir);
@@ -55,7 +60,7 @@ class LineGraph : public engine::Behaviour {
 
   private:
     void Draw(const std::vector<float>& values, const std::vector<float>& xs, const std::vector<float>& dots,
-              bool istrue, bool temperature);
+              bool istrue, bool temperature, const std::vector<float>* dotXs = nullptr);
     void Ticks(bool temperature);
     engine::GameObject* Copy(engine::RectTransform* tpl, engine::Vector2 at);
     engine::Vector2 Size() const;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/lesson/LessonPanel.h"
 #include "experiments/kit/motor/MotorBench.h"
+#include "experiments/kit/motor/MotorSecondSet.h"
 
 using engine::Behaviour;
 using engine::Class;
@@ -122,4 +123,26 @@ QUILLET_REGISTER(KitMotorFamily) {
                         M(LessonPanel, BackToComponentPanel);
     Class<VideoBar, Behaviour>("kit.VideoBar") F(VideoBar, videoPlayer) F(VideoBar, seekButton)
         F(VideoBar, currentTime) F(VideoBar, totalTime) F(VideoBar, progress) M(VideoBar, SkipToPercent);
+    Class<TurnWhileAssembled, Behaviour>("kit.TurnWhileAssembled")
+        .Field("speed", &TurnWhileAssembled::speed)
+        .Field("hand", &TurnWhileAssembled::hand)
+        .Field("handAnimationComponent", &TurnWhileAssembled::handAnimationComponent)
+        .Field("motorForward", &TurnWhileAssembled::motorForward)
+        .Field("motorBackward", &TurnWhileAssembled::motorBackward);
+    Class<AssembledMotor, Behaviour>("kit.AssembledMotor")
+        .Field("noOfColliders", &AssembledMotor::noOfColliders);
+    Class<PoleZone, Behaviour>("kit.PoleZone");
+    Class<NorthZone, PoleZone>("kit.NorthZone");
+    Class<SouthZone, PoleZone>("kit.SouthZone");
+    Class<DragToTurn, Behaviour>("kit.DragToTurn")
+        .Field("rotationSpeed", &DragToTurn::rotationSpeed)
+        .Field("table", &DragToTurn::table)
+        .Field("northMagnet", &DragToTurn::northMagnet)
+        .Field("southMagnet", &DragToTurn::southMagnet)
+        .Field("hand", &DragToTurn::hand);
+    Class<SouthMagnetToggle, Behaviour>("kit.SouthMagnetToggle")
+        .Field("southMagnet", &SouthMagnetToggle::southMagnet)
+        .Field("southMagnetStartPos", &SouthMagnetToggle::southMagnetStartPos)
+        .Field("southMagnetChangePos", &SouthMagnetToggle::southMagnetChangePos)
+        .Field("isSouthMMove", &SouthMagnetToggle::isSouthMMove);
 }

@@ -34,6 +34,7 @@ void GuidedTour::ResetScene() {
 
 void GuidedTour::InstructionClick() {
     ResetScene();
+    BeforeTourStarts();
     isInstructionClick = true;
     if (objectivePanleTransform) engine::DOAnchorPos(objectivePanleTransform.get(), objectiveOutPosition, 1);
     if (instructionImage) instructionImage->SetActive(true);
@@ -44,6 +45,7 @@ void GuidedTour::InstructionClick() {
             v->set_profile(instructionModeProfile);
     if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourHold();
     if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourLockViews();
+    AfterTourStarts();
 }
 
 void GuidedTour::ObejctiveNextClick() {
@@ -57,7 +59,7 @@ void GuidedTour::ObejctiveNextClick() {
 void GuidedTour::CameraZoomInOut() {
     if (camZoomClickI) camZoomClickI->SetActive(false);
     if (camOrbitClickI) camOrbitClickI->SetActive(true);
-    if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourZoom(40);
+    if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourZoom(zoomLessonFieldOfView);
     isscrollInstruction = true;
 }
 
@@ -68,13 +70,14 @@ void GuidedTour::CameraOrbitClick() {
     TourCamera* cam = TourStage<TourCamera>::Of(bus);
     if (cam) cam->TourHold();
     if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourFrontView();
-    if (cam) cam->TourZoom(50);
+    if (cam) cam->TourZoom(orbitLessonFieldOfView);
     if (labelInstruction) {
         labelInstruction->SetActive(true);
         if (auto* hint = labelInstruction->GetComponent<ShowLabelInstruction>()) hint->set_enabled(true);
     }
     if (!firstExperimentAfterOrbit.empty())
         ModuleEventBus::TriggerEvent(bus, "instructionStart", firstExperimentAfterOrbit);
+    AfterOrbitLesson();
 }
 
 void GuidedTour::ExitInstructionMode() {

@@ -39,6 +39,8 @@ class GuidedTour : public engine::Behaviour {
     bool isscrollInstruction = false;
     bool isOrbitInstruction = false;
     engine::Vector2 objectiveOutPosition{0, -1200};
+    // The field of view the zoom lesson's button and the end of the orbit lesson set.
+    float zoomLessonFieldOfView = 40, orbitLessonFieldOfView = 50;
 
     // The tour of a module's lab, or null; and whether it runs.
     static GuidedTour* Of(const std::string& channel);
@@ -52,6 +54,12 @@ class GuidedTour : public engine::Behaviour {
     void CameraZoomInOut();
     void CameraOrbitClick();
     void ExitInstructionMode();
+
+    // A lab's own part of the tour: before the flag goes on (the lab reset to its first bench),
+    // once the tour has locked the lab, and once the orbit lesson is over (by button or mouse).
+    virtual void BeforeTourStarts() {}
+    virtual void AfterTourStarts() {}
+    virtual void AfterOrbitLesson() {}
 
   private:
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();

@@ -2,4 +2,10 @@
 #include "engine/reflect/Reflect.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
 
-QUILLET_REGISTER(DCMotorModule) { DCMotor::Motor::Register(); }
+using namespace DCMotor;
+
+QUILLET_REGISTER(DCMotorModule) {
+    Motor::Register();
+    kit::RegisterThin<Lab, RotateScript, MotorOperator, NorthArea, SouthArea, MouseDragRotate,
+                      SouthMagnetMove>();
+}

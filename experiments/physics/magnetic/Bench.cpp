@@ -271,6 +271,44 @@ void CircuitBench::SetFlow(const std::vector<engine::Ref<GameObject>>& wires, bo
     for (auto& w : wires) SetWireFloat(w.get(), "_onoff", on ? 1.f : 0.f);
 }
 
+CircuitBench::HolderStep CircuitBench::BatteryStep(const std::string& n) {
+    if (batterys.size() < 5) return HolderStep::None;
+    GameObject* holder = batterys[0].get();
+    auto is = [&](int i) { return batterys[i] && batterys[i]->name == n; };
+    auto cell = [&](int i) { return batterys[i].get(); };
+    auto collider = [](GameObject* go, bool on) { kit::SetCapsuleOrFirstChild(go, on); };
+    if (is(1)) {
+        Play(holder, "Play"), Play(cell(1), "Play");
+        collider(holder, true), collider(cell(2), true), collider(cell(1), false);
+    } else if (holder && holder->name == n) {
+        if (auto* v = holder->GetComponent<SetBatteryVolt>()) v->setvolt0();
+        Play(holder, "Back");
+        for (int i = 1; i <= 4; ++i) Play(cell(i), "Default");
+        collider(cell(1), true), collider(holder, false), collider(cell(2), false);
+        ShowWires(leftsidewire);
+        return HolderStep::Emptied;
+    } else if (is(2)) {
+        Play(cell(2), "Play");
+        collider(cell(3), true), collider(holder, true), collider(cell(2), false), collider(cell(1), false);
+    } else if (is(3)) {
+        Play(cell(3), "Play");
+        collider(cell(4), true), collider(holder, true), collider(cell(3), false), collider(cell(2), false);
+    } else if (is(4)) {
+        Play(cell(4), "Play");
+        collider(holder, true), collider(cell(4), false), collider(cell(3), false);
+    } else {
+        return HolderStep::None;
+    }
+    ShowWires(leftsidewire3V);
+    return HolderStep::CellIn;
+}
+
+void CircuitBench::SeCurrentFlowtoLeft(bool rightside) {
+    if (rightside) return;
+    for (auto& w : WiresMat)
+        if (auto* m = kit::FirstMaterial(w.get())) m->SetFloat("_Speed", -1);
+}
+
 void CircuitBench::FindDials() {
     Ui_Compass = UiPath({16});
     Ui_CompassNeedle = UiPath({16, 0});

@@ -134,6 +134,14 @@ class CircuitBench : public engine::Behaviour {
     // The flow of the shown wires ("_onoff" of the first wire of WiresMat, by the material rule).
     bool FlowShown() const;
     void SetFlow(const std::vector<engine::Ref<engine::GameObject>>& wires, bool on);
+    // Unless the current flows to the right, the shown wires start with their first material's flow
+    // reversed ("_Speed" -1; a three-material wire's pace is its third material's).
+    void SeCurrentFlowtoLeft(bool rightside);
+    // The battery holder's answer to a click on its element `name`: the holder empties (its wires
+    // become those of an empty holder) or the next cell goes in (the cells' wires); each step leaves
+    // only the next cell and the holder clickable.
+    enum class HolderStep { None, Emptied, CellIn };
+    HolderStep BatteryStep(const std::string& name);
 
   protected:
     // The screen dials by their places (16, 16/0, 22, 22/0).

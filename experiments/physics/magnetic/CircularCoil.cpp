@@ -164,39 +164,12 @@ float CircularLoopController::CompassTarget(float a0, float m) const {
 
 // ---- guided steps ----
 
-void CircularloopInstruction::Update() {
-    switch (count) {
-        case 1:
-            ArrowsStep(showarrow.get(), Experimentinstruction.get(), CompassMove_.get(), &oneee);
-            break;
-        case 2:
-            Later(3, &oncemore, [this] { case2(); });
-            break;
-        case 3:
-            kit::Show(batteries.get(), false);
-            Later(3, &oncemore1, [this] { case3(); });
-            break;
-        case 4:
-            kit::Show(kit::Child(Nofturns.get(), 4), false);
-            Later(2, &oncemore2, [this] { case4(); });
-            break;
-        case 5:
-            kit::Show(kit::Child(Resistanceslider.get(), 2), false);
-            TapStep(Tap.get(), Observation.get(), &oncet);
-            break;
-        case 6:
-            kit::Show(Tap.get(), false);
-            Later(3, &oncemore3, [this] { magicStep(); });
-            Later(5, &once, [this] { end(); });
-            break;
-        default:
-            break;
-    }
+void CircularloopInstruction::TurnsStepFrame() {
+    kit::Show(kit::Child(Nofturns.get(), 4), false);
+    Later(2, &oncemore3, [this] { case4(); });
 }
 
-void CircularloopInstruction::case2() { ShowBatteryHint(this, batteries.get(), CompassMove_.get()); }
-
-void CircularloopInstruction::case3() {
+void CircularloopInstruction::TurnsHint() {
     kit::Show(Nofturns.get(), true);
     kit::Show(kit::Child(Nofturns.get(), 4), true);
     RebindButton(Nofturns.get(), {4, 2, 1}, [] {
@@ -204,8 +177,5 @@ void CircularloopInstruction::case3() {
             if (auto* snap = s->GetComponent<SliderSnapScript>()) snap->prees();
     });
 }
-
-void CircularloopInstruction::case4() { ShowRheostatHint(Resistanceslider.get()); }
-void CircularloopInstruction::end() { EndTour(); }
 
 }  // namespace Magnetic

@@ -56,22 +56,22 @@ class CircularLoopController
     engine::Routine HideLater(engine::Ref<engine::GameObject> go);
 };
 
-// The circular coil's guided steps: the arrows, the compass to station 8, the battery, the turns,
-// the rheostat, the tap; then the experiment's end of tour.
+// The circular coil's guided steps: the straight conductor's (the arrows, the compass to station 8,
+// the battery, the rheostat, the tap, then the experiment's end of tour) with the number of turns
+// after the battery.
 class CircularloopInstruction
-    : public Lab::Thin<CircularloopInstruction, GuidedSteps, "CircularloopInstruction"> {
+    : public Lab::Thin<CircularloopInstruction, StraigtIntruction, "CircularloopInstruction"> {
   public:
-    engine::Ref<engine::GameObject> showarrow, Experimentinstruction, CompassMove_, batteries,
-        Resistanceslider, Tap, Observation, Nofturns;
-    bool oneee = false, oncemore = false, oncemore1 = false, oncemore2 = false, oncet = false,
-         oncemore3 = false, once = false;
+    engine::Ref<engine::GameObject> Nofturns;
+    bool oncemore3 = false;
 
-    void Update() override;
-    void case2();
-    void case3();
-    void case4();
-    void magicStep() { kit::Show(Observation.get(), false); }
-    void end();
+    void case4() { case3(); }  // the rheostat, after the turns
+    void magicStep() { magic(); }
+
+  protected:
+    int TurnsStep() const override { return 4; }
+    void TurnsHint() override;
+    void TurnsStepFrame() override;
 };
 
 }  // namespace Magnetic

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -132,6 +133,116 @@ void CompassMovementScript::Update() {
     movedTo_ = iv;
     engine::DOKill(Compass->transform());
     engine::DOLocalMove(Compass->transform(), position[iv]->transform()->localPosition, 2);
+}
+
+// ---- the clickable compass ----
+
+void CompassInteractionScript::Toggle() {
+    auto* t = Toroid ? Toroid->GetComponent<ToroidController>() : nullptr;
+    if (!t) {
+        CompassInteractionScriptStraightConductor::Toggle();
+        return;
+    }
+    if (!toggle1) return;
+    const bool ringIn = Shown(t->Metalic_Ring.get());
+    if (toggleState1) {
+        Play(gameObject(), ringIn ? "Compass_Toroid_noRod_Back" : animationTrigger2);
+        EventManager::TriggerEvent("compass", std::string("off"));
+    } else {
+        Play(gameObject(), ringIn ? "Compass_Toroid_noRod" : animationTrigger);
+        EventManager::TriggerEvent("compass", std::string("on"));
+        if (ringIn) kit::Show(t->Ui_Compass.get(), true);
+    }
+    toggleState1 = !toggleState1;
+}
+
+// ---- the needle followers ----
+
+engine::Quaternion RotateTowards(engine::Quaternion from, engine::Quaternion to, float maxDegrees) {
+    float dot = std::abs(from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w);
+    float angle = 2 * std::acos(std::min(1.f, dot)) * 57.2957795f;
+    if (angle <= maxDegrees || angle <= 0) return to;
+    return engine::Quaternion::Slerp(from, to, std::max(0.f, maxDegrees) / angle);
+}
+
+const char* CompassMove::CoilName(int turns) const {
+    static const char* names[3] = {"Copper_Spring_S", "Copper_Spring_M", "Copper_Spring_L"};
+    return names[turns];
+}
+
+const char* CompassMoveToroid::CoilName(int turns) const {
+    static const char* names[3] = {"copper_ring_coil_S", "copper_ring_coil_M", "copper_ring_coil_L"};
+    return names[turns];
+}
+
+void CompassMove::Rest() {
+    engine::DOKill(transform());
+    engine::DOLocalRotate(transform(), {0, 0, 0}, 1);
+}
+
+void CompassMove::TurnAlong(engine::Vector3 d, float amperes) {
+    if (d.magnitude() <= 0) return;
+    transform()->SetRotation(RotateTowards(transform()->rotation(), engine::Quaternion::LookRotation(d),
+                                           engine::Time::deltaTime * amperes * i));
+}
+
+void CompassMove::Update() {
+    auto* bench = Parent ? Parent->GetComponent<SolenoidController>() : nullptr;
+    if (!bench) return;
+    // The dial copies this needle only while this compass is the one placed: the station compass
+    // copies its own needle the rest of the time.
+    auto* click =
+        transform()->parent() ? transform()->parent()->GetComponent<CompassInteractionScript>() : nullptr;
+    if (click && (click->toggleState || click->toggleState1) && bench->Ui_CompassNeedle)
+        bench->Ui_CompassNeedle->transform()->SetEulerAngles({0, 180, transform()->localEulerAngles().y});
+    for (auto& coil : bench->Coils)
+        if (coil && coil->activeSelf())
+            for (int turns = 0; turns < 3; ++turns)
+                if (coil->name == CoilName(turns)) i = 8 + turns;
+    auto* volts = Parent->GetComponent<SetCurrentVoltage>();
+    if (!volts || volts->currentVoltageValue < 1 || !ledon || !ledon->key) return;
+    Follow(bench);
+}
+
+void CompassMove::Follow(SolenoidController* bench) {
+    if (!bench->compassonboard) {
+        Rest();
+        if (transform()->localEulerAngles().y == 0) kit::Show(bench->Ui_Compass.get(), false);
+        return;
+    }
+    if (bench->inside) {
+        kit::Show(bench->Ui_Compass.get(), true);
+        Rest();
+        return;
+    }
+    GameObject* target = bench->rightmove ? target_h.get() : target_h1.get();
+    if (!target) return;
+    engine::Vector3 d = target->transform()->position() - transform()->position();
+    if (!bench->rightside) d = d * -1.f;
+    engine::DOKill(transform());
+    TurnAlong(d, bench->ammetervalue);
+}
+
+void CompassMoveToroid::Follow(SolenoidController* bench) {
+    auto* t = dynamic_cast<ToroidController*>(bench);
+    if (!intoroid || !t || t->metalicringIN || !target_h) {
+        Rest();
+        return;
+    }
+    engine::Vector3 d = target_h->transform()->position() - transform()->position();
+    if (!bench->rightside) d = d * -1.f;
+    engine::DOKill(transform());
+    TurnAlong(d, bench->ammetervalue);
+}
+
+void SetCompassinToroid::Set(bool in) {
+    if (auto* needle = CompassNeedle ? CompassNeedle->GetComponent<CompassMoveToroid>() : nullptr)
+        needle->intoroid = in;
+}
+
+void SetCompassinToroid::Dial(bool shown) {
+    if (auto* t = Parent ? Parent->GetComponent<ToroidController>() : nullptr)
+        kit::Show(t->Ui_Compass.get(), shown);
 }
 
 }  // namespace Magnetic

@@ -156,16 +156,29 @@ void UIManager::MoveAnchors(const std::string& e) {
         Pose(RightPos.get(), {0.9313908f, 0.1361089f, 0.5651594f}, {5.5f, -88.21201f, 0});
         if (!hee) hee = FindInActiveByName("SimulationLab");
         kit::Show(hee.get(), false);
-    } else if (hee) {
+    } else if (e == kCurrentCarryingRod) {
+        // The rod hangs along the line of sight of the lab's front view: its front view looks from the
+        // front left, so that the rod, its leads and its swing between the poles all show.
+        Pose(FrontPos.get(), {-1.552f, 0.544f, -1.318f}, {18, 30, 0});
+        GlideToFront();
+        rodView_ = true;
+    } else if (hee || rodView_) {
         Pose(FrontPos.get(), {-0.79f, 0.4f, -1.87f}, {12, 0, 0});
         Pose(LeftPos.get(), {-4.276075f, 0.6160936f, 0.1172363f}, {15.745f, 75, 0});
         Pose(RightPos.get(), {1.811447f, 0.1766161f, -0.9484844f}, {3.532f, -57.193f, 0});
-        hee->SetActive(true);
+        if (hee) hee->SetActive(true);
+        if (rodView_) GlideToFront();
+        rodView_ = false;
     }
     if (TourOn() || !resetstraightconductor) return;
     // The bench's own reset button restarts the experiment on show, as the bar's does.
     resetstraightconductor->onClick.RemoveAllListeners();
     resetstraightconductor->onClick.AddListener([e] { EventManager::TriggerEvent("resetExperiment", e); });
+}
+
+void UIManager::GlideToFront() {
+    // Straight to the pose, not through the front view button, which is a step of the tour.
+    if (auto* views = CameraSwitch::instance.get()) views->MoveCameraTo(FrontPos.get(), 1, 1);
 }
 
 // ---- InteractiveObjectTrigger ----

@@ -62,6 +62,10 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
     void CloseStartInfo();
     // The start hint that invites the first click (child 25 of the panel root).
     static engine::GameObject* StartHint();
+
+  private:
+    void GlideToFront();
+    bool rodView_ = false;  // the front view is the rod bench's
 };
 
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};

@@ -6,6 +6,7 @@
 #include "experiments/physics/magnetic/CircularCoil.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/CurrentCarryingRod.h"
 #include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
 
@@ -76,7 +77,31 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("toggle", &CI::toggle)
         .Field("animationTrigger", &CI::animationTrigger)
         .Field("animationTrigger2", &CI::animationTrigger2)
-        .Field("parent", &CI::parent);
+        .Field("parent", &CI::parent)
+        .Method("setcompassonBoard", &CI::setcompassonBoard)
+        .Method("setcompassoffBoard", &CI::setcompassoffBoard)
+        .Method("rightmove", &CI::rightmove)
+        .Method("leftmove", &CI::leftmove)
+        .Method("rightmoveleftoff", &CI::rightmoveleftoff)
+        .Method("insidesole", &CI::insidesole);
+    kit::ClassOf<Lab, CompassInteractionScript>()
+        .Field("toggle1", &CompassInteractionScript::toggle1)
+        .Field("toggleState1", &CompassInteractionScript::toggleState1)
+        .Field("Toroid", &CompassInteractionScript::Toroid);
+    kit::ClassOf<Lab, CompassMove>()
+        .Field("ledon", &CompassMove::ledon)
+        .Field("Parent", &CompassMove::Parent)
+        .Field("target_h", &CompassMove::target_h)
+        .Field("target_h1", &CompassMove::target_h1)
+        .Field("i", &CompassMove::i);
+    kit::ClassOf<Lab, CompassMoveToroid>().Field("intoroid", &CompassMoveToroid::intoroid);
+    kit::ClassOf<Lab, SetCompassinToroid>()
+        .Field("CompassNeedle", &SetCompassinToroid::CompassNeedle)
+        .Field("Parent", &SetCompassinToroid::Parent)
+        .Method("SetinToroid", &SetCompassinToroid::SetinToroid)
+        .Method("SetoutToroid", &SetCompassinToroid::SetoutToroid)
+        .Method("offuicompass", &SetCompassinToroid::offuicompass)
+        .Method("onuicompass", &SetCompassinToroid::onuicompass);
     kit::ClassOf<Lab, handlabel>().Field("labels", &handlabel::labels);
     using SI = StraigtIntruction;
     kit::ClassOf<Lab, SI>()
@@ -101,19 +126,9 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("coilstrenght", &CL::coilstrenght);
     using CI2 = CircularloopInstruction;
     kit::ClassOf<Lab, CI2>()
-        .Field("showarrow", &CI2::showarrow)
-        .Field("Experimentinstruction", &CI2::Experimentinstruction)
-        .Field("CompassMove_", &CI2::CompassMove_)
-        .Field("batteries", &CI2::batteries)
-        .Field("Resistanceslider", &CI2::Resistanceslider)
-        .Field("Tap", &CI2::Tap)
-        .Field("Observation", &CI2::Observation)
         .Field("Nofturns", &CI2::Nofturns)
-        .Method("case2", &CI2::case2)
-        .Method("case3", &CI2::case3)
         .Method("case4", &CI2::case4)
-        .Method("magic", &CI2::magicStep)
-        .Method("end", &CI2::end);
+        .Method("magicStep", &CI2::magicStep);
 
     using SO = SolenoidController;
     kit::ClassOf<Lab, SO>()
@@ -135,6 +150,42 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("disablemetalicring", &ToroidController::disablemetalicring)
         .Field("metalicringIN", &ToroidController::metalicringIN);
     kit::RegisterThin<Lab, toroidinstruction>();
+
+    using CC = CurrentCarryingController;
+    kit::ClassOf<Lab, CC>()
+        .Field("rightside", &CC::rightside)
+        .Field("LedOnScrptGameOb", &CC::LedOnScrptGameOb)
+        .Field("Led", &CC::Led)
+        .Field("Ammeterneedle", &CC::Ammeterneedle)
+        .Field("rod", &CC::rod)
+        .Field("rodtoMove", &CC::rodtoMove)
+        .Field("disablwwire", &CC::disablwwire)
+        .Field("HandRule", &CC::HandRule)
+        .Field("magnets", &CC::magnets)
+        .Field("magnetGameOB", &CC::magnetGameOB)
+        .Field("currentonrod", &CC::currentonrod)
+        .Field("keyclosed", &CC::keyclosed)
+        .Field("CurrentVoltagevalue", &CC::CurrentVoltagevalue)
+        .Field("addmax", &CC::addmax)
+        .Field("N_S", &CC::N_S)
+        .Field("S_N", &CC::S_N)
+        .Method("countinstraught", &CC::countinstraught)
+        .Method("reset", &CC::reset)
+        .Method("ConclutionMe", &CC::ConclutionMe)
+        .Method("disablewire", &CC::disablewire);
+    using CCI = currentcarryinstruction;
+    kit::ClassOf<Lab, CCI>()
+        .Field("showarrow", &CCI::showarrow)
+        .Field("Experimentinstruction", &CCI::Experimentinstruction)
+        .Field("batteries", &CCI::batteries)
+        .Field("Nofturns", &CCI::Nofturns)
+        .Field("Resistanceslider", &CCI::Resistanceslider)
+        .Field("reversemagnet", &CCI::reversemagnet)
+        .Field("removebattery", &CCI::removebattery)
+        .Method("case1", &CCI::case1)
+        .Method("case2", &CCI::case2)
+        .Method("case4", &CCI::case4)
+        .Method("end", &CCI::end);
 
     kit::ClassOf<Lab, CompassMovement>()
         .Field("forfivepoint", &CompassMovement::forfivepoint)

@@ -91,6 +91,11 @@ void ToroidController::Awake() {
     if (auto* s = SliderAt(CompassSlider(), {})) s->maxValue = 14;
 }
 
+void ToroidController::Start() {
+    SolenoidController::Start();
+    SeCurrentFlowtoLeft(rightside);
+}
+
 GameObject* ToroidController::MagnetButton() const { return UiPath({3, 7}); }
 
 bool ToroidController::MagnetPress() {

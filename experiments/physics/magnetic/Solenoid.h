@@ -25,7 +25,7 @@ class SolenoidController
     std::vector<engine::Ref<engine::GameObject>> M_F_Arrow;
     bool click = false;  // the cylinder is in the coil
     bool CreateMagnaticeventt = false, dooncecreatemagnetic = false;
-    bool rightmove = false, inside = false;
+    bool rightmove = false, leftmove = false, inside = false;  // where the clickable compass stands
 
     void Awake() override;
     void Start() override;
@@ -74,6 +74,7 @@ class ToroidController : public Lab::Thin<ToroidController, SolenoidController, 
     bool metalicringIN = false;
 
     void Awake() override;
+    void Start() override;
 
   protected:
     const char* MagnetEvent() const override { return "Metalic_Ring_Button"; }

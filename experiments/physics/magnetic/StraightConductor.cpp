@@ -12,6 +12,7 @@
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/physics/magnetic/Compass.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/Solenoid.h"
 
 namespace Magnetic {
 
@@ -278,38 +279,7 @@ void StraightConductorController::Resistancetapevent(const std::any&) {
 
 void StraightConductorController::batteryevent(const std::any& arg) {
     batteryeventt = true;
-    if (batterys.size() < 5) return;
-    const std::string n = kit::ArgText(arg);
-    GameObject* holder = batterys[0].get();
-    auto is = [&](int i) { return batterys[i] && batterys[i]->name == n; };
-    auto cell = [&](int i) { return batterys[i].get(); };
-    if (is(1)) {
-        Play(holder, "Play"), Play(cell(1), "Play");
-        SetCollider(holder, true), SetCollider(cell(2), true), SetCollider(cell(1), false);
-    } else if (holder && holder->name == n) {
-        if (auto* v = holder->GetComponent<SetBatteryVolt>()) v->setvolt0();
-        Play(holder, "Back");
-        for (int i = 1; i <= 4; ++i) Play(cell(i), "Default");
-        SetCollider(cell(1), true), SetCollider(holder, false), SetCollider(cell(2), false);
-        SetButtonOn(TapButton(), true);
-        ShowWires(leftsidewire);
-        return;
-    } else if (is(2)) {
-        Play(cell(2), "Play");
-        SetCollider(cell(3), true), SetCollider(holder, true), SetCollider(cell(2), false),
-            SetCollider(cell(1), false);
-    } else if (is(3)) {
-        Play(cell(3), "Play");
-        SetCollider(cell(4), true), SetCollider(holder, true), SetCollider(cell(3), false),
-            SetCollider(cell(2), false);
-    } else if (is(4)) {
-        Play(cell(4), "Play");
-        SetCollider(holder, true), SetCollider(cell(4), false), SetCollider(cell(3), false);
-    } else {
-        return;
-    }
-    SetButtonOn(TapButton(), true);
-    ShowWires(leftsidewire3V);
+    if (BatteryStep(kit::ArgText(arg)) != HolderStep::None) SetButtonOn(TapButton(), true);
 }
 
 void StraightConductorController::Compassevent(const std::any& arg) {
@@ -368,9 +338,13 @@ void CompassInteractionScriptStraightConductor::Start() {
 }
 
 void CompassInteractionScriptStraightConductor::Interact(const std::any& arg) {
-    if (kit::ArgText(arg) != gameObject()->name || !Shown(CurrentButton()) || !AnimationDone(gameObject()) ||
-        !toggle)
+    if (kit::ArgText(arg) != gameObject()->name || !Shown(CurrentButton()) || !AnimationDone(gameObject()))
         return;
+    Toggle();
+}
+
+void CompassInteractionScriptStraightConductor::Toggle() {
+    if (!toggle) return;
     if (toggleState) {
         Play(gameObject(), animationTrigger2);
         EventManager::TriggerEvent("compass", std::string("off"));
@@ -379,6 +353,36 @@ void CompassInteractionScriptStraightConductor::Interact(const std::any& arg) {
         EventManager::TriggerEvent("compass", std::string("on"));
     }
     toggleState = !toggleState;
+}
+
+namespace {
+SolenoidController* SolenoidOf(const engine::Ref<GameObject>& parent) {
+    return parent ? parent->GetComponent<SolenoidController>() : nullptr;
+}
+}  // namespace
+
+void CompassInteractionScriptStraightConductor::setcompassonBoard() {
+    if (auto* s = SolenoidOf(parent)) {
+        kit::Show(s->Ui_Compass.get(), true);
+        s->compassonboard = true;
+        s->rightmove = s->leftmove = false;
+    }
+}
+
+void CompassInteractionScriptStraightConductor::setcompassoffBoard() {
+    if (auto* s = SolenoidOf(parent)) s->rightmove = s->leftmove = s->compassonboard = false;
+}
+
+void CompassInteractionScriptStraightConductor::Moved(bool inside, bool right, bool left) {
+    if (auto* s = SolenoidOf(parent)) {
+        s->inside = inside;
+        s->rightmove = right;
+        s->leftmove = left;
+    }
+}
+
+void CompassInteractionScriptStraightConductor::insidesole() {
+    if (auto* s = SolenoidOf(parent)) s->inside = true;
 }
 
 // ---- the hand's labels ----
@@ -391,7 +395,15 @@ void handlabel::Update() {
 // ---- guided steps ----
 
 void StraigtIntruction::Update() {
-    switch (count) {
+    int step = count;
+    if (const int turns = TurnsStep()) {
+        if (step == turns) {
+            TurnsStepFrame();
+            return;
+        }
+        if (step > turns) --step;  // the steps after the turns are the straight conductor's
+    }
+    switch (step) {
         case 1:
             ArrowsStep(showarrow.get(), Experimentinstruction.get(), CompassMove_.get(), &oneee);
             break;
@@ -400,7 +412,12 @@ void StraigtIntruction::Update() {
             break;
         case 3:
             kit::Show(batteries.get(), false);
-            Later(3, &oncemore1, [this] { case3(); });
+            Later(3, &oncemore1, [this] {
+                if (TurnsStep())
+                    TurnsHint();
+                else
+                    case3();
+            });
             break;
         case 4:
             kit::Show(kit::Child(Resistanceslider.get(), 2), false);

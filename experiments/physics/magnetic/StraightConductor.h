@@ -110,6 +110,21 @@ class CompassInteractionScriptStraightConductor
     void Start() override;
     void OnMouseDown() override { Interact(std::string(gameObject()->name)); }
     void Interact(const std::any& name);
+
+    // Called by the compass's animations on the solenoid's bench (`parent`): where the compass is.
+    void setcompassonBoard();
+    void setcompassoffBoard();
+    void rightmove() { Moved(false, true, false); }
+    void leftmove() { Moved(false, false, true); }
+    void rightmoveleftoff() { Moved(true, false, false); }
+    void insidesole();
+
+  protected:
+    // The click has reached a compass whose animation has run: placed or removed.
+    virtual void Toggle();
+
+  private:
+    void Moved(bool inside, bool right, bool left);
 };
 
 // The labels of the right-hand-rule hand: shown with the lab's labels once the hand's animation has run.
@@ -128,10 +143,20 @@ class StraigtIntruction : public Lab::Thin<StraigtIntruction, GuidedSteps, "Stra
     bool oneee = false, oncemore = false, oncemore1 = false, oncet = false, oncemore2 = false, once = false;
 
     void Update() override;
+    // Left before its last step's timed hiding (routines halt with the experiment), the observation
+    // prompt goes with it rather than stay over the next experiment's bubbles.
+    void OnDisable() override { magic(); }
     void case2();
     void case3();
     void magic() { kit::Show(Observation.get(), false); }
     void end();
+
+  protected:
+    // A coil's tour asks for the number of turns after the battery: the step at which it does (0 for
+    // none), its hint (3 s after the battery) and the frames of that step.
+    virtual int TurnsStep() const { return 0; }
+    virtual void TurnsHint() {}
+    virtual void TurnsStepFrame() {}
 };
 
 }  // namespace Magnetic

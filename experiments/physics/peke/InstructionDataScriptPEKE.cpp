@@ -49,8 +49,8 @@ void InstructionDataScriptPEKE::LateInstructions() {
     if (postProcessing && instructionMode) postProcessing->set_profile(instructionMode);
     if (MouseMovement* cam = Camera(mainCam)) {
         Lock(cam->cameraZoomInOutSlider.get(), false);
-        Lock(cam->cameraZoomIn.get(), false);
-        Lock(cam->cameraZoomOut.get(), false);
+        Lock(cam->cameraZoomInButton.get(), false);
+        Lock(cam->cameraZoomOutButton.get(), false);
         cam->set_enabled(false);
     }
     if (UIManager* ui = UIManager::instance.get()) {
@@ -78,7 +78,7 @@ void InstructionDataScriptPEKE::ObjectiveClick() {
 void InstructionDataScriptPEKE::CameraZoomInOut() {
     isScrollingDone = true;
     MouseMovement* cam = Camera(mainCam);
-    if (cam) cam->isScroll = false;
+    if (cam) cam->isScrolling = false;
     Hint(cameraZoomInI, false);
     Hint(cameraOrbitI, true);
     if (cam) {

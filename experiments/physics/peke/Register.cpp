@@ -104,23 +104,13 @@ QUILLET_REGISTER(PekeDiver) {
         .Method("PlayGame", &I::PlayGame)
         .Method("PuaseGame", &I::PuaseGame);
 
+    // The kit camera's fields and methods, and this scene's names for its zoom buttons.
     using M = PEKE::MouseMovement;
     kit::ClassOf<PEKE::Lab, M>()
-        .Field("target", &M::target)
-        .Field("distance", &M::distance)
-        .Field("xSpeed", &M::xSpeed)
-        .Field("ySpeed", &M::ySpeed)
-        .Field("yMinLimit", &M::yMinLimit)
-        .Field("yMaxLimit", &M::yMaxLimit)
-        .Field("minZoomV", &M::minZoomV)
-        .Field("maxZoomV", &M::maxZoomV)
-        .Field("cameraZoomInOutSlider", &M::cameraZoomInOutSlider)
-        .Field("cameraZoomIn", &M::cameraZoomIn)
-        .Field("cameraZoomOut", &M::cameraZoomOut)
-        .Field("mobileControlMessage", &M::mobileControlMessage)
-        .Method("SliderValueCameraChanged", &M::SliderValueCameraChanged)
-        .Method("CameraZoomIn", &M::CameraZoomIn)
-        .Method("CameraZoomOut", &M::CameraZoomOut);
+        .Field("cameraZoomIn",
+               static_cast<engine::Ref<engine::Button> M::*>(&kit::OrbitCamera::cameraZoomInButton))
+        .Field("cameraZoomOut",
+               static_cast<engine::Ref<engine::Button> M::*>(&kit::OrbitCamera::cameraZoomOutButton));
     kit::ClassOf<PEKE::Lab, PEKE::CameraFollow>().Field("targetTransform",
                                                         &PEKE::CameraFollow::targetTransform);
 }

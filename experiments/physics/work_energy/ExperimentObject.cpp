@@ -1,6 +1,7 @@
 #include "experiments/physics/work_energy/ExperimentObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/FormulaText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,17 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::st
         if (GameObject* tube = kit::FindActive("Ethanoic_Acide_Test_Tube"))
             StartCoroutine(HideAfter(tube, 2));
     }
+}
+
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger* part) {
+    const engine::Vector3 at = kit::ScreenPoint(part->transform()->position());
+    GameObject* pointer = kit::Child(bubble, 0);
+    const engine::Quaternion turn = pointer ? pointer->transform()->rotation() : engine::Quaternion();
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* c = kit::Child(bubble, i)) {
+            c->transform()->SetPosition(at);
+            c->transform()->SetRotation(turn);
+        }
 }
 
 bool ExperimentObject::TimedStep() const { return settings.timedDynamicSteps && DynamicStep() && !TourOn(); }

@@ -52,6 +52,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     void ApplyCameraSetup(const kit::CameraSetup& setup) override;
     bool OnApparatusCreated() override;
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
+    // The tour bubble's pointer, text and button all stand at the part's place on screen, turned as
+    // the pointer is.
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
+                     kit::InteractiveObjectTrigger* part) override;
     engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
                               std::string eventName) override;
     engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,

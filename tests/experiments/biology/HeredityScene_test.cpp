@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,9 @@
 namespace {
 
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
 using namespace Heredity_And_Evolution;
 
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
@@ -47,29 +51,8 @@ struct HeredityLab : ::testing::Test {
         world.Step();
         Click("Canvas/ObjectivePanel/ObjectiveNext");
     }
-    // Inactive objects included: every path starts at an active root.
-    static GameObject* Obj(const std::string& path) {
-        auto slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
-        return t ? t->gameObject() : nullptr;
-    }
-    static bool Shown(const std::string& path) {
-        GameObject* go = Obj(path);
-        return go && go->activeInHierarchy();
-    }
-    static std::string TextOf(const std::string& path) {
-        GameObject* go = Obj(path);
-        return go ? kit::GetText(kit::FindTextComponent(go)) : "<missing " + path + ">";
-    }
     // A click where the student sees the element: fails when it is hidden or covered.
-    void Click(const std::string& path) {
-        GameObject* go = Obj(path);
-        ASSERT_TRUE(go && go->activeInHierarchy()) << path << " is not shown";
-        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << path << " is covered";
-        world.Step();
-    }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
     void Open(const std::string& tab, int item) {
         Click("Canvas/TabBar/" + tab);
         Click("Canvas/Controller/" + tab + "/" + tab + "_" + std::to_string(item));
@@ -84,7 +67,7 @@ struct HeredityLab : ::testing::Test {
     static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
     template <class T>
     static T* On(const std::string& path) {
-        GameObject* go = Obj(path);
+        GameObject* go = Any(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
 };
@@ -134,13 +117,13 @@ TEST_F(HeredityLab, TheBoxQuizPlacesOneAnswerPerBoxAndGradesItOnSubmit) {
     const std::string page = "Canvas/PeaCross/PeaQuiz1";
     auto* quiz = On<QuizActivity>(page);
     Click(page + "/PeaQuiz1Answer1");
-    EXPECT_EQ(Obj(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0) << "no box tapped: nothing placed";
+    EXPECT_EQ(Any(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0) << "no box tapped: nothing placed";
 
     Fill(page, {2, 1, 1});  // box 1 wrong (cc), boxes 2 and 3 right (Cc)
     Click(page + "/PeaQuiz1Box2");
     Click(page + "/PeaQuiz1Answer0");
     EXPECT_EQ(quiz->question.answerInput2, 2) << "a filled box keeps its first answer";
-    EXPECT_EQ(Obj(page + "/PeaQuiz1Tokens")->transform()->childCount(), 3);
+    EXPECT_EQ(Any(page + "/PeaQuiz1Tokens")->transform()->childCount(), 3);
     Fill(page, {2, 1, 1, 1});
     Click(page + "/PeaQuiz1Submit");
     EXPECT_TRUE(Shown("Canvas/PeaCross/PeaCrossFail2"));
@@ -151,7 +134,7 @@ TEST_F(HeredityLab, TheBoxQuizPlacesOneAnswerPerBoxAndGradesItOnSubmit) {
     EXPECT_FALSE(Shown("Canvas/PeaCross/PeaCrossFail2"));
     EXPECT_TRUE(Shown(page + "/PeaQuiz1Answer"));
     world.Step();
-    EXPECT_EQ(Obj(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0);
+    EXPECT_EQ(Any(page + "/PeaQuiz1Tokens")->transform()->childCount(), 0);
     Click(page + "/PeaQuiz1Submit");
     EXPECT_TRUE(Shown("Canvas/PeaCross/PeaFirstGeneration5"));
 }
@@ -246,7 +229,7 @@ TEST_F(HeredityLab, TheRatioQuizzesCountEveryPlacementAndClearToZeroWhileShown) 
 
 TEST_F(HeredityLab, ADihybridRetryForgetsTheAnswersAndAnAutofillPassesOnce) {
     Open("Heredity", 2);
-    Obj("Canvas/Dihybrid/DihybridGrid")->SetActive(true);  // the square's pass page
+    Any("Canvas/Dihybrid/DihybridGrid")->SetActive(true);  // the square's pass page
     world.Step();
     const std::string grid = "Canvas/Dihybrid/DihybridGrid";
     for (int i = 0; i < 4; ++i) {
@@ -265,7 +248,7 @@ TEST_F(HeredityLab, ADihybridRetryForgetsTheAnswersAndAnAutofillPassesOnce) {
     Click("Canvas/Dihybrid/DihybridFail/DihybridShowMe");
     Click(grid + "/DihybridSubmit");
     EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridPass"));
-    Obj("Canvas/Dihybrid/DihybridPass")->SetActive(false);
+    Any("Canvas/Dihybrid/DihybridPass")->SetActive(false);
     Click(grid + "/DihybridSubmit");
     EXPECT_FALSE(Shown("Canvas/Dihybrid/DihybridPass"))
         << "the autofill opened one pass page, not every later one";
@@ -274,8 +257,8 @@ TEST_F(HeredityLab, ADihybridRetryForgetsTheAnswersAndAnAutofillPassesOnce) {
 TEST_F(HeredityLab, SexDeterminationChecksItsBoxesInPairs) {
     Open("Heredity", 3);
     auto* quiz = On<SexDeteminationQuiz>("Canvas/SexDetermination/SexQuiz");
-    GameObject* x = Obj("Canvas/SexDetermination/SexQuiz/SexOptionX");
-    GameObject* y = Obj("Canvas/SexDetermination/SexQuiz/SexOptionY");
+    GameObject* x = Any("Canvas/SexDetermination/SexQuiz/SexOptionX");
+    GameObject* y = Any("Canvas/SexDetermination/SexQuiz/SexOptionY");
     struct Case {
         GameObject *a, *b, *inA, *inB;
         bool pass;
@@ -374,12 +357,12 @@ TEST_F(HeredityLab, ADNALabelTakesThePartClickedLast) {
     Open("Heredity", 5);
     auto* quiz = On<DNAQuiz>("DNAQuizScript");
     Click("Canvas/DNAQuizPanel/DNALabel0");
-    quiz->Pick(Obj("DNAModel/StrandA1"));
+    quiz->Pick(Any("DNAModel/StrandA1"));
     EXPECT_TRUE(quiz->MixMatches[0].Answer);
     EXPECT_TRUE(On<HighlightScript>("DNAModel/StrandA1")->enabled());
-    quiz->Pick(Obj("DNAModel/Rung1"));
+    quiz->Pick(Any("DNAModel/Rung1"));
     EXPECT_FALSE(quiz->MixMatches[0].Answer) << "a wrong part clicked later replaces the right one";
-    quiz->Pick(Obj("DNAModel/StrandA4"));
+    quiz->Pick(Any("DNAModel/StrandA4"));
     EXPECT_TRUE(quiz->MixMatches[0].Answer) << "any of the label's parts is accepted";
     Click("Canvas/DNAQuizPanel/DNASubmit");
     EXPECT_EQ(On<engine::Image>("Canvas/DNAQuizPanel/DNALabel0")->color, quiz->correctColor);
@@ -526,17 +509,43 @@ TEST_F(HeredityLab, TheCameraTourAsksLeftFrontZoomAndTurnInThatOrder) {
     EXPECT_FALSE(cam->enabled());
 }
 
+// On a touch screen the hints' own buttons take the zoom and turn steps; after the zoom button a
+// drag no longer ends the turn step, only the turn button does.
+TEST_F(HeredityLab, TheHintButtonsTakeTheZoomAndTurnStepsAndADragThenEndsNothing) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    Click("Canvas/TourButton");
+    world.RunFor(1.1f);
+    Click("Canvas/TourBanner/TourStart");
+    Click("Canvas/SideButtons/ViewLeft");
+    world.RunFor(1.1f);
+    Click("Canvas/SideButtons/ViewFront");
+    world.RunFor(1.1f);
+    Click("Canvas/Hint_zoom/Hint_zoomButton");
+    EXPECT_FALSE(Shown("Canvas/Hint_zoom"));
+    EXPECT_TRUE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 40.f);
+    engine::HeadlessInput::Drag({300, 500}, {500, 450}, 8);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/Hint_orbit")) << "a drag after the zoom button ends nothing";
+    Click("Canvas/Hint_orbit/Hint_orbitButton");
+    EXPECT_TRUE(Shown("Canvas/Hint_cube"));
+    EXPECT_FALSE(Shown("Canvas/Hint_orbit"));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 50.f);
+}
+
 // The sixteen-box square takes its answers only with four tokens, each on its own box.
 TEST_F(HeredityLab, TheSixteenBoxSquarePassesOnlyWhenEveryBoxIsRight) {
-    GameObject* page = Obj("Canvas/PeaCross/PeaQuiz7");
+    GameObject* page = Any("Canvas/PeaCross/PeaQuiz7");
     auto* square = page->AddComponent<QuizActivityForDiHybrid>();
     auto* four = On<QuizActivity>("Canvas/PeaCross/PeaQuiz7");
     for (int k = 0; k < 16; ++k) square->boxes.push_back(four->boxes[k % 4]);
     square->answers = four->answers;
     square->ans = four->ans;
     square->canvas = four->canvas;
-    square->nextQuiz = Obj("Canvas/PeaCross/PeaQuiz19");
-    square->wrongPage = Obj("Canvas/PeaCross/PeaCrossFail8");
+    square->nextQuiz = Any("Canvas/PeaCross/PeaQuiz19");
+    square->wrongPage = Any("Canvas/PeaCross/PeaCrossFail8");
     square->question.answerID.assign(16, 1);
     square->TapBox(1);
     EXPECT_EQ(square->answers[0]->onClick.ListenerCount(), 0) << "three tokens: no answer wired";
@@ -547,12 +556,12 @@ TEST_F(HeredityLab, TheSixteenBoxSquarePassesOnlyWhenEveryBoxIsRight) {
     }
     EXPECT_EQ(square->question.answerInput[15], 2);
     square->Submit();
-    EXPECT_TRUE(Obj("Canvas/PeaCross/PeaCrossFail8")->activeSelf());
-    EXPECT_FALSE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
+    EXPECT_TRUE(Any("Canvas/PeaCross/PeaCrossFail8")->activeSelf());
+    EXPECT_FALSE(Any("Canvas/PeaCross/PeaQuiz19")->activeSelf());
     square->Clear();
     for (int k = 1; k <= 16; ++k) square->Place(0, k);
     square->Submit();
-    EXPECT_TRUE(Obj("Canvas/PeaCross/PeaQuiz19")->activeSelf());
+    EXPECT_TRUE(Any("Canvas/PeaCross/PeaQuiz19")->activeSelf());
 }
 
 }  // namespace
@@ -564,7 +573,7 @@ using namespace Heredity_And_Evolution;
 // A picture grid: the cell takes the option's picture, the reset of the cross empties it once.
 TEST_F(HeredityLab, APictureGridTakesTheOptionsPictureAndTheCrossResetEmptiesIt) {
     Open("Heredity", 2);
-    GameObject* page = Obj("Canvas/Dihybrid/DihybridGrid");
+    GameObject* page = Any("Canvas/Dihybrid/DihybridGrid");
     auto* colours = page->GetComponent<PhenoForDihybrid>();
     auto* pictures = page->AddComponent<DihybridUIScript>();
     pictures->QuizManager = colours->QuizManager;
@@ -626,7 +635,7 @@ TEST_F(HeredityLab, TheGuidedStepsLockTheLabAndWalkFromTheSlideToTheChromosome) 
     EXPECT_FALSE(Shown("Canvas/CellTitle"));
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov) << "the guide's zoom leaves the camera";
     EXPECT_TRUE(Shown("Canvas/GuideCard3/GuideLeave3"));
-    EXPECT_FALSE(Obj("Canvas/GuideCard3/GuideNext3")) << "the last card only leaves";
+    EXPECT_FALSE(Any("Canvas/GuideCard3/GuideNext3")) << "the last card only leaves";
 }
 
 // The dihybrid square of two first-generation plants, in the scene: sixteen boxes, each token on its
@@ -647,12 +656,12 @@ TEST_F(HeredityLab, TheSixteenBoxSquareTakesATokenPerBoxAndOpensTheGrid) {
     std::vector<int> wrong = right;
     wrong[15] = 0;  // the wrinkled green seed called round yellow
     Fill(page, wrong);
-    GameObject* tokens = Obj(page + "/DihybridSquareTokens");
+    GameObject* tokens = Any(page + "/DihybridSquareTokens");
     ASSERT_EQ(tokens->transform()->childCount(), 16);
     for (int k = 0; k < 16; ++k) {  // where the student sees them, on the screen
         engine::Vector2 box, token;
         ASSERT_TRUE(engine::RectTransformUtility::LocalToScreen(
-            Obj(page + "/DihybridSquareBox" + std::to_string(k + 1))->transform(), {0, 0}, box));
+            Any(page + "/DihybridSquareBox" + std::to_string(k + 1))->transform(), {0, 0}, box));
         ASSERT_TRUE(
             engine::RectTransformUtility::LocalToScreen(tokens->transform()->GetChild(k), {0, 0}, token));
         EXPECT_NEAR(box.x, token.x, 0.5f) << k;
@@ -677,7 +686,7 @@ TEST_F(HeredityLab, TheSixteenBoxSquareTakesATokenPerBoxAndOpensTheGrid) {
 TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
     Open("Heredity", 2);
     auto* cross = On<Dihybrid>("Canvas/Dihybrid");
-    Obj("Canvas/Dihybrid/DihybridSeeds")->SetActive(true);
+    Any("Canvas/Dihybrid/DihybridSeeds")->SetActive(true);
     world.Step();
     const std::string p = "Canvas/Dihybrid/DihybridSeeds/";
     auto* cell = On<engine::Image>(p + "SeedCell0");
@@ -705,7 +714,7 @@ TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
     Click(p + "SeedSubmit");
     EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsPass"));
 
-    Obj("Canvas/Dihybrid/DihybridSeedsPass")->SetActive(false);
+    Any("Canvas/Dihybrid/DihybridSeedsPass")->SetActive(false);
     Click(p + "SeedCell1");
     Click(p + "SeedOption0");
     Click(p + "DihybridSeedsClose");
@@ -718,13 +727,13 @@ TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
 // back; 50 pixels from the shadow is already too far.
 TEST_F(HeredityLab, APictureDroppedOnItsShadowStaysAndElsewhereGoesBack) {
     Open("Heredity", 3);
-    Obj("Canvas/SexDetermination/SexShadows")->SetActive(true);
+    Any("Canvas/SexDetermination/SexShadows")->SetActive(true);
     world.Step();
     const std::string p = "Canvas/SexDetermination/SexShadows/";
     auto* panel = On<SexDeterminationQuizManager>("Canvas/SexDetermination/SexShadows");
-    auto screen = [&](const std::string& name) { return ScreenPositionOf(Obj(p + name)->transform()); };
+    auto screen = [&](const std::string& name) { return ScreenPositionOf(Any(p + name)->transform()); };
     engine::Vector3 shadow = screen("ShadowCarrot"), from = screen("PictureCarrot");
-    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(p + "PictureCarrot"),
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Any(p + "PictureCarrot"),
                                              {shadow.x - from.x + 10, shadow.y - from.y - 5}, 6,
                                              [this] { world.Step(); }));
     world.Step();
@@ -732,13 +741,13 @@ TEST_F(HeredityLab, APictureDroppedOnItsShadowStaysAndElsewhereGoesBack) {
     EXPECT_TRUE(panel->carrotBool);
 
     engine::Vector3 carStart = screen("PictureCar");
-    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(p + "PictureCar"), {200, 0}, 6, [this] { world.Step(); }));
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Any(p + "PictureCar"), {200, 0}, 6, [this] { world.Step(); }));
     world.Step();
     EXPECT_NEAR((screen("PictureCar") - carStart).magnitude(), 0, 0.5f) << "not on its shadow: back";
     EXPECT_FALSE(panel->carBool);
 
     // Exactly 50 pixels from the shadow is too far.
-    Obj(p + "PictureDog")->transform()->SetPosition(screen("ShadowDog") + engine::Vector3(50, 0, 0));
+    Any(p + "PictureDog")->transform()->SetPosition(screen("ShadowDog") + engine::Vector3(50, 0, 0));
     panel->DropDog();
     EXPECT_NEAR((screen("PictureDog") - panel->initialDogPosition).magnitude(), 0, 0.5f);
     EXPECT_FALSE(panel->dogBool);

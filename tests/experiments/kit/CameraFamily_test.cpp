@@ -45,9 +45,12 @@ class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch">
 class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     static inline kit::CameraProfile next;  // the profile the next camera takes
+    int released = 0, marked = 0;           // what a lab's own tour heard
     MouseMovement() { UseProfile(next); }
 
   protected:
+    void OrbitReleased() override { ++released; }
+    void ZoomMarked() override { ++marked; }
     void FrontViewForTour() override {
         if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
     }
@@ -201,6 +204,24 @@ TEST_F(CameraFamily, TheWheelZoomsOneDegreeAFrameWhateverItsSizeWithinTheBounds)
     Cam()->is_test_scrolling = false;
     Wheel(1);
     EXPECT_FLOAT_EQ(Fov(), 120.f) << "wheel zoom switched off";
+}
+
+TEST_F(CameraFamily, ALabsOwnTourHearsTheReleaseAndOnlyTheZoomInItMarks) {
+    kit::CameraProfile p;
+    p.wheelMarks = kit::CameraProfile::MarksScrolling::Always;
+    p.wheelMarksOnlyZoomIn = true;
+    p.tourHooks = false;
+    Load(p);
+    Wheel(-1);
+    EXPECT_FLOAT_EQ(Fov(), 61.f);
+    EXPECT_FALSE(Cam()->isScrolling) << "zooming out is not the zoom step";
+    EXPECT_EQ(Cam()->marked, 0);
+    Wheel(1);
+    EXPECT_TRUE(Cam()->isScrolling);
+    EXPECT_GT(Cam()->marked, 0);
+    EXPECT_EQ(Cam()->released, 0);
+    Drag(kOnBench, {400, 300});
+    EXPECT_EQ(Cam()->released, 1);
 }
 
 TEST_F(CameraFamily, ZoomButtonsActOnlyWithinTheirGuards) {

@@ -303,11 +303,19 @@ def main():
     hints = {}
     for key, caption in (("left", "Press Left to see the bench from the left."),
                          ("front", "Press Front to come back to the front."),
-                         ("zoom", "Turn the mouse wheel to zoom in or out."),
-                         ("orbit", "Drag on the bench to turn round it."),
                          ("cube", "Now open Heredity and start an activity.")):
         hints[key] = ui.paint(Txt("Hint_" + key, caption, (0, 30), (760, 60), 26, anchor=ui.B, active=False),
                               [1, 0.96, 0.78, 1])
+    # The zoom and turn steps also have a button of their own in the hint, which takes the step for
+    # the student (a touch screen has no wheel, and its drag does not end the tour's turn step).
+    hint_buttons = {}
+    for key, caption, act in (("zoom", "Turn the mouse wheel to zoom in or out.", "Zoom"),
+                              ("orbit", "Drag on the bench to turn round it.", "Turn")):
+        hint_buttons[key] = Btn("Hint_%sButton" % key, act, pos=(-8, 0), size=(150, 48), color=ORANGE,
+                                anchor=ui.RIGHT, size_text=22)
+        hints[key] = ui.rect(O("Hint_" + key, [{"type": "Image", "color": [1, 0.96, 0.78, 1]}], [
+            Txt("Hint_%sText" % key, caption, (16, 0), (580, 60), 26, anchor=ui.L), hint_buttons[key]],
+            active=False, ui=True), (0, 30), (780, 64), ui.B, ui.B)
     objective_ok = Btn("ObjectiveNext", "Next", pos=(0, 20), size=(160, 50), anchor=ui.B)
     objective = ui.rect(O("ObjectivePanel", [{"type": "Image", "color": SHEET}], [
         Txt("ObjectiveText", "Follow how traits pass from parents to offspring, and how living things changed.",
@@ -870,6 +878,8 @@ def main():
                                         "frontClickI": R(hints["front"]), "camZoomClickI": R(hints["zoom"]),
                                         "camOrbitClickI": R(hints["orbit"]), "cubeClickI": R(hints["cube"])}])
     tour_button["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "InstructionClick")]
+    for key, method in (("zoom", "CameraZoomInOut"), ("orbit", "CameraOrbitClick")):
+        hint_buttons[key]["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", method)]
 
     guide = O("InstructionScript", [{"type": NS + "InstructionScript",
                                      "setBtnDisactive": [R(t, "Button") for t in tabs] +

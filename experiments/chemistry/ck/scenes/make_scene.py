@@ -17,6 +17,11 @@ from scenes import apparatus, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import collision  # noqa: E402
+import converter  # noqa: E402
+import iodine  # noqa: E402
+
 NS = "CK."
 PANEL = ui.PANEL
 LETTERS = "ABCDE"
@@ -41,9 +46,11 @@ def placed(o, pos, size, anchor=ui.C, pivot=None):
 
 # ---- screen: the frame's controls --------------------------------------------------------------
 
-tab_conc = placed(Btn("1.1", "Concentration"), (-140, 0), (270, 56))
-tab_temp = placed(Btn("1.2", "Temperature"), (140, 0), (270, 56))
-tab_row = placed(O("TabRow", [], [tab_conc, tab_temp], ui=True), (0, 0), (560, 60))
+TAB_CAPTIONS = [("1.1", "Concentration"), ("1.2", "Temperature"), ("1.3", "Iodide ion"), ("1.4", "Potassium iodide"),
+                ("1.5", "Collision theory"), ("1.6", "Catalytic converter")]
+TABS = [placed(Btn(n, caption, size=16), (-440 + 176 * k, 0), (170, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
+tab_conc, tab_temp, tab_iodide, tab_ki, tab_collision, tab_converter = TABS
+tab_row = placed(O("TabRow", [], TABS, ui=True), (0, 0), (1060, 60))
 # The tab bar slides away while the flag "tab-toggle" is set (the tabs hidden) and back when it is cleared.
 tab_bar = placed(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
     "name": "TabBar", "parameters": [{"name": "tab-toggle", "type": "Bool"}], "layers": [{
@@ -54,8 +61,8 @@ tab_bar = placed(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": 
         "transitions": [{"from": "Shown", "to": "Hidden", "conditions": [{"mode": "If", "parameter": "tab-toggle"}]},
                         {"from": "Hidden", "to": "Shown",
                          "conditions": [{"mode": "IfNot", "parameter": "tab-toggle"}]}]}]}}],
-                     [tab_row], ui=True), (0, -20), (560, 60), ui.T)
-tabs_toggle = placed(Btn("TabsToggle", "Tabs"), (330, -20), (90, 60), ui.T)
+                     [tab_row], ui=True), (-150, -20), (1060, 60), ui.T)
+tabs_toggle = placed(Btn("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
 
 pause = placed(Btn("PauseButton", "Pause"), (-20, -20), (150, 56), ui.TR)
 sound = placed(Btn("SoundButton", "Sound"), (-180, -20), (150, 56), ui.TR)
@@ -112,7 +119,8 @@ orbit_hint = Hint("camOrbitClickI", "Drag on the bench to turn round it, then pr
 cube_hint = Hint("cubeClickI", "Well done. Open an experiment tab to begin.")
 # Shown for the lesson: its banner (right of the app's back button) and its objective.
 instruction_image = ui.fill(O("InstructionImage", [], [
-    placed(Text("InstructionModeBanner", "Camera lesson", size=22), (280, -20), (260, 40), ui.TL),
+    # Below the tab bar, which runs to the app's back button.
+    placed(ui.paint(Text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40), ui.TL),
     tutorial_objective], active=False, ui=True))
 # The lab's objective, slid away when the lesson begins.
 lab_objective = placed(O("LabObjective", [{"type": "Image", "color": PANEL}], [
@@ -523,7 +531,21 @@ temp_panel = ui.fill(O("TempPanel", [temp_ui], [tp["panel"], temp_common, temp_g
 Wire(tp, temp_panel, NS + "EffectofTempUI")
 bind(temp_ff, call(temp_panel, NS + "EffectofTempUI", "Fastforward"))
 
-templates = O("Templates", [], [conc_bench, temp_bench, conc_panel, temp_panel], active=False)
+iodide_bench, iodide_engine, iodide_refs = iodine.bench("IodideIon", "IodideIon", "IodideIonClock")
+ki_bench, ki_engine, ki_refs = iodine.bench("PotassiumIodide", "PotassiumIodide", "PotassiumIodideClock")
+# The iodine clock benches carry their own screen panels; the holders' panel copies are empty.
+iodide_slot, ki_slot = O("IodideIonPanel", ui=True), O("PotassiumIodidePanel", ui=True)
+panel_iodide_holder = ui.fill(O("Panel1.3", active=False, ui=True))
+panel_ki_holder = ui.fill(O("Panel1.4", active=False, ui=True))
+collision_bench = collision.bench("CollisionTheory")
+converter_bench = converter.bench("CatalyticConverter")
+collision_slot, converter_slot = O("CollisionPanel", ui=True), O("ConverterPanel", ui=True)
+panel_collision_holder = ui.fill(O("Panel1.5", active=False, ui=True))
+panel_converter_holder = ui.fill(O("Panel1.6", active=False, ui=True))
+canvas["children"] += [panel_iodide_holder, panel_ki_holder, panel_collision_holder, panel_converter_holder]
+templates = O("Templates", [], [conc_bench, temp_bench, conc_panel, temp_panel, iodide_bench, ki_bench, iodide_slot,
+                                ki_slot, collision_bench, converter_bench, collision_slot, converter_slot],
+              active=False)
 
 # ---- world: camera, poses, surroundings, holders -----------------------------------------------
 
@@ -540,8 +562,9 @@ lab = O("ChemistryLab", [], lab_room)
 sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
         active=False)
 floor = apparatus.prop("Floor", "plane", (0, -1.0, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-board_text = O("BackBoardText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.035,
-                                  "anchor": "UpperLeft", "color": [1, 1, 1, 1]}], pos=(-1.5, 0.55, -0.06))
+# The recipes of the iodine clock run to a dozen long lines: small enough to fit the board.
+board_text = O("BackBoardText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.0095,
+                                  "anchor": "UpperLeft", "color": [1, 1, 1, 1]}], pos=(-1.62, 0.3, -0.06))
 world_canvas = apparatus.group("WorldCanvas", (0, 1.55, 2.5), [
     apparatus.prop("Blackboard", "cube", (0, 0.3, 0), (3.4, 1.3, 0.06), [0.12, 0.25, 0.18, 1]), board_text])
 
@@ -565,10 +588,15 @@ def Holder(name, template, ui_template, ui_holder, active):
 
 holder_conc = Holder("1.1", conc_bench, conc_panel, panel_conc_holder, True)
 holder_temp = Holder("1.2", temp_bench, temp_panel, panel_temp_holder, False)
-tab_methods = {"type": NS + "TabMethods", "TabObjects": [R(tab_conc), R(tab_temp)], "SubTabObjects": [],
-               "ExperimentObject": [R(holder_conc), R(holder_temp)], "ExperimentUI": []}
-experiments = O("Experiments", [tab_methods], [holder_conc, holder_temp])
-for tab in (tab_conc, tab_temp):
+holder_iodide = Holder("1.3", iodide_bench, iodide_slot, panel_iodide_holder, False)
+holder_ki = Holder("1.4", ki_bench, ki_slot, panel_ki_holder, False)
+holder_collision = Holder("1.5", collision_bench, collision_slot, panel_collision_holder, False)
+holder_converter = Holder("1.6", converter_bench, converter_slot, panel_converter_holder, False)
+HOLDERS = [holder_conc, holder_temp, holder_iodide, holder_ki, holder_collision, holder_converter]
+tab_methods = {"type": NS + "TabMethods", "TabObjects": [R(t) for t in TABS], "SubTabObjects": [],
+               "ExperimentObject": [R(h) for h in HOLDERS], "ExperimentUI": []}
+experiments = O("Experiments", [tab_methods], HOLDERS)
+for tab in TABS:
     bind(tab, call(experiments, NS + "TabMethods", "SetTabon", R(tab)),
          call(experiments, NS + "TabMethods", "SetExperimentobjectOn", R(tab)))
 
@@ -602,8 +630,8 @@ bind(zoom_out, call(camera, NS + "MouseMovement", "CameraZoomOut"))
 
 tabs_manager = {"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "Animator")}}
 ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
-              "ExperimentObjects": [R(holder_conc), R(holder_temp)], "ChildTabs": [],
-              "TabButtons": [R(tab_conc, "Button"), R(tab_temp, "Button")], "S_Sound": R(sound, "Image")}
+              "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
+              "TabButtons": [R(t, "Button") for t in TABS], "S_Sound": R(sound, "Image")}
 camera_switch = {"type": NS + "CameraSwitch", "mainCam": R(camera), "camFrontPos": R(poses["Front"]),
                  "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
                  "frontButton": R(view_buttons["Front"], "Button"), "leftButton": R(view_buttons["Left"], "Button"),

@@ -26,6 +26,12 @@ DATA = {
     "video": "dc-motor",
     "video_title": "Video: how a DC motor works",
     "assessment": "https://assessments.quillet.example/dc-motor",
+    "plan": "The DC motor: seat the battery and watch the coil turn; then change the current, the magnets and the "
+            "coil.",
+    # Seating the battery reports step 0.
+    "guidance_steps": [("SeatBattery", "Drag the battery into its holder to close the circuit."),
+                       ("ChangeTheMotor", "The coil turns. Reverse the battery, turn the magnets over, or open More "
+                                          "controls for a bigger battery, magnets and coil.")],
 }
 
 write_json(out_path(__file__, "DCMotor.json"), motor.bench("DCMotor.", DATA))

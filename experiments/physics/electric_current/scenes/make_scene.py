@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, motor, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, motor, out_path, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
@@ -319,10 +319,26 @@ tour_obj["components"] = [tour]
 cam["components"].append({"type": NS + "CameraSwitchC", "target": R(target, "Transform"), "mainCam": R(cam),
                           "OrbittingToggle": True, "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
                           "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]), "minZoomV": 30, "maxZoomV": 70})
+# The guidance: the bench reports these steps by their numbers.
+GUIDANCE = [
+    ("SeatBattery", "Drag the battery onto its contact to close the circuit."),
+    ("Resistor10", "Choose the 10 ohm resistor."),
+    ("WireBefore", "Click the wire before the resistor to look inside it."),
+    ("WireAfter", "Now click the wire after the resistor."),
+    ("ConventionalCurrent", "Show the conventional current."),
+    ("BatteryAgain", "Click the battery to take a closer look."),
+    ("OtherResistors", "Try the 15 and 20 ohm resistors: the electrons drift slower, the bulb dims."),
+    ("Conductor", "Change the conductor to aluminium."),
+    ("Done", "Well done: the current is the drift of electrons through the wire."),
+]
+help_canvas = guidance.windows(
+    "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
+    "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
+    tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, r10,
                     r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
                     aluminium_atoms, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
-                                                                       lesson_canvas]}
+                                                                       lesson_canvas, help_canvas]}
 write_json(out_path(__file__, "ElectricCurrent.json"), flow)
 
 # ---- the older motor bench ----

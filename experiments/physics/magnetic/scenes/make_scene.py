@@ -82,11 +82,16 @@ compass_slider = ui.slider("CompassSlider", 0, 8, 0, whole=True, active=False)
 compass_slider["children"].append(ui.rect(ui.text("CompassCaption", "Compass position", size=22), (0, 34), (300, 30),
                                           T, T))
 Rect(compass_slider, (0, -232), (300, 28), T, T)
-slots = [Empty("Slot%d" % i) for i in range(14)]
+slots = [Empty("Slot%d" % i) for i in range(15)]
 create_btn = Rect(ui.button("CreateMagnet", "Soft-iron cylinder in / out", size=22, active=False), (0, -132), (300, 52),
                   T, T)
 ring_button = Rect(ui.button("MetalicRing", "Metallic ring in / out", size=22, active=False), (0, -132), (300, 52), T, T)
+# The rod's bench: the cells out of the holder (3/8), the magnet's poles reversed (3/14); the rod bench
+# binds them itself.
+remove_btn = Rect(ui.button("RemoveBattery", "Remove the cells", size=22, active=False), (0, -132), (300, 52), T, T)
+reverse_btn = Rect(ui.button("ReverseMagnet", "Reverse the magnet", size=22, active=False), (0, -194), (300, 52), T, T)
 slots[3], slots[4], slots[6], slots[7], slots[13] = tap_btn, current_btn, create_btn, ring_button, compass_slider
+slots[8], slots[14] = remove_btn, reverse_btn
 controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 250), TL, TL)
 
 # The inference tray (child 4): the tray itself (child 0) shows while the panel is up.
@@ -232,17 +237,23 @@ for n, c in LAUNCHES:
 turns_caption = Rect(ui.text("TurnsValue", "High", size=22), (0, -4), (300, 34), T, T)
 turns_slider = Rect(ui.slider("TurnsSlider", 0, 1, 1), (0, -50), (300, 28), T, T)
 turns_slider["components"].append({"type": NS + "SliderSnapScript", "text": R(turns_caption, "Text")})
+# The magnet size (child 17): a toggle between the small and the big magnet.
+size_caption = Rect(ui.text("MagnetSizeCaption", "Magnet size", size=22), (0, -4), (300, 34), T, T)
+size_btn = Rect(ui.button("MagnetSizeButton", "Small", size=22), (0, -42), (300, 48), T, T)
+size_btn["components"].append({"type": NS + "SliderNo4Magnet", "text": R(size_btn["children"][0], "Text")})
+bind(size_btn, call(size_btn, NS + "SliderNo4Magnet", "Magsizetoogle"))
+magnet_size = Rect(O("MagnetSize", [], [size_caption, size_btn], active=False, ui=True), (24, -460), (320, 90), TL, TL)
 turns_group = Rect(O("Turns", [], [ui.fill(O("TurnsInner", [], [turns_slider, turns_caption], ui=True))], active=False,
                      ui=True), (24, -460), (320, 90), TL, TL)
 root = ui.fill(O("PanelRoot", [], [
     tab_bar, top_bar, reset, controls, inference, cube_i, cam_views, objective, left_i, front_i, zoom_i, orbit_i,
-    instructions, congrats, resistance, turns_group, compass_dial, hints, particle_panel, zoom_manager, observe,
-    start_info, ammeter_dial, Empty("Slot23"), Empty("Slot24"), start_hint], ui=True))
+    instructions, congrats, resistance, turns_group, compass_dial, magnet_size, particle_panel, zoom_manager, observe,
+    start_info, ammeter_dial, hints, Empty("Slot24"), start_hint], ui=True))
 uim["children"] = [root]
 ORDER = [k["name"] for k in root["children"]]
 assert (ORDER.index("ExperimentInstructions"), ORDER.index("Resistance"), ORDER.index("Turns"), ORDER.index("CompassDial"),
-        ORDER.index("ParticlePanel"), ORDER.index("StartInfo"), ORDER.index("AmmeterDial"),
-        ORDER.index("StartHint")) == (12, 14, 15, 16, 18, 21, 22, 25)
+        ORDER.index("MagnetSize"), ORDER.index("ParticlePanel"), ORDER.index("StartInfo"), ORDER.index("AmmeterDial"),
+        ORDER.index("StartHint")) == (12, 14, 15, 16, 17, 18, 21, 22, 25)
 
 # Templates: the tab button (caption, prompt; a tab's row becomes child 2), the row of a tab's
 # experiments, the tour's bubble (pointer, text panel, button box whose child holds the button).
@@ -286,8 +297,9 @@ def Wire(name, a, b, color=WIRE, radius=0.012):
 
 
 
-def MakeBench(coil, solenoid=False, toroid=False):
-    """A circuit bench: the straight conductor's, or (coil) the circular coil's."""
+def MakeBench(coil, solenoid=False, toroid=False, rod=False):
+    """A circuit bench: the straight conductor's, or (coil) the circular coil's, or (rod) the
+    current-carrying rod's."""
     wires = {n: Wire(n, a, b) for n, a, b in (
         ("WireFront", (-0.75, 0.02, -0.35), (0.75, 0.02, -0.35)),
         ("WireRightBack", (0.75, 0.02, -0.35), (0.75, 0.02, 0)),
@@ -300,13 +312,15 @@ def MakeBench(coil, solenoid=False, toroid=False):
     three_v = [wires[n] for n in ("WireFront", "WireRightBack", "WireUp", "WireTop", "WireLeftBack", "WireBase")]
     empty_holder = [wires[n] for n in ("WireRightBack", "WireUp", "WireTop", "WireBase")]
 
-    if toroid:
+    if rod:
+        rod_parts, flow, rod_refs = RodParts()
+    elif toroid:
         conductor, flow, coils, loose_coil, iron, arrows = ToroidParts()
     elif solenoid:
         conductor, flow, coils, loose_coil, iron, arrows = SolenoidParts()
     elif coil:
         conductor, flow, coils, loose_coil = CoilParts()
-    else:
+    elif not rod:
         conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
         flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03),
                               FLOW)
@@ -326,7 +340,7 @@ def MakeBench(coil, solenoid=False, toroid=False):
     legs = [apparatus.prop("BoardLeg%d" % i, "cylinder", (x, BOARD_Y / 2, z), (0.015, BOARD_Y / 2, 0.015), apparatus.METAL)
             for i, (x, z) in enumerate(((-0.4, -0.3), (0.4, -0.3), (-0.4, 0.3), (0.4, 0.3)))]
 
-    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if coil else "WireActive")
+    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if coil and not rod else "WireActive")
     apparatus.look(wire_part, "capsule", (0.45, HEIGHT + 0.12, -0.05), (0.03, 0.08, 0.03), COPPER, (0, 0, 60))
     kit.clips(wire_part, WireConnect=[move("", (0, (0.45, HEIGHT + 0.12, -0.05)), (1, (0.04, HEIGHT, 0)))])
 
@@ -417,6 +431,10 @@ def MakeBench(coil, solenoid=False, toroid=False):
                  active=False, pos=pos, tag="Label")
 
 
+    if rod:
+        return RodBench(rod_parts, flow, rod_refs, wire_part, placeholder, plug, key_base, ammeter, ammeter_face,
+                        ammeter_needle, rheostat, slide, contact, bulb, bulb_base, holder, cells, wires, three_v,
+                        empty_holder)
     hand_labels = [Label3D("CurrentLabel", "Current I", (0.12, 0.25, 0)), Label3D("FieldLabel", "Field B", (0.16, 0, 0))]
     fist = apparatus.prop("Fist", "sphere", (0, 0, 0), (0.12, 0.1, 0.12), SKIN)
     thumb = apparatus.prop("Thumb", "capsule", (0.0, 0.1, -0.05), (0.025, 0.06, 0.025), SKIN)
@@ -424,13 +442,15 @@ def MakeBench(coil, solenoid=False, toroid=False):
                                {"type": NS + "handlabel", "labels": [R(l) for l in hand_labels]}],
                   [fist, thumb] + hand_labels, active=False, pos=(0, 0.78, 0))
 
+    probe = ProbeCompass(bulb, toroid) if solenoid or toroid else []
+
     bench = O("ToroidBench" if toroid else "SolenoidBench" if solenoid else "CircularCoilBench" if coil
               else "StraightConductorBench", [],
               ([loose_coil] if coil and loose_coil else []) + ([iron] + arrows if solenoid else []) +
               (list(iron) + arrows if toroid else []) + [
         card, plane, conductor, flow, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat,
         slide, bulb, bulb_base, holder] + cells + [compass, station_group, tap_hand, hand_rule] + legs +
-        list(wires.values()), active=False)
+        list(wires.values()) + probe, active=False)
     bench["transform"] = {"position": [-0.79, -0.3, 0]}
     controller = {"type": NS + ("ToroidController" if toroid else "SolenoidController" if solenoid
                                 else "CircularLoopController" if coil
@@ -463,7 +483,56 @@ def MakeBench(coil, solenoid=False, toroid=False):
     for c in cells + [holder]:
         volt = next(x for x in c["components"] if x["type"] == NS + "SetBatteryVolt")
         volt["Parent" if coil else "magnaticFieldCommon"] = R(bench)
+    for o in probe:
+        for c in o["components"] + [k for child in o.get("children", []) for k in child["components"]]:
+            if c["type"] in (NS + "CompassMove", NS + "CompassMoveToroid", NS + "SetCompassinToroid"):
+                c["Parent"] = R(bench)
+            if c["type"] == NS + "CompassInteractionScript":
+                c["Toroid" if toroid else "parent"] = R(bench)
     return bench
+
+
+def ProbeCompass(bulb, toroid):
+    """The clickable compass of the solenoid and the toroid, beside the board until a click places it:
+    at the solenoid's left end, or inside the toroid's ring (in front); its needle (child 1) then
+    follows the field toward the target points; the clips' events say where it stands."""
+    y = BOARD_Y + 0.01
+    if toroid:
+        rest, placed, outside, size = (0.55, 0.02, 0.35), (0, y + 0.045, -TOROID_R), (0.38, y, -0.1), 0.06
+        targets = [O("FieldTarget", pos=(0.3, y + 0.045 + 0.008, -TOROID_R))]
+        clips = {"CompassIn": [move("", (0, rest), (1, placed))], "CompassOut": [move("", (0, placed), (1, rest))],
+                 "Compass_Toroid_noRod": [move("", (0, rest), (1, outside))],
+                 "Compass_Toroid_noRod_Back": [move("", (0, outside), (1, rest))]}
+        states = [kit.state("CompassIn", 1, [(0, "onuicompass"), (1, "SetinToroid")]),
+                  kit.state("CompassOut", 1, [(0, "SetoutToroid"), (1, "offuicompass")]),
+                  kit.state("Compass_Toroid_noRod", 1, [(0, "onuicompass")]),
+                  kit.state("Compass_Toroid_noRod_Back", 1, [(1, "offuicompass")])]
+    else:
+        rest, placed, size = (-0.55, 0.02, 0.35), (-0.42, y, 0), 0.1
+        targets = [O("FieldTargetRight", pos=(0.7, y + 0.012, 0)), O("FieldTargetLeft", pos=(-0.7, y + 0.012, 0))]
+        clips = {"CompassPlace": [move("", (0, rest), (1, placed))], "CompassRemove": [move("", (0, placed), (1, rest))]}
+        states = [kit.state("CompassPlace", 1, [(0, "setcompassonBoard"), (1, "leftmove")]),
+                  kit.state("CompassRemove", 1, [(1, "setcompassoffBoard")])]
+    needle = apparatus.prop("ProbeNeedle", "cube", (0, 0.012 * size / 0.1, 0), (0.012 * size / 0.1, 0.004, size),
+                            [0.85, 0.1, 0.1, 1])
+    follower = {"type": NS + ("CompassMoveToroid" if toroid else "CompassMove"), "ledon": R(bulb, NS + "Ledon")}
+    if toroid:
+        follower["target_h"] = R(targets[0])
+    else:
+        follower.update(target_h=R(targets[0]), target_h1=R(targets[1]))
+    needle["components"].append(follower)
+    click = {"type": NS + "CompassInteractionScript", "animationTrigger": "CompassIn" if toroid else "CompassPlace",
+             "animationTrigger2": "CompassOut" if toroid else "CompassRemove"}
+    click["toggle1" if toroid else "toggle"] = True
+    comps = [click, {"type": "BoxCollider", "size": [2.4 * size, 0.05, 2.4 * size], "center": [0, 0.01, 0]},
+             kit.anim("ProbeCompass", states)]
+    if toroid:
+        comps.append({"type": NS + "SetCompassinToroid", "CompassNeedle": R(needle)})
+    compass = O("ProbeCompass", comps, [
+        apparatus.prop("ProbeBody", "cylinder", (0, 0, 0), (1.2 * size, 0.01, 1.2 * size), [0.95, 0.93, 0.85, 1]),
+        needle], pos=rest)
+    kit.clips(compass, **clips)
+    return [compass] + targets
 
 
 def CoilParts():
@@ -573,6 +642,115 @@ def ToroidParts():
 
 
 toroid_bench = MakeBench(True, toroid=True)
+
+
+# ---- the current-carrying rod's bench ----
+
+ROD_Y = 0.3           # the rod's height, between the magnet's poles
+POLE_N, POLE_S = [0.85, 0.15, 0.12, 1], [0.15, 0.3, 0.85, 1]
+HAND_A = (-85.315, -333.118, -213.87)     # the hand-rule model's pose with the poles as they start
+HAND_AT = (0.55, 0.5, -0.3)               # where that pose puts the hand on the bench
+HAND_LOCAL = (-1.838, -0.092, 1.171)      # the pose's place, from the hand's anchor
+
+
+def _rot(e):
+    """The rotation matrix of Euler angles in degrees, applied Z, then X, then Y."""
+    x, y, z = (math.radians(a) for a in e)
+    rx = [[1, 0, 0], [0, math.cos(x), -math.sin(x)], [0, math.sin(x), math.cos(x)]]
+    ry = [[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]]
+    rz = [[math.cos(z), -math.sin(z), 0], [math.sin(z), math.cos(z), 0], [0, 0, 1]]
+    mul = lambda a, b: [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+    return mul(ry, mul(rx, rz))
+
+
+def _along(u):
+    """Euler angles that turn a capsule's long axis (y) along the direction u."""
+    n = math.sqrt(sum(c * c for c in u))
+    u = [c / n for c in u]
+    a = math.degrees(math.acos(max(-1, min(1, u[1]))))
+    b = math.degrees(math.atan2(u[0], u[2])) if abs(u[1]) < 0.9999 else 0
+    return (a, b, 0)
+
+
+def HandModel():
+    """The left hand of the rule, mirrored as the pose draws it: the first finger along the field
+    (down, north pole above), the second along the current in the rod (toward the student), the
+    thumb along the rod's push; each finger in its quantity's colour."""
+    r = _rot(HAND_A)
+    kids = [apparatus.prop("Palm", "sphere", (0, 0, 0), (0.07, 0.05, 0.07), SKIN)]
+    for name, world, color in (("ThumbForce", (1, 0, 0), [0.1, 0.62, 0.25, 1]),
+                               ("FirstFingerField", (0, -1, 0), POLE_S),
+                               ("SecondFingerCurrent", (0, 0, -1), FLOW)):
+        # The hand's own direction for a bench direction: through the pose's rotation, then the mirror.
+        local = [sum(r[k][i] * world[k] for k in range(3)) for i in range(3)]
+        local[0] = -local[0]
+        kids.append(apparatus.prop(name, "capsule", tuple(0.085 * c for c in local), (0.026, 0.075, 0.026), color,
+                                   _along(local)))
+    hand = O("HandRule", [kit.anim("HandRule", [kit.state("Default", 0.2), kit.state("Take 001", 1),
+                                                kit.state("Take 001 0", 1)])], kids, active=False)
+    hand["transform"] = {"position": list(HAND_LOCAL), "rotation": list(HAND_A), "scale": [-1.2, 1.2, 1.2]}
+    anchor = O("HandRuleAnchor", [], [hand], pos=tuple(HAND_AT[i] - HAND_LOCAL[i] for i in range(3)))
+    return anchor, hand
+
+
+def Magnet(name, half_gap, thick, depth, length, active=True):
+    """A horseshoe magnet lying on its side: the north pole piece above the rod, the south below, the
+    bend beyond the rod's swing (+x)."""
+    return O(name, [], [
+        apparatus.prop(name + "North", "cube", (0, half_gap + thick / 2, 0), (length, thick, depth), POLE_N),
+        apparatus.prop(name + "South", "cube", (0, -half_gap - thick / 2, 0), (length, thick, depth), POLE_S),
+        apparatus.prop(name + "Bend", "cube", (length / 2 + thick / 2, 0, 0), (thick, 2 * (half_gap + thick), depth),
+                       [0.55, 0.55, 0.6, 1])], active=active)
+
+
+def RodParts():
+    """The stand with its top bar at the wire's height, the rod on two leads from it (the assembly
+    that swings about the bar), the current arrow on the rod, and the two magnets on their block."""
+    # The stand stands behind and to the left, clear of the rod's swing and of the student's view.
+    stand = [apparatus.prop("StandPost", "cylinder", (-0.3, HEIGHT / 2, 0.3), (0.02, HEIGHT / 2, 0.02), apparatus.METAL),
+             apparatus.prop("StandArm", "cylinder", (-0.15, HEIGHT, 0.3), (0.02, 0.15, 0.02), apparatus.METAL, (0, 0, 90)),
+             apparatus.prop("StandBar", "cylinder", (0, HEIGHT, 0), (0.02, 0.3, 0.02), apparatus.METAL, (90, 0, 0)),
+             apparatus.prop("StandBase", "cube", (-0.3, 0.01, 0.3), (0.2, 0.02, 0.2), apparatus.DARK),
+             apparatus.prop("MagnetBlock", "cube", (0.03, (ROD_Y - 0.13) / 2, 0), (0.3, ROD_Y - 0.13, 0.2),
+                            [0.72, 0.6, 0.45, 1])]
+    drop = HEIGHT - ROD_Y
+    arrow_head = apparatus.prop("RodArrowHead", "cube", (0, -drop, -0.31), (0.05, 0.05, 0.05), FLOW, (0, 45, 0))
+    flow = O("CurrentOnRod", [], [
+        apparatus.prop("RodFlow", "cylinder", (0, -drop, 0), (0.035, 0.27, 0.035), FLOW, (90, 0, 0)), arrow_head],
+        active=False)
+    rod_mesh = apparatus.prop("Rod", "cylinder", (0, -drop, 0), (0.022, 0.26, 0.022), COPPER, (90, 0, 0))
+    leads = [apparatus.prop("RodLead%d" % i, "cylinder", (0, -drop / 2, z), (0.005, drop / 2, 0.005), WIRE)
+             for i, z in enumerate((-0.2, 0.2))]
+    assembly = O("RodToMove", [], leads + [rod_mesh, flow], pos=(0, HEIGHT, 0))
+    small = Magnet("Magnet_S", 0.075, 0.04, 0.16, 0.34)
+    big = Magnet("Magnet_L", 0.075, 0.055, 0.28, 0.38, active=False)
+    magnet = O("MagnetAssembly", [], [small, big], pos=(0, ROD_Y, 0))
+    hand_anchor, hand = HandModel()
+    return stand + [assembly, magnet, hand_anchor], flow, dict(rodtoMove=assembly, magnets=[small, big],
+                                                              magnetGameOB=magnet, HandRule=hand)
+
+
+def RodBench(parts, flow, refs, wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle,
+             rheostat, slide, contact, bulb, bulb_base, holder, cells, wires, three_v, empty_holder):
+    bench = O("CurrentCarryingRodBench", [], parts + [
+        wire_part, placeholder, plug, key_base, ammeter, ammeter_face, ammeter_needle, rheostat, slide, bulb,
+        bulb_base, holder] + cells + list(wires.values()), active=False)
+    bench["transform"] = {"position": [-0.79, -0.3, 0]}
+    bench["components"] = [
+        {"type": NS + "CurrentCarryingController", "WiresMat": [R(w) for w in three_v],
+         "allwires": [R(w) for w in three_v], "leftsidewire": [R(w) for w in empty_holder],
+         "leftsidewire3V": [R(w) for w in three_v], "batterys": [R(holder)] + [R(c) for c in cells],
+         "LedOnScrptGameOb": R(bulb), "Led": R(bulb), "Ammeterneedle": R(ammeter_needle), "rod": R(contact),
+         "rodtoMove": R(refs["rodtoMove"]), "disablwwire": R(placeholder), "HandRule": R(refs["HandRule"]),
+         "magnets": [R(m) for m in refs["magnets"]], "magnetGameOB": R(refs["magnetGameOB"]),
+         "currentonrod": R(flow)},
+        {"type": NS + "ButtonController"}, {"type": NS + "SetCurrentVoltage"}]
+    for c in cells + [holder]:
+        next(x for x in c["components"] if x["type"] == NS + "SetBatteryVolt")["Parent"] = R(bench)
+    return bench
+
+
+rod_bench = MakeBench(True, rod=True)
 
 # ---- the activities under "Main" ----
 
@@ -698,7 +876,18 @@ toroid = Activity("Toroid", toroid_bench, [t for _, t in TOROID_STEPS], Sequence
      "CompassMove_": R(compass_hint), "batteries": R(battery_hint), "Resistanceslider": R(rheostat_hint),
      "Nofturns": R(turns_hint), "createelectromagnet": R(ring_hint)}],
     hidden=[resistance, tap_btn, current_btn, compass_slider, turns_group, ring_btn], buttons=[current_btn, tap_btn])
-others = [circular, solenoid, toroid] + [Activity(n) for n in EXPERIMENTS[4:-1]] + [
+ROD_STEPS = [("Wire", "Connect the wire to the stand of the rod."), ("Plug", "Put the plug in the key."),
+             ("ShowArrow", "Show the direction of the current.")]
+size_hint = Prompt("MagnetSizeHint", "Change the size of the magnet.", ((340, -460), TL, TL), "Change", pre=2)
+reverse_hint = Prompt("ReverseMagnetHint", "Reverse the poles of the magnet.", ((340, -300), TL, TL), "Reverse", pre=2)
+remove_hint = Prompt("RemoveBatteryHint", "Take the cells out of the holder.", ((340, -180), TL, TL), "Remove", pre=1)
+hints["children"] += [size_hint, reverse_hint, remove_hint]
+rod = Activity(EXPERIMENTS[4], rod_bench, [t for _, t in ROD_STEPS], Sequence(rod_bench, [n for n, _ in ROD_STEPS]), [
+    {"type": NS + "currentcarryinstruction", "showarrow": R(arrow_hint), "Experimentinstruction": R(instructions),
+     "batteries": R(battery_hint), "Nofturns": R(size_hint), "Resistanceslider": R(rheostat_hint),
+     "reversemagnet": R(reverse_hint), "removebattery": R(remove_hint)}],
+    hidden=[resistance, current_btn, remove_btn, reverse_btn, magnet_size], buttons=[current_btn, tap_btn])
+others = [circular, solenoid, toroid, rod] + [
     Activity(EXPERIMENTS[-1], particle_bench, hidden=[particle_panel])]
 bench_templates["children"] = benches
 main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManager")}], [straight] + others)

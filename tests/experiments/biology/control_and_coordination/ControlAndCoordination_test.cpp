@@ -33,6 +33,8 @@ namespace {
 using namespace ControlAndCoordination;
 using engine::GameObject;
 using engine::Time;
+using engine::testkit::Obj;
+using engine::testkit::ShownTextOf;
 
 const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
                            "/experiments/biology/control_and_coordination/scenes/ControlAndCoordination.json";
@@ -48,30 +50,10 @@ class CoordinationLab : public ::testing::Test {
         Click("UICanvas/ObjectivePanel/ObjectiveNext");  // the student's first click
     }
     void TearDown() override { Time::timeScale = 1; }
-    static GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
-    void Click(const std::string& path) {
-        GameObject* go = Obj(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << "cannot click " << path;
-        world.Step();
-    }
-    void Press(const std::string& path) {
-        GameObject* go = Obj(path);
-        ASSERT_NE(go, nullptr) << path;
-        engine::Camera* cam = engine::Camera::main();
-        ASSERT_NE(cam, nullptr);
-        engine::Vector3 point = go->transform()->position();
-        if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
-        engine::Vector3 s = cam->WorldToScreenPoint(point);
-        ASSERT_GT(s.z, 0) << path;
-        engine::HeadlessInput::Click({s.x, s.y});
-        for (int i = 0; i < 3; ++i) world.Step();
-    }
-    static std::string TextAt(const std::string& path) {
-        GameObject* go = Obj(path);
-        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<missing " + path + ">";
-    }
+    // Clicks a screen element by its path, as the pointer would.
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    // Presses a 3D part where the main camera sees it.
+    void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
     void Back() { Click("UICanvas/BackButton"); }
     Back_Button_Functioning* Frame() {
         return Obj("ControlAndCoordinationFrame")->GetComponent<Back_Button_Functioning>();
@@ -88,10 +70,10 @@ class CoordinationLab : public ::testing::Test {
 TEST_F(CoordinationLab, BackLeavesTheBrainLevelByLevel) {
     OpenBrainModel();
     Press("BrainInBody");
-    EXPECT_EQ(TextAt("UICanvas/SubHeading"), "Structure of Brain");
+    EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Structure of Brain");
     Back();  // the structure (coloured brain) back to the brain in the body
     EXPECT_EQ(engine::Camera::main()->fieldOfView, 45);
-    EXPECT_EQ(TextAt("UICanvas/SubHeading"), "Brain");
+    EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Brain");
     EXPECT_TRUE(Obj("Bench/BrainParent/BrainWithBody"));
     Back();  // the brain in the body back to the first screen
     EXPECT_EQ(engine::Camera::main()->fieldOfView, 60);
@@ -133,11 +115,11 @@ TEST_F(CoordinationLab, AtNormalSpeedTheCaptionsChangeByTime) {
     ASSERT_TRUE(
         world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent/Reflex_Burner_Full"); }, 8));
     const std::string caption = "UICanvas/ReflexVideoParent/ReflexTextPanel/ReflexCaption";
-    EXPECT_EQ(TextAt(caption), Reflex_Videos_script::kCaptions[0]);
+    EXPECT_EQ(ShownTextOf(caption), Reflex_Videos_script::kCaptions[0]);
     world.RunFor(8.4f);
-    EXPECT_EQ(TextAt(caption), Reflex_Videos_script::kCaptions[1]);
+    EXPECT_EQ(ShownTextOf(caption), Reflex_Videos_script::kCaptions[1]);
     world.RunFor(1.8f);
-    EXPECT_EQ(TextAt(caption), Reflex_Videos_script::kCaptions[2]);
+    EXPECT_EQ(ShownTextOf(caption), Reflex_Videos_script::kCaptions[2]);
 }
 
 TEST_F(CoordinationLab, InSlowMotionTheIcePartsGoForwardAndBack) {
@@ -163,7 +145,8 @@ TEST_F(CoordinationLab, InSlowMotionTheIcePartsGoForwardAndBack) {
         SCOPED_TRACE(std::string(s.button) + " to " + s.shown);
         Click(v + s.button);
         EXPECT_TRUE(Obj(v + s.shown));
-        EXPECT_EQ(TextAt(v + "ReflexTextPanel/ReflexCaption"), Reflex_Videos_script::kCaptions[s.caption]);
+        EXPECT_EQ(ShownTextOf(v + "ReflexTextPanel/ReflexCaption"),
+                  Reflex_Videos_script::kCaptions[s.caption]);
         EXPECT_EQ(Obj(v + "PreviousVideo") != nullptr, s.previous);
         EXPECT_EQ(Obj(v + "NextVideo") != nullptr, s.next);
     }
@@ -250,7 +233,7 @@ TEST_F(CoordinationLab, TheHandsTwoClicksEndOnTheConnectedNeurons) {
     auto* hand = GameObject::Find("Bench/StructureOfNeuronParent/Hand")->GetComponent<Hand_Movement>();
     hand->OnMouseDown();  // the second click, where the camera's path has taken it
     world.Step();
-    EXPECT_EQ(TextAt("UICanvas/SubHeading"), "Connected Neurons");
+    EXPECT_EQ(ShownTextOf("UICanvas/SubHeading"), "Connected Neurons");
     EXPECT_FALSE(Obj("UICanvas/TabsContainer"));
     EXPECT_TRUE(Obj("UICanvas/CameraButtons"));
     EXPECT_TRUE(Obj("Bench/StructureOfNeuronParent/ConnectedNeurons"));
@@ -299,8 +282,7 @@ namespace {
 
 using namespace ControlAndCoordination;
 
-// An object by its name, shown or not.
-engine::GameObject* Any(const std::string& name) { return engine::testkit::AnyNamed(name); }
+using engine::testkit::AnyNamed;
 
 // The camera tour in this lab's own scene: its button steps the lab back to the tab bar and locks
 // it (tabs, parts, reset, back button and zoom), then asks left, front, zoom and turn in that order.
@@ -308,13 +290,13 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     Click("UICanvas/TabsContainer/AnimalsTab");
     ASSERT_TRUE(Obj("UICanvas/TabsContainer/AnimalChildTab")->activeInHierarchy());
     Click("UICanvas/TourButton");
-    EXPECT_FALSE(Any("AnimalChildTab")->activeSelf()) << "the lab steps back first";
+    EXPECT_FALSE(AnyNamed("AnimalChildTab")->activeSelf()) << "the lab steps back first";
     for (const char* tab : {"AnimalsTab", "PlantsTab", "BrainTab", "PlantTab1", "ResetButton"})
-        EXPECT_FALSE(Any(tab)->GetComponent<engine::Button>()->interactable) << tab;
+        EXPECT_FALSE(AnyNamed(tab)->GetComponent<engine::Button>()->interactable) << tab;
     for (const char* part : {"BrainInBody", "Hand", "DryIce", "Burner"})
-        EXPECT_FALSE(Any(part)->GetComponent<engine::BoxCollider>()->enabled()) << part;
-    EXPECT_FALSE(Any("BackButton")->activeSelf());
-    EXPECT_FALSE(Any("ZoomPanel")->activeSelf());
+        EXPECT_FALSE(AnyNamed(part)->GetComponent<engine::BoxCollider>()->enabled()) << part;
+    EXPECT_FALSE(AnyNamed("BackButton")->activeSelf());
+    EXPECT_FALSE(AnyNamed("ZoomPanel")->activeSelf());
     EXPECT_TRUE(Obj("UICanvas/CameraButtons")->activeSelf());
     EXPECT_TRUE(Obj("UICanvas/TourBanner")->activeSelf());
     EXPECT_TRUE(Obj("UICanvas/ExitTour")->activeSelf());
@@ -323,12 +305,12 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
 
     world.RunFor(1.1f);
     Click("UICanvas/TourBanner/TourStart");
-    EXPECT_TRUE(Any("Hint_left")->activeSelf());
+    EXPECT_TRUE(AnyNamed("Hint_left")->activeSelf());
     EXPECT_FALSE(Obj("UICanvas/CameraButtons/FrontViewButton")->GetComponent<engine::Button>()->interactable)
         << "out of order: locked";
     Click("UICanvas/CameraButtons/LeftViewButton");
     world.RunFor(1.1f);
-    EXPECT_TRUE(Any("Hint_front")->activeSelf());
+    EXPECT_TRUE(AnyNamed("Hint_front")->activeSelf());
     float fov = engine::Camera::main()->fieldOfView;
     engine::HeadlessInput::Scroll(1);
     world.Step();
@@ -336,23 +318,23 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov) << "no zoom while the front view is asked for";
     Click("UICanvas/CameraButtons/FrontViewButton");
     world.RunFor(1.1f);
-    EXPECT_TRUE(Any("Hint_zoom")->activeSelf());
+    EXPECT_TRUE(AnyNamed("Hint_zoom")->activeSelf());
     engine::HeadlessInput::Scroll(1);
     world.Step();
     world.Step();
-    EXPECT_TRUE(Any("Hint_orbit")->activeSelf());
+    EXPECT_TRUE(AnyNamed("Hint_orbit")->activeSelf());
     EXPECT_LT(engine::Camera::main()->fieldOfView, fov);
     engine::HeadlessInput::Drag({900, 500}, {1100, 450}, 8);
     while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
     world.Step();
-    EXPECT_TRUE(Any("Hint_cube")->activeSelf());
-    EXPECT_FALSE(Any("Hint_orbit")->activeSelf());
+    EXPECT_TRUE(AnyNamed("Hint_cube")->activeSelf());
+    EXPECT_FALSE(AnyNamed("Hint_orbit")->activeSelf());
     EXPECT_FALSE(cam->enabled());
 
     Click("UICanvas/ExitTour");
     world.Step();
-    EXPECT_TRUE(Any("TourButton")->activeSelf()) << "leaving reloads the lab";
-    EXPECT_TRUE(Any("BackButton")->activeSelf());
+    EXPECT_TRUE(AnyNamed("TourButton")->activeSelf()) << "leaving reloads the lab";
+    EXPECT_TRUE(AnyNamed("BackButton")->activeSelf());
     EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalsTab")->GetComponent<engine::Button>()->interactable);
 }
 
@@ -362,8 +344,8 @@ TEST_F(CoordinationLab, TheObjectiveClosesWithoutStartingTheTour) {
     world.Step();
     ASSERT_TRUE(Obj("UICanvas/ObjectivePanel")->activeSelf());
     Click("UICanvas/ObjectivePanel/ObjectiveNext");
-    EXPECT_FALSE(Any("ObjectivePanel")->activeSelf());
-    EXPECT_FALSE(Any("Hint_left")->activeSelf());
+    EXPECT_FALSE(AnyNamed("ObjectivePanel")->activeSelf());
+    EXPECT_FALSE(AnyNamed("Hint_left")->activeSelf());
     EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalsTab")->GetComponent<engine::Button>()->interactable);
 }
 

@@ -5,6 +5,7 @@
 
 #include "LifeProcessesLab.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,8 @@ namespace {
 using namespace LifeProcesses;
 using engine::Time;
 using lifeprocesses_test::LifeProcessesLab;
+using lifeprocesses_test::Obj;
+using lifeprocesses_test::ShownTextOf;
 
 // --- the frame -------------------------------------------------------------------------------
 
@@ -81,7 +84,7 @@ TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
     ASSERT_GT(LimeWaterC::instance->timerCount, 0);
     Click("UICanvas/TabBar/RespirationSubTabs/LimeWaterTest");
     EXPECT_EQ(LimeWaterC::instance->timerCount, 0);
-    EXPECT_EQ(TextAt("Bench/LimeWater/LimeWaterScreen/LimeWaterUI/LimeWaterClockPanel/LimeWaterClock"),
+    EXPECT_EQ(ShownTextOf("Bench/LimeWater/LimeWaterScreen/LimeWaterUI/LimeWaterClockPanel/LimeWaterClock"),
               "00 : 00");
 }
 
@@ -91,11 +94,11 @@ TEST_F(LifeProcessesLab, SpeedGoesOneTwoThreeThenStays) {
     const char* speed = "UICanvas/SpeedNotice/SpeedText";
     Click("UICanvas/SpeedButton");
     EXPECT_EQ(Time::timeScale, 2);
-    EXPECT_EQ(TextAt(speed), "Speed = 2x");
+    EXPECT_EQ(ShownTextOf(speed), "Speed = 2x");
     Click("UICanvas/SpeedButton");
     Click("UICanvas/SpeedButton");
     EXPECT_EQ(Time::timeScale, 3);
-    EXPECT_EQ(TextAt(speed), "Speed = 3x");
+    EXPECT_EQ(ShownTextOf(speed), "Speed = 3x");
     // A reset brings the clock back to normal.
     Click("UICanvas/ResetButton");
     EXPECT_EQ(Time::timeScale, 1);
@@ -106,7 +109,7 @@ TEST_F(LifeProcessesLab, InInstructionModeOneSpeedPressGivesThreeTimesAndLocksTh
     ASSERT_TRUE(InInstructionMode());
     UIManegerLifeProcess::instance->FastForward();
     EXPECT_EQ(Time::timeScale, 3);
-    EXPECT_EQ(TextAt("UICanvas/SpeedNotice/SpeedText"), "Speed = 3x");
+    EXPECT_EQ(ShownTextOf("UICanvas/SpeedNotice/SpeedText"), "Speed = 3x");
     EXPECT_FALSE(Obj("UICanvas/SpeedButton")->GetComponent<engine::Button>()->interactable);
 }
 
@@ -172,14 +175,14 @@ TEST_F(LifeProcessesLab, LimeWaterTurnsMilkyByBreathAt0730AndByTheSyringeAt1320)
     Press("Boy");
     world.RunFor(10);
     const std::string ui = "Bench/LimeWater/LimeWaterScreen/LimeWaterUI/";
-    EXPECT_EQ(TextAt(ui + "BoyResult/BoyTime"), "07 : 30");
+    EXPECT_EQ(ShownTextOf(ui + "BoyResult/BoyTime"), "07 : 30");
     EXPECT_GT(LimeWaterC::instance->milkyLimeMatBoy->GetFloat("_Metallic"), 1);
     Press("Straw");
-    EXPECT_EQ(TextAt(ui + "LimeWaterClockPanel/LimeWaterClock"), "00 : 00") << "the clock starts again";
+    EXPECT_EQ(ShownTextOf(ui + "LimeWaterClockPanel/LimeWaterClock"), "00 : 00") << "the clock starts again";
     world.RunFor(1.5f);
     Press("BulbSyringe");
     world.RunFor(17);
-    EXPECT_EQ(TextAt(ui + "SyringeResult/SyringeTime"), "13 : 20");
+    EXPECT_EQ(ShownTextOf(ui + "SyringeResult/SyringeTime"), "13 : 20");
     world.RunFor(1.2f);
     auto* conclusion = dynamic_cast<engine::RectTransform*>(Obj(ui + "LimeWaterConclusion")->transform());
     EXPECT_NEAR(conclusion->anchoredPosition.y, 0, 0.01f);
@@ -199,7 +202,7 @@ TEST_F(LifeProcessesLab, ThreeBlowsFillEachBarToItsCapacity) {
     const char* people[] = {"Child", "Man", "Woman", "AsthmaMan", "OldTBMan"};
     const char* percents[] = {"90 %", "100 %", "60 %", "50 %", "40 %"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(TextAt(ui + people[i] + "Row/" + people[i] + "Percent"), percents[i]) << people[i];
+        EXPECT_EQ(ShownTextOf(ui + people[i] + "Row/" + people[i] + "Percent"), percents[i]) << people[i];
 }
 
 TEST_F(LifeProcessesLab, AFlowSignalledWithinTwoSecondsOfAResetIsIgnored) {
@@ -238,23 +241,23 @@ TEST_F(LifeProcessesLab, EachPatientGivesItsOwnSystolicAndDiastolicPressure) {
         Press("Bulb");
         auto* bulb = BulbClick::instance.get();
         std::vector<int> got;
-        while (TextAt(thought) != "Pulse Disappears" && got.size() < 20) {
+        while (ShownTextOf(thought) != "Pulse Disappears" && got.size() < 20) {
             bulb->MercuryLevelUp();
-            got.push_back(std::stoi(TextAt(reading)));
+            got.push_back(std::stoi(ShownTextOf(reading)));
         }
         EXPECT_EQ(got, c.squeezes);
         got.clear();
-        while (TextAt(thought) != "Pulse Reappears" && got.size() < 20) {
+        while (ShownTextOf(thought) != "Pulse Reappears" && got.size() < 20) {
             bulb->MercuryLevelDown();
-            got.push_back(std::stoi(TextAt(reading)));
+            got.push_back(std::stoi(ShownTextOf(reading)));
         }
         EXPECT_EQ(got, c.toSystolic);
         got.clear();
-        while (TextAt("UICanvas/BloodPressureUI/RecordNoticeHolder/RecordNotice/RecordText") !=
+        while (ShownTextOf("UICanvas/BloodPressureUI/RecordNoticeHolder/RecordNotice/RecordText") !=
                    "Record this as the Diastolic pressure." &&
                got.size() < 20) {
             bulb->MercuryLevelDown();
-            got.push_back(std::stoi(TextAt(reading)));
+            got.push_back(std::stoi(ShownTextOf(reading)));
         }
         EXPECT_EQ(got, c.toDiastolic);
     }
@@ -309,7 +312,7 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
     Press("NephronInKidney");
     auto* n = NephronController::instance.get();
     EXPECT_TRUE(n->isNAnimStart);
-    EXPECT_EQ(TextAt("UICanvas/NephronUI/ModelLabel"), "Nephron");
+    EXPECT_EQ(ShownTextOf("UICanvas/NephronUI/ModelLabel"), "Nephron");
     world.RunFor(3.5f);
     EXPECT_TRUE(Obj("Bench/Nephron/NephronModel/PCTHighlight"));
     // The first play/pause press pauses.
@@ -319,7 +322,7 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(Obj("Bench/Nephron/NephronModel"));
     EXPECT_FALSE(n->isNAnimStart);
-    EXPECT_EQ(TextAt("UICanvas/NephronUI/ModelLabel"), "Kidney");
+    EXPECT_EQ(ShownTextOf("UICanvas/NephronUI/ModelLabel"), "Kidney");
     for (auto* h : {"FiltrationHighlight", "PCTHighlight", "LoopOfHenleHighlight", "DCTHighlight",
                     "CollectingDuctHighlight"})
         EXPECT_FALSE(NephronAnimationSteps::instance->PCT->activeSelf()) << h;

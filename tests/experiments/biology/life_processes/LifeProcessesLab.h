@@ -7,16 +7,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/input/HeadlessInput.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
-#include "engine/ui/Text.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace lifeprocesses_test {
+
+using engine::testkit::Obj;
+using engine::testkit::ShownTextOf;
 
 inline const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/biology/life_processes/scenes/LifeProcesses.json";
@@ -33,36 +32,13 @@ class LifeProcessesLab : public ::testing::Test {
     }
     void TearDown() override { engine::Time::timeScale = 1; }
 
-    static engine::GameObject* Obj(const std::string& path) { return engine::GameObject::Find(path); }
-
     // Clicks a screen element by its path, as the pointer would.
-    void Click(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(engine::UiTestDriver::ClickUI(go, [this] { world.Step(); })) << "cannot click " << path;
-        world.Step();
-    }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
     // Presses a 3D part where the main camera sees it.
-    void Press(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        ASSERT_NE(go, nullptr) << path;
-        engine::Camera* cam = engine::Camera::main();
-        ASSERT_NE(cam, nullptr);
-        engine::Vector3 point = go->transform()->position();
-        if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
-        engine::Vector3 s = cam->WorldToScreenPoint(point);
-        ASSERT_GT(s.z, 0) << path << " is behind the camera";
-        engine::HeadlessInput::Click({s.x, s.y});
-        for (int i = 0; i < 3; ++i) world.Step();
-    }
+    void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
     void Tab(const std::string& tab, const std::string& sub) {
         Click("UICanvas/TabBar/" + tab + "Tab");
         Click("UICanvas/TabBar/" + tab + "SubTabs/" + sub);
-    }
-    static std::string TextAt(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<missing " + path + ">";
     }
     static int Counter() {
         auto* g = framework::ContextualHelpSystem::instance.get();

@@ -14,6 +14,7 @@
 #include "experiments/chemistry/ck/ThiosulphateBench.h"
 #include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/chemistry/ck/TourHooks.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/HighligtingObjectsData.h"
 #include "tests/experiments/chemistry/ck/KineticsLab.h"
 
@@ -108,6 +109,21 @@ TEST_F(Concentration, ThePartsOpenInOrderAndTheButtonsFollowTheSteps) {
     EXPECT_EQ(e->currentObjectIndex, 6);
     EXPECT_NE(Obj(kPanel + "Na/NaNoteTime"), nullptr) << "the last step shows the note panel";
     EXPECT_NE(Obj(kPanel + "ConcGuidance"), nullptr);
+}
+
+TEST_F(Concentration, TheGuidanceStepsFollowTheBenchsActions) {
+    GameObject* host = GameObject::Create("Guidance");
+    auto* help = host->AddComponent<framework::ContextualHelpSystem>();
+    world.Step();
+    help->indexCounter = 0;
+    Parts();
+    EXPECT_EQ(help->indexCounter, 3) << "the acid in the burettes reports step 2";
+    Pour();
+    Shake();
+    EXPECT_EQ(help->indexCounter, 4) << "the shake reports step 3";
+    Pour();
+    Run(1);
+    EXPECT_EQ(help->indexCounter, 5) << "the second pour, drained, reports step 4";
 }
 
 TEST_F(Concentration, TheFillsAndPoursMoveTheLiquidsToTheirLevels) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
@@ -273,6 +274,19 @@ TEST(LessonPanel, OnlyAWebPageIsHandedToTheBrowser) {
                  {"DC+Motor/Assessments/index.html", false},
                  {"https://", false}};
     for (const Case& c : cases) EXPECT_EQ(kit::LessonPanel::IsWebPage(c.address), c.web) << c.address;
+}
+
+TEST_F(MotorBench, SeatingTheBatteryMovesTheGuidanceOn) {
+    auto& help = *framework::ContextualHelpSystem::instance;
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    EXPECT_EQ(help.indexCounter, 0);
+    SeatBattery();
+    EXPECT_EQ(help.indexCounter, 1);
+    EXPECT_EQ(
+        kit::GetText(kit::FindTextComponent(Any("ContextualHelp/SideHint/SideHintBox/SideHintText"))),
+        "The coil turns. Reverse the battery, turn the magnets over, or open More controls for a bigger "
+        "battery, magnets and coil.");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 #include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
@@ -252,6 +253,25 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     Click("Canvas/Controls/HorseshoeButton");
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
+}
+
+TEST_F(ElectronFlow, TheBenchsReportsMoveItsGuidanceOn) {
+    auto& help = *framework::ContextualHelpSystem::instance;
+    EXPECT_EQ(help.indexCounter, 0);
+    Battery(true);
+    Click("Canvas/Controls/Resistor10Button");
+    EXPECT_EQ(help.indexCounter, 2) << "the 10 ohm resistor reports step 1";
+    Run(0.5f);
+    EXPECT_EQ(TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText"),
+              "Click the wire before the resistor to look inside it.");
+    WireClickBefore::instance->Press();
+    WireClickAfter::instance->Press();
+    EXPECT_EQ(help.indexCounter, 4) << "the two wires report steps 2 and 3";
+    Click("Canvas/Controls/ChangeConductorButton");
+    EXPECT_EQ(help.indexCounter, 8) << "the conductor reports step 7";
+    Click("Canvas/TimeBar/ResetButton");
+    Run(1.2f);
+    EXPECT_EQ(help.indexCounter, 0) << "a reset brings the guidance back to its first step";
 }
 
 }  // namespace

@@ -614,3 +614,206 @@ TEST_F(MagnetLab, ToroidRingOnlyWithTheCompassOffTheBoard) {
 }
 
 }  // namespace
+
+#include "experiments/physics/magnetic/CurrentCarryingRod.h"
+
+namespace {
+
+TEST(MagnetRod, SwingByVoltageBandMagnetAndPoles) {
+    struct Case {
+        int volts;
+        float s;
+        bool big, reversed;
+        const char* degrees;
+    } cases[] = {
+        {3, 0, false, false, "4.00"},    {3, 0.2f, false, false, "4.00"},  // the band edges, as read
+        {3, 0.4f, false, false, "3.60"}, {3, 0.5f, false, false, "3.20"}, {3, 0.6f, false, false, "2.80"},
+        {3, 0.8f, false, false, "2.40"}, {3, 1, false, false, "2.40"},    {6, 0.3f, false, false, "5.60"},
+        {12, 0, false, false, "10.00"},  {12, 0, true, false, "15.00"},  // the big magnet: 5 more
+        {9, 0.5f, true, false, "12.20"}, {9, 0.5f, true, true, "-12.20"}, {12, 0.9f, false, true, "-8.40"},
+    };
+    for (const Case& c : cases) {
+        auto swing = RodSwing(c.volts, c.s, c.big, c.reversed);
+        ASSERT_TRUE(swing.has_value()) << c.volts << " V at " << c.s;
+        EXPECT_EQ(F2(*swing), c.degrees) << c.volts << " V at " << c.s;
+    }
+    // No band: another voltage, or a fraction off the rheostat.
+    EXPECT_FALSE(RodSwing(5, 0, false, false));
+    EXPECT_FALSE(RodSwing(0, 0, true, false));
+    EXPECT_FALSE(RodSwing(12, 1.2f, false, false));
+}
+
+// The rod's angle about the stand's bar, in -180..180.
+float RodAngle(CurrentCarryingController* c) {
+    float z = c->rodtoMove->transform()->eulerAngles().z;
+    return z > 180 ? z - 360 : z;
+}
+
+TEST_F(MagnetLab, CurrentCarryingRodSwingsByTheSupplyMagnetAndPoles) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
+    EXPECT_NE(Text("StartInfo/StartInfoBox/StartInfoText").find("Observe the deflection of the rod"),
+              std::string::npos);
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(1);
+    auto* rod = CurrentCarryingController::instance.get();
+    ASSERT_NE(rod, nullptr);
+    EXPECT_FALSE(Shown(kPanel + "BenchControls/ReverseMagnet"));
+    Press("Wire");
+    world.RunFor(2.5f);
+    Press("Plug");
+    world.RunFor(4);
+    // The key closed before any battery action: the holder's 12 V, the rheostat shown at its end (2 ohms).
+    ASSERT_TRUE(rod->keyclosed);
+    EXPECT_TRUE(Shown(kPanel + "BenchControls/ReverseMagnet"));
+    EXPECT_TRUE(Shown(kPanel + "MagnetSize"));
+    EXPECT_EQ(rod->Volts(), 12);
+    EXPECT_EQ(F2(rod->ammetervalue), "6.00");
+    EXPECT_NEAR(rod->Ammeterneedle->transform()->localEulerAngles().z, 13, 0.1f);
+    EXPECT_TRUE(rod->currentonrod->activeInHierarchy());
+    EXPECT_EQ(Text("BenchControls/ShowArrow"), "Hide Current");
+    EXPECT_NEAR(RodAngle(rod), 10, 0.3f);
+    Click("MagnetSize/MagnetSizeButton");
+    EXPECT_EQ(Text("MagnetSize/MagnetSizeButton/MagnetSizeButtonText"), "Big");
+    world.RunFor(2);
+    EXPECT_NEAR(RodAngle(rod), 15, 0.3f);
+    // The poles reversed swing it the other way; reversed again, back.
+    Click("BenchControls/ReverseMagnet");
+    world.RunFor(4);  // the rod eases toward its newest target
+    EXPECT_TRUE(rod->S_N);
+    EXPECT_NEAR(RodAngle(rod), -15, 0.3f);
+    Click("BenchControls/ReverseMagnet");
+    world.RunFor(4);
+    EXPECT_TRUE(rod->N_S);
+    EXPECT_NEAR(RodAngle(rod), 15, 0.3f);
+    // The cells out with the key closed: no current, the rod back, the flow and its arrow gone.
+    Click("BenchControls/RemoveBattery");
+    world.RunFor(2);
+    EXPECT_EQ(rod->Volts(), 0);
+    EXPECT_EQ(F2(rod->ammetervalue), "0.00");
+    EXPECT_NEAR(RodAngle(rod), 0, 0.3f);
+    EXPECT_NEAR(rod->Ammeterneedle->transform()->localEulerAngles().z, 313, 0.1f);  // -47 degrees
+    EXPECT_FALSE(rod->currentonrod->activeInHierarchy());
+    EXPECT_FALSE(rod->FlowShown());
+    EXPECT_FALSE(Any(kPanel + "BenchControls/RemoveBattery")->GetComponent<engine::Button>()->interactable);
+    // One cell back: 3 V; the rheostat used; the conclusion 8 s after the last control.
+    Press("battery");
+    world.RunFor(4);
+    EXPECT_EQ(rod->Volts(), 3);
+    EXPECT_NEAR(RodAngle(rod), 9, 0.3f);  // 4 degrees at 3 V, 5 more with the big magnet
+    Click("Resistance/ResistanceInner/ResistanceSlider");
+    EXPECT_FALSE(Shown(kPanel + "InferencePanel/Tray"));
+    world.RunFor(10.5f);
+    EXPECT_TRUE(Shown(kPanel + "InferencePanel/Tray"));
+    EXPECT_EQ(Text("InferencePanel/Tray/Heading"), "Current Carrying Rod");
+    EXPECT_EQ(Text("InferencePanel/Tray/Message"), kCurrentCarryingRodConclusion);
+}
+
+}  // namespace
+
+namespace {
+
+// The solenoid's and the toroid's clickable compass: placed by a click once the circuit is on, its
+// needle turns along the field as fast as the current lets it; taken away, it goes back to rest.
+TEST_F(MagnetLab, ClickableCompassNeedleFollowsTheCoilsField) {
+    Click("ObjectivePanel/ObjectiveNext");
+    for (const char* experiment : {"Solenoid", "Toroid"}) {
+        SCOPED_TRACE(experiment);
+        Click("TabBar/Magnetic Field");
+        Click(std::string("TabBar/Magnetic Field/subTab_Magnetic Field/") + experiment);
+        Click("StartInfo/StartInfoClose");
+        for (const char* part : {"Wire", "Ammeter", "Rheostat", "Plug"}) {
+            Press(part);
+            world.RunFor(2.5f);
+        }
+        world.RunFor(1.5f);
+        GameObject* needle = GameObject::Find("ProbeNeedle");
+        ASSERT_NE(needle, nullptr);
+        EXPECT_NEAR(needle->transform()->forward().z, 1, 0.01f);  // at rest, before the compass is placed
+        Press("ProbeCompass");
+        world.RunFor(6);
+        // Along the coil's axis at the solenoid's end, along the ring inside the toroid: both along x.
+        EXPECT_GT(std::abs(needle->transform()->forward().x), 0.95f);
+        if (std::string(experiment) == "Toroid")
+            EXPECT_TRUE(needle->GetComponent<CompassMoveToroid>()->intoroid);
+        else
+            EXPECT_TRUE(SolenoidController::instance->leftmove);
+        auto* click = GameObject::Find("ProbeCompass")->GetComponent<CompassInteractionScript>();
+        EXPECT_TRUE(click->toggleState || click->toggleState1);
+        Press("ProbeCompass");
+        EXPECT_FALSE(click->toggleState || click->toggleState1);
+        world.RunFor(3);
+        EXPECT_NEAR(needle->transform()->forward().z, 1, 0.01f);
+    }
+}
+
+TEST(MagnetCompass, RotateTowardsStepsByAtMostItsAngle) {
+    using engine::Quaternion;
+    Quaternion from = Quaternion::identity(), to = Quaternion::Euler(0, 90, 0);
+    Quaternion step = RotateTowards(from, to, 30);
+    EXPECT_NEAR(step.eulerAngles().y, 30, 0.05f);
+    EXPECT_EQ(RotateTowards(from, to, 120), to);  // within reach: there at once
+    EXPECT_EQ(RotateTowards(from, to, 0), from);  // no current: no turn
+}
+
+}  // namespace
+
+namespace {
+
+// The rod's guided steps in their order, one step per action: the current, the cell, the magnet's
+// size, the rheostat, the reversal and the cells taken out, then the experiment's end of tour.
+TEST_F(MagnetLab, RodTourStepsComeInOrderOneStepPerAction) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(1);
+    Press("Wire");
+    world.RunFor(2.5f);
+    Press("Plug");
+    world.RunFor(4);
+    auto* steps = Any("Main/Current Carrying Rod")->GetComponent<currentcarryinstruction>();
+    ASSERT_NE(steps, nullptr);
+    std::string ended;
+    EventManager::StartListening(
+        "instructionEnd", [&ended](const std::any& a) { ended = kit::ArgText(a); }, steps);
+    InstructionDataScript::instance->isInstructionClick = true;  // the demonstration from here on
+    CurrentFlow::instanc->showarrow();
+    EXPECT_EQ(steps->count, 1);
+    const std::string hints = "StraightHints/";
+    struct Step {
+        const char* hint;  // shown before the action
+        const char* button;
+    } order[] = {
+        {"BatteryHint", "BatteryHint/BatteryHintActions/BatteryHintStart"},
+        {"MagnetSizeHintGroup/MagnetSizeHint",
+         "MagnetSizeHintGroup/MagnetSizeHint/MagnetSizeHintActions/MagnetSizeHintStart"},
+        {"RheostatHintGroup/RheostatHint",
+         "RheostatHintGroup/RheostatHint/RheostatHintActions/RheostatHintStart"},
+        {"ReverseMagnetHintGroup/ReverseMagnetHint",
+         "ReverseMagnetHintGroup/ReverseMagnetHint/ReverseMagnetHintActions/ReverseMagnetHintStart"},
+        {"RemoveBatteryHintGroup/RemoveBatteryHint",
+         "RemoveBatteryHintGroup/RemoveBatteryHint/RemoveBatteryHintActions/RemoveBatteryHintStart"},
+    };
+    int count = 1;
+    for (const Step& s : order) {
+        SCOPED_TRACE(s.hint);
+        world.RunFor(2.5f);
+        ASSERT_TRUE(Shown(kPanel + hints + s.hint));
+        Click(hints + s.button);
+        EXPECT_EQ(steps->count, ++count);
+        world.RunFor(0.1f);
+        EXPECT_FALSE(Shown(kPanel + hints + s.hint));
+    }
+    auto* rod = CurrentCarryingController::instance.get();
+    EXPECT_TRUE(rod->S_N);                       // reversed by the tour's step
+    EXPECT_TRUE(rod->magnets[1]->activeSelf());  // the big magnet
+    EXPECT_EQ(rod->Volts(), 0);                  // the cells out
+    EXPECT_TRUE(ended.empty());
+    world.RunFor(5.5f);
+    EXPECT_EQ(ended, kCurrentCarryingRod);
+    InstructionDataScript::instance->isInstructionClick = false;
+}
+
+}  // namespace

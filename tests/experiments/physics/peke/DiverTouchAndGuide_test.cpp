@@ -71,7 +71,7 @@ TEST_F(DiverOnAndroid, APinchZoomsWithinItsBoundsAndMovesTheSlider) {
     engine::HeadlessInput::Pinch({300, 300}, 100, 300, 5);
     world.RunFor(0.2f);
     EXPECT_LT(Fov(), before);
-    EXPECT_TRUE(cam->isScroll);
+    EXPECT_TRUE(cam->isScrolling);
     EXPECT_FLOAT_EQ(cam->cameraZoomInOutSlider->value(), Fov());
     // A wide pinch stops at the bounds: 20 in, 100 out.
     engine::HeadlessInput::Pinch({300, 300}, 50, 1500, 5);

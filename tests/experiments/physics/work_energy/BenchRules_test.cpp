@@ -108,6 +108,13 @@ struct BenchRules : ::testing::Test {
         world.Step();
         ASSERT_TRUE(eo->childObject());
     }
+    // A camera 5 m before the bench, looking at it.
+    static void MainCamera() {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<engine::Camera>();
+        cam->transform()->SetPosition({0, 0, -5});
+    }
     void Mercury(float tile) { kit::FirstMaterial(Obj("Mercury_Line_2"))->SetFloat("_tile", tile); }
     void Tour(bool on) { InstructionDataScript::instance->isInstructionClick = on; }
     void Event(const std::string& name) {
@@ -231,10 +238,7 @@ TEST_F(BenchRules, InTheTourTurningTheKnobOffOpensTheQuizAtOnceAndWaitsForTheAni
 
 TEST_F(BenchRules, APressRecordsWhatTheCentreOfTheViewHits) {
     Load({});
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
-    cam->transform()->SetPosition({0, 0, -5});
+    MainCamera();
     GameObject* beaker = GameObject::Create("Beaker");
     beaker->AddComponent<engine::BoxCollider>();
     world.Step();
@@ -245,6 +249,39 @@ TEST_F(BenchRules, APressRecordsWhatTheCentreOfTheViewHits) {
     world.Step();
     world.Step();
     EXPECT_EQ(kit::Model::Instance().getterSetter, "Beaker");
+}
+
+TEST_F(BenchRules, TheTourBubbleStandsAtItsPartOnScreenTurnedAsItsPointer) {
+    Load({});
+    MainCamera();
+    GameObject* prefab = GameObject::Create("Bubble");
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, 0, 30);
+    for (const char* name : {"Pointer", "Panel", "Go"}) {
+        GameObject* c = GameObject::Create(name);
+        c->transform()->SetParent(prefab->transform());
+        c->transform()->SetPosition({900, 900, 0});
+    }
+    prefab->transform()->Find("Pointer")->SetRotation(turn);
+    prefab->SetActive(false);
+    GameObject* holder = GameObject::Create("ExperimentInstructions");
+    eo->instructionPrefab = prefab;
+    eo->experimentInstructionUIParent = holder;
+    engine::Transform* forceps = eo->childObject()->transform()->Find("Forceps");
+    forceps->SetPosition({1, 0.5f, 0});
+    world.Step();
+    Tour(true);
+    eo->InitSequence();
+    Tour(false);
+    ASSERT_EQ(holder->transform()->childCount(), 1);
+    GameObject* bubble = holder->transform()->GetChild(0)->gameObject();
+    const engine::Vector3 at = kit::ScreenPoint(forceps->position());
+    for (int i = 0; i < 3; ++i) {
+        engine::Transform* c = bubble->transform()->GetChild(i);
+        EXPECT_NEAR(c->position().x, at.x, 0.01f) << c->gameObject()->name;
+        EXPECT_NEAR(c->position().y, at.y, 0.01f) << c->gameObject()->name;
+        EXPECT_NEAR(engine::Quaternion::Angle(c->rotation(), turn), 0, 0.1f) << c->gameObject()->name;
+    }
+    EXPECT_NE(at.x, 900);
 }
 
 TEST_F(BenchRules, LeavingTheExperimentPutsTheBenchBack) {

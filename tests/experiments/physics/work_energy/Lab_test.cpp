@@ -11,6 +11,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/work_energy/CameraRigs.h"
 #include "experiments/physics/work_energy/CarController.h"
 #include "experiments/physics/work_energy/ESBController.h"
 #include "experiments/physics/work_energy/HighwayController.h"
@@ -243,6 +245,37 @@ TEST(WorkEnergyParts, EmptyGraphComponentsAndCameraRigsLoadFromAScene) {
     EXPECT_FLOAT_EQ(p.z, 30);
     EXPECT_FLOAT_EQ(p.x, 2);
     EXPECT_FLOAT_EQ(p.y, 6);
+}
+
+// The car's rig turns while the button is held and the pointer moves; with `click` its yaw stops at
+// 90 degrees, without it the yaw runs on. A move without the button turns nothing.
+TEST(WorkEnergyParts, TheCarRigTurnsOnlyWhileHeldAndClampsItsYawWhenAsked) {
+    struct Case {
+        bool click, held;
+        float yaw;  // expected, degrees
+    };
+    for (const Case& c : {Case{true, true, 90}, Case{false, true, -1}, Case{true, false, 0}}) {
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneText(R"({"objects": [{"id": 1, "name": "Rig", "components": [
+            {"type": "Work_Power_And_Energy.CameraRotate", "xSpeed": 4000}]}]})");
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        auto* rig = GameObject::Find("Rig")->GetComponent<CameraRotate>();
+        rig->click = c.click;
+        if (c.held) {
+            engine::HeadlessInput::Drag({300, 300}, {1500, 300}, 10);
+        } else {
+            engine::HeadlessInput::MoveMouse({300, 300});
+            world.Step();
+            engine::HeadlessInput::MoveMouse({1500, 300});
+        }
+        for (int i = 0; i < 14; ++i) world.Step();
+        const float yaw = GameObject::Find("Rig")->transform()->rotation().eulerAngles().y;
+        if (c.yaw < 0)
+            EXPECT_GT(rig->y, 90) << "the yaw runs on past 90 without click";
+        else
+            EXPECT_NEAR(yaw, c.yaw, 0.5f) << "click " << c.click << " held " << c.held;
+    }
 }
 
 TEST(WorkEnergyParts, ATabTreeResourceThatIsMissingGivesADiagnosticAndNoTree) {

@@ -1,5 +1,5 @@
-// The car scene's general line graph: its distance list, its points and lines, and its labels and
-// dashes from the templates.
+// The car scene's general line graph: its distance list, its points and lines, its labels and dashes
+// from the templates, and its place on the car scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/work_energy/LiveGraph.h"
+#include "experiments/physics/work_energy/SmallScripts.h"
 
 namespace {
 
@@ -107,6 +109,37 @@ TEST_F(VSGraph, LabellersNameTheAxes) {
     EXPECT_EQ(Children("LabelX")[0].text, "2 m");
     EXPECT_EQ(Children("LabelY")[10].text, "5 kJ");
     EXPECT_TRUE(Children("circle").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The car scene carries the builder on its speed graph, with hidden templates, beside the graph's
+// own; the scene's marker components load with it.
+TEST(VSGraphOnTheCarScene, TheSpeedGraphCarriesTheBuilderAndItsHiddenTemplates) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) +
+                                 "/experiments/physics/work_energy/scenes/CarSkidding.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    GameObject* speed = nullptr;
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (!speed && go->name == "SpeedGraph") speed = go;
+        },
+        true);
+    ASSERT_TRUE(speed);
+    auto* builder = speed->GetComponent<VSGraphController>();
+    ASSERT_TRUE(builder);
+    EXPECT_TRUE(speed->GetComponent<MyGraph>());
+    EXPECT_TRUE(speed->GetComponent<VsGraph>());
+    EXPECT_EQ(builder->graphContainer_d->gameObject()->name, "SpeedArea");
+    for (auto* t : {builder->labelTemplateX_d.get(), builder->labelTemplateY_d.get(),
+                    builder->dashTemplateX_d.get(), builder->dashTemplateY_d.get()}) {
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->gameObject()->activeSelf()) << t->gameObject()->name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+"""The catalytic converter bench of the kinetics lab, for make_scene.py: outside, a car on a road
+with its exhaust and the smoke from it; inside (the cut-away view), the converter's casing with its
+structure (honeycomb or cylindrical), its two compartments, the covers that stand for no catalyst,
+the gases leaving it and the surface close-up. Its screen panel holds the three choices (as a list
+each, with a button per option), the start, the efficiency and distance read-outs, the view and
+label buttons, the compartments' explanations and the molecule displays."""
+from scenes import apparatus, ui
+from scenes.core import O, R, bind, call
+
+from benchkit import Text, animator, placed, state
+from scenes.curves import move, scale, show, with_curves
+
+NS = "CK."
+GREY = (0.55, 0.56, 0.6, 1)
+HONEY = (0.9, 0.75, 0.3, 1)
+CYLI = (0.7, 0.72, 0.78, 1)
+# The gases at the exhaust: (name, colour) of the six particles, then the two left unconverted.
+GASES = [("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4, 0.8, 0.5, 1)),
+         ("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4, 0.8, 0.5, 1))]
+
+
+
+
+
+
+def labelled(name, text, pos, col, size=0.09):
+    return apparatus.group(name, pos, [
+        apparatus.prop(name + "Ball", "sphere", (0, 0, 0), (size, size, size), col),
+        apparatus.prop(name + "Tag", "cube", (0, size * 0.95, 0.002), (0.15, 0.055, 0.004), (1, 1, 1, 1)),
+        O(name + "Name", [{"type": "TextMesh", "text": text, "fontSize": 40, "characterSize": 0.02,
+                           "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, size * 0.95, -0.004))])
+
+
+def bench(template_name):
+    ctrl = O("ConverterBench", [{"type": NS + "Experiment1_4Controller"}])
+    c = ctrl["components"][0]
+    # Outside: the road, the car and its odometer (the drive's clip counts the kilometres).
+    road = apparatus.prop("Road", "cube", (0, 0.005, 0), (4.8, 0.01, 0.7), (0.25, 0.25, 0.28, 1))
+    stripes = [apparatus.prop("Stripe%d" % k, "cube", (-2.1 + 0.6 * k, 0.012, 0), (0.3, 0.004, 0.04), (1, 1, 1, 1))
+               for k in range(8)]
+    smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startSize": 0.5}}], pos=(-0.55, 0.12, 0))
+    silencer = apparatus.prop("Silencer", "cylinder", (-0.45, 0.1, 0.18), (0.1, 0.12, 0.1), (0.2, 0.2, 0.2, 1),
+                              (0, 0, 90))
+    silencer["components"].append({"type": "CapsuleCollider", "radius": 0.6, "height": 2, "direction": 1})
+    car = apparatus.car("Car", (-1.6, 0, 0), length=1.0)
+    car["children"] += [smoke, silencer]
+    odometer = O("Odometer", [{"type": "TextMesh", "text": "0", "fontSize": 40, "characterSize": 0.04,
+                              "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}, {"type": NS + "Settext"}],
+                 pos=(1.9, 0.5, 0.45))
+    post = apparatus.prop("SignBoard", "cube", (1.9, 0.5, 0.47), (0.4, 0.2, 0.02), (0.1, 0.35, 0.15, 1))
+    drive = lambda name, length, km: state(name, length, [
+        move("Outside/Car", (0, (-1.6, 0, 0)), (length, (1.6, 0, 0))),
+        {"path": "Outside/Odometer", "property": NS + "Settext.i", "keys": [[0, 0], [length, km]]}])
+    outside = apparatus.group("Outside", (0, 0, 0), [road] + stripes + [car, post, odometer])
+    ctrl["components"].append(animator("Drive", [drive("car", 8, 10), drive("car_2", 8, 6)]))
+    # Inside: the converter's casing, its structure, the compartments and the covers.
+    casing = apparatus.prop("Casing", "cylinder", (0, 0.45, 0), (0.7, 0.6, 0.7), (0.7, 0.7, 0.75, 0.35), (0, 0, 90))
+    honey_parts = [apparatus.prop("Honey%d" % k, "cube", (-0.45 + 0.15 * k, 0.45, 0), (0.1, 0.5, 0.5), HONEY)
+                   for k in range(7)]
+    cyl_parts = [apparatus.prop("Tube%d" % k, "cylinder", (0, 0.3 + 0.1 * k, 0), (0.08, 0.5, 0.08), CYLI, (0, 0, 90))
+                 for k in range(4)]
+    structure = apparatus.prop("Structure", "cube", (0, 0.45, -0.27), (1.0, 0.5, 0.01), HONEY)
+    structure2 = apparatus.prop("StructureBack", "cube", (0, 0.45, 0.27), (1.0, 0.5, 0.01), HONEY)
+    covers = [apparatus.prop("Cover%d" % k, "cube", (x, 0.45, -0.3), (0.48, 0.52, 0.02), GREY, active=False)
+              for k, x in enumerate((-0.26, 0.26))]
+    comps = []
+    for k, x in enumerate((-0.26, 0.26)):
+        comp = O("Compartment%d" % (k + 1), [{"type": "BoxCollider", "size": [0.5, 0.55, 0.6], "enabled": True},
+                                              {"type": NS + "InteractiononConverter", "i": k + 1}],
+                 pos=(x, 0.45, 0))
+        comps.append(comp)
+    surface_small = apparatus.prop("SurfaceSmall", "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), CYLI, active=True)
+    surface_big = apparatus.prop("SurfaceBig", "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), HONEY, active=True)
+    for s, st in ((surface_small, "planesmall"), (surface_big, "plane_big")):
+        s["transform"]["scale"] = [0, 0, 0]
+        s["components"].append(animator(s["name"], [
+            state(st, 0.6, [scale("", (0, (0, 0, 0)), (0.6, (0.6, 0.6, 0.01)))]),
+            state(st + " 0", 0.6, [scale("", (0, (0.6, 0.6, 0.01)), (0.6, (0, 0, 0)))])]))
+    close_up = apparatus.group("CloseUp", (0, 0, 0), [surface_small, surface_big])
+    zoom = apparatus.group("SurfaceZoom", (0, 0, 0), [
+        apparatus.prop("ZoomFrame", "cube", (0, 1.15, 0.01), (0.7, 0.7, 0.01), (1, 1, 1, 1))], active=True)
+    zoom["children"][0]["transform"]["scale"] = [0, 0, 0]
+    zoom["components"].append(animator("SurfaceZoom", [
+        state("camraup", 0.6, [scale("ZoomFrame", (0, (0, 0, 0)), (0.6, (0.7, 0.7, 0.01)))]),
+        state("cameraback", 0.6, [scale("ZoomFrame", (0, (0.7, 0.7, 0.01)), (0.6, (0, 0, 0)))])], enabled=False))
+    surface = apparatus.prop("SurfaceButton", "cube", (0.62, 0.45, 0), (0.12, 0.5, 0.5), (0.95, 0.85, 0.5, 1))
+    surface["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
+                              {"type": NS + "Interactiononsurfacearea", "Small_plane": R(surface_small, "Animator"),
+                               "Big_Plane": R(surface_big, "Animator"), "Camera": R(zoom, "Animator")}]
+    gases = [labelled("Gas%d" % k, name, (0.85 + 0.16 * k, 0.45 + 0.14 * (k % 2), -0.2), col)
+             for k, (name, col) in enumerate(GASES)]
+    extra_co = labelled("ExtraCO", "CO", (1.1, 0.75, -0.2), (0.9, 0.4, 0.2, 1))
+    extra_no = labelled("ExtraNO", "NO", (1.5, 0.75, -0.2), (0.85, 0.2, 0.5, 1))
+    particles = {"type": NS + "ParticulesController", "Particuls": [R(g) for g in gases],
+                 "Addictional_CO": R(extra_co), "Additional_NO": R(extra_no)}
+    labels_3d = apparatus.group("ConverterLabels", (0, 0, 0), [
+        O("LabelCasing", [{"type": "TextMesh", "text": "Steel casing", "fontSize": 40, "characterSize": 0.025,
+                           "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.85, -0.3)),
+        O("LabelIn", [{"type": "TextMesh", "text": "Exhaust in", "fontSize": 40, "characterSize": 0.025,
+                       "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(-0.85, 0.45, -0.3)),
+        O("LabelOut", [{"type": "TextMesh", "text": "Cleaner gases out", "fontSize": 40, "characterSize": 0.025,
+                        "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(1.4, 0.25, -0.3))], active=False)
+    inside = apparatus.group("Inside", (0, 0, 0), [casing, structure, structure2] + honey_parts + cyl_parts + covers +
+                             comps + [close_up, zoom, surface] + gases + [extra_co, extra_no, labels_3d],
+                             active=False, comps=[particles])
+    ctrl["children"] = [outside, inside]
+    ctrl["components"][1]["runtimeAnimatorController"]["layers"][0]["defaultState"] = "Idle"
+    c.update(Car=R(ctrl, "Animator"), surfacearea=R(structure, "MeshRenderer"),
+             syrfaceareaa=R(structure2, "MeshRenderer"), honeycom={"colors": {"_Color": list(HONEY)}},
+             cyli={"colors": {"_Color": list(CYLI)}}, first=[R(outside)], second=[R(inside)],
+             Cir=[R(p) for p in cyl_parts], honey=[R(p) for p in honey_parts],
+             settext=R(odometer, NS + "Settext"), particleSystemm=R(smoke, "ParticleSystem"),
+             comp=[R(x, NS + "InteractiononConverter") for x in comps],
+             interactiononsurfacearea=R(surface, NS + "Interactiononsurfacearea"), H_cover=[R(x) for x in covers],
+             all=[R(x, "BoxCollider") for x in comps])
+    silencer["components"].append({"type": NS + "OnclickonSlincer",
+                                   "experiment1_4Controller": R(ctrl, NS + "Experiment1_4Controller")})
+    screen, ui_refs = Screen(ctrl, labels_3d)
+    root = O(template_name, [], [ctrl, screen], active=False)
+    return root
+
+
+
+
+
+
+CHOICES = [("Temperature", ["High", "Low"], "TempatureChange"),
+           ("Structure", ["Honeycomb", "Cylindrical"], "Surfaceareachange"),
+           ("Catalyst", ["Yes", "No"], "Cataalyst")]
+
+
+def Screen(ctrl, labels_3d):
+    U = NS + "Experiment1_4UIController"
+    heading = placed(Text("Heading", "Catalytic converter", size=24), (0, -8), (380, 40), ui.T)
+    lists, kids = [], [heading]
+    rows = []
+    for k, (title, options, method) in enumerate(CHOICES):
+        y = -56 - 62 * k
+        kids.append(placed(Text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
+        cap = ui.fill(Text(title + "Caption", options[0], size=18))
+        lst = placed(O(title + "List", [{"type": "Image", "color": ui.GREY}], [cap], ui=True), (130, y), (120, 44), ui.TL)
+        buttons = [placed(ui.button("%s%s" % (title, o), o, size=16), (255 + 115 * j, y), (110, 44), ui.TL)
+                   for j, o in enumerate(options)]
+        lst["components"] += [{"type": "TMP_Dropdown", "options": [{"text": o} for o in options],
+                               "captionText": R(cap, "Text")},
+                              {"type": NS + "DropdownChoices", "buttons": [R(b, "Button") for b in buttons]}]
+        for j, b in enumerate(buttons):
+            bind(b, call(lst, "TMP_Dropdown", "set_value", j))
+        lists.append((lst, method))
+        kids += [lst] + buttons
+    start = placed(ui.button("StartCar", "Start the car", size=20), (0, 20), (300, 50), ui.B)
+    kids.append(start)
+    panel = placed(O("Choices", [{"type": "Image", "color": ui.PANEL}], kids, ui=True), (20, -140), (500, 320), ui.TL)
+    eff_head = placed(Text("EfficiencyHead", "Efficiency", size=18), (0, -6), (220, 28), ui.T)
+    eff = placed(Text("Efficiency", "5 %", size=34), (0, -44), (220, 44), ui.T)
+    km_head = placed(Text("DistanceHead", "Distance (km)", size=18), (0, -96), (220, 28), ui.T)
+    km = placed(Text("Distance", "0.0", size=26), (0, -130), (220, 40), ui.T)
+    surfac = placed(Text("StructureName", "Honeycomb structure", size=18), (0, -176), (220, 28), ui.T)
+    readout = placed(O("Readout", [{"type": "Image", "color": ui.PANEL}], [eff_head, eff, km_head, km, surfac],
+                       ui=True), (-20, -160), (240, 210), ui.TR)
+    view = placed(ui.button("ViewButton", "Internal View", size=20), (-20, -390), (240, 50), ui.TR)
+    label_btn = placed(ui.button("LabelsButton", "Labels", size=20), (-20, -450), (240, 50), ui.TR)
+    label_glow = placed(O("LabelsGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+                        (-264, -450), (8, 50), ui.TR)
+    h = []
+    for k, text in enumerate(["First compartment: the catalyst (platinum and rhodium) turns nitrogen oxides "
+                              "into nitrogen and oxygen.",
+                              "Second compartment: platinum and palladium oxidise carbon monoxide and unburnt "
+                              "fuel to carbon dioxide and water."]):
+        box = placed(ui.paint(Text("Explain%d" % (k + 1), text, size=18), ui.YELLOW), (0, 150), (760, 70), ui.B)
+        box["active"] = False
+        h.append(box)
+    co_yes = placed(ui.paint(Text("COBreaks", "CO is turned into CO2", size=18), ui.YELLOW), (20, -480), (300, 36),
+                    ui.TL)
+    co_no = placed(ui.paint(Text("COStays", "CO leaves unchanged", size=18), ui.GREY), (20, -480), (300, 36), ui.TL)
+    no_yes = placed(ui.paint(Text("NOBreaks", "NO is turned into N2", size=18), ui.YELLOW), (20, -522), (300, 36),
+                    ui.TL)
+    no_no = placed(ui.paint(Text("NOStays", "NO leaves unchanged", size=18), ui.GREY), (20, -522), (300, 36), ui.TL)
+    screen_label = placed(ui.paint(Text("InsideLabel", "Inside the converter", size=20), ui.YELLOW), (0, -100),
+                          (300, 36), ui.T)
+    screen_label["active"] = False
+    root = ui.fill(O("ConverterPanel", [], [panel, readout, view, label_btn, label_glow] + h +
+                     [co_yes, co_no, no_yes, no_no, screen_label], ui=True))
+    comp = {"type": U, "h1": R(h[0]), "h2": R(h[1]), "panel": R(panel), "submit": R(start, "Button"),
+            "tMP_Dropdowns": [R(l, "TMP_Dropdown") for l, _ in lists], "efficientno": R(eff, "Text"),
+            "nexttext": R(view["children"][0], "Text"), "km": R(km, "Text"), "surfac": R(surfac, "Text"),
+            "label_highlet": R(label_glow), "alldefault": [R(l) for l, _ in lists] + [R(start), R(view), R(label_btn)],
+            "label": R(screen_label), "labels": R(labels_3d)}
+    root["components"] += [comp,
+                           {"type": NS + "ChckCOBreaks", "no": [R(co_yes)], "other": [R(co_no)]},
+                           {"type": NS + "ChckNoBreaks", "no": [R(no_yes)], "other": [R(no_no)]}]
+    for l, method in lists:
+        l["components"][-2]["onValueChanged"] = [call(root, U, method, R(l, "TMP_Dropdown"))]
+    bind(start, call(root, U, "Startcar"))
+    bind(view, call(root, U, "next"))
+    bind(label_btn, call(root, U, "Setlabels"))
+    return ui.canvas("Screen", [root], sorting=2), {"ui": root}

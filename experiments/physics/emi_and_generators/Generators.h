@@ -1,0 +1,150 @@
+#pragma once
+// The AC and DC generators: a coil ABCD on an axle between the poles of a bar magnet, set turning
+// by a button. As its sides AB and DC pass the marks of the bench the galvanometer swings: on the
+// AC bench to alternate sides, on the DC bench always to the same side and back to zero at the
+// vertical mark. The two benches are one implementation; each class keeps the scene names of its
+// copy.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class Button;
+class Collider;
+class Component;
+class Material;
+}  // namespace engine
+
+namespace emiAndgenerators {
+
+// What a generator shows after a side's crossing.
+struct GeneratorDisplay {
+    const char* current;  // "ABCD" or "DCBA"
+    const char* side;     // "AB" or "DC"
+    bool coilClockwise;   // the clockwise coil arrow (else the anticlockwise one)
+    bool galClockwise;    // the clockwise galvanometer arrow
+};
+GeneratorDisplay GeneratorDisplayFor(bool dcBench, bool magnetReversed, bool sideAB);
+
+class GeneratorNeedle;
+
+// The bench: axle button, turning, texts and arrows, colour mode, reset.
+class GeneratorBench : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> roateAxel;
+    engine::Ref<engine::Component> colorModeText;
+    engine::Ref<engine::Button> increaseMagnetB, rotMagnetB;  // AC only (the tour's)
+    engine::Ref<engine::GameObject> coilObject, coilStart, coilAxelObject, coilAxelParent,
+        coilAxelObjectSetPos, coilAxelObjectResetPos;
+    engine::Ref<engine::GameObject> fluxLinesSmall, fluxLinesLarge;
+    engine::Ref<engine::BoxCollider> acHorizontalCol;  // AC only
+    float coilRotSpeed = 90, coilLowSpeed = 0, coilHighSpeed = 0;
+    bool isAxelRot = false, isCoilClockWise = false, isAB = false, ixx = false, isMagnetSize = false,
+         isColorMode = false;
+    engine::Ref<engine::Animator> rightHandAnim;
+    std::shared_ptr<engine::Material> silverMat, copperMat, purpleMat, lightPurpleMat;
+
+    explicit GeneratorBench(bool dc) : dc_(dc) {}
+    void FixedUpdate() override;
+    void RotateAxel();
+    void ColorMode();
+    void Reset();
+    bool dc() const { return dc_; }
+    GeneratorNeedle* Needle() const;
+    // The axle leaves the coil (re-parented, keeping its pose) and glides to its detached pose.
+    void DetachAxle();
+
+  private:
+    bool dc_;
+    void ShowDisplay();
+};
+
+// The needle, its arrows and texts.
+class GeneratorNeedle : public engine::Behaviour {
+  public:
+    std::vector<float> clockValue, antiClockValue;  // element 0 small magnet, 1 large
+    engine::Vector3 needleRot{0, 0, 90};
+    engine::Ref<engine::GameObject> needleObject;
+    engine::Ref<engine::GameObject> arrowParent, arrowClockWise, arrowAntiClockWise;
+    engine::Ref<engine::GameObject> arrowParentGal, arrowClockWiseGal, arrowAntiClockWiseGal;
+    engine::Ref<engine::GameObject> motionArrowP;
+    engine::Ref<engine::Component> currentText, fieldText;
+    float needleRotSpeed = 4.5f;
+
+    explicit GeneratorNeedle(bool dc) : dc_(dc) {}
+    void NeedleClockWise();
+    void NeedleAntiClockWise();
+    void NeedleZero();
+    void TextsOn(bool on);
+    GeneratorBench* Bench() const;
+
+  private:
+    bool dc_;
+    void Swing(bool clockwise);
+};
+
+class ACGenerator : public GeneratorBench {
+  public:
+    static inline engine::Ref<ACGenerator> instance;
+    ACGenerator() : GeneratorBench(false) {}
+    void Awake() override;
+    void OnDestroy() override;
+    void ResetACGenerator() { Reset(); }
+};
+
+class DCGenerator : public GeneratorBench {
+  public:
+    static inline engine::Ref<DCGenerator> instance;
+    DCGenerator() : GeneratorBench(true) {}
+    void Awake() override;
+    void OnDestroy() override;
+    void RotateAxelDC() { RotateAxel(); }
+    void ResetDCGenerator() { Reset(); }
+};
+
+class ACNeedleRoationData : public GeneratorNeedle {
+  public:
+    static inline engine::Ref<ACNeedleRoationData> instance;
+    ACNeedleRoationData() : GeneratorNeedle(false) {}
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class DCNeedleRotationData : public GeneratorNeedle {
+  public:
+    static inline engine::Ref<DCNeedleRotationData> instance;
+    DCNeedleRotationData() : GeneratorNeedle(true) { needleRotSpeed = 3; }
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// A coil side meeting the bench's marks (by the mark's object name).
+class CoilSideCrossing : public engine::Behaviour {
+  public:
+    explicit CoilSideCrossing(bool sideAB) : sideAB_(sideAB) {}
+    void OnTriggerEnter(engine::Collider* other) override;
+
+  private:
+    bool sideAB_;
+};
+
+class CoilABCollisionCheck : public CoilSideCrossing {
+  public:
+    static inline engine::Ref<CoilABCollisionCheck> instance;
+    CoilABCollisionCheck() : CoilSideCrossing(true) {}
+    void Awake() override { instance = this; }
+};
+
+class CoilDCCollisionCheck : public CoilSideCrossing {
+  public:
+    static inline engine::Ref<CoilDCCollisionCheck> instance;
+    CoilDCCollisionCheck() : CoilSideCrossing(false) {}
+    void Awake() override { instance = this; }
+};
+
+}  // namespace emiAndgenerators

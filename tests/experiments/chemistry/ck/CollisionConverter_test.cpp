@@ -1,0 +1,231 @@
+// The collision theory and catalytic converter benches as a student meets them: the cases and
+// their animations, the delayed Run, the heater and the ice bath; the converter's efficiency table
+// and its count-up, the particles and molecule displays, the views and the surface close-up; the
+// delayed calls that must not reach a case chosen since or a copy built afresh.
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "experiments/chemistry/ck/CatalyticConverter.h"
+#include "experiments/chemistry/ck/CollisionTheory.h"
+#include "experiments/kit/common/TextField.h"
+#include "tests/experiments/chemistry/ck/KineticsLab.h"
+
+namespace {
+
+using namespace ck_test;
+using engine::GameObject;
+
+const std::string kCollision = "Experiments/1.5/CollisionTheory(Clone)/";
+const std::string kConverter = "Experiments/1.6/CatalyticConverter(Clone)/";
+
+struct Collision : KineticsLab {
+    CK::Experiment1_3Controller* c = nullptr;
+    CK::Experiment1_3UIController* u = nullptr;
+    CK::InteractiononBeaker* beaker = nullptr;
+    void SetUp() override {
+        KineticsLab::SetUp();
+        Click("UICanvas/TabBar/TabRow/1.5");
+        Run(0.3f);
+        c = Obj(kCollision + "CollisionBench")->GetComponent<CK::Experiment1_3Controller>();
+        u = Obj(kCollision + "Screen/CollisionPanel")->GetComponent<CK::Experiment1_3UIController>();
+        beaker = c->interactiononBeaker.get();
+        ASSERT_TRUE(c && u && beaker);
+    }
+    void Case(int k) { Click(kCollision + "Screen/CollisionPanel/Case" + std::to_string(k)); }
+    bool BeakerOpen() { return beaker->boxCollider->enabled(); }
+};
+
+TEST_F(Collision, TheControlRunComesFirstThenTheListOpens) {
+    EXPECT_EQ(u->State, CK::Experiment1_3UIController::CONTROL);
+    EXPECT_TRUE(BeakerOpen());
+    EXPECT_FALSE(u->tMP_Dropdown->interactable);
+    beaker->OnMouseDown();
+    EXPECT_FALSE(BeakerOpen());
+    Run(3.5f);
+    EXPECT_FALSE(u->Run->interactable);
+    Run(1);
+    EXPECT_TRUE(u->Run->interactable) << "Run opens 4 s after the pour";
+    Click(kCollision + "Screen/CollisionPanel/Run");
+    EXPECT_EQ(c->currentstaename, "Control");
+    EXPECT_TRUE(c->LINES[0]->activeSelf());
+    EXPECT_TRUE(u->tMP_Dropdown->interactable);
+    Run(0.5f);
+    EXPECT_TRUE(engine::testkit::Shown(kCollision + "Screen/CollisionPanel/ReactionTime/Took3"));
+}
+
+struct RunCase {
+    int state;
+    const char* direction;  // "" for the cases without one
+    const char* reaction;
+    int line;
+    const char* pour;
+    const char* idle;
+};
+
+TEST_F(Collision, EachCaseAndDirectionPlaysItsOwnStates) {
+    beaker->OnMouseDown();
+    Run(4.2f);
+    u->RunExperiment();
+    for (const RunCase& k : std::vector<RunCase>{{1, "", "CATALYST", 1, "5_pour", "idl_molecul_1"},
+                                                 {2, "i", "molecule", 2, "10_pour", "idl_molecul_1"},
+                                                 {2, "d", "Con_Dcrs", 3, "3_pour", "idl_Con_Dcrs"},
+                                                 {3, "i", "S_Incr", 4, "5_pour", "con_S_Inc"},
+                                                 {3, "d", "S_Dcrs", 5, "5_pour", "con_S_dcrs"},
+                                                 {4, "i", "T_Incr", 6, "5_pour", "idl_molecul_1"},
+                                                 {4, "d", "T_dcrs", 7, "5_pour", "idl_molecul_1"}}) {
+        u->tMP_Dropdown->set_value(k.state == u->tMP_Dropdown->value() ? 0 : k.state);
+        u->tMP_Dropdown->set_value(k.state);
+        if (*k.direction) {
+            EXPECT_FALSE(BeakerOpen()) << "the beaker waits for the direction";
+            u->Increment_Decrement(k.direction);
+        }
+        EXPECT_EQ(c->anim_pour_state, k.pour) << k.reaction;
+        EXPECT_EQ(c->idel_state, k.idle) << k.reaction;
+        ASSERT_TRUE(BeakerOpen()) << k.reaction;
+        beaker->OnMouseDown();
+        Run(k.state == 1 ? 8.2f : 4.2f);
+        ASSERT_TRUE(u->Run->interactable) << k.reaction;
+        u->RunExperiment();
+        EXPECT_EQ(c->currentstaename, k.reaction);
+        EXPECT_TRUE(c->LINES[k.line]->activeSelf()) << k.reaction;
+        if (k.state == 4) {
+            bool hot = std::string(k.direction) == "i";
+            EXPECT_EQ(c->Heat->activeSelf(), hot);
+            EXPECT_EQ(c->Cool->activeSelf(), !hot);
+        }
+    }
+    u->tMP_Dropdown->set_value(0);
+    EXPECT_FALSE(c->Heat->activeSelf());
+    EXPECT_FALSE(c->Cool->activeSelf());
+    EXPECT_TRUE(c->LINES[0]->activeSelf()) << "the control's bar stays";
+    EXPECT_FALSE(c->LINES[7]->activeSelf());
+}
+
+TEST_F(Collision, APourLeftBehindDoesNotOpenRunForTheNextCaseOrTheNextCopy) {
+    beaker->OnMouseDown();
+    Run(2);
+    u->tMP_Dropdown->interactable = true;
+    u->tMP_Dropdown->set_value(2);  // concentration, no direction yet
+    Run(3);
+    EXPECT_FALSE(u->Run->interactable) << "the earlier pour's delayed call was dropped";
+    u->Increment_Decrement("i");
+    beaker->OnMouseDown();
+    Run(2);
+    Click("UICanvas/ResetButton");
+    Run(0.3f);
+    auto* fresh = Obj(kCollision + "Screen/CollisionPanel")->GetComponent<CK::Experiment1_3UIController>();
+    Run(3);
+    EXPECT_FALSE(fresh->Run->interactable) << "nothing of the old copy reaches the new one";
+}
+
+TEST(ConverterTables, EfficiencyByTheThreeChoices) {
+    struct Row {
+        int t, s, c;
+        const char* e;
+    };
+    for (const Row& r : std::vector<Row>{{0, 0, 0, "96%"},
+                                         {0, 0, 1, "25%"},
+                                         {0, 1, 0, "50%"},
+                                         {0, 1, 1, "20%"},
+                                         {1, 0, 0, "15%"},
+                                         {1, 0, 1, "15%"},
+                                         {1, 1, 0, "25%"},
+                                         {1, 1, 1, "10%"},
+                                         {2, 0, 0, ""},
+                                         {0, -1, 0, ""}})
+        EXPECT_EQ(CK::findEfficientno(r.t, r.s, r.c), r.e) << r.t << r.s << r.c;
+    struct Shown {
+        int t, efficiency;
+        float km;
+        int shown;
+    };
+    for (const Shown& s : std::vector<Shown>{{0, 25, 3, 12},
+                                             {0, 25, 8, 25},
+                                             {0, 25, 8.3f, 25},
+                                             {1, 15, 2, 10},
+                                             {1, 15, 4, 15},
+                                             {1, 15, 4.2f, 15},
+                                             {0, 96, 0, 5}})
+        EXPECT_EQ(CK::EfficiencyShown(s.t, s.efficiency, s.km), s.shown) << s.t << " " << s.km;
+}
+
+struct Converter : KineticsLab {
+    CK::Experiment1_4Controller* c = nullptr;
+    CK::Experiment1_4UIController* u = nullptr;
+    void SetUp() override {
+        KineticsLab::SetUp();
+        Open();
+    }
+    void Open() {
+        Click("UICanvas/TabBar/TabRow/1.6");
+        Run(0.3f);
+        c = Obj(kConverter + "ConverterBench")->GetComponent<CK::Experiment1_4Controller>();
+        u = Obj(kConverter + "Screen/ConverterPanel")->GetComponent<CK::Experiment1_4UIController>();
+        ASSERT_TRUE(c && u);
+    }
+    std::string Efficiency() { return kit::GetText(u->efficientno.get()); }
+};
+
+TEST_F(Converter, TheChoicesSetTheParticlesAndMoleculeDisplaysBeforeTheStart) {
+    auto* p = Any(kConverter + "ConverterBench/Inside")->GetComponent<CK::ParticulesController>();
+    ASSERT_NE(p, nullptr);
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    Run(0.2f);
+    EXPECT_TRUE(p->Particuls[3]->activeSelf());
+    EXPECT_FALSE(p->Addictional_CO->activeSelf());
+    EXPECT_FALSE(p->Additional_NO->activeSelf());
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    Click(kConverter + "Screen/ConverterPanel/Choices/CatalystNo");
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    Run(0.2f);
+    EXPECT_EQ(u->Catalyst, CK::Experiment1_4UIController::No);
+    EXPECT_FALSE(p->Particuls[3]->activeSelf());
+    EXPECT_FALSE(p->Particuls[5]->activeSelf());
+    EXPECT_TRUE(p->Addictional_CO->activeSelf());
+    EXPECT_TRUE(p->Additional_NO->activeSelf());
+    EXPECT_TRUE(engine::testkit::Shown(kConverter + "Screen/ConverterPanel/COStays"));
+    EXPECT_TRUE(engine::testkit::Shown(kConverter + "Screen/ConverterPanel/NOStays"));
+    EXPECT_FALSE(engine::testkit::Shown(kConverter + "Screen/ConverterPanel/NOBreaks"));
+}
+
+TEST_F(Converter, TheCarsDriveCountsTheEfficiencyUpToTheConvertersOwn) {
+    Click(kConverter + "Screen/ConverterPanel/Choices/TemperatureLow");
+    Click(kConverter + "Screen/ConverterPanel/Choices/StartCar");
+    EXPECT_TRUE(u->carrun);
+    EXPECT_FALSE(u->submit->interactable);
+    EXPECT_EQ(c->state, "car_2");
+    Run(9);
+    EXPECT_EQ(Efficiency(), "15 %") << "the display reaches the converter's value past its distance";
+    // Inside: the caption names the way back; the compartments explain themselves.
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    Run(0.2f);
+    EXPECT_EQ(kit::GetText(u->nexttext.get()), "External View");
+    c->comp[0]->OnMouseDown();
+    EXPECT_TRUE(u->h1->activeSelf());
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    EXPECT_EQ(kit::GetText(u->nexttext.get()), "Internal View");
+    EXPECT_FALSE(u->h1->activeSelf());
+}
+
+TEST_F(Converter, TheSurfaceCloseUpsDelayedCallStaysWithItsCopy) {
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    Run(0.2f);
+    c->interactiononsurfacearea->OnMouseDown();
+    Run(4.2f);
+    EXPECT_TRUE(u->surfaceareaclick);
+    c->interactiononsurfacearea->OnMouseDown();
+    Click("UICanvas/ResetButton");
+    Run(0.3f);
+    Open();
+    EXPECT_FALSE(u->surfaceareaclick);
+    c->interactiononsurfacearea->OnMouseDown();
+    Run(2);
+    Click("UICanvas/ResetButton");
+    Run(0.3f);
+    Open();
+    Run(3);
+    EXPECT_FALSE(u->surfaceareaclick) << "the old copy's delayed call does not reach the new one";
+}
+
+}  // namespace

@@ -1,0 +1,448 @@
+// The induction lab: its deflection and display rules as tables, then its own scene headless: the
+// start-up selection and the guidance jumps, the coil bench's swings and reset, the rod bench, the
+// generators, the bar magnets, the shared controls, the guided tour's locks and what the lab leaves
+// behind when it goes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/emi_and_generators/BarMagnetController.h"
+#include "experiments/physics/emi_and_generators/CoilBench.h"
+#include "experiments/physics/emi_and_generators/Generators.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
+#include "experiments/physics/emi_and_generators/RodBench.h"
+#include "experiments/physics/emi_and_generators/Screen.h"
+#include "experiments/physics/emi_and_generators/Tour.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "tests/experiments/physics/BenchPaths.h"
+
+namespace {
+
+using bench_paths::Any;
+using bench_paths::Shown;
+using engine::GameObject;
+using namespace emiAndgenerators;
+
+const std::string kScene =
+    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/emi_and_generators/scenes/emiAndgenerators.json";
+
+TEST(InductionRules, TheCoilBenchsTableElementAndDirection) {
+    struct Case {
+        bool large, more;
+        size_t element;
+    } elements[] = {{false, false, 0}, {false, true, 1}, {true, false, 2}, {true, true, 3}};
+    for (const Case& c : elements)
+        EXPECT_EQ(CoilTableElement(c.large, c.more), c.element) << c.large << c.more;
+    struct Dir {
+        bool approach, reversed, clockwise;
+    } dirs[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, true}};
+    for (const Dir& d : dirs)
+        EXPECT_EQ(CoilDeflectionClockwise(d.approach, d.reversed), d.clockwise) << d.approach << d.reversed;
+}
+
+TEST(InductionRules, TheGeneratorsTextsAndArrows) {
+    struct Case {
+        bool dc, reversed, sideAB;
+        const char *current, *side;
+        bool coilCw, galCw;
+    } cases[] = {
+        {false, false, true, "ABCD", "AB", false, true}, {false, false, false, "DCBA", "DC", true, false},
+        {false, true, true, "ABCD", "AB", true, false},  {false, true, false, "DCBA", "DC", false, true},
+        {true, false, true, "DCBA", "AB", true, true},   {true, false, false, "ABCD", "DC", false, true},
+        {true, true, true, "ABCD", "AB", false, false},  {true, true, false, "DCBA", "DC", true, false},
+    };
+    for (const Case& c : cases) {
+        const GeneratorDisplay d = GeneratorDisplayFor(c.dc, c.reversed, c.sideAB);
+        const std::string what = std::string(c.dc ? "DC" : "AC") + (c.reversed ? " reversed " : " normal ") +
+                                 (c.sideAB ? "AB" : "DC");
+        EXPECT_STREQ(d.current, c.current) << what;
+        EXPECT_STREQ(d.side, c.side) << what;
+        EXPECT_EQ(d.coilClockwise, c.coilCw) << what;
+        EXPECT_EQ(d.galClockwise, c.galCw) << what;
+    }
+}
+
+struct InductionLab : ::testing::Test {
+    engine::testkit::TempFolder data;
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        ASSERT_TRUE(InductionAndGeneratorSelection::instance && UIManagerGenerator::instance &&
+                    MovementControllerMCkt::instance && WireAndMagnet::instance && ACGenerator::instance &&
+                    DCGenerator::instance && framework::ContextualHelpSystem::instance);
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60.f) world.Step();
+    }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(bench_paths::ClickButton(world, path)) << path << " cannot be clicked";
+    }
+    bool Usable(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->IsInteractable() && go->activeInHierarchy();
+    }
+    int Counter() { return framework::ContextualHelpSystem::instance->indexCounter; }
+    std::string Text(const std::string& path) { return kit::GetText(kit::FindTextComponent(Any(path))); }
+    float NeedleZ(const std::string& path) { return Any(path)->transform()->localEulerAngles().z; }
+    engine::Color Tint(const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; }
+
+    static constexpr const char* kCoil = "Induction/CoilMagnetBench/CoilScreen/";
+    static constexpr const char* kRod = "Induction/WireMagnetBench/RodScreen/";
+};
+
+TEST_F(InductionLab, StartsOnTheCoilBenchWithTheGuidanceAtItsFirstStep) {
+    auto& sel = *InductionAndGeneratorSelection::instance;
+    EXPECT_TRUE(sel.isInduction && sel.isCoilM);
+    EXPECT_TRUE(Shown("Induction/CoilMagnetBench"));
+    EXPECT_FALSE(Shown("Induction/WireMagnetBench"));
+    EXPECT_FALSE(Shown("Generators"));
+    const auto& ui = *UIManagerGenerator::instance;
+    EXPECT_EQ(Tint("Canvas/Choose/InductionChoices/CoilBenchButton"), ui.clickColor);
+    EXPECT_EQ(Tint("Canvas/Choose/InductionChoices/RodBenchButton"), ui.unClickColor);
+    EXPECT_EQ(Counter(), 0);
+    EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex", -5), 0);
+    EXPECT_EQ(engine::Prefs::GetInt("ContinueWhereLeftFromSceneRestart", -5), -1);
+    EXPECT_FALSE(ui.isPause || ui.isFluxHide || ui.isLabelEnable);
+}
+
+TEST_F(InductionLab, EachBenchJumpsTheGuidanceToItsFirstStep) {
+    struct Case {
+        const char* button;
+        int step;
+    } cases[] = {{"Canvas/Choose/InductionChoices/RodBenchButton", 13},
+                 {"Canvas/Choose/GeneratorButton", 20},
+                 {"Canvas/Choose/GeneratorChoices/DCBenchButton", 25},
+                 {"Canvas/Choose/GeneratorChoices/ACBenchButton", 20},
+                 {"Canvas/Choose/InductionButton", 0}};
+    for (const Case& c : cases) {
+        Click(c.button);
+        EXPECT_EQ(Counter(), c.step) << c.button;
+        EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex", -5), c.step) << c.button;
+    }
+}
+
+TEST_F(InductionLab, TheDCGeneratorsLateReportWaitsOnItsStep) {
+    Click("Canvas/Choose/GeneratorButton");
+    Click("Canvas/Choose/GeneratorChoices/DCBenchButton");
+    Run(10.2f);
+    EXPECT_EQ(Counter(), 26) << "left at step 25 for 10 s, the step is reported";
+    Click("Canvas/Choose/GeneratorChoices/ACBenchButton");
+    Click("Canvas/Choose/GeneratorChoices/DCBenchButton");
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(24);
+    Run(10.2f);
+    EXPECT_EQ(Counter(), 24) << "moved on before the 10 s, the late call does nothing";
+}
+
+TEST_F(InductionLab, SlowMotionPauseAndTheFieldLines) {
+    Click("Canvas/TimeBar/SlowButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.25f);
+    Click("Canvas/TimeBar/PlayPauseButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(Shown("Canvas/PausePanel"));
+    EXPECT_TRUE(Shown("Canvas/TimeBar/PlayPauseButton/PlayFace"));
+    Click("Canvas/TimeBar/PlayPauseButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(5);
+    Click("Canvas/TimeBar/FieldLinesButton");
+    EXPECT_EQ(Text("Canvas/TimeBar/FieldLinesButton"), "Show");
+    EXPECT_FALSE(Shown("Induction/CoilMagnetBench/BarMagnet/SmallFieldLines"));
+    EXPECT_EQ(Counter(), 5) << "step 0 reported below the counter leaves it";
+    Click("Canvas/TimeBar/FieldLinesButton");
+    EXPECT_EQ(Text("Canvas/TimeBar/FieldLinesButton"), "Hide");
+    EXPECT_TRUE(Shown("Induction/CoilMagnetBench/BarMagnet/SmallFieldLines"));
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(0);
+    Click("Canvas/Choose/InductionChoices/RodBenchButton");
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(0);
+    Click("Canvas/TimeBar/FieldLinesButton");
+    EXPECT_EQ(Counter(), 1) << "hiding the field lines reports step 0 on any bench";
+    EXPECT_FALSE(Shown("Induction/WireMagnetBench/RodFieldLinesSmall"));
+}
+
+TEST_F(InductionLab, LabelsShowTheGroupsOfTheBenchesTheFlagsName) {
+    Click("Canvas/Choose/GeneratorButton");  // the AC generator is the last generator selected
+    Click("Canvas/Choose/InductionButton");
+    Click("Canvas/Choose/InductionChoices/RodBenchButton");
+    Click("Canvas/TimeBar/LabelsButton");
+    auto& sel = *InductionAndGeneratorSelection::instance;
+    std::vector<bool> shown;
+    for (auto& g : sel.labelsObjects) shown.push_back(g->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(Text("Canvas/TimeBar/LabelsButton"), "Hide Labels");
+    Click("Canvas/TimeBar/LabelsButton");
+    for (auto& g : sel.labelsObjects) EXPECT_FALSE(g->activeSelf());
+}
+
+TEST_F(InductionLab, TheMagnetsApproachAndWithdrawalSwingTheNeedleBothWays) {
+    const auto& data = *NeedleRotationData::instance;
+    const std::string needle = "Induction/CoilMagnetBench/Galvanometer/CoilNeedle";
+    Click(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow");
+    EXPECT_FALSE(Usable(std::string(kCoil) + "CoilOptionsPanel/TurnsButton"))
+        << "every control locked while moving";
+    EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->setBackSpeed, 4.5f);
+    EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z, data.needleClockRotValues_Low[0]);
+    EXPECT_TRUE(data.arrowSmallClockWise->activeSelf());
+    EXPECT_TRUE(data.southNorthClockwise->activeSelf());
+    EXPECT_EQ(Counter(), 3) << "the magnet starting towards the coil reports step 2";
+    Run(6.5f);
+    EXPECT_TRUE(MovementControllerMCkt::instance->isObjectTowards);
+    EXPECT_NEAR(NeedleZ(needle), data.needleClockRotValues_Low[0], 1.5f) << "swung while the magnet came";
+    EXPECT_TRUE(Shown("Induction/CoilMagnetBench/Coil/SmallCoilArrows"));
+    EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedFast"));
+    EXPECT_FALSE(Usable(std::string(kCoil) + "MagnetPanel/MagnetLockButton")) << "near: only the speeds";
+    Run(8);
+    EXPECT_NEAR(NeedleZ(needle), 90, 0.5f) << "back at rest after its hold";
+
+    Click(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedFast");
+    EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z,
+                    data.needleAntiClockRotValues_High[0]);
+    EXPECT_TRUE(data.arrowSmallAntiClockWise->activeSelf());
+    Run(1);
+    EXPECT_LT(NeedleZ(needle), 85) << "the withdrawal swings it the other way";
+    Run(2);
+    EXPECT_FALSE(MovementControllerMCkt::instance->isObjectTowards);
+    EXPECT_TRUE(Usable(std::string(kCoil) + "CoilOptionsPanel/TurnsButton")) << "far again: all controls";
+}
+
+TEST_F(InductionLab, TheReversedMagnetAndTheMovingCoilFollowTheSameRule) {
+    const auto& data = *NeedleRotationData::instance;
+    Click(std::string(kCoil) + "CoilOptionsPanel/TurnMagnetButton");
+    Click(std::string(kCoil) + "CoilOptionsPanel/CoilMagnetSizeButton");
+    Click(std::string(kCoil) + "CoilOptionsPanel/TurnsButton");
+    Run(1.1f);
+    Click(std::string(kCoil) + "CoilPanel/CoilLockButton");
+    EXPECT_TRUE(MovementControllerMCkt::instance->isMagnetLock);
+    EXPECT_EQ(Text(std::string(kCoil) + "CoilPanel/CoilLockButton"), "Movement Unlock");
+    EXPECT_TRUE(Shown(std::string(kCoil) + "CoilPanel/CoilMoves"));
+    EXPECT_FALSE(Shown(std::string(kCoil) + "MagnetPanel/MagnetMoves"));
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(11);
+    Click(std::string(kCoil) + "CoilPanel/CoilMoves/CoilSpeedFast");
+    EXPECT_EQ(Counter(), 12) << "the coil's approach reports step 11 at any speed";
+    EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z,
+                    data.needleAntiClockRotValues_High[3])
+        << "approach with the magnet reversed: anticlockwise, large magnet and more turns";
+    EXPECT_TRUE(data.arrowLargeAntiClockWise->activeSelf());
+    Run(2);
+    EXPECT_TRUE(MovementControllerMCkt::instance->isObjectTowards);
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(11);
+    Click(std::string(kCoil) + "CoilPanel/CoilMoves/CoilSpeedFast");
+    EXPECT_EQ(Counter(), 11) << "its fast withdrawal reports nothing";
+    EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z, data.needleClockRotValues_High[3]);
+}
+
+TEST_F(InductionLab, TheCoilBenchsResetReportsItsToggles) {
+    Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
+    Click(std::string(kCoil) + "CoilPanel/CoilLockButton");
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(0);
+    Click("Canvas/TimeBar/ResetButton");
+    // 9, 8, 7 and 10 in this order: each lower report leaves the counter one above it.
+    EXPECT_EQ(Counter(), 11);
+    const auto& m = *MovementControllerMCkt::instance;
+    EXPECT_FALSE(m.isMagnetLock || m.isObjectTowards);
+    EXPECT_FALSE(SolenoidCoil::instance->isCylinderInsert);
+    EXPECT_EQ(Text(std::string(kCoil) + "CoilOptionsPanel/CylinderButton"), "Insert Cylinder");
+    EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
+}
+
+TEST_F(InductionLab, TheRodsMovesByMagnetAndSpeed) {
+    Click("Canvas/Choose/InductionChoices/RodBenchButton");
+    auto& rod = *WireAndMagnet::instance;
+    auto& needle = *RodNeedleRotation::instance;
+    EXPECT_TRUE(rod.isLowRod);
+    EXPECT_EQ(UIManagerGenerator::instance->wireLowCHelp, 0) << "the selection's reset zeroes the count";
+    Click(std::string(kRod) + "RodSpeedPanel/RodSpeedSlow");
+    EXPECT_EQ(Counter(), 13) << "one low selection since the reset: no report";
+    Click(std::string(kRod) + "RodSpeedPanel/RodSpeedSlow");
+    EXPECT_EQ(Counter(), 14) << "the second reports step 13";
+    Click(std::string(kRod) + "RodSpeedPanel/RodSpeedSlow");
+    EXPECT_EQ(Counter(), 14) << "a third does not";
+
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(14);
+    Click(std::string(kRod) + "RodMovePanel/RodDownButton");
+    EXPECT_EQ(Counter(), 15);
+    EXPECT_EQ(Text(std::string(kRod) + "RodReadout/RodCurrentValue"), "AB");
+    EXPECT_EQ(Text(std::string(kRod) + "RodReadout/RodMotionValue"), "Down");
+    EXPECT_TRUE(needle.arrowClockRod->activeSelf());
+    EXPECT_FLOAT_EQ(needle.needleRotRodVector.z, needle.needleRodClockRotValues_Low[0]);
+    bool deflected = false;
+    for (int i = 0; i < 60 * 8; ++i) {
+        world.Step();
+        deflected |= NeedleZ("Induction/WireMagnetBench/RodGalvanometer/RodNeedle") > 95;
+    }
+    EXPECT_TRUE(deflected) << "the needle swings while the rod crosses the field";
+    EXPECT_NEAR(NeedleZ("Induction/WireMagnetBench/RodGalvanometer/RodNeedle"), 90, 0.5f)
+        << "and rests after";
+    EXPECT_TRUE(Usable(std::string(kRod) + "RodMovePanel/RodUpButton"));
+    EXPECT_FALSE(Shown(std::string(kRod) + "RodMovePanel/RodDownButton"));
+
+    Click(std::string(kRod) + "RodMovePanel/RodBackButton");
+    EXPECT_EQ(Counter(), 19) << "moving back reports step 18";
+    Run(5.5f);
+    Click(std::string(kRod) + "RodMagnetPanel/RodReverseButton");
+    EXPECT_TRUE(rod.isMagnetRotWire);
+    EXPECT_EQ(Counter(), 19) << "17 reported below the counter";
+    Click(std::string(kRod) + "RodMagnetPanel/RodMagnetSizeButton");
+    EXPECT_TRUE(rod.isMagnetSizeWire);
+    Click(std::string(kRod) + "RodSpeedPanel/RodSpeedMedium");
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(15);
+    Click(std::string(kRod) + "RodMovePanel/RodUpButton");
+    EXPECT_EQ(Counter(), 16) << "moving up reports step 15 whatever the magnet";
+    EXPECT_EQ(Text(std::string(kRod) + "RodReadout/RodCurrentValue"), "AB") << "up with the reversed magnet";
+    EXPECT_EQ(Text(std::string(kRod) + "RodReadout/RodMotionValue"), "Up");
+    EXPECT_FLOAT_EQ(needle.needleRotRodVector.z, needle.needleRodClockRotValues_Medium[1]);
+    Run(2.5f);
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(14);
+    Click(std::string(kRod) + "RodMovePanel/RodDownButton");
+    EXPECT_EQ(Counter(), 14) << "down with the reversed magnet reports nothing";
+    EXPECT_EQ(Text(std::string(kRod) + "RodReadout/RodCurrentValue"), "BA");
+    EXPECT_EQ(Text(std::string(kRod) + "RodReadout/RodMotionValue"), "Down");
+
+    Run(2.5f);
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_TRUE(rod.isLowRod && !rod.isRodDown && !rod.isRodBack && !rod.isMagnetRotWire &&
+                !rod.isMagnetSizeWire);
+    EXPECT_FLOAT_EQ(rod.rodMoveSpeed, 5);
+    EXPECT_EQ(Text(std::string(kRod) + "RodMagnetPanel/RodMagnetSizeButton"), "Increase Magnet Size");
+}
+
+TEST_F(InductionLab, TheGeneratorsTurnSwingAndReport) {
+    Click("Canvas/Choose/GeneratorButton");
+    auto& ac = *ACGenerator::instance;
+    EXPECT_FALSE(ac.acHorizontalCol->enabled()) << "the AC mark is off while the coil stands";
+    Click("Generators/ACGeneratorBench/ACScreen/ACCoilPanel/ACColourButton");
+    EXPECT_EQ(Counter(), 22) << "the AC colour button reports step 21";
+    EXPECT_EQ(Text("Generators/ACGeneratorBench/ACScreen/ACCoilPanel/ACColourButton"), "Exit Colour");
+    framework::ContextualHelpSystem::instance->StopAndShowByTabButtons(20);
+    Click("Generators/ACGeneratorBench/ACScreen/ACCoilPanel/ACAxleButton");
+    EXPECT_EQ(Counter(), 21);
+    EXPECT_TRUE(ac.isAxelRot && ac.acHorizontalCol->enabled());
+    bool ab = false, dc = false;
+    for (int i = 0; i < 60 * 9; ++i) {
+        world.Step();
+        const std::string side = Text("Generators/ACGeneratorBench/ACScreen/ACReadout/ACSideValue");
+        const std::string current = Text("Generators/ACGeneratorBench/ACScreen/ACReadout/ACCurrentValue");
+        ab |= side == "AB" && current == "ABCD";
+        dc |= side == "DC" && current == "DCBA";
+    }
+    EXPECT_TRUE(ab && dc) << "each side crossing the mark in a turn";
+
+    Click("Canvas/Choose/GeneratorChoices/DCBenchButton");
+    EXPECT_FALSE(ac.isAxelRot) << "leaving a bench resets it";
+    EXPECT_EQ(Text("Generators/ACGeneratorBench/ACScreen/ACCoilPanel/ACColourButton"), "Colour");
+    const int before = Counter();
+    Click("Generators/DCGeneratorBench/DCScreen/DCCoilPanel/DCAxleButton");
+    Click("Generators/DCGeneratorBench/DCScreen/DCCoilPanel/DCColourButton");
+    EXPECT_EQ(Counter(), before) << "the DC buttons report nothing";
+    bool swung = false;
+    for (int i = 0; i < 60 * 9; ++i) {
+        world.Step();
+        swung |= DCNeedleRotationData::instance->needleRot.z == DCNeedleRotationData::instance->clockValue[0];
+        EXPECT_NE(DCNeedleRotationData::instance->needleRot.z,
+                  DCNeedleRotationData::instance->antiClockValue[0])
+            << "the DC needle swings to one side only";
+    }
+    EXPECT_TRUE(swung);
+}
+
+TEST_F(InductionLab, TheGeneratorMagnetsSetTheNeedleTimes) {
+    Click("Canvas/Choose/GeneratorButton");
+    Click("Generators/ACGeneratorBench/ACScreen/ACMagnetPanel/ACMagnetSizeButton");
+    EXPECT_TRUE(ACGenerator::instance->isMagnetSize);
+    EXPECT_FLOAT_EQ(ACNeedleRoationData::instance->needleRotSpeed, 4.5f);
+    EXPECT_EQ(Counter(), 24) << "enlarging the AC magnet reports step 23";
+    Click("Generators/ACGeneratorBench/ACScreen/ACMagnetPanel/ACReverseButton");
+    EXPECT_TRUE(ACGenerator::instance->isCoilClockWise);
+    Click("Canvas/Choose/GeneratorChoices/DCBenchButton");
+    Click("Generators/DCGeneratorBench/DCScreen/DCMagnetPanel/DCMagnetSizeButton");
+    EXPECT_FLOAT_EQ(DCNeedleRotationData::instance->needleRotSpeed, 1.5f);
+    Click("Generators/DCGeneratorBench/DCScreen/DCMagnetPanel/DCMagnetSizeButton");
+    EXPECT_FLOAT_EQ(DCNeedleRotationData::instance->needleRotSpeed, 3);
+    Click("Generators/DCGeneratorBench/DCScreen/DCMagnetPanel/DCReverseButton");
+    EXPECT_TRUE(DCGenerator::instance->isCoilClockWise);
+    EXPECT_EQ(Counter(), 25) << "the DC magnet reports nothing";
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_FALSE(DCGenerator::instance->isCoilClockWise || DCGenerator::instance->isMagnetSize);
+    EXPECT_EQ(Text("Generators/DCGeneratorBench/DCScreen/DCMagnetPanel/DCMagnetSizeButton"),
+              "Increase Magnet Size");
+}
+
+TEST_F(InductionLab, AShortNeedleTableLeavesTheNeedleWhereItIs) {
+    NeedleRotationData::instance->needleClockRotValues_Low = {100};
+    Click(std::string(kCoil) + "CoilOptionsPanel/TurnsButton");  // element 1 asked for
+    MagnetCktCollisionCheck::instance->needleRotVector.z = 90;
+    Click(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow");
+    EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z, 90);
+}
+
+TEST_F(InductionLab, AResetWhilePausedBringsTheCameraBackToTheFront) {
+    Click("Canvas/Views/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/TimeBar/PlayPauseButton");
+    Click("Canvas/TimeBar/ResetButton");
+    EXPECT_FALSE(UIManagerGenerator::instance->isPause);
+    Run(1.2f);
+    const engine::Vector3 front = Any("CamFrontPos")->transform()->localPosition;
+    const engine::Vector3 at = engine::Camera::main()->transform()->position();
+    EXPECT_NEAR((at - front).magnitude(), 0, 0.01f);
+    EXPECT_EQ(Text("Canvas/ViewCaption"), "Front View");
+}
+
+TEST_F(InductionLab, TheTourLocksTheScreenAndUnlocksOneControlAtATime) {
+    Click("Canvas/Choose/InductionChoices/RodBenchButton");
+    Click("Canvas/TourButton");
+    EXPECT_TRUE(InstructionDataScriptGenerator::instance->isInstructionClick);
+    EXPECT_TRUE(InductionAndGeneratorSelection::instance->isCoilM) << "the tour starts on the coil bench";
+    for (const char* path : {"Canvas/Choose/InductionButton", "Canvas/Choose/GeneratorButton",
+                             "Canvas/Choose/InductionChoices/RodBenchButton", "Canvas/TimeBar/ResetButton",
+                             "Canvas/TimeBar/LabelsButton", "Canvas/TimeBar/FieldLinesButton",
+                             "Canvas/Views/LeftViewButton", "Canvas/Views/FrontViewButton"})
+        EXPECT_FALSE(Usable(path)) << path;
+    EXPECT_FALSE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    EXPECT_TRUE(Usable("Canvas/Views/LeftViewButton"));
+    EXPECT_FALSE(Usable("Canvas/Views/FrontViewButton"));
+    Click("Canvas/Views/LeftViewButton");
+    EXPECT_TRUE(Usable("Canvas/Views/FrontViewButton"));
+    EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton"));
+    Click("Canvas/Views/FrontViewButton");
+    Click("Canvas/TourPanel/camZoomClickI/camZoomClickIButton");
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 50);
+    Click("Canvas/TourPanel/camOrbitClickI/camOrbitClickIButton");
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 60);
+    EXPECT_TRUE(Usable("Canvas/TimeBar/LabelsButton"));
+    Click("Canvas/TimeBar/LabelsButton");
+    Click("Canvas/TimeBar/LabelsButton");
+    EXPECT_FALSE(Usable("Canvas/TimeBar/LabelsButton"));
+    EXPECT_TRUE(Usable(std::string(kCoil) + "CoilOptionsPanel/CylinderButton"));
+    Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
+    EXPECT_FALSE(Usable(std::string(kCoil) + "CoilOptionsPanel/CylinderButton"));
+    EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
+    EXPECT_FALSE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedFast"));
+}
+
+TEST(InductionLabGoes, TheAppsTimeRunsNormallyAfterTheScene) {
+    {
+        engine::testkit::TestWorld world;
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+        world.Step();
+        ASSERT_TRUE(bench_paths::ClickButton(world, "Canvas/TimeBar/SlowButton"));
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.25f);
+    }
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace

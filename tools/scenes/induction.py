@@ -1,0 +1,702 @@
+"""The induction benches (experiments/physics/emi_and_generators): a coil with a galvanometer and a bar
+magnet that one moves towards the other, a rod moved through the gap of a magnet, and the AC and DC
+generators (a coil ABCD turning between magnet poles, with slip rings or a split ring), each bench
+with its screen controls on a canvas of its own (shown with the bench), the shared controls, the
+views, the guided tour's cards and the guidance, in the shape the module's classes read. A module's
+scene source gives its namespace and its data (`scene(...)`).
+
+Bench coordinates: 1 unit = 1 m, the table's top at y = 0; every bench stands round x = 0. The coil
+bench's magnet slides along x (-0.55 to -0.05) towards the coil (0.35, or -0.1 when the coil moves);
+the rod (along z) goes down from y 0.68 to 0.48 through the magnet's gap and back to z 0.25; the
+generators' axle runs along z at (0, 0.45, 0).
+"""
+import math
+
+from . import apparatus, guidance, ui
+from .animators import Anim, St, When
+from .core import O, R, call
+from .curves import turn
+
+RED, BLUE, COPPER = [0.62, 0.06, 0.05, 1], [0.08, 0.16, 0.55, 1], [0.85, 0.5, 0.22, 1]
+YELLOW, GREEN, BLACK = [1, 0.78, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
+FIELD = [0.35, 0.55, 1, 0.6]
+SILVER, WOOD, FORMER = [0.78, 0.8, 0.84, 1], [0.9, 0.83, 0.7, 1], [0.93, 0.9, 0.8, 1]
+PURPLE, LIGHT_PURPLE = [0.5, 0.2, 0.7, 1], [0.78, 0.6, 0.92, 1]
+DISABLED = [0.45, 0.45, 0.5, 1]
+SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.35, 0.38, 0.46, 1]
+
+# Needle angles (z, degrees; 90 at rest, above 90 clockwise).
+COIL_TABLES = {
+    "needleClockRotValues_Low": [100, 105, 108, 115], "needleAntiClockRotValues_Low": [80, 75, 72, 65],
+    "needleClockRotValues_Medium": [110, 118, 122, 132], "needleAntiClockRotValues_Medium": [70, 62, 58, 48],
+    "needleClockRotValues_High": [120, 130, 136, 150], "needleAntiClockRotValues_High": [60, 50, 44, 30]}
+ROD_TABLES = {
+    "needleRodClockRotValues_Low": [105, 112], "needleRodAntiClockRotValues_Low": [75, 68],
+    "needleRodClockRotValues_Medium": [115, 125], "needleRodAntiClockRotValues_Medium": [65, 55],
+    "needleRodClockRotValues_High": [125, 140], "needleRodAntiClockRotValues_High": [55, 40]}
+GEN_CLOCK, GEN_ANTI = [120, 140], [60, 40]
+
+
+def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False, active=True):
+    c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
+    if trigger:
+        c["isTrigger"] = True
+    if not active:
+        c["enabled"] = False
+    return c
+
+
+def kinematic():
+    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
+
+
+def label3d(name, text, pos, size=0.012, color=BLACK, rot=(0, 0, 0), active=True):
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
+                     "color": list(color)}], pos=pos, rot=rot, active=active)
+
+
+def tag3d(name, text, pos, size=0.012, card=0.032):
+    """A letter on a small white card facing the student, readable against whatever stands behind it (a card
+    that turns with its part is larger, so that the letter stays on it at any angle)."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
+                                                      [1, 1, 1, 1]),
+                                       label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
+
+
+def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
+    """An arrow along its local x: a shaft and a head."""
+    return apparatus.group(name, pos, [
+        apparatus.prop(name + "Shaft", "cube", (0, 0, 0), (length, 0.012, 0.012), color),
+        apparatus.prop(name + "Head", "cube", (length / 2, 0, 0), (0.03, 0.03, 0.012), color, rot=(0, 0, 45))],
+        rot=rot, active=active)
+
+
+def arrow_pair(name, pos, length, color, cw_rot, acw_rot, parent_active=False):
+    """A parent with a clockwise and an anticlockwise arrow child (both hidden until chosen)."""
+    return apparatus.group(name, pos, [arrow(name + "ClockWise", (0, 0, 0), length, color, rot=cw_rot, active=False),
+                                       arrow(name + "AntiClockWise", (0, 0, 0), length, color, rot=acw_rot,
+                                             active=False)],
+                           active=parent_active)
+
+
+def galvanometer(name, pos, needle_name):
+    """A galvanometer: a case, a dial facing the student with its scale and G, and its needle (turned about z,
+    upright at 90)."""
+    needle = apparatus.group(needle_name, (0, 0.02, -0.032), [
+        apparatus.prop(needle_name + "Bar", "cube", (0.06, 0, 0), (0.12, 0.006, 0.004), RED)], rot=(0, 0, 90))
+    ticks = [apparatus.prop("%sTick%d" % (name, i), "cube", (0.1 * math.cos(a), 0.02 + 0.1 * math.sin(a), -0.031),
+                            (0.004, 0.018, 0.002), BLACK, rot=(0, 0, math.degrees(a) - 90))
+             for i, a in enumerate([0.55 + 0.34 * k for k in range(7)])]
+    return apparatus.group(name, pos, [
+        apparatus.prop(name + "Case", "cube", (0, 0, 0), (0.3, 0.24, 0.06), [0.25, 0.25, 0.28, 1]),
+        apparatus.prop(name + "Dial", "cube", (0, 0.01, -0.031), (0.26, 0.19, 0.002), [0.97, 0.97, 0.93, 1]),
+        label3d(name + "G", "G", (0, -0.06, -0.034), size=0.014), needle] + ticks)
+
+
+def bar_magnet(name, length, thick, n_at):
+    """A bar magnet along local y: N (red) at `n_at` (-1 or +1) times half its length, S (blue) at the other end;
+    its letters on the face that the coil bench's turn of the magnets shows the student."""
+    h = length / 4
+    return apparatus.group(name, (0, 0, 0), [
+        apparatus.prop(name + "N", "cube", (0, n_at * h, 0), (thick, length / 2, thick), RED),
+        apparatus.prop(name + "S", "cube", (0, -n_at * h, 0), (thick, length / 2, thick), BLUE),
+        # On the face that the magnet's normal turn shows the student (local +x), upright.
+        label3d(name + "NLetter", "N", (thick / 2 + 0.002, n_at * h, 0), size=0.012, color=[1, 1, 1, 1],
+                rot=(0, 270, 270)),
+        label3d(name + "SLetter", "S", (thick / 2 + 0.002, -n_at * h, 0), size=0.012, color=[1, 1, 1, 1],
+                rot=(0, 270, 270))])
+
+
+def field_lines(name, x0, x1, ys, z=-0.0, active=True, zs=None):
+    kids = []
+    for i, y in enumerate(ys):
+        for j, zz in enumerate(zs or (z,)):
+            kids.append(apparatus.prop("%sLine%d_%d" % (name, i, j), "cube", ((x0 + x1) / 2, y, zz), (x1 - x0, 0.004, 0.004),
+                                       FIELD))
+    return apparatus.group(name, (0, 0, 0), kids, active=active)
+
+
+def labels(name, items, active=False):
+    """A label group: each label a backing card with its text (child 0, turned so that it reads from the
+    camera), a leader line, and its target."""
+    kids = []
+    for text, pos, target in items:
+        body = O("Body", [], [apparatus.prop("Card", "cube", (0, 0, 0.004), (0.04 + 0.017 * len(text), 0.045, 0.004),
+                                             [1, 1, 1, 1]),
+                              label3d("Text", text, (0, 0, -0.002), size=0.007)], rot=(0, 180, 0))
+        kids.append(O(name + text.replace(" ", ""), [
+            {"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": BLACK, "endColor": BLACK,
+             "useWorldSpace": True, "positions": [list(pos), list(pos)]},
+            {"type": "emiAndgenerators.Label", "textValue": text, "target": R(target, "Transform")}], [body], pos=pos))
+    return O(name, [], kids, active=active)
+
+
+def hand(name, pos, animator_bools, field_bool, active=False):
+    """The right-hand rule: thumb (motion, green), first finger (field, blue), second finger (current, yellow);
+    the field's bool turns the hand over."""
+    h = apparatus.group(name, pos, [
+        apparatus.prop(name + "Palm", "cube", (0, 0, 0), (0.06, 0.08, 0.025), [0.93, 0.76, 0.62, 1]),
+        arrow(name + "Thumb", (0, 0.08, 0), 0.08, GREEN, rot=(0, 0, 90)),
+        arrow(name + "FirstFinger", (0.07, 0.02, 0), 0.08, FIELD[:3] + [1]),
+        arrow(name + "SecondFinger", (0.02, 0, -0.06), 0.08, YELLOW, rot=(0, 90, 0)),
+        label3d(name + "Caption", "Right-hand rule", (0, -0.07, -0.02), size=0.008)], active=active)
+    h["components"].append(Anim(name, animator_bools, [
+        St("Normal", 0.5, curves=[turn("", (0, (0, 0, 0)), (0.5, (0, 0, 0)))]),
+        St("FieldChanged", 0.5, curves=[turn("", (0, (0, 0, 0)), (0.5, (0, 0, 180)))])],
+        [When("Normal", "FieldChanged", field_bool), When("FieldChanged", "Normal", field_bool, False)], "Normal"))
+    return h
+
+
+def scene(ns, d):
+    """The scene of the induction lab. `d`: the module's data (title, objective, hint texts, guidance steps)."""
+    cls = lambda n: ns + n  # noqa: E731
+    H = d["hints"]
+
+    selection, screen, tour_obj = O("Selection"), O("UIManagerGenerator"), O("Tour")
+
+    def s(m):
+        return call(selection, cls("InductionAndGeneratorSelection"), m)
+
+    def u(m):
+        return call(screen, cls("UIManagerGenerator"), m)
+
+    def t(m):
+        return call(tour_obj, cls("InstructionDataScriptGenerator"), m)
+
+    def control(name, caption, calls=(), size=22, active=True, color=ui.BLUE):
+        b = ui.button(name, caption, calls=calls, size=size, active=active, color=color)
+        b["components"][1]["colors"] = {"disabledColor": DISABLED}
+        return b
+
+    def panel(name, title, kids, active=True):
+        return ui.paint(O(name, [], [ui.text(name + "Title", title, 22)] + kids, ui=True, active=active), ui.PANEL)
+
+    # ---------------- the coil-and-magnet bench ----------------
+    coil_mgr, needle_data, coil_opts = O("CoilMovement"), O("CoilNeedleData"), O("CoilOptions")
+
+    def cm(m):
+        return call(coil_mgr, cls("MovementControllerMCkt"), m)
+
+    def co(m):
+        return call(coil_opts, cls("CoilInduction"), m)
+
+    cyl_obj = O("CoilCylinderControl")
+    fewer = apparatus.group("FewerTurns", (0, 0, 0), [
+        apparatus.prop("FewerTurn%d" % i, "cylinder", (-0.12 + 0.048 * i, 0, 0), (0.22, 0.008, 0.22), COPPER,
+                       rot=(0, 0, 90)) for i in range(6)])
+    more = apparatus.group("MoreTurns", (0, 0, 0), [
+        apparatus.prop("MoreTurn%d" % i, "cylinder", (-0.13 + 0.0236 * i, 0, 0), (0.22, 0.008, 0.22), COPPER,
+                       rot=(0, 0, 90)) for i in range(12)], active=False)
+    core = apparatus.prop("SoftIronCylinder", "cylinder", (-0.02, 0, 0), (0.12, 0.22, 0.12), [0.45, 0.45, 0.5, 1],
+                          rot=(0, 0, 90), active=False)
+    arrows_small = arrow_pair("SmallCoilArrows", (0, 0.14, -0.12), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
+    arrows_large = arrow_pair("LargeCoilArrows", (0, 0.14, -0.12), 0.18, YELLOW, (0, 0, 0), (0, 180, 0))
+    pole = O("CoilFacePole", [], [label3d("CoilFaceN", "N", (0, 0, 0), size=0.02, color=RED, active=False),
+                                  label3d("CoilFaceS", "S", (0, 0, 0), size=0.02, color=BLUE, active=False)],
+             pos=(-0.2, 0.16, -0.1), active=False)
+    coil_trigger = O("CoilTrigger", [box((0.2, 0.2, 0.2), (-0.2, 0, 0), trigger=True),
+                                     {"type": cls("MagnetCktCollisionCheck")}])
+    leads = apparatus.group("CoilLeads", (0, 0, 0), [
+        apparatus.prop("LeadLeft", "cube", (-0.13, -0.08, 0.2), (0.01, 0.01, 0.32), RED),
+        apparatus.prop("LeadRight", "cube", (0.13, -0.08, 0.2), (0.01, 0.01, 0.32), BLACK)])
+    coil = apparatus.group("Coil", (0.35, 0.16, 0), [
+        apparatus.prop("CoilFormer", "cylinder", (0, 0, 0), (0.2, 0.16, 0.2), FORMER, rot=(0, 0, 90)),
+        fewer, more, core, arrows_small, arrows_large, pole, coil_trigger, leads], comps=[kinematic()])
+    small_bar, large_bar = bar_magnet("SmallBarMagnet", 0.3, 0.07, -1), bar_magnet("LargeBarMagnet", 0.4, 0.1, -1)
+    large_bar["active"] = False
+    magnets_parent = apparatus.group("MagnetsParent", (0, 0, 0), [small_bar, large_bar], rot=(-90, -90, 180))
+    small_lines = field_lines("SmallFieldLines", -0.25, 0.25, (0.06, -0.06), zs=(-0.05, 0.05))
+    large_lines = field_lines("LargeFieldLines", -0.32, 0.32, (0.08, -0.08, 0.1, -0.1), zs=(-0.06, 0.06), active=False)
+    towards = O("TowardsCollisionCheck", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.21, 0, 0))
+    away = O("AwayCollisionCheck ", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.21, 0, 0))
+    magnet = apparatus.group("BarMagnet", (-0.55, 0.16, 0), [magnets_parent, small_lines, large_lines, towards, away],
+                             comps=[kinematic()])
+    rails = apparatus.prop("Track", "cube", (-0.05, 0.05, 0), (1.3, 0.02, 0.12), [0.55, 0.45, 0.35, 1])
+    galv_coil = galvanometer("Galvanometer", (0.75, 0.14, 0.45), "CoilNeedle")
+    coil_marks = {n: O(n, pos=p) for n, p in (("CoilStart", (0.35, 0.16, 0)), ("CoilNear", (-0.1, 0.16, 0)),
+                                              ("MagnetStart", (-0.55, 0.16, 0)), ("MagnetNear", (-0.05, 0.16, 0)))}
+    coil_labels = labels("CoilLabels", [("Bar magnet", (-0.4, 0.42, -0.05), magnet),
+                                        ("Coil", (0.35, 0.42, -0.05), coil),
+                                        ("Galvanometer", (0.75, 0.42, 0.3), galv_coil)])
+
+    # Its screen: the magnet's and the coil's moves, and the options.
+    speeds = ("Slow", "Medium", "Fast")
+    mag_speed = [control("MagnetSpeed" + n, n, [cm(m)]) for n, m in zip(speeds, ("LowClick", "MediumSpeed", "HighSpeed"))]
+    ckt_speed = [control("CoilSpeed" + n, n, [cm(m)]) for n, m in zip(speeds, ("LowClick", "MediumSpeed", "HighSpeed"))]
+    slider_magnet = O("MagnetMoves", [], mag_speed, ui=True)
+    slider_ckt = O("CoilMoves", [], ckt_speed, ui=True, active=False)
+
+    def lock_icon(name, locked):
+        return O(name, [], [ui.text("Locked", "Held", 20, active=locked), ui.text("Unlocked", "Moves", 20, color=[0.04, 0.36, 0.12, 1],
+                                                                                    active=not locked)], ui=True)
+
+    magnet_lock, ckt_lock = lock_icon("MagnetLockIcon", False), lock_icon("CoilLockIcon", True)
+    magnet_lock_b = control("MagnetLockButton", "Movement Unlock", [cm("MovementLock")], size=20)
+    ckt_lock_b = control("CoilLockButton", "Movement Lock", [cm("MovementLock")], size=20)
+    turns_b = control("TurnsButton", "Increase Turns", [co("TurnsNumber")], size=20)
+    size_b = control("CoilMagnetSizeButton", "Increase Magnet Size", [co("BarMagnetSize")], size=20)
+    rot_b = control("TurnMagnetButton", "Turn Magnet", [co("MagnetRotation")], size=20)
+    cyl_b = control("CylinderButton", "Insert Cylinder", [call(cyl_obj, cls("SolenoidCoil"), "InsertCylinderS")], size=20)
+    coil_canvas = ui.canvas("CoilScreen", [
+        panel("MagnetPanel", "Magnet", [magnet_lock, magnet_lock_b, slider_magnet]),
+        panel("CoilPanel", "Coil", [ckt_lock, ckt_lock_b, slider_ckt]),
+        panel("CoilOptionsPanel", "Options", [turns_b, size_b, rot_b, cyl_b])], sorting=1)
+    coil_bench = O("CoilMagnetBench", [], [coil, magnet, rails, galv_coil, coil_labels, coil_canvas] +
+                   list(coil_marks.values()) + [coil_mgr, needle_data, coil_opts, cyl_obj])
+
+    # ---------------- the rod-and-magnet bench ----------------
+    rod_mgr, rod_needle = O("RodMovement"), O("RodNeedleData")
+
+    def w(m):
+        return call(rod_mgr, cls("WireAndMagnet"), m)
+
+    def gap_magnet(name, width, height, scale):
+        """Two poles facing across the gap, on a yoke below (N at local z -, S at local z +)."""
+        return apparatus.group(name, (0, 0, 0), [
+            apparatus.prop(name + "N", "cube", (0, 0, -0.2 * scale), (0.22 * scale, height, width), RED),
+            apparatus.prop(name + "S", "cube", (0, 0, 0.2 * scale), (0.22 * scale, height, width), BLUE),
+            apparatus.prop(name + "Yoke", "cube", (0, -height / 2 - 0.03, 0), (0.22 * scale, 0.06, 0.4 * scale + width),
+                           [0.5, 0.5, 0.55, 1]),
+            label3d(name + "NLetter", "N", (-0.112 * scale, 0, -0.2 * scale), size=0.014, color=[1, 1, 1, 1],
+                    rot=(0, 90, 0)),
+            label3d(name + "SLetter", "S", (-0.112 * scale, 0, 0.2 * scale), size=0.014, color=[1, 1, 1, 1],
+                    rot=(0, 90, 0))])
+
+    rod_small, rod_large = gap_magnet("RodMagnetSmall", 0.1, 0.2, 1.0), gap_magnet("RodMagnetLarge", 0.14, 0.26, 1.15)
+    rod_large["active"] = False
+    rod_magnet = O("RodMagnet", [{"type": cls("BarMagnetController")}],
+                   [apparatus.group("RodMagnetPivot", (0, 0.55, 0), [rod_small, rod_large], rot=(0, 90, 0))])
+    rod_pivot = rod_magnet["children"][0]
+    rod_flux_small = field_lines("RodFieldLinesSmall", -0.14, 0.14, (0.52, 0.56, 0.6), zs=(-0.06, 0.06))
+    rod_flux_large = field_lines("RodFieldLinesLarge", -0.16, 0.16, (0.5, 0.55, 0.6, 0.65), zs=(-0.08, 0.08))
+    field_normal = arrow("FieldArrowNormal", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1])
+    field_reversed = arrow("FieldArrowReversed", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1], rot=(0, 180, 0), active=False)
+    rod_arrows = arrow_pair("RodCurrentArrows", (0.03, 0, 0), 0.2, YELLOW, (0, 90, 0), (0, -90, 0))
+    rod = apparatus.group("Rod", (0, 0.68, 0.015), [
+        apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), COPPER, rot=(90, 0, 0)),
+        tag3d("RodA", "A", (0, 0.05, -0.29)), tag3d("RodB", "B", (0, 0.05, 0.29)),
+        rod_arrows], comps=[box((0.03, 0.03, 0.6)), kinematic(), {"type": cls("RodCollisionCheck")}])
+    rod_frame = O("RodFrame", [], [O("RodMovePos", pos=(0, -0.55, 0.015))], pos=(0, 1.23, 0))
+    rod_start = O("RodStart", pos=(0, 0.68, 0.015))
+    field_region = O("ColliderRodMagnet", [box((0.3, 0.12, 0.3), (0, 0, 0), trigger=True)], pos=(0, 0.58, 0))
+    galv_rod = galvanometer("RodGalvanometer", (0.5, 0.14, 0.3), "RodNeedle")
+    gal_arrows = arrow_pair("RodGalvanometerArrows", (0.5, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
+    rod_leads = apparatus.group("RodLeads", (0, 0, 0), [
+        apparatus.prop("RodLeadBack", "cube", (0.25, 0.2, 0.32), (0.5, 0.01, 0.01), BLACK)])
+    hand_wire = hand("RodHand", (-0.5, 0.5, -0.2), ["IsFieldChange", "IsFNChangeDown", "IsFDown"], "IsFieldChange")
+    rod_labels = labels("RodLabels", [("Rod AB", (-0.25, 0.85, -0.1), rod), ("Magnet", (-0.35, 0.35, -0.2), rod_magnet),
+                                      ("Galvanometer", (0.5, 0.45, 0.2), galv_rod)])
+    hand_label = label3d("RodHandLabel", "Thumb: motion, first finger: field, second finger: current",
+                         (-0.5, 0.65, -0.2), size=0.007, active=False)
+
+    rod_speed = [control("RodSpeed" + n, n, [w(m)]) for n, m in zip(speeds, ("LowRodSpeed", "MediumRodSpeed",
+                                                                              "HighRodSpeed"))]
+    down_b, up_b = control("RodDownButton", "Down", [w("UpDownRod")]), control("RodUpButton", "Up", [w("UpDownRod")],
+                                                                              active=False)
+    back_b, front_b = control("RodBackButton", "Back", [w("FrontBackRod")]), control("RodFrontButton", "Front",
+                                                                                    [w("FrontBackRod")], active=False)
+    rod_size_b = control("RodMagnetSizeButton", "Increase Magnet Size",
+                         [call(rod_magnet, cls("BarMagnetController"), "IncreaseBarMagnet")], size=20)
+    rod_rot_b = control("RodReverseButton", "Reverse Magnet",
+                        [call(rod_magnet, cls("BarMagnetController"), "RoatateBarMagnet")], size=20)
+    rod_current = ui.text("RodCurrentValue", "AB", 28, color=ui.INK)
+    rod_motion = ui.text("RodMotionValue", "Down", 28, color=ui.INK)
+    rod_canvas = ui.canvas("RodScreen", [
+        panel("RodSpeedPanel", "Speed of the rod", rod_speed),
+        panel("RodMovePanel", "Move the rod", [down_b, up_b, back_b, front_b]),
+        panel("RodMagnetPanel", "Magnet", [rod_size_b, rod_rot_b]),
+        panel("RodReadout", "Induced current", [ui.text("RodCurrentCaption", "Through the rod", 20), rod_current,
+                                                ui.text("RodMotionCaption", "Motion", 20), rod_motion])], sorting=1)
+    rod_bench = O("WireMagnetBench", [], [rod_magnet, rod_flux_small, rod_flux_large, field_normal, field_reversed, rod,
+                                         rod_frame, rod_start, field_region, galv_rod, gal_arrows, rod_leads, hand_wire,
+                                         hand_label, rod_labels, rod_canvas, rod_mgr, rod_needle], active=True)
+
+    # ---------------- the generators ----------------
+    def generator(kind):
+        dc = kind == "DC"
+        sfx = "DC" if dc else ""
+        gen_obj, needle_obj = O(kind + "Generator"), O(kind + "NeedleData")
+        gen_cls, needle_cls = (cls("DCGenerator"), cls("DCNeedleRotationData")) if dc else (
+            cls("ACGenerator"), cls("ACNeedleRoationData"))
+        ab = O("SideAB", [box((0.02, 0.02, 0.4)), {"type": cls("CoilABCollisionCheck")}])
+        apparatus.look(ab, "cube", (-0.15, 0, 0), (0.02, 0.02, 0.4), COPPER)
+        dcside = O("SideDC", [box((0.02, 0.02, 0.4)), {"type": cls("CoilDCCollisionCheck")}])
+        apparatus.look(dcside, "cube", (0.15, 0, 0), (0.02, 0.02, 0.4), COPPER)
+        ends = apparatus.prop("EndFront", "cube", (0, 0, -0.2), (0.3, 0.02, 0.02), SILVER)
+        ends["children"].append(apparatus.prop("EndBack", "cube", (0, 0, 20), (1, 1, 1), SILVER))
+        # The letters of the coil's near corners: side AB runs back from A, side DC from D.
+        letters = [tag3d(kind + "Letter" + n, n, p, card=0.05) for n, p in (("A", (-0.19, 0, -0.23)), ("D", (0.19, 0, -0.23)))]
+        if dc:
+            rings = [apparatus.prop("SplitRingLeft", "cube", (-0.03, 0, -0.34), (0.04, 0.07, 0.05), COPPER),
+                     apparatus.prop("SplitRingRight", "cube", (0.03, 0, -0.34), (0.04, 0.07, 0.05), COPPER)]
+        else:
+            rings = [apparatus.prop("SlipRing1", "cylinder", (0, 0, -0.31), (0.08, 0.012, 0.08), COPPER, rot=(90, 0, 0)),
+                     apparatus.prop("SlipRing2", "cylinder", (0, 0, -0.36), (0.08, 0.012, 0.08), COPPER, rot=(90, 0, 0))]
+        axle = apparatus.group(kind + "Axle", (0, 0, 0), [
+            apparatus.prop(kind + "AxleRod", "cylinder", (0, 0, -0.1), (0.02, 0.32, 0.02), SILVER, rot=(90, 0, 0))] + rings)
+        coil_arrows = arrow_pair(kind + "CoilArrows", (-0.15, 0.04, 0), 0.2, YELLOW, (0, 90, 0), (0, -90, 0))
+        coil_g = apparatus.group(kind + "Coil", (0, 0.45, 0), [ends, ab, dcside, axle, coil_arrows] + letters,
+                                 comps=[kinematic()], rot=(0, 0, 90))
+        coil_start = O(kind + "CoilStart", pos=(0, 0.45, 0), rot=(0, 0, 90))
+        axle_set = O(kind + "AxleSetPos", pos=(0, 0.45, 0), rot=(0, 0, 90))
+        axle_reset = O(kind + "AxleResetPos", pos=(0, 0.45, 0), rot=(0, 0, 90))
+        axle_parent = O(kind + "AxleHolder")
+        small = apparatus.group(kind + "MagnetSmall", (0, 0, 0), [
+            apparatus.prop(kind + "PoleN", "cube", (0, 0, -0.3), (0.28, 0.28, 0.1), RED),
+            apparatus.prop(kind + "PoleS", "cube", (0, 0, 0.3), (0.28, 0.28, 0.1), BLUE),
+            label3d(kind + "PoleNLetter", "N", (-0.142, 0, -0.3), size=0.018, color=[1, 1, 1, 1], rot=(0, 90, 0)),
+            label3d(kind + "PoleSLetter", "S", (-0.142, 0, 0.3), size=0.018, color=[1, 1, 1, 1], rot=(0, 90, 0))])
+        large = apparatus.group(kind + "MagnetLarge", (0, 0, 0), [
+            apparatus.prop(kind + "PoleNLarge", "cube", (0, 0, -0.31), (0.34, 0.34, 0.12), RED),
+            apparatus.prop(kind + "PoleSLarge", "cube", (0, 0, 0.31), (0.34, 0.34, 0.12), BLUE),
+            label3d(kind + "PoleNLargeLetter", "N", (-0.172, 0, -0.31), size=0.02, color=[1, 1, 1, 1], rot=(0, 90, 0)),
+            label3d(kind + "PoleSLargeLetter", "S", (-0.172, 0, 0.31), size=0.02, color=[1, 1, 1, 1], rot=(0, 90, 0))],
+            active=False)
+        bar = O(kind + "Magnet", [{"type": cls("BarMagnetController")}],
+                [apparatus.group(kind + "MagnetPivot", (0, 0.45, 0), [small, large], rot=(0, 90, 0))])
+        flux_s = field_lines(kind + "FieldLinesSmall", -0.25, 0.25, (0.36, 0.54), zs=(-0.12, 0.12))
+        flux_l = field_lines(kind + "FieldLinesLarge", -0.25, 0.25, (0.33, 0.41, 0.49, 0.57), zs=(-0.12, 0.12),
+                             active=False)
+        marks = []
+        if dc:
+            marks.append(O("CollisionCheck_DCHorizontal", [box((0.06, 0.06, 0.3), trigger=True)], pos=(0.15, 0.45, 0)))
+            marks.append(O("CollisionCheck_DCVertical", [box((0.06, 0.06, 0.3), trigger=True)], pos=(0, 0.6, 0)))
+        else:
+            marks.append(O("CollisionCheck_ACHorizontal", [box((0.06, 0.06, 0.3), trigger=True, active=False)],
+                           pos=(0.15, 0.45, 0)))
+        brushes = apparatus.group(kind + "Brushes", (0, 0.45, 0), [
+            apparatus.prop(kind + "Brush1", "cube", (0, -0.055, -0.31 if not dc else -0.33), (0.02, 0.04, 0.02), BLACK),
+            apparatus.prop(kind + "Brush2", "cube", (0, -0.055, -0.36 if not dc else -0.35), (0.02, 0.04, 0.02), BLACK)])
+        galv = galvanometer(kind + "Galvanometer", (0.52, 0.14, 0.3), kind + "Needle")
+        gal_arrows = arrow_pair(kind + "GalvanometerArrows", (0.52, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
+        motion = apparatus.group(kind + "MotionArrows", (0, 0.78, -0.1), [
+            arrow(kind + "MotionArrow", (0, 0, 0), 0.16, GREEN), label3d(kind + "MotionCaption", "turning",
+                                                                         (0, 0.04, 0), size=0.008)], active=False)
+        leads = apparatus.group(kind + "Leads", (0, 0, 0), [
+            apparatus.prop(kind + "Lead1", "cube", (0.38, 0.06, -0.05), (0.5, 0.01, 0.01), RED, rot=(0, -30, 0)),
+            apparatus.prop(kind + "Lead2", "cube", (0.4, 0.06, -0.09), (0.5, 0.01, 0.01), BLACK, rot=(0, -30, 0))])
+        hand_g = hand(kind + "Hand", (-0.55, 0.55, -0.2), ["IsFieldChangeDc" if dc else "IsFieldChange"],
+                      "IsFieldChangeDc" if dc else "IsFieldChange")
+        lab = labels(kind + "Labels", [("Coil ABCD", (-0.3, 0.8, -0.1), coil_g),
+                                       ("Split ring" if dc else "Slip rings", (-0.25, 0.2, -0.5), axle),
+                                       ("Galvanometer", (0.62, 0.45, 0.1), galv)])
+        # Screen.
+        axle_b = control(kind + "AxleButton", "Turn the coil", [call(gen_obj, gen_cls, "RotateAxel" + sfx)])
+        colour_b = control(kind + "ColourButton", "Colour", [call(gen_obj, gen_cls, "ColorMode")])
+        size_gb = control(kind + "MagnetSizeButton", "Increase Magnet Size",
+                          [call(bar, cls("BarMagnetController"), "IncreaseBarMagnet")], size=20)
+        rot_gb = control(kind + "ReverseButton", "Reverse Magnet", [call(bar, cls("BarMagnetController"), "RoatateBarMagnet")],
+                         size=20)
+        cur_t = ui.text(kind + "CurrentValue", "ABCD", 28, color=ui.INK)
+        side_t = ui.text(kind + "SideValue", "AB", 28, color=ui.INK)
+        canvas = ui.canvas(kind + "Screen", [
+            panel(kind + "CoilPanel", kind + " generator", [axle_b, colour_b]),
+            panel(kind + "MagnetPanel", "Magnet", [size_gb, rot_gb]),
+            panel(kind + "Readout", "Induced current", [ui.text(kind + "CurrentCaption", "Through the coil", 20), cur_t,
+                                                        ui.text(kind + "SideCaption", "Side passing the mark", 20), side_t])],
+            sorting=1)
+        # The machine stands turned, so that the student sees the coil's face and not only its end.
+        rig = apparatus.group(kind + "Rig", (0, 0, 0), [coil_g, coil_start, axle_set, axle_reset, axle_parent, bar, flux_s,
+                                                        flux_l] + marks + [brushes], rot=(0, -35, 0))
+        bench = O(kind + "GeneratorBench", [], [rig, galv, gal_arrows, motion, leads, hand_g, lab, canvas, gen_obj,
+                                                needle_obj])
+        mats = {"silverMat": SILVER, "copperMat": COPPER, "acPurpleMat": PURPLE, "acLightPurpleMat": LIGHT_PURPLE}
+        g = {"type": gen_cls, "roateAxel" + sfx: R(axle_b), "colorModeText" + sfx: R(colour_b["children"][0], "Text"),
+             ("dcCoilObject" if dc else "acCoilObject"): R(coil_g),
+             ("dcCoilObjectStart" if dc else "acCoilStartRot"): R(coil_start),
+             "coilAxelObject" + sfx: R(axle), "coilAxelParent" + sfx: R(axle_parent),
+             "coilAxelObjectSetPos" + sfx: R(axle_set), "coilAxelObjectResetPos" + sfx: R(axle_reset),
+             ("fluxLinesSmallDC" if dc else "fluxLinesSmallAC"): R(flux_s),
+             ("fluxLinesLrgeDC" if dc else "fluxLinesLargeAC"): R(flux_l),
+             ("coilRotSpeedDC" if dc else "coilRotSpeedAC"): 45,
+             ("rightHandAnimDC" if dc else "rightHandAnim"): R(hand_g, "Animator")}
+        for k, c in mats.items():
+            g[k + sfx] = {"colors": {"_Color": c}}
+        if not dc:
+            g.update({"increaseMagnetB": R(size_gb, "Button"), "rotMagnetB": R(rot_gb, "Button"),
+                      "acHorizontalCol": R(marks[0], "BoxCollider")})
+        gen_obj["components"] = [g]
+        p = "dc" if dc else "ac"
+        P = "DC" if dc else "AC"
+        needle_obj["components"] = [{
+            "type": needle_cls, p + "NeedleClockValue": GEN_CLOCK, p + "NeedleAntiClockValue": GEN_ANTI,
+            "needleRot" + P: [0, 0, 90], p + "NeedleObject": R(galv["children"][3]),
+            "arrow%sParent" % P: R(coil_arrows), "arrow%sClockWise" % P: R(coil_arrows["children"][0]),
+            "arrow%sAntiClockWise" % P: R(coil_arrows["children"][1]), "arrow%sParentGal" % P: R(gal_arrows),
+            "arrow%sClockWiseGal" % P: R(gal_arrows["children"][0]),
+            "arrow%sAntiClockWiseGal" % P: R(gal_arrows["children"][1]),
+            ("motionArrowPDC" if dc else "motionArrowP"): R(motion),
+            ("currentTextDC" if dc else "currentText"): R(cur_t, "Text"),
+            ("fieldTextDC" if dc else "fieldText"): R(side_t, "Text"),
+            ("needleRotSpeedDC" if dc else "needleRotSpeed"): 3 if dc else 4.5}]
+        bar["components"][0].update({"magnetSizeBText": R(size_gb["children"][0], "Text"), "magnetSizeB": R(size_gb, "Button"),
+                                     "magnetRotB": R(rot_gb, "Button"), "magnetP": R(bar["children"][0]),
+                                     "smallMagnet": R(small), "largeMagnet": R(large)})
+        for tx in (cur_t, side_t):
+            tx["components"][0]["enabled"] = False
+        return {"bench": bench, "bar": bar, "hand": hand_g, "labels": lab, "canvas": canvas, "axle_b": axle_b,
+                "size_b": size_gb, "rot_b": rot_gb, "colour_b": colour_b}
+
+    ac, dcg = generator("AC"), generator("DC")
+    ac["bench"]["active"] = True
+    dcg["bench"]["active"] = True
+
+    # ---------------- the shared screen ----------------
+    ind_b = control("InductionButton", "Induction", [s("InductionSelection")])
+    gen_b = control("GeneratorButton", "Generators", [s("GeneratorSelection")])
+    coil_b = control("CoilBenchButton", "Coil and magnet", [s("CoilMagnet")], size=20)
+    wire_b = control("RodBenchButton", "Moving rod", [s("WireMagnet")], size=20)
+    ac_b = control("ACBenchButton", "AC generator", [s("ACGeneratorSelect")], size=20)
+    dc_b = control("DCBenchButton", "DC generator", [s("DCGeneratorSelect")], size=20)
+    ind_panel = O("InductionChoices", [], [coil_b, wire_b], ui=True)
+    gen_panel = O("GeneratorChoices", [], [ac_b, dc_b], ui=True, active=False)
+    choose = ui.paint(O("Choose", [], [ui.text("ChooseTitle", "Choose", 22), ind_b, gen_b, ind_panel, gen_panel], ui=True),
+                      ui.PANEL)
+
+    play_pause = ui.paint(O("PlayPauseButton", [{"type": "Button"}], [
+        ui.fill(ui.text("PauseFace", "Pause", 22, color=ui.WHITE)),
+        ui.fill(ui.text("PlayFace", "Resume", 22, color=ui.WHITE, active=False))], ui=True), ui.BLUE)
+    play_pause["components"][1]["onClick"] = [u("PlayPause")]
+    play_pause["components"][1]["colors"] = {"disabledColor": DISABLED}
+    slow_b = control("SlowButton", "Slow motion", [u("SlowSpeed")])
+    reset_b = control("ResetButton", "Reset", [u("ResetScene")], color=ui.RESET_RED)
+    label_b = control("LabelsButton", "Show Labels", [u("ShowHideLabeles")])
+    flux_caption = ui.text("FieldLinesCaption", "Field lines", 22, color=ui.INK)
+    flux_b = control("FieldLinesButton", "Hide", [u("FluxHideShow")])
+    time_bar = ui.paint(O("TimeBar", [], [play_pause, slow_b, reset_b, label_b, flux_caption, flux_b], ui=True), ui.PANEL)
+    pause_panel = ui.paint(O("PausePanel", [], [ui.fill(ui.text("PausedText", "Paused", 26, color=ui.WHITE))], ui=True,
+                             active=False), ui.NAVY)
+
+    front = ((0.1, 0.62, -1.15), (14, 0, 0))
+    cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor",
+                             "backgroundColor": [0.86, 0.89, 0.93, 1]},
+                            {"type": "SphereCollider", "radius": 0.05}, kinematic()],
+            pos=front[0], rot=front[1], tag="MainCamera")
+    views = {"Front": front, "Left": ((-0.95, 0.62, -0.7), (16, 50, 0)),
+             "Right": ((1.15, 0.62, -0.7), (16, -50, 0)), "Top": ((0.1, 1.6, -0.25), (80, 0, 0))}
+    poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in views.items()}
+    right_g = O("CamRightPosG", pos=(1.05, 0.75, -0.8), rot=(20, -48, 0))
+    target = O("CameraTarget", pos=(0.1, 0.3, 0))
+    view_caption = ui.text("ViewCaption", "Front View", 22, color=ui.INK)
+    view_buttons = {n: control(n + "ViewButton", n, [call(cam, cls("CameraSwitchGenerator"), n + "View")]) for n in views}
+    views_bar = O("Views", [], list(view_buttons.values()), ui=True)
+    zoom = ui.slider("ZoomSlider", 20, 120, 60, whole=True,
+                     calls=[call(cam, cls("MouseMovement"), "SliderValueCameraChanged", 0)])
+    zoom_in = control("ZoomInButton", "+", [call(cam, cls("MouseMovement"), "CameraZoomIn")])
+    zoom_out = control("ZoomOutButton", "-", [call(cam, cls("MouseMovement"), "CameraZoomOut")])
+    zoom_bar = ui.paint(O("ZoomBar", [], [ui.text("ZoomCaption", "Zoom", 20), zoom_out, zoom, zoom_in], ui=True), ui.PANEL)
+    light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                      "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(40, 15, 0))
+    table = apparatus.table("Table", top=0, size=(2.2, 0.06, 1.3))
+    base = apparatus.prop("Base", "cube", (0.1, 0.02, 0.05), (1.7, 0.04, 1.0), WOOD)
+    hands_zone = O("HandsZone", [box((1.2, 1.2, 1.2), (0, 0.4, 0), trigger=True), {"type": cls("CamRotTriggCheck")}])
+
+    # ---------------- the tour ----------------
+    tour_b = control("TourButton", "Guided tour", [t("InstructionClick")])
+    exit_b = control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False, color=ui.RESET_RED)
+    banner = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))],
+                        ui=True, active=False), ui.NAVY)
+    card = ui.paint(O("ObjectiveCard", [], [ui.text("ObjectiveText", d["objective"], 24),
+                                            control("ObjectiveNext", "Start", [t("ObejctiveNextClick")])], ui=True),
+                    ui.YELLOW)
+    card_holder = O("ObjectiveHolder", [], [card], ui=True)
+    tour_calls = {"camZoomClickI": ("Zoom in for me", "CameraZoomInOut"), "camOrbitClickI": ("Done looking", "CameraOrbitClick"),
+                  "deflectionCoilI": ("Skip the wait", "ObserveDefelctionCoil"), "acdcSameInstI": ("Next", "SameInstruction"),
+                  "deflectionACI": ("Next", "ACDeflectionObserve"), "instructionDoneI": ("Exit tour", "ExitInstructionMode")}
+    side_hints = ("clickWireI", "clickGeneratorI")  # shown beside the choice of bench, while another card may be up
+    hints, side_cards = {}, {}
+    for field, text in H:
+        kids = [ui.text(field + "Text", text, 22)]
+        if field in tour_calls:
+            caption, method = tour_calls[field]
+            kids.append(control(field + "Button", caption, [t(method)]))
+        o = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
+        (side_cards if field in side_hints else hints)[field] = o
+    tour_panel = O("TourPanel", [], list(hints.values()), ui=True)
+    side_panel = O("TourSidePanel", [], list(side_cards.values()), ui=True)
+
+    main = ui.canvas("Canvas", [ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", d["title"], 28))], ui=True), ui.PANEL),
+                                choose, time_bar, views_bar, view_caption, zoom_bar, tour_b, exit_b, banner, pause_panel,
+                                card_holder, tour_panel, side_panel], sorting=3)
+    TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
+    lay = {
+        "Title": ((310, -20), (440, 64), TL, TL),
+        "Choose": ((30, -100), (300, 300), TL, TL),
+        "Choose/ChooseTitle": ((0, -6), (280, 36), T, T),
+        "Choose/InductionButton": ((0, -46), (270, 52), T, T),
+        "Choose/GeneratorButton": ((0, -106), (270, 52), T, T),
+        "Choose/InductionChoices": ((0, -170), (270, 120), T, T),
+        "Choose/InductionChoices/CoilBenchButton": ((0, 0), (270, 52), T, T),
+        "Choose/InductionChoices/RodBenchButton": ((0, -60), (270, 52), T, T),
+        "Choose/GeneratorChoices": ((0, -170), (270, 120), T, T),
+        "Choose/GeneratorChoices/ACBenchButton": ((0, 0), (270, 52), T, T),
+        "Choose/GeneratorChoices/DCBenchButton": ((0, -60), (270, 52), T, T),
+        "TimeBar": ((30, 20), (1040, 72), BL, BL),
+        "TimeBar/PlayPauseButton": ((10, 0), (150, 52), L, L),
+        "TimeBar/SlowButton": ((170, 0), (170, 52), L, L),
+        "TimeBar/ResetButton": ((350, 0), (130, 52), L, L),
+        "TimeBar/LabelsButton": ((490, 0), (190, 52), L, L),
+        "TimeBar/FieldLinesCaption": ((690, 0), (160, 52), L, L),
+        "TimeBar/FieldLinesButton": ((860, 0), (160, 52), L, L),
+        "Views": ((-30, -20), (560, 56), TR, TR),
+        "ViewCaption": ((-600, -20), (180, 56), TR, TR),
+        "ZoomBar": ((30, -420), (300, 110), TL, TL),
+        "ZoomBar/ZoomCaption": ((0, -6), (280, 30), T, T),
+        "ZoomBar/ZoomOutButton": ((10, 14), (50, 44), BL, BL),
+        "ZoomBar/ZoomSlider": ((0, 30), (150, 16), B, B),
+        "ZoomBar/ZoomInButton": ((-10, 14), (50, 44), (1, 0), (1, 0)),
+        "TourButton": ((30, -550), (300, 56), TL, TL),
+        "ExitTourButton": ((30, -550), (300, 56), TL, TL),
+        "TourBanner": ((0, -20), (360, 56), T, T),
+        "PausePanel": ((0, -90), (260, 56), T, T),
+        "ObjectiveHolder": ((0, 0), (10, 10), (0.5, 2.0), C),
+        "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
+        "TourPanel": ((0, 110), (900, 150), B, B),
+        "TourSidePanel": ((350, -240), (420, 160), TL, TL),
+    }
+    for field in hints:
+        lay["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
+        lay["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
+        if field in tour_calls:
+            lay["TourPanel/%s/%sButton" % (field, field)] = ((0, 12), (220, 50), B, B)
+    for field in side_cards:
+        lay["TourSidePanel/" + field] = ((0, 0), (420, 160), C, C)
+        lay["TourSidePanel/%s/%sText" % (field, field)] = ((0, 0), (390, 140), C, C)
+    for i, n in enumerate(views):
+        lay["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
+    ui.lay(main, lay)
+
+    # The benches' screens: one column at the right.
+    def column(canvas, rows):
+        """rows: (panel path, height, [(child path, rect)...]) stacked from the top of the right column."""
+        y, out = -210, {}
+        for path, height, kids in rows:
+            out[path] = ((-30, y), (360, height), TR, TR)
+            out[path + "/" + path.split("/")[-1] + "Title"] = ((0, -4), (340, 34), T, T)
+            for kid, r in kids:
+                out[path + "/" + kid] = r
+            y -= height + 14
+        ui.lay(canvas, out)
+
+    def rowbtn(i, h=48, w=320, top=44):
+        return ((0, -top - i * (h + 8)), (w, h), T, T)
+
+    three = [((-110 + 110 * i, 0), (100, 48), T, T) for i in range(3)]
+    column(coil_canvas, [
+        ("MagnetPanel", 200, [("MagnetLockIcon", ((0, -44), (320, 30), T, T)),
+                              ("MagnetLockIcon/Locked", ((0, 0), (320, 30), C, C)),
+                              ("MagnetLockIcon/Unlocked", ((0, 0), (320, 30), C, C)),
+                              ("MagnetLockButton", rowbtn(0, top=80)), ("MagnetMoves", ((0, -140), (340, 48), T, T))] +
+         [("MagnetMoves/" + b["name"], r) for b, r in zip(mag_speed, three)]),
+        ("CoilPanel", 200, [("CoilLockIcon", ((0, -44), (320, 30), T, T)),
+                            ("CoilLockIcon/Locked", ((0, 0), (320, 30), C, C)),
+                            ("CoilLockIcon/Unlocked", ((0, 0), (320, 30), C, C)),
+                            ("CoilLockButton", rowbtn(0, top=80)), ("CoilMoves", ((0, -140), (340, 48), T, T))] +
+         [("CoilMoves/" + b["name"], r) for b, r in zip(ckt_speed, three)]),
+        ("CoilOptionsPanel", 270, [(b["name"], rowbtn(i)) for i, b in enumerate((turns_b, size_b, rot_b, cyl_b))]),
+    ])
+    half = [((-82, -44), (155, 48), T, T), ((82, -44), (155, 48), T, T)]
+    column(rod_canvas, [
+        ("RodSpeedPanel", 104, [(b["name"], ((x, -44), sz, a, p_)) for b, ((x, _), sz, a, p_) in zip(rod_speed, three)]),
+        ("RodMovePanel", 104, [("RodDownButton", half[0]), ("RodUpButton", half[0]), ("RodBackButton", half[1]),
+                               ("RodFrontButton", half[1])]),
+        ("RodMagnetPanel", 160, [("RodMagnetSizeButton", rowbtn(0)), ("RodReverseButton", rowbtn(1))]),
+        ("RodReadout", 200, [("RodCurrentCaption", ((0, -40), (320, 28), T, T)), ("RodCurrentValue", ((0, -70), (320, 40), T, T)),
+                             ("RodMotionCaption", ((0, -114), (320, 28), T, T)), ("RodMotionValue", ((0, -144), (320, 40), T, T))]),
+    ])
+    for g in (ac, dcg):
+        k = g["bench"]["name"][:2]
+        column(g["canvas"], [
+            (k + "CoilPanel", 160, [(k + "AxleButton", rowbtn(0)), (k + "ColourButton", rowbtn(1))]),
+            (k + "MagnetPanel", 160, [(k + "MagnetSizeButton", rowbtn(0)), (k + "ReverseButton", rowbtn(1))]),
+            (k + "Readout", 200, [(k + "CurrentCaption", ((0, -40), (320, 28), T, T)),
+                                  (k + "CurrentValue", ((0, -70), (320, 40), T, T)),
+                                  (k + "SideCaption", ((0, -114), (320, 28), T, T)),
+                                  (k + "SideValue", ((0, -144), (320, 40), T, T))]),
+        ])
+
+    # ---------------- the components ----------------
+    for tx in (rod_current, rod_motion):
+        tx["components"][0]["enabled"] = False
+    selection["components"] = [{
+        "type": cls("InductionAndGeneratorSelection"), "inductionB": R(ind_b), "generatorB": R(gen_b),
+        "inductionBPanel": R(ind_panel), "generatorBPanel": R(gen_panel), "coilB": R(coil_b), "wireB": R(wire_b),
+        "acB": R(ac_b), "dcB": R(dc_b), "inductionObject": R(induction := O("Induction", [], [coil_bench, rod_bench])),
+        "generatorObject": R(generators := O("Generators", [], [ac["bench"], dcg["bench"]])),
+        "coilMagnetObject": R(coil_bench), "wireMagnetObject": R(rod_bench), "acGeneratorObject": R(ac["bench"]),
+        "dcGeneratorObject": R(dcg["bench"]),
+        "labelsObjects": [R(coil_labels), R(rod_labels), R(ac["labels"]), R(dcg["labels"])], "isAC": True}]
+    screen["components"] = [{
+        "type": cls("UIManagerGenerator"), "playPauseB": R(play_pause), "playImg": R(play_pause["children"][1]),
+        "pauseImg": R(play_pause["children"][0]), "resetB": R(reset_b, "Button"), "fluxShowHideB": R(flux_b, "Button"),
+        "fluxBText": R(flux_b["children"][0], "Text"), "pausePanel": R(pause_panel), "labelB": R(label_b, "Button"),
+        "labelText": R(label_b["children"][0], "Text"), "clickColor": SELECTED, "unClickColor": UNSELECTED,
+        "barMagnetWire": R(rod_magnet), "barMagnetAC": R(ac["bar"]), "barMagnetDC": R(dcg["bar"])}]
+    coil_mgr["components"] = [{
+        "type": cls("MovementControllerMCkt"), "cktText": R(ckt_lock_b["children"][0], "Text"),
+        "magnetText": R(magnet_lock_b["children"][0], "Text"), "sliderCkt": R(slider_ckt), "sliderMagnet": R(slider_magnet),
+        "cktLock": R(ckt_lock), "magnetLock": R(magnet_lock), "cktLockButton": R(ckt_lock_b, "Button"),
+        "magnetLockButton": R(magnet_lock_b, "Button"), "magnetSpeedB": [R(b) for b in mag_speed],
+        "cktSpeedB": [R(b) for b in ckt_speed], "cktObject": R(coil), "magnetObject": R(magnet),
+        "startPosCkt": R(coil_marks["CoilStart"]), "startPosMagnet": R(coil_marks["MagnetStart"]),
+        "changePosCkt": R(coil_marks["CoilNear"]), "changePosMagnet": R(coil_marks["MagnetNear"]),
+        "lowSpeed": 6, "mediumSpeed": 3, "highSpeed": 1.5}]
+    coil_trigger["components"][1].update({"galvenometerNeedle": R(galv_coil["children"][3]), "needleRotVector": [0, 0, 90]})
+    needle_data["components"] = [dict({
+        "type": cls("NeedleRotationData"), "arrowSmallP": R(arrows_small), "arrowSmallClockWise": R(arrows_small["children"][0]),
+        "arrowSmallAntiClockWise": R(arrows_small["children"][1]), "arrowLargeP": R(arrows_large),
+        "arrowLargeClockWise": R(arrows_large["children"][0]), "arrowLargeAntiClockWise": R(arrows_large["children"][1]),
+        "southNorthP": R(pole), "southNorthClockwise": R(pole["children"][0]),
+        "southNorthAntiClocwise": R(pole["children"][1])}, **COIL_TABLES)]
+    coil_opts["components"] = [{
+        "type": cls("CoilInduction"), "increaseTurnB": R(turns_b, "Button"), "increaseMSizeB": R(size_b, "Button"),
+        "magnetRotB": R(rot_b, "Button"), "turnsBText": R(turns_b["children"][0], "Text"),
+        "barSizeBText": R(size_b["children"][0], "Text"), "lessTurns": R(fewer), "moreTurns": R(more),
+        "magnetsParent": R(magnets_parent), "smallBarM": R(small_bar), "largeBarM": R(large_bar),
+        "smallFluxLines": R(small_lines), "largeFluxLines": R(large_lines)}]
+    cyl_obj["components"] = [{"type": cls("SolenoidCoil"), "insertCylM": R(cyl_b), "cylinderS": R(core)}]
+    rod_mgr["components"] = [{
+        "type": cls("WireAndMagnet"), "lowSpeedB": R(rod_speed[0]), "mediumSpeedB": R(rod_speed[1]),
+        "highSpeedB": R(rod_speed[2]), "upB": R(up_b), "downB": R(down_b), "frontB": R(front_b), "backB": R(back_b),
+        "fieldNoFiledC": R(field_normal), "fieldFiledC": R(field_reversed), "magnetSizeWireB": R(rod_size_b),
+        "magnetRotWireB": R(rod_rot_b), "rodObject": R(rod), "rodStartPos": R(rod_start), "fluxLargeWire": R(rod_flux_large),
+        "fluxSmallWire": R(rod_flux_small), "handLabel": R(hand_label), "rodMovePos": R(rod_frame["children"][0]),
+        "rightHandWireAnim": R(hand_wire, "Animator")}]
+    rod_needle["components"] = [dict({
+        "type": cls("RodNeedleRotation"), "rodCurrentText": R(rod_current, "Text"), "rodMotionText": R(rod_motion, "Text"),
+        "arrowPRod": R(rod_arrows), "arrowClockRod": R(rod_arrows["children"][0]),
+        "arrowAntiClockRod": R(rod_arrows["children"][1]), "arrowRodGalP": R(gal_arrows),
+        "arrowClockWiseRodGal": R(gal_arrows["children"][0]), "arrowAntiClockWiseRodGal": R(gal_arrows["children"][1]),
+        "rodNeedleObject": R(galv_rod["children"][3]), "needleRotRodVector": [0, 0, 90]}, **ROD_TABLES)]
+    rod_magnet["components"][0].update({
+        "magnetSizeBText": R(rod_size_b["children"][0], "Text"), "magnetSizeB": R(rod_size_b, "Button"),
+        "magnetRotB": R(rod_rot_b, "Button"), "magnetP": R(rod_pivot), "smallMagnet": R(rod_small),
+        "largeMagnet": R(rod_large)})
+    hands_zone["components"][1].update({"handWire": R(hand_wire), "handAC": R(ac["hand"]), "handDC": R(dcg["hand"])})
+
+    tour = {"type": cls("InstructionDataScriptGenerator"), "instructionImage": R(banner), "instructionButton": R(tour_b),
+            "objectivePanel": R(card), "objectivePanleTransform": R(card_holder, "RectTransform"),
+            "exitInstructionMode": R(exit_b), "leftClickI": R(hints["leftClickI"]), "frontClickI": R(hints["frontClickI"]),
+            "camZoomClickI": R(hints["camZoomClickI"]), "camOrbitClickI": R(hints["camOrbitClickI"])}
+    for field, o in list(hints.items()) + list(side_cards.items()):
+        if field not in ("leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI"):
+            tour[field] = R(o)
+    tour_obj["components"] = [tour]
+    cam["components"].append({"type": cls("CameraSwitchGenerator"), "mainCam": R(cam), "camFrontPos": R(poses["Front"]),
+                              "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
+                              "camRightPosG": R(right_g), "cameraText": R(view_caption, "Text"),
+                              "frontButton": R(view_buttons["Front"], "Button"), "leftButton": R(view_buttons["Left"], "Button"),
+                              "rightButton": R(view_buttons["Right"], "Button"), "topButton": R(view_buttons["Top"], "Button")})
+    cam["components"].append({"type": cls("MouseMovement"), "target": R(target, "Transform"),
+                              "cameraZoomInOutSlider": R(zoom, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
+                              "cameraZoomOutButton": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 120})
+    cursor = O("MouseCursor", [{"type": cls("MouseCursor")}])
+
+    S = guidance.step
+    help_canvas = guidance.windows(d["plan"], hint_rect=((-30, -90), (560, 104), TR, TR),
+                                   tabs=[guidance.tab("Induction", [S(n, h) for n, h in d["steps"]])])
+    objects = [cam, light, table, base, target, right_g] + list(poses.values()) + [
+        induction, generators, hands_zone, selection, screen, tour_obj, cursor, main, help_canvas]
+    return {"objects": objects}
