@@ -130,10 +130,14 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
         const char* line;
         const char* error;
     };
-    for (const Bad& b : {Bad{"type \"Form Canvas/Name Field Demo", "the quoted path has no closing quote"},
-                         Bad{"click \"\"", "the quoted path is empty"},
-                         Bad{"click \"Form Canvas/Ok Button\" twice", "takes nothing after the quoted path"},
-                         Bad{"type Form Canvas/Name Field Demo", "no active object 'Form'"}}) {
+    for (const Bad& b :
+         {Bad{"type \"Form Canvas/Name Field Demo", "the quoted path has no closing quote"},
+          Bad{"click \"\"", "the quoted path is empty"},
+          Bad{"click \"Form Canvas/Ok Button\" twice", "takes nothing after the quoted path"},
+          Bad{"type Form Canvas/Name Field Demo", "no active object 'Form'"},
+          Bad{"drag \"Form Canvas/Ok Button\"", "needs an object path and a target path"},
+          Bad{"drag \"Form Canvas/Ok Button\" \"Form Canvas", "the quoted target has no closing quote"},
+          Bad{"drag \"Form Canvas/Ok Button\" Nowhere", "no active object 'Nowhere'"}}) {
         WriteFile(f.path() / "bad.scenario", (std::string("wait 0.1\n") + b.line + "\n").c_str());
         AppRun r =
             RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "bad.scenario").string());

@@ -367,14 +367,25 @@ banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (
                                     align="MiddleLeft"), tour_start], active=False,
                where=((160, -20), (480, 60), ui.T, ui.T))
 hints = {}
+HINT_BUTTONS = {"zoom": "Zoom", "orbit": "Turn"}
+hint_buttons = {}
 for key, words in (("left", "Press Left to see the bench from the left."),
                      ("front", "Press Front to come back to the front."),
                      ("zoom", "Turn the mouse wheel to zoom in or out."),
                      ("orbit", "Drag on the bench to turn round it."),
                      ("cube", "That is the camera. Leave the tour to start the lab.")):
-    hints[key] = Panel("Hint_" + key, [Label("Hint_%sText" % key, words, ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)),
-                                             size=26)], color=ui.YELLOW, active=False,
-                       where=((0, 30), (760, 60), ui.B, ui.B))
+    if key not in HINT_BUTTONS:
+        hints[key] = Panel("Hint_" + key, [Label("Hint_%sText" % key, words, ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)),
+                                                 size=26)], color=ui.YELLOW, active=False,
+                           where=((0, 30), (760, 60), ui.B, ui.B))
+        continue
+    # The zoom and turn steps also have a button of their own, which takes the step for the student
+    # (a touch screen has no wheel, and its drag does not end the tour's turn step).
+    hint_buttons[key] = Btn("Hint_%sButton" % key, HINT_BUTTONS[key], ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT),
+                            color=[0.62, 0.3, 0.02, 1], size=22)
+    hints[key] = Panel("Hint_" + key, [Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
+                                       hint_buttons[key]], color=ui.YELLOW, active=False,
+                       where=((0, 30), (780, 64), ui.B, ui.B))
 canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_video_parent, plants_parent, sub_heading,
                                 camera_buttons, zoom_panel, back, reset, back_to_first, objective, tour_button,
                                 tour_exit, banner] + list(hints.values()))
@@ -570,6 +581,8 @@ tour_button["components"][1]["onClick"] = [{"target": BB, "method": "OnPressI_Fo
                                             "method": "OnInstructionsCalled"},
                                            {"target": TOUR, "method": "InstructionClick"}]
 tour_exit["components"][1]["onClick"] = [{"target": TOUR, "method": "ExitInstructionMode"}]
+for key, method in (("zoom", "CameraZoomInOut"), ("orbit", "CameraOrbitClick")):
+    hint_buttons[key]["components"][1]["onClick"] = [{"target": TOUR, "method": method}]
 objective_next["components"][1]["onClick"] = [{"target": TOUR, "method": "ObejctiveNextClick"}]
 tour_start["components"][1]["onClick"] = [{"target": TOUR, "method": "ObejctiveNextClick"}]
 
