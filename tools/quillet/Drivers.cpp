@@ -1,4 +1,6 @@
 // The scenario's pointer, field and key drivers, on the engine's headless input.
+#include <optional>
+
 #include "Scenario.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,6 +33,30 @@ bool Related(engine::GameObject* a, engine::GameObject* b) {
     return false;
 }
 
+// Where a student presses a 3D object: the middle of its collider (else its origin) on the screen.
+// None when it is behind the main camera or a screen element lies on top of it there: a student's
+// press reaches what lies first under the pointer, not something else unseen.
+std::optional<engine::Vector3> ScreenPointOf(engine::GameObject* go, const std::string& path,
+                                             std::string& error) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) {
+        error = "no main camera to press through";
+        return std::nullopt;
+    }
+    engine::Vector3 point = go->transform()->position();
+    if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
+    engine::Vector3 screen = cam->WorldToScreenPoint(point);
+    if (screen.z <= 0) {
+        error = "'" + path + "' is behind the main camera";
+        return std::nullopt;
+    }
+    if (engine::GameObject* ui = engine::UiTestDriver::HitAt({screen.x, screen.y})) {
+        error = "'" + path + "' lies under the screen element '" + ui->transform()->GetPath() + "'";
+        return std::nullopt;
+    }
+    return screen;
+}
+
 void StepFrames(int n) {
     if (engine::Player* p = engine::Player::Current())
         for (int i = 0; i < n; ++i) p->Step(1.f / 60.f);
@@ -53,23 +79,9 @@ void InstallDrivers() {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;
         engine::Camera* cam = engine::Camera::main();
-        if (!cam) {
-            error = "no main camera to press through";
-            return false;
-        }
-        engine::Vector3 point = go->transform()->position();
-        if (auto* c = go->GetComponent<engine::Collider>()) point = c->bounds().center;
-        engine::Vector3 screen = cam->WorldToScreenPoint(point);
-        if (screen.z <= 0) {
-            error = "'" + path + "' is behind the main camera";
-            return false;
-        }
-        // A student's click reaches what lies first under the pointer, so the press is refused
-        // unless that is the object (or its part), instead of landing on something else unseen.
-        if (engine::GameObject* ui = engine::UiTestDriver::HitAt({screen.x, screen.y})) {
-            error = "'" + path + "' lies under the screen element '" + ui->transform()->GetPath() + "'";
-            return false;
-        }
+        std::optional<engine::Vector3> at = ScreenPointOf(go, path, error);
+        if (!at) return false;
+        const engine::Vector3 screen = *at;
         engine::RaycastHit hit;
         float reach = cam->farClipPlane - cam->nearClipPlane;
         if (!engine::Physics::Raycast(cam->ScreenPointToRay(screen), hit, reach,
@@ -84,6 +96,25 @@ void InstallDrivers() {
         }
         engine::HeadlessInput::Click({screen.x, screen.y});
         StepFrames(3);
+        return true;
+    };
+    d.dragBy = [](const std::string& path, float dx, float dy, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        constexpr int kFrames = 10;
+        if (dynamic_cast<engine::RectTransform*>(go->transform())) {
+            if (!engine::UiTestDriver::DragUI(go, {dx, dy}, kFrames)) {
+                error = "'" + path + "' has no screen box, or something lies on top of it";
+                return false;
+            }
+            return true;
+        }
+        std::optional<engine::Vector3> at = ScreenPointOf(go, path, error);
+        if (!at) return false;
+        const engine::Vector3 screen = *at;
+        engine::HeadlessInput::Drag({screen.x, screen.y}, {screen.x + dx, screen.y + dy}, kFrames);
+        while (engine::HeadlessInput::PendingFrames() > 0) StepFrames(1);
+        StepFrames(1);
         return true;
     };
     d.drag = [](const std::string& path, const std::string& onto, std::string& error) {

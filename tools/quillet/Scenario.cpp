@@ -35,6 +35,13 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// Two numbers and nothing else: a drag by pixels rather than onto a target.
+bool ByPixels(const std::string& rest, float& dx, float& dy) {
+    std::istringstream by(rest);
+    std::string more;
+    return static_cast<bool>(by >> dx >> dy) && !(by >> more);
+}
+
 void SplitPath(ScenarioLine& l) {
     if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call" &&
         l.command != "drag")
@@ -240,6 +247,11 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (l.path.empty()) return fail(l, "needs an object path and a text");
             if (!Drivers().type) return fail(l, "no input-field driver in this build");
             if (!Drivers().type(l.path, l.afterPath, error)) return fail(l, error);
+        } else if (float dx = 0, dy = 0; l.command == "drag" && ByPixels(l.afterPath, dx, dy)) {
+            // How far the pointer moves, in pixels: right and up.
+            if (l.path.empty()) return fail(l, "needs an object path");
+            if (!Drivers().dragBy) return fail(l, "no pointer driver in this build");
+            if (!Drivers().dragBy(l.path, dx, dy, error)) return fail(l, error);
         } else if (l.command == "drag") {
             std::vector<std::string> onto;
             if (!SplitWords(l.afterPath, onto)) return fail(l, "the quoted target has no closing quote");

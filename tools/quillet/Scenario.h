@@ -5,6 +5,7 @@
 //   press PATH                 press and release the pointer on a 3D object
 //   type PATH TEXT             type into an input field (the whole rest of the line)
 //   drag PATH TO               drag a screen element from its centre onto another's
+//   drag PATH DX DY            press on a screen element or a 3D object, move DX, DY pixels, release
 //   call PATH METHOD [ARG...]  call a declared method of a component of the object by name: the rest
 //                              of the line is its argument, or one word a parameter for a method of
 //                              several ("two words" in quotes are one)
@@ -58,6 +59,7 @@ struct ScenarioDrivers {
     std::function<bool(const std::string& path, std::string& error)> press;
     std::function<bool(const std::string& path, const std::string& text, std::string& error)> type;
     std::function<bool(const std::string& path, const std::string& onto, std::string& error)> drag;
+    std::function<bool(const std::string& path, float dx, float dy, std::string& error)> dragBy;
     std::function<bool(const std::string& key, std::string& error)> key;
 };
 ScenarioDrivers& Drivers();

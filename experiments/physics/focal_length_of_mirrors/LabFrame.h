@@ -25,6 +25,9 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
     CameraRotationView camRotationView = CameraRotationView::None;
     engine::Ref<engine::Component> cameraViewText;
     float devValueMultiplier = 1;  // degrees of yaw per unit of the eye slider
+    // The mouse may turn the camera up and down (off where the eye looks along the bench).
+    bool allowedVerticalPan = true;
+    void AloowOrNotVerticalPanning(bool allowed) { allowedVerticalPan = allowed; }
     void Start() override;
     void SetCameraRotationView(int view);
     // Turns the main camera about its own vertical by the eye slider's value (parallax).

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
@@ -57,7 +58,11 @@ void UIManager::Button_RestartSimulation() {
 
 void UIManager::SetGamePausedState(bool paused) { engine::Time::timeScale = paused ? 0.f : 1.f; }
 
-void UIManager::ToggleInsetViewCont(bool isActive) { Show(insetViewCont, isActive); }
+void UIManager::ToggleInsetViewCont(bool isActive) {
+    Show(insetViewCont, isActive);
+    // The inset camera draws on the screen itself: it goes with its view.
+    if (auto* inset = CameraInsetManager::instance.get(); inset && !isActive) inset->ShowInsetCamera(false);
+}
 
 namespace {
 bool Running(framework::InstructionsManager* m) {
@@ -212,6 +217,7 @@ void MirrorExpController::SetMirrorTypeTextAndScale(RealLifeObjectType objectTyp
     if (mirrorText) kit::SetText(mirrorText.get(), look.caption);
     if (look.scale > 0)
         if (auto* real = realFocalLength.get()) real->SetMirrorScale(look.scale);
+    if (auto* inset = CameraInsetManager::instance.get()) inset->TakeObjectPoses(experimentType, objectType);
 }
 
 void UseCaseExperimentController::Button_ConcaveMirror_Setup() {

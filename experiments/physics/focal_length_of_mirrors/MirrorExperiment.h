@@ -134,6 +134,10 @@ class RealLifeObjects : public engine::Behaviour {
   public:
     std::vector<ObjectFocalLengthData> focalData;
     RealLifeObjectType objectType = RealLifeObjectType::Spoon;
+    // Per object position (six concave, three convex): the camera's height in the left and right
+    // views and the parallax speed of the needle view.
+    std::vector<float> mainCam_Y_pos_Left, mainCam_Y_pos_Right, parallexSpeeds_ParentPanningSpeed,
+        Left_ParentPanningSpeed, Right_ParentPanningSpeed;
     engine::Ref<engine::GameObject> animatorChild;
     int seed = 0;  // 0: a different draw each run
     bool choicePending = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
@@ -155,6 +156,12 @@ void ObservationTable::WhenAnserwerdRight() {
                   : ConvexMirExpController::instance.get();
     if (exp) exp->Show_FindingRealFocalLenghtSetup();
     if (auto* motion = CameraMotion::instance.get()) motion->Button_SetCameraToNormalPosRot();
+    if (auto* limits = SetCameraLimits::instance.get()) {
+        if (Concave())
+            limits->SetTopViewTransform_Concave();
+        else
+            limits->SetTopViewTransfrom_Convex();
+    }
     if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
 }
 

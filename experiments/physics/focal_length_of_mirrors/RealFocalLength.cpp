@@ -15,8 +15,10 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorImage.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
 
 namespace FocalLengthOfMirrors {
@@ -49,6 +51,10 @@ void NeedleStand::PlaceAt(float x) {
 
 void NeedleStand::SetSharpImageAt(float x) {
     sharpImageNeedlePos = x;
+    if (auto* image = mirrorImage.get()) {
+        image->gameObject()->SetActive(true);
+        image->PlaceAt(x);
+    }
     if (auto* view = NewWay_ParallexSystem::instance.get()) view->SetTargetNeedleAndPosX(this, x);
     if (seed) Random().seed(static_cast<unsigned>(seed));
     std::uniform_real_distribution<float> off(-startSpread, startSpread);
@@ -163,6 +169,38 @@ void SetObjecPosDropDown::Button_OnClickOptionsButtons(int i) {
                      "Object Position = " + engine::ToString(ReadingOf(p)) + (concave ? " cm" : ""));
     if (realFocalLength && realFocalLength->gameObject()->activeInHierarchy())
         realFocalLength->SetObjectNeedlePositonFromDropDown(p);
+    ApplyCameraAndSpeed(i);
+}
+
+void SetObjecPosDropDown::ApplyCameraAndSpeed(int i) {
+    auto* limits = SetCameraLimits::instance.get();
+    MirrorExpController* exp =
+        experimentType == MirrorExperimentType::ConcaveMirror
+            ? static_cast<MirrorExpController*>(ConcaveMirExpController::instance.get())
+            : ConvexMirExpController::instance.get();
+    RealLifeObjects* object = exp ? exp->currentSelectedObj.get() : nullptr;
+    if (!limits || !object) return;
+    limits->SetPositionIndexByDropDown(i);
+    // An object whose lists are shorter than the options keeps the camera and speed as they were.
+    auto at = [&](const std::vector<float>& v, const char* list) -> std::optional<float> {
+        if (i < static_cast<int>(v.size())) return v[i];
+        engine::Debug::LogWarning(object->gameObject()->name + ": no " + list + " for object position " +
+                                  std::to_string(i + 1));
+        return std::nullopt;
+    };
+    if (experimentType == MirrorExperimentType::ConcaveMirror) {
+        if (auto y = at(object->mainCam_Y_pos_Right, "right-view camera height"))
+            limits->SetCameraPosition_ForCocave(*y);
+        if (auto s = at(object->parallexSpeeds_ParentPanningSpeed, "parallax speed"))
+            limits->SetParallexSpeed_ForConcave(*s);
+        return;
+    }
+    auto yl = at(object->mainCam_Y_pos_Left, "left-view camera height");
+    auto yr = at(object->mainCam_Y_pos_Right, "right-view camera height");
+    if (yl && yr) limits->SetCameraPosition_ForConvex(*yl, *yr);
+    auto sl = at(object->Left_ParentPanningSpeed, "left parallax speed");
+    auto sr = at(object->Right_ParentPanningSpeed, "right parallax speed");
+    if (sl && sr) limits->SetAndStoreParallexSpeed_ForConvex(*sl, *sr);
 }
 
 void OpticalBenchWithScale::ToggleZoomInOutButton(bool zoomIn, bool zoomOut) {

@@ -18,12 +18,15 @@ class Slider;
 
 namespace FocalLengthOfMirrors {
 
+class MirrorImageFromation;
+
 // A needle stand on the bench. The image needle's slider moves it along the bench (the value is
 // its bench reading in cm); `sharpImageNeedlePos` is where the image forms.
 class NeedleStand : public engine::Behaviour {
   public:
     engine::Ref<engine::Slider> needleSlider;
-    engine::Ref<engine::Component> readingText;  // "Image needle at ... cm"
+    engine::Ref<engine::Component> readingText;     // "Image needle at ... cm"
+    engine::Ref<MirrorImageFromation> mirrorImage;  // the image of the object needle, drawn where it forms
     float sharpImageNeedlePos = 0;
     float startSpread = 0.25f;  // how far off the image the needle starts (world units)
     float minX = -2.25f, maxX = 3.15f;
@@ -103,6 +106,8 @@ class SetObjecPosDropDown : public engine::Behaviour {
     void Button_OnClickOptionsButtons(int buttonIndex);
     // The bench reading an option shows: concave p + 50, convex 50 - p.
     float ReadingOf(float p) const;
+    // The camera heights and the parallax speed the chosen object gives option i.
+    void ApplyCameraAndSpeed(int i);
 };
 class Concave_SetObjecPosDropDown : public SetObjecPosDropDown {};
 class Convex_SetObjecPosDropDown : public SetObjecPosDropDown {

@@ -3,8 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorImage.h"
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
@@ -33,6 +35,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("camRotationView", &CameraController::camRotationView)
         .Field("cameraViewText", &CameraController::cameraViewText)
         .Field("devValueMultiplier", &CameraController::devValueMultiplier)
+        .Field("allowedVerticalPan", &CameraController::allowedVerticalPan)
+        .Method("AloowOrNotVerticalPanning", &CameraController::AloowOrNotVerticalPanning)
         .Method("SetCameraRotationView", &CameraController::SetCameraRotationView);
     Class<CameraMotion, Behaviour>(FLM "CameraMotion")
         .Field("normalPosRot", &CameraMotion::normalPosRot)
@@ -42,6 +46,78 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_SetCameraToNormalPosRot", &CameraMotion::Button_SetCameraToNormalPosRot)
         .Method("Button_SetRoughFocal_Concave_ZoomIn", &CameraMotion::Button_SetRoughFocal_Concave_ZoomIn)
         .Method("Button_SetRoughFocal_Concave_ZoomOut", &CameraMotion::Button_SetRoughFocal_Concave_ZoomOut);
+    using L = SetCameraLimits;
+    Class<L, Behaviour>(FLM "SetCameraLimits")
+        .Field("leftCamTransform", &L::leftCamTransform)
+        .Field("rightCamTransform", &L::rightCamTransform)
+        .Field("insetCam_MainView", &L::insetCam_MainView)
+        .Field("insetCam_OppositeView", &L::insetCam_OppositeView)
+        .Field("insetViewTexts", &L::insetViewTexts)
+        .Field("topView_Normal", &L::topView_Normal)
+        .Field("topView_Concave", &L::topView_Concave)
+        .Field("topView_Convex", &L::topView_Convex)
+        .Field("leftSpeed", &L::leftSpeed)
+        .Field("rightSpeed", &L::rightSpeed)
+        .Method("SetCameraPosition_ForCocave", &L::SetCameraPosition_ForCocave)
+        .Method("SetCameraPosition_ForConvex", &L::SetCameraPosition_ForConvex)
+        .Method("SetParallexSpeed_ForConcave", &L::SetParallexSpeed_ForConcave)
+        .Method("SetAndStoreParallexSpeed_ForConvex", &L::SetAndStoreParallexSpeed_ForConvex)
+        .Method("SetCameraLeftRightInsetCameraAndView", &L::SetCameraLeftRightInsetCameraAndView)
+        .Method("ToggleInsetMainOrOppositeViewCam", &L::ToggleInsetMainOrOppositeViewCam)
+        .Method("SetInsetViewTextsValue", &L::SetInsetViewTextsValue)
+        .Method("SetMainCamYposAndLeftRightView", &L::SetMainCamYposAndLeftRightView)
+        .Method("SetTopViewTransform_Normal", &L::SetTopViewTransform_Normal)
+        .Method("SetTopViewTransform_Concave", &L::SetTopViewTransform_Concave)
+        .Method("SetTopViewTransfrom_Convex", &L::SetTopViewTransfrom_Convex)
+        .Method("SetPositionIndexByDropDown", &L::SetPositionIndexByDropDown);
+    using IM = CameraInsetManager;
+    Class<IM, Behaviour>(FLM "CameraInsetManager")
+        .Field("insetCamera", &IM::insetCamera)
+        .Field("insetFallback", &IM::insetFallback)
+        .Field("insetCamTrans_Concave", &IM::insetCamTrans_Concave)
+        .Field("insetCamTrans_Convex", &IM::insetCamTrans_Convex)
+        .Field("frontCamPos_Concave", &IM::frontCamPos_Concave)
+        .Field("spoon_MainCam_Concave_Transform", &IM::spoon_MainCam_Concave_Transform)
+        .Field("microscope_MainCam_Concave_Transform", &IM::microscope_MainCam_Concave_Transform)
+        .Field("makeupMirror_MainCam_Concave_Transform", &IM::makeupMirror_MainCam_Concave_Transform)
+        .Field("spoon_MainCam_Convex_Transform", &IM::spoon_MainCam_Convex_Transform)
+        .Field("bikeMirror_MainCam_Convex_Transform", &IM::bikeMirror_MainCam_Convex_Transform)
+        .Field("parkingMirror_MainCam_Convex_Transform", &IM::parkingMirror_MainCam_Convex_Transform)
+        .Field("spoon_Concave_Six_PosRot_Transforms", &IM::spoon_Concave_Six_PosRot_Transforms)
+        .Field("microscope_Concave_Six_PosRot_Transforms", &IM::microscope_Concave_Six_PosRot_Transforms)
+        .Field("mackupMirror_Concave_Six_PosRot_Transforms", &IM::mackupMirror_Concave_Six_PosRot_Transforms)
+        .Field("rotToCompareWith", &IM::rotToCompareWith)
+        .Method("LTFR_Set_InsetCam", &IM::LTFR_Set_InsetCam)
+        .Method("SetInsetCamToBeControlled_ForConcave", &IM::SetInsetCamToBeControlled_ForConcave)
+        .Method("SetInsetCamToBeControlled_ForConvex", &IM::SetInsetCamToBeControlled_ForConvex)
+        .Method("SetInsetCam_NOT_ToBeControlled", &IM::SetInsetCam_NOT_ToBeControlled)
+        .Method("SetInsetCamFieldOfView", &IM::SetInsetCamFieldOfView);
+    using IV = InsetViewController;
+    Class<IV, Behaviour>(FLM "InsetViewController")
+        .Field("roughFocal_Inset", &IV::roughFocal_Inset)
+        .Field("realFocal_Inset", &IV::realFocal_Inset)
+        .Field("trueRouhInsetFalseRealInset", &IV::trueRouhInsetFalseRealInset)
+        .Method("ToggleInsetView", &IV::ToggleInsetView)
+        .Method("Button_ToggleInsetView", &IV::Button_ToggleInsetView)
+        .Method("CheckForInsetActivation", &IV::CheckForInsetActivation);
+    using MI = MirrorImageFromation;
+    Class<MI, Behaviour>(FLM "MirrorImageFromation")
+        .Field("imageSprite", &MI::imageSprite)
+        .Field("objectNeedleSlider", &MI::objectNeedleSlider)
+        .Field("isDoParallexMove", &MI::isDoParallexMove)
+        .Field("isInvertDirection", &MI::isInvertDirection)
+        .Field("deviationAmount", &MI::deviationAmount)
+        .Field("imgLocalPos", &MI::imgLocalPos)
+        .Field("unitsPerViewPixel", &MI::unitsPerViewPixel)
+        .Method("ToggleParallexMovement", &MI::ToggleParallexMovement)
+        .Method("InvertDirection", &MI::InvertDirection)
+        .Method("ResetToCenterAndStopParallex", &MI::ResetToCenterAndStopParallex)
+        .Method("SetImageAlpha", &MI::SetImageAlpha)
+        .Method("SetImageSpriteAlpha", &MI::SetImageSpriteAlpha)
+        .Method("CheckForParallexMovementActivation", &MI::CheckForParallexMovementActivation);
+    Class<MirrorStand, Behaviour>(FLM "MirrorStand")
+        .Field("imageForminOjbect", &MirrorStand::imageForminOjbect)
+        .Method("ToggleImageFormingObject", &MirrorStand::ToggleImageFormingObject);
     Class<EyeSlider, Behaviour>(FLM "EyeSlider")
         .Field("isInvertDeviationValue", &EyeSlider::isInvertDeviationValue)
         .Method("OnSliderValueChanged", &EyeSlider::OnSliderValueChanged);
@@ -101,6 +177,11 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("objectType", &RealLifeObjects::objectType)
         .Field("animatorChild", &RealLifeObjects::animatorChild)
         .Field("seed", &RealLifeObjects::seed)
+        .Field("mainCam_Y_pos_Left", &RealLifeObjects::mainCam_Y_pos_Left)
+        .Field("mainCam_Y_pos_Right", &RealLifeObjects::mainCam_Y_pos_Right)
+        .Field("parallexSpeeds_ParentPanningSpeed", &RealLifeObjects::parallexSpeeds_ParentPanningSpeed)
+        .Field("Left_ParentPanningSpeed", &RealLifeObjects::Left_ParentPanningSpeed)
+        .Field("Right_ParentPanningSpeed", &RealLifeObjects::Right_ParentPanningSpeed)
         .Method("SeedDraws", &RealLifeObjects::SeedDraws)
         .Method("OnMouseDownOnThisObject", &RealLifeObjects::OnMouseDownOnThisObject)
         .Method("Activate_FindingFocalLengthSetup", &RealLifeObjects::Activate_FindingFocalLengthSetup)
@@ -141,6 +222,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
     Class<NeedleStand, Behaviour>(FLM "NeedleStand")
         .Field("needleSlider", &NeedleStand::needleSlider)
         .Field("readingText", &NeedleStand::readingText)
+        .Field("mirrorImage", &NeedleStand::mirrorImage)
         .Field("startSpread", &NeedleStand::startSpread)
         .Field("minX", &NeedleStand::minX)
         .Field("maxX", &NeedleStand::maxX)

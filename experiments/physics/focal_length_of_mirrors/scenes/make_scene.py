@@ -62,6 +62,12 @@ def needle(name, x, color=NEEDLE):
                  comps=[box((0.22, 1.0, 0.34), (0, 0.45, 0))])
 
 
+# Per object: the eye's height over the bench in the view along it, per object position (the
+# mirror's size moves its centre), and the needle view's parallax speed per position.
+EYE = {"Spoon": (1.02, 0.003), "Microscope": (1.01, 0.002), "MakeupMirror": (1.03, 0.003), "ParkingLight": (1.02, 0.002),
+       "BulletBike": (1.01, 0.002)}
+
+
 # The table and the bench: a rail with its scale (a tick every 5 cm, a number every 10 cm).
 table = apparatus.table("Table", top=0, size=(9, 0.12, 5))
 ticks = [apparatus.prop("Tick%d" % i, "cube", (x_of(5 * i), 0.125, -0.3 + (0.02 if i % 2 else 0)),
@@ -79,7 +85,21 @@ light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "i
           pos=(0, 6, 0), rot=(40, -60, 0))
 front = O("CamFrontPos", pos=(0.3, 3.2, -6.4), rot=(24, 5, 0))
 left = O("CamLeftPos", pos=(-5.2, 2.2, -3.6), rot=(16, 55, 0))
-right = O("CamRightPos", pos=(3.4, 1.9, -2.4), rot=(20, -52, 0))
+# The right view looks along the bench from its far end, at the needles' tips and the mirror: where
+# the eye stands to remove the parallax.
+# (The real stage's bench stands 0.5 nearer, brought forward when it opens.)
+ZR = -0.5
+right = O("CamRightPos", pos=(4.3, 1.02, ZR), rot=(2, 270, 0))
+right_poses = {k: O("RightPos" + k, pos=(4.3, EYE[k][0], ZR), rot=(2, 270, 0)) for k in EYE}
+# The inset's pivot turns by half the eye's turn off the bench's line, within its base.
+inset_pivot = O("InsetPivot")
+inset_base = O("InsetPivotBase", [], [inset_pivot], pos=(4.3, 1.02, ZR), rot=(0, 270, 0))
+inset_front = O("InsetFrontPos", pos=(4.3, 1.02, ZR), rot=(0, 270, 0))
+# The inset camera draws into the needle view's middle (its rectangle in the 1920 x 1080 layout).
+inset_cam = O("InsetCamera", [{"type": "Camera", "fieldOfView": 2, "depth": 1, "clearFlags": "SolidColor",
+                               "backgroundColor": [0.86, 0.89, 0.93, 1],
+                               "rect": [1480 / 1920, 240 / 1080, 420 / 1920, 146 / 1080]}],
+              pos=(4.3, 1.02, ZR), rot=(0, 270, 0), active=False)
 top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
 zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
 graph_pose = O("GraphCamPos", pos=(0.9, 3.75, -1.6), rot=(0, 0, 0))
@@ -114,9 +134,14 @@ graph_board = apparatus.group("GraphBoard", (0, 0, 0), [
 
 
 def everyday(name, kind, focal, pos, parts, size, center):
+    y, dy = EYE[kind]
+    heights = [round(y + dy * k, 3) for k in range(6)]
+    speeds = [round(0.22 + 0.02 * k, 3) for k in range(6)]
     return apparatus.group(name, pos, parts, comps=[
         {"type": P + "RealLifeObjects", "objectType": kind,
-         "focalData": [{"focalLength": f, "measureScaleFactor": 1} for f in focal]}, box(size, center)])
+         "focalData": [{"focalLength": f, "measureScaleFactor": 1} for f in focal],
+         "mainCam_Y_pos_Left": heights, "mainCam_Y_pos_Right": heights, "parallexSpeeds_ParentPanningSpeed": speeds,
+         "Left_ParentPanningSpeed": speeds[:3], "Right_ParentPanningSpeed": speeds[:3]}, box(size, center)])
 
 
 
@@ -219,7 +244,14 @@ def experiment(exp):
     object_needle = needle("ObjectNeedle", x_of(75))
     image_needle = needle("ImageNeedle", x_of(95), [0.15, 0.3, 0.85, 1])
     object_needle["active"] = image_needle["active"] = False
-    real_kids = [on_bench, object_needle, image_needle]
+    # The object needle's image, inverted, where the mirror forms it; it slides across the bench with
+    # the eye's move unless the image needle stands where it forms.
+    # Its tip comes down to just above the image needle's.
+    image_pin = apparatus.prop("ImagePin", "cylinder", (0, 1.07, 0), (0.015, 0.16, 0.015), NEEDLE)
+    image = O(exp + "ImageOfNeedle", [{"type": P + "MirrorImageFromation", "imageSprite": R(image_pin),
+                                       "imgLocalPos": [0, 1.07, 0], "unitsPerViewPixel": 0.0004}], [image_pin],
+              pos=(x_of(95), BENCH_Y, 0), rot=(0, 90, 0), active=False)
+    real_kids = [on_bench, object_needle, image_needle, image]
     convex_mirror = None
     if not concave:
         convex_mirror = stand("ConvexMirrorStand", x_of(65), [mirror_disc("ConvexMirrorDisc", radius=0.35, color=[0.75, 0.8, 0.95, 1])],
@@ -271,7 +303,7 @@ def experiment(exp):
     return dict(root=root, ctl=ctl, rough_cls=rough_cls, real_cls=real_cls, r=r, objects=objects, rough=rough, real=real,
                 on_table=on_table, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big, labels=labels,
                 on_bench=on_bench, object_needle=object_needle, image_needle=image_needle, convex_mirror=convex_mirror,
-                piece=piece, piece_cls=piece_cls, caption=caption, mirror_back=mirror_back)
+                piece=piece, piece_cls=piece_cls, caption=caption, mirror_back=mirror_back, image=image)
 
 
 ex = {e: experiment(e) for e in (CONCAVE, CONVEX)}
@@ -289,7 +321,7 @@ CONCAVE_COLS = [("ObjectNeedle", "Object needle"), ("Mirror", "Mirror"), ("Image
 CONVEX_COLS = [("ObjectNeedle", "Object needle"), ("Lens", "Lens"), ("Mirror", "Mirror"), ("ImageNeedle", "Image needle"),
                ("R", "R (cm)"), ("F", "f (cm)")]
 SCREEN = {}
-TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
+TL, TR, BL, BR, B, T, C, L, R_ = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 
 
 def controls(exp):
@@ -410,6 +442,7 @@ def controls(exp):
                         calls=[call(e["image_needle"], P + "NeedleStand", "OnNiddleSliderValueChanged"), report(12 if concave else 22)])
     needle_panel = ui.paint(O(exp + "NeedleControls", [], [reading, nslider], ui=True, active=False), ui.NAVY)
     e["image_needle"]["components"].insert(0, {"type": P + "NeedleStand", "needleSlider": R(nslider, "Slider"),
+                                                "mirrorImage": R(e["image"], P + "MirrorImageFromation"),
                                                 "readingText": R(reading, "Text"), "startSpread": 0.25 if concave else 0.5,
                                                 "minX": x_of(lo), "maxX": x_of(hi)})
     return dict(rough_ui=rough_ui, bench_zoom=bench_zoom, table_button=table_button, hint=hint, panel=panel, plist=plist, graph_ui=graph_ui,
@@ -422,9 +455,15 @@ cc = {e: controls(e) for e in (CONCAVE, CONVEX)}
 view_tip = ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE)
 view_img = ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])
 eye = ui.slider("EyeSlider", -1, 1, 0, calls=[call(cam, P + "EyeSlider", "OnSliderValueChanged")])
-needle_view = ui.paint(O("NeedleView", [], [ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE),
-                                            O("NeedlePicture", [], [view_tip, view_img], ui=True), eye], ui=True, active=False),
-                       [0.08, 0.1, 0.14, 0.92])
+PANEL_DARK = [0.08, 0.1, 0.14, 0.95]
+inset_caption = ui.text("InsetCaption", "", 18, color=ui.WHITE, align="MiddleRight")
+needle_picture = ui.paint(O("NeedlePicture", [], [view_tip, view_img], ui=True), PANEL_DARK)
+# The middle is left clear: the inset camera draws there when the eye looks along the bench.
+needle_view = O("NeedleView", [], [
+    ui.paint(O("NeedleViewTop", [], [ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE,
+                                             align="MiddleLeft"), inset_caption], ui=True), PANEL_DARK),
+    needle_picture,
+    ui.paint(O("NeedleViewBottom", [], [eye], ui=True), PANEL_DARK)], ui=True, active=False)
 
 # Graph controls of the concave mirror.
 G = P + "WorldGraph"
@@ -506,9 +545,13 @@ restart = ui.button("RestartButton", "Restart", calls=[call(uimanager, P + "UIMa
 labels_button = ui.button("LabelsButton", "Labels", calls=[call(uimanager, P + "ToggleLabels", "Button_ToggleLables")], size=22,
                           color=ui.NAVY)
 CC = P + "CameraController"
-VIEWS = [("FrontView", "Front", 1), ("LeftView", "Left", 3), ("RightView", "Right", 4), ("TopView", "Top", 2)]
-view_buttons = [ui.button(n + "Button", c, calls=[call(cam, CC, n), call(cam, CC, "SetCameraRotationView", k)], size=20)
-                for n, c, k in VIEWS]
+# Each view: its side (CameraRotationView) and the inset camera's index (left 1, right 2, front 3, top 4).
+VIEWS = [("FrontView", "Front", 1, 3), ("LeftView", "Left", 3, 1), ("RightView", "Right", 4, 2), ("TopView", "Top", 2, 4)]
+view_buttons = [ui.button(n + "Button", c, calls=[
+    call(cam, CC, n), call(cam, CC, "SetCameraRotationView", k), call(cam, P + "SetCameraLimits", "SetCameraLeftRightInsetCameraAndView"),
+    call(cam, P + "CameraInsetManager", "LTFR_Set_InsetCam", i)] + [
+    call(ex[e]["image"], P + "MirrorImageFromation", "CheckForParallexMovementActivation") for e in (CONCAVE, CONVEX)], size=20)
+    for n, c, k, i in VIEWS]
 views = O("Views", [], view_buttons, ui=True)
 view_caption = ui.text("ViewCaption", "", 20)
 specific = {}
@@ -533,11 +576,14 @@ SCREEN.update({
     "Views": ((-20, -20), (480, 60), TR, TR),
     "ViewCaption": ((-20, -90), (300, 36), TR, TR),
     "NeedleView": ((-20, -650), (420, 250), TR, TR),
-    "NeedleView/NeedleViewLabel": ((0, -6), (400, 30), T, T),
+    "NeedleView/NeedleViewTop": ((0, 0), (420, 44), T, T),
+    "NeedleView/NeedleViewTop/NeedleViewLabel": ((12, 0), (270, 40), L, L),
+    "NeedleView/NeedleViewTop/InsetCaption": ((-12, 0), (120, 40), R_, R_),
     "NeedleView/NeedlePicture": ((0, 10), (300, 140), C, C),
     "NeedleView/NeedlePicture/NeedleTip": ((0, -36), (8, 64), C, C),
     "NeedleView/NeedlePicture/NeedleImage": ((0, 32), (8, 64), C, C),
-    "NeedleView/EyeSlider": ((0, 20), (360, 28), B, B),
+    "NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
+    "NeedleView/NeedleViewBottom/EyeSlider": ((0, 0), (360, 28), C, C),
     "GraphControls": ((-20, 20), (260, 200), BR, BR),
     "GraphControls/ToggleReference": ((0, -0), (260, 56), T, T),
     "GraphControls/ToggleStudent": ((0, -70), (260, 56), T, T),
@@ -665,7 +711,17 @@ cam["components"] += [
      "topButton": R(view_buttons[3], "Button"), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4},
     {"type": P + "CameraMotion", "normalPosRot": R(front), "roughFocal_ZoomInTransform": R(zoom_in),
      "roughFocal_ZoomOutTransform": R(front), "moveInDuration": 1.5},
-    {"type": P + "EyeSlider"}]
+    {"type": P + "EyeSlider"},
+    {"type": P + "SetCameraLimits", "rightCamTransform": R(inset_pivot), "insetCam_MainView": R(inset_cam),
+     "insetViewTexts": [R(inset_caption, "Text")], "topView_Normal": R(top), "topView_Concave": R(top), "topView_Convex": R(top)},
+    {"type": P + "CameraInsetManager", "insetCamera": R(inset_cam), "insetCamTrans_Concave": R(inset_pivot),
+     "insetCamTrans_Convex": R(inset_pivot), "insetFallback": R(needle_picture), "frontCamPos_Concave": R(inset_front),
+     "spoon_MainCam_Concave_Transform": R(right_poses["Spoon"]), "microscope_MainCam_Concave_Transform": R(right_poses["Microscope"]),
+     "makeupMirror_MainCam_Concave_Transform": R(right_poses["MakeupMirror"]),
+     "spoon_MainCam_Convex_Transform": R(right_poses["Spoon"]), "parkingMirror_MainCam_Convex_Transform": R(right_poses["ParkingLight"]),
+     "bikeMirror_MainCam_Convex_Transform": R(right_poses["BulletBike"]),
+     "spoon_Concave_Six_PosRot_Transforms": [R(inset_front)], "microscope_Concave_Six_PosRot_Transforms": [R(inset_front)],
+     "mackupMirror_Concave_Six_PosRot_Transforms": [R(inset_front)]}]
 
 S = guidance.step
 STEPS = {CONCAVE: [
@@ -707,5 +763,6 @@ ui.rect(next(k for k in help_canvas["children"] if k["name"] == "Toast"), (0, -1
 
 scene = {"objects": [cam, light, table, bench, ex[CONCAVE]["root"], ex[CONVEX]["root"], graph_board, front, left, right, top,
                      zoom_in, graph_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas,
+                     inset_base, inset_front, inset_cam] + list(right_poses.values()) + [
                      help_canvas]}
 write_json(out_path(__file__, "FocalLengthOfMirrors.json"), scene)

@@ -19,7 +19,9 @@
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
+#include "experiments/physics/focal_length_of_mirrors/MirrorImage.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
@@ -542,6 +544,138 @@ TEST_F(MirrorBench, AClickOnTheConvexMirrorTakesItBackToTheTableAHoldDoesNot) {
     EXPECT_TRUE(Shown(onBench));
     EXPECT_FALSE(Shown(onTable));
     EXPECT_NEAR(Any(onBench)->transform()->position().x, benchX, 1e-4f);
+}
+
+// The real stage through the camera rig: the object's camera heights and parallax speeds per
+// position, the inset camera per view, the needle's image where the mirror forms it.
+TEST_F(MirrorBench, EachPositionTakesTheObjectsCameraHeightAndParallaxSpeed) {
+    RoughStage("11");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(3);
+    Click("Canvas/Views/RightViewButton");
+    world.RunFor(1.2f);
+    GameObject* cam = Any("Main Camera");
+    GameObject* pivot = Any("InsetPivotBase/InsetPivot");
+    auto* view = NewWay_ParallexSystem::instance.get();
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    auto* spoon = Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>();
+    const std::vector<float> heights = spoon->mainCam_Y_pos_Right,
+                             speeds = spoon->parallexSpeeds_ParentPanningSpeed;
+    ASSERT_EQ(heights.size(), 6u);
+    ASSERT_EQ(speeds.size(), 6u);
+    for (int k : {0, 3, 5}) {
+        Click("Canvas/ConcaveUI/ConcavePositions/Options/Option" + std::to_string(k));
+        EXPECT_NEAR(pivot->transform()->position().y, heights[k], 1e-4f) << k;
+        EXPECT_NEAR(cam->transform()->position().y, heights[k], 1e-4f) << k;
+        EXPECT_NEAR(view->panningFactor, speeds[k], 1e-4f) << k;
+    }
+    // Lists shorter than the options: that position keeps the height and the speed it had.
+    spoon->mainCam_Y_pos_Right.resize(2);
+    spoon->parallexSpeeds_ParentPanningSpeed.clear();
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option4");
+    EXPECT_NEAR(pivot->transform()->position().y, heights[5], 1e-4f);
+    EXPECT_NEAR(view->panningFactor, speeds[5], 1e-4f);
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option1");
+    EXPECT_NEAR(pivot->transform()->position().y, heights[1], 1e-4f);
+}
+
+TEST_F(MirrorBench, TheInsetCameraLooksAlongTheBenchFromTheRightInTheRealStage) {
+    auto* inset = CameraInsetManager::instance.get();
+    ASSERT_NE(inset, nullptr);
+    // Before the real stage there is no needle view, so the inset camera does not draw.
+    Click("Canvas/Views/RightViewButton");
+    EXPECT_FALSE(Shown("InsetCamera"));
+    EXPECT_FALSE(inset->isControlInsetCameraRot);
+    RoughStage("11");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(3);
+    ASSERT_TRUE(Shown("Canvas/NeedleView"));
+    EXPECT_TRUE(Shown("Canvas/NeedleView/NeedlePicture"));
+    Click("Canvas/Views/RightViewButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Shown("InsetCamera"));
+    EXPECT_FALSE(Shown("Canvas/NeedleView/NeedlePicture"));
+    EXPECT_TRUE(inset->isControlInsetCameraRot);
+    EXPECT_FLOAT_EQ(Any("InsetCamera")->GetComponent<engine::Camera>()->fieldOfView, 2);
+    EXPECT_EQ(TextOf("Canvas/NeedleView/NeedleViewTop/InsetCaption"), "Right View");
+    // The eye slider turns the camera: its yaw off the bench's line is the eye's move in the view.
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option2");
+    engine::testkit::SetSlider("Canvas/NeedleView/NeedleViewBottom/EyeSlider", 0.5f);
+    world.Step();
+    const float yaw = Any("Main Camera")->transform()->eulerAngles().y;
+    EXPECT_NEAR(NewWay_ParallexSystem::instance->panningRange, std::remainder(270 - yaw, 360.f), 1e-3f);
+    EXPECT_GT(std::fabs(NewWay_ParallexSystem::instance->panningRange), 1);
+    // The front view hands the inset back to the drawn picture.
+    Click("Canvas/Views/FrontViewButton");
+    EXPECT_FALSE(Shown("InsetCamera"));
+    EXPECT_TRUE(Shown("Canvas/NeedleView/NeedlePicture"));
+    EXPECT_FALSE(inset->isControlInsetCameraRot);
+    // A tab change takes the needle view and its camera away.
+    Click("Canvas/Views/RightViewButton");
+    Click("Canvas/ConvexTab");
+    EXPECT_FALSE(Shown("InsetCamera"));
+}
+
+TEST_F(MirrorBench, TheInsetCameraOfEachViewAsItsTableSays) {
+    auto* inset = CameraInsetManager::instance.get();
+    GameObject* camera = engine::testkit::AnyNamed("InsetCamera");
+    ASSERT_NE(camera, nullptr);
+    auto* fov = camera->GetComponent<engine::Camera>();
+    Click("Canvas/ConvexTab");
+    auto* exp = ConvexMirExpController::instance.get();
+    exp->experimentState = ExperimentState::FindingRealFocalLengths;
+    UIManager::instance->ToggleInsetViewCont(true);
+    struct Case {
+        int index;
+        bool controlled;
+        float rot, fieldOfView;
+    } cases[] = {{1, true, 90, 5}, {2, true, 270, 2}, {3, false, 270, 8}, {4, false, 270, 8}};
+    for (const Case& c : cases) {
+        inset->LTFR_Set_InsetCam(c.index);
+        EXPECT_EQ(inset->isControlInsetCameraRot, c.controlled) << c.index;
+        EXPECT_FLOAT_EQ(inset->rotToCompareWith, c.rot) << c.index;
+        EXPECT_FLOAT_EQ(fov->fieldOfView, c.fieldOfView) << c.index;
+    }
+    // Any other index changes nothing.
+    inset->LTFR_Set_InsetCam(7);
+    EXPECT_FLOAT_EQ(fov->fieldOfView, 8);
+}
+
+TEST_F(MirrorBench, TheNeedlesImageFormsWhereTheImageIsSharp) {
+    RoughStage("11");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(3);
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option0");
+    auto* needle = Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>();
+    GameObject* image = Any("ConcaveMirrorExperiment/RealSetup/ConcaveImageOfNeedle");
+    ASSERT_TRUE(image->activeInHierarchy());
+    EXPECT_NEAR(image->transform()->position().x, needle->sharpImageNeedlePos, 1e-4f);
+    auto* formation = image->GetComponent<MirrorImageFromation>();
+    // From the front the image keeps still; along the bench it moves with the eye unless the needle
+    // stands at it.
+    EXPECT_FALSE(formation->isDoParallexMove);
+    Click("Canvas/Views/RightViewButton");
+    EXPECT_TRUE(formation->isDoParallexMove);
+    needle->MoveToReading(kBenchCentre + needle->sharpImageNeedlePos / kUnitsPerCm + 3);
+    engine::testkit::SetSlider("Canvas/NeedleView/NeedleViewBottom/EyeSlider", 0.8f);
+    world.RunFor(0.3f);
+    EXPECT_GT(std::fabs(Any("ConcaveMirrorExperiment/RealSetup/ConcaveImageOfNeedle/ImagePin")
+                            ->transform()
+                            ->localPosition.x),
+              0.005f);
+    needle->MoveToReading(kBenchCentre + needle->sharpImageNeedlePos / kUnitsPerCm);
+    world.RunFor(0.3f);
+    EXPECT_NEAR(
+        Any("ConcaveMirrorExperiment/RealSetup/ConcaveImageOfNeedle/ImagePin")->transform()->localPosition.x,
+        0, 0.002f);
 }
 
 }  // namespace
