@@ -48,6 +48,38 @@ def tour_hints(field_steps):
     return [h for h in TOUR_HINTS if field_steps or h[0] not in ("hideFluxI", "showFluxI")]
 
 
+def control(name, caption, calls, size=22, active=True):
+    """A bench button that shows grey while the tour or a step locks it."""
+    b = ui.button(name, caption, calls=calls, size=size, active=active)
+    b["components"][1]["colors"] = {"disabledColor": DISABLED}
+    return b
+
+
+def tour_screen(button_y, objective_y, hints):
+    """The guided tour's places on the screen: its start and exit buttons, banner, objective card
+    and the hint panel with one card per hint."""
+    TL, B, T, C = ui.TL, ui.B, ui.T, ui.C
+    screen = {
+        "TourButton": ((30, button_y), (300, 56), TL, TL),
+        "TourBanner": ((0, -20), (360, 56), T, T),
+        "ExitTourButton": ((30, button_y), (300, 56), TL, TL),
+        "ObjectiveHolder": ((0, objective_y), (10, 10), C, C),
+        "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
+        "TourPanel": ((0, 180), (900, 150), B, B),
+        "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
+        "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
+        "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
+    }
+    for field, _, entry in hints:
+        screen["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
+        screen["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
+        if entry:
+            screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
+    return screen
+
+
 def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False):
     c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
     if trigger:
@@ -225,11 +257,6 @@ def bench(ns, d):
     def lc(m):
         return call(lesson, cls(d["lesson_class"]), m)
 
-    def control(name, caption, calls, size=22, active=True):
-        b = ui.button(name, caption, calls=calls, size=size, active=active)
-        b["components"][1]["colors"] = {"disabledColor": DISABLED}
-        return b
-
     # Bench controls (left column).
     hide_field = control("HideFieldButton", "Hide field lines", [u("HideMagneticFlux")])
     show_field = control("ShowFieldButton", "Show field lines", [u("ShowMagneticFlux")], active=False)
@@ -325,18 +352,8 @@ def bench(ns, d):
         "MotionLabel/MotionValue": ((0, 10), (280, 44), B, B),
         "Legend": ((-30, -330), (300, 120), TR, TR),
         "Legend/LegendText": ((0, 0), (270, 110), C, C),
-        "TourButton": ((30, -540), (300, 56), TL, TL),
-        "TourBanner": ((0, -20), (360, 56), T, T),
-        "ExitTourButton": ((30, -540), (300, 56), TL, TL),
-        "ObjectiveHolder": ((0, 2211), (10, 10), C, C),
-        "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
-        "TourPanel": ((0, 180), (900, 150), B, B),
-        "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
-        "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
-        "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
     }
+    screen.update(tour_screen(-540, 2211, d["hints"]))
     for name, slot in zip(rows, slots):
         screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
     places = [("PauseButton", 0), ("ResumeButton", 0)] + ([("SlowButton", 170)] if slow else [])
@@ -356,11 +373,6 @@ def bench(ns, d):
                                 ("SmallCoilButton", "LargeCoilButton")]):
         screen["Container/" + a] = ((160, -40 - 52 * i), (270, 46), TL, TL)
         screen["Container/" + b] = ((450, -40 - 52 * i), (270, 46), TL, TL)
-    for field, _, entry in d["hints"]:
-        screen["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
-        screen["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
-        if entry:
-            screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
     ui.lay(canvas, screen)
 
     B_ = lambda o: R(o)  # noqa: E731

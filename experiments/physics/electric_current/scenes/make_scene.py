@@ -161,23 +161,17 @@ def lc(m):
     return call(lesson, NS + "ComponentButtonClickElectricCurrent", m)
 
 
-def control(name, caption, calls, size=22, active=True):
-    b = ui.button(name, caption, calls=calls, size=size, active=active)
-    b["components"][1]["colors"] = {"disabledColor": motor.DISABLED}
-    return b
-
-
 caption = ui.text("ConductorText", "Conductor : Copper", 26)
-change = control("ChangeConductorButton", "Change conductor", [a("ChangeConductor")])
-res_buttons = [control("Resistor%dButton" % r, "%d ohm" % r, [a(m)], size=18) for r, m in
+change = motor.control("ChangeConductorButton", "Change conductor", [a("ChangeConductor")])
+res_buttons = [motor.control("Resistor%dButton" % r, "%d ohm" % r, [a(m)], size=18) for r, m in
                ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))]
 for b in res_buttons:
     # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
     b["components"][0]["color"] = [169 / 255, 169 / 255, 169 / 255, 1]
     b["children"][0]["components"][0]["color"] = ui.INK
     b["components"][1]["colors"] = {"disabledColor": [0.88, 0.88, 0.88, 1]}
-show_flow = control("ShowFlowButton", "Show conventional current", [call(app_ui, NS + "AppUI", "ShowConventionCurrent")])
-hide_flow = control("HideFlowButton", "Hide conventional current", [call(app_ui, NS + "AppUI", "HideConvectionalFlow")],
+show_flow = motor.control("ShowFlowButton", "Show conventional current", [call(app_ui, NS + "AppUI", "ShowConventionCurrent")])
+hide_flow = motor.control("HideFlowButton", "Hide conventional current", [call(app_ui, NS + "AppUI", "HideConvectionalFlow")],
                     active=False)
 # The battery tints this button grey while it is out and white while it is on its contact: a black
 # caption reads on both, and locking it does not darken it further.
@@ -185,11 +179,11 @@ show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
 show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
 controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
                       [show_flow, hide_flow], ui=True), ui.PANEL)
-reset = control("ResetButton", "Reset", [a("Reset")])
+reset = motor.control("ResetButton", "Reset", [a("Reset")])
 reset["components"][0]["color"] = ui.RESET_RED
-lesson_b = control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
+lesson_b = motor.control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
 bar = O("TimeBar", [], [reset, lesson_b], ui=True)
-view_buttons = {n: control(n + "ViewButton", n, [call(cam, NS + "CameraSwitchC", n + "View")]) for n in VIEWS}
+view_buttons = {n: motor.control(n + "ViewButton", n, [call(cam, NS + "CameraSwitchC", n + "View")]) for n in VIEWS}
 view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
 views = O("Views", [], list(view_buttons.values()), ui=True)
@@ -207,15 +201,15 @@ aluminium_pic = ui.paint(O("AluminiumAtomPicture", [{"type": NS + "MouseHoverrOn
                          [0.3, 0.33, 0.4, 1])
 atoms_panel = ui.paint(O("Atoms", [], [copper_pic, aluminium_pic, copper_centre, aluminium_centre], ui=True), ui.PANEL)
 
-tour_b = control("TourButton", "Guided tour", [t("InstructionClick")])
+tour_b = motor.control("TourButton", "Guided tour", [t("InstructionClick")])
 backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))], ui=True,
                       active=False), ui.NAVY)
-exit_b = control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
+exit_b = motor.control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
 exit_b["components"][0]["color"] = ui.RESET_RED
 card = ui.paint(O("ObjectiveCard", [], [
     ui.text("ObjectiveText", "A current is electrons drifting through a wire. See how the resistor and the conductor "
                              "change their pace and the bulb's brightness.", 24),
-    control("ObjectiveNext", "Start", [t("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
+    motor.control("ObjectiveNext", "Start", [t("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
 card_holder = O("ObjectiveHolder", [], [card], ui=True)
 HINTS = [
     ("cameraLeftClickI", "Look at the circuit from the side: press Left.", None),
@@ -233,11 +227,11 @@ hints = {}
 for field, text, entry in HINTS:
     kids = [ui.text(field + "Text", text, 22)]
     if entry:
-        kids.append(control(field + "ShowMe", "Show me", [t(entry)]))
+        kids.append(motor.control(field + "ShowMe", "Show me", [t(entry)]))
     hints[field] = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
 done = ui.paint(O("TourDone", [], [ui.text("TourDoneText", "Well done: a current is a drift of electrons, slower through "
                                                            "more resistance.", 24),
-                                   control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False),
+                                   motor.control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False),
                 ui.YELLOW)
 tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True)
 
@@ -271,23 +265,8 @@ SCREEN = {
     "Atoms/AluminiumAtomPicture": ((-10, -10), (160, 80), TR, TR),
     "Atoms/CopperCentre": ((0, 20), (340, 90), B, B),
     "Atoms/AluminiumCentre": ((0, 20), (340, 90), B, B),
-    "TourButton": ((30, -590), (300, 56), TL, TL),
-    "TourBanner": ((0, -20), (360, 56), T, T),
-    "ExitTourButton": ((30, -590), (300, 56), TL, TL),
-    "ObjectiveHolder": ((0, 1200), (10, 10), C, C),
-    "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
-    "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
-    "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
-    "TourPanel": ((0, 180), (900, 150), B, B),
-    "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
-    "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
-    "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
 }
-for field, _, entry in HINTS:
-    SCREEN["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
-    SCREEN["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
-    if entry:
-        SCREEN["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
+SCREEN.update(motor.tour_screen(-590, 1200, HINTS))
 for i, n in enumerate(VIEWS):
     SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
