@@ -102,6 +102,8 @@ TEST_F(ImageBench, TheFocalLengthIsCheckedAsANumberAndOnlyARightOneGoesOn) {
     ObjectAtInfinity();
     EXPECT_TRUE(bench->ImageSharpOnScreen());
     EXPECT_NEAR(bench->screenGO->transform()->position().x, 0.3f, 1e-4f);
+    // The focal length is read off the scale: nothing on screen names the image's distance.
+    EXPECT_EQ(Info(), "");
     struct Case {
         const char* typed;
         bool right;
