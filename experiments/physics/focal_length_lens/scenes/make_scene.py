@@ -144,7 +144,8 @@ def t(method, arg=None):
 
 def field(name, calls=()):
     caption = ui.fill(ui.text(name + "Text", "", 24), 6)
-    return O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+    # Tinted so that an open field shows on the white panels.
+    return O(name, [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
                     {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
                      "onEndEdit": list(calls)}], [caption], ui=True)
 
@@ -444,6 +445,8 @@ table_ctl["components"] = [
      "dotTemplate": R(lin_bar), "labelTemplateX": R(lin_lx), "labelTemplateY": R(lin_ly)}]
 reading_table["active"] = False
 tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Button"), R(concave_tab, "Button")],
+                       "title": R(title, "Text"), "convexTitle": "Focal length of a convex lens by the u-v method",
+                       "concaveTitle": "Focal length of a concave lens beside a convex lens",
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
                        "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),

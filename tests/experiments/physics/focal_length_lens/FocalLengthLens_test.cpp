@@ -141,6 +141,7 @@ struct LensBench : ::testing::Test {
         Press("LensApplications/ConvexApplications/Camera");
         ASSERT_TRUE(m->isCamera);
         ASSERT_EQ(m->focalLengthCam, 10);
+        EXPECT_EQ(TextOf("Canvas/LensName"), "Camera Lens");
         Press("ConvexLens");
         ASSERT_TRUE(Shown("Canvas/InfinityButton"));
         Click("Canvas/InfinityButton");
@@ -414,6 +415,8 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Press("LensApplications/ConcaveApplications/Study_Glasses");
     ASSERT_TRUE(m->isMGlass);
     ASSERT_EQ(m->focalLengthGlass, 20);
+    EXPECT_EQ(TextOf("Canvas/LensName"), "Study Glasses Lens");
+    EXPECT_EQ(TextOf("Canvas/Title"), "Focal length of a concave lens beside a convex lens");
     Press("ConvexLens");
     Click("Canvas/InfinityButton");
     world.RunFor(0.2f);
