@@ -124,6 +124,69 @@ def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
     return apparatus.group(name, (0, 0, 0), kids, active=active)
 
 
+def model_motor(cls, origin, k=1.5):
+    """The second, simpler motor at the back of the table, `k` times its own size: a frame on its base
+    touched by its two magnets and its battery (four contacts: the motor is assembled), the coil on
+    top that turns while each pole zone holds its magnet; a press on the S magnet pulls it away (and
+    back), a drag on the coil turns it by hand."""
+    ox, oy, oz = origin
+    at = lambda x, y, z: (ox + k * x, oy + k * y, oz + k * z)  # noqa: E731
+    sz = lambda *v: tuple(k * a for a in v)  # noqa: E731
+    base = apparatus.prop("ModelMotorBase", "cube", at(0, 0.015, 0), sz(0.5, 0.03, 0.24), WOOD)
+    base["components"].append(box())
+    # The frame: a body the contacts reach (a held rigid body: it does not move), sunk 3 mm into its
+    # neighbours so that each touches it.
+    frame = apparatus.prop("ModelMotorFrame", "cube", at(0, 0.077, 0), sz(0.12, 0.1, 0.1), [0.3, 0.3, 0.34, 1])
+    frame["components"] += [box(), {"type": "Rigidbody", "isKinematic": False, "useGravity": False,
+                                    "constraints": 126}, {"type": cls("MotorOperator")}]
+
+    def magnet(name, x, colour, pole):
+        o = apparatus.group(name, at(x, 0.13, 0), [
+            apparatus.prop(name + "Body", "cube", (0, 0, 0), sz(0.06, 0.2, 0.1), colour),
+            label3d(name + "Pole", pole, sz(0, 0.05, -0.051), size=0.014 * k, color=[1, 1, 1, 1])],
+            comps=[box(sz(0.06, 0.2, 0.1)), kinematic()])
+        o["layer"] = 8
+        return o
+
+    north = magnet("ModelNorthMagnet", -0.087, RED, "N")
+    south = magnet("ModelSouthMagnet", 0.087, BLUE, "S")
+    south_start = O("ModelSouthMagnetStart", pos=at(0.087, 0.13, 0))
+    south_away = O("ModelSouthMagnetAway", pos=at(0.21, 0.13, 0))
+    south["components"].append({"type": cls("SouthMagnetMove"), "southMagnet": R(south),
+                                "southMagnetStartPos": R(south_start), "southMagnetChangePos": R(south_away)})
+    cell = apparatus.group("ModelMotorBattery", at(0, 0.055, 0.072), [
+        apparatus.prop("ModelMotorBatteryBody", "cylinder", (0, 0, 0), sz(0.05, 0.07, 0.05), [0.2, 0.2, 0.22, 1],
+                       rot=(0, 0, 90)),
+        apparatus.prop("ModelMotorBatteryBand", "cylinder", sz(0.05, 0, 0), sz(0.052, 0.02, 0.052), ORANGE,
+                       rot=(0, 0, 90))],
+        comps=[box(sz(0.14, 0.05, 0.05))])
+    # The pole zones sit on the layer presses pass through, so a press reaches the magnet inside.
+    north_zone = O("NorthZone", [box(sz(0.04, 0.1, 0.06), trigger=True), {"type": cls("NorthArea")}],
+                   pos=at(-0.087, 0.13, 0), layer=2)
+    south_zone = O("SouthZone", [box(sz(0.04, 0.1, 0.06), trigger=True), {"type": cls("SouthArea")}],
+                   pos=at(0.087, 0.13, 0), layer=2)
+    # The coil turns about the upward axis: its local z points up.
+    t = 0.008 * k
+    rotor = apparatus.group("ModelCoil", at(0, 0.15, 0), [
+        apparatus.prop("ModelCoilShaft", "cylinder", sz(0, 0, 0.03), sz(0.01, 0.06, 0.01), METAL, rot=(90, 0, 0)),
+        apparatus.prop("ModelCoilLeft", "cube", sz(-0.045, 0, 0.055), (t, t, 0.09 * k), COPPER),
+        apparatus.prop("ModelCoilRight", "cube", sz(0.045, 0, 0.055), (t, t, 0.09 * k), COPPER),
+        apparatus.prop("ModelCoilTop", "cube", sz(0, 0, 0.1), (0.098 * k, t, t), COPPER),
+        apparatus.prop("ModelCoilBottom", "cube", sz(0, 0, 0.01), (0.098 * k, t, t), COPPER)],
+        rot=(-90, 0, 0), comps=[{"type": "SphereCollider", "radius": 0.05 * k, "center": list(sz(0, 0, 0.06))},
+                                kinematic()])
+    rotor["components"] += [{"type": cls("RotateScript"), "speed": 120}, {"type": cls("MouseDragRotate")}]
+    parts = [base, frame, north, south, south_start, south_away, cell, north_zone, south_zone, rotor]
+    if oy > 0:
+        # The shelf it stands on, behind the bench.
+        w, d = 0.56 * k, 0.28 * k
+        parts.append(apparatus.group("ModelMotorShelf", (ox, 0, oz), [
+            apparatus.prop("ModelMotorShelfTop", "cube", (0, oy - 0.01, 0), (w, 0.02, d), WOOD),
+            apparatus.prop("ModelMotorShelfLegLeft", "cube", (-w / 2 + 0.02, oy / 2, 0), (0.03, oy - 0.02, d * 0.8), WOOD),
+            apparatus.prop("ModelMotorShelfLegRight", "cube", (w / 2 - 0.02, oy / 2, 0), (0.03, oy - 0.02, d * 0.8), WOOD)]))
+    return parts
+
+
 def bench(ns, d):
     """The scene of a motor bench. `d`: the module's data (title, texts, tour cards, which displays
     and controls its copy has)."""
@@ -452,4 +515,6 @@ def bench(ns, d):
                circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
     if help_canvas:
         objects.append(help_canvas)
+    if d.get("model_motor"):
+        objects += model_motor(cls, d["model_motor"])
     return {"objects": objects}

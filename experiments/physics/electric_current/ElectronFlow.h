@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class Light;
 class Material;
+class Renderer;
 }  // namespace engine
 
 namespace ElectricCurrent {
@@ -161,6 +162,46 @@ class WireClickAfter : public engine::Behaviour {
     void OnMouseDown() override { Press(); }
     void Press();
     void DisableContainer();
+};
+
+// A press shows all the parts of its object (renderers and colliders, inactive ones too) while
+// its own mesh is not seen, and hides them (the colliders stay, so it can be pressed again) while
+// it is; it starts hidden. Showing it is the tour's look-inside-the-wire step too.
+class OnclickAction : public engine::Behaviour {
+  public:
+    static inline engine::Ref<OnclickAction> instance;
+    engine::Ref<engine::Renderer> meshRenderer;
+    void Awake() override { instance = this; }
+    void Start() override;
+    void OnMouseDown() override { Press(); }
+    void Press();
+    void Enable();
+    void Desable();
+    // Its own mesh is drawn and inside the view of some camera.
+    bool Seen() const;
+};
+
+// Turns `battery` about the downward axis through its own pivot by the pointer's horizontal drag.
+class RotateBattery : public engine::Behaviour {
+  public:
+    float rotationSpeed = 0.5f;  // degrees per pixel
+    engine::Ref<engine::GameObject> battery;
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+
+  private:
+    float lastX_ = 0;
+};
+
+// Keeps physics layers 2 and 8 apart while it lives; the setting is the physics world's, so it is
+// put back as it was when the object goes.
+class Battery : public engine::Behaviour {
+  public:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    bool set_ = false, was_ = false;
 };
 
 class MouseHoverOnSpriteCopper : public engine::Behaviour,

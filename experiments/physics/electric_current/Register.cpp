@@ -2,6 +2,7 @@
 // ("ElectricCurrent.AppManager", "ElectricCurrent.UIManagerMotor").
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
@@ -51,6 +52,11 @@ QUILLET_REGISTER(ElectricCurrentModule) {
         M(WireClickBefore, DisableContainer);
     Class<WireClickAfter, Behaviour>(NS "WireClickAfter") M(WireClickAfter, Press)
         M(WireClickAfter, DisableContainer);
+    Class<OnclickAction, Behaviour>(NS "OnclickAction") F(OnclickAction, meshRenderer) M(OnclickAction, Press)
+        M(OnclickAction, Enable) M(OnclickAction, Desable);
+    Class<RotateBattery, Behaviour>(NS "RotateBattery") F(RotateBattery, rotationSpeed)
+        F(RotateBattery, battery);
+    Class<Battery, Behaviour>(NS "Battery");
     Class<MouseHoverOnSpriteCopper, Behaviour>(NS "MouseHoverOnSpriteCopper")
         F(MouseHoverOnSpriteCopper, copperAtomCentre);
     Class<MouseHoverrOnAluminium, Behaviour>(NS "MouseHoverrOnAluminium")

@@ -179,6 +179,16 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("needleSpriteParent", &N::needleSpriteParent)
         .Field("pixelsPerMetre", &N::pixelsPerMetre)
         .Field("isImageSet", &N::isImageSet)
+        .Field("cameraRightView_Insect", &N::cameraRightView_Insect)
+        .Field("imageNeedle", &N::imageNeedle)
+        .Field("insetFallback", &N::insetFallback)
+        .Field("axisY", &N::axisY)
+        .Field("objectTipAbove", &N::objectTipAbove)
+        .Field("needleHalfLength", &N::needleHalfLength)
+        .Field("insetX", &N::insetX)
+        .Field("eyeTravel", &N::eyeTravel)
+        .Field("insetHalfSpan", &N::insetHalfSpan)
+        .Field("camYPosSet", &N::camYPosSet)
         .Method("EyeSliderMoved", &N::EyeSliderMoved);
 
     using S = SelectTab;
@@ -190,6 +200,9 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("concaveLens", &S::concaveLens)
         .Field("concaveLensStand", &S::concaveLensStand)
         .Field("concaveContexPop", &S::concaveContexPop)
+        .Field("title", &S::title)
+        .Field("convexTitle", &S::convexTitle)
+        .Field("concaveTitle", &S::concaveTitle)
         .Field("selectColor", &S::selectColor)
         .Field("unSelectColor", &S::unSelectColor)
         .Field("instButton", &S::instButton)

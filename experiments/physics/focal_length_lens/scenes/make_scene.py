@@ -30,10 +30,10 @@ def box(size, center=(0, 0, 0)):
     return {"type": "BoxCollider", "size": list(size), "center": list(center)}
 
 
-def stand(name, x, kids, comps=(), active=True, tag=None):
-    """A bench saddle with a rod: what every bench piece stands on."""
+def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07)):
+    """A bench saddle with a rod (its middle's height and half length): what every bench piece stands on."""
     o = apparatus.group(name, (x, BENCH_Y, 0), [apparatus.prop(name + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
-                                                apparatus.prop(name + "Rod", "cylinder", (0, 0.1, 0), (0.012, 0.07, 0.012), METAL)]
+                                                apparatus.prop(name + "Rod", "cylinder", (0, rod[0], 0), (0.012, rod[1], 0.012), METAL)]
                         + kids, comps=comps, active=active)
     if tag:
         o["tag"] = tag
@@ -71,14 +71,21 @@ bottle = apparatus.group("Bottle", (-0.7, 0.0, 0.25), [apparatus.prop("BottleBod
 infinity = O("InfinityPos", pos=(-9, 0.0, 4))
 rough = O("RoughFocalSetup", [], [screen, bottle])
 
-# The readings: the object needle and the image needle, each on its stand.
-def needle_stand(name, x):
-    return stand(name, x, [apparatus.prop(name + "Needle", "cylinder", (0, 0.24, 0), (0.004, 0.06, 0.004), NEEDLE)],
-                 comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if name == "ImageNeedle" else None)
+# The readings: the object needle and the image needle, each on its short stand. The lens's axis is
+# 20 cm over the stands' feet; the object needle's tip stands 3 cm above it. The image needle's tip is
+# set to the height of the image's tip, which hangs below the axis as far as the lens enlarges it.
+AXIS_Y, OBJECT_TIP, NEEDLE_HALF = BENCH_Y + 0.2, 0.03, 0.08
 
 
-object_needle = needle_stand("ObjectNeedle", -0.2)
-image_needle = needle_stand("ImageNeedle", 0.05)
+def needle_stand(name, x, tip):
+    return stand(name, x, [apparatus.prop(name + "Needle", "cylinder", (0, tip - BENCH_Y - NEEDLE_HALF, 0),
+                                          (0.004, NEEDLE_HALF, 0.004), NEEDLE)],
+                 comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if name == "ImageNeedle" else None,
+                 rod=(0.045, 0.03))
+
+
+object_needle = needle_stand("ObjectNeedle", -0.2, AXIS_Y + OBJECT_TIP)
+image_needle = needle_stand("ImageNeedle", 0.1, AXIS_Y)
 object_needle["active"] = image_needle["active"] = False
 optical = O("OpticalSetup", [], [object_needle, image_needle], active=False)
 
@@ -119,6 +126,9 @@ top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                  "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
+# A weaker light from the bench's far end, so what the inset sees from there is lit too.
+fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.45,
+                               "color": [0.95, 0.97, 1, 1]}], pos=(1, 2, 0), rot=(30, 250, 0))
 manager = O("LensManager")
 table_ctl = O("ReadingTable")
 tabs = O("Tabs")
@@ -134,7 +144,8 @@ def t(method, arg=None):
 
 def field(name, calls=()):
     caption = ui.fill(ui.text(name + "Text", "", 24), 6)
-    return O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+    # Tinted so that an open field shows on the white panels.
+    return O(name, [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
                     {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
                      "onEndEdit": list(calls)}], [caption], ui=True)
 
@@ -243,14 +254,22 @@ guide_start_concave = ui.button("GuidedConcaveButton", "Guide me", calls=[call(t
 guide_end = ui.button("EndGuideButton", "End guide", calls=[call(tabs, P + "SelectTab", "EndInstructions")], size=22,
                       color=DARK_RED, active=False)
 
-# The needle view: the image needle's tip and the inverted image of the object needle.
-needle_view = ui.paint(O("NeedleView", [], [
+# The needle view: the image needle's tip, seen by the inset camera from beyond the bench's end, and
+# the inverted image of the object needle drawn over it. Its middle is left clear for the camera.
+PANEL_DARK = [0.08, 0.1, 0.14, 0.92]
+needle_view = O("NeedleView", [], [
+    ui.paint(O("NeedleViewTop", [], ui=True), PANEL_DARK),
+    ui.paint(O("NeedleViewBottom", [], ui=True), PANEL_DARK),
     ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE),
-    O("NeedlePicture", [], [ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE),
-                            ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])], ui=True),
+    O("NeedlePicture", [], [ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])], ui=True),
     ui.slider("EyeSlider", -1, 1, 0, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")])],
-    ui=True), [0.08, 0.1, 0.14, 0.92])
-needle_view["active"] = False
+    ui=True, active=False)
+# The inset camera draws into the needle view's middle (its rectangle in the 1920 x 1080 layout:
+# the view's top right corner 20 px in and 120 px down, 420 x 290, the middle 40 px under its top).
+INSET_RECT = [1480 / 1920, (1080 - 120 - 40 - 190) / 1080, 420 / 1920, 190 / 1080]
+inset_cam = O("InsetCamera", [{"type": "Camera", "fieldOfView": 4, "depth": 1, "nearClipPlane": 0.02, "clearFlags": "SolidColor",
+                               "backgroundColor": [0.86, 0.89, 0.93, 1], "rect": INSET_RECT}],
+              pos=(0.95, AXIS_Y, 0), rot=(0, 270, 0), active=False)
 
 
 def graph_panel(name, title_text, close_calls, toggles):
@@ -312,12 +331,13 @@ SCREEN = {
     "ReadingTablePanel/ReferenceF": ((-14, 64), (90, 36), BR, BR),
     "ReadingTablePanel/GraphUVButton": ((20, 12), (240, 44), BL, BL),
     "ReadingTablePanel/GraphLinearButton": ((280, 12), (240, 44), BL, BL),
-    "NeedleView": ((-20, -120), (420, 260), TR, TR),
-    "NeedleView/NeedleViewLabel": ((0, -8), (400, 32), T, T),
-    "NeedleView/NeedlePicture": ((0, 10), (300, 150), C, C),
-    "NeedleView/NeedlePicture/NeedleTip": ((0, -40), (8, 70), C, C),
-    "NeedleView/NeedlePicture/NeedleImage": ((0, 36), (8, 70), C, C),
-    "NeedleView/EyeSlider": ((0, 20), (360, 30), B, B),
+    "NeedleView": ((-20, -120), (420, 290), TR, TR),
+    "NeedleView/NeedleViewTop": ((0, 0), (420, 40), T, T),
+    "NeedleView/NeedleViewLabel": ((0, -4), (400, 32), T, T),
+    "NeedleView/NeedlePicture": ((0, -40), (420, 190), T, T),
+    "NeedleView/NeedlePicture/NeedleImage": ((0, 35), (8, 70), C, C),
+    "NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
+    "NeedleView/EyeSlider": ((0, 15), (360, 30), B, B),
 }
 x = 10
 for c, w in COLS:
@@ -414,8 +434,9 @@ table_ctl["components"] = [
      "objectSetDistText_Concave": R(cselected, "Text"), "setConcaveLensB": R(set_concave), "calFocalConaveB": R(ccalculate),
      "readingPanelConcave": R(concave_table), "concaveStand": R(concave_lens), "concaveStand_Pos": R(concave_on_bench)},
     {"type": P + "NeedleImageController", "needleStand": R(image_needle),
-     "needleTip": R(needle_view["children"][1]["children"][0]), "needleInverseImage": R(needle_view["children"][1]["children"][1]),
-     "needleSpriteParent": R(needle_view)},
+     "needleInverseImage": R(needle_view["children"][3]["children"][0]), "needleSpriteParent": R(needle_view),
+     "cameraRightView_Insect": R(inset_cam), "imageNeedle": R(image_needle["children"][2]), "axisY": AXIS_Y,
+     "objectTipAbove": OBJECT_TIP, "needleHalfLength": NEEDLE_HALF},
     {"type": P + "Window_Graph", "graphContainer": R(uv_area), "quilletGraphC": R(uv_area["children"][0]),
      "userGraphC": R(uv_area["children"][1]), "labelContainer": R(uv_area["children"][2]), "circleTemplate": R(uv_circle),
      "dotTemplate": R(uv_bar), "labelTemplateX": R(uv_lx), "labelTemplateY": R(uv_ly)},
@@ -424,6 +445,8 @@ table_ctl["components"] = [
      "dotTemplate": R(lin_bar), "labelTemplateX": R(lin_lx), "labelTemplateY": R(lin_ly)}]
 reading_table["active"] = False
 tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Button"), R(concave_tab, "Button")],
+                       "title": R(title, "Text"), "convexTitle": "Focal length of a convex lens by the u-v method",
+                       "concaveTitle": "Focal length of a concave lens beside a convex lens",
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
                        "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),
@@ -515,6 +538,6 @@ cam["components"].append({"type": P + "CameraController", "target": R(target, "T
                           "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
                           "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button")})
 
-scene = {"objects": [cam, light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
-                     concave_lens, concave_on_bench, front, left, right, top, target, inst_managers, manager, table_ctl, tabs, canvas]}
+scene = {"objects": [cam, light, fill_light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
+                     concave_lens, concave_on_bench, front, left, right, top, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

@@ -3,6 +3,7 @@
 // tour's gate, the first-visit key, and what the bench leaves behind when it goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -253,6 +254,45 @@ TEST_F(MotorBench, PauseAndSlowMotionEndWithTheBench) {
     world.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(kit::Motor().screen) << "the parts go with their scene";
+}
+
+TEST_F(MotorBench, TheModelMotorTurnsAssembledStopsWithoutItsSMagnetAndTurnsByHand) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    if (Shown("ContextualHelp/GamePlan")) Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    engine::Transform* coil = Any("ModelCoil")->transform();
+    auto yaw = [&] { return coil->eulerAngles().y; };
+    EXPECT_TRUE(kit::AssembledMotor::motorIsFixed) << "frame touched by its base, magnets and battery";
+    EXPECT_EQ(kit::NorthZone::magnetsInNorth, 1);
+    EXPECT_EQ(kit::SouthZone::magnetsInSouth, 1);
+    float before = yaw();
+    Run(0.25f);
+    EXPECT_GT(std::fabs(yaw() - before), 5) << "assembled, a magnet in each zone: it turns";
+
+    ASSERT_TRUE(bench_paths::PressObject(world, "ModelSouthMagnet"));
+    Run(1.3f);
+    EXPECT_EQ(kit::SouthZone::magnetsInSouth, 0);
+    EXPECT_FALSE(kit::AssembledMotor::motorIsFixed) << "the S magnet no longer touches the frame";
+    before = yaw();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(yaw(), before) << "without its S magnet it stands still";
+    EXPECT_NEAR(Any("ModelSouthMagnet")->transform()->position().x,
+                Any("ModelSouthMagnetAway")->transform()->position().x, 1e-3f);
+
+    // By hand: 0.2 degrees a pixel of horizontal drag about the downward axis.
+    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(coil->position());
+    before = yaw();
+    engine::HeadlessInput::Drag({s.x, s.y + 8}, {s.x + 100, s.y + 8}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    EXPECT_NEAR(std::remainder(yaw() - before + 20, 360.f), 0, 1) << yaw() << " from " << before;
+
+    ASSERT_TRUE(bench_paths::PressObject(world, "ModelSouthMagnet"));
+    Run(1.5f);
+    EXPECT_EQ(kit::SouthZone::magnetsInSouth, 1);
+    EXPECT_TRUE(kit::AssembledMotor::motorIsFixed) << "back against the frame";
+    before = yaw();
+    Run(0.25f);
+    EXPECT_GT(std::fabs(yaw() - before), 5) << "turning again";
 }
 
 TEST(LessonPanel, ClockOfTheVideoBar) {

@@ -141,6 +141,7 @@ struct LensBench : ::testing::Test {
         Press("LensApplications/ConvexApplications/Camera");
         ASSERT_TRUE(m->isCamera);
         ASSERT_EQ(m->focalLengthCam, 10);
+        EXPECT_EQ(TextOf("Canvas/LensName"), "Camera Lens");
         Press("ConvexLens");
         ASSERT_TRUE(Shown("Canvas/InfinityButton"));
         Click("Canvas/InfinityButton");
@@ -350,6 +351,35 @@ TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {
     EXPECT_NEAR(Any("OpticalSetup/ImageNeedle")->transform()->position().x, 0.8f, 1e-4f);
 }
 
+// The inset looks along the bench from beyond its end at the image needle's tip, and that tip
+// stands where the image's tip hangs: below the lens's axis by the object needle's tip height times
+// the magnification, so both take a new height with each row.
+TEST_F(LensBench, TheInsetAndTheNeedleTipTakeTheHeightOfTheImagesTip) {
+    RoughFocalLength();
+    auto* needle = NeedleImageController::instance.get();
+    ASSERT_NE(needle, nullptr);
+    EXPECT_FALSE(Shown("InsetCamera"));                                     // no row chosen: no needle view
+    const float v[] = {24.2857f, 22.5f, 21.1111f, 20, 19.0909f, 18.3333f};  // f = 10, u = 17 ... 22
+    for (int r = 0; r < 6; ++r) {
+        Reading(r, engine::FormatFixed(v[r], 2));
+        const float height = needle->axisY - needle->objectTipAbove * v[r] / (17 + r);
+        EXPECT_NEAR(needle->camYPosSet, height, 1e-4f) << r;
+        engine::Transform* tip = Any("OpticalSetup/ImageNeedle/ImageNeedleNeedle")->transform();
+        EXPECT_NEAR(tip->position().y + needle->needleHalfLength, height, 1e-4f) << r;
+        ASSERT_TRUE(Shown("InsetCamera"));
+        engine::Transform* inset = Any("InsetCamera")->transform();
+        EXPECT_NEAR(inset->position().y, height, 1e-4f) << r;
+        EXPECT_GT(inset->position().x, 0.8f);  // beyond the image end of the bench
+    }
+    // The eye moves the inset sideways; it stays turned on the tip.
+    needle->EyeSliderMoved(1);
+    world.Step();
+    engine::Transform* inset = Any("InsetCamera")->transform();
+    EXPECT_NEAR(inset->position().z, needle->eyeTravel, 1e-4f);
+    const engine::Vector3 tip(needle->needleStand->transform()->position().x, needle->camYPosSet, 0);
+    EXPECT_GT(engine::Vector3::Dot((tip - inset->position()).normalized(), inset->forward()), 0.9999f);
+}
+
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
     struct Case {
         const char* stored;  // nullptr: no key
@@ -385,6 +415,8 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Press("LensApplications/ConcaveApplications/Study_Glasses");
     ASSERT_TRUE(m->isMGlass);
     ASSERT_EQ(m->focalLengthGlass, 20);
+    EXPECT_EQ(TextOf("Canvas/LensName"), "Study Glasses Lens");
+    EXPECT_EQ(TextOf("Canvas/Title"), "Focal length of a concave lens beside a convex lens");
     Press("ConvexLens");
     Click("Canvas/InfinityButton");
     world.RunFor(0.2f);
@@ -411,8 +443,13 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
     EXPECT_TRUE(Shown("ConcaveLensOnBench"));
     EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().x, 0.3303f, 1e-4f);
-    // The image needle now belongs at I' = L2 + the concave lens's image distance.
+    // The image needle now belongs at I' = L2 + the concave lens's image distance, and the concave
+    // lens enlarges the first image again: the image's tip hangs lower.
     EXPECT_NEAR(*table->ConcaveImagePosition(), 33.03f + 18.10f, 0.01f);
+    world.Step();
+    auto* needle = NeedleImageController::instance.get();
+    EXPECT_NEAR(needle->camYPosSet, needle->axisY - needle->objectTipAbove * (43.53f / 37) * (18.10f / 10.5f),
+                1e-3f);
     Type(CRow(0) + "IDash0", "51.13");
     EXPECT_EQ(TextOf(CRow(0) + "CV0"), "18.10");
     EXPECT_EQ(TextOf(CRow(0) + "CF0"), "25.01");
