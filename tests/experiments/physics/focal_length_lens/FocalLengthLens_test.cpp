@@ -135,6 +135,10 @@ struct LensBench : ::testing::Test {
     void Type(const std::string& path, const std::string& text) {
         ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
     }
+    void ZoomClick() {
+        Click("Canvas/Views/ZoomButton");
+        world.RunFor(1.2f);
+    }
     // The rough focal length of the camera's lens (10 cm with seed 1) found and typed.
     void RoughFocalLength(const std::string& typed = "10") {
         m->SeedDraws(1);
@@ -378,6 +382,31 @@ TEST_F(LensBench, TheInsetAndTheNeedleTipTakeTheHeightOfTheImagesTip) {
     EXPECT_NEAR(inset->position().z, needle->eyeTravel, 1e-4f);
     const engine::Vector3 tip(needle->needleStand->transform()->position().x, needle->camYPosSet, 0);
     EXPECT_GT(engine::Vector3::Dot((tip - inset->position()).normalized(), inset->forward()), 0.9999f);
+}
+
+// The zoom onto the scale goes over the piece being read and back to the front; another view
+// between leaves the next press zooming in again.
+TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
+    m->SeedDraws(1);
+    Press("LensApplications/ConvexApplications/Camera");
+    Press("ConvexLens");
+    Click("Canvas/InfinityButton");
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const float screenX = Any("RoughFocalSetup/Screen")->transform()->position().x;
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom In");
+    EXPECT_NEAR(cam->position().x, Any("CamFrontPos")->transform()->position().x, 1e-3f);
+    ZoomClick();
+    Click("Canvas/Views/TopViewButton");
+    world.RunFor(1.2f);
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
 }
 
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
