@@ -172,7 +172,7 @@ SceneLoadResult SceneManager::LoadSceneFromText(const std::string& text, const s
     SceneSource s;
     s.name = name;
     s.path = name;
-    s.read = [text](std::string&) { return std::optional<std::string>(text); };
+    s.read = [&text](std::string&) { return std::optional<std::string>(text); };  // read before we return
     auto r = LoadFromSource(s, mode);
     if (!r.ok) Log::Error(r.error);
     return r;
