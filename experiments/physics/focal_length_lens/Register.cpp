@@ -43,6 +43,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("roughFScreenObj", &M::roughFScreenObj)
         .Field("convexLen", &M::convexLen)
         .Field("miniCam", &M::miniCam)
+        .Field("miniCamera", &M::miniCamera)
         .Field("objMoveSpeed", &M::objMoveSpeed)
         .Field("tableReading_Convex", &M::tableReading_Convex)
         .Field("readingTButton", &M::readingTButton)

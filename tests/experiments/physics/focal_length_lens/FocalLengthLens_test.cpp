@@ -172,6 +172,9 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
     Press("ConvexLens");
     world.RunFor(1.2f);
     EXPECT_NEAR(Any("ConvexLens")->transform()->position().x, -0.3f, 1e-3f);
+    // The screen close up, from its stand, while the lens stands before it.
+    EXPECT_TRUE(Shown("Canvas/ScreenView"));
+    EXPECT_TRUE(Shown("RoughFocalSetup/Screen/ScreenCamera"));
     auto* drag = Any("RoughFocalSetup/Screen")->GetComponent<DragableObject>();
     struct Case {
         float x;
@@ -224,6 +227,7 @@ TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
 TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     RoughFocalLength();
     ASSERT_TRUE(m->isFocalLEnter);
+    EXPECT_FALSE(Shown("Canvas/ScreenView"));  // the screen close up goes with the screen
     const char* u[] = {"17", "18", "19", "20", "21", "22"};
     const char* v[] = {"24.29", "22.5", "21.11", "20", "19.09", "18.33"};
     const char* oneByV[] = {"4.117", "4.444", "4.737", "5.000", "5.238", "5.456"};
