@@ -106,15 +106,28 @@ def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
         rot=rot, active=active)
 
 
+def letter_card(name, text, pos, card=0.07, size=0.011):
+    """A letter on a white card facing the student, readable against whatever stands behind it; the card
+    is twice the letter's size, so that it stays behind the letter as the coil turns it."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003), [1, 1, 1, 1]),
+                                       label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
+
+
 def coil(name, half_x, half_z, active=True):
-    """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle)."""
+    """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle). Its
+    near corners are lettered A and D (side AB runs back from A, DC from D) on cards that stand out
+    in front of the near end, on the student's side of the brushes and leads, so that they read at
+    every turn; letters at the far corners would pass behind the axle's parts and the magnets."""
     t = 0.014
+    out = half_x + 0.045
     return apparatus.group(name, (0, 0, 0), [
         apparatus.prop(name + "AB", "cube", (-half_x, 0, 0), (t, t, 2 * half_z), COPPER),
         apparatus.prop(name + "CD", "cube", (half_x, 0, 0), (t, t, 2 * half_z), COPPER),
         apparatus.prop(name + "BC", "cube", (0, 0, half_z), (2 * half_x, t, t), COPPER),
         apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
-        ], active=active)
+        letter_card(name + "LetterA", "A", (-out, 0, -half_z - 0.14)),
+        letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14))],
+        active=active)
 
 
 def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
@@ -303,11 +316,12 @@ def bench(ns, d):
     contact = O("Contact", [box((0.04, 0.06, 0.06), trigger=True), {"type": cls("CollisionCheck")}],
                 pos=(seated[0] + 0.16, seated[1], seated[2]))
     seat_marker = O("BatterySeat", pos=seated)
+    # The leads run from the holder up to the brushes, straight under them (clear of the coil's letters).
     wires = O("Wires", [], [
-        apparatus.prop("WireLeft", "cube", (AXLE[0] - 0.12, 0.06, -0.45), (0.012, 0.012, 0.2), [0.8, 0.1, 0.1, 1]),
-        apparatus.prop("WireLeftUp", "cube", (AXLE[0] - 0.12, 0.2, -0.35), (0.012, 0.28, 0.012), [0.8, 0.1, 0.1, 1]),
-        apparatus.prop("WireRight", "cube", (AXLE[0] + 0.12, 0.06, -0.45), (0.012, 0.012, 0.2), BLACK),
-        apparatus.prop("WireRightUp", "cube", (AXLE[0] + 0.12, 0.2, -0.35), (0.012, 0.28, 0.012), BLACK)])
+        apparatus.prop("WireLeft", "cube", (AXLE[0] - 0.05, 0.06, -0.44), (0.012, 0.012, 0.22), [0.8, 0.1, 0.1, 1]),
+        apparatus.prop("WireLeftUp", "cube", (AXLE[0] - 0.05, 0.18, -0.33), (0.012, 0.24, 0.012), [0.8, 0.1, 0.1, 1]),
+        apparatus.prop("WireRight", "cube", (AXLE[0] + 0.05, 0.06, -0.44), (0.012, 0.012, 0.22), BLACK),
+        apparatus.prop("WireRightUp", "cube", (AXLE[0] + 0.05, 0.18, -0.33), (0.012, 0.24, 0.012), BLACK)])
     current_arrows = O("CurrentArrows", [], [arrow("WireArrowLeft", (AXLE[0] - 0.16, 0.2, -0.36), 0.12, YELLOW, rot=(0, 0, 90)),
                                              arrow("WireArrowRight", (AXLE[0] + 0.16, 0.2, -0.36), 0.12, YELLOW,
                                                    rot=(0, 0, -90))], active=False)
