@@ -85,19 +85,20 @@ void LensManenger::SetUp(const char* name) {
 void LensManenger::CameraSelect() {
     focalLengthCam = Draw(9);
     isCamera = true;
-    SetUp("Camera lens");
+    SetUp("Camera Lens");
 }
 
 void LensManenger::TelescopeSelect() {
     focalLengthTele = Draw(29);
     isTelescope = true;
-    SetUp("Telescope objective");
+    SetUp("Telescope Lens");
 }
 
 void LensManenger::MagnifyingGlassSelect() {
     focalLengthGlass = Draw(19);
     isMGlass = true;
-    SetUp("Magnifying glass");
+    auto* tabs = SelectTab::instance.get();
+    SetUp(tabs && !tabs->isConvexLens ? "Study Glasses Lens" : "Magnifying Lens");
 }
 
 float LensManenger::ChosenFocalLength() const {

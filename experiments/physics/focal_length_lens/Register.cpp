@@ -17,7 +17,13 @@ using namespace focalLengthLens;
 #define FLL "focalLengthLens."
 
 QUILLET_REGISTER(FocalLengthLensModule) {
-    kit::RegisterThin<Lab, CameraController>();
+    using C = CameraController;
+    kit::ClassOf<Lab, C>()
+        .Field("camZoomPos", &C::camZoomPos)
+        .Field("zoomTargets", &C::zoomTargets)
+        .Field("zoomButtonText", &C::zoomButtonText)
+        .Field("isZoomView", &C::isZoomView)
+        .Method("ScaleZoomPos", &C::ScaleZoomPos);
 
     using M = LensManenger;
     Class<M, Behaviour>(FLL "LensManenger")
@@ -200,6 +206,9 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("concaveLens", &S::concaveLens)
         .Field("concaveLensStand", &S::concaveLensStand)
         .Field("concaveContexPop", &S::concaveContexPop)
+        .Field("title", &S::title)
+        .Field("convexTitle", &S::convexTitle)
+        .Field("concaveTitle", &S::concaveTitle)
         .Field("selectColor", &S::selectColor)
         .Field("unSelectColor", &S::unSelectColor)
         .Field("instButton", &S::instButton)

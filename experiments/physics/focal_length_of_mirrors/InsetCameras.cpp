@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/optics/InsetCamera.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
@@ -194,18 +195,18 @@ void CameraInsetManager::ShowInsetCamera(bool on) {
 }
 
 void CameraInsetManager::RefreshDrawing() {
-    bool panel = false;
+    engine::GameObject* panel = nullptr;
     if (auto* view = InsetViewController::instance.get())
-        panel = view->RealPanelShown();
+        panel = view->realFocal_Inset.get();
     else if (auto* ui = UIManager::instance.get())
-        panel = ui->insetViewCont && ui->insetViewCont->activeInHierarchy();
-    drawing_ = wanted_ && panel;
+        panel = ui->insetViewCont.get();
     // The opposite view's camera, where the scene has one and the view chose it, draws instead.
     auto* limits = SetCameraLimits::instance.get();
     engine::GameObject* opposite = limits ? limits->insetCam_OppositeView.get() : nullptr;
-    const bool main = !opposite || !limits || limits->mainViewChosen;
-    Show(insetCamera, drawing_ && main);
-    if (opposite && opposite != insetCamera.get()) opposite->SetActive(drawing_ && !main);
+    if (opposite == insetCamera.get()) opposite = nullptr;
+    const bool main = !opposite || limits->mainViewChosen;
+    drawing_ = kit::ShowInsetCamera(insetCamera.get(), panel, wanted_ && main);
+    if (opposite) drawing_ = kit::ShowInsetCamera(opposite, panel, wanted_ && !main) || drawing_;
     Show(insetFallback, !drawing_);
 }
 
@@ -279,8 +280,7 @@ void InsetViewController::ToggleInsetView(bool on) {
     Show(roughFocal_Inset, rough);
     Show(realFocal_Inset, on && !trueRouhInsetFalseRealInset);
     isShowingInsetView = on;
-    for (auto& c : roughFocal_InsetCameras)
-        Show(c, rough && roughFocal_Inset && roughFocal_Inset->activeInHierarchy());
+    for (auto& c : roughFocal_InsetCameras) kit::ShowInsetCamera(c.get(), roughFocal_Inset.get(), rough);
     if (auto* inset = CameraInsetManager::instance.get()) inset->RefreshDrawing();
 }
 
@@ -292,12 +292,6 @@ void SetCamera_LTFR_Objects::Set_Default_Left() {
 
 void SetCamera_LTFR_Objects::Set_ConvexM_Left() {
     if (auto* cam = CameraController::instance.get(); cam && convexM_Left) cam->camLeftPos = convexM_Left;
-}
-
-void FollowMainCamTransform::LateUpdate() {
-    if (!mainCam) return;
-    transform()->SetPosition(mainCam->transform()->position());
-    transform()->SetRotation(mainCam->transform()->rotation());
 }
 
 }  // namespace FocalLengthOfMirrors

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/kit/optics/InsetCamera.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace FocalLengthOfMirrors {
@@ -95,7 +96,6 @@ class InsetViewController : public engine::Behaviour {
     void Awake() override { instance = this; }
     void OnEnable() override;
     void OnDisable() override;
-    bool RealPanelShown() const { return realFocal_Inset && realFocal_Inset->activeInHierarchy(); }
     void ToggleInsetView(bool isShowInsetView);
     void Button_ToggleInsetView();
     void CheckForInsetActivation();
@@ -114,11 +114,7 @@ class SetCamera_LTFR_Objects : public engine::Behaviour {
 };
 
 // An object that takes the main camera's pose every frame (the inset of the opposite view looks
-// where the eye looks, magnified).
-class FollowMainCamTransform : public engine::Behaviour {
-  public:
-    engine::Ref<engine::GameObject> mainCam;
-    void LateUpdate() override;
-};
+// where the eye looks, magnified): the kit's, with the main camera as its `mainCam`.
+class FollowMainCamTransform : public kit::FollowPose {};
 
 }  // namespace FocalLengthOfMirrors

@@ -57,7 +57,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetAllDefault", &LT::SetAllDefault)
         .Method("Set_ConvexM_Left", &LT::Set_ConvexM_Left);
     Class<FollowMainCamTransform, Behaviour>(FLM "FollowMainCamTransform")
-        .Field("mainCam", &FollowMainCamTransform::mainCam);
+        .Field("mainCam", static_cast<engine::Ref<engine::GameObject> FollowMainCamTransform::*>(
+                              &kit::FollowPose::target));
     Class<CameraMotion, Behaviour>(FLM "CameraMotion")
         .Field("normalPosRot", &CameraMotion::normalPosRot)
         .Field("roughFocal_ZoomInTransform", &CameraMotion::roughFocal_ZoomInTransform)

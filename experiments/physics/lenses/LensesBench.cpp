@@ -142,6 +142,7 @@ void ScreenMovement::LateUpdate() {
     UIManagerLenses* ui = UIManagerLenses::instance.get();
     if (!f || !lit || (ui && ui->Objective() == 1)) {
         kit::SetText(imageInfoText.get(), "");
+        Show(imageInfoPanel, false);
         return;
     }
     std::string line = Describe(image, isLaserAtInfinity);
@@ -152,6 +153,7 @@ void ScreenMovement::LateUpdate() {
                   : "\nv = " + engine::FormatFixed(image.v, 1) + " cm";
     }
     kit::SetText(imageInfoText.get(), line);
+    Show(imageInfoPanel, true);
 }
 
 void SetScreenAndObject::SetObject() {

@@ -123,6 +123,8 @@ front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
 left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
 right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
 top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
+# The zoom onto the scale, over the piece being read (its x follows that piece).
+zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                  "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
@@ -144,7 +146,8 @@ def t(method, arg=None):
 
 def field(name, calls=()):
     caption = ui.fill(ui.text(name + "Text", "", 24), 6)
-    return O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+    # Tinted so that an open field shows on the white panels.
+    return O(name, [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
                     {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
                      "onEndEdit": list(calls)}], [caption], ui=True)
 
@@ -295,6 +298,8 @@ lin_panel, lin_area, lin_circle, lin_bar, lin_lx, lin_ly = graph_panel(
 # The bench camera's four views.
 VIEWS = [("FrontView", "Front"), ("LeftView", "Left"), ("RightView", "Right"), ("TopView", "Top")]
 view_buttons = [ui.button(n + "Button", c, calls=[call(cam, P + "CameraController", n)], size=20) for n, c in VIEWS]
+zoom_button = ui.button("ZoomButton", "Zoom In", calls=[call(cam, P + "CameraController", "ScaleZoomPos")], size=20)
+view_buttons.append(zoom_button)
 reset_button = ui.button("ResetButton", "Reset", calls=[m("ResetScene")], size=20, color=DARK_RED)
 views = O("Views", [], view_buttons + [reset_button], ui=True)
 canvas = ui.canvas("Canvas", [tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
@@ -391,8 +396,8 @@ for i in range(3):
         name = {"Row": "CRow%d", "I1": "I1_%d", "IDash": "IDash%d"}.get(c, c + "%d") % i
         SCREEN["ConcaveTablePanel/ConcaveReading%d/%s" % (i, name)] = ((x, 0), (w, 40), L, L)
         x += w + 8
-SCREEN["Views"] = ((0, -120), (700, 56), T, T)
-for i, (n, _) in enumerate(VIEWS + [("Reset", "")]):
+SCREEN["Views"] = ((70, -120), (840, 56), T, T)
+for i, (n, _) in enumerate(VIEWS + [("Zoom", ""), ("Reset", "")]):
     SCREEN["Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
 # Guided mode locks the tabs, views and reset: locked, they darken with their captions readable.
@@ -444,6 +449,8 @@ table_ctl["components"] = [
      "dotTemplate": R(lin_bar), "labelTemplateX": R(lin_lx), "labelTemplateY": R(lin_ly)}]
 reading_table["active"] = False
 tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Button"), R(concave_tab, "Button")],
+                       "title": R(title, "Text"), "convexTitle": "Focal length of a convex lens by the u-v method",
+                       "concaveTitle": "Focal length of a concave lens beside a convex lens",
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
                        "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),
@@ -533,8 +540,10 @@ manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"
 cam["components"].append({"type": P + "CameraController", "target": R(target, "Transform"), "mainCam": R(cam),
                           "camFrontPos": R(front), "camLeftPos": R(left), "camRightPos": R(right), "camTopPos": R(top),
                           "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
-                          "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button")})
+                          "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
+                          "camZoomPos": R(zoom), "zoomTargets": [R(screen), R(image_needle)],
+                          "zoomButtonText": R(zoom_button["children"][0], "Text")})
 
 scene = {"objects": [cam, light, fill_light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
-                     concave_lens, concave_on_bench, front, left, right, top, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
+                     concave_lens, concave_on_bench, front, left, right, top, zoom, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

@@ -28,7 +28,8 @@ DARK_RED = [0.7, 0.15, 0.1, 1]
 BENCH_Y = 0.12
 
 
-# The layer of what stands before the screen in the rough stage: its inset camera looks through it.
+# The layer of what the rough stage's inset camera does not draw: the mirror (or the lens) it looks
+# through at the screen, and the tree.
 UNSEEN_BY_SCREEN_INSET = 8
 SCREEN_INSET_MASK = ~((1 << UNSEEN_BY_SCREEN_INSET) | (1 << 5))
 # The rough inset's picture, under its title bar (the panel at the top right, 460 x 320, 20 from the
@@ -268,7 +269,6 @@ def experiment(exp):
     big = tree(exp + "FarTree", 3.6)
     big["components"].append({"type": P + "BigObject", "mirrorExpType": exp + "Mirror", "infnityXpos": 14, "moveSeconds": 3})
     rough = O("RoughSetup", [], [element, screen, big])
-    on_layer(element, UNSEEN_BY_SCREEN_INSET)
 
     # The real stage.
     on_bench = stand(exp + "BenchMirror" if concave else "ConvexBenchLens", 0,
@@ -315,12 +315,16 @@ def experiment(exp):
     # The mirror's label beside it: its caption names the chosen mirror above.
     labels = [label(exp + "MirrorLabel" if concave else "ConvexLensLabel", "Concave mirror" if concave else "Convex lens",
                     (-0.12, 0.95, 0), "MiddleRight"),
-              label("ScreenLabel", "Screen", (0, 1.3, -0.3)), label("TreeLabel", "Distant object", (0, 1.7, 0)),
+              label("ScreenLabel", "Screen", (0, 1.3, -0.3)), label("TreeLabel", "Distant object", (0, 1.7, 0) if concave else (-1.1, 0.5, -0.6)),
               # The needles stand close at some positions: their labels at two heights.
               label("ObjectNeedleLabel", "Object needle", (0, 1.0, -0.3)), label("ImageNeedleLabel", "Image needle", (0, 1.5, -0.3))]
     element["children"].append(labels[0])
     screen["children"].append(labels[1])
     big["children"].append(labels[2])
+    # The rough inset does not draw the tree itself either (nor their labels): only the screen and
+    # the tree's image on it.
+    for o in (element, big):
+        on_layer(o, UNSEEN_BY_SCREEN_INSET)
     object_needle["children"].append(labels[3])
     image_needle["children"].append(labels[4])
     bench_label = label(exp + "BenchMirrorLabel" if concave else "ConvexBenchLensLabel",

@@ -135,12 +135,17 @@ struct LensBench : ::testing::Test {
     void Type(const std::string& path, const std::string& text) {
         ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
     }
+    void ZoomClick() {
+        Click("Canvas/Views/ZoomButton");
+        world.RunFor(1.2f);
+    }
     // The rough focal length of the camera's lens (10 cm with seed 1) found and typed.
     void RoughFocalLength(const std::string& typed = "10") {
         m->SeedDraws(1);
         Press("LensApplications/ConvexApplications/Camera");
         ASSERT_TRUE(m->isCamera);
         ASSERT_EQ(m->focalLengthCam, 10);
+        EXPECT_EQ(TextOf("Canvas/LensName"), "Camera Lens");
         Press("ConvexLens");
         ASSERT_TRUE(Shown("Canvas/InfinityButton"));
         Click("Canvas/InfinityButton");
@@ -379,6 +384,31 @@ TEST_F(LensBench, TheInsetAndTheNeedleTipTakeTheHeightOfTheImagesTip) {
     EXPECT_GT(engine::Vector3::Dot((tip - inset->position()).normalized(), inset->forward()), 0.9999f);
 }
 
+// The zoom onto the scale goes over the piece being read and back to the front; another view
+// between leaves the next press zooming in again.
+TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
+    m->SeedDraws(1);
+    Press("LensApplications/ConvexApplications/Camera");
+    Press("ConvexLens");
+    Click("Canvas/InfinityButton");
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const float screenX = Any("RoughFocalSetup/Screen")->transform()->position().x;
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom In");
+    EXPECT_NEAR(cam->position().x, Any("CamFrontPos")->transform()->position().x, 1e-3f);
+    ZoomClick();
+    Click("Canvas/Views/TopViewButton");
+    world.RunFor(1.2f);
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
+}
+
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
     struct Case {
         const char* stored;  // nullptr: no key
@@ -414,6 +444,8 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Press("LensApplications/ConcaveApplications/Study_Glasses");
     ASSERT_TRUE(m->isMGlass);
     ASSERT_EQ(m->focalLengthGlass, 20);
+    EXPECT_EQ(TextOf("Canvas/LensName"), "Study Glasses Lens");
+    EXPECT_EQ(TextOf("Canvas/Title"), "Focal length of a concave lens beside a convex lens");
     Press("ConvexLens");
     Click("Canvas/InfinityButton");
     world.RunFor(0.2f);
