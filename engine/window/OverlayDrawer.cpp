@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/window/ImGuiPainter.h"
+#include "engine/window/Occlusion.h"
 #include "engine/window/TextureCache.h"
 
 namespace engine::window {
@@ -79,10 +80,17 @@ std::vector<Vector2> RadialFan(Vector2 center, float start, float sweep) {
 
 }  // namespace
 
+OverlayDrawer::OverlayDrawer(ImGuiPainter& painter, TextureCache& textures)
+    : painter_(painter), textures_(textures) {}
+
+OverlayDrawer::~OverlayDrawer() = default;
+
 void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
     list_ = ImGui::GetBackgroundDrawList();
     width_ = width;
     height_ = height;
+    contents_ = &contents;
+    occluders_.reset();
     options_.clear();
     for (Text* t : contents.worldTexts) DrawWorldText(t);
     for (FormulaText* f : contents.formulaTexts) DrawFormulaText(f);
@@ -94,6 +102,8 @@ void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
     list_ = nullptr;
     record_ = nullptr;
     withoutTexts_ = false;
+    contents_ = nullptr;
+    occluders_.reset();
 }
 
 Rect OverlayDrawer::CurrentClip() const {
@@ -467,7 +477,22 @@ void OverlayDrawer::DrawTextAt(Transform* t, int layer, const std::string& text,
                              Col(Color(0.12f, 0.2f, 0.16f, 0.92f)), pad * 0.3f);
     }
     const std::string path = t->GetPath();
-    for (const PlacedRun& r : block.runs) AddRun(r, ImVec2(left + r.x, top + r.y), &path);
+    const bool hidden = record_ && HiddenBehindMeshes(t, cam, {left, top, first.width, first.height});
+    for (const PlacedRun& r : block.runs) AddRun(r, ImVec2(left + r.x, top + r.y), hidden ? nullptr : &path);
+}
+
+bool OverlayDrawer::HiddenBehindMeshes(Transform* t, Camera* cam, Rect box) {
+    if (!contents_ || box.width <= 0 || box.height <= 0) return false;
+    if (!occluders_) occluders_ = std::make_unique<Occluders>(*contents_, *cam);
+    // A grid over the letters' box; as with a text's contrast, four in five points decide.
+    std::vector<Vector2> points;
+    constexpr int kAcross = 5, kDown = 3;
+    for (int i = 0; i < kAcross; ++i)
+        for (int j = 0; j < kDown; ++j)
+            points.push_back({box.x + box.width * (static_cast<float>(i) + 0.5f) / kAcross,
+                              static_cast<float>(height_) -
+                                  (box.y + box.height * (static_cast<float>(j) + 0.5f) / kDown)});
+    return occluders_->CoveredShare(*t, points) >= 0.8f;
 }
 
 void OverlayDrawer::DrawCaret(InputField* field) {

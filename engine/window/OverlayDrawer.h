@@ -4,6 +4,7 @@
 // shadows and outlines, colour fills; control tints, toggles' check marks, the caret of a focused
 // field, the open list of a drop-down; scroll views and masks clipped to their box; canvas groups'
 // alpha. Also the 3D texts and world-space canvases, placed where the main camera sees them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class Transform;
 namespace engine::window {
 
 class ImGuiPainter;
+class Occluders;
 class TextureCache;
 
 // What a frame drew, for the legibility check: boxes in window pixels from the top-left, each
@@ -61,7 +63,8 @@ struct FrameRecord {
 
 class OverlayDrawer {
   public:
-    OverlayDrawer(ImGuiPainter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
+    OverlayDrawer(ImGuiPainter& painter, TextureCache& textures);
+    ~OverlayDrawer();
 
     // Draws into the painter's current frame for a screen of `width` x `height` pixels.
     void Draw(const SceneContents& contents, int width, int height);
@@ -105,6 +108,9 @@ class OverlayDrawer {
     // space; with `board` a dark box is drawn behind it.
     void DrawTextAt(Transform* t, int layer, const std::string& text, TextStyle base, bool richText,
                     float localHeight, TextAnchor anchor, float lineSpacing, bool board);
+    // Whether a 3D text in the box (window pixels from the top-left) is mostly behind the scene's
+    // opaque meshes: not there for a student to read, so a recorded frame does not note it.
+    bool HiddenBehindMeshes(Transform* t, Camera* cam, Rect box);
     void DrawCaret(InputField* field);
     void DrawDropdownList(Dropdown* dropdown);
     TextBlock LayoutText(Text* text, Color color, float pixelsPerUnit, float width, float height);
@@ -118,6 +124,8 @@ class OverlayDrawer {
     std::vector<OptionBox> options_;
     FrameRecord* record_ = nullptr;
     bool withoutTexts_ = false;
+    const SceneContents* contents_ = nullptr;  // while drawing
+    std::unique_ptr<Occluders> occluders_;     // made when a recorded frame first needs them
 };
 
 }  // namespace engine::window

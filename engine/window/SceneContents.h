@@ -31,6 +31,10 @@ struct MeshDraw {
     Mesh* mesh = nullptr;
 };
 
+// The colour the renderer is drawn in ("_Color", else "_BaseColor", else white); below full alpha
+// it is drawn see-through, after the opaque meshes.
+Color DrawnColor(Renderer* r);
+
 class SceneContents {
   public:
     static SceneContents Collect();

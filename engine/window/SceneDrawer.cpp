@@ -104,13 +104,6 @@ Mat4 Projection(const Camera* c, float aspect) {
     return p;
 }
 
-Color DrawnColor(Renderer* r) {
-    auto m = r->sharedMaterial();
-    for (const char* name : {"_Color", "_BaseColor"})
-        if (r->propertyBlock().HasColor(name) || (m && m->HasColor(name))) return r->GetDrawnColor(name);
-    return Color::white();
-}
-
 // A flame's material carries its size (0 out, 1 full): the flame is drawn that much of its height
 // from its foot, and narrower as it shrinks.
 const char* const kFlameSize = "_Flame_Size";
@@ -286,6 +279,13 @@ void DrawParticles(const SceneContents& contents, const Camera* camera, const Ma
 }
 
 }  // namespace
+
+Color DrawnColor(Renderer* r) {
+    auto m = r->sharedMaterial();
+    for (const char* name : {"_Color", "_BaseColor"})
+        if (r->propertyBlock().HasColor(name) || (m && m->HasColor(name))) return r->GetDrawnColor(name);
+    return Color::white();
+}
 
 void SceneDrawer::Draw(const SceneContents& contents, int width, int height) {
     glViewport(0, 0, width, height);

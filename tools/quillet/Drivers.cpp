@@ -3,6 +3,7 @@
 
 #include "Scenario.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/KeyCode.h"
@@ -101,6 +102,11 @@ void InstallDrivers() {
     d.dragBy = [](const std::string& path, float dx, float dy, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;
+        // The pixels are a 1080-high screen's, so that a walk moves things as far in any window:
+        // the canvases scale with the window's height, and so does what a camera shows.
+        const float scale = static_cast<float>(engine::Screen::height()) / 1080.f;
+        dx *= scale;
+        dy *= scale;
         constexpr int kFrames = 10;
         if (dynamic_cast<engine::RectTransform*>(go->transform())) {
             if (!engine::UiTestDriver::DragUI(go, {dx, dy}, kFrames)) {

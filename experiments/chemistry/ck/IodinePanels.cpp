@@ -243,7 +243,7 @@ void Instructionon_Iodide::ActOnCard(int card) {
         case 113:
             ReadingButton(false);
             ReplayPanel(false);
-            ShowReaing();
+            OpenReadings();
             break;
         case 116:
             DefaultButton5(true);
@@ -274,7 +274,7 @@ void Instruction_KI::ActOnCard(int card) {
         case 214:
             ReadingButton(false);
             ReplayPanel(false);
-            ShowReaing();
+            OpenReadings();
             break;
         case 217:
             DefaultButton5(true);
@@ -319,6 +319,13 @@ void Instructionon_Iodide::Notetime() {
 void Instructionon_Iodide::ShowReaing() {
     IodideIonUIController* p = iodideIonUIController ? iodideIonUIController.get() : Panel();
     if (p) p->TableonoffInstruction(p->TableReading.get());
+}
+
+void Instructionon_Iodide::OpenReadings() {
+    // The card shows the table: the student may have opened it on the card before, and the
+    // toggle would then put it away.
+    IodideIonUIController* p = iodideIonUIController ? iodideIonUIController.get() : Panel();
+    if (p && p->TableReading && !p->TableReading->activeSelf()) ShowReaing();
 }
 
 void Instructionon_Iodide::Again() {

@@ -118,6 +118,7 @@ class Instructionon_Iodide : public engine::Behaviour {
     void ReadingButton(bool on);
     void ReplayPanel(bool on);
     void DefaultButton5(bool on);
+    void OpenReadings();
 
   private:
     engine::Routine Makedelayonenable();

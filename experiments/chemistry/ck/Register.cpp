@@ -300,6 +300,9 @@ QUILLET_REGISTER(CKModule) {
         .Field("effectofConcUIController", &InstructionEffectConc_HCL::effectofConcUIController)
         .Field("Effect_Temp_tab", &InstructionEffectConc_HCL::Effect_Temp_tab)
         .Field("exp1", &InstructionEffectConc_HCL::exp1);
+    Class<TourTabLock, Behaviour>("CK.TourTabLock")
+        .Field("tabs", &TourTabLock::tabs)
+        .Method("KeepTabsLocked", &TourTabLock::KeepTabsLocked);
     using I3 = InstructionEffectTemp;
     Class<InstructionEffectTemp, ThiosulphateCards>("CK.InstructionEffectTemp")
         .Field("effectofTempUI", &I3::effectofTempUI)

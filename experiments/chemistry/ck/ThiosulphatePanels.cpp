@@ -158,6 +158,12 @@ void ReadingsPanel::Tablehighoboff(GameObject* table) {
     if (table) table->SetActive(!table->activeSelf());
 }
 
+void ReadingsPanel::OnDestroy() {
+    if (!Graphon) return;
+    for (auto& g : Graphs)
+        if (g) g->transform()->localScale = {0, 0, 0};
+}
+
 void ReadingsPanel::Plot(bool tour) {
     Graphon = !Graphon;
     auto scaleAll = [&](float s) {

@@ -95,6 +95,9 @@ class ReadingsPanel : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
+    // The graph panel is the frame's, not this copy's: a copy put away (a reset, another tab)
+    // takes its drawing with it, or the graph would stay over the next bench.
+    void OnDestroy() override;
     void Fastforward();
     // "Start" or "Stop" time lapse on the bench's stopwatch.
     void TimeLapse(const std::string& str);

@@ -333,4 +333,9 @@ void InstructionEffectTemp::AtCard(int card) {
     }
 }
 
+void TourTabLock::KeepTabsLocked() {
+    if (!TourOn()) return;
+    for (auto& b : tabs) On(b.get(), false);
+}
+
 }  // namespace CK

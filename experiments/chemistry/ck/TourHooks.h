@@ -2,6 +2,8 @@
 // The tour's card hooks of the three thiosulphate experiments: a component on a card's object that,
 // when the card shows, waits the card's wait and then switches the experiment's buttons by the card
 // number; and the cards' Next actions, which do the current step for the student.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
@@ -90,6 +92,15 @@ class InstructionEffectTemp : public ThiosulphateCards {
     engine::GameObject* Table() override;
     void BeforeWait(int card) override;
     void AtCard(int card) override;
+};
+
+// On the tab bar, called by each tab after the tab methods: while the tour runs, a tab's press
+// leaves every tab locked (the tab methods free all the others), so that only the cards free the
+// next experiment's tab and the student cannot leave the experiment the cards are about.
+class TourTabLock : public engine::Behaviour {
+  public:
+    std::vector<engine::Ref<engine::Button>> tabs;
+    void KeepTabsLocked();
 };
 
 }  // namespace CK

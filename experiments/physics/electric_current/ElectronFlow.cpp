@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
@@ -440,6 +441,62 @@ void WireClickAfter::DisableContainer() {
     if (AppManager::instance) Show(AppManager::instance->afterResistorContainer, false);
 }
 
+// ---- the show-hide toggle, the turning cell ----
+
+void OnclickAction::Start() {
+    meshRenderer = GetComponent<engine::Renderer>();
+    if (meshRenderer) meshRenderer->set_enabled(false);
+    Desable();
+}
+
+bool OnclickAction::Seen() const {
+    if (!meshRenderer || !meshRenderer->isVisible()) return false;
+    const engine::Vector3 c = meshRenderer->bounds().center;
+    for (engine::Camera* cam : engine::Camera::allCameras()) {
+        if (!cam || !cam->isActiveAndEnabled()) continue;
+        const engine::Vector3 v = cam->WorldToViewportPoint(c);
+        if (v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) return true;
+    }
+    return false;
+}
+
+void OnclickAction::Press() {
+    if (Seen())
+        Desable();
+    else
+        Enable();
+}
+
+void OnclickAction::Desable() {
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) r->set_enabled(false);
+}
+
+void OnclickAction::Enable() {
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) r->set_enabled(true);
+    for (auto* c : gameObject()->GetComponentsInChildren<engine::Collider>(true)) c->set_enabled(true);
+    if (Tour()) Tour()->Complete(Step::WireClick);
+}
+
+void RotateBattery::OnMouseDown() { lastX_ = engine::Input::mousePosition.x; }
+
+void RotateBattery::OnMouseDrag() {
+    const float dx = engine::Input::mousePosition.x - lastX_;
+    lastX_ = engine::Input::mousePosition.x;
+    if (!battery) return;
+    engine::Transform* t = battery->transform();
+    t->RotateAround(t->position(), engine::Vector3(0, -1, 0), dx * rotationSpeed);
+}
+
+void Battery::Start() {
+    was_ = engine::Physics::GetIgnoreLayerCollision(2, 8);
+    engine::Physics::IgnoreLayerCollision(2, 8, true);
+    set_ = true;
+}
+
+void Battery::OnDestroy() {
+    if (set_) engine::Physics::IgnoreLayerCollision(2, 8, was_);
+}
+
 void MouseHoverOnSpriteCopper::OnPointerEnter(engine::PointerEventData&) { Show(copperAtomCentre, true); }
 void MouseHoverOnSpriteCopper::OnPointerExit(engine::PointerEventData&) { Show(copperAtomCentre, false); }
 void MouseHoverrOnAluminium::OnPointerEnter(engine::PointerEventData&) { Show(aluminiumAtomCentre, true); }
@@ -568,6 +625,9 @@ void InstructionDataScriptCurrent::InstructionClick() {
     if (objectiveTransform) engine::DOAnchorPos(objectiveTransform.get(), {0, -1200}, 1);
     Show(instructionImage, true);
     Show(exitInstructionMode, true);
+    if (postProcessVolume && instructionModeProfile)
+        if (auto* v = postProcessVolume->GetComponent<engine::PostProcessVolume>())
+            v->set_profile(instructionModeProfile);
     for (auto* b : {&frontViewButton, &rightViewButton, &leftViewButton, &topViewButton}) Lock(*b, false);
     SetOrbit(false);
     if (app)

@@ -3,6 +3,7 @@
 // cut-away views show the electrons, still without the battery and drifting with it at the chosen
 // resistor's pace; an atom view whose electrons orbit and hop between atoms; the conventional
 // current's arrow; and its guided tour.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace engine {
 class Collider;
 class Light;
 class Material;
+class PostProcessProfile;
+class Renderer;
 }  // namespace engine
 
 namespace ElectricCurrent {
@@ -163,6 +166,46 @@ class WireClickAfter : public engine::Behaviour {
     void DisableContainer();
 };
 
+// A press shows all the parts of its object (renderers and colliders, inactive ones too) while
+// its own mesh is not seen, and hides them (the colliders stay, so it can be pressed again) while
+// it is; it starts hidden. Showing it is the tour's look-inside-the-wire step too.
+class OnclickAction : public engine::Behaviour {
+  public:
+    static inline engine::Ref<OnclickAction> instance;
+    engine::Ref<engine::Renderer> meshRenderer;
+    void Awake() override { instance = this; }
+    void Start() override;
+    void OnMouseDown() override { Press(); }
+    void Press();
+    void Enable();
+    void Desable();
+    // Its own mesh is drawn and inside the view of some camera.
+    bool Seen() const;
+};
+
+// Turns `battery` about the downward axis through its own pivot by the pointer's horizontal drag.
+class RotateBattery : public engine::Behaviour {
+  public:
+    float rotationSpeed = 0.5f;  // degrees per pixel
+    engine::Ref<engine::GameObject> battery;
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+
+  private:
+    float lastX_ = 0;
+};
+
+// Keeps physics layers 2 and 8 apart while it lives; the setting is the physics world's, so it is
+// put back as it was when the object goes.
+class Battery : public engine::Behaviour {
+  public:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    bool set_ = false, was_ = false;
+};
+
 class MouseHoverOnSpriteCopper : public engine::Behaviour,
                                  public engine::IPointerEnterHandler,
                                  public engine::IPointerExitHandler {
@@ -207,6 +250,9 @@ class InstructionDataScriptCurrent : public engine::Behaviour {
     engine::Ref<engine::RectTransform> objectiveTransform;
     engine::Ref<engine::GameObject> batteryObject, batteryMovePos, wireColBefore, wireColAfter, mainCam;
     engine::Ref<engine::GameObject> frontViewButton, leftViewButton, rightViewButton, topViewButton;
+    // The volume on postProcessVolume takes the tour's look when the tour starts.
+    std::shared_ptr<engine::PostProcessProfile> normalProfile, instructionModeProfile;
+    engine::Ref<engine::GameObject> postProcessVolume;
     bool isInstructionClick = false, isScrollingInstruction = false, isScroll = false;
 
     void Awake() override { instance = this; }

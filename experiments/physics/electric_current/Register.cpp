@@ -2,6 +2,8 @@
 // ("ElectricCurrent.AppManager", "ElectricCurrent.UIManagerMotor").
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
@@ -51,6 +53,11 @@ QUILLET_REGISTER(ElectricCurrentModule) {
         M(WireClickBefore, DisableContainer);
     Class<WireClickAfter, Behaviour>(NS "WireClickAfter") M(WireClickAfter, Press)
         M(WireClickAfter, DisableContainer);
+    Class<OnclickAction, Behaviour>(NS "OnclickAction") F(OnclickAction, meshRenderer) M(OnclickAction, Press)
+        M(OnclickAction, Enable) M(OnclickAction, Desable);
+    Class<RotateBattery, Behaviour>(NS "RotateBattery") F(RotateBattery, rotationSpeed)
+        F(RotateBattery, battery);
+    Class<Battery, Behaviour>(NS "Battery");
     Class<MouseHoverOnSpriteCopper, Behaviour>(NS "MouseHoverOnSpriteCopper")
         F(MouseHoverOnSpriteCopper, copperAtomCentre);
     Class<MouseHoverrOnAluminium, Behaviour>(NS "MouseHoverrOnAluminium")
@@ -63,9 +70,10 @@ QUILLET_REGISTER(ElectricCurrentModule) {
                     F(T, instructionButton) F(T, exitInstructionMode) F(T, objectiveTransform)
                         F(T, batteryObject) F(T, batteryMovePos) F(T, wireColBefore) F(T, wireColAfter)
                             F(T, mainCam) F(T, frontViewButton) F(T, leftViewButton) F(T, rightViewButton)
-                                F(T, topViewButton) F(T, isInstructionClick) M(T, InstructionClick)
-                                    M(T, ObjectiveNextClick) M(T, CameraZoomClick) M(T, CameraOrbitClick)
-                                        M(T, WireClickInstruction) M(T, DragBatteryInstruction)
-                                            M(T, ExitInstructionMode) M(T, LeftViewChosen)
-                                                M(T, FrontViewChosen);
+                                F(T, topViewButton) F(T, normalProfile) F(T, instructionModeProfile)
+                                    F(T, postProcessVolume) F(T, isInstructionClick) M(T, InstructionClick)
+                                        M(T, ObjectiveNextClick) M(T, CameraZoomClick) M(T, CameraOrbitClick)
+                                            M(T, WireClickInstruction) M(T, DragBatteryInstruction)
+                                                M(T, ExitInstructionMode) M(T, LeftViewChosen)
+                                                    M(T, FrontViewChosen);
 }

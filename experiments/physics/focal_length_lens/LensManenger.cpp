@@ -85,19 +85,20 @@ void LensManenger::SetUp(const char* name) {
 void LensManenger::CameraSelect() {
     focalLengthCam = Draw(9);
     isCamera = true;
-    SetUp("Camera lens");
+    SetUp("Camera Lens");
 }
 
 void LensManenger::TelescopeSelect() {
     focalLengthTele = Draw(29);
     isTelescope = true;
-    SetUp("Telescope objective");
+    SetUp("Telescope Lens");
 }
 
 void LensManenger::MagnifyingGlassSelect() {
     focalLengthGlass = Draw(19);
     isMGlass = true;
-    SetUp("Magnifying glass");
+    auto* tabs = SelectTab::instance.get();
+    SetUp(tabs && !tabs->isConvexLens ? "Study Glasses Lens" : "Magnifying Lens");
 }
 
 float LensManenger::ChosenFocalLength() const {
@@ -159,11 +160,16 @@ void LensManenger::FocalLengthSubmit() {
     isFocalLEnter = true;
     Answer("Correct - Go Ahead", rightColor);
     if (auto* lens = ConvexLensClick::instance.get()) lens->ConvexLensResetPos();
-    Show(miniCam, false);
+    ShowMiniCam(false);
     if (auto* table = ReadingTableController::instance.get()) table->TableNeedleObjectPoints(check.value, f);
     Show(roughFocalSetup, false);
     Show(opticalSetup, true);
     ReportStep(8);
+}
+
+void LensManenger::ShowMiniCam(bool on) {
+    Show(miniCam, on);
+    Show(miniCamera, on);
 }
 
 void LensManenger::ResetScene() {

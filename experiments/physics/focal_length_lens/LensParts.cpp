@@ -87,7 +87,7 @@ void ConvexLensClick::LensClickInstruction() {
     if (!Shown(m->infinityButton)) {
         EnableCollider(m->roughFScreenObj.get(), true);
         GlideTo(convexLens.get(), convexlensSetPos.get());
-        Show(m->miniCam, true);
+        m->ShowMiniCam(true);
         ReportStep(4);
         m->AdvanceByTab();
     }
@@ -176,6 +176,41 @@ ShiftRange NeedleImageController::Range() const {
                             table->OnConcaveTab() && table->concaveInPlace);
 }
 
+std::optional<float> NeedleImageController::Magnification() const {
+    auto* table = ReadingTableController::instance.get();
+    const int r = table ? table->readingCount : -1;
+    if (!table || r < 0 || r >= table->Rows() || r >= static_cast<int>(table->quilletVList.size()) ||
+        table->uValues[r] <= 0)
+        return std::nullopt;
+    const float m = table->quilletVList[r] / table->uValues[r];  // the convex lens alone
+    if (!table->OnConcaveTab() || !table->concaveInPlace) return m;
+    // The concave lens takes the first image as its (virtual) object and enlarges it.
+    const auto& row = table->ConcaveRowReading(r);
+    std::optional<float> uc = table->ConcaveObjectDistance(r);
+    if (!row.vRef || !uc || *uc <= 0) return m;
+    return m * std::fabs(*row.vRef) / *uc;
+}
+
+void NeedleImageController::PlaceInset(float tipY) {
+    // The image needle's tip meets the image's.
+    if (imageNeedle) {
+        engine::Vector3 p = imageNeedle->transform()->position();
+        p.y = tipY - needleHalfLength;
+        imageNeedle->transform()->SetPosition(p);
+    }
+    auto* cam = cameraRightView_Insect ? cameraRightView_Insect->GetComponent<engine::Camera>() : nullptr;
+    if (!cam || !needleStand) return;
+    // The eye beyond the bench's end, moved sideways with the slider, looks at the needle's tip and
+    // frames the same height round it however far the needle stands.
+    const engine::Vector3 tip(needleStand->transform()->position().x, tipY, 0);
+    const engine::Vector3 from(insetX, tipY, eye * eyeTravel);
+    engine::Transform* t = cameraRightView_Insect->transform();
+    t->SetPosition(from);
+    t->LookAt(tip);
+    const float d = std::max(engine::Vector3::Distance(from, tip), 0.05f);
+    cam->fieldOfView = 2 * std::atan(insetHalfSpan / d) * 180 / 3.14159265f;
+}
+
 void NeedleImageController::EyeSliderMoved(float value) {
     eye = value;
     ReportStepAtGate(17);
@@ -186,7 +221,12 @@ void NeedleImageController::EyeSliderMoved(float value) {
 void NeedleImageController::LateUpdate() {
     std::optional<float> image = ImageX();
     if (needleSpriteParent) needleSpriteParent->SetActive(image.has_value());
+    // The inset draws while the needle view is shown; without one the needle's tip is drawn too.
+    Show(cameraRightView_Insect, image.has_value());
+    Show(needleTip, image.has_value() && !cameraRightView_Insect);
     if (!image || !needleStand) return;
+    camYPosSet = axisY - objectTipAbove * std::fabs(Magnification().value_or(1));
+    PlaceInset(camYPosSet);
     const float off = needleStand->transform()->position().x - *image;
     // The picture travels within the row's tuned range, so it never leaves the needle view.
     const ShiftRange range = Range();
@@ -204,8 +244,9 @@ void NeedleImageController::LateUpdate() {
     auto* tip = needleTip ? dynamic_cast<engine::RectTransform*>(needleTip->transform()) : nullptr;
     auto* pic =
         needleInverseImage ? dynamic_cast<engine::RectTransform*>(needleInverseImage->transform()) : nullptr;
-    if (tip) tip->anchoredPosition.x = -eye * 40;
-    if (pic) pic->anchoredPosition.x = -eye * 40 + resultShift;
+    // The view stays turned on the needle's tip; the image shifts against it.
+    if (tip) tip->anchoredPosition.x = 0;
+    if (pic) pic->anchoredPosition.x = resultShift;
     if (auto* img = needleInverseImage ? needleInverseImage->GetComponent<engine::Image>() : nullptr)
         img->color.a = std::clamp(1 - std::fabs(off) * 5, 0.25f, 1.f);
 }

@@ -70,15 +70,31 @@ class ImageBlurController : public engine::Behaviour {
 // along the bench. Moving the eye sideways (`eye`, -1..1) shifts the two against each other in
 // proportion to how far the image needle stands from the image; where it stands at the image they
 // move together (no parallax). The image fades as the needle leaves the image.
+//
+// The image is a picture drawn over the view; the needle is the bench's own, seen by the inset
+// camera from beyond the bench's end with the eye, turned on the needle's tip. The image's tip hangs
+// below the lens's axis by the object needle's tip height times the magnification, so for each row
+// (and with the concave lens in place) the inset and the image needle's tip take that height
+// (`camYPosSet`): tip to tip, as a student sets the needle in a real bench.
 class NeedleImageController : public engine::Behaviour {
   public:
     static inline engine::Ref<NeedleImageController> instance;
     engine::Ref<engine::GameObject> needleStand, needleTip, needleInverseImage, needleSpriteParent;
+    // The inset camera, the needle of the image stand (raised or lowered to the image's tip), and
+    // the drawn background that shows while the camera does not draw.
+    engine::Ref<engine::GameObject> cameraRightView_Insect, imageNeedle, insetFallback;
     float eye = 0;
     float pixelsPerMetre = 3000;  // the shift for one metre off the image at the eye's full swing
     float resultShift = 0;        // the image's shift against the tip now (pixels)
     bool isImageSet = false;      // the image needle stands at the image (within kInPlace)
     static constexpr float kInPlace = 0.003f;
+    // The bench's optics (m, world): the lens's axis height, how high the object needle's tip
+    // stands above it, and the image needle's half length.
+    float axisY = 0.25f, objectTipAbove = 0.03f, needleHalfLength = 0.06f;
+    // The inset's eye: where it stands along the bench, how far it moves sideways at the slider's
+    // ends, and half the height it frames round the tip.
+    float insetX = 0.95f, eyeTravel = 0.08f, insetHalfSpan = 0.03f;
+    float camYPosSet = 0.25f;  // the height of the image's tip for the row now (world y)
     void Awake() override { instance = this; }
     void LateUpdate() override;
     void EyeSliderMoved(float value);
@@ -86,6 +102,12 @@ class NeedleImageController : public engine::Behaviour {
     ShiftRange Range() const;
     // Where the image of the selected row forms (bench x), if a row is selected.
     std::optional<float> ImageX() const;
+    // How many times the object needle's size the image of the row is now (inverted), if a row
+    // is selected.
+    std::optional<float> Magnification() const;
+
+  private:
+    void PlaceInset(float tipY);
 };
 
 }  // namespace focalLengthLens

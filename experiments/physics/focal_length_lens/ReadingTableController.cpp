@@ -234,7 +234,8 @@ void ReadingTableController::MeanFocalLConcave() {
 
 void ReadingTableController::PlaceNeedles(float objectCm) {
     // The object needle objectCm to the left of the lens; the image needle back beside the lens for
-    // the student to move until its tip and the image show no parallax.
+    // the student to move until its tip and the image show no parallax (far enough off the lens
+    // that the lens does not hide it from the front).
     if (objectStand) {
         engine::Vector3 p = objectStand->transform()->position();
         p.x = lensX - objectCm / 100;
@@ -243,7 +244,7 @@ void ReadingTableController::PlaceNeedles(float objectCm) {
     }
     if (imageStand) {
         engine::Vector3 p = imageStand->transform()->position();
-        p.x = lensX + 0.05f;
+        p.x = lensX + kImageNeedleStart;
         imageStand->transform()->SetPosition(p);
         imageStand->SetActive(true);
     }

@@ -29,9 +29,10 @@ class ReadingTableController : public engine::Behaviour {
     engine::Ref<engine::GameObject> calculateFocalB, readingPanel;
     engine::Ref<engine::Button> graphUAndVB;
     // The bench: the lens stands at lensX; the object needle is placed u to its left, the image
-    // needle starts beside the lens (1 unit = 1 m, distances typed in cm).
+    // needle starts kImageNeedleStart beyond it (1 unit = 1 m, distances typed in cm).
     engine::Ref<engine::GameObject> objectStand, imageStand;
     float lensX = 0;
+    static constexpr float kImageNeedleStart = 0.1f;
 
     // The series, one value per row in row order.
     std::vector<float> uValues;       // object distances (cm)

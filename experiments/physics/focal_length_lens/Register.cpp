@@ -17,7 +17,13 @@ using namespace focalLengthLens;
 #define FLL "focalLengthLens."
 
 QUILLET_REGISTER(FocalLengthLensModule) {
-    kit::RegisterThin<Lab, CameraController>();
+    using C = CameraController;
+    kit::ClassOf<Lab, C>()
+        .Field("camZoomPos", &C::camZoomPos)
+        .Field("zoomTargets", &C::zoomTargets)
+        .Field("zoomButtonText", &C::zoomButtonText)
+        .Field("isZoomView", &C::isZoomView)
+        .Method("ScaleZoomPos", &C::ScaleZoomPos);
 
     using M = LensManenger;
     Class<M, Behaviour>(FLL "LensManenger")
@@ -37,6 +43,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("roughFScreenObj", &M::roughFScreenObj)
         .Field("convexLen", &M::convexLen)
         .Field("miniCam", &M::miniCam)
+        .Field("miniCamera", &M::miniCamera)
         .Field("objMoveSpeed", &M::objMoveSpeed)
         .Field("tableReading_Convex", &M::tableReading_Convex)
         .Field("readingTButton", &M::readingTButton)
@@ -179,6 +186,16 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("needleSpriteParent", &N::needleSpriteParent)
         .Field("pixelsPerMetre", &N::pixelsPerMetre)
         .Field("isImageSet", &N::isImageSet)
+        .Field("cameraRightView_Insect", &N::cameraRightView_Insect)
+        .Field("imageNeedle", &N::imageNeedle)
+        .Field("insetFallback", &N::insetFallback)
+        .Field("axisY", &N::axisY)
+        .Field("objectTipAbove", &N::objectTipAbove)
+        .Field("needleHalfLength", &N::needleHalfLength)
+        .Field("insetX", &N::insetX)
+        .Field("eyeTravel", &N::eyeTravel)
+        .Field("insetHalfSpan", &N::insetHalfSpan)
+        .Field("camYPosSet", &N::camYPosSet)
         .Method("EyeSliderMoved", &N::EyeSliderMoved);
 
     using S = SelectTab;
@@ -190,6 +207,9 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("concaveLens", &S::concaveLens)
         .Field("concaveLensStand", &S::concaveLensStand)
         .Field("concaveContexPop", &S::concaveContexPop)
+        .Field("title", &S::title)
+        .Field("convexTitle", &S::convexTitle)
+        .Field("concaveTitle", &S::concaveTitle)
         .Field("selectColor", &S::selectColor)
         .Field("unSelectColor", &S::unSelectColor)
         .Field("instButton", &S::instButton)

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "framework/instructions/InstructionsManager.h"
 
@@ -69,6 +70,7 @@ void SelectTab::ConvexLensSelect() {
     engine::Prefs::SetString(kSelectedEventKey, "1");
     ClearAllObjects();
     isConvexLens = true;
+    if (title && !convexTitle.empty()) kit::SetText(title.get(), convexTitle);
     Show(lensCommonAppl, true);
     if (!lensApplications.empty()) Show(lensApplications[0], true);
     if (!tabButtons.empty()) Colour(tabButtons[0], selectColor);
@@ -82,6 +84,7 @@ void SelectTab::ConcaveLensSelect() {
     engine::Prefs::SetString(kSelectedEventKey, "2");
     ClearAllObjects();
     isConvexLens = false;
+    if (title && !concaveTitle.empty()) kit::SetText(title.get(), concaveTitle);
     Show(lensCommonAppl, true);
     if (lensApplications.size() > 1) Show(lensApplications[1], true);
     if (tabButtons.size() > 1) Colour(tabButtons[1], selectColor);

@@ -1,6 +1,7 @@
 #pragma once
 // The convex and concave tabs of the lens bench, and the tab the next load opens ("SelectedEvent":
 // "0" empty lab, "1" convex, "2" concave, "3"/"4" their guided instructions).
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,9 @@ class SelectTab : public engine::Behaviour {
         concaveContexPop;
     engine::Color selectColor{0.18f, 0.42f, 0.8f, 1}, unSelectColor{0.32f, 0.36f, 0.45f, 1};
     bool isConvexLens = false;
+    // The bench's title and what it reads on each tab.
+    engine::Ref<engine::Component> title;
+    std::string convexTitle, concaveTitle;
     // Guided instructions: each tab's start button, the buttons guided mode locks (the camera's
     // front, left, right and top view buttons; reset and back) and the devices' colliders per tab.
     engine::Ref<engine::GameObject> instButton, instButtonConcave, instructionConvex, instructionConcave;

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/optics/InsetCamera.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
@@ -97,8 +98,13 @@ void SetCameraLimits::SetCameraLeftRightInsetCameraAndView() {
 }
 
 void SetCameraLimits::ToggleInsetMainOrOppositeViewCam(bool main) {
-    Show(insetCam_MainView, main);
-    Show(insetCam_OppositeView, !main);
+    mainViewChosen = main;
+    if (auto* inset = CameraInsetManager::instance.get())
+        inset->RefreshDrawing();
+    else {
+        Show(insetCam_MainView, main);
+        Show(insetCam_OppositeView, !main);
+    }
 }
 
 void SetCameraLimits::SetInsetViewTextsValue(const std::string& text) {
@@ -184,10 +190,24 @@ void CameraInsetManager::SetInsetCamFieldOfView(float f) {
 }
 
 void CameraInsetManager::ShowInsetCamera(bool on) {
-    auto* ui = UIManager::instance.get();
-    const bool shown = on && ui && ui->insetViewCont && ui->insetViewCont->activeInHierarchy();
-    Show(insetCamera, shown);
-    Show(insetFallback, !shown);
+    wanted_ = on;
+    RefreshDrawing();
+}
+
+void CameraInsetManager::RefreshDrawing() {
+    engine::GameObject* panel = nullptr;
+    if (auto* view = InsetViewController::instance.get())
+        panel = view->realFocal_Inset.get();
+    else if (auto* ui = UIManager::instance.get())
+        panel = ui->insetViewCont.get();
+    // The opposite view's camera, where the scene has one and the view chose it, draws instead.
+    auto* limits = SetCameraLimits::instance.get();
+    engine::GameObject* opposite = limits ? limits->insetCam_OppositeView.get() : nullptr;
+    if (opposite == insetCamera.get()) opposite = nullptr;
+    const bool main = !opposite || limits->mainViewChosen;
+    drawing_ = kit::ShowInsetCamera(insetCamera.get(), panel, wanted_ && main);
+    if (opposite) drawing_ = kit::ShowInsetCamera(opposite, panel, wanted_ && !main) || drawing_;
+    Show(insetFallback, !drawing_);
 }
 
 void CameraInsetManager::LTFR_Set_InsetCam(int index) {
@@ -240,6 +260,11 @@ void CameraInsetManager::Update() {
 
 void InsetViewController::OnEnable() { Invoke("CheckForInsetActivation", 0.1f); }
 
+void InsetViewController::OnDisable() {
+    for (auto& c : roughFocal_InsetCameras) Show(c, false);
+    if (auto* inset = CameraInsetManager::instance.get()) inset->RefreshDrawing();
+}
+
 void InsetViewController::CheckForInsetActivation() {
     if (MirrorExpController* exp = ActiveExperiment()) {
         if (exp->experimentState == ExperimentState::FindingRoughFocalLengths)
@@ -251,11 +276,22 @@ void InsetViewController::CheckForInsetActivation() {
 }
 
 void InsetViewController::ToggleInsetView(bool on) {
-    Show(roughFocal_Inset, on && trueRouhInsetFalseRealInset);
+    const bool rough = on && trueRouhInsetFalseRealInset;
+    Show(roughFocal_Inset, rough);
     Show(realFocal_Inset, on && !trueRouhInsetFalseRealInset);
     isShowingInsetView = on;
+    for (auto& c : roughFocal_InsetCameras) kit::ShowInsetCamera(c.get(), roughFocal_Inset.get(), rough);
+    if (auto* inset = CameraInsetManager::instance.get()) inset->RefreshDrawing();
 }
 
 void InsetViewController::Button_ToggleInsetView() { ToggleInsetView(!isShowingInsetView); }
+
+void SetCamera_LTFR_Objects::Set_Default_Left() {
+    if (auto* cam = CameraController::instance.get(); cam && default_Left) cam->camLeftPos = default_Left;
+}
+
+void SetCamera_LTFR_Objects::Set_ConvexM_Left() {
+    if (auto* cam = CameraController::instance.get(); cam && convexM_Left) cam->camLeftPos = convexM_Left;
+}
 
 }  // namespace FocalLengthOfMirrors

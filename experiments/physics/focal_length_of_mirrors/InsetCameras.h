@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/kit/optics/InsetCamera.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace FocalLengthOfMirrors {
@@ -32,7 +33,10 @@ class SetCameraLimits : public engine::Behaviour {
     // Bound to the view buttons: which inset camera and caption the view takes, and whether the
     // mouse may turn the camera up and down there.
     void SetCameraLeftRightInsetCameraAndView();
+    // Which of the two inset cameras the view draws with: the main one (steered from the eye's side)
+    // or the one for the opposite view; it draws only while the inset does.
     void ToggleInsetMainOrOppositeViewCam(bool trueMainCamFalseOppositeCam);
+    bool mainViewChosen = true;
     void SetInsetViewTextsValue(const std::string& text);
     void SetMainCamYposAndLeftRightView(float y);
     void SetTopViewTransform_Normal();
@@ -67,23 +71,50 @@ class CameraInsetManager : public engine::Behaviour {
     void SetInsetCamToBeControlled_ForConvex();
     void SetInsetCam_NOT_ToBeControlled();
     void SetInsetCamFieldOfView(float f);
-    // The inset camera draws only while the inset view is shown, in place of the drawn picture.
+    // The inset camera draws only while the real stage's inset panel is shown, in place of the drawn
+    // picture: `on` is the view's wish (kept), RefreshDrawing applies it to what is shown now.
     void ShowInsetCamera(bool on);
+    void RefreshDrawing();
+    bool IsDrawing() const { return drawing_; }
     // The main-camera pose of the right view and the inset's front pose that an everyday object gives.
     void TakeObjectPoses(MirrorExperimentType experiment, RealLifeObjectType object);
+
+  private:
+    bool wanted_ = false, drawing_ = false;
 };
 
-// The two inset panels: the rough stage's and the real stage's.
+// The two inset panels: the rough stage's (the screen seen from the mirror, by a camera that moves
+// with the screen) and the real stage's (the needle view).
 class InsetViewController : public engine::Behaviour {
   public:
     static inline engine::Ref<InsetViewController> instance;
     engine::Ref<engine::GameObject> roughFocal_Inset, realFocal_Inset;
+    // The cameras that draw into the rough panel (one per experiment's screen); each draws only
+    // while the panel is shown.
+    std::vector<engine::Ref<engine::GameObject>> roughFocal_InsetCameras;
     bool isShowingInsetView = true, trueRouhInsetFalseRealInset = true;
     void Awake() override { instance = this; }
     void OnEnable() override;
+    void OnDisable() override;
     void ToggleInsetView(bool isShowInsetView);
     void Button_ToggleInsetView();
     void CheckForInsetActivation();
 };
+
+// Which left-view pose the camera takes: the bench's own, or the convex experiment's along the
+// bench from its near end once the rough value is accepted.
+class SetCamera_LTFR_Objects : public engine::Behaviour {
+  public:
+    static inline engine::Ref<SetCamera_LTFR_Objects> instance;
+    engine::Ref<engine::GameObject> default_Left, convexM_Left;
+    void Awake() override { instance = this; }
+    void Set_Default_Left();
+    void SetAllDefault() { Set_Default_Left(); }
+    void Set_ConvexM_Left();
+};
+
+// An object that takes the main camera's pose every frame (the inset of the opposite view looks
+// where the eye looks, magnified): the kit's, with the main camera as its `mainCam`.
+class FollowMainCamTransform : public kit::FollowPose {};
 
 }  // namespace FocalLengthOfMirrors

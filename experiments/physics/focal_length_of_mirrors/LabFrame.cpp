@@ -1,6 +1,7 @@
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
@@ -24,6 +25,13 @@ const char* Caption(CameraRotationView v) {
     return "";
 }
 }  // namespace
+
+CameraController::CameraController() {
+    // The wheel moves the zoom slider with the field of view.
+    profile.wheelSetsSlider = true;
+}
+
+void CameraController::ValueSliderCheck(float v) { SetFieldOfView(v); }
 
 void CameraController::Start() {
     kit::PanViewCamera::Start();
@@ -51,8 +59,14 @@ void CameraController::RotateCameraViewByEyeSlider(float value, bool isInvertedD
 }
 
 void CameraMotion::SetCameraMotionToTransform(engine::GameObject* target, float seconds) {
-    if (auto* cam = CameraController::instance.get())
-        kit::GlideToPose(cam->mainCam.get(), target, seconds, seconds);
+    auto* cam = CameraController::instance.get();
+    if (!cam) return;
+    // A timed move starts from the default zoom (the slider with it, where there is one).
+    if (auto* zoom = ToggleZoomInOutButtons::instance.get())
+        zoom->SetZoomInOutSliderValueToDefault();
+    else
+        cam->SetFieldOfView(60);
+    kit::GlideToPose(cam->mainCam.get(), target, seconds, seconds);
 }
 void CameraMotion::Button_SetCameraToNormalPosRot() {
     SetCameraMotionToTransform(normalPosRot.get(), moveInDuration);
@@ -64,6 +78,17 @@ void CameraMotion::Button_SetRoughFocal_Concave_ZoomOut() {
     SetCameraMotionToTransform(roughFocal_ZoomOutTransform.get(), moveInDuration);
 }
 
+void EyeSlider::Button_ResetRotation() {
+    if (++resetClickCount > 1) {
+        // The eye back to the middle: the camera to the view's own yaw, the slider to 0.
+        if (sliderComp && sliderComp->value() != 0)
+            sliderComp->set_value(0);
+        else
+            OnSliderValueChanged(0);
+    }
+    Invoke("ResetClicked", 1);
+}
+
 void EyeSlider::OnSliderValueChanged(float value) {
     deviation = value;
     if (auto* cam = CameraController::instance.get())
@@ -71,5 +96,33 @@ void EyeSlider::OnSliderValueChanged(float value) {
     if (auto* view = NewWay_ParallexSystem::instance.get())
         view->ApplyPanning(isInvertDeviationValue ? -value : value);
 }
+
+}  // namespace FocalLengthOfMirrors
+
+namespace FocalLengthOfMirrors {
+
+void ToggleZoomInOutButtons::Start() {
+    if (!mainZoomInOutSlider) return;
+    sliderValue = static_cast<int>(mainZoomInOutSlider->minValue * 1.8f);
+    listener_ = mainZoomInOutSlider->onValueChanged.AddListener([this](float v) { OnSliderValueChanged(v); });
+}
+
+void ToggleZoomInOutButtons::OnDestroy() {
+    if (mainZoomInOutSlider && listener_ >= 0) mainZoomInOutSlider->onValueChanged.RemoveListener(listener_);
+}
+
+void ToggleZoomInOutButtons::ShowHideZoomInOROut(bool zoomOut) {
+    for (auto& b : zoomInButtons)
+        if (b) b->SetActive(!zoomOut);
+    for (auto& b : zoomOutButtons)
+        if (b) b->SetActive(zoomOut);
+}
+
+void ToggleZoomInOutButtons::SetZoomInOutSliderValueToDefault() {
+    if (mainZoomInOutSlider) mainZoomInOutSlider->set_value(defaultFieldOfView);
+    if (auto* cam = CameraController::instance.get()) cam->SetFieldOfView(defaultFieldOfView);
+}
+
+void ToggleZoomInOutButtons::OnSliderValueChanged(float value) { ShowHideZoomInOROut(value < sliderValue); }
 
 }  // namespace FocalLengthOfMirrors

@@ -2,14 +2,17 @@
 // The mirror bench's frame: its name for the scenes, and its camera rig: the kit's pan-and-views
 // camera, which also keeps the side it looks from and turns for the parallax view, and the timed
 // moves of the camera to the poses the experiment names.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace engine {
+class Slider;
 class Transform;
-}
+}  // namespace engine
 
 namespace FocalLengthOfMirrors {
 
@@ -27,7 +30,10 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
     float devValueMultiplier = 1;  // degrees of yaw per unit of the eye slider
     // The mouse may turn the camera up and down (off where the eye looks along the bench).
     bool allowedVerticalPan = true;
+    CameraController();
     void AloowOrNotVerticalPanning(bool allowed) { allowedVerticalPan = allowed; }
+    // The zoom slider's change: the main camera's field of view takes its value.
+    void ValueSliderCheck(float v);
     void Start() override;
     void SetCameraRotationView(int view);
     // Turns the main camera about its own vertical by the eye slider's value (parallax).
@@ -51,12 +57,39 @@ class CameraMotion : public engine::Behaviour {
     void SetCameraMotionToTransform(engine::GameObject* target, float seconds);
 };
 
-// The slider the student moves the eye with: it turns the camera and moves the needle view.
+// The slider the student moves the eye with: it turns the camera and moves the needle view. Its
+// reset button takes a double click (two within 1 s): the eye back to the middle.
 class EyeSlider : public engine::Behaviour {
   public:
     bool isInvertDeviationValue = false;
     float deviation = 0;
+    engine::Ref<engine::Slider> sliderComp;
+    int resetClickCount = 0;
     void OnSliderValueChanged(float value);
+    void Button_ResetRotation();
+    void ResetClicked() { resetClickCount = 0; }
+    void InvertDeviationValue(bool invert) { isInvertDeviationValue = invert; }
+};
+
+// Which of two sets of zoom buttons shows, by the zoom slider: zoomed in past the threshold (the
+// slider's minimum x 1.8), the zoom-out set; otherwise the zoom-in set.
+class ToggleZoomInOutButtons : public engine::Behaviour {
+  public:
+    static inline engine::Ref<ToggleZoomInOutButtons> instance;
+    engine::Ref<engine::Slider> mainZoomInOutSlider;
+    std::vector<engine::Ref<engine::GameObject>> zoomInButtons, zoomOutButtons;
+    int sliderValue = 0;
+    // The field of view the views and timed moves come back to (the bench's own framing).
+    float defaultFieldOfView = 60;
+    void Awake() override { instance = this; }
+    void Start() override;
+    void ShowHideZoomInOROut(bool trueZoomOutFalseZoomIn);
+    void SetZoomInOutSliderValueToDefault();
+    void OnSliderValueChanged(float value);
+    void OnDestroy() override;
+
+  private:
+    int listener_ = -1;
 };
 
 }  // namespace FocalLengthOfMirrors

@@ -59,9 +59,17 @@ void UIManager::Button_RestartSimulation() {
 void UIManager::SetGamePausedState(bool paused) { engine::Time::timeScale = paused ? 0.f : 1.f; }
 
 void UIManager::ToggleInsetViewCont(bool isActive) {
+    const bool wasShown = insetViewCont && insetViewCont->activeSelf();
     Show(insetViewCont, isActive);
-    // The inset camera draws on the screen itself: it goes with its view.
-    if (auto* inset = CameraInsetManager::instance.get(); inset && !isActive) inset->ShowInsetCamera(false);
+    // Shown again while already shown (the stage has moved on): the panel follows the stage now,
+    // as a fresh showing does.
+    if (isActive && wasShown)
+        if (auto* view = insetViewCont->GetComponent<InsetViewController>()) view->CheckForInsetActivation();
+    // The inset camera draws on the screen itself: it goes with its view (a view button brings it back).
+    if (auto* inset = CameraInsetManager::instance.get()) {
+        if (!isActive) inset->ShowInsetCamera(false);
+        inset->RefreshDrawing();
+    }
 }
 
 namespace {
@@ -125,6 +133,15 @@ void MirrorExpController::ShowAsLeft() {
                       : experimentState == ExperimentState::FindingRoughFocalLengths ? 1
                                                                                      : 0;
     if (stage < static_cast<int>(stageSteps.size())) kit::JumpToStep(stageSteps[stage]);
+    // The convex bench is looked along from its near end once its rough value is accepted.
+    auto* tables = ObservationTablesController::instance.get();
+    const bool accepted = stage == 2 || (tables && tables->convexTable && tables->convexTable->accepted);
+    if (auto* left = SetCamera_LTFR_Objects::instance.get()) {
+        if (accepted && experimentType == MirrorExperimentType::ConvexMirror)
+            left->Set_ConvexM_Left();
+        else
+            left->SetAllDefault();
+    }
     if (stage == 0) {
         Show_RealLifeObjects();
         if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
@@ -132,7 +149,9 @@ void MirrorExpController::ShowAsLeft() {
     }
     Show(opticalBenchSetup, true);
     const bool real = experimentState == ExperimentState::FindingRealFocalLengths;
-    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(real);
+    // The rough stage's inset is shown while its setup is (until the rough value is accepted).
+    const bool rough = !real && findingRoughFocalLengthSetup && findingRoughFocalLengthSetup->activeSelf();
+    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(real || rough);
     NeedleStand* needle = realFocalLength ? realFocalLength->needleStand_2.get() : nullptr;
     if (auto* view = NewWay_ParallexSystem::instance.get(); view && needle && real)
         view->SetTargetNeedleAndPosX(needle, needle->sharpImageNeedlePos);
@@ -146,6 +165,8 @@ void MirrorExpController::Show_FindingRoughFocalLengthSetup() {
         Show(*r, true);
     Show(realLifeObjects, false);
     if (hintText) kit::SetText(hintText.get(), roughHint);
+    // The inset of the rough stage: the screen seen from the mirror.
+    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(true);
 }
 
 void MirrorExpController::Show_FindingRealFocalLenghtSetup() {
@@ -154,6 +175,8 @@ void MirrorExpController::Show_FindingRealFocalLenghtSetup() {
     Show(realLifeObjects, false);
     Show(findingRoughFocalLengthSetup, false);
     Show(UI_FindingRoughFocalLength, false);
+    // The rough stage's inset goes with it; the needle view comes when the piece is on the bench.
+    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
 }
 
 void MirrorExpController::BringTransformToFront(engine::Transform* t, float amount) {

@@ -139,6 +139,9 @@ void ObservationTable::Button_SubmitRoughFocalLength() {
         list->SetFirstValueAsDefault();
     }
     PrefillRows();
+    // The convex bench is looked along from its near end, at the object needle.
+    if (!Concave())
+        if (auto* left = SetCamera_LTFR_Objects::instance.get()) left->Set_ConvexM_Left();
     if (auto* zoom = opticalBenchWithScale.get()) zoom->ToggleZoomInOutButton(true, false);
     // The mirror (or the lens) on the table may now be carried to the bench.
     if (auto* piece = pieceOnTable.get()) {
@@ -162,7 +165,6 @@ void ObservationTable::WhenAnserwerdRight() {
         else
             limits->SetTopViewTransfrom_Convex();
     }
-    if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(false);
 }
 
 void ObservationTable::Button_ShowHint() {

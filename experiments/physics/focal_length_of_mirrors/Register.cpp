@@ -37,7 +37,28 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("devValueMultiplier", &CameraController::devValueMultiplier)
         .Field("allowedVerticalPan", &CameraController::allowedVerticalPan)
         .Method("AloowOrNotVerticalPanning", &CameraController::AloowOrNotVerticalPanning)
-        .Method("SetCameraRotationView", &CameraController::SetCameraRotationView);
+        .Method("SetCameraRotationView", &CameraController::SetCameraRotationView)
+        .Method("ValueSliderCheck", &CameraController::ValueSliderCheck);
+    using TZ = ToggleZoomInOutButtons;
+    Class<TZ, Behaviour>(FLM "ToggleZoomInOutButtons")
+        .Field("mainZoomInOutSlider", &TZ::mainZoomInOutSlider)
+        .Field("zoomInButtons", &TZ::zoomInButtons)
+        .Field("zoomOutButtons", &TZ::zoomOutButtons)
+        .Field("sliderValue", &TZ::sliderValue)
+        .Field("defaultFieldOfView", &TZ::defaultFieldOfView)
+        .Method("ShowHideZoomInOROut", &TZ::ShowHideZoomInOROut)
+        .Method("SetZoomInOutSliderValueToDefault", &TZ::SetZoomInOutSliderValueToDefault)
+        .Method("OnSliderValueChanged", &TZ::OnSliderValueChanged);
+    using LT = SetCamera_LTFR_Objects;
+    Class<LT, Behaviour>(FLM "SetCamera_LTFR_Objects")
+        .Field("default_Left", &LT::default_Left)
+        .Field("convexM_Left", &LT::convexM_Left)
+        .Method("Set_Default_Left", &LT::Set_Default_Left)
+        .Method("SetAllDefault", &LT::SetAllDefault)
+        .Method("Set_ConvexM_Left", &LT::Set_ConvexM_Left);
+    Class<FollowMainCamTransform, Behaviour>(FLM "FollowMainCamTransform")
+        .Field("mainCam", static_cast<engine::Ref<engine::GameObject> FollowMainCamTransform::*>(
+                              &kit::FollowPose::target));
     Class<CameraMotion, Behaviour>(FLM "CameraMotion")
         .Field("normalPosRot", &CameraMotion::normalPosRot)
         .Field("roughFocal_ZoomInTransform", &CameraMotion::roughFocal_ZoomInTransform)
@@ -96,6 +117,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
     Class<IV, Behaviour>(FLM "InsetViewController")
         .Field("roughFocal_Inset", &IV::roughFocal_Inset)
         .Field("realFocal_Inset", &IV::realFocal_Inset)
+        .Field("roughFocal_InsetCameras", &IV::roughFocal_InsetCameras)
         .Field("trueRouhInsetFalseRealInset", &IV::trueRouhInsetFalseRealInset)
         .Method("ToggleInsetView", &IV::ToggleInsetView)
         .Method("Button_ToggleInsetView", &IV::Button_ToggleInsetView)
@@ -120,7 +142,12 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("ToggleImageFormingObject", &MirrorStand::ToggleImageFormingObject);
     Class<EyeSlider, Behaviour>(FLM "EyeSlider")
         .Field("isInvertDeviationValue", &EyeSlider::isInvertDeviationValue)
-        .Method("OnSliderValueChanged", &EyeSlider::OnSliderValueChanged);
+        .Field("sliderComp", &EyeSlider::sliderComp)
+        .Field("resetClickCount", &EyeSlider::resetClickCount)
+        .Method("OnSliderValueChanged", &EyeSlider::OnSliderValueChanged)
+        .Method("Button_ResetRotation", &EyeSlider::Button_ResetRotation)
+        .Method("ResetClicked", &EyeSlider::ResetClicked)
+        .Method("InvertDeviationValue", &EyeSlider::InvertDeviationValue);
 
     Class<UIManager, Behaviour>(FLM "UIManager")
         .Field("concaveTab_Button", &UIManager::concaveTab_Button)

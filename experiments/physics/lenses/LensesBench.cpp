@@ -137,8 +137,12 @@ void ScreenMovement::LateUpdate() {
         ledBulbsScreen->transform()->SetLocalEulerAngles({m < 0 || isLaserAtInfinity ? 180.f : 0.f, 0, 0});
     }
     if (!imageInfoText) return;
-    if (!f || !lit) {
+    // In objective 1 the student reads the focal length off the scale: a line naming the image and
+    // its distance would give the answer away.
+    UIManagerLenses* ui = UIManagerLenses::instance.get();
+    if (!f || !lit || (ui && ui->Objective() == 1)) {
         kit::SetText(imageInfoText.get(), "");
+        Show(imageInfoPanel, false);
         return;
     }
     std::string line = Describe(image, isLaserAtInfinity);
@@ -149,6 +153,7 @@ void ScreenMovement::LateUpdate() {
                   : "\nv = " + engine::FormatFixed(image.v, 1) + " cm";
     }
     kit::SetText(imageInfoText.get(), line);
+    Show(imageInfoPanel, true);
 }
 
 void SetScreenAndObject::SetObject() {

@@ -64,6 +64,7 @@ class ScreenMovement : public engine::Behaviour {
     engine::Ref<engine::GameObject> laserObject3d, screenGO, lens, ledBulbsScreen, blurredImage,
         laserInfinityGO;
     engine::Ref<engine::Component> imageInfoText;
+    engine::Ref<engine::GameObject> imageInfoPanel;  // shown only while the line says something
     float focalLength = 30;    // cm, of the convex lens (the concave one is -focalLength)
     float sharpWithin = 1.5f;  // cm either side of the image where it is sharp
     bool isLaserAtInfinity = false, isLaserSet = false, isScreenSet = false;

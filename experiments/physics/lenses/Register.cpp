@@ -83,6 +83,7 @@ QUILLET_REGISTER(LensesModule) {
         .Field("setObjectScreenConatainer", &U::setObjectScreenConatainer)
         .Field("changeObjectivceB", &U::changeObjectivceB)
         .Field("focalPointText", &U::focalPointText)
+        .Field("focalMarks", &U::focalMarks)
         .Field("imageAtInfinity", &U::imageAtInfinity)
         .Field("focalLengthRight", &U::focalLengthRight)
         .Field("focalLengthWrong", &U::focalLengthWrong)
@@ -142,6 +143,7 @@ QUILLET_REGISTER(LensesModule) {
         .Field("blurredImage", &S::blurredImage)
         .Field("laserInfinityGO", &S::laserInfinityGO)
         .Field("imageInfoText", &S::imageInfoText)
+        .Field("imageInfoPanel", &S::imageInfoPanel)
         .Field("focalLength", &S::focalLength)
         .Field("sharpWithin", &S::sharpWithin);
     Class<SetScreenAndObject, Behaviour>(NS "SetScreenAndObject")

@@ -118,6 +118,7 @@ void UIManagerLenses::SetLaser(bool on) {
 void UIManagerLenses::ObjectiveOne() {
     SetCase(1);
     Show(infinityB, true);
+    Show(focalMarks, false);
     Usable(setScreenButton, false);
     Show(inputFieldFocalLenghtPanel, true);
     focalLengthIsRight = false;
@@ -129,6 +130,7 @@ void UIManagerLenses::ChangeObjective() {
     if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(false);
     Show(rayDiagramButtonPanel, false);
     Show(focalPointText, true);
+    Show(focalMarks, true);
     Show(inputFieldFocalLenghtPanel, false);
     Show(imageAtInfinity, false);
     SetLaser(true);
@@ -254,6 +256,7 @@ void UIManagerLenses::ReturnKeyEvent() {
 void UIManagerLenses::PressOk() {
     if (!focalLengthIsRight) return;  // a wrong value is typed again, not waved through
     Show(focalPointText, true);
+    Show(focalMarks, true);
     Show(inputFieldFocalLenghtPanel, false);
     Show(objectivePanel, true);
     Show(focalLengthRight, false);

@@ -29,6 +29,8 @@ class UIManagerLenses : public engine::Behaviour {
         backButton, resetButton, showRayB, hideRayB;
     std::vector<engine::Ref<engine::Button>> objectiveButton;  // objectives 1 to 8
     std::vector<engine::Ref<engine::GameObject>> arrow3dObjects;
+    // The F and 2F marks on the bench's scale: hidden while objective 1 asks for the focal length.
+    engine::Ref<engine::GameObject> focalMarks;
     // The zones of the bench, in this order: at F, between F and 2F, at 2F, beyond 2F on the
     // screen's side; beyond 2F, at 2F, between 2F and F, at F, between F and the lens on the object's.
     std::vector<engine::Ref<engine::GameObject>> zones;

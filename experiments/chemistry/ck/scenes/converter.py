@@ -38,12 +38,24 @@ def bench(template_name):
     road = apparatus.prop("Road", "cube", (0, 0.005, 0), (4.8, 0.01, 0.7), (0.25, 0.25, 0.28, 1))
     stripes = [apparatus.prop("Stripe%d" % k, "cube", (-2.1 + 0.6 * k, 0.012, 0), (0.3, 0.004, 0.04), (1, 1, 1, 1))
                for k in range(8)]
-    smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startSize": 0.5}}], pos=(-0.55, 0.12, 0))
-    silencer = apparatus.prop("Silencer", "cylinder", (-0.45, 0.1, 0.18), (0.1, 0.12, 0.1), (0.2, 0.2, 0.2, 1),
+    smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startSize": 0.5}}], pos=(-0.8, 0.09, -0.1))
+    # The exhaust's silencer sticks out behind the car; it takes a press once the car body has been
+    # pressed (its outline and collider come on), and then opens the inside of the converter.
+    silencer = apparatus.prop("Silencer", "cylinder", (-0.66, 0.09, -0.1), (0.09, 0.1, 0.09), (0.2, 0.2, 0.2, 1),
                               (0, 0, 90))
-    silencer["components"].append({"type": "CapsuleCollider", "radius": 0.6, "height": 2, "direction": 1})
+    silencer["components"] += [{"type": "BoxCollider", "size": [1, 2, 1], "enabled": False},
+                               {"type": "MeshOutline", "enabled": False}]
     car = apparatus.car("Car", (-1.6, 0, 0), length=1.0)
     car["children"] += [smoke, silencer]
+    # A press on the car body shows it see-through, with the silencer outlined under it.
+    body = car["children"][0]
+    body_colour = body["components"][0]["material"]["colors"]["_Color"]
+    see_through = {"colors": {"_Color": body_colour[:3] + [0.35]}}
+    body["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
+                           {"type": NS + "Onmouseown", "carbody": R(body, "MeshRenderer"),
+                            "outline": R(silencer, "MeshOutline"), "material": see_through,
+                            "material1": see_through, "materialold": {"colors": {"_Color": body_colour}},
+                            "materialold1": {"colors": {"_Color": body_colour}}}]
     odometer = O("Odometer", [{"type": "TextMesh", "text": "0", "fontSize": 40, "characterSize": 0.04,
                               "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}, {"type": NS + "Settext"}],
                  pos=(1.9, 0.5, 0.45))
@@ -115,9 +127,34 @@ def bench(template_name):
              all=[R(x, "BoxCollider") for x in comps])
     silencer["components"].append({"type": NS + "OnclickonSlincer",
                                    "experiment1_4Controller": R(ctrl, NS + "Experiment1_4Controller")})
+    camera, poses = SecondCamera()
+    c["othercameraMovement"] = R(camera, NS + "OthercameraMovement")
     screen, ui_refs = Screen(ctrl, labels_3d)
-    root = O(template_name, [], [ctrl, screen], active=False)
+    root = O(template_name, [], [ctrl, camera, poses, screen], active=False)
     return root
+
+
+# The converter's second camera: a close view of the converter in a strip above the zoom slider,
+# its caption across the strip's top (viewport units, the same at every 16:9 size). Its view poses sit round the
+# converter; the main camera's view buttons and zoom slider reach it, a press on the silencer
+# turns it to the right-hand view.
+INSET = (0.7448, 0.1343, 0.2448, 0.1806)
+SECOND_POSES = {"Front": (0, 0.32, -1.25), "Right": (2.3, 0.4, 0), "Left": (-2.3, 0.4, 0), "Top": (0, 2.4, 0.45)}
+
+
+def SecondCamera():
+    poses = {v: O("Converter" + v + "Pos", pos=p) for v, p in SECOND_POSES.items()}
+    group = O("ConverterCameraPoses", [], list(poses.values()))
+    target = O("ConverterTarget", pos=(0, 0.45, 0))
+    group["children"].append(target)
+    camera = O("ConverterCamera", [
+        {"type": "Camera", "fieldOfView": 50, "depth": 1, "rect": list(INSET), "clearFlags": "SolidColor",
+         "backgroundColor": [0.93, 0.95, 0.97, 1]}], pos=SECOND_POSES["Front"])
+    camera["components"].append(
+        {"type": NS + "OthercameraMovement", "mainCam": R(camera), "target": R(target, "Transform"),
+         "camFrontPos": R(poses["Front"]), "camRightPos": R(poses["Right"]), "camLeftPos": R(poses["Left"]),
+         "camTopPos": R(poses["Top"]), "frontroto": 0, "rightroto": -90, "leftroto": 90})
+    return camera, group
 
 
 
@@ -178,9 +215,12 @@ def Screen(ctrl, labels_3d):
     no_no = placed(ui.paint(Text("NOStays", "NO leaves unchanged", size=18), ui.GREY), (20, -522), (300, 36), ui.TL)
     screen_label = placed(ui.paint(Text("InsideLabel", "Inside the converter", size=20), ui.YELLOW), (0, -100),
                           (300, 36), ui.T)
+    ix, iy, iw, ih = INSET
+    inset_caption = placed(ui.paint(Text("CloseUpCaption", "Converter close-up", size=18), ui.PANEL),
+                           (ix * 1920, (iy + ih) * 1080), (iw * 1920, 30), ui.BL, ui.TL)
     screen_label["active"] = False
     root = ui.fill(O("ConverterPanel", [], [panel, readout, view, label_btn, label_glow] + h +
-                     [co_yes, co_no, no_yes, no_no, screen_label], ui=True))
+                     [co_yes, co_no, no_yes, no_no, screen_label, inset_caption], ui=True))
     comp = {"type": U, "h1": R(h[0]), "h2": R(h[1]), "panel": R(panel), "submit": R(start, "Button"),
             "tMP_Dropdowns": [R(l, "TMP_Dropdown") for l, _ in lists], "efficientno": R(eff, "Text"),
             "nexttext": R(view["children"][0], "Text"), "km": R(km, "Text"), "surfac": R(surfac, "Text"),

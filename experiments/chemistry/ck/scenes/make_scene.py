@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import collision  # noqa: E402
 import converter  # noqa: E402
 import iodine  # noqa: E402
+import tour_cards  # noqa: E402
 from benchkit import time_lapse  # noqa: E402
 
 NS = "CK."
@@ -610,15 +611,20 @@ HOLDERS = [holder_conc, holder_temp, holder_iodide, holder_ki, holder_collision,
 tab_methods = {"type": NS + "TabMethods", "TabObjects": [R(t) for t in TABS], "SubTabObjects": [],
                "ExperimentObject": [R(h) for h in HOLDERS], "ExperimentUI": []}
 experiments = O("Experiments", [tab_methods], HOLDERS)
+# While the tour runs the cards alone free the next tab (see TourTabLock).
+experiments["components"].append({"type": NS + "TourTabLock", "tabs": [R(t, "Button") for t in TABS]})
 for tab in TABS:
     bind(tab, call(experiments, NS + "TabMethods", "SetTabon", R(tab)),
-         call(experiments, NS + "TabMethods", "SetExperimentobjectOn", R(tab)))
+         call(experiments, NS + "TabMethods", "SetExperimentobjectOn", R(tab)),
+         call(experiments, NS + "TourTabLock", "KeepTabsLocked"))
 
 camera = O("Main Camera", [
     {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1], "fieldOfView": 50},
     {"type": "OutlineEffect", "lineColor0": [1, 0.85, 0.1, 1], "lineThickness": 2}], tag="MainCamera",
     pos=POSES["Front"][0], rot=POSES["Front"][1])
-default_buttons = [R(view_buttons[v], "Button") for v in VIEWS] + [R(zoom_in, "Button"), R(zoom_out, "Button")]
+# Locked while the tour runs; element 5 is the reset, which the tour frees at each experiment's end.
+default_buttons = [R(view_buttons[v], "Button") for v in VIEWS] + [R(zoom_in, "Button"), R(reset, "Button"),
+                                                                   R(zoom_out, "Button")]
 camera["components"] += [
     {"type": NS + "CameraController", "target": R(target, "Transform"), "mainCam": R(camera),
      "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]),
@@ -669,37 +675,8 @@ bind(exit_tutorial, call(canvas, TUT, "ExitInstructionMode"))
 
 # ---- the guided tour: the instruction cards and what each card switches ------------------------
 
-zoom_card = O("ZoomCard", [{"type": NS + "EnableScroll"}], active=False)
-orbit_card = O("OrbitCard", [{"type": NS + "EnableOrbit"}], active=False)
-# Card 6 hides the tab bar, card 7 frees the first tab (each card's own object runs the hook).
-top_bar_cards = [O("TopBarCard%d" % k, [{"type": NS + "EnableTopBar", "idel": R(tab_conc, "Button"),
-                                         "degree": R(tab_temp, "Button")}], active=False) for k in (6, 7)]
-CARDS = [  # (text, the card's own control, the card's object)
-    ("The guided tour shows you round the kinetics lab. Press Next.", None, None),
-    ("Press the Left view button to look from the left.", view_buttons["Left"], None),
-    ("Press the Front view button to look from the front again.", view_buttons["Front"], None),
-    ("Turn the mouse wheel to zoom in on the flasks.", None, zoom_card),
-    ("Drag on the bench to turn the camera round it.", None, orbit_card),
-    ("Press Concentration to set up the thiosulphate bench.", tab_conc, None),
-    ("The tab bar hides while you work; the Tabs button brings it back.", None, top_bar_cards[0]),
-    ("The thiosulphate bench is ready. Press Next to finish the tour.", None, top_bar_cards[1]),
-]
-# Where a card shows: a strip above the bottom edge, its hand over its top edge.
-CARD_PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 112],
-              "displayerMaxOffset": [450, 208], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
-              "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
-manager_obj = O("InstructionsManager", [], [zoom_card, orbit_card] + top_bar_cards)
-manager_obj["components"] = [
-    {"type": "InstructionsManager", "uIInstructionDisplayer": R(card, "InstructionDisplayer"),
-     "allInstructions": [dict({"instruction": t, "instructionType": "UI", "waitDuration": 0, "uiData": CARD_PLACE},
-                              **({"goToNextInstruction_Button": R(b, "Button")} if b else {}))
-                         for t, b, _ in CARDS]},
-    {"type": NS + "RevertInstruction", "instructionsManager": R(manager_obj, "InstructionsManager"),
-     "CurrentButton": [R(b, "Button") if b else None for _, b, _ in CARDS],
-     "CurrentOB": [R(o) if o else None for _, _, o in CARDS]}]
-for c in top_bar_cards:
-    c["components"][0].update(labelsManager=R(zoom_slider, NS + "HideTabsBySlider"),
-                              instructionsManager=R(manager_obj, "InstructionsManager"))
+manager_obj = tour_cards.manager({"views": view_buttons, "tabs": TABS, "tabs_toggle": tabs_toggle,
+                                  "zoom_slider": zoom_slider, "experiments": experiments, "displayer": card})
 camera["components"][2]["instructionsManager"] = R(manager_obj, "InstructionsManager")
 bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
      call(manager_obj, "InstructionsManager", "ShowNextInstruction"))

@@ -19,13 +19,15 @@ DATA = {
     "objective": "A current in a coil between magnets feels a force: the coil turns. See how the battery, the "
                  "magnets and the coil decide which way and how fast.",
     "done": "Well done: the motor turns while a current flows in a magnetic field.",
-    "legend": "Yellow: current\nBlue: magnetic field\nGreen: motion of the coil",
+    "legend": "Yellow: current\nBlue: magnetic field\nGreen: motion of the coil\nShelf: press S; drag the coil",
     "hints": motor.tour_hints(field_steps=True),
     "slow_motion": True,
     "lesson_class": "ComponentButtonClickDCMotor",
     "video": "dc-motor",
     "video_title": "Video: how a DC motor works",
     "assessment": "https://assessments.quillet.example/dc-motor",
+    # The second, simpler motor on a shelf behind the bench.
+    "model_motor": (-0.3, 0.45, 0.75),
     "plan": "The DC motor: seat the battery and watch the coil turn; then change the current, the magnets and the "
             "coil.",
     # Seating the battery reports step 0.

@@ -56,6 +56,26 @@ wire_before = O("WireBefore", [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]
 wire_after = O("WireAfter", [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, {"type": NS + "WireClickAfter"}],
                pos=(0.3, WIRE_Y, -0.2))
 
+# The cut-away of the wire at the back: pressed, its sleeve, copper core and electrons show; pressed
+# again they hide (it starts hidden; its collider stays on the wire so it can be pressed).
+SLEEVE = [0.95, 0.95, 0.9, 0.35]
+section = apparatus.prop("WireSection", "cylinder", (0.3, WIRE_Y, 0.2), (0.06, 0.15, 0.06), SLEEVE, rot=(0, 0, 90))
+section["components"] += [{"type": "CapsuleCollider", "radius": 0.5, "height": 2}, {"type": NS + "OnclickAction"}]
+section["children"] = [apparatus.prop("WireSectionCore", "cylinder", (0, 0, 0), (0.45, 1.02, 0.45), COPPER)] + [
+    apparatus.prop("WireSectionElectron%d" % k, "sphere", (0.35 * (k % 2 * 2 - 1), -0.6 + 0.4 * k, 0),
+                   (0.35, 0.13, 0.35), ELECTRON) for k in range(4)]
+# A cell on its cradle in front of the bench: dragged sideways it turns round, showing its raised
+# positive end and its flat negative end.
+cell = apparatus.group("CellUpClose", (0.38, 0.1, -0.58), [
+    apparatus.prop("CellBody", "cylinder", (0, 0, 0), (0.08, 0.1, 0.08), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
+    apparatus.prop("CellBand", "cylinder", (0.07, 0, 0), (0.082, 0.03, 0.082), motor.ORANGE, rot=(0, 0, 90)),
+    apparatus.prop("CellPositiveEnd", "cylinder", (0.11, 0, 0), (0.03, 0.012, 0.03), [0.85, 0.12, 0.1, 1],
+                   rot=(0, 0, 90)),
+    apparatus.prop("CellNegativeEnd", "cylinder", (-0.101, 0, 0), (0.07, 0.002, 0.07), motor.METAL, rot=(0, 0, 90))],
+    comps=[{"type": "BoxCollider", "size": [0.24, 0.09, 0.09]}])
+cell["components"] += [{"type": NS + "RotateBattery", "battery": R(cell)}, {"type": NS + "Battery"}]
+cradle = apparatus.prop("CellCradle", "cube", (0.38, 0.045, -0.58), (0.16, 0.03, 0.07), [0.35, 0.35, 0.38, 1])
+
 
 def resistor(name, bands, active=False):
     kids = [apparatus.prop(name + "Body", "cylinder", (0, 0, 0), (0.05, 0.06, 0.05), [0.85, 0.75, 0.55, 1], rot=(0, 0, 90))]
@@ -188,7 +208,7 @@ view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
 views = O("Views", [], list(view_buttons.values()), ui=True)
 title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", "Electric Current", 30))], ui=True), ui.PANEL)
-legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a stretch of wire to look inside it.\nBlue dots: electrons",
+legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a wire to look inside it.\nDrag the cell to turn it round.\nBlue dots: electrons",
                                            20, align="MiddleLeft")], ui=True), ui.PANEL)
 copper_centre = ui.text("CopperCentre", "Copper: 29 electrons round each nucleus", 20, active=False)
 aluminium_centre = ui.text("AluminiumCentre", "Aluminium: 13 electrons round each nucleus", 20, active=False)
@@ -294,6 +314,11 @@ tour = {"type": NS + "InstructionDataScriptCurrent", "objectivePanel": R(card), 
         "rightViewButton": R(view_buttons["Right"]), "topViewButton": R(view_buttons["Top"])}
 for field in hints:
     tour[field] = R(hints[field])
+# The tour's look: the volume takes the tour's profile when it starts.
+post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
+tour.update({"normalProfile": {"name": "Default"}, "postProcessVolume": R(post),
+             "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                           "colorGrading.saturation": -30}}})
 tour_obj["components"] = [tour]
 cam["components"].append({"type": NS + "CameraSwitchC", "target": R(target, "Transform"), "mainCam": R(cam),
                           "OrbittingToggle": True, "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
@@ -314,9 +339,9 @@ help_canvas = guidance.windows(
     "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
     "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
     tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
-flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, r10,
+flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, section, cell, cradle, r10,
                     r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
-                    aluminium_atoms, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
+                    aluminium_atoms, post, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
                                                                        lesson_canvas, help_canvas]}
 write_json(out_path(__file__, "ElectricCurrent.json"), flow)
 

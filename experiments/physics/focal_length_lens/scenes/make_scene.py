@@ -30,10 +30,10 @@ def box(size, center=(0, 0, 0)):
     return {"type": "BoxCollider", "size": list(size), "center": list(center)}
 
 
-def stand(name, x, kids, comps=(), active=True, tag=None):
-    """A bench saddle with a rod: what every bench piece stands on."""
+def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07)):
+    """A bench saddle with a rod (its middle's height and half length): what every bench piece stands on."""
     o = apparatus.group(name, (x, BENCH_Y, 0), [apparatus.prop(name + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
-                                                apparatus.prop(name + "Rod", "cylinder", (0, 0.1, 0), (0.012, 0.07, 0.012), METAL)]
+                                                apparatus.prop(name + "Rod", "cylinder", (0, rod[0], 0), (0.012, rod[1], 0.012), METAL)]
                         + kids, comps=comps, active=active)
     if tag:
         o["tag"] = tag
@@ -64,21 +64,34 @@ sharp = apparatus.group("Sharp", (0, 0, 0), [apparatus.prop("ImageBody", "cube",
                                              apparatus.prop("ImageNeck", "cube", (-0.004, -0.055, 0), (0.002, 0.025, 0.012), BOTTLE)])
 blurred = apparatus.prop("Blurred", "sphere", (-0.004, -0.02, 0), (0.002, 0.06, 0.06), [0.6, 0.75, 0.62, 0.5], active=False)
 image = apparatus.group("BottleImage", (0, 0.2, 0), [sharp, blurred])
-screen = stand("Screen", 0.25, [apparatus.prop("Board", "cube", (0, 0.2, 0), (0.006, 0.18, 0.22), WHITE), image],
+# The screen close up, from beside the lens's side of it: the inset camera rides on the screen's
+# stand and draws into the panel at the top right (where the needle view shows later).
+SCREEN_CAM_RECT = [1480 / 1920, (1080 - 120 - 40 - 190) / 1080, 420 / 1920, 190 / 1080]
+screen_cam = O("ScreenCamera", [{"type": "Camera", "fieldOfView": 46, "depth": 1, "nearClipPlane": 0.02,
+                                 "clearFlags": "SolidColor", "backgroundColor": [0.74, 0.79, 0.86, 1], "rect": SCREEN_CAM_RECT}],
+               pos=(-0.18, 0.2, -0.15), rot=(0, 50, 0), active=False)
+screen = stand("Screen", 0.25, [apparatus.prop("Board", "cube", (0, 0.2, 0), (0.006, 0.18, 0.22), WHITE), image, screen_cam],
                comps=[box((0.06, 0.32, 0.24), (0, 0.16, 0))], tag="Clickable")
 bottle = apparatus.group("Bottle", (-0.7, 0.0, 0.25), [apparatus.prop("BottleBody", "cylinder", (0, 0.09, 0), (0.06, 0.09, 0.06), BOTTLE),
                                                       apparatus.prop("BottleNeck", "cylinder", (0, 0.2, 0), (0.022, 0.03, 0.022), BOTTLE)])
 infinity = O("InfinityPos", pos=(-9, 0.0, 4))
 rough = O("RoughFocalSetup", [], [screen, bottle])
 
-# The readings: the object needle and the image needle, each on its stand.
-def needle_stand(name, x):
-    return stand(name, x, [apparatus.prop(name + "Needle", "cylinder", (0, 0.24, 0), (0.004, 0.06, 0.004), NEEDLE)],
-                 comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if name == "ImageNeedle" else None)
+# The readings: the object needle and the image needle, each on its short stand. The lens's axis is
+# 20 cm over the stands' feet; the object needle's tip stands 3 cm above it. The image needle's tip is
+# set to the height of the image's tip, which hangs below the axis as far as the lens enlarges it.
+AXIS_Y, OBJECT_TIP, NEEDLE_HALF = BENCH_Y + 0.2, 0.03, 0.08
 
 
-object_needle = needle_stand("ObjectNeedle", -0.2)
-image_needle = needle_stand("ImageNeedle", 0.05)
+def needle_stand(name, x, tip):
+    return stand(name, x, [apparatus.prop(name + "Needle", "cylinder", (0, tip - BENCH_Y - NEEDLE_HALF, 0),
+                                          (0.004, NEEDLE_HALF, 0.004), NEEDLE)],
+                 comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if name == "ImageNeedle" else None,
+                 rod=(0.045, 0.03))
+
+
+object_needle = needle_stand("ObjectNeedle", -0.2, AXIS_Y + OBJECT_TIP)
+image_needle = needle_stand("ImageNeedle", 0.1, AXIS_Y)
 object_needle["active"] = image_needle["active"] = False
 optical = O("OpticalSetup", [], [object_needle, image_needle], active=False)
 
@@ -116,9 +129,14 @@ front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
 left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
 right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
 top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
+# The zoom onto the scale, over the piece being read (its x follows that piece).
+zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                  "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
+# A weaker light from the bench's far end, so what the inset sees from there is lit too.
+fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.45,
+                               "color": [0.95, 0.97, 1, 1]}], pos=(1, 2, 0), rot=(30, 250, 0))
 manager = O("LensManager")
 table_ctl = O("ReadingTable")
 tabs = O("Tabs")
@@ -134,7 +152,8 @@ def t(method, arg=None):
 
 def field(name, calls=()):
     caption = ui.fill(ui.text(name + "Text", "", 24), 6)
-    return O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+    # Tinted so that an open field shows on the white panels.
+    return O(name, [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
                     {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
                      "onEndEdit": list(calls)}], [caption], ui=True)
 
@@ -243,14 +262,22 @@ guide_start_concave = ui.button("GuidedConcaveButton", "Guide me", calls=[call(t
 guide_end = ui.button("EndGuideButton", "End guide", calls=[call(tabs, P + "SelectTab", "EndInstructions")], size=22,
                       color=DARK_RED, active=False)
 
-# The needle view: the image needle's tip and the inverted image of the object needle.
-needle_view = ui.paint(O("NeedleView", [], [
+# The needle view: the image needle's tip, seen by the inset camera from beyond the bench's end, and
+# the inverted image of the object needle drawn over it. Its middle is left clear for the camera.
+PANEL_DARK = [0.08, 0.1, 0.14, 0.92]
+needle_view = O("NeedleView", [], [
+    ui.paint(O("NeedleViewTop", [], ui=True), PANEL_DARK),
+    ui.paint(O("NeedleViewBottom", [], ui=True), PANEL_DARK),
     ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE),
-    O("NeedlePicture", [], [ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE),
-                            ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])], ui=True),
+    O("NeedlePicture", [], [ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])], ui=True),
     ui.slider("EyeSlider", -1, 1, 0, calls=[call(table_ctl, P + "NeedleImageController", "EyeSliderMoved")])],
-    ui=True), [0.08, 0.1, 0.14, 0.92])
-needle_view["active"] = False
+    ui=True, active=False)
+# The inset camera draws into the needle view's middle (its rectangle in the 1920 x 1080 layout:
+# the view's top right corner 20 px in and 120 px down, 420 x 290, the middle 40 px under its top).
+INSET_RECT = [1480 / 1920, (1080 - 120 - 40 - 190) / 1080, 420 / 1920, 190 / 1080]
+inset_cam = O("InsetCamera", [{"type": "Camera", "fieldOfView": 4, "depth": 1, "nearClipPlane": 0.02, "clearFlags": "SolidColor",
+                               "backgroundColor": [0.74, 0.79, 0.86, 1], "rect": INSET_RECT}],
+              pos=(0.95, AXIS_Y, 0), rot=(0, 270, 0), active=False)
 
 
 def graph_panel(name, title_text, close_calls, toggles):
@@ -277,9 +304,14 @@ lin_panel, lin_area, lin_circle, lin_bar, lin_lx, lin_ly = graph_panel(
 # The bench camera's four views.
 VIEWS = [("FrontView", "Front"), ("LeftView", "Left"), ("RightView", "Right"), ("TopView", "Top")]
 view_buttons = [ui.button(n + "Button", c, calls=[call(cam, P + "CameraController", n)], size=20) for n, c in VIEWS]
+zoom_button = ui.button("ZoomButton", "Zoom In", calls=[call(cam, P + "CameraController", "ScaleZoomPos")], size=20)
+view_buttons.append(zoom_button)
 reset_button = ui.button("ResetButton", "Reset", calls=[m("ResetScene")], size=20, color=DARK_RED)
 views = O("Views", [], view_buttons + [reset_button], ui=True)
-canvas = ui.canvas("Canvas", [tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
+screen_view = O("ScreenView", [], [ui.paint(O("ScreenViewTop", [], ui=True), PANEL_DARK),
+                                    ui.text("ScreenViewLabel", "The screen, close up", 20, color=ui.WHITE)],
+                ui=True, active=False)
+canvas = ui.canvas("Canvas", [screen_view, tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
                               reading_table, concave_table, needle_view, uv_panel, lin_panel, views, guide_start,
                               guide_start_concave, guide_end, guide], sorting=1)
 canvas["layer"] = 5
@@ -312,12 +344,16 @@ SCREEN = {
     "ReadingTablePanel/ReferenceF": ((-14, 64), (90, 36), BR, BR),
     "ReadingTablePanel/GraphUVButton": ((20, 12), (240, 44), BL, BL),
     "ReadingTablePanel/GraphLinearButton": ((280, 12), (240, 44), BL, BL),
-    "NeedleView": ((-20, -120), (420, 260), TR, TR),
-    "NeedleView/NeedleViewLabel": ((0, -8), (400, 32), T, T),
-    "NeedleView/NeedlePicture": ((0, 10), (300, 150), C, C),
-    "NeedleView/NeedlePicture/NeedleTip": ((0, -40), (8, 70), C, C),
-    "NeedleView/NeedlePicture/NeedleImage": ((0, 36), (8, 70), C, C),
-    "NeedleView/EyeSlider": ((0, 20), (360, 30), B, B),
+    "ScreenView": ((-20, -120), (420, 230), TR, TR),
+    "ScreenView/ScreenViewTop": ((0, 0), (420, 40), T, T),
+    "ScreenView/ScreenViewLabel": ((0, -4), (400, 32), T, T),
+    "NeedleView": ((-20, -120), (420, 290), TR, TR),
+    "NeedleView/NeedleViewTop": ((0, 0), (420, 40), T, T),
+    "NeedleView/NeedleViewLabel": ((0, -4), (400, 32), T, T),
+    "NeedleView/NeedlePicture": ((0, -40), (420, 190), T, T),
+    "NeedleView/NeedlePicture/NeedleImage": ((0, 35), (8, 70), C, C),
+    "NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
+    "NeedleView/EyeSlider": ((0, 15), (360, 30), B, B),
 }
 x = 10
 for c, w in COLS:
@@ -372,8 +408,8 @@ for i in range(3):
         name = {"Row": "CRow%d", "I1": "I1_%d", "IDash": "IDash%d"}.get(c, c + "%d") % i
         SCREEN["ConcaveTablePanel/ConcaveReading%d/%s" % (i, name)] = ((x, 0), (w, 40), L, L)
         x += w + 8
-SCREEN["Views"] = ((0, -120), (700, 56), T, T)
-for i, (n, _) in enumerate(VIEWS + [("Reset", "")]):
+SCREEN["Views"] = ((70, -120), (840, 56), T, T)
+for i, (n, _) in enumerate(VIEWS + [("Zoom", ""), ("Reset", "")]):
     SCREEN["Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
 # Guided mode locks the tabs, views and reset: locked, they darken with their captions readable.
@@ -385,7 +421,8 @@ manager["components"] = [
      "bottleObject": R(bottle), "infinityPos": R(infinity), "roughFocalSetup": R(rough), "roughFScreenObj": R(screen),
      "convexLen": R(lens), "objMoveSpeed": 2.5, "tableReading_Convex": R(entry), "readingTButton": R(reading_button),
      "answerRightWrongPop": R(answer), "wrongFocalLegthPopUP": R(wrong), "folcaLengthIField": R(focal_field, "InputField"),
-     "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand)},
+     "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand),
+     "miniCam": R(screen_view), "miniCamera": R(screen_cam)},
     {"type": P + "ImageBlurController", "bottleImage": R(image), "screenObj": R(screen), "lens": R(lens)}]
 # The screen and the image needle are dragged along the bench.
 DRAG = {"type": P + "DragableObject", "dragAxis": "X", "roughMinX": ROUGH_LENS_X + 0.03, "roughMaxX": 0.8,
@@ -414,8 +451,9 @@ table_ctl["components"] = [
      "objectSetDistText_Concave": R(cselected, "Text"), "setConcaveLensB": R(set_concave), "calFocalConaveB": R(ccalculate),
      "readingPanelConcave": R(concave_table), "concaveStand": R(concave_lens), "concaveStand_Pos": R(concave_on_bench)},
     {"type": P + "NeedleImageController", "needleStand": R(image_needle),
-     "needleTip": R(needle_view["children"][1]["children"][0]), "needleInverseImage": R(needle_view["children"][1]["children"][1]),
-     "needleSpriteParent": R(needle_view)},
+     "needleInverseImage": R(needle_view["children"][3]["children"][0]), "needleSpriteParent": R(needle_view),
+     "cameraRightView_Insect": R(inset_cam), "imageNeedle": R(image_needle["children"][2]), "axisY": AXIS_Y,
+     "objectTipAbove": OBJECT_TIP, "needleHalfLength": NEEDLE_HALF},
     {"type": P + "Window_Graph", "graphContainer": R(uv_area), "quilletGraphC": R(uv_area["children"][0]),
      "userGraphC": R(uv_area["children"][1]), "labelContainer": R(uv_area["children"][2]), "circleTemplate": R(uv_circle),
      "dotTemplate": R(uv_bar), "labelTemplateX": R(uv_lx), "labelTemplateY": R(uv_ly)},
@@ -424,6 +462,8 @@ table_ctl["components"] = [
      "dotTemplate": R(lin_bar), "labelTemplateX": R(lin_lx), "labelTemplateY": R(lin_ly)}]
 reading_table["active"] = False
 tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Button"), R(concave_tab, "Button")],
+                       "title": R(title, "Text"), "convexTitle": "Focal length of a convex lens by the u-v method",
+                       "concaveTitle": "Focal length of a concave lens beside a convex lens",
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
                        "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),
@@ -513,8 +553,10 @@ manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"
 cam["components"].append({"type": P + "CameraController", "target": R(target, "Transform"), "mainCam": R(cam),
                           "camFrontPos": R(front), "camLeftPos": R(left), "camRightPos": R(right), "camTopPos": R(top),
                           "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
-                          "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button")})
+                          "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
+                          "camZoomPos": R(zoom), "zoomTargets": [R(screen), R(image_needle)],
+                          "zoomButtonText": R(zoom_button["children"][0], "Text")})
 
-scene = {"objects": [cam, light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
-                     concave_lens, concave_on_bench, front, left, right, top, target, inst_managers, manager, table_ctl, tabs, canvas]}
+scene = {"objects": [cam, light, fill_light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
+                     concave_lens, concave_on_bench, front, left, right, top, zoom, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

@@ -28,6 +28,21 @@ DARK_RED = [0.7, 0.15, 0.1, 1]
 BENCH_Y = 0.12
 
 
+# The layer of what the rough stage's inset camera does not draw: the mirror (or the lens) it looks
+# through at the screen, and the tree.
+UNSEEN_BY_SCREEN_INSET = 8
+SCREEN_INSET_MASK = ~((1 << UNSEEN_BY_SCREEN_INSET) | (1 << 5))
+# The rough inset's picture, under its title bar (the panel at the top right, 460 x 320, 20 from the
+# right, 140 from the top, in the 1920 x 1080 layout).
+ROUGH_INSET_RECT = [1440 / 1920, 620 / 1080, 460 / 1920, 276 / 1080]
+
+
+def on_layer(o, layer):
+    o["layer"] = layer
+    for k in o.get("children", []):
+        on_layer(k, layer)
+
+
 def x_of(cm):
     return (cm - 50) * CM
 
@@ -100,6 +115,17 @@ inset_cam = O("InsetCamera", [{"type": "Camera", "fieldOfView": 2, "depth": 1, "
                                "backgroundColor": [0.86, 0.89, 0.93, 1],
                                "rect": [1480 / 1920, 240 / 1080, 420 / 1920, 146 / 1080]}],
               pos=(4.3, 1.02, ZR), rot=(0, 270, 0), active=False)
+# The convex experiment's left view looks along the bench from its near end, at the object needle; the
+# inset's pivot for it stands there.
+convex_left = O("ConvexLeftPos", pos=(-4.3, 1.02, ZR), rot=(2, 90, 0))
+convex_pivot = O("ConvexInsetPivot")
+convex_base = O("ConvexInsetPivotBase", [], [convex_pivot], pos=(-4.3, 1.02, ZR), rot=(0, 90, 0))
+# The opposite view's inset looks where the eye looks, magnified (it takes the main camera's pose).
+opposite_cam = O("InsetOppositeCamera", [{"type": "Camera", "fieldOfView": 10, "depth": 1, "clearFlags": "SolidColor",
+                                          "backgroundColor": [0.86, 0.89, 0.93, 1],
+                                          "rect": [1480 / 1920, 240 / 1080, 420 / 1920, 146 / 1080]}],
+                 pos=(4.3, 1.02, ZR), rot=(0, 270, 0), active=False)
+opposite_cam["components"].append({"type": P + "FollowMainCamTransform", "mainCam": R(cam)})
 top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
 zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
 graph_pose = O("GraphCamPos", pos=(0.9, 3.75, -1.6), rot=(0, 0, 0))
@@ -232,7 +258,13 @@ def experiment(exp):
     scale = O("MeasuringScale", [{"type": P + "MeasuringScale", "valuesFrom_7": [R(m) for m in marks]}],
               [scale_bar] + scale_ticks + marks, active=False)
     board = apparatus.prop("ScreenBoard", "cube", (0, 0.75, 0), (0.02, 0.7, 0.8), WHITE)
-    screen = stand(exp + "Screen", 1.8, [board, picture, scale],
+    # The rough stage's inset: the screen seen face on from behind the mirror (or the lens), which that
+    # camera does not draw; it moves with the screen.
+    rough_cam = O(exp + "ScreenInsetCamera", [{"type": "Camera", "fieldOfView": 24, "depth": 1, "clearFlags": "SolidColor",
+                                               "backgroundColor": [0.5, 0.56, 0.64, 1], "cullingMask": SCREEN_INSET_MASK,
+                                               "rect": ROUGH_INSET_RECT}],
+                  pos=(-1.3, 0.75, 0), rot=(0, 90, 0), active=False)
+    screen = stand(exp + "Screen", 1.8, [board, picture, scale, rough_cam],
                    comps=[{"type": P + "DragableObject", "minX": 0.2, "maxX": 3.0}, box((0.24, 1.2, 0.84), (0, 0.6, 0))])
     big = tree(exp + "FarTree", 3.6)
     big["components"].append({"type": P + "BigObject", "mirrorExpType": exp + "Mirror", "infnityXpos": 14, "moveSeconds": 3})
@@ -283,12 +315,16 @@ def experiment(exp):
     # The mirror's label beside it: its caption names the chosen mirror above.
     labels = [label(exp + "MirrorLabel" if concave else "ConvexLensLabel", "Concave mirror" if concave else "Convex lens",
                     (-0.12, 0.95, 0), "MiddleRight"),
-              label("ScreenLabel", "Screen", (0, 1.3, -0.3)), label("TreeLabel", "Distant object", (0, 1.7, 0)),
+              label("ScreenLabel", "Screen", (0, 1.3, -0.3)), label("TreeLabel", "Distant object", (0, 1.7, 0) if concave else (-1.1, 0.5, -0.6)),
               # The needles stand close at some positions: their labels at two heights.
               label("ObjectNeedleLabel", "Object needle", (0, 1.0, -0.3)), label("ImageNeedleLabel", "Image needle", (0, 1.5, -0.3))]
     element["children"].append(labels[0])
     screen["children"].append(labels[1])
     big["children"].append(labels[2])
+    # The rough inset does not draw the tree itself either (nor their labels): only the screen and
+    # the tree's image on it.
+    for o in (element, big):
+        on_layer(o, UNSEEN_BY_SCREEN_INSET)
     object_needle["children"].append(labels[3])
     image_needle["children"].append(labels[4])
     bench_label = label(exp + "BenchMirrorLabel" if concave else "ConvexBenchLensLabel",
@@ -303,7 +339,7 @@ def experiment(exp):
     return dict(root=root, ctl=ctl, rough_cls=rough_cls, real_cls=real_cls, r=r, objects=objects, rough=rough, real=real,
                 on_table=on_table, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big, labels=labels,
                 on_bench=on_bench, object_needle=object_needle, image_needle=image_needle, convex_mirror=convex_mirror,
-                piece=piece, piece_cls=piece_cls, caption=caption, mirror_back=mirror_back, image=image)
+                piece=piece, piece_cls=piece_cls, caption=caption, mirror_back=mirror_back, image=image, rough_cam=rough_cam)
 
 
 ex = {e: experiment(e) for e in (CONCAVE, CONVEX)}
@@ -455,6 +491,8 @@ cc = {e: controls(e) for e in (CONCAVE, CONVEX)}
 view_tip = ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE)
 view_img = ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])
 eye = ui.slider("EyeSlider", -1, 1, 0, calls=[call(cam, P + "EyeSlider", "OnSliderValueChanged")])
+eye_reset = ui.button("EyeReset", "Reset: click twice", calls=[call(cam, P + "EyeSlider", "Button_ResetRotation")], size=16,
+                      color=ui.NAVY)
 PANEL_DARK = [0.08, 0.1, 0.14, 0.95]
 inset_caption = ui.text("InsetCaption", "", 18, color=ui.WHITE, align="MiddleRight")
 needle_picture = ui.paint(O("NeedlePicture", [], [view_tip, view_img], ui=True), PANEL_DARK)
@@ -463,7 +501,24 @@ needle_view = O("NeedleView", [], [
     ui.paint(O("NeedleViewTop", [], [ui.text("NeedleViewLabel", "Needle view: move your eye", 20, color=ui.WHITE,
                                              align="MiddleLeft"), inset_caption], ui=True), PANEL_DARK),
     needle_picture,
-    ui.paint(O("NeedleViewBottom", [], [eye], ui=True), PANEL_DARK)], ui=True, active=False)
+    ui.paint(O("NeedleViewBottom", [], [eye, eye_reset], ui=True), PANEL_DARK)], ui=True)
+# The rough stage's inset: its title over the screen inset camera's picture.
+rough_inset = O("RoughInset", [], [ui.paint(O("RoughInsetTop", [], [ui.text("RoughInsetLabel", "The screen, seen from the mirror", 20,
+                                                                             color=ui.WHITE, align="MiddleLeft")], ui=True),
+                                            PANEL_DARK)], ui=True, active=False)
+inset_view = O("InsetView", [{"type": P + "InsetViewController", "roughFocal_Inset": R(rough_inset), "realFocal_Inset": R(needle_view),
+                              "roughFocal_InsetCameras": [R(ex[e]["rough_cam"]) for e in (CONCAVE, CONVEX)]}],
+               [rough_inset, needle_view], ui=True, active=False)
+
+# The zoom slider (the field of view, zoomed in to the right) and the button that takes the zoom back
+# once zoomed far in.
+zoom_slider = ui.slider("ZoomSlider", 20, 120, 50, calls=[call(cam, P + "CameraController", "ValueSliderCheck")])
+comp_of_slider = zoom_slider["components"][0]
+comp_of_slider["direction"] = "RightToLeft"
+zoom_label = ui.text("ZoomLabel", "Zoom", 20)
+zoom_reset = ui.button("ResetZoom", "Zoom back", calls=[call(cam, P + "ToggleZoomInOutButtons", "SetZoomInOutSliderValueToDefault")],
+                       size=18, active=False)
+zoom_controls = ui.paint(O("ZoomControls", [], [zoom_label, zoom_reset, zoom_slider], ui=True), ui.PANEL)
 
 # Graph controls of the concave mirror.
 G = P + "WorldGraph"
@@ -549,7 +604,9 @@ CC = P + "CameraController"
 VIEWS = [("FrontView", "Front", 1, 3), ("LeftView", "Left", 3, 1), ("RightView", "Right", 4, 2), ("TopView", "Top", 2, 4)]
 view_buttons = [ui.button(n + "Button", c, calls=[
     call(cam, CC, n), call(cam, CC, "SetCameraRotationView", k), call(cam, P + "SetCameraLimits", "SetCameraLeftRightInsetCameraAndView"),
-    call(cam, P + "CameraInsetManager", "LTFR_Set_InsetCam", i)] + [
+    call(cam, P + "CameraInsetManager", "LTFR_Set_InsetCam", i),
+    call(cam, P + "ToggleZoomInOutButtons", "ShowHideZoomInOROut", False),
+    call(cam, P + "ToggleZoomInOutButtons", "SetZoomInOutSliderValueToDefault")] + [
     call(ex[e]["image"], P + "MirrorImageFromation", "CheckForParallexMovementActivation") for e in (CONCAVE, CONVEX)], size=20)
     for n, c, k, i in VIEWS]
 views = O("Views", [], view_buttons, ui=True)
@@ -560,7 +617,7 @@ for e in (CONCAVE, CONVEX):
     specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
                     ui=True, active=e == CONCAVE)
 canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, labels_button, views, view_caption,
-                              specific[CONCAVE], specific[CONVEX], needle_view, graph_ui, guide_card], sorting=1)
+                              specific[CONCAVE], specific[CONVEX], inset_view, zoom_controls, graph_ui, guide_card], sorting=1)
 canvas["layer"] = 5
 
 SCREEN.update({
@@ -575,15 +632,24 @@ SCREEN.update({
     "InstructionCard/GuideNext": ((-14, 10), (130, 42), BR, BR),
     "Views": ((-20, -20), (480, 60), TR, TR),
     "ViewCaption": ((-20, -90), (300, 36), TR, TR),
-    "NeedleView": ((-20, -650), (420, 250), TR, TR),
-    "NeedleView/NeedleViewTop": ((0, 0), (420, 44), T, T),
-    "NeedleView/NeedleViewTop/NeedleViewLabel": ((12, 0), (270, 40), L, L),
-    "NeedleView/NeedleViewTop/InsetCaption": ((-12, 0), (120, 40), R_, R_),
-    "NeedleView/NeedlePicture": ((0, 10), (300, 140), C, C),
-    "NeedleView/NeedlePicture/NeedleTip": ((0, -36), (8, 64), C, C),
-    "NeedleView/NeedlePicture/NeedleImage": ((0, 32), (8, 64), C, C),
-    "NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
-    "NeedleView/NeedleViewBottom/EyeSlider": ((0, 0), (360, 28), C, C),
+    "InsetView": ((0, 0), (0, 0), BL, BL, (1, 1)),
+    "InsetView/RoughInset": ((-20, -140), (460, 320), TR, TR),
+    "InsetView/RoughInset/RoughInsetTop": ((0, 0), (460, 44), T, T),
+    "InsetView/RoughInset/RoughInsetTop/RoughInsetLabel": ((12, 0), (436, 40), L, L),
+    "ZoomControls": ((-320, 20), (440, 64), BR, BR),
+    "ZoomControls/ZoomLabel": ((10, 0), (120, 44), L, L),
+    "ZoomControls/ResetZoom": ((10, 0), (120, 44), L, L),
+    "ZoomControls/ZoomSlider": ((-16, 0), (270, 28), R_, R_),
+    "InsetView/NeedleView": ((-20, -650), (420, 250), TR, TR),
+    "InsetView/NeedleView/NeedleViewTop": ((0, 0), (420, 44), T, T),
+    "InsetView/NeedleView/NeedleViewTop/NeedleViewLabel": ((12, 0), (270, 40), L, L),
+    "InsetView/NeedleView/NeedleViewTop/InsetCaption": ((-12, 0), (120, 40), R_, R_),
+    "InsetView/NeedleView/NeedlePicture": ((0, 10), (300, 140), C, C),
+    "InsetView/NeedleView/NeedlePicture/NeedleTip": ((0, -36), (8, 64), C, C),
+    "InsetView/NeedleView/NeedlePicture/NeedleImage": ((0, 32), (8, 64), C, C),
+    "InsetView/NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
+    "InsetView/NeedleView/NeedleViewBottom/EyeSlider": ((14, 0), (230, 28), L, L),
+    "InsetView/NeedleView/NeedleViewBottom/EyeReset": ((-10, 0), (160, 44), R_, R_),
     "GraphControls": ((-20, 20), (260, 200), BR, BR),
     "GraphControls/ToggleReference": ((0, -0), (260, 56), T, T),
     "GraphControls/ToggleStudent": ((0, -70), (260, 56), T, T),
@@ -684,7 +750,7 @@ bench["active"] = False
 
 uimanager["components"] = [{"type": P + "ToggleLabels", "labels": [R(l) for e in (CONCAVE, CONVEX) for l in ex[e]["labels"]]},
                            {"type": P + "UIManager", "concaveTab_Button": R(concave_tab, "Button"),
-                            "convexTab_Button": R(convex_tab, "Button"), "insetViewCont": R(needle_view),
+                            "convexTab_Button": R(convex_tab, "Button"), "insetViewCont": R(inset_view),
                             "instructionManager_Concave": R(managers[CONCAVE], "InstructionsManager"),
                             "instructionManager_Convex": R(managers[CONVEX], "InstructionsManager")}]
 uimanager["children"] = [managers[CONCAVE], managers[CONVEX]]
@@ -708,14 +774,19 @@ cam["components"] += [
     {"type": CC, "target": R(target, "Transform"), "mainCam": R(cam), "camFrontPos": R(front), "camLeftPos": R(left),
      "camRightPos": R(right), "camTopPos": R(top), "frontButton": R(view_buttons[0], "Button"),
      "leftButton": R(view_buttons[1], "Button"), "rightButton": R(view_buttons[2], "Button"),
-     "topButton": R(view_buttons[3], "Button"), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4},
+     "topButton": R(view_buttons[3], "Button"), "cameraViewText": R(view_caption, "Text"), "devValueMultiplier": 4,
+     "cameraZoomInOutSlider": R(zoom_slider, "Slider")},
+    {"type": P + "ToggleZoomInOutButtons", "mainZoomInOutSlider": R(zoom_slider, "Slider"), "zoomInButtons": [R(zoom_label)],
+     "zoomOutButtons": [R(zoom_reset)], "defaultFieldOfView": 50},
+    {"type": P + "SetCamera_LTFR_Objects", "default_Left": R(left), "convexM_Left": R(convex_left)},
     {"type": P + "CameraMotion", "normalPosRot": R(front), "roughFocal_ZoomInTransform": R(zoom_in),
      "roughFocal_ZoomOutTransform": R(front), "moveInDuration": 1.5},
-    {"type": P + "EyeSlider"},
-    {"type": P + "SetCameraLimits", "rightCamTransform": R(inset_pivot), "insetCam_MainView": R(inset_cam),
+    {"type": P + "EyeSlider", "sliderComp": R(eye, "Slider")},
+    {"type": P + "SetCameraLimits", "rightCamTransform": R(inset_pivot), "leftCamTransform": R(convex_pivot),
+     "insetCam_MainView": R(inset_cam), "insetCam_OppositeView": R(opposite_cam),
      "insetViewTexts": [R(inset_caption, "Text")], "topView_Normal": R(top), "topView_Concave": R(top), "topView_Convex": R(top)},
     {"type": P + "CameraInsetManager", "insetCamera": R(inset_cam), "insetCamTrans_Concave": R(inset_pivot),
-     "insetCamTrans_Convex": R(inset_pivot), "insetFallback": R(needle_picture), "frontCamPos_Concave": R(inset_front),
+     "insetCamTrans_Convex": R(convex_pivot), "insetFallback": R(needle_picture), "frontCamPos_Concave": R(inset_front),
      "spoon_MainCam_Concave_Transform": R(right_poses["Spoon"]), "microscope_MainCam_Concave_Transform": R(right_poses["Microscope"]),
      "makeupMirror_MainCam_Concave_Transform": R(right_poses["MakeupMirror"]),
      "spoon_MainCam_Convex_Transform": R(right_poses["Spoon"]), "parkingMirror_MainCam_Convex_Transform": R(right_poses["ParkingLight"]),
@@ -763,6 +834,6 @@ ui.rect(next(k for k in help_canvas["children"] if k["name"] == "Toast"), (0, -1
 
 scene = {"objects": [cam, light, table, bench, ex[CONCAVE]["root"], ex[CONVEX]["root"], graph_board, front, left, right, top,
                      zoom_in, graph_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas,
-                     inset_base, inset_front, inset_cam] + list(right_poses.values()) + [
+                     inset_base, inset_front, inset_cam, convex_left, convex_base, opposite_cam] + list(right_poses.values()) + [
                      help_canvas]}
 write_json(out_path(__file__, "FocalLengthOfMirrors.json"), scene)

@@ -45,8 +45,9 @@ def label(name, text, x, z=-0.12, size=0.016):
 ticks = [apparatus.prop("Tick%d" % i, "cube", (-1.0 + 0.05 * i, 0.05, -0.075 + (0.008 if i % 2 else 0)),
                        (0.003, 0.002, 0.016 if i % 2 else 0.03), DARK) for i in range(41)]
 marks = [label("Mark%d" % i, str(abs(-100 + 20 * i)), -1.0 + 0.2 * i) for i in range(11)]
-focal = [label("Focal" + n, t, x, z=-0.16, size=0.02) for n, t, x in
-         (("2FLeft", "2F", -2 * F), ("FLeft", "F", -F), ("FRight", "F", F), ("2FRight", "2F", 2 * F))]
+# The F and 2F marks, in front of the scale's numbers (objective 1 hides them: it asks for F).
+focal = [O("FocalMarks", [], [label("Focal" + n, t, x, z=-0.2, size=0.02) for n, t, x in
+                              (("2FLeft", "2F", -2 * F), ("FLeft", "F", -F), ("FRight", "F", F), ("2FRight", "2F", 2 * F))])]
 bench = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Rail", "cube", (0, 0.025, 0), (2.1, 0.04, 0.09), RAIL),
     apparatus.prop("Scale", "cube", (0, 0.048, -0.11), (2.06, 0.003, 0.12), WHITE)] + ticks + marks + focal)
@@ -157,7 +158,8 @@ ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=Fal
 controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel], ui=True), ui.PANEL)
 
 field_text = ui.fill(ui.text("FocalFieldText", "", 24), 6)
-field = O("FocalLengthField", [{"type": "Image", "color": [1, 1, 1, 1]},
+# The field is tinted so that it shows on the white panel.
+field = O("FocalLengthField", [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
                                {"type": "InputField", "textComponent": R(field_text, "Text"), "contentType": "DecimalNumber",
                                 "onEndEdit": [u("ReturnKeyEvent")]}], [field_text], ui=True)
 ok = control("OkButton", "OK", [u("PressOk")], usable=False)
@@ -397,7 +399,7 @@ arrows = [apparatus.prop("Arrow%d" % k, "cube", (x, 0.06, 0.14), (0.03, 0.01, 0.
 manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinity_b),
                           "inputFieldFocalLenghtPanel": R(entry), "objectivePanel": R(objectives),
                           "rayDiagramButtonPanel": R(ray_panel), "setObjectScreenConatainer": R(set_group),
-                          "focalPointText": R(focal_point), "focalLengthRight": R(right), "focalLengthWrong": R(wrong),
+                          "focalPointText": R(focal_point), "focalMarks": R(focal[0]), "focalLengthRight": R(right), "focalLengthWrong": R(wrong),
                           "objectiveSentance": R(caption, "Text"), "okfocalLengthB": R(ok, "Button"),
                           "setObjectButton": R(set_object, "Button"), "setScreenButton": R(set_screen, "Button"),
                           "convexLensB": R(convex_b, "Button"), "concaveLensB": R(concave_b, "Button"),
@@ -413,7 +415,7 @@ bench_ctl["components"] = [
     {"type": NS + "LensSwitch", "convexLens": R(convex), "concaveLens": R(concave)},
     {"type": NS + "ScreenMovement", "laserObject3d": R(laser), "screenGO": R(screen), "lens": R(lens),
      "ledBulbsScreen": R(image_pivot), "blurredImage": R(blurred), "laserInfinityGO": R(infinity),
-     "imageInfoText": R(info["children"][0], "Text"), "focalLength": 30},
+     "imageInfoText": R(info["children"][0], "Text"), "imageInfoPanel": R(info), "focalLength": 30},
     {"type": NS + "SetScreenAndObject", "objectDistances": OBJECT_DISTANCES, "setObjectButton": R(set_object, "Button"),
      "setScreenButton": R(set_screen, "Button")},
     {"type": NS + "RayDiagramLineRenderer", "lrAxis": R(rays["children"][0], "LineRenderer"),

@@ -201,6 +201,21 @@ def lab_mirror(key, title, f, places, buttons_for_rays):
                              "RayDisableButton": {"name": "RayNone"}}
 
 
+# Shown once per installation on Android: how the view turns and zooms by touch.
+touch_hint = ui.paint(O("MobileControlMessage", [], [ui.fill(ui.text("MobileControlMessageText",
+                                                                     "Drag one finger to turn the view, pinch to zoom", 22), 8)],
+                        ui=True, active=False), ui.YELLOW)
+# The developer's overlay of the camera's orbit angles (Left Shift + F1 shows and hides its panel).
+angles_yaw = ui.text("AnglesYaw", "", 20, align="MiddleLeft")
+angles_pitch = ui.text("AnglesPitch", "", 20, align="MiddleLeft")
+angles = O("CameraAnglesDebugger", [], [ui.paint(O("AnglesPanel", [], [ui.text("AnglesYawLabel", "Yaw", 20, align="MiddleLeft"),
+                                                                      angles_yaw,
+                                                                      ui.text("AnglesPitchLabel", "Pitch", 20, align="MiddleLeft"),
+                                                                      angles_pitch], ui=True), ui.PANEL)], ui=True)
+angles["components"].append({"type": NS + "Debugger", "child": R(angles["children"][0]), "txt1": R(angles_yaw, "Text"),
+                             "txt2": R(angles_pitch, "Text")})
+
+
 def rig(name, pos, default_pitch, default_yaw, distance, fov, extra=None):
     """A root's camera: the rig the controller turns (named "CamObject", as the zoom buttons find it)
     with its camera `distance` behind it."""
@@ -208,7 +223,7 @@ def rig(name, pos, default_pitch, default_yaw, distance, fov, extra=None):
                              "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 0, -distance), tag="MainCamera")
     r = O("CamObject", [], [cam], pos=pos, rot=(default_pitch, default_yaw, 0))
     c = {"type": NS + "CamController", "DefaultZoom": fov, "DefaultAngleX": default_pitch, "DefaultAngleY": default_yaw,
-         "yMinLimit": 0, "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90}
+         "yMinLimit": 0, "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90, "mobileControlMessage": R(touch_hint)}
     c.update(extra or {})
     r["components"].append(c)
     return r
@@ -506,7 +521,8 @@ ROOT_CARDS = {
 }
 root_card_sets = {r["name"]: root_cards(r["name"], ROOT_CARDS[r["name"]], r) for r in roots[1:]}
 
-canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button], sorting=1)
+canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button, touch_hint, angles],
+                   sorting=1)
 canvas["layer"] = 5
 TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
 SCREEN = {
@@ -527,6 +543,13 @@ SCREEN = {
     "ZoomControls/ZoomIn": ((-10, 0), (70, 56), ui.RIGHT, ui.RIGHT),
     "ZoomControls/ZoomSlider": ((0, 0), (400, 30), C, C),
     "ZoomControls/ZoomOut": ((10, 0), (70, 56), L, L),
+    "MobileControlMessage": ((0, 30), (600, 70), B, B),
+    "CameraAnglesDebugger": ((360, 30), (300, 90), BL, BL),
+    "CameraAnglesDebugger/AnglesPanel": ((0, 0), (300, 90), C, C),
+    "CameraAnglesDebugger/AnglesPanel/AnglesYawLabel": ((14, -6), (120, 36), TL, TL),
+    "CameraAnglesDebugger/AnglesPanel/AnglesYaw": ((140, -6), (140, 36), TL, TL),
+    "CameraAnglesDebugger/AnglesPanel/AnglesPitchLabel": ((14, -48), (120, 36), TL, TL),
+    "CameraAnglesDebugger/AnglesPanel/AnglesPitch": ((140, -48), (140, 36), TL, TL),
 }
 for i, (k, _, _, _) in enumerate(MIRRORS):
     SCREEN["LabControls/%sButton" % k] = ((0, -60 - 66 * i), (260, 56), T, T)

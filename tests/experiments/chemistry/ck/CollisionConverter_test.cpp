@@ -1,9 +1,14 @@
 // The collision theory and catalytic converter benches as a student meets them: the cases and
 // their animations, the delayed Run, the heater and the ice bath; the converter's efficiency table
-// and its count-up, the particles and molecule displays, the views and the surface close-up; the
-// delayed calls that must not reach a case chosen since or a copy built afresh.
+// and its count-up, the particles and molecule displays, the views, the car body and its silencer,
+// the second camera and the surface close-up; the delayed calls that must not reach a case chosen
+// since or a copy built afresh; the water bath.
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "experiments/chemistry/ck/CatalyticConverter.h"
@@ -226,6 +231,97 @@ TEST_F(Converter, TheSurfaceCloseUpsDelayedCallStaysWithItsCopy) {
     Open();
     Run(3);
     EXPECT_FALSE(u->surfaceareaclick) << "the old copy's delayed call does not reach the new one";
+}
+
+const std::string kCar = kConverter + "ConverterBench/Outside/Car/";
+
+float BodyAlpha(const GameObject* body) {
+    auto list = body->GetComponent<engine::Renderer>()->sharedMaterials();
+    return list.empty() || !list[0] ? 1.f : list[0]->color().a;
+}
+
+engine::Vector3 PoseOf(const std::string& view) {
+    return Obj(kConverter + "ConverterCameraPoses/Converter" + view + "Pos")->transform()->localPosition;
+}
+
+// The yaw within (-180, 180].
+float Yaw(const GameObject* go) {
+    float y = go->transform()->eulerAngles().y;
+    return y > 180 ? y - 360 : y;
+}
+
+TEST_F(Converter, TheCarBodyShowsTheSilencerWhosePressOpensTheInsideAndTurnsTheCloseUp) {
+    GameObject* inset = Obj(kConverter + "ConverterCamera");
+    ASSERT_NE(inset, nullptr);
+    auto* second = inset->GetComponent<CK::OthercameraMovement>();
+    ASSERT_EQ(kit::SecondCamera::Of("CK"), second) << "the copy's second camera is the one the views reach";
+    EXPECT_EQ(c->othercameraMovement.get(), second);
+    auto* view = inset->GetComponent<engine::Camera>();
+    EXPECT_LT(view->rect.width, 0.5f) << "a close-up beside the bench, not a second full screen";
+    EXPECT_GT(view->depth, engine::Camera::main()->depth);
+    EXPECT_TRUE(engine::testkit::Shown(kConverter + "Screen/ConverterPanel/CloseUpCaption"));
+    Run(1.2f);
+    EXPECT_LT((inset->transform()->localPosition - PoseOf("Front")).magnitude(), 1e-3f);
+
+    // The silencer takes no press until the car body has shown it, nor before the car runs.
+    GameObject* body = Obj(kCar + "CarBody");
+    GameObject* silencer = Obj(kCar + "Silencer");
+    EXPECT_FALSE(silencer->GetComponent<engine::BoxCollider>()->enabled());
+    engine::testkit::PressPart(world, kCar + "Silencer");
+    EXPECT_EQ(kit::GetText(u->nexttext.get()), "Internal View");
+    engine::testkit::PressPart(world, kCar + "CarBody");
+    EXPECT_LT(BodyAlpha(body), 1.f) << "the body is see-through";
+    EXPECT_TRUE(silencer->GetComponent<engine::MeshOutline>()->enabled());
+    EXPECT_TRUE(silencer->GetComponent<engine::BoxCollider>()->enabled());
+    engine::testkit::PressPart(world, kCar + "Silencer");
+    EXPECT_EQ(kit::GetText(u->nexttext.get()), "Internal View") << "the car has not been started";
+
+    Click(kConverter + "Screen/ConverterPanel/Choices/StartCar");
+    Run(9);
+    engine::testkit::PressPart(world, kCar + "Silencer");
+    Run(1.2f);
+    EXPECT_EQ(kit::GetText(u->nexttext.get()), "External View");
+    EXPECT_FALSE(u->panel->activeSelf());
+    EXPECT_TRUE(engine::testkit::Shown(kConverter + "Screen/ConverterPanel/InsideLabel"));
+    EXPECT_LT((inset->transform()->localPosition - PoseOf("Right")).magnitude(), 1e-3f);
+    EXPECT_NEAR(Yaw(inset), -90, 0.5f) << "the close-up looks at the converter from the right";
+
+    // Back outside: the close-up faces the front again; the main view buttons turn it too.
+    Click(kConverter + "Screen/ConverterPanel/ViewButton");
+    Run(1.2f);
+    EXPECT_TRUE(u->panel->activeSelf());
+    EXPECT_NEAR(Yaw(inset), 0, 0.5f);
+    Click("UICanvas/LeftViewButton");
+    Run(1.2f);
+    EXPECT_LT((inset->transform()->localPosition - PoseOf("Left")).magnitude(), 1e-3f);
+    EXPECT_NEAR(Yaw(inset), 90, 0.5f);
+
+    // A second press on the body takes the see-through back; the silencer stays outlined.
+    engine::testkit::PressPart(world, kCar + "CarBody");
+    EXPECT_FLOAT_EQ(BodyAlpha(body), 1.f);
+    EXPECT_TRUE(silencer->GetComponent<engine::MeshOutline>()->enabled());
+
+    // Another tab puts the converter away with its second camera; the views go on without it.
+    Click("UICanvas/TabBar/TabRow/1.1");
+    Run(0.3f);
+    EXPECT_EQ(kit::SecondCamera::Of("CK"), nullptr);
+    Click("UICanvas/RightViewButton");
+    Run(1.2f);
+}
+
+// The water bath is placed on no bench; its presses alternate its new look and its old one.
+TEST(WaterBath, PressesAlternateTheNewLookAndTheOld) {
+    engine::testkit::TestWorld world;
+    GameObject* bath = GameObject::Create("Bath");
+    auto* renderer = bath->AddComponent<engine::MeshRenderer>();
+    auto* w = bath->AddComponent<CK::interactionwaterbath>();
+    w->old = std::make_shared<engine::Material>();
+    w->neww = std::make_shared<engine::Material>();
+    w->meshRenderer = renderer;
+    for (auto* expected : {w->neww.get(), w->old.get(), w->neww.get()}) {
+        w->OnMouseDown();
+        EXPECT_EQ(renderer->sharedMaterials().at(0).get(), expected);
+    }
 }
 
 }  // namespace

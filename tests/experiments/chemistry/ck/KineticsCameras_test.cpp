@@ -96,6 +96,26 @@ TEST_F(KineticsCameras, TheMiddleButtonPanStaysInItsBoxAndCanAlwaysComeBack) {
     EXPECT_NE(cam->transform()->localPosition.x, x) << "the pan moves back from its edge";
 }
 
+// Clicks one after another with no wait between, as the scenario makes them: each zoom button
+// takes its click, and so does the control clicked at once after them.
+TEST_F(KineticsCameras, AClickRightAfterTheZoomButtonsIsNotLost) {
+    auto click = [this](const std::string& path) {
+        ASSERT_TRUE(engine::UiTestDriver::ClickUI(Obj(path), [this] { world.Step(); })) << path;
+    };
+    const float fov = Fov();
+    click("UICanvas/ZoomInButton");
+    click("UICanvas/ZoomInButton");
+    click("UICanvas/ZoomOutButton");
+    EXPECT_FLOAT_EQ(Fov(), fov - 1);
+    EXPECT_EQ(Obj("Experiments/1.1/Thiosulphate(Clone)/1.1.1"), nullptr);
+    click("UICanvas/Panel1.1/ConcPanel(Clone)/SubTabs/Left");
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)/1.1.1"), nullptr);
+    click("UICanvas/ZoomOutButton");
+    click("UICanvas/TabBar/TabRow/1.2");
+    EXPECT_FLOAT_EQ(Fov(), fov);
+    EXPECT_NE(Obj("Experiments/1.2/1.2.1(Clone)"), nullptr);
+}
+
 TEST_F(KineticsCameras, TheSecondCameraFollowsTheViewsAndTheSliderUnlessItsRotationIsFrozen) {
     GameObject* second = GameObject::Create("SecondCamera");
     auto* cam = second->AddComponent<engine::Camera>();

@@ -153,11 +153,13 @@ TEST_F(KineticsLab, TheTourRunsItsCardsInOrder) {
     Run(1.2f);
     EXPECT_EQ(Obj("UICanvas/TabBar/TabRow"), nullptr) << "card 6 hides the tabs after its wait";
     Click("UICanvas/InstructionCard/CardNext");
-    EXPECT_EQ(Card(), "The thiosulphate bench is ready. Press Next to finish the tour.");
+    EXPECT_EQ(Card(), "Press Tabs to bring the tab bar back.");
     Run(1.2f);
-    Click("UICanvas/TabsToggle");
     EXPECT_TRUE(Interactable("UICanvas/TabBar/TabRow/1.1")) << "card 7 frees the first tab";
     EXPECT_FALSE(Interactable("UICanvas/TabBar/TabRow/1.2"));
+    Click("UICanvas/TabsToggle");
+    EXPECT_NE(Obj("UICanvas/TabBar/TabRow"), nullptr);
+    EXPECT_EQ(Card(), "Press Thiosulphate to start the first experiment: the effect of concentration.");
 }
 
 // The tab bar hides while the zoom slider stands below 1.8 x its minimum (towards zero).

@@ -294,12 +294,11 @@ TEST_F(Concentration, TheTourCardsSwitchTheButtonsByCard) {
         int card;
         bool pour, shake;
     };
-    m->allInstructions.resize(40);
     for (Case c :
          {Case{12, true, false}, Case{13, false, true}, Case{14, true, false}, Case{15, false, false}}) {
         m->instructionCounter = c.card;
         host->SetActive(true);
-        Run(3);  // the hook's lead-in and the card's wait
+        Run(0.8f + m->allInstructions[c.card].waitDuration);  // the hook's lead-in and the card's wait
         EXPECT_EQ(Interactable(kPanel + "Na/NaActions/Pour"), c.pour) << c.card;
         EXPECT_EQ(Interactable(kPanel + "Na/NaActions/Shake"), c.shake) << c.card;
         host->SetActive(false);

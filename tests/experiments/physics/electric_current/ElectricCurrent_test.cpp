@@ -6,7 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
@@ -69,6 +72,8 @@ struct ElectronFlow : Bench {
         ASSERT_TRUE(app && BatteryMove::instance && AppUI::instance);
         Click("LessonCanvas/ComponentPanel/SimulationButton");
         Run(1.2f);
+        // The game plan of a first visit covers the bench until it is closed.
+        if (Shown("ContextualHelp/GamePlan")) Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
     }
     void Battery(bool onContact) {
         Any("Battery")->transform()->localPosition =
@@ -140,11 +145,66 @@ TEST_F(ElectronFlow, TheWiresOpenTheirViews) {
     EXPECT_FALSE(app->afterResistorContainer->activeSelf());
 }
 
+int DrawnParts(const std::string& path) {
+    int on = 0;
+    for (auto* r : Any(path)->GetComponentsInChildren<engine::Renderer>(true)) on += r->enabled() ? 1 : 0;
+    return on;
+}
+
+TEST_F(ElectronFlow, PressingTheWireAtTheBackShowsAndHidesItsCutAway) {
+    const int parts =
+        static_cast<int>(Any("WireSection")->GetComponentsInChildren<engine::Renderer>(true).size());
+    ASSERT_GT(parts, 2);
+    EXPECT_EQ(DrawnParts("WireSection"), 0) << "it starts hidden";
+    ASSERT_TRUE(bench_paths::PressObject(world, "WireSection"));
+    EXPECT_EQ(DrawnParts("WireSection"), parts) << "sleeve, core and electrons";
+    ASSERT_TRUE(bench_paths::PressObject(world, "WireSection")) << "its collider stays while hidden";
+    EXPECT_EQ(DrawnParts("WireSection"), 0);
+    // Not seen by any camera counts as hidden: a press shows it again rather than hiding it.
+    OnclickAction& section = *Any("WireSection")->GetComponent<OnclickAction>();
+    section.Enable();
+    engine::Camera::main()->transform()->Rotate(engine::Vector3(0, 1, 0), 180.f);
+    EXPECT_FALSE(section.Seen());
+    section.Press();
+    EXPECT_EQ(DrawnParts("WireSection"), parts);
+}
+
+TEST_F(ElectronFlow, TheCellTurnsByAHorizontalDragOnly) {
+    engine::Transform* cell = Any("CellUpClose")->transform();
+    auto drag = [&](float dx, float dy) {
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(cell->position());
+        engine::HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y + dy}, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    };
+    const engine::Vector3 at = cell->position();
+    drag(0, 80);
+    EXPECT_NEAR(cell->eulerAngles().y, 0, 0.01f) << "vertical motion is ignored";
+    drag(60, 0);
+    // 0.5 degrees a pixel about the downward axis: a drag to the right turns it anticlockwise seen from
+    // above.
+    EXPECT_NEAR(cell->eulerAngles().y, 330, 0.5f);
+    EXPECT_NEAR((cell->position() - at).magnitude(), 0, 1e-4f) << "it turns about its own pivot";
+    EXPECT_FALSE(BatteryMove::instance->batteryAttached) << "the bench's battery stays where it is";
+}
+
+TEST_F(ElectronFlow, TheCellKeepsLayersTwoAndEightApartOnlyWhileTheSceneLives) {
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(2, 8));
+    auto r = world.LoadSceneText("{'objects': [{'id': 1, 'name': 'Empty', 'components': []}]}");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(2, 8));
+}
+
 TEST_F(ElectronFlow, TheToursStepsInOrderAndTheBatteryClosesTheCircuitByItsContact) {
     using S = InstructionDataScriptCurrent::Step;
     InstructionDataScriptCurrent& tour = *InstructionDataScriptCurrent::instance;
+    auto* volume = Any("PostFX")->GetComponent<engine::PostProcessVolume>();
+    ASSERT_TRUE(volume);
+    EXPECT_NE(volume->profile()->name, "Instruction");
     Click("Canvas/TourButton");
     Run(1.1f);
+    EXPECT_EQ(volume->profile()->name, "Instruction") << "the tour's look";
     EXPECT_EQ(tour.current(), S::Objective);
     EXPECT_FALSE(Any("Canvas/Controls/Resistor10Button")->GetComponent<engine::Button>()->IsInteractable());
     Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
@@ -157,7 +217,8 @@ TEST_F(ElectronFlow, TheToursStepsInOrderAndTheBatteryClosesTheCircuitByItsConta
     tour.CameraZoomClick();
     tour.CameraOrbitClick();
     EXPECT_EQ(tour.current(), S::WireClick);
-    tour.WireClickInstruction();
+    ASSERT_TRUE(bench_paths::PressObject(world, "WireSection"))
+        << "the cut-away at the back is the same step";
     EXPECT_EQ(tour.current(), S::BatteryDrag);
     EXPECT_FALSE(BatteryMove::instance->batteryAttached);
     tour.DragBatteryInstruction();

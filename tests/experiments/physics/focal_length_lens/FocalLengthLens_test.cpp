@@ -135,12 +135,17 @@ struct LensBench : ::testing::Test {
     void Type(const std::string& path, const std::string& text) {
         ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
     }
+    void ZoomClick() {
+        Click("Canvas/Views/ZoomButton");
+        world.RunFor(1.2f);
+    }
     // The rough focal length of the camera's lens (10 cm with seed 1) found and typed.
     void RoughFocalLength(const std::string& typed = "10") {
         m->SeedDraws(1);
         Press("LensApplications/ConvexApplications/Camera");
         ASSERT_TRUE(m->isCamera);
         ASSERT_EQ(m->focalLengthCam, 10);
+        EXPECT_EQ(TextOf("Canvas/LensName"), "Camera Lens");
         Press("ConvexLens");
         ASSERT_TRUE(Shown("Canvas/InfinityButton"));
         Click("Canvas/InfinityButton");
@@ -167,6 +172,9 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
     Press("ConvexLens");
     world.RunFor(1.2f);
     EXPECT_NEAR(Any("ConvexLens")->transform()->position().x, -0.3f, 1e-3f);
+    // The screen close up, from its stand, while the lens stands before it.
+    EXPECT_TRUE(Shown("Canvas/ScreenView"));
+    EXPECT_TRUE(Shown("RoughFocalSetup/Screen/ScreenCamera"));
     auto* drag = Any("RoughFocalSetup/Screen")->GetComponent<DragableObject>();
     struct Case {
         float x;
@@ -219,6 +227,7 @@ TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
 TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     RoughFocalLength();
     ASSERT_TRUE(m->isFocalLEnter);
+    EXPECT_FALSE(Shown("Canvas/ScreenView"));  // the screen close up goes with the screen
     const char* u[] = {"17", "18", "19", "20", "21", "22"};
     const char* v[] = {"24.29", "22.5", "21.11", "20", "19.09", "18.33"};
     const char* oneByV[] = {"4.117", "4.444", "4.737", "5.000", "5.238", "5.456"};
@@ -350,6 +359,60 @@ TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {
     EXPECT_NEAR(Any("OpticalSetup/ImageNeedle")->transform()->position().x, 0.8f, 1e-4f);
 }
 
+// The inset looks along the bench from beyond its end at the image needle's tip, and that tip
+// stands where the image's tip hangs: below the lens's axis by the object needle's tip height times
+// the magnification, so both take a new height with each row.
+TEST_F(LensBench, TheInsetAndTheNeedleTipTakeTheHeightOfTheImagesTip) {
+    RoughFocalLength();
+    auto* needle = NeedleImageController::instance.get();
+    ASSERT_NE(needle, nullptr);
+    EXPECT_FALSE(Shown("InsetCamera"));                                     // no row chosen: no needle view
+    const float v[] = {24.2857f, 22.5f, 21.1111f, 20, 19.0909f, 18.3333f};  // f = 10, u = 17 ... 22
+    for (int r = 0; r < 6; ++r) {
+        Reading(r, engine::FormatFixed(v[r], 2));
+        const float height = needle->axisY - needle->objectTipAbove * v[r] / (17 + r);
+        EXPECT_NEAR(needle->camYPosSet, height, 1e-4f) << r;
+        engine::Transform* tip = Any("OpticalSetup/ImageNeedle/ImageNeedleNeedle")->transform();
+        EXPECT_NEAR(tip->position().y + needle->needleHalfLength, height, 1e-4f) << r;
+        ASSERT_TRUE(Shown("InsetCamera"));
+        engine::Transform* inset = Any("InsetCamera")->transform();
+        EXPECT_NEAR(inset->position().y, height, 1e-4f) << r;
+        EXPECT_GT(inset->position().x, 0.8f);  // beyond the image end of the bench
+    }
+    // The eye moves the inset sideways; it stays turned on the tip.
+    needle->EyeSliderMoved(1);
+    world.Step();
+    engine::Transform* inset = Any("InsetCamera")->transform();
+    EXPECT_NEAR(inset->position().z, needle->eyeTravel, 1e-4f);
+    const engine::Vector3 tip(needle->needleStand->transform()->position().x, needle->camYPosSet, 0);
+    EXPECT_GT(engine::Vector3::Dot((tip - inset->position()).normalized(), inset->forward()), 0.9999f);
+}
+
+// The zoom onto the scale goes over the piece being read and back to the front; another view
+// between leaves the next press zooming in again.
+TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
+    m->SeedDraws(1);
+    Press("LensApplications/ConvexApplications/Camera");
+    Press("ConvexLens");
+    Click("Canvas/InfinityButton");
+    Press("ConvexLens");
+    world.RunFor(1.2f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const float screenX = Any("RoughFocalSetup/Screen")->transform()->position().x;
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom In");
+    EXPECT_NEAR(cam->position().x, Any("CamFrontPos")->transform()->position().x, 1e-3f);
+    ZoomClick();
+    Click("Canvas/Views/TopViewButton");
+    world.RunFor(1.2f);
+    ZoomClick();
+    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
+}
+
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
     struct Case {
         const char* stored;  // nullptr: no key
@@ -385,6 +448,8 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Press("LensApplications/ConcaveApplications/Study_Glasses");
     ASSERT_TRUE(m->isMGlass);
     ASSERT_EQ(m->focalLengthGlass, 20);
+    EXPECT_EQ(TextOf("Canvas/LensName"), "Study Glasses Lens");
+    EXPECT_EQ(TextOf("Canvas/Title"), "Focal length of a concave lens beside a convex lens");
     Press("ConvexLens");
     Click("Canvas/InfinityButton");
     world.RunFor(0.2f);
@@ -411,8 +476,13 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
     EXPECT_TRUE(Shown("ConcaveLensOnBench"));
     EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().x, 0.3303f, 1e-4f);
-    // The image needle now belongs at I' = L2 + the concave lens's image distance.
+    // The image needle now belongs at I' = L2 + the concave lens's image distance, and the concave
+    // lens enlarges the first image again: the image's tip hangs lower.
     EXPECT_NEAR(*table->ConcaveImagePosition(), 33.03f + 18.10f, 0.01f);
+    world.Step();
+    auto* needle = NeedleImageController::instance.get();
+    EXPECT_NEAR(needle->camYPosSet, needle->axisY - needle->objectTipAbove * (43.53f / 37) * (18.10f / 10.5f),
+                1e-3f);
     Type(CRow(0) + "IDash0", "51.13");
     EXPECT_EQ(TextOf(CRow(0) + "CV0"), "18.10");
     EXPECT_EQ(TextOf(CRow(0) + "CF0"), "25.01");

@@ -17,9 +17,11 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/SphericalMirror.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorImage.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
@@ -327,13 +329,13 @@ TEST_F(MirrorBench, ATabChosenAgainShowsItsExperimentAsItWasLeft) {
     world.Step();
     EXPECT_TRUE(Shown("ConvexMirrorExperiment/RealLifeObjects"));
     EXPECT_FALSE(Shown("OpticalBench"));
-    EXPECT_FALSE(Shown("Canvas/NeedleView"));
+    EXPECT_FALSE(Shown("Canvas/InsetView/NeedleView"));
     // Back on the concave tab the bench, the mirror on it and the needle view are there again.
     Click("Canvas/ConcaveTab");
     world.Step();
     EXPECT_TRUE(Shown("OpticalBench"));
     EXPECT_TRUE(Shown("ConcaveMirrorExperiment/RealSetup/ConcaveBenchMirror"));
-    EXPECT_TRUE(Shown("Canvas/NeedleView"));
+    EXPECT_TRUE(Shown("Canvas/InsetView/NeedleView"));
     EXPECT_EQ(NewWay_ParallexSystem::instance->imgNeedle.get(),
               Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>());
 }
@@ -593,19 +595,19 @@ TEST_F(MirrorBench, TheInsetCameraLooksAlongTheBenchFromTheRightInTheRealStage) 
     Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
     Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
     world.RunFor(3);
-    ASSERT_TRUE(Shown("Canvas/NeedleView"));
-    EXPECT_TRUE(Shown("Canvas/NeedleView/NeedlePicture"));
+    ASSERT_TRUE(Shown("Canvas/InsetView/NeedleView"));
+    EXPECT_TRUE(Shown("Canvas/InsetView/NeedleView/NeedlePicture"));
     Click("Canvas/Views/RightViewButton");
     world.RunFor(1.2f);
     EXPECT_TRUE(Shown("InsetCamera"));
-    EXPECT_FALSE(Shown("Canvas/NeedleView/NeedlePicture"));
+    EXPECT_FALSE(Shown("Canvas/InsetView/NeedleView/NeedlePicture"));
     EXPECT_TRUE(inset->isControlInsetCameraRot);
     EXPECT_FLOAT_EQ(Any("InsetCamera")->GetComponent<engine::Camera>()->fieldOfView, 2);
-    EXPECT_EQ(TextOf("Canvas/NeedleView/NeedleViewTop/InsetCaption"), "Right View");
+    EXPECT_EQ(TextOf("Canvas/InsetView/NeedleView/NeedleViewTop/InsetCaption"), "Right View");
     // The eye slider turns the camera: its yaw off the bench's line is the eye's move in the view.
     Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
     Click("Canvas/ConcaveUI/ConcavePositions/Options/Option2");
-    engine::testkit::SetSlider("Canvas/NeedleView/NeedleViewBottom/EyeSlider", 0.5f);
+    engine::testkit::SetSlider("Canvas/InsetView/NeedleView/NeedleViewBottom/EyeSlider", 0.5f);
     world.Step();
     const float yaw = Any("Main Camera")->transform()->eulerAngles().y;
     EXPECT_NEAR(NewWay_ParallexSystem::instance->panningRange, std::remainder(270 - yaw, 360.f), 1e-3f);
@@ -613,7 +615,7 @@ TEST_F(MirrorBench, TheInsetCameraLooksAlongTheBenchFromTheRightInTheRealStage) 
     // The front view hands the inset back to the drawn picture.
     Click("Canvas/Views/FrontViewButton");
     EXPECT_FALSE(Shown("InsetCamera"));
-    EXPECT_TRUE(Shown("Canvas/NeedleView/NeedlePicture"));
+    EXPECT_TRUE(Shown("Canvas/InsetView/NeedleView/NeedlePicture"));
     EXPECT_FALSE(inset->isControlInsetCameraRot);
     // A tab change takes the needle view and its camera away.
     Click("Canvas/Views/RightViewButton");
@@ -665,7 +667,7 @@ TEST_F(MirrorBench, TheNeedlesImageFormsWhereTheImageIsSharp) {
     Click("Canvas/Views/RightViewButton");
     EXPECT_TRUE(formation->isDoParallexMove);
     needle->MoveToReading(kBenchCentre + needle->sharpImageNeedlePos / kUnitsPerCm + 3);
-    engine::testkit::SetSlider("Canvas/NeedleView/NeedleViewBottom/EyeSlider", 0.8f);
+    engine::testkit::SetSlider("Canvas/InsetView/NeedleView/NeedleViewBottom/EyeSlider", 0.8f);
     world.RunFor(0.3f);
     EXPECT_GT(std::fabs(Any("ConcaveMirrorExperiment/RealSetup/ConcaveImageOfNeedle/ImagePin")
                             ->transform()
@@ -676,6 +678,158 @@ TEST_F(MirrorBench, TheNeedlesImageFormsWhereTheImageIsSharp) {
     EXPECT_NEAR(
         Any("ConcaveMirrorExperiment/RealSetup/ConcaveImageOfNeedle/ImagePin")->transform()->localPosition.x,
         0, 0.002f);
+}
+
+TEST_F(MirrorBench, TheRoughStageInsetShowsTheScreenFromBehindTheMirrorWhileThatStageLasts) {
+    const std::string panel = "Canvas/InsetView/RoughInset", needles = "Canvas/InsetView/NeedleView";
+    EXPECT_FALSE(Shown(panel));
+    Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>()->SeedDraws(1);
+    Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    world.RunFor(1.7f);
+    EXPECT_TRUE(Shown(panel));
+    EXPECT_FALSE(Shown(needles));
+    GameObject* cam = Any("ConcaveMirrorExperiment/RoughSetup/ConcaveScreen/ConcaveScreenInsetCamera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_TRUE(cam->activeInHierarchy());
+    // It looks through the mirror (and its stand) at the screen, and moves with the screen.
+    const int mask = cam->GetComponent<engine::Camera>()->cullingMask;
+    EXPECT_EQ(mask & (1 << Any("ConcaveMirrorExperiment/RoughSetup/ConcaveRoughElement")->layer), 0);
+    EXPECT_NE(mask & (1 << Any("ConcaveMirrorExperiment/RoughSetup/ConcaveScreen/ScreenBoard")->layer), 0);
+    auto* screen = Any("ConcaveMirrorExperiment/RoughSetup/ConcaveScreen")->GetComponent<DragableObject>();
+    screen->DragSelfTo(11 * kUnitsPerCm);
+    world.Step();
+    EXPECT_NEAR(cam->transform()->position().x, 11 * kUnitsPerCm - 1.3f, 1e-4f);
+    // Away on the other tab and back: the stage and its inset as they were.
+    Click("Canvas/ConvexTab");
+    EXPECT_FALSE(Shown(panel));
+    Click("Canvas/ConcaveTab");
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Shown(panel));
+    // The accepted rough value closes the stage and its inset; the needle view comes with the mirror.
+    Click("Canvas/ConcaveUI/ReadingTableButton");
+    Type("Canvas/ConcaveUI/ConcaveTable/RoughField", "11");
+    Click("Canvas/ConcaveUI/ConcaveTable/SubmitButton");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Shown(panel));
+    EXPECT_FALSE(cam->activeInHierarchy());
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(3);
+    EXPECT_TRUE(Shown(needles));
+    EXPECT_FALSE(Shown(panel));
+}
+
+TEST_F(MirrorBench, TheConvexBenchIsSeenAlongFromBothEndsEachWithItsInsetCamera) {
+    Click("Canvas/ConvexTab");
+    world.RunFor(2.2f);
+    Press("ConvexMirrorExperiment/RealLifeObjects/Spoon");
+    world.RunFor(1.7f);
+    auto* cam = CameraController::instance.get();
+    EXPECT_EQ(cam->camLeftPos->name, "CamLeftPos");
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    Type("Canvas/ConvexUI/ConvexTable/RoughField", "20");
+    Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
+    // The accepted value: the left view looks along the bench from its near end, also after a
+    // visit to the other tab.
+    EXPECT_EQ(cam->camLeftPos->name, "ConvexLeftPos");
+    Click("Canvas/ConcaveTab");
+    EXPECT_EQ(cam->camLeftPos->name, "CamLeftPos");
+    Click("Canvas/ConvexTab");
+    EXPECT_EQ(cam->camLeftPos->name, "ConvexLeftPos");
+    world.RunFor(1.2f);
+    Click("Canvas/ConvexUI/ConvexTable/CloseButton");
+    Press("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
+    world.RunFor(3);
+    ASSERT_TRUE(Shown("Canvas/InsetView/NeedleView"));
+    GameObject* main = engine::testkit::AnyNamed("InsetCamera");
+    GameObject* opposite = engine::testkit::AnyNamed("InsetOppositeCamera");
+    ASSERT_NE(opposite, nullptr);
+    Click("Canvas/Views/LeftViewButton");
+    EXPECT_TRUE(main->activeInHierarchy());
+    EXPECT_FALSE(opposite->activeInHierarchy());
+    EXPECT_EQ(TextOf("Canvas/InsetView/NeedleView/NeedleViewTop/InsetCaption"), "Left View");
+    world.RunFor(1.2f);
+    // Steered from the near end's pivot.
+    EXPECT_NEAR(main->transform()->position().x, Any("ConvexInsetPivotBase")->transform()->position().x,
+                1e-4f);
+    Click("Canvas/Views/RightViewButton");
+    EXPECT_FALSE(main->activeInHierarchy());
+    EXPECT_TRUE(opposite->activeInHierarchy());
+    EXPECT_EQ(TextOf("Canvas/InsetView/NeedleView/NeedleViewTop/InsetCaption"), "Right View");
+    world.RunFor(1.2f);
+    // It looks where the eye looks.
+    engine::Transform* eye = Any("Main Camera")->transform();
+    EXPECT_NEAR((opposite->transform()->position() - eye->position()).magnitude(), 0, 1e-4f);
+    // From the front the convex inset is left as it was.
+    Click("Canvas/Views/FrontViewButton");
+    EXPECT_TRUE(opposite->activeInHierarchy());
+    // Back on the concave tab the left view is the bench's own again.
+    Click("Canvas/ConcaveTab");
+    EXPECT_EQ(cam->camLeftPos->name, "CamLeftPos");
+}
+
+TEST_F(MirrorBench, TheEyeComesBackToTheMiddleOnlyWithADoubleClick) {
+    RoughStage("11");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    world.RunFor(3);
+    const std::string slider = "Canvas/InsetView/NeedleView/NeedleViewBottom/EyeSlider",
+                      reset = "Canvas/InsetView/NeedleView/NeedleViewBottom/EyeReset";
+    auto* s = Any(slider)->GetComponent<engine::Slider>();
+    engine::Transform* eye = Any("Main Camera")->transform();
+    const float yaw = eye->eulerAngles().y;
+    struct Case {
+        float gap;  // seconds between the two clicks; < 0: one click only
+        bool back;
+    } cases[] = {{-1, false}, {1.2f, false}, {0.5f, true}, {0, true}};
+    for (const Case& c : cases) {
+        engine::testkit::SetSlider(slider, 0.6f);
+        world.RunFor(1.1f);
+        ASSERT_GT(std::fabs(std::remainder(eye->eulerAngles().y - yaw, 360.f)), 1) << c.gap;
+        Click(reset);
+        if (c.gap >= 0) {
+            world.RunFor(c.gap);
+            Click(reset);
+        }
+        EXPECT_EQ(s->value() == 0, c.back) << c.gap;
+        EXPECT_EQ(std::fabs(std::remainder(eye->eulerAngles().y - yaw, 360.f)) < 1e-3f, c.back) << c.gap;
+    }
+}
+
+TEST_F(MirrorBench, TheZoomSliderSetsTheFieldOfViewAndFarInOffersTheWayBack) {
+    auto* zoom = ToggleZoomInOutButtons::instance.get();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->sliderValue, 36);  // the slider's minimum 20 x 1.8
+    auto* fov = Any("Main Camera")->GetComponent<engine::Camera>();
+    struct Case {
+        float value;
+        bool zoomBack;
+    } cases[] = {{35.9f, true}, {36, false}, {20, true}, {90, false}};
+    for (const Case& c : cases) {
+        engine::testkit::SetSlider("Canvas/ZoomControls/ZoomSlider", c.value);
+        world.Step();
+        EXPECT_FLOAT_EQ(fov->fieldOfView, c.value);
+        EXPECT_EQ(Shown("Canvas/ZoomControls/ResetZoom"), c.zoomBack) << c.value;
+        EXPECT_EQ(Shown("Canvas/ZoomControls/ZoomLabel"), !c.zoomBack) << c.value;
+    }
+    // The wheel moves the slider with the field of view.
+    engine::testkit::SetSlider("Canvas/ZoomControls/ZoomSlider", 50);
+    engine::HeadlessInput::MoveMouse({960, 900});
+    engine::HeadlessInput::Scroll(-1);
+    world.Step();
+    world.Step();
+    EXPECT_FLOAT_EQ(fov->fieldOfView, 51);
+    EXPECT_FLOAT_EQ(Any("Canvas/ZoomControls/ZoomSlider")->GetComponent<engine::Slider>()->value(), 51);
+    // Far in, the way back; a view takes the zoom back to the bench's own as well.
+    engine::testkit::SetSlider("Canvas/ZoomControls/ZoomSlider", 25);
+    Click("Canvas/ZoomControls/ResetZoom");
+    EXPECT_FLOAT_EQ(fov->fieldOfView, zoom->defaultFieldOfView);
+    EXPECT_FALSE(Shown("Canvas/ZoomControls/ResetZoom"));
+    engine::testkit::SetSlider("Canvas/ZoomControls/ZoomSlider", 30);
+    Click("Canvas/Views/TopViewButton");
+    EXPECT_FLOAT_EQ(fov->fieldOfView, zoom->defaultFieldOfView);
+    EXPECT_TRUE(Shown("Canvas/ZoomControls/ZoomLabel"));
 }
 
 }  // namespace

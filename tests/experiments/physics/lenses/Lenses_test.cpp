@@ -102,6 +102,10 @@ TEST_F(ImageBench, TheFocalLengthIsCheckedAsANumberAndOnlyARightOneGoesOn) {
     ObjectAtInfinity();
     EXPECT_TRUE(bench->ImageSharpOnScreen());
     EXPECT_NEAR(bench->screenGO->transform()->position().x, 0.3f, 1e-4f);
+    // The focal length is read off the scale: nothing on screen names the image's distance.
+    EXPECT_EQ(Info(), "");
+    EXPECT_FALSE(Shown("Canvas/ImageInfo"));
+    EXPECT_FALSE(Shown("OpticalBench/FocalMarks"));
     struct Case {
         const char* typed;
         bool right;
@@ -122,6 +126,7 @@ TEST_F(ImageBench, TheFocalLengthIsCheckedAsANumberAndOnlyARightOneGoesOn) {
     Click("Canvas/FocalLengthPanel/OkButton");
     EXPECT_EQ(ui->Objective(), 2);
     EXPECT_FALSE(Shown("Canvas/FocalLengthPanel"));
+    EXPECT_TRUE(Shown("OpticalBench/FocalMarks"));
     // Objective 8 opens only from objective 7.
     EXPECT_FALSE(ButtonAt("Canvas/ObjectivePanel/Objective8")->interactable);
     Click("Canvas/ObjectivePanel/Objective7");

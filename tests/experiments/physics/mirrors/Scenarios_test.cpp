@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
@@ -375,6 +377,53 @@ TEST(MirrorsSmallParts, ColoursFromWholeChannels) {
         EXPECT_NEAR(got.b, c.c.b, 1e-4f);
         EXPECT_EQ(got.a, 1);
     }
+}
+
+TEST_F(MirrorsScenarios, TheAnglesOverlayShowsWithLeftShiftAndF1AndFollowsTheOrbit) {
+    const std::string panel = "Canvas/CameraAnglesDebugger/AnglesPanel";
+    EXPECT_FALSE(Shown(panel));
+    // F1 alone does nothing; released while Left Shift is held it shows, then hides the panel.
+    engine::HeadlessInput::TapKey(engine::KeyCode::F1);
+    world.RunFor(0.1f);
+    EXPECT_FALSE(Shown(panel));
+    engine::HeadlessInput::PressKey(engine::KeyCode::LeftShift);
+    engine::HeadlessInput::TapKey(engine::KeyCode::F1);
+    world.RunFor(0.1f);
+    EXPECT_TRUE(Shown(panel));
+    engine::HeadlessInput::ReleaseKey(engine::KeyCode::LeftShift);
+    world.Step();
+    // A drag outside the controls turns the camera: the overlay shows its yaw and pitch.
+    auto* cam = Any("LabBench/CamObject")->GetComponent<CamController>();
+    // (in the open above the bench, clear of the controls)
+    engine::HeadlessInput::Drag({800, 880}, {900, 900}, 10);
+    world.RunFor(0.4f);
+    auto whole = [](float v) { return std::to_string(static_cast<int>(std::nearbyint(v))); };
+    EXPECT_EQ(TextOf(panel + "/AnglesYaw"), whole(cam->x));
+    EXPECT_EQ(TextOf(panel + "/AnglesPitch"), whole(cam->y));
+    EXPECT_NE(TextOf(panel + "/AnglesYaw"), "");
+    engine::HeadlessInput::PressKey(engine::KeyCode::LeftShift);
+    engine::HeadlessInput::TapKey(engine::KeyCode::F1);
+    world.RunFor(0.1f);
+    engine::HeadlessInput::ReleaseKey(engine::KeyCode::LeftShift);
+    EXPECT_FALSE(Shown(panel));
+}
+
+TEST(MirrorsTouchHint, OnAndroidTheTouchHintShowsOnTheFirstVisitOnly) {
+    struct Platform {
+        engine::RuntimePlatform platform;
+        bool shown;
+    } cases[] = {{engine::RuntimePlatform::LinuxPlayer, false}, {engine::RuntimePlatform::Android, true}};
+    for (const Platform& c : cases) {
+        engine::testkit::TestWorld world;
+        engine::Prefs::DeleteKey("seenMobileInputInfo");
+        engine::Application::SetPlatform(c.platform);
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_TRUE(world.LoadSceneFile(mirrors_test::kScene).ok);
+            world.RunFor(0.6f);
+            EXPECT_EQ(Shown("Canvas/MobileControlMessage"), c.shown && visit == 0) << visit;
+        }
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 }  // namespace

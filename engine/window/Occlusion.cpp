@@ -1,0 +1,123 @@
+#include "engine/window/Occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Mesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::window {
+
+namespace {
+
+// Nearer than the text's plane by this much (world units) to cover it: letters laid just on their
+// board's face stay in front of it.
+constexpr float kSlack = 0.005f;
+
+// A flame is drawn shrunk to its size, not as its mesh.
+bool HasFlame(Renderer* r) {
+    auto m = r->sharedMaterial();
+    return r->propertyBlock().HasFloat("_Flame_Size") || (m && m->HasFloat("_Flame_Size"));
+}
+
+// Where the ray enters the box (0 from inside), or a negative value when it misses it.
+float EntersBox(const Ray& ray, const Bounds& box) {
+    float near = 0, far = 1e30f;
+    const Vector3 lo = box.min(), hi = box.max();
+    const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float a[3] = {lo.x, lo.y, lo.z}, b[3] = {hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-9f) {
+            if (o[i] < a[i] || o[i] > b[i]) return -1;
+            continue;
+        }
+        float t0 = (a[i] - o[i]) / d[i], t1 = (b[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return -1;
+    }
+    return near;
+}
+
+// The distance along the ray to the triangle, or a negative value when it misses it.
+float HitsTriangle(const Ray& ray, Vector3 p0, Vector3 p1, Vector3 p2) {
+    const Vector3 e1 = p1 - p0, e2 = p2 - p0;
+    const Vector3 h = Vector3::Cross(ray.direction, e2);
+    const float det = Vector3::Dot(e1, h);
+    if (std::abs(det) < 1e-12f) return -1;
+    const float inv = 1 / det;
+    const Vector3 s = ray.origin - p0;
+    const float u = Vector3::Dot(s, h) * inv;
+    if (u < 0 || u > 1) return -1;
+    const Vector3 q = Vector3::Cross(s, e1);
+    const float v = Vector3::Dot(ray.direction, q) * inv;
+    if (v < 0 || u + v > 1) return -1;
+    return Vector3::Dot(e2, q) * inv;
+}
+
+}  // namespace
+
+Occluders::Occluders(const SceneContents& contents, const Camera& camera) : camera_(camera) {
+    for (const MeshDraw& d : contents.meshes) {
+        Renderer* r = d.renderer;
+        const Mesh* mesh = d.mesh;
+        if (!r || !mesh || (camera.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
+        if (DrawnColor(r).a < 0.999f || HasFlame(r)) continue;
+        const int n = mesh->vertexCount();
+        if (n == 0 || mesh->triangles.size() % 3 != 0) continue;
+        Solid s;
+        std::vector<Vector3> world(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            world[static_cast<size_t>(i)] = r->transform()->TransformPoint(mesh->vertices[i]);
+        bool ok = true;
+        for (int i : mesh->triangles) {
+            if (i < 0 || i >= n) {
+                ok = false;
+                break;
+            }
+            s.corners.push_back(world[static_cast<size_t>(i)]);
+        }
+        if (!ok || s.corners.empty()) continue;
+        s.box = Bounds(s.corners.front(), Vector3::zero());
+        for (const Vector3& p : s.corners) s.box.Encapsulate(p);
+        solids_.push_back(std::move(s));
+    }
+}
+
+float Occluders::NearestHit(const Ray& ray, float limit) const {
+    float best = limit;
+    for (const Solid& s : solids_) {
+        float enter = EntersBox(ray, s.box);
+        if (enter < 0 || enter >= best) continue;
+        for (size_t i = 0; i + 2 < s.corners.size(); i += 3) {
+            float t = HitsTriangle(ray, s.corners[i], s.corners[i + 1], s.corners[i + 2]);
+            if (t > 0 && t < best) best = t;
+        }
+    }
+    return best;
+}
+
+float Occluders::CoveredShare(const Transform& text, const std::vector<Vector2>& screenPoints) const {
+    if (screenPoints.empty() || solids_.empty()) return 0;
+    const Vector3 at = text.position(), normal = text.forward();
+    int covered = 0;
+    for (Vector2 p : screenPoints) {
+        const Ray ray = camera_.ScreenPointToRay({p.x, p.y, 0});
+        // Where the ray meets the text's plane; along the ray to the text's place when it runs
+        // along the plane.
+        const float facing = Vector3::Dot(ray.direction, normal);
+        float reach = std::abs(facing) > 1e-4f ? Vector3::Dot(at - ray.origin, normal) / facing
+                                               : Vector3::Dot(at - ray.origin, ray.direction);
+        if (reach <= kSlack) continue;
+        if (NearestHit(ray, reach - kSlack) < reach - kSlack) ++covered;
+    }
+    return static_cast<float>(covered) / static_cast<float>(screenPoints.size());
+}
+
+}  // namespace engine::window

@@ -1,0 +1,102 @@
+// 3D texts behind a part: the overlay draws 3D texts over the scene, but what an opaque mesh in
+// front of a text covers is not there for a student to read, so the legibility check leaves a
+// mostly covered text out; texts beside the part, on their own board or behind glass still count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "WindowDriver.h"
+#include "XvfbDisplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/window/Occlusion.h"
+#include "engine/window/WindowFrontEnd.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// White letters, a tenth of a unit a line, ten units in front of the camera: "Covered" behind an
+// opaque slab, "Beside" in the open, "OnBoard" two millimetres before a board, "BehindGlass"
+// behind a see-through pane; a white background, so every white text that shows is unreadable.
+constexpr const char* kScene = R"({"objects": [
+  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]},
+  {"id": 2, "name": "Slab", "transform": {"position": [-3, 0, -1], "scale": [2.5, 1.5, 0.2]},
+   "components": [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 1, 1, 1]}}},
+                  {"type": "MeshFilter", "sharedMesh": {"asset": "cube"}}]},
+  {"id": 3, "name": "Covered", "transform": {"position": [-3, 0, 0]},
+   "components": [{"type": "TextMesh", "text": "Covered", "fontSize": 40, "characterSize": 0.1,
+                   "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
+  {"id": 4, "name": "Beside", "transform": {"position": [3, 2, 0]},
+   "components": [{"type": "TextMesh", "text": "Beside", "fontSize": 40, "characterSize": 0.1,
+                   "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
+  {"id": 5, "name": "Board", "transform": {"position": [3, -2, 0.05], "scale": [2.5, 1, 0.1]},
+   "components": [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 1, 1, 1]}}},
+                  {"type": "MeshFilter", "sharedMesh": {"asset": "cube"}}]},
+  {"id": 6, "name": "OnBoard", "transform": {"position": [3, -2, -0.002]},
+   "components": [{"type": "TextMesh", "text": "OnBoard", "fontSize": 40, "characterSize": 0.1,
+                   "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
+  {"id": 7, "name": "Glass", "transform": {"position": [-3, -3, -1], "scale": [2.5, 1.5, 0.2]},
+   "components": [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 1, 1, 0.3]}}},
+                  {"type": "MeshFilter", "sharedMesh": {"asset": "cube"}}]},
+  {"id": 8, "name": "BehindGlass", "transform": {"position": [-3, -3, 0]},
+   "components": [{"type": "TextMesh", "text": "BehindGlass", "fontSize": 40, "characterSize": 0.1,
+                   "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]}]})";
+
+// A small grid round the place of the object on the screen.
+std::vector<Vector2> Around(const std::string& name) {
+    Vector3 at = engine::Camera::main()->WorldToScreenPoint(GameObject::Find(name)->transform()->position());
+    std::vector<Vector2> points;
+    for (float dx : {-20.f, 0.f, 20.f})
+        for (float dy : {-5.f, 0.f, 5.f}) points.push_back({at.x + dx, at.y + dy});
+    return points;
+}
+
+TEST(HiddenText, AnOpaquePartInFrontCoversATextButNotItsBoardNorGlass) {
+    engine::testkit::TestWorld world;
+    engine::Screen::SetResolution(1280, 720);
+    ASSERT_TRUE(world.LoadSceneText(kScene).ok);
+    world.Step();
+    auto contents = engine::window::SceneContents::Collect();
+    engine::window::Occluders occluders(contents, *engine::Camera::main());
+    auto share = [&](const std::string& name) {
+        return occluders.CoveredShare(*GameObject::Find(name)->transform(), Around(name));
+    };
+    EXPECT_FLOAT_EQ(share("Covered"), 1.f);
+    EXPECT_FLOAT_EQ(share("Beside"), 0.f);
+    EXPECT_FLOAT_EQ(share("OnBoard"), 0.f) << "letters on their board's face";
+    EXPECT_FLOAT_EQ(share("BehindGlass"), 0.f) << "a see-through pane lets the text show";
+    // The slab turned off: nothing covers the text any more.
+    GameObject::Find("Slab")->SetActive(false);
+    auto after = engine::window::SceneContents::Collect();
+    EXPECT_FLOAT_EQ(engine::window::Occluders(after, *engine::Camera::main())
+                        .CoveredShare(*GameObject::Find("Covered")->transform(), Around("Covered")),
+                    0.f);
+}
+
+TEST(HiddenText, TheLegibilityCheckLeavesOutOnlyTheCoveredText) {
+    if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
+    engine::testkit::TestWorld world;
+    engine::window::Attach(world.player());
+    ASSERT_TRUE(world.LoadSceneText(kScene).ok);
+    world.RunFor(0.1f);
+    auto problems = engine::window::LegibilityProblems();
+    ASSERT_TRUE(problems.has_value());
+    auto reported = [&](const std::string& name) {
+        return std::any_of(problems->begin(), problems->end(), [&](const std::string& p) {
+            return p.find("(" + name + ")") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(reported("Covered"));
+    for (const char* name : {"Beside", "OnBoard", "BehindGlass"}) EXPECT_TRUE(reported(name)) << name;
+}
+
+}  // namespace
