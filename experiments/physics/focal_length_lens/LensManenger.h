@@ -35,6 +35,8 @@ class LensManenger : public engine::Behaviour {
     engine::Ref<engine::GameObject> miniCamera;
     // Shown while a student holds a reading's button that does not open yet (`SetObjectWarning`).
     engine::Ref<engine::GameObject> setObjectWarningMssg;
+    // The bench zoom's button and slider, shown once the needles stand on the bench.
+    engine::Ref<engine::GameObject> benchZoomBLeft;
     void ShowMiniCam(bool on);
     float objMoveSpeed = 25;
 

@@ -248,6 +248,8 @@ void ReadingTableController::PlaceNeedles(float objectCm) {
         imageStand->transform()->SetPosition(p);
         imageStand->SetActive(true);
     }
+    if (LensManenger* m = LensManenger::instance.get())
+        if (m->benchZoomBLeft) m->benchZoomBLeft->SetActive(true);
 }
 
 void ReadingTableController::SetObject(int index) {

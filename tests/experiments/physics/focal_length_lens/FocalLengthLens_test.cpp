@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -18,7 +19,9 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
@@ -445,6 +448,50 @@ TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
     ZoomClick();
     EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
     EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
+}
+
+TEST_F(LensBench, TheBenchZoomFollowsTheSliderAtHalfSpeedUntilAViewLeavesIt) {
+    RoughFocalLength();
+    EXPECT_FALSE(Shown("Canvas/BenchZoom"));  // it comes with the needles
+    Click(Row(0) + "Row0");
+    ASSERT_TRUE(Shown("Canvas/BenchZoom"));
+    auto* slider = Any("Canvas/BenchZoom/BenchSlider")->GetComponent<engine::Slider>();
+    EXPECT_FALSE(slider->interactable);
+    auto* cam = CameraController::instance.get();
+    engine::Transform* camera = cam->mainCam->transform();
+    const char* leaves[] = {"Canvas/Views/FrontViewButton", "Canvas/Views/LeftViewButton",
+                            "Canvas/Views/RightViewButton", "Canvas/Views/TopViewButton",
+                            "Canvas/Views/ZoomButton",      "Canvas/BenchZoom/BenchZoomButton"};
+    for (const char* leave : leaves) {
+        Click("Canvas/BenchZoom/BenchZoomButton");
+        EXPECT_EQ(engine::Time::timeScale, 0.5f) << leave;
+        EXPECT_EQ(TextOf("Canvas/BenchZoom/BenchZoomButton"), "Zoom Out");
+        EXPECT_TRUE(slider->interactable);
+        world.RunFor(4.5f);
+        // Glided down to the bench, at the slider's place along it.
+        EXPECT_NEAR(camera->position().x, slider->value() / 10, 1e-4f) << leave;
+        EXPECT_NEAR(camera->position().y, Any("BenchLeftZoomPos")->transform()->position().y, 1e-3f) << leave;
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(slider->gameObject(), {60, 0}, 5, [&] { world.Step(); }));
+        EXPECT_GT(slider->value(), -3);
+        EXPECT_NEAR(camera->position().x, slider->value() / 10, 1e-4f) << leave;
+        Click(leave);
+        EXPECT_EQ(engine::Time::timeScale, 1.f) << leave;
+        EXPECT_EQ(TextOf("Canvas/BenchZoom/BenchZoomButton"), "Zoom In") << leave;
+        EXPECT_FALSE(slider->interactable) << leave;
+        world.RunFor(1.2f);
+        // Shut, the slider moves the camera no more.
+        const float x = camera->position().x;
+        slider->set_value(6);
+        world.Step();
+        EXPECT_NEAR(camera->position().x, x, 1e-4f) << leave;
+        slider->set_value(-3);
+    }
+    // A reload during the bench zoom does not carry the slow motion into the next scene.
+    Click("Canvas/BenchZoom/BenchZoomButton");
+    ASSERT_EQ(engine::Time::timeScale, 0.5f);
+    Click("Canvas/Views/ResetButton");
+    world.Step();
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
 }
 
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
