@@ -287,7 +287,10 @@ float ScreenScale() { return std::min(engine::Screen::width() / 1920.f, engine::
 engine::Vector3 OnScreen(engine::Vector3 p, float w, float h) {
     float scale = ScreenScale();
     p.x = std::clamp(p.x, 24 * scale, std::max(24 * scale, engine::Screen::width() - (w + 230) * scale));
-    p.y = std::clamp(p.y, 0.f, std::max(0.f, engine::Screen::height() - (h + 140) * scale));
+    // High enough that the button hanging below the text box (46 px) clears the reset row along
+    // the bottom edge (30 px up, 60 px high): lower, it covered Reset or left the screen.
+    const float lowest = 150 * scale;
+    p.y = std::clamp(p.y, lowest, std::max(lowest, engine::Screen::height() - (h + 140) * scale));
     return p;
 }
 }  // namespace

@@ -257,10 +257,16 @@ burner["components"] = [{"type": NS + "BurnerScript"},
 flame["components"].append(Anim("Flame", ["BoolForFlameThrower"], [St("Idle"), St("Burner_Flames", 2, loop=True)],
                                 [When("Idle", "Burner_Flames", "BoolForFlameThrower")]))
 flame_holder = O("FlameHolder", [flame["components"].pop()], [], pos=BURNER_REST)
+
+TILT = -30  # the hand's tip toward the bench, its back to the camera
 HAND_UP, HAND_NEAR = (0, 1.35, 0.2), (0, 1.05, 0.2)
+# Palm down, fingers toward the student and the forearm behind, tipped up so the camera sees a hand.
 reflex_hand = group("ReflexHand", HAND_UP, [prop("ReflexPalm", "cube", (0, 0, 0), (0.28, 0.07, 0.32), SKIN)] +
-                    [prop("ReflexFinger%d" % k, "capsule", (-0.1 + 0.07 * k, 0, 0.22), (0.05, 0.09, 0.05), SKIN,
-                          (90, 0, 0)) for k in range(4)])
+                    [prop("ReflexFinger%d" % k, "capsule", (-0.1 + 0.07 * k, 0, -0.24), (0.06, 0.1, 0.06), SKIN,
+                          (90, 0, 0)) for k in range(4)] +
+                    [prop("ReflexThumb", "capsule", (-0.18, 0, -0.06), (0.06, 0.09, 0.06), SKIN, (0, 0, 60)),
+                     prop("ReflexForearm", "cylinder", (0, 0, 0.36), (0.2, 0.2, 0.12), SKIN, (90, 0, 0))],
+                    rot=(TILT, 0, 0))
 reflex_hand["components"] = [Anim("ReflexHand", ["HandanimationBool", "ReturnToOriginal", "Transittion"], [
     St("Idle", curves=[move("", (0, HAND_UP))]),
     St("Reflex", 2, curves=[move("", (0, HAND_UP), (0.8, HAND_NEAR), (1.0, HAND_NEAR), (1.3, (0, 1.5, 0.2)),

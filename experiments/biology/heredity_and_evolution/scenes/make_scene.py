@@ -482,8 +482,10 @@ def main():
     shadow_rows = (2, 0, 3, 1)  # the shadows stand in another order than the pictures
     pictures, shadows = {}, {}
     for i, (key, name, colour) in enumerate(things):
-        shadows[key] = ui.rect(O("Shadow" + name, [{"type": "Image", "color": [0.16, 0.16, 0.18, 1]}], ui=True),
-                               (300, 220 - 130 * shadow_rows[i]), (220, 110))
+        # Each shadow says whose it is (the pictures share one shape), faint on the dark.
+        shadows[key] = ui.rect(O("Shadow" + name, [{"type": "Image", "color": [0.16, 0.16, 0.18, 1]}],
+                                 [ui.fill(ui.text("Shadow%sText" % name, name, size=22, color=[0.7, 0.7, 0.72, 1]))],
+                                 ui=True), (300, 220 - 130 * shadow_rows[i]), (220, 110))
         pic = ui.rect(O("Picture" + name, [{"type": "Image", "color": colour}, {"type": NS + "DragRelay"}],
                         [ui.fill(ui.text("Picture%sText" % name, name, size=26, color=ui.WHITE))], ui=True),
                       (-300, 220 - 130 * i), (220, 110))

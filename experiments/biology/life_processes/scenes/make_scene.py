@@ -601,7 +601,7 @@ distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((
                      size=22, align="MiddleLeft")
 dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
 energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, energy_bar_bg, energy_bar, distance_txt, dist_slider],
-                     active=False, where=((-30, -100), (480, 230), ui.TR, ui.TR))
+                     active=False, where=((30, -100), (480, 230), ui.TL, ui.TL))  # the hints take the top right
 food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56), ui.T, ui.T), size=22)
              for k, n in enumerate(("Energy Bar", "Banana", "Juice"))]
 replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
