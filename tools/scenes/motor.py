@@ -117,7 +117,8 @@ def coil(name, half_x, half_z, active=True):
     """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle). Its
     near corners are lettered A and D (side AB runs back from A, DC from D) on cards that stand out
     in front of the near end, on the student's side of the brushes and leads, so that they read at
-    every turn; letters at the far corners would pass behind the axle's parts and the magnets."""
+    every turn; its far corners B and C on cards beside them, hidden while the axle's parts or the
+    magnets stand in front of them."""
     t = 0.014
     out = half_x + 0.045
     return apparatus.group(name, (0, 0, 0), [
@@ -126,7 +127,9 @@ def coil(name, half_x, half_z, active=True):
         apparatus.prop(name + "BC", "cube", (0, 0, half_z), (2 * half_x, t, t), COPPER),
         apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
         letter_card(name + "LetterA", "A", (-out, 0, -half_z - 0.14)),
-        letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14))],
+        letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14)),
+        letter_card(name + "LetterB", "B", (-out, 0, half_z)),
+        letter_card(name + "LetterC", "C", (out, 0, half_z))],
         active=active)
 
 
