@@ -493,11 +493,14 @@ std::vector<PlacedRun> OverlayDrawer::Uncovered(Transform* t, Camera* cam, const
     if (!occluders_) occluders_ = std::make_unique<Occluders>(*contents_, *cam);
     const float h = static_cast<float>(height_);
     if (!occluders_->MayCover(*t, Rect{x0, h - y1, x1 - x0, y1 - y0})) return runs;
-    // A letter shows where the middle of its cell is not covered; the letters that show are kept
-    // as runs of their own, so that what is noted is what is drawn.
+    // A letter shows where nothing covers the middle of its cell nor the points half-way from there
+    // to the cell's corners: a letter a part cuts into is left out whole rather than drawn over
+    // the part. The letters that show are kept as runs of their own, so that what is noted is what
+    // is drawn.
     std::vector<PlacedRun> shown;
     for (const PlacedRun& r : runs) {
-        const float middle = h - (top + r.y + TextLayout::LineHeight(r.style.size) / 2);
+        const float line = TextLayout::LineHeight(r.style.size);
+        const float middle = h - (top + r.y + line / 2);
         size_t from = std::string::npos;
         float fromX = 0, x = 0;
         auto keep = [&](size_t end) {
@@ -512,7 +515,10 @@ std::vector<PlacedRun> OverlayDrawer::Uncovered(Transform* t, Camera* cam, const
             size_t next = i + 1;
             while (next < r.text.size() && (static_cast<unsigned char>(r.text[next]) & 0xC0) == 0x80) ++next;
             const float advance = painter_.Measure(r.text.substr(i, next - i), r.style);
-            const bool seen = !occluders_->Covers(*t, {left + r.x + x + advance / 2, middle});
+            const float across = left + r.x + x + advance / 2;
+            bool seen = true;
+            for (Vector2 d : {Vector2{0, 0}, Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{1, 1}})
+                seen = seen && !occluders_->Covers(*t, {across + d.x * advance / 4, middle + d.y * line / 4});
             if (seen && from == std::string::npos) from = i, fromX = x;
             if (!seen && from != std::string::npos) keep(i);
             x += advance;
