@@ -33,6 +33,7 @@ void UIManager::Awake() {
     engine::Time::timeScale = 1;
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backButton)
         backButton->gameObject()->SetActive(false);
+    if (!massButtons.empty() && massButtons[0]) massLockedTint = massButtons[0]->colors.disabledColor;
 }
 
 void UIManager::ToggleFormula() {
@@ -62,6 +63,7 @@ void UIManager::ChangeMassTo(engine::Button* clicked) {
         if (!b) continue;
         b->colors.normalColor = engine::Color::white();
         b->colors.highlightedColor = engine::Color::white();
+        b->colors.disabledColor = massLockedTint;
         if (auto* t = caption(b.get())) {
             t->color = engine::Color::black();
             t->fontStyle = engine::FontStyle::Normal;
@@ -71,6 +73,8 @@ void UIManager::ChangeMassTo(engine::Button* clicked) {
         const engine::Color grey(0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1);
         clicked->colors.normalColor = grey;
         clicked->colors.highlightedColor = grey;
+        // Locked during the dive, the chosen mass stays grey so its white caption can be read.
+        clicked->colors.disabledColor = grey;
         if (auto* t = caption(clicked)) {
             t->color = engine::Color::white();
             t->fontStyle = engine::FontStyle::Bold;

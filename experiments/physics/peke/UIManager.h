@@ -28,6 +28,8 @@ class UIManager : public Thin<UIManager, "UIManager"> {
     engine::Ref<engine::Slider> heightSlider;
     engine::Ref<engine::Component> heightValue;
     bool enableMe = false, isPaused = false;
+    // The scene's locked tint of the mass buttons, given back to those no longer chosen.
+    engine::Color massLockedTint = engine::Color::white();
 
     void Awake() override;
 

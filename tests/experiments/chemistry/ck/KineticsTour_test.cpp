@@ -517,6 +517,19 @@ TEST_F(IodineTour, TheReadingsCardOpensTheTableEvenWhenTheStudentOpenedItAlready
     EXPECT_NE(Obj(table), nullptr) << "card 113 shows the table, it does not put it away";
 }
 
+TEST_F(IodineTour, ABenchsPressesMoveTheTourNoFurtherThanTheCardThatAsksForTheNextTab) {
+    // As in the second run after the replay: the bench's presses go on past its last cards.
+    Open(43, kTabs + "1.3");
+    JumpTo(115);
+    for (int expected : {116, 117, 117}) {
+        PressStep();
+        if (HasFatalFailure()) return;
+        world.Step();
+        EXPECT_EQ(Counter(), expected);
+    }
+    EXPECT_EQ(Card(), "Press the Potassium iodide tab to open the second iodine clock.");
+}
+
 // ---- the end ----------------------------------------------------------------------------------
 
 TEST_F(Tour, TheLastCardFinishesTheTourAndTheLabStartsAfresh) {
