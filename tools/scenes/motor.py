@@ -113,11 +113,12 @@ def letter_card(name, text, pos, card=0.07, size=0.011):
                                        label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
 
 
-def coil(name, half_x, half_z, active=True):
+def coil(name, half_x, half_z, active=True, far_letters=True):
     """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle). Its
     near corners are lettered A and D (side AB runs back from A, DC from D) on cards that stand out
     in front of the near end, on the student's side of the brushes and leads, so that they read at
-    every turn; letters at the far corners would pass behind the axle's parts and the magnets."""
+    every turn; its far corners B and C (with `far_letters`) on cards beside them, hidden while the
+    axle's parts, an arrow or a magnet stands in front of them."""
     t = 0.014
     out = half_x + 0.045
     return apparatus.group(name, (0, 0, 0), [
@@ -126,7 +127,9 @@ def coil(name, half_x, half_z, active=True):
         apparatus.prop(name + "BC", "cube", (0, 0, half_z), (2 * half_x, t, t), COPPER),
         apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
         letter_card(name + "LetterA", "A", (-out, 0, -half_z - 0.14)),
-        letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14))],
+        letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14))] +
+        ([letter_card(name + "LetterB", "B", (-out, 0, half_z)),
+          letter_card(name + "LetterC", "C", (out, 0, half_z))] if far_letters else []),
         active=active)
 
 
@@ -240,7 +243,9 @@ def bench(ns, d):
 
     # The coil on its axle, with the markers of its two sides and the coil arrows that turn with it.
     older = d.get("older", False)  # the older copy: no motion arrows, no arrow groups switched
-    small, large = coil("SmallCoil", 0.12, 0.2), coil("LargeCoil", 0.17, 0.26, active=False)
+    # The older copy's far letters stand behind its field lines just as its tour reads the coil.
+    small = coil("SmallCoil", 0.12, 0.2, far_letters=not older)
+    large = coil("LargeCoil", 0.17, 0.26, active=False, far_letters=not older)
     arrows_small = O("SmallCoilArrows", [], [arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
                                              arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
                                                    active=not older)],
