@@ -15,6 +15,7 @@ struct Collision;
 
 class Behaviour : public Component {
   public:
+    Behaviour() { isBehaviour_ = true; }
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
     bool isActiveAndEnabled() const override;

@@ -44,7 +44,9 @@ class Component : public Object {
     friend class GameObject;
     friend class World;
     friend class SceneBuilder;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    bool isBehaviour_ = false;  // set by Behaviour: the loop asks this of every component it visits
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
 };

@@ -2,6 +2,7 @@
 // Identity and liveness of scene objects and components.
 // A Ref<T> is a weak handle: it reads as null once its object has been destroyed, so code that
 // holds on to an object of a scene that is gone sees null instead of a dangling pointer.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,28 @@ struct ObjectLife {
     Object* object = nullptr;
 };
 
+// Memory for scene objects, their components and their liveness blocks. A scene brings and takes
+// them by the ten thousand, all of a few sizes: free lists by size take and give them back in a few
+// instructions, where the general heap sorts and merges its bins after every unload.
+// Large blocks go to the heap. Each thread keeps its own lists; memory stays with the lists.
+void* TakeBlock(std::size_t size);
+void GiveBackBlock(void* p, std::size_t size) noexcept;
+
+// For std::allocate_shared: liveness blocks come from the same lists.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveBackBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const {
+        return true;
+    }
+};
+
 class Object {
   public:
     Object();
@@ -29,6 +52,9 @@ class Object {
     // True once Destroy was asked for; the object still lives until the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
     virtual std::string GetName() const = 0;
+
+    static void* operator new(std::size_t size) { return TakeBlock(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { GiveBackBlock(p, size); }
 
   private:
     friend class World;

@@ -68,6 +68,17 @@ std::unordered_map<std::type_index, unsigned>& AbsentHooks() {
     return m;
 }
 unsigned Bit(World::Hook h) { return 1u << static_cast<unsigned>(h); }
+// A scene enables its behaviours class after class: remember the last class asked about, since
+// hashing a class's name for each of ten thousand behaviours shows in a load.
+unsigned AbsentHooksOf(const std::type_info& type) {
+    static const std::type_info* lastType = nullptr;
+    static const unsigned* lastBits = nullptr;
+    if (lastType != &type) {
+        lastBits = &AbsentHooks()[std::type_index(type)];  // entries stay put as the map grows
+        lastType = &type;
+    }
+    return *lastBits;
+}
 }  // namespace
 
 void World::AddTo(int list, Behaviour* b) {
@@ -139,7 +150,7 @@ void World::UnloadScene(Scene& s) {
         if (r->activeInHierarchy_) DeactivateRecursive(r);
     for (auto& go : s.objects) {
         for (auto& c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = BehaviourOf(c.get())) {
                 StopRoutines(b);
                 CancelInvokes(b, nullptr);
             }
@@ -202,7 +213,7 @@ void World::ForEachObject(const std::function<void(GameObject*)>& f, bool includ
 
 // ---- objects and components ----
 
-GameObject* World::NewObject(const std::string& name, bool rect, Scene* scene) {
+GameObject* World::NewObject(const std::string& name, bool rect, Scene* scene, std::size_t components) {
     Scene& s = scene ? *scene : ActiveScene();
     auto go = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = go.get();
@@ -212,6 +223,7 @@ GameObject* World::NewObject(const std::string& name, bool rect, Scene* scene) {
     raw->transform_ = t.get();
     t->gameObject_ = raw;
     t->awoken_ = true;
+    raw->components_.reserve(1 + components);
     raw->components_.push_back(std::move(t));
     s.objects.push_back(std::move(go));
     s.roots.push_back(raw);
@@ -258,7 +270,7 @@ void World::DeactivateRecursive(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         DisableComponent(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b);
+        if (auto* b = BehaviourOf(c)) StopRoutines(b);
     }
     auto kids = go->transform_->children_;
     for (Transform* c : kids)
@@ -270,14 +282,13 @@ void World::EnableComponent(Component* c) {
         c->awoken_ = true;
         Guard(c, "Awake", [&] { c->Awake(); });
     }
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = BehaviourOf(c);
     if (b && !b->enabled_) return;
     if (c->enabledCalled_ || !c->gameObject()->activeInHierarchy_) return;
     c->enabledCalled_ = true;
     if (b) {
         AddTo(kAllEnabled, b);
-        auto known = AbsentHooks().find(std::type_index(typeid(*b)));
-        unsigned absent = known != AbsentHooks().end() ? known->second : 0;
+        unsigned absent = AbsentHooksOf(typeid(*b));
         for (int k = 0; k < kAllEnabled; ++k)
             if (!(absent & (1u << k))) AddTo(k, b);
         if (!b->started_) pendingStart_.emplace_back(b);
@@ -288,7 +299,7 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(c))
+    if (auto* b = BehaviourOf(c))
         for (int k = 0; k <= kAllEnabled; ++k) RemoveFrom(k, b);
     Guard(c, "OnDisable", [&] { c->OnDisable(); });
 }
@@ -343,7 +354,7 @@ void World::DestroyComponentNow(Component* c) {
     if (dynamic_cast<Transform*>(c)) return;
     GameObject* go = c->gameObject();
     DisableComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = BehaviourOf(c)) {
         StopRoutines(b);
         CancelInvokes(b, nullptr);
     }
@@ -366,7 +377,7 @@ void World::DestroyNow(GameObject* go) {
         g->destroyRequested_ = true;
         for (auto& c : g->components_) {
             c->destroyRequested_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = BehaviourOf(c.get())) {
                 StopRoutines(b);
                 CancelInvokes(b, nullptr);
             }

@@ -65,7 +65,9 @@ class World {
     void RefreshActivity(GameObject* go);
 
     // Objects.
-    GameObject* NewObject(const std::string& name, bool rect, Scene* scene = nullptr);
+    // `components` (besides the transform), when known, sizes the component list once.
+    GameObject* NewObject(const std::string& name, bool rect, Scene* scene = nullptr,
+                          std::size_t components = 0);
     // Runs Awake/OnEnable for a freshly built subtree whose root is now in its place.
     void Activate(GameObject* root);
     // While building (scene load, Instantiate) components get no hooks until Activate.
@@ -125,6 +127,9 @@ class World {
     std::function<void()> pendingSceneLoad;
 
   private:
+    static Behaviour* BehaviourOf(Component* c) {
+        return c->isBehaviour_ ? static_cast<Behaviour*>(c) : nullptr;
+    }
     void ActivateRecursive(GameObject* go);
     void DeactivateRecursive(GameObject* go);
     void EnableComponent(Component* c);

@@ -41,11 +41,40 @@ struct PendingFields {
     uint32_t place;
 };
 
+// The objects of a file by their ids. Ids are nearly always the small whole numbers 1 to n: those
+// index a list (no node per object); others, kept within what the file can reach, go in a map.
+class IdTable {
+  public:
+    // False when the id is taken.
+    bool Add(long long id, GameObject* go, size_t objectsSoFar) {
+        if (Find(id)) return false;
+        if (id >= 0 && static_cast<size_t>(id) < 2 * objectsSoFar + 1024) {
+            auto at = static_cast<size_t>(id);
+            if (at >= small_.size()) small_.resize(std::max(at + 1, 2 * small_.size()));
+            small_[at] = go;
+        } else {
+            other_.emplace(id, go);
+        }
+        return true;
+    }
+    GameObject* Find(long long id) const {
+        if (id >= 0 && static_cast<size_t>(id) < small_.size() && small_[static_cast<size_t>(id)])
+            return small_[static_cast<size_t>(id)];
+        if (other_.empty()) return nullptr;
+        auto it = other_.find(id);
+        return it == other_.end() ? nullptr : it->second;
+    }
+
+  private:
+    std::vector<GameObject*> small_;
+    std::unordered_map<long long, GameObject*> other_;
+};
+
 struct BuildState {
     BuildState(Scene& s, std::string src) : scene(s), source(std::move(src)) {}
     Scene& scene;
     std::string source;
-    std::unordered_map<long long, GameObject*> ids;
+    IdTable ids;
     std::vector<PendingFields> pending;
     std::vector<GameObject*> created;
     std::vector<PlaceStep> places;
@@ -98,6 +127,7 @@ struct TreeNode {
     bool IsString() const { return j->is_string(); }
     bool IsBool() const { return j->is_boolean(); }
     bool IsInteger() const { return j->is_number_integer(); }
+    size_t Size() const { return j->is_array() ? j->size() : 0; }
     std::string String() const { return j->get<std::string>(); }
     bool Bool() const { return j->get<bool>(); }
     long long Integer() const { return j->get<long long>(); }
@@ -239,6 +269,7 @@ struct ParsedNode {
     bool IsString() const { return e.is_string(); }
     bool IsBool() const { return e.is_bool(); }
     bool IsInteger() const { return e.is_int64() || e.is_uint64(); }
+    size_t Size() const { return e.is_array() ? e.get_array().value().size() : 0; }
     std::string String() const { return std::string(e.get_string().value()); }
     bool Bool() const { return e.get_bool().value(); }
     long long Integer() const {
@@ -288,7 +319,8 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
     auto& rectNode = members[kRect];
     bool rect = rectNode.has_value();
     World& w = World::Current();
-    GameObject* go = w.NewObject(name, rect, &st.scene);
+    auto& comps = members[kComponents];
+    GameObject* go = w.NewObject(name, rect, &st.scene, comps ? comps->Size() : 0);
     st.created.push_back(go);
     out = go;
     if (parent) {
@@ -310,7 +342,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
     }
     if (auto& id = members[kId]) {
         if (!id->IsInteger()) return st.Fail(where, "id must be a whole number");
-        if (!st.ids.emplace(id->Integer(), go).second)
+        if (!st.ids.Add(id->Integer(), go, st.created.size()))
             return st.Fail(where, "id " + std::to_string(id->Integer()) + " is used twice");
     }
     const TypeInfo* transformType = rect ? st.rectTransformType : st.transformType;
@@ -318,7 +350,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
         t->AddPending(st, go->transform(), transformType, st.AddPlace(where, PlaceStep::kTransform, 0));
     if (rectNode)
         rectNode->AddPending(st, go->transform(), transformType, st.AddPlace(where, PlaceStep::kRect, 0));
-    if (auto& comps = members[kComponents]) {
+    if (comps) {
         if (!comps->IsArray()) return st.Fail(where, "components must be a list");
         bool ok = true;
         comps->ForEach([&](size_t i, const Node& c) {
@@ -411,10 +443,7 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
         if (go) res.roots.push_back(go);
     });
     ReadContext ctx;
-    ctx.objectById = [&](long long id) -> GameObject* {
-        auto it = st.ids.find(id);
-        return it == st.ids.end() ? nullptr : it->second;
-    };
+    ctx.objectById = [&](long long id) -> GameObject* { return st.ids.Find(id); };
     ctx.objectByInstanceId = [&](long long iid) -> Object* {
         Object* found = nullptr;
         w.ForEachObject(
@@ -452,19 +481,35 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
 }  // namespace
 
 struct ParsedScene::Impl {
-    simdjson::dom::parser parser;
+    std::unique_ptr<simdjson::dom::parser> parser;
     simdjson::dom::element root;
     std::optional<Json> tree;  // set when the fast reader turned the text down and the tree reader took it
 };
 
+namespace {
+// A parser's buffers grow to fit the file it reads. Scenes load one after another, so the last
+// parser is kept for the next file rather than made, and its memory touched, anew for each (a load
+// during a load takes a new one). Only parsers grown for files of up to 4 MB are kept.
+std::unique_ptr<simdjson::dom::parser>& SpareParser() {
+    thread_local std::unique_ptr<simdjson::dom::parser> spare;
+    return spare;
+}
+constexpr size_t kKeptParserCapacity = 4 << 20;
+}  // namespace
+
 ParsedScene::ParsedScene() = default;
-ParsedScene::~ParsedScene() = default;
+ParsedScene::~ParsedScene() {
+    if (impl_ && impl_->parser && impl_->parser->capacity() <= kKeptParserCapacity && !SpareParser())
+        SpareParser() = std::move(impl_->parser);
+}
 ParsedScene::ParsedScene(ParsedScene&&) noexcept = default;
 ParsedScene& ParsedScene::operator=(ParsedScene&&) noexcept = default;
 
 bool ParsedScene::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
     impl_ = std::make_unique<Impl>();
-    if (impl_->parser.parse(text.data(), text.size()).get(impl_->root) == simdjson::SUCCESS) return true;
+    impl_->parser = SpareParser() ? std::move(SpareParser()) : std::make_unique<simdjson::dom::parser>();
+    static_assert(kSceneTextRoom >= simdjson::SIMDJSON_PADDING);
+    if (impl_->parser->parse(text).get(impl_->root) == simdjson::SUCCESS) return true;
     // The fast reader refuses a few texts the tree reader takes (whole numbers beyond 64 bits, very deep
     // nesting); the tree reader decides, and its error names the line and column.
     Json tree;

@@ -86,6 +86,21 @@ Occluders::Occluders(const SceneContents& contents, const Camera& camera) : came
         if (!ok || s.corners.empty()) continue;
         s.box = Bounds(s.corners.front(), Vector3::zero());
         for (const Vector3& p : s.corners) s.box.Encapsulate(p);
+        // The box's eight corners on the screen; one behind the camera leaves the whole screen
+        // (and any depth) open to it.
+        const Vector3 lo = s.box.min(), hi = s.box.max();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        s.nearest = 1e30f;
+        bool behind = false;
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 at =
+                camera.WorldToScreenPoint({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
+            s.nearest = std::min(s.nearest, at.z);
+            if (at.z <= 1e-4f) behind = true;
+            x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y),
+            y1 = std::max(y1, at.y);
+        }
+        s.seen = behind ? Rect{-1e30f, -1e30f, 2e30f, 2e30f} : Rect{x0, y0, x1 - x0, y1 - y0};
         solids_.push_back(std::move(s));
     }
 }
@@ -103,20 +118,52 @@ float Occluders::NearestHit(const Ray& ray, float limit) const {
     return best;
 }
 
+float Occluders::Reach(const Transform& text, Vector2 p, Ray& ray) const {
+    ray = camera_.ScreenPointToRay({p.x, p.y, 0});
+    // Where the ray meets the text's plane; along the ray to the text's place when it runs along
+    // the plane.
+    const Vector3 at = text.position(), normal = text.forward();
+    const float facing = Vector3::Dot(ray.direction, normal);
+    return std::abs(facing) > 1e-4f ? Vector3::Dot(at - ray.origin, normal) / facing
+                                    : Vector3::Dot(at - ray.origin, ray.direction);
+}
+
+bool Occluders::Covers(const Transform& text, Vector2 p) const {
+    if (solids_.empty()) return false;
+    Ray ray;
+    const float reach = Reach(text, p, ray);
+    if (reach <= kSlack) return false;
+    return NearestHit(ray, reach - kSlack) < reach - kSlack;
+}
+
+bool Occluders::MayCover(const Transform& text, Rect box) const {
+    if (solids_.empty()) return false;
+    // The farthest of the box's corners on the text's plane, as a distance in front of the camera.
+    const Vector3 forward = camera_.transform()->forward();
+    float farthest = 0;
+    for (Vector2 p : {Vector2{box.x, box.y}, Vector2{box.x + box.width, box.y},
+                      Vector2{box.x, box.y + box.height}, Vector2{box.x + box.width, box.y + box.height}}) {
+        Ray ray;
+        const float reach = Reach(text, p, ray);
+        // A plane seen edge-on or behind the ray's start: any mesh there may lie in front.
+        farthest = reach > 0 && reach < 1e6f
+                       ? std::max(farthest, Vector3::Dot(ray.origin + ray.direction * reach -
+                                                             camera_.transform()->position(),
+                                                         forward))
+                       : 1e30f;
+    }
+    for (const Solid& s : solids_)
+        if (s.nearest < farthest && s.seen.x < box.x + box.width && box.x < s.seen.x + s.seen.width &&
+            s.seen.y < box.y + box.height && box.y < s.seen.y + s.seen.height)
+            return true;
+    return false;
+}
+
 float Occluders::CoveredShare(const Transform& text, const std::vector<Vector2>& screenPoints) const {
     if (screenPoints.empty() || solids_.empty()) return 0;
-    const Vector3 at = text.position(), normal = text.forward();
     int covered = 0;
-    for (Vector2 p : screenPoints) {
-        const Ray ray = camera_.ScreenPointToRay({p.x, p.y, 0});
-        // Where the ray meets the text's plane; along the ray to the text's place when it runs
-        // along the plane.
-        const float facing = Vector3::Dot(ray.direction, normal);
-        float reach = std::abs(facing) > 1e-4f ? Vector3::Dot(at - ray.origin, normal) / facing
-                                               : Vector3::Dot(at - ray.origin, ray.direction);
-        if (reach <= kSlack) continue;
-        if (NearestHit(ray, reach - kSlack) < reach - kSlack) ++covered;
-    }
+    for (Vector2 p : screenPoints)
+        if (Covers(text, p)) ++covered;
     return static_cast<float>(covered) / static_cast<float>(screenPoints.size());
 }
 

@@ -470,6 +470,8 @@ void OverlayDrawer::DrawTextAt(Transform* t, int layer, const std::string& text,
     int a = static_cast<int>(anchor);
     float left = at.x - first.width * static_cast<float>(a % 3) / 2.f;
     float top = static_cast<float>(height_) - at.y - first.height * static_cast<float>(a / 3) / 2.f;
+    const std::vector<PlacedRun> shown = Uncovered(t, cam, block.runs, left, top);
+    if (shown.empty()) return;
     if (board) {
         const float pad = base.size * 0.4f;
         list_->AddRectFilled(ImVec2(left - pad, top - pad),
@@ -477,22 +479,54 @@ void OverlayDrawer::DrawTextAt(Transform* t, int layer, const std::string& text,
                              Col(Color(0.12f, 0.2f, 0.16f, 0.92f)), pad * 0.3f);
     }
     const std::string path = t->GetPath();
-    const bool hidden = record_ && HiddenBehindMeshes(t, cam, {left, top, first.width, first.height});
-    for (const PlacedRun& r : block.runs) AddRun(r, ImVec2(left + r.x, top + r.y), hidden ? nullptr : &path);
+    for (const PlacedRun& r : shown) AddRun(r, ImVec2(left + r.x, top + r.y), &path);
 }
 
-bool OverlayDrawer::HiddenBehindMeshes(Transform* t, Camera* cam, Rect box) {
-    if (!contents_ || box.width <= 0 || box.height <= 0) return false;
+std::vector<PlacedRun> OverlayDrawer::Uncovered(Transform* t, Camera* cam, const std::vector<PlacedRun>& runs,
+                                                float left, float top) {
+    if (!contents_ || runs.empty()) return runs;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const PlacedRun& r : runs) {
+        x0 = std::min(x0, left + r.x), x1 = std::max(x1, left + r.x + r.width);
+        y0 = std::min(y0, top + r.y), y1 = std::max(y1, top + r.y + TextLayout::LineHeight(r.style.size));
+    }
     if (!occluders_) occluders_ = std::make_unique<Occluders>(*contents_, *cam);
-    // A grid over the letters' box; as with a text's contrast, four in five points decide.
-    std::vector<Vector2> points;
-    constexpr int kAcross = 5, kDown = 3;
-    for (int i = 0; i < kAcross; ++i)
-        for (int j = 0; j < kDown; ++j)
-            points.push_back({box.x + box.width * (static_cast<float>(i) + 0.5f) / kAcross,
-                              static_cast<float>(height_) -
-                                  (box.y + box.height * (static_cast<float>(j) + 0.5f) / kDown)});
-    return occluders_->CoveredShare(*t, points) >= 0.8f;
+    const float h = static_cast<float>(height_);
+    if (!occluders_->MayCover(*t, Rect{x0, h - y1, x1 - x0, y1 - y0})) return runs;
+    // A letter shows where nothing covers the middle of its cell nor the points half-way from there
+    // to the cell's corners: a letter a part cuts into is left out whole rather than drawn over
+    // the part. The letters that show are kept as runs of their own, so that what is noted is what
+    // is drawn.
+    std::vector<PlacedRun> shown;
+    for (const PlacedRun& r : runs) {
+        const float line = TextLayout::LineHeight(r.style.size);
+        const float middle = h - (top + r.y + line / 2);
+        size_t from = std::string::npos;
+        float fromX = 0, x = 0;
+        auto keep = [&](size_t end) {
+            PlacedRun part = r;
+            part.text = r.text.substr(from, end - from);
+            part.x = r.x + fromX;
+            part.width = x - fromX;
+            if (part.text.find_first_not_of(' ') != std::string::npos) shown.push_back(std::move(part));
+            from = std::string::npos;
+        };
+        for (size_t i = 0; i < r.text.size();) {
+            size_t next = i + 1;
+            while (next < r.text.size() && (static_cast<unsigned char>(r.text[next]) & 0xC0) == 0x80) ++next;
+            const float advance = painter_.Measure(r.text.substr(i, next - i), r.style);
+            const float across = left + r.x + x + advance / 2;
+            bool seen = true;
+            for (Vector2 d : {Vector2{0, 0}, Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{1, 1}})
+                seen = seen && !occluders_->Covers(*t, {across + d.x * advance / 4, middle + d.y * line / 4});
+            if (seen && from == std::string::npos) from = i, fromX = x;
+            if (!seen && from != std::string::npos) keep(i);
+            x += advance;
+            i = next;
+        }
+        if (from != std::string::npos) keep(r.text.size());
+    }
+    return shown;
 }
 
 void OverlayDrawer::DrawCaret(InputField* field) {

@@ -108,9 +108,11 @@ class OverlayDrawer {
     // space; with `board` a dark box is drawn behind it.
     void DrawTextAt(Transform* t, int layer, const std::string& text, TextStyle base, bool richText,
                     float localHeight, TextAnchor anchor, float lineSpacing, bool board);
-    // Whether a 3D text in the box (window pixels from the top-left) is mostly behind the scene's
-    // opaque meshes: not there for a student to read, so a recorded frame does not note it.
-    bool HiddenBehindMeshes(Transform* t, Camera* cam, Rect box);
+    // The parts of a 3D text's runs (placed from `left`, `top`) whose letters no opaque mesh in
+    // front of them covers, as the main camera sees them: the overlay draws over the scene, but a
+    // student cannot see letters a part hides.
+    std::vector<PlacedRun> Uncovered(Transform* t, Camera* cam, const std::vector<PlacedRun>& runs,
+                                     float left, float top);
     void DrawCaret(InputField* field);
     void DrawDropdownList(Dropdown* dropdown);
     TextBlock LayoutText(Text* text, Color color, float pixelsPerUnit, float width, float height);
@@ -125,7 +127,7 @@ class OverlayDrawer {
     FrameRecord* record_ = nullptr;
     bool withoutTexts_ = false;
     const SceneContents* contents_ = nullptr;  // while drawing
-    std::unique_ptr<Occluders> occluders_;     // made when a recorded frame first needs them
+    std::unique_ptr<Occluders> occluders_;     // made when a 3D text first needs them
 };
 
 }  // namespace engine::window

@@ -1,6 +1,7 @@
 // 3D texts behind a part: the overlay draws 3D texts over the scene, but what an opaque mesh in
-// front of a text covers is not there for a student to read, so the legibility check leaves a
-// mostly covered text out; texts beside the part, on their own board or behind glass still count.
+// front of a text covers is not there for a student to see: the overlay leaves those letters out
+// and the legibility check with them; texts beside the part, on their own board or behind glass
+// are drawn and still count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/window/Occlusion.h"
 #include "engine/window/WindowFrontEnd.h"
 
@@ -23,7 +25,8 @@ using engine::Vector3;
 
 // White letters, a tenth of a unit a line, ten units in front of the camera: "Covered" behind an
 // opaque slab, "Beside" in the open, "OnBoard" two millimetres before a board, "BehindGlass"
-// behind a see-through pane; a white background, so every white text that shows is unreadable.
+// behind a see-through pane, "HalfHidden" reaching out past the slab's right edge; a white
+// background, so every white text that shows is unreadable.
 constexpr const char* kScene = R"({"objects": [
   {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]},
@@ -47,7 +50,12 @@ constexpr const char* kScene = R"({"objects": [
                   {"type": "MeshFilter", "sharedMesh": {"asset": "cube"}}]},
   {"id": 8, "name": "BehindGlass", "transform": {"position": [-3, -3, 0]},
    "components": [{"type": "TextMesh", "text": "BehindGlass", "fontSize": 40, "characterSize": 0.1,
+                   "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]},
+  {"id": 9, "name": "HalfHidden", "transform": {"position": [-1.94, 0.55, 0]},
+   "components": [{"type": "TextMesh", "text": "HalfHidden", "fontSize": 40, "characterSize": 0.1,
                    "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}]}]})";
+
+const char* const kTexts[] = {"Covered", "Beside", "OnBoard", "BehindGlass", "HalfHidden"};
 
 // A small grid round the place of the object on the screen.
 std::vector<Vector2> Around(const std::string& name) {
@@ -56,6 +64,15 @@ std::vector<Vector2> Around(const std::string& name) {
     for (float dx : {-20.f, 0.f, 20.f})
         for (float dy : {-5.f, 0.f, 5.f}) points.push_back({at.x + dx, at.y + dy});
     return points;
+}
+
+// The scene in the test window, a few frames on.
+void ShowInWindow(engine::testkit::TestWorld& world) {
+    std::string error;
+    ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
+    engine::window::Attach(world.player());
+    ASSERT_TRUE(world.LoadSceneText(kScene).ok);
+    world.RunFor(0.1f);
 }
 
 TEST(HiddenText, AnOpaquePartInFrontCoversATextButNotItsBoardNorGlass) {
@@ -82,12 +99,8 @@ TEST(HiddenText, AnOpaquePartInFrontCoversATextButNotItsBoardNorGlass) {
 
 TEST(HiddenText, TheLegibilityCheckLeavesOutOnlyTheCoveredText) {
     if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    std::string error;
-    ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
     engine::testkit::TestWorld world;
-    engine::window::Attach(world.player());
-    ASSERT_TRUE(world.LoadSceneText(kScene).ok);
-    world.RunFor(0.1f);
+    ASSERT_NO_FATAL_FAILURE(ShowInWindow(world));
     auto problems = engine::window::LegibilityProblems();
     ASSERT_TRUE(problems.has_value());
     auto reported = [&](const std::string& name) {
@@ -97,6 +110,46 @@ TEST(HiddenText, TheLegibilityCheckLeavesOutOnlyTheCoveredText) {
     };
     EXPECT_FALSE(reported("Covered"));
     for (const char* name : {"Beside", "OnBoard", "BehindGlass"}) EXPECT_TRUE(reported(name)) << name;
+    // Only the letters out past the slab's edge are noted, as only they are drawn.
+    auto half = std::find_if(problems->begin(), problems->end(), [](const std::string& p) {
+        return p.find("(HalfHidden)") != std::string::npos;
+    });
+    ASSERT_NE(half, problems->end());
+    EXPECT_EQ(half->find("\"HalfHidden\""), std::string::npos) << *half;
+    EXPECT_NE(half->find("den\""), std::string::npos) << *half;
+}
+
+TEST(HiddenText, LettersAPartCoversAreNotDrawn) {
+    if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    engine::testkit::TestWorld world;
+    ASSERT_NO_FATAL_FAILURE(ShowInWindow(world));
+    // Black letters, so that every one drawn changes the frame; then the frame without them.
+    for (const char* name : kTexts)
+        GameObject::Find(name)->GetComponent<engine::TextMesh>()->color = {0, 0, 0, 1};
+    auto with = engine::window::Capture();
+    for (const char* name : kTexts) GameObject::Find(name)->SetActive(false);
+    auto without = engine::window::Capture();
+    ASSERT_TRUE(with && without);
+    // How many pixels the letters change in a box of the texts' plane (z = 0), from lo to hi.
+    auto changed = [&](Vector2 lo, Vector2 hi) {
+        auto* cam = engine::Camera::main();
+        Vector3 a = cam->WorldToScreenPoint({lo.x, lo.y, 0}), b = cam->WorldToScreenPoint({hi.x, hi.y, 0});
+        int n = 0;
+        for (int x = int(a.x); x < int(b.x); ++x)
+            for (int y = int(a.y); y < int(b.y); ++y) {
+                auto p = with->GetPixel(x, with->height - 1 - y),
+                     q = without->GetPixel(x, without->height - 1 - y);
+                n += p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
+            }
+        return n;
+    };
+    EXPECT_EQ(changed({-3.8f, -0.2f}, {-2.2f, 0.2f}), 0) << "Covered";
+    EXPECT_GT(changed({2.2f, 1.8f}, {3.8f, 2.2f}), 0) << "Beside";
+    EXPECT_GT(changed({2.f, -2.2f}, {4.f, -1.8f}), 0) << "OnBoard";
+    EXPECT_GT(changed({-4.2f, -3.2f}, {-1.8f, -2.8f}), 0) << "BehindGlass";
+    // The slab's right edge (x = -1.75 at z = -0.9) reaches the texts' plane at x = -1.94.
+    EXPECT_EQ(changed({-3.2f, 0.35f}, {-2.0f, 0.75f}), 0) << "HalfHidden, behind the slab";
+    EXPECT_GT(changed({-1.85f, 0.35f}, {-0.7f, 0.75f}), 0) << "HalfHidden, past its edge";
 }
 
 }  // namespace

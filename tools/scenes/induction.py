@@ -324,8 +324,10 @@ def scene(ns, d):
         apparatus.look(dcside, "cube", (0.15, 0, 0), (0.02, 0.02, 0.4), COPPER)
         ends = apparatus.prop("EndFront", "cube", (0, 0, -0.2), (0.3, 0.02, 0.02), SILVER)
         ends["children"].append(apparatus.prop("EndBack", "cube", (0, 0, 20), (1, 1, 1), SILVER))
-        # The letters of the coil's near corners: side AB runs back from A, side DC from D.
-        letters = [tag3d(kind + "Letter" + n, n, p, card=0.05) for n, p in (("A", (-0.19, 0, -0.23)), ("D", (0.19, 0, -0.23)))]
+        # The letters of the coil's corners: side AB runs back from A to B, side DC from D to C (B a little
+        # further out, below the field lines the student looks through).
+        letters = [tag3d(kind + "Letter" + n, n, p, card=0.05) for n, p in (
+            ("A", (-0.19, 0, -0.23)), ("D", (0.19, 0, -0.23)), ("B", (-0.27, 0, 0.2)), ("C", (0.23, 0, 0.25)))]
         if dc:
             rings = [apparatus.prop("SplitRingLeft", "cube", (-0.03, 0, -0.34), (0.04, 0.07, 0.05), COPPER),
                      apparatus.prop("SplitRingRight", "cube", (0.03, 0, -0.34), (0.04, 0.07, 0.05), COPPER)]

@@ -10,7 +10,9 @@ magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and
 """
 from . import apparatus, guidance, ui
 from . import lesson as lesson_ui
+from .animators import Anim, St
 from .core import O, R, call
+from .curves import turn
 
 AXLE = (0.225, 0.35, 0.0)
 RED, BLUE, COPPER = [0.82, 0.16, 0.14, 1], [0.16, 0.32, 0.82, 1], [0.85, 0.5, 0.22, 1]
@@ -104,15 +106,31 @@ def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
         rot=rot, active=active)
 
 
-def coil(name, half_x, half_z, active=True):
-    """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle)."""
+def letter_card(name, text, pos, card=0.07, size=0.011):
+    """A letter on a white card facing the student, readable against whatever stands behind it; the card
+    is twice the letter's size, so that it stays behind the letter as the coil turns it."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003), [1, 1, 1, 1]),
+                                       label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
+
+
+def coil(name, half_x, half_z, active=True, far_letters=True):
+    """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle). Its
+    near corners are lettered A and D (side AB runs back from A, DC from D) on cards that stand out
+    in front of the near end, on the student's side of the brushes and leads, so that they read at
+    every turn; its far corners B and C (with `far_letters`) on cards beside them, hidden while the
+    axle's parts, an arrow or a magnet stands in front of them."""
     t = 0.014
+    out = half_x + 0.045
     return apparatus.group(name, (0, 0, 0), [
         apparatus.prop(name + "AB", "cube", (-half_x, 0, 0), (t, t, 2 * half_z), COPPER),
         apparatus.prop(name + "CD", "cube", (half_x, 0, 0), (t, t, 2 * half_z), COPPER),
         apparatus.prop(name + "BC", "cube", (0, 0, half_z), (2 * half_x, t, t), COPPER),
         apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
-        ], active=active)
+        letter_card(name + "LetterA", "A", (-out, 0, -half_z - 0.14)),
+        letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14))] +
+        ([letter_card(name + "LetterB", "B", (-out, 0, half_z)),
+          letter_card(name + "LetterC", "C", (out, 0, half_z))] if far_letters else []),
+        active=active)
 
 
 def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
@@ -122,6 +140,35 @@ def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
             kids.append(apparatus.prop("%sLine%d_%d" % (name, i, j), "cube", ((x0 + x1) / 2, y, z), (x1 - x0, 0.004, 0.004),
                                        FIELD))
     return apparatus.group(name, (0, 0, 0), kids, active=active)
+
+
+# The hand of the motor rule's four poses by the two bools (current reversed, magnets turned over):
+# reversing one turns the hand half a turn about the other's finger, both about the thumb.
+HAND_POSES = {(False, False): ("Normal", (0, 0, 0)), (True, False): ("CurrentReversed", (180, 0, 0)),
+              (False, True): ("FieldReversed", (0, 0, 180)), (True, True): ("BothReversed", (0, 180, 0))}
+
+
+def motor_hand(name, pos):
+    """The left-hand rule of the motor: first finger the field (blue, towards S), second finger the
+    current (yellow), thumb the motion (green); its animator turns it by "CurrentChanged" and
+    "ChangeInMagneticField". The caption stays upright above it, clear of the thumb in every pose."""
+    k = 1.6
+    pose = apparatus.group(name + "Pose", (0, 0, 0), [
+        apparatus.prop(name + "Palm", "cube", (0, 0, 0), (0.06 * k, 0.08 * k, 0.025 * k), [0.93, 0.76, 0.62, 1]),
+        arrow(name + "Thumb", (0, 0.08 * k, 0), 0.08 * k, GREEN, rot=(0, 0, 90)),
+        arrow(name + "FirstFinger", (0.07 * k, 0.02 * k, 0), 0.08 * k, FIELD[:3] + [1]),
+        arrow(name + "SecondFinger", (0.02 * k, 0, -0.06 * k), 0.08 * k, YELLOW, rot=(0, 90, 0))])
+    states, transitions = [], []
+    for (cur, fld), (state, rot) in HAND_POSES.items():
+        states.append(St(state, 0.5, curves=[turn("", (0, (0, 0, 0)), (0.5, rot))]))
+        for (c2, f2), (other, _) in HAND_POSES.items():
+            if other != state:
+                transitions.append({"from": other, "to": state, "conditions": [
+                    {"mode": "If" if cur else "IfNot", "parameter": "CurrentChanged"},
+                    {"mode": "If" if fld else "IfNot", "parameter": "ChangeInMagneticField"}]})
+    pose["components"].append(Anim(name, ["CurrentChanged", "ChangeInMagneticField"], states, transitions, "Normal"))
+    caption = label3d(name + "Caption", "Left-hand rule", (0, 0.115 * k, 0), size=0.009)
+    return apparatus.group(name, pos, [pose, caption]), pose
 
 
 def model_motor(cls, origin, k=1.5):
@@ -196,7 +243,9 @@ def bench(ns, d):
 
     # The coil on its axle, with the markers of its two sides and the coil arrows that turn with it.
     older = d.get("older", False)  # the older copy: no motion arrows, no arrow groups switched
-    small, large = coil("SmallCoil", 0.12, 0.2), coil("LargeCoil", 0.17, 0.26, active=False)
+    # The older copy's far letters stand behind its field lines just as its tour reads the coil.
+    small = coil("SmallCoil", 0.12, 0.2, far_letters=not older)
+    large = coil("LargeCoil", 0.17, 0.26, active=False, far_letters=not older)
     arrows_small = O("SmallCoilArrows", [], [arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
                                              arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
                                                    active=not older)],
@@ -272,11 +321,12 @@ def bench(ns, d):
     contact = O("Contact", [box((0.04, 0.06, 0.06), trigger=True), {"type": cls("CollisionCheck")}],
                 pos=(seated[0] + 0.16, seated[1], seated[2]))
     seat_marker = O("BatterySeat", pos=seated)
+    # The leads run from the holder up to the brushes, straight under them (clear of the coil's letters).
     wires = O("Wires", [], [
-        apparatus.prop("WireLeft", "cube", (AXLE[0] - 0.12, 0.06, -0.45), (0.012, 0.012, 0.2), [0.8, 0.1, 0.1, 1]),
-        apparatus.prop("WireLeftUp", "cube", (AXLE[0] - 0.12, 0.2, -0.35), (0.012, 0.28, 0.012), [0.8, 0.1, 0.1, 1]),
-        apparatus.prop("WireRight", "cube", (AXLE[0] + 0.12, 0.06, -0.45), (0.012, 0.012, 0.2), BLACK),
-        apparatus.prop("WireRightUp", "cube", (AXLE[0] + 0.12, 0.2, -0.35), (0.012, 0.28, 0.012), BLACK)])
+        apparatus.prop("WireLeft", "cube", (AXLE[0] - 0.05, 0.06, -0.44), (0.012, 0.012, 0.22), [0.8, 0.1, 0.1, 1]),
+        apparatus.prop("WireLeftUp", "cube", (AXLE[0] - 0.05, 0.18, -0.33), (0.012, 0.24, 0.012), [0.8, 0.1, 0.1, 1]),
+        apparatus.prop("WireRight", "cube", (AXLE[0] + 0.05, 0.06, -0.44), (0.012, 0.012, 0.22), BLACK),
+        apparatus.prop("WireRightUp", "cube", (AXLE[0] + 0.05, 0.18, -0.33), (0.012, 0.24, 0.012), BLACK)])
     current_arrows = O("CurrentArrows", [], [arrow("WireArrowLeft", (AXLE[0] - 0.16, 0.2, -0.36), 0.12, YELLOW, rot=(0, 0, 90)),
                                              arrow("WireArrowRight", (AXLE[0] + 0.16, 0.2, -0.36), 0.12, YELLOW,
                                                    rot=(0, 0, -90))], active=False)
@@ -286,6 +336,9 @@ def bench(ns, d):
     motion = O("MotionArrows", [], [
         arrow("MotionClockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 0, 0)),
         arrow("MotionAnticlockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 180, 0))], active=False)
+
+    # The hand of the motor rule, above the south magnet.
+    hand, hand_pose = motor_hand("MotorHand", (0.85, 0.66, -0.2))
 
     # The speed meter.
     needle = apparatus.group("NeedlePivot", (0, 0, -0.012), [
@@ -448,10 +501,13 @@ def bench(ns, d):
         "barMagnet": B_(bar_magnets), "horshoeMagnet": B_(horseshoe), "showMagneticFlux": B_(show_field),
         "hideMagneticFlux": B_(hide_field), "container": R(container, "RectTransform"),
         "greyColor": UNSELECTED, "blackColor": SELECTED,
-        "batteryPosChanged": list(seated), "batteryRot": [0, 180, 0]}]
+        "batteryPosChanged": list(seated), "batteryRot": [0, 180, 0],
+        # The 9 V battery dark grey, the 12 V one deep blue (its mesh stays the 9 V battery's).
+        "bMesh1": {"asset": "cylinder"}, "bMeshTex1": {"name": "Battery9V", "colors": {"_Color": [0.2, 0.2, 0.22, 1]}},
+        "bMeshTex2": {"name": "Battery12V", "colors": {"_Color": [0.1, 0.22, 0.5, 1]}}}]
     rotor = {"type": cls("MotorRotator"), "coilRotationSpeed1": 45, "coilRotationSpeed2": 90, "coilRotationSpeed3": 150,
              "coilRotationSpeed4": 240, "needleObject": B_(needle), "coilObject": B_(coil_obj),
-             "coilStartingRot": B_(coil_start), "needleZeroSpeed": 60, "needleSpeed1": 30, "needleSpeed2": 0,
+             "coilStartingRot": B_(coil_start), "handAnimation": R(hand_pose, "Animator"), "needleZeroSpeed": 60, "needleSpeed1": 30, "needleSpeed2": 0,
              "needleSpeed3": -30, "needleSpeed4": -60}
     if not older:
         rotor.update({"motionArrowP": B_(motion), "motionArrowClockWise": B_(motion["children"][0]),
@@ -478,7 +534,8 @@ def bench(ns, d):
         "changeMFPosition": [0.45, 0, 0], "originalMagnetRotButton": B_(turn_back), "changedMagnetRotButton": B_(turn_over),
         "smallMagnetButton": B_(m_small), "largeMagnetButton": B_(m_large), "moreFluxMagneticBar": B_(more_bar),
         "moreFluxMagneticHorshoe": B_(more_horseshoe), "magneticFluxObjectBar": B_(bar_lines),
-        "magneticFluxObjectHorshoes": B_(horseshoe_lines), "fluxArrows": B_(flux_arrows)}]
+        "magneticFluxObjectHorshoes": B_(horseshoe_lines), "fluxArrows": B_(flux_arrows),
+        "handAnimation": R(hand_pose, "Animator")}]
     pair = {"northMagnet": B_(north), "southMagnet": B_(south), "northMagnetPosition": B_(north_out)}
     north["components"].append(dict({"type": cls("MoveMagnet")}, **pair))
     south["components"].append(dict({"type": cls("MoveMagnet")}, **pair))
@@ -495,6 +552,12 @@ def bench(ns, d):
             "objectiveCard": B_(card), "instructionDoneMessage": B_(done), "useCaseObjective": R(card_holder, "RectTransform"),
             "mainCam": B_(cam), "frontViewButton": B_(view_buttons["Front"]), "leftViewButton": B_(view_buttons["Left"]),
             "rightViewButton": B_(view_buttons["Right"]), "topViewButton": B_(view_buttons["Top"])}
+    # The tour's look: the volume takes the tour's profile when it starts.
+    post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
+    tour.update({"normalProfile": {"name": "Default"},
+                 "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                               "colorGrading.saturation": -30}},
+                 ("postProcessVolume" if older else "postProcessVol"): B_(post)})
     if d.get("first_visit_key", True):
         tour["componentPanel"] = B_(component_panel)
     for field in hints:
@@ -512,7 +575,7 @@ def bench(ns, d):
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
                battery, holder, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
-               circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
+               circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, hand, post, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
     if help_canvas:
         objects.append(help_canvas)
     if d.get("model_motor"):

@@ -172,7 +172,8 @@ void ExperimentObjectEx_2::InitSequence() {
     WriteBoard();
     if (TourOn() && colliderclicked) {
         Log::Info("hehe");
-        if (auto* m = kit::SceneInstructions()) m->ShowNextInstruction();
+        if (auto* m = kit::SceneInstructions(); m && m->instructionCounter < profile().lastTourCard)
+            m->ShowNextInstruction();
         colliderclicked = false;
     }
     if (TourOn()) return;

@@ -109,6 +109,7 @@ IodineProfile MakeIodide() {
     p.noteSteps = {{51, {52, -1}}, {58, {59, -1}}, {65, {66, -1}}};
     p.lastReading = "flask_G 0";
     p.replayIndex = 46;
+    p.lastTourCard = 117;
     p.rotationSteps = {10, 21, 32, 43};
     p.reverseSteps = {11, 22, 33, 44};
     p.buretteFills = {49, 56, 63};
@@ -209,6 +210,7 @@ IodineProfile MakePotassium() {
     p.noteSteps = {{63, {64, -1}}, {72, {74, 192}}, {82, {84, 202}}, {92, {94, 212}}};
     p.lastReading = "flask_tr3";
     p.replayIndex = 55;
+    p.lastTourCard = 218;
     p.rotationSteps = {8, 19, 30, 41, 52, 61, 70, 80, 90};
     p.reverseSteps = {9, 20, 31, 42, 53, 62, 73, 83, 93};
     p.buretteFills = {58, 68, 78, 88};

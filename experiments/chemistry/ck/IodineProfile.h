@@ -51,6 +51,9 @@ struct IodineProfile {
     std::map<int, NoteStep> noteSteps;
     std::string lastReading;
     int replayIndex;
+    // The tour's card that asks for the next tab: a press on this bench moves the tour no further
+    // (after the replay the second run's presses would walk it into the next bench's cards).
+    int lastTourCard;
     std::vector<int> rotationSteps, reverseSteps;
     std::vector<int> buretteFills;
     std::map<int, Pour> pours;

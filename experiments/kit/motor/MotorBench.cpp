@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
@@ -184,9 +188,22 @@ void MotorScreen::LargeCoilSelected() {
     if (Tour()) Tour()->Complete(MotorStep::LargeCoil);
 }
 
+namespace {
+// The battery's first child carries its mesh and material.
+engine::GameObject* BatteryLook(const Ref<GameObject>& battery) {
+    if (!battery || battery->transform()->childCount() == 0) return nullptr;
+    return battery->transform()->GetChild(0)->gameObject();
+}
+}  // namespace
+
 void MotorScreen::NineVoltBatterySelected() {
     nineVoltB = true;
     twelveVoltB = false;
+    if (GameObject* look = BatteryLook(battery1)) {
+        if (auto* f = look->GetComponent<engine::MeshFilter>(); f && bMesh1) f->sharedMesh = bMesh1;
+        if (auto* r = look->GetComponent<engine::Renderer>(); r && bMeshTex1)
+            r->set_sharedMaterial(bMeshTex1);
+    }
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     Tint(lessVoltBButton, blackColor);
     Tint(moreVoltBButton, greyColor);
@@ -195,6 +212,10 @@ void MotorScreen::NineVoltBatterySelected() {
 void MotorScreen::TwelveVoltBatterySelected() {
     nineVoltB = false;
     twelveVoltB = true;
+    // Only the material changes: the mesh stays the one the 9 V battery gave.
+    if (GameObject* look = BatteryLook(battery1))
+        if (auto* r = look->GetComponent<engine::Renderer>(); r && bMeshTex2)
+            r->set_sharedMaterial(bMeshTex2);
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     Tint(lessVoltBButton, greyColor);
     Tint(moreVoltBButton, blackColor);
@@ -423,6 +444,7 @@ void MotorRotor::FixedUpdate() {
     }
     const bool turned = Magnets() && Magnets()->magnetrotationChanged;
     const bool clockwise = Reversed() != turned;
+    if (handAnimation) handAnimation->SetBool("CurrentChanged", Reversed());
     transform()->Rotate(Vector3{0, 0, clockwise ? 1.f : -1.f}, speedM * engine::Time::fixedDeltaTime);
     if (settings.motionArrows) {
         Show(motionArrowClockWise, clockwise);
@@ -684,6 +706,7 @@ void MotorMagnets::Turn(bool turned) {
     Show(changedMagnetRotButton, !turned);
     Show(originalMagnetRotButton, turned);
     if (Screen()) Screen()->WhichMagnetSelected();
+    if (handAnimation) handAnimation->SetBool("ChangeInMagneticField", turned);
     if (!settings.halfTurnLabels) return;
     Show(magneticFluxObjectBar, InRange());
     if (Motor().sides) Motor().sides->ApplyCase(true);
@@ -1059,6 +1082,9 @@ void MotorTour::InstructionButtonClick() {
     Show(instructionModePanel, true);
     Show(exitInstructionModeButton, true);
     if (useCaseObjective) engine::DOAnchorPos(useCaseObjective.get(), {0, settings.objectiveSlideY}, 1);
+    if (postProcessVol && instructionModeProfile)
+        if (auto* v = postProcessVol->GetComponent<engine::PostProcessVolume>())
+            v->set_profile(instructionModeProfile);
     SetOrbit(false);
     Lock(zoomInButton, false);
     Lock(zoomOutButton, false);

@@ -6,6 +6,7 @@
 //
 // The classes find each other through Motor(), the scene's one set of parts (each sets its slot
 // when it awakes and clears it when it goes), never through a module's names.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,11 @@
 #include "experiments/kit/motor/MotorProfile.h"
 
 namespace engine {
+class Animator;
 class Button;
+class Material;
+class Mesh;
+class PostProcessProfile;
 class Component;
 class Collider;
 class RectTransform;
@@ -111,6 +116,10 @@ class MotorScreen : public engine::Behaviour {
     bool nineVoltB = false, twelveVoltB = false, isBatteryRotated = false, isVisible = false;
     bool isSmallCoilS = false, isLargeCoilS = false, isBarMagnet = false, isHorshoeMagnet = false;
     bool isMFluxEnabled = false;
+    // The battery's look: the 9 V battery's mesh and material, the 12 V battery's material (given to
+    // battery1's first child).
+    std::shared_ptr<engine::Mesh> bMesh1, bMesh2;
+    std::shared_ptr<engine::Material> bMeshTex1, bMeshTex2;
 
     void Awake() override;
     void Start() override;
@@ -147,6 +156,8 @@ class MotorRotor : public engine::Behaviour {
     engine::Ref<engine::GameObject> motionArrowP, motionArrowClockWise, motionArrowAntiC;
     float needleZeroSpeed = 60, needleSpeed1 = 30, needleSpeed2 = 0, needleSpeed3 = -30, needleSpeed4 = -60;
     int speedStep = 1;
+    // The hand of the motor rule: its bool "CurrentChanged" follows the current's sense.
+    engine::Ref<engine::Animator> handAnimation;
 
     void Awake() override;
     void Start() override;
@@ -234,6 +245,8 @@ class MotorMagnets : public engine::Behaviour {
     engine::Ref<engine::GameObject> smallMagnetButton, largeMagnetButton;
     engine::Ref<engine::GameObject> moreFluxMagneticBar, moreFluxMagneticHorshoe;
     engine::Ref<engine::GameObject> magneticFluxObjectBar, magneticFluxObjectHorshoes, fluxArrows;
+    // The hand of the motor rule: its bool "ChangeInMagneticField" follows the magnets' turn.
+    engine::Ref<engine::Animator> handAnimation;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -323,6 +336,10 @@ class MotorTour : public engine::Behaviour {
     engine::Ref<engine::GameObject> zoomInButton, zoomOutButton;
     bool isInstructionClick = false, isNextClickBatteryRot = false, isScrollFuntionClick = false;
     bool isFluxIDone = false, isScroll = false;
+    // The look of the bench outside and inside the tour: the volume on postProcessVol takes the
+    // tour's profile when the tour starts.
+    std::shared_ptr<engine::PostProcessProfile> normalProfile, instructionModeProfile;
+    engine::Ref<engine::GameObject> postProcessVol;
 
     void Awake() override;
     void Start() override;

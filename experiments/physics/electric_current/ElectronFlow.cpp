@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
@@ -624,6 +625,9 @@ void InstructionDataScriptCurrent::InstructionClick() {
     if (objectiveTransform) engine::DOAnchorPos(objectiveTransform.get(), {0, -1200}, 1);
     Show(instructionImage, true);
     Show(exitInstructionMode, true);
+    if (postProcessVolume && instructionModeProfile)
+        if (auto* v = postProcessVolume->GetComponent<engine::PostProcessVolume>())
+            v->set_profile(instructionModeProfile);
     for (auto* b : {&frontViewButton, &rightViewButton, &leftViewButton, &topViewButton}) Lock(*b, false);
     SetOrbit(false);
     if (app)

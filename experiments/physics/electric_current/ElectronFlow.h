@@ -3,6 +3,7 @@
 // cut-away views show the electrons, still without the battery and drifting with it at the chosen
 // resistor's pace; an atom view whose electrons orbit and hop between atoms; the conventional
 // current's arrow; and its guided tour.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace engine {
 class Collider;
 class Light;
 class Material;
+class PostProcessProfile;
 class Renderer;
 }  // namespace engine
 
@@ -248,6 +250,9 @@ class InstructionDataScriptCurrent : public engine::Behaviour {
     engine::Ref<engine::RectTransform> objectiveTransform;
     engine::Ref<engine::GameObject> batteryObject, batteryMovePos, wireColBefore, wireColAfter, mainCam;
     engine::Ref<engine::GameObject> frontViewButton, leftViewButton, rightViewButton, topViewButton;
+    // The volume on postProcessVolume takes the tour's look when the tour starts.
+    std::shared_ptr<engine::PostProcessProfile> normalProfile, instructionModeProfile;
+    engine::Ref<engine::GameObject> postProcessVolume;
     bool isInstructionClick = false, isScrollingInstruction = false, isScroll = false;
 
     void Awake() override { instance = this; }

@@ -2,6 +2,7 @@
 // ("ElectricCurrent.AppManager", "ElectricCurrent.UIManagerMotor").
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
@@ -69,9 +70,10 @@ QUILLET_REGISTER(ElectricCurrentModule) {
                     F(T, instructionButton) F(T, exitInstructionMode) F(T, objectiveTransform)
                         F(T, batteryObject) F(T, batteryMovePos) F(T, wireColBefore) F(T, wireColAfter)
                             F(T, mainCam) F(T, frontViewButton) F(T, leftViewButton) F(T, rightViewButton)
-                                F(T, topViewButton) F(T, isInstructionClick) M(T, InstructionClick)
-                                    M(T, ObjectiveNextClick) M(T, CameraZoomClick) M(T, CameraOrbitClick)
-                                        M(T, WireClickInstruction) M(T, DragBatteryInstruction)
-                                            M(T, ExitInstructionMode) M(T, LeftViewChosen)
-                                                M(T, FrontViewChosen);
+                                F(T, topViewButton) F(T, normalProfile) F(T, instructionModeProfile)
+                                    F(T, postProcessVolume) F(T, isInstructionClick) M(T, InstructionClick)
+                                        M(T, ObjectiveNextClick) M(T, CameraZoomClick) M(T, CameraOrbitClick)
+                                            M(T, WireClickInstruction) M(T, DragBatteryInstruction)
+                                                M(T, ExitInstructionMode) M(T, LeftViewChosen)
+                                                    M(T, FrontViewChosen);
 }

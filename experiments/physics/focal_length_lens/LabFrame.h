@@ -3,9 +3,14 @@
 // with a zoom onto the bench's scale.
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+
+namespace engine {
+class Slider;
+}
 
 namespace focalLengthLens {
 
@@ -25,6 +30,35 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
     engine::Ref<engine::Component> zoomButtonText;
     bool isZoomView = false;
     void ScaleZoomPos();
+
+    // The zoom that runs along the bench: the camera glides down to `benchLeftZoomPos` and then
+    // follows the bench slider (BenchCamera); time runs at half speed until it is left. Its
+    // button's caption is `benchcLeftzoomButtonText`.
+    engine::Ref<engine::GameObject> benchLeftZoomPos;
+    engine::Ref<engine::Component> benchcLeftzoomButtonText;
+    bool isBenchLeftZoom = false;
+    void BenchLeftZoomPos();
+    void CameraPositionChange();  // the end of the glide: onto the slider's place
+    // Every view leaves the bench zoom first.
+    void FrontView();
+    void LeftView();
+    void RightView();
+    void TopView();
+    void OnDestroy() override;
+
+  private:
+    void LeaveBenchZoom();
+    void LeavingBenchZoom(void (kit::PanViewCamera::*view)());
+};
+
+// The bench zoom's slider: while zoomed in it moves the camera along the bench (x = value / 10).
+class BenchCamera : public engine::Behaviour {
+  public:
+    static inline engine::Ref<BenchCamera> instance;
+    engine::Ref<engine::Slider> benchSlider;
+    void Awake() override;
+    void BenchCameraClick();
+    void CameraSliderDrag(float value);
 };
 
 }  // namespace focalLengthLens

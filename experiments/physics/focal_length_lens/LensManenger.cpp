@@ -160,11 +160,16 @@ void LensManenger::FocalLengthSubmit() {
     isFocalLEnter = true;
     Answer("Correct - Go Ahead", rightColor);
     if (auto* lens = ConvexLensClick::instance.get()) lens->ConvexLensResetPos();
-    Show(miniCam, false);
+    ShowMiniCam(false);
     if (auto* table = ReadingTableController::instance.get()) table->TableNeedleObjectPoints(check.value, f);
     Show(roughFocalSetup, false);
     Show(opticalSetup, true);
     ReportStep(8);
+}
+
+void LensManenger::ShowMiniCam(bool on) {
+    Show(miniCam, on);
+    Show(miniCamera, on);
 }
 
 void LensManenger::ResetScene() {

@@ -30,6 +30,14 @@ class LensManenger : public engine::Behaviour {
     // The rough focal length: the object sent to infinity, the screen it is focused on.
     engine::Ref<engine::GameObject> infinityButton, bottleObject, infinityPos, roughFocalSetup,
         roughFScreenObj, convexLen, miniCam;
+    // The screen close up while the lens stands before it: the inset camera on the screen's stand
+    // and the panel it draws in (`miniCam`).
+    engine::Ref<engine::GameObject> miniCamera;
+    // Shown while a student holds a reading's button that does not open yet (`SetObjectWarning`).
+    engine::Ref<engine::GameObject> setObjectWarningMssg;
+    // The bench zoom's button and slider, shown once the needles stand on the bench.
+    engine::Ref<engine::GameObject> benchZoomBLeft;
+    void ShowMiniCam(bool on);
     float objMoveSpeed = 25;
 
     // The focal-length entry and its answer.

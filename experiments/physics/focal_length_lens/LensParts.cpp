@@ -87,7 +87,7 @@ void ConvexLensClick::LensClickInstruction() {
     if (!Shown(m->infinityButton)) {
         EnableCollider(m->roughFScreenObj.get(), true);
         GlideTo(convexLens.get(), convexlensSetPos.get());
-        Show(m->miniCam, true);
+        m->ShowMiniCam(true);
         ReportStep(4);
         m->AdvanceByTab();
     }

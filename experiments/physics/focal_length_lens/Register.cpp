@@ -2,6 +2,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "experiments/physics/focal_length_lens/LabFrame.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
@@ -23,7 +24,20 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("zoomTargets", &C::zoomTargets)
         .Field("zoomButtonText", &C::zoomButtonText)
         .Field("isZoomView", &C::isZoomView)
-        .Method("ScaleZoomPos", &C::ScaleZoomPos);
+        .Method("ScaleZoomPos", &C::ScaleZoomPos)
+        .Field("benchLeftZoomPos", &C::benchLeftZoomPos)
+        .Field("benchcLeftzoomButtonText", &C::benchcLeftzoomButtonText)
+        .Field("isBenchLeftZoom", &C::isBenchLeftZoom)
+        .Method("BenchLeftZoomPos", &C::BenchLeftZoomPos)
+        .Method("CameraPositionChange", &C::CameraPositionChange)
+        .Method("FrontView", &C::FrontView)
+        .Method("LeftView", &C::LeftView)
+        .Method("RightView", &C::RightView)
+        .Method("TopView", &C::TopView);
+    Class<BenchCamera, Behaviour>(FLL "BenchCamera")
+        .Field("benchSlider", &BenchCamera::benchSlider)
+        .Method("BenchCameraClick", &BenchCamera::BenchCameraClick)
+        .Method("CameraSliderDrag", &BenchCamera::CameraSliderDrag);
 
     using M = LensManenger;
     Class<M, Behaviour>(FLL "LensManenger")
@@ -43,6 +57,9 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("roughFScreenObj", &M::roughFScreenObj)
         .Field("convexLen", &M::convexLen)
         .Field("miniCam", &M::miniCam)
+        .Field("miniCamera", &M::miniCamera)
+        .Field("setObjectWarningMssg", &M::setObjectWarningMssg)
+        .Field("benchZoomBLeft", &M::benchZoomBLeft)
         .Field("objMoveSpeed", &M::objMoveSpeed)
         .Field("tableReading_Convex", &M::tableReading_Convex)
         .Field("readingTButton", &M::readingTButton)
@@ -136,6 +153,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("UserGraph", &T::UserGraph)
         .Method("QuilletGraphLinear", &T::QuilletGraphLinear)
         .Method("UserGraphLiner", &T::UserGraphLiner);
+    Class<SetObjectWarning, Behaviour>(FLL "SetObjectWarning");
 
     using G = LensGraph;
     Class<G, Behaviour>(FLL "LensGraph")

@@ -133,8 +133,11 @@ void MirrorExpController::ShowAsLeft() {
                       : experimentState == ExperimentState::FindingRoughFocalLengths ? 1
                                                                                      : 0;
     if (stage < static_cast<int>(stageSteps.size())) kit::JumpToStep(stageSteps[stage]);
+    // The convex bench is looked along from its near end once its rough value is accepted.
+    auto* tables = ObservationTablesController::instance.get();
+    const bool accepted = stage == 2 || (tables && tables->convexTable && tables->convexTable->accepted);
     if (auto* left = SetCamera_LTFR_Objects::instance.get()) {
-        if (stage == 2 && experimentType == MirrorExperimentType::ConvexMirror)
+        if (accepted && experimentType == MirrorExperimentType::ConvexMirror)
             left->Set_ConvexM_Left();
         else
             left->SetAllDefault();

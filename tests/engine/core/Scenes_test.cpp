@@ -157,6 +157,9 @@ TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
         {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Counter","onFire":[{"target":{"ref":1,"component":"Counter"},"method":"Awake"}]}]}]})",
          "no method 'Awake'"},
         {R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", "id 1 is used twice"},
+        {R"({"objects":[{"id":9000000000,"name":"A"},{"id":9000000000,"name":"B"}]})",
+         "objects[1]: id 9000000000 is used twice"},
+        {R"({"objects":[{"id":-3,"name":"A"},{"id":-3,"name":"B"}]})", "objects[1]: id -3 is used twice"},
         {R"([1,2,3])", "expected an object with an \"objects\" list"},
         {"{\"objects\": [3e33333]}", "not valid JSON"},
     };
@@ -170,6 +173,35 @@ TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
         EXPECT_NE(GameObject::Find("Source"), nullptr) << "the loaded scene stays";
         EXPECT_EQ(GameObject::Find("A"), nullptr) << "nothing half-loaded stays";
         EXPECT_EQ(SceneManager::sceneCount(), 1);
+    }
+}
+
+TEST_F(ScenesTest, ABuildSceneThatIsNoFileIsRefusedAndTheLoadedOneStays) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+    SceneManager::AddBuildScene("Gone", (folder.path() / "Gone.json").string());
+    SceneManager::AddBuildScene("Folder", folder.path().string());
+    for (const char* name : {"Gone", "Folder"}) {
+        auto r = SceneManager::LoadSceneNow(name);
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_NE(r.error.find("could not be read"), std::string::npos) << r.error;
+        EXPECT_NE(GameObject::Find("Source"), nullptr) << "the loaded scene stays";
+    }
+}
+
+// Ids are mostly 1 to n, but any whole number names an object.
+TEST_F(ScenesTest, ReferencesFindObjectsByAnyWholeNumberId) {
+    const std::string scene = R"({"objects":[
+      {"id":7,"name":"Source","components":[{"type":"Counter",
+         "onFire":[{"target":{"ref":ID,"component":"Counter"},"method":"Hear","argument":"x"}]}]},
+      {"id":ID,"name":"Sink","components":[{"type":"Counter","note":"sink"}]}]})";
+    for (std::string id : {"0", "1500", "-3", "9000000000"}) {
+        std::string text = scene;
+        for (size_t at; (at = text.find("ID")) != std::string::npos;) text.replace(at, 2, id);
+        heard.clear();
+        auto r = SceneManager::LoadSceneFromText(text, "Ids.json");
+        ASSERT_TRUE(r.ok) << r.error;
+        GameObject::Find("Source")->GetComponent<Counter>()->Fire();
+        EXPECT_EQ(heard, (std::vector<std::string>{"sink:x"})) << "id " << id;
     }
 }
 

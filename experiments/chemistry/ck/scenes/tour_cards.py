@@ -15,12 +15,13 @@ IODIDE_AT, KI_AT = 44, 118  # the card of each iodine bench's step 0
 LAST = 237
 IODINE_HOOKS = ("Instructionon_Iodide", "Instruction_KI")
 
-# Where a card shows: a strip above the bottom edge, its hand over its top edge; on the converter's
-# bench a row higher, clear of the compartment explanations along the bottom.
-PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 112],
-         "displayerMaxOffset": [450, 208], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
+# Where a card shows: a strip above the bottom edge (clear of the lab objective at the bottom left),
+# its hand over its top edge; on the converter's bench a row higher, clear of the compartment
+# explanations along the bottom.
+PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
+         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
          "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
-HIGH_PLACE = dict(PLACE, displayerMinOffset=[-450, 236], displayerMaxOffset=[450, 332])
+HIGH_PLACE = dict(PLACE, displayerMinOffset=[-450, 250], displayerMaxOffset=[450, 346])
 
 # ---- the thiosulphate benches: card -> (text, what Next does, the card's wait) -----------------
 # Next actions are the hook's methods on the card's own object. A wait hides the card (and holds

@@ -314,6 +314,11 @@ tour = {"type": NS + "InstructionDataScriptCurrent", "objectivePanel": R(card), 
         "rightViewButton": R(view_buttons["Right"]), "topViewButton": R(view_buttons["Top"])}
 for field in hints:
     tour[field] = R(hints[field])
+# The tour's look: the volume takes the tour's profile when it starts.
+post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
+tour.update({"normalProfile": {"name": "Default"}, "postProcessVolume": R(post),
+             "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                           "colorGrading.saturation": -30}}})
 tour_obj["components"] = [tour]
 cam["components"].append({"type": NS + "CameraSwitchC", "target": R(target, "Transform"), "mainCam": R(cam),
                           "OrbittingToggle": True, "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
@@ -336,7 +341,7 @@ help_canvas = guidance.windows(
     tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, section, cell, cradle, r10,
                     r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
-                    aluminium_atoms, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
+                    aluminium_atoms, post, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
                                                                        lesson_canvas, help_canvas]}
 write_json(out_path(__file__, "ElectricCurrent.json"), flow)
 

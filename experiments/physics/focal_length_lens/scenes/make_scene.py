@@ -64,7 +64,13 @@ sharp = apparatus.group("Sharp", (0, 0, 0), [apparatus.prop("ImageBody", "cube",
                                              apparatus.prop("ImageNeck", "cube", (-0.004, -0.055, 0), (0.002, 0.025, 0.012), BOTTLE)])
 blurred = apparatus.prop("Blurred", "sphere", (-0.004, -0.02, 0), (0.002, 0.06, 0.06), [0.6, 0.75, 0.62, 0.5], active=False)
 image = apparatus.group("BottleImage", (0, 0.2, 0), [sharp, blurred])
-screen = stand("Screen", 0.25, [apparatus.prop("Board", "cube", (0, 0.2, 0), (0.006, 0.18, 0.22), WHITE), image],
+# The screen close up, from beside the lens's side of it: the inset camera rides on the screen's
+# stand and draws into the panel at the top right (where the needle view shows later).
+SCREEN_CAM_RECT = [1480 / 1920, (1080 - 120 - 40 - 190) / 1080, 420 / 1920, 190 / 1080]
+screen_cam = O("ScreenCamera", [{"type": "Camera", "fieldOfView": 46, "depth": 1, "nearClipPlane": 0.02,
+                                 "clearFlags": "SolidColor", "backgroundColor": [0.74, 0.79, 0.86, 1], "rect": SCREEN_CAM_RECT}],
+               pos=(-0.18, 0.2, -0.15), rot=(0, 50, 0), active=False)
+screen = stand("Screen", 0.25, [apparatus.prop("Board", "cube", (0, 0.2, 0), (0.006, 0.18, 0.22), WHITE), image, screen_cam],
                comps=[box((0.06, 0.32, 0.24), (0, 0.16, 0))], tag="Clickable")
 bottle = apparatus.group("Bottle", (-0.7, 0.0, 0.25), [apparatus.prop("BottleBody", "cylinder", (0, 0.09, 0), (0.06, 0.09, 0.06), BOTTLE),
                                                       apparatus.prop("BottleNeck", "cylinder", (0, 0.2, 0), (0.022, 0.03, 0.022), BOTTLE)])
@@ -125,6 +131,8 @@ right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
 top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
 # The zoom onto the scale, over the piece being read (its x follows that piece).
 zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
+# The zoom along the bench, low and close in front of the needles (its x follows the bench slider).
+bench_pose = O("BenchLeftZoomPos", pos=(-0.3, 0.36, -0.5), rot=(18, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                  "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
@@ -162,6 +170,10 @@ lens_name = ui.text("LensName", "Click a device to take out its lens", 26)
 concave_note = ui.paint(O("ConcavePopUp", [], [ui.fill(ui.text("ConcavePopUpText",
                                                                "A concave lens forms no real image alone: its focal length is "
                                                                "found with a convex lens beside it", 22), 8)], ui=True, active=False), ui.YELLOW)
+# Held on a reading's button that does not open yet.
+set_object_warning = ui.paint(O("SetObjectWarning", [], [ui.fill(ui.text("SetObjectWarningText",
+                                                                         "Type the image distance of this reading first", 22), 6)],
+                                ui=True, active=False), ui.YELLOW)
 lens_pop = ui.paint(O("LensPopUp", [], [ui.fill(ui.text("LensPopUpText", "Send the object to infinity first", 22), 6)],
                       ui=True, active=False), ui.YELLOW)
 infinity_button = ui.button("InfinityButton", "Send the object to infinity", calls=[m("ObjectAtInfinity")], active=False)
@@ -193,6 +205,7 @@ for i in range(ROWS):
             txt = ui.text("%s%d" % (c, i), "", 22)
             cells[c].append(txt)
             kids.append(txt)
+    b["components"].append({"type": P + "SetObjectWarning"})
     row_buttons.append(b)
     fields.append(f)
     rows.append(O("Reading%d" % i, [], kids, ui=True))
@@ -231,6 +244,7 @@ for i in range(3):
             txt = ui.text("%s%d" % (c, i), "", 22)
             ccells[c].append(txt)
             kids.append(txt)
+    b["components"].append({"type": P + "SetObjectWarning"})
     crow_buttons.append(b)
     i1_fields.append(f1)
     idash_fields.append(f2)
@@ -270,7 +284,7 @@ needle_view = O("NeedleView", [], [
 # the view's top right corner 20 px in and 120 px down, 420 x 290, the middle 40 px under its top).
 INSET_RECT = [1480 / 1920, (1080 - 120 - 40 - 190) / 1080, 420 / 1920, 190 / 1080]
 inset_cam = O("InsetCamera", [{"type": "Camera", "fieldOfView": 4, "depth": 1, "nearClipPlane": 0.02, "clearFlags": "SolidColor",
-                               "backgroundColor": [0.86, 0.89, 0.93, 1], "rect": INSET_RECT}],
+                               "backgroundColor": [0.74, 0.79, 0.86, 1], "rect": INSET_RECT}],
               pos=(0.95, AXIS_Y, 0), rot=(0, 270, 0), active=False)
 
 
@@ -302,7 +316,19 @@ zoom_button = ui.button("ZoomButton", "Zoom In", calls=[call(cam, P + "CameraCon
 view_buttons.append(zoom_button)
 reset_button = ui.button("ResetButton", "Reset", calls=[m("ResetScene")], size=20, color=DARK_RED)
 views = O("Views", [], view_buttons + [reset_button], ui=True)
-canvas = ui.canvas("Canvas", [tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
+# The zoom along the bench: its button and the slider that moves the camera along it.
+bench_zoom_button = ui.button("BenchZoomButton", "Zoom In", calls=[call(cam, P + "CameraController", "BenchLeftZoomPos")],
+                              size=20)
+bench_slider = ui.slider("BenchSlider", -5, 7, -3)
+bench_slider["components"][0]["interactable"] = False
+bench_slider["components"].append({"type": P + "BenchCamera", "benchSlider": R(bench_slider, "Slider")})
+bench_slider["components"][0]["onValueChanged"] = [call(bench_slider, P + "BenchCamera", "CameraSliderDrag")]
+bench_zoom = ui.paint(O("BenchZoom", [], [ui.text("BenchZoomLabel", "Along the bench", 20), bench_zoom_button, bench_slider],
+                        ui=True, active=False), ui.PANEL)
+screen_view = O("ScreenView", [], [ui.paint(O("ScreenViewTop", [], ui=True), PANEL_DARK),
+                                    ui.text("ScreenViewLabel", "The screen, close up", 20, color=ui.WHITE)],
+                ui=True, active=False)
+canvas = ui.canvas("Canvas", [screen_view, tab_bar, title, lens_name, concave_note, lens_pop, set_object_warning, bench_zoom, infinity_button, reading_button, entry,
                               reading_table, concave_table, needle_view, uv_panel, lin_panel, views, guide_start,
                               guide_start_concave, guide_end, guide], sorting=1)
 canvas["layer"] = 5
@@ -316,6 +342,11 @@ SCREEN = {
     "LensName": ((-30, -70), (760, 40), TR, TR),
     "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
     "LensPopUp": ((-500, 130), (460, 50), B, B),
+    "SetObjectWarning": ((-20, 500), (720, 50), BR, BR),
+    "BenchZoom": ((20, 20), (420, 120), BL, BL),
+    "BenchZoom/BenchZoomLabel": ((14, -8), (220, 40), TL, TL),
+    "BenchZoom/BenchZoomButton": ((-14, -8), (150, 48), TR, TR),
+    "BenchZoom/BenchSlider": ((0, 18), (380, 30), B, B),
     "InfinityButton": ((-500, 40), (400, 70), B, B),
     "ReadingButton": ((-80, 40), (400, 70), B, B),
     "FocalLengthEntry": ((30, -100), (560, 240), TL, TL),
@@ -335,6 +366,9 @@ SCREEN = {
     "ReadingTablePanel/ReferenceF": ((-14, 64), (90, 36), BR, BR),
     "ReadingTablePanel/GraphUVButton": ((20, 12), (240, 44), BL, BL),
     "ReadingTablePanel/GraphLinearButton": ((280, 12), (240, 44), BL, BL),
+    "ScreenView": ((-20, -120), (420, 230), TR, TR),
+    "ScreenView/ScreenViewTop": ((0, 0), (420, 40), T, T),
+    "ScreenView/ScreenViewLabel": ((0, -4), (400, 32), T, T),
     "NeedleView": ((-20, -120), (420, 290), TR, TR),
     "NeedleView/NeedleViewTop": ((0, 0), (420, 40), T, T),
     "NeedleView/NeedleViewLabel": ((0, -4), (400, 32), T, T),
@@ -401,7 +435,7 @@ for i, (n, _) in enumerate(VIEWS + [("Zoom", ""), ("Reset", "")]):
     SCREEN["Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)
 # Guided mode locks the tabs, views and reset: locked, they darken with their captions readable.
-for b in [convex_tab, concave_tab, reset_button] + view_buttons:
+for b in [convex_tab, concave_tab, reset_button, bench_zoom_button] + view_buttons:
     ui.tints(b)
 
 manager["components"] = [
@@ -409,7 +443,9 @@ manager["components"] = [
      "bottleObject": R(bottle), "infinityPos": R(infinity), "roughFocalSetup": R(rough), "roughFScreenObj": R(screen),
      "convexLen": R(lens), "objMoveSpeed": 2.5, "tableReading_Convex": R(entry), "readingTButton": R(reading_button),
      "answerRightWrongPop": R(answer), "wrongFocalLegthPopUP": R(wrong), "folcaLengthIField": R(focal_field, "InputField"),
-     "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand)},
+     "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand),
+     "miniCam": R(screen_view), "miniCamera": R(screen_cam), "setObjectWarningMssg": R(set_object_warning),
+     "benchZoomBLeft": R(bench_zoom)},
     {"type": P + "ImageBlurController", "bottleImage": R(image), "screenObj": R(screen), "lens": R(lens)}]
 # The screen and the image needle are dragged along the bench.
 DRAG = {"type": P + "DragableObject", "dragAxis": "X", "roughMinX": ROUGH_LENS_X + 0.03, "roughMaxX": 0.8,
@@ -454,7 +490,7 @@ tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Bu
                        "lensApplications": [R(convex_devices), R(concave_devices)], "lensCommonAppl": R(applications),
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
                        "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),
-                       "viewButtons": [R(b, "Button") for b in view_buttons], "resetB": R(reset_button, "Button"),
+                       "viewButtons": [R(b, "Button") for b in view_buttons + [bench_zoom_button]], "resetB": R(reset_button, "Button"),
                        "applicationCol": [R(camera), R(telescope), R(glass)], "applicationColConcave": [R(study)]}]
 
 # The guided cards. A card moves on with its action: a device or lens click, a drag (the cards at 9
@@ -542,8 +578,9 @@ cam["components"].append({"type": P + "CameraController", "target": R(target, "T
                           "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
                           "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
                           "camZoomPos": R(zoom), "zoomTargets": [R(screen), R(image_needle)],
-                          "zoomButtonText": R(zoom_button["children"][0], "Text")})
+                          "zoomButtonText": R(zoom_button["children"][0], "Text"), "benchLeftZoomPos": R(bench_pose),
+                          "benchcLeftzoomButtonText": R(bench_zoom_button["children"][0], "Text")})
 
 scene = {"objects": [cam, light, fill_light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
-                     concave_lens, concave_on_bench, front, left, right, top, zoom, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
+                     concave_lens, concave_on_bench, front, left, right, top, zoom, bench_pose, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

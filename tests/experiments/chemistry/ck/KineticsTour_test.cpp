@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "experiments/chemistry/ck/Exp_Object.h"
 #include "experiments/chemistry/ck/InteractiveObjectTrigger.h"
 #include "experiments/chemistry/ck/IodineClock.h"
@@ -44,7 +45,7 @@ struct Tour : KineticsLab {
     void Press(const std::string& path) {
         GameObject* go = Obj(path);
         ASSERT_NE(go, nullptr) << path;
-        auto* c = go->GetComponent<engine::CapsuleCollider>();
+        auto* c = go->GetComponent<engine::Collider>();
         ASSERT_TRUE(c && c->enabled()) << path << " is not awaited";
         for (auto* b : go->GetComponents<engine::Behaviour>()) b->OnMouseDown();
         world.Step();
@@ -138,6 +139,22 @@ void NoteAll(Tour& t, const std::string& panel, const std::string& notes, int ne
     for (char f : std::string("ABCDE")) t.Click(notes + "Bulb" + f);
     t.Click(panel + "TimeLapseOff");
     ClickTo(t, kNext, next);
+}
+
+// Card by card: the card shown, its text, the controls it frees and leaves locked once its hooks
+// have acted, then the student's action, which must show the next row's card.
+void TakeWalk(Tour& t, std::vector<Walk>& walk) {
+    for (Walk& w : walk) {
+        ASSERT_EQ(t.Counter(), w.card);
+        t.Settle();
+        EXPECT_NE(t.Card().find(w.sees), std::string::npos) << "card " << w.card << ": " << t.Card();
+        for (const std::string& p : w.free)
+            EXPECT_TRUE(Interactable(p)) << "card " << w.card << " frees " << p;
+        for (const std::string& p : w.locked)
+            EXPECT_FALSE(Interactable(p)) << "card " << w.card << " leaves " << p << " free";
+        w.act(t);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
 }
 
 TEST_F(Tour, TheThiosulphateCardsFreeWhatTheyAskForAndMoveOnWithTheStudentsClicks) {
@@ -294,20 +311,128 @@ TEST_F(Tour, TheThiosulphateCardsFreeWhatTheyAskForAndMoveOnWithTheStudentsClick
     };
     Start();
     JumpTo(5);
-    for (Walk& w : walk) {
-        ASSERT_EQ(Counter(), w.card);
-        Settle();
-        EXPECT_NE(Card().find(w.sees), std::string::npos) << "card " << w.card << ": " << Card();
-        for (const std::string& p : w.free)
-            EXPECT_TRUE(Interactable(p)) << "card " << w.card << " frees " << p;
-        for (const std::string& p : w.locked)
-            EXPECT_FALSE(Interactable(p)) << "card " << w.card << " leaves " << p << " free";
-        w.act(*this);
-        if (HasFatalFailure()) return;
-    }
+    TakeWalk(*this, walk);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Counter(), 45);
     // The last reset took the temperature graph away with its bench: the iodine bench is in view.
     EXPECT_EQ(Obj("UICanvas/GraphPanel")->transform()->localScale.x, 0);
+}
+
+TEST_F(Tour, TheCollisionAndConverterCardsFreeWhatTheyAskForAndTheirJumpsLandInOrder) {
+    const std::string panel = "Experiments/1.5/CollisionTheory(Clone)/Screen/CollisionPanel/";
+    const std::string beaker = "Experiments/1.5/CollisionTheory(Clone)/CollisionBench/Beaker";
+    const std::string conv = "Experiments/1.6/CatalyticConverter(Clone)/Screen/ConverterPanel/";
+    const std::string choices = conv + "Choices/",
+                      inside = "Experiments/1.6/CatalyticConverter(Clone)/ConverterBench/Inside/";
+    std::vector<Walk> walk{
+        {218,
+         "Collision theory tab",
+         {kTabs + "1.5"},
+         {kTabs + "1.6"},
+         [](Tour& t) { ClickTo(t, kTabs + "1.5", 219); }},
+        {219,
+         "beaker",
+         {},
+         {panel + "Run", kTabs + "1.5", kTabs + "1.6"},
+         [&](Tour& t) { PressTo(t, beaker, 220); }},
+        {220,
+         "Press Run",
+         {panel + "Run"},
+         {panel + "Case2"},
+         [&](Tour& t) {
+             t.Run(4);
+             ClickTo(t, panel + "Run", 221);
+         }},
+        {221,
+         "Choose Concentration",
+         {panel + "Case2"},
+         {},
+         [&](Tour& t) { ClickTo(t, panel + "Case2", 222); }},
+        {222,
+         "Press Increase",
+         {panel + "Increase"},
+         {panel + "Case2", panel + "Decrease"},
+         [&](Tour& t) { ClickTo(t, panel + "Increase", 223); }},
+        {223, "beaker", {}, {panel + "Run", panel + "Increase"}, [&](Tour& t) { PressTo(t, beaker, 224); }},
+        {224,
+         "compare its rate",
+         {panel + "Run"},
+         {},
+         [&](Tour& t) {
+             t.Run(4);
+             ClickTo(t, panel + "Run", 225);
+         }},
+        {225, "Compare the two bars", {}, {panel + "Run", kReset}, [](Tour& t) { ClickTo(t, kNext, 226); }},
+        {226, "Press Reset", {kReset}, {}, [](Tour& t) { ClickTo(t, kReset, 227); }},
+        {227,
+         "Catalytic converter tab",
+         {kTabs + "1.6"},
+         {kTabs + "1.5"},
+         [](Tour& t) { ClickTo(t, kTabs + "1.6", 228); }},
+        {228,
+         "temperature",
+         {choices + "TemperatureLow"},
+         {choices + "StructureCylindrical", choices + "StartCar"},
+         [&](Tour& t) {
+             t.Click(choices + "TemperatureLow");
+             ClickTo(t, kNext, 229);
+         }},
+        {229,
+         "structure",
+         {choices + "StructureCylindrical"},
+         {choices + "TemperatureHigh"},
+         [&](Tour& t) {
+             t.Click(choices + "StructureCylindrical");
+             ClickTo(t, kNext, 230);
+         }},
+        {230,
+         "catalyst",
+         {choices + "CatalystNo"},
+         {choices + "StructureHoneycomb"},
+         [&](Tour& t) {
+             t.Click(choices + "CatalystNo");
+             ClickTo(t, kNext, 231);
+         }},
+        {231,
+         "Start the car",
+         {choices + "StartCar"},
+         {choices + "CatalystYes"},
+         [&](Tour& t) { ClickTo(t, choices + "StartCar", 232); }},
+        {232,
+         "Internal View",
+         {conv + "ViewButton"},
+         {choices + "StartCar"},
+         [&](Tour& t) { ClickTo(t, conv + "ViewButton", 233); }},
+        {233,
+         "Labels",
+         {conv + "LabelsButton"},
+         {conv + "ViewButton"},
+         [&](Tour& t) { ClickTo(t, conv + "LabelsButton", 234); }},
+        {234,
+         "first compartment",
+         {},
+         {conv + "LabelsButton"},
+         [&](Tour& t) { PressTo(t, inside + "Compartment1", 235); }},
+        {235, "second compartment", {}, {}, [&](Tour& t) { PressTo(t, inside + "Compartment2", 236); }},
+        {236,
+         "External View",
+         {conv + "ViewButton"},
+         {},
+         [&](Tour& t) { ClickTo(t, conv + "ViewButton", 237); }},
+        {237,
+         "whole tour",
+         {kReset},
+         {conv + "ViewButton"},
+         [](Tour& t) {
+             t.Click(kNext);
+             t.Run(1);
+         }},
+    };
+    Start();
+    JumpTo(218);
+    TakeWalk(*this, walk);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(MainCamera()->instructionstart) << "Finish ends the tour";
 }
 
 // ---- the iodine clock's cards -----------------------------------------------------------------
@@ -390,6 +515,19 @@ TEST_F(IodineTour, TheReadingsCardOpensTheTableEvenWhenTheStudentOpenedItAlready
     Settle();
     EXPECT_EQ(Obj("Experiments/1.3/IodideIon(Clone)/Screen/IodinePanel/ReplayPanel"), nullptr);
     EXPECT_NE(Obj(table), nullptr) << "card 113 shows the table, it does not put it away";
+}
+
+TEST_F(IodineTour, ABenchsPressesMoveTheTourNoFurtherThanTheCardThatAsksForTheNextTab) {
+    // As in the second run after the replay: the bench's presses go on past its last cards.
+    Open(43, kTabs + "1.3");
+    JumpTo(115);
+    for (int expected : {116, 117, 117}) {
+        PressStep();
+        if (HasFatalFailure()) return;
+        world.Step();
+        EXPECT_EQ(Counter(), expected);
+    }
+    EXPECT_EQ(Card(), "Press the Potassium iodide tab to open the second iodine clock.");
 }
 
 // ---- the end ----------------------------------------------------------------------------------

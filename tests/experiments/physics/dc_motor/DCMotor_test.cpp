@@ -6,9 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -209,9 +212,13 @@ TEST_F(MotorBench, AHorseshoeDraggedOutStaysOutWhenTheMagnetsAreTurned) {
 
 TEST_F(MotorBench, TheTourMovesOnOnlyFromTheStepShown) {
     Click("LessonCanvas/ComponentPanel/SimulationButton");
+    auto* volume = Any("PostFX")->GetComponent<engine::PostProcessVolume>();
+    ASSERT_TRUE(volume);
+    EXPECT_NE(volume->profile()->name, "Instruction");
     Click("Canvas/TourButton");
     Run(1.1f);
     Motor::InstructionDataScript& tour = *Motor::InstructionDataScript::instance;
+    EXPECT_EQ(volume->profile()->name, "Instruction") << "the tour's look";
     EXPECT_FALSE(tour.isInstructionClick) << "the objective card comes first";
     EXPECT_FALSE(Usable("Canvas/Controls/ReverseBatteryButton"));
     Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
@@ -254,6 +261,48 @@ TEST_F(MotorBench, PauseAndSlowMotionEndWithTheBench) {
     world.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(kit::Motor().screen) << "the parts go with their scene";
+}
+
+TEST_F(MotorBench, TheBatteryLooksItsVoltageAndTheHandFollowsCurrentAndMagnets) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    auto body = [&] {
+        return Any("Battery/BatteryBody")->GetComponent<engine::Renderer>()->sharedMaterial()->name;
+    };
+    EXPECT_EQ(body(), "Battery9V");
+    Click("Canvas/ContainerButton");
+    Run(1.1f);
+    Click("Canvas/Container/TwelveVoltButton");
+    EXPECT_EQ(body(), "Battery12V");
+    Click("Canvas/Container/NineVoltButton");
+    EXPECT_EQ(body(), "Battery9V");
+
+    // The hand's pose by the current and the magnets: half a turn about the field's finger, the
+    // current's finger, or (both reversed) the thumb.
+    auto* hand = Any("MotorHand/MotorHandPose")->GetComponent<engine::Animator>();
+    ASSERT_TRUE(hand);
+    auto pose = [&] {
+        Run(0.8f);
+        return Any("MotorHand/MotorHandPose")->transform()->localRotation;
+    };
+    auto near = [](engine::Quaternion a, engine::Vector3 euler) {
+        return std::fabs(engine::Quaternion::Dot(a, engine::Quaternion::Euler(euler))) > 0.999f;
+    };
+    SeatBattery();
+    EXPECT_FALSE(hand->GetBool("CurrentChanged"));
+    EXPECT_TRUE(near(pose(), {0, 0, 0}));
+    Click("Canvas/Controls/ReverseBatteryButton");
+    Run(0.2f);
+    EXPECT_TRUE(hand->GetBool("CurrentChanged")) << "the current reversed";
+    EXPECT_TRUE(near(pose(), {180, 0, 0}));
+    Click("Canvas/Controls/TurnMagnetsButton");
+    EXPECT_TRUE(hand->GetBool("ChangeInMagneticField"));
+    EXPECT_TRUE(near(pose(), {0, 180, 0}));
+    Click("Canvas/Controls/ReverseBatteryButton");
+    EXPECT_TRUE(near(pose(), {0, 0, 180})) << "the magnets alone turned";
+    Click("Canvas/Controls/TurnBackButton");
+    EXPECT_FALSE(hand->GetBool("ChangeInMagneticField"));
+    EXPECT_TRUE(near(pose(), {0, 0, 0}));
 }
 
 TEST_F(MotorBench, TheModelMotorTurnsAssembledStopsWithoutItsSMagnetAndTurnsByHand) {

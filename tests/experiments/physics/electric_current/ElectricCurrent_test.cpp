@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -198,8 +199,12 @@ TEST_F(ElectronFlow, TheCellKeepsLayersTwoAndEightApartOnlyWhileTheSceneLives) {
 TEST_F(ElectronFlow, TheToursStepsInOrderAndTheBatteryClosesTheCircuitByItsContact) {
     using S = InstructionDataScriptCurrent::Step;
     InstructionDataScriptCurrent& tour = *InstructionDataScriptCurrent::instance;
+    auto* volume = Any("PostFX")->GetComponent<engine::PostProcessVolume>();
+    ASSERT_TRUE(volume);
+    EXPECT_NE(volume->profile()->name, "Instruction");
     Click("Canvas/TourButton");
     Run(1.1f);
+    EXPECT_EQ(volume->profile()->name, "Instruction") << "the tour's look";
     EXPECT_EQ(tour.current(), S::Objective);
     EXPECT_FALSE(Any("Canvas/Controls/Resistor10Button")->GetComponent<engine::Button>()->IsInteractable());
     Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");

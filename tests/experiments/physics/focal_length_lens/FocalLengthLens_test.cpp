@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -18,7 +19,9 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
@@ -156,6 +159,16 @@ struct LensBench : ::testing::Test {
         Type("Canvas/FocalLengthEntry/FocalLengthField", typed);
         Click("Canvas/FocalLengthEntry/SubmitButton");
     }
+    // The pointer held down on a button for a frame, then let go: whether the set-object warning
+    // showed while it was held, and after.
+    std::pair<bool, bool> Hold(const std::string& path) {
+        std::vector<bool> shown;
+        engine::UiTestDriver::ClickUI(Any(path), [&] {
+            world.Step();
+            shown.push_back(Shown("Canvas/SetObjectWarning"));
+        });
+        return shown.size() == 2 ? std::pair{shown[0], shown[1]} : std::pair{false, true};
+    }
     void Reading(int row, const std::string& v) {
         Click(Row(row) + "Row" + std::to_string(row));
         Type(Row(row) + "V" + std::to_string(row), v);
@@ -172,6 +185,9 @@ TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
     Press("ConvexLens");
     world.RunFor(1.2f);
     EXPECT_NEAR(Any("ConvexLens")->transform()->position().x, -0.3f, 1e-3f);
+    // The screen close up, from its stand, while the lens stands before it.
+    EXPECT_TRUE(Shown("Canvas/ScreenView"));
+    EXPECT_TRUE(Shown("RoughFocalSetup/Screen/ScreenCamera"));
     auto* drag = Any("RoughFocalSetup/Screen")->GetComponent<DragableObject>();
     struct Case {
         float x;
@@ -224,6 +240,7 @@ TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
 TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     RoughFocalLength();
     ASSERT_TRUE(m->isFocalLEnter);
+    EXPECT_FALSE(Shown("Canvas/ScreenView"));  // the screen close up goes with the screen
     const char* u[] = {"17", "18", "19", "20", "21", "22"};
     const char* v[] = {"24.29", "22.5", "21.11", "20", "19.09", "18.33"};
     const char* oneByV[] = {"4.117", "4.444", "4.737", "5.000", "5.238", "5.456"};
@@ -249,6 +266,30 @@ TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "10.00");
     EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/ReferenceF"), "10.00");
     EXPECT_FALSE(Shown("Canvas/ReadingTablePanel/CalculateButton"));
+}
+
+TEST_F(LensBench, HoldingAShutReadingWarnsUntilTheChosenRowHasItsImageDistance) {
+    RoughFocalLength();
+    Click(Row(0) + "Row0");
+    struct Case {
+        const char* typed;  // into row 0's v, before the hold ("" nothing)
+        const char* held;
+        bool warns;
+    } cases[] = {
+        {"", "1/Row1", true},                               // the next row is shut until v is typed
+        {"", "4/Row4", true},       {"", "0/Row0", false},  // the chosen row's own button opens: no warning
+        {"0", "1/Row1", true},                              // no image distance is no reading
+        {"24.29", "1/Row1", false},                         // now it opens (and is chosen)
+        {"", "3/Row3", true},                               // row 1 chosen, no v yet
+    };
+    for (const Case& c : cases) {
+        if (*c.typed) Type(Row(0) + "V0", c.typed);
+        const std::string path = "Canvas/ReadingTablePanel/Reading" + std::string(c.held);
+        EXPECT_EQ(Hold(path), std::pair(c.warns, false)) << c.typed << " " << c.held;
+    }
+    EXPECT_EQ(table->readingCount, 1);
+    EXPECT_EQ(TextOf("Canvas/SetObjectWarning/SetObjectWarningText"),
+              "Type the image distance of this reading first");
 }
 
 TEST_F(LensBench, ARoughValueWithADecimalStillGivesTheLensItsOwnFocalLength) {
@@ -409,6 +450,50 @@ TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
     EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
 }
 
+TEST_F(LensBench, TheBenchZoomFollowsTheSliderAtHalfSpeedUntilAViewLeavesIt) {
+    RoughFocalLength();
+    EXPECT_FALSE(Shown("Canvas/BenchZoom"));  // it comes with the needles
+    Click(Row(0) + "Row0");
+    ASSERT_TRUE(Shown("Canvas/BenchZoom"));
+    auto* slider = Any("Canvas/BenchZoom/BenchSlider")->GetComponent<engine::Slider>();
+    EXPECT_FALSE(slider->interactable);
+    auto* cam = CameraController::instance.get();
+    engine::Transform* camera = cam->mainCam->transform();
+    const char* leaves[] = {"Canvas/Views/FrontViewButton", "Canvas/Views/LeftViewButton",
+                            "Canvas/Views/RightViewButton", "Canvas/Views/TopViewButton",
+                            "Canvas/Views/ZoomButton",      "Canvas/BenchZoom/BenchZoomButton"};
+    for (const char* leave : leaves) {
+        Click("Canvas/BenchZoom/BenchZoomButton");
+        EXPECT_EQ(engine::Time::timeScale, 0.5f) << leave;
+        EXPECT_EQ(TextOf("Canvas/BenchZoom/BenchZoomButton"), "Zoom Out");
+        EXPECT_TRUE(slider->interactable);
+        world.RunFor(4.5f);
+        // Glided down to the bench, at the slider's place along it.
+        EXPECT_NEAR(camera->position().x, slider->value() / 10, 1e-4f) << leave;
+        EXPECT_NEAR(camera->position().y, Any("BenchLeftZoomPos")->transform()->position().y, 1e-3f) << leave;
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(slider->gameObject(), {60, 0}, 5, [&] { world.Step(); }));
+        EXPECT_GT(slider->value(), -3);
+        EXPECT_NEAR(camera->position().x, slider->value() / 10, 1e-4f) << leave;
+        Click(leave);
+        EXPECT_EQ(engine::Time::timeScale, 1.f) << leave;
+        EXPECT_EQ(TextOf("Canvas/BenchZoom/BenchZoomButton"), "Zoom In") << leave;
+        EXPECT_FALSE(slider->interactable) << leave;
+        world.RunFor(1.2f);
+        // Shut, the slider moves the camera no more.
+        const float x = camera->position().x;
+        slider->set_value(6);
+        world.Step();
+        EXPECT_NEAR(camera->position().x, x, 1e-4f) << leave;
+        slider->set_value(-3);
+    }
+    // A reload during the bench zoom does not carry the slow motion into the next scene.
+    Click("Canvas/BenchZoom/BenchZoomButton");
+    ASSERT_EQ(engine::Time::timeScale, 0.5f);
+    Click("Canvas/Views/ResetButton");
+    world.Step();
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+}
+
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
     struct Case {
         const char* stored;  // nullptr: no key
@@ -463,6 +548,8 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_FALSE(Any(CRow(1) + "CRow1")->GetComponent<engine::Button>()->IsInteractable());
     Click(CRow(0) + "CRow0");
     Type(CRow(0) + "I1_0", "43.53");
+    // The next row waits for this one's I': held, its button says so.
+    EXPECT_EQ(Hold(CRow(1) + "CRow1"), std::pair(true, false));
     EXPECT_EQ(TextOf(CRow(0) + "L20"), "33.0");
     EXPECT_EQ(TextOf(CRow(0) + "CU0"), "10.5");
     EXPECT_FALSE(Any(CRow(0) + "IDash0")->GetComponent<engine::InputField>()->IsInteractable());

@@ -729,7 +729,12 @@ TEST_F(MirrorBench, TheConvexBenchIsSeenAlongFromBothEndsEachWithItsInsetCamera)
     Click("Canvas/ConvexUI/ReadingTableButton");
     Type("Canvas/ConvexUI/ConvexTable/RoughField", "20");
     Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
-    // The accepted value: the left view looks along the bench from its near end.
+    // The accepted value: the left view looks along the bench from its near end, also after a
+    // visit to the other tab.
+    EXPECT_EQ(cam->camLeftPos->name, "ConvexLeftPos");
+    Click("Canvas/ConcaveTab");
+    EXPECT_EQ(cam->camLeftPos->name, "CamLeftPos");
+    Click("Canvas/ConvexTab");
     EXPECT_EQ(cam->camLeftPos->name, "ConvexLeftPos");
     world.RunFor(1.2f);
     Click("Canvas/ConvexUI/ConvexTable/CloseButton");
@@ -808,6 +813,14 @@ TEST_F(MirrorBench, TheZoomSliderSetsTheFieldOfViewAndFarInOffersTheWayBack) {
         EXPECT_EQ(Shown("Canvas/ZoomControls/ResetZoom"), c.zoomBack) << c.value;
         EXPECT_EQ(Shown("Canvas/ZoomControls/ZoomLabel"), !c.zoomBack) << c.value;
     }
+    // The wheel moves the slider with the field of view.
+    engine::testkit::SetSlider("Canvas/ZoomControls/ZoomSlider", 50);
+    engine::HeadlessInput::MoveMouse({960, 900});
+    engine::HeadlessInput::Scroll(-1);
+    world.Step();
+    world.Step();
+    EXPECT_FLOAT_EQ(fov->fieldOfView, 51);
+    EXPECT_FLOAT_EQ(Any("Canvas/ZoomControls/ZoomSlider")->GetComponent<engine::Slider>()->value(), 51);
     // Far in, the way back; a view takes the zoom back to the bench's own as well.
     engine::testkit::SetSlider("Canvas/ZoomControls/ZoomSlider", 25);
     Click("Canvas/ZoomControls/ResetZoom");
