@@ -481,19 +481,35 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
 }  // namespace
 
 struct ParsedScene::Impl {
-    simdjson::dom::parser parser;
+    std::unique_ptr<simdjson::dom::parser> parser;
     simdjson::dom::element root;
     std::optional<Json> tree;  // set when the fast reader turned the text down and the tree reader took it
 };
 
+namespace {
+// A parser's buffers grow to fit the file it reads. Scenes load one after another, so the last
+// parser is kept for the next file rather than made, and its memory touched, anew for each (a load
+// during a load takes a new one). Only parsers grown for files of up to 4 MB are kept.
+std::unique_ptr<simdjson::dom::parser>& SpareParser() {
+    thread_local std::unique_ptr<simdjson::dom::parser> spare;
+    return spare;
+}
+constexpr size_t kKeptParserCapacity = 4 << 20;
+}  // namespace
+
 ParsedScene::ParsedScene() = default;
-ParsedScene::~ParsedScene() = default;
+ParsedScene::~ParsedScene() {
+    if (impl_ && impl_->parser && impl_->parser->capacity() <= kKeptParserCapacity && !SpareParser())
+        SpareParser() = std::move(impl_->parser);
+}
 ParsedScene::ParsedScene(ParsedScene&&) noexcept = default;
 ParsedScene& ParsedScene::operator=(ParsedScene&&) noexcept = default;
 
 bool ParsedScene::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
     impl_ = std::make_unique<Impl>();
-    if (impl_->parser.parse(text.data(), text.size()).get(impl_->root) == simdjson::SUCCESS) return true;
+    impl_->parser = SpareParser() ? std::move(SpareParser()) : std::make_unique<simdjson::dom::parser>();
+    static_assert(kSceneTextRoom >= simdjson::SIMDJSON_PADDING);
+    if (impl_->parser->parse(text).get(impl_->root) == simdjson::SUCCESS) return true;
     // The fast reader refuses a few texts the tree reader takes (whole numbers beyond 64 bits, very deep
     // nesting); the tree reader decides, and its error names the line and column.
     Json tree;

@@ -14,6 +14,10 @@ class Scene;
 class Transform;
 using Json = nlohmann::json;
 
+// Room the fast reader wants after a scene's text: text with this much spare capacity
+// (reserve(size + kSceneTextRoom)) is read where it lies, not copied first.
+inline constexpr size_t kSceneTextRoom = 64;
+
 // A scene file read by the fast reader, without a Json tree of the whole file.
 class ParsedScene {
   public:

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -90,14 +89,22 @@ int SceneManager::AddBuildScene(const std::string& name, const std::string& file
     s.path = filePath;
     s.buildIndex = St().buildCount++;
     s.read = [filePath](std::string& err) -> std::optional<std::string> {
-        std::ifstream in(filePath, std::ios::binary);
-        if (!in) {
+        std::error_code ec;
+        std::ifstream in(filePath, std::ios::binary | std::ios::ate);
+        if (!in || !std::filesystem::is_regular_file(filePath, ec)) {
             err = "no such file";
             return std::nullopt;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+        std::string text;
+        auto size = static_cast<size_t>(in.tellg());
+        text.reserve(size + kSceneTextRoom);
+        text.resize(size);
+        in.seekg(0);
+        if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
+            err = "could not be read to its end";
+            return std::nullopt;
+        }
+        return text;
     };
     St().sources.insert(St().sources.begin() + s.buildIndex, {St().nextId++, std::move(s)});
     return St().buildCount - 1;
@@ -172,7 +179,12 @@ SceneLoadResult SceneManager::LoadSceneFromText(const std::string& text, const s
     SceneSource s;
     s.name = name;
     s.path = name;
-    s.read = [&text](std::string&) { return std::optional<std::string>(text); };  // read before we return
+    s.read = [&text](std::string&) {  // read before we return
+        std::string copy;
+        copy.reserve(text.size() + kSceneTextRoom);
+        copy = text;
+        return std::optional<std::string>(std::move(copy));
+    };
     auto r = LoadFromSource(s, mode);
     if (!r.ok) Log::Error(r.error);
     return r;

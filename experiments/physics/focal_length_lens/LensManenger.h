@@ -33,6 +33,8 @@ class LensManenger : public engine::Behaviour {
     // The screen close up while the lens stands before it: the inset camera on the screen's stand
     // and the panel it draws in (`miniCam`).
     engine::Ref<engine::GameObject> miniCamera;
+    // Shown while a student holds a reading's button that does not open yet (`SetObjectWarning`).
+    engine::Ref<engine::GameObject> setObjectWarningMssg;
     void ShowMiniCam(bool on);
     float objMoveSpeed = 25;
 

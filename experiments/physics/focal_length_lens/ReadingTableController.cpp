@@ -338,6 +338,32 @@ void ReadingTableController::MeanFocalLengthCal() {
     Write(meanFocalLTextQuillet.get(), engine::FormatFixed(reference / n, 2));
 }
 
+bool ReadingTableController::CurrentRowAwaitsImage() const {
+    if (OnConcaveTab()) {
+        const int c = concaveLensSet < 0 ? 0 : concaveLensSet;
+        return c < static_cast<int>(concave_.size()) && !concave_[c].f;
+    }
+    const int r = readingCount;
+    return r >= 0 && r < Rows() && !readings_[r];
+}
+
+namespace {
+void ShowSetObjectWarning(bool on) {
+    if (LensManenger* m = LensManenger::instance.get())
+        if (engine::GameObject* w = m->setObjectWarningMssg.get()) w->SetActive(on);
+}
+}  // namespace
+
+void SetObjectWarning::OnPointerDown(engine::PointerEventData&) {
+    ReadingTableController* table = ReadingTableController::instance.get();
+    engine::Button* button = GetComponent<engine::Button>();
+    ShowSetObjectWarning(table && table->CurrentRowAwaitsImage() && button && !button->interactable);
+}
+
+void SetObjectWarning::OnPointerUp(engine::PointerEventData&) { ShowSetObjectWarning(false); }
+
+void SetObjectWarning::OnDisable() { ShowSetObjectWarning(false); }
+
 const std::optional<ReadingTableController::Reading>& ReadingTableController::RowReading(int row) const {
     return row >= 0 && row < static_cast<int>(readings_.size()) ? readings_[row] : kNone;
 }

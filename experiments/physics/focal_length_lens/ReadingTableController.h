@@ -8,6 +8,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
 
 namespace engine {
 class Button;
@@ -109,6 +111,9 @@ class ReadingTableController : public engine::Behaviour {
     std::vector<float> OneByObjectDistances() const;  // 100/u of every row
     std::vector<float> RecordedObjectDistances() const;
     bool AllRecorded() const;
+    // The chosen row (convex or concave, by the tab) has no image distance yet, so the next row
+    // stays shut. False before the table is filled.
+    bool CurrentRowAwaitsImage() const;
     int Rows() const { return static_cast<int>(uValues.size()); }
 
   private:
@@ -119,6 +124,18 @@ class ReadingTableController : public engine::Behaviour {
     void FillConcave(float rough);
     std::vector<ConcaveReadingRow> concave_;
     std::vector<std::optional<Reading>> readings_;
+};
+
+// On a reading's button: held down while the button does not open yet because the chosen row has
+// no image distance, it shows the lens manager's warning; letting go hides it. A button that opens
+// does what it says, with no warning.
+class SetObjectWarning : public engine::Behaviour,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
+  public:
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnDisable() override;
 };
 
 }  // namespace focalLengthLens

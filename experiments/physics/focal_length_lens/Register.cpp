@@ -44,6 +44,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("convexLen", &M::convexLen)
         .Field("miniCam", &M::miniCam)
         .Field("miniCamera", &M::miniCamera)
+        .Field("setObjectWarningMssg", &M::setObjectWarningMssg)
         .Field("objMoveSpeed", &M::objMoveSpeed)
         .Field("tableReading_Convex", &M::tableReading_Convex)
         .Field("readingTButton", &M::readingTButton)
@@ -137,6 +138,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("UserGraph", &T::UserGraph)
         .Method("QuilletGraphLinear", &T::QuilletGraphLinear)
         .Method("UserGraphLiner", &T::UserGraphLiner);
+    Class<SetObjectWarning, Behaviour>(FLL "SetObjectWarning");
 
     using G = LensGraph;
     Class<G, Behaviour>(FLL "LensGraph")

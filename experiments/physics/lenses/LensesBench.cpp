@@ -137,10 +137,11 @@ void ScreenMovement::LateUpdate() {
         ledBulbsScreen->transform()->SetLocalEulerAngles({m < 0 || isLaserAtInfinity ? 180.f : 0.f, 0, 0});
     }
     if (!imageInfoText) return;
-    // In objective 1 the student reads the focal length off the scale: a line naming the image and
-    // its distance would give the answer away.
+    // In objective 1 the student reads the focal length off the scale, and in objectives 2 to 4 finds
+    // the image with the screen: a line naming the image and its distance would give the answer away.
     UIManagerLenses* ui = UIManagerLenses::instance.get();
-    if (!f || !lit || (ui && ui->Objective() == 1)) {
+    const int objective = ui ? ui->Objective() : 0;
+    if (!f || !lit || (objective >= 1 && objective <= 4)) {
         kit::SetText(imageInfoText.get(), "");
         Show(imageInfoPanel, false);
         return;

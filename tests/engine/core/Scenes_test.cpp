@@ -176,6 +176,18 @@ TEST_F(ScenesTest, MalformedScenesAreRefusedWholeWithThePlace) {
     }
 }
 
+TEST_F(ScenesTest, ABuildSceneThatIsNoFileIsRefusedAndTheLoadedOneStays) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+    SceneManager::AddBuildScene("Gone", (folder.path() / "Gone.json").string());
+    SceneManager::AddBuildScene("Folder", folder.path().string());
+    for (const char* name : {"Gone", "Folder"}) {
+        auto r = SceneManager::LoadSceneNow(name);
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_NE(r.error.find("could not be read"), std::string::npos) << r.error;
+        EXPECT_NE(GameObject::Find("Source"), nullptr) << "the loaded scene stays";
+    }
+}
+
 // Ids are mostly 1 to n, but any whole number names an object.
 TEST_F(ScenesTest, ReferencesFindObjectsByAnyWholeNumberId) {
     const std::string scene = R"({"objects":[

@@ -168,6 +168,10 @@ lens_name = ui.text("LensName", "Click a device to take out its lens", 26)
 concave_note = ui.paint(O("ConcavePopUp", [], [ui.fill(ui.text("ConcavePopUpText",
                                                                "A concave lens forms no real image alone: its focal length is "
                                                                "found with a convex lens beside it", 22), 8)], ui=True, active=False), ui.YELLOW)
+# Held on a reading's button that does not open yet.
+set_object_warning = ui.paint(O("SetObjectWarning", [], [ui.fill(ui.text("SetObjectWarningText",
+                                                                         "Type the image distance of this reading first", 22), 6)],
+                                ui=True, active=False), ui.YELLOW)
 lens_pop = ui.paint(O("LensPopUp", [], [ui.fill(ui.text("LensPopUpText", "Send the object to infinity first", 22), 6)],
                       ui=True, active=False), ui.YELLOW)
 infinity_button = ui.button("InfinityButton", "Send the object to infinity", calls=[m("ObjectAtInfinity")], active=False)
@@ -199,6 +203,7 @@ for i in range(ROWS):
             txt = ui.text("%s%d" % (c, i), "", 22)
             cells[c].append(txt)
             kids.append(txt)
+    b["components"].append({"type": P + "SetObjectWarning"})
     row_buttons.append(b)
     fields.append(f)
     rows.append(O("Reading%d" % i, [], kids, ui=True))
@@ -237,6 +242,7 @@ for i in range(3):
             txt = ui.text("%s%d" % (c, i), "", 22)
             ccells[c].append(txt)
             kids.append(txt)
+    b["components"].append({"type": P + "SetObjectWarning"})
     crow_buttons.append(b)
     i1_fields.append(f1)
     idash_fields.append(f2)
@@ -311,7 +317,7 @@ views = O("Views", [], view_buttons + [reset_button], ui=True)
 screen_view = O("ScreenView", [], [ui.paint(O("ScreenViewTop", [], ui=True), PANEL_DARK),
                                     ui.text("ScreenViewLabel", "The screen, close up", 20, color=ui.WHITE)],
                 ui=True, active=False)
-canvas = ui.canvas("Canvas", [screen_view, tab_bar, title, lens_name, concave_note, lens_pop, infinity_button, reading_button, entry,
+canvas = ui.canvas("Canvas", [screen_view, tab_bar, title, lens_name, concave_note, lens_pop, set_object_warning, infinity_button, reading_button, entry,
                               reading_table, concave_table, needle_view, uv_panel, lin_panel, views, guide_start,
                               guide_start_concave, guide_end, guide], sorting=1)
 canvas["layer"] = 5
@@ -325,6 +331,7 @@ SCREEN = {
     "LensName": ((-30, -70), (760, 40), TR, TR),
     "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
     "LensPopUp": ((-500, 130), (460, 50), B, B),
+    "SetObjectWarning": ((-20, 500), (720, 50), BR, BR),
     "InfinityButton": ((-500, 40), (400, 70), B, B),
     "ReadingButton": ((-80, 40), (400, 70), B, B),
     "FocalLengthEntry": ((30, -100), (560, 240), TL, TL),
@@ -422,7 +429,7 @@ manager["components"] = [
      "convexLen": R(lens), "objMoveSpeed": 2.5, "tableReading_Convex": R(entry), "readingTButton": R(reading_button),
      "answerRightWrongPop": R(answer), "wrongFocalLegthPopUP": R(wrong), "folcaLengthIField": R(focal_field, "InputField"),
      "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand),
-     "miniCam": R(screen_view), "miniCamera": R(screen_cam)},
+     "miniCam": R(screen_view), "miniCamera": R(screen_cam), "setObjectWarningMssg": R(set_object_warning)},
     {"type": P + "ImageBlurController", "bottleImage": R(image), "screenObj": R(screen), "lens": R(lens)}]
 # The screen and the image needle are dragged along the bench.
 DRAG = {"type": P + "DragableObject", "dragAxis": "X", "roughMinX": ROUGH_LENS_X + 0.03, "roughMaxX": 0.8,

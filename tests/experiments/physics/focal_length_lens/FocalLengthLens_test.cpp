@@ -156,6 +156,16 @@ struct LensBench : ::testing::Test {
         Type("Canvas/FocalLengthEntry/FocalLengthField", typed);
         Click("Canvas/FocalLengthEntry/SubmitButton");
     }
+    // The pointer held down on a button for a frame, then let go: whether the set-object warning
+    // showed while it was held, and after.
+    std::pair<bool, bool> Hold(const std::string& path) {
+        std::vector<bool> shown;
+        engine::UiTestDriver::ClickUI(Any(path), [&] {
+            world.Step();
+            shown.push_back(Shown("Canvas/SetObjectWarning"));
+        });
+        return shown.size() == 2 ? std::pair{shown[0], shown[1]} : std::pair{false, true};
+    }
     void Reading(int row, const std::string& v) {
         Click(Row(row) + "Row" + std::to_string(row));
         Type(Row(row) + "V" + std::to_string(row), v);
@@ -253,6 +263,30 @@ TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "10.00");
     EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/ReferenceF"), "10.00");
     EXPECT_FALSE(Shown("Canvas/ReadingTablePanel/CalculateButton"));
+}
+
+TEST_F(LensBench, HoldingAShutReadingWarnsUntilTheChosenRowHasItsImageDistance) {
+    RoughFocalLength();
+    Click(Row(0) + "Row0");
+    struct Case {
+        const char* typed;  // into row 0's v, before the hold ("" nothing)
+        const char* held;
+        bool warns;
+    } cases[] = {
+        {"", "1/Row1", true},                               // the next row is shut until v is typed
+        {"", "4/Row4", true},       {"", "0/Row0", false},  // the chosen row's own button opens: no warning
+        {"0", "1/Row1", true},                              // no image distance is no reading
+        {"24.29", "1/Row1", false},                         // now it opens (and is chosen)
+        {"", "3/Row3", true},                               // row 1 chosen, no v yet
+    };
+    for (const Case& c : cases) {
+        if (*c.typed) Type(Row(0) + "V0", c.typed);
+        const std::string path = "Canvas/ReadingTablePanel/Reading" + std::string(c.held);
+        EXPECT_EQ(Hold(path), std::pair(c.warns, false)) << c.typed << " " << c.held;
+    }
+    EXPECT_EQ(table->readingCount, 1);
+    EXPECT_EQ(TextOf("Canvas/SetObjectWarning/SetObjectWarningText"),
+              "Type the image distance of this reading first");
 }
 
 TEST_F(LensBench, ARoughValueWithADecimalStillGivesTheLensItsOwnFocalLength) {
@@ -467,6 +501,8 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     EXPECT_FALSE(Any(CRow(1) + "CRow1")->GetComponent<engine::Button>()->IsInteractable());
     Click(CRow(0) + "CRow0");
     Type(CRow(0) + "I1_0", "43.53");
+    // The next row waits for this one's I': held, its button says so.
+    EXPECT_EQ(Hold(CRow(1) + "CRow1"), std::pair(true, false));
     EXPECT_EQ(TextOf(CRow(0) + "L20"), "33.0");
     EXPECT_EQ(TextOf(CRow(0) + "CU0"), "10.5");
     EXPECT_FALSE(Any(CRow(0) + "IDash0")->GetComponent<engine::InputField>()->IsInteractable());

@@ -159,7 +159,9 @@ TEST_F(ImageBench, TheScreenShowsTheImageSharpOnlyWhereItForms) {
     engine::Transform* picture = Any("Screen/ImagePivot")->transform();
     EXPECT_NEAR(picture->localScale.y, 0.6f, 1e-4f);
     EXPECT_LT(picture->up().y, -0.99f);
-    EXPECT_EQ(Info(), "Real, inverted and diminished image\nu = 80.0 cm,  v = 48.0 cm,  m = -0.60");
+    // The student reads the image off the screen: no line names it or its distance.
+    EXPECT_EQ(Info(), "");
+    EXPECT_FALSE(Shown("Canvas/ImageInfo"));
     // With the laser off nothing lights the screen.
     Click("Canvas/Controls/LaserOffButton");
     EXPECT_FALSE(Shown("Screen/ImagePivot"));
@@ -175,12 +177,15 @@ TEST_F(ImageBench, EachObjectiveSetsItsObjectWhereItsZoneIs) {
         const char* button;
         float u;
         const char* zone;
-        bool screen;
-    } cases[] = {{3, "Objective3", 60, "Zones/ZoneAt2F_Object", true},
-                 {4, "Objective4", 45, "Zones/Zone2FToF_Object", true},
-                 {5, "Objective5", 30, "Zones/ZoneAtF_Object", false},
-                 {6, "Objective6", 20, "Zones/ZoneFToLens_Object", false},
-                 {2, "Objective2", 80, "Zones/ZoneBeyond2F_Object", true}};
+        bool screen;  // the image forms on the screen, so no line under the bench names it
+        const char* line;
+    } cases[] = {{3, "Objective3", 60, "Zones/ZoneAt2F_Object", true, ""},
+                 {4, "Objective4", 45, "Zones/Zone2FToF_Object", true, ""},
+                 {5, "Objective5", 30, "Zones/ZoneAtF_Object", false,
+                  "Image at infinity, inverted and highly magnified"},
+                 {6, "Objective6", 20, "Zones/ZoneFToLens_Object", false,
+                  "Virtual, erect and magnified image\nu = 20.0 cm,  v = -60.0 cm,  m = 3.00"},
+                 {2, "Objective2", 80, "Zones/ZoneBeyond2F_Object", true, ""}};
     for (const Case& c : cases) {
         Click(std::string("Canvas/ObjectivePanel/") + c.button);
         world.RunFor(1.2f);
@@ -190,6 +195,14 @@ TEST_F(ImageBench, EachObjectiveSetsItsObjectWhereItsZoneIs) {
         EXPECT_EQ(engine::FormatFixed(*bench->ObjectDistance(), 1), engine::FormatFixed(c.u, 1)) << c.k;
         // Objectives whose image is not on a screen leave the set-screen button shut.
         EXPECT_EQ(ButtonAt("Canvas/Controls/SetObjectScreen/SetScreenButton")->interactable, c.screen) << c.k;
+        EXPECT_EQ(Info(), c.line) << c.k;
+        EXPECT_EQ(Shown("Canvas/ImageInfo"), !c.screen) << c.k;
+        if (!c.screen) continue;
+        // Not even once the screen stands where the image forms.
+        Click("Canvas/Controls/SetObjectScreen/SetScreenButton");
+        EXPECT_TRUE(bench->ImageSharpOnScreen()) << c.k;
+        EXPECT_EQ(Info(), "") << c.k;
+        EXPECT_FALSE(Shown("Canvas/ImageInfo")) << c.k;
     }
 }
 
