@@ -126,8 +126,8 @@ instruction_image = ui.fill(O("InstructionImage", [], [
     tutorial_objective], active=False, ui=True))
 # The lab's objective, slid away when the lesson begins.
 lab_objective = placed(O("LabObjective", [{"type": "Image", "color": PANEL}], [
-    ui.fill(Text("LabObjectiveText", "Objective: find how the concentration of the solutions and their temperature "
-                 "change the rate of the reaction of sodium thiosulphate with acid.", size=22), 12)], ui=True),
+    ui.fill(Text("LabObjectiveText", "Objective: find how concentration, temperature, collisions and a catalyst "
+                 "change the rate of a chemical reaction.", size=22), 12)], ui=True),
     (20, 20), (620, 110), ui.BL)
 exit_tutorial = placed(Btn("ExitInstructionMode", "Exit lesson", active=False), (-230, -90), (220, 50), ui.TR)
 
