@@ -167,7 +167,7 @@ def motor_hand(name, pos):
                     {"mode": "If" if cur else "IfNot", "parameter": "CurrentChanged"},
                     {"mode": "If" if fld else "IfNot", "parameter": "ChangeInMagneticField"}]})
     pose["components"].append(Anim(name, ["CurrentChanged", "ChangeInMagneticField"], states, transitions, "Normal"))
-    caption = label3d(name + "Caption", "Left-hand rule", (0, 0.115 * k, 0), size=0.009)
+    caption = label3d(name + "Caption", "Left-hand rule", (0, 0.14 * k, 0), size=0.009)
     return apparatus.group(name, pos, [pose, caption]), pose
 
 
