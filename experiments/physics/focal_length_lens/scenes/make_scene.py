@@ -187,7 +187,8 @@ cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "Sol
 front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
 left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
 right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
-top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
+# From above, the bench above the reading table and below the entry.
+top = O("CamTopPos", pos=(0.1, 1.9, -0.27), rot=(88, 0, 0))
 # The zoom onto the scale, over the piece being read (its x follows that piece).
 zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 # The zoom along the bench, low and close in front of the needles (its x follows the bench slider).
