@@ -285,7 +285,8 @@ def main():
     tour_exit["active"] = False
     # The guided steps of the hair-to-DNA chain: the guide takes each step for the student, card by
     # card, with the lab's own controls locked; leaving the guide reloads the lab.
-    guide_button = Btn("GuideButton", "Guided steps", pos=(-24, -92), size=(200, 56), color=ui.NAVY, anchor=ui.TR,
+    # Beside the tour's button, in the top row: below it, it would reach over an activity's page.
+    guide_button = Btn("GuideButton", "Guided steps", pos=(-240, -24), size=(200, 56), color=ui.NAVY, anchor=ui.TR,
                        size_text=22)
     guide_texts = ("The guide walks you from a hair to its DNA. It lays the hair on the slide for you.",
                    "The hair lies on the glass slide under the microscope. Next: look into the eyepiece.",
