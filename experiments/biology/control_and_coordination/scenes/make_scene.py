@@ -178,8 +178,8 @@ def brain_stem(prefix):
             apparatus.rod(prefix + "SpinalCord", *CORD, 0.045, STEM))
 
 
-def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=()):
-    g = group(name, at, kids, BRAIN_TURN, comps=comps)
+def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=(), turn=BRAIN_TURN):
+    g = group(name, at, kids, turn, comps=comps)
     g["transform"]["scale"] = [scale] * 3
     return g
 
@@ -191,19 +191,35 @@ def world(p):
 
 
 # The body with its brain in place; a click on the brain opens the structure of the brain.
+# A bust facing the student: shoulders and arms, the head see-through with its face, so that the
+# brain is seen inside it from the front.
+SHIRT = [0.3, 0.45, 0.7, 1]
 body = group("Body", (0, 0, 0.6), [
-    prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), [0.85, 0.72, 0.62, 1]),
+    prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), SHIRT),
+    prop("BodyShoulders", "capsule", (0, 1.36, 0), (0.16, 0.34, 0.16), SHIRT, (0, 0, 90)),
+    prop("BodyArmLeft", "capsule", (-0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, -6)),
+    prop("BodyArmRight", "capsule", (0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, 6)),
     prop("BodyHead", "sphere", (0, 1.68, 0), (0.32, 0.36, 0.32), [0.95, 0.82, 0.72, 0.45]),
+    prop("BodyEyeLeft", "sphere", (-0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1]),
+    prop("BodyEyeRight", "sphere", (0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1]),
+    prop("BodyNose", "sphere", (0, 1.62, -0.16), (0.03, 0.05, 0.03), [0.9, 0.7, 0.6, 1]),
+    prop("BodyEarLeft", "sphere", (-0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
+    prop("BodyEarRight", "sphere", (0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
     prop("BodyNeck", "cylinder", (0, 1.47, 0), (0.1, 0.06, 0.1), SKIN)])
 small_pons, small_medulla, small_cord = brain_stem("BrainInBody")
 small_cord = apparatus.rod("BrainInBodySpinalCord", CORD[0], (0.17, -1.3, 0), 0.045, STEM)
 brain_in_body = in_brain("BrainInBody", [hemisphere("BrainInBodyLeft", -1, folds=False),
                                          hemisphere("BrainInBodyRight", 1, folds=False),
                                          cerebellum("BrainInBodyCerebellum"), small_pons, small_medulla,
-                                         small_cord], at=(0, 1.75, -0.02), scale=0.22,
+                                         small_cord], at=(0, 1.77, 0.01), scale=0.17, turn=(0, -90, 0),
                          comps=[{"type": NS + "BrainTransition"},
                                 {"type": "BoxCollider", "size": [1.2, 1.0, 1.0], "center": [0, -0.1, 0]}])
-brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body])], active=False)
+# What to do here, above the head (it goes with the body).
+body_hint = O("BrainInBodyHint", [{"type": "TextMesh", "text": "Click the brain to see its parts", "fontSize": 40,
+                                   "characterSize": 0.018, "anchor": "MiddleCenter", "color": [0.1, 0.12, 0.18, 1]}],
+              pos=(0, 2.0, 0.55))
+brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body]), body_hint],
+                    active=False)
 
 
 def Half(name, side):
