@@ -403,12 +403,16 @@ void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, 
     if (scale < 1e-3f) return;  // scaled down to nothing (a panel shrunk away): no letters to see
     float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
     TextBlock block = LayoutText(text, color, scale, w, h);
-    ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);
+    // Letters are drawn upright from the top left of the box the text covers: a text turned over (an
+    // arrow flipped as its panel opens) stays in its box rather than starting from a far corner.
+    const float left = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    ImVec2 origin(left, static_cast<float>(height_) - top);
     // A one-line field keeps its text on its line and inside its box, its end in view.
     const bool field = SingleLineFieldOf(text) != nullptr;
     if (field) {
         origin.x -= FieldScroll(text, block, w);
-        list_->PushClipRect(ImVec2(corners[1].x, origin.y), ImVec2(corners[1].x + w, origin.y + h), true);
+        list_->PushClipRect(ImVec2(left, origin.y), ImVec2(left + w, origin.y + h), true);
     }
     const std::string path = copy ? std::string() : text->transform()->GetPath();
     for (const PlacedRun& r : block.runs) {

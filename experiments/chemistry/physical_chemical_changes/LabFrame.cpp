@@ -43,6 +43,7 @@ kit::LabFrameSettings LabSettings() {
     s.stepWaitsOnAnyState = true;
     s.timedDynamicSteps = false;
     s.warnMissingParts = true;
+    s.closeRowsOnChoice = true;  // the chosen bench is not left under its open row of buttons
     return s;
 }
 
@@ -151,6 +152,14 @@ void InferencePanelSetText::HideWhileEmpty() {
     }
     group->alpha = empty ? 0.f : 1.f;
     group->interactable = group->blocksRaycasts = !empty;
+}
+
+void InferencePanelSetText::PutAway() {
+    UP = false;
+    FirstClick = false;
+    if (auto* a = gameObject()->GetComponent<engine::Animator>()) a->SetBool("Up", false);
+    SetTexts("", "");
+    HideWhileEmpty();
 }
 
 void InferencePanelSetText::AfterPanelCheck() {
