@@ -611,7 +611,7 @@ step_name = Panel("StepNamePanel", [Label("StepName", "", ((0, 0), (0, 0), (0, 0
                   where=((0, -120), (560, 64), ui.T, ui.T))
 step_text_panel = Panel("StepDescriptionPanel", [Label("StepText", "", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
                                                        size=24)], active=False,
-                        where=((-40, 0), (520, 320), ui.RIGHT, ui.RIGHT))
+                        where=((40, 0), (520, 320), ui.L, ui.L))  # the zoom slider stays on the right
 
 
 def Quiz(name, questions):
@@ -700,7 +700,7 @@ bp_quiz = Quiz("BloodPressureQuiz", [
 timer = Label("LimeWaterClock", "00 : 00", ((0, 0), (260, 60), ui.C, ui.C), size=40, color=TEXT_ON_DARK)
 clock_panel = Panel("LimeWaterClockPanel", [timer, Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui.C),
                                                           size=22, color=TEXT_ON_DARK)], ui.NAVY,
-                    where=((0, -110), (300, 120), ui.T, ui.T))
+                    where=((30, -230), (300, 120), ui.TL, ui.TL))  # left of the sub-tab rows, clear of the boy
 left_time = Label("SyringeTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
 right_time = Label("BoyTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
 syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
