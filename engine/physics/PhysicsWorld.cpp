@@ -172,7 +172,9 @@ void RelativePose(const Transform* t, const Transform* ancestor, Vector3 localPo
         p = cur->localPosition + cur->localRotation * Vector3::Scale(cur->localScale, p);
         q = cur->localRotation * q;
     }
-    if (ancestor && t != ancestor) p = Vector3::Scale(ancestor->lossyScale(), p);
+    // The body's frame carries no scale: the frame object's own scale applies here too, also
+    // when the collider sits on that object (an offset centre of a scaled-down part).
+    if (ancestor) p = Vector3::Scale(ancestor->lossyScale(), p);
     pos = p;
     rot = q;
 }

@@ -194,3 +194,33 @@ TEST_F(PhysicsTest, PressOverTheUiDoesNotReachTheObject) {
     world.Step();
     EXPECT_EQ(rec->mouseDown, 1);
 }
+
+// Small parts of a bench (a needle's head, a switch's knob) are boxes a few millimetres wide,
+// often scaled down and offset from their object's origin.
+TEST_F(PhysicsTest, RayHitsSmallScaledBoxesWithAnOffsetCentre) {
+    struct Case {
+        float scale;
+        Vector3 size, center;
+    };
+    const Case cases[] = {
+        {1.f, {0.02f, 0.02f, 0.02f}, {0, 0, 0}},
+        {0.01f, {1, 1, 1}, {0, 0, 0}},
+        {0.01f, {1, 1, 1}, {2, 0, 0}},
+        {0.005f, {2, 1, 1}, {0, 3, 0}},
+        {1.f, {0.01f, 0.01f, 0.01f}, {0.05f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        engine::testkit::TestWorld world;
+        Camera* cam = MainCamera({0, 0, -1});
+        auto* box = Make<engine::BoxCollider>("Knob", {0.1f, 0.05f, 0});
+        box->transform()->localScale = {c.scale, c.scale, c.scale};
+        box->size = c.size;
+        box->center = c.center;
+        Vector3 centre = box->transform()->TransformPoint(c.center);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(cam->ScreenPointToRay(cam->WorldToScreenPoint(centre)), hit, 100))
+            << "scale " << c.scale << " size.x " << c.size.x << " center " << c.center.x << "," << c.center.y;
+        EXPECT_EQ(hit.collider.get(), box);
+        EXPECT_NEAR(hit.point.z, -c.size.z * c.scale * 0.5f, 1e-4f);
+    }
+}
