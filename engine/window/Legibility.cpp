@@ -30,9 +30,11 @@ bool Contains(Rect r, float x, float y) {
     return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 
-// Where less than this share of what lies under them comes through the boxes drawn over a point, a
-// student sees only those boxes there.
-constexpr float kSeenThrough = 0.02f;
+// Where the boxes drawn over a point are together at least 97% opaque, a student sees only them
+// there: what comes through is a ghost (a letter at most about 1.07:1 against its background), not
+// something to read. Up to that, what lies under them is seen through them and judged so.
+constexpr float kHiddenFrom = 0.97f;
+bool Hidden(float through) { return 1 - through >= kHiddenFrom - 1e-4f; }
 
 // What the boxes of colour drawn after an element over one of its points make of it, blended one
 // over the other as the window draws them: the share of the element's colour that comes through
@@ -40,6 +42,7 @@ constexpr float kSeenThrough = 0.02f;
 struct Over {
     float through = 1;
     Color added{0, 0, 0, 0};
+    const DrawnCover* most = nullptr;  // the most opaque of them
 };
 
 // The covers in drawing order (the record notes them so; a hand-made one may not).
@@ -59,6 +62,7 @@ Over OverAt(float x, float y, size_t order, const std::vector<const DrawnCover*>
         o.added = Color(o.added.r * (1 - a) + c->color.r * a, o.added.g * (1 - a) + c->color.g * a,
                         o.added.b * (1 - a) + c->color.b * a, 1);
         o.through *= 1 - a;
+        if (!o.most || a > o.most->color.a) o.most = c;
     }
     return o;
 }
@@ -76,8 +80,8 @@ void ForEachPoint(Rect box, Each&& each) {
 // Some of the box shows through what is drawn over it.
 bool Shows(Rect box, size_t order, const std::vector<const DrawnCover*>& covers) {
     bool shows = false;
-    ForEachPoint(
-        box, [&](float x, float y) { shows = shows || OverAt(x, y, order, covers).through >= kSeenThrough; });
+    ForEachPoint(box,
+                 [&](float x, float y) { shows = shows || !Hidden(OverAt(x, y, order, covers).through); });
     return shows;
 }
 
@@ -100,13 +104,19 @@ std::string Ratio(float r) {
 // the text's background is what the student sees there, and a letter is the text's colour blended
 // over it after passing through whatever is drawn over it:
 //   seen letter = a (through T + added) + (1 - a) behind.
-std::optional<float> TextContrast(const DrawnText& t, Rect seen, const Texture2D& behind,
-                                  const std::vector<const DrawnCover*>& covers) {
+struct Contrast {
+    float ratio = 0;
+    const DrawnCover* over = nullptr;  // the most opaque of what is drawn over the text, if any
+};
+std::optional<Contrast> TextContrast(const DrawnText& t, Rect seen, const Texture2D& behind,
+                                     const std::vector<const DrawnCover*>& covers) {
     std::vector<float> ratios;
+    Contrast out;
     const float a = std::clamp(t.color.a, 0.f, 1.f);
     ForEachPoint(seen, [&](float x, float y) {
         const Over over = OverAt(x, y, t.order, covers);
-        if (over.through < kSeenThrough) return;
+        if (Hidden(over.through)) return;
+        if (over.most && (!out.over || over.most->color.a > out.over->color.a)) out.over = over.most;
         auto p = behind.GetPixel(static_cast<int>(x), static_cast<int>(y));
         Color bg(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1.f);
         auto letter = [&](float c, float added, float b) {
@@ -118,7 +128,8 @@ std::optional<float> TextContrast(const DrawnText& t, Rect seen, const Texture2D
     });
     if (ratios.empty()) return std::nullopt;
     std::sort(ratios.begin(), ratios.end());
-    return ratios[ratios.size() / 5];
+    out.ratio = ratios[ratios.size() / 5];
+    return out;
 }
 
 GameObject* ControlOf(GameObject* go) {
@@ -166,14 +177,20 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
         Rect onScreen = Intersect(seen, window);
         if (Empty(seen) || Empty(onScreen)) continue;
         // Nothing of it shows through what is drawn over it: not there to be read.
-        std::optional<float> ratio = TextContrast(t, onScreen, behind, covers);
-        if (!ratio) continue;
+        std::optional<Contrast> contrast = TextContrast(t, onScreen, behind, covers);
+        if (!contrast) continue;
         const std::string name = "text \"" + t.text + "\" (" + t.path + ")";
         if (PartlyOutside(seen, window)) report("out " + t.path, name + " lies partly outside the window");
-        if (*ratio < kLeastContrast)
-            report("contrast " + t.path, name + " has a contrast of " + Ratio(*ratio) +
-                                             " with what is drawn behind it (at least " +
+        if (contrast->ratio < kLeastContrast) {
+            std::string through;
+            if (contrast->over)
+                through = ", seen through " + contrast->over->path + " (" +
+                          std::to_string(std::lround(contrast->over->color.a * 100)) +
+                          "% opaque) drawn over it";
+            report("contrast " + t.path, name + " has a contrast of " + Ratio(contrast->ratio) +
+                                             " with what is drawn behind it" + through + " (at least " +
                                              Ratio(kLeastContrast) + " is needed)");
+        }
     }
 
     struct Seen {

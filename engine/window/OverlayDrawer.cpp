@@ -379,8 +379,9 @@ void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
             Vector2 s = Across(corners, p) + offset;
             x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
         }
-        record_->covers.push_back(
-            {Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0}, CurrentClip(), NextOrder(), c});
+        record_->covers.push_back({g->transform()->GetPath(),
+                                   Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0},
+                                   CurrentClip(), NextOrder(), c});
     };
     for (auto& [offset, c] : copies) {
         fill(offset, c);

@@ -51,6 +51,7 @@ struct DrawnControl {
 // A plain (untextured) box of colour: what was drawn before it under it shows through it as much
 // as its colour lets, blended with it.
 struct DrawnCover {
+    std::string path;
     Rect box;
     Rect clip;
     size_t order = 0;

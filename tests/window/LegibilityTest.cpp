@@ -71,7 +71,7 @@ TEST(Legibility, TextsAgainstWhatIsBehindThem) {
     // Over the band, where a white text reads: a black panel drawn after the text (order 5).
     const Rect onBand{110, 10, 80, 20};
     auto blackPanel = [&](float alpha, Rect box = {100, 0, 100, 50}, Rect clip = kNoClip) {
-        return DrawnCover{box, clip, 5, Color(0, 0, 0, alpha)};
+        return DrawnCover{"Canvas/Shade", box, clip, 5, Color(0, 0, 0, alpha)};
     };
     const Case cases[] = {
         {"dark on white", {10, 10, 80, 20}, all, dark, {}, ""},
@@ -84,23 +84,30 @@ TEST(Legibility, TextsAgainstWhatIsBehindThem) {
         {"cut away by its mask entirely", {10, 10, 80, 20}, {120, 0, 10, 5}, white, {}, ""},
         // A panel drawn after the text: the student sees the text through it.
         {"under a 30% panel", onBand, all, white, {blackPanel(0.3f)}, ""},
-        {"under a 60% panel", onBand, all, white, {blackPanel(0.6f)}, "contrast"},
+        {"under a 60% panel",
+         onBand,
+         all,
+         white,
+         {blackPanel(0.6f)},
+         "seen through Canvas/Shade (60% opaque)"},
         {"under an 80% panel", onBand, all, white, {blackPanel(0.8f)}, "contrast"},
         {"under a 95% panel", onBand, all, white, {blackPanel(0.95f)}, "contrast"},
-        {"under a 99% panel (hidden)", onBand, all, white, {blackPanel(0.99f)}, ""},
+        {"under a 96% panel", onBand, all, white, {blackPanel(0.96f)}, "contrast"},
+        {"under a 97% panel (hidden)", onBand, all, white, {blackPanel(0.97f)}, ""},
         {"under an opaque panel (hidden)", onBand, all, white, {blackPanel(1)}, ""},
-        {"under two 90% panels (hidden)", onBand, all, white, {blackPanel(0.9f), blackPanel(0.9f)}, ""},
+        {"under two 85% panels (hidden)", onBand, all, white, {blackPanel(0.85f), blackPanel(0.85f)}, ""},
+        {"under two 50% panels", onBand, all, white, {blackPanel(0.5f), blackPanel(0.5f)}, "contrast"},
         {"under a light panel that dims a dark text",
          {10, 10, 80, 20},
          all,
          dark,
-         {{{0, 0, 100, 50}, all, 5, Color(1, 1, 1, 0.7f)}},
+         {{"Canvas/Panel", {0, 0, 100, 50}, all, 5, Color(1, 1, 1, 0.7f)}},
          "contrast"},
         {"under an opaque panel drawn earlier, which it lies on",
          {10, 10, 80, 20},
          all,
          white,
-         {{{0, 0, 100, 50}, all, 0, Color(1, 1, 1, 1)}},
+         {{"Canvas/Panel", {0, 0, 100, 50}, all, 0, Color(1, 1, 1, 1)}},
          "contrast"},
         {"under an opaque panel cut away by its mask",
          onBand,
@@ -119,7 +126,7 @@ TEST(Legibility, TextsAgainstWhatIsBehindThem) {
          {110, 40, 80, 20},
          all,
          white,
-         {{{100, 0, 100, 50}, all, 5, white}},
+         {{"Canvas/Panel", {100, 0, 100, 50}, all, 5, white}},
          ""},
         {"half under an opaque panel, the rest unreadable",
          {110, 40, 80, 20},
@@ -180,13 +187,13 @@ TEST(Legibility, ControlsAtTheEdgeAndControlsSharingAClick) {
          {180, 0, 50, 50},
          {},
          "control B lies partly outside",
-         {{{150, 0, 50, 100}, all, 5, Color(0, 0, 0, 0.6f)}}},
+         {{"Canvas/Shade", {150, 0, 50, 100}, all, 5, Color(0, 0, 0, 0.6f)}}},
         {"partly outside, its part in the window under an opaque panel",
          {0, 0, 50, 50},
          {180, 0, 50, 50},
          {},
          "",
-         {{{150, 0, 50, 100}, all, 5, Color(0, 0, 0, 1)}}},
+         {{"Canvas/Shade", {150, 0, 50, 100}, all, 5, Color(0, 0, 0, 1)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
