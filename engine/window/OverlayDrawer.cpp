@@ -411,12 +411,16 @@ void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, 
     if (scale < 1e-3f) return;  // scaled down to nothing (a panel shrunk away): no letters to see
     float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
     TextBlock block = LayoutText(text, color, scale, w, h);
-    ImVec2 origin(corners[1].x, static_cast<float>(height_) - corners[1].y);
+    // Drawn unrotated in its box: from the box's top-left as it lies on the screen, so that a text
+    // turned upside down (an arrow flipped to point up) stays where its box is.
+    const Rect onScreen = Bounds(corners);
+    const ImVec2 topLeft(onScreen.x, static_cast<float>(height_) - (onScreen.y + onScreen.height));
+    ImVec2 origin = topLeft;
     // A one-line field keeps its text on its line and inside its box, its end in view.
     const bool field = SingleLineFieldOf(text) != nullptr;
     if (field) {
         origin.x -= FieldScroll(text, block, w);
-        list_->PushClipRect(ImVec2(corners[1].x, origin.y), ImVec2(corners[1].x + w, origin.y + h), true);
+        list_->PushClipRect(topLeft, ImVec2(topLeft.x + w, topLeft.y + h), true);
     }
     const std::string path = copy ? std::string() : text->transform()->GetPath();
     for (const PlacedRun& r : block.runs) {

@@ -298,7 +298,7 @@ def graph_panel(name, title_text, close_calls, toggles):
     buttons = [ui.button(name + n, caption, calls=[c], size=20) for n, caption, c in toggles]
     panel = ui.paint(O(name, [], [ui.text(name + "Title", title_text, 24, color=ui.WHITE), area,
                                   ui.button(name + "Close", "Close", calls=close_calls, color=DARK_RED, size=20)] + buttons,
-                       ui=True, active=False), ui.NAVY)
+                       ui=True, active=False), ui.NAVY[:3] + [1])  # opaque: no ghost of the table under it
     return panel, area, circle, bar, lx, ly
 
 
