@@ -1,6 +1,8 @@
 """Bench pieces: apparatus a student recognises, each made of primitive meshes under one object
 placed on the bench (its origin at the piece's foot), and look() for a single mesh. A clickable
 part given a mesh gets its capsule fitted round it."""
+import math
+
 from .core import O, component
 from .kit import fit_collider
 
@@ -175,6 +177,36 @@ def rails(name, pos, length=10.0, gauge=1.0, sleepers=10, gap=None, comps=()):
 def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
     """The bench: a slab whose upper face is at height `top`."""
     return prop(name, "cube", (0, top - size[1] / 2, 0), size, color)
+
+
+def turned(p, rot):
+    """Where the point `p` goes when turned by the Euler angles `rot` (degrees; z, then x, then y, as
+    a transform's rotation turns its children)."""
+    x, y, z = p
+    rx, ry, rz = (math.radians(a) for a in rot)
+    x, y = x * math.cos(rz) - y * math.sin(rz), x * math.sin(rz) + y * math.cos(rz)
+    y, z = y * math.cos(rx) - z * math.sin(rx), y * math.sin(rx) + z * math.cos(rx)
+    x, z = x * math.cos(ry) + z * math.sin(ry), -x * math.sin(ry) + z * math.cos(ry)
+    return (x, y, z)
+
+
+def rod(name, a, b, radius, color, mesh="cylinder", active=True):
+    """A cylinder (or capsule, whose round ends close a bend) of `radius` from point `a` to point `b`."""
+    d = [b[i] - a[i] for i in range(3)]
+    length = math.sqrt(sum(c * c for c in d)) or 1e-6
+    tilt = math.degrees(math.acos(max(-1.0, min(1.0, d[1] / length))))
+    heading = math.degrees(math.atan2(d[0], d[2]))
+    half = length / 2 + (radius if mesh == "capsule" else 0)
+    mid = [(a[i] + b[i]) / 2 for i in range(3)]
+    return prop(name, mesh, mid, (2 * radius, half, 2 * radius), color, (tilt, heading, 0), active=active)
+
+
+def tube(name, points, radius, color, active=True):
+    """A bent tube through `points` (a vessel, a tubule, a wire, a fold's line), one capsule per
+    stretch, under one object named `name`; its pieces are named `name` and their number."""
+    kids = [rod("%s%d" % (name, i + 1), points[i], points[i + 1], radius, color, "capsule")
+            for i in range(len(points) - 1)]
+    return group(name, (0, 0, 0), kids, active=active)
 
 
 def place(o, pos, rot=(0, 0, 0)):

@@ -42,25 +42,36 @@ void BrainAnimationRight::ReturnAnimation() {
     ClickCount = 1;
 }
 
+// A part is drawn by its own mesh and the meshes of its details (the cerebellum's folia): all of
+// them fade, each from the colour it was given, and come back in it (a plain primitive model has
+// no texture under a white tint, so white would wipe its colours and lines out).
 void BrainColorToggle::Start() {
-    if (auto* r = gameObject()->GetComponent<engine::Renderer>()) materials = r->materials();
+    materials.clear();
+    colours_.clear();
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        for (auto& m : r->materials()) {
+            if (!m) continue;
+            materials.push_back(m);
+            colours_.push_back(m->HasProperty("_Color") ? m->GetColor("_Color") : tempColor);
+        }
 }
 
 void BrainColorToggle::Update() {
     ticker += engine::Time::deltaTime;
     if (visible || ticker >= FadeTime || FadeTime <= 0) return;
-    engine::Color c = tempColor;
-    c.a = 1 - ticker / FadeTime;
-    for (auto& m : materials)
-        if (m) m->SetColor("_Color", c);
+    for (size_t i = 0; i < materials.size(); ++i) {
+        engine::Color c = i < colours_.size() ? colours_[i] : tempColor;
+        c.a *= 1 - ticker / FadeTime;
+        if (materials[i]) materials[i]->SetColor("_Color", c);
+    }
 }
 
 void BrainColorToggle::OnMouseDown() {
     visible = !visible;
     ticker = 0;
     if (!visible) return;
-    for (auto& m : materials)
-        if (m) m->SetColor("_Color", engine::Color::white());
+    for (size_t i = 0; i < materials.size(); ++i)
+        if (materials[i]) materials[i]->SetColor("_Color", i < colours_.size() ? colours_[i] : tempColor);
 }
 
 // --- glow under the pointer ------------------------------------------------------------------

@@ -51,7 +51,7 @@ class BrainAnimationRight : public Thin<BrainAnimationRight, engine::Behaviour, 
     void ReturnAnimation();
 };
 
-// A part that fades away over FadeTime seconds by a click and comes back white by the next.
+// A part that fades away over FadeTime seconds by a click and comes back by the next.
 class BrainColorToggle : public Thin<BrainColorToggle, engine::Behaviour, "BrainColorToggle"> {
   public:
     float FadeTime = 1;
@@ -62,6 +62,9 @@ class BrainColorToggle : public Thin<BrainColorToggle, engine::Behaviour, "Brain
     void Start() override;
     void Update() override;
     void OnMouseDown() override;
+
+  private:
+    std::vector<engine::Color> colours_;  // each material's own colour, taken with it
 };
 
 // Switches "_EMISSION" on shared materials of its renderer while the pointer is over it. The

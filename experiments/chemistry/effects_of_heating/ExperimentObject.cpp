@@ -37,6 +37,7 @@ kit::LabFrameSettings LabSettings() {
     s.idleOutlineInTour = false;
     s.stepWaitsOnAnyState = true;
     s.hideBackButtonInBrowser = true;
+    s.closeRowsOnChoice = true;  // the chosen bench is not left under its open row of buttons
     s.tourSequence = {"Zinc Carbonate", "Copper Carbonate", "Mercuric Oxide",
                       "Lead Oxide",     "Lead Nitrate",     "Copper Nitrate"};
     return s;

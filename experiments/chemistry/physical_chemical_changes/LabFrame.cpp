@@ -43,6 +43,7 @@ kit::LabFrameSettings LabSettings() {
     s.stepWaitsOnAnyState = true;
     s.timedDynamicSteps = false;
     s.warnMissingParts = true;
+    s.closeRowsOnChoice = true;  // the chosen bench is not left under its open row of buttons
     return s;
 }
 

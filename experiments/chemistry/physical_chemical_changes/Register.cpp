@@ -11,6 +11,7 @@
 #include "experiments/chemistry/physical_chemical_changes/BakingSodaController.h"
 #include "experiments/chemistry/physical_chemical_changes/Beaker4Controller.h"
 #include "experiments/chemistry/physical_chemical_changes/BoilingofeggsController.h"
+#include "experiments/chemistry/physical_chemical_changes/BurnerHeatControl.h"
 #include "experiments/chemistry/physical_chemical_changes/BurningMagnesiumController.h"
 #include "experiments/chemistry/physical_chemical_changes/BurningofWoodController.h"
 #include "experiments/chemistry/physical_chemical_changes/ClockControllerma.h"
@@ -221,6 +222,9 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     Class<slideroff, Behaviour>(PCC "slideroff")
         .Field("slider", &slideroff::slider)
         .Field("burnerclick", &slideroff::burnerclick);
+    Class<BurnerHeatControl, Behaviour>(PCC "BurnerHeatControl")
+        .Field("controls", &BurnerHeatControl::controls)
+        .Field("slider", &BurnerHeatControl::slider);
 
     // Ice and water.
     using IW = IceWaterController;

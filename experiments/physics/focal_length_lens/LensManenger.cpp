@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -160,11 +161,24 @@ void LensManenger::FocalLengthSubmit() {
     isFocalLEnter = true;
     Answer("Correct - Go Ahead", rightColor);
     if (auto* lens = ConvexLensClick::instance.get()) lens->ConvexLensResetPos();
+    // The lens waits beside the bench until its stand stands on the bench.
+    if (convexLen)
+        if (auto* c = convexLen->GetComponent<engine::Collider>()) c->set_enabled(false);
     ShowMiniCam(false);
     if (auto* table = ReadingTableController::instance.get()) table->TableNeedleObjectPoints(check.value, f);
     Show(roughFocalSetup, false);
     Show(opticalSetup, true);
     ReportStep(8);
+}
+
+void LensManenger::DropDwonClick() {
+    isDropDownClick = !isDropDownClick;
+    SelectTab* tabs = SelectTab::instance.get();
+    const bool concave = tabs && !tabs->isConvexLens;
+    Show(concave ? dropdownChildPanel_Concave : dropdownChildPanel, isDropDownClick);
+    // The arrow turns over while the table is open.
+    if (engine::GameObject* arrow = (concave ? dropdownArrow_Concave : dropdownArrow).get())
+        arrow->transform()->SetLocalEulerAngles({isDropDownClick ? -180.f : 0.f, 0, 0});
 }
 
 void LensManenger::ShowMiniCam(bool on) {

@@ -35,8 +35,17 @@ class LensManenger : public engine::Behaviour {
     engine::Ref<engine::GameObject> miniCamera;
     // Shown while a student holds a reading's button that does not open yet (`SetObjectWarning`).
     engine::Ref<engine::GameObject> setObjectWarningMssg;
-    // The bench zoom's button and slider, shown once the needles stand on the bench.
+    // The bench zoom's button and slider, shown once the object needle stands on the bench.
     engine::Ref<engine::GameObject> benchZoomBLeft;
+    // The image needle stands at the image (its stand's trigger is in the image's).
+    bool isImageSet = false;
+    // The readings' bar of each tab, shown once the object needle stands on the bench, and the
+    // drop-down it opens and shuts: the tab's reading table, with the bar's arrow turned over
+    // while it is open.
+    engine::Ref<engine::GameObject> objectSetConvexP, objectSetConcaveP, dropdownArrow, dropdownChildPanel,
+        dropdownArrow_Concave, dropdownChildPanel_Concave;
+    bool isDropDownClick = false;
+    void DropDwonClick();
     void ShowMiniCam(bool on);
     float objMoveSpeed = 25;
 

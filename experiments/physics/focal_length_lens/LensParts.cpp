@@ -14,6 +14,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/LensStands.h"
 #include "experiments/physics/focal_length_lens/ParallaxTables.h"
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
@@ -80,6 +81,14 @@ void ConvexLensClick::LensClickInstruction() {
     }
     if (m->isFocalLEnter) {
         GlideTo(convexLens.get(), m->convexLensStandPos.get());
+        // On its stand the lens stays; the object needle's stand is next.
+        EnableCollider(convexLens.get(), false);
+        if (auto* stands = LensNeedleStandSet::instance.get()) {
+            if (!stands->needleStandCol.empty() && stands->needleStandCol[0])
+                stands->needleStandCol[0]->set_enabled(true);
+            if (stands->needleStandCol.size() > 2 && stands->needleStandCol[2])
+                stands->needleStandCol[2]->set_enabled(false);
+        }
         ReportStep(10);
         m->AdvanceByTab();
         return;
@@ -220,6 +229,9 @@ void NeedleImageController::EyeSliderMoved(float value) {
 
 void NeedleImageController::LateUpdate() {
     std::optional<float> image = ImageX();
+    // The needle view looks at the image needle: none until its stand is on the bench.
+    if (auto* stands = LensNeedleStandSet::instance.get(); stands && !stands->imageNeedleOnBench)
+        image.reset();
     if (needleSpriteParent) needleSpriteParent->SetActive(image.has_value());
     // The inset draws while the needle view is shown; without one the needle's tip is drawn too.
     Show(cameraRightView_Insect, image.has_value());
@@ -231,16 +243,6 @@ void NeedleImageController::LateUpdate() {
     // The picture travels within the row's tuned range, so it never leaves the needle view.
     const ShiftRange range = Range();
     resultShift = std::clamp(eye * off * pixelsPerMetre, range.min, range.max);
-    const bool inPlace = std::fabs(off) < kInPlace;
-    if (inPlace && !isImageSet) {
-        LensManenger* m = LensManenger::instance.get();
-        // In guided mode the right view opens once the needle stands at the image.
-        if (m && m->GuidedConvex()) {
-            if (auto* tabs = SelectTab::instance.get()) tabs->UnlockRightView();
-            if (m->ConvexCard() == 19) m->AdvanceConvex();
-        }
-    }
-    isImageSet = inPlace;
     auto* tip = needleTip ? dynamic_cast<engine::RectTransform*>(needleTip->transform()) : nullptr;
     auto* pic =
         needleInverseImage ? dynamic_cast<engine::RectTransform*>(needleInverseImage->transform()) : nullptr;

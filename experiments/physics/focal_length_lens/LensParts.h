@@ -86,8 +86,6 @@ class NeedleImageController : public engine::Behaviour {
     float eye = 0;
     float pixelsPerMetre = 3000;  // the shift for one metre off the image at the eye's full swing
     float resultShift = 0;        // the image's shift against the tip now (pixels)
-    bool isImageSet = false;      // the image needle stands at the image (within kInPlace)
-    static constexpr float kInPlace = 0.003f;
     // The bench's optics (m, world): the lens's axis height, how high the object needle's tip
     // stands above it, and the image needle's half length.
     float axisY = 0.25f, objectTipAbove = 0.03f, needleHalfLength = 0.06f;

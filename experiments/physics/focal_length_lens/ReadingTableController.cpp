@@ -4,12 +4,14 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/LensStands.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
 
@@ -71,10 +73,10 @@ void ReadingTableController::TableNeedleObjectPoints(float rough, float lensF) {
     Write(meanFocalLTextQuillet.get(), "");
     if (calculateFocalB) calculateFocalB->SetActive(false);
     readingCount = -1;  // no row chosen yet
-    const bool concave = OnConcaveTab();
-    if (readingPanel) readingPanel->SetActive(!concave);
-    if (readingPanelConcave) readingPanelConcave->SetActive(concave);
-    if (concave) FillConcave(rough);
+    // The table opens once the object needle stands on the bench.
+    if (readingPanel) readingPanel->SetActive(false);
+    if (readingPanelConcave) readingPanelConcave->SetActive(false);
+    if (OnConcaveTab()) FillConcave(rough);
     UpdateButtons();
 }
 
@@ -172,12 +174,14 @@ void ReadingTableController::SetConcaveLens() {
     }
     if (setConcaveLensB) setConcaveLensB->SetActive(false);
     if (auto* f = At(iDashInputF, c)) f->interactable = true;
+    PlaceImageTarget();
 }
 
 void ReadingTableController::ResetConcaveLens() {
     concaveInPlace = false;
     if (concaveStand) concaveStand->SetActive(true);
     if (concaveStand_Pos) concaveStand_Pos->SetActive(false);
+    PlaceImageTarget();
 }
 
 void ReadingTableController::OnValueChangeIDash(const std::string& valueIDash) {
@@ -233,23 +237,36 @@ void ReadingTableController::MeanFocalLConcave() {
 }
 
 void ReadingTableController::PlaceNeedles(float objectCm) {
-    // The object needle objectCm to the left of the lens; the image needle back beside the lens for
-    // the student to move until its tip and the image show no parallax (far enough off the lens
-    // that the lens does not hide it from the front).
-    if (objectStand) {
-        engine::Vector3 p = objectStand->transform()->position();
-        p.x = lensX - objectCm / 100;
-        objectStand->transform()->SetPosition(p);
-        objectStand->SetActive(true);
-    }
-    if (imageStand) {
-        engine::Vector3 p = imageStand->transform()->position();
-        p.x = lensX + kImageNeedleStart;
-        imageStand->transform()->SetPosition(p);
-        imageStand->SetActive(true);
-    }
-    if (LensManenger* m = LensManenger::instance.get())
-        if (m->benchZoomBLeft) m->benchZoomBLeft->SetActive(true);
+    auto* stands = LensNeedleStandSet::instance.get();
+    auto moveX = [](engine::GameObject* go, float x) {
+        if (!go) return;
+        engine::Vector3 p = go->transform()->position();
+        p.x = x;
+        go->transform()->SetPosition(p);
+    };
+    // The object needle objectCm to the left of the lens, where its place on the bench is.
+    moveX(imageSetStandCol_Left.get(), lensX - objectCm / 100);
+    moveX(objectStand.get(), lensX - objectCm / 100);
+    // The image needle back beside the lens for the student to move until its tip and the image
+    // show no parallax (far enough off the lens that the lens does not hide it from the front),
+    // once its stand is on the bench; until then its stand is next to click.
+    if (!stands || stands->imageNeedleOnBench)
+        moveX(imageStand.get(), lensX + kImageNeedleStart);
+    else if (stands->needleStandCol.size() > 1 && stands->needleStandCol[1] && !stands->IsSet("SetNeedle2"))
+        stands->needleStandCol[1]->set_enabled(true);
+    PlaceImageTarget();
+}
+
+void ReadingTableController::PlaceImageTarget() {
+    std::optional<float> at;
+    if (OnConcaveTab())
+        at = ConcaveImagePosition();
+    else if (readingCount >= 0 && readingCount < static_cast<int>(quilletVList.size()))
+        at = quilletVList[readingCount];
+    if (!at || !imageSetStandCol_Right) return;
+    engine::Vector3 p = imageSetStandCol_Right->transform()->position();
+    p.x = lensX + *at / 100;
+    imageSetStandCol_Right->transform()->SetPosition(p);
 }
 
 void ReadingTableController::SetObject(int index) {

@@ -33,6 +33,9 @@ class ReadingTableController : public engine::Behaviour {
     // The bench: the lens stands at lensX; the object needle is placed u to its left, the image
     // needle starts kImageNeedleStart beyond it (1 unit = 1 m, distances typed in cm).
     engine::Ref<engine::GameObject> objectStand, imageStand;
+    // Where the object needle's stand belongs for the row (u left of the lens) and where the image
+    // needle's does (the image): the triggers that light a stand standing there.
+    engine::Ref<engine::GameObject> imageSetStandCol_Left, imageSetStandCol_Right;
     float lensX = 0;
     static constexpr float kImageNeedleStart = 0.1f;
 
@@ -121,6 +124,7 @@ class ReadingTableController : public engine::Behaviour {
     void UpdateButtons();
     void UpdateConcaveButtons();
     void PlaceNeedles(float objectCm);
+    void PlaceImageTarget();
     void FillConcave(float rough);
     std::vector<ConcaveReadingRow> concave_;
     std::vector<std::optional<Reading>> readings_;

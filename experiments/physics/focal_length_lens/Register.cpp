@@ -1,11 +1,16 @@
 // The lens bench's classes, by the names its scene uses ("focalLengthLens.LensManenger").
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/focal_length_lens/LabFrame.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
+#include "experiments/physics/focal_length_lens/LensStands.h"
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
@@ -60,6 +65,14 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("miniCamera", &M::miniCamera)
         .Field("setObjectWarningMssg", &M::setObjectWarningMssg)
         .Field("benchZoomBLeft", &M::benchZoomBLeft)
+        .Field("isImageSet", &M::isImageSet)
+        .Field("objectSetConvexP", &M::objectSetConvexP)
+        .Field("objectSetConcaveP", &M::objectSetConcaveP)
+        .Field("dropdownArrow", &M::dropdownArrow)
+        .Field("dropdownChildPanel", &M::dropdownChildPanel)
+        .Field("dropdownArrow_Concave", &M::dropdownArrow_Concave)
+        .Field("dropdownChildPanel_Concave", &M::dropdownChildPanel_Concave)
+        .Field("isDropDownClick", &M::isDropDownClick)
         .Field("objMoveSpeed", &M::objMoveSpeed)
         .Field("tableReading_Convex", &M::tableReading_Convex)
         .Field("readingTButton", &M::readingTButton)
@@ -93,7 +106,27 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("FocalLengthSubmit", &M::FocalLengthSubmit)
         .Method("ReadingTabelClick", &M::ReadingTabelClick)
         .Method("TryAgianFocalLegthMeaseure", &M::TryAgianFocalLegthMeaseure)
+        .Method("DropDwonClick", &M::DropDwonClick)
         .Method("ResetScene", &M::ResetScene);
+
+    using NS = LensNeedleStandSet;
+    Class<NS, Behaviour>(FLL "LensNeedleStandSet")
+        .Field("lensStandAnim", &NS::lensStandAnim)
+        .Field("needleStandCol", &NS::needleStandCol)
+        .Field("concaveStandCol", &NS::concaveStandCol)
+        .Field("imageNeedleDrag", &NS::imageNeedleDrag)
+        .Field("imageNeedleOnBench", &NS::imageNeedleOnBench)
+        .Method("NeedleSetInstruction", &NS::NeedleSetInstruction)
+        .Method("NeedleColEnable", &NS::NeedleColEnable)
+        .Method("NeedleSet", &NS::NeedleSet)
+        .Method("NeedleChilColEnable", &NS::NeedleChilColEnable)
+        .Method("ConcaveLensClickEnable", &NS::ConcaveLensClickEnable)
+        .Method("NextButtonEnable", &NS::NextButtonEnable)
+        .Method("SetupReset", &NS::SetupReset);
+    Class<StandTriggerCheck, Behaviour>(FLL "StandTriggerCheck")
+        .Field("standRenderer", &StandTriggerCheck::standRenderer)
+        .Field("standHighlightMat", &StandTriggerCheck::standHighlightMat)
+        .Field("standMat", &StandTriggerCheck::standMat);
 
     using T = ReadingTableController;
     Class<T, Behaviour>(FLL "ReadingTableController")
@@ -113,6 +146,8 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("graphUAndVB", &T::graphUAndVB)
         .Field("objectStand", &T::objectStand)
         .Field("imageStand", &T::imageStand)
+        .Field("imageSetStandCol_Left", &T::imageSetStandCol_Left)
+        .Field("imageSetStandCol_Right", &T::imageSetStandCol_Right)
         .Field("lensX", &T::lensX)
         .Field("graphPanel", &T::graphPanel)
         .Field("graphPanelLinear", &T::graphPanelLinear)
@@ -202,7 +237,6 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("needleInverseImage", &N::needleInverseImage)
         .Field("needleSpriteParent", &N::needleSpriteParent)
         .Field("pixelsPerMetre", &N::pixelsPerMetre)
-        .Field("isImageSet", &N::isImageSet)
         .Field("cameraRightView_Insect", &N::cameraRightView_Insect)
         .Field("imageNeedle", &N::imageNeedle)
         .Field("insetFallback", &N::insetFallback)

@@ -7,13 +7,14 @@ colliders fitted round them), and a screen laid out against 1920 x 1080.
 
 Run it from any folder after changing the layout; the scene file is committed next to it.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R  # noqa: E402
+from scenes.core import O, R, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 
 NS = "ControlAndCoordination."
@@ -79,59 +80,236 @@ room = O("SimulationLab", [], [
 
 # --- brain -----------------------------------------------------------------------------------
 
+# The brain is modelled in its own frame (x toward the back, y up, z toward the subject's right),
+# turned so that the student sees its left side (the front to the left) from a little above: the
+# cerebrum's two hemispheres with their folds (the left one nearest), the temporal lobe under the
+# lateral fissure, the cerebellum behind and below, the brain stem and the spinal cord under it.
+BRAIN_AT, BRAIN_TURN, BRAIN_SCALE = (0, 1.45, 0.3), (-16, 14, 0), 1.25
+HEMI = (0.55, 0.38, 0.26)  # half the length (front to back), height and width of a hemisphere
+HEMI_Z = 0.2  # each hemisphere's centre beside the midline: they meet in the longitudinal fissure
+FOLD = [0.68, 0.4, 0.46, 1]
+STEM = [0.88, 0.72, 0.62, 1]
+CEREBELLUM_PINK = [0.84, 0.52, 0.56, 1]
+CEREBELLUM_AT, CEREBELLUM_HALF = (0.38, -0.39, 0), (0.23, 0.15, 0.36)
+TEMPORAL_AT, TEMPORAL_HALF = (-0.12, -0.21, 0.08), (0.34, 0.17, 0.2)
+MEDULLA = ((0.07, -0.43, 0), (0.13, -0.66, 0))
+CORD = ((0.13, -0.66, 0), (0.17, -1.02, 0))
+# The fissures and sulci of a hemisphere: ends as (u, v), u from the front (-1) to the back (1) and v
+# the degrees from the top round its outer side; a wave of a few degrees makes them read as folds.
+SULCI = [((0.05, 4), (-0.05, 100)),  # central sulcus
+         ((-0.1, 6), (-0.2, 96)), ((0.2, 6), (0.1, 100)),  # the gyri before and behind it
+         ((-0.62, 112), (0.32, 96)),  # lateral fissure, above the temporal lobe
+         ((-0.8, 38), (-0.28, 32)), ((-0.85, 74), (-0.3, 70)),  # frontal sulci
+         ((0.3, 28), (0.7, 52)), ((0.35, 75), (0.72, 85)),  # parietal
+         ((0.72, 8), (0.8, 62)), ((0.84, 40), (0.9, 95)),  # occipital
+         ((-0.45, 140), (0.45, 122)), ((-0.3, 160), (0.4, 150)),  # temporal
+         ((-0.55, 10), (-0.5, 60)), ((-0.95, 55), (-0.7, 100)), ((0.5, 20), (0.45, 60)),  # smaller folds
+         ((0.55, 100), (0.62, 125)), ((-0.4, 95), (-0.35, 75))]
+
+
+def on_ellipsoid(half, u, v, side, lift=1.015):
+    """A point just above an ellipsoid of semi-axes `half` centred at 0: `u` along x, `v` degrees from
+    the top round toward `side` (-1 the left, +1 the right)."""
+    a, b, c = half
+    r = math.sqrt(max(0.0, 1 - u * u))
+    v = math.radians(v)
+    return (a * u * lift, b * r * math.cos(v) * lift, side * c * r * math.sin(v) * lift)
+
+
+def in_unit(o, half, at=(0, 0, 0)):
+    """Makes `o` a holder in the metric space of a part drawn as a unit sphere of semi-axes `half`
+    (its children then lie where they are meant to, not stretched with the part)."""
+    o["transform"] = {"position": [at[i] / (2 * half[i]) for i in range(3)],
+                      "scale": [1 / (2 * h) for h in half]}
+    return o
+
+
+def wavy(name, ends, side, seed, half=HEMI, n=10, radius=0.0045, colour_=FOLD):
+    (u0, v0), (u1, v1) = ends
+    pts = []
+    for k in range(n + 1):
+        t = k / n
+        w = 4 * math.sin(seed * 1.7 + t * 9.4) * math.sin(math.pi * t)
+        pts.append(on_ellipsoid(half, u0 + (u1 - u0) * t + 0.006 * w, v0 + (v1 - v0) * t + w, side, 1.006))
+    return apparatus.tube(name, pts, radius, colour_)
+
+
+def hemisphere(name, side, colour_=BRAIN, folds=True, grow=1.0):
+    """One half of the cerebrum: its ellipsoid, the temporal lobe's bulge and the folds' lines."""
+    half = tuple(h * grow for h in HEMI)
+    h = prop(name, "sphere", (0, 0, side * HEMI_Z), [2 * x for x in half], colour_)
+    t_at = (TEMPORAL_AT[0], TEMPORAL_AT[1], side * TEMPORAL_AT[2])
+    t = prop(name + "Temporal", "sphere", [t_at[i] / (2 * HEMI[i]) for i in range(3)],
+             [TEMPORAL_HALF[i] * grow / half[i] for i in range(3)], colour_)
+    h["children"].append(t)
+    if folds:
+        lines = [wavy("%sSulcus%d" % (name, k + 1), e, side, k + (3 if side > 0 else 0))
+                 for k, e in enumerate(SULCI)]
+        h["children"].append(in_unit(O(name + "Folds", [], lines), half))
+    return h
+
+
+def cerebellum_folia(name):
+    """The cerebellum's folia (rings round it) and the groove of its middle (the vermis)."""
+    rings = []
+    for k, y in enumerate((-0.7, -0.45, -0.2, 0.05, 0.3, 0.55)):
+        r = math.sqrt(1 - y * y)
+        a, b, c = CEREBELLUM_HALF
+        pts = [(a * r * math.cos(math.radians(t)) * 1.02, b * y * 1.02, c * r * math.sin(math.radians(t)) * 1.02)
+               for t in range(-180, 181, 30)]
+        rings.append(apparatus.tube("%sFolium%d" % (name, k + 1), pts, 0.0035, FOLD))
+    a, b, _ = CEREBELLUM_HALF
+    vermis = [(a * math.cos(math.radians(f)) * 1.03, b * math.sin(math.radians(f)) * 1.03, 0)
+              for f in range(70, -91, -20)]
+    rings.append(apparatus.tube(name + "Vermis", vermis, 0.008, FOLD))
+    return in_unit(O(name + "Folia", [], rings), CEREBELLUM_HALF)
+
+
+def cerebellum(name, colour_=CEREBELLUM_PINK):
+    c = prop(name, "sphere", CEREBELLUM_AT, [2 * x for x in CEREBELLUM_HALF], colour_)
+    c["children"].append(cerebellum_folia(name))
+    return c
+
+
+def brain_stem(prefix):
+    """The pons, the medulla oblongata and the spinal cord below it."""
+    return (prop(prefix + "Pons", "sphere", (0.03, -0.36, 0), (0.26, 0.2, 0.28), STEM),
+            apparatus.rod(prefix + "MedullaOblongata", *MEDULLA, 0.07, STEM, "capsule"),
+            apparatus.rod(prefix + "SpinalCord", *CORD, 0.045, STEM))
+
+
+def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=()):
+    g = group(name, at, kids, BRAIN_TURN, comps=comps)
+    g["transform"]["scale"] = [scale] * 3
+    return g
+
+
+def world(p):
+    """Where a point of the brain's frame is in the lab."""
+    q = apparatus.turned(tuple(x * BRAIN_SCALE for x in p), BRAIN_TURN)
+    return tuple(BRAIN_AT[i] + q[i] for i in range(3))
+
+
 # The body with its brain in place; a click on the brain opens the structure of the brain.
 body = group("Body", (0, 0, 0.6), [
     prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), [0.85, 0.72, 0.62, 1]),
     prop("BodyHead", "sphere", (0, 1.68, 0), (0.32, 0.36, 0.32), [0.95, 0.82, 0.72, 0.45]),
     prop("BodyNeck", "cylinder", (0, 1.47, 0), (0.1, 0.06, 0.1), SKIN)])
-brain_in_body = prop("BrainInBody", "sphere", (0, 1.72, -0.02), (0.22, 0.18, 0.26), BRAIN)
-brain_in_body = Click(brain_in_body, {"type": NS + "BrainTransition"})
+small_pons, small_medulla, small_cord = brain_stem("BrainInBody")
+small_cord = apparatus.rod("BrainInBodySpinalCord", CORD[0], (0.17, -1.3, 0), 0.045, STEM)
+brain_in_body = in_brain("BrainInBody", [hemisphere("BrainInBodyLeft", -1, folds=False),
+                                         hemisphere("BrainInBodyRight", 1, folds=False),
+                                         cerebellum("BrainInBodyCerebellum"), small_pons, small_medulla,
+                                         small_cord], at=(0, 1.75, -0.02), scale=0.22,
+                         comps=[{"type": NS + "BrainTransition"},
+                                {"type": "BoxCollider", "size": [1.2, 1.0, 1.0], "center": [0, -0.1, 0]}])
 brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body])], active=False)
 
 
-def Half(name, x, side):
-    p = prop(name, "sphere", (x, 1.25, 0.3), (0.3, 0.34, 0.55), BRAIN)
-    alpha = "BrainAlpha" + side
-    faded = BRAIN[:3] + [0.2]
-    p["components"].append(Toggle(name, alpha, "Faded", on_len=0.6,
-                                  curves=[colour("", (0, tuple(BRAIN)), (0.6, tuple(faded)))],
-                                  back=[colour("", (0, tuple(BRAIN)))]))
-    cls = "BrainAnimationLeft" if side == "Left" else "BrainAnimationRight"
-    return Click(p, {"type": NS + cls, "anim": None})
+def Half(name, side):
+    p = hemisphere(name, side)
+    alpha = "BrainAlpha" + ("Left" if side < 0 else "Right")
+    faded = BRAIN[:3] + [0.15]
+    fold_faded = FOLD[:3] + [0.15]
+    curves, back = [], []
+    for o, path in apparatus_walk(p):
+        if not any(c["type"] == "MeshRenderer" for c in o["components"]):
+            continue
+        col = FOLD if "Sulcus" in o["name"] else BRAIN
+        gone = fold_faded if "Sulcus" in o["name"] else faded
+        curves.append(colour(path, (0, tuple(col)), (0.6, tuple(gone))))
+        back.append(colour(path, (0, tuple(col))))
+    p["components"].append(Toggle(name, alpha, "Faded", on_len=0.6, curves=curves, back=back))
+    cls = "BrainAnimationLeft" if side < 0 else "BrainAnimationRight"
+    # The box stops above the cerebellum, so that a click there reaches it.
+    return Click(p, {"type": NS + cls, "anim": None}, size=(0.96, 0.7, 0.96), center=(0, 0.15, 0))
 
 
-left_half, right_half = Half("LeftHemisphere", -0.16, "Left"), Half("RightHemisphere", 0.16, "Right")
+def apparatus_walk(o):
+    """Every object of a part with its path from the part (the part itself at "")."""
+    for k, path in walk(o):
+        yield k, path.split("/", 1)[1] if "/" in path else ""
+
+
+left_half, right_half = Half("LeftHemisphere", -1), Half("RightHemisphere", 1)
 left_half["components"][0]["anim"] = R(left_half, "Animator")
 right_half["components"][0]["anim"] = R(right_half, "Animator")
-cerebellum = Click(prop("Cerebellum", "sphere", (0.12, 0.9, 0.45), (0.32, 0.16, 0.2), [0.8, 0.45, 0.5, 1]),
-                   {"type": NS + "BrainColorToggle", "FadeTime": 1})
-cerebellum["components"].append({"type": NS + "Emission_On_Hover"})
-medulla = Click(prop("MedullaOblongata", "cylinder", (-0.1, 0.8, 0.35), (0.08, 0.12, 0.08), [0.75, 0.55, 0.45, 1],
-                     (20, 0, 0)), {"type": NS + "BrainColorToggle", "FadeTime": 1})
+# The cerebellum's box reaches a little below and behind it, where the camera sees it from above.
+CEREBELLUM_BOX = dict(size=(1, 0.9, 1), center=(0.08, -0.15, 0))
+cerebellum_part = Click(cerebellum("Cerebellum"), {"type": NS + "BrainColorToggle", "FadeTime": 1},
+                        **CEREBELLUM_BOX)
+cerebellum_part["components"].append({"type": NS + "Emission_On_Hover"})
+pons, medulla, cord = brain_stem("")
+medulla["name"] = "MedullaOblongata"
+medulla = Click(medulla, {"type": NS + "BrainColorToggle", "FadeTime": 1})
 medulla["components"].append({"type": NS + "Emission_On_Hover"})
-LABELS = [("CerebrumLabel", "Cerebrum", (0, 1.68, 0.3)), ("CerebellumLabel", "Cerebellum", (0.5, 0.9, 0.45)),
-          ("MedullaLabel", "Medulla oblongata", (-0.42, 0.78, 0.35))]
-labels = [O(n, [{"type": "TextMesh", "text": t, "fontSize": 40, "characterSize": 0.02, "anchor": "MiddleCenter",
-                 "color": [0.1, 0.12, 0.18, 1]}], pos=p) for n, t, p in LABELS]
+pons["name"], cord["name"] = "Pons", "SpinalCord"
+brain_model = in_brain("BrainModel", [left_half, right_half, cerebellum_part, pons, medulla, cord])
+
+
+def Pointer(name, words, at, to, right):
+    """A label beside the brain with a line from its end to the part it names (`to`, a list)."""
+    lines = [apparatus.rod("%sLine%d" % (name, k + 1), (0, 0, 0), tuple(p[i] - at[i] for i in range(3)), 0.004,
+                           [0.1, 0.12, 0.18, 1]) for k, p in enumerate(to)]
+    text = O(name + "Text", [{"type": "TextMesh", "text": words, "fontSize": 40, "characterSize": 0.02,
+                              "anchor": "MiddleLeft" if right else "MiddleRight", "color": [0.1, 0.12, 0.18, 1]}],
+             pos=(0.03 if right else -0.03, 0, 0))
+    return O(name, [], [text] + lines, pos=at)
+
+
+def plus(a, b):
+    return tuple(a[i] + b[i] for i in range(3))
+
+
+left_top = world(plus(on_ellipsoid(HEMI, -0.35, 60, -1), (0, 0, -HEMI_Z)))
+right_top = world(plus(on_ellipsoid(HEMI, -0.2, 10, 1), (0, 0, HEMI_Z)))
+cb = world(plus(CEREBELLUM_AT, on_ellipsoid(CEREBELLUM_HALF, 0.55, 80, -1, 1.0)))
+med = world(plus(tuple((MEDULLA[0][i] + MEDULLA[1][i]) / 2 for i in range(3)), (0, 0, -0.06)))
+crd = world(plus(tuple(CORD[0][i] * 0.4 + CORD[1][i] * 0.6 for i in range(3)), (0, 0, -0.04)))
+def before_brain(x, y):
+    """A place for a label in the plane before the brain square to the front view's line of sight
+    (the camera looks 12 degrees down), so that every label reads the same size."""
+    return (x, y, -0.1 + (y - 1.3) * math.tan(math.radians(12)))
+
+
+labels = [Pointer("CerebrumLabel", "Cerebrum", before_brain(-0.85, 1.95), [left_top, right_top], False),
+          Pointer("CerebellumLabel", "Cerebellum", before_brain(0.85, cb[1] - 0.08), [cb], True),
+          Pointer("MedullaLabel", "Medulla oblongata", before_brain(-0.6, med[1] - 0.05), [med], False),
+          Pointer("SpinalCordLabel", "Spinal cord", before_brain(0.6, crd[1] + 0.02), [crd], True)]
 brain_labels = O("BrainLabels", [], labels, active=False)
-structure = O("StructureOfBrain", [], [left_half, right_half, cerebellum, medulla, brain_labels], active=False)
-LOBES = [("FrontalLobe", (0, 1.3, 0.05), [0.95, 0.45, 0.35, 1]), ("ParietalLobe", (0, 1.45, 0.35), [0.35, 0.6, 0.9, 1]),
-         ("TemporalLobe", (0.22, 1.15, 0.3), [0.45, 0.8, 0.4, 1]),
-         ("OccipitalLobe", (0, 1.3, 0.62), [0.95, 0.8, 0.3, 1])]
-coloured = O("ColourfulBrain", [], [prop(n, "sphere", p, (0.36, 0.26, 0.34), c) for n, p, c in LOBES], active=False)
+structure = O("StructureOfBrain", [], [brain_model, brain_labels], active=False)
+# The lobes coloured on a cerebrum a little larger than the model, which it covers.
+LOBES = [("Parietal", (0, 0, 0), (1.04, 1.04, 1.04), [0.35, 0.6, 0.9, 1]),
+         ("Frontal", (-0.25, -0.01, 0), (0.34 / 0.55 * 1.06, 1.03, 1.03), [0.95, 0.45, 0.35, 1]),
+         ("Occipital", (0.4, -0.03, 0), (0.19 / 0.55 * 1.05, 0.8, 0.95), [0.95, 0.8, 0.3, 1])]
+lobes = []
+for side, word in ((-1, "Left"), (1, "Right")):
+    for n, at, grow, c in LOBES:
+        half = tuple(HEMI[i] * grow[i] for i in range(3))
+        lobes.append(prop(word + n + "Lobe", "sphere", (at[0], at[1], side * HEMI_Z + at[2]), [2 * h for h in half], c))
+    t_half = tuple(h * 1.06 for h in TEMPORAL_HALF)
+    lobes.append(prop(word + "TemporalLobe", "sphere", (TEMPORAL_AT[0], TEMPORAL_AT[1], side * (HEMI_Z + TEMPORAL_AT[2])),
+                      [2 * h for h in t_half], [0.45, 0.8, 0.4, 1]))
+coloured = O("ColourfulBrain", [], [in_brain("ColourfulCerebrum", lobes)], active=False)
 coloured_label = Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
                                               "(yellow) lobes", ((0, 130), (900, 40), ui.B, ui.B), size=22)
 coloured_label["active"] = False
 brain_set = O("BiolabSetup", [], [], active=False)
-quiz_brain_parts = []
-for name, answer, pos, scale, col in (("QuizCerebrum", "Cerebrum", (0, 1.35, 0.3), (0.62, 0.36, 0.6), BRAIN),
-                                      ("QuizCerebellum", "Cerebellum", (0.12, 1.08, 0.45), (0.32, 0.16, 0.2),
-                                       [0.8, 0.45, 0.5, 1]),
-                                      ("QuizMedulla", "Medulla_Oblongata", (-0.08, 0.95, 0.35), (0.08, 0.14, 0.08),
-                                       [0.75, 0.55, 0.45, 1])):
-    quiz_brain_parts.append(Click(prop(name, "sphere" if name != "QuizMedulla" else "cylinder", pos, scale, col),
-                                  {"type": NS + "AnswerSelectionControl", "objAnswerType": answer}))
-brain_for_activity = O("BrainForActivity", [], quiz_brain_parts, active=False)
+# The quiz's brain: the same model, its cerebrum, cerebellum and medulla each one answer.
+quiz_cerebrum = group("QuizCerebrum", (0, 0, 0), [hemisphere("QuizLeftHemisphere", -1),
+                                                  hemisphere("QuizRightHemisphere", 1)])
+quiz_cerebrum = Click(quiz_cerebrum, {"type": NS + "AnswerSelectionControl", "objAnswerType": "Cerebrum"},
+                      size=(1.1, 0.47, 0.92), center=(0, 0.145, 0))
+quiz_cerebellum = Click(cerebellum("QuizCerebellum"), {"type": NS + "AnswerSelectionControl",
+                                                       "objAnswerType": "Cerebellum"}, **CEREBELLUM_BOX)
+quiz_pons, quiz_medulla, quiz_cord = brain_stem("Quiz")
+quiz_medulla["name"] = "QuizMedulla"
+quiz_medulla = Click(quiz_medulla, {"type": NS + "AnswerSelectionControl", "objAnswerType": "Medulla_Oblongata"})
+quiz_brain_parts = [quiz_cerebrum, quiz_cerebellum, quiz_medulla]
+# It stands on the bench (the lab is shown round the quiz), the cord's stub on the table top.
+quiz_cord = apparatus.rod("QuizSpinalCord", CORD[0], (0.15, -0.8, 0), 0.045, STEM)
+brain_for_activity = O("BrainForActivity", [], [in_brain("QuizBrain", quiz_brain_parts + [quiz_pons, quiz_cord],
+                                                         at=(0, 1.6, 0.3), scale=1.0)], active=False)
 brain_parent = O("BrainParent", [], [brain_with_body, structure, coloured, brain_set, brain_for_activity],
                  active=False)
 

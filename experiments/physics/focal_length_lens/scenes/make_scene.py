@@ -14,7 +14,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move  # noqa: E402
 
 P = "focalLengthLens."
 ROWS = 6
@@ -81,19 +83,75 @@ rough = O("RoughFocalSetup", [], [screen, bottle])
 # 20 cm over the stands' feet; the object needle's tip stands 3 cm above it. The image needle's tip is
 # set to the height of the image's tip, which hangs below the axis as far as the lens enlarges it.
 AXIS_Y, OBJECT_TIP, NEEDLE_HALF = BENCH_Y + 0.2, 0.03, 0.08
+# Once the rough focal length is accepted the bench is built stand by stand: the lens stand, the
+# object needle's and the image needle's wait on the table in front of the bench, and a click carries
+# each onto the bench (the bench's animator). Where each waits and where it lands:
+WAIT_Z = -0.28
+LENS_STAND_WAIT, LENS_STAND_SET = (-0.12, 0, WAIT_Z), (LENS_X, BENCH_Y, 0)
+OBJECT_WAIT, OBJECT_SET = (-0.4, 0, WAIT_Z), (LENS_X - 0.25, BENCH_Y, 0)
+IMAGE_WAIT, IMAGE_SET = (0.2, 0, WAIT_Z), (LENS_X + 0.1, BENCH_Y, 0)
+# A stand lights up while it stands where it belongs (its trigger in the place's, within 3 mm).
+STAND_LIT = [0.95, 0.75, 0.15, 1]
 
 
-def needle_stand(name, x, tip):
-    return stand(name, x, [apparatus.prop(name + "Needle", "cylinder", (0, tip - BENCH_Y - NEEDLE_HALF, 0),
-                                          (0.004, NEEDLE_HALF, 0.004), NEEDLE)],
-                 comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if name == "ImageNeedle" else None,
-                 rod=(0.045, 0.03))
+def stand_trigger(prefix, saddle):
+    return O(prefix + "StandTrigger", [{"type": "BoxCollider", "size": [0.002, 0.01, 0.02], "isTrigger": True},
+                                       {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                                       {"type": P + "StandTriggerCheck", "standRenderer": R(saddle, "MeshRenderer"),
+                                        "standHighlightMat": {"colors": {"_Color": STAND_LIT}},
+                                        "standMat": {"colors": {"_Color": METAL}}}],
+             pos=(0, 0.01, 0), layer=2)
 
 
-object_needle = needle_stand("ObjectNeedle", -0.2, AXIS_Y + OBJECT_TIP)
-image_needle = needle_stand("ImageNeedle", 0.1, AXIS_Y)
-object_needle["active"] = image_needle["active"] = False
-optical = O("OpticalSetup", [], [object_needle, image_needle], active=False)
+def needle_stand(name, prefix, at, tip):
+    o = stand(name, 0, [apparatus.prop(prefix + "Needle", "cylinder", (0, tip - BENCH_Y - NEEDLE_HALF, 0),
+                                       (0.004, NEEDLE_HALF, 0.004), NEEDLE)],
+              comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0))], tag="Clickable" if prefix == "ImageNeedle" else None,
+              rod=(0.045, 0.03))
+    for k in o["children"][:2]:
+        k["name"] = k["name"].replace(name, prefix)
+    o["children"].append(stand_trigger(prefix, o["children"][0]))
+    o["transform"]["position"] = list(at)
+    o["components"][-1]["enabled"] = False  # clickable in the bench's order
+    return o
+
+
+object_needle = needle_stand("NeedleStand", "ObjectNeedle", OBJECT_WAIT, AXIS_Y + OBJECT_TIP)
+image_needle = needle_stand("NeedleStand_2", "ImageNeedle", IMAGE_WAIT, AXIS_Y)
+# The lens stand: a bench saddle with a sleeve that the lens holder's rod drops into.
+lens_standd = apparatus.group("LensStandd", LENS_STAND_WAIT, [
+    apparatus.prop("LensStandSaddle", "cube", (0, 0.015, 0), (0.064, 0.031, 0.104), DARK),
+    apparatus.prop("LensStandSleeve", "cylinder", (0, 0.06, 0), (0.022, 0.03, 0.022), DARK),
+    apparatus.prop("LensStandScrew", "cylinder", (0, 0.075, -0.014), (0.008, 0.006, 0.008), METAL, rot=(90, 0, 0))],
+    comps=[box((0.07, 0.1, 0.11), (0, 0.05, 0))])
+# Where each needle's stand belongs for the row chosen (placed by the reading table).
+targets = [O(n, [{"type": "BoxCollider", "size": [0.004, 0.01, 0.04], "isTrigger": True}], pos=(-5, BENCH_Y + 0.01, 0), layer=2)
+           for n in ("BenchCol_Object_Left", "Image_BenchCol_Object_Right")]
+
+
+def carry(stand_path, wait, at, length=1.4):
+    """A stand lifted off the table, over the bench and set down on it."""
+    up = 0.08
+    return move(stand_path, (0, wait), (0.35, (wait[0], wait[1] + up, wait[2])), (0.85, (at[0], at[1] + up, at[2])), (1.15, at))
+
+
+def rests(frm, to):
+    return {"from": frm, "to": to, "hasExitTime": True, "exitTime": 1}
+
+
+stands_anim = Anim("BenchStands", ["SetLens", "SetNeedle", "SetNeedle2", "ConcaveLens"], [
+    St("Idle"),
+    St("LensStandCarry", 1.4, [(1.15, "NeedleColEnable")], [carry("LensStandd", LENS_STAND_WAIT, LENS_STAND_SET)]),
+    St("LensStandSet"),
+    St("ObjectNeedleCarry", 1.4, [(1.15, "NeedleSet")], [carry("NeedleStand", OBJECT_WAIT, OBJECT_SET)]),
+    St("ObjectNeedleSet"),
+    St("ImageNeedleCarry", 1.4, [(1.15, "NeedleChilColEnable"), (1.15, "NextButtonEnable")],
+       [carry("NeedleStand_2", IMAGE_WAIT, IMAGE_SET)]),
+    St("ImageNeedleSet")],
+    [When("Idle", "LensStandCarry", "SetLens"), rests("LensStandCarry", "LensStandSet"),
+     When("LensStandSet", "ObjectNeedleCarry", "SetNeedle"), rests("ObjectNeedleCarry", "ObjectNeedleSet"),
+     When("ObjectNeedleSet", "ImageNeedleCarry", "SetNeedle2"), rests("ImageNeedleCarry", "ImageNeedleSet")])
+optical = O("OpticalSetup", [stands_anim], [lens_standd, object_needle, image_needle] + targets, active=False)
 
 # The devices the lens comes out of, on the table in front of the bench.
 camera = apparatus.group("Camera", (-0.45, 0, -0.3), [
@@ -120,15 +178,17 @@ applications = O("LensApplications", [], [convex_devices, concave_devices])
 # The concave lens as it stands on the bench at L2 (placed by the concave table's set button).
 concave_on_bench = stand("ConcaveLensOnBench", 0.2, [apparatus.prop("ConcaveBenchGlass", "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12),
                                                                    [0.78, 0.7, 0.98, 1])], active=False)
-concave_lens = stand("ConcaveLens", 0.6, [apparatus.prop("ConcaveGlass", "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12), [0.78, 0.7, 0.98, 1])],
-                     active=False)
+concave_lens = stand("ConcaveLens_Stand", 0.6, [apparatus.prop("ConcaveGlass", "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12),
+                                                               [0.78, 0.7, 0.98, 1])],
+                     comps=[box((0.08, 0.3, 0.14), (0, 0.15, 0))], active=False)
 
 cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
                          "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0), tag="MainCamera")
 front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
 left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
 right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
-top = O("CamTopPos", pos=(0.1, 1.9, -0.05), rot=(88, 0, 0))
+# From above, the bench above the reading table and below the entry.
+top = O("CamTopPos", pos=(0.1, 1.9, -0.27), rot=(88, 0, 0))
 # The zoom onto the scale, over the piece being read (its x follows that piece).
 zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 # The zoom along the bench, low and close in front of the needles (its x follows the bench slider).
@@ -259,6 +319,23 @@ concave_table = ui.paint(O("ConcaveTablePanel", [], [
     cselected, set_concave, ccalculate, ui.text("ConcaveMeanLabel", "Mean f (cm)", 22), cmean,
     ui.text("ConcaveReferenceLabel", "Concave lens's f", 22), cref], ui=True, active=False), ui.PANEL)
 
+
+
+def readings_bar_of(name, caption):
+    """The bar under a reading table: its caption and the arrow that drops the table down or folds it
+    away (a chevron, pointing down while the table is folded)."""
+    chevron = O(name + "Arrow", [], [ui.paint(O(name + "ArrowLeft", [{"type": "Image"}], ui=True), ui.WHITE),
+                                    ui.paint(O(name + "ArrowRight", [{"type": "Image"}], ui=True), ui.WHITE)], ui=True)
+    chevron["children"][0]["transform"] = {"rotation": [0, 0, -40]}
+    chevron["children"][1]["transform"] = {"rotation": [0, 0, 40]}
+    arrow = ui.button(name + "Button", "", [chevron], calls=[m("DropDwonClick")], size=20)
+    return ui.paint(O(name, [], [ui.text(name + "Label", caption, 22, color=ui.WHITE), arrow], ui=True, active=False),
+                    ui.NAVY)
+
+
+readings_bar = readings_bar_of("ReadingsBar", "Reading table")
+concave_readings_bar = readings_bar_of("ConcaveReadingsBar", "Concave lens readings")
+
 # Guided instructions: a start button per tab, one end button, and the card the cards show on.
 guide_next = ui.button("GuideNext", "Next", size=22)
 guide = ui.paint(O("InstructionCard", [], [ui.text("GuideText", "", 22, color=ui.WHITE), guide_next], ui=True, active=False),
@@ -328,7 +405,7 @@ bench_zoom = ui.paint(O("BenchZoom", [], [ui.text("BenchZoomLabel", "Along the b
 screen_view = O("ScreenView", [], [ui.paint(O("ScreenViewTop", [], ui=True), PANEL_DARK),
                                     ui.text("ScreenViewLabel", "The screen, close up", 20, color=ui.WHITE)],
                 ui=True, active=False)
-canvas = ui.canvas("Canvas", [screen_view, tab_bar, title, lens_name, concave_note, lens_pop, set_object_warning, bench_zoom, infinity_button, reading_button, entry,
+canvas = ui.canvas("Canvas", [readings_bar, concave_readings_bar, screen_view, tab_bar, title, lens_name, concave_note, lens_pop, set_object_warning, bench_zoom, infinity_button, reading_button, entry,
                               reading_table, concave_table, needle_view, uv_panel, lin_panel, views, guide_start,
                               guide_start_concave, guide_end, guide], sorting=1)
 canvas["layer"] = 5
@@ -342,7 +419,7 @@ SCREEN = {
     "LensName": ((-30, -70), (760, 40), TR, TR),
     "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
     "LensPopUp": ((-500, 130), (460, 50), B, B),
-    "SetObjectWarning": ((-20, 500), (720, 50), BR, BR),
+    "SetObjectWarning": ((-20, 556), (720, 50), BR, BR),
     "BenchZoom": ((20, 20), (420, 120), BL, BL),
     "BenchZoom/BenchZoomLabel": ((14, -8), (220, 40), TL, TL),
     "BenchZoom/BenchZoomButton": ((-14, -8), (150, 48), TR, TR),
@@ -356,7 +433,7 @@ SCREEN = {
     "FocalLengthEntry/AnswerPopUp": ((-110, 20), (300, 56), B, B),
     "FocalLengthEntry/WrongPopUp": ((150, 20), (200, 56), B, B),
     "FocalLengthEntry/WrongPopUp/TryAgainButton": ((0, 0), (200, 56), C, C),
-    "ReadingTablePanel": ((-20, 20), (720, 470), BR, BR),
+    "ReadingTablePanel": ((-20, 76), (720, 470), BR, BR),
     "ReadingTablePanel/Header": ((0, -10), (700, 40), T, T),
     "ReadingTablePanel/SelectedRow": ((20, 112), (300, 36), BL, BL),
     "ReadingTablePanel/CalculateButton": ((-20, 108), (260, 44), BR, BR),
@@ -377,6 +454,15 @@ SCREEN = {
     "NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
     "NeedleView/EyeSlider": ((0, 15), (360, 30), B, B),
 }
+for bar in ("ReadingsBar", "ConcaveReadingsBar"):
+    SCREEN.update({
+        bar: ((-20, 20), (720, 50), BR, BR),
+        bar + "/" + bar + "Label": ((20, 0), (400, 44), L, L),
+        bar + "/" + bar + "Button": ((-8, 0), (64, 40), RIGHT, RIGHT),
+        bar + "/" + bar + "Button/" + bar + "Arrow": ((0, 0), (40, 40), C, C),
+        bar + "/" + bar + "Button/" + bar + "Arrow/" + bar + "ArrowLeft": ((-7, 0), (18, 4), C, C),
+        bar + "/" + bar + "Button/" + bar + "Arrow/" + bar + "ArrowRight": ((7, 0), (18, 4), C, C),
+    })
 x = 10
 for c, w in COLS:
     SCREEN["ReadingTablePanel/Header/Head" + c] = ((x, 0), (w, 40), L, L)
@@ -402,7 +488,7 @@ for g in ("GraphUV", "GraphLinear"):
                        ("Bar", ((0, 0), (10, 3), BL, C)), ("LabelX", ((0, -24), (80, 26), BL, C)), ("LabelY", ((-36, 0), (80, 26), BL, C))):
         SCREEN[g + "/" + g + "Area/" + g + part] = rect
 SCREEN.update({
-    "ConcaveTablePanel": ((-20, 20), (720, 400), BR, BR),
+    "ConcaveTablePanel": ((-20, 76), (720, 400), BR, BR),
     "ConcaveTablePanel/ConcaveTableTitle": ((0, -8), (680, 34), T, T),
     "ConcaveTablePanel/ConcaveHeader": ((0, -46), (700, 40), T, T),
     "ConcaveTablePanel/SelectedConcaveRow": ((20, 112), (250, 36), BL, BL),
@@ -445,13 +531,21 @@ manager["components"] = [
      "answerRightWrongPop": R(answer), "wrongFocalLegthPopUP": R(wrong), "folcaLengthIField": R(focal_field, "InputField"),
      "opticalSetup": R(optical), "rightColor": [0.1, 0.45, 0.2, 1], "wrongColor": [0.7, 0.15, 0.1, 1], "convexLensStandPos": R(lens_stand),
      "miniCam": R(screen_view), "miniCamera": R(screen_cam), "setObjectWarningMssg": R(set_object_warning),
-     "benchZoomBLeft": R(bench_zoom)},
+     "benchZoomBLeft": R(bench_zoom), "objectSetConvexP": R(readings_bar), "objectSetConcaveP": R(concave_readings_bar),
+     "dropdownArrow": R(readings_bar["children"][1]["children"][1]), "dropdownChildPanel": R(reading_table),
+     "dropdownArrow_Concave": R(concave_readings_bar["children"][1]["children"][1]),
+     "dropdownChildPanel_Concave": R(concave_table)},
     {"type": P + "ImageBlurController", "bottleImage": R(image), "screenObj": R(screen), "lens": R(lens)}]
 # The screen and the image needle are dragged along the bench.
 DRAG = {"type": P + "DragableObject", "dragAxis": "X", "roughMinX": ROUGH_LENS_X + 0.03, "roughMaxX": 0.8,
         "benchMinX": LENS_X + 0.03, "benchMaxX": 0.8}
 screen["components"].insert(0, dict(DRAG))
-image_needle["components"].insert(0, dict(DRAG))
+image_needle["components"].insert(0, dict(DRAG, enabled=False))  # once its stand is on the bench
+optical["components"].append({"type": P + "LensNeedleStandSet", "lensStandAnim": R(optical, "Animator"),
+                              "needleStandCol": [R(object_needle, "BoxCollider"), R(image_needle, "BoxCollider"),
+                                                 R(lens_standd, "BoxCollider")],
+                              "concaveStandCol": R(concave_lens, "BoxCollider"),
+                              "imageNeedleDrag": R(image_needle, P + "DragableObject")})
 lens["components"].insert(0, {"type": P + "ConvexLensClick", "opticalBenchSetup": R(rough), "lensApplication": R(applications),
                               "convexLens": R(lens), "convexlensSetPos": R(lens_set), "convexLensResetPos": R(lens_reset),
                               "convexLensPop_up": R(lens_pop)})
@@ -465,7 +559,8 @@ table_ctl["components"] = [
      "objectSetButtons": [R(b, "Button") for b in row_buttons], "meanFocalLText": R(mean, "Text"),
      "meanFocalLTextQuillet": R(ref_mean, "Text"), "objectSetDistText": R(selected, "Text"),
      "calculateFocalB": R(calculate), "readingPanel": R(reading_table), "graphUAndVB": R(graph_uv, "Button"), "objectStand": R(object_needle),
-     "imageStand": R(image_needle), "lensX": LENS_X, "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel),
+     "imageStand": R(image_needle), "imageSetStandCol_Left": R(targets[0]), "imageSetStandCol_Right": R(targets[1]),
+     "lensX": LENS_X, "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel),
      "o_NOnePosText": [R(c, "Text") for c in ccells["O"]], "lTwo_ConcavePosText": [R(c, "Text") for c in ccells["L2"]],
      "uValue_Concave": [R(c, "Text") for c in ccells["CU"]], "vValue_Concave": [R(c, "Text") for c in ccells["CV"]],
      "focalConcaveText": [R(c, "Text") for c in ccells["CF"]], "lTwo_ConvexLensInputF": [R(f, "InputField") for f in i1_fields],
@@ -523,13 +618,13 @@ CONVEX_CARDS = cards([
     ("Drag the screen along the bench until the bottle's image is sharp.", None),
     ("Click Enter focal length.", reading_button),
     ("Type the distance from the lens to the screen and click Submit.", entry["children"][2]),
-    ("Click the lens to stand it on the optical bench.", None),
-    ("Click reading 1 in the table.", row_buttons[0]),
-    ("The object needle now stands u to the left of the lens.", None),
-    ("The lens forms an inverted image of the needle on the right.", None),
-    ("The image needle's tip must stand exactly at that image.", None),
-    ("Move your eye: if the tip and the image part, there is parallax.", None),
-    ("With no parallax the tip stands at the image: its distance is v.", None),
+    ("Click the lens stand in front of the bench to set it on the bench.", None),
+    ("Click the lens to put it on its stand.", None),
+    ("Click the object needle's stand to set it on the bench.", None),
+    ("Click reading 1 in the table: the object needle moves u to the left of the lens.", row_buttons[0]),
+    ("Click the image needle's stand to set it on the bench.", None),
+    ("The lens forms an inverted image of the object needle; the image needle's tip must stand at it.", None),
+    ("Move your eye: if tip and image part, there is parallax. With none, the tip's distance is v.", None),
     ("Drag the image needle along the bench towards the image.", None),
     ("Click Right to look along the needles.", view_buttons[2]),
     ("Move the eye slider and the needle until image and tip move together.", None),
@@ -543,13 +638,13 @@ CONCAVE_CARDS = cards([
     ("Drag the screen along the bench until the bottle's image is sharp.", None),
     ("Click Enter focal length.", reading_button),
     ("Type the distance from the lens to the screen and click Submit.", entry["children"][2]),
-    ("Click the lens to stand it on the optical bench.", None),
-    ("Click reading 1 in the concave table.", crow_buttons[0]),
-    ("A concave lens forms no real image alone: the convex lens helps.", None),
-    ("First find I1, the image the convex lens forms by itself.", None),
-    ("The object needle stands at O, left of the convex lens.", None),
-    ("Find the image without parallax, as for the convex lens.", None),
-    ("Its place on the scale is I1.", None),
+    ("Click the lens stand in front of the bench to set it on the bench.", None),
+    ("Click the lens to put it on its stand.", None),
+    ("Click the object needle's stand to set it on the bench.", None),
+    ("Click reading 1 in the concave table: the object needle moves to O.", crow_buttons[0]),
+    ("Click the image needle's stand to set it on the bench.", None),
+    ("A concave lens forms no real image alone: first find I1, the image of the convex lens alone.", None),
+    ("Find it without parallax, as for the convex lens: its place on the scale is I1.", None),
     ("Drag the image needle to where the convex lens's image forms.", None),
     ("Type I1, the image needle's place, in the table.", None),
     ("Click Set concave lens: it stands at L2, between the lens and I1.", set_concave),

@@ -197,7 +197,8 @@ TEST_F(CoordinationLab, AVideoNameLeavingItsFolderIsRefusedAndAMissingFileIsSaid
 TEST_F(CoordinationLab, AHalfFadesAndReturnsByAlternateClicks) {
     OpenBrainModel();
     Press("BrainInBody");
-    auto* half = Obj("Bench/BrainParent/StructureOfBrain/LeftHemisphere")->GetComponent<BrainAnimationLeft>();
+    auto* half = Obj("Bench/BrainParent/StructureOfBrain/BrainModel/LeftHemisphere")
+                     ->GetComponent<BrainAnimationLeft>();
     std::vector<bool> seen;
     for (int k = 0; k < 3; ++k) {
         Press("LeftHemisphere");
@@ -209,11 +210,63 @@ TEST_F(CoordinationLab, AHalfFadesAndReturnsByAlternateClicks) {
     EXPECT_TRUE(half->anim->GetBool("BrainAlphaLeft"));
 }
 
+// The cerebellum is drawn with its folia: they fade with it, and both come back in their own
+// colours (not white, which would wipe the folia's lines out).
+TEST_F(CoordinationLab, AFadedPartTakesItsDetailsAlongAndComesBackInItsOwnColours) {
+    OpenBrainModel();
+    Press("BrainInBody");
+    GameObject* part = Obj("Bench/BrainParent/StructureOfBrain/BrainModel/Cerebellum");
+    GameObject* folium =
+        Obj("Bench/BrainParent/StructureOfBrain/BrainModel/Cerebellum/CerebellumFolia/"
+            "CerebellumFolium1/CerebellumFolium11");
+    ASSERT_TRUE(part && folium);
+    auto colourOf = [](GameObject* o) { return o->GetComponent<engine::Renderer>()->material()->color(); };
+    const engine::Color body = colourOf(part), line = colourOf(folium);
+    ASSERT_NE(body, line);
+    Press("Bench/BrainParent/StructureOfBrain/BrainModel/Cerebellum");
+    world.RunFor(1.2f);
+    EXPECT_LT(colourOf(part).a, 0.05f);
+    EXPECT_LT(colourOf(folium).a, 0.05f);
+    Press("Bench/BrainParent/StructureOfBrain/BrainModel/Cerebellum");
+    EXPECT_EQ(colourOf(part), body);
+    EXPECT_EQ(colourOf(folium), line);
+}
+
+// Each label's lines end on the parts it names (in the part's own mesh, a little round it).
+TEST_F(CoordinationLab, EachLabelPointsAtThePartsItNames) {
+    OpenBrainModel();
+    Press("BrainInBody");
+    Click("UICanvas/BrainUI/ToggleLabelsButton");
+    const std::string model = "Bench/BrainParent/StructureOfBrain/BrainModel/";
+    const struct {
+        const char* label;
+        std::vector<std::string> parts;
+    } cases[] = {{"CerebrumLabel", {"LeftHemisphere", "RightHemisphere"}},
+                 {"CerebellumLabel", {"Cerebellum"}},
+                 {"MedullaLabel", {"MedullaOblongata"}},
+                 {"SpinalCordLabel", {"SpinalCord"}}};
+    for (const auto& c : cases)
+        for (size_t k = 0; k < c.parts.size(); ++k) {
+            std::string line = std::string("Bench/BrainParent/StructureOfBrain/BrainLabels/") + c.label +
+                               "/" + c.label + "Line" + std::to_string(k + 1);
+            GameObject* l = Obj(line);
+            GameObject* part = Obj(model + c.parts[k]);
+            ASSERT_TRUE(l && part) << c.label << " " << c.parts[k];
+            engine::Vector3 end = l->transform()->TransformPoint({0, 1, 0});  // the far end of the line
+            engine::Vector3 in = part->transform()->InverseTransformPoint(end);
+            engine::Bounds mesh = part->GetComponent<engine::Renderer>()->localBounds();
+            engine::Vector3 lo = mesh.min() * 1.2f, hi = mesh.max() * 1.2f;
+            EXPECT_TRUE(in.x >= lo.x && in.x <= hi.x && in.y >= lo.y && in.y <= hi.y && in.z >= lo.z &&
+                        in.z <= hi.z)
+                << c.label << " does not point at " << c.parts[k];
+        }
+}
+
 // The glow is a keyword on shared materials: leaving the scene must not leave it on.
 TEST_F(CoordinationLab, AGlowUnderThePointerEndsWithTheScene) {
     OpenBrainModel();
     Press("BrainInBody");
-    GameObject* part = Obj("Bench/BrainParent/StructureOfBrain/Cerebellum");
+    GameObject* part = Obj("Bench/BrainParent/StructureOfBrain/BrainModel/Cerebellum");
     auto shared = part->GetComponent<engine::Renderer>()->sharedMaterials();
     ASSERT_FALSE(shared.empty());
     part->GetComponent<Emission_On_Hover>()->OnMouseOver();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/changes_around_us/AnswerProvider.h"
@@ -92,7 +94,7 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     EXPECT_TRUE(Shown("Bubbles"));
     EXPECT_GT(Reading("thermameter"), 25);
     ASSERT_TRUE(world.RunUntil([&] { return Reading("thermameter") == 100; }, 12));
-    EXPECT_EQ(ShownTextOf("ThermometerReadout"), "100\u00B0C");
+    EXPECT_EQ(ShownTextOf("ThermoReading"), "100\u00B0C");
     // The burner's follow-up replaces the question.
     ASSERT_TRUE(world.RunUntil([&] { return Awaited("ThermoPart"); }, 12));
     EXPECT_FALSE(Shown("ReversableQuiz"));
@@ -106,6 +108,47 @@ TEST_F(Bench, EvaporationRunsFromTheFirstClickToItsInference) {
     ASSERT_TRUE(world.RunUntil([&] { return panel->UP; }, 6));
     EXPECT_EQ(ShownTextOf("Message"), "Water evaporates on heating and condenses on cooling.");
     ASSERT_TRUE(world.RunUntil([&] { return Shown("ResetHint"); }, 12));
+}
+
+// Every visible text with a degree reading in it.
+std::vector<std::string> ShownReadings() {
+    std::vector<std::string> out;
+    for (auto& t : engine::UiTestDriver::VisibleTexts())
+        if (t.text.find("\u00B0C") != std::string::npos) out.push_back(t.path + ": " + t.text);
+    return out;
+}
+
+TEST_F(Bench, ABenchLeftHalfWayTakesItsReadingWithIt) {
+    Open("Evaporation & Condensation");
+    EXPECT_EQ(ShownTextOf("ThermoReading"), "25\u00B0C");
+    ClickPart("Beaker4");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("China_dish"); }, 5));
+    ClickPart("China_dish");
+    ASSERT_TRUE(world.RunUntil([&] { return Shown("ReversableQuiz"); }, 5));
+    Answer("Reversible");
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
+    ClickPart("Burner");
+    ASSERT_TRUE(world.RunUntil([&] { return ShownTextOf("ThermoReading") == "100\u00B0C"; }, 20));
+
+    // Left before the thermometer is put back: the next benches show only their own readings.
+    Open("Making pizza base");
+    world.RunFor(1);
+    EXPECT_TRUE(ShownReadings().empty()) << ShownReadings().front();
+    Open("Melting & Freezing");
+    world.RunFor(1);
+    EXPECT_EQ(ShownReadings(),
+              (std::vector<std::string>{
+                  "Controller/Melting & "
+                  "Freezing/MeltingBench(Clone)/thermameter/IceReadingDisplay/IceReading: 0\u00B0C",
+                  "Controller/Melting & Freezing/MeltingBench(Clone)/thermameter "
+                  "(1)/WaterReadingDisplay/WaterReading: 0\u00B0C"}));
+    // Coming back starts the evaporation bench's thermometer afresh.
+    Open("Evaporation & Condensation");
+    world.RunFor(1);
+    EXPECT_EQ(ShownReadings(),
+              (std::vector<std::string>{"Controller/Evaporation & "
+                                        "Condensation/EvaporationBench(Clone)/Stand/thermameter/"
+                                        "ThermoReadingDisplay/ThermoReading: 25\u00B0C"}));
 }
 
 TEST_F(Bench, AWrongAnswerTurnsRedAndIsClearedForAnotherTry) {

@@ -57,7 +57,9 @@ TEST_F(ChangesLab, TheLaboratoryRoomHidesForTheOutdoorExperiments) {
 }
 
 TEST_F(ChangesLab, PauseSpeedAndOpeningATab) {
-    auto* slider = Obj("Canvas/BurnerHeatSlider")->GetComponent<engine::Slider>();
+    Choose("Breaking of eggs");
+    ASSERT_TRUE(Shown("Canvas/BurnerHeatControl"));
+    auto* slider = Obj("Canvas/BurnerHeatControl/BurnerHeatSlider")->GetComponent<engine::Slider>();
     slider->set_value(2);
     EXPECT_EQ(engine::Time::timeScale, 3);
     PressInteractable("Canvas/PauseButton");
@@ -67,6 +69,47 @@ TEST_F(ChangesLab, PauseSpeedAndOpeningATab) {
     PressInteractable("Canvas/PauseButton");
     PressInteractable("Canvas/TabBar/Chemical Changes");
     EXPECT_EQ(engine::Time::timeScale, 1) << "opening a tab ends a pause";
+}
+
+// The burner's heat control is on the screen, captioned, only while a bench with a burner is out; it
+// goes back to low heat and normal speed when the student leaves for a bench without one.
+TEST_F(ChangesLab, TheBurnerHeatShowsOnlyOnBenchesWithABurner) {
+    EXPECT_FALSE(Shown("Canvas/BurnerHeatControl")) << "no bench is out yet";
+    struct Case {
+        const char* experiment;
+        bool burner;
+    };
+    for (Case c :
+         {Case{"Breaking of eggs", true}, Case{"Ice & Water", true}, Case{"Baking soda + Vinegar", false},
+          Case{"Crystallization", true}, Case{"Burning of Magnesium", false}, Case{"Burning of wood", false},
+          Case{"Prevention of rusting", false}}) {
+        Choose(c.experiment);
+        EXPECT_EQ(Shown("Canvas/BurnerHeatControl"), c.burner) << c.experiment;
+        if (!c.burner) continue;
+        EXPECT_EQ(ShownTextOf("Canvas/BurnerHeatControl/BurnerHeatCaption"), "Burner heat");
+        EXPECT_EQ(ShownTextOf("Canvas/BurnerHeatControl/BurnerHeatLow"), "Low");
+        EXPECT_EQ(ShownTextOf("Canvas/BurnerHeatControl/BurnerHeatHigh"), "High");
+    }
+    // Turned up on the egg bench, then left: each bench starts at low heat and normal speed.
+    for (const char* next : {"Ice & Water", "Baking soda + Vinegar"}) {
+        Choose("Breaking of eggs");
+        ASSERT_TRUE(Shown("Canvas/BurnerHeatControl"));
+        auto* slider = Obj("Canvas/BurnerHeatControl/BurnerHeatSlider")->GetComponent<engine::Slider>();
+        slider->set_value(2);
+        EXPECT_EQ(engine::Time::timeScale, 3);
+        Choose(next);
+        EXPECT_EQ(slider->value(), 0) << next;
+        EXPECT_EQ(engine::Time::timeScale, 1) << next;
+    }
+}
+
+// Choosing an experiment closes its group's row, so the bench is not left under the list.
+TEST_F(ChangesLab, ChoosingAnExperimentClosesItsRow) {
+    PressInteractable("Canvas/TabBar/Physical Changes");
+    ASSERT_TRUE(Shown("Canvas/TabBar/Physical Changes/subTab_Physical Changes"));
+    PressInteractable("Canvas/TabBar/Physical Changes/subTab_Physical Changes/Crystallization");
+    EXPECT_TRUE(Shown("Controller/Crystallization"));
+    EXPECT_FALSE(Shown("Canvas/TabBar/Physical Changes/subTab_Physical Changes"));
 }
 
 TEST_F(ChangesLab, TheLabelsButtonFlipsEachLabel) {

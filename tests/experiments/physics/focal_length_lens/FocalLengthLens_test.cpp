@@ -3,9 +3,11 @@
 // readings, the means and the graphs, and the tab the next load opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
@@ -13,6 +15,8 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -25,6 +29,7 @@
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
 #include "experiments/physics/focal_length_lens/LensParts.h"
+#include "experiments/physics/focal_length_lens/LensStands.h"
 #include "experiments/physics/focal_length_lens/ReadingTableController.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
@@ -142,13 +147,11 @@ struct LensBench : ::testing::Test {
         Click("Canvas/Views/ZoomButton");
         world.RunFor(1.2f);
     }
-    // The rough focal length of the camera's lens (10 cm with seed 1) found and typed.
-    void RoughFocalLength(const std::string& typed = "10") {
+    // The lens of a device (seed 1: the camera's 10 cm, the glasses' 20 cm) taken out, stood
+    // before the screen with the bottle far away, and a rough focal length typed.
+    void RoughValue(const std::string& device, const std::string& typed) {
         m->SeedDraws(1);
-        Press("LensApplications/ConvexApplications/Camera");
-        ASSERT_TRUE(m->isCamera);
-        ASSERT_EQ(m->focalLengthCam, 10);
-        EXPECT_EQ(TextOf("Canvas/LensName"), "Camera Lens");
+        Press("LensApplications/" + device);
         Press("ConvexLens");
         ASSERT_TRUE(Shown("Canvas/InfinityButton"));
         Click("Canvas/InfinityButton");
@@ -158,6 +161,28 @@ struct LensBench : ::testing::Test {
         Click("Canvas/ReadingButton");
         Type("Canvas/FocalLengthEntry/FocalLengthField", typed);
         Click("Canvas/FocalLengthEntry/SubmitButton");
+    }
+    void RoughFocalLength(const std::string& typed = "10") {
+        RoughValue("ConvexApplications/Camera", typed);
+        ASSERT_TRUE(m->isCamera);
+        ASSERT_EQ(m->focalLengthCam, 10);
+        EXPECT_EQ(TextOf("Canvas/LensName"), "Camera Lens");
+    }
+    // The bench built as a student builds it once the rough value is accepted: the lens stand, the
+    // lens on it, the object needle's stand; then the first reading row and the image needle's stand.
+    void SetObjectNeedle() {
+        Press("OpticalSetup/LensStandd");
+        world.RunFor(1.5f);
+        Press("ConvexLens");
+        world.RunFor(1.2f);
+        Press("OpticalSetup/NeedleStand");
+        world.RunFor(1.5f);
+    }
+    void SetStands(const std::string& firstRow = Row(0) + "Row0") {
+        SetObjectNeedle();
+        Click(firstRow);
+        Press("OpticalSetup/NeedleStand_2");
+        world.RunFor(1.5f);
     }
     // The pointer held down on a button for a frame, then let go: whether the set-object warning
     // showed while it was held, and after.
@@ -239,6 +264,7 @@ TEST_F(LensBench, AWrongOrUntypedRoughValueIsRefusedAndTryAgainClearsIt) {
 
 TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     RoughFocalLength();
+    SetStands();
     ASSERT_TRUE(m->isFocalLEnter);
     EXPECT_FALSE(Shown("Canvas/ScreenView"));  // the screen close up goes with the screen
     const char* u[] = {"17", "18", "19", "20", "21", "22"};
@@ -261,7 +287,7 @@ TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
     }
     EXPECT_EQ(TextOf(Row(3) + "OneByU3"), "5.000");
     // The object needle stands u to the left of the lens.
-    EXPECT_NEAR(Any("OpticalSetup/ObjectNeedle")->transform()->position().x, -0.22f, 1e-4f);
+    EXPECT_NEAR(Any("OpticalSetup/NeedleStand")->transform()->position().x, -0.22f, 1e-4f);
     Click("Canvas/ReadingTablePanel/CalculateButton");
     EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/MeanF"), "10.00");
     EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/ReferenceF"), "10.00");
@@ -270,6 +296,7 @@ TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
 
 TEST_F(LensBench, HoldingAShutReadingWarnsUntilTheChosenRowHasItsImageDistance) {
     RoughFocalLength();
+    SetStands();
     Click(Row(0) + "Row0");
     struct Case {
         const char* typed;  // into row 0's v, before the hold ("" nothing)
@@ -294,6 +321,7 @@ TEST_F(LensBench, HoldingAShutReadingWarnsUntilTheChosenRowHasItsImageDistance) 
 
 TEST_F(LensBench, ARoughValueWithADecimalStillGivesTheLensItsOwnFocalLength) {
     RoughFocalLength("10.3");
+    SetStands();
     ASSERT_TRUE(m->isFocalLEnter);
     EXPECT_EQ(TextOf(Row(0) + "U0"), "17.6");
     EXPECT_EQ(table->uList.front(), 17);
@@ -307,6 +335,7 @@ TEST_F(LensBench, ARoughValueWithADecimalStillGivesTheLensItsOwnFocalLength) {
 
 TEST_F(LensBench, OnlyAFinishedImageDistanceIsRecorded) {
     RoughFocalLength();
+    SetStands();
     Click(Row(0) + "Row0");
     // Typing in progress changes the field, not the table.
     auto* field = Any(Row(0) + "V0")->GetComponent<engine::InputField>();
@@ -333,6 +362,7 @@ TEST_F(LensBench, OnlyAFinishedImageDistanceIsRecorded) {
 
 TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
     RoughFocalLength();
+    SetStands();
     for (int i = 0; i < kRows; ++i) Reading(i, engine::FormatFixed(table->quilletVList[i], 2));
     Click("Canvas/ReadingTablePanel/CalculateButton");
     Click("Canvas/ReadingTablePanel/GraphUVButton");
@@ -374,11 +404,12 @@ TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
 
 TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {
     RoughFocalLength();
+    SetStands();
     Reading(0, "");
     auto* needle = NeedleImageController::instance.get();
     ASSERT_NE(needle, nullptr);
     EXPECT_TRUE(Shown("Canvas/NeedleView"));
-    auto* drag = Any("OpticalSetup/ImageNeedle")->GetComponent<DragableObject>();
+    auto* drag = Any("OpticalSetup/NeedleStand_2")->GetComponent<DragableObject>();
     struct Case {
         float x, eye;
         int sign;  // of the image's shift against the tip
@@ -393,7 +424,7 @@ TEST_F(LensBench, TheImageNeedleShowsNoParallaxOnlyAtTheImage) {
     }
     // After the rough value the needle stays on the bench.
     drag->DragSelfTo(5);
-    EXPECT_NEAR(Any("OpticalSetup/ImageNeedle")->transform()->position().x, 0.8f, 1e-4f);
+    EXPECT_NEAR(Any("OpticalSetup/NeedleStand_2")->transform()->position().x, 0.8f, 1e-4f);
 }
 
 // The inset looks along the bench from beyond its end at the image needle's tip, and that tip
@@ -403,13 +434,14 @@ TEST_F(LensBench, TheInsetAndTheNeedleTipTakeTheHeightOfTheImagesTip) {
     RoughFocalLength();
     auto* needle = NeedleImageController::instance.get();
     ASSERT_NE(needle, nullptr);
-    EXPECT_FALSE(Shown("InsetCamera"));                                     // no row chosen: no needle view
+    EXPECT_FALSE(Shown("InsetCamera"));  // no needle on the bench: no needle view
+    SetStands();
     const float v[] = {24.2857f, 22.5f, 21.1111f, 20, 19.0909f, 18.3333f};  // f = 10, u = 17 ... 22
     for (int r = 0; r < 6; ++r) {
         Reading(r, engine::FormatFixed(v[r], 2));
         const float height = needle->axisY - needle->objectTipAbove * v[r] / (17 + r);
         EXPECT_NEAR(needle->camYPosSet, height, 1e-4f) << r;
-        engine::Transform* tip = Any("OpticalSetup/ImageNeedle/ImageNeedleNeedle")->transform();
+        engine::Transform* tip = Any("OpticalSetup/NeedleStand_2/ImageNeedleNeedle")->transform();
         EXPECT_NEAR(tip->position().y + needle->needleHalfLength, height, 1e-4f) << r;
         ASSERT_TRUE(Shown("InsetCamera"));
         engine::Transform* inset = Any("InsetCamera")->transform();
@@ -453,7 +485,7 @@ TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
 TEST_F(LensBench, TheBenchZoomFollowsTheSliderAtHalfSpeedUntilAViewLeavesIt) {
     RoughFocalLength();
     EXPECT_FALSE(Shown("Canvas/BenchZoom"));  // it comes with the needles
-    Click(Row(0) + "Row0");
+    SetStands();
     ASSERT_TRUE(Shown("Canvas/BenchZoom"));
     auto* slider = Any("Canvas/BenchZoom/BenchSlider")->GetComponent<engine::Slider>();
     EXPECT_FALSE(slider->interactable);
@@ -492,6 +524,160 @@ TEST_F(LensBench, TheBenchZoomFollowsTheSliderAtHalfSpeedUntilAViewLeavesIt) {
     Click("Canvas/Views/ResetButton");
     world.Step();
     EXPECT_EQ(engine::Time::timeScale, 1.f);
+}
+
+bool Clickable(const std::string& path) {
+    GameObject* go = Any(path);
+    auto* c = go ? go->GetComponent<engine::Collider>() : nullptr;
+    return c && c->enabled() && go->activeInHierarchy();
+}
+
+// Once the rough value is accepted the student builds the bench: each stand waits in front of the
+// bench until it is the next piece, and a click carries it onto the bench.
+TEST_F(LensBench, TheBenchIsBuiltStandByStandInItsOrder) {
+    auto* stands = engine::testkit::AnyNamed("OpticalSetup")->GetComponent<LensNeedleStandSet>();
+    ASSERT_NE(stands, nullptr);
+    auto* anim = stands->lensStandAnim.get();
+    ASSERT_NE(anim, nullptr);
+    // Before the rough value is accepted a stand click does nothing.
+    stands->NeedleSetInstruction("LensStandd");
+    EXPECT_FALSE(anim->GetBool("SetLens"));
+    RoughFocalLength();
+    ASSERT_TRUE(m->isFocalLEnter);
+    EXPECT_FALSE(Shown("Canvas/ReadingTablePanel"));
+    EXPECT_FALSE(Shown("Canvas/BenchZoom"));
+    const float lensWaits = Any("ConvexLens")->transform()->position().x;
+    struct Step {
+        const char* press;          // a 3D object, or a reading's button
+        const char* bool_;          // the animator's bool it raises ("" none)
+        const char* lands;          // the stand that stands on the bench after it ("" none)
+        float x;                    // there
+        const char* nextClickable;  // what can be clicked next
+    } steps[] = {
+        // Out of order: the lens (no stand for it yet) and the needles' stands do nothing.
+        {"ConvexLens", "", "", 0, "OpticalSetup/LensStandd"},
+        {"OpticalSetup/NeedleStand", "", "", 0, "OpticalSetup/LensStandd"},
+        {"OpticalSetup/NeedleStand_2", "", "", 0, "OpticalSetup/LensStandd"},
+        {"OpticalSetup/LensStandd", "SetLens", "OpticalSetup/LensStandd", 0, "ConvexLens"},
+        {"OpticalSetup/NeedleStand", "", "", 0, "ConvexLens"},
+        {"ConvexLens", "", "ConvexLens", 0, "OpticalSetup/NeedleStand"},
+        {"OpticalSetup/NeedleStand_2", "", "", 0, "OpticalSetup/NeedleStand"},
+        {"OpticalSetup/NeedleStand", "SetNeedle", "OpticalSetup/NeedleStand", -0.25f, ""},
+        {"row 0", "", "OpticalSetup/NeedleStand", -0.17f, "OpticalSetup/NeedleStand_2"},
+        {"OpticalSetup/NeedleStand_2", "SetNeedle2", "OpticalSetup/NeedleStand_2", 0.1f,
+         "OpticalSetup/NeedleStand_2"},
+    };
+    std::vector<std::string> raised;
+    for (const Step& s : steps) {
+        if (std::string(s.press) == "row 0")
+            Click(Row(0) + "Row0");
+        else
+            Press(s.press);
+        world.RunFor(1.5f);
+        if (*s.bool_) raised.push_back(s.bool_);
+        for (const char* b : {"SetLens", "SetNeedle", "SetNeedle2"})
+            EXPECT_EQ(anim->GetBool(b), std::find(raised.begin(), raised.end(), b) != raised.end())
+                << s.press << " " << b;
+        if (*s.lands) {
+            const engine::Vector3 at = Any(s.lands)->transform()->position();
+            EXPECT_NEAR(at.x, s.x, 1e-3f) << s.press;
+            EXPECT_NEAR(at.y, 0.05f, 1e-3f) << s.press;  // on the bench, not the table
+            EXPECT_NEAR(at.z, 0, 1e-3f) << s.press;
+        }
+        if (*s.nextClickable)
+            EXPECT_TRUE(Clickable(s.nextClickable)) << s.press << " then " << s.nextClickable;
+        // Only the next piece: a stand that is set is clicked no more.
+        for (const char* other : {"OpticalSetup/LensStandd", "OpticalSetup/NeedleStand"})
+            if (std::string(other) != s.nextClickable)
+                EXPECT_FALSE(Clickable(other)) << s.press << " " << other;
+    }
+    EXPECT_NE(lensWaits, 0);
+    // The object needle's stand opens the readings and the bench zoom; the image needle's stand
+    // the needle view, and the image needle can be dragged from then on.
+    EXPECT_TRUE(Shown("Canvas/ReadingsBar"));
+    EXPECT_TRUE(Shown("Canvas/ReadingTablePanel"));
+    EXPECT_TRUE(Shown("Canvas/BenchZoom"));
+    EXPECT_TRUE(Shown("Canvas/NeedleView"));
+    EXPECT_TRUE(Any("OpticalSetup/NeedleStand_2")->GetComponent<DragableObject>()->enabled());
+    // A stand set is set once: a second click raises nothing again and moves nothing.
+    stands->SetupReset();
+    for (const char* b : {"SetLens", "SetNeedle", "SetNeedle2", "ConcaveLens"})
+        EXPECT_FALSE(anim->GetBool(b)) << b;
+    Press("OpticalSetup/NeedleStand");
+    EXPECT_FALSE(anim->GetBool("SetNeedle"));
+}
+
+// The needles' stands light up where they belong: the object needle at u, the image needle at the
+// image, which is also what the needle view calls in place.
+TEST_F(LensBench, AStandLightsUpWhereItBelongs) {
+    RoughFocalLength();
+    SetStands();
+    auto colour = [](const char* saddle) {
+        auto* r = Any(saddle)->GetComponent<engine::Renderer>();
+        return r && r->sharedMaterial() ? r->sharedMaterial()->color() : engine::Color{};
+    };
+    EXPECT_GT(colour("OpticalSetup/NeedleStand/ObjectNeedleSaddle").r, 0.9f);  // at u = 17 cm
+    // The student drags the image needle from beside the lens towards the image (24.29 cm).
+    engine::Camera* cam = engine::Camera::main();
+    GameObject* needle = Any("OpticalSetup/NeedleStand_2");
+    const engine::Vector3 at = needle->transform()->position();
+    const engine::Vector3 from = cam->WorldToScreenPoint(at),
+                          to = cam->WorldToScreenPoint(at + engine::Vector3(0.1429f, 0, 0));
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+    world.RunFor(0.3f);
+    EXPECT_GT(needle->transform()->position().x, 0.2f);  // it follows the pointer once on the bench
+    auto* drag = needle->GetComponent<DragableObject>();
+    struct Case {
+        float x;
+        bool inPlace;
+    } cases[] = {{0.1f, false},  {0.2429f, true}, {0.245f, true},
+                 {0.25f, false}, {0.238f, false}, {0.2429f, true}};
+    for (const Case& c : cases) {
+        drag->DragSelfTo(c.x);
+        world.RunFor(0.1f);
+        EXPECT_EQ(m->isImageSet, c.inPlace) << c.x;
+        EXPECT_EQ(colour("OpticalSetup/NeedleStand_2/ImageNeedleSaddle").r > 0.9f, c.inPlace) << c.x;
+    }
+    // The next row moves the object needle to its u and the image needle back beside the lens.
+    Type(Row(0) + "V0", "24.29");
+    Click(Row(1) + "Row1");
+    world.RunFor(0.1f);
+    EXPECT_FALSE(m->isImageSet);
+    EXPECT_NEAR(Any("OpticalSetup/NeedleStand")->transform()->position().x, -0.18f, 1e-4f);
+    EXPECT_GT(colour("OpticalSetup/NeedleStand/ObjectNeedleSaddle").r, 0.9f);
+    drag->DragSelfTo(0.225f);
+    world.RunFor(0.1f);
+    EXPECT_TRUE(m->isImageSet);
+}
+
+// The reading table is a drop-down under its bar: it drops down when the object needle stands on the
+// bench, and the bar's arrow folds it away and back, turned over while the table is open.
+TEST_F(LensBench, TheReadingTableDropsDownAndFoldsAway) {
+    struct Case {
+        const char* selected;  // the tab stored for the load
+        const char *bar, *table, *other;
+    } cases[] = {{"1", "Canvas/ReadingsBar", "Canvas/ReadingTablePanel", "Canvas/ConcaveTablePanel"},
+                 {"2", "Canvas/ConcaveReadingsBar", "Canvas/ConcaveTablePanel", "Canvas/ReadingTablePanel"}};
+    for (const Case& c : cases) {
+        engine::Prefs::SetString(kSelectedEventKey, c.selected);
+        Load();
+        const bool convex = std::string(c.selected) == "1";
+        RoughValue(convex ? "ConvexApplications/Camera" : "ConcaveApplications/Study_Glasses",
+                   convex ? "10" : "20");
+        ASSERT_TRUE(m->isFocalLEnter) << c.selected;
+        EXPECT_FALSE(Shown(c.bar));
+        SetObjectNeedle();
+        const std::string arrow = std::string(c.bar) + "/" + (c.bar + 7) + "Button";
+        engine::Transform* chevron = Any(arrow + "/" + (c.bar + 7) + "Arrow")->transform();
+        for (bool open : {true, false, true, false}) {
+            EXPECT_TRUE(Shown(c.bar)) << c.selected;
+            EXPECT_EQ(Shown(c.table), open) << c.selected;
+            EXPECT_FALSE(Shown(c.other)) << c.selected;
+            // Turned over (pointing up) while open.
+            EXPECT_NEAR(chevron->up().y, open ? -1 : 1, 1e-4f) << c.selected << " " << open;
+            Click(arrow);
+        }
+    }
 }
 
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
@@ -540,6 +726,7 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Type("Canvas/FocalLengthEntry/FocalLengthField", "20");
     Click("Canvas/FocalLengthEntry/SubmitButton");
     ASSERT_TRUE(m->isFocalLEnter);
+    SetStands(CRow(0) + "CRow0");
     EXPECT_TRUE(Shown("Canvas/ConcaveTablePanel"));
     EXPECT_FALSE(Shown("Canvas/ReadingTablePanel"));
     EXPECT_EQ(TextOf(CRow(0) + "O0"), "37.0");
