@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/player/Player.h"
@@ -87,6 +88,12 @@ bool UiTestDriver::ClickUI(GameObject* target, const Step& step) {
         return false;
     }
     Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
+    // A student cannot click what lies outside the window (a card slid past the edge).
+    if (c.x < 0 || c.y < 0 || c.x >= static_cast<float>(Screen::width()) ||
+        c.y >= static_cast<float>(Screen::height())) {
+        Log::Warning("ClickUI: '" + target->name + "' lies outside the screen");
+        return false;
+    }
     bool reached = Covers(target, c);
     HeadlessInput::Click(c);
     StepOnce(step);

@@ -370,25 +370,17 @@ void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
         }
         if (tex) list_->PopTextureID();
     };
-    // Plain boxes are noted with their colour, so that the check sees a text under one as blended
-    // with it (shadows and outlines first, as they are drawn).
-    auto note = [&](Vector2 offset, Color c) {
-        if (!record_ || tex || shape.size() != 4 || c.a <= 0.002f) return;
+    for (auto& [offset, c] : copies) fill(offset, c);
+    fill({0, 0}, color);
+    if (record_ && !tex && color.a >= 0.5f && shape.size() == 4) {
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
         for (Vector2 p : shape) {
-            Vector2 s = Across(corners, p) + offset;
+            Vector2 s = Across(corners, p);
             x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
         }
-        record_->covers.push_back({g->transform()->GetPath(),
-                                   Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0},
-                                   CurrentClip(), NextOrder(), c});
-    };
-    for (auto& [offset, c] : copies) {
-        fill(offset, c);
-        note(offset, c);
+        record_->covers.push_back(
+            {Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0}, CurrentClip(), NextOrder()});
     }
-    fill({0, 0}, color);
-    note({0, 0}, color);
 }
 
 TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w, float h) {
@@ -411,16 +403,16 @@ void OverlayDrawer::DrawText(Text* text, const Vector2 corners[4], Color color, 
     if (scale < 1e-3f) return;  // scaled down to nothing (a panel shrunk away): no letters to see
     float w = Length(corners[3] - corners[0]), h = Length(corners[1] - corners[0]);
     TextBlock block = LayoutText(text, color, scale, w, h);
-    // Drawn unrotated in its box: from the box's top-left as it lies on the screen, so that a text
-    // turned upside down (an arrow flipped to point up) stays where its box is.
-    const Rect onScreen = Bounds(corners);
-    const ImVec2 topLeft(onScreen.x, static_cast<float>(height_) - (onScreen.y + onScreen.height));
-    ImVec2 origin = topLeft;
+    // Letters are drawn upright from the top left of the box the text covers: a text turned over (an
+    // arrow flipped as its panel opens) stays in its box rather than starting from a far corner.
+    const float left = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    ImVec2 origin(left, static_cast<float>(height_) - top);
     // A one-line field keeps its text on its line and inside its box, its end in view.
     const bool field = SingleLineFieldOf(text) != nullptr;
     if (field) {
         origin.x -= FieldScroll(text, block, w);
-        list_->PushClipRect(topLeft, ImVec2(topLeft.x + w, topLeft.y + h), true);
+        list_->PushClipRect(ImVec2(left, origin.y), ImVec2(left + w, origin.y + h), true);
     }
     const std::string path = copy ? std::string() : text->transform()->GetPath();
     for (const PlacedRun& r : block.runs) {

@@ -201,11 +201,22 @@ def rod(name, a, b, radius, color, mesh="cylinder", active=True):
     return prop(name, mesh, mid, (2 * radius, half, 2 * radius), color, (tilt, heading, 0), active=active)
 
 
-def tube(name, points, radius, color, active=True):
-    """A bent tube through `points` (a vessel, a tubule, a wire, a fold's line), one capsule per
-    stretch, under one object named `name`; its pieces are named `name` and their number."""
-    kids = [rod("%s%d" % (name, i + 1), points[i], points[i + 1], radius, color, "capsule")
-            for i in range(len(points) - 1)]
+def tube(name, points, radius, color, active=True, thin=False):
+    """A bent tube through `points` (a vessel, a tubule, a wire, a fold's line) under one object
+    named `name`, its pieces named `name` and their number: a short stretch is a capsule, a long one
+    a cylinder with a ball at each end (a capsule's round ends would stretch with its length). A
+    `thin` line, whose ends no one sees, is capsules only."""
+    kids, balls = [], set()
+    for i in range(len(points) - 1):
+        a, b = points[i], points[i + 1]
+        if thin or math.dist(a, b) <= 6 * radius:
+            kids.append(rod("%s%d" % (name, i + 1), a, b, radius, color, "capsule"))
+            continue
+        kids.append(rod("%s%d" % (name, i + 1), a, b, radius, color))
+        for k, p in ((i, a), (i + 1, b)):
+            if k not in balls:
+                balls.add(k)
+                kids.append(prop("%sJoint%d" % (name, k + 1), "sphere", p, (2 * radius,) * 3, color))
     return group(name, (0, 0, 0), kids, active=active)
 
 

@@ -57,15 +57,18 @@ def control(name, caption, calls, size=22, active=True):
     return b
 
 
-def tour_screen(button_y, objective_y, hints):
+def tour_screen(button_y, objective_slide, hints, objective_rest=-130):
     """The guided tour's places on the screen: its start and exit buttons, banner, objective card
-    and the hint panel with one card per hint."""
+    and the hint panel with one card per hint. The tour's start slides the objective card's holder
+    down by `objective_slide` (negative); its pivot is set so that the card waits above the top edge
+    and comes to rest `objective_rest` from the middle of the screen (a little low, clear of the
+    magnets' poles and the coil's letters)."""
     TL, B, T, C = ui.TL, ui.B, ui.T, ui.C
     screen = {
         "TourButton": ((30, button_y), (300, 56), TL, TL),
         "TourBanner": ((0, -20), (360, 56), T, T),
         "ExitTourButton": ((30, button_y), (300, 56), TL, TL),
-        "ObjectiveHolder": ((0, objective_y), (10, 10), C, C),
+        "ObjectiveHolder": ((0, 0), (10, 10), C, (0.5, 0.5 - (objective_rest - objective_slide) / 10.0)),
         "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
         "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
         "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
@@ -113,12 +116,12 @@ def letter_card(name, text, pos, card=0.07, size=0.011):
                                        label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
 
 
-def coil(name, half_x, half_z, active=True, far_letters=True):
+def coil(name, half_x, half_z, active=True, far_letters=True, far_lift=0.0):
     """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle). Its
     near corners are lettered A and D (side AB runs back from A, DC from D) on cards that stand out
     in front of the near end, on the student's side of the brushes and leads, so that they read at
-    every turn; its far corners B and C (with `far_letters`) on cards beside them, hidden while the
-    axle's parts, an arrow or a magnet stands in front of them."""
+    every turn; its far corners B and C (with `far_letters`) on cards beside them, `far_lift` off the
+    coil's plane, hidden while the axle's parts, an arrow or a magnet stands in front of them."""
     t = 0.014
     out = half_x + 0.045
     return apparatus.group(name, (0, 0, 0), [
@@ -128,8 +131,8 @@ def coil(name, half_x, half_z, active=True, far_letters=True):
         apparatus.prop(name + "DA", "cube", (0, 0, -half_z), (2 * half_x, t, t), COPPER),
         letter_card(name + "LetterA", "A", (-out, 0, -half_z - 0.14)),
         letter_card(name + "LetterD", "D", (out, 0, -half_z - 0.14))] +
-        ([letter_card(name + "LetterB", "B", (-out, 0, half_z)),
-          letter_card(name + "LetterC", "C", (out, 0, half_z))] if far_letters else []),
+        ([letter_card(name + "LetterB", "B", (-out, far_lift, half_z)),
+          letter_card(name + "LetterC", "C", (out, far_lift, half_z))] if far_letters else []),
         active=active)
 
 
@@ -243,9 +246,11 @@ def bench(ns, d):
 
     # The coil on its axle, with the markers of its two sides and the coil arrows that turn with it.
     older = d.get("older", False)  # the older copy: no motion arrows, no arrow groups switched
-    # The older copy's far letters stand behind its field lines just as its tour reads the coil.
-    small = coil("SmallCoil", 0.12, 0.2, far_letters=not older)
-    large = coil("LargeCoil", 0.17, 0.26, active=False, far_letters=not older)
+    # The older copy's tour reads the coil at rest, its far corners level with the field lines: its far
+    # letters stand a little off the coil's plane, above the lines.
+    lift = 0.1 if older else 0.0
+    small = coil("SmallCoil", 0.12, 0.2, far_lift=lift)
+    large = coil("LargeCoil", 0.17, 0.26, active=False, far_lift=lift)
     arrows_small = O("SmallCoilArrows", [], [arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
                                              arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
                                                    active=not older)],
@@ -443,8 +448,11 @@ def bench(ns, d):
                                                             d["title"], d["video"], d["video_title"], d["assessment"],
                                                             length=124)
 
-    canvas = ui.canvas("Canvas", [o for o in (title, controls, more, container, time_bar, views_bar, path_box, motion_box,
-                                              legend, tour_b, backdrop, exit_b, card_holder, tour_panel) if o], sorting=1)
+    # The container opens over the top of the screen: drawn after the title and the tour's banner, so
+    # that no button of it lies under them.
+    canvas = ui.canvas("Canvas", [o for o in (title, controls, more, time_bar, views_bar, path_box, motion_box,
+                                              legend, tour_b, backdrop, exit_b, container, card_holder, tour_panel)
+                                  if o], sorting=1)
     canvas["layer"] = 5
     TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
     rows = ["HideFieldButton", "ShowFieldButton", "ReverseBatteryButton", "TurnMagnetsButton", "TurnBackButton",
@@ -456,7 +464,7 @@ def bench(ns, d):
         "Controls/ControlsTitle": ((0, -8), (280, 40), T, T),
         "ContainerButton": ((-30, -20), (260, 56), TR, TR),
         "Container": ((0, 121), (760, 200), T, B),
-        "Container/ContainerHeader": ((0, 0), (40, 30), T, T),
+        "Container/ContainerHeader": ((0, -15), (40, 30), T, C),
         "Container/ContainerHeader/ContainerArrow": ((0, 0), (40, 30), C, C),
         "TimeBar": ((30, 30), (860, 56), BL, BL),
         "Views": ((-30, -470), (560, 56), TR, TR),
@@ -469,7 +477,8 @@ def bench(ns, d):
         "Legend": ((-30, -330), (300, 120), TR, TR),
         "Legend/LegendText": ((0, 0), (270, 110), C, C),
     }
-    screen.update(tour_screen(-540, 2211, d["hints"]))
+    # The objective's slide: the profile's (the older copy's is shorter).
+    screen.update(tour_screen(-540, -1550 if older else -2211, d["hints"]))
     for name, slot in zip(rows, slots):
         screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
     places = [("PauseButton", 0), ("ResumeButton", 0)] + ([("SlowButton", 170)] if slow else [])

@@ -32,13 +32,24 @@ void AnswerAssesmentControl::Awake() {
     Restart();
 }
 
+// The marks and points also take a colour, so that they read as right, wrong, answered and open
+// when their pictures are plain (no art in the bundle).
+constexpr engine::Color kRight{0.18f, 0.62f, 0.28f, 1}, kWrong{0.82f, 0.2f, 0.14f, 1},
+    kOpen{0.72f, 0.73f, 0.76f, 1}, kNoMark{1, 1, 1, 0};
+
 void AnswerAssesmentControl::Restart() {
     currentQuestionNo = 1;
     for (auto& p : points)
-        if (p) p->sprite = Greycolor;
+        if (p) {
+            p->sprite = Greycolor;
+            p->color = kOpen;
+        }
     // Marks and names of an earlier run would otherwise read as answers of this one.
     for (auto& r : results)
-        if (r) r->sprite = nullptr;
+        if (r) {
+            r->sprite = nullptr;
+            r->color = kNoMark;
+        }
     for (auto& t : AnswersToBeDisplayed) SetText(t, "");
 }
 
@@ -46,8 +57,14 @@ void AnswerAssesmentControl::AnalyzeAnswer(AnswerType answer) {
     int n = currentQuestionNo;
     if (n < 1 || n > kQuestions) return;
     bool right = n - 1 < int(AnswersList.size()) && AnswersList[n - 1] == answer;
-    if (auto* r = At(results, n - 1)) r->sprite = right ? rightAnswer : wrongAnswer;
-    if (auto* p = At(points, n - 1)) p->sprite = Greencolor;
+    if (auto* r = At(results, n - 1)) {
+        r->sprite = right ? rightAnswer : wrongAnswer;
+        r->color = right ? kRight : kWrong;
+    }
+    if (auto* p = At(points, n - 1)) {
+        p->sprite = Greencolor;
+        p->color = kRight;
+    }
     if (auto* t = At(AnswersToBeDisplayed, n - 1)) t->text = AnswerName(answer);
     currentQuestionNo = n + 1;
 }

@@ -251,9 +251,8 @@ void CellularRespirationC::MetochordionResetDelay() { SetBool(cycleAnim, "StartA
 void CellularRespirationC::PlayPauseRespiration() {
     isResPause = !isResPause;
     auto* ui = UIManegerLifeProcess::instance.get();
-    engine::Image* img = ImageOf(playPauseRespiration);
     Time::timeScale = isResPause ? 0.f : 1.f;
-    if (img && ui) img->sprite = isResPause ? ui->pauseImg : ui->playImg;
+    if (ui) ShowPlayPause(playPauseRespiration, isResPause ? ui->pauseImg : ui->playImg, isResPause);
     Interactable(exitRespiration, !isResPause);
     Interactable(resetRespiration, !isResPause);
 }

@@ -68,17 +68,16 @@ void UIManegerLifeProcess::PlayPause() {
     auto* cam = CameraSwitch::instance.get();
     bool slideView = cam && cam->isMicroscopicView;
     auto* amoeba = AmoebaController::instance.get();
-    engine::Image* img = ImageOf(playPause);
     if (isPlayPause) {
         Time::timeScale = 0;
-        if (img) img->sprite = pauseImg;
+        ShowPlayPause(playPause, pauseImg, true);
         if (slideView && amoeba) {
             Interactable(amoeba->resetAmoebaB, false);
             Interactable(amoeba->exitAmoebaB, false);
         }
     } else {
         Time::timeScale = 1;
-        if (img) img->sprite = playImg;
+        ShowPlayPause(playPause, playImg, false);
         if (slideView && amoeba) {
             Interactable(amoeba->resetAmoebaB, true);
             Interactable(amoeba->exitAmoebaB, true);

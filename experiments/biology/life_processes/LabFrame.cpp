@@ -32,6 +32,13 @@ engine::Image* ImageOf(const engine::Ref<engine::Button>& b) {
     if (auto* img = b->image()) return img;
     return b->gameObject()->GetComponent<engine::Image>();
 }
+void ShowPlayPause(const engine::Ref<engine::Button>& b, const std::shared_ptr<engine::Sprite>& picture,
+                   bool paused) {
+    if (auto* img = ImageOf(b)) img->sprite = picture;
+    if (!b) return;
+    if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>())
+        caption->text = paused ? "Play" : "Pause";
+}
 void Tint(const engine::Ref<engine::Button>& b, engine::Color c) {
     if (auto* img = ImageOf(b)) img->color = c;
 }

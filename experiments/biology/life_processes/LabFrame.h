@@ -3,6 +3,7 @@
 // instruction mode (the instruction cards are running while their start button is gone), the
 // guidance reports, screen slides, the main camera's field of view and background, and the
 // camera classes the scene binds.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ bool IsInteractable(const engine::Ref<engine::Button>& b);
 void Tint(const engine::Ref<engine::Button>& b, engine::Color c);
 // The picture of a button (its target graphic, else its own image), also before it was ever shown.
 engine::Image* ImageOf(const engine::Ref<engine::Button>& b);
+// A play/pause button: its picture, and its caption saying what a press does now.
+void ShowPlayPause(const engine::Ref<engine::Button>& b, const std::shared_ptr<engine::Sprite>& picture,
+                   bool paused);
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s);
 std::string TextOf(const engine::Ref<engine::Text>& t);
 void SetBool(const engine::Ref<engine::Animator>& a, const std::string& name, bool on);

@@ -54,10 +54,19 @@ void NephronController::ShowNephron() {
     ReportStep(27);
 }
 
+// A part of the model is known by one renderer and drawn by it and the pieces under it (the
+// tubule bends through many stretches): the look goes to all of them.
+static void Dress(const engine::Ref<engine::MeshRenderer>& part,
+                  const std::shared_ptr<engine::Material>& look) {
+    if (!part) return;
+    for (auto* r : part->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->set_sharedMaterial(look);
+}
+
 void NephronController::Materials(bool seeThrough) {
-    if (neprhonPart) neprhonPart->set_sharedMaterial(seeThrough ? ureteTransMat : ureterMat);
-    if (glomorulus) glomorulus->set_sharedMaterial(seeThrough ? ureteTransMat : ureterMat);
-    if (aorta) aorta->set_sharedMaterial(seeThrough ? aortaTransMat : aortaMat);
+    Dress(neprhonPart, seeThrough ? ureteTransMat : ureterMat);
+    Dress(glomorulus, seeThrough ? ureteTransMat : ureterMat);
+    Dress(aorta, seeThrough ? aortaTransMat : aortaMat);
 }
 
 void NephronController::HideLabels() {
@@ -67,11 +76,10 @@ void NephronController::HideLabels() {
 void NephronController::StartNepronAnimation() {
     bool play = !isNepronAnimPause;
     isNepronAnimPause = !isNepronAnimPause;
-    engine::Image* img = ImageOf(playPauseB);
     if (play) {
         Time::timeScale = 1;
         isNAnimStart = true;
-        if (img) img->sprite = pauseImg;
+        ShowPlayPause(playPauseB, pauseImg, false);
         Interactable(exitNB, true);
         Interactable(resetNephronNB, true);
         Show(displayTextPanel, true);
@@ -80,7 +88,7 @@ void NephronController::StartNepronAnimation() {
         Materials(true);
     } else {
         Time::timeScale = 0;
-        if (img) img->sprite = playImg;
+        ShowPlayPause(playPauseB, playImg, true);
         Interactable(exitNB, false);
         Interactable(resetNephronNB, false);
     }
@@ -95,7 +103,7 @@ void NephronController::StopNephronAnimation() {
         if (auto* steps = NephronAnimationSteps::instance.get()) steps->DisableHighlightPart();
     isNepronAnimPause = false;
     Time::timeScale = 1;
-    if (auto* img = ImageOf(playPauseB)) img->sprite = playImg;
+    ShowPlayPause(playPauseB, playImg, true);
     isNAnimStart = false;
     ZoomSlider(true);
     Orbit(true);

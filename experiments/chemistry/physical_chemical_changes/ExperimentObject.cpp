@@ -46,6 +46,7 @@ void ExperimentObject::Enable() {
     if (childObject_) return;
     // The running experiment is the one the controllers and the reset prompts speak to.
     instance = this;
+    if (InferencePanelSetText::instance) InferencePanelSetText::instance->PutAway();
     if (graphLineHolder && graphLine) graphLineHolder->sprite = graphLine;
     if (graphTitleText && !graphTitle.empty()) kit::SetText(graphTitleText.get(), graphTitle);
     OnActivate();

@@ -154,6 +154,14 @@ void InferencePanelSetText::HideWhileEmpty() {
     group->interactable = group->blocksRaycasts = !empty;
 }
 
+void InferencePanelSetText::PutAway() {
+    UP = false;
+    FirstClick = false;
+    if (auto* a = gameObject()->GetComponent<engine::Animator>()) a->SetBool("Up", false);
+    SetTexts("", "");
+    HideWhileEmpty();
+}
+
 void InferencePanelSetText::AfterPanelCheck() {
     if (UP) {
         Buttonoffwheninference();

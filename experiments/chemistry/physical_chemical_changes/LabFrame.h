@@ -82,6 +82,8 @@ class InferencePanelSetText
     static bool PanelUp() { return instance && instance->UP; }
     void Buttonoffwheninference();
     void Buttononwheninference();
+    // Down and emptied: an experiment that opens does not show the last one's inference.
+    void PutAway();
 
     void Start() override;
     void Update() override;

@@ -130,13 +130,16 @@ void MovementControllerMCkt::ObjectMovedTowards() {
         return;
     }
     auto* t = TourScript();
-    if (magnetSpeedB.size() > 2) Lock(magnetSpeedB[2], true);
-    Show(t->highSpeedCoilI, true);
     Show(t->deflectionCoilI, false);
     if (isMagnetLock) {
+        // The coil came to the held magnet: the card asking for the fast magnet would stand beside
+        // the card for the rod bench, naming a button the held magnet does not show.
         if (auto* sel = InductionAndGeneratorSelection::instance.get()) Lock(sel->wireB, true);
         Show(t->clickWireI, true);
+        return;
     }
+    if (magnetSpeedB.size() > 2) Lock(magnetSpeedB[2], true);
+    Show(t->highSpeedCoilI, true);
 }
 
 void MovementControllerMCkt::ObjectMovedAway() {

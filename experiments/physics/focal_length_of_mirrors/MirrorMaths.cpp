@@ -101,7 +101,7 @@ std::optional<std::string> ConvexMeanText(const std::vector<float>& fs) {
     int k = 0;
     for (float f : fs) {
         ++k;
-        if (std::fabs(f) > kEpsilon) list += "f" + std::to_string(k) + " +";
+        if (std::fabs(f) > kEpsilon) list += (list.empty() ? "f" : " +f") + std::to_string(k);
     }
     return "Mean f = (" + list + ") /" + std::to_string(s.count) + " = " + engine::ToString(s.total) + "/" +
            std::to_string(s.count) + " = " + engine::FormatFixed(s.total / s.count, 2) + " cm";

@@ -85,7 +85,7 @@ class FindingRealFocalLength : public engine::Behaviour {
 class ConcaveM_FindingRealFocalLength : public FindingRealFocalLength {};
 class ConvexM_FindingRealFocalLength : public FindingRealFocalLength {
   public:
-    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+    ConvexM_FindingRealFocalLength() { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 
 // The list of object positions: option k shows its bench reading; a click places the needles.
@@ -112,7 +112,8 @@ class SetObjecPosDropDown : public engine::Behaviour {
 class Concave_SetObjecPosDropDown : public SetObjecPosDropDown {};
 class Convex_SetObjecPosDropDown : public SetObjecPosDropDown {
   public:
-    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+    // Set when made, not when first woken: the list is filled while it is still hidden.
+    Convex_SetObjecPosDropDown() { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 
 // The real stage's zoom onto the bench and back.
@@ -159,7 +160,7 @@ class TablePiece : public engine::Behaviour {
 class ConcaveMirror_OnTable : public TablePiece {};
 class ConvexLens_OnTable : public TablePiece {
   public:
-    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+    ConvexLens_OnTable() { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 // The convex mirror's stand back on the table: a click carries it to the bench again; on arrival it
 // shows the inset's convex mirror when that was asked for.

@@ -154,7 +154,8 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Method("InstructionoffNO", &instructionControllerHighway::InstructionoffNO);
     kit::ClassOf<Lab, GraphbuttonSwitch>()
         .Field("image1", &GraphbuttonSwitch::image1)
-        .Method("buttonpress", &GraphbuttonSwitch::buttonpress);
+        .Method("buttonpress", &GraphbuttonSwitch::buttonpress)
+        .Method("buttoncolor", &GraphbuttonSwitch::buttoncolor);
 
     Class<LiveGraph, Behaviour>(WPE "LiveGraph")
         .Field("graphContainer_d", &LiveGraph::graphContainer_d)
@@ -394,6 +395,10 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("cross", &W::cross);
     Class<ChangeABCDE, Behaviour>(WPE "ChangeABCDE").Field("abcde", &ChangeABCDE::abcde);
     Class<TubeMan, Behaviour>(WPE "TubeMan");
+    Class<ClimbRider, Behaviour>(WPE "ClimbRider")
+        .Field("model", &ClimbRider::model)
+        .Field("foot", &ClimbRider::foot)
+        .Field("top", &ClimbRider::top);
     kit::ClassOf<Lab, QuestionWaterpark>()
         .Field("tick", &QuestionWaterpark::tick)
         .Field("Q", &QuestionWaterpark::Q)

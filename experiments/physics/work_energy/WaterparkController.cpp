@@ -510,4 +510,9 @@ void TubeMan::OnTriggerEnter(engine::Collider* other) {
     transform()->SetLocalEulerAngles({0, 180, 0});
 }
 
+void ClimbRider::LateUpdate() {
+    if (!model) return;
+    transform()->localPosition = engine::Vector3::Lerp(foot, top, model->GetBlendShapeWeight(0) / 100.f);
+}
+
 }  // namespace Work_Power_And_Energy

@@ -137,6 +137,15 @@ class TubeMan : public engine::Behaviour {
     void OnTriggerEnter(engine::Collider* other) override;
 };
 
+// The loaded tube on a climb ramp: the window draws no blend shapes, so the climb model's blend
+// shape 0 (0 at the ramp's foot, 100 at its top) places this object between `foot` and `top`.
+class ClimbRider : public engine::Behaviour {
+  public:
+    engine::Ref<engine::SkinnedMeshRenderer> model;
+    engine::Vector3 foot, top;
+    void LateUpdate() override;
+};
+
 // Opens its question unless it is already answered.
 class QuestionWaterpark : public Lab::Thin<QuestionWaterpark, engine::Behaviour, "QuestionWaterpark"> {
   public:

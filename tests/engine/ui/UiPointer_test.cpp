@@ -262,4 +262,21 @@ TEST_F(UiPointerTest, ClickUiReportsWhenSomethingElseIsOnTop) {
     EXPECT_FALSE(UiTestDriver::ClickUI(nullptr));
 }
 
+// A card still above the top edge (a tour's objective before its slide) or slid past the bottom
+// cannot be clicked, as a student could not; one with its middle inside the screen can.
+TEST_F(UiPointerTest, ClickUiRefusesWhatLiesOutsideTheScreen) {
+    struct Case {
+        const char* position;
+        bool clicked;
+    } cases[] = {{"[0,700]", false}, {"[0,-700]", false}, {"[1100,0]", false}, {"[0,480]", true}};
+    for (const Case& c : cases) {
+        Heard().clear();
+        std::string button = kOkButton;
+        button.replace(button.find("'sizeDelta'"), 0, std::string("'anchoredPosition':") + c.position + ",");
+        Load(Scene(button));
+        EXPECT_EQ(Click("Canvas/Ok"), c.clicked) << c.position;
+        EXPECT_EQ(Heard().empty(), !c.clicked) << c.position;
+    }
+}
+
 }  // namespace

@@ -131,7 +131,7 @@ def wavy(name, ends, side, seed, half=HEMI, n=10, radius=0.0045, colour_=FOLD):
         t = k / n
         w = 4 * math.sin(seed * 1.7 + t * 9.4) * math.sin(math.pi * t)
         pts.append(on_ellipsoid(half, u0 + (u1 - u0) * t + 0.006 * w, v0 + (v1 - v0) * t + w, side, 1.006))
-    return apparatus.tube(name, pts, radius, colour_)
+    return apparatus.tube(name, pts, radius, colour_, thin=True)
 
 
 def hemisphere(name, side, colour_=BRAIN, folds=True, grow=1.0):
@@ -157,11 +157,11 @@ def cerebellum_folia(name):
         a, b, c = CEREBELLUM_HALF
         pts = [(a * r * math.cos(math.radians(t)) * 1.02, b * y * 1.02, c * r * math.sin(math.radians(t)) * 1.02)
                for t in range(-180, 181, 30)]
-        rings.append(apparatus.tube("%sFolium%d" % (name, k + 1), pts, 0.0035, FOLD))
+        rings.append(apparatus.tube("%sFolium%d" % (name, k + 1), pts, 0.0035, FOLD, thin=True))
     a, b, _ = CEREBELLUM_HALF
     vermis = [(a * math.cos(math.radians(f)) * 1.03, b * math.sin(math.radians(f)) * 1.03, 0)
               for f in range(70, -91, -20)]
-    rings.append(apparatus.tube(name + "Vermis", vermis, 0.008, FOLD))
+    rings.append(apparatus.tube(name + "Vermis", vermis, 0.008, FOLD, thin=True))
     return in_unit(O(name + "Folia", [], rings), CEREBELLUM_HALF)
 
 
@@ -178,8 +178,8 @@ def brain_stem(prefix):
             apparatus.rod(prefix + "SpinalCord", *CORD, 0.045, STEM))
 
 
-def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=()):
-    g = group(name, at, kids, BRAIN_TURN, comps=comps)
+def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=(), turn=BRAIN_TURN):
+    g = group(name, at, kids, turn, comps=comps)
     g["transform"]["scale"] = [scale] * 3
     return g
 
@@ -191,19 +191,35 @@ def world(p):
 
 
 # The body with its brain in place; a click on the brain opens the structure of the brain.
+# A bust facing the student: shoulders and arms, the head see-through with its face, so that the
+# brain is seen inside it from the front.
+SHIRT = [0.3, 0.45, 0.7, 1]
 body = group("Body", (0, 0, 0.6), [
-    prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), [0.85, 0.72, 0.62, 1]),
+    prop("BodyTorso", "capsule", (0, 1.15, 0), (0.42, 0.35, 0.25), SHIRT),
+    prop("BodyShoulders", "capsule", (0, 1.36, 0), (0.16, 0.34, 0.16), SHIRT, (0, 0, 90)),
+    prop("BodyArmLeft", "capsule", (-0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, -6)),
+    prop("BodyArmRight", "capsule", (0.33, 1.12, 0), (0.12, 0.24, 0.12), SHIRT, (0, 0, 6)),
     prop("BodyHead", "sphere", (0, 1.68, 0), (0.32, 0.36, 0.32), [0.95, 0.82, 0.72, 0.45]),
+    prop("BodyEyeLeft", "sphere", (-0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1]),
+    prop("BodyEyeRight", "sphere", (0.06, 1.66, -0.15), (0.035, 0.025, 0.02), [0.15, 0.12, 0.1, 1]),
+    prop("BodyNose", "sphere", (0, 1.62, -0.16), (0.03, 0.05, 0.03), [0.9, 0.7, 0.6, 1]),
+    prop("BodyEarLeft", "sphere", (-0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
+    prop("BodyEarRight", "sphere", (0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
     prop("BodyNeck", "cylinder", (0, 1.47, 0), (0.1, 0.06, 0.1), SKIN)])
 small_pons, small_medulla, small_cord = brain_stem("BrainInBody")
 small_cord = apparatus.rod("BrainInBodySpinalCord", CORD[0], (0.17, -1.3, 0), 0.045, STEM)
 brain_in_body = in_brain("BrainInBody", [hemisphere("BrainInBodyLeft", -1, folds=False),
                                          hemisphere("BrainInBodyRight", 1, folds=False),
                                          cerebellum("BrainInBodyCerebellum"), small_pons, small_medulla,
-                                         small_cord], at=(0, 1.75, -0.02), scale=0.22,
+                                         small_cord], at=(0, 1.77, 0.01), scale=0.17, turn=(0, -90, 0),
                          comps=[{"type": NS + "BrainTransition"},
                                 {"type": "BoxCollider", "size": [1.2, 1.0, 1.0], "center": [0, -0.1, 0]}])
-brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body])], active=False)
+# What to do here, above the head (it goes with the body).
+body_hint = O("BrainInBodyHint", [{"type": "TextMesh", "text": "Click the brain to see its parts", "fontSize": 40,
+                                   "characterSize": 0.018, "anchor": "MiddleCenter", "color": [0.1, 0.12, 0.18, 1]}],
+              pos=(0, 2.0, 0.55))
+brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body]), body_hint],
+                    active=False)
 
 
 def Half(name, side):
@@ -325,14 +341,19 @@ colour_btn = Btn("ColourfulBrainButton", "Coloured lobes", ((-230, 40), (240, 56
 cross_brain = Btn("CrossBrain", "Close", ((-490, 40), (160, 56), ui.BR, ui.BR), active=False)
 
 # The quiz: the question's picture and video, a hint, a row of six marks, the results.
-q_image = ui.rect(O("QuestionImage", [{"type": "Image", "color": [1, 1, 1, 1]}], [
-    Label("QuestionPrompt", "Click the part of the brain that controls balance and posture.", ((0, 0), (-20, -10),
-                                                                                                  (0, 0), ui.C,
-                                                                                                  (1, 1)), size=22)],
-    ui=True), (30, 200), (420, 120), ui.L, ui.L)
+q_image = ui.rect(O("QuestionImage", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (30, 200), (420, 120),
+                  ui.L, ui.L)
+# Each question's words come and go with its video (the quiz shows one question's video at a time),
+# on the question's picture above it.
+QUESTIONS = ["Which part of the brain keeps the body's balance and posture? Click it.",
+             "Which part of the brain thinks, remembers and feels? Click it.",
+             "Which part of the brain controls breathing and the heartbeat? Click it.",
+             "Which part of the brain moves the muscles we move at will? Click it.",
+             "Which part of the brain makes our movements smooth, like walking in a straight line? Click it.",
+             "Which part of the brain controls swallowing, coughing and vomiting? Click it."]
 hint = ui.rect(O("HintImage", [{"type": "Image", "color": ui.YELLOW}], [
-    Label("HintText", "The cerebellum lies at the back, below the cerebrum.", ((0, 0), (-20, -10), (0, 0), ui.C,
-                                                                               (1, 1)), size=20)],
+    Label("HintText", "The cerebrum is the large folded top, the cerebellum lies at the back below it, the medulla "
+                      "joins the spinal cord.", ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=20)],
     active=False, ui=True), (30, 80), (420, 80), ui.L, ui.L)
 hint_btn = Btn("HintButton", "Hint", ((30, 10), (140, 50), ui.L, ui.L), size=22)
 marks, points, names = [], [], []
@@ -355,7 +376,9 @@ for k in range(6):
     v = ui.rect(O("QuestionVideo%d" % (k + 1), [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
                                                 {"type": "VideoPlayer", "playOnAwake": False}], [
         Label("QuestionVideo%dMissing" % (k + 1), "", ((0, 0), (-10, -10), (0, 0), ui.C, (1, 1)), size=18,
-              color=ui.WHITE)], active=False, ui=True), (30, -150), (420, 160), ui.L, ui.L)
+              color=ui.WHITE),
+        Label("Question%dText" % (k + 1), QUESTIONS[k], ((0, 350), (400, 110), ui.C, ui.C), size=22)],
+        active=False, ui=True), (30, -150), (420, 160), ui.L, ui.L)
     v["components"].append({"type": NS + "videoScript", "videoName": "BrainQuestion%d" % (k + 1),
                             "videoImage": R(v), "missingText": R(v["children"][0], "Text")})
     videos_q.append(v)
@@ -382,22 +405,53 @@ hand["components"] = [{"type": NS + "Hand_Movement", "SkinMaterial": {"asset": S
                              curves=[colour("Palm", (0, tuple(SKIN)), (1.2, tuple(SKIN[:3] + [0.25])))])]
 
 
+MYELIN = [0.96, 0.93, 0.82, 1]
+AXON_LENGTH = 0.62
+
+
 def Neuron(name, x, colour_=(1, 0.85, 0.3, 1)):
-    return group(name, (x, 1.1, 0.3), [
-        prop(name + "Body", "sphere", (0, 0, 0), (0.14, 0.14, 0.14), list(colour_)),
-        prop(name + "Nucleus", "sphere", (0, 0, -0.05), (0.06, 0.06, 0.06), [0.5, 0.3, 0.6, 1]),
-        prop(name + "Axon", "cylinder", (0.3, 0, 0), (0.03, 0.25, 0.03), list(colour_), (0, 0, 90)),
-        prop(name + "Terminal", "sphere", (0.56, 0, 0), (0.07, 0.07, 0.07), list(colour_))])
+    """A nerve cell lying along x: the cell body with its nucleus and branching dendrites, the axon
+    in its myelin sheath (gaps between the sheath's pieces), and the axon's branched endings."""
+    c, L = list(colour_), AXON_LENGTH
+    kids = [prop(name + "Body", "sphere", (0, 0, 0), (0.16, 0.15, 0.14), c),
+            prop(name + "Nucleus", "sphere", (0, 0.005, -0.06), (0.065, 0.065, 0.04), [0.5, 0.3, 0.6, 1])]
+    for k, a in enumerate((105, 140, 175, 210, 245, 70, 290)):
+        r = math.radians(a)
+        d = (math.cos(r), math.sin(r), 0)
+        fork = (0.2 * d[0], 0.2 * d[1], 0.02 * (k % 3 - 1))
+        kids.append(apparatus.tube("%sDendrite%d" % (name, k + 1), [(0.07 * d[0], 0.07 * d[1], 0), fork], 0.009, c))
+        for j, turn_ in enumerate((-28, 28)):
+            t = math.radians(a + turn_)
+            kids.append(apparatus.rod("%sDendrite%dBranch%d" % (name, k + 1, j + 1), fork,
+                                      (fork[0] + 0.07 * math.cos(t), fork[1] + 0.07 * math.sin(t), fork[2]),
+                                      0.005, c, "capsule"))
+    kids.append(apparatus.rod(name + "Axon", (0.07, 0, 0), (L, 0, 0), 0.011, c))
+    for k in range(4):
+        x0 = 0.13 + k * (L - 0.2) / 4
+        kids.append(apparatus.rod("%sMyelin%d" % (name, k + 1), (x0, 0, 0), (x0 + 0.08, 0, 0), 0.026, MYELIN,
+                                  "capsule"))
+    for k, a in enumerate((-35, 0, 35)):
+        t = math.radians(a)
+        end = (L + 0.08 * math.cos(t), 0.08 * math.sin(t), 0)
+        kids += [apparatus.rod("%sEnding%d" % (name, k + 1), (L, 0, 0), end, 0.006, c, "capsule"),
+                 prop("%sKnob%d" % (name, k + 1), "sphere", end, (0.03, 0.03, 0.03), c)]
+    return group(name, (x, 1.1, 0.3), kids)
 
 
-neuron_a, neuron_b = Neuron("NeuronA", -0.5), Neuron("NeuronB", 0.15)
+# The first one's endings reach the second one's dendrites.
+neuron_a, neuron_b = Neuron("NeuronA", -0.62), Neuron("NeuronB", 0.3)
 neuron_double = O("ConnectedNeurons", [{"type": NS + "Neuron_Next"},
-                                       {"type": "BoxCollider", "size": [1.4, 0.3, 0.3], "center": [0, 1.1, 0.3]}],
+                                       {"type": "BoxCollider", "size": [1.75, 0.5, 0.3], "center": [0.05, 1.1, 0.3]}],
                   [neuron_a, neuron_b], active=False)
-muscle = prop("Muscle", "capsule", (0.55, 1.1, 0.3), (0.3, 0.3, 0.2), [0.75, 0.25, 0.25, 1], (0, 0, 90))
+# The muscle: a bundle of fibres, striped across, where the second neuron's endings meet it.
+muscle = group("Muscle", (0.82, 1.1, 0.3), [
+    prop("MuscleFibre%d" % (k + 1), "capsule", (0, 0.07 * (k - 1), 0.02 * (k % 2)), (0.08, 0.3, 0.08),
+         [0.75 - 0.05 * k, 0.25, 0.25, 1], (0, 0, 90)) for k in range(3)] + [
+    prop("MuscleStripe%d" % (k + 1), "cube", (-0.24 + 0.08 * k, 0, -0.045), (0.008, 0.22, 0.01),
+         [0.5, 0.12, 0.12, 1]) for k in range(7)])
 detailed1 = Neuron("DetailedNeuron1", -0.9, (0.95, 0.75, 0.3, 1))
 detailed1["components"] = [{"type": NS + "Detailed_neuron2"},
-                           {"type": "BoxCollider", "size": [0.8, 0.3, 0.3], "center": [0.25, 0, 0]},
+                           {"type": "BoxCollider", "size": [0.95, 0.45, 0.3], "center": [0.27, 0, 0]},
                            {"type": "MeshOutline", "enabled": True}]
 neuron1_moved = Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1))
 neuron1_moved["active"] = False
@@ -608,8 +662,11 @@ brain_in_body["components"][0].update({"brainWithBody": R(brain_with_body), "bra
                                        "MainCamera": R(camera, "Camera"), "SubheadingText": R(sub_heading, "Text")})
 toggle_labels["components"][1]["onClick"] = [SetActive(brain_labels, True)]
 colour_btn["components"][1]["onClick"] = [Call(labels_on, "LabelsToggleScriptForBrain", "ColorfulBrainOn")]
+# The structure's own buttons go with it: whatever leaves it (back, close) takes them away.
+STRUCTURE_BUTTONS = [SetActive(o, False) for o in (cross_brain, toggle_labels, colour_btn, coloured_label)]
+# The first screen comes back with the tab bar open (the way back shows it); an activity closes it.
 to_model["components"][1]["onClick"] = [SetActive(first_screen, False), SetActive(brain_with_body, True),
-                                        SetActive(brain_set, True), SetActive(room, True)]
+                                        SetActive(brain_set, True), SetActive(room, True), SetActive(tabs, False)]
 qnp = {"type": NS + "QuestionsNextPlay", "QuestionImage": R(q_image, "Image"), "hintImage": R(hint, "Image"),
        "results": R(results), "Submit": R(submit, "Button"),
        "QuestionsVideoRaawImgeParentIndividual": [R(v) for v in videos_q]}
@@ -629,7 +686,8 @@ for p in quiz_brain_parts:
                                "QuestionNextPlayScript": R(quiz_holder, NS + "QuestionsNextPlay")})
 QN = R(quiz_holder, NS + "QuestionsNextPlay")
 to_quiz["components"][1]["onClick"] = [SetActive(first_screen, False), SetActive(brain_for_activity, True),
-                                       SetActive(questions_panel, True), {"target": QN, "method": "OnpressActivityButton"}]
+                                       SetActive(questions_panel, True), SetActive(tabs, False),
+                                       {"target": QN, "method": "OnpressActivityButton"}]
 hint_btn["components"][1]["onClick"] = [{"target": QN, "method": "OnHintClicked"}]
 submit["components"][1]["onClick"] = [{"target": QN, "method": "OnsubmitButtonClicked"},
                                       SetActive(brain_for_activity, False), SetActive(submit, False)]
@@ -727,9 +785,11 @@ bbf = {"type": NS + "Back_Button_Functioning", "AnimalChildTab": R(animal_row), 
        "CameraSwitchScript": CS, "MainCamera": R(camera)}
 frame["components"] = [bbf, {"type": NS + "UIManager", "backButton": R(back)}]
 BB = R(frame, NS + "Back_Button_Functioning")
-back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}]
+back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
+cross_brain["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
 reset["components"][1]["onClick"] = [{"target": BB, "method": "OnResetButtonPressed"}]
-video_back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}]
+video_back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
+cross_brain["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
 animals["components"][1]["onClick"] = [SetActive(animal_row, True), SetActive(plant_row, False)]
 plants["components"][1]["onClick"] = [SetActive(plant_row, True), SetActive(animal_row, False)]
 brain_tab["components"][1]["onClick"] = [SetActive(brain_parent, True), SetActive(brain_ui, True),

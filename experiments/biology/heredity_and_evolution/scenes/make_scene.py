@@ -8,6 +8,7 @@ views, the zoom slider and the guided tour of the camera controls sit on the rig
 
 Run it from any folder after changing the layout; the scene file is committed next to it.
 """
+import math
 import os
 import sys
 
@@ -285,7 +286,8 @@ def main():
     tour_exit["active"] = False
     # The guided steps of the hair-to-DNA chain: the guide takes each step for the student, card by
     # card, with the lab's own controls locked; leaving the guide reloads the lab.
-    guide_button = Btn("GuideButton", "Guided steps", pos=(-24, -92), size=(200, 56), color=ui.NAVY, anchor=ui.TR,
+    # Beside the tour's button, in the top row: below it, it would reach over an activity's page.
+    guide_button = Btn("GuideButton", "Guided steps", pos=(-240, -24), size=(200, 56), color=ui.NAVY, anchor=ui.TR,
                        size_text=22)
     guide_texts = ("The guide walks you from a hair to its DNA. It lays the hair on the slide for you.",
                    "The hair lies on the glass slide under the microscope. Next: look into the eyepiece.",
@@ -543,8 +545,9 @@ def main():
     dna_panel = ui.rect(O("DNAQuizPanel", [], [Txt("DNAQuizTitle", "Choose a label, then click that part of the DNA",
                                                    (0, -24), (900, 50), 28, anchor=ui.T)] + dna_buttons + dna_marks +
                           [dna_submit, dna_reset,
+                           # Under the quiz's own buttons: in the corner it would cover the tour's button.
                            Btn("DNAClose", "Back to the bench", [call(BACK, NS + "Back", "GoBackToMainScreen")],
-                               (-20, -20), (230, 50), color=DIM, anchor=ui.TR, size_text=20)],
+                               (-600, -200), (230, 50), color=DIM, size_text=20)],
                           active=False, ui=True), (0, 0), (1920, 1080))
 
     # Evolution of the horse: four ancestors; for each, its foot and its skull among the options.
@@ -719,17 +722,31 @@ def main():
                            (0, 0, 25))
     chromosome["active"] = False
     chromosome["children"].append(apparatus.prop("ChromosomeArm", "capsule", (0, 0, 0), (1, 1, 1), VIOLET, (0, 0, -50)))
+    # DNA: a double helix, its two sugar-phosphate strands (a ball per nucleotide, joined) wound
+    # round each other, a base pair across between each two balls of a turn.
     strands = []
     dna_kids = []
-    for i in range(6):
-        y = -0.25 + 0.1 * i
-        a = O("StrandA%d" % i, [{"type": "BoxCollider"}, {"type": NS + "HighlightScript", "enabled": False}])
-        apparatus.look(a, "sphere", (-0.12 * (1 if i % 2 else -1), y, 0), (0.05, 0.05, 0.05), [0.2, 0.45, 0.85, 1])
+    backbone = []
+    STRAND, PAIR = [0.2, 0.45, 0.85, 1], [0.95, 0.6, 0.2, 1]
+    for i in range(12):
+        # Centred where the chain's camera looks (a little left of and above the model's place).
+        y, turn_ = -0.15 + 0.036 * i, math.radians(36 * i)
+        ends = [(-0.09 + 0.085 * math.cos(turn_ + k * math.pi), y, 0.085 * math.sin(turn_ + k * math.pi))
+                for k in (0, 1)]
+        for k, (end, letter) in enumerate(zip(ends, "AB")):
+            a = O("Strand%s%d" % (letter, i), [{"type": "BoxCollider"},
+                                              {"type": NS + "HighlightScript", "enabled": False}])
+            apparatus.look(a, "sphere", end, (0.032, 0.032, 0.032), STRAND)
+            strands.append(a)
+            dna_kids.append(a)
         b = O("Rung%d" % i, [{"type": "BoxCollider"}, {"type": NS + "HighlightScript", "enabled": False}])
-        apparatus.look(b, "cube", (0, y, 0), (0.22, 0.02, 0.02), [0.95, 0.6, 0.2, 1], (0, 30 * i, 0))
-        strands.append(a)
-        dna_kids += [a, b]
+        apparatus.look(b, "cube", (-0.09, y, 0), (0.16, 0.013, 0.013), PAIR, (0, -36 * i, 0))
+        dna_kids.append(b)
+        backbone.append(ends)
+    for k, letter in enumerate("AB"):
+        dna_kids.append(apparatus.tube("Backbone" + letter, [e[k] for e in backbone], 0.009, STRAND))
     dna = apparatus.group("DNAModel", (0, 0.55, -0.6), dna_kids, active=False)
+    dna_kids = [k for k in dna_kids if not k["name"].startswith("Backbone")]
     rungs = [k for k in dna_kids if k["name"].startswith("Rung")]
 
     back = BACK
@@ -825,7 +842,7 @@ def main():
                                     "panel": R(dna_panel)},
                                    {"type": NS + "QuizOnDNA", "panel1": R(dna_panel), "dnaModel": R(dna),
                                     "labAndTabsAndsideBtns": [R(tab_bar), R(controller)],
-                                    "turnOffMicroscopeSetUp": [R(bench)], "targetPosition": R(target, "Transform"),
+                                    "turnOffMicroscopeSetUp": [R(bench), R(bench_hint), R(eye_button)], "targetPosition": R(target, "Transform"),
                                     "panelClose": R(objective), "labelsLogoBtn": R(chain_guidance),
                                     "mainCam": R(camera, "Camera")}])
     rows["Heredity"]["children"][5]["components"][1]["onClick"] = [call(dna_quiz, NS + "QuizOnDNA", "TurnOnQuiz")]

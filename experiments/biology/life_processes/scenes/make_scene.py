@@ -8,13 +8,14 @@ primitive meshes (clickable parts with colliders fitted round them), and a scree
 
 Run it from any folder after changing the layout; the scene file is committed next to it.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "LifeProcesses."
@@ -334,38 +335,164 @@ bulb["components"].append(Anim("DoctorHands", ["DoctorHSet", "BulbPress", "BulbR
      {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "DoctorHSet"}]}]))
 case_objects = [O("CaseOne", [], [patients[0]], active=False), O("CaseTwo", [], [patients[1]], active=False),
                 O("CaseThree", [], [patients[2]], active=False)]
-blood_labels = O("BloodPressureLabels", [{"type": "LabelsManager"}], [])
+blood_labels = O("BloodPressureLabels", [], [])
+# Each on the sky round the bench as the camera sees it: above the cuff, below the bulb, over the
+# sphygmomanometer.
+BP_LABELS = [("CuffLabel", "Cuff", (-0.02, 1.3, 0.2), cuff, (0, 0.93, 0.2), False),
+             ("BulbLabel", "Bulb", (0.42, 0.62, 0.15), bulb, (0.45, 0.8, 0.15), False),
+             ("GaugeLabel", "Sphygmomanometer", (0.3, 1.57, 0.38), gauge, (0.3, 1.3, 0.37), False)]
 blood = O("BloodPressure", [], [doctor, stool, side_table, cuff, gauge, bulb] + case_objects + [blood_labels], active=False)
 
 # --- activity 5: the kidney and its nephron ---------------------------------------------------
 
-kidney_outside = prop("KidneyOutside", "sphere", (0, 0, 0), (0.45, 0.7, 0.3), [0.55, 0.18, 0.15, 1])
-kidney_inside = O("KidneyInside", [], [
-    prop("KidneyCortex", "sphere", (0, 0, 0.02), (0.45, 0.7, 0.22), [0.75, 0.35, 0.3, 1]),
-    prop("KidneyMedulla", "sphere", (0.03, 0, -0.05), (0.3, 0.5, 0.15), [0.85, 0.5, 0.45, 1])], active=False)
-nephron_in_kidney = prop("NephronInKidney", "capsule", (-0.05, 0.12, -0.14), (0.05, 0.14, 0.05), [1, 0.9, 0.3, 1])
+# The kidney: a bean (two poles and its outer side, the hollow of its hilum toward +x) with the
+# renal artery, the renal vein and the ureter leaving the hilum. Opened, its cut face: the cortex,
+# the pyramids of the medulla pointing to the pale pelvis, and one nephron, the part to click.
+KIDNEY_RED, CORTEX, PYRAMID, PELVIS = [0.55, 0.18, 0.15, 1], [0.72, 0.3, 0.26, 1], [0.5, 0.14, 0.14, 1], \
+    [0.95, 0.86, 0.74, 1]
+ARTERY, VEIN, URINE_TUBE = [0.8, 0.12, 0.12, 1], [0.25, 0.3, 0.75, 1], [0.95, 0.85, 0.4, 1]
+
+
+def Bean(name, colour_, depth):
+    return [prop(name + "UpperPole", "sphere", (-0.02, 0.15, 0), (0.4, 0.42, depth), colour_),
+            prop(name + "LowerPole", "sphere", (-0.02, -0.15, 0), (0.4, 0.42, depth), colour_),
+            prop(name + "OuterSide", "sphere", (-0.07, 0, 0), (0.32, 0.62, depth), colour_)]
+
+
+hilum = [apparatus.tube("RenalArtery", [(0.1, 0.05, 0), (0.22, 0.1, 0), (0.36, 0.2, 0)], 0.025, ARTERY),
+         apparatus.tube("RenalVein", [(0.1, -0.02, 0.02), (0.24, -0.01, 0.02), (0.38, 0.04, 0.02)], 0.03, VEIN),
+         apparatus.tube("Ureter", [(0.1, -0.08, 0), (0.2, -0.2, 0), (0.24, -0.45, 0)], 0.022, URINE_TUBE)]
+kidney_outside = group("KidneyOutside", (0, 0, 0), Bean("Kidney", KIDNEY_RED, 0.3) + hilum)
+pyramids = []
+for k, a in enumerate((-70, -40, -10, 20, 50, 80)):
+    r = math.radians(180 + a)
+    at = (0.08 + 0.15 * math.cos(r), 0.17 * math.sin(r), -0.1)
+    pyramids.append(prop("Pyramid%d" % (k + 1), "sphere", at, (0.05, 0.15, 0.03), PYRAMID, (0, 0, 90 + a)))
+mini = [(0, 0, 0), (0.02, -0.05, 0), (0.06, -0.16, 0), (0.08, -0.17, 0), (0.1, -0.16, 0), (0.08, -0.04, 0),
+        (0.05, 0.02, 0)]
+nephron_in_kidney = prop("NephronInKidney", "sphere", (-0.13, 0.2, -0.13), (0.035, 0.035, 0.035),
+                         [1, 0.9, 0.3, 1])
+nephron_in_kidney["children"].append(apparatus.place(O("NephronInKidneyTubule", [], [
+    apparatus.tube("NephronInKidneyLoop", mini, 0.01, [1, 0.9, 0.3, 1])]), (0, 0, 0)))
+nephron_in_kidney["children"][0]["transform"]["scale"] = [1 / 0.035] * 3
 nephron_in_kidney["components"] = [{"type": NS + "NephronClick"},
-                                   {"type": "BoxCollider", "size": [2.5, 1.2, 2.5]}] + nephron_in_kidney["components"]
-kidney_inside["children"].append(nephron_in_kidney)
+                                   {"type": "BoxCollider", "size": [6, 10, 3]}] + \
+    nephron_in_kidney["components"]
+kidney_inside = O("KidneyInside", [], Bean("Cortex", CORTEX, 0.22) + pyramids + [
+    prop("Pelvis", "sphere", (0.1, 0, -0.08), (0.1, 0.26, 0.08), PELVIS), apparatus.tube("CutUreter", [(0.12, -0.08, -0.06), (0.2, -0.2, -0.04), (0.24, -0.45, 0)], 0.022, URINE_TUBE),
+    nephron_in_kidney], active=False)
 kidney = O("Kidney", [{"type": NS + "KidneyClick"}, {"type": "BoxCollider", "size": [0.45, 0.7, 0.3]}],
            [kidney_outside, kidney_inside], pos=(0, 1.2, 0))
-URETER, URETER_SEE = "materials/LifeProcesses/Ureter", "materials/LifeProcesses/UreterTransparent"
-AORTA, AORTA_SEE = "materials/LifeProcesses/Aorta", "materials/LifeProcesses/AortaTransparent"
-glomerulus = prop("Glomerulus", "sphere", (-0.45, 0.35, 0), (0.2, 0.2, 0.2), [0.8, 0.2, 0.2, 1])
-tubule = prop("Tubule", "cylinder", (-0.1, 0.35, 0), (0.06, 0.3, 0.06), [0.95, 0.85, 0.4, 1], (0, 0, 90))
-aorta = prop("BloodVessel", "cylinder", (-0.45, 0.0, 0.1), (0.06, 0.45, 0.06), [0.7, 0.1, 0.1, 1])
-for o, m in ((glomerulus, URETER), (tubule, URETER), (aorta, AORTA)):
-    o["components"][0]["material"] = {"asset": m}
-HIGHLIGHT = [1, 1, 0.3, 0.8]
-highlights = [prop("FiltrationHighlight", "sphere", (-0.45, 0.35, -0.05), (0.26, 0.26, 0.26), HIGHLIGHT, active=False),
-              prop("PCTHighlight", "cylinder", (-0.15, 0.35, -0.05), (0.09, 0.12, 0.09), HIGHLIGHT, (0, 0, 90), active=False),
-              prop("LoopOfHenleHighlight", "cylinder", (0.2, 0.0, -0.05), (0.09, 0.3, 0.09), HIGHLIGHT, active=False),
-              prop("DCTHighlight", "cylinder", (0.45, 0.3, -0.05), (0.09, 0.15, 0.09), HIGHLIGHT, active=False),
-              prop("CollectingDuctHighlight", "cylinder", (0.7, -0.1, -0.05), (0.09, 0.45, 0.09), HIGHLIGHT, active=False)]
-loop = prop("LoopOfHenle", "cylinder", (0.2, 0.0, 0), (0.06, 0.3, 0.06), [0.95, 0.85, 0.4, 1])
-dct = prop("DistalTubule", "cylinder", (0.45, 0.3, 0), (0.06, 0.15, 0.06), [0.95, 0.85, 0.4, 1])
-duct = prop("CollectingDuct", "cylinder", (0.7, -0.1, 0), (0.06, 0.45, 0.06), [0.95, 0.85, 0.4, 1])
-blood_cell = prop("BloodCell", "sphere", (-0.45, -0.4, 0.05), (0.06, 0.06, 0.06), [0.9, 0.05, 0.05, 1])
+
+# The nephron alone, as the camera's nephron pose sees it (the caption panel on the right): the
+# renal corpuscle (the glomerulus's knot of capillaries in Bowman's capsule) at the top left, the
+# proximal convoluted tubule, the loop of Henle dipping down, the distal convoluted tubule and the
+# collecting duct, with the blood vessels: the afferent arteriole in, the efferent arteriole out
+# along the loop, the vein leaving at the bottom. While urine forms, the tubule, the capsule and
+# the vessels are see-through, blood cells flow through the vessels and drops of filtrate along the
+# tubule, the working part lit.
+TUBULE_COLOUR, VESSEL_COLOUR, DUCT_COLOUR = [0.95, 0.82, 0.35, 1], [0.78, 0.14, 0.16, 1], [0.92, 0.66, 0.3, 1]
+
+
+def Look(colour_):
+    return {"colors": {"_Color": list(colour_)}}
+
+
+# The opaque and see-through looks the animation swaps, carried in the scene.
+URETER, URETER_SEE = Look(TUBULE_COLOUR), Look(TUBULE_COLOUR[:3] + [0.35])
+AORTA, AORTA_SEE = Look(VESSEL_COLOUR), Look(VESSEL_COLOUR[:3] + [0.4])
+CORPUSCLE, CAPSULE_R = (-1.05, 0.45, 0), 0.2
+
+
+def wiggle(a, b, turns, amp, n):
+    """A convoluted stretch from `a` to `b`: it winds up and down and toward and away from the eye."""
+    pts = []
+    for k in range(n + 1):
+        t = k / n
+        w = math.sin(math.pi * 2 * turns * t) * math.sin(math.pi * t)
+        pts.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t + amp * w,
+                    a[2] + (b[2] - a[2]) * t + 0.5 * amp * math.cos(math.pi * 2 * turns * t) * math.sin(math.pi * t)))
+    return pts
+
+
+def arc(centre, r, a0, a1, n):
+    return [(centre[0] + r * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
+             centre[1] + r * math.sin(math.radians(a0 + (a1 - a0) * k / n)), centre[2]) for k in range(n + 1)]
+
+
+NECK = (CORPUSCLE[0] + 0.17, CORPUSCLE[1] - 0.1, 0)
+PCT_PATH = [NECK] + wiggle((NECK[0] + 0.04, NECK[1], 0), (-0.36, 0.38, 0), 2.5, 0.1, 24)
+LOOP_PATH = [(-0.36, 0.3, 0), (-0.36, -0.55, 0)] + arc((-0.27, -0.55, 0), 0.09, 180, 360, 8) + \
+    [(-0.18, 0.28, 0)]
+DCT_PATH = wiggle((-0.18, 0.34, 0), (-0.5, 0.62, 0), 1.5, 0.05, 12)[:-1] + \
+    wiggle((-0.5, 0.62, 0), (0.3, 0.62, 0), 2, 0.05, 16) + [(0.4, 0.58, 0)]
+DUCT_PATH = [(0.42, 0.88, 0), (0.42, -0.88, 0)]
+t = [k / 24 * 2 * math.pi for k in range(25)]
+KNOT = [(CORPUSCLE[0] + (0.07 + 0.04 * math.cos(3 * a)) * math.cos(2 * a),
+         CORPUSCLE[1] + (0.07 + 0.04 * math.cos(3 * a)) * math.sin(2 * a), 0.05 * math.sin(3 * a)) for a in t]
+AFFERENT = [(-1.55, 0.9, 0), (-1.35, 0.75, 0), (-1.2, 0.6, 0), KNOT[0]]
+EFFERENT = [KNOT[-1], (-0.95, 0.66, 0), (-0.75, 0.82, 0.04), (-0.1, 0.82, 0.06)]
+# Round the loop of Henle (down beside its rising limb, up beside the falling one) and away.
+CAPILLARY = [(-0.1, 0.82, 0.06), (-0.1, -0.55, 0.06)] + arc((-0.27, -0.55, 0.06), 0.17, 0, -180, 10)[1:] + \
+    [(-0.44, -0.3, 0.06), (-0.9, -0.3, 0.04), (-1.55, -0.34, 0)]
+
+
+def Part(name, kids, material):
+    """A part whose look the animation swaps (the tubule, the vessels): the renderer it is known by
+    (no mesh of its own) and the pieces under it, drawn alike."""
+    return O(name, [{"type": "MeshRenderer", "material": dict(material)}], kids)
+
+
+glomerulus = prop("Glomerulus", "sphere", CORPUSCLE, (2 * CAPSULE_R,) * 3, TUBULE_COLOUR)
+tubule = Part("Tubule", [apparatus.tube("ProximalTubule", PCT_PATH, 0.035, TUBULE_COLOUR),
+                         apparatus.tube("LoopOfHenle", LOOP_PATH, 0.035, TUBULE_COLOUR),
+                         apparatus.tube("DistalTubule", DCT_PATH, 0.035, TUBULE_COLOUR)], URETER)
+duct = apparatus.tube("CollectingDuct", DUCT_PATH, 0.055, DUCT_COLOUR)
+aorta = Part("BloodVessel", [apparatus.tube("AfferentArteriole", AFFERENT, 0.028, VESSEL_COLOUR),
+                             apparatus.tube("GlomerularKnot", KNOT, 0.016, VESSEL_COLOUR),
+                             apparatus.tube("EfferentArteriole", EFFERENT, 0.022, VESSEL_COLOUR),
+                             apparatus.tube("Capillary", CAPILLARY, 0.02, VESSEL_COLOUR)], AORTA)
+HIGHLIGHT = [1, 1, 0.3, 0.45]
+highlights = [prop("FiltrationHighlight", "sphere", CORPUSCLE, (2.3 * CAPSULE_R,) * 3, HIGHLIGHT, active=False),
+              apparatus.tube("PCTHighlight", PCT_PATH, 0.06, HIGHLIGHT, active=False),
+              apparatus.tube("LoopOfHenleHighlight", LOOP_PATH, 0.06, HIGHLIGHT, active=False),
+              apparatus.tube("DCTHighlight", DCT_PATH, 0.06, HIGHLIGHT, active=False),
+              apparatus.tube("CollectingDuctHighlight", DUCT_PATH, 0.08, HIGHLIGHT, active=False)]
+
+
+def along(path, points, t0, t1):
+    """Curves that carry the object at `path` along `points` from `t0` to `t1` (seconds, at an even
+    speed), shown only on its way."""
+    lengths = [0.0]
+    for a, b in zip(points, points[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    keys = [(t0 + (t1 - t0) * d / lengths[-1], tuple(p)) for d, p in zip(lengths, points)]
+    return [move(path, *keys, smooth=False), show(path, (0, False), (t0, True), (t1, False))]
+
+
+BLOOD_PATH = AFFERENT + KNOT[1:] + EFFERENT[1:] + CAPILLARY[1:]
+FILTRATE_PATH = [CORPUSCLE, NECK] + PCT_PATH[1:] + LOOP_PATH + DCT_PATH + [(0.42, 0.6, 0), (0.42, -0.86, 0)]
+# The filtrate reaches each part as it is lit: the capsule from 0.5 s, the proximal tubule at 3,
+# the loop at 5, the distal tubule at 7, the collecting duct at 9.
+MARKS = [(0, 0.5), (len(PCT_PATH) + 1, 3), (len(PCT_PATH) + 1 + len(LOOP_PATH), 5),
+         (len(PCT_PATH) + 1 + len(LOOP_PATH) + len(DCT_PATH), 7), (len(FILTRATE_PATH) - 1, 11.5)]
+flow_kids, flow_curves = [], []
+for k in range(7):
+    n = "BloodCell%d" % (k + 1)
+    flow_kids.append(prop(n, "sphere", AFFERENT[0], (0.045, 0.045, 0.03), [0.9, 0.05, 0.05, 1], active=False))
+    flow_curves += along(n, BLOOD_PATH, 0.2 + 1.6 * k, 6.2 + 1.6 * k)
+for k in range(3):
+    n = "Filtrate%d" % (k + 1)
+    flow_kids.append(prop(n, "sphere", CORPUSCLE, (0.05,) * 3, [0.1, 0.6, 0.6, 1], active=False))
+    lag = 0.35 * k
+    for (i0, s0), (i1, s1) in zip(MARKS, MARKS[1:]):
+        flow_curves += along(n, FILTRATE_PATH[i0:i1 + 1], s0 + lag, s1 + lag)[:1]
+    flow_curves.append(show(n, (0, False), (0.5 + lag, True), (11.5 + lag, False)))
+# Water and useful salts go back into the blood from the loop of Henle.
+for k, (y, x0, x1) in enumerate(((0.0, -0.36, -0.26), (-0.3, -0.18, -0.26), (-0.45, -0.36, -0.26))):
+    n = "Reabsorbed%d" % (k + 1)
+    flow_kids.append(prop(n, "sphere", (x0, y, 0), (0.035,) * 3, [0.45, 0.7, 1, 1], active=False))
+    flow_curves += along(n, [(x0, y, 0), (x1, y, 0.08)], 5.2 + 0.5 * k, 6.2 + 0.5 * k)
 # Urine formation plays whenever the flowing blood is shown (the start of play shows it, a stop
 # hides it): filtration, the proximal tubule, the loop of Henle, the distal tubule, the duct.
 blood_flow = O("BloodFlow", [{"type": NS + "NephronAnimationSteps",
@@ -376,13 +503,40 @@ blood_flow = O("BloodFlow", [{"type": NS + "NephronAnimationSteps",
                                  (0.2, "FirstDiplayTest"), (0.5, "FiltarationStart"), (3, "ReAbsorptionStart"),
                                  (3, "SecoundDisplayText"), (5, "Secretion"), (7, "DistilTubule"),
                                  (7, "ThridDisplayText"), (9, "ColleectingTubule"), (12, "StopUrineFormationProcess")],
-                                 [move("BloodCell", (0, (-0.45, -0.4, 0.05)), (1, (-0.45, 0.35, 0.05)),
-                                       (3, (-0.15, 0.35, 0.05)), (5, (0.2, -0.25, 0.05)), (7, (0.45, 0.3, 0.05)),
-                                       (9, (0.7, 0.3, 0.05)), (12, (0.7, -0.5, 0.05)))])], [], "UrineFormation")],
-                [blood_cell], active=False)
-nephron = O("NephronModel", [], [glomerulus, tubule, loop, dct, duct, aorta, blood_flow] + highlights,
-            active=False, pos=(0, 1.0, 0))
-nephron_labels = O("NephronLabels", [{"type": "LabelsManager"}], [])
+                                 flow_curves)], [], "UrineFormation")],
+                flow_kids, active=False)
+
+
+def Pointer(name, words, at, target, to, right=False, size=0.018):
+    """A 3D label the labels button shows and hides: its text beside the model (ending at `at`, or
+    starting there when `right`) and a line from there to `to`; it keeps beside its target."""
+    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.005, ui.INK)
+    text = O(name + "Text", [{"type": "TextMesh", "text": words, "fontSize": 40, "characterSize": size,
+                              "anchor": "MiddleLeft" if right else "MiddleRight", "color": list(ui.INK)}],
+             pos=(0.02 if right else -0.02, 0, 0))
+    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}],
+             [O(name + "Shown", [], [text, line], active=False)], pos=at)
+
+
+nephron_parts_labels = [
+    Pointer("GlomerulusLabel", "Glomerulus", (-1.33, 0.5, -0.1), glomerulus, (KNOT[6][0], KNOT[6][1], -0.05)),
+    Pointer("CapsuleLabel", "Bowman's capsule", (-1.33, 0.26, -0.1), glomerulus,
+            (CORPUSCLE[0] - 0.12, CORPUSCLE[1] - 0.14, -0.05)),
+    Pointer("PCTLabel", "Proximal convoluted tubule", (-0.62, 0.1, -0.1), tubule, PCT_PATH[14]),
+    Pointer("LoopLabel", "Loop of Henle", (-0.52, -0.55, -0.1), tubule, LOOP_PATH[1]),
+    Pointer("DCTLabel", "Distal convoluted tubule", (-0.1, 0.92, -0.1), tubule, DCT_PATH[-9]),
+    Pointer("DuctLabel", "Collecting duct", (0.5, -0.6, -0.1), duct, (0.42, -0.6, 0), True),
+    Pointer("ArterioleLabel", "Blood from the artery", (-1.48, 1.04, -0.1), aorta, AFFERENT[0], True),
+    Pointer("VeinLabel", "Blood to the vein", (-1.5, -0.64, -0.1), aorta, CAPILLARY[-1], True)]
+# The blood pressure bench's labels (the labels button of that bench shows and hides them).
+blood_labels["children"] = [Pointer(*label) for label in BP_LABELS]
+nephron = O("NephronModel", [], [glomerulus, tubule, duct, aorta, blood_flow] + highlights + nephron_parts_labels,
+            active=False, pos=(-0.05, 1.0, 0), scale=(0.75, 0.75, 0.75))
+nephron_labels = O("NephronLabels", [], [])
+# One labels manager for the bench, beside the activities (always active): the one labels button,
+# the cuff and the nephron's play all toggle the same labels, so they agree on whether they show.
+# The labels start hidden, as the manager says (it hides what shows as it starts).
+labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True}])
 nephron_set = O("Nephron", [], [kidney, nephron, nephron_labels], active=False)
 
 setups = [hetero, lime, lung, cellular, blood, nephron_set]
@@ -425,7 +579,7 @@ other_sim["active"] = False
 # Shared controls along the bottom left: reset, speed, labels.
 reset_btn = Btn("ResetButton", "Reset", ((30, 30), (150, 56), ui.BL, ui.BL), color=DARK_RED)
 speed_btn = Btn("SpeedButton", "Speed", ((195, 30), (150, 56), ui.BL, ui.BL))
-label_btn = Btn("LabelsButton", "Hide Labels", ((360, 30), (200, 56), ui.BL, ui.BL), active=False)
+label_btn = Btn("LabelsButton", "Show Labels", ((360, 30), (200, 56), ui.BL, ui.BL), active=False)
 speed_text = Label("SpeedText", "Speed = 1x", ((0, 0), (200, 40), ui.C, ui.C), size=22, color=TEXT_ON_DARK)
 speed_note = Panel("SpeedNotice", [speed_text], ui.NAVY, where=((195, 96), (200, 44), ui.BL, ui.BL))
 speed_note["rect"]["scale"] = [0, 0, 0]
@@ -457,7 +611,7 @@ step_name = Panel("StepNamePanel", [Label("StepName", "", ((0, 0), (0, 0), (0, 0
                   where=((0, -120), (560, 64), ui.T, ui.T))
 step_text_panel = Panel("StepDescriptionPanel", [Label("StepText", "", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
                                                        size=24)], active=False,
-                        where=((-40, 0), (520, 320), ui.RIGHT, ui.RIGHT))
+                        where=((40, 0), (520, 320), ui.L, ui.L))  # the zoom slider stays on the right
 
 
 def Quiz(name, questions):
@@ -546,7 +700,7 @@ bp_quiz = Quiz("BloodPressureQuiz", [
 timer = Label("LimeWaterClock", "00 : 00", ((0, 0), (260, 60), ui.C, ui.C), size=40, color=TEXT_ON_DARK)
 clock_panel = Panel("LimeWaterClockPanel", [timer, Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui.C),
                                                           size=22, color=TEXT_ON_DARK)], ui.NAVY,
-                    where=((0, -110), (300, 120), ui.T, ui.T))
+                    where=((30, -230), (300, 120), ui.TL, ui.TL))  # left of the sub-tab rows, clear of the boy
 left_time = Label("SyringeTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
 right_time = Label("BoyTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
 syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
@@ -606,7 +760,7 @@ food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56)
              for k, n in enumerate(("Energy Bar", "Banana", "Juice"))]
 replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
                                             ((0, -14), (340, 50), ui.T, ui.T), size=22)] + food_btns,
-                  where=((0, 0), (380, 290), ui.L, ui.RIGHT))
+                  where=((0, 0), (380, 290), ui.L, (1.02, 0.5)))  # put away, wholly past the left edge
 fall = Panel("FallNotice", [Label("FallText", "The runner has no energy left and falls. Food gives the energy our "
                                               "cells release by respiration. Press Reset to run again.",
                                   ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=24)],
@@ -716,7 +870,8 @@ for row, subs in zip(sub_buttons, SUB_TABS):
         b["components"][1]["onClick"] = [{"target": FR("SelectSubTabManeger"), "method": method}]
 reset_btn["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "ResetScene"}]
 speed_btn["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "FastForward"}]
-label_btn["components"][1]["onClick"] = [{"target": R(nephron_labels, "LabelsManager"),
+labels_manager["components"][0]["showHideText"] = R(label_btn["children"][0], "Text")
+label_btn["components"][1]["onClick"] = [{"target": R(labels_manager, "LabelsManager"),
                                           "method": "OnClick_ToggleShowHideLabels"}]
 
 # Camera.
@@ -820,7 +975,7 @@ reading_btn["components"][1]["onClick"] = [{"target": BP, "method": "Sphygnomame
 cuff["components"][0].update({"sphymeterAnim": R(cuff, "Animator"), "doctorAnim": R(bulb, "Animator"),
                               "girlAnim": R(patients[0], "Animator"), "manAnim": R(patients[1], "Animator"),
                               "womanAnim": R(patients[2], "Animator"),
-                              "LabelsManager": R(blood_labels, "LabelsManager")})
+                              "LabelsManager": R(labels_manager, "LabelsManager")})
 bulb["components"][0].update({"mercuryLevelImg": R(column, "Image"), "doctorThink": R(doctor_think),
                               "doctorTText": R(doctor_think["children"][0], "Text"),
                               "pressureReadingText": R(reading, "Text"), "recordSP": R(record, "RectTransform"),
@@ -832,15 +987,14 @@ nephron_set["components"] = [{"type": NS + "NephronController", "kidneyCol": R(k
                               "kindney": R(kidney), "kidneyOutside": R(kidney_outside),
                               "kidneyInside": R(kidney_inside), "nephronObject": R(nephron),
                               "neprhonPart": R(tubule, "MeshRenderer"), "glomorulus": R(glomerulus, "MeshRenderer"),
-                              "aorta": R(aorta, "MeshRenderer"), "ureterMat": {"asset": URETER},
-                              "ureteTransMat": {"asset": URETER_SEE}, "aortaMat": {"asset": AORTA},
-                              "aortaTransMat": {"asset": AORTA_SEE}, "bloodFlowObject": R(blood_flow),
+                              "aorta": R(aorta, "MeshRenderer"), "ureterMat": URETER,
+                              "ureteTransMat": URETER_SEE, "aortaMat": AORTA, "aortaTransMat": AORTA_SEE, "bloodFlowObject": R(blood_flow),
                               "labelText": R(kidney_label, "Text"), "displayTextPanel": R(nep_caption),
                               "nepronAnimPlayCon": R(nep_panel), "playPauseB": R(nep_controls[0], "Button"),
                               "exitNB": R(nep_controls[2], "Button"), "resetNephronNB": R(nep_controls[1], "Button"),
                               "playImg": {"asset": "sprites/LifeProcesses/play.png"},
                               "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"},
-                              "LabelsManager": R(nephron_labels, "LabelsManager"), "nepAnimPos": R(nephron_pos)}]
+                              "LabelsManager": R(labels_manager, "LabelsManager"), "nepAnimPos": R(nephron_pos)}]
 blood_flow["components"][0].update({"stepsTitle": R(nep_title, "Text"), "nepDiplayText": R(nep_text, "Text")})
 for b, m in zip(nep_controls, ("StartNepronAnimation", "ResetNephronAnimation", "NephronReset")):
     b["components"][1]["onClick"] = [{"target": NC, "method": m}]
@@ -882,12 +1036,19 @@ STEPS = [
 help_canvas = guidance.windows(
     "Life processes: choose a tab along the top, then an activity below it. Each activity shows one process "
     "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.",
-    hint_rect=((-200, -100), (520, 110), ui.TR, ui.TR),
+    # Right of the sub-tab rows and left of the view buttons, so that it covers neither.
+    hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR),
     tabs=[guidance.tab("LifeProcesses", STEPS)],
     extra={"resetButton": R(reset_btn, "Button")})
 
+# The microscope button has done its work once the slide view opens: it reports its guidance step
+# (nothing else does) and goes, so that its hint and highlight do not stay over the slide view.
+micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext",
+                                               STEPS.index(next(x for x in STEPS if x["objectName"] == "Microscope"))),
+                                          {"target": R(micro_btn), "method": "SetActive", "argument": False}]
+
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                   "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
-bench = O("Bench", [], [room, post, target_bench, target_bp, poses] + setups)
+bench = O("Bench", [], [room, post, target_bench, target_bp, poses, labels_manager] + setups)
 scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)

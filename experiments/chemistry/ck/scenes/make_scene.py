@@ -381,15 +381,16 @@ GUIDE = "Note each flask's time with its bulb when its cross disappears, then sh
 def NotePanel(name, clock_finder=None):
     """The note-time panel: a bulb per flask A to E and the time it noted (it follows the stopwatch
     until noted)."""
+    # Narrow enough to end before flask A, whose cross the student watches while noting its time.
     bulbs, times = [], []
     for k, c in enumerate(LETTERS):
         t = Text("Time" + c, "00:00", size=20)
-        bulb = placed(Btn("Bulb" + c, c), (10 + k * 92, -44), (84, 50), ui.TL)
+        bulb = placed(Btn("Bulb" + c, c), (10 + k * 82, -44), (76, 50), ui.TL)
         bulbs.append(bulb)
-        times.append(placed(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 92, -100), (84, 36), ui.TL))
-    head = placed(Text(name + "Head", "Note the time of each flask", size=20), (0, -6), (460, 32), ui.T)
+        times.append(placed(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 82, -100), (76, 36), ui.TL))
+    head = placed(Text(name + "Head", "Note the time of each flask", size=20), (0, -6), (404, 32), ui.T)
     panel = placed(O(name, [{"type": "Image", "color": PANEL}], [head] + bulbs + times, active=False, ui=True),
-                   (20, 290), (480, 150), ui.BL)
+                   (20, 290), (424, 150), ui.BL)
     note = {"type": NS + "NoteTimeController", "colors": [[0.92, 0.94, 0.97, 1], [0.65, 0.9, 0.65, 1]],
             "allbutons": [R(b, "Button") for b in bulbs]}
     for k, c in enumerate(LETTERS):

@@ -197,8 +197,10 @@ hide_flow = motor.control("HideFlowButton", "Hide conventional current", [call(a
 # caption reads on both, and locking it does not darken it further.
 show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
 show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
+# A grey panel: the conventional-current button turns white when the battery is on its contact, and
+# would not show as a button on a white one.
 controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
-                      [show_flow, hide_flow], ui=True), ui.PANEL)
+                      [show_flow, hide_flow], ui=True), ui.GREY)
 reset = motor.control("ResetButton", "Reset", [a("Reset")])
 reset["components"][0]["color"] = ui.RESET_RED
 lesson_b = motor.control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
@@ -286,7 +288,7 @@ SCREEN = {
     "Atoms/CopperCentre": ((0, 20), (340, 90), B, B),
     "Atoms/AluminiumCentre": ((0, 20), (340, 90), B, B),
 }
-SCREEN.update(motor.tour_screen(-590, 1200, HINTS))
+SCREEN.update(motor.tour_screen(-590, -1200, HINTS))
 for i, n in enumerate(VIEWS):
     SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
 ui.lay(canvas, SCREEN)

@@ -290,7 +290,7 @@ for k, kind in enumerate(KINDS):
     scale = [0.55, 0.3, 0.95][k]
     dt_mirrors.append(scenario_glass(kind + "Mirror", kind, (0, 1.25, 0.79), (0.64, 0.82), [
         flat(figure("Reflection", (0, -0.2 if kind != "Concave" else -0.05, -0.04), scale, rot=(0, 180, 0))),
-        label("MirrorWords", DT_WORDS[k], (0, 0.52, -0.05), size=0.008)]))
+        label("MirrorWords", DT_WORDS[k], (0, 0.52, -0.05), size=0.012)]))
 dt_places = [O("Place%d" % (i + 1), pos=(0.05, 1.0, z)) for i, z in enumerate([0.25, -0.05, -0.35])]
 dt_looks = [O("Look%d" % (i + 1), pos=(x, 1.25, 0.8)) for i, x in enumerate([0.12, 0.02, -0.08])]
 girl = figure("Girl", (0.05, 1.0, 0.25), 1.0)
@@ -394,7 +394,9 @@ pen = O("PEN", [], pen_variants([0.15, 0.35, 0.85, 1]), pos=(-0.3, 0.0, 0))
 pen_image = O("PEN2", [], pen_variants([0.15, 0.35, 0.85, 0.6]), pos=(0.3, 0.0, 0))
 sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), "cube", (-0.1 * (i + 1), 0.003, -0.09),
                               (0.04, 0.006, 0.04), [1, 1, 1, 1]) for i in range(5)]
-sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.008, -0.16), size=0.0035)
+# The marks and words stand on the table, wholly above its top (half sunk in it, their letters were
+# hidden by it), turned to the camera (seen aslant, their ends were cut off).
+sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0035, facing=True)
              for i in range(5) for s in (-1, 1)]
 sim_mirror = apparatus.prop("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
 sim_mirror["components"][0]["materials"] = [{"colors": {"_Color": SILVER}}]
@@ -403,8 +405,8 @@ sim_rig = rig("CamObject", (-0.05, 0.1, 0), 24, 30, 1.1, 50)
 simulator = O("PenSimulator", [], [
     apparatus.table("SimTable", top=0, size=(1.4, 0.04, 0.6)),
     apparatus.prop("MirrorStand", "cube", (0, 0.01, 0), (0.05, 0.02, 0.42), DARK), sim_mirror, pen, pen_image,
-    label("Front", "in front of the mirror", (-0.3, 0.008, -0.22), size=0.004),
-    label("Behind", "behind the mirror", (0.3, 0.008, -0.22), size=0.004),
+    label("Front", "in front of the mirror", (-0.3, 0.02, -0.22), size=0.004, facing=True),
+    label("Behind", "behind the mirror", (0.3, 0.02, -0.22), size=0.004, facing=True),
     label("SimWords", "The image is as far behind the mirror as the pen is in front", (0, 0.36, 0), size=0.0045, facing=True),
     sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + [O("Activity")], active=False)
 
@@ -454,11 +456,21 @@ scenario_mirror_buttons = [
 position_buttons = [btn("Position%d" % (i + 1), "Position %d" % (i + 1),
                         [ev("SubActivityEvent", "sc_pos%d" % (i + 1))] + ([um("Pos2_HideAppropriateContextualHelp")] if i == 1 else []),
                         size=22) for i in range(3)]
+mirror_panel = O("Scenario_Mirror_Panel", [], [ui.text("ScenarioMirrorLabel", "Mirror", 24)] + scenario_mirror_buttons,
+                 ui=True)
+position_panel = O("Position_Panel", [], [ui.text("PositionLabel", "Place", 24)] + position_buttons, ui=True)
 scenario_panel = ui.paint(O("ScenarioControls", [], [
     O("Scene_Button_Panel", [], [ui.text("ScenariosLabel", "Scenarios", 24)] + scene_buttons, ui=True),
-    O("Scenario_Mirror_Panel", [], [ui.text("ScenarioMirrorLabel", "Mirror", 24)] + scenario_mirror_buttons, ui=True),
-    O("Position_Panel", [], [ui.text("PositionLabel", "Place", 24)] + position_buttons, ui=True)], ui=True, active=False),
-    ui.PANEL)
+    mirror_panel, position_panel], ui=True, active=False), ui.PANEL)
+# Each scenario shows the groups of buttons it uses, so that none of the last one's stays: the head
+# light has no places, the pen and its image neither mirrors nor places (its button is lit as the
+# others are).
+for b, mirrors_shown, places_shown in ((activity_buttons[1], True, True), (scene_buttons[0], True, True),
+                                       (scene_buttons[1], True, False), (scene_buttons[2], True, True),
+                                       (scene_buttons[3], False, False)):
+    b["components"][1]["onClick"] += [call(mirror_panel, None, "SetActive", mirrors_shown),
+                                      call(position_panel, None, "SetActive", places_shown)]
+scene_buttons[3]["components"][1]["onClick"].append(um("SelectScenarioAcitivityButtons", 3))
 scene_ui = [lab_panel, scenario_panel]
 
 view_buttons = [btn(n + "View", n, [ev("SetCameraView" + n)], size=22) for n in ("Front", "Top", "Left", "Right")]
@@ -601,8 +613,10 @@ STEPS = [
     S("LabStart", "Choose the concave mirror, then click the marker at C to move the candle there."),
     S("LabAtC", "The candle at C: its image is real, inverted and as large."),
     S("LabBetweenCAndF", "Click the marker between C and F: the image grows and moves away."),
-    S("LabRays", "Hide and show the rays with the ray buttons."),
-    S("LabMirrors", "Try the convex and the plane mirror."),
+    # The bench reports its markers only: this step stays until Daily life, whose roots start at the
+    # frame's steps 5 (dressing table), 8 (head light) and 10 (rear mirror).
+    S("LabRays", "Hide and show the rays with the ray buttons, try the convex and the plane mirror, then open "
+                 "Daily life."),
     S("LabDone", "Open Daily life: mirrors at a dressing table, in a head light and in a rear-view mirror."),
     S("DressingPlace", "Move the girl to Position 2."),
     S("DressingConvex", "Choose the convex mirror: her image is smaller."),
@@ -610,7 +624,8 @@ STEPS = [
     S("HeadLightConvex", "Choose the head light, then the convex reflector."),
     S("HeadLightConcave", "Now the concave reflector: its beam is strong and parallel."),
     S("RearPlace", "Choose the rear mirror and move the car behind to Position 2."),
-    S("RearConvex", "Choose the convex mirror: it shows more of the road."),
+    # Also shown straight after the head light's concave reflector (the frame reports step 10 there).
+    S("RearConvex", "Open Rear mirror and choose the convex mirror: it shows more of the road."),
     S("RearConcave", "Choose the concave mirror: the car behind looks upside down."),
     S("Simulator", "Try the pen and its image in Pen and image."),
 ]
@@ -679,7 +694,7 @@ ui_manager["components"] = [{"type": NS + "UIManager", "SceneUIList": [R(p) for 
                              "LabMirrorButtons": [R(b, "Button") for b in lab_mirror_buttons],
                              "RayButtons": [R(b, "Button") for b in ray_buttons],
                              "ScenarioMirrorButtons": [R(b, "Button") for b in scenario_mirror_buttons],
-                             "ScenarioAcitivityButtons": [R(b, "Button") for b in scene_buttons[:3]],
+                             "ScenarioAcitivityButtons": [R(b, "Button") for b in scene_buttons],
                              "positionButtons": [R(b, "Button") for b in position_buttons],
                              "CameraZoomInOutSlider": R(zoom_slider, "Slider")}]
 main = O("MainController", [{"type": NS + "MainController", "scenesObject": [R(r) for r in roots],

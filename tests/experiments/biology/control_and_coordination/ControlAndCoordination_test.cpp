@@ -309,6 +309,11 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_EQ(marks->results[1]->sprite, marks->wrongAnswer);  // the cerebellum, the key says cerebrum
     EXPECT_EQ(marks->AnswersToBeDisplayed[2]->text, "Medulla_Oblongata");
     EXPECT_EQ(marks->points[5]->sprite, marks->Greencolor);
+    // Without art the marks still read: right and wrong in different colours, answered points alike.
+    EXPECT_NE(marks->results[0]->color, marks->results[1]->color);
+    EXPECT_EQ(marks->results[0]->color, marks->results[2]->color);
+    EXPECT_EQ(marks->points[0]->color, marks->points[5]->color);
+    const engine::Color answered = marks->points[0]->color;
     Press("QuizCerebrum");
     EXPECT_EQ(marks->AnswersToBeDisplayed[5]->text, "Medulla_Oblongata");
     // A restart starts afresh: no marks or names of the earlier run.
@@ -317,6 +322,8 @@ TEST_F(CoordinationLab, SixAnswersAreMarkedAndASeventhChangesNothing) {
     EXPECT_EQ(marks->results[0]->sprite, nullptr);
     EXPECT_EQ(marks->AnswersToBeDisplayed[0]->text, "");
     EXPECT_EQ(marks->points[0]->sprite, marks->Greycolor);
+    EXPECT_NE(marks->points[0]->color, answered);
+    EXPECT_EQ(marks->results[0]->color.a, 0);
 }
 
 TEST_F(CoordinationLab, TheHintGoesAfterFiveSeconds) {

@@ -1,12 +1,14 @@
 // The life-processes bench as a student uses it, headless from the module's own scene: the tabs
 // and their resets, the delayed guidance reports, the speed and pause controls, and each
 // activity's readings.
+#include <set>
 #include <vector>
 
 #include "LifeProcessesLab.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -151,6 +153,10 @@ TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     EXPECT_TRUE(SlideClick::instance->isSlideClick);
     world.RunFor(1.4f);
     EXPECT_TRUE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
+    // Its press takes the guidance on and the button away, so neither stays over the slide view.
+    Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
+    EXPECT_EQ(Counter(), 5);
+    EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
 }
 
 TEST_F(LifeProcessesLab, ThePlasmaCyclesThroughThreeToSix) {
@@ -323,9 +329,51 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
     EXPECT_FALSE(Obj("Bench/Nephron/NephronModel"));
     EXPECT_FALSE(n->isNAnimStart);
     EXPECT_EQ(ShownTextOf("UICanvas/NephronUI/ModelLabel"), "Kidney");
-    for (auto* h : {"FiltrationHighlight", "PCTHighlight", "LoopOfHenleHighlight", "DCTHighlight",
-                    "CollectingDuctHighlight"})
-        EXPECT_FALSE(NephronAnimationSteps::instance->PCT->activeSelf()) << h;
+    auto* steps = NephronAnimationSteps::instance.get();
+    for (auto* h :
+         {&steps->filtarationTextPs, &steps->PCT, &steps->loopOfHenel, &steps->DC, &steps->collectingTubule})
+        EXPECT_FALSE((*h)->activeSelf()) << (*h)->name;
+}
+
+// The tubule and the vessels are drawn by many pieces: all of them turn see-through while urine
+// forms (the blood and the filtrate are seen flowing inside), and opaque again when it stops.
+TEST_F(LifeProcessesLab, EveryPieceOfTheNephronTurnsSeeThroughWhileItPlays) {
+    CloseGamePlan();
+    Tab("Excretion", "Nephron");
+    Press("Kidney");
+    Press("NephronInKidney");
+    auto* n = NephronController::instance.get();
+    auto looks = [](engine::MeshRenderer* part) {
+        std::set<engine::Material*> out;
+        for (auto* r : part->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+            out.insert(r->sharedMaterial().get());
+        return out;
+    };
+    ASSERT_GT(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 10u);
+    EXPECT_EQ(looks(n->neprhonPart.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
+    EXPECT_EQ(looks(n->aorta.get()), std::set<engine::Material*>{n->aortaTransMat.get()});
+    EXPECT_EQ(looks(n->glomorulus.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
+    n->StopNephronAnimation();
+    EXPECT_EQ(looks(n->neprhonPart.get()), std::set<engine::Material*>{n->ureterMat.get()});
+    EXPECT_EQ(looks(n->aorta.get()), std::set<engine::Material*>{n->aortaMat.get()});
+}
+
+// One set of labels on the bench, shown and hidden by the labels button and put away by the cuff:
+// after the cuff the button must show them again at its first press.
+TEST_F(LifeProcessesLab, TheLabelsButtonAndTheCuffAgreeOnWhetherTheLabelsShow) {
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    const std::string cuffLabel = "Bench/BloodPressure/BloodPressureLabels/CuffLabel/CuffLabelShown";
+    EXPECT_FALSE(Obj(cuffLabel));
+    EXPECT_EQ(ShownTextOf("UICanvas/LabelsButton"), "Show Labels");
+    Click("UICanvas/LabelsButton");
+    EXPECT_TRUE(Obj(cuffLabel));
+    EXPECT_EQ(ShownTextOf("UICanvas/LabelsButton"), "Hide Labels");
+    Press("Cuff");
+    EXPECT_FALSE(Obj(cuffLabel));
+    EXPECT_EQ(ShownTextOf("UICanvas/LabelsButton"), "Show Labels");
+    Click("UICanvas/LabelsButton");
+    EXPECT_TRUE(Obj(cuffLabel));
 }
 
 // --- the quiz --------------------------------------------------------------------------------

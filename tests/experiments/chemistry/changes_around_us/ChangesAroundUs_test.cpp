@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -249,6 +250,18 @@ TEST_F(Bench, GuidedTextComesBackAfterInactivity) {
     guided->cancelGuidedText = true;
     ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
     EXPECT_EQ(ShownTextOf("GuidedBubbleText"), "Now the burner.");
+}
+
+// The hint is the bench's opening hint: the student's next click puts it away, so it does not
+// stand over the later steps telling the student to do the first one again.
+TEST_F(Bench, TheHintGoesAwayAtTheNextClick) {
+    Open("Evaporation & Condensation");
+    ASSERT_TRUE(world.RunUntil([] { return Shown("GuidedBubble"); }, 2.5f));
+    engine::HeadlessInput::Click({5, 5});
+    for (int i = 0; i < 3; ++i) world.Step();
+    EXPECT_FALSE(Shown("GuidedBubble"));
+    world.RunFor(5);
+    EXPECT_FALSE(Shown("GuidedBubble")) << "a hint already shown comes back";
 }
 
 TEST(ClampLocation, KeepsBubblesOnTheScreen) {

@@ -212,3 +212,29 @@ INSTANTIATE_TEST_SUITE_P(Experiments, RunLab, ::testing::Range(0, 7),
                          });
 
 }  // namespace
+
+namespace {
+
+using namespace pcc_test;
+using namespace PhysicalAndChemicalChanges;
+
+// A finished bench's inference does not follow the student to the next bench, nor to its own reset.
+TEST_F(ChangesLab, AnInferenceStaysWithItsBench) {
+    for (const char* next : {"Burning of Magnesium", "Baking soda + Vinegar"}) {
+        Choose("Baking soda + Vinegar");
+        ClickPart("Spatula");
+        world.RunFor(1.2f);
+        ClickPart("Test_Tube");
+        ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10));
+        world.RunFor(1);
+        if (std::string(next) == "Baking soda + Vinegar")
+            PressInteractable("Canvas/ResetButton");
+        else
+            Choose(next);
+        world.RunFor(1);
+        EXPECT_FALSE(InferencePanelSetText::PanelUp()) << next;
+        EXPECT_FALSE(InferencePanelSeen()) << next;
+    }
+}
+
+}  // namespace

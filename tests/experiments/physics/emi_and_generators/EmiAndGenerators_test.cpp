@@ -434,6 +434,40 @@ TEST_F(InductionLab, TheTourLocksTheScreenAndUnlocksOneControlAtATime) {
     EXPECT_FALSE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedFast"));
 }
 
+TEST_F(InductionLab, TheTourAsksForTheFastMagnetOnlyAfterTheMagnetsOwnApproach) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    Click("Canvas/Views/LeftViewButton");
+    Run(1.1f);
+    Click("Canvas/Views/FrontViewButton");
+    Run(1.1f);
+    Click("Canvas/TourPanel/camZoomClickI/camZoomClickIButton");
+    Click("Canvas/TourPanel/camOrbitClickI/camOrbitClickIButton");
+    Run(1.1f);
+    Click("Canvas/TimeBar/LabelsButton");
+    Run(0.2f);
+    Click("Canvas/TimeBar/LabelsButton");
+    Click(std::string(kCoil) + "CoilOptionsPanel/CylinderButton");
+    Click(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow");
+    Run(7);
+    const std::string fast = "Canvas/TourPanel/highSpeedCoilI", rod = "Canvas/TourSidePanel/clickWireI";
+    EXPECT_TRUE(Shown(fast)) << "the slow magnet arrived: now the fast one";
+    Click(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedFast");
+    Run(2);
+    Click(std::string(kCoil) + "CoilPanel/CoilLockButton");
+    Click(std::string(kCoil) + "CoilOptionsPanel/TurnMagnetButton");
+    Run(1.1f);
+    Click(std::string(kCoil) + "CoilOptionsPanel/CoilMagnetSizeButton");
+    Click(std::string(kCoil) + "CoilOptionsPanel/TurnsButton");
+    Click("Canvas/TimeBar/FieldLinesButton");
+    Click(std::string(kCoil) + "CoilPanel/CoilMoves/CoilSpeedMedium");
+    Run(4);
+    EXPECT_TRUE(Shown(rod)) << "the coil arrived at the held magnet: on to the rod bench";
+    EXPECT_FALSE(Shown(fast)) << "no card for a magnet that is held";
+    EXPECT_TRUE(Usable("Canvas/Choose/InductionChoices/RodBenchButton"));
+}
+
 TEST(InductionLabGoes, TheAppsTimeRunsNormallyAfterTheScene) {
     {
         engine::testkit::TestWorld world;

@@ -114,8 +114,8 @@ TEST(ObservationTable, RowsAndMeans) {
               "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 60/6 = 10.00cm");
     EXPECT_EQ(ConcaveMeanText({10, 0, 0, 12, 0, 0}).value_or("none"),
               "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 22/2 = 11.00cm");
-    EXPECT_EQ(ConvexMeanText({20, 21, 0}).value_or("none"), "Mean f = (f1 +f2 +) /2 = 41/2 = 20.50 cm");
-    EXPECT_EQ(ConvexMeanText({20, 20, 20}).value_or("none"), "Mean f = (f1 +f2 +f3 +) /3 = 60/3 = 20.00 cm");
+    EXPECT_EQ(ConvexMeanText({20, 21, 0}).value_or("none"), "Mean f = (f1 +f2) /2 = 41/2 = 20.50 cm");
+    EXPECT_EQ(ConvexMeanText({20, 20, 20}).value_or("none"), "Mean f = (f1 +f2 +f3) /3 = 60/3 = 20.00 cm");
     // No readings: no mean to divide out.
     EXPECT_FALSE(ConcaveMeanText({0, 0, 0, 0, 0, 0}).has_value());
     EXPECT_FALSE(ConvexMeanText({}).has_value());
@@ -460,7 +460,13 @@ TEST_F(MirrorBench, TheConvexGuidanceRunsFromItsOwnSteps) {
     world.RunFor(3);
     EXPECT_EQ(Counter(), 21);  // the lens stands on the bench
     Click("Canvas/ConvexUI/ConvexPositions/PositionHeading");
+    // Each option names the object needle's bench reading that choosing it gives (the list is filled
+    // while still hidden: it read the concave bench's readings).
+    const std::string option = TextOf("Canvas/ConvexUI/ConvexPositions/Options/Option0");
     Click("Canvas/ConvexUI/ConvexPositions/Options/Option0");
+    const std::string heading = TextOf("Canvas/ConvexUI/ConvexPositions/PositionHeading");
+    ASSERT_EQ(heading.rfind("Object Position = ", 0), 0u) << heading;
+    EXPECT_FLOAT_EQ(std::stof(option), std::stof(heading.substr(18))) << option << " / " << heading;
     EXPECT_EQ(Counter(), 22);
     engine::testkit::SetSlider("Canvas/ConvexUI/ConvexNeedleControls/NeedleSlider", 105);
     EXPECT_EQ(Counter(), 23);

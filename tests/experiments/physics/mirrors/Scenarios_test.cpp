@@ -340,16 +340,18 @@ TEST_F(MirrorsScenarios, TheGuidanceTourGoesThroughTheLabAndTheScenariosInOrder)
         const char* root;   // "" : stay
         const char* click;  // below Canvas/ScenarioControls/
         int counter;        // afterwards
+        const char* hint;   // what the side hint then asks for
     } tour[] = {
-        {"Dressing_Table", "Position_Panel/Position2", 6},
-        {"", "Scenario_Mirror_Panel/ConvexButton", 7},
-        {"", "Scenario_Mirror_Panel/ConcaveButton", 8},
-        {"Head_Light", "Scenario_Mirror_Panel/ConvexButton", 9},
-        {"", "Scenario_Mirror_Panel/ConcaveButton", 11},
-        {"Rear_Mirror", "Position_Panel/Position2", 11},
-        {"", "Scenario_Mirror_Panel/ConvexButton", 12},
-        {"", "Scenario_Mirror_Panel/ConcaveButton", 13},
+        {"Dressing_Table", "Position_Panel/Position2", 6, "her image is smaller"},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 7, "her face looks larger"},
+        {"", "Scenario_Mirror_Panel/ConcaveButton", 8, "Choose the head light"},
+        {"Head_Light", "Scenario_Mirror_Panel/ConvexButton", 9, "the concave reflector"},
+        {"", "Scenario_Mirror_Panel/ConcaveButton", 11, "Open Rear mirror"},
+        {"Rear_Mirror", "Position_Panel/Position2", 11, "Open Rear mirror"},
+        {"", "Scenario_Mirror_Panel/ConvexButton", 12, "looks upside down"},
+        {"", "Scenario_Mirror_Panel/ConcaveButton", 13, "the pen and its image"},
     };
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
     Click("Canvas/DailyLifeButton");
     world.RunFor(0.3f);
     for (const Step& s : tour) {
@@ -361,6 +363,30 @@ TEST_F(MirrorsScenarios, TheGuidanceTourGoesThroughTheLabAndTheScenariosInOrder)
         world.RunUntil([&] { return Clickable(std::string("Canvas/ScenarioControls/") + s.click); }, 6);
         Click(std::string("Canvas/ScenarioControls/") + s.click);
         EXPECT_EQ(kit::GuidanceCounter(), s.counter) << s.click;
+        EXPECT_TRUE(world.RunUntil([&] { return TextOf(Any(hint)).find(s.hint) != std::string::npos; }, 6))
+            << s.click << " leaves the hint at \"" << TextOf(Any(hint)) << "\"";
+    }
+}
+
+TEST_F(MirrorsScenarios, EachScenarioShowsOnlyTheButtonsItUsesAndLightsItsOwn) {
+    const std::string controls = "Canvas/ScenarioControls/";
+    struct Case {
+        const char* scenario;
+        bool mirrors, places;
+    } cases[] = {{"Rear_Mirror", true, true},
+                 {"Pen_Simulator", false, false},
+                 {"Head_Light", true, false},
+                 {"Dressing_Table", true, true}};
+    for (const Case& c : cases) {
+        Scenario(c.scenario);
+        EXPECT_EQ(Shown(controls + "Scenario_Mirror_Panel"), c.mirrors) << c.scenario;
+        EXPECT_EQ(Shown(controls + "Position_Panel"), c.places) << c.scenario;
+        for (const char* other : {"Dressing_Table", "Head_Light", "Rear_Mirror", "Pen_Simulator"})
+            EXPECT_EQ(Any(controls + "Scene_Button_Panel/" + other)->GetComponent<engine::Image>()->color ==
+                          MainController::instance->SubActivityButtonSelectedColor,
+                      std::string(other) == c.scenario)
+                << other << " on " << c.scenario;
+        world.RunFor(std::string(c.scenario) == "Head_Light" ? 6.f : 0.5f);  // its sequence plays out
     }
 }
 

@@ -182,11 +182,11 @@ TEST_F(Lab, GuidedTourWalksItsCards) {
 
 TEST_F(Lab, StopwatchCountsInMinutesAndSeconds) {
     world.RunFor(61.5f, 0.1f);
-    EXPECT_EQ(TextOf("Clock"), "01:01");
+    EXPECT_EQ(TextOf("Canvas/ClockReadout"), "01:01");
     // Starting it again does not make it run at double speed.
     Obj("Clock")->GetComponent<Work_Power_And_Energy::ClockController>()->StartClock();
     world.RunFor(10, 0.1f);
-    EXPECT_EQ(TextOf("Clock"), "01:11");
+    EXPECT_EQ(TextOf("Canvas/ClockReadout"), "01:11");
 }
 
 }  // namespace

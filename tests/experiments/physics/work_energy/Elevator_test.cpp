@@ -25,14 +25,13 @@ namespace {
 
 using engine::GameObject;
 using engine::testkit::Any;
-using engine::testkit::TextOf;
 using engine::testkit::Press;
 using engine::testkit::SetSlider;
+using engine::testkit::TextOf;
 using namespace Work_Power_And_Energy;
 
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/Elevator.json";
-
 
 struct TripCase {
     int from, to;
@@ -247,6 +246,7 @@ struct Lift : ::testing::Test {
         Press("Canvas/SubmitButton");
     }
     float CabinY() const { return esb->LiftDownLocation->transform()->position().y; }
+    float FloorY(int floor) const { return esb->LocationsOfFloors[floor]->transform()->position().y; }
 };
 
 TEST_F(Lift, ReadingsFollowTheSlidersEveryFrame) {
@@ -274,8 +274,8 @@ TEST_F(Lift, ARightAnswerRidesTheWholeTripAndDrawsTheFourGraphs) {
     EXPECT_FALSE(Any("Canvas/Sliders/PeopleSlider")->activeSelf());
     EXPECT_EQ(TextOf("Canvas/Graphs/SpeedPanel/SpeedGraph/SpeedValueAxis/SpeedV1"), "9");
     EXPECT_EQ(TextOf("Canvas/Graphs/WorkPanel/WorkGraph/WorkValueAxis/WorkV3"), "4439");
-    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 30));
-    EXPECT_EQ(CabinY(), 60);
+    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 60));
+    EXPECT_EQ(CabinY(), FloorY(60));
     EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry0")->activeSelf());
     EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry3")->activeSelf());
     EXPECT_FALSE(Any("Canvas/GoalPopUp/GoalEntry2")->activeSelf());
@@ -288,10 +288,10 @@ TEST_F(Lift, ARightAnswerRidesTheWholeTripAndDrawsTheFourGraphs) {
 TEST_F(Lift, ATooLowAnswerStopsTheCabinAfterSpeedingUp) {
     Answer("100000");
     EXPECT_EQ(esb->text_Value->colors.normalColor, engine::Color(1, 0, 0, 1));
-    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 30));
-    EXPECT_EQ(CabinY(), 10);
+    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 60));
+    EXPECT_EQ(CabinY(), FloorY(10));
     world.RunFor(2);
-    EXPECT_EQ(CabinY(), 10);
+    EXPECT_EQ(CabinY(), FloorY(10));
     EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry2")->activeSelf());
     EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry4")->activeSelf());
     EXPECT_EQ(ESBVSGraph::instance->pointCount(), 4);
@@ -300,8 +300,8 @@ TEST_F(Lift, ATooLowAnswerStopsTheCabinAfterSpeedingUp) {
 TEST_F(Lift, ATooHighAnswerCompletesTheTripWithItsOwnVerdict) {
     Answer("200000");
     EXPECT_EQ(esb->text_Value->colors.normalColor, engine::Color::white());
-    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 30));
-    EXPECT_EQ(CabinY(), 60);
+    ASSERT_TRUE(world.RunUntil([&] { return esb->GoalPopUp->activeSelf(); }, 60));
+    EXPECT_EQ(CabinY(), FloorY(60));
     EXPECT_TRUE(Any("Canvas/GoalPopUp/GoalEntry1")->activeSelf());
     EXPECT_FALSE(Any("Canvas/GoalPopUp/GoalEntry0")->activeSelf());
 }

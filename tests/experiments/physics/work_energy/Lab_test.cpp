@@ -76,13 +76,20 @@ TEST_F(WholeLab, EveryExperimentHasItsApparatusOnItsBench) {
         const char* experiment;
         const char* apparatus;
     };
-    for (const Case& c : {Case{"Skidding of car", "HighwayApparatus(Clone)/CarCanvas/SubmitButton"},
-                          Case{"Elevator in ESB", "ElevatorApparatus(Clone)/ElevatorCanvas/SubmitButton"},
-                          Case{"Water park", "WaterParkApparatus(Clone)/WaterParkCanvas/PowerSubmit"},
-                          Case{"Quiz", "QuizApparatus(Clone)/QuizCanvas/QuizSubmit"}}) {
+    const Case cases[] = {
+        Case{"Skidding of car", "HighwayApparatus(Clone)/CarCanvas/SubmitButton"},
+        Case{"Elevator in ESB", "ElevatorApparatus(Clone)/ElevatorCanvas/SubmitButton"},
+        Case{"Water park", "WaterParkApparatus(Clone)/WaterParkCanvas/SlideControls/ReleaseButton"},
+        Case{"Quiz", "QuizApparatus(Clone)/QuizCanvas/QuizSubmit"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.experiment);
         Start(c.experiment);
         EXPECT_NE(Obj(std::string("Controller/") + c.experiment + "/" + c.apparatus), nullptr);
+        // Only the chosen experiment's controls are on the screen.
+        for (const Case& other : cases)
+            if (&other != &c)
+                EXPECT_EQ(Obj(std::string("Controller/") + other.experiment + "/" + other.apparatus), nullptr)
+                    << other.experiment;
         // Exactly one experiment runs.
         int running = 0;
         for (auto& a : Controller::instance->activities) running += a && a->activeSelf();

@@ -25,13 +25,12 @@ namespace {
 
 using engine::GameObject;
 using engine::testkit::Any;
-using engine::testkit::TextOf;
 using engine::testkit::Press;
+using engine::testkit::TextOf;
 using namespace Work_Power_And_Energy;
 
 const std::string kScene =
     std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WaterPark.json";
-
 
 // Expected values worked out independently in double precision with π.
 struct Slide {
@@ -120,13 +119,13 @@ struct Park : ::testing::Test {
 };
 
 TEST_F(Park, ThePointAnswersAreJudgedByTheirText) {
-    Press("Canvas/PointButtons/PointC");
-    EXPECT_TRUE(Any("Canvas/PointQuiz")->activeSelf());
-    EXPECT_EQ(TextOf("Canvas/Readings/PointName"), "C");
+    Press("Canvas/SlideControls/PointButtons/PointC");
+    EXPECT_TRUE(Any("Canvas/SlideControls/PointQuiz")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/SlideControls/PointQuiz/PointName"), "C");
     w->abcdInputField[0]->set_text(w->KineticAnswer());
     w->abcdInputField[1]->set_text(w->PotentialAnswer() + ".0");  // a number written another way
     w->abcdInputField[2]->set_text("1");
-    Press("Canvas/CheckPointsButton");
+    Press("Canvas/SlideControls/PointQuiz/CheckPointsButton");
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(w->correctWrongimage[i]->activeSelf());
     auto sprite = [&](int i) { return w->correctWrongimage[i]->GetComponent<engine::Image>()->sprite; };
     EXPECT_EQ(sprite(0), w->WrongRightSprite[0]);
@@ -135,6 +134,27 @@ TEST_F(Park, ThePointAnswersAreJudgedByTheirText) {
     // The bars: the friction bar shows the magnitude, the gravity bar the last segment only.
     EXPECT_EQ(w->bargraphSliders[2]->value(), std::fabs(w->Wfk));
     EXPECT_EQ(w->bargraphSliders[3]->value(), 4750);
+}
+
+TEST_F(Park, EachModeShowsOnlyItsOwnControls) {
+    const char* slide[] = {"Canvas/SlideControls/ReleaseButton", "Canvas/SlideControls/PointButtons/PointA",
+                           "Canvas/SlideControls/PersonsSlider"};
+    const char* climb[] = {"Canvas/ClimbControls/PowerSubmit", "Canvas/ClimbControls/PowerAnswer",
+                           "Canvas/ClimbControls/FBDButton"};
+    auto shown = [](const char* path) { return Any(path)->activeInHierarchy(); };
+    for (const char* p : slide) EXPECT_TRUE(shown(p)) << p;
+    for (const char* p : climb) EXPECT_FALSE(shown(p)) << p;
+    Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(0);
+    world.Step();
+    for (const char* p : slide) EXPECT_FALSE(shown(p)) << p;
+    for (const char* p : climb) EXPECT_TRUE(shown(p)) << p;
+    // The climb's ramp stands in the view only in climb mode, the tube only on the slide.
+    EXPECT_TRUE(w->SlideUPPRefab->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(w->Tube_Man->activeInHierarchy());
+    Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(1);
+    world.Step();
+    EXPECT_FALSE(w->SlideUPPRefab->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(w->Tube_Man->activeInHierarchy());
 }
 
 TEST_F(Park, ClimbHeightLabelsStayWithinTheClimb) {
@@ -155,11 +175,11 @@ TEST_F(Park, AWrongPowerIsRedAndARightOneRunsTheClimbAndAsksForTheWork) {
     world.Step();
     EXPECT_EQ(w->PowerOfMoter, 1444);
     w->CorrectAns->set_text("1444.0");
-    Press("Canvas/PowerSubmit");
+    Press("Canvas/ClimbControls/PowerSubmit");
     EXPECT_TRUE(w->lastQuiz[0]->activeSelf());
     EXPECT_EQ(w->CorrectAns->colors.normalColor, engine::Color(1, 0, 0, 1));
     w->CorrectAns->set_text("1444");
-    Press("Canvas/PowerSubmit");
+    Press("Canvas/ClimbControls/PowerSubmit");
     EXPECT_FALSE(w->lastQuiz[0]->activeSelf());
     EXPECT_EQ(w->CorrectAns->colors.normalColor, engine::Color(0, 1, 0, 1));
     EXPECT_EQ(TextOf("Canvas/PEGraph/PEY1"), "1900");
@@ -172,7 +192,7 @@ TEST_F(Park, AWrongPowerIsRedAndARightOneRunsTheClimbAndAsksForTheWork) {
     EXPECT_EQ(WmGraph::instance->Count("circle"), 10);
     EXPECT_EQ(WmGraph::instance->Count("dotConnection"), 9);
     w->WorkDoneCorrectAns->set_text("9873");
-    Press("Canvas/WorkSubmit");
+    Press("Canvas/ClimbControls/WorkQuestion/WorkSubmit");
     EXPECT_FALSE(w->lastQuiz[1]->activeSelf());
 }
 
@@ -188,23 +208,23 @@ TEST_F(Park, TheFactorPanelOpensOnePopUpAtATime) {
     // Slider texts: slider 1 in tenths, whole sliders plain, real sliders one decimal; slider 4
     // bounds slider 5.
     f->FactorSliders[1]->set_value(37);
-    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorValue1"), "3.7");
+    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorExtras/FactorValue1"), "3.7");
     f->FactorSliders[0]->set_value(42);
-    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorValue0"), "42");
+    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorExtras/FactorValue0"), "42");
     f->FactorSliders[2]->set_value(12.345f);
-    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorValue2"), "12.3");
+    EXPECT_EQ(TextOf("Canvas/FactorPanel/FactorExtras/FactorValue2"), "12.3");
     f->FactorSliders[4]->set_value(30);
     EXPECT_EQ(f->FactorSliders[5]->maxValue, 30);
-    Press("Canvas/FactorPanel/Gravity1");
+    Press("Canvas/FactorPanel/FactorExtras/Gravity1");
     EXPECT_FALSE(f->GravityButtons[1]->interactable);
-    EXPECT_TRUE(Any("Canvas/FactorPanel/Gravity1/Gravity1Mark")->activeSelf());
-    Press("Canvas/FactorPanel/Gravity2");
+    EXPECT_TRUE(Any("Canvas/FactorPanel/FactorExtras/Gravity1/Gravity1Mark")->activeSelf());
+    Press("Canvas/FactorPanel/FactorExtras/Gravity2");
     EXPECT_TRUE(f->GravityButtons[1]->interactable);
-    EXPECT_FALSE(Any("Canvas/FactorPanel/Gravity1/Gravity1Mark")->activeSelf());
-    Press("Canvas/FactorPanel/UnloadButton");
+    EXPECT_FALSE(Any("Canvas/FactorPanel/FactorExtras/Gravity1/Gravity1Mark")->activeSelf());
+    Press("Canvas/FactorPanel/FactorExtras/UnloadButton");
     EXPECT_TRUE(f->Unload);
     EXPECT_FALSE(f->UnloadBtn->interactable);
-    Press("Canvas/FactorPanel/LoadButton");
+    Press("Canvas/FactorPanel/FactorExtras/LoadButton");
     EXPECT_FALSE(f->Unload);
     EXPECT_FALSE(f->LoadBtn->interactable);
 }
