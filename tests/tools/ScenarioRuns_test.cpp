@@ -1,5 +1,8 @@
 // The app runs lab scenes headless from a scenario script and prints what a student would see.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
@@ -204,5 +208,76 @@ TEST(AppClock, ScenesRunOnTheClockUnlessFast) {
     ASSERT_EQ(std::system((app + " --run-for 1 >/dev/null 2>&1").c_str()), 0);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 0.95);
+}
+}  // namespace
+
+namespace {
+// A loaded machine gives the app its frames late; stopping the app for a while stands for that.
+// The scenario's seconds are the scene's, so a stall while it waits leaves the walk as it was: the
+// step's inference still shows after its 2 s delay, within a limit shorter than the stall.
+TEST(ScenarioTime, WaitsCountTheScenesSecondsNotTheClocks) {
+    struct Case {
+        const char* what;
+        const char* lines;  // run once the burner step is reported, with the app stopped meanwhile
+    };
+    const Case cases[] = {
+        {"until", "until Hot water rises 3\n"},
+        {"wait", "wait 2.5\nexpect Hot water rises\n"},
+    };
+    const std::string src = QUILLET_SOURCE_DIR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TempFolder data;
+        const std::string scenario = (data.path() / "stall.scenario").string();
+        {
+            FILE* f = std::fopen(scenario.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs(
+                "call ContextualHelp OnSSOAuthValidated\nwait 0.5\nclick "
+                "ContextualHelp/GamePlan/CloseGamePlan\n"
+                "until Pick up the beaker 5\ncall ContextualHelp StopIfShowingAndMoveToShowNext 0\n"
+                "until Light the burner 5\ncall ContextualHelp StopIfShowingAndMoveToShowNext 1\ndump\n",
+                f);
+            std::fputs(c.lines, f);
+            std::fclose(f);
+        }
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const std::string app = std::string(QUILLET_BIN_DIR) + "/quillet";
+        const std::string scene = src + "/tests/fixtures/framework/GuidanceLab.json";
+        const std::string dir = (data.path() / "app").string();
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(out[1], 1);
+            dup2(out[1], 2);
+            close(out[0]);
+            // On the clock, as a student's run: no --fast.
+            execl(app.c_str(), app.c_str(), "--headless", scene.c_str(), "--scenario", scenario.c_str(),
+                  "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* in = fdopen(out[0], "r");
+        std::string output;
+        char line[4096];
+        bool stalled = false;
+        while (std::fgets(line, sizeof line, in)) {
+            output += line;
+            // The dump before the lines under test: stop the app there for longer than their limit.
+            if (!stalled && std::string(line).rfind("--- at", 0) == 0) {
+                stalled = true;
+                kill(pid, SIGSTOP);
+                std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+                kill(pid, SIGCONT);
+            }
+        }
+        std::fclose(in);
+        int status = -1;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(stalled) << output;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("scenario line"), std::string::npos) << output;
+    }
 }
 }  // namespace
