@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/StalledRun.h"
 
 namespace {
 
@@ -241,43 +242,15 @@ TEST(ScenarioTime, WaitsCountTheScenesSecondsNotTheClocks) {
             std::fputs(c.lines, f);
             std::fclose(f);
         }
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        const std::string app = std::string(QUILLET_BIN_DIR) + "/quillet";
-        const std::string scene = src + "/tests/fixtures/framework/GuidanceLab.json";
-        const std::string dir = (data.path() / "app").string();
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            dup2(out[1], 1);
-            dup2(out[1], 2);
-            close(out[0]);
-            // On the clock, as a student's run: no --fast.
-            execl(app.c_str(), app.c_str(), "--headless", scene.c_str(), "--scenario", scenario.c_str(),
-                  "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* in = fdopen(out[0], "r");
-        std::string output;
-        char line[4096];
-        bool stalled = false;
-        while (std::fgets(line, sizeof line, in)) {
-            output += line;
-            // The dump before the lines under test: stop the app there for longer than their limit.
-            if (!stalled && std::string(line).rfind("--- at", 0) == 0) {
-                stalled = true;
-                kill(pid, SIGSTOP);
-                std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-                kill(pid, SIGCONT);
-            }
-        }
-        std::fclose(in);
-        int status = -1;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(stalled) << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("scenario line"), std::string::npos) << output;
+        // On the clock, as a student's run: no --fast.
+        auto r =
+            quillet_test::RunStalled(std::string(QUILLET_BIN_DIR) + "/quillet",
+                                     {"--headless", src + "/tests/fixtures/framework/GuidanceLab.json",
+                                      "--scenario", scenario, "--data-dir", (data.path() / "app").string()},
+                                     "--- at", std::chrono::milliseconds(3500));
+        EXPECT_TRUE(r.stalled) << r.output;
+        EXPECT_EQ(r.exitStatus, 0) << r.output;
+        EXPECT_EQ(r.output.find("scenario line"), std::string::npos) << r.output;
     }
 }
 }  // namespace
