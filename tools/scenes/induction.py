@@ -283,11 +283,13 @@ def scene(ns, d):
     gal_arrows = arrow_pair("RodGalvanometerArrows", (0.5, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
     rod_leads = apparatus.group("RodLeads", (0, 0, 0), [
         apparatus.prop("RodLeadBack", "cube", (0.25, 0.2, 0.32), (0.5, 0.01, 0.01), BLACK)])
-    hand_wire = hand("RodHand", (-0.5, 0.5, -0.2), ["IsFieldChange", "IsFNChangeDown", "IsFDown"], "IsFieldChange")
+    # The hand stands right of the magnet, above the galvanometer: on the left it lay under the screen's
+    # panels and the larger magnet.
+    hand_wire = hand("RodHand", (0.45, 0.62, -0.2), ["IsFieldChange", "IsFNChangeDown", "IsFDown"], "IsFieldChange")
     rod_labels = labels("RodLabels", [("Rod AB", (-0.25, 0.85, -0.1), rod), ("Magnet", (-0.35, 0.35, -0.2), rod_magnet),
                                       ("Galvanometer", (0.5, 0.45, 0.2), galv_rod)])
     hand_label = label3d("RodHandLabel", "Thumb: motion, first finger: field, second finger: current",
-                         (-0.5, 0.65, -0.2), size=0.007, active=False)
+                         (0.3, 0.8, -0.2), size=0.007, active=False)
 
     rod_speed = [control("RodSpeed" + n, n, [w(m)]) for n, m in zip(speeds, ("LowRodSpeed", "MediumRodSpeed",
                                                                               "HighRodSpeed"))]

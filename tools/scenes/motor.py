@@ -415,10 +415,12 @@ def bench(ns, d):
     # Readouts: the path of the current and the coil side in motion.
     path_text = ui.text("PathValue", "????", 30, color=ui.INK)
     motion_text = ui.text("MotionValue", "??", 30, color=ui.INK)
-    path_box = ui.paint(O("PathLabel", [], [ui.text("PathCaption", "Current through the coil", 20), path_text], ui=True),
-                        ui.PANEL)
+    # The bench's readouts wait for the first half turn with the battery seated (the older copy keeps
+    # its one label up, switched at the marker).
+    path_box = ui.paint(O("PathLabel", [], [ui.text("PathCaption", "Current through the coil", 20), path_text], ui=True,
+                          active=older), ui.PANEL)
     motion_box = ui.paint(O("MotionLabel", [], [ui.text("MotionCaption", "Side pushed by the field", 20), motion_text],
-                            ui=True), ui.PANEL) if not older else None
+                            ui=True, active=False), ui.PANEL) if not older else None
     legend = ui.paint(O("Legend", [], [ui.text("LegendText", d["legend"], 20, align="MiddleLeft")], ui=True), ui.PANEL)
     title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", d["title"], 30))], ui=True), ui.PANEL)
 

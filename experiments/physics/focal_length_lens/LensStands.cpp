@@ -97,6 +97,7 @@ void LensNeedleStandSet::NeedleSet() {
     if (m->objectSetConvexP) m->objectSetConvexP->SetActive(!concave);
     if (m->objectSetConcaveP) m->objectSetConcaveP->SetActive(concave);
     if (!m->isDropDownClick) m->DropDwonClick();
+    if (auto* table = ReadingTableController::instance.get()) table->ShowMiniMap();
 }
 
 void LensNeedleStandSet::NeedleChilColEnable() {

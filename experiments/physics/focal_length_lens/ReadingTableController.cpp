@@ -357,6 +357,18 @@ void ReadingTableController::MeanFocalLengthCal() {
     Write(meanFocalLTextQuillet.get(), engine::FormatFixed(reference / n, 2));
 }
 
+void ReadingTableController::MiniMapClick() {
+    const bool wasHidden = isMiniCam;
+    isMiniCam = !isMiniCam;
+    if (miniMapCam) miniMapCam->SetActive(wasHidden);
+    Write(miniMapButtonText.get(), wasHidden ? "Hide" : "Show");
+}
+
+void ReadingTableController::ShowMiniMap() {
+    if (miniMapPanel) miniMapPanel->SetActive(true);
+    if (miniMapCam) miniMapCam->SetActive(!isMiniCam);
+}
+
 bool ReadingTableController::CurrentRowAwaitsImage() const {
     if (OnConcaveTab()) {
         const int c = concaveLensSet < 0 ? 0 : concaveLensSet;

@@ -36,6 +36,14 @@ class ReadingTableController : public engine::Behaviour {
     // Where the object needle's stand belongs for the row (u left of the lens) and where the image
     // needle's does (the image): the triggers that light a stand standing there.
     engine::Ref<engine::GameObject> imageSetStandCol_Left, imageSetStandCol_Right;
+    // The bench from above, a small inset that comes with the object needle: its panel (with the
+    // button that hides the map and shows it again), the camera drawing it, and whether the
+    // student hid it.
+    engine::Ref<engine::GameObject> miniMapPanel, miniMapCam;
+    engine::Ref<engine::Component> miniMapButtonText;
+    bool isMiniCam = false;
+    void MiniMapClick();
+    void ShowMiniMap();
     float lensX = 0;
     static constexpr float kImageNeedleStart = 0.1f;
 

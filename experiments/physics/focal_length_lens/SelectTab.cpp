@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -127,6 +128,15 @@ void SelectTab::LockForGuided(bool convex) {
     FirstDeviceOnly(convex ? applicationCol : applicationColConcave);
     auto* cards = (convex ? m->instMang : m->instMangConcave).get();
     if (cards && cards->instructionCounter < 0) cards->ShowNextInstruction();
+}
+
+void SelectTab::TabMoveUpDown() {
+    const bool wasUp = isTabMove;
+    isTabMove = !isTabMove;
+    Show(tabUpMove, wasUp);
+    Show(tabDownMove, !wasUp);
+    if (auto* bar = tabParent ? dynamic_cast<engine::RectTransform*>(tabParent->transform()) : nullptr)
+        engine::DOAnchorPos(bar, wasUp ? engine::Vector2(0, 0) : engine::Vector2(0, 250), 1);
 }
 
 void SelectTab::UnlockRightView() {

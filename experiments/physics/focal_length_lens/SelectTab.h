@@ -35,6 +35,12 @@ class SelectTab : public engine::Behaviour {
     std::vector<engine::Ref<engine::Button>> viewButtons;
     std::vector<engine::Ref<engine::GameObject>> applicationCol, applicationColConcave;
 
+    // The tab bar slides up out of the bench's way and back (`tabParent`, anchored at (0, 0) and
+    // (0, 250)); its toggle shows the arrow of where the next press takes it.
+    engine::Ref<engine::GameObject> tabParent, tabMoveToggleB, tabUpMove, tabDownMove;
+    bool isTabMove = false;
+    void TabMoveUpDown();
+
     void Awake() override { instance = this; }
     void Start() override;
     void ConvexLensSelect();

@@ -361,7 +361,8 @@ rows = []
 for k in range(6):
     mark = ui.rect(O("Mark%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (70, 0), (30, 30),
                    ui.L, ui.L)
-    point = ui.rect(O("Point%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (10, 0), (30, 30),
+    # A small point (answered or open) beside a larger mark (right or wrong), so the two read apart.
+    point = ui.rect(O("Point%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (18, 0), (14, 14),
                     ui.L, ui.L)
     name = Label("Answer%d" % (k + 1), "", ((120, 0), (220, 30), ui.L, ui.L), size=20, align="MiddleLeft")
     rows.append(ui.rect(O("AnswerRow%d" % (k + 1), [], [point, mark, name], ui=True), (0, -40 - k * 40), (360, 36),
@@ -383,8 +384,8 @@ for k in range(6):
                             "videoImage": R(v), "missingText": R(v["children"][0], "Text")})
     videos_q.append(v)
 submit = Btn("SubmitButton", "Submit", ((-200, -160), (180, 56), ui.RIGHT, ui.RIGHT), color=GREEN, active=False)
-results = Panel("ResultsPanel", [Label("ResultsText", "Your answers are marked above: a green point for each "
-                                                      "answered question.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
+results = Panel("ResultsPanel", [Label("ResultsText", "Your answers are marked above: green for a right answer, "
+                                                      "red for a wrong one.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
                                        size=22)], active=False, where=((0, 120), (760, 100), ui.B, ui.B))
 questions_panel = Whole("QuestionsPanel", [q_image, hint, hint_btn, marks_panel, submit] + videos_q, active=False)
 brain_ui = Whole("BrainUI", [first_screen, toggle_labels, colour_btn, cross_brain, coloured_label, questions_panel,
@@ -392,18 +393,31 @@ brain_ui = Whole("BrainUI", [first_screen, toggle_labels, colour_btn, cross_brai
 
 # --- structure of neuron ---------------------------------------------------------------------
 
-SKIN_SEE = "materials/ControlAndCoordination/HandSkin"
-palm = prop("Palm", "cube", (0, 0, 0), (0.32, 0.08, 0.36), SKIN)
-palm["components"][0]["material"] = {"asset": SKIN_SEE}
-fingers = [prop("Finger%d" % k, "capsule", (-0.12 + 0.08 * k, 0, 0.26), (0.06, 0.1, 0.06), SKIN, (90, 0, 0))
-           for k in range(4)]
-nerve_in_hand = prop("NerveInHand", "cylinder", (0, 0.05, 0), (0.02, 0.2, 0.02), [1, 0.85, 0.2, 1], (90, 0, 0))
-hand = group("Hand", (0, 0.95, 0.2), [palm, nerve_in_hand] + fingers)
-hand["components"] = [{"type": NS + "Hand_Movement", "SkinMaterial": {"asset": SKIN_SEE}},
-                      {"type": "BoxCollider", "size": [0.4, 0.15, 0.7], "center": [0, 0, 0.1]},
-                      Toggle("Hand", "hand_Alphachange", "Fading", on_len=1.2,
-                             curves=[colour("Palm", (0, tuple(SKIN)), (1.2, tuple(SKIN[:3] + [0.25])))])]
+# What to click next, as a line of 3D text beside the model it is about (it comes and goes with it).
+HINT_TEXT = {"type": "TextMesh", "fontSize": 40, "characterSize": 0.018, "anchor": "MiddleCenter",
+             "color": [0.1, 0.12, 0.18, 1]}
 
+
+SKIN_SEE = "materials/ControlAndCoordination/HandSkin"
+# The hand on the bench, palm down, its back tipped toward the student: palm, fingers, thumb and
+# wrist, the nerve inside showing as the skin fades (each piece fades, and comes back opaque).
+palm = prop("Palm", "cube", (0, 0, 0), (0.32, 0.08, 0.36), SKIN)
+skin_pieces = [palm] + [prop("Finger%d" % k, "capsule", (-0.12 + 0.08 * k, 0, 0.27), (0.065, 0.11, 0.065), SKIN,
+                             (90, 0, 0)) for k in range(4)] + [
+    prop("Thumb", "capsule", (-0.2, 0, 0.02), (0.065, 0.1, 0.065), SKIN, (90, -50, 0)),
+    prop("Wrist", "cylinder", (0, 0, -0.3), (0.24, 0.13, 0.1), SKIN, (90, 0, 0))]
+nerve_in_hand = prop("NerveInHand", "cylinder", (0, 0.01, 0), (0.02, 0.3, 0.02), [1, 0.85, 0.2, 1], (90, 0, 0))
+hand = group("Hand", (0, 0.95, 0.2), skin_pieces + [nerve_in_hand] + [
+    # Above and behind the hand (0.6 up, 0.8 back, upright): in the front view, and out of the
+    # camera's sight once it flies down to the hand.
+    O("HandHint", [dict(HINT_TEXT, text="Click the hand to look at the nerves in it", characterSize=0.026)],
+      pos=(0, 0.12, 0.99), rot=(30, 0, 0))], rot=(-30, 0, 0))
+FADED_SKIN = SKIN[:3] + [0.25]
+hand["components"] = [{"type": NS + "Hand_Movement", "SkinMaterial": {"asset": SKIN_SEE}},
+                      {"type": "BoxCollider", "size": [0.45, 0.2, 0.8], "center": [0, 0, 0]},
+                      Toggle("Hand", "hand_Alphachange", "Fading", on_len=1.2,
+                             curves=[colour(p["name"], (0, tuple(SKIN)), (1.2, tuple(FADED_SKIN))) for p in skin_pieces],
+                             back=[colour(p["name"], (0, tuple(SKIN))) for p in skin_pieces])]
 
 MYELIN = [0.96, 0.93, 0.82, 1]
 AXON_LENGTH = 0.62
@@ -442,7 +456,9 @@ def Neuron(name, x, colour_=(1, 0.85, 0.3, 1)):
 neuron_a, neuron_b = Neuron("NeuronA", -0.62), Neuron("NeuronB", 0.3)
 neuron_double = O("ConnectedNeurons", [{"type": NS + "Neuron_Next"},
                                        {"type": "BoxCollider", "size": [1.75, 0.5, 0.3], "center": [0.05, 1.1, 0.3]}],
-                  [neuron_a, neuron_b], active=False)
+                  [neuron_a, neuron_b, O("NeuronsHint", [dict(HINT_TEXT, text="Click the neurons to see a nerve "
+                                                                                "meet a muscle")],
+                                          pos=(0.05, 1.5, 0.3))], active=False)
 # The muscle: a bundle of fibres, striped across, where the second neuron's endings meet it.
 muscle = group("Muscle", (0.82, 1.1, 0.3), [
     prop("MuscleFibre%d" % (k + 1), "capsule", (0, 0.07 * (k - 1), 0.02 * (k % 2)), (0.08, 0.3, 0.08),

@@ -9,6 +9,7 @@ slider, and the u-v and 1/u-1/v graphs, laid out against 1920 x 1080.
 Bench coordinates: 1 unit = 1 m along x; the lens stands at x = -0.3 for the rough focal length
 and at x = 0 for the readings. Run it from any folder after changing the scene.
 """
+import math
 import os
 import sys
 
@@ -192,7 +193,7 @@ top = O("CamTopPos", pos=(0.1, 1.9, -0.27), rot=(88, 0, 0))
 # The zoom onto the scale, over the piece being read (its x follows that piece).
 zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 # The zoom along the bench, low and close in front of the needles (its x follows the bench slider).
-bench_pose = O("BenchLeftZoomPos", pos=(-0.3, 0.36, -0.5), rot=(18, 0, 0))
+bench_pose = O("BenchLeftZoomPos", pos=(-0.3, 0.40, -0.72), rot=(21, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                  "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
@@ -321,14 +322,33 @@ concave_table = ui.paint(O("ConcaveTablePanel", [], [
 
 
 
+STROKE, TILT = 13, 40  # a chevron's strokes: their length, and how far each is turned
+
+
+def chevron(name, up=False, active=True):
+    """An arrow head of two white strokes, pointing down (or up). The second stroke hangs from the
+    first, turned back twice as far, so that the two meet at the tip."""
+    tilt = TILT if up else -TILT
+    right = ui.paint(O(name + "Right", [{"type": "Image"}], ui=True), ui.WHITE)
+    right["transform"] = {"rotation": [0, 0, -2 * tilt]}
+    left = ui.paint(O(name + "Left", [{"type": "Image"}], [right], ui=True), ui.WHITE)
+    left["transform"] = {"rotation": [0, 0, tilt]}
+    return O(name, [], [left], ui=True, active=active)
+
+
+def chevron_rects(path, up=False):
+    name = path.rsplit("/", 1)[-1]
+    tilt = math.radians(TILT if up else -TILT)
+    half = STROKE / 2 * math.cos(tilt)  # each stroke's middle from the tip, along x
+    left = path + "/" + name + "Left"
+    return {path: ((0, 0), (40, 40), ui.C, ui.C), left: ((-half, 0), (STROKE, 4), ui.C, ui.C),
+            left + "/" + name + "Right": ((2 * half * math.cos(tilt), -2 * half * math.sin(tilt)), (STROKE, 4), ui.C, ui.C)}
+
+
 def readings_bar_of(name, caption):
     """The bar under a reading table: its caption and the arrow that drops the table down or folds it
-    away (a chevron, pointing down while the table is folded)."""
-    chevron = O(name + "Arrow", [], [ui.paint(O(name + "ArrowLeft", [{"type": "Image"}], ui=True), ui.WHITE),
-                                    ui.paint(O(name + "ArrowRight", [{"type": "Image"}], ui=True), ui.WHITE)], ui=True)
-    chevron["children"][0]["transform"] = {"rotation": [0, 0, -40]}
-    chevron["children"][1]["transform"] = {"rotation": [0, 0, 40]}
-    arrow = ui.button(name + "Button", "", [chevron], calls=[m("DropDwonClick")], size=20)
+    away (pointing down while the table is folded)."""
+    arrow = ui.button(name + "Button", "", [chevron(name + "Arrow")], calls=[m("DropDwonClick")], size=20)
     return ui.paint(O(name, [], [ui.text(name + "Label", caption, 22, color=ui.WHITE), arrow], ui=True, active=False),
                     ui.NAVY)
 
@@ -393,6 +413,9 @@ zoom_button = ui.button("ZoomButton", "Zoom In", calls=[call(cam, P + "CameraCon
 view_buttons.append(zoom_button)
 reset_button = ui.button("ResetButton", "Reset", calls=[m("ResetScene")], size=20, color=DARK_RED)
 views = O("Views", [], view_buttons + [reset_button], ui=True)
+tab_parent = O("TabParent", [], [tab_bar, views], ui=True)
+tab_toggle = ui.button("TabMoveButton", "", [chevron("TabUp", up=True), chevron("TabDown", active=False)],
+                       calls=[call(tabs, P + "SelectTab", "TabMoveUpDown")], size=20)
 # The zoom along the bench: its button and the slider that moves the camera along it.
 bench_zoom_button = ui.button("BenchZoomButton", "Zoom In", calls=[call(cam, P + "CameraController", "BenchLeftZoomPos")],
                               size=20)
@@ -402,19 +425,30 @@ bench_slider["components"].append({"type": P + "BenchCamera", "benchSlider": R(b
 bench_slider["components"][0]["onValueChanged"] = [call(bench_slider, P + "BenchCamera", "CameraSliderDrag")]
 bench_zoom = ui.paint(O("BenchZoom", [], [ui.text("BenchZoomLabel", "Along the bench", 20), bench_zoom_button, bench_slider],
                         ui=True, active=False), ui.PANEL)
+MINI_MAP = (30, 360, 400, 200)  # left, top, width, height in the 1920 x 1080 layout; a 40 px bar on top
+MINI_MAP_RECT = [MINI_MAP[0] / 1920, (1080 - MINI_MAP[1] - MINI_MAP[3]) / 1080, MINI_MAP[2] / 1920, (MINI_MAP[3] - 40) / 1080]
+mini_map_cam = O("MiniMapCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.32, "depth": 1,
+                                    "clearFlags": "SolidColor", "backgroundColor": [0.74, 0.79, 0.86, 1], "rect": MINI_MAP_RECT}],
+                 pos=(0, 1.5, -0.1), rot=(90, 0, 0), active=False)
+mini_map_button = ui.button("MiniMapButton", "Hide", calls=[t("MiniMapClick")], size=20)
+mini_map = O("MiniMap", [], [ui.paint(O("MiniMapTop", [], ui=True), PANEL_DARK),
+                             ui.text("MiniMapLabel", "The bench from above", 20, color=ui.WHITE), mini_map_button],
+             ui=True, active=False)
 screen_view = O("ScreenView", [], [ui.paint(O("ScreenViewTop", [], ui=True), PANEL_DARK),
                                     ui.text("ScreenViewLabel", "The screen, close up", 20, color=ui.WHITE)],
                 ui=True, active=False)
-canvas = ui.canvas("Canvas", [readings_bar, concave_readings_bar, screen_view, tab_bar, title, lens_name, concave_note, lens_pop, set_object_warning, bench_zoom, infinity_button, reading_button, entry,
-                              reading_table, concave_table, needle_view, uv_panel, lin_panel, views, guide_start,
+canvas = ui.canvas("Canvas", [mini_map, readings_bar, concave_readings_bar, screen_view, tab_parent, tab_toggle, title, lens_name, concave_note, lens_pop, set_object_warning, bench_zoom, infinity_button, reading_button, entry,
+                              reading_table, concave_table, needle_view, uv_panel, lin_panel, guide_start,
                               guide_start_concave, guide_end, guide], sorting=1)
 canvas["layer"] = 5
 
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 SCREEN = {
-    "TabBar": ((240, -20), (460, 64), TL, TL),
-    "TabBar/ConvexTab": ((0, 0), (220, 64), TL, TL),
-    "TabBar/ConcaveTab": ((240, 0), (220, 64), TL, TL),
+    "TabParent": ((0, 0), (0, 200), (0, 1), T, (1, 1)),
+    "TabParent/TabBar": ((240, -20), (460, 64), TL, TL),
+    "TabParent/TabBar/ConvexTab": ((0, 0), (220, 64), TL, TL),
+    "TabParent/TabBar/ConcaveTab": ((240, 0), (220, 64), TL, TL),
+    "TabMoveButton": ((716, -20), (64, 64), TL, TL),
     "Title": ((-30, -20), (760, 44), TR, TR),
     "LensName": ((-30, -70), (760, 40), TR, TR),
     "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
@@ -443,6 +477,10 @@ SCREEN = {
     "ReadingTablePanel/ReferenceF": ((-14, 64), (90, 36), BR, BR),
     "ReadingTablePanel/GraphUVButton": ((20, 12), (240, 44), BL, BL),
     "ReadingTablePanel/GraphLinearButton": ((280, 12), (240, 44), BL, BL),
+    "MiniMap": ((MINI_MAP[0], -MINI_MAP[1]), (MINI_MAP[2], 40), TL, TL),
+    "MiniMap/MiniMapTop": ((0, 0), (MINI_MAP[2], 40), T, T),
+    "MiniMap/MiniMapLabel": ((12, 0), (260, 32), L, L),
+    "MiniMap/MiniMapButton": ((-4, 0), (100, 34), RIGHT, RIGHT),
     "ScreenView": ((-20, -120), (420, 230), TR, TR),
     "ScreenView/ScreenViewTop": ((0, 0), (420, 40), T, T),
     "ScreenView/ScreenViewLabel": ((0, -4), (400, 32), T, T),
@@ -459,10 +497,8 @@ for bar in ("ReadingsBar", "ConcaveReadingsBar"):
         bar: ((-20, 20), (720, 50), BR, BR),
         bar + "/" + bar + "Label": ((20, 0), (400, 44), L, L),
         bar + "/" + bar + "Button": ((-8, 0), (64, 40), RIGHT, RIGHT),
-        bar + "/" + bar + "Button/" + bar + "Arrow": ((0, 0), (40, 40), C, C),
-        bar + "/" + bar + "Button/" + bar + "Arrow/" + bar + "ArrowLeft": ((-7, 0), (18, 4), C, C),
-        bar + "/" + bar + "Button/" + bar + "Arrow/" + bar + "ArrowRight": ((7, 0), (18, 4), C, C),
     })
+    SCREEN.update(chevron_rects(bar + "/" + bar + "Button/" + bar + "Arrow"))
 x = 10
 for c, w in COLS:
     SCREEN["ReadingTablePanel/Header/Head" + c] = ((x, 0), (w, 40), L, L)
@@ -516,9 +552,11 @@ for i in range(3):
         name = {"Row": "CRow%d", "I1": "I1_%d", "IDash": "IDash%d"}.get(c, c + "%d") % i
         SCREEN["ConcaveTablePanel/ConcaveReading%d/%s" % (i, name)] = ((x, 0), (w, 40), L, L)
         x += w + 8
-SCREEN["Views"] = ((70, -120), (840, 56), T, T)
+SCREEN["TabParent/Views"] = ((70, -120), (840, 56), T, T)
 for i, (n, _) in enumerate(VIEWS + [("Zoom", ""), ("Reset", "")]):
-    SCREEN["Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
+    SCREEN["TabParent/Views/%sButton" % n] = ((140 * i, 0), (130, 56), L, L)
+for arrow in ("TabUp", "TabDown"):
+    SCREEN.update(chevron_rects("TabMoveButton/" + arrow, up=arrow == "TabUp"))
 ui.lay(canvas, SCREEN)
 # Guided mode locks the tabs, views and reset: locked, they darken with their captions readable.
 for b in [convex_tab, concave_tab, reset_button, bench_zoom_button] + view_buttons:
@@ -560,7 +598,8 @@ table_ctl["components"] = [
      "meanFocalLTextQuillet": R(ref_mean, "Text"), "objectSetDistText": R(selected, "Text"),
      "calculateFocalB": R(calculate), "readingPanel": R(reading_table), "graphUAndVB": R(graph_uv, "Button"), "objectStand": R(object_needle),
      "imageStand": R(image_needle), "imageSetStandCol_Left": R(targets[0]), "imageSetStandCol_Right": R(targets[1]),
-     "lensX": LENS_X, "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel),
+     "lensX": LENS_X, "miniMapPanel": R(mini_map), "miniMapCam": R(mini_map_cam),
+     "miniMapButtonText": R(mini_map_button["children"][0], "Text"), "graphPanel": R(uv_panel), "graphPanelLinear": R(lin_panel),
      "o_NOnePosText": [R(c, "Text") for c in ccells["O"]], "lTwo_ConcavePosText": [R(c, "Text") for c in ccells["L2"]],
      "uValue_Concave": [R(c, "Text") for c in ccells["CU"]], "vValue_Concave": [R(c, "Text") for c in ccells["CV"]],
      "focalConcaveText": [R(c, "Text") for c in ccells["CF"]], "lTwo_ConvexLensInputF": [R(f, "InputField") for f in i1_fields],
@@ -586,7 +625,9 @@ tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Bu
                        "concaveLens": R(concave_lens), "concaveContexPop": R(concave_note),
                        "instButton": R(guide_start), "instButtonConcave": R(guide_start_concave),
                        "viewButtons": [R(b, "Button") for b in view_buttons + [bench_zoom_button]], "resetB": R(reset_button, "Button"),
-                       "applicationCol": [R(camera), R(telescope), R(glass)], "applicationColConcave": [R(study)]}]
+                       "applicationCol": [R(camera), R(telescope), R(glass)], "applicationColConcave": [R(study)],
+                       "tabParent": R(tab_parent), "tabMoveToggleB": R(tab_toggle), "tabUpMove": R(tab_toggle["children"][1]),
+                       "tabDownMove": R(tab_toggle["children"][2])}]
 
 # The guided cards. A card moves on with its action: a device or lens click, a drag (the cards at 9
 # and 19 of the convex tab, 4, 14 and 20 of the concave tab), the eye slider (card 21), or the
@@ -677,5 +718,5 @@ cam["components"].append({"type": P + "CameraController", "target": R(target, "T
                           "benchcLeftzoomButtonText": R(bench_zoom_button["children"][0], "Text")})
 
 scene = {"objects": [cam, light, fill_light, table, bench, lens, lens_reset, lens_set, lens_stand, rough, infinity, optical, applications,
-                     concave_lens, concave_on_bench, front, left, right, top, zoom, bench_pose, target, inset_cam, inst_managers, manager, table_ctl, tabs, canvas]}
+                     concave_lens, concave_on_bench, front, left, right, top, zoom, bench_pose, target, inset_cam, mini_map_cam, inst_managers, manager, table_ctl, tabs, canvas]}
 write_json(out_path(__file__, "FocalLengthLens.json"), scene)

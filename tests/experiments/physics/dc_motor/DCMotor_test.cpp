@@ -246,6 +246,10 @@ TEST_F(MotorBench, LeavingTheTourOpensTheBenchNextTime) {
     ASSERT_TRUE(r.ok) << r.error;
     Run(0.1f);
     EXPECT_FALSE(Shown("LessonCanvas/ComponentPanel"));
+    // The bench opens with the battery out: the coil at rest names no path of a current.
+    Run(1.5f);
+    EXPECT_FALSE(Shown("Canvas/PathLabel"));
+    EXPECT_FALSE(Shown("Canvas/MotionLabel"));
     Motor::InstructionDataScript::instance->ResetingPlayerPref();
     EXPECT_EQ(engine::Prefs::GetInt("openContainerPanel", -1), 1);
 }

@@ -144,7 +144,7 @@ struct LensBench : ::testing::Test {
         ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
     }
     void ZoomClick() {
-        Click("Canvas/Views/ZoomButton");
+        Click("Canvas/TabParent/Views/ZoomButton");
         world.RunFor(1.2f);
     }
     // The lens of a device (seed 1: the camera's 10 cm, the glasses' 20 cm) taken out, stood
@@ -469,16 +469,16 @@ TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
     engine::Transform* cam = engine::Camera::main()->transform();
     const float screenX = Any("RoughFocalSetup/Screen")->transform()->position().x;
     ZoomClick();
-    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_EQ(TextOf("Canvas/TabParent/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
     EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
     ZoomClick();
-    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom In");
+    EXPECT_EQ(TextOf("Canvas/TabParent/Views/ZoomButton/ZoomButtonText"), "Zoom In");
     EXPECT_NEAR(cam->position().x, Any("CamFrontPos")->transform()->position().x, 1e-3f);
     ZoomClick();
-    Click("Canvas/Views/TopViewButton");
+    Click("Canvas/TabParent/Views/TopViewButton");
     world.RunFor(1.2f);
     ZoomClick();
-    EXPECT_EQ(TextOf("Canvas/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
+    EXPECT_EQ(TextOf("Canvas/TabParent/Views/ZoomButton/ZoomButtonText"), "Zoom Out");
     EXPECT_NEAR(cam->position().x, screenX, 1e-3f);
 }
 
@@ -491,9 +491,9 @@ TEST_F(LensBench, TheBenchZoomFollowsTheSliderAtHalfSpeedUntilAViewLeavesIt) {
     EXPECT_FALSE(slider->interactable);
     auto* cam = CameraController::instance.get();
     engine::Transform* camera = cam->mainCam->transform();
-    const char* leaves[] = {"Canvas/Views/FrontViewButton", "Canvas/Views/LeftViewButton",
-                            "Canvas/Views/RightViewButton", "Canvas/Views/TopViewButton",
-                            "Canvas/Views/ZoomButton",      "Canvas/BenchZoom/BenchZoomButton"};
+    const char* leaves[] = {"Canvas/TabParent/Views/FrontViewButton", "Canvas/TabParent/Views/LeftViewButton",
+                            "Canvas/TabParent/Views/RightViewButton", "Canvas/TabParent/Views/TopViewButton",
+                            "Canvas/TabParent/Views/ZoomButton",      "Canvas/BenchZoom/BenchZoomButton"};
     for (const char* leave : leaves) {
         Click("Canvas/BenchZoom/BenchZoomButton");
         EXPECT_EQ(engine::Time::timeScale, 0.5f) << leave;
@@ -521,7 +521,7 @@ TEST_F(LensBench, TheBenchZoomFollowsTheSliderAtHalfSpeedUntilAViewLeavesIt) {
     // A reload during the bench zoom does not carry the slow motion into the next scene.
     Click("Canvas/BenchZoom/BenchZoomButton");
     ASSERT_EQ(engine::Time::timeScale, 0.5f);
-    Click("Canvas/Views/ResetButton");
+    Click("Canvas/TabParent/Views/ResetButton");
     world.Step();
     EXPECT_EQ(engine::Time::timeScale, 1.f);
 }
@@ -680,6 +680,62 @@ TEST_F(LensBench, TheReadingTableDropsDownAndFoldsAway) {
     }
 }
 
+// The tab bar with the view buttons slides up out of the bench's way and back down, in a second;
+// its toggle's arrow shows where the next press takes it.
+TEST_F(LensBench, TheTabBarSlidesUpAndBack) {
+    auto* bar = dynamic_cast<engine::RectTransform*>(Any("Canvas/TabParent")->transform());
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        float y;
+        bool upArrow;
+    } cases[] = {{0, true}, {250, false}, {0, true}, {250, false}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (i) Click("Canvas/TabMoveButton");
+        world.RunFor(1.1f);
+        EXPECT_NEAR(bar->anchoredPosition.y, cases[i].y, 1e-3f) << i;
+        EXPECT_EQ(Shown("Canvas/TabMoveButton/TabUp"), cases[i].upArrow) << i;
+        EXPECT_NE(Shown("Canvas/TabMoveButton/TabDown"), cases[i].upArrow) << i;
+    }
+    // Halfway up it is on its way, not jumped.
+    Click("Canvas/TabMoveButton");
+    world.RunFor(0.5f);
+    EXPECT_GT(bar->anchoredPosition.y, 20);
+    EXPECT_LT(bar->anchoredPosition.y, 230);
+}
+
+// The bench from above comes with the object needle as a small inset under the focal-length
+// entry, clear of the bench's object end; its button hides it, and shows it again.
+TEST_F(LensBench, TheMiniMapShowsTheBenchFromAboveUntilHidden) {
+    RoughFocalLength();
+    EXPECT_FALSE(Shown("Canvas/MiniMap"));
+    EXPECT_FALSE(Shown("MiniMapCamera"));
+    SetObjectNeedle();
+    ASSERT_TRUE(Shown("Canvas/MiniMap"));
+    ASSERT_TRUE(Shown("MiniMapCamera"));
+    // Where it draws on screen lies off the bench's object end, whatever row is read (u up to 22 cm
+    // left of the lens) and the zero of the scale.
+    const engine::Rect r = Any("MiniMapCamera")->GetComponent<engine::Camera>()->pixelRect();
+    engine::Camera* cam = engine::Camera::main();
+    for (const char* piece :
+         {"OpticalBench/Mark0", "OpticalBench/Tick0", "OpticalSetup/NeedleStand/ObjectNeedleNeedle"})
+        for (float dx : {0.f, -0.05f}) {
+            const engine::Vector3 s =
+                cam->WorldToScreenPoint(Any(piece)->transform()->position() + engine::Vector3(dx, 0, 0));
+            EXPECT_FALSE(s.x >= r.x && s.x <= r.x + r.width && s.y >= r.y && s.y <= r.y + r.height)
+                << piece << " " << dx;
+        }
+    struct Case {
+        bool map;
+        const char* caption;
+    } cases[] = {{false, "Show"}, {true, "Hide"}, {false, "Show"}};
+    for (const Case& c : cases) {
+        Click("Canvas/MiniMap/MiniMapButton");
+        EXPECT_EQ(Shown("MiniMapCamera"), c.map);
+        EXPECT_EQ(TextOf("Canvas/MiniMap/MiniMapButton"), c.caption);
+        EXPECT_TRUE(Shown("Canvas/MiniMap"));  // its bar stays, to show it again
+    }
+}
+
 TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
     struct Case {
         const char* stored;  // nullptr: no key
@@ -700,7 +756,7 @@ TEST_F(LensBench, TheTabStoredForTheNextLoadOpens) {
         EXPECT_EQ(Shown("LensApplications/ConcaveApplications"), !c.convex);
         EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), c.after);
     }
-    Click("Canvas/TabBar/ConvexTab");
+    Click("Canvas/TabParent/TabBar/ConvexTab");
     EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), "1");
 }
 
@@ -809,10 +865,12 @@ TEST_F(LensBench, GuidedModeWalksItsCardsAndEndsOnThePlainTab) {
     EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"), "Click the camera to take out its lens.");
     // Guided mode locks the tabs, reset and all views but the left one, and leaves only the camera.
     for (const char* locked :
-         {"Canvas/TabBar/ConvexTab", "Canvas/TabBar/ConcaveTab", "Canvas/Views/FrontViewButton",
-          "Canvas/Views/RightViewButton", "Canvas/Views/TopViewButton", "Canvas/Views/ResetButton"})
+         {"Canvas/TabParent/TabBar/ConvexTab", "Canvas/TabParent/TabBar/ConcaveTab",
+          "Canvas/TabParent/Views/FrontViewButton", "Canvas/TabParent/Views/RightViewButton",
+          "Canvas/TabParent/Views/TopViewButton", "Canvas/TabParent/Views/ResetButton"})
         EXPECT_FALSE(Any(locked)->GetComponent<engine::Button>()->IsInteractable()) << locked;
-    EXPECT_TRUE(Any("Canvas/Views/LeftViewButton")->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(
+        Any("Canvas/TabParent/Views/LeftViewButton")->GetComponent<engine::Button>()->IsInteractable());
     Press("LensApplications/ConvexApplications/Telescope");
     EXPECT_FALSE(m->isTelescope);
     m->SeedDraws(1);
@@ -836,7 +894,7 @@ TEST_F(LensBench, GuidedModeWalksItsCardsAndEndsOnThePlainTab) {
     world.RunFor(1);
     EXPECT_FALSE(LensManenger::instance->GuidedConvex());
     EXPECT_TRUE(Shown("Canvas/GuidedButton"));
-    EXPECT_TRUE(Any("Canvas/TabBar/ConcaveTab")->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(Any("Canvas/TabParent/TabBar/ConcaveTab")->GetComponent<engine::Button>()->IsInteractable());
 }
 
 TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {

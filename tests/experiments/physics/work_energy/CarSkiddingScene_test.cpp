@@ -127,8 +127,8 @@ TEST_F(Lab, StudentSkidsTheCarToTheLine) {
     ASSERT_NE(MyGraph::instance.get(), nullptr);
     EXPECT_EQ(MyGraph::instance->pointCount(), 14);
     EXPECT_EQ(h->v_yvalues.back(), 0);
-    EXPECT_EQ(TextOf(ui + "GraphPanel/GraphLabels/SLabel13"), "29");
-    EXPECT_EQ(TextOf(ui + "GraphPanel/GraphLabels/FLabel5"), "-8");  // 1200 kg × 0.7 × 10 = 8.4 kN
+    EXPECT_EQ(TextOf(ui + "GraphPanel/SpeedPanel/GraphLabels/SLabel13"), "29");
+    EXPECT_EQ(TextOf(ui + "GraphPanel/SpeedPanel/GraphLabels/FLabel5"), "-8");  // 1200 kg × 0.7 × 10 = 8.4 kN
 }
 
 TEST_F(Lab, GuidedTourWalksItsCards) {
