@@ -451,7 +451,7 @@ SCREEN = {
     "TabMoveButton": ((716, -20), (64, 64), TL, TL),
     "Title": ((-30, -20), (760, 44), TR, TR),
     "LensName": ((-30, -70), (760, 40), TR, TR),
-    "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
+    "ConcavePopUp": ((0, 80), (560, 110), B, B),  # on the table below the bench, clear of the mini-map
     "LensPopUp": ((-500, 130), (460, 50), B, B),
     "SetObjectWarning": ((-20, 556), (720, 50), BR, BR),
     "BenchZoom": ((20, 20), (420, 120), BL, BL),
