@@ -399,7 +399,8 @@ def bench(ns, d):
     header = O("ContainerHeader", [], [ui.text("ContainerArrow", "v", 22)], ui=True)
     container = ui.paint(O("Container", [], [header, ui.text("BatteryRowLabel", "Battery", 22), v9, v12,
                                              ui.text("MagnetRowLabel", "Magnets", 22), m_small, m_large,
-                                             ui.text("CoilRowLabel", "Coil", 22), c_small, c_large], ui=True), ui.PANEL)
+                                             ui.text("CoilRowLabel", "Coil", 22), c_small, c_large], ui=True),
+                         [1, 1, 1, 1])  # opaque: it opens over the tour's banner
     pause = control("PauseButton", "Pause", [u("PauseGame")])
     resume = control("ResumeButton", "Resume", [u("ResumeGame")], active=False)
     slow = control("SlowButton", "Slow motion", [u("SlowSpeed")]) if d["slow_motion"] else None

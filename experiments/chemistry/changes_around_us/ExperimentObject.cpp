@@ -37,6 +37,7 @@ kit::LabFrameSettings LabSettings() {
     s.outdoorExperiments = {kRailTracks};
     s.hideBackButtonInBrowser = true;
     s.closeRowsOnChoice = true;
+    s.closeRowsOnChoiceInTour = true;
     s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     s.eventsAfterLastStep = true;

@@ -38,6 +38,7 @@ kit::LabFrameSettings LabSettings() {
     s.stepWaitsOnAnyState = true;
     s.hideBackButtonInBrowser = true;
     s.closeRowsOnChoice = true;  // the chosen bench is not left under its open row of buttons
+    s.closeRowsOnChoiceInTour = true;
     s.tourSequence = {"Zinc Carbonate", "Copper Carbonate", "Mercuric Oxide",
                       "Lead Oxide",     "Lead Nitrate",     "Copper Nitrate"};
     return s;

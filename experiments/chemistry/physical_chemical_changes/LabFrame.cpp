@@ -44,6 +44,7 @@ kit::LabFrameSettings LabSettings() {
     s.timedDynamicSteps = false;
     s.warnMissingParts = true;
     s.closeRowsOnChoice = true;  // the chosen bench is not left under its open row of buttons
+    s.closeRowsOnChoiceInTour = true;
     return s;
 }
 

@@ -39,6 +39,7 @@ struct LabFrameSettings {
     bool hideBackButtonInBrowser = false;       // a browser build has no list to go back to
     std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
     bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
+    bool closeRowsOnChoiceInTour = false;       // ... in the tour too
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.

@@ -217,7 +217,7 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
         resetButton->onClick.AddListener([this, name] { Fire("resetExperiment", name); });
     }
     // The chosen experiment's bench is not left under an open list of buttons.
-    if (settings.closeRowsOnChoice && !TourOn())
+    if (settings.closeRowsOnChoice && (!TourOn() || settings.closeRowsOnChoiceInTour))
         for (auto& b : tabularButtons)
             if (auto* row = b ? Child(b->gameObject(), 2) : nullptr) row->SetActive(false);
     HideQuiz();

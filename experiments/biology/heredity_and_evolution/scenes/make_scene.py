@@ -715,9 +715,17 @@ def main():
     bench = apparatus.group("Bench", (0, 0, 0), [table, microscope, hair_stand, hair, hair_model, slide])
     microscope_setup = apparatus.group("MicroscopeSetUp", (0, 0, 0), [], active=True)
     # The zoom levels of the chain, in front of the camera's front pose.
-    cell = Clickable("AnimalCell", "sphere", (0, 0.55, -0.6), (0.5, 0.36, 0.36), [0.95, 0.75, 0.7, 0.9], "clickNucleus")
+    # The cell see-through enough to show what is in it: the nucleus (with its nucleolus) and a few
+    # mitochondria in the cytoplasm.
+    cell = Clickable("AnimalCell", "sphere", (0, 0.57, -0.6), (0.42, 0.3, 0.3), [0.95, 0.75, 0.7, 0.5], "clickNucleus")
     cell["active"] = False
-    cell["children"].append(apparatus.prop("Nucleus", "sphere", (0, 0, -0.3), (0.35, 0.4, 0.4), [0.55, 0.3, 0.55, 1]))
+    cell["children"].append(apparatus.prop("Nucleus", "sphere", (0.05, 0.02, -0.1), (0.32, 0.42, 0.4),
+                                           [0.5, 0.25, 0.55, 1]))
+    cell["children"].append(apparatus.prop("Nucleolus", "sphere", (0.08, 0.06, -0.3), (0.1, 0.14, 0.12),
+                                           [0.3, 0.12, 0.35, 1]))
+    for k, (x, y, turn_) in enumerate(((-0.26, 0.16, 30), (-0.24, -0.18, -40), (0.26, -0.18, 70), (0.27, 0.17, -20))):
+        cell["children"].append(apparatus.prop("Mitochondrion%d" % (k + 1), "capsule", (x, y, -0.15),
+                                               (0.06, 0.1, 0.07), [0.9, 0.5, 0.2, 1], (0, 0, turn_)))
     chromosome = Clickable("Chromosome", "capsule", (0, 0.55, -0.6), (0.08, 0.2, 0.08), VIOLET, "clickChromosome",
                            (0, 0, 25))
     chromosome["active"] = False

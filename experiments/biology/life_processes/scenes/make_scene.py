@@ -284,12 +284,21 @@ cell = O("BodyCell", [{"type": NS + "CellStructureClick"}, {"type": "SphereColli
     prop("CellNucleus", "sphere", (0, 0, 0), (0.35, 0.35, 0.35), [0.45, 0.25, 0.6, 1]),
     prop("CellMitochondrion", "capsule", (0.3, 0.15, -0.2), (0.1, 0.1, 0.1), [0.9, 0.45, 0.2, 1], (0, 0, 70))],
     active=False, pos=(0, 1.0, -1.0), scale=(1.2, 1.2, 1.2))
+# The mitochondrion: its see-through outer membrane round the inner one folded into cristae (plates
+# reaching in from above and below), and ATP leaving it as respiration goes on.
+CRISTAE = [0.92, 0.5, 0.22, 1]
 mito = O("Mitochondrion", [], [
-    prop("MitoOuter", "capsule", (0, 0, 0), (0.7, 0.9, 0.5), [0.9, 0.45, 0.2, 0.8], (0, 0, 90)),
-    prop("MitoCristae", "cube", (0, 0, 0), (1.3, 0.05, 0.3), [0.98, 0.75, 0.4, 1]),
-    prop("ATP", "sphere", (-0.4, 0.1, -0.3), (0.1, 0.1, 0.1), [1, 1, 0.3, 1])], active=False, pos=(0, 1.0, -1.0))
+    prop("MitoOuter", "capsule", (0, 0, 0), (0.7, 0.9, 0.5), [0.9, 0.45, 0.2, 0.45], (0, 0, 90)),
+    prop("MitoInner", "capsule", (0, 0, 0), (0.6, 0.8, 0.42), [0.99, 0.78, 0.5, 0.55], (0, 0, 90))] + [
+    prop("MitoCrista%d" % (k + 1), "cube", (-0.45 + 0.15 * k, 0.08 if k % 2 else -0.08, 0), (0.035, 0.3, 0.3),
+         CRISTAE)
+    for k in range(7)] + [
+    prop("ATP" if k == 0 else "ATP%d" % (k + 1), "sphere", (-0.4, 0.1, -0.3), (0.1, 0.1, 0.1), [1, 1, 0.3, 1])
+    for k in range(3)], active=False, pos=(0, 1.42, -1.0), scale=(0.55, 0.55, 0.55))  # above the chart
 mito["components"] = [Toggle("Mitochondrion", "StartAnim", "Cycle", on_len=4, curves=[
-    move("ATP", (0, (-0.4, 0.1, -0.3)), (2, (0.4, 0.1, -0.3)), (4, (-0.4, 0.1, -0.3)))])]
+    move("ATP", (0, (-0.4, 0.1, -0.3)), (2, (0.4, 0.1, -0.3)), (4, (-0.4, 0.1, -0.3))),
+    move("ATP2", (0, (0.2, -0.15, -0.3)), (2, (0.9, -0.45, -0.35)), (4, (0.2, -0.15, -0.3))),
+    move("ATP3", (0, (-0.2, 0.15, -0.3)), (2, (-0.9, 0.5, -0.35)), (4, (-0.2, 0.15, -0.3)))])]
 cellular = O("CellularRespiration", [], [cellular_object, cell, mito, mover], active=False)
 mover["components"][0]["enabled"] = False
 
@@ -614,7 +623,7 @@ step_text_panel = Panel("StepDescriptionPanel", [Label("StepText", "", ((0, 0), 
                         where=((40, 0), (520, 320), ui.L, ui.L))  # the zoom slider stays on the right
 
 
-def Quiz(name, questions):
+def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
     """A quiz panel: one panel per question with four options, previous/next/submit, and a result
     screen with a row per question (option boxes, right and wrong marks)."""
     qpanels = []
@@ -662,7 +671,7 @@ def Quiz(name, questions):
                              (420, 56), ui.B, ui.B)
     panel = Panel(name, [Label(name + "Title", "Quiz", ((0, -14), (400, 40), ui.T, ui.T), size=30), question_panel,
                          result_panel, prev, nxt, submit, result_buttons],
-                  active=False, where=((0, 40), (900, 620), ui.C, ui.C))
+                  active=False, where=where)
     manager = {"type": NS + "QuizManager", "questions": [
         {"QuestionBlock": R(p), "answerID": a, "answerInput": 0} for p, (_, _, a) in zip(qpanels, questions)]}
     quiz_ui = {"type": NS + "QuizUI", "QuizManager": R(panel, NS + "QuizManager"), "QuestionPanel": R(question_panel),
@@ -694,7 +703,9 @@ bp_quiz = Quiz("BloodPressureQuiz", [
      ["Diastolic pressure", "Systolic pressure", "Pulse rate", "Heart rate"], 2),
     ("Blood pressure is measured with a ...", ["Thermometer", "Stethoscope only", "Sphygmomanometer", "Barometer"], 3),
     ("Normal blood pressure of an adult is about ...", ["80/40 mm Hg", "120/80 mm Hg", "200/150 mm Hg",
-                                                         "60/120 mm Hg"], 2)])
+                                                         "60/120 mm Hg"], 2)],
+    # Between the measuring steps on the left and the reading on the right, covering neither.
+    where=((70, 0), (820, 620), ui.C, ui.C))
 
 # Lime water: the clock, the two result panels and the conclusion.
 timer = Label("LimeWaterClock", "00 : 00", ((0, 0), (260, 60), ui.C, ui.C), size=40, color=TEXT_ON_DARK)

@@ -411,7 +411,8 @@ VIEWS = [("FrontView", "Front"), ("LeftView", "Left"), ("RightView", "Right"), (
 view_buttons = [ui.button(n + "Button", c, calls=[call(cam, P + "CameraController", n)], size=20) for n, c in VIEWS]
 zoom_button = ui.button("ZoomButton", "Zoom In", calls=[call(cam, P + "CameraController", "ScaleZoomPos")], size=20)
 view_buttons.append(zoom_button)
-reset_button = ui.button("ResetButton", "Reset", calls=[m("ResetScene")], size=20, color=DARK_RED)
+reset_button = ui.button("ResetButton", "Reset", calls=[call(optical, P + "LensNeedleStandSet", "SetupReset"), m("ResetScene")],
+                         size=20, color=DARK_RED)
 views = O("Views", [], view_buttons + [reset_button], ui=True)
 tab_parent = O("TabParent", [], [tab_bar, views], ui=True)
 tab_toggle = ui.button("TabMoveButton", "", [chevron("TabUp", up=True), chevron("TabDown", active=False)],

@@ -169,6 +169,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         world.Step();
         ASSERT_TRUE(Shown(std::string("Controller/") + t.experiment));
         EXPECT_FALSE(tab->interactable) << "group tabs lock while an experiment runs";
+        EXPECT_FALSE(exp->gameObject()->activeInHierarchy()) << "the row closed over the chosen bench";
 
         for (size_t i = 0; i < t.steps.size(); ++i) {
             const Step& s = t.steps[i];

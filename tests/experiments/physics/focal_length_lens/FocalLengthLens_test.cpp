@@ -825,10 +825,18 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     for (int i = 1; i <= 2; ++i) {
         const std::string n = std::to_string(i);
         Click(CRow(i) + "CRow" + n);
-        // Choosing a row puts the concave lens back on its own stand.
+        // Choosing a row puts the concave lens back on its own stand, which takes no press until
+        // the row's L2 is known.
+        EXPECT_FALSE(Shown("ConcaveLensOnBench"));
+        Press("ConcaveLens_Stand");
         EXPECT_FALSE(Shown("ConcaveLensOnBench"));
         Type(CRow(i) + "I1_" + n, rows[i - 1][0]);
-        Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+        // Then a press on it sets it at L2, as its button does.
+        if (i == 2)
+            Press("ConcaveLens_Stand");
+        else
+            Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
+        EXPECT_TRUE(Shown("ConcaveLensOnBench")) << i;
         Type(CRow(i) + "IDash" + n, rows[i - 1][1]);
     }
     Click("Canvas/ConcaveTablePanel/CalculateConcaveButton");
@@ -907,11 +915,47 @@ TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {
     EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"),
               "Click the study glasses to take out the convex lens.");
     EXPECT_EQ(Cards(true)->instructionCounter, -1);
+    m->SeedDraws(1);  // the glasses' lens 20 cm
     Press("LensApplications/ConcaveApplications/Study_Glasses");
     EXPECT_TRUE(m->isMGlass);
     EXPECT_EQ(Cards(false)->instructionCounter, 1);
     EXPECT_EQ(Cards(true)->instructionCounter, -1);
     EXPECT_EQ(engine::Prefs::GetString(kSelectedEventKey), "2");
+    // On to the bench: each card moves on with what it asks, the stands one by one among them.
+    struct Step {
+        const char* what;  // "press" a 3D object, "click" a button, "drag" the screen, "type" the value
+        const char* path;
+        int card;  // the card shown after it
+    } steps[] = {
+        {"press", "ConvexLens", 2},
+        {"click", "Canvas/InfinityButton", 3},
+        {"press", "ConvexLens", 4},
+        {"drag", "RoughFocalSetup/Screen", 5},
+        {"click", "Canvas/ReadingButton", 6},
+        {"type", "20", 7},
+        {"press", "OpticalSetup/LensStandd", 8},
+        {"press", "ConvexLens", 9},
+        {"press", "OpticalSetup/NeedleStand", 10},
+        {"click", "Canvas/ConcaveTablePanel/ConcaveReading0/CRow0", 11},
+        {"press", "OpticalSetup/NeedleStand_2", 12},
+    };
+    for (const Step& s : steps) {
+        const std::string what = s.what;
+        if (what == "press") {
+            Press(s.path);
+        } else if (what == "click") {
+            Click(s.path);
+        } else if (what == "drag") {
+            Any(s.path)->GetComponent<DragableObject>()->DragSelfTo(-0.1f);
+        } else {
+            Type("Canvas/FocalLengthEntry/FocalLengthField", s.path);
+            Click("Canvas/FocalLengthEntry/SubmitButton");
+        }
+        world.RunFor(2);
+        EXPECT_EQ(Cards(false)->instructionCounter, s.card) << s.what << " " << s.path;
+    }
+    EXPECT_EQ(TextOf("Canvas/InstructionCard/GuideText"),
+              "A concave lens forms no real image alone: first find I1, the image of the convex lens alone.");
 }
 
 }  // namespace
