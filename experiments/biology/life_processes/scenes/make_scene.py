@@ -377,6 +377,9 @@ for k, a in enumerate((-70, -40, -10, 20, 50, 80)):
     r = math.radians(180 + a)
     at = (0.08 + 0.15 * math.cos(r), 0.17 * math.sin(r), -0.1)
     pyramids.append(prop("Pyramid%d" % (k + 1), "sphere", at, (0.05, 0.15, 0.03), PYRAMID, (0, 0, 90 + a)))
+    # Its calyx: the pelvis's cup round the pyramid's tip.
+    pyramids.append(prop("Calyx%d" % (k + 1), "sphere", (0.08 + 0.07 * math.cos(r), 0.08 * math.sin(r), -0.1),
+                         (0.035, 0.035, 0.025), PELVIS))
 mini = [(0, 0, 0), (0.02, -0.05, 0), (0.06, -0.16, 0), (0.08, -0.17, 0), (0.1, -0.16, 0), (0.08, -0.04, 0),
         (0.05, 0.02, 0)]
 nephron_in_kidney = prop("NephronInKidney", "sphere", (-0.13, 0.2, -0.13), (0.035, 0.035, 0.035),
@@ -391,7 +394,7 @@ kidney_inside = O("KidneyInside", [], Bean("Cortex", CORTEX, 0.22) + pyramids + 
     prop("Pelvis", "sphere", (0.1, 0, -0.08), (0.1, 0.26, 0.08), PELVIS), apparatus.tube("CutUreter", [(0.12, -0.08, -0.06), (0.2, -0.2, -0.04), (0.24, -0.45, 0)], 0.022, URINE_TUBE),
     nephron_in_kidney], active=False)
 kidney = O("Kidney", [{"type": NS + "KidneyClick"}, {"type": "BoxCollider", "size": [0.45, 0.7, 0.3]}],
-           [kidney_outside, kidney_inside], pos=(0, 1.2, 0))
+           [kidney_outside, kidney_inside], pos=(0, 1.15, 0), scale=(1.5, 1.5, 1.5))  # a model, larger than life
 
 # The nephron alone, as the camera's nephron pose sees it (the caption panel on the right): the
 # renal corpuscle (the glomerulus's knot of capillaries in Bowman's capsule) at the top left, the

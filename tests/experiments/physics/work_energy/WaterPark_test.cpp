@@ -157,6 +157,41 @@ TEST_F(Park, EachModeShowsOnlyItsOwnControls) {
     EXPECT_TRUE(w->Tube_Man->activeInHierarchy());
 }
 
+// The tube waits at the slide's top until released, then slides down the boards into the pool,
+// where it floats upright at the water's surface.
+TEST_F(Park, TheReleasedTubeSlidesDownIntoThePool) {
+    engine::Transform* tube = w->Tube_Man->transform();
+    const engine::Vector3 top = tube->position();
+    world.RunFor(2);
+    EXPECT_EQ(tube->position().y, top.y) << "the tube waits until it is released";
+    GameObject* water = Any("Slide0/Slide0Base/Slide0Water");
+    const float surface = water->transform()->position().y + water->transform()->localScale.y / 2;
+    const float poolStart = water->transform()->position().z + water->transform()->localScale.z / 2;
+    Press("Canvas/SlideControls/ReleaseButton");
+    world.RunFor(8);
+    const engine::Vector3 p = tube->position();
+    EXPECT_NEAR(p.y, surface, 1.5f) << "the tube ends at the water, not above or through it";
+    EXPECT_LT(p.z, poolStart) << "the tube ends in the pool, past the foot of the slide";
+    EXPECT_NEAR(tube->localEulerAngles().y, 180, 1);
+}
+
+// On a right power the climb runs: the loaded tube goes from the ramp's foot to its top.
+TEST_F(Park, TheClimbPullsTheTubeUpTheRamp) {
+    Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(0);
+    world.Step();
+    auto* rider = Any("Ramp/Climb0/Climb0Tube")->GetComponent<ClimbRider>();
+    ASSERT_NE(rider, nullptr);
+    auto from = [&](engine::Vector3 v) { return (rider->transform()->localPosition - v).magnitude(); };
+    EXPECT_LT(from(rider->foot), 1e-3f);
+    w->CorrectAns->set_text("1444");
+    Press("Canvas/ClimbControls/PowerSubmit");
+    world.RunFor(6);
+    EXPECT_GT(from(rider->foot), 1) << "it climbs while the motor pulls";
+    EXPECT_GT(from(rider->top), 1);
+    world.RunFor(6);
+    EXPECT_LT(from(rider->top), 1e-3f);
+}
+
 TEST_F(Park, ClimbHeightLabelsStayWithinTheClimb) {
     Any("Canvas/ModeSlider")->GetComponent<engine::Slider>()->set_value(0);
     const std::pair<float, const char*> cases[] = {{2, "18"}, {3, "27"}, {4, "36"}};
