@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -25,16 +26,63 @@ Rect Intersect(Rect a, Rect b) {
 
 bool Empty(Rect r) { return r.width < 1.f || r.height < 1.f; }
 
-bool Inside(Rect inner, Rect outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
+bool Contains(Rect r, float x, float y) {
+    return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 
-// Lies under a plain opaque graphic drawn after it.
-bool Covered(Rect box, size_t order, const FrameRecord& record) {
-    for (const DrawnCover& c : record.covers)
-        if (c.order > order && Inside(box, Intersect(c.box, c.clip))) return true;
-    return false;
+// Where the boxes drawn over a point are together at least 97% opaque, a student sees only them
+// there: what comes through is a ghost (a letter at most about 1.07:1 against its background), not
+// something to read. Up to that, what lies under them is seen through them and judged so.
+constexpr float kHiddenFrom = 0.97f;
+bool Hidden(float through) { return 1 - through >= kHiddenFrom - 1e-4f; }
+
+// What the boxes of colour drawn after an element over one of its points make of it, blended one
+// over the other as the window draws them: the share of the element's colour that comes through
+// and the colour they add.
+struct Over {
+    float through = 1;
+    Color added{0, 0, 0, 0};
+    const DrawnCover* most = nullptr;  // the most opaque of them
+};
+
+// The covers in drawing order (the record notes them so; a hand-made one may not).
+std::vector<const DrawnCover*> InDrawingOrder(const FrameRecord& record) {
+    std::vector<const DrawnCover*> out;
+    for (const DrawnCover& c : record.covers) out.push_back(&c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DrawnCover* a, const DrawnCover* b) { return a->order < b->order; });
+    return out;
+}
+
+Over OverAt(float x, float y, size_t order, const std::vector<const DrawnCover*>& covers) {
+    Over o;
+    for (const DrawnCover* c : covers) {
+        if (c->order <= order || !Contains(Intersect(c->box, c->clip), x, y)) continue;
+        const float a = std::clamp(c->color.a, 0.f, 1.f);
+        o.added = Color(o.added.r * (1 - a) + c->color.r * a, o.added.g * (1 - a) + c->color.g * a,
+                        o.added.b * (1 - a) + c->color.b * a, 1);
+        o.through *= 1 - a;
+        if (!o.most || a > o.most->color.a) o.most = c;
+    }
+    return o;
+}
+
+// The points of a box the check looks at: a grid of 12 x 12, at the middles of its cells.
+template <typename Each>
+void ForEachPoint(Rect box, Each&& each) {
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i)
+        for (int j = 0; j < steps; ++j)
+            each(box.x + box.width * (static_cast<float>(i) + 0.5f) / steps,
+                 box.y + box.height * (static_cast<float>(j) + 0.5f) / steps);
+}
+
+// Some of the box shows through what is drawn over it.
+bool Shows(Rect box, size_t order, const std::vector<const DrawnCover*>& covers) {
+    bool shows = false;
+    ForEachPoint(box,
+                 [&](float x, float y) { shows = shows || !Hidden(OverAt(x, y, order, covers).through); });
+    return shows;
 }
 
 // Half a pixel of slack: boxes of laid-out elements land on fractions of a pixel.
@@ -50,24 +98,38 @@ std::string Ratio(float r) {
     return buf;
 }
 
-// The contrast most of the text's background gives (four in five of the points behind it do at
-// least as well), so one stray pixel of a neighbour neither fails nor passes a text.
-float TextContrast(const DrawnText& t, Rect seen, const Texture2D& behind) {
+// The contrast most of the text's background gives where the text shows (four in five of those
+// points do at least as well), so one stray pixel of a neighbour neither fails nor passes a text;
+// none when nothing of it shows. `behind` is the finished frame without letters, so at each point
+// the text's background is what the student sees there, and a letter is the text's colour blended
+// over it after passing through whatever is drawn over it:
+//   seen letter = a (through T + added) + (1 - a) behind.
+struct Contrast {
+    float ratio = 0;
+    const DrawnCover* over = nullptr;  // the most opaque of what is drawn over the text, if any
+};
+std::optional<Contrast> TextContrast(const DrawnText& t, Rect seen, const Texture2D& behind,
+                                     const std::vector<const DrawnCover*>& covers) {
     std::vector<float> ratios;
-    const int steps = 12;
-    for (int i = 0; i < steps; ++i)
-        for (int j = 0; j < steps; ++j) {
-            int x = static_cast<int>(seen.x + seen.width * (static_cast<float>(i) + 0.5f) / steps);
-            int y = static_cast<int>(seen.y + seen.height * (static_cast<float>(j) + 0.5f) / steps);
-            auto p = behind.GetPixel(x, y);
-            Color bg(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1.f);
-            float a = std::clamp(t.color.a, 0.f, 1.f);
-            Color fg(t.color.r * a + bg.r * (1 - a), t.color.g * a + bg.g * (1 - a),
-                     t.color.b * a + bg.b * (1 - a), 1.f);
-            ratios.push_back(ContrastRatio(fg, bg));
-        }
+    Contrast out;
+    const float a = std::clamp(t.color.a, 0.f, 1.f);
+    ForEachPoint(seen, [&](float x, float y) {
+        const Over over = OverAt(x, y, t.order, covers);
+        if (Hidden(over.through)) return;
+        if (over.most && (!out.over || over.most->color.a > out.over->color.a)) out.over = over.most;
+        auto p = behind.GetPixel(static_cast<int>(x), static_cast<int>(y));
+        Color bg(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1.f);
+        auto letter = [&](float c, float added, float b) {
+            return a * (over.through * c + added) + (1 - a) * b;
+        };
+        Color fg(letter(t.color.r, over.added.r, bg.r), letter(t.color.g, over.added.g, bg.g),
+                 letter(t.color.b, over.added.b, bg.b), 1.f);
+        ratios.push_back(ContrastRatio(fg, bg));
+    });
+    if (ratios.empty()) return std::nullopt;
     std::sort(ratios.begin(), ratios.end());
-    return ratios[ratios.size() / 5];
+    out.ratio = ratios[ratios.size() / 5];
+    return out;
 }
 
 GameObject* ControlOf(GameObject* go) {
@@ -107,19 +169,28 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
     };
     const Rect window{0, 0, static_cast<float>(behind.width), static_cast<float>(behind.height)};
 
+    const std::vector<const DrawnCover*> covers = InDrawingOrder(record);
+
     for (const DrawnText& t : record.texts) {
         Rect seen = Intersect(t.box, t.clip);
         // Wholly off the window (a panel slid out of view) is not seen at all.
-        if (Empty(seen) || Empty(Intersect(seen, window)) || Covered(seen, t.order, record)) continue;
+        Rect onScreen = Intersect(seen, window);
+        if (Empty(seen) || Empty(onScreen)) continue;
+        // Nothing of it shows through what is drawn over it: not there to be read.
+        std::optional<Contrast> contrast = TextContrast(t, onScreen, behind, covers);
+        if (!contrast) continue;
         const std::string name = "text \"" + t.text + "\" (" + t.path + ")";
         if (PartlyOutside(seen, window)) report("out " + t.path, name + " lies partly outside the window");
-        Rect onScreen = Intersect(seen, window);
-        if (Empty(onScreen)) continue;
-        float ratio = TextContrast(t, onScreen, behind);
-        if (ratio < kLeastContrast)
-            report("contrast " + t.path, name + " has a contrast of " + Ratio(ratio) +
-                                             " with what is drawn behind it (at least " +
+        if (contrast->ratio < kLeastContrast) {
+            std::string through;
+            if (contrast->over)
+                through = ", seen through " + contrast->over->path + " (" +
+                          std::to_string(std::lround(contrast->over->color.a * 100)) +
+                          "% opaque) drawn over it";
+            report("contrast " + t.path, name + " has a contrast of " + Ratio(contrast->ratio) +
+                                             " with what is drawn behind it" + through + " (at least " +
                                              Ratio(kLeastContrast) + " is needed)");
+        }
     }
 
     struct Seen {
@@ -129,7 +200,8 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
     std::vector<Seen> controls;
     for (const DrawnControl& c : record.controls) {
         Rect seen = Intersect(c.box, c.clip);
-        if (Empty(seen) || Empty(Intersect(seen, window)) || Covered(seen, c.order, record)) continue;
+        if (Empty(seen) || Empty(Intersect(seen, window)) || !Shows(Intersect(seen, window), c.order, covers))
+            continue;
         if (PartlyOutside(seen, window))
             report("out " + c.path, "control " + c.path + " lies partly outside the window");
         if (c.interactable) controls.push_back({&c, seen});

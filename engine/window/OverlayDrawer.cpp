@@ -370,17 +370,25 @@ void OverlayDrawer::DrawGraphic(const SceneContents& contents, Graphic* g) {
         }
         if (tex) list_->PopTextureID();
     };
-    for (auto& [offset, c] : copies) fill(offset, c);
-    fill({0, 0}, color);
-    if (record_ && !tex && color.a >= 0.5f && shape.size() == 4) {
+    // Plain boxes are noted with their colour, so that the check sees a text under one as blended
+    // with it (shadows and outlines first, as they are drawn).
+    auto note = [&](Vector2 offset, Color c) {
+        if (!record_ || tex || shape.size() != 4 || c.a <= 0.002f) return;
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
         for (Vector2 p : shape) {
-            Vector2 s = Across(corners, p);
+            Vector2 s = Across(corners, p) + offset;
             x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
         }
-        record_->covers.push_back(
-            {Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0}, CurrentClip(), NextOrder()});
+        record_->covers.push_back({g->transform()->GetPath(),
+                                   Rect{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0},
+                                   CurrentClip(), NextOrder(), c});
+    };
+    for (auto& [offset, c] : copies) {
+        fill(offset, c);
+        note(offset, c);
     }
+    fill({0, 0}, color);
+    note({0, 0}, color);
 }
 
 TextBlock OverlayDrawer::LayoutText(Text* text, Color color, float ppu, float w, float h) {

@@ -48,11 +48,14 @@ struct DrawnControl {
     bool interactable = true;
     size_t order = 0;
 };
-// A plain graphic at least half opaque: what lies under it is shaded out, not there to be read.
+// A plain (untextured) box of colour: what was drawn before it under it shows through it as much
+// as its colour lets, blended with it.
 struct DrawnCover {
+    std::string path;
     Rect box;
     Rect clip;
     size_t order = 0;
+    Color color;
 };
 struct FrameRecord {
     std::vector<DrawnText> texts;

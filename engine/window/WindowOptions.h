@@ -10,8 +10,8 @@ struct WindowOptions {
     int width = 0;
     int height = 0;
     bool vsync = true;
-    // When set, the window writes a PNG of what it shows there `screenshotAfter` seconds after
-    // it starts drawing, then asks the app to quit.
+    // When set, the window writes a PNG of what it shows there `screenshotAfter` seconds of the
+    // scene after it starts drawing, then asks the app to quit.
     std::string screenshotPath;
     float screenshotAfter = 1.f;
     // Frames that run faster than the clock (--fast) are shown at most this often (seconds of the

@@ -81,9 +81,11 @@ std::vector<std::string> WindowSystem::CheckLegibility() {
 void WindowSystem::FrameEnd() {
     if (!window_.isOpen()) return;
     double start = Clock();
-    if (startSeconds_ < 0) startSeconds_ = start;
+    // The screenshot's time is the scene's, as a scenario's waits count it: on a loaded machine (or
+    // faster than the clock, --fast) it shows the same moment of the walk as on an idle one.
+    if (startSeconds_ < 0) startSeconds_ = Time::unscaledTime;
     const bool shotDue = !options_.screenshotPath.empty() && !screenshotTaken_ &&
-                         start - startSeconds_ >= options_.screenshotAfter;
+                         Time::unscaledTime - startSeconds_ >= options_.screenshotAfter - 1e-4;
     // The wait runs from the end of the last frame shown and is at least three times what showing
     // it took, so a slow (software) renderer still leaves most of the time to the frames.
     if (options_.showAtMostEvery > 0 && !shotDue && lastShown_ >= 0 &&

@@ -50,8 +50,8 @@ class WindowSystem : public EngineSystem {
     OverlayDrawer overlay_;
     SdlInput input_;
     FrameStats stats_;
-    double startSeconds_ = -1;
-    double lastShown_ = -1;       // when the last frame shown was done
+    double startSeconds_ = -1;  // the scene's unscaled time at the first frame: the screenshot counts from it
+    double lastShown_ = -1;     // when the last frame shown was done
     double lastShowSeconds_ = 0;  // how long showing it took
     bool screenshotTaken_ = false;
     bool screenshotFailed_ = false;

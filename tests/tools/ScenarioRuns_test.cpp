@@ -1,5 +1,8 @@
 // The app runs lab scenes headless from a scenario script and prints what a student would see.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,9 +12,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/StalledRun.h"
 
 namespace {
 
@@ -204,5 +209,48 @@ TEST(AppClock, ScenesRunOnTheClockUnlessFast) {
     ASSERT_EQ(std::system((app + " --run-for 1 >/dev/null 2>&1").c_str()), 0);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 0.95);
+}
+}  // namespace
+
+namespace {
+// A loaded machine gives the app its frames late; stopping the app for a while stands for that.
+// The scenario's seconds are the scene's, so a stall while it waits leaves the walk as it was: the
+// step's inference still shows after its 2 s delay, within a limit shorter than the stall.
+TEST(ScenarioTime, WaitsCountTheScenesSecondsNotTheClocks) {
+    struct Case {
+        const char* what;
+        const char* lines;  // run once the burner step is reported, with the app stopped meanwhile
+    };
+    const Case cases[] = {
+        {"until", "until Hot water rises 3\n"},
+        {"wait", "wait 2.5\nexpect Hot water rises\n"},
+    };
+    const std::string src = QUILLET_SOURCE_DIR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TempFolder data;
+        const std::string scenario = (data.path() / "stall.scenario").string();
+        {
+            FILE* f = std::fopen(scenario.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs(
+                "call ContextualHelp OnSSOAuthValidated\nwait 0.5\nclick "
+                "ContextualHelp/GamePlan/CloseGamePlan\n"
+                "until Pick up the beaker 5\ncall ContextualHelp StopIfShowingAndMoveToShowNext 0\n"
+                "until Light the burner 5\ncall ContextualHelp StopIfShowingAndMoveToShowNext 1\ndump\n",
+                f);
+            std::fputs(c.lines, f);
+            std::fclose(f);
+        }
+        // On the clock, as a student's run: no --fast.
+        auto r =
+            quillet_test::RunStalled(std::string(QUILLET_BIN_DIR) + "/quillet",
+                                     {"--headless", src + "/tests/fixtures/framework/GuidanceLab.json",
+                                      "--scenario", scenario, "--data-dir", (data.path() / "app").string()},
+                                     "--- at", std::chrono::milliseconds(3500));
+        EXPECT_TRUE(r.stalled) << r.output;
+        EXPECT_EQ(r.exitStatus, 0) << r.output;
+        EXPECT_EQ(r.output.find("scenario line"), std::string::npos) << r.output;
+    }
 }
 }  // namespace

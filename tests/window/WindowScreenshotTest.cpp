@@ -28,6 +28,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/WindowFrontEnd.h"
+#include "tests/tools/StalledRun.h"
 
 namespace {
 
@@ -462,6 +463,28 @@ TEST_F(WindowTest, TheAppWritesAScreenshotOfTheSignInScreenAndQuits) {
     Rect heading = ScreenBox("SchoolSelectionScreen/UICanvas/ViewContent/Heading");
     EXPECT_GT(CountNear(p, heading, {1, 1, 1, 1}, 40),
               static_cast<int>(heading.width * heading.height * 0.015f));
+}
+
+// The screenshot's seconds are the scene's, as the scenario's waits are: the app stopped half a second
+// in for longer than they (a loaded machine) still shoots the scene 2 s in, during the walk's last
+// wait, not as soon as it runs again.
+TEST_F(WindowTest, AScreenshotComesAfterTheScenesSecondsThroughAStall) {
+    engine::testkit::TempFolder data;
+    const fs::path scenario = data.path() / "walk.scenario";
+    std::ofstream(scenario) << "wait 0.5\ndump\nwait 1\ndump\nwait 3\ndump\n";
+    const fs::path png = data.path() / "shot.png";
+    auto r = quillet_test::RunStalled(
+        (fs::path(QUILLET_BIN_DIR) / "quillet").string(),
+        {kSource + "/content/demo/Hello.json", "--scenario", scenario.string(), "--screenshot", png.string(),
+         "--after", "2", "--data-dir", (data.path() / "app").string()},
+        "--- at", std::chrono::milliseconds(3000));
+    EXPECT_TRUE(r.stalled) << r.output;
+    EXPECT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_TRUE(fs::exists(png)) << r.output;
+    size_t dumps = 0;
+    for (size_t at = r.output.find("--- at"); at != std::string::npos; at = r.output.find("--- at", at + 1))
+        ++dumps;
+    EXPECT_EQ(dumps, 2u) << "the shot ends the walk 2 s into the scene, in its last wait\n" << r.output;
 }
 
 TEST(SdlInput, KeysMapToTheEngineNames) {

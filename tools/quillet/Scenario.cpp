@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include <cmath>
+#include <functional>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -144,6 +146,28 @@ bool Visible(const engine::Component* c) {
     return true;
 }
 
+// Waits count the scene's own seconds: the frames of that many seconds at the scenario's frame step,
+// however long the machine takes to step and draw them. On a loaded machine a windowed run then
+// sees the lab go on exactly as far as an idle one does, only later; with --fast (virtual real time)
+// the clock and the frames agree anyway.
+long FramesOf(float seconds, float frameStep) {
+    if (!(seconds > 0) || !(frameStep > 0)) return 0;
+    return static_cast<long>(std::ceil(static_cast<double>(seconds) / frameStep - 1e-4));
+}
+
+void RunSceneSeconds(engine::Player& player, float seconds, float frameStep) {
+    for (long i = FramesOf(seconds, frameStep); i > 0 && !player.quitRequested(); --i) player.Step(frameStep);
+}
+
+bool RunSceneSecondsUntil(engine::Player& player, const std::function<bool()>& condition, float limit,
+                          float frameStep) {
+    for (long left = FramesOf(limit, frameStep); !condition(); --left) {
+        if (left <= 0 || player.quitRequested()) return condition();
+        player.Step(frameStep);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -200,7 +224,7 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             } catch (...) {
                 return fail(l, "not a number of seconds");
             }
-            player.RunFor(s, frameStep);
+            RunSceneSeconds(player, s, frameStep);
         } else if (l.command == "dump") {
             DumpView(out);
         } else if (!l.error.empty()) {
@@ -292,7 +316,8 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
                 } catch (...) {
                 }
             }
-            if (!player.RunUntil([&] { return anyTextContains(text); }, limit, frameStep))
+            if (!RunSceneSecondsUntil(
+                    player, [&] { return anyTextContains(text); }, limit, frameStep))
                 return fail(
                     l, "no visible text contained \"" + text + "\" within " + std::to_string(limit) + " s");
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 // A scenario script drives the app headless, one command a line:
-//   wait SECONDS               run the frames of that many seconds
+//   wait SECONDS               run the frames of that many seconds of the scene
 //   click PATH                 press and release the pointer on a screen element
 //   press PATH                 press and release the pointer on a 3D object
 //   type PATH TEXT             type into an input field (the whole rest of the line)
@@ -12,11 +12,13 @@
 //   key KEY                    press and release a key ("Escape", "Space", "A")
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
-//   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s)
+//   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s of the scene)
 //   legible                    fail unless the window's frame is legible (not checked headless)
 // A PATH (and drag's TO) may be written in double quotes ("Lab/Dough_F 1/Dough"), so that the words
 // after it can follow a name with spaces; unquoted, click and press take the whole rest of the line
 // and the other commands the first word. Blank lines and lines starting with '#' are skipped.
+// Seconds are the scene's: the frames of that many seconds at the frame step, not the clock's, so a
+// slow (loaded) machine runs a walk as far as a fast one.
 #include <functional>
 #include <iosfwd>
 #include <string>

@@ -47,8 +47,8 @@ void Usage() {
            "               [--log-stderr] [--headless] [--fast] [--screenshot FILE.png] [--after SECONDS]\n"
            "Runs the scene (the app's first scene when none is given) in a window when there is\n"
            "a display, headless otherwise. A scenario script drives it: wait, click, press,\n"
-           "type, call, key, dump, expect, until. --screenshot writes a PNG of the window\n"
-           "SECONDS after it opens (default 1) and quits.\n";
+           "type, call, key, dump, expect, until (their seconds are the scene's). --screenshot\n"
+           "writes a PNG of the window SECONDS of the scene after it opens (default 1) and quits.\n";
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {

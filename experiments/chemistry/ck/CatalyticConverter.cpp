@@ -248,7 +248,9 @@ void InteractiononConverter::Update() {
 void InteractiononConverter::Explain(bool tour) {
     Experiment1_4UIController* u = experiment1_4UIController.get();
     if (!u) return;
-    Show((i == 1 ? u->h1 : u->h2).get(), true);
+    // One compartment's explanation at a time: they share a place on the screen.
+    Show(u->h1.get(), i == 1);
+    Show(u->h2.get(), i != 1);
     if (tour) JumpTourToCard(i == 1 ? 235 : 236);
 }
 

@@ -337,7 +337,7 @@ void MotorScreen::ToggleContainer() {
         if (icon) icon->transform()->SetEulerAngles({0, 0, 0});
         return;
     }
-    if (c) engine::DOAnchorPos(c, {0, -213}, 1);
+    if (c) engine::DOAnchorPos(c, {0, -283}, 1);  // below the tour's banner
     if (icon) icon->transform()->SetEulerAngles({0, 0, 180});
     if (Tour() && Tour()->Complete(MotorStep::Container)) Invoke("InstructionEnableDelay", 1);
 }

@@ -101,6 +101,8 @@ void InstructionMode::ShowNextInstructions() {
     }
     HideAllInstructionPanels();
     Show(InstrctionMode, false);
+    // The bench's cards point at the bench: it shows without the shade.
+    Show(InstructionBG, false);
     ShowSceneInstruction();
 }
 

@@ -52,7 +52,10 @@ engine::Button* InstructionControllerWaterpark::CardButton(int card) const {
 }
 
 void InstructionControllerWaterpark::ShowCard(int card) {
-    if (card >= 0 && card < static_cast<int>(instructions.size())) Show(instructions[card], true);
+    if (card < 0 || card >= static_cast<int>(instructions.size())) return;
+    // One card at a time: they share a place, and a step reached straight from the one before
+    // (12 to 13) would leave the earlier card under the new one.
+    for (int i = 0; i < static_cast<int>(instructions.size()); ++i) Show(instructions[i], i == card);
 }
 
 void InstructionControllerWaterpark::Open(int button) {

@@ -395,7 +395,7 @@ def graph_panel(name, title_text, close_calls, toggles):
     buttons = [ui.button(name + n, caption, calls=[c], size=20) for n, caption, c in toggles]
     panel = ui.paint(O(name, [], [ui.text(name + "Title", title_text, 24, color=ui.WHITE), area,
                                   ui.button(name + "Close", "Close", calls=close_calls, color=DARK_RED, size=20)] + buttons,
-                       ui=True, active=False), ui.NAVY)
+                       ui=True, active=False), ui.NAVY[:3] + [1])  # opaque: no ghost of the table under it
     return panel, area, circle, bar, lx, ly
 
 
@@ -452,7 +452,7 @@ SCREEN = {
     "TabMoveButton": ((716, -20), (64, 64), TL, TL),
     "Title": ((-30, -20), (760, 44), TR, TR),
     "LensName": ((-30, -70), (760, 40), TR, TR),
-    "ConcavePopUp": ((30, -360), (560, 110), TL, TL),
+    "ConcavePopUp": ((0, 80), (560, 110), B, B),  # on the table below the bench, clear of the mini-map
     "LensPopUp": ((-500, 130), (460, 50), B, B),
     "SetObjectWarning": ((-20, 556), (720, 50), BR, BR),
     "BenchZoom": ((20, 20), (420, 120), BL, BL),

@@ -197,7 +197,7 @@ zoom_panel = Rect(ui.paint(O("ZoomPanel", [], [zoom_text], active=False, ui=True
 zoom_manager = ui.fill(O("InstructionZoomManager", [{"type": NS + "ZoomManager", "Target": R(zoom_text, "Text"),
                                                      "Panel": R(zoom_panel)}], [zoom_panel], ui=True))
 start_hint = Rect(ui.paint(ui.text("StartHint", "Choose Magnetic Field or Magnetic Force above to begin.", size=22),
-                           ui.YELLOW), (380, -90), (620, 44), TL, TL)
+                           ui.YELLOW), (380, -230), (620, 44), TL, TL)  # below the tab's hint box
 
 
 

@@ -502,11 +502,13 @@ GENERAL_CARDS = [
     "candle there and see the image the mirror forms, with its rays.",
 ]
 general_cards = [card("GeneralCard%d" % (i + 1), t, [im("ShowNextInstructions")]) for i, t in enumerate(GENERAL_CARDS)]
-instruction_bg = ui.fill(O("InstructionBG", [{"type": "Image", "color": [0.05, 0.07, 0.12, 0.55]}], ui=True, active=False))
+# Over the lab while the general cards show: opaque, so that the lab's texts are not half seen under
+# it (the bench's own cards show with it off).
+instruction_bg = ui.fill(O("InstructionBG", [{"type": "Image", "color": [0.05, 0.07, 0.12, 1]}], ui=True, active=False))
 instruction_panel = ui.paint(O("InstructionPanel", [], [
     ui.text("InstructionTitle", "Instructions", 28, color=ui.WHITE),
     btn("LeaveInstructions", "Leave instructions", [im("HideInstruction", False)], colour=ui.RESET_RED)], ui=True,
-    active=False), ui.NAVY)
+    active=False), ui.NAVY[:3] + [1])
 general_holder = O("GeneralCards", [], general_cards, ui=True, active=False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel, general_holder], sorting=5)
 instruction_button = btn("InstructionButton", "Instructions", [im("OnShowIsntructions")])

@@ -208,6 +208,11 @@ TEST_F(Converter, TheCarsDriveCountsTheEfficiencyUpToTheConvertersOwn) {
     EXPECT_EQ(kit::GetText(u->nexttext.get()), "External View");
     c->comp[0]->OnMouseDown();
     EXPECT_TRUE(u->h1->activeSelf());
+    // The second compartment's explanation takes the first's place, not a place over it.
+    c->comp[1]->OnMouseDown();
+    EXPECT_TRUE(u->h2->activeSelf());
+    EXPECT_FALSE(u->h1->activeSelf());
+    c->comp[0]->OnMouseDown();
     Click(kConverter + "Screen/ConverterPanel/ViewButton");
     EXPECT_EQ(kit::GetText(u->nexttext.get()), "Internal View");
     EXPECT_FALSE(u->h1->activeSelf());
