@@ -85,6 +85,7 @@ void WaterparkController::TourReport(int k, bool add, int hideCard) {
 
 void WaterparkController::Awake() {
     Thin::Awake();
+    abcde.resize(5);  // one text per point A to E, whatever the scene gave
     if (CameraSwitch::instance) CameraSwitch::instance->LeftView();
     for (auto& m : physicMaterials)
         if (m) {
@@ -332,28 +333,35 @@ void WaterparkController::Point(int index, const std::string& text) {
         if (bargraphSliders[i]) bargraphSliders[i]->set_value(bars[i]);
 }
 
-void WaterparkController::AOn(const std::string& text) { Point(0, text); }
+// One row of point buttons serves the three slides, and a button's text is one slide's: the
+// point's data comes from the slide shown (its `ChangeABCDE`), the button's text only without it.
+std::string WaterparkController::PointText(int index, const std::string& text) const {
+    const auto i = static_cast<size_t>(index);
+    return i < abcde.size() && !abcde[i].empty() ? abcde[i] : text;
+}
+
+void WaterparkController::AOn(const std::string& text) { Point(0, PointText(0, text)); }
 void WaterparkController::BOn(const std::string& text) {
     AOn(abcde[0]);
-    Point(1, text);
+    Point(1, PointText(1, text));
 }
 void WaterparkController::COn(const std::string& text) {
     AOn(abcde[0]);
     BOn(abcde[1]);
-    Point(2, text);
+    Point(2, PointText(2, text));
 }
 void WaterparkController::DOn(const std::string& text) {
     AOn(abcde[0]);
     BOn(abcde[1]);
     COn(abcde[2]);
-    Point(3, text);
+    Point(3, PointText(3, text));
 }
 void WaterparkController::EOn(const std::string& text) {
     AOn(abcde[0]);
     BOn(abcde[1]);
     COn(abcde[2]);
     DOn(abcde[3]);
-    Point(4, text);
+    Point(4, PointText(4, text));
 }
 
 std::string WaterparkController::KineticAnswer() const { return Txt(KEfinal); }
@@ -499,8 +507,10 @@ void WaterparkController::goalButtonClick() {
 }
 
 void ChangeABCDE::OnEnable() {
-    if (auto* w = WaterparkController::instance.get())
-        for (size_t i = 0; i < 5 && i < abcde.size(); ++i) w->abcde[i] = abcde[i];
+    auto* w = WaterparkController::instance.get();
+    if (!w) return;
+    w->abcde.resize(5);  // a scene may give the controller fewer texts than points
+    for (size_t i = 0; i < 5 && i < abcde.size(); ++i) w->abcde[i] = abcde[i];
 }
 
 void TubeMan::OnTriggerEnter(engine::Collider* other) {

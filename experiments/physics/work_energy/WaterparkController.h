@@ -119,6 +119,7 @@ class WaterparkController : public Lab::Thin<WaterparkController, engine::Behavi
     float SliderAt(const std::vector<engine::Ref<engine::Slider>>& list, size_t i) const;
     void SetSliderAt(const std::vector<engine::Ref<engine::Slider>>& list, size_t i, float v);
     void Point(int index, const std::string& text);
+    std::string PointText(int index, const std::string& text) const;
     void ShowPointQuiz(int index);
     void TourReport(int k, bool add, int hideCard);
     engine::GameObject* SelectedSlide() const;

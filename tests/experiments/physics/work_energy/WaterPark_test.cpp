@@ -136,6 +136,21 @@ TEST_F(Park, ThePointAnswersAreJudgedByTheirText) {
     EXPECT_EQ(w->bargraphSliders[3]->value(), 4750);
 }
 
+// The point buttons are one row for the three slides: on the 40 m slide a point reads the 40 m
+// slide's heights, not those of the 20 m slide the buttons were made with.
+TEST_F(Park, ThePointsReadTheSlideShown) {
+    Any("Canvas/SlideControls/SlideHeightSlider")->GetComponent<engine::Slider>()->set_value(4);
+    world.Step();
+    Press("Canvas/SlideControls/PointButtons/PointB");
+    // B of the 40 m slide: 30 m high, 10 m below A down a 30 degree slope.
+    Slide s;
+    s.m = w->M + w->M_dash;
+    s.mu = w->mue;
+    EXPECT_EQ(w->PEon, s.pe(30));
+    EXPECT_EQ(w->KEfinal, std::round(s.gain(10, 10, 30)));
+    EXPECT_EQ(w->Wgr, std::round(s.g * s.m * 10));
+}
+
 TEST_F(Park, EachModeShowsOnlyItsOwnControls) {
     const char* slide[] = {"Canvas/SlideControls/ReleaseButton", "Canvas/SlideControls/PointButtons/PointA",
                            "Canvas/SlideControls/PersonsSlider"};
