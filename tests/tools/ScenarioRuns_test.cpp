@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/ScenarioScene.h"
 #include "tests/tools/StalledRun.h"
 
 namespace {
@@ -48,8 +49,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scenario; }
 
 // The framework's guidance fixture, then every module's scenarios: each scenes/<Name>.scenario of a
-// module runs its scenes/<Name>.json, and checks what the student sees with its own expect and
-// until lines.
+// module runs its scenes/<Name>.json (or the scene its "# scene:" line names), and checks what the student
+// sees with its own expect and until lines.
 std::vector<Case> Cases() {
     namespace fs = std::filesystem;
     std::vector<Case> out{{"tests/fixtures/framework/GuidanceLab.json",
@@ -64,8 +65,7 @@ std::vector<Case> Cases() {
             if (!fs::is_directory(scenes)) continue;
             for (const auto& f : fs::directory_iterator(scenes)) {
                 if (f.path().extension() != ".scenario") continue;
-                fs::path scene = f.path();
-                scene.replace_extension(".json");
+                const fs::path scene = testtools::SceneOfScenario(f.path());
                 modules.push_back(
                     {fs::relative(scene, root).string(), fs::relative(f.path(), root).string(), {}});
             }

@@ -12,6 +12,7 @@
 #include "XvfbDisplay.h"
 #include "engine/testing/DevServer.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/ScenarioScene.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool HasLegibleLine(const fs::path& file) {
     return false;
 }
 
-// The road, then every lab script that looks at its screens (a script beside the scene of its name).
+// The road, then every lab script that looks at its screens (beside the scene it walks).
 std::vector<ScriptRun> ScriptRuns() {
     std::vector<ScriptRun> scripts{{"content/app/UI.json", "content/demo/road.scenario", true}};
     std::vector<fs::path> found;
@@ -50,7 +51,7 @@ std::vector<ScriptRun> ScriptRuns() {
     }
     std::sort(found.begin(), found.end());
     for (const fs::path& s : found) {
-        fs::path scene = fs::path(s).replace_extension(".json");
+        fs::path scene = testtools::SceneOfScenario(s);
         if (fs::exists(scene) && HasLegibleLine(s))
             scripts.push_back({fs::relative(scene, kSource).string(), fs::relative(s, kSource).string()});
     }

@@ -509,7 +509,6 @@ void WaterparkController::goalButtonClick() {
 void ChangeABCDE::OnEnable() {
     auto* w = WaterparkController::instance.get();
     if (!w) return;
-    w->abcde.resize(5);  // a scene may give the controller fewer texts than points
     for (size_t i = 0; i < 5 && i < abcde.size(); ++i) w->abcde[i] = abcde[i];
 }
 
