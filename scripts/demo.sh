@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The app's main road, headless, against the development school server with the demo content:
-# starts quillet-server on loopback (free ports), runs the app with the road scenario
-# (content/demo/road.scenario), prints the road as it goes, stops the server. Exits non-zero when
-# the road fails.
+# starts quillet-server on loopback (free ports) on the demo school the build made
+# (build/content/server), runs the app with the road scenario (content/demo/road.scenario), prints
+# the road as it goes, stops the server. Exits non-zero when the road fails.
 #
-#   scripts/demo.sh            (after building: cmake --build build --target quillet quillet-server)
+#   scripts/demo.sh [SCENARIO]   (after building: cmake --build build --target quillet quillet-server)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BIN="${QUILLET_BIN_DIR:-$ROOT/build/bin}"
+# The build's content folder lies beside its bin folder.
+CONTENT="${QUILLET_CONTENT_DIR:-$(dirname "$BIN")/content}"
 SCENARIO="${1:-$ROOT/content/demo/road.scenario}"
 for tool in quillet quillet-server; do
     if [[ ! -x "$BIN/$tool" ]]; then
@@ -16,6 +18,10 @@ for tool in quillet quillet-server; do
         exit 2
     fi
 done
+if [[ ! -f "$CONTENT/server/subjects.json" ]]; then
+    echo "demo: $CONTENT/server has no catalogue; build the content first: cmake --build build --target content" >&2
+    exit 2
+fi
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/quillet-demo.XXXXXX")"
 SERVER_PID=""
@@ -29,7 +35,7 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== starting the school server with the demo content"
-"$BIN/quillet-server" --root "$ROOT/content/server" --bind 127.0.0.1 --http-port 0 --https-port 0 \
+"$BIN/quillet-server" --root "$CONTENT/server" --bind 127.0.0.1 --http-port 0 --https-port 0 \
     --cert-dir "$WORK/cert" >"$WORK/server.out" 2>"$WORK/server.log" &
 SERVER_PID=$!
 HTTP_PORT=""

@@ -32,7 +32,7 @@ TempDir::~TempDir() {
 }
 
 std::string SourceDir() { return QUILLET_SOURCE_DIR; }
-std::string DemoRoot() { return SourceDir() + "/content/server"; }
+std::string DemoRoot() { return std::string(QUILLET_CONTENT_DIR) + "/server"; }
 std::string Api(const std::string& endpoint) { return "/api/" + endpoint; }
 
 std::string Encode(const std::string& value) {

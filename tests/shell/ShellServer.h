@@ -19,7 +19,7 @@ namespace shelltest {
 inline const char* kTokenUser = "shell-tests";
 inline const char* kTokenPassword = "shell-tests-pw";
 
-inline std::string DemoRoot() { return std::string(QUILLET_SOURCE_DIR) + "/content/server"; }
+inline std::string DemoRoot() { return std::string(QUILLET_CONTENT_DIR) + "/server"; }
 
 class ShellServerTest : public ::testing::Test {
   protected:

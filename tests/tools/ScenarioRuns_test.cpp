@@ -49,25 +49,23 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scenario; }
 
 // The framework's guidance fixture, then every module's scenarios: each scenes/<Name>.scenario of a
-// module runs its scenes/<Name>.json (or the scene its "# scene:" line names), and checks what the student
-// sees with its own expect and until lines.
+// module runs its built scenes/<Name>.json (or the scene its "# scene:" line names), and checks what
+// the student sees with its own expect and until lines. Paths are whole.
 std::vector<Case> Cases() {
     namespace fs = std::filesystem;
-    std::vector<Case> out{{"tests/fixtures/framework/GuidanceLab.json",
-                           "tests/fixtures/framework/GuidanceLab.scenario",
+    const fs::path root = QUILLET_SOURCE_DIR;
+    std::vector<Case> out{{(root / "tests/fixtures/framework/GuidanceLab.json").string(),
+                           (root / "tests/fixtures/framework/GuidanceLab.scenario").string(),
                            {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner",
                             "Hot water rises"}}};
     std::vector<Case> modules;
-    const fs::path root = QUILLET_SOURCE_DIR;
     for (const auto& area : fs::directory_iterator(root / "experiments"))
         for (const auto& module : fs::directory_iterator(area.path())) {
             const fs::path scenes = module.path() / "scenes";
             if (!fs::is_directory(scenes)) continue;
             for (const auto& f : fs::directory_iterator(scenes)) {
                 if (f.path().extension() != ".scenario") continue;
-                const fs::path scene = testtools::SceneOfScenario(f.path());
-                modules.push_back(
-                    {fs::relative(scene, root).string(), fs::relative(f.path(), root).string(), {}});
+                modules.push_back({testtools::SceneOfScenario(f.path()).string(), f.path().string(), {}});
             }
         }
     std::sort(modules.begin(), modules.end(),
@@ -80,9 +78,8 @@ class ScenarioRuns : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
     const Case& c = GetParam();
-    std::string src = QUILLET_SOURCE_DIR;
-    ASSERT_TRUE(std::filesystem::exists(src + "/" + c.scene)) << c.scenario << " has no scene " << c.scene;
-    AppRun r = RunApp("'" + src + "/" + c.scene + "' --scenario '" + src + "/" + c.scenario + "'");
+    ASSERT_TRUE(std::filesystem::exists(c.scene)) << c.scenario << " has no scene " << c.scene;
+    AppRun r = RunApp("'" + c.scene + "' --scenario '" + c.scenario + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     for (const auto& s : c.seen) EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;
 }

@@ -75,7 +75,7 @@ TEST_F(BenchWindow, ParticlesAreDrawnWhereTheirEmitterIsUntilCleared) {
 }
 
 TEST_F(BenchWindow, AViewButtonGlidesTheCameraToItsView) {
-    const std::string scene = std::string(QUILLET_SOURCE_DIR) +
+    const std::string scene = std::string(QUILLET_CONTENT_DIR) +
                               "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
     auto r = world.LoadSceneFile(scene);
     ASSERT_TRUE(r.ok) << r.error;
@@ -118,7 +118,7 @@ TEST_F(BenchWindow, AViewButtonGlidesTheCameraToItsView) {
 // The heating bench as a student clicks through its first steps: the tube on its way from the
 // rack to the clamp, then the lit burner's flame under it.
 TEST_F(BenchWindow, TheHeatingBenchMovesItsTubeAndLightsItsFlame) {
-    auto r = world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) +
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
                                  "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
     ASSERT_TRUE(r.ok) << r.error;
     world.RunFor(0.2f);

@@ -28,7 +28,7 @@ using engine::Texture2D;
 using engine::Vector2;
 using engine::Vector3;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 const std::string kTabs = "UICanvas/TabBar/";
 const std::string kBench = "Controller/Zinc Carbonate/ZincCarbonateBench(Clone)/";

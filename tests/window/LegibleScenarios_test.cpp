@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 const fs::path kSource = QUILLET_SOURCE_DIR;
 
 struct ScriptRun {
-    std::string scene;     // from the source folder
-    std::string scenario;  // from the source folder
-    bool road = false;     // the app's first scene against the development server
+    fs::path scene;  // a module's in the build's content folder
+    fs::path scenario;
+    bool road = false;  // the app's first scene against the development server
     int width = 0, height = 0;
 };
 
@@ -41,7 +41,8 @@ bool HasLegibleLine(const fs::path& file) {
 
 // The road, then every lab script that looks at its screens (beside the scene it walks).
 std::vector<ScriptRun> ScriptRuns() {
-    std::vector<ScriptRun> scripts{{"content/app/UI.json", "content/demo/road.scenario", true}};
+    std::vector<ScriptRun> scripts{
+        {kSource / "content/app/UI.json", kSource / "content/demo/road.scenario", true}};
     std::vector<fs::path> found;
     for (const char* top : {"tests/fixtures", "experiments"}) {
         std::error_code ec;
@@ -52,8 +53,7 @@ std::vector<ScriptRun> ScriptRuns() {
     std::sort(found.begin(), found.end());
     for (const fs::path& s : found) {
         fs::path scene = testtools::SceneOfScenario(s);
-        if (fs::exists(scene) && HasLegibleLine(s))
-            scripts.push_back({fs::relative(scene, kSource).string(), fs::relative(s, kSource).string()});
+        if (fs::exists(scene) && HasLegibleLine(s)) scripts.push_back({scene, s});
     }
     std::vector<ScriptRun> out;
     for (auto size : {std::array<int, 2>{1920, 1080}, std::array<int, 2>{1366, 768}})
@@ -89,7 +89,7 @@ TEST_P(LegibleScenarios, PassEveryLegibleLineInAWindow) {
     settings << "{\"screenWidth\": " << r.width << ", \"screenHeight\": " << r.height;
     if (r.road) {
         ASSERT_TRUE(server.Start(engine::DevServer::DefaultBinary(QUILLET_BIN_DIR),
-                                 (kSource / "content/server").string()))
+                                 std::string(QUILLET_CONTENT_DIR) + "/server"))
             << server.error();
         const std::string api = server.HttpUrl("/api/");
         settings << ", \"serverRoots\": [\"" << api << "\", \"" << api << "\", \"" << api
@@ -102,9 +102,9 @@ TEST_P(LegibleScenarios, PassEveryLegibleLineInAWindow) {
     std::ofstream(settingsFile) << settings.str();
     int status = -1;
     const std::string output =
-        RunApp(std::string(QUILLET_BIN_DIR) + "/quillet \"" + (kSource / r.scene).string() +
-                   "\" --scenario \"" + (kSource / r.scenario).string() + "\" --fast --data-dir \"" +
-                   (data.path() / "app").string() + "\" --settings \"" + settingsFile.string() + "\"",
+        RunApp(std::string(QUILLET_BIN_DIR) + "/quillet \"" + r.scene.string() + "\" --scenario \"" +
+                   r.scenario.string() + "\" --fast --data-dir \"" + (data.path() / "app").string() +
+                   "\" --settings \"" + settingsFile.string() + "\"",
                status);
     EXPECT_EQ(status, 0) << output;
     // Looked at in the window, not skipped as headless runs do.

@@ -28,7 +28,7 @@ TEST(WindowPacing, TheLabShowsNearlyEveryFrameOfItsRate) {
     auto* system = engine::window::Attach(player);
     ASSERT_NE(system, nullptr);
     engine::SceneManager::AddBuildScene(
-        "EffectsofHeating", std::string(QUILLET_SOURCE_DIR) +
+        "EffectsofHeating", std::string(QUILLET_CONTENT_DIR) +
                                 "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
     auto loaded = engine::SceneManager::LoadSceneNow(0);
     ASSERT_TRUE(loaded.ok) << loaded.error;

@@ -401,7 +401,8 @@ TEST_F(WindowTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
 }
 
 TEST_F(WindowTest, ExperimentSceneDrawsOnlyWhereItsElementsAre) {
-    std::string file = kSource + "/experiments/physics/work_energy/scenes/CarSkidding.json";
+    std::string file =
+        std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
     if (!fs::exists(file)) GTEST_SKIP() << "no car skidding fixture";
     engine::testkit::TestWorld world;
     engine::window::Attach(world.player());

@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Builds the demo content bundles: each folder under content/demo/bundles/ (a "bundle.json" and
-the scene files it lists) becomes content/server/files/bundles/<folder>.bundle, a zip archive with
-the same entries. The archives are byte for byte the same on every run (fixed entry times, sorted
-entries), so rebuilding changes nothing unless a scene changed.
+"""Packs a content bundle: a folder holding a "bundle.json" and the scene and asset files it lists
+becomes a zip archive with the same entries. The archive is byte for byte the same on every run
+(fixed entry times, sorted entries). The demo bundles are packed in memory by make_demo_content.py
+with build_entries().
 
-usage: tools/make-bundles/make_bundles.py [--check]
-  --check   build into memory and fail if a committed bundle differs
+usage: tools/make-bundles/make_bundles.py FOLDER BUNDLE
 """
 import io
 import json
@@ -13,9 +12,6 @@ import os
 import sys
 import zipfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SOURCES = os.path.join(ROOT, "content", "demo", "bundles")
-TARGET = os.path.join(ROOT, "content", "server", "files", "bundles")
 STAMP = (2024, 1, 1, 0, 0, 0)
 
 
@@ -57,30 +53,16 @@ def build_entries(read, manifest_path):
     return out.getvalue()
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    os.makedirs(TARGET, exist_ok=True)
-    stale = []
-    for name in sorted(os.listdir(SOURCES)):
-        folder = os.path.join(SOURCES, name)
-        if not os.path.isfile(os.path.join(folder, "bundle.json")):
-            continue
-        data = build(folder)
-        target = os.path.join(TARGET, name + ".bundle")
-        old = open(target, "rb").read() if os.path.exists(target) else None
-        if check:
-            if old != data:
-                stale.append(target)
-            continue
-        if old != data:
-            with open(target, "wb") as f:
-                f.write(data)
-        print("%s (%d bytes)" % (os.path.relpath(target, ROOT), len(data)))
-    if stale:
-        print("out of date: " + ", ".join(os.path.relpath(s, ROOT) for s in stale), file=sys.stderr)
-        return 1
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    data = build(argv[0])
+    with open(argv[1], "wb") as f:
+        f.write(data)
+    print("%s (%d bytes)" % (argv[1], len(data)))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -1,22 +1,35 @@
 #!/usr/bin/env python3
-"""Builds the demo content from the modules' manifests (experiments/<area>/<module>/module.json):
+"""Builds the demo content into a content folder (the build's is build/content/; nothing of it is
+kept in the repository):
 
-- each module's bundle folder content/demo/bundles/<bundle>/: its scenes, each with what an
-  experiment scene needs inside the app (the back button to the experiment list and the sign-on
-  component), and the "bundle.json" naming them; make_bundles.py packs the folders into
-  content/server/files/bundles/<bundle>.bundle;
-- the demo school's catalogue (content/server/subjects.json): every module under its subject, then
-  the entries of content/demo/coming_soon.json (not built yet, no bundle), with a bundle's
-  "Version" taken from its content so that a changed bundle is downloaded again;
-- each entry's icon and picture (content/server/files/icons/, files/simulation/) in its colour.
+- experiments/<area>/<module>/scenes/: each module's scenes, written by its scenes/make_scene.py;
+- server/: the development server's root: the hand-written school, users and settings of
+  content/server/, the subject icons, and from the modules' manifests (experiments/*/*/module.json)
+  - files/bundles/<bundle>.bundle: each module's scenes, each with what an experiment scene needs
+    inside the app (the back button to the experiment list and the sign-on component), and the
+    "bundle.json" naming them;
+  - files/icons/, files/simulation/: each catalogue entry's icon and picture in its colour;
+  - subjects.json, the catalogue: every module under its subject, then the entries of
+    content/demo/coming_soon.json (not built yet, no bundle), with a bundle's "Version" taken from
+    the built bundle's bytes, so that a changed bundle is downloaded again.
 
-usage: tools/make-bundles/make_demo_content.py [--check]
-  --check   build into memory and fail if a committed file differs or a stale file is left
+Every file is the same, byte for byte, on every run from the same sources.
+
+usage: tools/make-bundles/make_demo_content.py [--content DIR] [STEP]
+  (no step)                      everything, the modules' scenes in parallel
+  --scenes experiments/A/M       one module's scenes (its folder emptied first)
+  --bundle experiments/A/M       one module's bundle and pictures, from its built scenes
+  --server                       the server root's other files and the catalogue, from the built
+                                 bundles; bundles, pictures and scene folders no module names go
+DIR defaults to build/content of the source tree.
 """
+import concurrent.futures
 import glob
 import hashlib
 import json
 import os
+import shutil
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,13 +38,13 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "quillet-server"))
 import make_bundles  # noqa: E402
+import make_demo_pictures  # noqa: E402
 from make_demo_pictures import picture  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
 
 DEMO = os.path.join(ROOT, "content", "demo")
-FOLDERS = os.path.join(DEMO, "bundles")
-FILES = os.path.join(ROOT, "content", "server", "files")
-SUBJECTS_FILE = os.path.join(ROOT, "content", "server", "subjects.json")
+SERVER_SOURCE = os.path.join(ROOT, "content", "server")  # the hand-written part of the server root
+DEFAULT_CONTENT = os.path.join(ROOT, "build", "content")
 SUBJECTS = ["Physics", "Chemistry", "Biology"]  # the catalogue's order; each gets ids from 100 * (place + 1)
 STANDARD, BOARD = 9, "CBSE"
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
@@ -139,12 +152,30 @@ def manifests():
     return out
 
 
-def bundle_folder(m):
-    """The files of a module's bundle folder (relative path -> text)."""
+def manifest_of(module_dir):
+    """The manifest of one module folder (experiments/<area>/<module>, from the source tree or absolute)."""
+    folder = os.path.normpath(os.path.join(ROOT, module_dir))
+    for m in manifests():
+        if m["folder"] == folder:
+            return m
+    raise SystemExit("%s: no module.json" % os.path.relpath(folder, ROOT))
+
+
+def built_folder(content, m):
+    """Where the build writes a module's folder: its path in the source tree, under the content folder."""
+    return os.path.join(content, os.path.relpath(m["folder"], ROOT))
+
+
+def bundle_files(content, m):
+    """The files of a module's bundle (entry path -> bytes), from its built scenes."""
     files = {}
     names = []
     for scene_path in m["scenes"]:
-        with open(os.path.join(m["folder"], scene_path), encoding="utf-8") as f:
+        built = os.path.join(built_folder(content, m), scene_path)
+        if not os.path.isfile(built):
+            raise SystemExit("%s names the scene %s, which its scenes/make_scene.py did not write (%s)" % (
+                os.path.relpath(os.path.join(m["folder"], "module.json"), ROOT), scene_path, built))
+        with open(built, encoding="utf-8") as f:
             scene = json.load(f)
         objects = scene["objects"]
         base = (largest_id(objects) // 1000 + 1) * 1000
@@ -154,8 +185,8 @@ def bundle_folder(m):
                             "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]})
         name = "scenes/" + os.path.basename(scene_path)
         names.append(name)
-        files[name] = dumps(scene)
-    files["bundle.json"] = dumps({"name": m["bundle"], "scenes": names})
+        files[name] = dumps(scene).encode("utf-8")
+    files["bundle.json"] = dumps({"name": m["bundle"], "scenes": names}).encode("utf-8")
     return files
 
 
@@ -185,21 +216,80 @@ def use_case(entry, uid, version, ready):
     }
 
 
-def build():
-    """Every demo content file this script owns (path -> bytes), and the bundle folders it owns."""
+def write(path, data):
+    """Writes bytes, leaving a file that already holds them as it is."""
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + ".part", "wb") as f:
+        f.write(data)
+    os.replace(path + ".part", path)
+
+
+def pictures(files, entry):
+    """An entry's icon and picture (path under server/files -> PNG bytes)."""
+    seed = sum(map(ord, entry["bundle"]))
+    files[os.path.join("icons", entry["bundle"] + ".png")] = picture(64, 64, rgb(entry["colour"]), seed)
+    files[os.path.join("simulation", entry["bundle"] + ".png")] = picture(320, 180, rgb(entry["colour"]), seed + 3)
+
+
+def build_scenes(content, module_dir):
+    """Runs a module's scenes/make_scene.py into its built folder, emptied first so that a scene the
+    source no longer writes does not linger."""
+    m = manifest_of(module_dir)
+    source = os.path.join(m["folder"], "scenes", "make_scene.py")
+    out = os.path.join(built_folder(content, m), "scenes")
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    run = subprocess.run([sys.executable, source, "--out", out], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit("%s failed:\n%s%s" % (os.path.relpath(source, ROOT), run.stdout, run.stderr))
+
+
+def build_bundle(content, module_dir):
+    """A module's bundle and its catalogue pictures, from its built scenes."""
+    m = manifest_of(module_dir)
+    files = os.path.join(content, "server", "files")
+    write(os.path.join(files, "bundles", m["bundle"] + ".bundle"),
+          make_bundles.build_entries(bundle_files(content, m), os.path.join(m["folder"], "module.json")))
     out = {}
+    pictures(out, m)
+    for relative, data in out.items():
+        write(os.path.join(files, relative), data)
+
+
+def build_server(content):
+    """The rest of the server root: the hand-written files, the subject icons, the coming-soon
+    entries' pictures and the catalogue, whose versions hash the built bundles. What no module or
+    entry names any more (a module renamed or removed) is taken away."""
     modules = manifests()
+    server = os.path.join(content, "server")
+    files = os.path.join(server, "files")
+    owned = set()
+    for dirpath, _, names in os.walk(SERVER_SOURCE):
+        for n in names:
+            relative = os.path.relpath(os.path.join(dirpath, n), SERVER_SOURCE)
+            with open(os.path.join(dirpath, n), "rb") as f:
+                write(os.path.join(server, relative), f.read())
+            owned.add(os.path.join(server, relative))
+    out = {}
+    for name, colour in make_demo_pictures.COLOURS.items():
+        out[os.path.join("icons", name + ".png")] = picture(64, 64, colour, sum(map(ord, name)))
     with open(os.path.join(DEMO, "coming_soon.json"), encoding="utf-8") as f:
         coming = json.load(f)
     versions = {}
     for m in modules:
-        folder = os.path.join(FOLDERS, m["bundle"])
-        for relative, content in bundle_folder(m).items():
-            out[os.path.join(folder, relative)] = content.encode("utf-8")
-        packed = make_bundles.build_entries({r: out[os.path.join(folder, r)] for r in bundle_folder(m)},
-                                            os.path.join(folder, "bundle.json"))
-        out[os.path.join(make_bundles.TARGET, m["bundle"] + ".bundle")] = packed
-        versions[m["bundle"]] = version_of(packed)
+        bundle = os.path.join(files, "bundles", m["bundle"] + ".bundle")
+        if not os.path.isfile(bundle):
+            raise SystemExit("%s is not built (run the bundle step of %s first)" % (
+                bundle, os.path.relpath(m["folder"], ROOT)))
+        with open(bundle, "rb") as f:
+            versions[m["bundle"]] = version_of(f.read())
+        owned.add(bundle)
+        owned.update(os.path.join(files, p) for p in (os.path.join("icons", m["bundle"] + ".png"),
+                                                      os.path.join("simulation", m["bundle"] + ".png")))
     catalogue = []
     for place, subject in enumerate(SUBJECTS):
         entries = [(m, True) for m in sorted(modules, key=lambda m: m["title"]) if m["subject"] == subject]
@@ -210,58 +300,57 @@ def build():
                           "IconUrl": "{server}/files/icons/%s.png" % subject.lower(),
                           "UseCases": [use_case(e, 100 * (place + 1) + n + 1, versions.get(e["bundle"], "1"), ready)
                                        for n, (e, ready) in enumerate(entries)]})
-        for e, _ in entries:
-            seed = sum(map(ord, e["bundle"]))
-            out[os.path.join(FILES, "icons", e["bundle"] + ".png")] = picture(64, 64, rgb(e["colour"]), seed)
-            out[os.path.join(FILES, "simulation", e["bundle"] + ".png")] = picture(320, 180, rgb(e["colour"]),
-                                                                                   seed + 3)
-    out[SUBJECTS_FILE] = (json.dumps({"demo": catalogue}, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
-    return out, {m["bundle"] for m in modules}
+        for e, ready in entries:
+            if not ready:
+                pictures(out, e)
+    for relative, data in out.items():
+        write(os.path.join(files, relative), data)
+        owned.add(os.path.join(files, relative))
+    subjects = os.path.join(server, "subjects.json")
+    write(subjects, (json.dumps({"demo": catalogue}, indent=2, ensure_ascii=False) + "\n").encode("utf-8"))
+    owned.add(subjects)
+    for dirpath, _, names in os.walk(server):
+        for n in names:
+            p = os.path.join(dirpath, n)
+            if p not in owned:
+                os.remove(p)
+    # Scene folders of modules that are gone.
+    sources = {os.path.relpath(m["folder"], ROOT) for m in modules}
+    for folder in glob.glob(os.path.join(content, "experiments", "*", "*")):
+        if os.path.relpath(folder, content) not in sources:
+            shutil.rmtree(folder)
 
 
-def stale_leftovers(owned_bundles):
-    """Bundle folders and packed bundles no manifest names any more (a module renamed or removed)."""
-    left = []
-    for name in sorted(os.listdir(FOLDERS)) if os.path.isdir(FOLDERS) else []:
-        if name not in owned_bundles and os.path.isdir(os.path.join(FOLDERS, name)):
-            left.append(os.path.join(FOLDERS, name))
-    for name in sorted(os.listdir(make_bundles.TARGET)) if os.path.isdir(make_bundles.TARGET) else []:
-        if name.endswith(".bundle") and name[:-len(".bundle")] not in owned_bundles:
-            left.append(os.path.join(make_bundles.TARGET, name))
-    return left
+def build_all(content):
+    """Everything, as the build makes it; the modules' scene sources run side by side."""
+    modules = [os.path.relpath(m["folder"], ROOT) for m in manifests()]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        for done in [pool.submit(build_scenes, content, d) for d in modules]:
+            done.result()
+    for d in modules:
+        build_bundle(content, d)
+    build_server(content)
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    files, owned = build()
-    stale = []
-    for path, data in sorted(files.items()):
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, ROOT))
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-        print(os.path.relpath(path, ROOT))
-    # Inside a bundle folder only what the folder's bundle.json names belongs.
-    for bundle in sorted(owned):
-        folder = os.path.join(FOLDERS, bundle)
-        for dirpath, _, names in os.walk(folder):
-            for n in names:
-                p = os.path.join(dirpath, n)
-                if p not in files:
-                    stale.append(os.path.relpath(p, ROOT) + " (not in the bundle)")
-    for left in stale_leftovers(owned):
-        stale.append(os.path.relpath(left, ROOT) + " (no module names it)")
-    if stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
-        print("run tools/make-bundles/make_demo_content.py and remove what no module names", file=sys.stderr)
-        return 1
+def main(argv):
+    content = DEFAULT_CONTENT
+    if "--content" in argv:
+        at = argv.index("--content")
+        content = os.path.abspath(argv[at + 1])
+        del argv[at:at + 2]
+    if argv[:1] == ["--scenes"] and len(argv) == 2:
+        build_scenes(content, argv[1])
+    elif argv[:1] == ["--bundle"] and len(argv) == 2:
+        build_bundle(content, argv[1])
+    elif argv == ["--server"]:
+        build_server(content)
+    elif not argv:
+        build_all(content)
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

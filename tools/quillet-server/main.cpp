@@ -31,10 +31,11 @@ bool ParsePort(const std::string& text, int& port) {
 
 int main(int argc, char** argv) {
     ServerOptions options;
-#ifdef QUILLET_SOURCE_DIR
-    options.root = std::string(QUILLET_SOURCE_DIR) + "/content/server";
+    // The demo school as the build makes it: the hand-written files with the bundles and catalogue.
+#ifdef QUILLET_CONTENT_DIR
+    options.root = std::string(QUILLET_CONTENT_DIR) + "/server";
 #else
-    options.root = "content/server";
+    options.root = "build/content/server";
 #endif
     std::string hashPassword;
     bool wantHash = false;

@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
-"""Regenerates every module's scenes (experiments/<area>/<module>/scenes/make_scene.py) into a
-temporary folder and fails when a committed scene file differs from what its source writes now,
-when a module's manifest names a scene file that is not there, when a clickable part has no mesh of
-its own or a capsule not fitted round it, or when a screen laid out against
-1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
+"""Checks the modules' scenes as the build made them (build/content/experiments/<area>/<module>/
+scenes/): fails when a module's manifest names a scene its scenes/make_scene.py did not write, when
+a clickable part has no mesh of its own or a capsule not fitted round it, or when a screen laid out
+against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
 1280 x 720 as the scene starts.
 
-usage: tools/scenes/check.py        (run the sources again with `python3 .../make_scene.py` to mend)
+usage: tools/scenes/check.py [--content DIR] [experiments/<area>/<module>...]
+  DIR is the build's content folder (build/content of the source tree unless given); without
+  modules, every module is checked.
 """
 import glob
 import json
 import os
-import subprocess
 import sys
-import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
@@ -45,40 +44,36 @@ def part_problems(objects):
     return out
 
 
-def main():
+def main(argv):
+    content = os.path.join(ROOT, "build", "content")
+    if "--content" in argv:
+        at = argv.index("--content")
+        content = os.path.abspath(argv[at + 1])
+        del argv[at:at + 2]
+    modules = [os.path.normpath(os.path.join(ROOT, m)) for m in argv] or sorted(
+        os.path.dirname(p) for p in glob.glob(os.path.join(ROOT, "experiments", "*", "*", "module.json")))
     problems = []
-    sources = sorted(glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "make_scene.py")))
-    for source in sources:
-        folder = os.path.dirname(source)
-        with tempfile.TemporaryDirectory() as out:
-            run = subprocess.run([sys.executable, source, "--out", out], capture_output=True, text=True)
-            if run.returncode != 0:
-                problems.append("%s failed:\n%s" % (os.path.relpath(source, ROOT), run.stderr))
-                continue
-            for name in sorted(os.listdir(out)):
-                committed = os.path.join(folder, name)
-                with open(os.path.join(out, name), "rb") as f:
-                    fresh = f.read()
-                old = open(committed, "rb").read() if os.path.exists(committed) else None
-                if old != fresh:
-                    problems.append("stale: %s (run %s)" % (os.path.relpath(committed, ROOT),
-                                                             os.path.relpath(source, ROOT)))
-    for manifest in sorted(glob.glob(os.path.join(ROOT, "experiments", "*", "*", "module.json"))):
-        with open(manifest) as f:
-            module = json.load(f)
-        for scene in module.get("scenes", []):
-            if not os.path.isfile(os.path.join(os.path.dirname(manifest), scene)):
-                problems.append("%s names a missing scene %s" % (os.path.relpath(manifest, ROOT), scene))
-    for scene in sorted(glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "*.json"))):
-        with open(scene) as f:
-            objects = json.load(f)["objects"]
-        found = layout.check(objects) + part_problems(objects)
-        problems += ["%s: %s" % (os.path.relpath(scene, ROOT), p) for p in found]
+    scenes = 0
+    for module in modules:
+        relative = os.path.relpath(module, ROOT)
+        built = os.path.join(content, relative)
+        with open(os.path.join(module, "module.json")) as f:
+            manifest = json.load(f)
+        for scene in manifest.get("scenes", []):
+            if not os.path.isfile(os.path.join(built, scene)):
+                problems.append("%s/module.json names %s, which is not in %s (is the content built?)" % (
+                    relative, scene, built))
+        for scene in sorted(glob.glob(os.path.join(built, "scenes", "*.json"))):
+            scenes += 1
+            with open(scene) as f:
+                objects = json.load(f)["objects"]
+            found = layout.check(objects) + part_problems(objects)
+            problems += ["%s: %s" % (os.path.join(relative, "scenes", os.path.basename(scene)), p) for p in found]
     for p in problems:
         print(p, file=sys.stderr)
-    print("%d scene sources, %d problems" % (len(sources), len(problems)))
+    print("%d modules, %d scenes, %d problems" % (len(modules), scenes, len(problems)))
     return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

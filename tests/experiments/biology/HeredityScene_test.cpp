@@ -39,7 +39,7 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Heredity_And_Evolution;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/biology/heredity_and_evolution/scenes/Heredity_And_Evolution.json";
 
 struct HeredityLab : ::testing::Test {

@@ -33,7 +33,7 @@ class StepClips : public ::testing::TestWithParam<Lab> {};
 
 TEST_P(StepClips, EachStepsClipStartsWhereTheStepBeforeLeftThePart) {
     engine::testkit::TestWorld world;
-    auto r = world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) + "/" + GetParam().scene);
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/" + GetParam().scene);
     ASSERT_TRUE(r.ok) << r.error;
     std::vector<engine::Animator*> animators;
     engine::World::Current().ForEachObject(

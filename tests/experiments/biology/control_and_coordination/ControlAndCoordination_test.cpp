@@ -36,7 +36,7 @@ using engine::Time;
 using engine::testkit::Obj;
 using engine::testkit::ShownTextOf;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/biology/control_and_coordination/scenes/ControlAndCoordination.json";
 
 class CoordinationLab : public ::testing::Test {

@@ -18,7 +18,7 @@ using engine::testkit::Obj;
 using engine::testkit::ShownTextOf;
 
 inline const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/biology/life_processes/scenes/LifeProcesses.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/life_processes/scenes/LifeProcesses.json";
 
 class LifeProcessesLab : public ::testing::Test {
   protected:

@@ -29,7 +29,7 @@ using engine::GameObject;
 using engine::RuntimePlatform;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
 using engine::testkit::ShownTextOf;
 

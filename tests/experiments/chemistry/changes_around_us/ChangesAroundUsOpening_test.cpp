@@ -23,7 +23,7 @@ using ChangesAroundUs::ReversibleQuizController;
 using engine::GameObject;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;

@@ -26,7 +26,7 @@ using namespace ChangesAroundUs;
 using engine::GameObject;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 const std::string kBubble = "UICanvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
 
 using engine::testkit::Obj;

@@ -31,7 +31,7 @@ using ChangesAroundUs::EventManager;
 using engine::GameObject;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json";
 
 using engine::testkit::Obj;
 using engine::testkit::Shown;

@@ -22,7 +22,7 @@
 namespace ck_test {
 
 inline const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/chemistry/ck/scenes/ChemicalKinetics.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/ck/scenes/ChemicalKinetics.json";
 
 using engine::testkit::Any;
 using engine::testkit::Obj;

@@ -26,7 +26,7 @@ using EffectsofHeating::EventManager;
 using EffectsofHeating::UIManager;
 using engine::GameObject;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 constexpr const char* kZinc = "Zinc Carbonate";
 

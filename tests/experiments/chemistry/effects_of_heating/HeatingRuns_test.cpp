@@ -29,7 +29,8 @@ using EffectsofHeating::UIManager;
 using engine::GameObject;
 
 const std::string kSource = QUILLET_SOURCE_DIR;
-const std::string kScene = kSource + "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 
 using engine::testkit::Obj;
 using engine::testkit::ShownTextOf;

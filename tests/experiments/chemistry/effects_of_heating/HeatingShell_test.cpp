@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::RuntimePlatform;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json";
 
 using engine::testkit::ShownTextOf;

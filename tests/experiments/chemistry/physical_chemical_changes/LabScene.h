@@ -15,7 +15,7 @@
 namespace pcc_test {
 
 inline const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) +
+    std::string(QUILLET_CONTENT_DIR) +
     "/experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.json";
 
 using engine::testkit::Any;

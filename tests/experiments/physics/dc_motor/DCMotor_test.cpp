@@ -29,7 +29,7 @@ using kit::MotorStep;
 using namespace DCMotor;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/dc_motor/scenes/DCMotor.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/dc_motor/scenes/DCMotor.json";
 
 TEST(MotorRules, SpeedStepAndLabelDelayBySelection) {
     struct Case {

@@ -35,7 +35,7 @@ using engine::GameObject;
 using namespace emiAndgenerators;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/emi_and_generators/scenes/emiAndgenerators.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/emi_and_generators/scenes/emiAndgenerators.json";
 
 TEST(InductionRules, TheCoilBenchsTableElementAndDirection) {
     struct Case {

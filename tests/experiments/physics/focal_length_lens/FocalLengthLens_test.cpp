@@ -45,7 +45,7 @@ using engine::testkit::TextOf;
 using namespace focalLengthLens;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/focal_length_lens/scenes/FocalLengthLens.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/focal_length_lens/scenes/FocalLengthLens.json";
 
 std::string F2(std::optional<float> v) { return v ? engine::FormatFixed(*v, 2) : "none"; }
 

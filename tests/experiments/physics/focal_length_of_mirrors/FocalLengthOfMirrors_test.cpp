@@ -39,7 +39,7 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace FocalLengthOfMirrors;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) +
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/physics/focal_length_of_mirrors/scenes/FocalLengthOfMirrors.json";
 
 std::string F(std::optional<float> v, int decimals = 2) {

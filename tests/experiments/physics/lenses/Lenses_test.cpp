@@ -33,7 +33,8 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Lenses;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/lenses/scenes/Lenses.json";
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/lenses/scenes/Lenses.json";
 
 TEST(LensImages, WhereTheImageFormsAndWhatItIsLike) {
     struct Case {

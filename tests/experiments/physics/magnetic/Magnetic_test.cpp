@@ -36,7 +36,7 @@ using engine::GameObject;
 using namespace Magnetic;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/magnetic/scenes/Magnetic.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/magnetic/scenes/Magnetic.json";
 const std::string kPanel = "UIManager/PanelRoot/";
 
 std::string F2(float v) { return engine::FormatFixed(v, 2); }

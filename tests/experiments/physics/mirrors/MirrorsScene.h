@@ -12,7 +12,7 @@
 namespace mirrors_test {
 
 inline const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/mirrors/scenes/Mirrors.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/mirrors/scenes/Mirrors.json";
 
 struct MirrorsScene : ::testing::Test {
     engine::testkit::TestWorld world;

@@ -22,7 +22,7 @@ namespace {
 
 using engine::GameObject;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/peke/scenes/Diver.json";
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/peke/scenes/Diver.json";
 
 struct DiverOnAndroid : ::testing::Test {
     engine::testkit::TestWorld world;

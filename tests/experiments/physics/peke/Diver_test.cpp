@@ -23,11 +23,10 @@ namespace {
 
 using engine::GameObject;
 using engine::testkit::Any;
-using engine::testkit::TextOf;
 using engine::testkit::Press;
+using engine::testkit::TextOf;
 
-const std::string kScene = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/peke/scenes/Diver.json";
-
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/peke/scenes/Diver.json";
 
 struct Diver : ::testing::Test {
     engine::testkit::TestWorld world;

@@ -22,7 +22,7 @@ using engine::GameObject;
 using namespace Work_Power_And_Energy;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
 
 using engine::testkit::Any;
 using engine::testkit::Obj;

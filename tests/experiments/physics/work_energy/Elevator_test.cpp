@@ -31,7 +31,7 @@ using engine::testkit::TextOf;
 using namespace Work_Power_And_Energy;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/Elevator.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/Elevator.json";
 
 struct TripCase {
     int from, to;

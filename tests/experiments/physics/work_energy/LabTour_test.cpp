@@ -23,7 +23,7 @@ using engine::GameObject;
 using namespace Work_Power_And_Energy;
 
 const std::string kLab =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WorkPowerAndEnergy.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/WorkPowerAndEnergy.json";
 const char* const kOrder[] = {"Skidding of car", "Elevator in ESB", "Water park", "Quiz"};
 
 struct LabTour : ::testing::Test {

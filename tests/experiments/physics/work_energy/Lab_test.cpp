@@ -36,7 +36,7 @@ using engine::GameObject;
 using namespace Work_Power_And_Energy;
 
 const std::string kLab =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WorkPowerAndEnergy.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/WorkPowerAndEnergy.json";
 const std::string kCar = "Controller/Skidding of car/HighwayApparatus(Clone)/";
 const std::string kCarUi = kCar + "CarCanvas/";
 

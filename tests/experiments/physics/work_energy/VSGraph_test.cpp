@@ -119,7 +119,7 @@ namespace {
 // own; the scene's marker components load with it.
 TEST(VSGraphOnTheCarScene, TheSpeedGraphCarriesTheBuilderAndItsHiddenTemplates) {
     engine::testkit::TestWorld world;
-    auto r = world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) +
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
                                  "/experiments/physics/work_energy/scenes/CarSkidding.json");
     ASSERT_TRUE(r.ok) << r.error;
     world.Step();

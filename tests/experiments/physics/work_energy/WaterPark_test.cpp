@@ -30,7 +30,7 @@ using engine::testkit::TextOf;
 using namespace Work_Power_And_Energy;
 
 const std::string kScene =
-    std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/work_energy/scenes/WaterPark.json";
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/WaterPark.json";
 
 // Expected values worked out independently in double precision with π.
 struct Slide {

@@ -1,0 +1,100 @@
+# The content the build makes, under build/content/ (QUILLET_CONTENT_DIR); none of it is kept in the
+# repository:
+#   experiments/<area>/<module>/scenes/  each module's scenes, written by its scenes/make_scene.py
+#   server/                              the development server's root: the hand-written files of
+#                                        content/server/, the modules' bundles and pictures, the catalogue
+# Each module has a command for its scenes and one for its bundle, so an edited scene source rebuilds
+# its own module's content and the catalogue, nothing else. The steps are those of
+# tools/make-bundles/make_demo_content.py, which also builds everything at once (into any folder).
+
+set(QUILLET_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+set(content_tool ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_demo_content.py)
+set(make_content ${Python3_EXECUTABLE} ${content_tool} --content ${QUILLET_CONTENT_DIR})
+set(content_stamps ${CMAKE_BINARY_DIR}/CMakeFiles/content)
+file(GLOB scene_library CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/scenes/*.py)
+set(bundle_tools ${content_tool} ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_bundles.py
+  ${CMAKE_SOURCE_DIR}/tools/quillet-server/make_demo_pictures.py)
+set(server_files ${QUILLET_CONTENT_DIR}/server/files)
+
+file(GLOB manifests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/experiments/*/*/module.json)
+set(module_outputs)
+set(bundle_outputs)
+set(module_list)
+foreach(manifest ${manifests})
+  get_filename_component(dir ${manifest} DIRECTORY)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  # The bundle's name decides its file's name, so a manifest's edit configures again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+  file(READ ${manifest} text)
+  string(JSON bundle ERROR_VARIABLE error GET "${text}" bundle)
+  if(error)
+    message(FATAL_ERROR "${rel}/module.json: no bundle (${error})")
+  endif()
+  if(NOT EXISTS ${dir}/scenes/make_scene.py)
+    message(FATAL_ERROR "${rel} has a module.json but no scenes/make_scene.py to write its scenes")
+  endif()
+  list(APPEND module_list "${rel} ${bundle}")
+  list(APPEND QUILLET_CONTENT_MODULES ${rel})
+
+  # The scene source, what it imports beside it and the hand-kept scenes it reads.
+  file(GLOB scene_sources CONFIGURE_DEPENDS ${dir}/scenes/*.py ${dir}/scenes/*.json)
+  set(stamp ${content_stamps}/${rel}/scenes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${make_content} --scenes ${rel}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${scene_sources} ${scene_library} ${content_tool}
+    COMMENT "Generating the scenes of ${rel}"
+    VERBATIM)
+
+  set(outputs ${server_files}/bundles/${bundle}.bundle ${server_files}/icons/${bundle}.png
+    ${server_files}/simulation/${bundle}.png)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${make_content} --bundle ${rel}
+    DEPENDS ${stamp} ${manifest} ${bundle_tools}
+    COMMENT "Packing the demo bundle ${bundle}"
+    VERBATIM)
+  list(APPEND module_outputs ${stamp} ${outputs})
+  list(APPEND bundle_outputs ${outputs})
+endforeach()
+
+# The list of modules, rewritten only when it changes: a module gone takes its entry out of the catalogue.
+list(JOIN module_list "\n" module_text)
+file(CONFIGURE OUTPUT ${content_stamps}/modules.txt CONTENT "${module_text}\n")
+
+file(GLOB_RECURSE server_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content/server
+  ${CMAKE_SOURCE_DIR}/content/server/*)
+set(server_outputs ${QUILLET_CONTENT_DIR}/server/subjects.json)
+set(server_inputs)
+foreach(f ${server_sources})
+  list(APPEND server_outputs ${QUILLET_CONTENT_DIR}/server/${f})
+  list(APPEND server_inputs ${CMAKE_SOURCE_DIR}/content/server/${f})
+endforeach()
+add_custom_command(OUTPUT ${server_outputs}
+  COMMAND ${make_content} --server
+  DEPENDS ${bundle_outputs} ${manifests} ${server_inputs} ${CMAKE_SOURCE_DIR}/content/demo/coming_soon.json
+    ${content_stamps}/modules.txt ${bundle_tools}
+  COMMENT "Writing the demo school's catalogue and server root"
+  VERBATIM)
+
+add_custom_target(content ALL DEPENDS ${module_outputs} ${server_outputs})
+
+# The tests of the content itself: each module's built scenes pass the scene checks (layout,
+# colliders, the scenes the manifest names), and the whole content made twice from the same sources,
+# and made afresh against the build's own, is the same byte for byte.
+function(quillet_content_tests)
+  foreach(rel ${QUILLET_CONTENT_MODULES})
+    get_filename_component(module ${rel} NAME)
+    add_test(NAME Scenes.BuiltScenesPassTheChecks.${module}
+      COMMAND ${Python3_EXECUTABLE} tools/scenes/check.py --content ${QUILLET_CONTENT_DIR} ${rel}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  endforeach()
+  add_test(NAME DemoContent.SameBytesEveryBuild
+    COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# Programs and tests that read the built content: they know where it is and build it first.
+function(quillet_uses_content target)
+  target_compile_definitions(${target} PRIVATE QUILLET_CONTENT_DIR="${QUILLET_CONTENT_DIR}")
+  add_dependencies(${target} content)
+endfunction()
