@@ -25,7 +25,8 @@ using bench_paths::Shown;
 using engine::GameObject;
 using namespace ElectricCurrent;
 
-const std::string kScenes = std::string(QUILLET_SOURCE_DIR) + "/experiments/physics/electric_current/scenes/";
+const std::string kScenes =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/electric_current/scenes/";
 
 TEST(ElectronFlowRules, BulbIntensityByResistorAndConductor) {
     struct Case {
