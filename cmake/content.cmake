@@ -1,6 +1,7 @@
 # The content the build makes, under build/content/ (QUILLET_CONTENT_DIR); none of it is kept in the
 # repository:
-#   experiments/<area>/<module>/scenes/  each module's scenes, written by its scenes/make_scene.py
+#   experiments/<area>/<module>/scenes/  each module's scenes (and the kit's reference module's),
+#                                        written by its scenes/make_scene.py
 #   server/                              the development server's root: the hand-written files of
 #                                        content/server/, the modules' bundles and pictures, the catalogue
 # Each module has a command for its scenes and one for its bundle, so an edited scene source rebuilds
@@ -17,23 +18,23 @@ set(bundle_tools ${content_tool} ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_bun
 set(server_files ${QUILLET_CONTENT_DIR}/server/files)
 
 file(GLOB manifests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/experiments/*/*/module.json)
+foreach(manifest ${manifests})
+  get_filename_component(dir ${manifest} DIRECTORY)
+  if(NOT EXISTS ${dir}/scenes/make_scene.py)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    message(FATAL_ERROR "${rel} has a module.json but no scenes/make_scene.py to write its scenes")
+  endif()
+endforeach()
+
+# Every folder with a scene source: the modules, each with a bundle, and the kit's reference module.
+file(GLOB scene_makers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/experiments/*/*/scenes/make_scene.py)
 set(module_outputs)
 set(bundle_outputs)
 set(module_list)
-foreach(manifest ${manifests})
-  get_filename_component(dir ${manifest} DIRECTORY)
+foreach(maker ${scene_makers})
+  get_filename_component(dir ${maker} DIRECTORY)
+  get_filename_component(dir ${dir} DIRECTORY)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
-  # The bundle's name decides its file's name, so a manifest's edit configures again.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
-  file(READ ${manifest} text)
-  string(JSON bundle ERROR_VARIABLE error GET "${text}" bundle)
-  if(error)
-    message(FATAL_ERROR "${rel}/module.json: no bundle (${error})")
-  endif()
-  if(NOT EXISTS ${dir}/scenes/make_scene.py)
-    message(FATAL_ERROR "${rel} has a module.json but no scenes/make_scene.py to write its scenes")
-  endif()
-  list(APPEND module_list "${rel} ${bundle}")
   list(APPEND QUILLET_CONTENT_MODULES ${rel})
 
   # The scene source, what it imports beside it and the hand-kept scenes it reads.
@@ -45,7 +46,21 @@ foreach(manifest ${manifests})
     DEPENDS ${scene_sources} ${scene_library} ${content_tool}
     COMMENT "Generating the scenes of ${rel}"
     VERBATIM)
+  list(APPEND module_outputs ${stamp})
+  if(NOT EXISTS ${dir}/module.json)
+    list(APPEND module_list "${rel}")
+    continue()
+  endif()
 
+  # The bundle's name decides its file's name, so a manifest's edit configures again.
+  set(manifest ${dir}/module.json)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+  file(READ ${manifest} text)
+  string(JSON bundle ERROR_VARIABLE error GET "${text}" bundle)
+  if(error)
+    message(FATAL_ERROR "${rel}/module.json: no bundle (${error})")
+  endif()
+  list(APPEND module_list "${rel} ${bundle}")
   set(outputs ${server_files}/bundles/${bundle}.bundle ${server_files}/icons/${bundle}.png
     ${server_files}/simulation/${bundle}.png)
   add_custom_command(OUTPUT ${outputs}
@@ -53,11 +68,12 @@ foreach(manifest ${manifests})
     DEPENDS ${stamp} ${manifest} ${bundle_tools}
     COMMENT "Packing the demo bundle ${bundle}"
     VERBATIM)
-  list(APPEND module_outputs ${stamp} ${outputs})
+  list(APPEND module_outputs ${outputs})
   list(APPEND bundle_outputs ${outputs})
 endforeach()
 
-# The list of modules, rewritten only when it changes: a module gone takes its entry out of the catalogue.
+# The list of scene folders and bundles, rewritten only when it changes: a module gone takes its entry
+# out of the catalogue and its scenes out of the content folder.
 list(JOIN module_list "\n" module_text)
 file(CONFIGURE OUTPUT ${content_stamps}/modules.txt CONTENT "${module_text}\n")
 

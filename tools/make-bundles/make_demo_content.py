@@ -2,7 +2,8 @@
 """Builds the demo content into a content folder (the build's is build/content/; nothing of it is
 kept in the repository):
 
-- experiments/<area>/<module>/scenes/: each module's scenes, written by its scenes/make_scene.py;
+- experiments/<area>/<module>/scenes/: each module's scenes (and the kit's reference module's),
+  written by its scenes/make_scene.py;
 - server/: the development server's root: the hand-written school, users and settings of
   content/server/, the subject icons, and from the modules' manifests (experiments/*/*/module.json)
   - files/bundles/<bundle>.bundle: each module's scenes, each with what an experiment scene needs
@@ -17,7 +18,7 @@ Every file is the same, byte for byte, on every run from the same sources.
 
 usage: tools/make-bundles/make_demo_content.py [--content DIR] [STEP]
   (no step)                      everything, the modules' scenes in parallel
-  --scenes experiments/A/M       one module's scenes (its folder emptied first)
+  --scenes experiments/A/M       one folder's scenes (its built folder emptied first)
   --bundle experiments/A/M       one module's bundle and pictures, from its built scenes
   --server                       the server root's other files and the catalogue, from the built
                                  bundles; bundles, pictures and scene folders no module names go
@@ -235,12 +236,21 @@ def pictures(files, entry):
     files[os.path.join("simulation", entry["bundle"] + ".png")] = picture(320, 180, rgb(entry["colour"]), seed + 3)
 
 
+def scene_folders():
+    """Every folder with a scene source (experiments/<area>/<module>, from the source tree): the
+    modules, and the kit's reference module, which has scenes but no bundle."""
+    return sorted(os.path.relpath(os.path.dirname(os.path.dirname(p)), ROOT)
+                  for p in glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "make_scene.py")))
+
+
 def build_scenes(content, module_dir):
-    """Runs a module's scenes/make_scene.py into its built folder, emptied first so that a scene the
+    """Runs a folder's scenes/make_scene.py into its built folder, emptied first so that a scene the
     source no longer writes does not linger."""
-    m = manifest_of(module_dir)
-    source = os.path.join(m["folder"], "scenes", "make_scene.py")
-    out = os.path.join(built_folder(content, m), "scenes")
+    folder = os.path.normpath(os.path.join(ROOT, module_dir))
+    source = os.path.join(folder, "scenes", "make_scene.py")
+    if not os.path.isfile(source):
+        raise SystemExit("%s: no scenes/make_scene.py" % os.path.relpath(folder, ROOT))
+    out = os.path.join(content, os.path.relpath(folder, ROOT), "scenes")
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     run = subprocess.run([sys.executable, source, "--out", out], capture_output=True, text=True)
@@ -314,8 +324,8 @@ def build_server(content):
             p = os.path.join(dirpath, n)
             if p not in owned:
                 os.remove(p)
-    # Scene folders of modules that are gone.
-    sources = {os.path.relpath(m["folder"], ROOT) for m in modules}
+    # Scene folders whose source is gone.
+    sources = set(scene_folders())
     for folder in glob.glob(os.path.join(content, "experiments", "*", "*")):
         if os.path.relpath(folder, content) not in sources:
             shutil.rmtree(folder)
@@ -323,11 +333,10 @@ def build_server(content):
 
 def build_all(content):
     """Everything, as the build makes it; the modules' scene sources run side by side."""
-    modules = [os.path.relpath(m["folder"], ROOT) for m in manifests()]
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-        for done in [pool.submit(build_scenes, content, d) for d in modules]:
+        for done in [pool.submit(build_scenes, content, d) for d in scene_folders()]:
             done.result()
-    for d in modules:
+    for d in [os.path.relpath(m["folder"], ROOT) for m in manifests()]:
         build_bundle(content, d)
     build_server(content)
 

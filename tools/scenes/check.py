@@ -51,14 +51,17 @@ def main(argv):
         content = os.path.abspath(argv[at + 1])
         del argv[at:at + 2]
     modules = [os.path.normpath(os.path.join(ROOT, m)) for m in argv] or sorted(
-        os.path.dirname(p) for p in glob.glob(os.path.join(ROOT, "experiments", "*", "*", "module.json")))
+        os.path.dirname(os.path.dirname(p))
+        for p in glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "make_scene.py")))
     problems = []
     scenes = 0
     for module in modules:
         relative = os.path.relpath(module, ROOT)
         built = os.path.join(content, relative)
-        with open(os.path.join(module, "module.json")) as f:
-            manifest = json.load(f)
+        manifest = {}
+        if os.path.isfile(os.path.join(module, "module.json")):  # the kit's reference module has none
+            with open(os.path.join(module, "module.json")) as f:
+                manifest = json.load(f)
         for scene in manifest.get("scenes", []):
             if not os.path.isfile(os.path.join(built, scene)):
                 problems.append("%s/module.json names %s, which is not in %s (is the content built?)" % (
