@@ -307,17 +307,10 @@ SCREEN.update({
     "ComponentPanel/VideoButton": ((-240, 60), (210, 80), B, B),
     "ComponentPanel/SimulationButton": ((0, 60), (210, 80), B, B),
     "ComponentPanel/AssessmentButton": ((240, 60), (210, 80), B, B),
-    "VideoPanel": ((0, 0), (1400, 640), C, C),
-    "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
-    "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
-    "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
-    "VideoPanel/CurrentTime": ((-380, 150), (160, 40), B, B),
-    "VideoPanel/TotalTime": ((380, 150), (160, 40), B, B),
-    "VideoPanel/VideoBackButton": ((0, 30), (200, 56), B, B),
-    "AssessmentPanel": ((0, 0), (760, 300), C, C),
-    "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
-    "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
 })
+# The lesson's video and assessment views as the lesson family lays them out (no seek handle here).
+SCREEN.update({k: v for k, v in lesson_ui.RECTS.items() if k.startswith(("VideoPanel", "AssessmentPanel"))
+               and not k.endswith("SeekHandle")})
 for i, n in enumerate(VIEW_POSES):
     SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
 SCREEN.update({
