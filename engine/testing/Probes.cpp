@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/InputField.h"
 
 namespace engine::testkit {
 
@@ -94,6 +95,14 @@ void PressPart(TestWorld& world, const std::string& path) {
     ASSERT_GT(s.z, 0) << path << " is behind the camera";
     HeadlessInput::Click({s.x, s.y});
     for (int i = 0; i < 3; ++i) world.Step();
+}
+
+void Type(TestWorld& world, const std::string& path, const std::string& text) {
+    GameObject* go = Obj(path);
+    ASSERT_NE(go, nullptr) << path << " is not shown";
+    ASSERT_TRUE(UiTestDriver::TypeInto(go->GetComponent<InputField>(), text))
+        << path << " cannot be typed into";
+    world.Step();
 }
 
 }  // namespace engine::testkit

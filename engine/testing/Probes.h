@@ -75,6 +75,11 @@ void Click(TestWorld& world, const std::string& path);
 // behind it.
 void PressPart(TestWorld& world, const std::string& path);
 
+// Types the text into the active input field at the path, as a student does (it takes the focus,
+// the characters come, the edit ends), then steps a frame: fails the test when it cannot be typed
+// into (hidden, locked, no input field).
+void Type(TestWorld& world, const std::string& path, const std::string& text);
+
 // Moves the slider to the value, as dragging its handle does (change listeners included).
 inline void SetSlider(const std::string& path, float value) {
     GameObject* go = Any(path);

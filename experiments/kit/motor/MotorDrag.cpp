@@ -20,7 +20,6 @@ using engine::Ref;
 using engine::Vector3;
 using namespace motor;
 
-
 void MotorDrag::Awake() {
     switch (kind()) {
         case Kind::BarMagnet:

@@ -10,21 +10,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
 using kit::MotorStep;
 using namespace DCMotor;
 
@@ -322,7 +324,7 @@ TEST_F(MotorBench, TheModelMotorTurnsAssembledStopsWithoutItsSMagnetAndTurnsByHa
     Run(0.25f);
     EXPECT_GT(std::fabs(yaw() - before), 5) << "assembled, a magnet in each zone: it turns";
 
-    ASSERT_TRUE(bench_paths::PressObject(world, "ModelSouthMagnet"));
+    ASSERT_NO_FATAL_FAILURE(engine::testkit::PressPart(world, "ModelSouthMagnet"));
     Run(1.3f);
     EXPECT_EQ(kit::SouthZone::magnetsInSouth, 0);
     EXPECT_FALSE(kit::AssembledMotor::motorIsFixed) << "the S magnet no longer touches the frame";
@@ -339,7 +341,7 @@ TEST_F(MotorBench, TheModelMotorTurnsAssembledStopsWithoutItsSMagnetAndTurnsByHa
     while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
     EXPECT_NEAR(std::remainder(yaw() - before + 20, 360.f), 0, 1) << yaw() << " from " << before;
 
-    ASSERT_TRUE(bench_paths::PressObject(world, "ModelSouthMagnet"));
+    ASSERT_NO_FATAL_FAILURE(engine::testkit::PressPart(world, "ModelSouthMagnet"));
     Run(1.5f);
     EXPECT_EQ(kit::SouthZone::magnetsInSouth, 1);
     EXPECT_TRUE(kit::AssembledMotor::motorIsFixed) << "back against the frame";

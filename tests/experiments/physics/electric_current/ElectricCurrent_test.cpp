@@ -6,23 +6,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
 using namespace ElectricCurrent;
 
 const std::string kScenes =
@@ -157,9 +159,10 @@ TEST_F(ElectronFlow, PressingTheWireAtTheBackShowsAndHidesItsCutAway) {
         static_cast<int>(Any("WireSection")->GetComponentsInChildren<engine::Renderer>(true).size());
     ASSERT_GT(parts, 2);
     EXPECT_EQ(DrawnParts("WireSection"), 0) << "it starts hidden";
-    ASSERT_TRUE(bench_paths::PressObject(world, "WireSection"));
+    ASSERT_NO_FATAL_FAILURE(engine::testkit::PressPart(world, "WireSection"));
     EXPECT_EQ(DrawnParts("WireSection"), parts) << "sleeve, core and electrons";
-    ASSERT_TRUE(bench_paths::PressObject(world, "WireSection")) << "its collider stays while hidden";
+    ASSERT_NO_FATAL_FAILURE(engine::testkit::PressPart(world, "WireSection"))
+        << "its collider stays while hidden";
     EXPECT_EQ(DrawnParts("WireSection"), 0);
     // Not seen by any camera counts as hidden: a press shows it again rather than hiding it.
     OnclickAction& section = *Any("WireSection")->GetComponent<OnclickAction>();
@@ -218,7 +221,7 @@ TEST_F(ElectronFlow, TheToursStepsInOrderAndTheBatteryClosesTheCircuitByItsConta
     tour.CameraZoomClick();
     tour.CameraOrbitClick();
     EXPECT_EQ(tour.current(), S::WireClick);
-    ASSERT_TRUE(bench_paths::PressObject(world, "WireSection"))
+    ASSERT_NO_FATAL_FAILURE(engine::testkit::PressPart(world, "WireSection"))
         << "the cut-away at the back is the same step";
     EXPECT_EQ(tour.current(), S::BatteryDrag);
     EXPECT_FALSE(BatteryMove::instance->batteryAttached);

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,13 +26,12 @@
 #include "experiments/physics/emi_and_generators/Screen.h"
 #include "experiments/physics/emi_and_generators/Tour.h"
 #include "framework/guidance/ContextualHelpSystem.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
 using namespace emiAndgenerators;
 
 const std::string kScene =
@@ -88,7 +88,8 @@ struct InductionLab : ::testing::Test {
         for (float t = 0; t < seconds; t += 1.f / 60.f) world.Step();
     }
     void Click(const std::string& path) {
-        ASSERT_TRUE(bench_paths::ClickButton(world, path)) << path << " cannot be clicked";
+        engine::testkit::PressInteractable(path);
+        world.Step();
     }
     bool Usable(const std::string& path) {
         GameObject* go = Any(path);
@@ -473,7 +474,8 @@ TEST(InductionLabGoes, TheAppsTimeRunsNormallyAfterTheScene) {
         engine::testkit::TestWorld world;
         ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
         world.Step();
-        ASSERT_TRUE(bench_paths::ClickButton(world, "Canvas/TimeBar/SlowButton"));
+        engine::testkit::PressInteractable("Canvas/TimeBar/SlowButton");
+        world.Step();
         EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.25f);
     }
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);

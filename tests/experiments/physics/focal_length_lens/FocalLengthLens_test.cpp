@@ -34,7 +34,6 @@
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
 #include "framework/instructions/InstructionsManager.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
@@ -139,10 +138,8 @@ struct LensBench : ::testing::Test {
         engine::testkit::PressInteractable(path);
         world.Step();
     }
-    void Press(const std::string& path) { ASSERT_TRUE(bench_paths::PressObject(world, path)) << path; }
-    void Type(const std::string& path, const std::string& text) {
-        ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
-    }
+    void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
+    void Type(const std::string& path, const std::string& text) { engine::testkit::Type(world, path, text); }
     void ZoomClick() {
         Click("Canvas/TabParent/Views/ZoomButton");
         world.RunFor(1.2f);

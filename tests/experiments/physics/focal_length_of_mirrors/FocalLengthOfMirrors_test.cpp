@@ -29,7 +29,6 @@
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
 #include "framework/guidance/ContextualHelpSystem.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
@@ -182,10 +181,8 @@ struct MirrorBench : ::testing::Test {
         engine::testkit::PressInteractable(path);
         world.Step();
     }
-    void Press(const std::string& path) { ASSERT_TRUE(bench_paths::PressObject(world, path)) << path; }
-    void Type(const std::string& path, const std::string& text) {
-        ASSERT_TRUE(bench_paths::TypeText(world, path, text)) << path;
-    }
+    void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
+    void Type(const std::string& path, const std::string& text) { engine::testkit::Type(world, path, text); }
     ConcaveMirExpController* Concave() { return ConcaveMirExpController::instance.get(); }
     // The spoon chosen (11 cm with seed 1), the rough value typed and submitted.
     void RoughStage(const std::string& typed) {

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -26,13 +27,12 @@
 #include "experiments/physics/magnetic/Controls.h"
 #include "experiments/physics/magnetic/Solenoid.h"
 #include "experiments/physics/magnetic/StraightConductor.h"
-#include "tests/experiments/physics/BenchPaths.h"
 
 namespace {
 
-using bench_paths::Any;
-using bench_paths::Shown;
 using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
 using namespace Magnetic;
 
 const std::string kScene =
