@@ -55,15 +55,8 @@ void SetDefaultButton5(bool on) {
 }
 
 MouseMovement::MouseMovement() {
-    kit::CameraProfile p;
-    p.touch = kit::CameraProfile::When::WithTouch;
-    p.radiusFromFirstFrameZ = true;
-    p.radiusAtPress = true;
-    p.pinchWithinBounds = true;
-    p.pinchSetsSlider = false;
-    p.orbitGated = false;
-    p.wheelNeedsFlag = false;
-    p.wheelMarks = kit::CameraProfile::MarksScrolling::Never;
+    // The panned bench camera, zoomed by its buttons only, between the bench's bounds.
+    kit::CameraProfile p = kit::CameraProfile::PanBench();
     p.continuousZoom = false;
     p.zoomButtonGuards = std::pair<float, float>{minZoomV, maxZoomV};
     p.hint = kit::CameraProfile::When::WithTouch;
