@@ -33,6 +33,17 @@ struct HeatingBench {
     std::vector<std::string>
         titrationParts;  // parts (by first trigger) back to "Default" on a titration reset
     std::vector<std::string> titrationToggles;  // ... whose toggle is cleared as well
+    // The heat experiments' objects: the bulb over the radiation cans (child 0 its light, child 2 the
+    // glass that glows), the bench clock, the vapour the thermometer's return clears, the convection
+    // bowl and its crystals, the cans (each event named like a can hides its label, child 2; the
+    // can's "_Return" event brings it back), the soft board.
+    std::string bulb;
+    std::string clock;
+    std::string vapour;
+    std::string colourBowl;
+    std::string colourBowlInside;
+    std::vector<std::string> cans;
+    std::string softBoard;
 };
 
 struct LabFrameSettings {

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
+#include "experiments/kit/quiz/TemperatureQuiz.h"
 
 namespace kit {
 
@@ -45,6 +46,20 @@ QUILLET_REGISTER(KitQuiz) {
         .Method("ShowRightAnswers", &Q::ShowRightAnswers)
         .Method("GoForNextQuiz", &Q::GoForNextQuiz)
         .Method("ExitQuiz", &Q::ExitQuiz);
+
+    using T = TemperatureQuiz;
+    Class<T, Behaviour>("kit.TemperatureQuiz")
+        .Field("inputAnswer", &T::inputAnswer)
+        .Field("answerText", &T::answerText)
+        .Field("correctAnswer", &T::correctAnswer)
+        .Field("incorrectAnswer", &T::incorrectAnswer)
+        .Field("submitButton", &T::submitButton)
+        .Field("temperatureOfThermometer", &T::temperatureOfThermometer)
+        .Field("currentLevel", &T::currentLevel)
+        .Method("CheckAnswer", &T::CheckAnswer)
+        .Method("GetCurrentTemp", &T::GetCurrentTemp)
+        .Method("ResetQuiz", &T::ResetQuiz)
+        .Method("CloseQuiz", &T::CloseQuiz);
 }
 
 }  // namespace kit
