@@ -1,0 +1,21 @@
+// The heat lab's classes, by the names its scene uses.
+#include "engine/reflect/Reflect.h"
+#include "experiments/physics/heat/ExperimentObjectQuestionaire.h"
+#include "experiments/physics/heat/LabFrame.h"
+
+using namespace Heat;
+using engine::Class;
+
+QUILLET_REGISTER(HeatModule) {
+    Class<EventManager, kit::ModuleEventBus>("Heat.EventManager");
+    kit::RegisterThin<Lab, UIManager, Controller, InstructionDataScript, Heat::InteractiveObjectTrigger,
+                      Heat::ObserveTrigger, Label, HandleLabel, ExperimentObject, InferencePanelSetText, PHMeter,
+                      GraphViewer, ClockController, TemperatureQuiz, QuizController, ThermometerUtils,
+                      WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt>();
+    using Q = ExperimentObjectQuestionaire;
+    kit::ClassOf<Lab, Q>()
+        .Field("ExperimentPrefab", &Q::ExperimentPrefab)
+        .Method("Enable", &Q::Enable)
+        .Method("Disable", &Q::Disable)
+        .Method("Reset", &Q::Reset);
+}
