@@ -24,11 +24,14 @@ class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
     struct OpenResult {
         std::shared_ptr<ContentBundle> bundle;
         std::string error;  // names the archive and the fault; empty on success
+        // Refused for a scene larger, or nested deeper, than the device takes (SceneLimits).
+        bool overLimits = false;
         explicit operator bool() const { return bundle != nullptr; }
     };
 
-    // Opens and checks the whole archive: manifest, entry names, sizes and checksums. A bundle with
-    // any unsafe entry name (absolute, "..", backslash, NUL) or over the size limit is refused whole.
+    // Opens and checks the whole archive: manifest, entry names, sizes and checksums, and that every
+    // scene is JSON within SceneLimits. A bundle with any unsafe entry name (absolute, "..", backslash,
+    // NUL), over the size limit or with a scene over its limits is refused whole.
     static OpenResult Open(const std::string& zipPath);
 
     ContentBundle(const ContentBundle&) = delete;

@@ -52,6 +52,8 @@ SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     }
     ParsedScene doc;
     if (!doc.Parse(*text, src.path, r.error)) return r;
+    // Before any object is made: a scene over the limits costs a walk over its text, not a build.
+    if (!SceneBuilder::CheckLimits(doc, src.path, r.error)) return r;
     World& w = World::Current();
     // Build beside the loaded scenes first, so a bad scene leaves them untouched.
     Scene& scene = w.CreateScene(src.name, src.path, src.buildIndex);

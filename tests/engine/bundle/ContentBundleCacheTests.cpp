@@ -9,7 +9,9 @@
 #include "engine/net/ContentBundleCache.h"
 #include "engine/net/ContentBundleRequest.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/testing/DevServer.h"
+#include "engine/testing/TestWorld.h"
 #include "tests/engine/bundle/BundleTestSupport.h"
 
 namespace {
@@ -179,6 +181,61 @@ TEST_F(BundleCacheTest, FailedOrRefusedDownloadsLeaveNoCacheEntry) {
         EXPECT_EQ(CacheFiles(), cachedBefore) << c.label;
     }
     EXPECT_EQ(ContentBundle::GetAllLoadedBundles().size(), 1u);
+}
+
+// Scenes a school tablet could not build: too deep for its stack, too many objects or too much text
+// for its memory, each in an archive that passes every other check.
+Entries BundleWithScene(const std::string& scene) {
+    return {{"bundle.json", Manifest("hostile-lab", {"scenes/Lab.json"})}, {"scenes/Lab.json", scene}};
+}
+std::string DeepScene(size_t levels) {
+    std::string text = R"({"objects":[)";
+    for (size_t i = 1; i < levels; ++i) text += R"({"children":[)";
+    text += "{}";
+    for (size_t i = 1; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+std::string ManyObjects(size_t count) {
+    std::string text = R"({"objects":[{})";
+    for (size_t i = 1; i < count; ++i) text += ",{}";
+    return text + "]}";
+}
+
+TEST_F(BundleCacheTest, ABundleWithAScenePastTheLimitsIsRefusedAndNotKept) {
+    using engine::SceneLimits;
+    struct Case {
+        const char* label;
+        std::string scene;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {"13,400 levels deep", DeepScene(13400), "nests deeper than 1024 levels"},
+        {"one level past the depth", DeepScene(SceneLimits::kMaxDepth + 1), "nest deeper than 256 levels"},
+        {"one object too many", ManyObjects(SceneLimits::kMaxObjects + 1), "more than 50000 objects"},
+        {"too much text", R"({"objects":[]})" + std::string(SceneLimits::kMaxTextBytes, ' '),
+         "a scene may hold"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string url = Publish("limits-" + std::to_string(n++) + ".zip", BundleWithScene(c.scene));
+        auto request = ContentBundle::Request(url, 1);
+        ASSERT_TRUE(WaitFor(request)) << c.label;
+        EXPECT_EQ(request->result(), ContentBundleRequest::Result::DataProcessingError) << c.label;
+        EXPECT_NE(request->error().find(c.errorFragment), std::string::npos)
+            << c.label << ": " << request->error();
+        EXPECT_EQ(request->reason(), "the experiment is too large for this device") << c.label;
+        EXPECT_FALSE(ContentBundleCache::Has(url, 1)) << c.label;
+        EXPECT_TRUE(CacheFiles().empty()) << c.label;
+    }
+    // One kept by an earlier version of the app is let go, and the server's bundle fetched again.
+    const std::string url = Publish("mended.zip", LabBundle());
+    fs::create_directories(ContentBundleCache::Folder());
+    ASSERT_TRUE(WriteZip(ContentBundleCache::FileFor(url, 1), BundleWithScene(DeepScene(13400))));
+    auto request = ContentBundle::Request(url, 1);
+    ASSERT_TRUE(WaitFor(request));
+    ASSERT_NE(request->bundle(), nullptr) << request->error();
+    EXPECT_FALSE(request->fromCache());
+    EXPECT_EQ(request->bundle()->name(), "optics-lab");
 }
 
 TEST_F(BundleCacheTest, TwoRequestsInFlightForOneBundleShareIt) {
