@@ -293,7 +293,8 @@ namespace {
 // A process killed mid-download leaves its partial file; the next run's first download sweeps it.
 TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunAreSweptAway) {
     fs::create_directories(ContentBundleCache::Folder());
-    const fs::path stale = fs::path(ContentBundleCache::Folder()) / "0123abcd-v1.zip.part-00ff00ff00ff00ff.part";
+    const fs::path stale =
+        fs::path(ContentBundleCache::Folder()) / "0123abcd-v1.zip.part-00ff00ff00ff00ff.part";
     WriteAll(stale.string(), "half a bundle");
     const std::string url = Publish("sweep.zip", LabBundle());
     auto request = ContentBundle::Request(url, 1);
@@ -301,6 +302,23 @@ TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunAreSweptAway) {
     EXPECT_EQ(request->result(), ContentBundleRequest::Result::Success) << request->error();
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(CacheFiles(), (std::vector<std::string>{ContentBundleCache::AddressHash(url) + "-v1.zip"}));
+}
+
+// ... and so does the start of the next run, before any download: a student who only opens cached
+// experiments gets the space back too. A cached bundle stays.
+TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunGoAtTheNextStart) {
+    const std::string url = Publish("kept.zip", LabBundle());
+    auto request = ContentBundle::Request(url, 1);
+    ASSERT_TRUE(WaitFor(request));
+    ASSERT_EQ(request->result(), ContentBundleRequest::Result::Success) << request->error();
+    const std::string cached = ContentBundleCache::AddressHash(url) + "-v1.zip";
+    for (const char* name :
+         {"0123abcd-v1.zip.part-00ff00ff00ff00ff", "0123abcd-v1.zip.part-00ff00ff00ff00ff.part"})
+        WriteAll((fs::path(ContentBundleCache::Folder()) / name).string(), "half a bundle");
+    engine::testkit::TestWorld world;
+    engine::AppFolders::SetRoot(root.path());  // the next run, on the same device
+    world.Step();
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{cached}));
 }
 }  // namespace
 }  // namespace engine
