@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -422,6 +423,9 @@ void ContentBundle::RegisterScenes() {
             }
             return text;
         };
+        source.failed = [weak, path](const std::string& error) {
+            if (auto bundle = weak.lock()) bundle->SceneFailed(path, error);
+        };
         sourceIds_.push_back(SceneManager::AddSource(std::move(source)));
     }
     sceneLoadedListener_ = SceneManager::AddSceneLoaded([weak](Scene& scene, LoadSceneMode) {
@@ -435,6 +439,19 @@ void ContentBundle::SceneLoaded(Scene& scene) {
     gReadingPath.clear();
     loadedSceneHandles_.push_back(scene.handle);
     for (const auto& go : scene.objects) loadedObjects_.emplace_back(go.get());
+}
+
+void ContentBundle::SceneFailed(const std::string& scenePath, const std::string& error) {
+    if (gReadingBundle == this) gReadingBundle = nullptr;
+    if (sceneFailed_) return;
+    sceneFailed_ = true;
+    // A cached bundle is opened again on every visit: one whose scene does not load would fail every
+    // time, until its version changed. Without its file the next visit downloads it again.
+    const std::filesystem::path file(path_), cache(ContentBundleCache::Folder());
+    std::error_code ec;
+    if (file.parent_path() == cache && std::filesystem::remove(file, ec))
+        Log::Warning("Content bundle \"" + name_ + "\": its scene \"" + scenePath +
+                     "\" did not load; its cached file is let go (" + error + ")");
 }
 
 void ContentBundle::UnregisterScenes(bool destroyObjects) {

@@ -82,9 +82,10 @@ std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Create(const std::st
     const std::string cached = ContentBundleCache::FileFor(url, version);
     const std::string shown = Redaction::Apply(url);
 
-    // Already open: the same bundle again (its scenes are registered once).
+    // Already open: the same bundle again (its scenes are registered once), unless a scene of it
+    // failed to load.
     for (const auto& b : ContentBundle::GetAllLoadedBundles()) {
-        if (b->path() == cached) {
+        if (b->path() == cached && !b->sceneFailed()) {
             request->fromCache_ = true;
             request->bundle_ = b;
             request->Finish(Result::Success, {});
@@ -189,7 +190,7 @@ void ContentBundleRequest::Update() {
     const std::string cached = ContentBundleCache::FileFor(url_, version_);
     // Two requests for the same bundle in flight: the second one to finish takes the first's.
     for (const auto& b : ContentBundle::GetAllLoadedBundles()) {
-        if (b->path() == cached) {
+        if (b->path() == cached && !b->sceneFailed()) {
             RemoveQuietly(temporaryFile_);
             bundle_ = b;
             Finish(Result::Success, {});
