@@ -204,6 +204,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("Fast", &ClockController::Fast)
         .Field("fastForward", &ClockController::fastForward)
         .Method("StartClock", static_cast<void (ClockController::*)()>(&ClockController::StartClock))
+        .Method("StopClock", &ClockController::StopClock)
         .Method("TimeLapse", &ClockController::TimeLapseNamed)
         .Method("StartTimer", &ClockController::StartTimer)
         .Method("StartCountDown", &ClockController::StartCountDown);

@@ -5,10 +5,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace ChangesAroundUs {
 
-class AnswerProvider : public engine::Behaviour {
+class AnswerProvider : public Lab::Thin<AnswerProvider, engine::Behaviour, "AnswerProvider"> {
   public:
     std::string currentCorrectAnswer = "Reversible";
     engine::Ref<engine::GameObject> reversibleQuizWindow;
@@ -25,7 +26,7 @@ class AnswerProvider : public engine::Behaviour {
 };
 
 // A popup that goes away ("GoOut", or hidden without an animator) on the next click or tap.
-class DismissPopup : public engine::Behaviour {
+class DismissPopup : public Lab::Thin<DismissPopup, engine::Behaviour, "DismissPopup"> {
   public:
     void Update() override;
 };

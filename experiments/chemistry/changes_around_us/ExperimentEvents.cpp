@@ -1,5 +1,8 @@
 // The module's event script: how the bench reacts to each part's event, and the follow-ups of the
 // dynamic steps.
+#include <functional>
+#include <map>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -49,201 +52,196 @@ void SetReversable(std::vector<bool>& v, size_t i) {
 }
 }  // namespace
 
-void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std::string& e) {
-    GameObject* self = part->gameObject();
-    auto later = [this](engine::Routine r) { StartCoroutine(std::move(r)); };
+namespace {
+// What a reaction row does; its object is looked up when the event comes and acted on `after`
+// seconds later (at once without a delay).
+enum class Act { Play, Show, Hide, RenderersOn, RenderersOff, MeshOn, StartClock, TimeLapse };
+const std::map<std::string, Act>& Acts() {
+    static const std::map<std::string, Act> acts = {{"play", Act::Play},
+                                                    {"show", Act::Show},
+                                                    {"hide", Act::Hide},
+                                                    {"renderersOn", Act::RenderersOn},
+                                                    {"renderersOff", Act::RenderersOff},
+                                                    {"meshOn", Act::MeshOn},
+                                                    {"startClock", Act::StartClock},
+                                                    {"timeLapse", Act::TimeLapse}};
+    return acts;
+}
+}  // namespace
 
-    // Making pizza base.
-    if (e == "Wheat_Powder") {
-        Clock();
-        later(EnableGameObjectAfterDelay(2, kit::Child(Named("Stianer_2"), 0)));
-        later(DisableGameObjectAfterDelay(2.25f, kit::Child(self, 0)));
-    }
-    if (e == "BeakerPizza") later(EnableRendererAfterDelay(2.5f, Named("water_Lavel Variant")));
-    if (e == "Stianer_2_Shake") {
-        Play("WheatBowl", "Bowl_Powder");
-        MeshOn(Named("WheatBowl"), true);
-    }
-    if (e == "bowl") {
-        later(DisableGameObjectAfterDelay(2, Named("WheatBowl")));
-        later(EnableRendererAfterDelay(2, Named("Powder")));
-        Play("Powder", "PowderPour");
-    }
-    if (e == "TurnOnDoughMaker") {
-        ShowChild("Dough_F 1", 0, true);
-        later(DisableGameObjectAfterDelay(10, Named("Dough_F 1")));
-        Play("Powder", "creating_Dough");
-        later(DisableRendererAfterDelay(1, Named("water_Lavel Variant")));
-    }
-    if (e == "MakePizzaBase") {
-        later(DisableRendererAfterDelay(2, Named("Powder")));
-        later(EnableRendererAfterDelay(2, Named("RawPizzaBase")));
-        Play("Pizza Base", "pizza_Oven");
-        later(EnableGameObjectAfterDelay(0.1f, kit::Child(Named("PizzaMakingHand"), 0)));
-    }
-    if (e == "CloseOvenDoor") {
-        later(EnableRendererAfterDelay(2, Named("Pizza Base")));
-        later(DisableGameObjectAfterDelay(2, Named("RawPizzaBase")));
-    }
+void ExperimentObject::CheckReactions() const {
+    for (size_t i = 0; i < reactions.size(); ++i)
+        if (!Acts().count(reactions[i].act))
+            Log::Error(gameObject()->name + ": reaction " + std::to_string(i) + " to \"" +
+                       reactions[i].event + "\" does \"" + reactions[i].act +
+                       "\", which is no act (play, show, hide, renderersOn, "
+                       "renderersOff, meshOn, startClock, timeLapse)");
+}
 
-    // Weighing objects: one weight child shown at a time on the rubber band and the spring.
-    const char* sizes[3] = {"100G", "200G", "500G"};
-    for (int k = 0; k < 3; ++k) {
-        if (e != sizes[k]) continue;
-        for (const char* holder : {"Rubber", "Spring"}) {
-            if (k > 0) ShowChild(holder, k - 1, false);
-            ShowChild(holder, k, true);
-        }
-        const char* grams[3] = {"100g", "200g", "500g"};
-        Play("Rubber", (std::string("Rubber") + grams[k]).c_str());
-        Play("Spring", (std::string("Spring") + grams[k]).c_str());
-    }
-
-    // Filtering sand.
-    if (e == "Spoon") {
-        kit::PlayState(self, "Spoon");
-        Play("Beaker", "Mud_Pour");
-        Play("Soil_Powder", "Soil");
-        Clock();
-    } else if (e == "Splinter") {
-        kit::PlayState(self, "Splinter");
-        Play("Beaker", "MixingSoil");
-        ObjReaction = Named("Beaker");
-        SetReversable(isReversable, 1);
-    } else if (e == "Beaker") {
-        kit::PlayState(self, "Beaker");
-        Play("Beaker1", "Beaker1_Fill");
-        Lapse(false);
-    } else if (e == "Beaker1") {
-        kit::PlayState(self, "Beaker1");
-        Play("Beaker2", "Beaker2_Fill");
-        Play("Filter_Paper", "Filter_Papar");
-    } else if (e == "Filter_Funnel") {
-        kit::PlayState(self, "Filter_Funnel");
-    } else if (e == "Filter_Papar") {
-        GameObject* paper = Named("Filter_Paper");
-        if (paper) {
-            if (auto* a = paper->GetComponent<engine::Animator>()) a->set_enabled(true);
-            MeshOn(paper, true);
-        }
-        ObjReaction = paper;
-    }
-
-    // Evaporation & Condensation.
-    if (e == "Beaker4") {
-        kit::PlayState(self, "Beaker4");
-        Clock();
-    } else if (e == "China_dish") {
-        kit::PlayState(self, "China_dish");
-        Play("Beaker_2", "Beaker_5_Liquid");
-        Play("Beaker", "Water_Evapo");
-        later(StartTimeLapseAfterDelay(3));
-        later(StopTimeLapseAfterDelay(15));
-    } else if (e == "Burner") {
-        kit::Show(kit::Child(self, 0), true);
-        later(StartBoiling());
-        if (!TourOn()) Lapse(true);
-        engine::Transform* parent = self->transform()->parent();
-        ObjReaction = parent ? parent->gameObject() : nullptr;
-        Thermo(NameOf(Named("thermameter")), true, 1, 0, 0, 0.1f);
-    } else if (e == "BurnerOff") {
-        kit::Show(kit::Child(self, 0), false);
-    } else if (e == "Spoon_1") {
-        kit::PlayState(self, "Spoon_1");
-        Play("Beaker", "SaltPour");
-    } else if (e == "Splinter_1") {
-        kit::PlayState(self, "Splinter_1");
-        Play("Beaker", "SaltDissolve");
-    } else if (e == "Thermameter") {
-        kit::PlayState(self, "Thermameter");
-    } else if (e == "ThermamerterBack") {
-        kit::PlayState(self, "ThermamerterBack");
-        Lapse(false);
-        Thermo(NameOf(Named("thermameter")), false, 1, 25, 100, 0);
-    }
-
-    // Expansion & Contraction: Cartwheel.
-    if (e == "Pliers") {
-        Play("Pliers2", "Pliers1");
-        later(EnableRendererAfterDelay(2.4f, Named("Metal_rim (2)")));
-        later(DisableGameObjectAfterDelay(1, Named("Metal_rim (1)")));
-    }
-    if (e == "Bucket") {
-        Play("Bhaap", "Bhaap");
-        Play("Metal_rim (2)", "Cooldown");
-        later(EnableGameObjectAfterDelay(3, kit::Child(Named("Wood_Stand"), 3)));
-    }
-
-    // Melting & Freezing.
-    if (e == "BeakerMelting") {
-        Clock();
-        later(EnableRendererAfterDelay(1.8f, kit::Child(Named("Container1"), 0)));
-        later(PlayAnimationAfterDelay(1.8f, Named("Container1"), "IncreaseWaterInContainer1"));
-        later(EnableRendererAfterDelay(7.5f, kit::Child(Named("Container"), 0)));
-        later(PlayAnimationAfterDelay(7.5f, Named("Container"), "IncreaseWaterInContainer"));
-    }
-    if (e == "Refrigerator01") {
-        Play("Container1", "water_Ice");
-        Play("Container", "water_Ice");
-    }
-    if (e == "BurnerSwitchON") {
-        later(ShowBunsenBurnerOffMessage());
-        MeshOn(Named("Bunsane_Plane Variant"), true);
-        Thermo("thermameter (1)", true, 1, 100, 0, 0.1f);
-        Thermo("thermameter", true, 1, 25, 0, 0.5f);
-        Play("Container", "ice_Water");
-        Play("Container1", "ice_Water");
-    } else if (e == "Thermameter1") {
-        Thermo(ParentName(part), false, 6, 0, 0, 0);
-    } else if (e == "Thermo2Move") {
-        Thermo(ParentName(part), false, 3, 0, 0, 0);
-    } else if (e == "Thermo2_RE") {
-        later(DisableGameObjectAfterDelay(6, Named("Bubbles (2)")));
-        later(DisableGameObjectAfterDelay(6, Named("Vepor (2)")));
-        SetReversable(isReversable, 13);
-        Thermo(NameOf(Named("thermameter (1)")), false, 1, 25, 100, 0);
+void ExperimentObject::React(const Reaction& r, GameObject* self) {
+    auto found = Acts().find(r.act);
+    if (found == Acts().end()) return;  // reported when the experiment woke
+    GameObject* target = r.object.empty() ? self : Named(r.object.c_str());
+    if (r.child >= 0) target = kit::Child(target, r.child);
+    const bool later = r.after > 0;
+    switch (found->second) {
+        case Act::Play:
+            if (later)
+                StartCoroutine(PlayAnimationAfterDelay(r.after, target, r.value));
+            else
+                kit::PlayState(target, r.value);
+            break;
+        case Act::Show:
+            if (later)
+                StartCoroutine(EnableGameObjectAfterDelay(r.after, target));
+            else
+                kit::Show(target, true);
+            break;
+        case Act::Hide:
+            if (later)
+                StartCoroutine(DisableGameObjectAfterDelay(r.after, target));
+            else
+                kit::Show(target, false);
+            break;
+        case Act::RenderersOn:
+            StartCoroutine(EnableRendererAfterDelay(r.after, target));
+            break;
+        case Act::RenderersOff:
+            StartCoroutine(DisableRendererAfterDelay(r.after, target));
+            break;
+        case Act::MeshOn:
+            MeshOn(target, true);
+            break;
+        case Act::StartClock:
+            Clock();
+            break;
+        case Act::TimeLapse:
+            if (later)
+                StartCoroutine(r.value == "Start" ? StartTimeLapseAfterDelay(r.after)
+                                                  : StopTimeLapseAfterDelay(r.after));
+            else
+                Lapse(r.value == "Start");
+            break;
     }
 }
 
-engine::Routine ExperimentObject::FollowUp(std::string e, bool* showQuiz) {
-    if (e == "BurnerSwitchON") {
-        *showQuiz = false;
-        Clock();
-        Lapse(true);
-        co_await engine::WaitForSeconds(14.5f);
-        ShowChild("Container", 2, true);
-        co_await engine::WaitForSeconds(0.5f);
-        ShowChild("Container", 1, true);
-        co_await engine::WaitForSeconds(1);
-        Lapse(false);
-    } else if (e == "Burner") {
-        *showQuiz = false;
-        co_await engine::WaitForSeconds(10);
-        Lapse(false);
-    } else if (e == "Refrigerator01" || e == "CloseOvenDoor") {
-        *showQuiz = false;
-        Lapse(true);
-        co_await engine::WaitForSeconds(e == "Refrigerator01" ? 15.f : 10.f);
-        Lapse(false);
-    } else if (e == "Splinter") {
-        *showQuiz = false;
-        ShowReversableQuiz();
-        engine::Ref<GameObject> quiz = ReversableQuiz;
-        // Named first: a by-value capture inside the awaited expression would be destroyed twice.
-        std::function<bool()> closed = [quiz] { return !quiz || !quiz->activeInHierarchy(); };
-        co_await PauseWhile(closed);
-        Lapse(true);
-        Play("Beaker", "Beaker_Water_Color");
-        co_await engine::WaitForSeconds(10);
-        Lapse(false);
-    } else if (e == "Thermo2_RE") {
-        co_await engine::WaitForSeconds(1);
-    } else if (e == "Spring") {
-        *showQuiz = false;
-        // Cleared before the watch starts, so a watch that finds the end at once is not undone.
-        isExpOver = false;
-        StartCoroutine(HandleWeighingExperiment());
+void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std::string& e) {
+    for (const Reaction& r : reactions)
+        if (r.event == e) React(r, part->gameObject());
+    // What is more than the scene's rows: the thermometers, the reaction object, the quiz flags.
+    using Hook = void (ExperimentObject::*)(kit::InteractiveObjectTrigger*);
+    static const std::map<std::string, Hook> hooks = {
+        {"Splinter", &ExperimentObject::OnSplinter},
+        {"Filter_Papar", &ExperimentObject::OnFilterPaper},
+        {"Burner", &ExperimentObject::OnBurner},
+        {"ThermamerterBack", &ExperimentObject::OnThermometerBack},
+        {"BurnerSwitchON", &ExperimentObject::OnBurnerSwitchOn},
+        {"Thermameter1", &ExperimentObject::OnFirstThermometerMoved},
+        {"Thermo2Move", &ExperimentObject::OnSecondThermometerMoved},
+        {"Thermo2_RE", &ExperimentObject::OnSecondThermometerBack}};
+    if (auto h = hooks.find(e); h != hooks.end()) (this->*h->second)(part);
+}
+
+void ExperimentObject::OnSplinter(kit::InteractiveObjectTrigger*) {
+    ObjReaction = Named("Beaker");
+    SetReversable(isReversable, 1);
+}
+
+void ExperimentObject::OnFilterPaper(kit::InteractiveObjectTrigger*) {
+    GameObject* paper = Named("Filter_Paper");
+    if (paper) {
+        if (auto* a = paper->GetComponent<engine::Animator>()) a->set_enabled(true);
+        MeshOn(paper, true);
     }
+    ObjReaction = paper;
+}
+
+void ExperimentObject::OnBurner(kit::InteractiveObjectTrigger* part) {
+    StartCoroutine(StartBoiling());
+    if (!TourOn()) Lapse(true);
+    engine::Transform* parent = part->transform()->parent();
+    ObjReaction = parent ? parent->gameObject() : nullptr;
+    Thermo(NameOf(Named("thermameter")), true, 1, 0, 0, 0.1f);
+}
+
+void ExperimentObject::OnThermometerBack(kit::InteractiveObjectTrigger*) {
+    Thermo(NameOf(Named("thermameter")), false, 1, 25, 100, 0);
+}
+
+void ExperimentObject::OnBurnerSwitchOn(kit::InteractiveObjectTrigger*) {
+    StartCoroutine(ShowBunsenBurnerOffMessage());
+    Thermo("thermameter (1)", true, 1, 100, 0, 0.1f);
+    Thermo("thermameter", true, 1, 25, 0, 0.5f);
+}
+
+void ExperimentObject::OnFirstThermometerMoved(kit::InteractiveObjectTrigger* part) {
+    Thermo(ParentName(part), false, 6, 0, 0, 0);
+}
+
+void ExperimentObject::OnSecondThermometerMoved(kit::InteractiveObjectTrigger* part) {
+    Thermo(ParentName(part), false, 3, 0, 0, 0);
+}
+
+void ExperimentObject::OnSecondThermometerBack(kit::InteractiveObjectTrigger*) {
+    SetReversable(isReversable, 13);
+    Thermo(NameOf(Named("thermameter (1)")), false, 1, 25, 100, 0);
+}
+
+engine::Routine ExperimentObject::FollowUp(std::string e, bool* showQuiz) {
+    using Step = std::function<engine::Routine(ExperimentObject&)>;
+    // The follow-ups of the dynamic steps; each but the acid's last step takes the quiz's place.
+    static const std::map<std::string, Step> followUps = {
+        {"BurnerSwitchON", [](ExperimentObject& o) { return o.MeltTheIce(); }},
+        {"Burner", [](ExperimentObject& o) { return o.LapseThenStop(false, 10); }},
+        {"Refrigerator01", [](ExperimentObject& o) { return o.LapseThenStop(true, 15); }},
+        {"CloseOvenDoor", [](ExperimentObject& o) { return o.LapseThenStop(true, 10); }},
+        {"Splinter", [](ExperimentObject& o) { return o.AskThenColourTheWater(); }},
+        {"Spring", [](ExperimentObject& o) { return o.WatchTheWeighing(); }},
+    };
+    if (e == "Thermo2_RE") {
+        co_await engine::WaitForSeconds(1);
+        co_return;
+    }
+    auto f = followUps.find(e);
+    if (f == followUps.end()) co_return;
+    *showQuiz = false;
+    co_await f->second(*this);
+}
+
+engine::Routine ExperimentObject::MeltTheIce() {
+    Clock();
+    Lapse(true);
+    co_await engine::WaitForSeconds(14.5f);
+    ShowChild("Container", 2, true);
+    co_await engine::WaitForSeconds(0.5f);
+    ShowChild("Container", 1, true);
+    co_await engine::WaitForSeconds(1);
+    Lapse(false);
+}
+
+engine::Routine ExperimentObject::LapseThenStop(bool startLapse, float seconds) {
+    if (startLapse) Lapse(true);
+    co_await engine::WaitForSeconds(seconds);
+    Lapse(false);
+}
+
+engine::Routine ExperimentObject::AskThenColourTheWater() {
+    ShowReversableQuiz();
+    engine::Ref<GameObject> quiz = ReversableQuiz;
+    // Named first: a by-value capture inside the awaited expression would be destroyed twice.
+    std::function<bool()> closed = [quiz] { return !quiz || !quiz->activeInHierarchy(); };
+    co_await PauseWhile(closed);
+    Lapse(true);
+    Play("Beaker", "Beaker_Water_Color");
+    co_await engine::WaitForSeconds(10);
+    Lapse(false);
+}
+
+engine::Routine ExperimentObject::WatchTheWeighing() {
+    // Cleared before the watch starts, so a watch that finds the end at once is not undone.
+    isExpOver = false;
+    StartCoroutine(HandleWeighingExperiment());
+    co_return;
 }
 
 engine::Routine ExperimentObject::ShowBunsenBurnerOffMessage() {

@@ -26,7 +26,7 @@ using engine::Log;
 
 bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
 
-kit::LabFrameSettings LabSettings() {
+kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = EventManager::kChannel;
     s.logInstructionNext = false;  // this lab removes its tour bubbles without a log line
@@ -43,6 +43,23 @@ kit::LabFrameSettings LabSettings() {
     s.eventsAfterLastStep = true;
     s.timedDynamicSteps = false;
     s.stepWaitsOnAnyState = true;
+    // The heating bench's objects, by the names this lab's scenes give them.
+    s.heating = {
+        .flame = "Bunsane_Plane Variant",
+        .convection = "PotasiumEffect",
+        .mercury = "Mercury_Line_2",
+        .laboratoryThermometer = "Laboratory_Thermometer",
+        .clinicalThermometer = "Clinical_Thermometer",
+        .clinicalActivity = "Clinical Thermometer",
+        .burnerKnobs = {"Nob_Lab", "Nob"},
+        .quizCanvas = "UICanvas",
+        .thermometerPopup = "Thermometer_Popup",
+        .titrationParts = {"Beaker_1", "Beaker_2", "Magnetic_Bead", "Pipette", "Phenolphthalein_Bottel_Cap",
+                           "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask",
+                           "NaOH_Pallets_Bottle_Cap", "Measuring_Cylinder", "Hydrochloric_Acid_Bottle",
+                           "Hydrochloric_Acid_Bottle_Cap"},
+        .titrationToggles = {"Pipette", "Bowl", "Beaker_1"},
+    };
     return s;
 }
 
@@ -89,6 +106,11 @@ void ExperimentObject::StartShowingInstrutions() {
     // tour, which would otherwise offer the same experiment again and never reach its end.
     if (TourOn()) EventManager::TriggerEvent("instructionEnd", gameObject()->name);
     StartCoroutine(ShowEndOfRun());
+}
+
+void ExperimentObject::Awake() {
+    Thin::Awake();
+    CheckReactions();
 }
 
 void ExperimentObject::Update() { kit::RecordPickAtViewCentre(); }
@@ -233,6 +255,8 @@ engine::Routine ExperimentObject::PlayAnimationAfterDelay(float t, engine::Ref<G
 
 // ---- heating bench leftovers ----
 
-void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
+void ExperimentObject::FixedUpdate() {
+    burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get(), settings.heating);
+}
 
 }  // namespace ChangesAroundUs

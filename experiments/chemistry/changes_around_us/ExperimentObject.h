@@ -13,9 +13,24 @@
 
 namespace ChangesAroundUs {
 
+// One reaction of the bench to a part's event, in the scene's order: `act` ("play", "show", "hide",
+// "renderersOn", "renderersOff", "meshOn", "startClock", "timeLapse") on `object` (the part itself
+// when empty) or its child `child`, with `value` (the state played, "Start" or "Stop"), `after`
+// seconds from the event (at once for 0).
+struct Reaction {
+    std::string event, act, object;
+    int child = -1;
+    std::string value;
+    float after = 0;
+};
+
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer, "ExperimentObject"> {
   public:
     ExperimentObject() { stepAnimationSeconds = 5; }
+
+    // How this experiment's bench reacts to its parts' events (scene data).
+    std::vector<Reaction> reactions;
+    void Awake() override;
 
     std::vector<engine::Ref<engine::GameObject>> UIElementsOFCameraToDisable;
     engine::Ref<engine::GameObject> ObjReaction;
@@ -79,9 +94,26 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     void OnSequenceEnd() override;
 
   private:
+    // The bench's reactions to a part's event: the scene's rows for it (`reactions`), then the hook
+    // of the event, if it has one.
     void Reactions(kit::InteractiveObjectTrigger* part, const std::string& e);
+    void React(const Reaction& r, engine::GameObject* part);
+    // A row whose act the code does not know is reported once, when the experiment wakes.
+    void CheckReactions() const;
+    void OnSplinter(kit::InteractiveObjectTrigger* part);
+    void OnFilterPaper(kit::InteractiveObjectTrigger* part);
+    void OnBurner(kit::InteractiveObjectTrigger* part);
+    void OnThermometerBack(kit::InteractiveObjectTrigger* part);
+    void OnBurnerSwitchOn(kit::InteractiveObjectTrigger* part);
+    void OnFirstThermometerMoved(kit::InteractiveObjectTrigger* part);
+    void OnSecondThermometerMoved(kit::InteractiveObjectTrigger* part);
+    void OnSecondThermometerBack(kit::InteractiveObjectTrigger* part);
     // Runs the follow-up of a dynamic step; false when the follow-up replaces the quiz.
     engine::Routine FollowUp(std::string e, bool* showQuiz);
+    engine::Routine MeltTheIce();
+    engine::Routine LapseThenStop(bool startLapse, float seconds);
+    engine::Routine AskThenColourTheWater();
+    engine::Routine WatchTheWeighing();
     engine::Ref<engine::GameObject> placedBubble_;
     kit::BurnerSpeed burnerSpeed_;
 };

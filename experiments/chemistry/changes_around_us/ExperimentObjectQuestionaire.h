@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
 
 namespace engine {
@@ -16,7 +17,9 @@ class Button;
 
 namespace ChangesAroundUs {
 
-class ExperimentObjectQuestionaire : public engine::Behaviour, public kit::ActivityInterface {
+class ExperimentObjectQuestionaire
+    : public Lab::Thin<ExperimentObjectQuestionaire, engine::Behaviour, "ExperimentObjectQuestionaire">,
+      public kit::ActivityInterface {
   public:
     engine::Ref<engine::GameObject> ExperimentPrefab;
     engine::Ref<engine::GameObject> childObject;

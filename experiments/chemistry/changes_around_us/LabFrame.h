@@ -8,8 +8,8 @@
 namespace ChangesAroundUs {
 
 // The module's own bus: its events never reach the framework's bus or another module's.
-inline constexpr char kBusChannel[] = "ChangesAroundUs";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "ChangesAroundUs";
+class EventManager : public kit::ChannelBus<kModule> {};
 
 // Guided mode (the tour) is on.
 bool TourOn();
@@ -17,8 +17,8 @@ bool TourOn();
 constexpr const char* kRailTracks = "Expansion & Contraction: Rail Tracks";
 
 // This module's differences from the kit's template.
-kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
 
 constexpr const char* kFirstExperiment = "Making pizza base";
 
@@ -69,7 +69,7 @@ class InstructionObject : public Lab::Thin<InstructionObject, kit::InstructionOb
 // The bench stopwatch: "StartClock" and "TimeLapse" on this module's bus.
 class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {
   public:
-    ClockController() { busChannel = EventManager::kChannel; }
+    ClockController() { profile = kit::StopwatchProfile::OnBus(EventManager::kChannel); }
 };
 
 // A lab clock of its own: counts up from its first frame, or down from `countDownDuration` on

@@ -41,8 +41,16 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
                       ChangesAroundUs::InstructionZoom, InferencePanelSetText, ChangesAroundUs::GraphViewer,
                       ChangesAroundUs::PHMeter>();
 
+    engine::Record<Reaction>(std::string(Lab::kName) + ".Reaction")
+        .Field("event", &Reaction::event)
+        .Field("act", &Reaction::act)
+        .Field("object", &Reaction::object)
+        .Field("child", &Reaction::child)
+        .Field("value", &Reaction::value)
+        .Field("after", &Reaction::after);
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
+        .Field("reactions", &EO::reactions)
         .Field("UIElementsOFCameraToDisable", &EO::UIElementsOFCameraToDisable)
         .Field("isReversable", &EO::isReversable)
         .Field("ReversableQuiz", &EO::ReversableQuiz)
@@ -60,7 +68,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("StartBoiling", &EO::StartBoiling)
         .Method("StartClockAfter", &EO::StartClockAfter);
 
-    Class<Thermameter, Behaviour>(CAU "Thermameter")
+    kit::ClassOf<Lab, Thermameter>()
         .Field("speed", &Thermameter::speed)
         .Field("Temp_limit_Max", &Thermameter::Temp_limit_Max)
         .Field("Temp_limit_Min", &Thermameter::Temp_limit_Min)
@@ -69,13 +77,13 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("add", &Thermameter::add)
         .Field("slider", &Thermameter::slider);
 
-    Class<ShowGuidedText, Behaviour>(CAU "ShowGuidedText")
+    kit::ClassOf<Lab, ShowGuidedText>()
         .Field("guidedText", &ShowGuidedText::guidedText)
         .Field("currentText", &ShowGuidedText::currentText);
-    Class<ClampLocationOfInstructions, Behaviour>(CAU "ClampLocationOfInstructions");
+    kit::ClassOf<Lab, ClampLocationOfInstructions>();
 
     using RQ = ReversibleQuizController;
-    Class<RQ, Behaviour>(CAU "ReversibleQuizController")
+    kit::ClassOf<Lab, RQ>()
         .Field("submitButton", &RQ::submitButton)
         .Field("reversibleButton", &RQ::reversibleButton)
         .Field("irreversibleButton", &RQ::irreversibleButton)
@@ -85,15 +93,15 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("SelectReversibleButton", &RQ::SelectReversibleButton)
         .Method("SelectIrreversibleButton", &RQ::SelectIrreversibleButton)
         .Method("SubmitAnswer", &RQ::SubmitAnswer);
-    Class<AnswerProvider, Behaviour>(CAU "AnswerProvider")
+    kit::ClassOf<Lab, AnswerProvider>()
         .Field("currentCorrectAnswer", &AnswerProvider::currentCorrectAnswer)
         .Field("reversibleQuizWindow", &AnswerProvider::reversibleQuizWindow)
         .Field("panelToBlockClick", &AnswerProvider::panelToBlockClick)
         .Field("isExperimentOver", &AnswerProvider::isExperimentOver)
         .Method("EnableReversibleQuiz", &AnswerProvider::EnableReversibleQuiz);
-    Class<DismissPopup, Behaviour>(CAU "DismissPopup");
+    kit::ClassOf<Lab, DismissPopup>();
     using EQ = ExperimentObjectQuestionaire;
-    Class<EQ, Behaviour>(CAU "ExperimentObjectQuestionaire")
+    kit::ClassOf<Lab, EQ>()
         .Field("ExperimentPrefab", &EQ::ExperimentPrefab)
         .Field("currentSimulationLab", &EQ::currentSimulationLab)
         .Field("UIElementsOFCamera", &EQ::UIElementsOFCamera)
@@ -108,7 +116,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("cc", &ComponentTracker::cc)
         .Field("oo", &ComponentTracker::oo);
     using W = WeightExpController;
-    Class<W, Behaviour>(CAU "WeightExpController")
+    kit::ClassOf<Lab, W>()
         .Field("rubberWeights", &W::rubberWeights)
         .Field("springWeights", &W::springWeights)
         .Field("quizWindow", &W::quizWindow)
@@ -118,7 +126,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("SetOutlineAndColiderForAll", &W::SetOutlineAndColiderForAll)
         .Method("EnableQuiz", &W::EnableQuiz);
     using WO = InteractiveObjectTriggerWeighingObject;
-    Class<WO, Behaviour>(CAU "InteractiveObjectTriggerWeighingObject")
+    kit::ClassOf<Lab, WO>()
         .Field("animationTrigger", &WO::animationTrigger)
         .Field("animationTrigger2", &WO::animationTrigger2)
         .Field("rubber", &WO::rubber)
@@ -126,7 +134,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("panelToBlockClick", &WO::panelToBlockClick);
 
     using T = TrainController;
-    Class<T, Behaviour>(CAU "TrainController")
+    kit::ClassOf<Lab, T>()
         .Field("temperatureDial", &T::temperatureDial)
         .Field("seasonDial", &T::seasonDial)
         .Field("spaceTrack", &T::spaceTrack)
@@ -145,5 +153,5 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("PlayTrainAnimation", &T::PlayTrainAnimation)
         .Method("SetSeason", &T::SetSeason);
 
-    Class<ChangesAroundUs::QuizController, kit::HeatTransferQuiz>(CAU "QuizController");
+    kit::ClassOf<Lab, ChangesAroundUs::QuizController>();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,8 @@ namespace ChangesAroundUs {
 
 class ExperimentObject;
 
-class ReversibleQuizController : public engine::Behaviour {
+class ReversibleQuizController
+    : public Lab::Thin<ReversibleQuizController, engine::Behaviour, "ReversibleQuizController"> {
   public:
     engine::Ref<engine::Button> submitButton, reversibleButton, irreversibleButton;
     engine::Ref<engine::GameObject> currentObject;

@@ -5,18 +5,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace ChangesAroundUs {
 
-class ShowGuidedText : public engine::Behaviour {
+class ShowGuidedText : public Lab::Thin<ShowGuidedText, engine::Behaviour, "ShowGuidedText"> {
   public:
-    static inline engine::Ref<ShowGuidedText> instance;
-
     std::string guidedText;
     std::string currentText;
     bool cancelGuidedText = false;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
     void ShowGuidedTextWithDelay(float delay, const std::string& text);
@@ -28,7 +26,8 @@ class ShowGuidedText : public engine::Behaviour {
 };
 
 // Keeps an instruction bubble within x 300..1000 and below y 400 on the screen.
-class ClampLocationOfInstructions : public engine::Behaviour {
+class ClampLocationOfInstructions
+    : public Lab::Thin<ClampLocationOfInstructions, engine::Behaviour, "ClampLocationOfInstructions"> {
   public:
     void Update() override;
 };

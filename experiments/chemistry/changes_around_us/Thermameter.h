@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace engine {
 class Slider;
@@ -14,7 +15,7 @@ class Slider;
 
 namespace ChangesAroundUs {
 
-class Thermameter : public engine::Behaviour {
+class Thermameter : public Lab::Thin<Thermameter, engine::Behaviour, "Thermameter"> {
   public:
     float speed = 0.1f;
     int Temp_limit_Max = 0;  // the target reading

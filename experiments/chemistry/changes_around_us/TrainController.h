@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +16,7 @@ namespace ChangesAroundUs {
 
 class ExperimentObject;
 
-class TrainController : public engine::Behaviour {
+class TrainController : public Lab::Thin<TrainController, engine::Behaviour, "TrainController"> {
   public:
     engine::Ref<engine::GameObject> temperatureDial, seasonDial, spaceTrack, bentTrack, connectors;
     engine::Ref<engine::GameObject> normalTrack, bendTrack, dustCloud1, dustCloud2, gapTextIndicator;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/changes_around_us/LabFrame.h"
 
 namespace ChangesAroundUs {
 
@@ -15,7 +16,7 @@ struct ComponentTracker {
     bool oo = false;
 };
 
-class WeightExpController : public engine::Behaviour {
+class WeightExpController : public Lab::Thin<WeightExpController, engine::Behaviour, "WeightExpController"> {
   public:
     engine::Ref<engine::GameObject> rubberWeights, springWeights;
     engine::Ref<engine::GameObject> quizWindow;
@@ -45,7 +46,9 @@ class WeightExpController : public engine::Behaviour {
 
 // A weight: the first click hangs it, later clicks take it off; each decides which weights open
 // next and, at the telling moments, opens the reversible-or-irreversible question.
-class InteractiveObjectTriggerWeighingObject : public engine::Behaviour {
+class InteractiveObjectTriggerWeighingObject
+    : public Lab::Thin<InteractiveObjectTriggerWeighingObject, engine::Behaviour,
+                       "InteractiveObjectTriggerWeighingObject"> {
   public:
     std::string animationTrigger, animationTrigger2, currentAnimationTrigger;
     engine::Ref<engine::GameObject> rubber, spring;

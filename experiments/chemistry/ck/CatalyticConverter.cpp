@@ -65,7 +65,7 @@ int EfficiencyShown(int temperature, int efficiency, float kilometer) {
 // ---- the bench ----------------------------------------------------------------------------------
 
 void Experiment1_4Controller::Awake() {
-    instance = this;
+    Thin::Awake();
     blackboard = GameObject::Find("WorldCanvas/BackBoardText");
     if (blackboard) kit::SetText(kit::FindTextComponent(blackboard.get()), "");
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -41,10 +42,10 @@ std::string findEfficientno(int temperature, int surface, int catalyst);
 // (low temperature) or 8 km (high), and that value from there on.
 int EfficiencyShown(int temperature, int efficiency, float kilometer);
 
-class Experiment1_4Controller : public engine::Behaviour {
+class Experiment1_4Controller
+    : public Lab::Thin<Experiment1_4Controller, engine::Behaviour, "Experiment1_4Controller"> {
   public:
     enum statevise { first, secon };
-    static inline engine::Ref<Experiment1_4Controller> instance;
 
     engine::Ref<engine::Animator> Car;
     bool carmove = false;
@@ -73,12 +74,12 @@ class Experiment1_4Controller : public engine::Behaviour {
     engine::Ref<engine::GameObject> left, right;
 };
 
-class Experiment1_4UIController : public engine::Behaviour {
+class Experiment1_4UIController
+    : public Lab::Thin<Experiment1_4UIController, engine::Behaviour, "Experiment1_4UIController"> {
   public:
     enum tempeature { High, Low };
     enum surfacearea { Honeycomb, Cylinrical };
     enum catalyst { Yes, No };
-    static inline engine::Ref<Experiment1_4UIController> instance;
 
     int Tempeature = High, Surfacearea = Honeycomb, Catalyst = Yes;
     engine::Ref<Experiment1_4Controller> experiment1_4Controller;
@@ -94,7 +95,6 @@ class Experiment1_4UIController : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> secondstageactiveob;
     engine::Ref<engine::GameObject> label, labels;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
     void TempatureChange(engine::Dropdown* d);
@@ -118,7 +118,7 @@ class Experiment1_4UIController : public engine::Behaviour {
     engine::Routine CountUp(int to);
 };
 
-class ChckCOBreaks : public engine::Behaviour {
+class ChckCOBreaks : public Lab::Thin<ChckCOBreaks, engine::Behaviour, "ChckCOBreaks"> {
   public:
     engine::Ref<Experiment1_4UIController> experiment1_4UIController;
     std::vector<engine::Ref<engine::GameObject>> no, other;
@@ -128,12 +128,13 @@ class ChckCOBreaks : public engine::Behaviour {
     virtual bool Breaks(const Experiment1_4UIController& u) const;
 };
 
-class ChckNoBreaks : public ChckCOBreaks {
+class ChckNoBreaks : public Lab::Thin<ChckNoBreaks, ChckCOBreaks, "ChckNoBreaks"> {
   protected:
     bool Breaks(const Experiment1_4UIController& u) const override;
 };
 
-class InteractiononConverter : public engine::Behaviour {
+class InteractiononConverter
+    : public Lab::Thin<InteractiononConverter, engine::Behaviour, "InteractiononConverter"> {
   public:
     engine::Ref<Experiment1_4UIController> experiment1_4UIController;
     int i = 1;
@@ -146,7 +147,7 @@ class InteractiononConverter : public engine::Behaviour {
     void Explain(bool tour);
 };
 
-class Instruction_onExp4 : public engine::Behaviour {
+class Instruction_onExp4 : public Lab::Thin<Instruction_onExp4, engine::Behaviour, "Instruction_onExp4"> {
   public:
     engine::Ref<framework::InstructionsManager> instructionsManager;
     engine::Ref<Experiment1_4Controller> experiment1_4Controller;
@@ -165,13 +166,13 @@ class Instruction_onExp4 : public engine::Behaviour {
     engine::Routine Makedelayonenable();
 };
 
-class Settext : public engine::Behaviour {
+class Settext : public Lab::Thin<Settext, engine::Behaviour, "Settext"> {
   public:
     float i = 0;
     void Update() override;
 };
 
-class Onmouseown : public engine::Behaviour {
+class Onmouseown : public Lab::Thin<Onmouseown, engine::Behaviour, "Onmouseown"> {
   public:
     bool clicked = false;
     std::shared_ptr<engine::Material> material, material1, materialold, materialold1;
@@ -180,13 +181,14 @@ class Onmouseown : public engine::Behaviour {
     void OnMouseDown() override;
 };
 
-class OnclickonSlincer : public engine::Behaviour {
+class OnclickonSlincer : public Lab::Thin<OnclickonSlincer, engine::Behaviour, "OnclickonSlincer"> {
   public:
     engine::Ref<Experiment1_4Controller> experiment1_4Controller;
     void OnMouseDown() override;
 };
 
-class ParticulesController : public engine::Behaviour {
+class ParticulesController
+    : public Lab::Thin<ParticulesController, engine::Behaviour, "ParticulesController"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> Particuls;
     engine::Ref<engine::GameObject> Addictional_CO, Additional_NO;
@@ -194,7 +196,8 @@ class ParticulesController : public engine::Behaviour {
     void Update() override;
 };
 
-class Interactiononsurfacearea : public engine::Behaviour {
+class Interactiononsurfacearea
+    : public Lab::Thin<Interactiononsurfacearea, engine::Behaviour, "Interactiononsurfacearea"> {
   public:
     engine::Ref<Experiment1_4UIController> experiment1_4UIController;
     engine::Ref<engine::Animator> Small_plane, Big_Plane, Camera;
@@ -202,7 +205,8 @@ class Interactiononsurfacearea : public engine::Behaviour {
     void surfaceareaclicktrue();
 };
 
-class interactionwaterbath : public engine::Behaviour {
+class interactionwaterbath
+    : public Lab::Thin<interactionwaterbath, engine::Behaviour, "interactionwaterbath"> {
   public:
     bool doonce = false;
     std::shared_ptr<engine::Material> old, neww;

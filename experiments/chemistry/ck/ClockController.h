@@ -7,7 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/routines/Routine.h"
+#include "experiments/chemistry/ck/LabFrame.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 
 namespace engine {
 class Animator;
@@ -20,42 +21,28 @@ class EffectofHclConcController;
 class EffectOfTempController;
 class ThiosulphateController;
 
-// "mm:ss" of a count, rounded to whole seconds (a half to the even neighbour).
-std::string StopwatchText(float seconds);
-// Seconds of an "mm:ss" text; nothing for a text that is no time.
-bool StopwatchSeconds(const std::string& text, float& seconds);
-
-class ClockController : public engine::Behaviour {
+// The bench's stopwatch: the kit's, started by the experiments' calls (each start from 00:00, the
+// face to the nearest second); a start opens the note buttons, and each frame it clouds the flasks
+// whose reaction time the face has reached.
+class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {
   public:
-    engine::Ref<engine::Component> timerText;
-    engine::Coroutine clockCoroutine;
-    float timer = 0;
-    float speed = 20;
-    bool Fast = false;
-    engine::Ref<engine::GameObject> fastForward;
     engine::Ref<EffectofConcController> effectofConcController;
     engine::Ref<EffectofHclConcController> effectofHclConcController;
     engine::Ref<EffectOfTempController> effectOfTempController;
 
-    void Start() override;
+    ClockController();
     void Update() override;
 
-    void StartClock(const std::string& str);
-    void TimeLapse(const std::string& str);
-    // The text it shows.
-    std::string Text() const;
-    // Counting since the last StartClock.
-    bool counting() const { return started_; }
+  protected:
+    void OnStarted() override;
 
   private:
-    engine::Routine StartTimer();
     void ColourFlasks(ThiosulphateController* c);
-    bool started_ = false;
     // The flasks already clouded in this count, per experiment (concentration, acid, temperature).
     std::vector<bool> clouded_ = std::vector<bool>(15, false);
 };
 
-class ColorChange : public engine::Behaviour {
+class ColorChange : public Lab::Thin<ColorChange, engine::Behaviour, "ColorChange"> {
   public:
     engine::Ref<engine::Animator> animator;
     std::string time;

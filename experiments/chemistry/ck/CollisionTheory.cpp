@@ -31,7 +31,7 @@ void Available(engine::Selectable* s, bool on) {
 // ---- the bench ----------------------------------------------------------------------------------
 
 void Experiment1_3Controller::Awake() {
-    instance = this;
+    Thin::Awake();
     blackboard = GameObject::Find("WorldCanvas/BackBoardText");
     if (blackboard) kit::SetText(kit::FindTextComponent(blackboard.get()), "");
 }

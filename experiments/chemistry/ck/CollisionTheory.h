@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -26,10 +27,9 @@ namespace CK {
 
 class InteractiononBeaker;
 
-class Experiment1_3Controller : public engine::Behaviour {
+class Experiment1_3Controller
+    : public Lab::Thin<Experiment1_3Controller, engine::Behaviour, "Experiment1_3Controller"> {
   public:
-    static inline engine::Ref<Experiment1_3Controller> instance;
-
     engine::Ref<engine::Animator> Molecules, anim, canvas;
     std::string currentstaename, anim_State, anim_pour_state, idel_state;
     std::vector<engine::Ref<engine::GameObject>> LINES;
@@ -48,10 +48,10 @@ class Experiment1_3Controller : public engine::Behaviour {
     void CooloN();
 };
 
-class Experiment1_3UIController : public engine::Behaviour {
+class Experiment1_3UIController
+    : public Lab::Thin<Experiment1_3UIController, engine::Behaviour, "Experiment1_3UIController"> {
   public:
     enum state { CONTROL, CATALYST, CONCENTRATION, SURFACEAREA, TEMPERATURE };
-    static inline engine::Ref<Experiment1_3UIController> instance;
 
     int State = CONTROL;
     engine::Ref<Experiment1_3Controller> experiment1_3Controller;
@@ -61,7 +61,6 @@ class Experiment1_3UIController : public engine::Behaviour {
     bool isIncrease = false;
     bool doonce = false;
 
-    void Awake() override { instance = this; }
     void Update() override;
     void DropdownValueChanges();
     void Increment_Decrement(const std::string& i_d);
@@ -74,7 +73,7 @@ class Experiment1_3UIController : public engine::Behaviour {
     void Start_(bool report);
 };
 
-class InteractiononBeaker : public engine::Behaviour {
+class InteractiononBeaker : public Lab::Thin<InteractiononBeaker, engine::Behaviour, "InteractiononBeaker"> {
   public:
     engine::Ref<engine::MeshOutline> outline;
     engine::Ref<engine::BoxCollider> boxCollider;
@@ -92,7 +91,7 @@ class InteractiononBeaker : public engine::Behaviour {
     void Pour(bool card);
 };
 
-class CheckanimAnimation : public engine::Behaviour {
+class CheckanimAnimation : public Lab::Thin<CheckanimAnimation, engine::Behaviour, "CheckanimAnimation"> {
   public:
     engine::Ref<engine::Animator> Molecules;
     std::vector<engine::Ref<engine::GameObject>> Moleculess;
@@ -103,14 +102,16 @@ class CheckanimAnimation : public engine::Behaviour {
     void Pour3Molecules() { Pour5Molecules(); }
 };
 
-class MoleculesonAnimEvent : public engine::Behaviour {
+class MoleculesonAnimEvent
+    : public Lab::Thin<MoleculesonAnimEvent, engine::Behaviour, "MoleculesonAnimEvent"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> Molecules;
     void SetonMoleculesred();
     void SetonMoleculesblue();
 };
 
-class interactiononbeaker1_3 : public engine::Behaviour {
+class interactiononbeaker1_3
+    : public Lab::Thin<interactiononbeaker1_3, engine::Behaviour, "interactiononbeaker1_3"> {
   public:
     engine::Ref<engine::MeshOutline> outline, nextoutline;
     engine::Ref<engine::BoxCollider> nextboxcollider;
@@ -122,7 +123,7 @@ class interactiononbeaker1_3 : public engine::Behaviour {
     void OnMouseDown() override;
 };
 
-class Instruction_onExp3 : public engine::Behaviour {
+class Instruction_onExp3 : public Lab::Thin<Instruction_onExp3, engine::Behaviour, "Instruction_onExp3"> {
   public:
     engine::Ref<framework::InstructionsManager> instructionsManager;
     engine::Ref<Experiment1_3Controller> experiment1_3Controller;
@@ -143,7 +144,7 @@ class Instruction_onExp3 : public engine::Behaviour {
 
 // The cases of a drop-down list as a row of buttons (each bound to the list's `set_value`): a
 // button is available while the list is and its case is not the one chosen.
-class DropdownChoices : public engine::Behaviour {
+class DropdownChoices : public Lab::Thin<DropdownChoices, engine::Behaviour, "DropdownChoices"> {
   public:
     std::vector<engine::Ref<engine::Button>> buttons;
     void Update() override;

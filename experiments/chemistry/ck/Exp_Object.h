@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace CK {
 
@@ -29,10 +30,8 @@ void ArmPart(engine::Behaviour& engine, engine::GameObject* part, engine::Corout
 // The part's outline off; outside the tour the pending outline of the last arming is dropped too.
 void StopPartOutline(engine::Behaviour& engine, engine::GameObject* part, engine::Coroutine& blink);
 
-class Exp_Object : public engine::Behaviour {
+class Exp_Object : public Lab::Thin<Exp_Object, engine::Behaviour, "Exp_Object"> {
   public:
-    static inline engine::Ref<Exp_Object> instance;
-
     std::vector<engine::Ref<InteractiveObjectTrigger>> refObjects, refObjects1;
     std::vector<int> sequence;
     std::vector<engine::Ref<InteractiveObjectTrigger>> interactionSequence;
@@ -46,8 +45,6 @@ class Exp_Object : public engine::Behaviour {
     bool colliderclicked = false;
     engine::Ref<engine::GameObject> WorldBlackboard;
     engine::Ref<engine::GameObject> blackboard;
-
-    void Awake() override { instance = this; }
 
     void inStartNa2();
     void inStartHcl();

@@ -16,7 +16,7 @@ class Window : public Lab::Thin<Window, kit::LineGraph, "Window"> {
     Window() { readings = true; }
 };
 
-class HideandShowGraph : public engine::Behaviour {
+class HideandShowGraph : public Lab::Thin<HideandShowGraph, engine::Behaviour, "HideandShowGraph"> {
   public:
     engine::Ref<engine::GameObject> graph;
     std::vector<engine::Ref<engine::GameObject>> all;

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace CK {
 
 class Exp_Object;
 class EffectofConcController;
 
-class InteractiveObjectTrigger : public engine::Behaviour {
+class InteractiveObjectTrigger
+    : public Lab::Thin<InteractiveObjectTrigger, engine::Behaviour, "InteractiveObjectTrigger"> {
   public:
     std::string animationTrigger;
     engine::Ref<Exp_Object> exp_object;

@@ -19,6 +19,7 @@
 #include "experiments/chemistry/ck/Exp_Object.h"
 #include "experiments/chemistry/ck/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/stopwatch/ClockText.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
 
@@ -297,48 +298,10 @@ void InteractiveObjectTriggerExp_2::Interact(const std::string& str) {
 
 // ---- the stopwatch, the notes and the colour change ---------------------------------------------
 
-void ClockController1_2_1::Start() {
-    if (!timerText) timerText = kit::FindTextComponent(gameObject());
-}
-
-std::string ClockController1_2_1::Text() const { return kit::GetText(timerText.get()); }
-
-void ClockController1_2_1::StartClock(const std::string&) {
-    StopCoroutine(clockCoroutine);
-    if (noteTime1_2_1) noteTime1_2_1->clicked = false;
-    running_ = true;
-    shown_ = 0;
-    clockCoroutine = StartCoroutine(Timer());
-    if (noteTime1_2_1) noteTime1_2_1->NotetimecolorDefault();
-}
-
-engine::Routine ClockController1_2_1::Timer() {
-    timer = 0;
-    co_await engine::NextFrame{};
-    bool wasFast = Fast;
-    for (;;) {
-        timer += engine::Time::deltaTime * (wasFast ? speed : 1.f);
-        wasFast = Fast;
-        shown_ = static_cast<int>(std::nearbyint(std::max(0.f, timer)));
-        kit::SetText(timerText.get(), StopwatchText(timer));
-        co_await engine::NextFrame{};
-    }
-}
-
-void ClockController1_2_1::StopClock() {
-    StopCoroutine(clockCoroutine);
-    running_ = false;
-    kit::SetText(timerText.get(), "00:00");
-}
-
-void ClockController1_2_1::TimeLapse(const std::string& str) {
-    if (str == "Start") {
-        Fast = true;
-        if (fastForward) fastForward->SetActive(true);
-    } else if (str == "Stop") {
-        Fast = false;
-        if (fastForward) fastForward->SetActive(false);
-    }
+void ClockController1_2_1::OnStarted() {
+    if (!noteTime1_2_1) return;
+    noteTime1_2_1->clicked = false;
+    noteTime1_2_1->NotetimecolorDefault();
 }
 
 void NoteTime1_2_1::Update() {
@@ -386,7 +349,7 @@ void ColorChange1_2_1::Update() {
     // minute a second, and a second it skips would leave the flask clear for good.
     float at = 0;
     int shown = clockController->ShownSeconds();
-    if (shown < 0 || !StopwatchSeconds(time, at) || shown < static_cast<int>(at)) return;
+    if (shown < 0 || !kit::ClockSeconds(time, at) || shown < static_cast<int>(at)) return;
     animator->Play("color_Change", 1);
     doonce = true;
 }

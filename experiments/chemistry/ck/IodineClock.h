@@ -11,6 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
 #include "experiments/chemistry/ck/IodineProfile.h"
+#include "experiments/chemistry/ck/LabFrame.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 
 namespace engine {
 class Animator;
@@ -28,10 +30,9 @@ class ExperimentObject;
 float LevelOf(engine::Renderer* r);
 void SetLevel(engine::Renderer* r, float v);
 
-class ExperimentObjectEx_2 : public engine::Behaviour {
+class ExperimentObjectEx_2
+    : public Lab::Thin<ExperimentObjectEx_2, engine::Behaviour, "ExperimentObjectEx_2"> {
   public:
-    static inline engine::Ref<ExperimentObjectEx_2> instance;
-
     // "IodideIon" or "PotassiumIodide" (set on the scene; an older scene without it is told by name).
     std::string variant;
     std::vector<engine::Ref<InteractiveObjectTriggerExp_2>> refObjects, refObjects1;
@@ -48,7 +49,6 @@ class ExperimentObjectEx_2 : public engine::Behaviour {
     engine::Ref<engine::GameObject> display;
     engine::Ref<engine::Animator> BeadA, BeadB, BeadC, BeadD, BeadE, BeadNorm;
 
-    void Awake() override { instance = this; }
     void Start() override;
     // The board stands outside the bench's copy: a bench put away takes its recipes with it.
     void OnDestroy() override;
@@ -80,7 +80,8 @@ class ExperimentObjectEx_2 : public engine::Behaviour {
     static inline const ExperimentObjectEx_2* boardOwner_ = nullptr;
 };
 
-class InteractiveObjectTriggerExp_2 : public engine::Behaviour {
+class InteractiveObjectTriggerExp_2
+    : public Lab::Thin<InteractiveObjectTriggerExp_2, engine::Behaviour, "InteractiveObjectTriggerExp_2"> {
   public:
     std::string animationTrigger;
     engine::Ref<ExperimentObjectEx_2> exp_object;
@@ -96,31 +97,20 @@ class InteractiveObjectTriggerExp_2 : public engine::Behaviour {
 
 class NoteTime1_2_1;
 
-class ClockController1_2_1 : public engine::Behaviour {
+// The iodine clock's stopwatch: the kit's, started by the experiment's calls (each start from 00:00,
+// the face to the nearest second, StopClock back to 00:00); a start opens the note-time panel again.
+class ClockController1_2_1
+    : public Lab::Thin<ClockController1_2_1, kit::ClockController, "ClockController1_2_1"> {
   public:
-    engine::Ref<engine::Component> timerText;
-    engine::Coroutine clockCoroutine;
-    float timer = 0;
-    float speed = 20;
-    bool Fast = false;
-    engine::Ref<engine::GameObject> fastForward;
     engine::Ref<NoteTime1_2_1> noteTime1_2_1;
 
-    void Start() override;
-    void StartClock(const std::string& str);
-    void StopClock();
-    void TimeLapse(const std::string& str);
-    std::string Text() const;
-    // Seconds shown (whole), counting from the last start; -1 while stopped.
-    int ShownSeconds() const { return running_ ? shown_ : -1; }
+    ClockController1_2_1() { profile = kit::StopwatchProfile::Called(); }
 
-  private:
-    engine::Routine Timer();
-    bool running_ = false;
-    int shown_ = 0;
+  protected:
+    void OnStarted() override;
 };
 
-class NoteTime1_2_1 : public engine::Behaviour {
+class NoteTime1_2_1 : public Lab::Thin<NoteTime1_2_1, engine::Behaviour, "NoteTime1_2_1"> {
   public:
     std::vector<std::string> Time;
     engine::Ref<ClockController1_2_1> clockController1_2_1;
@@ -142,13 +132,14 @@ class NoteTime1_2_1 : public engine::Behaviour {
 };
 
 // The note-time panel's holders, found by type by the panels.
-class IodideIonController : public engine::Behaviour {
+class IodideIonController : public Lab::Thin<IodideIonController, engine::Behaviour, "IodideIonController"> {
   public:
     engine::Ref<NoteTime1_2_1> noteTime1_2_1;
 };
-class PossatisumController : public IodideIonController {};
+class PossatisumController
+    : public Lab::Thin<PossatisumController, IodideIonController, "PossatisumController"> {};
 
-class ColorChange1_2_1 : public engine::Behaviour {
+class ColorChange1_2_1 : public Lab::Thin<ColorChange1_2_1, engine::Behaviour, "ColorChange1_2_1"> {
   public:
     engine::Ref<engine::Animator> animator;
     std::string time;
@@ -163,7 +154,7 @@ class MeasuringCylinder1_2_1;
 
 // The burette over the reaction flasks: fills at its fill steps, pours at its pour steps (the
 // flask's colour-change time set, the flask filled, the stopwatch started 2 s after the pour).
-class BureteInsideLiquid : public engine::Behaviour {
+class BureteInsideLiquid : public Lab::Thin<BureteInsideLiquid, engine::Behaviour, "BureteInsideLiquid"> {
   public:
     engine::Ref<engine::Renderer> BuretLiquid;
     engine::Ref<ExperimentObjectEx_2> experimentObjectEx_2;
@@ -181,10 +172,11 @@ class BureteInsideLiquid : public engine::Behaviour {
     engine::Routine LerpBuret(engine::Ref<engine::Renderer> r, float to, float time);
     engine::Routine LerpBuretDown(engine::Ref<engine::Renderer> r, float to, float time);
 };
-class BuretInsideLiquid2 : public BureteInsideLiquid {};
+class BuretInsideLiquid2 : public Lab::Thin<BuretInsideLiquid2, BureteInsideLiquid, "BuretInsideLiquid2"> {};
 
 // The measuring cylinder and the flasks it makes up; the reaction flasks the burette fills.
-class MeasuringCylinder1_2_1 : public engine::Behaviour {
+class MeasuringCylinder1_2_1
+    : public Lab::Thin<MeasuringCylinder1_2_1, engine::Behaviour, "MeasuringCylinder1_2_1"> {
   public:
     engine::Ref<engine::Renderer> Liquid_;
     engine::Ref<engine::Renderer> FlaskALiquid, FlaskBLiquid, FlaskCLiquid, FlaskDLiquid, FlaskELiquid,
@@ -209,7 +201,8 @@ class MeasuringCylinder1_2_1 : public engine::Behaviour {
     engine::Routine Drain(engine::Ref<engine::Renderer> r);
     void StartTween(engine::Renderer* r, float to);
 };
-class MeasuringCylinder1_2_2 : public MeasuringCylinder1_2_1 {
+class MeasuringCylinder1_2_2
+    : public Lab::Thin<MeasuringCylinder1_2_2, MeasuringCylinder1_2_1, "MeasuringCylinder1_2_2"> {
   public:
     void SetFaskFto100ml() { FillReactionFlask('F'); }
     void SetFaskGto100ml() { FillReactionFlask('G'); }
@@ -218,17 +211,21 @@ class MeasuringCylinder1_2_2 : public MeasuringCylinder1_2_1 {
 };
 
 // A bottle's clip fills the cylinder with the volume of the current step.
-class FillingofSoluctioinMeasuringCylinder : public engine::Behaviour {
+class FillingofSoluctioinMeasuringCylinder
+    : public Lab::Thin<FillingofSoluctioinMeasuringCylinder, engine::Behaviour,
+                       "FillingofSoluctioinMeasuringCylinder"> {
   public:
     engine::Ref<ExperimentObjectEx_2> experimentObjectEx_2;
     engine::Ref<MeasuringCylinder1_2_1> measuringCylinder1_2_1;
     void pourInMeasuringCylinder();
 };
-class FillingSoluctioninMasuringCylinder1_2_2 : public FillingofSoluctioinMeasuringCylinder {};
+class FillingSoluctioninMasuringCylinder1_2_2
+    : public Lab::Thin<FillingSoluctioninMasuringCylinder1_2_2, FillingofSoluctioinMeasuringCylinder,
+                       "FillingSoluctioninMasuringCylinder1_2_2"> {};
 
 // On a stock flask: its clip, poured into the burette, fills the burette (the clip's event reaches
 // only the flask's own components).
-class PourIntoBurette : public engine::Behaviour {
+class PourIntoBurette : public Lab::Thin<PourIntoBurette, engine::Behaviour, "PourIntoBurette"> {
   public:
     engine::Ref<BureteInsideLiquid> burette;
     void Riseup() {
@@ -237,7 +234,8 @@ class PourIntoBurette : public engine::Behaviour {
 };
 
 // The magnetic stirrer: its bead turns or comes out at the stirring steps.
-class InteractiononStrirrMachine : public engine::Behaviour {
+class InteractiononStrirrMachine
+    : public Lab::Thin<InteractiononStrirrMachine, engine::Behaviour, "InteractiononStrirrMachine"> {
   public:
     engine::Ref<engine::Animator> Bead;
     engine::Ref<ExperimentObjectEx_2> experimentObjectEx_2;
@@ -249,6 +247,8 @@ class InteractiononStrirrMachine : public engine::Behaviour {
   private:
     void PlayBead();
 };
-class InteractionStireMachine1_2_2 : public InteractiononStrirrMachine {};
+class InteractionStireMachine1_2_2
+    : public Lab::Thin<InteractionStireMachine1_2_2, InteractiononStrirrMachine,
+                       "InteractionStireMachine1_2_2"> {};
 
 }  // namespace CK

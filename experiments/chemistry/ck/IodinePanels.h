@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "experiments/chemistry/ck/IodineClock.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -20,10 +21,9 @@ namespace CK {
 class CameraController;
 class TableReadingIodide;
 
-class IodideIonUIController : public engine::Behaviour {
+class IodideIonUIController
+    : public Lab::Thin<IodideIonUIController, engine::Behaviour, "IodideIonUIController"> {
   public:
-    static inline engine::Ref<IodideIonUIController> instance;
-
     engine::Ref<IodideIonController> iodideIonController;
     engine::Ref<TableReadingIodide> tableReadingIodide;
     engine::Ref<engine::Button> PlotGraphButton, ShowRedaing;
@@ -35,7 +35,6 @@ class IodideIonUIController : public engine::Behaviour {
     bool Graphon = false;
     std::vector<float> yvalue, xvalue, xvalue1;
 
-    void Awake() override { instance = this; }
     void Update() override;
     void Fastforward();
     void Tableonoff(engine::GameObject* a);
@@ -53,17 +52,15 @@ class IodideIonUIController : public engine::Behaviour {
     void Toggle(engine::GameObject* a, bool card);
 };
 
-class possatiumUIController : public IodideIonUIController {
+class possatiumUIController
+    : public Lab::Thin<possatiumUIController, IodideIonUIController, "possatiumUIController"> {
   public:
-    static inline engine::Ref<possatiumUIController> instance;
-    void Awake() override { instance = this; }
-
   protected:
     IodideIonController* FindHolder() const override;
     const IodineProfile& OwnProfile() const override { return IodineProfile::PotassiumIodide(); }
 };
 
-class TableReadingIodide : public engine::Behaviour {
+class TableReadingIodide : public Lab::Thin<TableReadingIodide, engine::Behaviour, "TableReadingIodide"> {
   public:
     engine::Ref<IodideIonUIController> iodideIonUIController;
     std::vector<engine::Ref<engine::Component>> Firstreading, SecondReading, Avragetime;
@@ -71,9 +68,10 @@ class TableReadingIodide : public engine::Behaviour {
     void OnEnable() override { Refresh(); }
     void Refresh();
 };
-class TableReadingPotassium : public TableReadingIodide {};
+class TableReadingPotassium
+    : public Lab::Thin<TableReadingPotassium, TableReadingIodide, "TableReadingPotassium"> {};
 
-class AgainPlay : public engine::Behaviour {
+class AgainPlay : public Lab::Thin<AgainPlay, engine::Behaviour, "AgainPlay"> {
   public:
     engine::Ref<ExperimentObjectEx_2> experimentObjectEx_2;
     // The stock flasks' animators, A first (the potassium-iodide bench has A to I).
@@ -86,9 +84,9 @@ class AgainPlay : public engine::Behaviour {
   private:
     void Replay(bool byStudent);
 };
-class AgainPlay1_2_2 : public AgainPlay {};
+class AgainPlay1_2_2 : public Lab::Thin<AgainPlay1_2_2, AgainPlay, "AgainPlay1_2_2"> {};
 
-class BuldClickinTable : public engine::Behaviour {
+class BuldClickinTable : public Lab::Thin<BuldClickinTable, engine::Behaviour, "BuldClickinTable"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> off;
     void buldclick();
@@ -96,7 +94,8 @@ class BuldClickinTable : public engine::Behaviour {
 
 // The tour's cards of a bench: on enable, after the card's wait, what the card unlocks; and the
 // cards' Next actions that do the current step for the student.
-class Instructionon_Iodide : public engine::Behaviour {
+class Instructionon_Iodide
+    : public Lab::Thin<Instructionon_Iodide, engine::Behaviour, "Instructionon_Iodide"> {
   public:
     engine::Ref<ExperimentObjectEx_2> experimentObjectEx_2;
     engine::Ref<IodideIonUIController> iodideIonUIController;
@@ -124,7 +123,7 @@ class Instructionon_Iodide : public engine::Behaviour {
     engine::Routine Makedelayonenable();
 };
 
-class Instruction_KI : public Instructionon_Iodide {
+class Instruction_KI : public Lab::Thin<Instruction_KI, Instructionon_Iodide, "Instruction_KI"> {
   public:
     void ActOnCard(int card) override;
 

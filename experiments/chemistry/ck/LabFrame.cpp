@@ -8,13 +8,13 @@
 
 namespace CK {
 
-kit::LabFrameSettings LabSettings() {
+kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
-    s.bus = kChannel;
+    s.bus = kModule;
     return s;
 }
 
-bool TourOn() { return kit::HolderTourOn(kChannel); }
+bool TourOn() { return kit::HolderTourOn(kModule); }
 
 void JumpTourToCard(int card) {
     if (!TourOn()) return;

@@ -19,9 +19,9 @@
 
 namespace CK {
 
-inline constexpr char kChannel[] = "CK";
-kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kChannel, LabSettings>;
+inline constexpr char kModule[] = "CK";
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
 
 // The tour is running (the main camera controller's flag).
 bool TourOn();
@@ -60,7 +60,11 @@ class EnvironmentChangeController
     : public Lab::Thin<EnvironmentChangeController, kit::EnvironmentChangeController,
                        "EnvironmentChangeController"> {};
 
-class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ExperimentHolder, "ExperimentObject"> {};
+// An experiment tab: opening one clears the molecules ("Hydrogen") the last experiment left.
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ExperimentHolder, "ExperimentObject"> {
+  public:
+    ExperimentObject() { sweptTag = "Hydrogen"; }
+};
 class TabMethods : public Lab::Thin<TabMethods, kit::TabMethods, "TabMethods"> {};
 class UIManager : public Lab::Thin<UIManager, kit::HolderUI, "UIManager"> {};
 class RevertInstruction : public Lab::Thin<RevertInstruction, kit::RevertInstruction, "RevertInstruction"> {};

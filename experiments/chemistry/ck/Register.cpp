@@ -33,8 +33,6 @@
 #include "framework/instructions/InstructionsManager.h"
 
 using namespace CK;
-using engine::Behaviour;
-using engine::Class;
 
 QUILLET_REGISTER(CKModule) {
     kit::RegisterThin<Lab, CameraController, OthercameraMovement, MouseCursor, EnableScroll, EnableOrbit,
@@ -42,24 +40,20 @@ QUILLET_REGISTER(CKModule) {
                       EnvironmentChangeController, ExperimentObject, TabMethods, UIManager, RevertInstruction,
                       InstructionDataScript, EnableTopBar, HideTabsBySlider>();
 
-    Class<Buttonhighlet, Behaviour>("CK.Buttonhighlet")
-        .Field("a", &Buttonhighlet::a)
-        .Field("b", &Buttonhighlet::b);
-    Class<ToogleGameob, Behaviour>("CK.ToogleGameob")
+    kit::ClassOf<Lab, Buttonhighlet>().Field("a", &Buttonhighlet::a).Field("b", &Buttonhighlet::b);
+    kit::ClassOf<Lab, ToogleGameob>()
         .Field("OB", &ToogleGameob::OB)
         .Field("clicked", &ToogleGameob::clicked)
         .Method("ButtonClicked", &ToogleGameob::ButtonClicked);
-    Class<Disable_Gamob, Behaviour>("CK.Disable_Gamob")
+    kit::ClassOf<Lab, Disable_Gamob>()
         .Field("animator", &Disable_Gamob::animator)
         .Method("disableanim", &Disable_Gamob::disableanim);
-    Class<ChangeRenderQueue, Behaviour>("CK.ChangeRenderQueue")
+    kit::ClassOf<Lab, ChangeRenderQueue>()
         .Field("renderQueue", &ChangeRenderQueue::renderQueue)
         .Field("mr", &ChangeRenderQueue::mr);
-    Class<SnapScript, Behaviour>("CK.SnapScript")
-        .Field("pre", &SnapScript::pre)
-        .Field("time", &SnapScript::time);
-    Class<Linerenderrrr, Behaviour>("CK.Linerenderrrr").Field("transforms", &Linerenderrrr::transforms);
-    Class<FillLevel, Behaviour>("CK.FillLevel")
+    kit::ClassOf<Lab, SnapScript>().Field("pre", &SnapScript::pre).Field("time", &SnapScript::time);
+    kit::ClassOf<Lab, Linerenderrrr>().Field("transforms", &Linerenderrrr::transforms);
+    kit::ClassOf<Lab, FillLevel>()
         .Field("empty", &FillLevel::empty)
         .Field("full", &FillLevel::full)
         .Field("height", &FillLevel::height)
@@ -67,7 +61,7 @@ QUILLET_REGISTER(CKModule) {
 
     // The step engine and its parts.
     using E = Exp_Object;
-    Class<Exp_Object, Behaviour>("CK.Exp_Object")
+    kit::ClassOf<Lab, Exp_Object>()
         .Field("sequence", &E::sequence)
         .Field("currentObjectIndex", &E::currentObjectIndex)
         .Field("Notetime", &E::Notetime)
@@ -80,7 +74,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("TriggerEvent", &E::TriggerEvent)
         .Method("Reset", &E::Reset);
     using T = InteractiveObjectTrigger;
-    Class<InteractiveObjectTrigger, Behaviour>("CK.InteractiveObjectTrigger")
+    kit::ClassOf<Lab, InteractiveObjectTrigger>()
         .Field("animationTrigger", &T::animationTrigger)
         .Field("exp_object", &T::exp_object)
         .Field("effectofConcController", &T::effectofConcController)
@@ -89,18 +83,12 @@ QUILLET_REGISTER(CKModule) {
 
     // The stopwatch and the colour change.
     using K = ClockController;
-    Class<ClockController, Behaviour>("CK.ClockController")
-        .Field("timerText", &K::timerText)
-        .Field("timer", &K::timer)
-        .Field("speed", &K::speed)
-        .Field("Fast", &K::Fast)
-        .Field("fastForward", &K::fastForward)
+    kit::ClassOf<Lab, ClockController>()
         .Field("effectofConcController", &K::effectofConcController)
         .Field("effectofHclConcController", &K::effectofHclConcController)
         .Field("effectOfTempController", &K::effectOfTempController)
-        .Method("StartClock", &K::StartClock)
-        .Method("TimeLapse", &K::TimeLapse);
-    Class<ColorChange, Behaviour>("CK.ColorChange")
+        .Method<void, const std::string&>("StartClock", &K::StartClockNamed);
+    kit::ClassOf<Lab, ColorChange>()
         .Field("animator", &ColorChange::animator)
         .Field("time", &ColorChange::time)
         .Field("clockController", &ColorChange::clockController)
@@ -113,7 +101,7 @@ QUILLET_REGISTER(CKModule) {
     engine::Record<Setss>("Setss").Field("smallSets", &Setss::smallSets);
     engine::Record<Sett>("Sett").Field("smallSets", &Sett::smallSets);
     using B = ThiosulphateController;
-    Class<ThiosulphateController, Behaviour>("CK.ThiosulphateController")
+    kit::ClassOf<Lab, ThiosulphateController>()
         .Field("Burette", &B::Burette)
         .Field("Flask", &B::Flask)
         .Field("exp_Object", &B::exp_Object)
@@ -123,7 +111,7 @@ QUILLET_REGISTER(CKModule) {
         .Field("colorChange", &B::colorChange)
         .Field("colorChanges", &B::colorChange);
     using C1 = EffectofConcController;
-    Class<EffectofConcController, ThiosulphateController>("CK.EffectofConcController")
+    kit::ClassOf<Lab, EffectofConcController>()
         .Field("FlaskLiquidMearsurment", &C1::FlaskLiquidMearsurment)
         .Field("AllSets", &C1::AllSets)
         .Field("stoptimeHighlet", &C1::stoptimeHighlet)
@@ -135,7 +123,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("Pour5mlHclMethod", &C1::Pour5mlHclMethod)
         .Method("Shake", &C1::Shake);
     using C2 = EffectofHclConcController;
-    Class<EffectofHclConcController, ThiosulphateController>("CK.EffectofHclConcController")
+    kit::ClassOf<Lab, EffectofHclConcController>()
         .Field("AllSets", &C2::AllSets)
         .Field("doonce", &C2::doonce)
         .Method("SetBuretMeasurement", &C2::SetBuretMeasurement)
@@ -144,7 +132,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("Pour5mlHclMethod", &C2::Pour5mlHclMethod)
         .Method("Shake", &C2::Shake);
     using C3 = EffectOfTempController;
-    Class<EffectOfTempController, ThiosulphateController>("CK.EffectOfTempController")
+    kit::ClassOf<Lab, EffectOfTempController>()
         .Field("Splinter", &C3::Splinter)
         .Field("AllSets", &C3::AllSets)
         .Field("TemperatureLabels", &C3::TemperatureLabels)
@@ -153,20 +141,20 @@ QUILLET_REGISTER(CKModule) {
         .Method("StoretimeinFlaskDetails", &C3::StoretimeinFlaskDetails)
         .Method("Pour5mlHclMethod", &C3::Pour5mlHclMethod)
         .Method("Shake", &C3::Shake);
-    Class<BuretteFiller, Behaviour>("CK.BuretteFiller")
+    kit::ClassOf<Lab, BuretteFiller>()
         .Method("FillHclInBurrentA", &BuretteFiller::FillHclInBurrentA)
         .Method("FillHclInBurrentB", &BuretteFiller::FillHclInBurrentB)
         .Method("FillHclInBurrentC", &BuretteFiller::FillHclInBurrentC)
         .Method("FillHclInBurrentD", &BuretteFiller::FillHclInBurrentD)
         .Method("FillHclInBurrentE", &BuretteFiller::FillHclInBurrentE);
-    Class<FillHclInBurret, BuretteFiller>("CK.FillHclInBurret")
-        .Field("effectofConcController", &FillHclInBurret::effectofConcController);
-    Class<FillHCLinBurret1_2, BuretteFiller>("CK.FillHCLinBurret1_2")
-        .Field("effectofHclConcController", &FillHCLinBurret1_2::effectofHclConcController);
-    Class<FillHCLinBuretinTemp, BuretteFiller>("CK.FillHCLinBuretinTemp")
-        .Field("effectOfTempController", &FillHCLinBuretinTemp::effectOfTempController);
+    kit::ClassOf<Lab, FillHclInBurret>().Field("effectofConcController",
+                                               &FillHclInBurret::effectofConcController);
+    kit::ClassOf<Lab, FillHCLinBurret1_2>().Field("effectofHclConcController",
+                                                  &FillHCLinBurret1_2::effectofHclConcController);
+    kit::ClassOf<Lab, FillHCLinBuretinTemp>().Field("effectOfTempController",
+                                                    &FillHCLinBuretinTemp::effectOfTempController);
     using F = Firsttime_fillFlask;
-    Class<Firsttime_fillFlask, Behaviour>("CK.Firsttime_fillFlask")
+    kit::ClassOf<Lab, Firsttime_fillFlask>()
         .Field("effectofConcController", &F::effectofConcController)
         .Field("effectofHclConcController", &F::effectofHclConcController)
         .Field("effectOfTempController", &F::effectOfTempController)
@@ -176,7 +164,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("FillFlaskD", &F::FillFlaskD)
         .Method("FillFlaskE", &F::FillFlaskE);
     using L = Changetheliquidlevel;
-    Class<Changetheliquidlevel, Behaviour>("CK.Changetheliquidlevel")
+    kit::ClassOf<Lab, Changetheliquidlevel>()
         .Field("value", &L::value)
         .Field("meshRenderer", &L::meshRenderer)
         .Field("effectofConcController", &L::effectofConcController)
@@ -187,7 +175,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("ae", &L::ae)
         .Method("af", &L::af);
     using W = FillingWaterinNa2;
-    Class<FillingWaterinNa2, Behaviour>("CK.FillingWaterinNa2")
+    kit::ClassOf<Lab, FillingWaterinNa2>()
         .Field("effectofConcController", &W::effectofConcController)
         .Method("FillWaterinFlaskA", &W::FillWaterinFlaskA)
         .Method("FillWaterinFlaskB", &W::FillWaterinFlaskB)
@@ -197,7 +185,7 @@ QUILLET_REGISTER(CKModule) {
 
     // The screen: notes, tables, panels.
     using N = NoteTimeController;
-    Class<NoteTimeController, Behaviour>("CK.NoteTimeController")
+    kit::ClassOf<Lab, NoteTimeController>()
         .Field("clockController", &N::clockController)
         .Field("A", &N::A)
         .Field("B", &N::B)
@@ -211,16 +199,16 @@ QUILLET_REGISTER(CKModule) {
         .Method("NoteC", &N::NoteC)
         .Method("NoteD", &N::NoteD)
         .Method("NoteE", &N::NoteE);
-    Class<ReadingsTable, Behaviour>("CK.ReadingsTable")
+    kit::ClassOf<Lab, ReadingsTable>()
         .Field("Volume", &ReadingsTable::Volume)
         .Field("Concen", &ReadingsTable::Concen)
         .Field("Usertime", &ReadingsTable::Usertime)
         .Field("Orgin_time", &ReadingsTable::Orgin_time);
-    Class<tableEnable, ReadingsTable>("CK.tableEnable");
-    Class<TableEnableHcl, ReadingsTable>("CK.TableEnableHcl");
-    Class<TableEnableTemp, ReadingsTable>("CK.TableEnableTemp");
+    kit::ClassOf<Lab, tableEnable>();
+    kit::ClassOf<Lab, TableEnableHcl>();
+    kit::ClassOf<Lab, TableEnableTemp>();
     using P = ReadingsPanel;
-    Class<ReadingsPanel, Behaviour>("CK.ReadingsPanel")
+    kit::ClassOf<Lab, ReadingsPanel>()
         .Field("Pour5MLHcl", &P::Pour5MLHcl)
         .Field("Pour", &P::Pour5MLHcl)
         .Field("Shake", &P::Shake)
@@ -247,7 +235,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("PlotGraphInstruction", &P::PlotGraphInstruction)
         .Method("AddonclickinPourandShake", &P::AddonclickinPourandShake);
     using U1 = EffectofConcUIController;
-    Class<EffectofConcUIController, ReadingsPanel>("CK.EffectofConcUIController")
+    kit::ClassOf<Lab, EffectofConcUIController>()
         .Field("Left", &U1::Left)
         .Field("Right", &U1::Right)
         .Field("effectofConcState", &U1::effectofConcState)
@@ -259,22 +247,17 @@ QUILLET_REGISTER(CKModule) {
         .Method("SetState", &U1::SetState)
         .Method("SetstateNa", &U1::SetstateNa)
         .Method("setstateHcl", &U1::setstateHcl);
-    Class<EffectofConcHCLUIController, ReadingsPanel>("CK.EffectofConcHCLUIController");
-    Class<EffectofTempUI, ReadingsPanel>("CK.EffectofTempUI");
-    Class<EffectofConcState, Behaviour>("CK.EffectofConcState")
+    kit::ClassOf<Lab, EffectofConcHCLUIController>();
+    kit::ClassOf<Lab, EffectofTempUI>();
+    kit::ClassOf<Lab, EffectofConcState>()
         .Field("Experiment", &EffectofConcState::Experiment)
         .Method("ExperimentActive", &EffectofConcState::ExperimentActive)
         .Method("whenNa2on", &EffectofConcState::whenNa2on)
         .Method("whenHaclOn", &EffectofConcState::whenHaclOn);
 
     // The graphs.
-    Class<kit::LineGraph, Behaviour>("kit.LineGraph")
-        .Field("circleSprite", &kit::LineGraph::circleSprite)
-        .Field("color", &kit::LineGraph::color)
-        .Field("font", &kit::LineGraph::font)
-        .Method("graphClear", &kit::LineGraph::graphClear);
     kit::RegisterThin<Lab, Window, Window_Graph>();
-    Class<HideandShowGraph, Behaviour>("CK.HideandShowGraph")
+    kit::ClassOf<Lab, HideandShowGraph>()
         .Field("graph", &HideandShowGraph::graph)
         .Field("all", &HideandShowGraph::all)
         .Field("caption", &HideandShowGraph::caption)
@@ -282,7 +265,7 @@ QUILLET_REGISTER(CKModule) {
 
     // The tour's cards.
     using Q = ThiosulphateCards;
-    Class<ThiosulphateCards, Behaviour>("CK.ThiosulphateCards")
+    kit::ClassOf<Lab, ThiosulphateCards>()
         .Field("instructionsManager", &Q::instructionsManager)
         .Field("exp_Object", &Q::exp_Object)
         .Method("NextonInstruction", &Q::NextonInstruction)
@@ -292,19 +275,19 @@ QUILLET_REGISTER(CKModule) {
         .Method("Showreading", &Q::Showreading)
         .Method("BulbClick", &Q::BulbClick)
         .Method("goparticularinstruction", &Q::goparticularinstruction);
-    Class<InstructionEffect_of_Conc, ThiosulphateCards>("CK.InstructionEffect_of_Conc")
+    kit::ClassOf<Lab, InstructionEffect_of_Conc>()
         .Field("effectofConcUIController", &InstructionEffect_of_Conc::effectofConcUIController)
         .Method("SubtabClick", &InstructionEffect_of_Conc::SubtabClick)
         .Method("SubtabRightClick", &InstructionEffect_of_Conc::SubtabRightClick);
-    Class<InstructionEffectConc_HCL, ThiosulphateCards>("CK.InstructionEffectConc_HCL")
+    kit::ClassOf<Lab, InstructionEffectConc_HCL>()
         .Field("effectofConcUIController", &InstructionEffectConc_HCL::effectofConcUIController)
         .Field("Effect_Temp_tab", &InstructionEffectConc_HCL::Effect_Temp_tab)
         .Field("exp1", &InstructionEffectConc_HCL::exp1);
-    Class<TourTabLock, Behaviour>("CK.TourTabLock")
+    kit::ClassOf<Lab, TourTabLock>()
         .Field("tabs", &TourTabLock::tabs)
         .Method("KeepTabsLocked", &TourTabLock::KeepTabsLocked);
     using I3 = InstructionEffectTemp;
-    Class<InstructionEffectTemp, ThiosulphateCards>("CK.InstructionEffectTemp")
+    kit::ClassOf<Lab, InstructionEffectTemp>()
         .Field("effectofTempUI", &I3::effectofTempUI)
         .Field("Effect_Temp_tab", &I3::Effect_Temp_tab)
         .Field("Exp1", &I3::Exp1)
@@ -314,7 +297,7 @@ QUILLET_REGISTER(CKModule) {
 
     // The iodine clock benches.
     using X = ExperimentObjectEx_2;
-    Class<ExperimentObjectEx_2, Behaviour>("CK.ExperimentObjectEx_2")
+    kit::ClassOf<Lab, ExperimentObjectEx_2>()
         .Field("variant", &X::variant)
         .Field("sequence", &X::sequence)
         .Field("currentObjectIndex", &X::currentObjectIndex)
@@ -332,23 +315,17 @@ QUILLET_REGISTER(CKModule) {
         .Method("TriggerEvent", &X::TriggerEvent)
         .Method("Reset", &X::Reset);
     using T2 = InteractiveObjectTriggerExp_2;
-    Class<InteractiveObjectTriggerExp_2, Behaviour>("CK.InteractiveObjectTriggerExp_2")
+    kit::ClassOf<Lab, InteractiveObjectTriggerExp_2>()
         .Field("animationTrigger", &T2::animationTrigger)
         .Field("exp_object", &T2::exp_object)
         .Method("OnMouseDownn", &T2::OnMouseDownn)
         .Method("Interact", &T2::Interact);
     using K2 = ClockController1_2_1;
-    Class<ClockController1_2_1, Behaviour>("CK.ClockController1_2_1")
-        .Field("timerText", &K2::timerText)
-        .Field("speed", &K2::speed)
-        .Field("Fast", &K2::Fast)
-        .Field("fastForward", &K2::fastForward)
+    kit::ClassOf<Lab, ClockController1_2_1>()
         .Field("noteTime1_2_1", &K2::noteTime1_2_1)
-        .Method("StartClock", &K2::StartClock)
-        .Method("StopClock", &K2::StopClock)
-        .Method("TimeLapse", &K2::TimeLapse);
+        .Method<void, const std::string&>("StartClock", &K2::StartClockNamed);
     using N2 = NoteTime1_2_1;
-    Class<NoteTime1_2_1, Behaviour>("CK.NoteTime1_2_1")
+    kit::ClassOf<Lab, NoteTime1_2_1>()
         .Field("Time", &N2::Time)
         .Field("clockController1_2_1", &N2::clockController1_2_1)
         .Field("experimentObjectEx_2", &N2::experimentObjectEx_2)
@@ -360,18 +337,17 @@ QUILLET_REGISTER(CKModule) {
         .Method("NoteTimeInstruction", &N2::NoteTimeInstruction)
         .Method("Timetake", &N2::Timetake)
         .Method("NotetimecolorDefault", &N2::NotetimecolorDefault);
-    Class<IodideIonController, Behaviour>("CK.IodideIonController")
-        .Field("noteTime1_2_1", &IodideIonController::noteTime1_2_1);
-    Class<PossatisumController, IodideIonController>("CK.PossatisumController");
+    kit::ClassOf<Lab, IodideIonController>().Field("noteTime1_2_1", &IodideIonController::noteTime1_2_1);
+    kit::ClassOf<Lab, PossatisumController>();
     using C4 = ColorChange1_2_1;
-    Class<ColorChange1_2_1, Behaviour>("CK.ColorChange1_2_1")
+    kit::ClassOf<Lab, ColorChange1_2_1>()
         .Field("animator", &C4::animator)
         .Field("time", &C4::time)
         .Field("clockController", &C4::clockController)
         .Field("doonce", &C4::doonce)
         .Method("defaultstate", &C4::defaultstate);
     using BL = BureteInsideLiquid;
-    Class<BureteInsideLiquid, Behaviour>("CK.BureteInsideLiquid")
+    kit::ClassOf<Lab, BureteInsideLiquid>()
         .Field("BuretLiquid", &BL::BuretLiquid)
         .Field("experimentObjectEx_2", &BL::experimentObjectEx_2)
         .Field("clockController1_2_1", &BL::clockController1_2_1)
@@ -381,10 +357,10 @@ QUILLET_REGISTER(CKModule) {
         .Field("secondtime", &BL::secondtime)
         .Method("Riseup", &BL::Riseup)
         .Method("PourDown", &BL::PourDown);
-    Class<BuretInsideLiquid2, BureteInsideLiquid>("CK.BuretInsideLiquid2")
-        .Field<engine::Ref<MeasuringCylinder1_2_1>>("measuringCylinder1_2_2", &BL::measuringCylinder1_2_1);
+    kit::ClassOf<Lab, BuretInsideLiquid2>().Field<engine::Ref<MeasuringCylinder1_2_1>>(
+        "measuringCylinder1_2_2", &BL::measuringCylinder1_2_1);
     using MC = MeasuringCylinder1_2_1;
-    Class<MeasuringCylinder1_2_1, Behaviour>("CK.MeasuringCylinder1_2_1")
+    kit::ClassOf<Lab, MeasuringCylinder1_2_1>()
         .Field("Liquid_", &MC::Liquid_)
         .Field("FlaskALiquid", &MC::FlaskALiquid)
         .Field("FlaskBLiquid", &MC::FlaskBLiquid)
@@ -403,31 +379,30 @@ QUILLET_REGISTER(CKModule) {
         .Method("SetfaskEto50ml", &MC::SetfaskEto50ml)
         .Method("SetfaskFto50ml", &MC::SetfaskFto50ml)
         .Method("SetfaskGto50ml", &MC::SetfaskGto50ml);
-    Class<MeasuringCylinder1_2_2, MeasuringCylinder1_2_1>("CK.MeasuringCylinder1_2_2")
+    kit::ClassOf<Lab, MeasuringCylinder1_2_2>()
         .Method("SetFaskFto100ml", &MeasuringCylinder1_2_2::SetFaskFto100ml)
         .Method("SetFaskGto100ml", &MeasuringCylinder1_2_2::SetFaskGto100ml)
         .Method("SetFaskHto100ml", &MeasuringCylinder1_2_2::SetFaskHto100ml)
         .Method("SetFaskIto100ml", &MeasuringCylinder1_2_2::SetFaskIto100ml);
     using FM = FillingofSoluctioinMeasuringCylinder;
-    Class<FillingofSoluctioinMeasuringCylinder, Behaviour>("CK.FillingofSoluctioinMeasuringCylinder")
+    kit::ClassOf<Lab, FillingofSoluctioinMeasuringCylinder>()
         .Field("experimentObjectEx_2", &FM::experimentObjectEx_2)
         .Field("measuringCylinder1_2_1", &FM::measuringCylinder1_2_1)
         .Method("pourInMeasuringCylinder", &FM::pourInMeasuringCylinder);
-    Class<FillingSoluctioninMasuringCylinder1_2_2, FillingofSoluctioinMeasuringCylinder>(
-        "CK.FillingSoluctioninMasuringCylinder1_2_2");
-    Class<PourIntoBurette, Behaviour>("CK.PourIntoBurette")
+    kit::ClassOf<Lab, FillingSoluctioninMasuringCylinder1_2_2>();
+    kit::ClassOf<Lab, PourIntoBurette>()
         .Field("burette", &PourIntoBurette::burette)
         .Method("Riseup", &PourIntoBurette::Riseup);
     using SM = InteractiononStrirrMachine;
-    Class<InteractiononStrirrMachine, Behaviour>("CK.InteractiononStrirrMachine")
+    kit::ClassOf<Lab, InteractiononStrirrMachine>()
         .Field("Bead", &SM::Bead)
         .Field("experimentObjectEx_2", &SM::experimentObjectEx_2)
         .Method("OnMouseDownn", &SM::OnMouseDownn)
         .Method("Interact", &SM::Interact);
-    Class<InteractionStireMachine1_2_2, InteractiononStrirrMachine>("CK.InteractionStireMachine1_2_2");
+    kit::ClassOf<Lab, InteractionStireMachine1_2_2>();
 
     using IU = IodideIonUIController;
-    Class<IodideIonUIController, Behaviour>("CK.IodideIonUIController")
+    kit::ClassOf<Lab, IodideIonUIController>()
         .Field("iodideIonController", &IU::iodideIonController)
         .Field("tableReadingIodide", &IU::tableReadingIodide)
         .Field("PlotGraphButton", &IU::PlotGraphButton)
@@ -441,33 +416,33 @@ QUILLET_REGISTER(CKModule) {
         .Method("Tableonoff", &IU::Tableonoff)
         .Method("TableonoffInstruction", &IU::TableonoffInstruction)
         .Method("PlotGraph", &IU::PlotGraph);
-    Class<possatiumUIController, IodideIonUIController>("CK.possatiumUIController")
+    kit::ClassOf<Lab, possatiumUIController>()
         .Field<engine::Ref<IodideIonController>>("possatisumController", &IU::iodideIonController)
         .Field<engine::Ref<TableReadingIodide>>("tableReadingPotassium", &IU::tableReadingIodide)
         .Field<engine::Ref<engine::Button>>("Showreading", &IU::ShowRedaing)
         .Method<void, engine::GameObject*>("Tableonof", &IU::Tableonoff);
     using TR = TableReadingIodide;
-    Class<TableReadingIodide, Behaviour>("CK.TableReadingIodide")
+    kit::ClassOf<Lab, TableReadingIodide>()
         .Field("iodideIonUIController", &TR::iodideIonUIController)
         .Field("Firstreading", &TR::Firstreading)
         .Field("SecondReading", &TR::SecondReading)
         .Field("Avragetime", &TR::Avragetime);
-    Class<TableReadingPotassium, TableReadingIodide>("CK.TableReadingPotassium")
+    kit::ClassOf<Lab, TableReadingPotassium>()
         .Field<engine::Ref<IodideIonUIController>>("possatiumUIController_", &TR::iodideIonUIController)
         .Field<std::vector<engine::Ref<engine::Component>>>("Avrageno", &TR::Avragetime);
-    Class<AgainPlay, Behaviour>("CK.AgainPlay")
+    kit::ClassOf<Lab, AgainPlay>()
         .Field("experimentObjectEx_2", &AgainPlay::experimentObjectEx_2)
         .Field("flasks", &AgainPlay::flasks)
         .Field("bureteInsideLiquid", &AgainPlay::bureteInsideLiquid)
         .Method("Again", &AgainPlay::Again)
         .Method("AgainInstruction", &AgainPlay::AgainInstruction);
-    Class<AgainPlay1_2_2, AgainPlay>("CK.AgainPlay1_2_2")
-        .Field<engine::Ref<BureteInsideLiquid>>("buretInsideLiquid2", &AgainPlay::bureteInsideLiquid);
-    Class<BuldClickinTable, Behaviour>("CK.BuldClickinTable")
+    kit::ClassOf<Lab, AgainPlay1_2_2>().Field<engine::Ref<BureteInsideLiquid>>(
+        "buretInsideLiquid2", &AgainPlay::bureteInsideLiquid);
+    kit::ClassOf<Lab, BuldClickinTable>()
         .Field("off", &BuldClickinTable::off)
         .Method("buldclick", &BuldClickinTable::buldclick);
     using II = Instructionon_Iodide;
-    Class<Instructionon_Iodide, Behaviour>("CK.Instructionon_Iodide")
+    kit::ClassOf<Lab, Instructionon_Iodide>()
         .Field("experimentObjectEx_2", &II::experimentObjectEx_2)
         .Field("iodideIonUIController", &II::iodideIonUIController)
         .Field("Left", &II::Left)
@@ -478,7 +453,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("ShowReaing", &II::ShowReaing)
         .Method("Again", &II::Again)
         .Method("Resett", &II::Resett);
-    Class<Instruction_KI, Instructionon_Iodide>("CK.Instruction_KI")
+    kit::ClassOf<Lab, Instruction_KI>()
         .Field<engine::Ref<IodideIonUIController>>("possatium_UIController", &II::iodideIonUIController)
         .Field<engine::Ref<engine::Button>>("Exp3", &II::Exp3)
         .Field<engine::Ref<engine::Button>>("Exp2", &II::Exp2)
@@ -486,7 +461,7 @@ QUILLET_REGISTER(CKModule) {
 
     // The collision theory bench.
     using E3 = Experiment1_3Controller;
-    Class<Experiment1_3Controller, Behaviour>("CK.Experiment1_3Controller")
+    kit::ClassOf<Lab, Experiment1_3Controller>()
         .Field("Molecules", &E3::Molecules)
         .Field("anim", &E3::anim)
         .Field("canvas", &E3::canvas)
@@ -507,7 +482,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("Heateron", &E3::Heateron)
         .Method("CooloN", &E3::CooloN);
     using U3 = Experiment1_3UIController;
-    Class<Experiment1_3UIController, Behaviour>("CK.Experiment1_3UIController")
+    kit::ClassOf<Lab, Experiment1_3UIController>()
         .Field("State", &U3::State)
         .Field("experiment1_3Controller", &U3::experiment1_3Controller)
         .Field("tMP_Dropdown", &U3::tMP_Dropdown)
@@ -521,7 +496,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("RunExperiment", &U3::RunExperiment)
         .Method("RunExperimentInstruction", &U3::RunExperimentInstruction);
     using IB = InteractiononBeaker;
-    Class<InteractiononBeaker, Behaviour>("CK.InteractiononBeaker")
+    kit::ClassOf<Lab, InteractiononBeaker>()
         .Field("outline", &IB::outline)
         .Field("boxCollider", &IB::boxCollider)
         .Field("animator", &IB::animator)
@@ -530,19 +505,19 @@ QUILLET_REGISTER(CKModule) {
         .Method("OnMouseDownInstruction", &IB::OnMouseDownInstruction)
         .Method("StartOnMouseDown", &IB::StartOnMouseDown)
         .Method("run", &IB::run);
-    Class<CheckanimAnimation, Behaviour>("CK.CheckanimAnimation")
+    kit::ClassOf<Lab, CheckanimAnimation>()
         .Field("Molecules", &CheckanimAnimation::Molecules)
         .Field("Moleculess", &CheckanimAnimation::Moleculess)
         .Field("experiment1_3Controller", &CheckanimAnimation::experiment1_3Controller)
         .Method("Pour10molecules", &CheckanimAnimation::Pour10molecules)
         .Method("Pour5Molecules", &CheckanimAnimation::Pour5Molecules)
         .Method("Pour3Molecules", &CheckanimAnimation::Pour3Molecules);
-    Class<MoleculesonAnimEvent, Behaviour>("CK.MoleculesonAnimEvent")
+    kit::ClassOf<Lab, MoleculesonAnimEvent>()
         .Field("Molecules", &MoleculesonAnimEvent::Molecules)
         .Method("SetonMoleculesred", &MoleculesonAnimEvent::SetonMoleculesred)
         .Method("SetonMoleculesblue", &MoleculesonAnimEvent::SetonMoleculesblue);
     using B3 = interactiononbeaker1_3;
-    Class<interactiononbeaker1_3, Behaviour>("CK.interactiononbeaker1_3")
+    kit::ClassOf<Lab, interactiononbeaker1_3>()
         .Field("outline", &B3::outline)
         .Field("nextoutline", &B3::nextoutline)
         .Field("nextboxcollider", &B3::nextboxcollider)
@@ -550,7 +525,7 @@ QUILLET_REGISTER(CKModule) {
         .Field("animator", &B3::animator)
         .Field("statename", &B3::statename);
     using I4 = Instruction_onExp3;
-    Class<Instruction_onExp3, Behaviour>("CK.Instruction_onExp3")
+    kit::ClassOf<Lab, Instruction_onExp3>()
         .Field("instructionsManager", &I4::instructionsManager)
         .Field("experiment1_3Controller", &I4::experiment1_3Controller)
         .Field("experiment1_3UIController", &I4::experiment1_3UIController)
@@ -561,11 +536,11 @@ QUILLET_REGISTER(CKModule) {
         .Method("Runreaction", &I4::Runreaction)
         .Method("Resett", &I4::Resett)
         .Method("Chnagedropdow", &I4::Chnagedropdow);
-    Class<DropdownChoices, Behaviour>("CK.DropdownChoices").Field("buttons", &DropdownChoices::buttons);
+    kit::ClassOf<Lab, DropdownChoices>().Field("buttons", &DropdownChoices::buttons);
 
     // The catalytic converter bench.
     using E4 = Experiment1_4Controller;
-    Class<Experiment1_4Controller, Behaviour>("CK.Experiment1_4Controller")
+    kit::ClassOf<Lab, Experiment1_4Controller>()
         .Field("Car", &E4::Car)
         .Field("carmove", &E4::carmove)
         .Field("state", &E4::state)
@@ -590,7 +565,7 @@ QUILLET_REGISTER(CKModule) {
         .Method("Left", &E4::Left)
         .Method("Right", &E4::Right);
     using U4 = Experiment1_4UIController;
-    Class<Experiment1_4UIController, Behaviour>("CK.Experiment1_4UIController")
+    kit::ClassOf<Lab, Experiment1_4UIController>()
         .Field("Tempeature", &U4::Tempeature)
         .Field("Surfacearea", &U4::Surfacearea)
         .Field("Catalyst", &U4::Catalyst)
@@ -621,17 +596,17 @@ QUILLET_REGISTER(CKModule) {
         .Method("SetlabelsInstruction", &U4::SetlabelsInstruction)
         .Method("Speedup", &U4::Speedup)
         .Method("textchange", &U4::textchange);
-    Class<ChckCOBreaks, Behaviour>("CK.ChckCOBreaks")
+    kit::ClassOf<Lab, ChckCOBreaks>()
         .Field("experiment1_4UIController", &ChckCOBreaks::experiment1_4UIController)
         .Field("no", &ChckCOBreaks::no)
         .Field("other", &ChckCOBreaks::other);
-    Class<ChckNoBreaks, ChckCOBreaks>("CK.ChckNoBreaks");
-    Class<InteractiononConverter, Behaviour>("CK.InteractiononConverter")
+    kit::ClassOf<Lab, ChckNoBreaks>();
+    kit::ClassOf<Lab, InteractiononConverter>()
         .Field("experiment1_4UIController", &InteractiononConverter::experiment1_4UIController)
         .Field("i", &InteractiononConverter::i)
         .Method("OnMouseDownn", &InteractiononConverter::OnMouseDownn);
     using I5 = Instruction_onExp4;
-    Class<Instruction_onExp4, Behaviour>("CK.Instruction_onExp4")
+    kit::ClassOf<Lab, Instruction_onExp4>()
         .Field("instructionsManager", &I5::instructionsManager)
         .Field("experiment1_4Controller", &I5::experiment1_4Controller)
         .Field("experiment1_4UIController", &I5::experiment1_4UIController)
@@ -641,8 +616,8 @@ QUILLET_REGISTER(CKModule) {
         .Method("firstcomp", &I5::firstcomp)
         .Method("Secondcomp", &I5::Secondcomp)
         .Method("Resett", &I5::Resett);
-    Class<Settext, Behaviour>("CK.Settext").Field("i", &Settext::i);
-    Class<Onmouseown, Behaviour>("CK.Onmouseown")
+    kit::ClassOf<Lab, Settext>().Field("i", &Settext::i);
+    kit::ClassOf<Lab, Onmouseown>()
         .Field("clicked", &Onmouseown::clicked)
         .Field("material", &Onmouseown::material)
         .Field("material1", &Onmouseown::material1)
@@ -650,20 +625,20 @@ QUILLET_REGISTER(CKModule) {
         .Field("materialold1", &Onmouseown::materialold1)
         .Field("carbody", &Onmouseown::carbody)
         .Field("outline", &Onmouseown::outline);
-    Class<OnclickonSlincer, Behaviour>("CK.OnclickonSlincer")
-        .Field("experiment1_4Controller", &OnclickonSlincer::experiment1_4Controller);
-    Class<ParticulesController, Behaviour>("CK.ParticulesController")
+    kit::ClassOf<Lab, OnclickonSlincer>().Field("experiment1_4Controller",
+                                                &OnclickonSlincer::experiment1_4Controller);
+    kit::ClassOf<Lab, ParticulesController>()
         .Field("Particuls", &ParticulesController::Particuls)
         .Field("Addictional_CO", &ParticulesController::Addictional_CO)
         .Field("Additional_NO", &ParticulesController::Additional_NO)
         .Field("experiment1_4UIController", &ParticulesController::experiment1_4UIController);
-    Class<Interactiononsurfacearea, Behaviour>("CK.Interactiononsurfacearea")
+    kit::ClassOf<Lab, Interactiononsurfacearea>()
         .Field("experiment1_4UIController", &Interactiononsurfacearea::experiment1_4UIController)
         .Field("Small_plane", &Interactiononsurfacearea::Small_plane)
         .Field("Big_Plane", &Interactiononsurfacearea::Big_Plane)
         .Field("Camera", &Interactiononsurfacearea::Camera)
         .Method("surfaceareaclicktrue", &Interactiononsurfacearea::surfaceareaclicktrue);
-    Class<interactionwaterbath, Behaviour>("CK.interactionwaterbath")
+    kit::ClassOf<Lab, interactionwaterbath>()
         .Field("doonce", &interactionwaterbath::doonce)
         .Field("old", &interactionwaterbath::old)
         .Field("neww", &interactionwaterbath::neww)

@@ -27,7 +27,7 @@ void ToogleGameob::ButtonClicked() {
 
 void Disable_Gamob::disableanim() {
     if (animator) animator->set_enabled(false);
-    if (auto* other = kit::SecondCamera::Of(kChannel)) {
+    if (auto* other = kit::SecondCamera::Of(kModule)) {
         other->FrontView();
         other->OrbittingToggle = true;
     }
@@ -58,6 +58,7 @@ void SnapScript::OnValueChanged(float value) {
 }
 
 void Linerenderrrr::Awake() {
+    Thin::Awake();
     lineRenderer = GetComponent<engine::LineRenderer>();
     if (lineRenderer) lineRenderer->set_positionCount(static_cast<int>(transforms.size()));
 }

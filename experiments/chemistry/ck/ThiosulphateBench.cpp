@@ -16,6 +16,7 @@
 #include "experiments/chemistry/ck/LabFrame.h"
 #include "experiments/chemistry/ck/ThiosulphatePanels.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/stopwatch/ClockText.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/HighligtingObjectsData.h"
 
@@ -64,7 +65,7 @@ std::string TimeConverttoString(float ms) {
 
 float ChangetimeTwoInt(const std::string& time) {
     float s = 0;
-    return StopwatchSeconds(time, s) ? s : 0.f;
+    return kit::ClockSeconds(time, s) ? s : 0.f;
 }
 
 // ---- the shared shape ----
@@ -89,6 +90,7 @@ NoteTimeController* ThiosulphateController::Notes() {
 }
 
 void ThiosulphateController::Awake() {
+    Thin::Awake();
     if (!exp_Object) exp_Object = GetComponent<Exp_Object>();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -55,7 +56,8 @@ std::string TimeConverttoString(float minutesSeconds);
 // "mm:ss" to seconds; 0 for a text that is no time.
 float ChangetimeTwoInt(const std::string& time);
 
-class ThiosulphateController : public engine::Behaviour {
+class ThiosulphateController
+    : public Lab::Thin<ThiosulphateController, engine::Behaviour, "ThiosulphateController"> {
   public:
     enum Kind { Concentration = 0, Acid = 1, Temperature = 2 };
 
@@ -96,7 +98,8 @@ class ThiosulphateController : public engine::Behaviour {
     engine::Routine LerpFill(engine::Ref<engine::Renderer> r, float target);
 };
 
-class EffectofConcController : public ThiosulphateController {
+class EffectofConcController
+    : public Lab::Thin<EffectofConcController, ThiosulphateController, "EffectofConcController"> {
   public:
     std::vector<engine::Vector2> FlaskLiquidMearsurment;
     std::vector<Sets> AllSets;
@@ -124,7 +127,8 @@ class EffectofConcController : public ThiosulphateController {
     void AfterDrain() override;
 };
 
-class EffectofHclConcController : public ThiosulphateController {
+class EffectofHclConcController
+    : public Lab::Thin<EffectofHclConcController, ThiosulphateController, "EffectofHclConcController"> {
   public:
     std::vector<Setss> AllSets;
     Setss TakeOneRandomSet;
@@ -146,7 +150,8 @@ class EffectofHclConcController : public ThiosulphateController {
     void AfterDrain() override { doonce = true; }
 };
 
-class EffectOfTempController : public ThiosulphateController {
+class EffectOfTempController
+    : public Lab::Thin<EffectOfTempController, ThiosulphateController, "EffectOfTempController"> {
   public:
     std::vector<engine::Ref<engine::Animator>> Splinter;
     std::vector<Sett> AllSets;
@@ -172,7 +177,7 @@ class EffectOfTempController : public ThiosulphateController {
 
 // The burette fillers the scene's clips call, A to E: each sends its experiment's burette k to its
 // level (concentration 10 ml, acid the flask's full volume, temperature 5 ml).
-class BuretteFiller : public engine::Behaviour {
+class BuretteFiller : public Lab::Thin<BuretteFiller, engine::Behaviour, "BuretteFiller"> {
   public:
     void FillHclInBurrentA() { Fill(0); }
     void FillHclInBurrentB() { Fill(1); }
@@ -188,7 +193,7 @@ class BuretteFiller : public engine::Behaviour {
     void Fill(int k);
 };
 
-class FillHclInBurret : public BuretteFiller {
+class FillHclInBurret : public Lab::Thin<FillHclInBurret, BuretteFiller, "FillHclInBurret"> {
   public:
     engine::Ref<EffectofConcController> effectofConcController;
 
@@ -197,7 +202,7 @@ class FillHclInBurret : public BuretteFiller {
     float Level(int) const override { return 0.215f; }
 };
 
-class FillHCLinBurret1_2 : public BuretteFiller {
+class FillHCLinBurret1_2 : public Lab::Thin<FillHCLinBurret1_2, BuretteFiller, "FillHCLinBurret1_2"> {
   public:
     engine::Ref<EffectofHclConcController> effectofHclConcController;
 
@@ -206,7 +211,7 @@ class FillHCLinBurret1_2 : public BuretteFiller {
     float Level(int k) const override;
 };
 
-class FillHCLinBuretinTemp : public BuretteFiller {
+class FillHCLinBuretinTemp : public Lab::Thin<FillHCLinBuretinTemp, BuretteFiller, "FillHCLinBuretinTemp"> {
   public:
     engine::Ref<EffectOfTempController> effectOfTempController;
 
@@ -216,7 +221,7 @@ class FillHCLinBuretinTemp : public BuretteFiller {
 };
 
 // The flasks' first fill (the thiosulphate poured in) and the water top-up, by animation events.
-class Firsttime_fillFlask : public engine::Behaviour {
+class Firsttime_fillFlask : public Lab::Thin<Firsttime_fillFlask, engine::Behaviour, "Firsttime_fillFlask"> {
   public:
     engine::Ref<EffectofConcController> effectofConcController;
     engine::Ref<EffectofHclConcController> effectofHclConcController;
@@ -232,7 +237,8 @@ class Firsttime_fillFlask : public engine::Behaviour {
 };
 
 // Holds a liquid at a level the scene's clips choose (`aa` .. `ae`, or `af` by the flasks' total).
-class Changetheliquidlevel : public engine::Behaviour {
+class Changetheliquidlevel
+    : public Lab::Thin<Changetheliquidlevel, engine::Behaviour, "Changetheliquidlevel"> {
   public:
     float value = 0;
     engine::Ref<engine::MeshRenderer> meshRenderer;
@@ -246,7 +252,7 @@ class Changetheliquidlevel : public engine::Behaviour {
     void af();
 };
 
-class FillingWaterinNa2 : public engine::Behaviour {
+class FillingWaterinNa2 : public Lab::Thin<FillingWaterinNa2, engine::Behaviour, "FillingWaterinNa2"> {
   public:
     engine::Ref<EffectofConcController> effectofConcController;
     int a = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ class EffectofConcState;
 class EffectofConcHCLUIController;
 class CameraController;
 
-class NoteTimeController : public engine::Behaviour {
+class NoteTimeController : public Lab::Thin<NoteTimeController, engine::Behaviour, "NoteTimeController"> {
   public:
     engine::Ref<ClockController> clockController;
     std::vector<std::string> Times = std::vector<std::string>(5);
@@ -57,7 +58,7 @@ class NoteTimeController : public engine::Behaviour {
 
 // The readings table of an experiment, filled each time it is shown: per flask its volume (or
 // temperature), its concentration where the table has that column, the noted and the expected time.
-class ReadingsTable : public engine::Behaviour {
+class ReadingsTable : public Lab::Thin<ReadingsTable, engine::Behaviour, "ReadingsTable"> {
   public:
     std::vector<engine::Ref<engine::Component>> Volume, Concen, Usertime, Orgin_time;
     void OnEnable() override;
@@ -66,22 +67,22 @@ class ReadingsTable : public engine::Behaviour {
     virtual ThiosulphateController* Find() = 0;
 };
 
-class tableEnable : public ReadingsTable {
+class tableEnable : public Lab::Thin<tableEnable, ReadingsTable, "tableEnable"> {
   protected:
     ThiosulphateController* Find() override;
 };
-class TableEnableHcl : public ReadingsTable {
+class TableEnableHcl : public Lab::Thin<TableEnableHcl, ReadingsTable, "TableEnableHcl"> {
   protected:
     ThiosulphateController* Find() override;
 };
-class TableEnableTemp : public ReadingsTable {
+class TableEnableTemp : public Lab::Thin<TableEnableTemp, ReadingsTable, "TableEnableTemp"> {
   protected:
     ThiosulphateController* Find() override;
 };
 
 // What the three experiments' panels share: the read-out gating, fast forward, the tables' toggle
 // and the graph.
-class ReadingsPanel : public engine::Behaviour {
+class ReadingsPanel : public Lab::Thin<ReadingsPanel, engine::Behaviour, "ReadingsPanel"> {
   public:
     engine::Ref<engine::Button> Pour5MLHcl, Shake, showreading, plotgraph;
     engine::Ref<NoteTimeController> noteTimeController;
@@ -121,10 +122,10 @@ class ReadingsPanel : public engine::Behaviour {
     void Act(bool pour);
 };
 
-class EffectofConcUIController : public ReadingsPanel {
+class EffectofConcUIController
+    : public Lab::Thin<EffectofConcUIController, ReadingsPanel, "EffectofConcUIController"> {
   public:
     enum class state { nulll = 0, Na = 1, Hcl = 2 };
-    static inline engine::Ref<EffectofConcUIController> instance;
 
     engine::Ref<engine::Button> Left, Right;
     state State_V = state::nulll;
@@ -136,7 +137,6 @@ class EffectofConcUIController : public ReadingsPanel {
     engine::Ref<engine::GameObject> plotGraphButton_Highlet;
     engine::Ref<framework::HighligtingObjectsData> HighligtingObjectsData;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void SetState(engine::GameObject* a);
     void SetstateNa();
@@ -148,7 +148,8 @@ class EffectofConcUIController : public ReadingsPanel {
     std::vector<engine::GameObject*> PutAway() override;
 };
 
-class EffectofConcHCLUIController : public ReadingsPanel {
+class EffectofConcHCLUIController
+    : public Lab::Thin<EffectofConcHCLUIController, ReadingsPanel, "EffectofConcHCLUIController"> {
   public:
     engine::Ref<EffectofHclConcController> effectofHclConcController;
 
@@ -156,17 +157,15 @@ class EffectofConcHCLUIController : public ReadingsPanel {
     ThiosulphateController* Controller() override;
 };
 
-class EffectofTempUI : public ReadingsPanel {
+class EffectofTempUI : public Lab::Thin<EffectofTempUI, ReadingsPanel, "EffectofTempUI"> {
   public:
-    static inline engine::Ref<EffectofTempUI> instance;
     engine::Ref<EffectOfTempController> effectOfTempController;
-    void Awake() override { instance = this; }
 
   protected:
     ThiosulphateController* Controller() override;
 };
 
-class EffectofConcState : public engine::Behaviour {
+class EffectofConcState : public Lab::Thin<EffectofConcState, engine::Behaviour, "EffectofConcState"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> Experiment;
     void ExperimentActive(int i);

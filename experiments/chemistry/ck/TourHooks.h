@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/ck/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class EffectofTempUI;
 class ReadingsPanel;
 class ThiosulphateController;
 
-class ThiosulphateCards : public engine::Behaviour {
+class ThiosulphateCards : public Lab::Thin<ThiosulphateCards, engine::Behaviour, "ThiosulphateCards"> {
   public:
     engine::Ref<framework::InstructionsManager> instructionsManager;
     engine::Ref<Exp_Object> exp_Object;
@@ -55,7 +56,8 @@ class ThiosulphateCards : public engine::Behaviour {
     engine::Routine Hook();
 };
 
-class InstructionEffect_of_Conc : public ThiosulphateCards {
+class InstructionEffect_of_Conc
+    : public Lab::Thin<InstructionEffect_of_Conc, ThiosulphateCards, "InstructionEffect_of_Conc"> {
   public:
     engine::Ref<EffectofConcUIController> effectofConcUIController;
     void OnDisable() override;
@@ -69,7 +71,8 @@ class InstructionEffect_of_Conc : public ThiosulphateCards {
     void AtCard(int card) override;
 };
 
-class InstructionEffectConc_HCL : public ThiosulphateCards {
+class InstructionEffectConc_HCL
+    : public Lab::Thin<InstructionEffectConc_HCL, ThiosulphateCards, "InstructionEffectConc_HCL"> {
   public:
     engine::Ref<EffectofConcUIController> effectofConcUIController;
     engine::Ref<engine::Button> Effect_Temp_tab;
@@ -82,7 +85,8 @@ class InstructionEffectConc_HCL : public ThiosulphateCards {
     void AtCard(int card) override;
 };
 
-class InstructionEffectTemp : public ThiosulphateCards {
+class InstructionEffectTemp
+    : public Lab::Thin<InstructionEffectTemp, ThiosulphateCards, "InstructionEffectTemp"> {
   public:
     engine::Ref<EffectofTempUI> effectofTempUI;
     engine::Ref<engine::Button> Effect_Temp_tab, Exp1, Exp2, Exp2_left, Exp2_Right;
@@ -97,7 +101,7 @@ class InstructionEffectTemp : public ThiosulphateCards {
 // On the tab bar, called by each tab after the tab methods: while the tour runs, a tab's press
 // leaves every tab locked (the tab methods free all the others), so that only the cards free the
 // next experiment's tab and the student cannot leave the experiment the cards are about.
-class TourTabLock : public engine::Behaviour {
+class TourTabLock : public Lab::Thin<TourTabLock, engine::Behaviour, "TourTabLock"> {
   public:
     std::vector<engine::Ref<engine::Button>> tabs;
     void KeepTabsLocked();

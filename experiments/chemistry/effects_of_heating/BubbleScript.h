@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/effects_of_heating/LabFrame.h"
 
 namespace engine {
 struct Collision;
@@ -11,7 +12,7 @@ struct Collision;
 
 namespace EffectsofHeating {
 
-class BubbleScript : public engine::Behaviour {
+class BubbleScript : public Lab::Thin<BubbleScript, engine::Behaviour, "BubbleScript"> {
   public:
     engine::Vector3 scaleChange;
 

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "experiments/chemistry/effects_of_heating/LabFrame.h"
 #include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
 
 namespace EffectsofHeating {
 
-class BubbleSwitch : public engine::Behaviour {
+class BubbleSwitch : public Lab::Thin<BubbleSwitch, engine::Behaviour, "BubbleSwitch"> {
   public:
     std::vector<engine::Ref<bubbleRelease>> emitters;
 

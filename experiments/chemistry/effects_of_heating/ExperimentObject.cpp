@@ -31,7 +31,7 @@ using kit::TabbedLabUI;
 
 bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
 
-kit::LabFrameSettings LabSettings() {
+kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = EventManager::kChannel;
     s.idleOutlineInTour = false;

@@ -11,15 +11,15 @@ class Button;
 namespace EffectsofHeating {
 
 // The module's own bus: its events never reach the framework's bus or another module's.
-inline constexpr char kBusChannel[] = "EffectsofHeating";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "EffectsofHeating";
+class EventManager : public kit::ChannelBus<kModule> {};
 
 // Guided mode (the tour) is on.
 bool TourOn();
 
 // This module's differences from the kit's template.
-kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
 // The module's groups and experiments ("Metallic Carbonates", "Oxides", "Nitrates"), as a tab tree
 // text: this lab carries its tabs in code.
 const char* BuiltInTabTree();

@@ -38,18 +38,18 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Method("ShowResetInstruction", &EO::ShowResetHint)
         .Method("OnClosingInferenceBox", &EO::OnClosingInferenceBox);
 
-    Class<bubbleRelease, Behaviour>(EOH "bubbleRelease")
+    kit::ClassOf<Lab, bubbleRelease>()
         .Field("bubble", &bubbleRelease::bubble)
         .Field("randomTime", &bubbleRelease::randomTime)
         .Field("minRandomRange", &bubbleRelease::minRandomRange)
         .Field("maxRandomRange", &bubbleRelease::maxRandomRange)
         .Field("seed", &bubbleRelease::seed)
         .Method("BubbleRel", &bubbleRelease::BubbleRel);
-    Class<BubbleSwitch, Behaviour>(EOH "BubbleSwitch")
+    kit::ClassOf<Lab, BubbleSwitch>()
         .Field("emitters", &BubbleSwitch::emitters)
         .Method("BubblesOn", &BubbleSwitch::BubblesOn)
         .Method("BubblesOff", &BubbleSwitch::BubblesOff);
-    Class<BubbleScript, Behaviour>(EOH "BubbleScript")
+    kit::ClassOf<Lab, BubbleScript>()
         .Field("scaleChange", &BubbleScript::scaleChange)
         .Method("DestroyThis", &BubbleScript::DestroyThis);
 }

@@ -7,10 +7,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/effects_of_heating/LabFrame.h"
 
 namespace EffectsofHeating {
 
-class bubbleRelease : public engine::Behaviour {
+class bubbleRelease : public Lab::Thin<bubbleRelease, engine::Behaviour, "bubbleRelease"> {
   public:
     engine::Ref<engine::GameObject> bubble;
     float randomTime = 0;  // the next wait, drawn afresh every frame

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -12,10 +13,9 @@ class Animator;
 
 namespace PhysicalAndChemicalChanges {
 
-class BakingSodaController : public engine::Behaviour {
+class BakingSodaController
+    : public Lab::Thin<BakingSodaController, engine::Behaviour, "BakingSodaController"> {
   public:
-    static inline engine::Ref<BakingSodaController> instance;
-
     engine::Ref<engine::Animator> Tube_cork;
     engine::Ref<engine::GameObject> StartguidentText;
     engine::Ref<engine::GameObject> Observaation;

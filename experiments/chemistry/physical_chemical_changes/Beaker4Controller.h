@@ -4,10 +4,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class Beaker4Controller : public engine::Behaviour {
+class Beaker4Controller : public Lab::Thin<Beaker4Controller, engine::Behaviour, "Beaker4Controller"> {
   public:
     engine::Ref<engine::GameObject> waterlevelofMeasuring;
 

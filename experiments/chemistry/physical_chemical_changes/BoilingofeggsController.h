@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -15,10 +16,9 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class BoilingofeggsController : public engine::Behaviour {
+class BoilingofeggsController
+    : public Lab::Thin<BoilingofeggsController, engine::Behaviour, "BoilingofeggsController"> {
   public:
-    static inline engine::Ref<BoilingofeggsController> instance;
-
     engine::Ref<engine::GameObject> brokenegg;
     std::vector<engine::Ref<engine::GameObject>> plate2Egg;
     engine::Ref<engine::GameObject> pickeregg;

@@ -4,6 +4,7 @@
 // at normal speed and a bench without a burner shows no control.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Slider;
@@ -11,7 +12,7 @@ class Slider;
 
 namespace PhysicalAndChemicalChanges {
 
-class BurnerHeatControl : public engine::Behaviour {
+class BurnerHeatControl : public Lab::Thin<BurnerHeatControl, engine::Behaviour, "BurnerHeatControl"> {
   public:
     engine::Ref<engine::GameObject> controls;  // the panel with its caption and slider
     engine::Ref<engine::Slider> slider;

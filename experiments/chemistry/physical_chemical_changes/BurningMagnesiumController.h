@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -15,10 +16,9 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class BurningMagnesiumController : public engine::Behaviour {
+class BurningMagnesiumController
+    : public Lab::Thin<BurningMagnesiumController, engine::Behaviour, "BurningMagnesiumController"> {
   public:
-    static inline engine::Ref<BurningMagnesiumController> instance;
-
     std::vector<engine::Ref<engine::GameObject>> boardtext;
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     engine::Ref<engine::GameObject> Quiz;

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -17,10 +18,9 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class BurningofWoodController : public engine::Behaviour {
+class BurningofWoodController
+    : public Lab::Thin<BurningofWoodController, engine::Behaviour, "BurningofWoodController"> {
   public:
-    static inline engine::Ref<BurningofWoodController> instance;
-
     int index = 0;
     engine::Ref<engine::GameObject> Axe, BurningWood, Cutpart, brokenbranch, Quiz, CreateFire, Flame;
     std::string Answer;
@@ -62,6 +62,7 @@ class BurningofWoodController : public engine::Behaviour {
 };
 
 // A marker of the experiment's tour objects.
-class InstructionControllerWood : public engine::Behaviour {};
+class InstructionControllerWood
+    : public Lab::Thin<InstructionControllerWood, engine::Behaviour, "InstructionControllerWood"> {};
 
 }  // namespace PhysicalAndChemicalChanges

@@ -1,26 +1,15 @@
 #pragma once
-// A fast stopwatch with stop: `speed` clock seconds per second while it runs; StopClock freezes
-// the reading at its next frame. Started again it goes on from its current time.
-#include "engine/core/Behaviour.h"
-#include "engine/routines/Routine.h"
+// The fast stopwatch with stop: the kit's stopwatch at `speed` clock seconds per second from
+// StartClock, which goes on from its current reading; StopClock keeps the reading. The part hooks
+// set `speed` and `timer` on `instance` before a run.
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class ClockControllerma : public engine::Behaviour {
+class ClockControllerma : public Lab::Thin<ClockControllerma, kit::ClockController, "ClockControllerma"> {
   public:
-    static inline engine::Ref<ClockControllerma> instance;
-    engine::Ref<engine::Component> timerText;
-    float timer = 0;
-    float speed = 20;
-    bool tt = true;
-
-    void Start() override;
-    void StartClock();
-    void StopClock() { tt = false; }
-    engine::Routine StartTimer();
-
-  private:
-    engine::Coroutine running_;
+    ClockControllerma() { profile = kit::StopwatchProfile::AtSpeed(); }
 };
 
 }  // namespace PhysicalAndChemicalChanges

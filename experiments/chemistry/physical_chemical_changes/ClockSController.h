@@ -7,7 +7,7 @@ namespace PhysicalAndChemicalChanges {
 
 class ClockSController : public Lab::Thin<ClockSController, kit::ClockController, "ClockSController"> {
   public:
-    ClockSController() { busChannel = EventManager::kChannel; }
+    ClockSController() { profile = kit::StopwatchProfile::OnBus(EventManager::kChannel); }
 };
 
 }  // namespace PhysicalAndChemicalChanges

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -12,10 +13,9 @@ class Renderer;
 
 namespace PhysicalAndChemicalChanges {
 
-class CrystallizationController : public engine::Behaviour {
+class CrystallizationController
+    : public Lab::Thin<CrystallizationController, engine::Behaviour, "CrystallizationController"> {
   public:
-    static inline engine::Ref<CrystallizationController> instance;
-
     engine::Ref<engine::GameObject> peparfiltermayan;
     engine::Ref<engine::GameObject> Plate, paper;
     engine::Ref<engine::GameObject> Bowl;

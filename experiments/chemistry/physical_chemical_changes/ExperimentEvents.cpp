@@ -471,7 +471,7 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
 
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
-    kit::ResetThermometerPanels(BurnerSpeedUI.get());
+    kit::ResetThermometerPanels(BurnerSpeedUI.get(), settings.heating);
 }
 
 void ExperimentObject::ResetTitration() {

@@ -39,7 +39,9 @@ ExperimentObject* ExperimentObject::Current() {
 // Keeps the module's record of what the student last pointed at.
 void ExperimentObject::Update() { kit::RecordPickAtViewCentre(); }
 
-void ExperimentObject::FixedUpdate() { burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get()); }
+void ExperimentObject::FixedUpdate() {
+    burnerSpeed_.PhysicsStep(isFlameOn, BurnerSpeedUI.get(), settings.heating);
+}
 
 void ExperimentObject::Enable() {
     gameObject()->SetActive(true);

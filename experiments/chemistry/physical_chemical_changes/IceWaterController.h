@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -17,10 +18,8 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class IceWaterController : public engine::Behaviour {
+class IceWaterController : public Lab::Thin<IceWaterController, engine::Behaviour, "IceWaterController"> {
   public:
-    static inline engine::Ref<IceWaterController> instance;
-
     std::vector<engine::Ref<engine::GameObject>> Allactivitess;
     bool case1on = false;
     int count = 0;
@@ -38,7 +37,6 @@ class IceWaterController : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> casesinstructions;
     std::vector<engine::Ref<engine::GameObject>> allintract;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
 

@@ -5,16 +5,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class InteractiononAxe : public engine::Behaviour {
+class InteractiononAxe : public Lab::Thin<InteractiononAxe, engine::Behaviour, "InteractiononAxe"> {
   public:
-    static inline engine::Ref<InteractiononAxe> instance;
     std::string animationTrigger;
     engine::Ref<engine::GameObject> wood;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override { Interact(gameObject()->name); }
     void Interact(const std::string& name);
     void Interact1(const std::string& name) { Interact(name); }

@@ -5,10 +5,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class Interation_Preventation : public engine::Behaviour {
+class Interation_Preventation
+    : public Lab::Thin<Interation_Preventation, engine::Behaviour, "Interation_Preventation"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> gameObjecton;
 

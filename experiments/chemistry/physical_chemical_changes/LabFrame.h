@@ -9,8 +9,8 @@
 namespace PhysicalAndChemicalChanges {
 
 // The module's own bus: its events never reach the framework's bus or another module's.
-inline constexpr char kBusChannel[] = "PhysicalAndChemicalChanges";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "PhysicalAndChemicalChanges";
+class EventManager : public kit::ChannelBus<kModule> {};
 
 // Guided mode (the tour) is on.
 bool TourOn();
@@ -18,8 +18,8 @@ bool TourOn();
 constexpr const char* kFirstExperiment = "Breaking of eggs";
 
 // This module's differences from the kit's template.
-kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
 
 class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
 class InstructionObject : public Lab::Thin<InstructionObject, kit::InstructionObject, "InstructionObject"> {};

@@ -4,10 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class Measuring_Cylinder : public engine::Behaviour {
+class Measuring_Cylinder : public Lab::Thin<Measuring_Cylinder, engine::Behaviour, "Measuring_Cylinder"> {
   public:
     engine::Ref<engine::GameObject> waterlevelofMeasuring, Beaker3water;
     std::vector<engine::Ref<engine::GameObject>> smallCrystal;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -15,10 +16,9 @@ class Button;
 
 namespace PhysicalAndChemicalChanges {
 
-class PreventionController : public engine::Behaviour {
+class PreventionController
+    : public Lab::Thin<PreventionController, engine::Behaviour, "PreventionController"> {
   public:
-    static inline engine::Ref<PreventionController> instance;
-
     engine::Ref<engine::GameObject> StartguidentText;
     bool DoOnce = false;
     bool preventioninference = false, preventioninference1 = false, preventioninference2 = false;
@@ -34,7 +34,6 @@ class PreventionController : public engine::Behaviour {
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::GameObject> PanelDummpy;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

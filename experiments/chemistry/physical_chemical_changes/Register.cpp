@@ -82,13 +82,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     kit::ClassOf<Lab, clockSSController>().Method(
         "StartClock",
         static_cast<void (clockSSController::*)(const std::string&)>(&clockSSController::StartClockNamed));
-    Class<ClockControllerma, Behaviour>(PCC "ClockControllerma")
-        .Field("timerText", &ClockControllerma::timerText)
-        .Field("timer", &ClockControllerma::timer)
-        .Field("speed", &ClockControllerma::speed)
-        .Field("tt", &ClockControllerma::tt)
-        .Method("StartClock", &ClockControllerma::StartClock)
-        .Method("StopClock", &ClockControllerma::StopClock);
+    kit::RegisterThin<Lab, ClockControllerma>();
     kit::ClassOf<Lab, InferencePanelSetText>()
         .Method("Buttonoffwheninference", &InferencePanelSetText::Buttonoffwheninference)
         .Method("Buttononwheninference", &InferencePanelSetText::Buttononwheninference);
@@ -132,7 +126,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
 
     // Eggs and crystallisation.
     using BE = BoilingofeggsController;
-    Class<BE, Behaviour>(PCC "BoilingofeggsController")
+    kit::ClassOf<Lab, BE>()
         .Field("brokenegg", &BE::brokenegg)
         .Field("plate2Egg", &BE::plate2Egg)
         .Field("pickeregg", &BE::pickeregg)
@@ -152,7 +146,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("buttonreset", &BE::buttonreset)
         .Method("burnereggshow", &BE::burnereggshow);
     using CC = CrystallizationController;
-    Class<CC, Behaviour>(PCC "CrystallizationController")
+    kit::ClassOf<Lab, CC>()
         .Field("peparfiltermayan", &CC::peparfiltermayan)
         .Field("Plate", &CC::Plate)
         .Field("paper", &CC::paper)
@@ -165,11 +159,11 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Field("bawlwater", &CC::bawlwater)
         .Method("crystalon", &CC::crystalon)
         .Method("crystaloff", &CC::crystaloff);
-    Class<Beaker4Controller, Behaviour>(PCC "Beaker4Controller")
+    kit::ClassOf<Lab, Beaker4Controller>()
         .Field("waterlevelofMeasuring", &Beaker4Controller::waterlevelofMeasuring)
         .Method("waterleval", &Beaker4Controller::waterleval)
         .Method("waterbowlon", &Beaker4Controller::waterbowlon);
-    Class<spoonex3, Behaviour>(PCC "spoonex3")
+    kit::ClassOf<Lab, spoonex3>()
         .Field("powderparsys", &spoonex3::powderparsys)
         .Field("beaker1powder", &spoonex3::beaker1powder)
         .Field("beaker3", &spoonex3::beaker3)
@@ -196,7 +190,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("crystal1two", &spoonex3::crystal1two)
         .Method("crystaltwooff", &spoonex3::crystaltwooff);
     using MC = Measuring_Cylinder;
-    Class<MC, Behaviour>(PCC "Measuring_Cylinder")
+    kit::ClassOf<Lab, MC>()
         .Field("waterlevelofMeasuring", &MC::waterlevelofMeasuring)
         .Field("Beaker3water", &MC::Beaker3water)
         .Field("smallCrystal", &MC::smallCrystal)
@@ -207,28 +201,28 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("smallpartOff", &MC::smallpartOff);
 
     // Burners.
-    Class<flameon, kit::BurnerFlame>(PCC "flameon")
+    kit::ClassOf<Lab, flameon>()
         .Field("bubbles", &flameon::bubbles)
         .Field("vapor", &flameon::vapor)
         .Method("burnerflameon", &flameon::burnerflameon)
         .Method("flameOn", &flameon::flameOn);
-    Class<burnerController, kit::BurnerFlame>(PCC "burnerController")
+    kit::ClassOf<Lab, burnerController>()
         .Field("dancingegg", &burnerController::dancingegg)
         .Field("waterbubbles", &burnerController::waterbubbles)
         .Method("flameOn", &burnerController::flameOn)
         .Method("flameOff", &burnerController::flameOff)
         .Method("DancingEggandWaterbubbles", &burnerController::DancingEggandWaterbubbles)
         .Method("DancingEggandWaterbubblesOff", &burnerController::DancingEggandWaterbubblesOff);
-    Class<slideroff, Behaviour>(PCC "slideroff")
+    kit::ClassOf<Lab, slideroff>()
         .Field("slider", &slideroff::slider)
         .Field("burnerclick", &slideroff::burnerclick);
-    Class<BurnerHeatControl, Behaviour>(PCC "BurnerHeatControl")
+    kit::ClassOf<Lab, BurnerHeatControl>()
         .Field("controls", &BurnerHeatControl::controls)
         .Field("slider", &BurnerHeatControl::slider);
 
     // Ice and water.
     using IW = IceWaterController;
-    Class<IW, Behaviour>(PCC "IceWaterController")
+    kit::ClassOf<Lab, IW>()
         .Field("Allactivitess", &IW::Allactivitess)
         .Field("case1on", &IW::case1on)
         .Field("count", &IW::count)
@@ -257,7 +251,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("countnextcase2", &IW::countnextcase2)
         .Method("startclock", &IW::startclock);
     using II = intractiveIceandwaterobject;
-    Class<II, Behaviour>(PCC "intractiveIceandwaterobject")
+    kit::ClassOf<Lab, II>()
         .Field("animationTrigger", &II::animationTrigger)
         .Field("animationTrigger1", &II::animationTrigger1)
         .Field("animator", &II::animator)
@@ -269,7 +263,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("three", &II::three)
         .Method("background", &II::background);
     using T2 = Tab2InstructionController;
-    Class<T2, Behaviour>(PCC "Tab2InstructionController")
+    kit::ClassOf<Lab, T2>()
         .Field("AllInstructions", &T2::AllInstructions)
         .Field("Quiz", &T2::Quiz)
         .Field("InstructionGuid", &T2::InstructionGuid)
@@ -286,7 +280,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
 
     // Burning of wood.
     using BW = BurningofWoodController;
-    Class<BW, Behaviour>(PCC "BurningofWoodController")
+    kit::ClassOf<Lab, BW>()
         .Field("index", &BW::index)
         .Field("Axe", &BW::Axe)
         .Field("BurningWood", &BW::BurningWood)
@@ -313,16 +307,16 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("InferencePanel", &BW::InferencePanel)
         .Method("InferencePanelInstruction", &BW::InferencePanelInstruction)
         .Method("InstructionReset", &BW::InstructionReset);
-    Class<InteractiononAxe, Behaviour>(PCC "InteractiononAxe")
+    kit::ClassOf<Lab, InteractiononAxe>()
         .Field("animationTrigger", &InteractiononAxe::animationTrigger)
         .Field("wood", &InteractiononAxe::wood)
         .Method("Interact", &InteractiononAxe::Interact)
         .Method("Interact1", &InteractiononAxe::Interact1);
-    Class<InstructionControllerWood, Behaviour>(PCC "InstructionControllerWood");
+    kit::ClassOf<Lab, InstructionControllerWood>();
 
     // Baking soda and magnesium.
     using BS = BakingSodaController;
-    Class<BS, Behaviour>(PCC "BakingSodaController")
+    kit::ClassOf<Lab, BS>()
         .Field("Tube_cork", &BS::Tube_cork)
         .Field("StartguidentText", &BS::StartguidentText)
         .Field("Observaation", &BS::Observaation)
@@ -331,14 +325,14 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("InferencePanel", &BS::InferencePanel)
         .Method("InferencePanelInstruction", &BS::InferencePanelInstruction)
         .Method("InstructionReset", &BS::InstructionReset);
-    Class<spatulacc, Behaviour>(PCC "spatulacc")
+    kit::ClassOf<Lab, spatulacc>()
         .Field("UpstandTesttubeParticles", &spatulacc::UpstandTesttubeParticles)
         .Field("powdwrtesttube", &spatulacc::powdwrtesttube)
         .Method("UpstandTesttubeParticlesMet", &spatulacc::UpstandTesttubeParticlesMet)
         .Method("powderOn", &spatulacc::powderOn)
         .Method("reducepowder", &spatulacc::reducepowder);
     using BM = BurningMagnesiumController;
-    Class<BM, Behaviour>(PCC "BurningMagnesiumController")
+    kit::ClassOf<Lab, BM>()
         .Field("boardtext", &BM::boardtext)
         .Field("sprites", &BM::sprites)
         .Field("Quiz", &BM::Quiz)
@@ -349,11 +343,11 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("InferencePanel", &BM::InferencePanel)
         .Method("InferencePanelInstruction", &BM::InferencePanelInstruction)
         .Method("InstructionReset", &BM::InstructionReset);
-    Class<QuizOn, Behaviour>(PCC "QuizOn").Method("quizeon", &QuizOn::quizeon);
+    kit::ClassOf<Lab, QuizOn>().Method("quizeon", &QuizOn::quizeon);
 
     // Prevention of rusting.
     using PC = PreventionController;
-    Class<PC, Behaviour>(PCC "PreventionController")
+    kit::ClassOf<Lab, PC>()
         .Field("StartguidentText", &PC::StartguidentText)
         .Field("oneYearLater", &PC::oneYearLater)
         .Field("buttons", &PC::buttons)
@@ -371,15 +365,15 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("InferencePanel", &PC::InferencePanel)
         .Method("buttonoff", &PC::buttonoff)
         .Method("buttonon", &PC::buttonon);
-    Class<Interation_Preventation, Behaviour>(PCC "Interation_Preventation")
+    kit::ClassOf<Lab, Interation_Preventation>()
         .Field("gameObjecton", &Interation_Preventation::gameObjecton)
         .Method("intract", &Interation_Preventation::intract);
-    Class<SpritrChangeRust, Behaviour>(PCC "SpritrChangeRust")
+    kit::ClassOf<Lab, SpritrChangeRust>()
         .Field("images", &SpritrChangeRust::images)
         .Field("Preventation", &SpritrChangeRust::Preventation)
         .Field("norusting", &SpritrChangeRust::norusting);
     using IR = instructionControllerRust;
-    Class<IR, Behaviour>(PCC "instructionControllerRust")
+    kit::ClassOf<Lab, IR>()
         .Field("Buttons", &IR::Buttons)
         .Field("OneyearInstruction", &IR::OneyearInstruction)
         .Field("preventrustInstruction", &IR::preventrustInstruction)

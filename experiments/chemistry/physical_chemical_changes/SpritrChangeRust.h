@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Image;
@@ -12,7 +13,7 @@ class Sprite;
 
 namespace PhysicalAndChemicalChanges {
 
-class SpritrChangeRust : public engine::Behaviour {
+class SpritrChangeRust : public Lab::Thin<SpritrChangeRust, engine::Behaviour, "SpritrChangeRust"> {
   public:
     std::vector<engine::Ref<engine::Image>> images;
     std::vector<std::shared_ptr<engine::Sprite>> Preventation;

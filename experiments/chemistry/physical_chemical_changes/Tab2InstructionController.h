@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -12,16 +13,14 @@ class Button;
 
 namespace PhysicalAndChemicalChanges {
 
-class Tab2InstructionController : public engine::Behaviour {
+class Tab2InstructionController
+    : public Lab::Thin<Tab2InstructionController, engine::Behaviour, "Tab2InstructionController"> {
   public:
-    static inline engine::Ref<Tab2InstructionController> instance;
-
     std::vector<engine::Ref<engine::GameObject>> AllInstructions;
     engine::Ref<engine::GameObject> Quiz;
     engine::Ref<engine::GameObject> InstructionGuid;
     std::vector<engine::Ref<engine::Button>> experimentsbuttons;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void InstructionGuidClickNext();
     void beakerupOboveburner();

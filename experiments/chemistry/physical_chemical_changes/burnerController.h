@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 #include "experiments/kit/bench/BurnerFlame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class burnerController : public kit::BurnerFlame {
+class burnerController : public Lab::Thin<burnerController, kit::BurnerFlame, "burnerController"> {
   public:
-    static inline engine::Ref<burnerController> instance;
     engine::Ref<engine::GameObject> dancingegg;
     std::vector<engine::Ref<engine::GameObject>> waterbubbles;
 

@@ -9,9 +9,9 @@ namespace PhysicalAndChemicalChanges {
 class clockSSController : public Lab::Thin<clockSSController, kit::ClockController, "clockSSController"> {
   public:
     clockSSController() {
-        busChannel = EventManager::kChannel;
-        listenWhenCreated = true;
-        startLine = "starting";
+        profile = kit::StopwatchProfile::OnBus(EventManager::kChannel);
+        profile.listenWhenCreated = true;
+        profile.startLine = "starting";
     }
 };
 

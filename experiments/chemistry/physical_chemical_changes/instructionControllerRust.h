@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -15,10 +16,9 @@ namespace PhysicalAndChemicalChanges {
 
 class Interation_Preventation;
 
-class instructionControllerRust : public engine::Behaviour {
+class instructionControllerRust
+    : public Lab::Thin<instructionControllerRust, engine::Behaviour, "instructionControllerRust"> {
   public:
-    static inline engine::Ref<instructionControllerRust> instance;
-
     std::vector<engine::Ref<Interation_Preventation>> allparts;
     int count = 0;
     std::vector<engine::Ref<engine::Button>> Buttons;
@@ -28,7 +28,7 @@ class instructionControllerRust : public engine::Behaviour {
     engine::Ref<engine::GameObject> two;
 
     void Awake() override {
-        instance = this;
+        Thin::Awake();
         count = 0;
     }
     void Start() override;

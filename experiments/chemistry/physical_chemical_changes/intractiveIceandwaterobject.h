@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +14,8 @@ class Animator;
 
 namespace PhysicalAndChemicalChanges {
 
-class intractiveIceandwaterobject : public engine::Behaviour {
+class intractiveIceandwaterobject
+    : public Lab::Thin<intractiveIceandwaterobject, engine::Behaviour, "intractiveIceandwaterobject"> {
   public:
     std::string animationTrigger;
     std::string animationTrigger1;

@@ -2,16 +2,15 @@
 // Hides a slider when its object is enabled; records that the burner part was clicked.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class slideroff : public engine::Behaviour {
+class slideroff : public Lab::Thin<slideroff, engine::Behaviour, "slideroff"> {
   public:
-    static inline engine::Ref<slideroff> instance;
     engine::Ref<engine::GameObject> slider;
     bool burnerclick = false;
 
-    void Awake() override { instance = this; }
     void OnEnable() override;
 };
 

@@ -6,10 +6,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace PhysicalAndChemicalChanges {
 
-class spatulacc : public engine::Behaviour {
+class spatulacc : public Lab::Thin<spatulacc, engine::Behaviour, "spatulacc"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> UpstandTesttubeParticles;
     engine::Ref<engine::GameObject> powdwrtesttube;

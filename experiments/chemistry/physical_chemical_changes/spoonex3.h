@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,7 @@ class Renderer;
 
 namespace PhysicalAndChemicalChanges {
 
-class spoonex3 : public engine::Behaviour {
+class spoonex3 : public Lab::Thin<spoonex3, engine::Behaviour, "spoonex3"> {
   public:
     engine::Ref<engine::GameObject> powderparsys, beaker1powder, beaker3, beaker11powder, powdwr3on;
     engine::Ref<engine::Renderer> crystal;

@@ -24,9 +24,15 @@ namespace kit {
 
 using engine::GameObject;
 
-void BurnerSpeed::PhysicsStep(bool flameOn, GameObject* panel) {
+namespace {
+// The bench's object of that name, if it names one and the scene has it active: every object here
+// is one a bench may lack.
+GameObject* Named(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
+}  // namespace
+
+void BurnerSpeed::PhysicsStep(bool flameOn, GameObject* panel, const HeatingBench& bench) {
     if (flameOn) {
-        Apply(panel);
+        Apply(panel, bench);
         applied_ = panel != nullptr;
         return;
     }
@@ -36,7 +42,7 @@ void BurnerSpeed::PhysicsStep(bool flameOn, GameObject* panel) {
     applied_ = false;
 }
 
-void BurnerSpeed::Apply(GameObject* panel) {
+void BurnerSpeed::Apply(GameObject* panel, const HeatingBench& bench) {
     if (!panel) return;
     panel->SetActive(true);
     auto* slider = panel->GetComponentInChildren<engine::Slider>(true);
@@ -45,11 +51,11 @@ void BurnerSpeed::Apply(GameObject* panel) {
     engine::Time::timeScale = static_cast<float>(n);
     const float size = n == 1 ? 0.3f : n == 2 ? 0.6f : n == 3 ? 1.0f : -1.f;
     if (size >= 0)
-        if (auto* m = FirstMaterial(FindActive("Bunsane_Plane Variant"))) m->SetFloat("_Flame_Size", size);
+        if (auto* m = FirstMaterial(Named(bench.flame))) m->SetFloat("_Flame_Size", size);
 }
 
-void ToggleConvectionArrows(engine::Button* button) {
-    GameObject* arrows = ChildPath(FindActive("PotasiumEffect"), {0, 1});
+void ToggleConvectionArrows(engine::Button* button, const HeatingBench& bench) {
+    GameObject* arrows = ChildPath(Named(bench.convection), {0, 1});
     if (!arrows) return;
     const bool shown = arrows->activeInHierarchy();
     arrows->SetActive(!shown);
@@ -69,83 +75,62 @@ void RecordPickAtViewCentre() {
         kit::Model::Instance().getterSetter = hit.collider->gameObject()->name;
 }
 
-float MercuryLevel() {
-    GameObject* line = GameObject::Find("Mercury_Line_2");
+float MercuryLevel(const HeatingBench& bench) {
+    GameObject* line = Named(bench.mercury);
     auto* r = line ? line->GetComponent<engine::Renderer>() : nullptr;
     auto m = r ? r->sharedMaterial() : nullptr;
     return m ? m->GetFloat("_tile") : 0.f;
 }
 
-float MercuryTemperature() {
-    const bool laboratory = GameObject::Find("Laboratory_Thermometer") != nullptr;
-    return framework::ThermometerUtils::TemperatureForTile(MercuryLevel(), laboratory);
+float MercuryTemperature(const HeatingBench& bench) {
+    const bool laboratory = Named(bench.laboratoryThermometer) != nullptr;
+    return framework::ThermometerUtils::TemperatureForTile(MercuryLevel(bench), laboratory);
 }
 
-bool MercuryAtTop(const std::string& activityName) {
-    const float tile = MercuryLevel();
-    const float top = activityName == "Clinical Thermometer" ? 1.24f : 1.4f;
+bool MercuryAtTop(const std::string& activityName, const HeatingBench& bench) {
+    const float tile = MercuryLevel(bench);
+    const float top =
+        !bench.clinicalActivity.empty() && activityName == bench.clinicalActivity ? 1.24f : 1.4f;
     if (tile < top) return false;
     engine::Log::Info("temperature is max, not enabling quiz, current temp: " + engine::ShortestFloat(tile));
     return true;
 }
 
-bool MercuryAtBottom() {
-    const float tile = MercuryLevel();
+bool MercuryAtBottom(const HeatingBench& bench) {
+    const float tile = MercuryLevel(bench);
     if (tile > 0.63f) return false;
     engine::Log::Info("temperature is less, not enabling quiz, current temp: " + engine::ShortestFloat(tile));
     return true;
 }
 
-engine::Routine AwaitMercuryRise(bool* laboratory) {
-    GameObject* t = GameObject::Find("Laboratory_Thermometer");
+engine::Routine AwaitMercuryRise(bool* laboratory, HeatingBench bench) {
+    GameObject* t = Named(bench.laboratoryThermometer);
     *laboratory = t != nullptr;
-    if (!t) t = GameObject::Find("Clinical_Thermometer");
+    if (!t) t = Named(bench.clinicalThermometer);
     engine::Ref<engine::Animator> a = AnimatorOf(t);
     // Plain loops: a waiting condition built inside the await trips the compiler.
     while (a && !PastEnd(a.get())) co_await engine::NextFrame();
     while (a && !PastEnd(a.get())) co_await engine::NextFrame();
     engine::Log::Info("Ending QUiz as mercury level is highest.");
-    GameObject* knob = GameObject::Find("Nob_Lab");
-    if (!knob) knob = GameObject::Find("Nob");
+    GameObject* knob = nullptr;
+    for (const std::string& name : bench.burnerKnobs)
+        if (!knob) knob = Named(name);
     SetOutline(knob, false);
 }
 
-engine::Routine OpenTemperatureQuiz() {
-    engine::Ref<GameObject> quiz = Child(GameObject::Find("UICanvas"), 0);
+engine::Routine OpenTemperatureQuiz(HeatingBench bench) {
+    engine::Ref<GameObject> quiz = Child(Named(bench.quizCanvas), 0);
     if (!quiz) co_return;
     quiz->SetActive(true);
     while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
 }
 
-void ResetThermometerPanels(GameObject* burnerSpeedUI) {
+void ResetThermometerPanels(GameObject* burnerSpeedUI, const HeatingBench& bench) {
     if (burnerSpeedUI) {
         if (auto* s = burnerSpeedUI->GetComponentInChildren<engine::Slider>(true)) s->set_value(1);
         burnerSpeedUI->SetActive(false);
     }
-    Show(GameObject::Find("Thermometer_Popup"), false);
-}
-
-bool IsTitrationPart(const std::string& trigger) {
-    static const char* const kParts[] = {"Beaker_1",
-                                         "Beaker_2",
-                                         "Magnetic_Bead",
-                                         "Pipette",
-                                         "Phenolphthalein_Bottel_Cap",
-                                         "Burette_Start_Titration",
-                                         "Bowl",
-                                         "Spatula",
-                                         "Conical_Flask",
-                                         "NaOH_Pallets_Bottle_Cap",
-                                         "Measuring_Cylinder",
-                                         "Hydrochloric_Acid_Bottle",
-                                         "Hydrochloric_Acid_Bottle_Cap"};
-    for (const char* n : kParts)
-        if (trigger == n) return true;
-    return false;
-}
-
-bool HasTitrationToggle(const std::string& trigger) {
-    return trigger == "Pipette" || trigger == "Bowl" || trigger == "Beaker_1";
+    Show(Named(bench.thermometerPopup), false);
 }
 
 void PlayRestPose(GameObject* part) { PlayState(part, "Default"); }

@@ -38,7 +38,8 @@ void ExperimentHolder::DropCopies() {
 }
 
 void ExperimentHolder::OnEnable() {
-    for (GameObject* h : GameObject::FindGameObjectsWithTag("Hydrogen")) engine::Destroy(h);
+    if (!sweptTag.empty())
+        for (GameObject* h : GameObject::FindGameObjectsWithTag(sweptTag)) engine::Destroy(h);
     if (auto* c = cameraPositionChangeController.get()) c->Setallvalue(Top, Left, Right, Front, Target);
     if (auto* env = environmentChange.get()) {
         env->Disableall_enviroment();

@@ -44,6 +44,9 @@ class ExperimentHolder : public engine::Behaviour {
     engine::Ref<CameraPositionChangeController> cameraPositionChangeController;
     engine::Vector3 Top, Left, Right, Front, Target;
     bool issky = false, isphyciallab = false, last = false;
+    // Objects with this tag (left over from an experiment, such as its loose molecules) are destroyed
+    // when a holder opens; none unless the lab names a tag.
+    std::string sweptTag;
 
     void OnEnable() override;
     void OnDisable() override;

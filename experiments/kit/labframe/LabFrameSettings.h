@@ -18,6 +18,23 @@ struct CameraSetup {
     std::optional<engine::Vector3> targetPosition;  // world position of the orbit target
 };
 
+// The heating bench's objects that the kit finds by name in the module's scene: none unless the
+// module names them (a bench without one of them just lacks that behaviour).
+struct HeatingBench {
+    std::string flame;       // the burner flame: its material's "_Flame_Size" follows the speed slider
+    std::string convection;  // the convection set-up: its arrows are child 1 of its child 0
+    std::string mercury;     // the thermometer's mercury line ("_tile" of its shared material)
+    std::string laboratoryThermometer;  // when present: the laboratory scale and the temperature quiz
+    std::string clinicalThermometer;
+    std::string clinicalActivity;          // the experiment whose top mark is the clinical one (1.24)
+    std::vector<std::string> burnerKnobs;  // the first one found loses its outline once the mercury rose
+    std::string quizCanvas;                // the temperature quiz is its child 0
+    std::string thermometerPopup;          // hidden when the bench is left
+    std::vector<std::string>
+        titrationParts;  // parts (by first trigger) back to "Default" on a titration reset
+    std::vector<std::string> titrationToggles;  // ... whose toggle is cleared as well
+};
+
 struct LabFrameSettings {
     std::string bus;                          // the module's bus channel
     std::vector<std::string> tourSequence;    // the tour's experiments, in order
@@ -60,6 +77,8 @@ struct LabFrameSettings {
     bool timedDynamicSteps = true;            // a dynamic step in free mode waits timedStepSeconds[event]
     bool stepWaitsOnAnyState = false;         // a step waits for the part's animator whatever state it plays
     bool warnMissingParts = false;            // a missing template or step part is logged as a warning
+
+    HeatingBench heating;  // the heating bench's objects by name (a lab on such a bench names them)
 };
 
 }  // namespace kit

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace kit {
@@ -126,17 +126,30 @@ void HeatTransferQuiz::SetPanelText(const std::string& text) {
     if (answerPanel) kit::SetText(kit::FindTextComponent(answerPanel.get()), text);
 }
 
+engine::GameObject* HeatTransferQuiz::Question(int quiz) const {
+    const engine::Ref<engine::GameObject> quizzes[4] = {quiz1, quiz2, quiz3, quiz4};
+    return quiz >= 1 && quiz <= 4 ? quizzes[quiz - 1].get() : nullptr;
+}
+
+engine::GameObject* HeatTransferQuiz::PartOf(int quiz, const std::string& name) const {
+    engine::GameObject* q = Question(quiz);
+    engine::Transform* part = q ? q->transform()->Find(name) : nullptr;
+    return part ? part->gameObject() : nullptr;
+}
+
 void HeatTransferQuiz::RevealFor(int quiz, bool showAnswerPath) {
+    // What each question shows once answered is part of its own page: the last one's reveal (its
+    // child 2), the third's arrows, the first two's answer pictures.
     if (quiz == 4) {
         if (exitQuizButton) exitQuizButton->gameObject()->SetActive(true);
         if (nextButton) nextButton->gameObject()->SetActive(false);
-        if (auto* q = engine::GameObject::Find("Quiz4"))
-            if (q->transform()->childCount() > 2) q->transform()->GetChild(2)->gameObject()->SetActive(true);
+        if (quiz4 && quiz4->transform()->childCount() > 2)
+            quiz4->transform()->GetChild(2)->gameObject()->SetActive(true);
     } else if (quiz == 3) {
-        if (auto* a = engine::GameObject::Find("AnswerArrows"))
+        if (auto* a = PartOf(3, "AnswerArrows"))
             if (a->transform()->childCount() > 0) a->transform()->GetChild(0)->gameObject()->SetActive(true);
     } else if (quiz == 1 || quiz == 2) {
-        if (auto* q = engine::GameObject::Find(quiz == 1 ? "Quiz1Image" : "Quiz2Image"))
+        if (auto* q = PartOf(quiz, quiz == 1 ? "Quiz1Image" : "Quiz2Image"))
             if (auto* img = q->GetComponent<engine::Image>())
                 img->sprite = quiz == 1 ? quiz1Answer : quiz2Answer;
     }
@@ -204,8 +217,9 @@ void HeatTransferQuiz::ResetQuizVariables() {
     if (submitButton) submitButton->gameObject()->SetActive(true);
     if (nextButton) nextButton->gameObject()->SetActive(false);
     if (showAnswer) showAnswer->gameObject()->SetActive(false);
-    auto slot = [](const char* name) -> engine::Button* {
-        engine::GameObject* go = engine::GameObject::Find(name);
+    // The slots of the question now shown (each question page has its own three).
+    auto slot = [this](const char* name) -> engine::Button* {
+        engine::GameObject* go = PartOf(currentQuiz, name);
         return go ? go->GetComponent<engine::Button>() : nullptr;
     };
     radiationFillArea = slot("RadiationFillArea");

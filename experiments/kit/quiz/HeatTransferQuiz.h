@@ -58,6 +58,9 @@ class HeatTransferQuiz : public engine::Behaviour {
     void Place(const engine::Ref<engine::Button>& slot);
     void AddSlotListeners();
     void RevealFor(int quiz, bool shown);
+    // The page of question 1..4 (`quiz1` ... `quiz4`), and a part of it by name.
+    engine::GameObject* Question(int quiz) const;
+    engine::GameObject* PartOf(int quiz, const std::string& name) const;
     void SetPanelText(const std::string& text);
     engine::Button* AnswerButton(const std::string& mode) const;
 };

@@ -8,27 +8,29 @@
 
 namespace kit {
 
-void BenchSequencer::ChangeBurnerSpeed() { BurnerSpeed::Apply(BurnerSpeedUI.get()); }
+void BenchSequencer::ChangeBurnerSpeed() { BurnerSpeed::Apply(BurnerSpeedUI.get(), settings.heating); }
 
-void BenchSequencer::ShowHideConvectionsArrows() { ToggleConvectionArrows(ShowHideConvectionButton.get()); }
+void BenchSequencer::ShowHideConvectionsArrows() {
+    ToggleConvectionArrows(ShowHideConvectionButton.get(), settings.heating);
+}
 
-float BenchSequencer::GetCurrentTemp() const { return MercuryTemperature(); }
-bool BenchSequencer::IsThermometerMax() const { return MercuryAtTop(gameObject()->name); }
-bool BenchSequencer::IsThermometerLess() const { return MercuryAtBottom(); }
+float BenchSequencer::GetCurrentTemp() const { return MercuryTemperature(settings.heating); }
+bool BenchSequencer::IsThermometerMax() const { return MercuryAtTop(gameObject()->name, settings.heating); }
+bool BenchSequencer::IsThermometerLess() const { return MercuryAtBottom(settings.heating); }
 
 engine::Routine BenchSequencer::EnableQuizAfterAnimationComplete() {
     bool lab = false;
-    co_await AwaitMercuryRise(&lab);
+    co_await AwaitMercuryRise(&lab, settings.heating);
     if (lab) StartCoroutine(EnableThermometerQuiz());
     StartCoroutine(EndOfRun());
 }
 
-engine::Routine BenchSequencer::EnableThermometerQuiz() { return OpenTemperatureQuiz(); }
+engine::Routine BenchSequencer::EnableThermometerQuiz() { return OpenTemperatureQuiz(settings.heating); }
 
 void BenchSequencer::ResetTitration() {
     ModuleEventBus::TriggerEvent(settings.bus, "ShowHideControlUI",
                                  ControlUIObject{false, settings.controlPanelName});
-    ResetTitrationParts(refObjects);
+    ResetTitrationParts(refObjects, settings.heating);
 }
 
 }  // namespace kit

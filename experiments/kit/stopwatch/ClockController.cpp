@@ -1,5 +1,7 @@
 #include "experiments/kit/stopwatch/ClockController.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -9,17 +11,41 @@
 
 namespace kit {
 
+StopwatchProfile StopwatchProfile::OnBus(const std::string& channel) {
+    StopwatchProfile p;
+    p.busChannel = channel;
+    p.countsFromFirstFrame = false;
+    p.startsFromZero = true;
+    return p;
+}
+
+StopwatchProfile StopwatchProfile::Called() {
+    StopwatchProfile p;
+    p.countsFromFirstFrame = false;
+    p.startsFromZero = true;
+    p.roundsToNearest = true;
+    p.stopShowsZero = true;
+    return p;
+}
+
+StopwatchProfile StopwatchProfile::AtSpeed() {
+    StopwatchProfile p;
+    p.countsFromFirstFrame = false;
+    p.alwaysAtSpeed = true;
+    return p;
+}
+
 void ClockController::Listen() {
-    if (listening_ || busChannel.empty()) return;
+    if (listening_ || profile.busChannel.empty()) return;
     listening_ = true;
     ModuleEventBus::StartListening(
-        busChannel, "StartClock", [this](const std::any& a) { StartClock(a); }, this);
+        profile.busChannel, "StartClock", [this](const std::any& a) { StartClock(a); }, this);
     ModuleEventBus::StartListening(
-        busChannel, "TimeLapse", [this](const std::any& a) { TimeLapse(a); }, this);
+        profile.busChannel, "TimeLapse", [this](const std::any& a) { TimeLapse(a); }, this);
 }
 
 void ClockController::Awake() {
-    if (listenWhenCreated) Listen();
+    if (profile.listenWhenCreated) Listen();
 }
 
 void ClockController::Start() {
@@ -32,11 +58,8 @@ void ClockController::Start() {
                     break;
                 }
     }
-    if (!busChannel.empty()) {
-        // The bench stopwatch waits for its event.
-        Listen();
-        return;
-    }
+    Listen();
+    if (!profile.busChannel.empty() || !profile.countsFromFirstFrame) return;
     Show(defaultDuration);
     if (!isCountDown) StartTimer();
 }
@@ -49,14 +72,23 @@ void ClockController::OnDisable() {
 void ClockController::OnDestroy() { engine::Time::timeScale = 1; }
 
 void ClockController::Show(float seconds) {
-    if (timerText) SetText(timerText.get(), ClockText(seconds));
+    if (timerText)
+        SetText(timerText.get(), profile.roundsToNearest ? ClockTextRounded(seconds) : ClockText(seconds));
+}
+
+std::string ClockController::Text() const { return timerText ? GetText(timerText.get()) : std::string(); }
+
+int ClockController::ShownSeconds() const {
+    if (!countUp_.IsRunning()) return -1;
+    const float t = std::max(0.f, timer);
+    return static_cast<int>(profile.roundsToNearest ? std::nearbyint(t) : std::floor(t));
 }
 
 void ClockController::StartClock() {
     if (isCountDown)
         StartCountDown(countDownDuration);
     else
-        StartTimer();
+        Count();
 }
 
 void ClockController::StartTimer() {
@@ -71,14 +103,26 @@ void ClockController::StartCountDown(float countDown) {
     countDown_ = StartCoroutine(CountDown(countDown));
 }
 
-void ClockController::StartClock(const std::any&) {
-    if (!startLine.empty()) engine::Log::Info(startLine);
+void ClockController::Count() {
+    if (!profile.startLine.empty()) engine::Log::Info(profile.startLine);
+    // A bus event reaches a stopwatch whose bench is put away too.
     if (!gameObject()->activeInHierarchy()) return;
-    // The bench stopwatch starts again from 00:00.
-    if (countUp_.IsRunning()) StopCoroutine(countUp_);
-    timer = 0;
-    countUp_ = StartCoroutine(CountUp());
+    if (profile.startsFromZero) {
+        if (countUp_.IsRunning()) StopCoroutine(countUp_);
+        timer = 0;
+    }
+    StartTimer();
+    OnStarted();
 }
+
+void ClockController::StopClock() {
+    if (countUp_.IsRunning()) StopCoroutine(countUp_);
+    if (profile.stopShowsZero) {
+        if (timerText) SetText(timerText.get(), "00:00");
+    }
+}
+
+void ClockController::StartClock(const std::any&) { Count(); }
 
 void ClockController::TimeLapse(const std::any& payload) {
     std::string s = ArgText(payload);
@@ -90,7 +134,7 @@ void ClockController::TimeLapse(const std::any& payload) {
 engine::Routine ClockController::CountUp() {
     co_await engine::NextFrame();
     for (;;) {
-        timer += engine::Time::deltaTime * (Fast ? speed : 1.f);
+        timer += engine::Time::deltaTime * (Fast || profile.alwaysAtSpeed ? speed : 1.f);
         Show(timer);
         co_await engine::NextFrame();
     }

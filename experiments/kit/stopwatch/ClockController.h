@@ -1,11 +1,15 @@
 #pragma once
-// The lab stopwatch showing "mm:ss", in one of two profiles:
-// - a clock of its own (no `busChannel`): counts up from the first frame, or down from a set duration on
-//   StartClock, optionally running the middle of a countdown at time scale 3; a clock runs one
-//   count-up at a time and a new countdown replaces the running one;
-// - a bench stopwatch on the module's bus (`busChannel` set): "StartClock" (any argument) starts it
+// The lab stopwatch showing "mm:ss". One class for every lab's stopwatch; a lab picks a profile:
+// - `OwnClock` (the default): counts up from its first frame, or down from a set duration on
+//   StartClock, optionally running the middle of a countdown at time scale 3; it runs one count-up
+//   at a time and a new countdown replaces the running one;
+// - `OnBus(channel)`: the bench stopwatch on the module's bus: "StartClock" (any argument) starts it
 //   again from 00:00 while its object is active, "TimeLapse" "Start"/"Stop" switches time lapse
-//   (the reading then runs `speed` times faster and the fast-forward sign shows).
+//   (the reading then runs `speed` times faster and the fast-forward sign shows);
+// - `Called`: the same stopwatch started by a call (a scene event or a lab's step) rather than the
+//   bus, its face rounded to the nearest second, StopClock putting it back to 00:00;
+// - `AtSpeed`: always `speed` clock seconds per second from StartClock, which goes on from the
+//   current reading; StopClock keeps the reading.
 // The countdown sets the time scale when its phase changes (not on every frame, so a pause in the
 // middle is kept) and puts it back to 1 when it ends, is disabled or destroyed, so a countdown
 // cut short never leaves the bench running faster.
@@ -18,6 +22,23 @@
 
 namespace kit {
 
+// How a lab's stopwatch runs.
+struct StopwatchProfile {
+    std::string busChannel;            // hears "StartClock" and "TimeLapse" on this bus ("" for none)
+    bool listenWhenCreated = false;    // ... from Awake rather than from its first frame
+    std::string startLine;             // a log line each start writes ("" for none)
+    bool countsFromFirstFrame = true;  // a clock off the bus counts up from its first frame
+    bool startsFromZero = false;       // a start counts again from 00:00 (else goes on from the reading)
+    bool alwaysAtSpeed = false;        // `speed` clock seconds per second, time lapse or not
+    bool roundsToNearest = false;      // the face to the nearest second (else the whole seconds passed)
+    bool stopShowsZero = false;        // StopClock puts the face back to 00:00 (else it keeps the reading)
+
+    static StopwatchProfile OwnClock() { return {}; }
+    static StopwatchProfile OnBus(const std::string& channel);
+    static StopwatchProfile Called();
+    static StopwatchProfile AtSpeed();
+};
+
 class ClockController : public engine::Behaviour {
   public:
     engine::Ref<engine::Component> timerText;  // found on the object or its children if unset
@@ -26,26 +47,25 @@ class ClockController : public engine::Behaviour {
     float countDownDuration = 0;
     float defaultDuration = 0;
     float timer = 0;
-    // The bench stopwatch's time lapse.
+    // The time lapse (and the `AtSpeed` profile's rate).
     float speed = 20;
     bool Fast = false;
     engine::Ref<engine::GameObject> fastForward;
 
-    // Profile: the bus it listens on ("" for a clock of its own), whether it listens from Awake
-    // rather than from its first frame, and a debug line StartClock writes.
-    std::string busChannel;
-    bool listenWhenCreated = false;
-    std::string startLine;
+    StopwatchProfile profile;
 
     void Awake() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Starts the countdown (a countdown clock) or the count (see the profile).
     void StartClock();
     void StartTimer();
     void StartCountDown(float countDown);
-    // The bench stopwatch's bus events.
+    // The count stops (the face as the profile says).
+    void StopClock();
+    // The bench stopwatch's bus events, and the same by a call with a word.
     void StartClock(const std::any& payload);
     void TimeLapse(const std::any& payload);
     void StartClockNamed(const std::string& s) { StartClock(std::any(s)); }
@@ -53,14 +73,21 @@ class ClockController : public engine::Behaviour {
 
     bool IsCounting() const { return countUp_.IsRunning() || countDown_.IsRunning(); }
     bool running() const { return IsCounting(); }
+    // The text on the face ("" without one).
+    std::string Text() const;
+    // The whole seconds on the face while it counts up; -1 while it is stopped.
+    int ShownSeconds() const;
 
   protected:
+    // A start of the count has just happened (after the reading went back to 00:00, where it does).
+    virtual void OnStarted() {}
     void Show(float seconds);
     engine::Routine CountUp();
     engine::Routine CountDown(float d);
 
   private:
     void Listen();
+    void Count();
     engine::Coroutine countUp_;
     engine::Coroutine countDown_;
     bool listening_ = false;

@@ -111,7 +111,7 @@ void ExperimentObject::Disable() {
 
 void ExperimentObject::ResetThermometerUI() {
     isFlameOn = false;
-    kit::ResetThermometerPanels(BurnerSpeedUI.get());
+    kit::ResetThermometerPanels(BurnerSpeedUI.get(), settings.heating);
 }
 
 void ExperimentObject::ResetTitration() {

@@ -84,7 +84,7 @@ TEST_F(KitFrame, EachThinClassHasItsNameItsOwnInstanceAndTheModuleProfile) {
 
 TEST_F(KitFrame, AThinStopwatchKeepsAClockOfItsOwn) {
     auto* clock = engine::GameObject::Create("Clock")->AddComponent<Clock>();
-    EXPECT_TRUE(clock->busChannel.empty()) << "the frame's bus channel is not the stopwatch's";
+    EXPECT_TRUE(clock->profile.busChannel.empty()) << "the frame's bus channel is not the stopwatch's";
     world.RunFor(1.5f);
     EXPECT_TRUE(clock->IsCounting()) << "counts up from its first frame";
 }

@@ -34,20 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TimeTables,
                                            TimeCase{2.05f, "02:05", 125}, TimeCase{1.2f, "01:20", 80},
                                            TimeCase{0.47f, "00:47", 47}, TimeCase{1.5f, "01:50", 110}));
 
-TEST(StopwatchText, RoundsToWholeSecondsHalfToEven) {
-    struct Case {
-        float seconds;
-        const char* text;
-    };
-    for (Case c : {Case{134, "02:14"}, Case{125, "02:05"}, Case{58.5f, "00:58"}, Case{59.5f, "01:00"},
-                   Case{0, "00:00"}, Case{-3, "00:00"}, Case{6000, "100:00"}})
-        EXPECT_EQ(CK::StopwatchText(c.seconds), c.text) << c.seconds;
-}
-
-TEST(StopwatchText, ATextThatIsNoTimeReadsAsNone) {
-    float s = 7;
-    for (const char* bad : {"", ":", "12", "ab:cd", "1:", ":30", "01:30x"})
-        EXPECT_FALSE(CK::StopwatchSeconds(bad, s)) << bad;
+TEST(TimeTables, ATextThatIsNoTimeReadsAsZeroSeconds) {
     EXPECT_FLOAT_EQ(CK::ChangetimeTwoInt("nonsense"), 0);
 }
 

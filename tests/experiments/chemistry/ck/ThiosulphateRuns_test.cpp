@@ -361,7 +361,7 @@ TEST_F(Thiosulphate, TheAcidBenchFillsEachBuretteWithItsFlasksAcidAndPoursItInHa
     EXPECT_TRUE(c->doonce);
     Click(kPanel + "Hcl/HclActions/Shake");
     auto* clock = Obj(kBench + "Clock")->GetComponent<CK::ClockController>();
-    EXPECT_TRUE(clock->counting()) << "the shake starts the stopwatch";
+    EXPECT_TRUE(clock->IsCounting()) << "the shake starts the stopwatch";
     // Opened again from the panel, the bench starts from its first (half) pour.
     Click(kPanel + "SubTabs/Right");
     EXPECT_FALSE(c->doonce);
@@ -382,9 +382,9 @@ TEST_F(Thiosulphate, TheTemperatureBenchStartsTheStopwatchAtTheEndOfTheFirstPour
     }
     auto* clock = Obj(b + "Clock")->GetComponent<CK::ClockController>();
     Click(p + "TempControlsActions/Pour");
-    EXPECT_FALSE(clock->counting());
+    EXPECT_FALSE(clock->IsCounting());
     ASSERT_TRUE(Until([&] { return !c->pouring(); }, 10));
-    EXPECT_TRUE(clock->counting());
+    EXPECT_TRUE(clock->IsCounting());
     EXPECT_NEAR(CK::FillOf(Obj(b + "BuretteA/BuretteLiquidA")->GetComponent<engine::MeshRenderer>()), 0.33f,
                 1e-4);
     Click(p + "TempControlsActions/Shake");

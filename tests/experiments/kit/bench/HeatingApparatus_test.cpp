@@ -239,6 +239,24 @@ TEST_F(HeatingApparatus, TheTitrationResetRestsItsPartsClearsTheirTogglesAndHide
     EXPECT_EQ(State("Ph_Meter"), "Default");
 }
 
+// The kit finds the bench's objects only by the names the lab gives it: with none given, the same
+// scene's flame, mercury and arrows are left alone, and only the clock follows the slider.
+TEST_F(HeatingApparatus, ABenchThatNamesNoneOfItsObjectsLeavesThemAlone) {
+    Load();
+    const kit::HeatingBench none;
+    GameObject* panel = Under("UICanvas", "BurnerSpeed");
+    BurnerSlider()->set_value(2);
+    kit::BurnerSpeed::Apply(panel, none);
+    EXPECT_EQ(engine::Time::timeScale, 2);
+    EXPECT_FLOAT_EQ(FlameSize(), 0.1f);
+    SetMercury(1.4f);
+    EXPECT_EQ(kit::MercuryLevel(none), 0);
+    EXPECT_FALSE(kit::MercuryAtTop("Heating", none));
+    kit::ToggleConvectionArrows(nullptr, none);
+    EXPECT_FALSE(Under("PotasiumEffect", "Water/Arrows")->activeSelf());
+    EXPECT_EQ(kit::MercuryLevel(bench_->settings.heating), 1.4f) << "the lab's own names reach them";
+}
+
 TEST_F(HeatingApparatus, APressRecordsTheObjectAtTheCentreOfTheView) {
     Load();
     kit::Model::Instance().getterSetter = "";
