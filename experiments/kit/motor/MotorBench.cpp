@@ -35,9 +35,6 @@ namespace {
 
 const char kPanelKey[] = "openContainerPanel";
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 void SetText(const Ref<engine::Component>& c, const std::string& text) {
     if (c) kit::SetText(c.get(), text);
@@ -843,7 +840,7 @@ void BatteryHolder::OnTriggerEnter(engine::Collider* other) {
         if (Motor().rotor) Show(Motor().rotor->motionArrowP, InRange());
         Show(Ref<GameObject>(SelectedCoilArrows()), true);
     }
-    if (settings.guidance) ReportStep(0);
+    if (settings.guidance) ReportStep(settings.seatedStep);
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     if (Tour() && !(Screen() && Screen()->isBatteryRotated)) Tour()->Complete(MotorStep::BatteryDrag);
 }

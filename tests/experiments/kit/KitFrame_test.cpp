@@ -28,34 +28,31 @@
 
 namespace KitReference {
 
-inline constexpr char kBusChannel[] = "KitReference";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "KitReference";
+inline kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.tourSequence = {"Heating"};
+    return s;
+}
+using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 
-struct Lab {
-    static constexpr const char* kName = kBusChannel;
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kBusChannel;
-        s.tourSequence = {"Heating"};
-        return s;
-    }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
-
-class Controller : public Thin<Controller, kit::ActivityController, "Controller"> {};
-class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 class InteractiveObjectTrigger
-    : public Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {};
+    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+};
 // Two thin classes over one kit class: each keeps its own instance.
-class Label : public Thin<Label, kit::Label, "Label"> {};
-class PointerLabel : public Thin<PointerLabel, kit::Label, "PointerLabel"> {};
-class Bench : public Thin<Bench, kit::BenchSequencer, "Bench"> {};
+class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
+class PointerLabel : public Lab::Thin<PointerLabel, kit::Label, "PointerLabel"> {};
+class Bench : public Lab::Thin<Bench, kit::BenchSequencer, "Bench"> {};
 // A lab clock of its own: the module's bus channel must not make it a bench stopwatch.
-class Clock : public Thin<Clock, kit::ClockController, "Clock"> {};
+class Clock : public Lab::Thin<Clock, kit::ClockController, "Clock"> {};
 
 // The sequencer with every hook recorded.
-class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
     std::vector<std::string> calls;
 
@@ -90,9 +87,8 @@ class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "Expe
 };
 
 QUILLET_REGISTER(KitReferenceModule) {
-    engine::Class<EventManager, kit::ModuleEventBus>("KitReference.EventManager");
-    kit::RegisterThin<Lab, Controller, InstructionDataScript, InteractiveObjectTrigger, Label, PointerLabel,
-                      ExperimentObject, Clock, Bench>();
+    kit::RegisterThin<Lab, EventManager, Controller, InstructionDataScript, InteractiveObjectTrigger, Label,
+                      PointerLabel, ExperimentObject, Clock, Bench>();
 }
 
 }  // namespace KitReference
