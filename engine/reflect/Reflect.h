@@ -92,6 +92,18 @@ class ClassBuilder {
         return *this;
     }
 
+    // A field or method of a base class, registered under this class (a thin class's kit members).
+    template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T> &&
+             !std::is_function_v<M>) ClassBuilder& Field(const std::string& name, M B::*member) {
+        return Field(name, static_cast<M T::*>(member));
+    }
+    template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T> &&
+             std::is_function_v<M>) ClassBuilder& Method(const std::string& name, M B::*fn) {
+        return Method(name, static_cast<M T::*>(fn));
+    }
+
     // A field read and written through accessors (for values with side effects, like enabled).
     template <class V>
     ClassBuilder& Property(const std::string& name, V (T::*getter)() const, void (T::*setter)(V)) {

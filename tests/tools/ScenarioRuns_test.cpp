@@ -59,7 +59,8 @@ std::vector<Case> Cases() {
                             "Hot water rises"}}};
     std::vector<Case> modules;
     const fs::path root = QUILLET_SOURCE_DIR;
-    for (const auto& area : fs::directory_iterator(root / "experiments"))
+    for (const auto& area : fs::directory_iterator(root / "experiments")) {
+        if (!area.is_directory()) continue;  // the modules' guide sits beside the areas
         for (const auto& module : fs::directory_iterator(area.path())) {
             const fs::path scenes = module.path() / "scenes";
             if (!fs::is_directory(scenes)) continue;
@@ -70,6 +71,7 @@ std::vector<Case> Cases() {
                     {fs::relative(scene, root).string(), fs::relative(f.path(), root).string(), {}});
             }
         }
+    }
     std::sort(modules.begin(), modules.end(),
               [](const Case& a, const Case& b) { return a.scenario < b.scenario; });
     out.insert(out.end(), modules.begin(), modules.end());
