@@ -60,17 +60,17 @@ void LensNeedleStandSet::NeedleSetInstruction(const std::string& name) {
     };
     if (name == "LensStandd") {
         if (!set(kLensStand, "SetLens")) return;
-        kit::ReportStep(9);
+        kit::ReportStep(kLensStandClicked);
     } else if (name == "NeedleStand") {
         if (!set(kObjectStand, "SetNeedle")) return;
         if (m->benchZoomBLeft) m->benchZoomBLeft->SetActive(true);
-        kit::ReportStep(11);
+        kit::ReportStep(kObjectStandClicked);
     } else if (name == "NeedleStand_2") {
         if (!set(kImageStand, "SetNeedle2")) return;
         // In guided mode the right view opens with the image needle.
         if (m->GuidedConvex())
             if (auto* tabs = SelectTab::instance.get()) tabs->UnlockRightView();
-        kit::ReportStep(13);
+        kit::ReportStep(kImageStandClicked);
     } else if (name == "ConcaveLens_Stand") {
         // Onto the bench at the row's L2, once that place is known (its button shows then).
         auto* table = ReadingTableController::instance.get();
