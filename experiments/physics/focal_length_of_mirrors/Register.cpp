@@ -52,9 +52,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Set_Default_Left", &LT::Set_Default_Left)
         .Method("SetAllDefault", &LT::SetAllDefault)
         .Method("Set_ConvexM_Left", &LT::Set_ConvexM_Left);
-    kit::ClassOf<Lab, FollowMainCamTransform>().Field(
-        "mainCam",
-        static_cast<engine::Ref<engine::GameObject> FollowMainCamTransform::*>(&kit::FollowPose::target));
+    kit::ClassOf<Lab, FollowMainCamTransform>().Field("mainCam", &FollowMainCamTransform::target);
     kit::ClassOf<Lab, CameraMotion>()
         .Field("normalPosRot", &CameraMotion::normalPosRot)
         .Field("roughFocal_ZoomInTransform", &CameraMotion::roughFocal_ZoomInTransform)
