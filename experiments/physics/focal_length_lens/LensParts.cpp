@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -46,12 +47,15 @@ void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
     LensManenger* m = LensManenger::instance.get();
     if (!m) return;
     m->ResetApplications();
-    if (device == "Camera")
-        m->CameraSelect();
-    else if (device == "Telescope")
-        m->TelescopeSelect();
-    else if (device == "MagnifyingGlass" || device == "Study_Glasses")
-        m->MagnifyingGlassSelect();
+    // The devices by their scene names, and what each opens.
+    static const std::pair<const char*, void (LensManenger::*)()> kDevices[] = {
+        {"Camera", &LensManenger::CameraSelect},
+        {"Telescope", &LensManenger::TelescopeSelect},
+        {"MagnifyingGlass", &LensManenger::MagnifyingGlassSelect},
+        {"Study_Glasses", &LensManenger::MagnifyingGlassSelect},
+    };
+    for (const auto& [name, open] : kDevices)
+        if (device == name) (m->*open)();
     // The lens can be taken out once its device is open.
     if (m->ApplicationChosen()) EnableCollider(lensCol.get(), true);
     ReportStep(kDeviceChosen);
