@@ -380,7 +380,7 @@ engine::Button* UIManager::GetUIButtonAt(int index) const {
 }
 
 CamController* UIManager::SceneCam() const {
-    engine::GameObject* go = engine::GameObject::Find("CamObject");
+    engine::GameObject* go = kit::FindActive("CamObject", this);
     return go ? go->GetComponent<CamController>() : nullptr;
 }
 
