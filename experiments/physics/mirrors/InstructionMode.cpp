@@ -17,7 +17,7 @@ namespace Mirrors {
 using kit::Show;
 
 void InstructionMode::Awake() {
-    if (!instance) instance = this;
+    if (!instance) Thin::Awake();  // the first one stays the lab's
 }
 
 bool InstructionMode::On() { return instance && instance->InstructionModeON; }
