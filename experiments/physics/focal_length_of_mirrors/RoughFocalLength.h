@@ -82,7 +82,10 @@ class ConvexM_FindingRoughFocalLength
     : public Lab::Thin<ConvexM_FindingRoughFocalLength, FindingRoughFocalLength,
                        "ConvexM_FindingRoughFocalLength"> {
   public:
-    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+    void Awake() override {
+        Thin::Awake();
+        experimentType = MirrorExperimentType::ConvexMirror;
+    }
 };
 
 }  // namespace FocalLengthOfMirrors
