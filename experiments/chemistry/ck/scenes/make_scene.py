@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, holders, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, holders, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
@@ -589,8 +589,6 @@ table = apparatus.prop("Table", "cube", (0, -0.1, 0.1), (5.2, 0.2, 1.6), [0.62, 
 # ---- the frame's components and bindings -------------------------------------------------------
 
 CC = NS + "CameraController"
-for v in VIEWS:
-    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
 zoom_slider["components"][0]["onValueChanged"] = [call(camera, CC, "ValueSliderCheck")]
 zoom_slider["components"].append({"type": NS + "HideTabsBySlider", "toggleShowHideTabs_Btn": R(tabs_toggle, "Button")})
 bind(zoom_in, call(camera, NS + "MouseMovement", "CameraZoomIn"))
@@ -600,26 +598,17 @@ tabs_manager = {"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "A
 ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
               "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
               "TabButtons": [R(t, "Button") for t in TABS], "S_Sound": R(sound, "Image")}
-camera_switch = {"type": NS + "CameraSwitch", "mainCam": R(camera), "camFrontPos": R(poses["Front"]),
-                 "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
-                 "frontButton": R(view_buttons["Front"], "Button"), "leftButton": R(view_buttons["Left"], "Button"),
-                 "rightButton": R(view_buttons["Right"], "Button"), "topButton": R(view_buttons["Top"], "Button")}
-tutorial = {"type": NS + "InstructionDataScript", "instructionButton": R(tutorial_button),
-            "instructionImage": R(instruction_image), "exitInstructionMode": R(exit_tutorial),
-            "objectivePanel": R(tutorial_objective), "objectivePanleTransform": R(lab_objective, "RectTransform"),
-            "leftClickI": R(left_hint), "frontClickI": R(front_hint), "camZoomClickI": R(zoom_hint),
-            "camOrbitClickI": R(orbit_hint), "cubeClickI": R(cube_hint)}
-canvas["components"] += [tabs_manager, ui_manager, camera_switch, tutorial]
+canvas["components"] += [tabs_manager, ui_manager]
+camera_views.switch(canvas, NS, poses, view_buttons, camera, speed=None)
+for v in VIEWS:  # the camera's controller moves with the switch
+    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
+tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, {
+    "leftClickI": left_hint, "frontClickI": front_hint, "camZoomClickI": zoom_hint, "camOrbitClickI": orbit_hint,
+    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective)
 UI = NS + "UIManager"
 bind(pause, call(canvas, UI, "Pause"))
 bind(sound, call(canvas, UI, "SoundOnOff"))
 bind(reset, call(canvas, UI, "resetexperiment"))
-TUT = NS + "InstructionDataScript"
-bind(tutorial_button, call(canvas, TUT, "InstructionClick"))
-bind(tutorial_next, call(canvas, TUT, "ObejctiveNextClick"))
-bind(zoom_done, call(canvas, TUT, "CameraZoomInOut"))
-bind(orbit_done, call(canvas, TUT, "CameraOrbitClick"))
-bind(exit_tutorial, call(canvas, TUT, "ExitInstructionMode"))
 
 # ---- the guided tour: the instruction cards and what each card switches ------------------------
 
