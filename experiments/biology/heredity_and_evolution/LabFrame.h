@@ -1,7 +1,7 @@
 #pragma once
-// The module's frame: its bus, the activity switcher on "iAmEvent" with its two activity kinds, the
-// tab buttons, the shared record, and the kit's camera family and guided tour under the names this
-// module's scene uses.
+// The module's frame: its bus, the kit's tabbed lab (tab buttons, the activity controller and its
+// shown-or-hidden rows), its camera family, guided tour and multiple-choice quiz under the names
+// this module's scene uses.
 #include <any>
 #include <map>
 #include <string>
@@ -16,7 +16,11 @@
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
+#include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/ShownActivity.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/quiz/MultipleChoiceQuiz.h"
+#include "experiments/kit/quiz/QuizQuestions.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace engine {
@@ -33,6 +37,7 @@ struct Lab {
     static kit::LabFrameSettings Settings() {
         kit::LabFrameSettings s;
         s.bus = kBusChannel;
+        s.hideBackButtonInBrowser = true;
         return s;
     }
 };
@@ -41,8 +46,6 @@ using Thin = kit::Thin<Lab, Self, Base, Name>;
 
 // This module's copy of the orbit camera: the base copy with the field of view kept within 80.
 kit::CameraProfile CameraProfile();
-
-using ActivityInterface = kit::ActivityInterface;
 
 // Shows and hides every object of a list (missing entries are skipped).
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown);
@@ -63,51 +66,15 @@ T* FindFirst() {
     return found;
 }
 
-// The activity switcher: its children are the activities; "iAmEvent" with a child's name hides
-// them all and shows that one.
-class Controller : public Thin<Controller, engine::Behaviour, "Controller"> {
+// The tab bar: each tab button shows the controller's child of its own name (its row of
+// activities), which shows and hides only itself. A browser build hides the back button.
+class Controller : public Thin<Controller, kit::ActivityController, "Controller"> {};
+class UIManager : public Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
+class TabB : public Thin<TabB, kit::ShownActivity, "TabB"> {};
+// The same, and while shown a "Fire1" press notes the object at the centre of the view.
+class TabA : public Thin<TabA, kit::ShownActivity, "TabA"> {
   public:
-    std::vector<engine::Ref<engine::GameObject>> activities;
-    std::map<std::string, engine::Ref<engine::GameObject>> dictionary;
-
-    void Awake() override;
-    void Start() override;
-    void Function(const std::any& argument);
-    void HideAll();
-};
-
-// An activity that is only its own object, shown and hidden.
-class TabB : public Thin<TabB, engine::Behaviour, "TabB">, public ActivityInterface {
-  public:
-    void Enable() override;
-    void Disable() override;
-    void Reset() override {}
-};
-
-// The same, and while shown a "Fire1" press notes the object at the centre of the view in Model.
-class TabA : public Thin<TabA, engine::Behaviour, "TabA">, public ActivityInterface {
-  public:
-    void Enable() override;
-    void Disable() override;
-    void Reset() override {}
-    void Update() override;
-};
-
-// Process-wide: the name of the last object picked at the centre of the view.
-class Model {
-  public:
-    static Model& Instance();
-    std::string getterSetter;
-};
-
-// The tab buttons: each raises "iAmEvent" with its own object name. A browser build hides the back
-// button.
-class UIManager : public Thin<UIManager, engine::Behaviour, "UIManager"> {
-  public:
-    std::vector<engine::Ref<engine::Button>> tabularButtons;
-    engine::Ref<engine::GameObject> backButton;
-    void Awake() override;
-    void Start() override;
+    TabA() { notePicks = true; }
 };
 
 class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
@@ -127,5 +94,13 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
         ZoomMaxBound = 80;
     }
 };
+
+// The kit's multiple-choice quiz: a shared row of options, the next question half a second after
+// a choice, one result picture per question and the correct-answers page.
+class QuizManager : public Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {
+  public:
+    QuizManager() { advanceSeconds = 0.5f; }
+};
+class QuizUI : public Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {};
 
 }  // namespace Heredity_And_Evolution

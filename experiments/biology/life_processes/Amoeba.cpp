@@ -7,7 +7,6 @@
 #include "experiments/biology/life_processes/Camera.h"
 #include "experiments/biology/life_processes/Frame.h"
 #include "experiments/biology/life_processes/LabFrame.h"
-#include "experiments/biology/life_processes/Quiz.h"
 
 namespace LifeProcesses {
 

@@ -10,7 +10,7 @@
 
 namespace LifeProcesses {
 
-kit::CameraProfile Lab::Camera() {
+kit::CameraProfile CameraProfile() {
     kit::CameraProfile p;
     p.radiusFromFirstFrameZ = true;  // |z| of the camera switch's main camera
     p.radiusAtPress = true;

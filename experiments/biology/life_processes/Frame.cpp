@@ -15,7 +15,6 @@
 #include "experiments/biology/life_processes/LimeWater.h"
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
-#include "experiments/biology/life_processes/Quiz.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace LifeProcesses {
@@ -25,16 +24,13 @@ using engine::Time;
 // --- shared controls -------------------------------------------------------------------------
 
 void UIManegerLifeProcess::Awake() {
-    instance = this;
+    Thin::Awake();
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) Show(backButton, false);
 }
 
 // Pause and the speed button change the engine's clock for everything: leaving the bench (by the
 // way back or a scene change) must not leave the next scene paused or fast.
-void UIManegerLifeProcess::OnDestroy() {
-    Time::timeScale = 1;
-    if (instance.get() == this) instance.reset();
-}
+void UIManegerLifeProcess::OnDestroy() { Time::timeScale = 1; }
 
 void UIManegerLifeProcess::ShowSpeedNotice(bool on) {
     if (fastForwardMssg)

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -22,10 +23,9 @@ class InstructionsManager;
 
 namespace LifeProcesses {
 
-class UIManegerLifeProcess : public engine::Behaviour {
+class UIManegerLifeProcess
+    : public Lab::Thin<UIManegerLifeProcess, engine::Behaviour, "UIManegerLifeProcess"> {
   public:
-    static inline engine::Ref<UIManegerLifeProcess> instance;
-
     engine::Ref<engine::Button> playPause;
     std::shared_ptr<engine::Sprite> playImg, pauseImg;
     engine::Ref<engine::GameObject> resetButton;
@@ -52,16 +52,12 @@ class UIManegerLifeProcess : public engine::Behaviour {
     void ShowSpeedNotice(bool on);
 };
 
-class SelectTabMananger : public engine::Behaviour {
+class SelectTabMananger : public Lab::Thin<SelectTabMananger, engine::Behaviour, "SelectTabMananger"> {
   public:
-    static inline engine::Ref<SelectTabMananger> instance;
-
     std::vector<engine::Ref<engine::GameObject>> tabChildPanels;
     std::vector<engine::Ref<engine::Button>> tabButtons;
     engine::Ref<engine::GameObject> otherSimMessg;
     engine::Ref<engine::GameObject> tabAll;
-
-    void Awake() override { instance = this; }
 
     void NutritionTab() { OpenTab(0, 0, 0); }
     void RespirationTab();
@@ -74,10 +70,8 @@ class SelectTabMananger : public engine::Behaviour {
     void OpenTab(int tab, int step, int restart);
 };
 
-class SelectSubTabManeger : public engine::Behaviour {
+class SelectSubTabManeger : public Lab::Thin<SelectSubTabManeger, engine::Behaviour, "SelectSubTabManeger"> {
   public:
-    static inline engine::Ref<SelectSubTabManeger> instance;
-
     std::vector<engine::Ref<engine::Button>> firstTabChildB, secoundChildB, thirdChildB, fourthChildB;
     engine::Ref<engine::GameObject> cellularResUI, bloodPressureUI, nephronUI;
     engine::Ref<engine::GameObject> cameraButton, camZoomSlider;
@@ -86,8 +80,6 @@ class SelectSubTabManeger : public engine::Behaviour {
     bool isHeterotrophic = false, isLimeWater = false, isLungCapacity = false, isCellularRespiration = false,
          isBloodPress = false, isNephron = false;
     engine::Ref<engine::GameObject> mainCam, followCam;
-
-    void Awake() override { instance = this; }
 
     void ChangeAllButtonColor();
     void HeterotrophicTab();
@@ -117,11 +109,9 @@ class SelectSubTabManeger : public engine::Behaviour {
     static void ReportIfCurrent(int step);
 };
 
-class SimulationPopUp : public engine::Behaviour {
+class SimulationPopUp : public Lab::Thin<SimulationPopUp, engine::Behaviour, "SimulationPopUp"> {
   public:
-    static inline engine::Ref<SimulationPopUp> instance;
     engine::Ref<engine::Text> simMessgeText;
-    void Awake() override { instance = this; }
     void ChangeWriteUp(const std::string& message);
 };
 

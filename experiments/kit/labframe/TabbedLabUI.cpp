@@ -53,20 +53,25 @@ void TabbedLabUI::HideBackButtonInBrowser() {
 
 void TabbedLabUI::Start() {
     HideBackButtonInBrowser();
-    auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
-    if (parsed) {
-        tabData = std::move(*parsed.tree);
-    } else {
-        // A lab without a readable tree has no tab buttons; the rest of the lab still works.
-        tabTreeError = parsed.error;
-        Log::Error(parsed.error);
-        tabData = LabData{};
-    }
     experimentSequence = settings.tourSequence;
-    tabularButtons.clear();
-    InitTabs();
+    // A lab whose buttons are laid out in its scene has no tree to build them from.
+    bool buttonsInScene = labConfigJson.empty() && (!tabularButtons.empty() || !experimentTabs.empty());
+    if (!buttonsInScene) {
+        auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
+        if (parsed) {
+            tabData = std::move(*parsed.tree);
+        } else {
+            // A lab without a readable tree has no tab buttons; the rest of the lab still works.
+            tabTreeError = parsed.error;
+            Log::Error(parsed.error);
+            tabData = LabData{};
+        }
+        tabularButtons.clear();
+        InitTabs();
+    }
 
     for (auto& b : tabularButtons) {
+        if (!b) continue;
         std::string n = b->gameObject()->name;
         b->onClick.AddListener([this, n] { Fire("TabEvent", n); });
     }
