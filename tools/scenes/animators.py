@@ -11,7 +11,8 @@ def Anim(name, bools, states, transitions, default="Idle"):
 
 
 def St(name, length=1, events=(), curves=(), loop=False):
-    """A state: its clip's length, its events as (time, method name) pairs, its curves."""
+    """A state: its clip's length (a state without curves lasts 1 s unless told), its events as
+    (time, method name) pairs, its curves."""
     s = {"name": name, "length": length}
     if loop:
         s["loop"] = True
@@ -20,6 +21,9 @@ def St(name, length=1, events=(), curves=(), loop=False):
     if curves:
         s["curves"] = list(curves)
     return s
+
+
+state = St
 
 
 def When(src, dst, param, on=True):

@@ -4,11 +4,21 @@ references by object, persistent calls, and lookups by path."""
 _next = [1]
 
 
+def new_id():
+    """The next object id (one sequence for every object a scene source makes)."""
+    _next[0] += 1
+    return _next[0] - 1
+
+
+def ids_after(largest):
+    """Starts the ids again after `largest` (0: a fresh scene; a scene read from a file: its largest)."""
+    _next[0] = largest + 1
+
+
 def O(name, comps=(), kids=(), active=True, ui=False, pos=None, tag=None, size=(100, 30), scale=None, rot=None,
       layer=None):
     """An object. `ui` gives it a screen box (`pos`, `size`); otherwise `pos`, `rot` and `scale` place it."""
-    o = {"id": _next[0], "name": name, "active": active}
-    _next[0] += 1
+    o = {"id": new_id(), "name": name, "active": active}
     if tag:
         o["tag"] = tag
     if layer is not None:
@@ -61,8 +71,9 @@ def bind(button, *calls):
 
 
 def find(root, path):
-    """The object at `path` ("A/B/C") below `root`; a missing name is an error that says which."""
-    o = root
+    """The object at `path` ("A/B/C") below `root` (an object, or a scene's list of roots); a missing
+    name is an error that says which."""
+    o = {"name": "the scene", "children": root} if isinstance(root, list) else root
     for n in path.split("/"):
         kid = next((k for k in o["children"] if k["name"] == n), None)
         if kid is None:

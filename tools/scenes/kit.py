@@ -1,7 +1,8 @@
 """One builder per lab kit family, making exactly the shape the kit's class reads (by child index
 where the class reads children by index). `ns` is the module's namespace with its dot
 ("ChangesAroundUs."), under which the module registers the kit's classes."""
-from .core import O, R
+from .animators import state
+from .core import O, R, bind, call
 from . import ui
 
 # Collider sizes in the part's own space: a primitive mesh of scale 1 fills a unit box (a cylinder
@@ -12,17 +13,10 @@ FITTED = {"cylinder": (0.5, 2), "capsule": (0.5, 2), "sphere": (0.5, 1), "cube":
 UNFITTED = (0.2, 0.5)
 
 
-def state(name, length=1, events=()):
-    """An animator state; `events` are (time, function name) pairs of its clip."""
-    s = {"name": name, "length": length}
-    if events:
-        s["events"] = [{"time": t, "functionName": f} for t, f in events]
-    return s
-
-
-def anim(name, states, params=(), transitions=(), default=None, idle=True):
-    """An animator with one base layer: "Idle" first (unless `idle` is off), then `states` (names,
-    (name, length) pairs or state() records)."""
+def anim(name, states, params=(), transitions=(), default=None, idle=True, layers=(), enabled=True):
+    """An animator with one base layer (and `layers` after it): "Idle" first (or the state named by
+    `idle`; none when it is off), then `states` (names, (name, length) pairs or state() records);
+    `default` is the state it starts in."""
     def as_state(s):
         if isinstance(s, dict):
             return s
@@ -30,15 +24,19 @@ def anim(name, states, params=(), transitions=(), default=None, idle=True):
             return state(*s)
         return state(s)
 
-    layer = {"name": "Base Layer", "states": ([state("Idle")] if idle else []) + [as_state(s) for s in states]}
+    first = [state(idle if isinstance(idle, str) else "Idle")] if idle else []
+    layer = {"name": "Base Layer", "states": first + [as_state(s) for s in states]}
     if transitions:
         layer["transitions"] = list(transitions)
     if default:
         layer["defaultState"] = default
-    controller = {"name": name, "layers": [layer]}
+    controller = {"name": name, "layers": [layer] + list(layers)}
     if params:
         controller["parameters"] = list(params)
-    return {"type": "Animator", "runtimeAnimatorController": controller}
+    a = {"type": "Animator", "runtimeAnimatorController": controller}
+    if not enabled:
+        a["enabled"] = False
+    return a
 
 
 def fit_collider(o, mesh):
@@ -194,3 +192,20 @@ def stopwatch(type_name, name="Stopwatch", count_down=0, speed_up=False, pos=Non
     if speed_up:
         clock["haveToSpeedUp"] = True
     return O(name, [clock], [O(name + "Face", [{"type": "TextMesh", "text": reading}])], pos=pos)
+
+
+def time_lapse(pos, target, comp, width=180, size=20, stacked=False):
+    """A bench stopwatch's time-lapse buttons at `pos` (top left): "Time lapse", then "Real time"
+    beside it (or under it, `stacked`), and the "x20" mark right of the first, shown while the
+    stopwatch runs fast. The buttons call `comp`'s TimeLapse on `target`; the caller hands the mark
+    to whatever shows it."""
+    x, y = pos
+    on = ui.at(ui.button("TimeLapseOn", "Time lapse", size=size), (x, y), (width, 48), ui.TL)
+    off_at = (x, y - 58) if stacked else (x + width + 10, y)
+    off = ui.at(ui.button("TimeLapseOff", "Real time", size=size), off_at, (width, 48), ui.TL)
+    mark_x = x + width + 10 if stacked else x + 2 * width + 20
+    mark = ui.at(ui.paint(ui.text("TimeLapseMark", "x20", size=size), ui.YELLOW), (mark_x, y), (70, 48), ui.TL)
+    mark["active"] = False
+    bind(on, call(target, comp, "TimeLapse", "Start"))
+    bind(off, call(target, comp, "TimeLapse", "Stop"))
+    return on, off, mark

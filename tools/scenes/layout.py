@@ -118,3 +118,80 @@ def check(objects, sizes=SIZES):
         for size in sizes:
             problems += overlaps(canvas, size)
     return problems
+
+
+# Placing by centre: boxes as (centre x, centre y, width, height) against 1920 x 1080 with the
+# screen's centre at 0, 0, for screens laid out as a table of centres (`lay_out`).
+SCREEN = (1920, 1080)
+CLICKABLE = {"Button", "Slider", "InputField", "Toggle", "Dropdown"}
+
+
+def is_clickable(o):
+    return any(c["type"] in CLICKABLE for c in o["components"])
+
+
+def rect_of(o):
+    return o.setdefault("rect", {"anchoredPosition": [0, 0], "sizeDelta": [100, 30]})
+
+
+def centred_box(o, parent_box):
+    """The box (centre x, centre y, width, height) of a screen element inside its parent's box."""
+    r = rect_of(o)
+    pcx, pcy, pw, ph = parent_box
+    amin, amax = r.get("anchorMin", [0.5, 0.5]), r.get("anchorMax", r.get("anchorMin", [0.5, 0.5]))
+    pivot = r.get("pivot", [0.5, 0.5])
+    sd, ap = r.get("sizeDelta", [100, 30]), r.get("anchoredPosition", [0, 0])
+    w = pw * (amax[0] - amin[0]) + sd[0]
+    h = ph * (amax[1] - amin[1]) + sd[1]
+    ref_x = pcx - pw / 2 + pw * (amin[0] + (amax[0] - amin[0]) * pivot[0])
+    ref_y = pcy - ph / 2 + ph * (amin[1] + (amax[1] - amin[1]) * pivot[1])
+    return (ref_x + ap[0] + (0.5 - pivot[0]) * w, ref_y + ap[1] + (0.5 - pivot[1]) * h, w, h)
+
+
+def place(o, parent_box, centre, size=None):
+    """Moves a screen element so that its box is centred at `centre` on the screen."""
+    r = rect_of(o)
+    if size:
+        r["sizeDelta"] = list(size)
+    cur = centred_box(o, parent_box)
+    ap = r.get("anchoredPosition", [0, 0])
+    r["anchoredPosition"] = [round(ap[0] + centre[0] - cur[0], 2), round(ap[1] + centre[1] - cur[1], 2)]
+
+
+def quiet(o):
+    """Pictures and texts of an element that takes no click let clicks through."""
+    if is_clickable(o):
+        return
+    for c in o["components"]:
+        if c["type"] in ("Image", "Text", "RawImage"):
+            c["raycastTarget"] = False
+
+
+def lay_out(canvas_node, cells, fixed=None, strict=True):
+    """Every clickable element under a screen canvas gets a box of its own (a cell of `cells`, or
+    its place in `fixed` by name: name -> (centre, size), None where the scene places it by a rule of
+    its own), so that nothing lies over another's centre; the rest lets clicks through."""
+    fixed = fixed or {}
+    free = list(cells)
+    full = (0, 0, SCREEN[0], SCREEN[1])
+
+    def visit(o, box, in_clickable=False):
+        for c in o.get("children", []):
+            if "rect" not in c and c.get("transform") is not None:
+                continue
+            if not in_clickable:  # a clickable's own caption and marks take its clicks
+                quiet(c)
+            if c["name"] in fixed:
+                if fixed[c["name"]] is not None:
+                    centre, size = fixed[c["name"]]
+                    place(c, box, centre, size)
+            elif is_clickable(c):
+                if free:
+                    place(c, box, free.pop(0), (120, 28))
+                elif strict:
+                    raise RuntimeError("no screen room left for " + c["name"])
+                else:  # on its holder
+                    place(c, box, box[:2], (140, 30))
+            visit(c, centred_box(c, box), in_clickable or is_clickable(c))
+
+    visit(canvas_node, full)

@@ -3,6 +3,9 @@ cards, and the canvas itself (scaled with the window from that reference size)."
 from .core import O, R, component
 
 REFERENCE = (1920, 1080)
+# A canvas scaled with the window from the reference size, width and height weighed alike.
+SCALER = {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": list(REFERENCE),
+          "matchWidthOrHeight": 0.5}
 
 INK = [0.1, 0.12, 0.18, 1]
 WHITE = [1, 1, 1, 1]
@@ -34,6 +37,12 @@ def rect(o, pos=(0, 0), size=(100, 30), anchor=C, pivot=C, anchor_max=None):
     o["rect"] = {"anchoredPosition": list(pos), "sizeDelta": list(size), "anchorMin": list(anchor),
                  "anchorMax": list(anchor_max or anchor), "pivot": list(pivot)}
     return o
+
+
+def at(o, pos, size, anchor=C, pivot=None):
+    """Places a screen element by one of its corners (or edges' middles): its `anchor` point (its
+    pivot too, unless told) `pos` from the same point of its parent."""
+    return rect(o, pos, size, anchor, pivot or anchor)
 
 
 def fill(o, inset=0):
@@ -110,14 +119,13 @@ def canvas(name, kids=(), sorting=None, active=True):
     c = {"type": "Canvas"}
     if sorting is not None:
         c["sortingOrder"] = sorting
-    o = O(name, [c, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                     "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0.5},
-                 {"type": "GraphicRaycaster"}], kids, active=active, ui=True, size=REFERENCE)
+    o = O(name, [c, dict(SCALER), {"type": "GraphicRaycaster"}], kids, active=active, ui=True, size=REFERENCE)
     return rect(o, size=REFERENCE)
 
 
 def lay(root, rects):
-    """Places the elements below `root` named by path in `rects` (path -> rect() arguments)."""
+    """Places the elements below `root` (an object, or a list of the tops of the paths) named by
+    path in `rects` (path -> rect() arguments)."""
     seen = set()
 
     def go(o, path):
@@ -127,8 +135,61 @@ def lay(root, rects):
         for k in o["children"]:
             go(k, (path + "/" if path else "") + k["name"])
 
-    for k in root["children"]:
+    tops = root if isinstance(root, list) else root["children"]
+    for k in tops:
         go(k, k["name"])
     missing = sorted(set(rects) - seen)
     if missing:
-        raise KeyError("%s: no element %s to lay out" % (root["name"], ", ".join(missing)))
+        where = ", ".join(k["name"] for k in tops) if isinstance(root, list) else root["name"]
+        raise KeyError("%s: no element %s to lay out" % (where, ", ".join(missing)))
+    return root
+
+
+# Light screens: black captions on light controls, for labs that recolour their controls while they
+# run (light_screens).
+LIGHT_FACE = [0.86, 0.91, 0.98, 1]
+TEXT_PANEL = [1, 1, 1, 0.92]
+INK_BLACK = [0, 0, 0, 1]
+LIGHT_TINTS = {"normalColor": [1, 1, 1, 1], "highlightedColor": [0.94, 0.96, 1, 1],
+               "pressedColor": [0.78, 0.8, 0.85, 1], "selectedColor": [0.94, 0.96, 1, 1],
+               "disabledColor": [0.7, 0.7, 0.72, 1]}
+LIGHT_CONTROLS = ("Button", "Toggle", "Dropdown", "InputField")
+
+
+def light_screens(objects, scaled=True):
+    """Scales every screen canvas below `objects` with the window from 1920 x 1080 (unless not
+    `scaled`) and colours its elements: light controls with black captions (a caption fills its
+    control, a long one shrinks into its box), controls locked opaque (what lies behind does not
+    show through the caption), a light panel behind a text with nothing of its own behind it (the
+    bench behind it may be dark or light). What an element sets itself it keeps."""
+    def visit(o, owner):
+        types = {c["type"]: c for c in o["components"]}
+        canvas = types.get("Canvas")
+        if scaled and canvas is not None and canvas.get("renderMode", "ScreenSpaceOverlay") != "WorldSpace":
+            if "CanvasScaler" not in types:
+                o["components"].append(dict(SCALER))
+            if "GraphicRaycaster" not in types:
+                o["components"].append({"type": "GraphicRaycaster"})
+        control = next((types[t] for t in LIGHT_CONTROLS if t in types), None)
+        if control is not None:
+            control.setdefault("colors", dict(LIGHT_TINTS))
+            image = types.get("Image")
+            if image is not None and control["type"] != "InputField":
+                image.setdefault("color", list(LIGHT_FACE))
+        text = types.get("Text")
+        if text is not None:
+            text.setdefault("color", list(INK_BLACK))
+            text.setdefault("fontSize", 18)
+            text.setdefault("resizeTextForBestFit", True)  # a long caption shrinks into its box
+            text.setdefault("alignment", "MiddleLeft" if owner == "InputField" else "MiddleCenter")
+            if owner is not None and "rect" in o:  # a control's caption fills it
+                o["rect"] = {"anchoredPosition": [0, 0], "sizeDelta": [-6, -4], "anchorMin": [0, 0],
+                             "anchorMax": [1, 1]}
+            if owner is None and control is None and "Image" not in types:
+                o["components"].insert(0, {"type": "Image", "color": list(TEXT_PANEL), "raycastTarget": False})
+        for k in o.get("children", []):
+            visit(k, control["type"] if control is not None else None)
+
+    for o in objects:
+        visit(o, None)
+    return objects

@@ -8,7 +8,7 @@ from scenes.core import O, R, bind, call
 
 import functools
 
-from benchkit import Text, animator, placed, state
+from scenes.kit import anim, state
 from scenes.curves import colour, move, scale, show, turn, with_curves
 
 NS = "CK."
@@ -24,7 +24,7 @@ CASES = ["Control", "Catalyst", "Concentration", "Surface area", "Temperature"]
 LINE_NAMES = ["Control", "Catalyst", "More concentrated", "Less concentrated", "Larger surface", "Smaller surface",
               "Hotter", "Colder"]
 # Its animators rest in "New State", the state the bench plays to put them back.
-new_state_animator = functools.partial(animator, default="New State")
+new_state_animator = functools.partial(anim, default="New State", idle="New State")
 LINE_RATES = [0.5, 0.9, 0.85, 0.25, 0.8, 0.25, 0.9, 0.25]
 
 
@@ -56,7 +56,7 @@ def molecules(name, pairs, y0):
                 end = (meet[0] + (0.03 if kind == "Red" else -0.03), meet[1], meet[2])
                 curves += [move(p, (0, pos), (at, end), (t, end)),
                            colour(p, (0, col), (at * 0.9, col), (at, PURPLE), (t, PURPLE))]
-        states.append(state(st, t, curves))
+        states.append(state(st, t, curves=curves))
     for st in IDLES:
         curves = []
         for k, (red, blue, meet) in enumerate(spots):
@@ -64,7 +64,7 @@ def molecules(name, pairs, y0):
                 p = "%s%s%d" % (name, kind, k)
                 up = (pos[0], pos[1] + 0.03, pos[2])
                 curves.append(move(p, (0, pos), (1, up), (2, pos)))
-        states.append(state(st, 2, curves, loop=True))
+        states.append(state(st, 2, curves=curves, loop=True))
     return apparatus.group(name, (0, 0, 0), kids, active=False, comps=[new_state_animator(name, states)])
 
 
@@ -80,15 +80,15 @@ def bench(template_name):
         apparatus.prop("ReagentGlass", "cylinder", (0, 0.2, 0), (0.12, 0.2, 0.12), apparatus.GLASS),
         apparatus.prop("ReagentFoot", "cylinder", (0, 0.01, 0), (0.2, 0.01, 0.2), apparatus.GLASS), reagent_liquid])
     reagent["components"].append(new_state_animator("Reagent", [
-        state("5_idl", 0.3, [scale("ReagentLiquid", (0, (0.1, 0.1, 0.1)), (0.3, (0.1, 0.1, 0.1)))]),
-        state("10_idl", 0.3, [scale("ReagentLiquid", (0, (0.1, 0.1, 0.1)), (0.3, (0.1, 0.19, 0.1)))])]))
+        state("5_idl", 0.3, curves=[scale("ReagentLiquid", (0, (0.1, 0.1, 0.1)), (0.3, (0.1, 0.1, 0.1)))]),
+        state("10_idl", 0.3, curves=[scale("ReagentLiquid", (0, (0.1, 0.1, 0.1)), (0.3, (0.1, 0.19, 0.1)))])]))
     rest, over = (0.55, 0, -0.1), (0.28, 0.75, -0.1)
     tip = [move("Reagent", (0, rest), (0.4, over), (1.2, over), (1.6, rest)),
            turn("Reagent", (0, (0, 0, 0)), (0.4, (0, 0, 0)), (0.6, (0, 0, 110)), (1.2, (0, 0, 110)),
                 (1.6, (0, 0, 0)))]
-    pours = [state("5_pour", 1.6, tip, [(0.7, "Pour5Molecules")]),
-             state("10_pour", 1.6, tip, [(0.7, "Pour10molecules")]),
-             state("3_pour", 1.6, tip, [(0.7, "Pour3Molecules")])]
+    pours = [state("5_pour", 1.6, curves=tip, events=[(0.7, "Pour5Molecules")]),
+             state("10_pour", 1.6, curves=tip, events=[(0.7, "Pour10molecules")]),
+             state("3_pour", 1.6, curves=tip, events=[(0.7, "Pour3Molecules")])]
     beaker = apparatus.group("Beaker", (0, 0, 0), [
         apparatus.prop("BeakerGlass", "cylinder", (0, BEAKER_H / 2, 0), (2 * BEAKER_R, BEAKER_H / 2, 2 * BEAKER_R),
                        apparatus.GLASS),
@@ -108,7 +108,7 @@ def bench(template_name):
     dropper = apparatus.group("Dropper", (-0.1, 0.95, 0), [
         apparatus.prop("DropperTube", "cylinder", (0, 0, 0), (0.04, 0.14, 0.04), apparatus.GLASS),
         apparatus.prop("DropperBulb", "sphere", (0, 0.16, 0), (0.07, 0.09, 0.07), (0.2, 0.2, 0.22, 1))])
-    dropper["components"].append(new_state_animator("Dropper", [state("pipette", 2.0, [
+    dropper["components"].append(anim("Dropper", [state("pipette", 2.0, curves=[
         move("", (0, (-0.1, 0.95, 0)), (0.8, (-0.1, 0.72, 0)), (1.4, (-0.1, 0.72, 0)), (2.0, (-0.1, 0.95, 0)))])],
         default="Idle"))
     heat = apparatus.burner("Heater", (-0.75, 0, 0), flame=O("HeaterFlame"))
@@ -132,44 +132,44 @@ def bench(template_name):
 
 
 def Screen(ctrl, beaker):
-    heading = placed(Text("Heading", "Collision theory", size=24), (20, -140), (380, 44), ui.TL)
+    heading = ui.at(ui.text("Heading", "Collision theory", size=24), (20, -140), (380, 44), ui.TL)
     # The cases: the list shows the chosen one; the buttons under it choose.
-    caption = ui.fill(Text("CaseCaption", "Control", size=20))
-    case_list = placed(O("CaseList", [{"type": "Image", "color": ui.GREY}], [caption], ui=True), (20, -190), (300, 44),
+    caption = ui.fill(ui.text("CaseCaption", "Control", size=20))
+    case_list = ui.at(O("CaseList", [{"type": "Image", "color": ui.GREY}], [caption], ui=True), (20, -190), (300, 44),
                        ui.TL)
     buttons = []
     for k, name in enumerate(CASES):
-        b = placed(ui.button("Case%d" % k, name, size=18), (20 + (k % 2) * 155, -244 - (k // 2) * 50), (150, 44), ui.TL)
+        b = ui.at(ui.button("Case%d" % k, name, size=18), (20 + (k % 2) * 155, -244 - (k // 2) * 50), (150, 44), ui.TL)
         buttons.append(b)
     case_list["components"] += [{"type": "TMP_Dropdown", "options": [{"text": t} for t in CASES],
                                  "captionText": R(caption, "Text"), "interactable": False},
                                 {"type": NS + "DropdownChoices", "buttons": [R(b, "Button") for b in buttons]}]
-    inc = placed(ui.button("Increase", "Increase", size=20), (20, -400), (150, 48), ui.TL)
-    dec = placed(ui.button("Decrease", "Decrease", size=20), (175, -400), (150, 48), ui.TL)
+    inc = ui.at(ui.button("Increase", "Increase", size=20), (20, -400), (150, 48), ui.TL)
+    dec = ui.at(ui.button("Decrease", "Decrease", size=20), (175, -400), (150, 48), ui.TL)
     for b in (inc, dec):
         b["active"] = False
-    run = placed(ui.button("Run", "Run", size=22), (20, -460), (305, 52), ui.TL)
+    run = ui.at(ui.button("Run", "Run", size=22), (20, -460), (305, 52), ui.TL)
     run["components"][1]["interactable"] = False
     # The rates: one bar per case, the control's always kept once run.
-    bars, kids = [], [placed(Text("RatesHead", "Rate of reaction", size=20), (0, -6), (380, 30), ui.T)]
+    bars, kids = [], [ui.at(ui.text("RatesHead", "Rate of reaction", size=20), (0, -6), (380, 30), ui.T)]
     for k, (name, rate) in enumerate(zip(LINE_NAMES, LINE_RATES)):
         y = -44 - 30 * k
-        kids.append(placed(Text("Name%d" % k, name, size=16, align="MiddleRight"), (10, y), (170, 26), ui.TL))
-        bar = placed(O("Line%d" % k, [{"type": "Image", "color": ui.ORANGE if k else ui.GREY}], active=False, ui=True),
+        kids.append(ui.at(ui.text("Name%d" % k, name, size=16, align="MiddleRight"), (10, y), (170, 26), ui.TL))
+        bar = ui.at(O("Line%d" % k, [{"type": "Image", "color": ui.ORANGE if k else ui.GREY}], active=False, ui=True),
                      (190, y), (int(190 * rate), 20), ui.TL, (0, 0.5))
         bar["rect"]["pivot"] = [0, 0.5]
         bar["components"].append(new_state_animator("Line%d" % k, [
-            state("cONTROL", 1.0, [scale("", (0, (0, 1, 1)), (1.0, (1, 1, 1)))])]))
+            state("cONTROL", 1.0, curves=[scale("", (0, (0, 1, 1)), (1.0, (1, 1, 1)))])]))
         bars.append(bar)
         kids.append(bar)
-    rates = placed(O("Rates", [{"type": "Image", "color": ui.PANEL}], kids, ui=True), (-20, -160), (400, 300), ui.TR)
-    times = [placed(ui.paint(Text("Took%s" % t, "The reaction took about %s s" % t, size=20), ui.YELLOW),
+    rates = ui.at(O("Rates", [{"type": "Image", "color": ui.PANEL}], kids, ui=True), (-20, -160), (400, 300), ui.TR)
+    times = [ui.at(ui.paint(ui.text("Took%s" % t, "The reaction took about %s s" % t, size=20), ui.YELLOW),
                     (0, 0), (380, 40)) for t in ("3", "5", "15")]
     for t in times:
         t["active"] = False
-    took = placed(O("ReactionTime", [], times, ui=True), (-20, -480), (400, 44), ui.TR)
+    took = ui.at(O("ReactionTime", [], times, ui=True), (-20, -480), (400, 44), ui.TR)
     took["components"].append(new_state_animator("ReactionTime", [
-        state(t, 0.2, [show("Took" + o, (0, o == t)) for o in ("3", "5", "15")]) for t in ("3", "5", "15")]))
+        state(t, 0.2, curves=[show("Took" + o, (0, o == t)) for o in ("3", "5", "15")]) for t in ("3", "5", "15")]))
     panel = ui.fill(O("CollisionPanel", [], [heading, case_list] + buttons + [inc, dec, run, rates, took], ui=True))
     U = NS + "Experiment1_3UIController"
     panel["components"].append({"type": U, "experiment1_3Controller": R(ctrl, NS + "Experiment1_3Controller"),

@@ -7,7 +7,7 @@ label buttons, the compartments' explanations and the molecule displays."""
 from scenes import apparatus, ui
 from scenes.core import O, R, bind, call
 
-from benchkit import Text, animator, placed, state
+from scenes.kit import anim, state
 from scenes.curves import move, scale, show, with_curves
 
 NS = "CK."
@@ -60,11 +60,11 @@ def bench(template_name):
                               "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}, {"type": NS + "Settext"}],
                  pos=(1.9, 0.5, 0.45))
     post = apparatus.prop("SignBoard", "cube", (1.9, 0.5, 0.47), (0.4, 0.2, 0.02), (0.1, 0.35, 0.15, 1))
-    drive = lambda name, length, km: state(name, length, [
+    drive = lambda name, length, km: state(name, length, curves=[
         move("Outside/Car", (0, (-1.6, 0, 0)), (length, (1.6, 0, 0))),
         {"path": "Outside/Odometer", "property": NS + "Settext.i", "keys": [[0, 0], [length, km]]}])
     outside = apparatus.group("Outside", (0, 0, 0), [road] + stripes + [car, post, odometer])
-    ctrl["components"].append(animator("Drive", [drive("car", 8, 10), drive("car_2", 8, 6)]))
+    ctrl["components"].append(anim("Drive", [drive("car", 8, 10), drive("car_2", 8, 6)], default="Idle"))
     # Inside: the converter's casing, its structure, the compartments and the covers.
     casing = apparatus.prop("Casing", "cylinder", (0, 0.45, 0), (0.7, 0.6, 0.7), (0.7, 0.7, 0.75, 0.35), (0, 0, 90))
     honey_parts = [apparatus.prop("Honey%d" % k, "cube", (-0.45 + 0.15 * k, 0.45, 0), (0.1, 0.5, 0.5), HONEY)
@@ -85,16 +85,16 @@ def bench(template_name):
     surface_big = apparatus.prop("SurfaceBig", "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), HONEY, active=True)
     for s, st in ((surface_small, "planesmall"), (surface_big, "plane_big")):
         s["transform"]["scale"] = [0, 0, 0]
-        s["components"].append(animator(s["name"], [
-            state(st, 0.6, [scale("", (0, (0, 0, 0)), (0.6, (0.6, 0.6, 0.01)))]),
-            state(st + " 0", 0.6, [scale("", (0, (0.6, 0.6, 0.01)), (0.6, (0, 0, 0)))])]))
+        s["components"].append(anim(s["name"], [
+            state(st, 0.6, curves=[scale("", (0, (0, 0, 0)), (0.6, (0.6, 0.6, 0.01)))]),
+            state(st + " 0", 0.6, curves=[scale("", (0, (0.6, 0.6, 0.01)), (0.6, (0, 0, 0)))])], default="Idle"))
     close_up = apparatus.group("CloseUp", (0, 0, 0), [surface_small, surface_big])
     zoom = apparatus.group("SurfaceZoom", (0, 0, 0), [
         apparatus.prop("ZoomFrame", "cube", (0, 1.15, 0.01), (0.7, 0.7, 0.01), (1, 1, 1, 1))], active=True)
     zoom["children"][0]["transform"]["scale"] = [0, 0, 0]
-    zoom["components"].append(animator("SurfaceZoom", [
-        state("camraup", 0.6, [scale("ZoomFrame", (0, (0, 0, 0)), (0.6, (0.7, 0.7, 0.01)))]),
-        state("cameraback", 0.6, [scale("ZoomFrame", (0, (0.7, 0.7, 0.01)), (0.6, (0, 0, 0)))])], enabled=False))
+    zoom["components"].append(anim("SurfaceZoom", [
+        state("camraup", 0.6, curves=[scale("ZoomFrame", (0, (0, 0, 0)), (0.6, (0.7, 0.7, 0.01)))]),
+        state("cameraback", 0.6, curves=[scale("ZoomFrame", (0, (0.7, 0.7, 0.01)), (0.6, (0, 0, 0)))])], enabled=False, default="Idle"))
     surface = apparatus.prop("SurfaceButton", "cube", (0.62, 0.45, 0), (0.12, 0.5, 0.5), (0.95, 0.85, 0.5, 1))
     surface["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
                               {"type": NS + "Interactiononsurfacearea", "Small_plane": R(surface_small, "Animator"),
@@ -168,15 +168,15 @@ CHOICES = [("Temperature", ["High", "Low"], "TempatureChange"),
 
 def Screen(ctrl, labels_3d):
     U = NS + "Experiment1_4UIController"
-    heading = placed(Text("Heading", "Catalytic converter", size=24), (0, -8), (380, 40), ui.T)
+    heading = ui.at(ui.text("Heading", "Catalytic converter", size=24), (0, -8), (380, 40), ui.T)
     lists, kids = [], [heading]
     rows = []
     for k, (title, options, method) in enumerate(CHOICES):
         y = -56 - 62 * k
-        kids.append(placed(Text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
-        cap = ui.fill(Text(title + "Caption", options[0], size=18))
-        lst = placed(O(title + "List", [{"type": "Image", "color": ui.GREY}], [cap], ui=True), (130, y), (120, 44), ui.TL)
-        buttons = [placed(ui.button("%s%s" % (title, o), o, size=16), (255 + 115 * j, y), (110, 44), ui.TL)
+        kids.append(ui.at(ui.text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
+        cap = ui.fill(ui.text(title + "Caption", options[0], size=18))
+        lst = ui.at(O(title + "List", [{"type": "Image", "color": ui.GREY}], [cap], ui=True), (130, y), (120, 44), ui.TL)
+        buttons = [ui.at(ui.button("%s%s" % (title, o), o, size=16), (255 + 115 * j, y), (110, 44), ui.TL)
                    for j, o in enumerate(options)]
         lst["components"] += [{"type": "TMP_Dropdown", "options": [{"text": o} for o in options],
                                "captionText": R(cap, "Text")},
@@ -185,38 +185,38 @@ def Screen(ctrl, labels_3d):
             bind(b, call(lst, "TMP_Dropdown", "set_value", j))
         lists.append((lst, method))
         kids += [lst] + buttons
-    start = placed(ui.button("StartCar", "Start the car", size=20), (0, 20), (300, 50), ui.B)
+    start = ui.at(ui.button("StartCar", "Start the car", size=20), (0, 20), (300, 50), ui.B)
     kids.append(start)
-    panel = placed(O("Choices", [{"type": "Image", "color": ui.PANEL}], kids, ui=True), (20, -140), (500, 320), ui.TL)
-    eff_head = placed(Text("EfficiencyHead", "Efficiency", size=18), (0, -6), (220, 28), ui.T)
-    eff = placed(Text("Efficiency", "5 %", size=34), (0, -44), (220, 44), ui.T)
-    km_head = placed(Text("DistanceHead", "Distance (km)", size=18), (0, -96), (220, 28), ui.T)
-    km = placed(Text("Distance", "0.0", size=26), (0, -130), (220, 40), ui.T)
-    surfac = placed(Text("StructureName", "Honeycomb structure", size=18), (0, -176), (220, 28), ui.T)
-    readout = placed(O("Readout", [{"type": "Image", "color": ui.PANEL}], [eff_head, eff, km_head, km, surfac],
+    panel = ui.at(O("Choices", [{"type": "Image", "color": ui.PANEL}], kids, ui=True), (20, -140), (500, 320), ui.TL)
+    eff_head = ui.at(ui.text("EfficiencyHead", "Efficiency", size=18), (0, -6), (220, 28), ui.T)
+    eff = ui.at(ui.text("Efficiency", "5 %", size=34), (0, -44), (220, 44), ui.T)
+    km_head = ui.at(ui.text("DistanceHead", "Distance (km)", size=18), (0, -96), (220, 28), ui.T)
+    km = ui.at(ui.text("Distance", "0.0", size=26), (0, -130), (220, 40), ui.T)
+    surfac = ui.at(ui.text("StructureName", "Honeycomb structure", size=18), (0, -176), (220, 28), ui.T)
+    readout = ui.at(O("Readout", [{"type": "Image", "color": ui.PANEL}], [eff_head, eff, km_head, km, surfac],
                        ui=True), (-20, -160), (240, 210), ui.TR)
-    view = placed(ui.button("ViewButton", "Internal View", size=20), (-20, -390), (240, 50), ui.TR)
-    label_btn = placed(ui.button("LabelsButton", "Labels", size=20), (-20, -450), (240, 50), ui.TR)
-    label_glow = placed(O("LabelsGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+    view = ui.at(ui.button("ViewButton", "Internal View", size=20), (-20, -390), (240, 50), ui.TR)
+    label_btn = ui.at(ui.button("LabelsButton", "Labels", size=20), (-20, -450), (240, 50), ui.TR)
+    label_glow = ui.at(O("LabelsGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                         (-264, -450), (8, 50), ui.TR)
     h = []
     for k, text in enumerate(["First compartment: the catalyst (platinum and rhodium) turns nitrogen oxides "
                               "into nitrogen and oxygen.",
                               "Second compartment: platinum and palladium oxidise carbon monoxide and unburnt "
                               "fuel to carbon dioxide and water."]):
-        box = placed(ui.paint(Text("Explain%d" % (k + 1), text, size=18), ui.YELLOW), (0, 150), (760, 70), ui.B)
+        box = ui.at(ui.paint(ui.text("Explain%d" % (k + 1), text, size=18), ui.YELLOW), (0, 150), (760, 70), ui.B)
         box["active"] = False
         h.append(box)
-    co_yes = placed(ui.paint(Text("COBreaks", "CO is turned into CO2", size=18), ui.YELLOW), (20, -480), (300, 36),
+    co_yes = ui.at(ui.paint(ui.text("COBreaks", "CO is turned into CO2", size=18), ui.YELLOW), (20, -480), (300, 36),
                     ui.TL)
-    co_no = placed(ui.paint(Text("COStays", "CO leaves unchanged", size=18), ui.GREY), (20, -480), (300, 36), ui.TL)
-    no_yes = placed(ui.paint(Text("NOBreaks", "NO is turned into N2", size=18), ui.YELLOW), (20, -522), (300, 36),
+    co_no = ui.at(ui.paint(ui.text("COStays", "CO leaves unchanged", size=18), ui.GREY), (20, -480), (300, 36), ui.TL)
+    no_yes = ui.at(ui.paint(ui.text("NOBreaks", "NO is turned into N2", size=18), ui.YELLOW), (20, -522), (300, 36),
                     ui.TL)
-    no_no = placed(ui.paint(Text("NOStays", "NO leaves unchanged", size=18), ui.GREY), (20, -522), (300, 36), ui.TL)
-    screen_label = placed(ui.paint(Text("InsideLabel", "Inside the converter", size=20), ui.YELLOW), (0, -100),
+    no_no = ui.at(ui.paint(ui.text("NOStays", "NO leaves unchanged", size=18), ui.GREY), (20, -522), (300, 36), ui.TL)
+    screen_label = ui.at(ui.paint(ui.text("InsideLabel", "Inside the converter", size=20), ui.YELLOW), (0, -100),
                           (300, 36), ui.T)
     ix, iy, iw, ih = INSET
-    inset_caption = placed(ui.paint(Text("CloseUpCaption", "Converter close-up", size=18), ui.PANEL),
+    inset_caption = ui.at(ui.paint(ui.text("CloseUpCaption", "Converter close-up", size=18), ui.PANEL),
                            (ix * 1920, (iy + ih) * 1080), (iw * 1920, 30), ui.BL, ui.TL)
     screen_label["active"] = False
     root = ui.fill(O("ConverterPanel", [], [panel, readout, view, label_btn, label_glow] + h +

@@ -10,7 +10,7 @@ The step list (`sequence`) is written from STEPS below: per step index, the part
 from scenes import apparatus, ui
 from scenes.core import O, R, bind, call
 
-from benchkit import Text, animator, placed, state, time_lapse
+from scenes.kit import anim, state, time_lapse
 from scenes.curves import colour, move, turn, with_curves
 
 NS = "CK."
@@ -74,7 +74,7 @@ def Trigger(name, event, engine, pos, capsule, states, extra=(), kids=()):
     comps = [{"type": NS + "InteractiveObjectTriggerExp_2", "animationTrigger": event,
               "exp_object": R(engine, NS + "ExperimentObjectEx_2")},
              {"type": "CapsuleCollider", "radius": r, "height": h, "center": [0, cy, 0], "enabled": False},
-             {"type": "MeshOutline", "enabled": False}, animator(name, states)] + list(extra)
+             {"type": "MeshOutline", "enabled": False}, anim(name, states, default="Idle")] + list(extra)
     return apparatus.group(name, pos, list(kids), comps=comps)
 
 
@@ -127,8 +127,8 @@ def bench(variant, template_name, engine_name):
         pours[f] = f
     for event, f in pours.items():
         p = stock_pos[f]
-        cyl_states.append(state(event, 1.0, pour_into(CYL, (p[0] - 0.16, 0.42, p[2]), 1.0),
-                                [(0.35, "AddSolutioninFlask"), (0.6, "MeasuringCylinder2Zero")]))
+        cyl_states.append(state(event, 1.0, curves=pour_into(CYL, (p[0] - 0.16, 0.42, p[2]), 1.0),
+                                events=[(0.35, "AddSolutioninFlask"), (0.6, "MeasuringCylinder2Zero")]))
     cylinder_kind = "MeasuringCylinder1_2_1" if variant == "IodideIon" else "MeasuringCylinder1_2_2"
     cyl = Trigger("MeasuringCylinder", "Measuring_cylinder", engine, CYL, (0.08, 0.46, 0.22), cyl_states,
                   extra=[{"type": NS + cylinder_kind, "Liquid_": R(cyl_liquid, "MeshRenderer"),
@@ -152,8 +152,8 @@ def bench(variant, template_name, engine_name):
         label = O(key + "Label", [{"type": "TextMesh", "text": caption, "fontSize": 40, "characterSize": 0.016,
                                    "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.13, -0.075))
         kids.append(Trigger(key + "Bottle", key, engine, rest, (0.08, 0.34, 0.16),
-                            [state(key, 1.0, pour_into(rest, (CYL[0] - 0.2, 0.62, CYL[2]), 1.0, -105),
-                                   [(0.4, "pourInMeasuringCylinder")])],
+                            [state(key, 1.0, curves=pour_into(rest, (CYL[0] - 0.2, 0.62, CYL[2]), 1.0, -105),
+                                   events=[(0.4, "pourInMeasuringCylinder")])],
                             extra=[dict(filling)],
                             kids=[apparatus.prop(key + "Glass", "cylinder", (0, 0.12, 0), (0.13, 0.12, 0.13),
                                                  [0.75, 0.85, 0.9, 0.45]),
@@ -168,12 +168,12 @@ def bench(variant, template_name, engine_name):
     # The magnetic stirrer with its bead, the burette over it, the cool bath behind.
     bead = apparatus.prop("MagneticBead", "capsule", (0, 0.55, 0), (0.018, 0.035, 0.018), [1, 1, 1, 1], (0, 0, 90))
     bead_up, bead_down = (0, 0.55, 0), (0, PLATE_TOP + 0.02, 0)
-    bead["components"].append(animator("MagneticBead", [
-        state("Magnetic_Bead", 0.5, [move("", (0, bead_up), (0.5, bead_down))]),
-        state("rotation", 1.0, [move("", (0, bead_down), (1.0, bead_down)),
+    bead["components"].append(anim("MagneticBead", [
+        state("Magnetic_Bead", 0.5, curves=[move("", (0, bead_up), (0.5, bead_down))]),
+        state("rotation", 1.0, curves=[move("", (0, bead_down), (1.0, bead_down)),
                                 turn("", (0, (0, 0, 90)), (0.33, (0, 240, 90)), (0.67, (0, 480, 90)),
                                      (1.0, (0, 720, 90)))]),
-        state("ReverceMagnetic_Bead", 0.5, [move("", (0, bead_down), (0.5, bead_up))])]))
+        state("ReverceMagnetic_Bead", 0.5, curves=[move("", (0, bead_down), (0.5, bead_up))])], default="Idle"))
     stirrer_kind = "InteractiononStrirrMachine" if variant == "IodideIon" else "InteractionStireMachine1_2_2"
     stirrer = apparatus.group("MagneticStirrer", STIRRER, [
         apparatus.prop("StirrerCase", "cube", (0, 0.04, 0), (0.36, 0.08, 0.32), [0.85, 0.86, 0.88, 1]),
@@ -203,8 +203,8 @@ def bench(variant, template_name, engine_name):
     burette_comp = {"type": NS + burette_kind, "BuretLiquid": R(burette_liquid, "MeshRenderer"),
                     "experimentObjectEx_2": eng}
     burette = Trigger("Burette", "Burette", engine, (bx, 0.38, STIRRER[2]), (0.05, 0.8, 0.55),
-                      [state("Burette", 3.0, [turn(tap["name"], (0, (0, 0, 0)), (0.3, (0, 90, 0)), (2.7, (0, 90, 0)),
-                                                   (3, (0, 0, 0)))], [(0.1, "PourDown")])],
+                      [state("Burette", 3.0, curves=[turn(tap["name"], (0, (0, 0, 0)), (0.3, (0, 90, 0)), (2.7, (0, 90, 0)),
+                                                   (3, (0, 0, 0)))], events=[(0.1, "PourDown")])],
                       extra=[burette_comp],
                       kids=[apparatus.prop("BuretteTube", "cylinder", (0, 0.55, 0), (0.035, 0.33, 0.035),
                                            apparatus.GLASS), tap,
@@ -243,10 +243,10 @@ def bench(variant, template_name, engine_name):
         sts = []
         extra = []
         if f == "A":
-            sts += [state("FlaskAinStir", 1.0, to_plate("A")), state("flask_A", 1.0, back_from_plate("A")),
+            sts += [state("FlaskAinStir", 1.0, curves=to_plate("A")), state("flask_A", 1.0, curves=back_from_plate("A")),
                     state("m_Cy" if variant == "IodideIon" else "m_Cy_2", 1.0,
-                          pour_into(rest, (CYL[0] - 0.2, 0.6, CYL[2]), 1.0, -100),
-                          [(0.4, "pourInMeasuringCylinder")])]
+                          curves=pour_into(rest, (CYL[0] - 0.2, 0.6, CYL[2]), 1.0, -100),
+                          events=[(0.4, "pourInMeasuringCylinder")])]
             extra.append(dict(filling))
         else:
             if variant == "IodideIon":
@@ -254,16 +254,16 @@ def bench(variant, template_name, engine_name):
                 bath = {"B": "FlaskBCoolBath", "C": "FlaskCBath", "D": "FlaskDBath"}[f]
                 up = {"B": "flask_B_up", "C": "flask_C_up", "D": "flask_D_up"}[f]
                 slot = bath_slot[f]
-                sts += [state(stir, 1.0, to_plate(f)), state(bath, 1.0, back_from_plate(f, slot)),
-                        state(up, 1.4, pour_into(slot, over_burette, 1.4, -110), [(0.6, "Riseup")])]
+                sts += [state(stir, 1.0, curves=to_plate(f)), state(bath, 1.0, curves=back_from_plate(f, slot)),
+                        state(up, 1.4, curves=pour_into(slot, over_burette, 1.4, -110), events=[(0.6, "Riseup")])]
             else:
                 stir = {"B": "FlaskBStrir", "C": "FlaskCStirrer", "D": "FlaskDStire", "E": "flask_E"}[f]
                 back = {"B": "BackFlaskBStrir", "C": "BackFlaskCStirrer", "D": "BackFlaskDStire",
                         "E": "flask_E 0"}[f]
                 up = {"B": "FlaskBUp2", "C": "FlackCUp2", "D": "FlaskDUP2", "E": "flask_E_up"}[f]
-                sts += [state(stir, 1.0, to_plate(f)), state(back, 1.0, back_from_plate(f)),
-                        state(up, 1.4, pour_into(rest, over_burette, 1.4, -110), [(0.6, "Riseup")]),
-                        state("New State", 0.1, [move("", (0, rest), (0.1, rest))])]
+                sts += [state(stir, 1.0, curves=to_plate(f)), state(back, 1.0, curves=back_from_plate(f)),
+                        state(up, 1.4, curves=pour_into(rest, over_burette, 1.4, -110), events=[(0.6, "Riseup")]),
+                        state("New State", 0.1, curves=[move("", (0, rest), (0.1, rest))])]
             extra.append(dict(relay))
         t = Trigger("Flask" + f, "Flask" + f, engine, rest, (0.14, 0.34, 0.13), sts, extra=extra,
                     kids=FlaskLook(f, liquid))
@@ -281,13 +281,13 @@ def bench(variant, template_name, engine_name):
         on, off = ("flask_" + f, "flask_%s 0" % f) if variant == "IodideIon" else \
             ("flask_" + f, {"F": "flask_tr", "G": "flask_tr1", "H": "flask_tr2", "I": "flask_tr3"}[f])
         layer = {"name": "Colour", "defaultState": "default", "states": [
-            state("default", 0.1, [colour(liquid["name"], (0, tuple(CLEAR)), (0.1, tuple(CLEAR)))]),
+            state("default", 0.1, curves=[colour(liquid["name"], (0, tuple(CLEAR)), (0.1, tuple(CLEAR)))]),
             # It holds the blue-black until the replay puts the flask back to "default".
-            state("color_Change", 600, [colour(liquid["name"], (0, tuple(CLEAR)), (1.0, tuple(BLUE_BLACK)),
+            state("color_Change", 600, curves=[colour(liquid["name"], (0, tuple(CLEAR)), (1.0, tuple(BLUE_BLACK)),
                                                (600, tuple(BLUE_BLACK)))])]}
         t = Trigger("Flask" + f, "Flask" + f, engine, rest, (0.14, 0.34, 0.13),
-                    [state(on, 1.0, to_plate(f)), state(off, 1.0, back_from_plate(f)),
-                     state("New State", 0.1, [move("", (0, rest), (0.1, rest))])],
+                    [state(on, 1.0, curves=to_plate(f)), state(off, 1.0, curves=back_from_plate(f)),
+                     state("New State", 0.1, curves=[move("", (0, rest), (0.1, rest))])],
                     kids=FlaskLook(f, liquid))
         t["components"][3]["runtimeAnimatorController"]["layers"].append(layer)
         t["components"].append({"type": NS + "ColorChange1_2_1", "animator": R(t, "Animator"),
@@ -328,42 +328,42 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
     eng = R(engine, NS + "ExperimentObjectEx_2")
     rows = REACTION[variant]
     # The note-time button: its caption (first child) shows 00:00 until a reading is noted.
-    note_tag = ui.rect(Text("NoteTimeTag", "00:00", size=20, color=ui.WHITE), (-8, 0), (80, 40), ui.RIGHT, ui.RIGHT)
-    note_caption = ui.rect(Text("NoteTimeCaption", "Note time", size=22, color=ui.WHITE), (12, 0), (140, 40),
+    note_tag = ui.rect(ui.text("NoteTimeTag", "00:00", size=20, color=ui.WHITE), (-8, 0), (80, 40), ui.RIGHT, ui.RIGHT)
+    note_caption = ui.rect(ui.text("NoteTimeCaption", "Note time", size=22, color=ui.WHITE), (12, 0), (140, 40),
                            ui.L, ui.L)
-    note_button = placed(O("NoteTime", [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []}],
+    note_button = ui.at(O("NoteTime", [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []}],
                            [note_tag, note_caption], ui=True), (20, -200), (240, 54), ui.TL)
-    note_glow = placed(O("NoteTimeGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+    note_glow = ui.at(O("NoteTimeGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                        (20, -258), (240, 8), ui.TL)
-    readout = placed(ui.paint(Text("Readout", "00:00", size=24), [0.92, 0.94, 0.97, 1]), (270, -200), (120, 54), ui.TL)
+    readout = ui.at(ui.paint(ui.text("Readout", "00:00", size=24), [0.92, 0.94, 0.97, 1]), (270, -200), (120, 54), ui.TL)
     lapse_on, lapse_off, lapse_mark = time_lapse((20, -280), clock, NS + "ClockController1_2_1")
-    ff = placed(ui.button("FastForward", "Fast forward", size=20), (20, -340), (180, 48), ui.TL)
-    ff_glow = placed(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+    ff = ui.at(ui.button("FastForward", "Fast forward", size=20), (20, -340), (180, 48), ui.TL)
+    ff_glow = ui.at(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                      (20, -392), (180, 6), ui.TL)
-    show = placed(ui.button("ShowReading", "Show readings", size=20), (20, -410), (240, 48), ui.TL)
-    plot = placed(ui.button("PlotGraph", "Plot graph", size=20), (20, -470), (240, 48), ui.TL)
+    show = ui.at(ui.button("ShowReading", "Show readings", size=20), (20, -410), (240, 48), ui.TL)
+    plot = ui.at(ui.button("PlotGraph", "Plot graph", size=20), (20, -470), (240, 48), ui.TL)
     for b in (show, plot):
         b["components"][1]["interactable"] = False
-    show_glow = placed(O("ShowReadingGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+    show_glow = ui.at(O("ShowReadingGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                        (264, -410), (8, 48), ui.TL)
-    plot_glow = placed(O("PlotGraphGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+    plot_glow = ui.at(O("PlotGraphGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                        (264, -470), (8, 48), ui.TL)
 
     # The readings table: per flask the first and the second reading and their mean.
     w = 130
-    heads = [placed(Text("Head%d" % i, h, size=18), (10 + i * w, -8), (w, 30), ui.TL)
+    heads = [ui.at(ui.text("Head%d" % i, h, size=18), (10 + i * w, -8), (w, 30), ui.TL)
              for i, h in enumerate(["Flask", "1st reading", "2nd reading", "Mean"])]
     cells = {"first": [], "second": [], "mean": []}
     kids = list(heads)
     for r, f in enumerate(rows):
         y = -44 - r * 34
-        kids.append(placed(Text("Row" + f, f, size=18), (10, y), (w, 30), ui.TL))
+        kids.append(ui.at(ui.text("Row" + f, f, size=18), (10, y), (w, 30), ui.TL))
         for i, key in enumerate(("first", "second", "mean")):
-            cell = placed(Text("%s%s" % (key.capitalize(), f), "-", size=18), (10 + (i + 1) * w, y), (w, 30), ui.TL)
+            cell = ui.at(ui.text("%s%s" % (key.capitalize(), f), "-", size=18), (10 + (i + 1) * w, y), (w, 30), ui.TL)
             cells[key].append(cell)
             kids.append(cell)
     table_kind = "TableReadingIodide" if iodide else "TableReadingPotassium"
-    table = placed(O("ReadingsTable", [{"type": "Image", "color": ui.PANEL}], kids, active=False, ui=True),
+    table = ui.at(O("ReadingsTable", [{"type": "Image", "color": ui.PANEL}], kids, active=False, ui=True),
                    (-20, -160), (20 + 4 * w, 60 + 34 * len(rows)), ui.TR)
     table_comp = {"type": NS + table_kind, "Firstreading": [R(c, "Text") for c in cells["first"]],
                   "SecondReading": [R(c, "Text") for c in cells["second"]],
@@ -371,10 +371,10 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
     table["components"].append(table_comp)
 
     # The replay panel, shown after the last reading of the first run.
-    again = placed(ui.button("AgainButton", "Repeat for the 2nd reading", size=20), (0, 16), (360, 50), ui.B)
-    replay_text = ui.rect(Text("ReplayText", "Repeat the timed mixtures to take the second reading.", size=20),
+    again = ui.at(ui.button("AgainButton", "Repeat for the 2nd reading", size=20), (0, 16), (360, 50), ui.B)
+    replay_text = ui.rect(ui.text("ReplayText", "Repeat the timed mixtures to take the second reading.", size=20),
                           (0, -10), (-30, 60), ui.TL, ui.T, ui.TR)
-    replay = placed(O("ReplayPanel", [{"type": "Image", "color": ui.YELLOW}], [replay_text, again], active=False,
+    replay = ui.at(O("ReplayPanel", [{"type": "Image", "color": ui.YELLOW}], [replay_text, again], active=False,
                       ui=True), (-20, -380), (460, 150), ui.TR)
     again_kind = "AgainPlay" if iodide else "AgainPlay1_2_2"
     replay["components"].append({"type": NS + again_kind, "experimentObjectEx_2": eng, "flasks": flask_anims,
@@ -382,7 +382,7 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
                                      R(burette, NS + burette_kind)})
     bind(again, call(replay, NS + again_kind, "Again"))
 
-    heading = placed(Text("Heading", "Iodide ion clock" if iodide else "Potassium iodide clock", size=24),
+    heading = ui.at(ui.text("Heading", "Iodide ion clock" if iodide else "Potassium iodide clock", size=24),
                      (20, -140), (380, 44), ui.TL)
     panel = ui.fill(O("IodinePanel", [], [heading, note_button, note_glow, readout, lapse_on, lapse_off, lapse_mark,
                                           ff, ff_glow, show, show_glow, plot, plot_glow, table, replay], ui=True))

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
@@ -22,7 +22,6 @@ import collision  # noqa: E402
 import converter  # noqa: E402
 import iodine  # noqa: E402
 import tour_cards  # noqa: E402
-from benchkit import time_lapse  # noqa: E402
 
 NS = "CK."
 PANEL = ui.PANEL
@@ -34,27 +33,15 @@ INK_CROSS = [0.05, 0.05, 0.05, 1]
 ACID = [0.9, 0.95, 0.75, 0.6]
 
 
-def Text(name, caption="", size=24, color=ui.INK, **kw):
-    return ui.text(name, caption, size=size, color=color, **kw)
-
-
-def Btn(name, caption, size=22, **kw):
-    return ui.button(name, caption, size=size, **kw)
-
-
-def placed(o, pos, size, anchor=ui.C, pivot=None):
-    return ui.rect(o, pos, size, anchor, pivot or anchor)
-
-
 # ---- screen: the frame's controls --------------------------------------------------------------
 
 TAB_CAPTIONS = [("1.1", "Concentration"), ("1.2", "Temperature"), ("1.3", "Iodide ion"), ("1.4", "Potassium iodide"),
                 ("1.5", "Collision theory"), ("1.6", "Catalytic converter")]
-TABS = [placed(Btn(n, caption, size=16), (-440 + 176 * k, 0), (170, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
+TABS = [ui.at(ui.button(n, caption, size=16), (-440 + 176 * k, 0), (170, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
 tab_conc, tab_temp, tab_iodide, tab_ki, tab_collision, tab_converter = TABS
-tab_row = placed(O("TabRow", [], TABS, ui=True), (0, 0), (1060, 60))
+tab_row = ui.at(O("TabRow", [], TABS, ui=True), (0, 0), (1060, 60))
 # The tab bar slides away while the flag "tab-toggle" is set (the tabs hidden) and back when it is cleared.
-tab_bar = placed(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
+tab_bar = ui.at(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
     "name": "TabBar", "parameters": [{"name": "tab-toggle", "type": "Bool"}], "layers": [{
         "name": "Base Layer", "defaultState": "Shown", "states": [
             {"name": "Shown", "length": 0.3, "curves": [{"path": "TabRow", "property": "active", "keys": [[0, True]]}]},
@@ -64,56 +51,56 @@ tab_bar = placed(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": 
                         {"from": "Hidden", "to": "Shown",
                          "conditions": [{"mode": "IfNot", "parameter": "tab-toggle"}]}]}]}}],
                      [tab_row], ui=True), (-150, -20), (1060, 60), ui.T)
-tabs_toggle = placed(Btn("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
+tabs_toggle = ui.at(ui.button("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
 
-pause = placed(Btn("PauseButton", "Pause"), (-20, -20), (150, 56), ui.TR)
-sound = placed(Btn("SoundButton", "Sound"), (-180, -20), (150, 56), ui.TR)
-reset = placed(ui.paint(Btn("ResetButton", "Reset"), ui.RESET_RED), (-340, -20), (150, 56), ui.TR)
-tour_button = placed(Btn("TourButton", "Guided tour"), (-20, -90), (200, 50), ui.TR)
-tutorial_button = placed(Btn("CameraTutorialButton", "Camera lesson"), (-230, -90), (220, 50), ui.TR)
+pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
+sound = ui.at(ui.button("SoundButton", "Sound", size=22), (-180, -20), (150, 56), ui.TR)
+reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-340, -20), (150, 56), ui.TR)
+tour_button = ui.at(ui.button("TourButton", "Guided tour", size=22), (-20, -90), (200, 50), ui.TR)
+tutorial_button = ui.at(ui.button("CameraTutorialButton", "Camera lesson", size=22), (-230, -90), (220, 50), ui.TR)
 
 VIEWS = ("Front", "Right", "Top", "Left")
-view_buttons = {v: placed(Btn(v + "ViewButton", v), (-20 - k * 120, 20), (110, 50), ui.BR)
+view_buttons = {v: ui.at(ui.button(v + "ViewButton", v, size=22), (-20 - k * 120, 20), (110, 50), ui.BR)
                 for k, v in enumerate(VIEWS)}
-zoom_slider = placed(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
-zoom_in = placed(Btn("ZoomInButton", "+"), (-20, 86), (44, 44), ui.BR)
-zoom_out = placed(Btn("ZoomOutButton", "-"), (-444, 86), (44, 44), ui.BR)
+zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
+zoom_in = ui.at(ui.button("ZoomInButton", "+", size=22), (-20, 86), (44, 44), ui.BR)
+zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=22), (-444, 86), (44, 44), ui.BR)
 
 # The one-time controls hint: the first camera control that runs shows it; OK puts it away.
-hint_ok = placed(Btn("ControlsHintOK", "OK"), (-10, 10), (90, 40), ui.BR)
-controls_hint = placed(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}, {"type": NS + "ToogleGameob"}], [
-    ui.rect(Text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
+hint_ok = ui.at(ui.button("ControlsHintOK", "OK", size=22), (-10, 10), (90, 40), ui.BR)
+controls_hint = ui.at(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}, {"type": NS + "ToogleGameob"}], [
+    ui.rect(ui.text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
             (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120), ui.BL)
 controls_hint["components"][1].update(OB=[R(controls_hint)], clicked=True)
 bind(hint_ok, call(controls_hint, NS + "ToogleGameob", "ButtonClicked"))
 
 # The guided tour's instruction card (the manager shows one card at a time here).
-card_text = ui.rect(Text("CardText", "", size=24, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0), (0, 0.5), (1, 1))
-card_next = placed(Btn("CardNext", "Next"), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
-card_hand = placed(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
-card = placed(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_next, card_hand],
+card_text = ui.rect(ui.text("CardText", "", size=24, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0), (0, 0.5), (1, 1))
+card_next = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
+card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
+card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_next, card_hand],
                 active=False, ui=True), (0, 160), (900, 96), ui.B)
 card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
                            "nextButton": R(card_next, "Button"), "handImage": R(card_hand)})
-exit_tour = placed(Btn("ExitTourButton", "Exit tour", active=False), (-20, -90), (200, 50), ui.TR)
+exit_tour = ui.at(ui.button("ExitTourButton", "Exit tour", active=False, size=22), (-20, -90), (200, 50), ui.TR)
 
 # The camera tutorial: objective, then one hint per camera step.
-tutorial_next = placed(Btn("ObjectiveNext", "Next"), (0, 14), (140, 50), ui.B)
-tutorial_objective = placed(O("TutorialObjective", [{"type": "Image", "color": PANEL}], [
-    ui.rect(Text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
+tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
+tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": PANEL}], [
+    ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
             (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), tutorial_next], ui=True), (0, -120), (620, 190), ui.T)
 
 
 def Hint(name, caption, button=None):
-    kids = [ui.rect(Text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
+    kids = [ui.rect(ui.text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
     if button:
-        kids.append(placed(button, (0, 8), (160, 44), ui.B))
-    return placed(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
+        kids.append(ui.at(button, (0, 8), (160, 44), ui.B))
+    return ui.at(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
                   (-20, 150), (420, 120 if button else 70), ui.RIGHT)
 
 
-zoom_done = Btn("ZoomDone", "Done")
-orbit_done = Btn("OrbitDone", "Done")
+zoom_done = ui.button("ZoomDone", "Done", size=22)
+orbit_done = ui.button("OrbitDone", "Done", size=22)
 left_hint = Hint("leftClickI", "Press the Left view button.")
 front_hint = Hint("frontClickI", "Now press the Front view button.")
 zoom_hint = Hint("camZoomClickI", "Turn the mouse wheel to zoom, then press Done.", zoom_done)
@@ -122,14 +109,14 @@ cube_hint = Hint("cubeClickI", "Well done. Open an experiment tab to begin.")
 # Shown for the lesson: its banner (right of the app's back button) and its objective.
 instruction_image = ui.fill(O("InstructionImage", [], [
     # Below the tab bar, which runs to the app's back button.
-    placed(ui.paint(Text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40), ui.TL),
+    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40), ui.TL),
     tutorial_objective], active=False, ui=True))
 # The lab's objective, slid away when the lesson begins.
-lab_objective = placed(O("LabObjective", [{"type": "Image", "color": PANEL}], [
-    ui.fill(Text("LabObjectiveText", "Objective: find how concentration, temperature, collisions and a catalyst "
+lab_objective = ui.at(O("LabObjective", [{"type": "Image", "color": PANEL}], [
+    ui.fill(ui.text("LabObjectiveText", "Objective: find how concentration, temperature, collisions and a catalyst "
                  "change the rate of a chemical reaction.", size=22), 12)], ui=True),
     (20, 20), (620, 110), ui.BL)
-exit_tutorial = placed(Btn("ExitInstructionMode", "Exit lesson", active=False), (-230, -90), (220, 50), ui.TR)
+exit_tutorial = ui.at(ui.button("ExitInstructionMode", "Exit lesson", active=False, size=22), (-230, -90), (220, 50), ui.TR)
 
 # Each experiment's panel copy is made under its panel holder.
 panel_conc_holder = ui.fill(O("Panel1.1", active=False, ui=True))
@@ -142,9 +129,9 @@ frame_ui = [tab_bar, tabs_toggle, pause, sound, reset, tour_button, tutorial_but
 canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
 
 def SubTabs(left_caption, right_caption):
-    left = placed(Btn("Left", left_caption), (-125, 0), (240, 50))
-    right = placed(Btn("Right", right_caption), (125, 0), (240, 50))
-    return left, right, placed(O("SubTabs", [], [left, right], ui=True), (20, -120), (500, 50), ui.TL)
+    left = ui.at(ui.button("Left", left_caption, size=22), (-125, 0), (240, 50))
+    right = ui.at(ui.button("Right", right_caption, size=22), (125, 0), (240, 50))
+    return left, right, ui.at(O("SubTabs", [], [left, right], ui=True), (20, -120), (500, 50), ui.TL)
 
 
 # ---- the benches (templates, inactive): apparatus, parts, stopwatch ----------------------------
@@ -384,12 +371,12 @@ def NotePanel(name, clock_finder=None):
     # Narrow enough to end before flask A, whose cross the student watches while noting its time.
     bulbs, times = [], []
     for k, c in enumerate(LETTERS):
-        t = Text("Time" + c, "00:00", size=20)
-        bulb = placed(Btn("Bulb" + c, c), (10 + k * 82, -44), (76, 50), ui.TL)
+        t = ui.text("Time" + c, "00:00", size=20)
+        bulb = ui.at(ui.button("Bulb" + c, c, size=22), (10 + k * 82, -44), (76, 50), ui.TL)
         bulbs.append(bulb)
-        times.append(placed(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 82, -100), (76, 36), ui.TL))
-    head = placed(Text(name + "Head", "Note the time of each flask", size=20), (0, -6), (404, 32), ui.T)
-    panel = placed(O(name, [{"type": "Image", "color": PANEL}], [head] + bulbs + times, active=False, ui=True),
+        times.append(ui.at(ui.paint(t, [0.92, 0.94, 0.97, 1]), (10 + k * 82, -100), (76, 36), ui.TL))
+    head = ui.at(ui.text(name + "Head", "Note the time of each flask", size=20), (0, -6), (404, 32), ui.T)
+    panel = ui.at(O(name, [{"type": "Image", "color": PANEL}], [head] + bulbs + times, active=False, ui=True),
                    (20, 290), (424, 150), ui.BL)
     note = {"type": NS + "NoteTimeController", "colors": [[0.92, 0.94, 0.97, 1], [0.65, 0.9, 0.65, 1]],
             "allbutons": [R(b, "Button") for b in bulbs]}
@@ -405,18 +392,18 @@ def Table(name, kind, concentration):
     cols = (["Volume (ml)" if kind != "Temp" else "Temp (C)"] + (["Conc."] if concentration else []) +
             ["Your time", "Expected"])
     width = 110
-    heads = [placed(Text("%sHead%d" % (name, i), h, size=18), (10 + i * width, -8), (width, 30), ui.TL)
+    heads = [ui.at(ui.text("%sHead%d" % (name, i), h, size=18), (10 + i * width, -8), (width, 30), ui.TL)
              for i, h in enumerate(["Flask"] + cols)]
     cells, rows = {c: [] for c in ("Volume", "Concen", "Usertime", "Orgin_time")}, []
     keys = ["Volume"] + (["Concen"] if concentration else []) + ["Usertime", "Orgin_time"]
     for r, c in enumerate(LETTERS):
         y = -44 - r * 34
-        rows.append(placed(Text("%sRow%s" % (name, c), c, size=18), (10, y), (width, 30), ui.TL))
+        rows.append(ui.at(ui.text("%sRow%s" % (name, c), c, size=18), (10, y), (width, 30), ui.TL))
         for i, key in enumerate(keys):
-            cell = placed(Text("%s%s%s" % (name, key, c), "", size=18), (10 + (i + 1) * width, y), (width, 30), ui.TL)
+            cell = ui.at(ui.text("%s%s%s" % (name, key, c), "", size=18), (10 + (i + 1) * width, y), (width, 30), ui.TL)
             cells[key].append(cell)
             rows.append(cell)
-    t = placed(O(name, [{"type": "Image", "color": PANEL}], heads + rows, active=False, ui=True),
+    t = ui.at(O(name, [{"type": "Image", "color": PANEL}], heads + rows, active=False, ui=True),
                (-20, -160), (20 + width * (len(keys) + 1), 230), ui.TR)
     comp = {"type": NS + {"Conc": "tableEnable", "Hcl": "TableEnableHcl", "Temp": "TableEnableTemp"}[kind]}
     for key, cs in cells.items():
@@ -427,7 +414,7 @@ def Table(name, kind, concentration):
 
 
 def Guidance(name):
-    g = placed(ui.paint(Text(name, GUIDE, size=20), ui.YELLOW), (0, -90), (760, 44), ui.T)
+    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (0, -90), (760, 44), ui.T)
     g["active"] = False
     return g
 
@@ -435,14 +422,14 @@ def Guidance(name):
 def SubPanel(name, kind, concentration, active, guide=None):
     """One sub-experiment's controls: pour and shake (their triggers are the engine's steps), the
     read-outs, the note panel, the readings table and the guidance line."""
-    pour = placed(Btn("Pour", "Pour 5 ml acid"), (0, 30), (220, 50))
-    shake = placed(Btn("Shake", "Shake flasks"), (0, -30), (220, 50))
+    pour = ui.at(ui.button("Pour", "Pour 5 ml acid", size=22), (0, 30), (220, 50))
+    shake = ui.at(ui.button("Shake", "Shake flasks", size=22), (0, -30), (220, 50))
     for b in (pour, shake):
         b["components"][1]["interactable"] = False
         b["components"].append({"type": NS + "InteractiveObjectTrigger"})
-    actions = placed(O(name + "Actions", [], [pour, shake], ui=True), (20, -260), (240, 120), ui.TL)
-    reading = placed(Btn("ShowReading", "Show readings"), (20, -400), (240, 50), ui.TL)
-    plot = placed(Btn("PlotGraph", "Plot graph"), (20, -460), (240, 50), ui.TL)
+    actions = ui.at(O(name + "Actions", [], [pour, shake], ui=True), (20, -260), (240, 120), ui.TL)
+    reading = ui.at(ui.button("ShowReading", "Show readings", size=22), (20, -400), (240, 50), ui.TL)
+    plot = ui.at(ui.button("PlotGraph", "Plot graph", size=22), (20, -460), (240, 50), ui.TL)
     for b in (reading, plot):
         b["components"][1]["interactable"] = False
     note, bulbs = NotePanel(name + "NoteTime")
@@ -464,8 +451,8 @@ def PanelRefs(p, comp):
 
 
 def Common(name):
-    ff = placed(Btn("FastForward", "Fast forward"), (0, 30), (200, 50))
-    return placed(O(name, [], [ff], ui=True), (270, -260), (200, 120), ui.TL), ff
+    ff = ui.at(ui.button("FastForward", "Fast forward", size=22), (0, 30), (200, 50))
+    return ui.at(O(name, [], [ff], ui=True), (270, -260), (200, 120), ui.TL), ff
 
 
 # The graph panel (one in the scene): the reference graph and the student's, side by side.
@@ -479,20 +466,20 @@ def Graph(name, kind, pos):
     for k in container["children"]:
         k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
     ui.rect(container, (30, 0), (-110, -100), (0, 0), (0.5, 0.5), (1, 1))
-    title = placed(Text(name + "Title", "1 / time against the x values" if kind == "ref" else "Your readings",
+    title = ui.at(ui.text(name + "Title", "1 / time against the x values" if kind == "ref" else "Your readings",
                         size=20), (0, -4), (420, 30), ui.T)
-    return placed(O(name, [{"type": "Image", "color": PANEL},
+    return ui.at(O(name, [{"type": "Image", "color": PANEL},
                            {"type": NS + ("Window_Graph" if kind == "ref" else "Window"),
                             # light enough for the black flask letters over a line to read
                             "color": [0.35, 0.6, 0.95, 1] if kind == "ref" else [1, 0.55, 0.1, 1]}],
                     [title, container], ui=True), pos, (430, 380))
 
 
-graph_panel = placed(O("GraphPanel", [], [Graph("ReferenceGraph", "ref", (-222, 0)),
+graph_panel = ui.at(O("GraphPanel", [], [Graph("ReferenceGraph", "ref", (-222, 0)),
                                           Graph("ReadingsGraph", "mine", (222, 0))], ui=True), (0, -20), (880, 400))
 graph_panel["rect"]["scale"] = [0, 0, 0]  # shown by the plot buttons
 canvas["children"].append(graph_panel)
-fast_glow = placed(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+fast_glow = ui.at(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                    (270, -318), (200, 8), ui.TL)
 
 conc_left, conc_right, conc_tabs = SubTabs("Thiosulphate", "Acid")
@@ -514,7 +501,7 @@ conc_panel = ui.fill(O("ConcPanel", [conc_ui], [conc_tabs, common, na["panel"], 
 
 
 def TimeLapseRow(panel, ui_comp, kind):
-    row = time_lapse(LAPSE_AT, panel, kind, width=170, stacked=True)
+    row = kit.time_lapse(LAPSE_AT, panel, kind, width=170, stacked=True)
     ui_comp["TimeLapseMark"] = R(row[2])
     panel["children"] += row
 
@@ -538,7 +525,7 @@ Wire(hcl, hcl["panel"], HU)
 
 temp_common, temp_ff = Common("TempCommon")
 tp = SubPanel("TempControls", "Temp", False, True)
-temp_glow = placed(O("TempFastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+temp_glow = ui.at(O("TempFastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                    (270, -318), (200, 8), ui.TL)
 temp_ui = PanelRefs(tp, {"type": NS + "EffectofTempUI"})
 temp_ui["FastforwardHighlet"] = R(temp_glow)

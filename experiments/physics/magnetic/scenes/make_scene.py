@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
 
@@ -47,30 +47,17 @@ def Empty(name):
 
 # ---- the screen: the panel root's children, by index ----
 
-uim = O("UIManager", [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                                           "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
-                      {"type": "GraphicRaycaster"}], ui=True)
-ui.rect(uim, size=(1920, 1080))
-
-tab_bar = Rect(O("TabBar", [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "UpperLeft"}],
-                 ui=True), (380, -20), (620, 60), TL, TL)
-
+uim = ui.canvas("UIManager")
+tab_bar = Rect(labframe.tab_bar(), (380, -20), (620, 60), TL, TL)
 pause = Rect(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), TR, TR)
-tour_btn = Rect(ui.button("TourButton", "Guided tour"), (-24, -20), (200, 56), TR, TR)
-exit_tour = Rect(ui.button("ExitTourButton", "Exit tour", active=False), (-24, -20), (200, 56), TR, TR)
-banner = Rect(ui.paint(ui.text("TourBanner", "Guided tour", active=False), ui.YELLOW), (-24, -86), (374, 40), TR, TR)
-zoom_in = Rect(ui.button("ZoomIn", "+"), (-114, -10), (80, 56), RIGHT, RIGHT)
-zoom_out = Rect(ui.button("ZoomOut", "-"), (-24, -10), (80, 56), RIGHT, RIGHT)
+tour_btn, exit_tour, banner = tour.buttons()
+zoom_in, zoom_out = ui.button("ZoomIn", "+"), ui.button("ZoomOut", "-")
 zoom_slider = Rect(ui.slider("ZoomSlider", 20, 120, 60), (-24, -64), (170, 20), RIGHT, RIGHT)
-top_bar = ui.fill(O("TopBar", [], [pause, tour_btn, exit_tour, banner, zoom_in, zoom_out, zoom_slider], ui=True))
+top_bar = ui.fill(O("TopBar", [], [pause, tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), zoom_in, zoom_out,
+                                   zoom_slider], ui=True))
+ui.lay(top_bar, dict(tour.BUTTON_RECTS, ZoomIn=labframe.ZOOM_RECTS["ZoomIn"], ZoomOut=labframe.ZOOM_RECTS["ZoomOut"]))
 
-reset = kit.reset_button()
-reset["components"][0]["color"] = ui.RESET_RED
-ui.rect(reset, (30, 30), (170, 60), BL, BL)
-ui.lay(reset, dict(kit.prompt_rects("NextExperimentHint"), **kit.prompt_rects("ResetHint"),
-                   ResetCaption=FULL))
-for p in ("NextExperimentHint", "ResetHint"):
-    ui.paint(find(reset, p), ui.PANEL)
+reset = labframe.reset()
 
 # The bench controls (child 3): the tap and current buttons carry the sequencer's "Tap" and
 # "ShowArrow" steps; the compass position slider sends its stations.
@@ -114,33 +101,21 @@ inference["components"].append({"type": NS + "InferencePanelSetText", "HeadingTe
 
 instructions = ui.fill(O("ExperimentInstructions", ui=True))
 
-view_buttons = [Rect(ui.button(n + "ViewButton", n), (0, -i * 60), (170, 52), T, T)
-                for i, n in enumerate(("Front", "Left", "Right", "Top"))]
-view_caption = Rect(ui.text("CameraViewCaption", "Front View", size=22), (0, 0), (170, 40), B, B)
-cam_views = Rect(O("CamViewButtons", [], view_buttons + [view_caption], ui=True), (-24, 170), (170, 290), RIGHT, RIGHT)
+cam_views, view_buttons = camera.view_buttons(size=22)
+ui.lay([cam_views], camera.VIEW_RECTS)
 
 objective_next = Rect(ui.button("ObjectiveNext", "Next"), (0, 16), (160, 52), B, B)
 objective = Rect(ui.paint(O("ObjectivePanel", [], [
     ui.rect(ui.text("ObjectiveText", "Objective: find the magnetic field of a current and the force a field "
                                      "exerts on a current. Choose a tab above, then an experiment.", size=24),
             (0, -14), (-40, 140), TL, T, TR), objective_next], ui=True), ui.PANEL), (0, 80), (640, 240), C, C)
-left_i = Rect(ui.paint(ui.text("leftClickI", "Click the left view", active=False), ui.YELLOW), (-210, 250), (420, 50),
-              RIGHT, RIGHT)
-front_i = Rect(ui.paint(ui.text("frontClickI", "Click the front view", active=False), ui.YELLOW), (-210, 310),
-               (420, 50), RIGHT, RIGHT)
-zoom_hint_btn = Rect(ui.button("ZoomHintButton", "Zoom"), (0, 6), (140, 44), B, B)
-zoom_i = Rect(ui.paint(O("camZoomClickI", [], [Rect(ui.text("camZoomText", "Zoom in and out"), *ui.top_strip(50, 6)),
-                                               zoom_hint_btn], active=False, ui=True), ui.YELLOW),
-              (-210, -110), (420, 110), RIGHT, RIGHT)
-orbit_hint_btn = Rect(ui.button("OrbitHintButton", "Orbit"), (0, 6), (140, 44), B, B)
-orbit_i = Rect(ui.paint(O("camOrbitClickI", [], [Rect(ui.text("camOrbitText", "Drag to orbit"), *ui.top_strip(50, 6)),
-                                                 orbit_hint_btn], active=False, ui=True), ui.YELLOW),
-               (0, 200), (460, 110), C, C)
-cube_i = Rect(ui.paint(ui.text("cubeClickI", "Now follow the experiments", active=False), ui.YELLOW), (0, 270),
-              (560, 50), B, B)
+lesson = tour.lesson(color=ui.YELLOW)
+left_i, front_i, zoom_i, orbit_i, cube_i = ui.lay(list(lesson.values()), dict(
+    tour.LESSON_RECTS, frontClickI=((-210, 310), (420, 50), RIGHT, RIGHT),
+    camZoomClickI=((-210, -110), (420, 110), RIGHT, RIGHT), cubeClickI=((0, 270), (560, 50), B, B)))
 
 congrats = kit.congratulations()
-ui.lay(O("Holder", [], [congrats]), kit.CONGRATULATIONS_RECTS)
+ui.lay([congrats], kit.CONGRATULATIONS_RECTS)
 
 # The rheostat (child 14): its inner group's first child is the slider (the contact's place).
 res_slider = Rect(ui.slider("ResistanceSlider", -0.2936, 0.2936, -0.2936), (0, -50), (300, 28), T, T)
@@ -170,7 +145,7 @@ ammeter_dial = Dial("AmmeterDial", "Ammeter (A)", -190)
 
 def Prompt(name, caption, where, button="OK", pre=0):
     p = kit.prompt(name, caption, active=False, button=button)
-    ui.lay(O("Holder", [], [p]), kit.prompt_rects(name, (420, 130), where))
+    ui.lay([p], kit.prompt_rects(name, (420, 130), where))
     ui.paint(p, ui.YELLOW)
     if not pre:
         return p
@@ -206,7 +181,7 @@ start_hint = Rect(ui.paint(ui.text("StartHint", "Choose Magnetic Field or Magnet
 def ParticleButton(name, caption, y):
     b = Rect(ui.button(name, caption, size=22, kids=[kit.prompt(name + "Hint", "", active=False)]), (0, y),
              (300, 48), T, T)
-    ui.lay(O("Holder", [], [b]), {name + "/" + k: v for k, v in
+    ui.lay([b], {name + "/" + k: v for k, v in
                                   kit.prompt_rects(name + "Hint", (380, 120), ((10, 0), RIGHT, L)).items()})
     ui.paint(find(b, name + "Hint"), ui.YELLOW)
     return b
@@ -257,20 +232,9 @@ assert (ORDER.index("ExperimentInstructions"), ORDER.index("Resistance"), ORDER.
 
 # Templates: the tab button (caption, prompt; a tab's row becomes child 2), the row of a tab's
 # experiments, the tour's bubble (pointer, text panel, button box whose child holds the button).
-tab_prefab = kit.tab_prefab()
-ui.tints(tab_prefab, normal=ui.NAVY, highlighted=[0.2, 0.29, 0.45, 1], disabled=ui.BLUE)
-tab_prefab["components"][0]["color"] = ui.WHITE
-row_prefab = kit.row_prefab()
 bubble = kit.instruction_bubble()
-templates = O("Templates", [], [tab_prefab, row_prefab, bubble], active=False)
+templates, tab_prefab, row_prefab = labframe.templates(row_height=260, bubble=bubble)
 bench_templates = O("BenchTemplates", [], [], active=False)
-TEMPLATES = {"TabPrefab": ((0, 0), (300, 56), C, C), "TabPrefab/TabPrefabText": FULL,
-             "RowPrefab": ((0, -8), (0, 260), BL, T, BR), "WorldSpaceInstruction": FULL}
-TEMPLATES.update({"TabPrefab/" + k: v for k, v in kit.prompt_rects("TabHint", (380, 130)).items()})
-TEMPLATES["TabPrefab/TabHint"] = ((-20, -4), (380, 130), BR, (0, 1))
-TEMPLATES.update({"WorldSpaceInstruction/" + k: v for k, v in kit.BUBBLE_RECTS.items()})
-ui.lay(templates, TEMPLATES)
-ui.paint(find(templates, "TabPrefab/TabHint"), ui.PANEL)
 
 # ---- the straight conductor's bench (bench-local: the table top at y 0) ----
 
@@ -895,37 +859,19 @@ main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManage
 # ---- camera, views, tour ----
 
 target = O("Target", pos=(-0.79, 0.1, 0))
-poses = {n: apparatus.place(O(n), p, r) for n, p, r in (
-    ("FrontPos", (-0.79, 0.4, -1.87), (12, 0, 0)), ("LeftPos", (-4.276075, 0.6160936, 0.1172363), (15.745, 75, 0)),
-    ("RightPos", (1.811447, 0.1766161, -0.9484844), (3.532, -57.193, 0)), ("TopPos", (-0.79, 2.4, -0.1), (90, 0, 0)))}
-camera = apparatus.place(O("Main Camera", [
-    {"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1]},
+poses = camera.poses({"Front": ((-0.79, 0.4, -1.87), (12, 0, 0)),
+                      "Left": ((-4.276075, 0.6160936, 0.1172363), (15.745, 75, 0)),
+                      "Right": ((1.811447, 0.1766161, -0.9484844), (3.532, -57.193, 0)),
+                      "Top": ((-0.79, 2.4, -0.1), (90, 0, 0))}, name="%sPos")
+main_cam = camera.main((-0.79, 0.4, -1.87), (12, 0, 0), outline=True, comps=[
     {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button")},
-    {"type": "OutlineEffect", "lineColor0": [1, 0.85, 0.1, 1], "lineThickness": 2}], tag="MainCamera"),
-    (-0.79, 0.4, -1.87), (12, 0, 0))
-zoom_slider["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
-cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(poses["FrontPos"]),
-                                 "camLeftPos": R(poses["LeftPos"]), "camRightPos": R(poses["RightPos"]),
-                                 "camTopPos": R(poses["TopPos"]), "frontButton": R(view_buttons[0], "Button"),
-                                 "leftButton": R(view_buttons[1], "Button"),
-                                 "rightButton": R(view_buttons[2], "Button"),
-                                 "topButton": R(view_buttons[3], "Button"), "cameraText": R(view_caption, "Text"),
-                                 "mainCam": R(camera), "camMoveSpeed": 1}])
-for b, m in zip(view_buttons, ("FrontView", "LeftView", "RightView", "TopView")):
-    bind(b, call(cam_switch, NS + "CameraSwitch", m))
+     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button")}])
+zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderZoom")]
+cam_switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                           caption=find(cam_views, "CameraViewCaption"))
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
-tour = O("InstructionMode", [{"type": NS + "InstructionDataScript", "uiManager": R(uim, NS + "UIManager"),
-                              "instructionButton": R(tour_btn), "instructionImage": R(banner),
-                              "exitInstructionMode": R(exit_tour), "objectivePanel": R(objective),
-                              "leftClickI": R(left_i), "frontClickI": R(front_i), "camZoomClickI": R(zoom_i),
-                              "camOrbitClickI": R(orbit_i), "cubeClickI": R(cube_i)}])
-TOUR = NS + "InstructionDataScript"
-bind(tour_btn, call(tour, TOUR, "InstructionClick"))
-bind(exit_tour, call(tour, TOUR, "ExitInstructionMode"))
-bind(objective_next, call(tour, TOUR, "ObejctiveNextClick"))
-bind(zoom_hint_btn, call(tour, TOUR, "CameraZoomInOut"))
-bind(orbit_hint_btn, call(tour, TOUR, "CameraOrbitClick"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=uim)
 
 # The screen-side relays, and the controls bound to them.
 relays = O("BenchRelays", [{"type": NS + "CurrentFlow", "text": R(current_btn["children"][0], "Text")},
@@ -937,23 +883,18 @@ compass_slider["components"].append({"type": NS + "CompassMovement"})
 compass_slider["components"][0]["onValueChanged"] = [call(compass_slider, NS + "CompassMovement", "tap")]
 bind(start_close, call(uim, NS + "UIManager", "CloseStartInfo"))
 
-uim["components"].append({"type": NS + "UIManager", "tabParent": R(tab_bar), "tabPrefab": R(tab_prefab),
-                          "subTabParentPrefab": R(row_prefab), "resetButton": R(reset, "Button"),
-                          "pauseButton": R(pause, "Button"), "congratulationsMessage": R(congrats),
-                          "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
-                          "cameraZoomOutButton": R(zoom_out, "Button"), "CamViewButtons": R(cam_views),
-                          "FrontPos": R(poses["FrontPos"]), "TopPos": R(poses["TopPos"]),
-                          "LeftPos": R(poses["LeftPos"]), "RightPos": R(poses["RightPos"])})
+labframe.ui_manager(uim, NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats,
+                    (None, zoom_slider, zoom_in, zoom_out), cam_views,
+                    **{v + "Pos": R(poses[v]) for v in ("Front", "Top", "Left", "Right")})
 
-light = apparatus.place(O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                                 "color": [1, 0.97, 0.92, 1]}]), (0, 5, 0), (50, -30, 0))
+light = camera.sun()
 lab = O("SimulationLab", [], [
     apparatus.prop("Table", "cube", (-0.79, -0.4, 0), (3.2, 0.2, 1.8), [0.62, 0.46, 0.3, 1]),
     apparatus.prop("Floor", "plane", (0, -1.6, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])])
 ui.legible_tints(uim)
 ui.legible_tints(templates)
 
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), camera, target] + list(poses.values()) +
-         [uim, main, cam_switch, cursor, tour, relays, presses, templates, bench_templates, light, lab]}
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target] + list(poses.values()) +
+         [uim, main, cam_switch, cursor, tour_obj, relays, presses, templates, bench_templates, light, lab]}
 
 write_json(out_path(__file__, "Magnetic.json"), scene, ensure_ascii=False)

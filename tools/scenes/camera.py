@@ -1,0 +1,70 @@
+"""The lab camera (the kit's camera family): the main camera with its orbit controller, the pose
+objects of the four views, the view switch (`ViewSwitch` / `CameraViews`, a module's
+`CameraSwitch`) with its buttons, and the light over the bench."""
+from .core import O, R, bind, call
+from . import ui
+
+VIEWS = ("Front", "Left", "Right", "Top")
+BACKGROUND = [0.86, 0.89, 0.93, 1]
+# The yellow outline a part the student may click is drawn with.
+OUTLINE = {"type": "OutlineEffect", "lineColor0": [1, 0.85, 0.1, 1], "lineThickness": 2}
+SUN, WARM_SUN = [1, 0.97, 0.92, 1], [1, 0.98, 0.94, 1]
+
+
+def main(pos=None, rot=None, fov=60, comps=(), outline=False, background=BACKGROUND, clear="SolidColor", **camera):
+    """The main camera: its Camera (a plain colour behind the bench), then `comps`, then the outline
+    effect when the lab outlines its parts."""
+    cam = {"type": "Camera", "fieldOfView": fov, "clearFlags": clear}
+    if background is not None:
+        cam["backgroundColor"] = list(background)
+    cam.update(camera)
+    return O("Main Camera", [cam] + list(comps) + ([dict(OUTLINE)] if outline else []), tag="MainCamera", pos=pos,
+             rot=rot)
+
+
+# The view buttons in a column at the right edge, the caption under them.
+VIEW_RECTS = dict({"CamViewButtons": ((-24, 170), (170, 290), ui.RIGHT, ui.RIGHT),
+                   "CamViewButtons/CameraViewCaption": ((0, 0), (170, 40), ui.B, ui.B)},
+                  **{"CamViewButtons/%sViewButton" % v: ((0, -i * 60), (170, 52), ui.T, ui.T)
+                     for i, v in enumerate(VIEWS)})
+
+
+def poses(places, name="Cam%sPos"):
+    """The pose objects of the views: view -> (position, rotation or None) gives view -> object."""
+    return {v: O(name % v, pos=p, rot=r) for v, (p, r) in places.items()}
+
+
+def view_buttons(caption="Front View", button=None, text=None, views=VIEWS, name="CamViewButtons", size=24):
+    """The view buttons ("FrontViewButton" ...) and the caption naming the view (`size` points), in
+    their holder."""
+    button, text = button or ui.button, text or (lambda name, said: ui.text(name, said, size=size))
+    buttons = {v: button(v + "ViewButton", v) for v in views}
+    # The caption on a card of its own: it reads over whatever part of the bench lies behind it.
+    kids = list(buttons.values()) + ([ui.paint(text("CameraViewCaption", caption), ui.PANEL)] if caption is not None
+                                     else [])
+    return O(name, [], kids, ui=True), buttons
+
+
+def switch(holder, ns, poses_, buttons, cam, caption=None, speed=1, comp="CameraSwitch", **fields):
+    """Puts the view switch on `holder`: the four poses and their buttons (each button glides the
+    camera to its view), the caption it writes the view's name on, the main camera."""
+    kind = ns + comp
+    c = {"type": kind}
+    c.update({"cam%sPos" % v: R(o) for v, o in poses_.items()})
+    c.update({v.lower() + "Button": R(b, "Button") for v, b in buttons.items()})
+    if caption is not None:
+        c["cameraText"] = R(caption, "Text")
+    c["mainCam"] = R(cam)
+    if speed is not None:
+        c["camMoveSpeed"] = speed
+    c.update(fields)
+    holder["components"].append(c)
+    for v, b in buttons.items():
+        bind(b, call(holder, kind, v + "View"))
+    return holder
+
+
+def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0):
+    """The directional light over the bench."""
+    return O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": intensity,
+                                    "color": list(color)}], pos=pos, rot=rot)

@@ -1,0 +1,99 @@
+"""The guided tour (the kit's tour family, `GuidedTour`, a module's `InstructionDataScript`): its
+screen (the tour button, the exit button, the banner, the objective with its next button, the
+camera lesson's hints) and the tour script wired to them.
+
+The camera lesson's hints are named by the fields the tour reads ("leftClickI" ... "cubeClickI");
+the zoom and orbit hints carry the button that takes their step for the student (a touch screen
+has no wheel), which `script` finds inside them."""
+from .core import O, R, bind, call, component
+from . import ui
+
+HINTS = ("leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI", "cubeClickI")
+# The step each lesson hint's own button takes.
+HINT_STEPS = {"camZoomClickI": "CameraZoomInOut", "camOrbitClickI": "CameraOrbitClick"}
+# The lesson's words in the shape most labs show it: hint -> (its text, its button's caption).
+LESSON = {"leftClickI": ("Click the left view", None), "frontClickI": ("Click the front view", None),
+          "camZoomClickI": ("Zoom in and out", "Zoom"), "camOrbitClickI": ("Drag to orbit", "Orbit"),
+          "cubeClickI": ("Now follow the experiments", None)}
+# Where those hints stand against 1920 x 1080: beside the view buttons at the right edge, the orbit
+# and the last one over the bench.
+LESSON_RECTS = {
+    "leftClickI": ((-210, 250), (420, 50), ui.RIGHT, ui.RIGHT),
+    "frontClickI": ((-210, 300), (420, 50), ui.RIGHT, ui.RIGHT),
+    "camZoomClickI": ((-210, -10), (420, 110), ui.RIGHT, ui.RIGHT),
+    "camZoomClickI/camZoomText": ui.top_strip(50, 6),
+    "camZoomClickI/ZoomHintButton": ((0, 6), (140, 44), ui.B, ui.B),
+    "camOrbitClickI": ((0, 200), (460, 110), ui.C, ui.C),
+    "camOrbitClickI/camOrbitText": ui.top_strip(50, 6),
+    "camOrbitClickI/OrbitHintButton": ((0, 6), (140, 44), ui.B, ui.B),
+    "cubeClickI": ((0, 260), (560, 50), ui.C, ui.C),
+}
+# The tour button and the exit button share the top right corner, the banner below them.
+BUTTON_RECTS = {
+    "TourButton": ((-24, -20), (200, 56), ui.TR, ui.TR),
+    "ExitTourButton": ((-24, -20), (200, 56), ui.TR, ui.TR),
+    "TourBanner": ((-24, -86), (374, 40), ui.TR, ui.TR),
+}
+
+
+def lesson(words=None, text=None, button=None, color=None):
+    """The camera lesson's hints: "leftClickI", "frontClickI" and "cubeClickI" a text each, the zoom
+    and orbit hints a text ("camZoomText", "camOrbitText") over their button ("ZoomHintButton",
+    "OrbitHintButton"). `words` changes hint -> (text, caption); `text` and `button` make the texts
+    and the buttons (ui.text and ui.button by default); `color` paints each hint."""
+    words = dict(LESSON, **(words or {}))
+    text, button = text or ui.text, button or ui.button
+    out = {}
+    for name in HINTS:
+        said, caption = words[name]
+        if caption is None:
+            o = text(name, said, active=False)
+        else:
+            short = name[:-len("ClickI")]  # camZoom, camOrbit
+            o = O(name, [], [text(short + "Text", said), button(short[3:] + "HintButton", caption)], active=False,
+                  ui=True)
+        out[name] = ui.paint(o, color) if color else o
+    return out
+
+
+def buttons(text=None, button=None, start="Guided tour", leave="Exit tour"):
+    """The tour button, the exit button (shown in the tour) and the banner (shown in the tour)."""
+    text, button = text or ui.text, button or ui.button
+    return (button("TourButton", start), button("ExitTourButton", leave, active=False),
+            text("TourBanner", start, active=False))
+
+
+def _button_in(o):
+    """The first button at or below `o`."""
+    if component(o, "Button") is not None:
+        return o
+    return next((b for b in (_button_in(k) for k in o["children"]) if b is not None), None)
+
+
+def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_manager=None, objective_rect=None,
+           before=(), **fields):
+    """Puts the tour script on `holder` and wires the tour's screen to it: `button` enters the tour
+    (after the calls `before`), `leave` leaves it, each of `nexts` moves the objective on, the zoom
+    and orbit hints' buttons take their steps. `hints` maps the hint fields to their objects;
+    `objective_rect` is the object whose rectangle the tour slides away (the objective's, unless the
+    lab slides another); `ui_manager` the lab's tabbed frame."""
+    kind = ns + "InstructionDataScript"
+    c = {"type": kind}
+    if ui_manager is not None:
+        c["uiManager"] = R(ui_manager, ns + "UIManager")
+    c.update(instructionButton=R(button), instructionImage=R(banner), exitInstructionMode=R(leave),
+             objectivePanel=R(objective))
+    if objective_rect is not None:
+        c["objectivePanleTransform"] = R(objective_rect, "RectTransform")
+    c.update({name: R(hints[name]) for name in HINTS})
+    c.update(fields)
+    holder["components"].append(c)
+    bind(button, *before, call(holder, kind, "InstructionClick"))
+    bind(leave, call(holder, kind, "ExitInstructionMode"))
+    for n in nexts:
+        bind(n, call(holder, kind, "ObejctiveNextClick"))
+    for name, step in HINT_STEPS.items():
+        b = _button_in(hints[name])
+        if b is not None:
+            bind(b, call(holder, kind, step))
+    return holder
