@@ -45,6 +45,8 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("backButton", &TabbedLabUI::backButton)
         .Field("tabPrefab", &TabbedLabUI::tabPrefab)
         .Field("subTabParentPrefab", &TabbedLabUI::subTabParentPrefab)
+        .Field("tabularButtons", &TabbedLabUI::tabularButtons)
+        .Field("tabRows", &TabbedLabUI::tabRows)
         .Field("experimentTabs", &TabbedLabUI::experimentTabs)
         .Field("experiment", &TabbedLabUI::experiment)
         .Field("resetButton", &TabbedLabUI::resetButton)

@@ -5,6 +5,13 @@
 
 namespace Heredity_And_Evolution {
 
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.hideBackButtonInBrowser = true;
+    return s;
+}
+
 kit::CameraProfile CameraProfile() {
     kit::CameraProfile p;
     p.maxZoomV = 80;

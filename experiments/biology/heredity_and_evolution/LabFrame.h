@@ -29,20 +29,10 @@ class Button;
 
 namespace Heredity_And_Evolution {
 
-inline constexpr char kBusChannel[] = "Heredity_And_Evolution";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
-
-struct Lab {
-    static constexpr const char* kName = kBusChannel;
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kBusChannel;
-        s.hideBackButtonInBrowser = true;
-        return s;
-    }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
+inline constexpr char kModule[] = "Heredity_And_Evolution";
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
 
 // This module's copy of the orbit camera: the base copy with the field of view kept within 80.
 kit::CameraProfile CameraProfile();
@@ -68,26 +58,27 @@ T* FindFirst() {
 
 // The tab bar: each tab button shows the controller's child of its own name (its row of
 // activities), which shows and hides only itself. A browser build hides the back button.
-class Controller : public Thin<Controller, kit::ActivityController, "Controller"> {};
-class UIManager : public Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
-class TabB : public Thin<TabB, kit::ShownActivity, "TabB"> {};
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
+class TabB : public Lab::Thin<TabB, kit::ShownActivity, "TabB"> {};
 // The same, and while shown a "Fire1" press notes the object at the centre of the view.
-class TabA : public Thin<TabA, kit::ShownActivity, "TabA"> {
+class TabA : public Lab::Thin<TabA, kit::ShownActivity, "TabA"> {
   public:
     TabA() { notePicks = true; }
 };
 
-class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     MouseMovement() { UseProfile(CameraProfile()); }
 
   protected:
     void FrontViewForTour() override;
 };
-class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
-class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
-class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
-class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {
   public:
     CameraController() {
         maxZoomV = 80;
@@ -97,10 +88,10 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
 
 // The kit's multiple-choice quiz: a shared row of options, the next question half a second after
 // a choice, one result picture per question and the correct-answers page.
-class QuizManager : public Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {
+class QuizManager : public Lab::Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {
   public:
     QuizManager() { advanceSeconds = 0.5f; }
 };
-class QuizUI : public Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {};
+class QuizUI : public Lab::Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {};
 
 }  // namespace Heredity_And_Evolution

@@ -170,8 +170,7 @@ void GridClass(engine::ClassBuilder<T> c) {
 }  // namespace
 
 QUILLET_REGISTER(Heredity_And_EvolutionModule) {
-    Class<EventManager, kit::ModuleEventBus>(HE "EventManager");
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, InstructionDataScript>();
+    kit::RegisterThin<Lab, EventManager, MouseMovement, CameraSwitch, MouseCursor, InstructionDataScript>();
     kit::ClassOf<Lab, MouseMovement>().Field(
         "is_Test_scrolling", static_cast<bool MouseMovement::*>(&kit::OrbitZoomCamera::is_test_scrolling));
     kit::ClassOf<Lab, CameraController>();

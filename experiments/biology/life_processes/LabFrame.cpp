@@ -21,6 +21,7 @@ using framework::ContextualHelpSystem;
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
+    s.hideBackButtonInBrowser = true;
     return s;
 }
 

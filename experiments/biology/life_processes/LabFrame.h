@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/camera/CameraProfile.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/quiz/MultipleChoiceQuiz.h"
@@ -33,6 +34,7 @@ namespace LifeProcesses {
 inline constexpr char kModule[] = "LifeProcesses";
 kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
 
 // This bench's copy of the orbit camera.
 kit::CameraProfile CameraProfile();

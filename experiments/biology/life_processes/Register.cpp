@@ -39,19 +39,19 @@ QUILLET_REGISTER(LifeProcessesModule) {
         .Field("targetBPresure", &MouseMovement::targetBPresure)
         .Method("CameraZoomInstructionC", &MouseMovement::CameraZoomInstructionC)
         .Method("CameraOrbitInstructionC", &MouseMovement::CameraOrbitInstructionC);
-    kit::RegisterThin<Lab, MouseCursor, CameraZoomDetect, CameraOrbitDetect, CellStructureClick, KidneyClick,
-                      QuizManager, OptionUI, QuizUI>();
+    kit::RegisterThin<Lab, EventManager, MouseCursor, CameraZoomDetect, CameraOrbitDetect, CellStructureClick,
+                      KidneyClick, QuizManager, OptionUI, QuizUI>();
     {
         using T = UIManegerLifeProcess;
         kit::ClassOf<Lab, T>() F(playPause) F(playImg) F(pauseImg) F(resetButton) F(lableButton)
-            F(fastForwardMssg) F(speedText) F(instructionButton) F(fastForwardB) F(backButton) F(clickColor)
-                F(unClickColor) F(isPlayPause) F(instructionGameObject) F(instManager) F(cHelpDelay)
-                    M(ResetScene) M(PlayPause) M(FastForward) M(InstructionInteractibilityDisable);
+            F(fastForwardMssg) F(speedText) F(instructionButton) F(fastForwardB) F(clickColor) F(unClickColor)
+                F(isPlayPause) F(instructionGameObject) F(instManager) F(cHelpDelay) M(ResetScene)
+                    M(PlayPause) M(FastForward) M(InstructionInteractibilityDisable);
     }
     {
         using T = SelectTabMananger;
-        kit::ClassOf<Lab, T>() F(tabChildPanels) F(tabButtons) F(otherSimMessg) F(tabAll) M(NutritionTab)
-            M(RespirationTab) M(TransportationTab) M(ExertionTab) M(DisableAllSelected);
+        kit::ClassOf<Lab, T>() F(otherSimMessg) F(tabAll) M(NutritionTab) M(RespirationTab)
+            M(TransportationTab) M(ExertionTab) M(DisableAllSelected);
     }
     {
         using T = SelectSubTabManeger;
