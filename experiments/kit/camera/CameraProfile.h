@@ -3,7 +3,8 @@
 // copy: touch handling on Android only, the orbit radius as set, pinch within [minZoomV, maxZoomV]
 // showing on the zoom slider, the anchored mouse orbit gated by canCamMove and the pointer flag,
 // the wheel behind is_test_scrolling, continuous zoom, no zoom buttons, the touch hint always
-// offered, and the guided tour's hooks. A lab changes only the lines where its copy differs.
+// offered, and the guided tour's hooks. A lab starts from the defaults or from one of the named
+// presets below and changes only the lines where its copy differs.
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,45 @@ struct CameraProfile {
     bool tourHooks = true;              // release, wheel and end-of-frame steps of the guided tour
     bool skipWhilePointerFlag = false;  // the whole frame waits while the last press was on the overlay
     float touchOrbitFactor = 0.005f;    // degrees per pixel per unit of speed
+
+    // The free-orbit camera of the benches a student turns round at will (the image-formation
+    // bench, the diver): touch and its hint on Android with touch input, the mouse orbit straight
+    // from the mouse with no gate, a pinch within the bounds and the wheel (no flag) always marking
+    // the zoom lesson, zoom buttons guarded at 20 and 100, no continuous zoom, the field of view up
+    // to maxZoom.
+    static CameraProfile FreeOrbit(float maxZoom) {
+        CameraProfile p;
+        p.touch = When::OnAndroidWithTouch;
+        p.hint = When::OnAndroidWithTouch;
+        p.pinchWithinBounds = true;
+        p.pinchMarksScrolling = true;
+        p.orbit = MouseOrbit::Free;
+        p.orbitGated = false;
+        p.wheelNeedsFlag = false;
+        p.wheelMarks = MarksScrolling::Always;
+        p.continuousZoom = false;
+        p.zoomButtonGuards = std::make_pair(20.f, 100.f);
+        p.maxZoomV = maxZoom;
+        p.zoomMaxBound = maxZoom;
+        return p;
+    }
+
+    // The camera of the benches read from their views and panned (PanViewCamera, the kinetics
+    // bench): touch with touch input, the orbit radius from the camera on the first frame and at
+    // each press, a pinch within the bounds off the slider, no gate, the wheel (no flag) marking
+    // nothing.
+    static CameraProfile PanBench() {
+        CameraProfile p;
+        p.touch = When::WithTouch;
+        p.radiusFromFirstFrameZ = true;
+        p.radiusAtPress = true;
+        p.pinchWithinBounds = true;
+        p.pinchSetsSlider = false;
+        p.orbitGated = false;
+        p.wheelNeedsFlag = false;
+        p.wheelMarks = MarksScrolling::Never;
+        return p;
+    }
 };
 
 }  // namespace kit

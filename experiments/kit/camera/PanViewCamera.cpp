@@ -14,18 +14,9 @@ using engine::Mathf;
 using engine::Vector3;
 
 PanViewCamera::PanViewCamera() {
-    CameraProfile p;
-    p.touch = CameraProfile::When::WithTouch;
-    p.radiusFromFirstFrameZ = true;
-    p.radiusAtPress = true;
-    p.pinchWithinBounds = true;
-    p.pinchSetsSlider = false;
-    p.orbitGated = false;
-    p.wheelNeedsFlag = false;
-    p.wheelSetsSlider = false;
-    p.wheelMarks = CameraProfile::MarksScrolling::Never;
-    p.tourHooks = false;
-    profile = p;
+    profile = CameraProfile::PanBench();
+    profile.wheelSetsSlider = false;  // it has no slider
+    profile.tourHooks = false;        // and no tour step
 }
 
 engine::Transform* PanViewCamera::RadiusSource() const { return mainCam ? mainCam->transform() : nullptr; }
@@ -48,6 +39,7 @@ void PanViewCamera::Update() {
 }
 
 void PanViewCamera::MoveTo(engine::GameObject* pose) {
+    BeforeView();
     GlideToPose(mainCam.get(), pose, camMoveSpeed, camMoveSpeed);
 }
 

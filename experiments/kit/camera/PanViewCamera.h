@@ -30,12 +30,15 @@ class PanViewCamera : public OrbitZoomCamera {
     void Awake() override {}
     void Update() override;
 
+    // The four views, each by the view buttons, a scene's call by name or the lab's own code; a lab
+    // that must leave a state of its own first (a zoom of its own) overrides BeforeView.
     void FrontView();
     void RightView();
     void TopView();
     void LeftView();
 
   protected:
+    virtual void BeforeView() {}
     bool OrbitAllowed() const override { return OrbittingToggle; }
     engine::Transform* RadiusSource() const override;
 

@@ -29,7 +29,7 @@ void CameraController::ScaleZoomPos() {
         engine::DOMove(cam->transform(), p, camMoveSpeed);
         engine::DORotate(cam->transform(), camZoomPos->transform()->eulerAngles(), camMoveSpeed);
     } else {
-        kit::PanViewCamera::FrontView();
+        FrontView();
     }
     if (zoomButtonText) kit::SetText(zoomButtonText.get(), isZoomView ? "Zoom Out" : "Zoom In");
     kit::ReportStep(6);
@@ -48,7 +48,7 @@ void CameraController::BenchLeftZoomPos() {
     engine::GameObject* cam = mainCam.get();
     if (isBenchLeftZoom || !cam || !benchLeftZoomPos) {
         LeaveBenchZoom();
-        kit::PanViewCamera::FrontView();
+        FrontView();
         return;
     }
     // Out of the scale zoom first: one zoom at a time.
@@ -72,15 +72,6 @@ void CameraController::CameraPositionChange() {
     if (!isBenchLeftZoom || !b) return;
     b->CameraSliderDrag(b->benchSlider ? b->benchSlider->value() : 0);
 }
-
-void CameraController::LeavingBenchZoom(void (kit::PanViewCamera::*view)()) {
-    LeaveBenchZoom();
-    (this->*view)();
-}
-void CameraController::FrontView() { LeavingBenchZoom(&kit::PanViewCamera::FrontView); }
-void CameraController::LeftView() { LeavingBenchZoom(&kit::PanViewCamera::LeftView); }
-void CameraController::RightView() { LeavingBenchZoom(&kit::PanViewCamera::RightView); }
-void CameraController::TopView() { LeavingBenchZoom(&kit::PanViewCamera::TopView); }
 
 // A reload (a tab, Reset) during the bench zoom must not leave the next scene in slow motion.
 void CameraController::OnDestroy() {

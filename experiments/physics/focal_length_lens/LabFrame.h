@@ -39,16 +39,14 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
     bool isBenchLeftZoom = false;
     void BenchLeftZoomPos();
     void CameraPositionChange();  // the end of the glide: onto the slider's place
-    // Every view leaves the bench zoom first.
-    void FrontView();
-    void LeftView();
-    void RightView();
-    void TopView();
     void OnDestroy() override;
+
+  protected:
+    // Every view leaves the bench zoom first.
+    void BeforeView() override { LeaveBenchZoom(); }
 
   private:
     void LeaveBenchZoom();
-    void LeavingBenchZoom(void (kit::PanViewCamera::*view)());
 };
 
 // The bench zoom's slider: while zoomed in it moves the camera along the bench (x = value / 10).

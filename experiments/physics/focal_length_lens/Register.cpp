@@ -34,11 +34,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("benchcLeftzoomButtonText", &C::benchcLeftzoomButtonText)
         .Field("isBenchLeftZoom", &C::isBenchLeftZoom)
         .Method("BenchLeftZoomPos", &C::BenchLeftZoomPos)
-        .Method("CameraPositionChange", &C::CameraPositionChange)
-        .Method("FrontView", &C::FrontView)
-        .Method("LeftView", &C::LeftView)
-        .Method("RightView", &C::RightView)
-        .Method("TopView", &C::TopView);
+        .Method("CameraPositionChange", &C::CameraPositionChange);
     Class<BenchCamera, Behaviour>(FLL "BenchCamera")
         .Field("benchSlider", &BenchCamera::benchSlider)
         .Method("BenchCameraClick", &BenchCamera::BenchCameraClick)

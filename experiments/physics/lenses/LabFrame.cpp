@@ -38,21 +38,9 @@ void CameraSwitchLens::ApplyRig(kit::CameraView view) {
 // ---- camera ----
 
 MouseMovement::MouseMovement() {
-    kit::CameraProfile p;
-    p.touch = kit::CameraProfile::When::OnAndroidWithTouch;
-    p.pinchWithinBounds = true;
+    kit::CameraProfile p = kit::CameraProfile::FreeOrbit(70);
     p.pinchSetsSlider = false;
-    p.pinchMarksScrolling = true;
-    p.orbit = kit::CameraProfile::MouseOrbit::Free;
-    p.orbitGated = false;
-    p.wheelNeedsFlag = false;
-    p.wheelMarks = kit::CameraProfile::MarksScrolling::Always;
-    p.continuousZoom = false;
-    p.zoomButtonGuards = std::make_pair(20.f, 100.f);
     p.zoomButtonsMarkScrolling = true;
-    p.hint = kit::CameraProfile::When::OnAndroidWithTouch;
-    p.maxZoomV = 70;
-    p.zoomMaxBound = 70;
     p.touchOrbitFactor = 0.01f;
     UseProfile(p);
 }

@@ -7,21 +7,8 @@
 namespace PEKE {
 
 kit::CameraProfile CameraProfile() {
-    using P = kit::CameraProfile;
-    P p;
-    p.touch = P::When::OnAndroidWithTouch;
-    p.hint = P::When::OnAndroidWithTouch;
-    p.pinchWithinBounds = true;
-    p.pinchMarksScrolling = true;
-    p.orbit = P::MouseOrbit::Free;
-    p.orbitGated = false;
-    p.wheelNeedsFlag = false;
-    p.wheelMarks = P::MarksScrolling::Always;
+    kit::CameraProfile p = kit::CameraProfile::FreeOrbit(100);
     p.wheelMarksOnlyZoomIn = true;
-    p.continuousZoom = false;
-    p.zoomButtonGuards = std::pair<float, float>(20, 100);
-    p.maxZoomV = 100;
-    p.zoomMaxBound = 100;
     p.tourHooks = false;  // the lab's own guided mode, below
     return p;
 }

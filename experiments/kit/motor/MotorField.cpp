@@ -1,0 +1,104 @@
+#include "experiments/kit/motor/MotorField.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "experiments/kit/motor/BatteryHolder.h"
+#include "experiments/kit/motor/CoilSides.h"
+#include "experiments/kit/motor/MotorContact.h"
+#include "experiments/kit/motor/MotorDrag.h"
+#include "experiments/kit/motor/MotorMagnets.h"
+#include "experiments/kit/motor/MotorParts.h"
+#include "experiments/kit/motor/MotorRotor.h"
+#include "experiments/kit/motor/MotorRules.h"
+#include "experiments/kit/motor/MotorScreen.h"
+#include "experiments/kit/motor/MotorTour.h"
+
+namespace kit {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using namespace motor;
+
+void MotorField::Awake() { Claim(Motor().field, this); }
+void MotorField::OnDestroy() { Release(Motor().field, this); }
+
+void MotorField::BarMagnetsCounted(int count) {
+    // Entries and exits can come unpaired (a magnet switched off inside the field): the count stays
+    // within the pair the bench has.
+    magnets = std::clamp(count, 0, 2);
+}
+
+void MotorField::OnTriggerEnter(engine::Collider* other) {
+    if (!other) return;
+    GameObject* go = other->gameObject();
+    MotorMagnets* m = Magnets();
+    MotorScreen* s = Screen();
+    auto fieldButtons = [&] {
+        if (!s) return;
+        const bool on = settings.tourLocksFieldAndBattery ? !MotorInTour() : true;
+        Lock(s->showMagneticFlux, on);
+        Lock(s->hideMagneticFlux, on);
+    };
+    bool applied = false;
+    if (go->CompareTag("ClickableMagnets")) {
+        BarMagnetsCounted(magnets + 1);
+        if (magnets == 2) {
+            isMagnetinRange = true;
+            if (m) Show(m->magneticFluxObjectBar, true);
+            fieldButtons();
+            if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
+            applied = true;
+        }
+    } else if (go->CompareTag("ClickableHorhoeMagnet")) {
+        isMagnetinRange = true;
+        isHMagnetR = true;
+        if (m) Show(m->magneticFluxObjectHorshoes, true);
+        fieldButtons();
+        if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
+        applied = true;
+    }
+    if (!settings.halfTurnLabels) return;
+    if (applied && Motor().sides) Motor().sides->ApplyCase(true);
+    if (Connected() && Motor().sides) {
+        Motor().sides->ShowLabels(true);
+        if (Motor().rotor) Show(Motor().rotor->motionArrowP, true);
+        Show(Motor().holder->currentArrowP, true);
+        if (Contact()) Show(Contact()->SelectedCoilArrows(), true);
+    }
+}
+
+void MotorField::OnTriggerExit(engine::Collider* other) {
+    if (Gone(other)) return;
+    GameObject* go = other->gameObject();
+    const bool bar = go->CompareTag("ClickableMagnets");
+    const bool horseshoe = go->CompareTag("ClickableHorhoeMagnet");
+    if (!bar && !horseshoe) return;
+    isMagnetinRange = false;
+    if (bar) BarMagnetsCounted(magnets - 1);
+    if (horseshoe) isHMagnetR = false;
+    MotorRotor* r = Motor().rotor.get();
+    if (r) {
+        r->speedM = 0;
+        if (settings.motionArrows) Show(r->motionArrowP, false);
+        if (settings.needleRestsWhenFieldEmpty) r->NeedleTo(r->needleZeroSpeed);
+    }
+    if (bar && Magnets()) Show(Magnets()->magneticFluxObjectBar, false);
+    if (MotorScreen* s = Screen()) {
+        Lock(s->showMagneticFlux, false);
+        Lock(s->hideMagneticFlux, false);
+    }
+    if (settings.halfTurnLabels && Motor().sides) {
+        Show(Motor().sides->motionABCDObject, false);
+        Invoke("DisableArrowsMagnetArea", 1);
+    }
+    if (horseshoe && Tour()) Tour()->Complete(MotorStep::HorseshoeDrag);
+}
+
+void MotorField::DisableArrowsMagnetArea() {
+    if (Motor().sides) Show(Motor().sides->motionABCDObject, false);
+    if (Motor().rotor) Show(Motor().rotor->motionArrowP, false);
+}
+
+}  // namespace kit

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/kit/motor/MotorProfile.h"
+
+namespace engine {
+class Collider;
+}  // namespace engine
+
+namespace kit {
+
+// Is a magnet in the field (MagneticArea).
+class MotorField : public engine::Behaviour {
+  public:
+    MotorProfile settings;
+    int magnets = 0;
+    bool isMagnetinRange = true;
+    bool isHMagnetR = false;
+    void Awake() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+    void DisableArrowsMagnetArea();
+    // Both bar magnets in the field.
+    void BarMagnetsCounted(int count);
+};
+
+}  // namespace kit

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/kit/motor/MotorProfile.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class RectTransform;
+}  // namespace engine
+
+namespace kit {
+
+// The screen: option buttons, container, pause and reset (a module's UIManagerMotor).
+class MotorScreen : public engine::Behaviour {
+  public:
+    MotorProfile settings;
+    engine::Ref<engine::GameObject> pauseB, resumeB, resetSceneButton, slowMotionB, backButton;
+    engine::Ref<engine::GameObject> lessVoltBButton, moreVoltBButton, smallCoilButton, largeCoilButton;
+    engine::Ref<engine::GameObject> barMagnetButton, horshoeMagnetButton, batteryRotateButton,
+        containerDownButton;
+    engine::Ref<engine::GameObject> motionCurrentFieldName, battery1, smallCoil, largeCoil, barMagnet,
+        horshoeMagnet;
+    engine::Ref<engine::GameObject> showMagneticFlux, hideMagneticFlux;
+    engine::Ref<engine::RectTransform> container;
+    engine::Color greyColor{0.6f, 0.6f, 0.6f, 1}, blackColor{0.1f, 0.1f, 0.1f, 1};
+    engine::Vector3 batteryPosChanged, batteryRot{0, -90, 0}, batteryStartPos, batteryStartRotation;
+    bool nineVoltB = false, twelveVoltB = false, isBatteryRotated = false, isVisible = false;
+    bool isSmallCoilS = false, isLargeCoilS = false, isBarMagnet = false, isHorshoeMagnet = false;
+    bool isMFluxEnabled = false;
+    // The battery's look: the 9 V battery's mesh and material, the 12 V battery's material (given to
+    // battery1's first child).
+    std::shared_ptr<engine::Mesh> bMesh1, bMesh2;
+    std::shared_ptr<engine::Material> bMeshTex1, bMeshTex2;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void SmallCoilSelected();
+    void LargeCoilSelected();
+    void NineVoltBatterySelected();
+    void TwelveVoltBatterySelected();
+    void BarMagnetSelected();
+    void HorshoeMagnetSelected();
+    void WhichMagnetSelected();
+    void ShowMagneticFlux();
+    void HideMagneticFlux();
+    void SwapBatteryPolarity();
+    void ToggleContainer();
+    void InstructionEnableDelay();
+    void PauseGame();
+    void ResumeGame();
+    void SlowSpeed();
+    void ResetScene();
+    void InvokeReset();
+    // The panel, labels and arrows a reset and a battery change hide.
+    void HideAllArrows();
+};
+
+}  // namespace kit
