@@ -57,6 +57,11 @@ def call(target, comp, method, arg=None, *more):
     return c
 
 
+def set_active(o, on):
+    """A persistent call that shows (or hides) `o`."""
+    return call(o, None, "SetActive", on)
+
+
 def component(o, type_name):
     return next((c for c in o["components"] if c["type"] == type_name), None)
 

@@ -209,3 +209,59 @@ def time_lapse(pos, target, comp, width=180, size=20, stacked=False):
     bind(on, call(target, comp, "TimeLapse", "Start"))
     bind(off, call(target, comp, "TimeLapse", "Stop"))
     return on, off, mark
+
+
+HEAT_MODES = ("Radiation", "Convection", "Conduction")
+
+
+def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat travels:", text=None, button=None):
+    """The heat-transfer picture quiz (a module's `QuizController`) in the shape the kit's quiz reads:
+    the three answer buttons (mark, caption), four pages "Quiz1" ... "Quiz4" (picture "Quiz<n>Image"
+    with its title, then per way of heat a frame "Q<n><Mode>Box", its slot "<Mode>FillArea" (label,
+    tick) and the sentence it belongs to; page 3 ends with "AnswerArrows" (`arrows` shown), page 4
+    keeps "Quiz4Reveal" (`reveal`) as its child 2), the answer panel and Submit, Next, Exit, Show
+    answer, Done. `questions` holds four (title, [(mode, sentence)] * 3). `text` and `button` make
+    the texts and the buttons. Returns the controller's component and the screen's elements in
+    drawing order."""
+    text, button = text or ui.text, button or ui.button
+    full = dict(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))
+    answers = {m: O(m, [{"type": "Image"}, {"type": "Button"}], [
+        ui.rect(O(m + "Marker", [{"type": "Image"}], ui=True), (14, 0), (14, 14), (0, 0.5), anchor_max=(0, 0.5)),
+        text(m + "Caption", m)], ui=True) for m in HEAT_MODES}
+    pages, first_slots = [], {}
+    for q, (title, rows) in enumerate(questions, 1):
+        heading = text("Quiz%dTitle" % q, title)
+        heading["components"][0].update({"fontSize": 24, "fontStyle": "Bold", "resizeTextForBestFit": False})
+        kids = [O("Quiz%dImage" % q, [{"type": "Image", "color": [0.99, 0.97, 0.9, 1]}], [heading], ui=True)]
+        for mode, _ in rows:
+            tick = ui.rect(text("Q%d%sTick" % (q, mode), "\u2714", active=False), (-16, 0), (28, 28), (1, 0.5),
+                           anchor_max=(1, 0.5))
+            tick["components"][0].update({"color": [0, 0.45, 0, 1], "fontSize": 22})
+            # The box is drawn by its own frame: the slot's picture only shows once it holds an answer.
+            slot = O(mode + "FillArea", [{"type": "Image", "enabled": False}, {"type": "Button"}],
+                     [ui.rect(text("Q%d%sLabel" % (q, mode)), **full), tick], ui=True)
+            if q == 1:
+                first_slots[mode] = slot
+            kids += [O("Q%d%sBox" % (q, mode), [{"type": "Image", "color": [0.8, 0.84, 0.9, 1]}], ui=True), slot]
+        kids += [text("Q%d%sWhat" % (q, mode), what) for mode, what in rows]
+        if q == 3:
+            kids.append(O("AnswerArrows", [], [text("Arrows", arrows, active=False)], ui=True))
+        if q == 4:
+            kids[1:1] = [O("Quiz4Spacer", ui=True), O("Quiz4Reveal", [], [ui.rect(text("Quiz4RevealText", reveal), **full)],
+                                                         active=False, ui=True)]
+        pages.append(O("Quiz%d" % q, [], kids, active=q == 1, ui=True))
+    panel = O("AnswerPanel", [], [ui.rect(text("AnswerPanelText"), **full)], active=False, ui=True)
+    submit, nxt = button("QuizSubmit", "Submit"), button("QuizNext", "Next", active=False)
+    leave, show, last = button("QuizExit", "Exit", active=False), button("ShowAnswer", "Show answer", active=False), \
+        button("QuizDone", "Done")
+    guide = O("QuizInstructions", [], [text("QuizInstructionsText", instructions)], ui=True)
+    c = {"type": ns + "QuizController"}
+    for m in HEAT_MODES:
+        k = m.lower()
+        c.update({k + "Button": R(answers[m], "Button"), k + "FillArea": R(first_slots[m], "Button"),
+                  k + "TickMark": R(first_slots[m]["children"][1])})
+    c.update(submitButton=R(submit, "Button"), nextButton=R(nxt, "Button"), exitQuizButton=R(leave, "Button"),
+             showAnswer=R(show, "Button"), answerPanel=R(panel), quiz1Answer={"name": "quiz1Answer"},
+             quiz2Answer={"name": "quiz2Answer"}, lastNext=R(last, "Button"), InstructionParent=R(guide),
+             **{"quiz%d" % q: R(p) for q, p in enumerate(pages, 1)})
+    return c, [text("AnswersCaption", caption), *answers.values(), *pages, panel, submit, nxt, leave, show, last, guide]

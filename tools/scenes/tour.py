@@ -71,12 +71,13 @@ def _button_in(o):
 
 
 def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_manager=None, objective_rect=None,
-           before=(), **fields):
+           before=(), at=None, **fields):
     """Puts the tour script on `holder` and wires the tour's screen to it: `button` enters the tour
     (after the calls `before`), `leave` leaves it, each of `nexts` moves the objective on, the zoom
     and orbit hints' buttons take their steps. `hints` maps the hint fields to their objects;
     `objective_rect` is the object whose rectangle the tour slides away (the objective's, unless the
-    lab slides another); `ui_manager` the lab's tabbed frame."""
+    lab slides another); `ui_manager` the lab's tabbed frame; `at` the script's place among the
+    holder's components (last by default)."""
     kind = ns + "InstructionDataScript"
     c = {"type": kind}
     if ui_manager is not None:
@@ -87,7 +88,7 @@ def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_man
         c["objectivePanleTransform"] = R(objective_rect, "RectTransform")
     c.update({name: R(hints[name]) for name in HINTS})
     c.update(fields)
-    holder["components"].append(c)
+    holder["components"].insert(len(holder["components"]) if at is None else at, c)
     bind(button, *before, call(holder, kind, "InstructionClick"))
     bind(leave, call(holder, kind, "ExitInstructionMode"))
     for n in nexts:

@@ -94,6 +94,30 @@ def legible_tints(root):
     return root
 
 
+def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter"):
+    """A text placed by `where` (rect()'s arguments)."""
+    return rect(text(name, caption, size=size, color=color, align=align), *where)
+
+
+def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, locked=None):
+    """A button placed by `where` (rect()'s arguments); `locked` is its picture's colour while it
+    cannot be used (so that its caption stays readable)."""
+    b = rect(button(name, caption, size=size, color=color, calls=calls, active=active), *where)
+    if locked is not None:
+        b["components"][1]["colors"] = {"disabledColor": list(locked)}
+    return b
+
+
+def panel(name, kids=(), color=PANEL, active=True, where=((0, 0), (400, 200), C, C)):
+    """A box of one colour holding `kids`, placed by `where` (rect()'s arguments)."""
+    return rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)
+
+
+def whole(name, kids=(), active=True):
+    """A holder of screen elements stretched over the whole screen."""
+    return fill(O(name, [], list(kids), active=active, ui=True))
+
+
 def slider(name, lo, hi, value=0, whole=False, calls=(), handle=True, color=BLUE, **kw):
     """A horizontal slider the window draws: its track (child 0), the fill up to the value (child 1,
     in its area) and, for one the student drags, a handle (child 2, in its area)."""

@@ -1,6 +1,7 @@
-// The kit's frame against its own reference scene (tests/fixtures/kit/KitReference.json), bound by
-// a module declared here the way a module declares itself: thin classes, their own instances and
-// settings, registration by scene name, and the step sequencer's walk through its hooks.
+// The kit's frame against its reference scene (the scene library writes it from
+// experiments/kit/reference/scenes/make_scene.py), bound by the kit's reference module, declared
+// the way a module declares itself: thin classes, their own instances and settings, registration
+// by scene name, and the step sequencer's walk through its hooks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,81 +22,11 @@
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
+#include "experiments/kit/reference/LabFrame.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
-
-namespace KitReference {
-
-inline constexpr char kBusChannel[] = "KitReference";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
-
-struct Lab {
-    static constexpr const char* kName = kBusChannel;
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kBusChannel;
-        s.tourSequence = {"Heating"};
-        return s;
-    }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
-
-class Controller : public Thin<Controller, kit::ActivityController, "Controller"> {};
-class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
-class InteractiveObjectTrigger
-    : public Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {};
-// Two thin classes over one kit class: each keeps its own instance.
-class Label : public Thin<Label, kit::Label, "Label"> {};
-class PointerLabel : public Thin<PointerLabel, kit::Label, "PointerLabel"> {};
-class Bench : public Thin<Bench, kit::BenchSequencer, "Bench"> {};
-// A lab clock of its own: the module's bus channel must not make it a bench stopwatch.
-class Clock : public Thin<Clock, kit::ClockController, "Clock"> {};
-
-// The sequencer with every hook recorded.
-class ExperimentObject : public Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
-  public:
-    std::vector<std::string> calls;
-
-  protected:
-    bool OnApparatusCreated() override {
-        calls.push_back("apparatus");
-        return true;
-    }
-    void OnStepShown(kit::InteractiveObjectTrigger* p, int i) override { Note("shown", p, i); }
-    void OnIdle(kit::InteractiveObjectTrigger* p, int i) override {
-        Note("idle", p, i);
-        kit::StepSequencer::OnIdle(p, i);
-    }
-    void OnStepAnswered(kit::InteractiveObjectTrigger* p, int i) override { Note("answered", p, i); }
-    void OnPartEvent(kit::InteractiveObjectTrigger* p, const std::string& e) override {
-        calls.push_back("event " + e + " " + p->gameObject()->name);
-    }
-    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> p, std::string e, bool*) override {
-        calls.push_back("done " + e);
-        co_return;
-    }
-    void OnSequenceEnd() override {
-        calls.push_back("end");
-        kit::StepSequencer::OnSequenceEnd();
-    }
-    void OnReset() override { calls.push_back("reset"); }
-
-  private:
-    void Note(const char* what, kit::InteractiveObjectTrigger* p, int i) {
-        calls.push_back(std::string(what) + " " + std::to_string(i) + " " + p->gameObject()->name);
-    }
-};
-
-QUILLET_REGISTER(KitReferenceModule) {
-    engine::Class<EventManager, kit::ModuleEventBus>("KitReference.EventManager");
-    kit::RegisterThin<Lab, Controller, InstructionDataScript, InteractiveObjectTrigger, Label, PointerLabel,
-                      ExperimentObject, Clock, Bench>();
-}
-
-}  // namespace KitReference
 
 namespace {
 
@@ -105,8 +36,8 @@ using engine::testkit::Obj;
 class KitFrame : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto r =
-            world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) + "/tests/fixtures/kit/KitReference.json");
+        auto r = world.LoadSceneFile(std::string(QUILLET_SOURCE_DIR) +
+                                     "/experiments/kit/reference/scenes/KitReference.json");
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
     }

@@ -7,14 +7,15 @@ colliders fitted round them), and a screen laid out against 1920 x 1080.
 
 Run it from any folder after changing the layout; the scene file is committed next to it.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, walk  # noqa: E402
+from scenes.core import O, R, call, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 
 NS = "ControlAndCoordination."
@@ -31,34 +32,13 @@ def Click(o, comp, size=(1, 1, 1), center=(0, 0, 0)):
     return o
 
 
-def Btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
-    b = ui.rect(ui.button(name, caption, size=size, color=color, calls=calls, active=active), *where)
-    b["components"][1]["colors"] = {"disabledColor": [0.6, 0.6, 0.6, 1]}
-    return b
-
-
-def Label(name, caption, where, size=24, color=ui.INK, align="MiddleCenter"):
-    return ui.rect(ui.text(name, caption, size=size, color=color, align=align), *where)
-
-
-def Panel(name, kids=(), color=ui.PANEL, active=True, where=((0, 0), (400, 200), ui.C, ui.C)):
-    return ui.rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)
-
-
-def Whole(name, kids=(), active=True):
-    """A full-screen holder of an activity's screen elements."""
-    return ui.rect(O(name, [], list(kids), active=active, ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
-
-
-def SetActive(o, on):
-    return {"target": R(o), "method": "SetActive", "argument": on}
+LOCKED = [0.6, 0.6, 0.6, 1]  # a locked button darkens, its caption still readable
+Btn = functools.partial(ui.button_at, locked=LOCKED)
+Label, Panel, Whole, SetActive = ui.text_at, ui.panel, ui.whole, set_active
 
 
 def Call(o, comp, method, arg=None):
-    c = {"target": R(o, NS + comp), "method": method}
-    if arg is not None:
-        c["argument"] = arg
-    return c
+    return call(o, NS + comp, method, arg)
 
 
 # --- camera, room ----------------------------------------------------------------------------
@@ -647,14 +627,10 @@ canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_vid
 # --- the components --------------------------------------------------------------------------
 
 frame = O("ControlAndCoordinationFrame")
-cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(cam_front), "camLeftPos": R(cam_left),
-                                 "camRightPos": R(cam_right), "camTopPos": R(cam_top),
-                                 "frontButton": R(view_btns[0], "Button"), "leftButton": R(view_btns[1], "Button"),
-                                 "rightButton": R(view_btns[2], "Button"), "topButton": R(view_btns[3], "Button"),
-                                 "mainCam": R(camera), "camMoveSpeed": 1}, {"type": NS + "MouseCursor"}])
+cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(VIEWS, (cam_front, cam_left, cam_right, cam_top))),
+                          dict(zip(VIEWS, view_btns)), camera)
+cam_switch["components"].append({"type": NS + "MouseCursor"})
 CS = R(cam_switch, NS + "CameraSwitch")
-for b, v in zip(view_btns, VIEWS):
-    b["components"][1]["onClick"] = [{"target": CS, "method": v + "View"}]
 camera["components"] += [
     {"type": NS + "MouseMovement", "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom, "Slider")},
     {"type": NS + "Camera_AnimationScript", "MainCamera": R(camera, "Camera"), "ResetPositionTransform": R(cam_rest),
@@ -820,35 +796,21 @@ for t in plant_tabs:
                                      SetActive(back_to_first, True)]
 
 # The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).
-tour = O("InstructionDataScript", [{"type": NS + "InstructionDataScript", "instructionImage": R(banner),
-                                    "instructionButton": R(tour_button), "objectivePanel": R(objective),
-                                    "objectivePanleTransform": R(objective, "RectTransform"),
-                                    "exitInstructionMode": R(tour_exit), "leftClickI": R(hints["left"]),
-                                    "frontClickI": R(hints["front"]), "camZoomClickI": R(hints["zoom"]),
-                                    "camOrbitClickI": R(hints["orbit"]), "cubeClickI": R(hints["cube"])},
-                                   {"type": NS + "Zelk_Script", "TabsParents": [R(animals, "Button"), R(plants, "Button")],
-                                    "ChildTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)],
-                                    "CameraPositionsParent": R(camera_buttons), "Sliderparent": R(zoom_panel),
-                                    "BackButton": R(back)},
-                                   {"type": NS + "InstructionManageScrpit",
-                                    "AllButtons": [R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
-                                    "ColliderObjects": [],
-                                    "BoxColliderobjects": [R(brain_in_body), R(hand), R(ice), R(burner)]}])
-TOUR = R(tour, NS + "InstructionDataScript")
-tour_button["components"][1]["onClick"] = [{"target": BB, "method": "OnPressI_For_Instruction"},
-                                           {"target": R(tour, NS + "Zelk_Script"), "method": "IbuttonClickedInstructions"},
-                                           {"target": R(tour, NS + "InstructionManageScrpit"),
-                                            "method": "OnInstructionsCalled"},
-                                           {"target": TOUR, "method": "InstructionClick"}]
-tour_exit["components"][1]["onClick"] = [{"target": TOUR, "method": "ExitInstructionMode"}]
-for key, method in (("zoom", "CameraZoomInOut"), ("orbit", "CameraOrbitClick")):
-    hint_buttons[key]["components"][1]["onClick"] = [{"target": TOUR, "method": method}]
-objective_next["components"][1]["onClick"] = [{"target": TOUR, "method": "ObejctiveNextClick"}]
-tour_start["components"][1]["onClick"] = [{"target": TOUR, "method": "ObejctiveNextClick"}]
+tour_obj = O("InstructionDataScript", [
+    {"type": NS + "Zelk_Script", "TabsParents": [R(animals, "Button"), R(plants, "Button")],
+     "ChildTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)],
+     "CameraPositionsParent": R(camera_buttons), "Sliderparent": R(zoom_panel), "BackButton": R(back)},
+    {"type": NS + "InstructionManageScrpit", "AllButtons": [R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
+     "ColliderObjects": [], "BoxColliderobjects": [R(brain_in_body), R(hand), R(ice), R(burner)]}])
+tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, {
+    name: hints[key] for name, key in zip(tour.HINTS, ("left", "front", "zoom", "orbit", "cube"))},
+    nexts=[objective_next, tour_start], objective_rect=objective, at=0,
+    before=[{"target": BB, "method": "OnPressI_For_Instruction"},
+            Call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
+            Call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
 
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                  "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+light = views.sun()
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,
                         reflex_ctl, quiz_holder])
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, tour]}
+scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, tour_obj]}
 write_json(out_path(__file__, "ControlAndCoordination.json"), scene, ensure_ascii=False)

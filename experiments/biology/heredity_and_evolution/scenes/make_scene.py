@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
 NS = "Heredity_And_Evolution."
@@ -681,17 +681,14 @@ def main():
     q_answers["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "ShowCorrectAnswers")]
 
     # The 3D bench.
-    camera = O("Main Camera", [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1],
-                                "fieldOfView": 45}], tag="MainCamera")
-    camera["transform"] = {"position": [-0.1, 0.95, -1.25], "rotation": [24, 0, 0]}
+    camera = camera_views.main((-0.1, 0.95, -1.25), (24, 0, 0), fov=45)
     # Where the lab's way back puts the orbit target: the bench behind the microscope.
     target = O("CameraTarget", pos=(-0.37, -0.16, 0.71))
     poses = [O("Pose" + n, pos=p, rot=r) for n, p, r in (("Front", (-0.1, 0.95, -1.25), (24, 0, 0)),
                                                          ("Left", (-1.4, 0.95, 0.1), (24, 90, 0)),
                                                          ("Right", (1.4, 0.95, 0.1), (24, -90, 0)),
                                                          ("Top", (0, 2.4, 0.0), (85, 0, 0)))]
-    light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                      "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+    light = camera_views.sun()
     table = apparatus.table("Table", 0.0, (2.6, 0.08, 1.3), (0.62, 0.46, 0.3, 1))
     floor = apparatus.prop("Floor", "plane", (0, -0.9, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])
     microscope = Microscope()
@@ -886,28 +883,17 @@ def main():
         "dihybrids": [R(di_seeds, NS + "DihybridUIScript")], "homologousOrgans": R(organs, NS + "HomologousOrgans"), "highlightScript": R(slide),
         "thisscriptHighlight": R(hair), "hairModel": R(hair_model),
         "hairMat": {"colors": {"_Color": BROWN}}, "resetAnim": R(slide, NS + "AnimationResetScript")})
-    views["components"].append({"type": NS + "CameraSwitch", "mainCam": R(camera),
-                                "camFrontPos": R(poses[0]), "camLeftPos": R(poses[1]), "camRightPos": R(poses[2]),
-                                "camTopPos": R(poses[3]),
-                                "frontButton": R(views_buttons[0], "Button"), "leftButton": R(views_buttons[1], "Button"),
-                                "rightButton": R(views_buttons[2], "Button"), "topButton": R(views_buttons[3], "Button")})
-    for b, m in zip(views_buttons, ("FrontView", "LeftView", "RightView", "TopView")):
-        b["components"][1]["onClick"] = [call(views, NS + "CameraSwitch", m)]
+    VIEWS = ("Front", "Left", "Right", "Top")
+    camera_views.switch(views, NS, dict(zip(VIEWS, poses)), dict(zip(VIEWS, views_buttons)), camera, speed=None)
     camera["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
                               "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20},
                              {"type": NS + "MouseCursor"}]
     zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
     camera["components"][0]["fieldOfView"] = 45
 
-    tour = O("InstructionDataScript", [{"type": NS + "InstructionDataScript", "instructionImage": R(banner),
-                                        "instructionButton": R(tour_button), "objectivePanel": R(objective),
-                                        "objectivePanleTransform": R(objective, "RectTransform"),
-                                        "exitInstructionMode": R(tour_exit), "leftClickI": R(hints["left"]),
-                                        "frontClickI": R(hints["front"]), "camZoomClickI": R(hints["zoom"]),
-                                        "camOrbitClickI": R(hints["orbit"]), "cubeClickI": R(hints["cube"])}])
-    tour_button["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "InstructionClick")]
-    for key, method in (("zoom", "CameraZoomInOut"), ("orbit", "CameraOrbitClick")):
-        hint_buttons[key]["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", method)]
+    tour_ = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, banner, objective, {
+        name: hints[key] for name, key in zip(tour.HINTS, ("left", "front", "zoom", "orbit", "cube"))},
+        nexts=[objective_ok, tour_start], objective_rect=objective)
 
     guide = O("InstructionScript", [{"type": NS + "InstructionScript",
                                      "setBtnDisactive": [R(t, "Button") for t in tabs] +
@@ -928,16 +914,13 @@ def main():
         card["children"][2]["components"][1]["onClick"] = acts + [call(card, None, "SetActive", False),
                                                                   call(following, None, "SetActive", True)]
     for card in guide_cards:
-        card["children"][1]["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript",
-                                                                "ExitInstructionMode")]
-    tour_exit["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ExitInstructionMode")]
-    objective_ok["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ObejctiveNextClick")]
-    tour_start["components"][1]["onClick"] = [call(tour, NS + "InstructionDataScript", "ObejctiveNextClick")]
+        card["children"][1]["components"][1]["onClick"] = [call(tour_, NS + "InstructionDataScript",
+                                                                 "ExitInstructionMode")]
 
     canvas["components"].append({"type": NS + "UIManager", "experimentTabs": [R(t, "Button") for t in tabs]})
     scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, camera, light, bench, floor,
                          microscope_setup, cell, chromosome, dna, target] + poses +
-             [back, views, structures, exit_obj, dna_quiz, tour, guide]}
+             [back, views, structures, exit_obj, dna_quiz, tour_, guide]}
     write_json(out_path(__file__, "Heredity_And_Evolution.json"), scene, ensure_ascii=False)
 
 

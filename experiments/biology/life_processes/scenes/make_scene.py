@@ -8,12 +8,13 @@ primitive meshes (clickable parts with colliders fitted round them), and a scree
 
 Run it from any folder after changing the layout; the scene file is committed next to it.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, guidance, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -48,19 +49,9 @@ def Person(name, pos, shirt=SHIRT, height=1.0, comps=(), rot=(0, 0, 0)):
 
 # --- screen helpers --------------------------------------------------------------------------
 
-def Panel(name, kids=(), color=ui.PANEL, active=True, where=((0, 0), (400, 200), ui.C, ui.C)):
-    return ui.rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)
-
-
-def Label(name, caption, where, size=24, color=ui.INK, align="MiddleCenter"):
-    return ui.rect(ui.text(name, caption, size=size, color=color, align=align), *where)
-
-
-def Btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
-    """A button; locked, it darkens (its caption stays readable) rather than fading."""
-    b = ui.rect(ui.button(name, caption, size=size, color=color, calls=calls, active=active), *where)
-    b["components"][1]["colors"] = {"disabledColor": [0.6, 0.6, 0.6, 1]}
-    return b
+LOCKED = [0.6, 0.6, 0.6, 1]  # a locked button darkens, its caption still readable
+Btn = functools.partial(ui.button_at, locked=LOCKED)
+Label, Panel = ui.text_at, ui.panel
 
 
 # --- the frame's objects (made first: the activities refer to them) ---------------------------
@@ -887,13 +878,9 @@ label_btn["components"][1]["onClick"] = [{"target": R(labels_manager, "LabelsMan
                                           "method": "OnClick_ToggleShowHideLabels"}]
 
 # Camera.
-cam_switch = O("CameraSwitch", [{"type": NS + "CameraSwitch", "camFrontPos": R(cam_front), "camLeftPos": R(cam_left),
-                                 "camRightPos": R(cam_right), "camTopPos": R(cam_top),
-                                 "camMichroscopicPos": R(cam_micro), "slideViewPos": R(slide_pos),
-                                 "frontButton": R(view_btns[0], "Button"), "leftButton": R(view_btns[1], "Button"),
-                                 "rightButton": R(view_btns[2], "Button"), "topButton": R(view_btns[3], "Button"),
-                                 "mainCam": R(camera), "camMoveSpeed": 1},
-                                {"type": NS + "MouseCursor"}])
+cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(VIEWS, (cam_front, cam_left, cam_right, cam_top))),
+                          dict(zip(VIEWS, view_btns)), camera, camMichroscopicPos=R(cam_micro), slideViewPos=R(slide_pos))
+cam_switch["components"].append({"type": NS + "MouseCursor"})
 camera["components"].append({"type": NS + "MouseMovement", "target": R(target_bench, "Transform"),
                              "targetOtherTab": R(target_bench, "Transform"),
                              "targetBPresure": R(target_bp, "Transform"),
@@ -902,8 +889,6 @@ camera["components"].append({"type": NS + "MouseMovement", "target": R(target_be
 zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"),
                                             "method": "SliderValueCameraChanged"}]
 CS = R(cam_switch, NS + "CameraSwitch")
-for b, v in zip(view_btns, VIEWS):
-    b["components"][1]["onClick"] = [{"target": CS, "method": v + "View"}]
 micro_btn["components"][1]["onClick"] = [{"target": CS, "method": "MicroScopicView"}]
 
 # Amoeba.
@@ -1059,8 +1044,7 @@ micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSyste
                                                STEPS.index(next(x for x in STEPS if x["objectName"] == "Microscope"))),
                                           {"target": R(micro_btn), "method": "SetActive", "argument": False}]
 
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                  "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+light = views.sun()
 bench = O("Bench", [], [room, post, target_bench, target_bp, poses, labels_manager] + setups)
 scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)

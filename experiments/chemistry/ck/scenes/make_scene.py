@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, holders, kit, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
@@ -571,40 +571,18 @@ board_text = O("BackBoardText", [{"type": "TextMesh", "text": "", "fontSize": 40
 world_canvas = apparatus.group("WorldCanvas", (0, 1.55, 2.5), [
     apparatus.prop("Blackboard", "cube", (0, 0.3, 0), (3.4, 1.3, 0.06), [0.12, 0.25, 0.18, 1]), board_text])
 
-environment = O("Environment", [{"type": NS + "EnvironmentChangeController", "PhysicLab": [R(lab)],
-                                 "ChemistryLab": [], "Sky": [R(sky)], "cd": [R(floor)]}], [lab, sky, floor])
-position_change = O("CameraPositions", [{"type": NS + "CameraPositionChangeController",
-                                         "Top": R(poses["Top"], "Transform"), "Left": R(poses["Left"], "Transform"),
-                                         "Right": R(poses["Right"], "Transform"),
-                                         "Front": R(poses["Front"], "Transform"), "Target": R(target, "Transform")}])
-
-
-def Holder(name, template, ui_template, ui_holder, active):
-    p = {k: list(POSES[k][0]) for k in ("Top", "Left", "Right", "Front")}
-    return O(name, [{"type": NS + "ExperimentObject", "ExperimentTemplate": R(template),
-                     "ExperimentUITemplate": R(ui_template), "ExperimentUIDuplicate": R(ui_holder),
-                     "environmentChange": R(environment, NS + "EnvironmentChangeController"),
-                     "cameraPositionChangeController": R(position_change, NS + "CameraPositionChangeController"),
-                     "Top": p["Top"], "Left": p["Left"], "Right": p["Right"], "Front": p["Front"],
-                     "Target": [0, 0.5, 0], "isphyciallab": True}], active=active)
-
-
-holder_conc = Holder("1.1", conc_bench, conc_panel, panel_conc_holder, True)
-holder_temp = Holder("1.2", temp_bench, temp_panel, panel_temp_holder, False)
-holder_iodide = Holder("1.3", iodide_bench, iodide_slot, panel_iodide_holder, False)
-holder_ki = Holder("1.4", ki_bench, ki_slot, panel_ki_holder, False)
-holder_collision = Holder("1.5", collision_bench, collision_slot, panel_collision_holder, False)
-holder_converter = Holder("1.6", converter_bench, converter_slot, panel_converter_holder, False)
-HOLDERS = [holder_conc, holder_temp, holder_iodide, holder_ki, holder_collision, holder_converter]
-tab_methods = {"type": NS + "TabMethods", "TabObjects": [R(t) for t in TABS], "SubTabObjects": [],
-               "ExperimentObject": [R(h) for h in HOLDERS], "ExperimentUI": []}
-experiments = O("Experiments", [tab_methods], HOLDERS)
+environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
+position_change = holders.positions(NS, poses, target)
+HOLDERS = [holders.holder(NS, name, template, ui_template, ui_holder, environment, position_change,
+                          {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.5, 0), active=name == "1.1", isphyciallab=True)
+           for name, template, ui_template, ui_holder in (
+               ("1.1", conc_bench, conc_panel, panel_conc_holder), ("1.2", temp_bench, temp_panel, panel_temp_holder),
+               ("1.3", iodide_bench, iodide_slot, panel_iodide_holder), ("1.4", ki_bench, ki_slot, panel_ki_holder),
+               ("1.5", collision_bench, collision_slot, panel_collision_holder),
+               ("1.6", converter_bench, converter_slot, panel_converter_holder))]
+experiments = holders.experiments(NS, TABS, HOLDERS, lambda e, tab: [call(e, NS + "TourTabLock", "KeepTabsLocked")])
 # While the tour runs the cards alone free the next tab (see TourTabLock).
 experiments["components"].append({"type": NS + "TourTabLock", "tabs": [R(t, "Button") for t in TABS]})
-for tab in TABS:
-    bind(tab, call(experiments, NS + "TabMethods", "SetTabon", R(tab)),
-         call(experiments, NS + "TabMethods", "SetExperimentobjectOn", R(tab)),
-         call(experiments, NS + "TourTabLock", "KeepTabsLocked"))
 
 camera = O("Main Camera", [
     {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1], "fieldOfView": 50},

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, motor, out_path, ui, write_json  # noqa: E402
+from scenes import camera as cams  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
@@ -157,14 +158,12 @@ def atoms(name, colour, x0, active):
 copper_atoms = atoms("CopperAtoms", COPPER, -0.2, True)
 aluminium_atoms = atoms("AluminiumAtoms", ALUMINIUM, -0.2, False)
 
-cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 1.0, -1.7), rot=(28, 0, 0), tag="MainCamera")
+cam = cams.main((0, 1.0, -1.7), (28, 0, 0), fov=50)
 VIEWS = {"Front": ((0, 1.0, -1.7), (28, 0, 0)), "Left": ((-1.6, 0.9, -0.9), (25, 55, 0)),
          "Right": ((1.6, 0.9, -0.9), (25, -55, 0)), "Top": ((0, 2.2, -0.2), (84, 0, 0))}
 poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEWS.items()}
 target = O("CameraTarget", pos=(0, 0.2, 0))
-sun = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
-        pos=(0, 3, 0), rot=(35, 10, 0))
+sun = cams.sun((0, 3, 0), (35, 10, 0), cams.WARM_SUN)
 
 manager, app_ui, tour_obj, lesson = O("AppManager"), O("AppUI"), O("Tour"), O("Lesson")
 

@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import camera as cams  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -183,8 +184,7 @@ concave_lens = stand("ConcaveLens_Stand", 0.6, [apparatus.prop("ConcaveGlass", "
                                                                [0.78, 0.7, 0.98, 1])],
                      comps=[box((0.08, 0.3, 0.14), (0, 0.15, 0))], active=False)
 
-cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0), tag="MainCamera")
+cam = cams.main((-0.42, 0.62, -1.05), (27, 24, 0), fov=50)
 front = O("CamFrontPos", pos=(-0.42, 0.62, -1.05), rot=(27, 24, 0))
 left = O("CamLeftPos", pos=(-1.5, 0.5, -0.6), rot=(17, 60, 0))
 right = O("CamRightPos", pos=(1.5, 0.5, -0.6), rot=(17, -60, 0))
@@ -195,8 +195,7 @@ zoom = O("CamZoomPos", pos=(-0.2, 0.44, -0.375), rot=(55, 0, 0))
 # The zoom along the bench, low and close in front of the needles (its x follows the bench slider).
 bench_pose = O("BenchLeftZoomPos", pos=(-0.3, 0.40, -0.72), rot=(21, 0, 0))
 target = O("CameraTarget", pos=(0.1, 0.1, 0))
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                 "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(45, 65, 0))
+light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 # A weaker light from the bench's far end, so what the inset sees from there is lit too.
 fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "intensity": 0.45,
                                "color": [0.95, 0.97, 1, 1]}], pos=(1, 2, 0), rot=(30, 250, 0))

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
 P = "FocalLengthOfMirrors."
@@ -94,10 +95,8 @@ bench = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Rail", "cube", (x_of(60), 0.06, 0), (5.5, 0.12, 0.3), RAIL),
     apparatus.prop("Scale", "cube", (x_of(60), 0.12, -0.36), (5.5, 0.01, 0.28), WHITE)] + ticks + numbers)
 
-cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0.3, 3.2, -6.4), rot=(24, 5, 0), tag="MainCamera")
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
-          pos=(0, 6, 0), rot=(40, -60, 0))
+cam = cams.main((0.3, 3.2, -6.4), (24, 5, 0), fov=50)
+light = cams.sun((0, 6, 0), (40, -60, 0), cams.WARM_SUN)
 front = O("CamFrontPos", pos=(0.3, 3.2, -6.4), rot=(24, 5, 0))
 left = O("CamLeftPos", pos=(-5.2, 2.2, -3.6), rot=(16, 55, 0))
 # The right view looks along the bench from its far end, at the needles' tips and the mirror: where

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
 NS = "Lenses."
@@ -107,14 +108,12 @@ def line(name, colour, width=0.004):
 rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], 0.002), line("RayUp", [0.9, 0.15, 0.1, 1]),
                             line("RayDown", [0.1, 0.35, 0.9, 1])])
 
-cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                         "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(-0.55, 0.9, -1.75), rot=(24, 8, 0), tag="MainCamera")
+cam = cams.main((-0.55, 0.9, -1.75), (24, 8, 0), fov=50)
 VIEW_POSES = {"Front": ((-0.55, 0.9, -1.75), (24, 8, 0)), "Left": ((-1.9, 0.7, -0.9), (20, 55, 0)),
               "Right": ((1.9, 0.5, -0.6), (12, -70, 0)), "Top": ((0, 2.4, -0.1), (88, 0, 0))}
 poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEW_POSES.items()}
 target = O("CameraTarget", pos=(0, AXIS_Y, 0))
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
-          pos=(0, 3, 0), rot=(45, 65, 0))
+light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
 manager = O("UIManager")
 bench_ctl = O("Bench")
 

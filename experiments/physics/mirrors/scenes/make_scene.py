@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
 NS = "Mirrors."
@@ -710,8 +711,7 @@ post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Def
                                                                                                    "colorGrading.saturation": -40}},
                      "defaultFX": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0, "color": [1, 0.98, 0.94, 1]}],
-          pos=(0, 3, 0), rot=(50, 30, 0))
+light = cams.sun((0, 3, 0), (50, 30, 0), cams.WARM_SUN)
 
 scene = {"objects": [light] + roots + [main, ui_manager, events, instruction_obj, post, cursor, canvas, lab_cards_canvas] +
          [cv for cv, _ in root_card_sets.values()] + [
