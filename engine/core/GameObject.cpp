@@ -57,6 +57,7 @@ void GameObject::SendMessage(const std::string& methodName, const Arg& arg, Send
     std::vector<Component*> list;
     for (auto& c : components_) list.push_back(c.get());
     for (Component* c : list) {
+        if (c->IsDestroyed()) continue;  // an earlier receiver destroyed it (or this object)
         const TypeInfo* t = TypeRegistry::Get().TypeOf(c);
         if (t && t->FindMethod(methodName)) {
             World::Guard(c, methodName.c_str(), [&] { CallMethod(c, methodName, arg); });
@@ -69,8 +70,9 @@ void GameObject::SendMessage(const std::string& methodName, const Arg& arg, Send
 
 void GameObject::BroadcastMessage(const std::string& methodName, const Arg& arg, SendMessageOptions options) {
     SendMessage(methodName, arg, SendMessageOptions::DontRequireReceiver);
-    std::vector<Transform*> kids = transform_->children();
-    for (Transform* t : kids) t->gameObject()->BroadcastMessage(methodName, arg, options);
+    std::vector<Ref<Transform>> kids(transform_->children().begin(), transform_->children().end());
+    for (auto& t : kids)
+        if (t) t->gameObject()->BroadcastMessage(methodName, arg, options);
 }
 
 namespace {

@@ -51,6 +51,9 @@ class Object {
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
     // True once Destroy was asked for; the object still lives until the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // True once the object has been destroyed: its handles read null. Code that still holds a plain
+    // pointer to it (a handler that destroyed its own object) may read it until the frame's end.
+    bool IsDestroyed() const { return !life_->object; }
     virtual std::string GetName() const = 0;
 
     static void* operator new(std::size_t size) { return TakeBlock(size); }

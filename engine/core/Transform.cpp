@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Hierarchy.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 
@@ -90,6 +91,12 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 void Transform::SetParent(Transform* np, bool worldPositionStays) {
     if (np == parent_ || np == this) return;
     if (np && np->IsChildOf(this)) return;  // would make a loop
+    if (IsDestroyed() || (np && np->IsDestroyed())) {
+        // Its memory goes at the frame's end: a live object must not be left linked to it.
+        Log::Warning("'" + GetName() + "' not parented: " +
+                     (IsDestroyed() ? "it was destroyed" : "its new parent was destroyed"));
+        return;
+    }
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();

@@ -31,8 +31,10 @@ World::World() {
 }
 
 World::~World() {
+    FreeBuried();
     UnloadAllScenes();
     UnloadScene(*persistent_);
+    FreeBuried();  // what the scenes' OnDestroy hooks destroyed
     systems_.clear();
     if (current == this) current = nullptr;
 }
@@ -147,24 +149,35 @@ void World::UnloadScene(Scene& s) {
     // OnDisable for everything active, then OnDestroy for everything that woke.
     std::vector<GameObject*> roots = s.roots;
     for (GameObject* r : roots)
-        if (r->activeInHierarchy_) DeactivateRecursive(r);
-    for (auto& go : s.objects) {
-        for (auto& c : go->components_) {
-            if (auto* b = BehaviourOf(c.get())) {
-                StopRoutines(b);
-                CancelInvokes(b, nullptr);
-            }
-            if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+        if (r->activeInHierarchy_ && !r->IsDestroyed()) DeactivateRecursive(r);
+    // Through handles: an OnDestroy may destroy other objects of the scene, which leave it at once.
+    std::vector<Ref<Component>> all;
+    for (auto& go : s.objects)
+        for (auto& c : go->components_) all.emplace_back(c.get());
+    for (auto& r : all) {
+        Component* c = r.get();
+        if (!c) continue;
+        if (auto* b = BehaviourOf(c)) {
+            StopRoutines(b);
+            CancelInvokes(b, nullptr);
         }
+        if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     }
-    // Destroying in reverse creation order keeps children going before parents.
     s.roots.clear();
-    while (!s.objects.empty()) s.objects.pop_back();
+    for (auto& go : s.objects) Forget(go.get());
+    // Freeing in reverse creation order keeps children going before parents.
+    while (!s.objects.empty()) {
+        Bury(std::move(s.objects.back()));
+        s.objects.pop_back();
+    }
     s.isLoaded = false;
     if (&s == persistent_.get()) return;
     if (active_ == &s) active_ = nullptr;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &s; });
-    if (it != scenes_.end()) scenes_.erase(it);
+    if (it != scenes_.end()) {
+        if (Dispatching()) buriedScenes_.push_back(std::move(*it));
+        scenes_.erase(it);
+    }
     if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
 }
 
@@ -250,7 +263,7 @@ void World::Activate(GameObject* root) {
 }
 
 void World::ActivateRecursive(GameObject* go) {
-    if (go->IsDestroyRequested() && !go->life_->object) return;
+    if (go->IsDestroyed()) return;
     go->activeInHierarchy_ = true;
     go->everActivated_ = true;
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -351,7 +364,7 @@ void World::DestroyImmediate(Object* o) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    if (dynamic_cast<Transform*>(c)) return;
+    if (dynamic_cast<Transform*>(c) || c->IsDestroyed()) return;
     GameObject* go = c->gameObject();
     DisableComponent(c);
     if (auto* b = BehaviourOf(c)) {
@@ -359,14 +372,20 @@ void World::DestroyComponentNow(Component* c) {
         CancelInvokes(b, nullptr);
     }
     if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (c->IsDestroyed()) return;  // its object went with it
+    c->life_->object = nullptr;
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    std::unique_ptr<Object> gone = std::move(*it);
+    list.erase(it);
+    Bury(std::move(gone));
 }
 
 void World::DestroyNow(GameObject* go) {
-    if (!go->life_->object) return;
+    if (go->IsDestroyed()) return;
     if (go->activeInHierarchy_) DeactivateRecursive(go);
+    if (go->IsDestroyed()) return;  // an OnDisable destroyed it
     std::vector<GameObject*> subtree;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         for (Transform* c : g->transform_->children_) collect(c->gameObject());
@@ -374,14 +393,19 @@ void World::DestroyNow(GameObject* go) {
     };
     collect(go);
     for (GameObject* g : subtree) {
+        if (g->IsDestroyed()) continue;  // an OnDestroy destroyed it already
         g->destroyRequested_ = true;
-        for (auto& c : g->components_) {
+        // A copy: an OnDestroy may destroy a sibling component, which leaves the list at once.
+        std::vector<Component*> components;
+        for (auto& c : g->components_) components.push_back(c.get());
+        for (Component* c : components) {
+            if (c->IsDestroyed()) continue;
             c->destroyRequested_ = true;
-            if (auto* b = BehaviourOf(c.get())) {
+            if (auto* b = BehaviourOf(c)) {
                 StopRoutines(b);
                 CancelInvokes(b, nullptr);
             }
-            if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     }
     Transform* t = go->transform_;
@@ -391,10 +415,35 @@ void World::DestroyNow(GameObject* go) {
     else if (s)
         std::erase(s->roots, go);
     t->parent_ = nullptr;
-    if (s) {
-        std::unordered_set<GameObject*> set(subtree.begin(), subtree.end());
-        std::erase_if(s->objects, [&](auto& p) { return set.count(p.get()) > 0; });
+    for (GameObject* g : subtree) Forget(g);
+    if (!s) return;
+    std::unordered_set<GameObject*> set(subtree.begin(), subtree.end());
+    std::vector<std::unique_ptr<GameObject>> gone;
+    size_t kept = 0;
+    for (auto& p : s->objects) {
+        if (set.count(p.get()))
+            gone.push_back(std::move(p));
+        else
+            s->objects[kept++] = std::move(p);
     }
+    s->objects.resize(kept);
+    for (auto& g : gone) Bury(std::move(g));
+}
+
+void World::Forget(GameObject* go) {
+    go->life_->object = nullptr;
+    for (auto& c : go->components_) c->life_->object = nullptr;
+}
+
+void World::Bury(std::unique_ptr<Object> o) {
+    if (o && Dispatching()) buried_.push_back(std::move(o));
+}
+
+void World::FreeBuried() {
+    std::vector<std::unique_ptr<Object>> objects;
+    objects.swap(buried_);
+    while (!objects.empty()) objects.pop_back();
+    buriedScenes_.clear();
 }
 
 // ---- routines ----
@@ -436,6 +485,7 @@ std::shared_ptr<RoutineState> World::StartChild(RoutineState* parent, Routine r)
 
 void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
     if (s->done || !s->handle) return;
+    Dispatch running;
     s->running = true;
     s->wait = WaitKind::None;
     ++s->ticket;
@@ -707,6 +757,7 @@ void World::RunDestroys() {
     for (auto& s : systems_) Guard(nullptr, s->Name(), [&] { s->FrameEnd(); });
     CompactHookLists();
     PurgeRoutines();
+    if (!Dispatching()) FreeBuried();
 }
 
 void World::PurgeRoutines() {

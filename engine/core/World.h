@@ -2,6 +2,13 @@
 // The running state of the engine: loaded scenes and their objects, the lifecycle of components,
 // the routine scheduler, calls by name on timers, and deferred destruction.
 // One world at a time; the player creates it and drives its frame.
+//
+// An object destroyed while code of the scene runs (a hook, an event listener, a routine, a call
+// by name, a physics or tween callback) is gone at once: its OnDisable and OnDestroy have run, it
+// is out of its scene and its parent, and every handle to it reads null. Its memory is kept until
+// the frame's deferred destroys, so a handler that destroys its own control, and the dispatch that
+// called it, never run on freed memory. Outside any such code (a test between frames, the loop
+// itself) memory is returned at once.
 #include <exception>
 #include <functional>
 #include <list>
@@ -105,9 +112,20 @@ class World {
     void RunDestroys();
     void NotifyQuit();
 
+    // Marks code of the scene running for as long as it lives (see the note at the top).
+    class Dispatch {
+      public:
+        Dispatch() { ++dispatching_; }
+        ~Dispatch() { --dispatching_; }
+        Dispatch(const Dispatch&) = delete;
+        Dispatch& operator=(const Dispatch&) = delete;
+    };
+    static bool Dispatching() { return dispatching_ > 0; }
+
     // A call made by the loop on behalf of one component: exceptions are caught and logged.
     template <class F>
     static void Guard(const Object* where, const char* hook, F&& f) {
+        Dispatch running;
         try {
             f();
         } catch (...) {
@@ -136,6 +154,11 @@ class World {
     void DisableComponent(Component* c);
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    // Handles of a destroyed object (and of its components) read null from here on.
+    static void Forget(GameObject* go);
+    // Frees a destroyed object now, or keeps it until the frame's end while scene code runs.
+    void Bury(std::unique_ptr<Object> o);
+    void FreeBuried();
     void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
     void FinishRoutine(const std::shared_ptr<RoutineState>& s);
     void RunPendingStarts();
@@ -194,6 +217,12 @@ class World {
         double at = 0;
     };
     std::vector<PendingDestroy> destroys_;
+
+    static inline int dispatching_ = 0;
+    // Destroyed while scene code ran: freed at the frame's end (objects before the scenes they
+    // were in).
+    std::vector<std::unique_ptr<Object>> buried_;
+    std::vector<std::unique_ptr<Scene>> buriedScenes_;
 };
 
 // The engine's global calls, as the system's code writes them.

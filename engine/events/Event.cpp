@@ -28,9 +28,11 @@ void CallSeveral(Object* t, const std::string& method, const std::vector<Arg>& a
     }
     std::vector<Component*> list;
     for (auto& c : go->components()) list.push_back(c.get());
-    for (Component* c : list)
+    for (Component* c : list) {
+        if (c->IsDestroyed()) continue;  // an earlier receiver destroyed it
         if (auto* ct = TypeRegistry::Get().TypeOf(c); ct && ct->FindMethod(method))
             CallMethodWithArgs(c, method, args);
+    }
 }
 
 // One static argument as scene data writes it.
@@ -74,7 +76,7 @@ Json WriteArgument(const Arg& arg, WriteContext& ctx) {
 void detail::InvokePersistent(const std::vector<PersistentCall>& calls, const Arg* dynamicArg) {
     auto copy = calls;
     for (auto& c : copy) {
-        Object* t = c.target.get();
+        Object* t = c.target.get();  // null once an earlier listener destroyed it
         if (!t || t->IsDestroyRequested()) continue;
         Arg a = c.hasArgument ? c.argument : (dynamicArg ? *dynamicArg : Arg());
         World::Guard(t, c.method.c_str(), [&] {

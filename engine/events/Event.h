@@ -1,6 +1,7 @@
 #pragma once
 // Events with listeners bound in the scene (target, method, static argument) and listeners added
-// by code. Removing the code listeners keeps the scene's; listeners of destroyed targets are skipped.
+// by code. Removing the code listeners keeps the scene's; listeners of destroyed targets are skipped,
+// the others run even when an earlier one destroyed the event's own object.
 #include <functional>
 #include <string>
 #include <utility>
@@ -60,6 +61,8 @@ class Event {
     int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 
     void Invoke(Args... args) {
+        // A listener may destroy the object that holds this event: it is freed after the frame.
+        World::Dispatch running;
         if constexpr (sizeof...(Args) == 0) {
             detail::InvokePersistent(persistent, nullptr);
         } else {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Codec.h"
 
 namespace engine {
@@ -164,6 +165,7 @@ bool CallMethod(Object* target, const std::string& method, const Arg& arg, bool 
         Log::Warning("method '" + method + "' of '" + t->name + "' cannot take " + arg.Describe());
         return false;
     }
+    World::Dispatch running;  // the method may destroy its own object; it is freed later
     auto routine = m->call(target, *converted);
     if (routine && *routine) {
         if (auto* b = dynamic_cast<Behaviour*>(target)) {
@@ -200,6 +202,7 @@ bool CallMethodWithArgs(Object* target, const std::string& method, const std::ve
         }
         converted.push_back(std::move(*a));
     }
+    World::Dispatch running;
     auto routine = m->callWithArgs(target, converted);
     if (routine && *routine)
         if (auto* b = dynamic_cast<Behaviour*>(target)) b->StartCoroutine(std::move(*routine));

@@ -79,6 +79,7 @@ def Trigger(name, event, engine, pos, capsule, states, extra=(), kids=()):
 
 
 def Liquid(name, pos, radius, height, colour_, empty, full, fill=None):
+    """A liquid whose height shows its "_FillAmount" (the kinetics benches' `FillLevel`)."""
     o = apparatus.prop(name, "cylinder", pos, (radius, height, radius), colour_)
     o["components"][0]["material"]["floats"] = {"_FillAmount": empty if fill is None else fill}
     o["components"].append({"type": NS + "FillLevel", "empty": empty, "full": full, "height": height,

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, holders, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, holders, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
@@ -22,6 +22,7 @@ import collision  # noqa: E402
 import converter  # noqa: E402
 import iodine  # noqa: E402
 import tour_cards  # noqa: E402
+from iodine import Liquid  # noqa: E402
 
 NS = "CK."
 PANEL = ui.PANEL
@@ -141,30 +142,19 @@ FLASK_FULL, BURETTE_FULL = 0.2, 0.085
 FLASK_LIQUID_H, BURETTE_LIQUID_H = 0.065, 0.32
 
 
-def Liquid(name, pos, scale, colour, empty, full, fill):
-    """A liquid whose height shows its "_FillAmount"."""
-    o = apparatus.prop(name, "cylinder", pos, scale, colour)
-    o["components"][0]["material"]["floats"] = {"_FillAmount": fill}
-    o["components"].append({"type": NS + "FillLevel", "empty": empty, "full": full, "height": scale[1],
-                            "bottom": pos[1] - scale[1]})
-    return o
-
-
 def ConicalFlask(letter, x, clock):
     """A conical flask on a paper marked with a cross. Its animator shakes it ("Flask_R") and clouds
     its solution ("Liquid_Color" for A, "Liquid_Color_B" ... for the others); the cross's own
     animator fades the cross out of sight ("Liquid_Color", started by its ColorChange)."""
     state = "Liquid_Color" if letter == "A" else "Liquid_Color_" + letter
-    liquid = Liquid("Liquid" + letter, (0, 0.012 + FLASK_LIQUID_H, 0), (0.27, FLASK_LIQUID_H, 0.27), CLEAR,
+    liquid = Liquid("Liquid" + letter, (0, 0.012 + FLASK_LIQUID_H, 0), 0.27, FLASK_LIQUID_H, CLEAR,
                     FILL_EMPTY, FLASK_FULL, FILL_EMPTY)
     arms = [apparatus.prop("Arm%s%d" % (letter, k), "cube", (0, 0, 0), (0.3, 0.004, 0.035), INK_CROSS,
                            (0, 45 + 90 * k, 0)) for k in range(2)]
     cross = apparatus.group("Cross" + letter, (0, 0.009, 0), arms)
     fade = [colour(a["name"], (0, tuple(INK_CROSS)), (2, (0.05, 0.05, 0.05, 0))) for a in arms]
-    cross["components"] = [{"type": "Animator", "runtimeAnimatorController": {"name": "Cross" + letter, "layers": [{
-        "name": "Base Layer", "defaultState": "Idle",
-        "states": [{"name": "Idle"}, with_curves({"name": "Liquid_Color", "length": 2}, *fade)]}]}},
-        {"type": NS + "ColorChange", "clockController": R(clock, NS + "ClockController")}]
+    cross["components"] = [kit.anim("Cross" + letter, [kit.state("Liquid_Color", 2, curves=fade)], default="Idle"),
+                           {"type": NS + "ColorChange", "clockController": R(clock, NS + "ClockController")}]
     cross["components"][1]["animator"] = R(cross, "Animator")
     kids = [apparatus.prop("Paper" + letter, "cube", (0, 0.004, 0), (0.46, 0.006, 0.46), [0.98, 0.98, 0.96, 1]),
             cross,
@@ -178,15 +168,13 @@ def ConicalFlask(letter, x, clock):
     flask = apparatus.group("Flask" + letter, (x, 0, 0), kids)
     shake = turn("", (0, (0, 0, 0)), (0.25, (0, 0, 8)), (0.5, (0, 0, -8)), (0.75, (0, 0, 6)), (1, (0, 0, 0)))
     cloud = colour(liquid["name"], (0, tuple(CLEAR)), (2.5, tuple(CLOUDY)))
-    flask["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Flask" + letter, "layers": [{
-        "name": "Base Layer", "defaultState": "Idle", "states": [
-            {"name": "Idle"}, with_curves({"name": "Flask_R", "length": 1}, shake),
-            with_curves({"name": state, "length": 2.5}, cloud)]}]}})
+    flask["components"].append(kit.anim("Flask" + letter, [kit.state("Flask_R", 1, curves=[shake]),
+                                                           kit.state(state, 2.5, curves=[cloud])], default="Idle"))
     return flask, liquid, cross
 
 
 def Burette(letter, x):
-    acid = Liquid("BuretteLiquid" + letter, (0, 0.1 + BURETTE_LIQUID_H * 2, 0), (0.035, BURETTE_LIQUID_H * 2, 0.035),
+    acid = Liquid("BuretteLiquid" + letter, (0, 0.1 + BURETTE_LIQUID_H * 2, 0), 0.035, BURETTE_LIQUID_H * 2,
                   ACID, FILL_EMPTY, BURETTE_FULL, FILL_EMPTY)
     tap = apparatus.prop("Tap" + letter, "cube", (0, 0.06, 0), (0.07, 0.03, 0.03), apparatus.DARK)
     b = apparatus.group("Burette" + letter, (x, 0.5, 0), [
@@ -194,9 +182,7 @@ def Burette(letter, x):
         apparatus.prop("Tip" + letter, "cylinder", (0, 0.0, 0), (0.015, 0.05, 0.015), apparatus.GLASS), acid])
     # The tap opens while the acid runs out and closes again.
     opening = turn(tap["name"], (0, (0, 0, 0)), (0.3, (0, 90, 0)), (2.7, (0, 90, 0)), (3, (0, 0, 0)))
-    b["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Burette" + letter, "layers": [{
-        "name": "Base Layer", "defaultState": "Idle",
-        "states": [{"name": "Idle"}, with_curves({"name": "Burette_2", "length": 3}, opening)]}]}})
+    b["components"].append(kit.anim("Burette" + letter, [kit.state("Burette_2", 3, curves=[opening])], default="Idle"))
     return b, acid
 
 
@@ -229,10 +215,7 @@ def Part(name, state, length, events, engine, look, receivers=()):
                   "exp_object": R(engine, NS + "Exp_Object")},
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
                  {"type": "MeshOutline", "enabled": False},
-                 {"type": "Animator", "runtimeAnimatorController": {"name": name, "layers": [{
-                     "name": "Base Layer", "defaultState": "Idle", "states": [
-                         {"name": "Idle"}, {"name": state, "length": length,
-                                            "events": [{"time": t, "functionName": f} for t, f in events]}]}]}}]
+                 kit.anim(name, [kit.state(state, length, events)], default="Idle")]
           + list(receivers))
     mesh, pos, size, col = look
     apparatus.look(o, mesh, pos, size, col)
@@ -333,9 +316,8 @@ rod = apparatus.prop("StirringRod", "cylinder", (0, 0.0, 0), (0.02, 0.3, 0.02), 
 stirrer = apparatus.group("Stirrer", (-1.2, 0.9, -0.45), [rod])
 stir_keys = [(0, (-1.2, 0.9, -0.45))] + [(0.4 + 0.5 * k, (x, 0.45, -0.05)) for k, x in enumerate(FLASK_X)] + \
     [(3, (-1.2, 0.9, -0.45))]
-stirrer["components"].append({"type": "Animator", "runtimeAnimatorController": {"name": "Stirrer", "layers": [{
-    "name": "Base Layer", "defaultState": "New State", "states": [
-        {"name": "New State"}, with_curves({"name": "Splinter", "length": 3}, move("", *stir_keys))]}]}})
+stirrer["components"].append(kit.anim("Stirrer", [kit.state("Splinter", 3, curves=[move("", *stir_keys)])],
+                                      default="New State", idle="New State"))
 temp_labels = [O("Temperature" + c, [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.018,
                                       "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(x, 0.14, -0.28))
                for c, x in zip(LETTERS, FLASK_X)]
@@ -607,8 +589,6 @@ table = apparatus.prop("Table", "cube", (0, -0.1, 0.1), (5.2, 0.2, 1.6), [0.62, 
 # ---- the frame's components and bindings -------------------------------------------------------
 
 CC = NS + "CameraController"
-for v in VIEWS:
-    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
 zoom_slider["components"][0]["onValueChanged"] = [call(camera, CC, "ValueSliderCheck")]
 zoom_slider["components"].append({"type": NS + "HideTabsBySlider", "toggleShowHideTabs_Btn": R(tabs_toggle, "Button")})
 bind(zoom_in, call(camera, NS + "MouseMovement", "CameraZoomIn"))
@@ -618,26 +598,17 @@ tabs_manager = {"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "A
 ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
               "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
               "TabButtons": [R(t, "Button") for t in TABS], "S_Sound": R(sound, "Image")}
-camera_switch = {"type": NS + "CameraSwitch", "mainCam": R(camera), "camFrontPos": R(poses["Front"]),
-                 "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
-                 "frontButton": R(view_buttons["Front"], "Button"), "leftButton": R(view_buttons["Left"], "Button"),
-                 "rightButton": R(view_buttons["Right"], "Button"), "topButton": R(view_buttons["Top"], "Button")}
-tutorial = {"type": NS + "InstructionDataScript", "instructionButton": R(tutorial_button),
-            "instructionImage": R(instruction_image), "exitInstructionMode": R(exit_tutorial),
-            "objectivePanel": R(tutorial_objective), "objectivePanleTransform": R(lab_objective, "RectTransform"),
-            "leftClickI": R(left_hint), "frontClickI": R(front_hint), "camZoomClickI": R(zoom_hint),
-            "camOrbitClickI": R(orbit_hint), "cubeClickI": R(cube_hint)}
-canvas["components"] += [tabs_manager, ui_manager, camera_switch, tutorial]
+canvas["components"] += [tabs_manager, ui_manager]
+camera_views.switch(canvas, NS, poses, view_buttons, camera, speed=None)
+for v in VIEWS:  # the camera's controller moves with the switch
+    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
+tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, {
+    "leftClickI": left_hint, "frontClickI": front_hint, "camZoomClickI": zoom_hint, "camOrbitClickI": orbit_hint,
+    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective)
 UI = NS + "UIManager"
 bind(pause, call(canvas, UI, "Pause"))
 bind(sound, call(canvas, UI, "SoundOnOff"))
 bind(reset, call(canvas, UI, "resetexperiment"))
-TUT = NS + "InstructionDataScript"
-bind(tutorial_button, call(canvas, TUT, "InstructionClick"))
-bind(tutorial_next, call(canvas, TUT, "ObejctiveNextClick"))
-bind(zoom_done, call(canvas, TUT, "CameraZoomInOut"))
-bind(orbit_done, call(canvas, TUT, "CameraOrbitClick"))
-bind(exit_tutorial, call(canvas, TUT, "ExitInstructionMode"))
 
 # ---- the guided tour: the instruction cards and what each card switches ------------------------
 

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
@@ -181,25 +182,10 @@ def lc(method):
     return call(lesson, NS + "ComponentButtonClickLenses", method)
 
 
-component_panel = ui.paint(O("ComponentPanel", [], [
-    ui.text("ComponentTitle", "Image formation by lenses", 32),
-    ui.button("VideoButton", "Video", calls=[lc("VideoButtonClick")], size=26),
-    ui.button("SimulationButton", "Simulation", calls=[lc("SimulationButtonClick")], size=26),
-    ui.button("AssessmentButton", "Assessment", calls=[lc("AssesmentButtonClick")], size=26)], ui=True), ui.WHITE)
-video = O("VideoPlayer", [{"type": "VideoPlayer", "clip": {"name": "image-formation", "length": 95, "frameRate": 30},
-                           "playOnAwake": False}], active=False)
-bar_fill = O("ProgressFill", [{"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0,
-                               "color": ui.BLUE}], ui=True)
-current = ui.text("CurrentTime", "00 : 00", 24, color=ui.WHITE)
-total = ui.text("TotalTime", "00 : 00", 24, color=ui.WHITE)
-video_panel = ui.paint(O("VideoPanel", [], [ui.text("VideoTitle", "Video: how a lens forms an image", 28, color=ui.WHITE),
-                                            ui.paint(O("ProgressTrack", [], [bar_fill], ui=True), ui.GREY), current, total,
-                                            ui.button("VideoBackButton", "Back", calls=[lc("ExitVideoPlayMode")], color=DARK_RED)],
-                                 ui=True, active=False), [0.13, 0.19, 0.3, 1])
-assessment_text = ui.text("AssessmentText", "", 26)
-assessment_panel = ui.paint(O("AssessmentPanel", [], [assessment_text, ui.button("AssessmentBackButton", "Back",
-                                                                                 calls=[lc("ExitAssesmentView")], color=DARK_RED)],
-                                  ui=True, active=False), ui.WHITE)
+component_panel, video_panel, assessment_panel, video = lesson_ui.panels(
+    lesson, NS + "ComponentButtonClickLenses", NS + "VideoProgressBar", "Image formation by lenses", "image-formation",
+    "Video: how a lens forms an image", "https://assessments.quillet.example/lenses/image-formation", length=95,
+    url_field="assessmentAddress", bar=lesson, seek=False, back=DARK_RED, face=ui.WHITE, title_size=32, locked=None)
 lesson_button = ui.button("LessonButton", "Lesson", calls=[lc("BackToComponentPanel")], size=22)
 switch = O("CameraSwitch")
 view_buttons = [ui.button(n + "ViewButton", n, calls=[call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20)
@@ -321,17 +307,10 @@ SCREEN.update({
     "ComponentPanel/VideoButton": ((-240, 60), (210, 80), B, B),
     "ComponentPanel/SimulationButton": ((0, 60), (210, 80), B, B),
     "ComponentPanel/AssessmentButton": ((240, 60), (210, 80), B, B),
-    "VideoPanel": ((0, 0), (1400, 640), C, C),
-    "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
-    "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
-    "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
-    "VideoPanel/CurrentTime": ((-380, 150), (160, 40), B, B),
-    "VideoPanel/TotalTime": ((380, 150), (160, 40), B, B),
-    "VideoPanel/VideoBackButton": ((0, 30), (200, 56), B, B),
-    "AssessmentPanel": ((0, 0), (760, 300), C, C),
-    "AssessmentPanel/AssessmentText": ((0, -40), (700, 100), T, T),
-    "AssessmentPanel/AssessmentBackButton": ((0, 40), (200, 56), B, B),
 })
+# The lesson's video and assessment views as the lesson family lays them out (no seek handle here).
+SCREEN.update({k: v for k, v in lesson_ui.RECTS.items() if k.startswith(("VideoPanel", "AssessmentPanel"))
+               and not k.endswith("SeekHandle")})
 for i, n in enumerate(VIEW_POSES):
     SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
 SCREEN.update({
@@ -386,12 +365,6 @@ guide["components"] = [{"type": NS + "InstructionDataScriptLenses", "objectivePa
                         "postProcessingObject": R(post),
                         "instructionModeProfile": {"name": "GuidedMode", "settings": {"vignette.intensity": 0.4,
                                                                                       "colorGrading.saturation": -30}}}]
-lesson["components"] = [
-    {"type": NS + "ComponentButtonClickLenses", "componentPanel": R(component_panel), "videoPanel": R(video_panel),
-     "assesmentPanel": R(assessment_panel), "videoPlay": R(video, "VideoPlayer"), "assessmentMessage": R(assessment_text, "Text"),
-     "assessmentAddress": "https://assessments.quillet.example/lenses/image-formation"},
-    {"type": NS + "VideoProgressBar", "videoPlayer": R(video, "VideoPlayer"), "currentTime": R(current, "Text"),
-     "totalTime": R(total, "Text"), "progress": R(bar_fill, "Image")}]
 
 arrows = [apparatus.prop("Arrow%d" % k, "cube", (x, 0.06, 0.14), (0.03, 0.01, 0.03), [0.9, 0.2, 0.2, 1], active=False)
           for k, x in enumerate([F, -0.8, -0.6, -0.45, -0.3, -0.2, F, -0.45], 1)]
