@@ -20,9 +20,9 @@ using namespace ControlAndCoordination;
 #define M(m) .Method(#m, &T::m)
 
 QUILLET_REGISTER(ControlAndCoordinationModule) {
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, CameraController, InstructionDataScript,
-                      InstructionEnhancer, Emission_For_Brain, Emission_On_Hover>();
-    engine::Class<EmissionHover, engine::Behaviour>("ControlAndCoordination.EmissionHover");
+    kit::RegisterThin<Lab, EventManager, MouseMovement, CameraSwitch, MouseCursor, CameraController,
+                      InstructionDataScript, InstructionEnhancer, EmissionHover, Emission_For_Brain,
+                      Emission_On_Hover>();
     engine::EnumNames<AnswerType>({"Cerebellum", "Cerebrum", "Medulla_Oblongata", "None"});
     // Brain models.
     {
@@ -173,7 +173,7 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
     }
     {
         using T = UIManager;
-        kit::ClassOf<Lab, T>() F(tabularButtons) F(backButton) F(guidancePanel) M(DisabelAllGuidance);
+        kit::ClassOf<Lab, T>() F(guidancePanel) M(DisabelAllGuidance);
     }
     {
         using T = Zelk_Script;

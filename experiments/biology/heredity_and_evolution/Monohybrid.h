@@ -77,13 +77,13 @@ class MonohybridCross : public engine::Behaviour {
     bool armedViolet_ = false, armedWhite_ = false;
 };
 
-class MonohybridPlants : public Thin<MonohybridPlants, MonohybridCross, "MonohybridPlants"> {
+class MonohybridPlants : public Lab::Thin<MonohybridPlants, MonohybridCross, "MonohybridPlants"> {
   protected:
     const char* Dominant() const override { return "C"; }
     const char* Recessive() const override { return "c"; }
 };
 
-class MonohybridAnimals : public Thin<MonohybridAnimals, MonohybridCross, "MonohybridAnimals"> {
+class MonohybridAnimals : public Lab::Thin<MonohybridAnimals, MonohybridCross, "MonohybridAnimals"> {
   protected:
     const char* Dominant() const override { return "B"; }
     const char* Recessive() const override { return "b"; }

@@ -17,7 +17,6 @@
 #include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
 #include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
 #include "experiments/biology/heredity_and_evolution/Monohybrid.h"
-#include "experiments/biology/heredity_and_evolution/MultipleChoiceQuiz.h"
 #include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 
@@ -171,17 +170,11 @@ void GridClass(engine::ClassBuilder<T> c) {
 }  // namespace
 
 QUILLET_REGISTER(Heredity_And_EvolutionModule) {
-    Class<EventManager, kit::ModuleEventBus>(HE "EventManager");
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, InstructionDataScript>();
+    kit::RegisterThin<Lab, EventManager, MouseMovement, CameraSwitch, MouseCursor, InstructionDataScript>();
     kit::ClassOf<Lab, MouseMovement>().Field(
         "is_Test_scrolling", static_cast<bool MouseMovement::*>(&kit::OrbitZoomCamera::is_test_scrolling));
     kit::ClassOf<Lab, CameraController>();
-    kit::ClassOf<Lab, Controller>();
-    kit::ClassOf<Lab, TabA>();
-    kit::ClassOf<Lab, TabB>();
-    kit::ClassOf<Lab, UIManager>()
-        .Field("tabularButtons", &UIManager::tabularButtons)
-        .Field("backButton", &UIManager::backButton);
+    kit::RegisterThin<Lab, Controller, TabA, TabB, UIManager>();
 
     kit::ClassOf<Lab, Back>()
         .Field("structureOfDNA", &Back::structureOfDNA)
@@ -569,45 +562,5 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
             h.one = one, h.two = two, h.three = three, h.four = four, h.five = five, h.six = six;
         });
 
-    Record<Question>(HE "Question")
-        .Field("answerID", &Question::answerID)
-        .Field("QuestionBlock", &Question::QuestionBlock)
-        .Field("answerInput", &Question::answerInput);
-    Record<AnswerGrid>(HE "AnswerGrid").Field("AllAnswers", &AnswerGrid::AllAnswers);
-    kit::ClassOf<Lab, QuizManager>()
-        .Field("questions", &QuizManager::questions)
-        .Field("currentQuestion", &QuizManager::currentQuestion)
-        .Field("quizUI", &QuizManager::quizUI)
-        .Method("ShowFirstQuestion", &QuizManager::ShowFirstQuestion)
-        .Method("ShowNextQuestion", &QuizManager::ShowNextQuestion)
-        .Method("ShowPrevQuestion", &QuizManager::ShowPrevQuestion)
-        .Method("SelectOption", &QuizManager::SelectOption)
-        .Method("ShowResults", &QuizManager::ShowResults);
-    kit::ClassOf<Lab, QuizUI>()
-        .Field("QuestionPanel", &QuizUI::QuestionPanel)
-        .Field("infoPanel", &QuizUI::infoPanel)
-        .Field("OptionPanel", &QuizUI::OptionPanel)
-        .Field("ResultPanel", &QuizUI::ResultPanel)
-        .Field("ResultButtons", &QuizUI::ResultButtons)
-        .Field("CorrectAnswerPanel", &QuizUI::CorrectAnswerPanel)
-        .Field("submitButton", &QuizUI::submitButton)
-        .Field("nextButton", &QuizUI::nextButton)
-        .Field("prevButton", &QuizUI::prevButton)
-        .Field("infoButton", &QuizUI::infoButton)
-        .Field("Options", &QuizUI::Options)
-        .Field("selectionColor", &QuizUI::selectionColor)
-        .Field("Results", &QuizUI::Results)
-        .Field("CorrectAnswer", &QuizUI::CorrectAnswer)
-        .Field("WrongAnswer", &QuizUI::WrongAnswer)
-        .Field("CorrectAnswers", &QuizUI::CorrectAnswers)
-        .Method("InfoButtonClicked", &QuizUI::InfoButtonClicked)
-        .Method("OptionA", &QuizUI::OptionA)
-        .Method("OptionB", &QuizUI::OptionB)
-        .Method("OptionC", &QuizUI::OptionC)
-        .Method("OptionD", &QuizUI::OptionD)
-        .Method("OptionHighlight", &QuizUI::OptionHighlight)
-        .Method("OptionsInteraction", &QuizUI::OptionsInteraction)
-        .Method("SubmitButtonClicked", &QuizUI::SubmitButtonClicked)
-        .Method("TryAgain", &QuizUI::TryAgain)
-        .Method("ShowCorrectAnswers", &QuizUI::ShowCorrectAnswers);
+    kit::RegisterThin<Lab, QuizManager, QuizUI>();
 }
