@@ -32,7 +32,7 @@ struct QuestionsTesting4 {
 };
 
 // What every box quiz shares; `Boxes()` boxes, with the key and the placed answers in the record.
-class BoxQuizCore : public engine::Behaviour {
+class BoxQuizCore : public Lab::Thin<BoxQuizCore, engine::Behaviour, "BoxQuizCore"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> boxes;
     std::vector<engine::Ref<engine::Button>> answers;
@@ -129,7 +129,7 @@ class GenotypicRatio : public Lab::Thin<GenotypicRatio, engine::Behaviour, "Geno
 
 // A four-box quiz whose placements also count on a ratio display; Clear zeroes the display only
 // while the quiz's page is shown.
-class RatioQuizCore : public BoxQuizCore {
+class RatioQuizCore : public Lab::Thin<RatioQuizCore, BoxQuizCore, "RatioQuizCore"> {
   public:
     QuestionsTesting question;
     engine::Ref<engine::GameObject> Autofill, currentPanel;

@@ -32,7 +32,7 @@ class DihybridQuizManager : public Lab::Thin<DihybridQuizManager, engine::Behavi
 };
 
 // A grid quiz (the two kinds differ only in how a chosen cell looks).
-class GridQuiz : public QuizBoard<DihybridQuizManager> {
+class GridQuiz : public Lab::Thin<GridQuiz, QuizBoard<DihybridQuizManager>, "GridQuiz"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels;
     engine::Ref<engine::GameObject> currentPanel, wrongPanel, autofill;

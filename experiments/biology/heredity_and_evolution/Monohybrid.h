@@ -22,7 +22,7 @@ class QuizActivity;
 class QuizForPhenoAndGeno;
 class QuizForGeno;
 
-class MonohybridCross : public engine::Behaviour {
+class MonohybridCross : public Lab::Thin<MonohybridCross, engine::Behaviour, "MonohybridCross"> {
   public:
     std::vector<engine::Ref<engine::Component>> text1;
     std::vector<engine::Ref<engine::GameObject>> panels, parentAndChildTabs, autofills;
