@@ -1,6 +1,5 @@
 // The heredity and evolution module's classes, by the names its scene uses.
 #include <string>
-#include <tuple>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
@@ -183,12 +182,15 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
                     .Method("Autofill3", &QuizActivity::Autofill3)
                     .Method("RetryBoyOrGirl", &QuizActivity::RetryBoyOrGirl);
     // Autofill<page><road>: the road's page of the plant (Violet, White) or animal (Big, Small) cross.
+    struct AutofillRoad {
+        const char* name;
+        bool plants, dominant;
+    };
     for (int page = 1; page <= 3; ++page)
-        for (const auto& [road, plants, dominant] :
-             {std::tuple{"Violet", true, true}, std::tuple{"White", true, false},
-              std::tuple{"Big", false, true}, std::tuple{"Small", false, false}})
-            quiz.Call("Autofill" + std::to_string(page) + road,
-                      [=](QuizActivity& q) { q.AutofillCross(plants, dominant, page); });
+        for (const auto& road : {AutofillRoad{"Violet", true, true}, AutofillRoad{"White", true, false},
+                                 AutofillRoad{"Big", false, true}, AutofillRoad{"Small", false, false}})
+            quiz.Call("Autofill" + std::to_string(page) + road.name,
+                      [page, road](QuizActivity& q) { q.AutofillCross(road.plants, road.dominant, page); });
     kit::ClassOf<Lab, QuizActivityForDiHybrid>().Field("question", &QuizActivityForDiHybrid::question);
 
     kit::ClassOf<Lab, PhenotypicRatio>()
