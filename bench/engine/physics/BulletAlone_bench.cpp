@@ -12,8 +12,7 @@ namespace {
 
 class BulletWorld {
   public:
-    BulletWorld()
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+    BulletWorld() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
         // As the engine asks of it: boxes of sleeping and static bodies are not worked out again.
         world_.setForceUpdateAllAabbs(false);
     }
@@ -74,11 +73,11 @@ void BM_BulletAlone1000MovingBodies(benchmark::State& state) {
     };
     btCollisionShape* ball = w.Keep(std::make_unique<btSphereShape>(0.3f));
     for (int i = 0; i < 1000; ++i) {
-        btRigidBody* b = w.Add(
-            ball, 1,
-            {-7.2f + 1.6f * static_cast<float>(i % 10), -7.2f + 1.6f * static_cast<float>(i / 10 % 10),
-             -7.2f + 1.6f * static_cast<float>(i / 100)},
-            1, 0);
+        btRigidBody* b =
+            w.Add(ball, 1,
+                  {-7.2f + 1.6f * static_cast<float>(i % 10), -7.2f + 1.6f * static_cast<float>(i / 10 % 10),
+                   -7.2f + 1.6f * static_cast<float>(i / 100)},
+                  1, 0);
         b->setLinearVelocity(btVector3(rnd(), rnd(), rnd()) * 5);
     }
     w.Step();
@@ -95,9 +94,9 @@ void BM_BulletAlone1000RestingBodies(benchmark::State& state) {
     btCollisionShape* crate = w.Keep(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
     std::vector<btRigidBody*> bodies;
     for (int i = 0; i < 1000; ++i)
-        bodies.push_back(w.Add(crate, 1,
-                               {-60.f + 4 * static_cast<float>(i % 32), 0.5f, -60.f + 4 * static_cast<float>(i / 32)},
-                               0, 0.6f));
+        bodies.push_back(w.Add(
+            crate, 1, {-60.f + 4 * static_cast<float>(i % 32), 0.5f, -60.f + 4 * static_cast<float>(i / 32)},
+            0, 0.6f));
     for (int i = 0; i < 150; ++i) w.Step();
     for (auto _ : state) w.Step();
     state.counters["bodies"] = 1000;
