@@ -30,8 +30,9 @@ struct PhysicsWorld::Entry {
     bool noContact = false;  // a body without solid colliders: takes part in no contact
     int layer = 0;
     std::vector<Collider*> colliders;  // by child index of the compound
-    // Each collider's pose in the body's frame. One collider at the frame's origin is given to
-    // Bullet as its bare shape; any other set goes into a compound.
+    // Each collider's pose in the body's frame. A dynamic body's one collider at the frame's origin
+    // is given to Bullet as its bare shape; any other set goes into a compound (Bullet's pair tests
+    // for bare boxes keep a trigger touching a kinematic box that a script moved out of it).
     std::vector<btTransform> childPoses;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
@@ -482,7 +483,7 @@ void PhysicsWorld::BuildEntry(Entry& e) {
         // A body with no solid collider still moves; it just touches nothing.
         e.shapes.push_back(std::make_unique<btSphereShape>(0.01f));
         shape = e.shapes.back().get();
-    } else if (e.shapes.size() == 1 && e.childPoses[0] == btTransform::getIdentity()) {
+    } else if (e.dynamic && e.shapes.size() == 1 && e.childPoses[0] == btTransform::getIdentity()) {
         shape = e.shapes[0].get();
     } else {
         e.compound = std::make_unique<btCompoundShape>(e.shapes.size() > 8);
