@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
 #include "engine/render/FormulaText.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
-#include "engine/anim/Animator.h"
 
 namespace framework {
 
@@ -99,7 +99,8 @@ engine::Routine ThermometerUtils::EnableBubbleGradually() {
         co_return;
     }
     auto show = [&](int i) {
-        if (sets && i < sets->transform()->childCount()) sets->transform()->GetChild(i)->gameObject()->SetActive(true);
+        if (sets && i < sets->transform()->childCount())
+            sets->transform()->GetChild(i)->gameObject()->SetActive(true);
     };
     show(1);
     co_await engine::WaitForSeconds(2);

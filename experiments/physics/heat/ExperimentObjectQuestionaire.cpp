@@ -21,7 +21,8 @@ void ExperimentObjectQuestionaire::Enable() {
 
 void ExperimentObjectQuestionaire::Disable() {
     if (childObject)
-        EventManager::TriggerEvent("ShowHideControlUI", kit::ControlUIObject{false, LabSettings().controlPanelName});
+        EventManager::TriggerEvent("ShowHideControlUI",
+                                   kit::ControlUIObject{false, Settings().controlPanelName});
     gameObject()->SetActive(false);
     Reset();
 }

@@ -2,9 +2,9 @@
 
 namespace Heat {
 
-kit::LabFrameSettings LabSettings() {
+kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
-    s.bus = kBusChannel;
+    s.bus = kModule;
     s.tourSequence = kTourSequence;
     // Every level's hint but the third reads "experiments".
     s.hintSuffix[0] = " experiments";
@@ -24,8 +24,9 @@ kit::LabFrameSettings LabSettings() {
         .quizCanvas = "UICanvas",
         .thermometerPopup = "Thermometer_Popup",
         .titrationParts = {"Beaker_1", "Beaker_2", "Magnetic_Bead", "Pipette", "Phenolphthalein_Bottel_Cap",
-                           "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask", "NaOH_Pallets_Bottle_Cap",
-                           "Measuring_Cylinder", "Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle_Cap"},
+                           "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask",
+                           "NaOH_Pallets_Bottle_Cap", "Measuring_Cylinder", "Hydrochloric_Acid_Bottle",
+                           "Hydrochloric_Acid_Bottle_Cap"},
         .titrationToggles = {"Pipette", "Bowl", "Beaker_1"},
         .bulb = "Bulb",
         .clock = "Clock",

@@ -12,9 +12,7 @@
 
 namespace Heat {
 
-// The lab's own bus: its events never reach the framework's bus or another module's.
-inline constexpr char kBusChannel[] = "Heat";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "Heat";
 using ThisEvent = kit::ThisEvent;
 
 using LabData = kit::LabData;
@@ -26,13 +24,16 @@ using ControlUIObject = kit::ControlUIObject;
 using Model = kit::Model;
 
 // The experiments the tour walks, in order; the tabs the lab's tab tree must hold.
-inline const std::vector<std::string> kTourSequence = {"Laboratory Thermometer", "Clinical Thermometer", "Conduction",
-                                                       "Convection",             "Experiment 1",         "Experiment 2",
-                                                       "Quiz"};
+inline const std::vector<std::string> kTourSequence = {
+    "Laboratory Thermometer", "Clinical Thermometer", "Conduction", "Convection",
+    "Experiment 1",           "Experiment 2",         "Quiz"};
 
 // This lab's differences from the template.
-kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
+
+// The lab's own bus: its events never reach the framework's bus or another module's.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
@@ -57,9 +58,10 @@ class ClockController : public Lab::Thin<ClockController, kit::ClockController, 
 class TemperatureQuiz : public Lab::Thin<TemperatureQuiz, kit::TemperatureQuiz, "TemperatureQuiz"> {};
 class QuizController : public Lab::Thin<QuizController, kit::HeatTransferQuiz, "QuizController"> {
   protected:
-    std::string Channel() const override { return kBusChannel; }
+    std::string Channel() const override { return kModule; }
 };
-class ThermometerUtils : public Lab::Thin<ThermometerUtils, framework::ThermometerUtils, "ThermometerUtils"> {};
+class ThermometerUtils : public Lab::Thin<ThermometerUtils, framework::ThermometerUtils, "ThermometerUtils"> {
+};
 class WaxNailHandler : public Lab::Thin<WaxNailHandler, framework::WaxNailHandler, "WaxNailHandler"> {};
 
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};

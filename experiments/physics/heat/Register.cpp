@@ -4,14 +4,13 @@
 #include "experiments/physics/heat/LabFrame.h"
 
 using namespace Heat;
-using engine::Class;
 
 QUILLET_REGISTER(HeatModule) {
-    Class<EventManager, kit::ModuleEventBus>("Heat.EventManager");
-    kit::RegisterThin<Lab, UIManager, Controller, InstructionDataScript, Heat::InteractiveObjectTrigger,
-                      Heat::ObserveTrigger, Label, HandleLabel, ExperimentObject, InferencePanelSetText, PHMeter,
-                      GraphViewer, ClockController, TemperatureQuiz, QuizController, ThermometerUtils,
-                      WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt>();
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, InstructionDataScript,
+                      Heat::InteractiveObjectTrigger, Heat::ObserveTrigger, Label, HandleLabel,
+                      ExperimentObject, InferencePanelSetText, PHMeter, GraphViewer, ClockController,
+                      TemperatureQuiz, QuizController, ThermometerUtils, WaxNailHandler, MouseMovement,
+                      CameraSwitch, MouseCursor, CameraLookAt>();
     using Q = ExperimentObjectQuestionaire;
     kit::ClassOf<Lab, Q>()
         .Field("ExperimentPrefab", &Q::ExperimentPrefab)

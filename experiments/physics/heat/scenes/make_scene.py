@@ -158,12 +158,11 @@ convection_bench = O("ConvectionBench", [], heater("Convection", 0, 0.5, "Nob", 
 def can(name, x, colour, hot=False):
     """A can on the bench (its label is child 2); a click moves it under the bulb, the next back."""
     c = kit.part(NS, name, [name, name + "_Return"], toggle=2, kids=[
-        apparatus.prop(name + "Body", "cylinder", (0, 0, 0), (1, 1, 1), colour),
         apparatus.prop(name + "Top", "cylinder", (0, 1.02, 0), (0.9, 0.02, 0.9), METAL),
+        apparatus.prop(name + "Band", "cylinder", (0, 0, 0), (1.02, 0.1, 1.02), METAL),
         O(name + "Label", [{"type": "TextMesh", "text": name.replace("_", " "), "characterSize": 0.02,
                             "fontSize": 36, "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 2.4, 0))])
     apparatus.look(c, "cylinder", (x, 0.1, 0.55), (0.12, 0.1, 0.12), colour)
-    c["components"] = [k for k in c["components"] if k["type"] != "MeshFilter"]  # drawn by its body
     near = (x * 0.55, 0.1, 0.55)
     return kit.clips(c, **{name: [move("", (0, (x, 0.1, 0.55)), (STEP, near))],
                            name + "_Return": [move("", (0, near), (STEP, (x, 0.1, 0.55)))]})
