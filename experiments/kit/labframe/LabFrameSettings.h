@@ -55,6 +55,9 @@ struct LabFrameSettings {
     std::string hintPrefix = "Click here to start ";
     std::string hintSuffix[3] = {" experiments.", " experiments", " experiment"};
     std::map<std::string, std::string> specialHints;
+    // The tour's way to an experiment whose tab sits in a row: the tab buttons it points at, in
+    // order (each one's hint opens its row), before the experiment's own tab.
+    std::map<std::string, std::vector<std::string>> tourTabs;
     bool logBuildLines = true;       // "s: ", "ss: ", "sss: "
     bool logInstructionNext = true;  // "Destroying <name>" when a tour bubble is removed
 

@@ -1,5 +1,7 @@
 #include "experiments/kit/labframe/TabbedLabUI.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -152,6 +154,7 @@ void TabbedLabUI::InitTabs() {
             }
             tabularButtons.push_back(sb);
             engine::Transform* row2 = MakeRow(sb);
+            PlaceInnerRow(row2);
             for (const SubTab2& t : s) {
                 if (settings.logBuildLines) Log::Info("sss: " + t.name);
                 if (Button* tb = MakeButton(t.name, row2, HintFor(t.name, 3))) experimentTabs.push_back(tb);
@@ -219,7 +222,25 @@ void TabbedLabUI::ShowTabs(const std::any& arg) {
         if (auto* row = RowOf(b)) row->SetActive(true);
     }
     HideQuiz();
+    // In the tour, the next tab on the way to the experiment sits in the row just opened.
+    if (TourOn())
+        if (auto it = settings.tourTabs.find(experiment); it != settings.tourTabs.end()) {
+            auto at = std::find(it->second.begin(), it->second.end(), name);
+            if (at != it->second.end() && ++at != it->second.end()) PointAtTab(*at);
+        }
     OnTabShown(name);
+}
+
+void TabbedLabUI::PointAtTab(const std::string& tab) {
+    Button* b = TabButton(tab);
+    if (!b) return;
+    b->interactable = true;
+    GameObject* hint = Child(b->gameObject(), 1);
+    if (hint) hint->SetActive(true);
+    if (Button* start = HintStartButton(hint)) {
+        start->onClick.RemoveAllListeners();
+        start->onClick.AddListener([this, tab] { Fire("TabEvent", tab); });
+    }
 }
 
 void TabbedLabUI::UpdateTabs(const std::any& arg) {
@@ -302,6 +323,8 @@ void TabbedLabUI::StartInstruction(const std::any& arg) {
             if (auto* b = holder->GetComponent<Button>())
                 b->onClick.AddListener([this] { Fire("EndDemoSequence", std::string()); });
     }
+    if (auto it = settings.tourTabs.find(name); it != settings.tourTabs.end())
+        for (const std::string& tab : it->second) PointAtTab(tab);
     for (auto& b : experimentTabs)
         if (b) b->interactable = false;
     Button* b = ExperimentButton(name);

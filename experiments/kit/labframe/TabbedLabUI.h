@@ -94,10 +94,15 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
 
     // Parts of the templates by their shapes.
     static engine::Button* HintStartButton(engine::GameObject* hint);
+    // The tour points at a tab button: clickable, its hint shown, the hint's button opening its row.
+    void PointAtTab(const std::string& tab);
 
   protected:
     // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).
     virtual float PlayingVolume() const { return 1; }
+    // A third-level row has been made under its tab (inside a row of its own); the kit's leaves it
+    // where the row template puts it.
+    virtual void PlaceInnerRow(engine::Transform* row) {}
     // A tab's row has been opened (the others closed): what the lab does besides.
     virtual void OnTabShown(const std::string& tab) {}
     // Hides the back button on a browser build, where there is no list to go back to.

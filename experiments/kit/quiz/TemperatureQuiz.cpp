@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/InputField.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

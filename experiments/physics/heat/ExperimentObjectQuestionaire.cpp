@@ -1,5 +1,6 @@
 #include "experiments/physics/heat/ExperimentObjectQuestionaire.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"

@@ -1,5 +1,7 @@
 #include "experiments/physics/heat/LabFrame.h"
 
+#include "engine/core/Transform.h"
+
 namespace Heat {
 
 kit::LabFrameSettings Settings() {
@@ -9,6 +11,9 @@ kit::LabFrameSettings Settings() {
     // Every level's hint but the third reads "experiments".
     s.hintSuffix[0] = " experiments";
     s.experimentsWithoutCameraPanels = {"Quiz"};
+    for (const char* e : {"Laboratory Thermometer", "Clinical Thermometer"}) s.tourTabs[e] = {"Measuring Heat"};
+    for (const char* e : {"Conduction", "Convection", "Quiz"}) s.tourTabs[e] = {"Transfer of Heat"};
+    for (const char* e : {"Experiment 1", "Experiment 2"}) s.tourTabs[e] = {"Transfer of Heat", "Radiation"};
     s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     s.hideBackButtonInBrowser = true;
@@ -37,6 +42,15 @@ kit::LabFrameSettings Settings() {
         .softBoard = "SoftBoard_Text",
     };
     return s;
+}
+
+void UIManager::PlaceInnerRow(engine::Transform* row) {
+    auto* r = dynamic_cast<engine::RectTransform*>(row);
+    if (!r) return;
+    r->anchorMin = r->anchorMax = {1, 1};
+    r->pivot = {0, 1};
+    r->anchoredPosition = {8, 0};
+    r->sizeDelta = {300, 2 * 56 + 6};
 }
 
 }  // namespace Heat

@@ -35,7 +35,18 @@ using Lab = kit::Module<kModule, Settings>;
 // The lab's own bus: its events never reach the framework's bus or another module's.
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 
-class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
+  public:
+    // The burner's and the titration's speed sliders: each sets the game clock to its value + 1.
+    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+    engine::Ref<engine::GameObject> BurnerHeatController, TitrationSpeedController;
+    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
+    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
+
+  protected:
+    // The radiation experiments' row opens beside their tab, clear of the tabs below it.
+    void PlaceInnerRow(engine::Transform* row) override;
+};
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {

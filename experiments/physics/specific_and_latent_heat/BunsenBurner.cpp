@@ -1,5 +1,6 @@
 #include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"

@@ -1,5 +1,6 @@
 #include "experiments/physics/specific_and_latent_heat/CameraSwitch.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "experiments/kit/common/Children.h"

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "experiments/kit/labframe/ActivityInterface.h"

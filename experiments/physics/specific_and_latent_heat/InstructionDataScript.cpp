@@ -1,5 +1,6 @@
 #include "experiments/physics/specific_and_latent_heat/InstructionDataScript.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "experiments/physics/specific_and_latent_heat/Label.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"

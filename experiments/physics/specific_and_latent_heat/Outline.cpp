@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Time.h"
 
 namespace SpecificAndLatentHeat {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,5 +1,6 @@
 #include "experiments/physics/specific_and_latent_heat/TabA.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
 

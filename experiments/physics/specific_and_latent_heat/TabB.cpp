@@ -1,5 +1,6 @@
 #include "experiments/physics/specific_and_latent_heat/TabB.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 
 namespace SpecificAndLatentHeat {

@@ -1,5 +1,6 @@
 // The three graphs' buttons: each colours its own button blue and the others grey, and in the tour
 // hands on to the next graph's card.
+#include "engine/core/ComponentQueries.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/specific_and_latent_heat/CameraSwitch.h"

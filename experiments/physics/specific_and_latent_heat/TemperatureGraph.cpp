@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -23,6 +25,12 @@ engine::RectTransform* Rect(GameObject* go) {
     return go ? go->GetComponent<engine::RectTransform>() : nullptr;
 }
 }  // namespace
+
+std::string TemperatureGraph::MarkText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", value);
+    return text;
+}
 
 float TemperatureGraph::Height(int temperature) { return (std::min(temperature, 100) + 10) / 100.f; }
 
@@ -140,7 +148,7 @@ void TemperatureGraph::PlaceMark(int slot, float value, float offset) {
     mark->SetActive(true);
     if (engine::RectTransform* r = Rect(mark))
         r->anchoredPosition = {(xPosition + offset) * Area().x, r->anchoredPosition.y};
-    kit::SetText(kit::FindTextComponent(mark), engine::ShortestFloat(value));
+    kit::SetText(kit::FindTextComponent(mark), MarkText(value));
 }
 
 void TemperatureGraph::ResetGraph() {

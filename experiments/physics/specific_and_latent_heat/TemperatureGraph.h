@@ -41,6 +41,8 @@ class TemperatureGraph : public Lab::Thin<TemperatureGraph, engine::Behaviour, "
     static float Height(int temperature);
     // The y label of row i (0..12): -20, -10, 0 ... 100, and where it stands.
     static int LabelValue(int row) { return row * 10 - 20; }
+    // A mark's text: the number with up to seven significant digits (374.8, not 374.80002).
+    static std::string MarkText(float value);
 
     void ShowGraph(const std::vector<int>& values);
     void ClearChilds(engine::RectTransform* parent);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "experiments/kit/common/TextField.h"
