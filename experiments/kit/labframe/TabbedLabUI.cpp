@@ -231,15 +231,16 @@ void TabbedLabUI::ShowTabs(const std::any& arg) {
     OnTabShown(name);
 }
 
-void TabbedLabUI::PointAtTab(const std::string& tab) {
-    Button* b = TabButton(tab);
+void TabbedLabUI::PointAtTab(const std::string& tab) { PointAt(TabButton(tab), "TabEvent", tab); }
+
+void TabbedLabUI::PointAt(Button* b, const std::string& eventName, const std::string& name) {
     if (!b) return;
     b->interactable = true;
     GameObject* hint = Child(b->gameObject(), 1);
     if (hint) hint->SetActive(true);
     if (Button* start = HintStartButton(hint)) {
         start->onClick.RemoveAllListeners();
-        start->onClick.AddListener([this, tab] { Fire("TabEvent", tab); });
+        start->onClick.AddListener([this, eventName, name] { Fire(eventName, name); });
     }
 }
 
@@ -327,15 +328,7 @@ void TabbedLabUI::StartInstruction(const std::any& arg) {
         for (const std::string& tab : it->second) PointAtTab(tab);
     for (auto& b : experimentTabs)
         if (b) b->interactable = false;
-    Button* b = ExperimentButton(name);
-    if (!b) return;
-    b->interactable = true;
-    GameObject* hint = Child(b->gameObject(), 1);
-    if (hint) hint->SetActive(true);
-    if (Button* start = HintStartButton(hint)) {
-        start->onClick.RemoveAllListeners();
-        start->onClick.AddListener([this, name] { Fire("triggerExperiment", name); });
-    }
+    PointAt(ExperimentButton(name), "triggerExperiment", name);
 }
 
 void TabbedLabUI::InstructionNext(const std::any& arg) {

@@ -96,6 +96,8 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     static engine::Button* HintStartButton(engine::GameObject* hint);
     // The tour points at a tab button: clickable, its hint shown, the hint's button opening its row.
     void PointAtTab(const std::string& tab);
+    // The tour points at a button: clickable, its hint shown, the hint's button firing `eventName`.
+    void PointAt(engine::Button* b, const std::string& eventName, const std::string& name);
 
   protected:
     // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).

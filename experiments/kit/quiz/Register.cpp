@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
-#include "experiments/kit/quiz/TemperatureQuiz.h"
 #include "experiments/kit/quiz/MultipleChoiceQuiz.h"
 #include "experiments/kit/quiz/QuizOptionMarks.h"
 #include "experiments/kit/quiz/QuizQuestions.h"
+#include "experiments/kit/quiz/TemperatureQuiz.h"
 
 namespace kit {
 

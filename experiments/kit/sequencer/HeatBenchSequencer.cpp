@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

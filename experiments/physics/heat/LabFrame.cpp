@@ -11,7 +11,8 @@ kit::LabFrameSettings Settings() {
     // Every level's hint but the third reads "experiments".
     s.hintSuffix[0] = " experiments";
     s.experimentsWithoutCameraPanels = {"Quiz"};
-    for (const char* e : {"Laboratory Thermometer", "Clinical Thermometer"}) s.tourTabs[e] = {"Measuring Heat"};
+    for (const char* e : {"Laboratory Thermometer", "Clinical Thermometer"})
+        s.tourTabs[e] = {"Measuring Heat"};
     for (const char* e : {"Conduction", "Convection", "Quiz"}) s.tourTabs[e] = {"Transfer of Heat"};
     for (const char* e : {"Experiment 1", "Experiment 2"}) s.tourTabs[e] = {"Transfer of Heat", "Radiation"};
     s.controlPanelName = "TitrationSpeedController";

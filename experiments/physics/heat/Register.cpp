@@ -15,11 +15,11 @@ QUILLET_REGISTER(HeatModule) {
         .Field("TitrationSpeedController", &UIManager::TitrationSpeedController)
         .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
         .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
-    kit::RegisterThin<Lab, EventManager, Controller, InstructionDataScript,
-                      Heat::InteractiveObjectTrigger, Heat::ObserveTrigger, Label, HandleLabel,
-                      ExperimentObject, InferencePanelSetText, PHMeter, GraphViewer, ClockController,
-                      TemperatureQuiz, QuizController, ThermometerUtils, WaxNailHandler, MouseMovement,
-                      CameraSwitch, MouseCursor, CameraLookAt>();
+    kit::RegisterThin<Lab, EventManager, Controller, InstructionDataScript, Heat::InteractiveObjectTrigger,
+                      Heat::ObserveTrigger, Label, HandleLabel, ExperimentObject, InferencePanelSetText,
+                      PHMeter, GraphViewer, ClockController, TemperatureQuiz, QuizController,
+                      ThermometerUtils, WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor,
+                      CameraLookAt>();
     using Q = ExperimentObjectQuestionaire;
     kit::ClassOf<Lab, Q>()
         .Field("ExperimentPrefab", &Q::ExperimentPrefab)

@@ -1,7 +1,7 @@
 #include "experiments/physics/specific_and_latent_heat/Beaker.h"
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bench/BenchParts.h"

@@ -15,7 +15,8 @@ class Outline : public Lab::Thin<Outline, engine::MeshOutline, "Outline"> {
     // The width at a moment of the blink: a ping-pong of (time x 7) between 0 and the top.
     static float BlinkWidth(float time, float top);
 
-    bool WantsShown() const override { return isActiveAndEnabled() && OutlineWidth > 0; }
+    // Drawn only while it blinks.
+    bool WantsShown() const override { return isActiveAndEnabled() && blinkOutline && OutlineWidth > 0; }
     void Update() override;
     void BlinkOutlineForSec(float duration);
     void StopIfBlinking();

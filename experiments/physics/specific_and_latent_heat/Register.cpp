@@ -1,7 +1,7 @@
 // The specific and latent heat lab's classes, by the names its scene uses.
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"

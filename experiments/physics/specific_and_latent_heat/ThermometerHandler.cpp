@@ -1,7 +1,7 @@
 #include "experiments/physics/specific_and_latent_heat/ThermometerHandler.h"
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"

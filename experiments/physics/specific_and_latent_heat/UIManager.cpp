@@ -1,7 +1,7 @@
 #include "experiments/physics/specific_and_latent_heat/UIManager.h"
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "experiments/physics/specific_and_latent_heat/WaterContainer.h"
 
-#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "experiments/kit/common/Children.h"

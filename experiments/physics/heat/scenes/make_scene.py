@@ -37,7 +37,8 @@ def knob(name, triggers, pos):
 
 def flame(x, z, top):
     """The burner's flame ("Bunsane_Plane Variant"): drawn only while the burner burns."""
-    f = apparatus.prop("Bunsane_Plane Variant", "capsule", (x, top + 0.07, z), (0.05, 0.07, 0.05), apparatus.FLAME)
+    # Drawn from its foot at the barrel's top, as tall as the burner's heat makes it (0.3 to 1 of this).
+    f = apparatus.prop("Bunsane_Plane Variant", "capsule", (x, top + 0.2, z), (0.06, 0.2, 0.06), apparatus.FLAME)
     f["components"][0]["enabled"] = False
     f["components"][0]["material"]["floats"] = {"_Flame_Size": 0.3}
     return f
@@ -205,33 +206,11 @@ radiation2_bench = O("Radiation2Bench", [], [can("White_Can", -0.4, [0.95, 0.95,
                      + vapours, active=False)
 
 # The heat-transfer quiz, copied afresh each time its tab is opened.
-QUESTIONS = [
-    ("A pan of water heated on a stove", [("Conduction", "The pan's handle gets hot"),
-                                          ("Convection", "The warm water rises"),
-                                          ("Radiation", "A hand beside the flame feels warm")]),
-    ("The sun and the sea shore", [("Radiation", "The sun warms the sand"), ("Conduction", "The sand warms your feet"),
-                                   ("Convection", "A breeze comes in from the sea")]),
-    ("A heater in a cold room", [("Convection", "Warm air goes round the room"), ("Radiation", "Its warmth on your face"),
-                                 ("Conduction", "Its cover is hot to touch")]),
-    ("A campfire", [("Radiation", "Your hands warm up"), ("Convection", "Smoke rises above it"),
-                    ("Conduction", "An iron rod in it gets hot")])]
+QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
 quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
                                    "All four answered", "Pick a way heat travels, then the box it belongs in")
 quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
-QUIZ_RECTS = {"AnswersCaption": ((600, 300), (300, 40)), "AnswerPanel": ((-200, -230), (600, 50)),
-              "QuizInstructions": ((-200, 380), (700, 40))}
-QUIZ_RECTS.update({m: ((600, 240 - 60 * k), (260, 50)) for k, m in enumerate(kit.HEAT_MODES)})
-QUIZ_RECTS.update({b: ((-560 + 220 * k, -330), (200, 50)) for k, b in
-                   enumerate(("QuizSubmit", "QuizNext", "QuizExit", "ShowAnswer", "QuizDone"))})
-for q, (_, rows) in enumerate(QUESTIONS, 1):
-    page = "Quiz%d/" % q
-    QUIZ_RECTS.update({"Quiz%d" % q: ui.FULL, page + "Quiz%dImage" % q: ((-200, 260), (900, 60))})
-    for k, (mode, _) in enumerate(rows):
-        QUIZ_RECTS.update({page + "Q%d%sWhat" % (q, mode): ((-380, 140 - 90 * k), (520, 60)),
-                           page + "Q%d%sBox" % (q, mode): ((100, 140 - 90 * k), (260, 56)),
-                           page + mode + "FillArea": ((100, 140 - 90 * k), (260, 56))})
-QUIZ_RECTS.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz4/Quiz4Reveal": ((-200, -150), (700, 40))})
-ui.lay(quiz, QUIZ_RECTS)
+ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
 quiz_canvas = ui.canvas("QuizCanvas", [quiz], sorting=3)
 quiz_bench = O("QuizBench", [], [quiz_canvas], active=False)
 
@@ -248,7 +227,7 @@ objective_text = ui.text("ObjectiveText", "Measure temperatures with two thermom
                                           "conduction, convection and radiation.", size=22)
 objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
                                                      ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (24, -120), (340, 180), ui.TL)
+                           ui.PANEL), (24, -270), (340, 180), ui.TL)  # below the open rows of tabs
 lesson = tour.lesson(color=ui.YELLOW)
 tour_btn, exit_tour, banner = tour.buttons()
 # The burner's speed (it speeds the bench's clock up to three times) and the titration's, both hidden

@@ -116,7 +116,10 @@ burner["transform"]["scale"] = [1, 1, 1]
 tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
 
 # The thermometer hangs from its stand beside the tripod and dips into the beaker when clicked.
-mercury = apparatus.prop("MercuryColumn", "cylinder", (0, 0.08, 0), (0.006, 0.06, 0.006), [0.75, 0.1, 0.1, 1])
+# The mercury grows along its third axis (the heating run lengthens it by 0.3 a degree), held in a
+# small frame turned so that axis runs up the glass.
+mercury = apparatus.prop("MercuryColumn", "cube", (0, 0, 0), (-4.223, -4.223, -16.75), [0.75, 0.1, 0.1, 1])
+mercury_frame = O("MercuryFrame", [], [mercury], pos=(0, 0.1, 0), rot=(90, 0, 0), scale=(0.002, 0.002, 0.004))
 therm_at = (STAND[0] + 0.45, 0.75, STAND[2])
 thermometer = O("Thermometer", [c("ThermometerHandler"), c("Outline"),
                                 {"type": "CapsuleCollider", "radius": 0.03, "height": 0.45, "center": [0, 0.2, 0],
@@ -126,7 +129,7 @@ thermometer = O("Thermometer", [c("ThermometerHandler"), c("Outline"),
                                          (1, (STAND[0] + 0.02, 0.42, STAND[2])))])], idle=False, enabled=False)],
                 [apparatus.prop("ThermometerGlass", "cylinder", (0, 0.2, 0), (0.018, 0.2, 0.018), GLASS),
                  apparatus.prop("ThermometerBulb", "sphere", (0, 0, 0), (0.024, 0.024, 0.024), [0.75, 0.1, 0.1, 1]),
-                 mercury], pos=therm_at)
+                 mercury_frame], pos=therm_at)
 therm_stand = apparatus.stand_and_clamp("ThermometerStand", (STAND[0] + 0.62, 0, STAND[2] + 0.05), height=1.1,
                                         clamp_at=0.95, reach=0.2)
 
@@ -150,7 +153,7 @@ clock = O("ExperimentClock", [c("Timer")], [O("ClockFace", [{"type": "TextMesh",
 
 
 def caption(name, text, at):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.025, "fontSize": 44, "anchor": "MiddleCenter",
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.008, "fontSize": 44, "anchor": "MiddleCenter",
                      "color": ui.INK}], active=False, pos=at)
 
 
@@ -180,7 +183,7 @@ GRAPH_AT = (-220, -40)  # left of the view buttons' column
 
 def graph(kind, comp, title, x_caption, button_field, button):
     """A graph panel: its drawing area with the label, tick and mark templates, title and axis."""
-    label_y = ui.at(ui.text(kind + "LabelY", "0", size=16), (0, 0), (44, 20), ui.BL)
+    label_y = ui.at(ui.text(kind + "LabelY", "0", size=11), (0, 0), (30, 12), ui.BL)
     label_y["active"] = False
     dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True), ui.INK), (0, 0), (8, 2), ui.BL)
     dash_y["active"] = False
@@ -350,7 +353,7 @@ STEPS = [("ChooseIceBeaker", "Click the ice beaker"), ("CountIceCubes", "Choose 
          ("WaterGraphClosed", "Back to the bench"), ("WaterEnergyGraph", "Look at temperature against energy per gram"),
          ("WaterTablet", "Watch the flat part of the line")]
 help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temperature and the graphs.",
-                               hint_rect=((-24, -150), (460, 110), ui.TR, ui.TR),
+                               hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
                                tabs=[guidance.tab("Specific and latent heat", [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,

@@ -59,13 +59,15 @@ struct HeatLab : ::testing::Test {
 };
 
 TEST_F(HeatLab, TabsHoldEveryExperimentAndTheTourWalksThemInOrder) {
-    for (const char* path : {"Canvas/TabBar/Measuring Heat/subTab_Measuring Heat/Laboratory Thermometer",
-                             "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Quiz",
-                             "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/"
-                             "Experiment 2"})
+    for (const char* path :
+         {"Canvas/TabBar/Measuring Heat/subTab_Measuring Heat/Laboratory Thermometer",
+          "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Quiz",
+          "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/"
+          "Experiment 2"})
         EXPECT_NE(engine::testkit::Any(path), nullptr) << path;
-    const std::vector<std::string> order = {"Laboratory Thermometer", "Clinical Thermometer", "Conduction", "Convection",
-                                            "Experiment 1",           "Experiment 2",         "Quiz"};
+    const std::vector<std::string> order = {
+        "Laboratory Thermometer", "Clinical Thermometer", "Conduction", "Convection",
+        "Experiment 1",           "Experiment 2",         "Quiz"};
     EXPECT_EQ(Heat::UIManager::instance->experimentSequence, order);
     // Each name of the tour is an experiment of the controller.
     for (const std::string& name : order) EXPECT_NE(kit::FindAny(name), nullptr) << name;
