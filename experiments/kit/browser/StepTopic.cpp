@@ -279,7 +279,7 @@ void StepTopic::magnify() {
 void StepTopic::ArrivedInMicroscope(int flight) {
     if (flight != flight_) return;  // reset, left or backed out while the camera flew
     flying_ = false;
-    const SampleView* fixed = FixedView();
+    std::optional<SampleView> fixed = FixedView();
     const SampleView* s = ViewFor(selectedObjName);
     if (fixed || s) Show(blackSphere.get(), true);
     if (fixed) Show(fixed->group, true);
@@ -309,8 +309,9 @@ void StepTopic::scopeUp2x() { Log::Error("Please Implement these, Instructions g
 void StepTopic::scopeDown2x() {
     Show(blackSphere.get(), true);
     Show(whiteSphere.get(), false);
+    std::optional<SampleView> fixed = FixedView();
     const SampleView* s = ViewFor(selectedObjName);
-    if (!s) s = FixedView();
+    if (!s && fixed) s = &*fixed;
     if (s) {
         Show(s->group, true);
         Show(s->single, false);
@@ -377,7 +378,7 @@ void StepTopic::HideViews(bool groupsToo) {
         Show(v.single, false);
     };
     for (auto& s : samples_) hide(s);
-    if (const SampleView* f = FixedView()) hide(*f);
+    if (auto f = FixedView()) hide(*f);
 }
 
 void StepTopic::unMagnify() {

@@ -7,6 +7,7 @@
 // labels; one back returns to the group, full back to the bench. In the guided tour a second list
 // of panels, one per expected action, leads the student. The topics differ by a StepTopicProfile
 // and by their samples and label groups (hooks).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
 
   protected:
     virtual std::vector<SampleView> Samples() const { return {}; }
-    virtual const SampleView* FixedView() const { return nullptr; }
+    virtual std::optional<SampleView> FixedView() const { return std::nullopt; }
     virtual std::vector<engine::GameObject*> LabelGroups() const { return {}; }
     // An accepted click, before the sample is taken (a topic's own clock or tour step).
     virtual void OnAccepted(const std::string& /*objName*/) {}
