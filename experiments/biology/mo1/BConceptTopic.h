@@ -6,7 +6,7 @@
 
 namespace MO1 {
 
-class BConceptTopic : public Thin<BConceptTopic, kit::StepTopic, "BConceptTopic"> {
+class BConceptTopic : public Lab::Thin<BConceptTopic, kit::StepTopic, "BConceptTopic"> {
   public:
     engine::Ref<engine::GameObject> groupSphericalshape, groupRodshape, groupSpiral;
     engine::Ref<engine::GameObject> singleCocci, singleRod, singleSpiral;

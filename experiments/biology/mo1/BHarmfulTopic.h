@@ -6,7 +6,7 @@
 
 namespace MO1 {
 
-class BHarmfulTopic : public Thin<BHarmfulTopic, kit::StepTopic, "BHarmfulTopic"> {
+class BHarmfulTopic : public Lab::Thin<BHarmfulTopic, kit::StepTopic, "BHarmfulTopic"> {
   public:
     engine::Ref<engine::GameObject> groupCholera, groupTB, groupLemon, groupFood;
     engine::Ref<engine::GameObject> singleCholera, singleTB, singleLemon, singleFood;

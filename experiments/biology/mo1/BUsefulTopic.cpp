@@ -14,7 +14,6 @@ BUsefulTopic::BUsefulTopic() {
     profile.slideCloseStep = 1;
     profile.fullBackHidesGroups = false;
     profile.fullBackResetFrom = 1;
-    profile.fullBackResetCount = 4;
     profile.fullBackStep = 1;
     profile.unscopedHidesLabels = false;
 }

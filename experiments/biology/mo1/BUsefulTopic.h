@@ -7,7 +7,7 @@
 
 namespace MO1 {
 
-class BUsefulTopic : public Thin<BUsefulTopic, kit::StepTopic, "BUsefulTopic"> {
+class BUsefulTopic : public Lab::Thin<BUsefulTopic, kit::StepTopic, "BUsefulTopic"> {
   public:
     engine::Ref<engine::Animator> stopWatchAnim;
     engine::Ref<engine::GameObject> groupCurdBecteria, singleCurdBecteria;

@@ -8,7 +8,7 @@
 
 namespace MO1 {
 
-class BacteriaTopic : public Thin<BacteriaTopic, kit::Topic, "BacteriaTopic"> {
+class BacteriaTopic : public Lab::Thin<BacteriaTopic, kit::Topic, "BacteriaTopic"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> otherObjs;
 

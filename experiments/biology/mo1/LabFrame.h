@@ -28,18 +28,8 @@ class Button;
 
 namespace MO1 {
 
-inline constexpr char kModule[] = "MO1";
-
-struct Lab {
-    static constexpr const char* kName = kModule;
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kModule;
-        return s;
-    }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
+inline constexpr char kModule[] = "MO1";  // the namespace, letter for letter
+using Lab = kit::Module<kModule>;
 
 // This module's copy of the orbit camera: touch with touch input, the radius taken at each press,
 // the wheel without the flag, the field of view within 70.
@@ -56,23 +46,23 @@ kit::ClickableProfile OnionCellClickables();     // ClickableObjectVHarm: the on
 kit::ClickableProfile CowpoxClickables();        // ClickableObjectVU: the cowpox group
 
 class ButtonComponentBase
-    : public Thin<ButtonComponentBase, kit::ButtonComponentBase, "ButtonComponentBase"> {};
-class Example : public Thin<Example, kit::CellExample, "Example"> {};
-class AnimationHandler : public Thin<AnimationHandler, kit::AnimationRelay, "AnimationHandler"> {};
-class LabelsLookAtCamera : public Thin<LabelsLookAtCamera, kit::LabelsLookAtCamera, "LabelsLookAtCamera"> {};
-class Random_Move : public Thin<Random_Move, kit::Wanderer, "Random_Move"> {};
-class MoveOffset : public Thin<MoveOffset, kit::MoveOffset, "MoveOffset"> {};
-class SlideControl : public Thin<SlideControl, kit::SlideControl, "SlideControl"> {};
-class Manager : public Thin<Manager, kit::FollowerCells, "Manager"> {};
-class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+    : public Lab::Thin<ButtonComponentBase, kit::ButtonComponentBase, "ButtonComponentBase"> {};
+class Example : public Lab::Thin<Example, kit::CellExample, "Example"> {};
+class AnimationHandler : public Lab::Thin<AnimationHandler, kit::AnimationRelay, "AnimationHandler"> {};
+class LabelsLookAtCamera : public Lab::Thin<LabelsLookAtCamera, kit::LabelsLookAtCamera, "LabelsLookAtCamera"> {};
+class Random_Move : public Lab::Thin<Random_Move, kit::Wanderer, "Random_Move"> {};
+class MoveOffset : public Lab::Thin<MoveOffset, kit::MoveOffset, "MoveOffset"> {};
+class SlideControl : public Lab::Thin<SlideControl, kit::SlideControl, "SlideControl"> {};
+class Manager : public Lab::Thin<Manager, kit::FollowerCells, "Manager"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 
-class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     MouseMovement() { UseProfile(CameraProfile()); }
 };
 
 // The camera views; a move to a given pose hides the lab model.
-class CameraSwitch : public Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {
   public:
     engine::Ref<engine::GameObject> labModel3d;
 
@@ -83,7 +73,7 @@ class CameraSwitch : public Thin<CameraSwitch, kit::BrowserCameraSwitch, "Camera
 };
 
 template <class Self, kit::ClickableProfile (*Profile)(), kit::ClassName Name>
-class Clickable : public Thin<Self, kit::SpecimenClickable, Name> {
+class Clickable : public Lab::Thin<Self, kit::SpecimenClickable, Name> {
   public:
     Clickable() { this->profile = Profile(); }
 };

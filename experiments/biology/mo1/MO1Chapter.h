@@ -5,7 +5,7 @@
 
 namespace MO1 {
 
-class MO1Chapter : public Thin<MO1Chapter, kit::Topic, "MO1Chapter"> {
+class MO1Chapter : public Lab::Thin<MO1Chapter, kit::Topic, "MO1Chapter"> {
   public:
     void onEnter() override { setTopicInfo(); }
 };

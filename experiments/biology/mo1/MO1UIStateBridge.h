@@ -9,7 +9,7 @@
 
 namespace MO1 {
 
-class MO1UIStateBridge : public Thin<MO1UIStateBridge, kit::BrowserBridge, "MO1UIStateBridge"> {
+class MO1UIStateBridge : public Lab::Thin<MO1UIStateBridge, kit::BrowserBridge, "MO1UIStateBridge"> {
   public:
     bool isBacteriaSelected = false;
     bool isVirusSelected = false;

@@ -6,7 +6,7 @@
 
 namespace MO1 {
 
-class ObjectClickEvent : public Thin<ObjectClickEvent, engine::Behaviour, "ObjectClickEvent"> {
+class ObjectClickEvent : public Lab::Thin<ObjectClickEvent, engine::Behaviour, "ObjectClickEvent"> {
   public:
     engine::Ref<AnimationHandler> _AnimatorHanlder;
     std::string objectName;

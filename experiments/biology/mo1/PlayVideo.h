@@ -5,7 +5,7 @@
 
 namespace MO1 {
 
-class PlayVideo : public Thin<PlayVideo, engine::Behaviour, "PlayVideo"> {
+class PlayVideo : public Lab::Thin<PlayVideo, engine::Behaviour, "PlayVideo"> {
   public:
     engine::Ref<engine::VideoPlayer> videoPlayer;
     void OnPlayVideo() {

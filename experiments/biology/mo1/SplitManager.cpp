@@ -11,7 +11,7 @@ void SplitManager::Awake() {
         return;
     }
     splitInstance = this;
-    instance = this;
+    Lab::Thin<SplitManager, engine::Behaviour, "SplitManager">::Awake();
     if (backButton && engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer)
         backButton->SetActive(false);
 }

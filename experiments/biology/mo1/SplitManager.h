@@ -8,7 +8,7 @@ namespace MO1 {
 
 enum class SplitModes { None = 0, Bacteria = 1, Virus = 2 };
 
-class SplitManager : public Thin<SplitManager, engine::Behaviour, "SplitManager"> {
+class SplitManager : public Lab::Thin<SplitManager, engine::Behaviour, "SplitManager"> {
   public:
     static inline engine::Ref<SplitManager> splitInstance;
     engine::Ref<engine::GameObject> backButton;

@@ -19,7 +19,7 @@ namespace MO1 {
 
 class BHarmfulTopic;
 
-class UIScenario : public Thin<UIScenario, engine::Behaviour, "UIScenario"> {
+class UIScenario : public Lab::Thin<UIScenario, engine::Behaviour, "UIScenario"> {
   public:
     engine::Ref<BHarmfulTopic> harmfulTopic;
     engine::Ref<engine::Image> spritePizza, spritePaper, spriteWater, spriteLemon;

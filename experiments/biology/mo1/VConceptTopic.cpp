@@ -12,7 +12,6 @@ VConceptTopic::VConceptTopic() {
     profile.flyInLocksAtOnce = true;
     profile.fullBackSplash = {0.5f, 0, 1, 1.5f};
     profile.fullBackFrontDelay = 0.5f;
-    profile.fullBackResetCount = 6;
     profile.fullBackOpensSlide = false;
     profile.fullBackLogs = false;
 }

@@ -6,7 +6,7 @@
 
 namespace MO1 {
 
-class VConceptTopic : public Thin<VConceptTopic, kit::StepTopic, "VConceptTopic"> {
+class VConceptTopic : public Lab::Thin<VConceptTopic, kit::StepTopic, "VConceptTopic"> {
   public:
     engine::Ref<engine::GameObject> groupInfluenza, groupHeptaticsC, groupBacteriophage, groupEbola,
         groupCorona, groupAdeno;

@@ -8,8 +8,6 @@ VHarmfulTopic::VHarmfulTopic() {
     profile.ownButtonNeedsBothBranches = true;
     profile.logsEnter = false;
     profile.slideCloseStep = -1;
-    profile.fullBackResetCount = 4;
-    profile.fullBackStep = -1;
     profile.fullBackOpensSlide = false;
 }
 

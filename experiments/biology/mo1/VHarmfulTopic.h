@@ -5,7 +5,7 @@
 
 namespace MO1 {
 
-class VHarmfulTopic : public Thin<VHarmfulTopic, kit::StepTopic, "VHarmfulTopic"> {
+class VHarmfulTopic : public Lab::Thin<VHarmfulTopic, kit::StepTopic, "VHarmfulTopic"> {
   public:
     engine::Ref<engine::GameObject> groupCorona, groupMosanic, groupHepatits, groupPolio;
     engine::Ref<engine::GameObject> singleCorona, singleMosanic, singleHepatits, singlePolio;

@@ -5,7 +5,7 @@
 
 namespace MO1 {
 
-class VUsefulTopic : public Thin<VUsefulTopic, kit::StepTopic, "VUsefulTopic"> {
+class VUsefulTopic : public Lab::Thin<VUsefulTopic, kit::StepTopic, "VUsefulTopic"> {
   public:
     engine::Ref<engine::GameObject> groupCowpox, singleCowpox;
     engine::Ref<engine::GameObject> tags;

@@ -7,7 +7,7 @@
 
 namespace MO1 {
 
-class VirusTopic : public Thin<VirusTopic, kit::Topic, "VirusTopic"> {
+class VirusTopic : public Lab::Thin<VirusTopic, kit::Topic, "VirusTopic"> {
   public:
     void onEnter() override;
     void onExit() override;

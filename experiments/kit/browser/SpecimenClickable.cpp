@@ -44,7 +44,9 @@ void SpecimenClickable::Clicked() {
             !(profile.keepsPanelOnSecond && topic->instructionNo == 1))
             topic->HideCurrentPanel();
     }
-    if (!IsGroup() || (!accepted && !profile.groupOnRefusedClick)) return;
+    // A group lives in the microscope view: on the bench an object that passes the group test by its
+    // name alone (any name without "Slide") opens nothing.
+    if (!IsGroup() || !topic->InMicroscopeView() || (!accepted && !profile.groupOnRefusedClick)) return;
     if (profile.logsGroupClick) engine::Log::Info("Clicked On " + objectName);
     topic->OpenSingleView(profile.groupOpensFullView, profile.groupOpensFullView);
 }

@@ -14,17 +14,15 @@
 #include "experiments/kit/browser/BrowserTour.h"
 #include "experiments/kit/browser/SpecimenClickable.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/common/Children.h"
 
 namespace kit {
 
 using engine::GameObject;
 using engine::Log;
+using kit::Show;
 
 namespace {
-
-void Show(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 std::string Padded(const std::string& s) { return " " + s + " "; }
 
@@ -111,6 +109,7 @@ void StepTopic::onExit() {
     StopHighlight();
     ++flight_;
     flying_ = false;
+    inView_ = false;
     if (uiConnect && uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(false);
     Show(titlePnl.get(), false);
 }
@@ -279,6 +278,7 @@ void StepTopic::magnify() {
 void StepTopic::ArrivedInMicroscope(int flight) {
     if (flight != flight_) return;  // reset, left or backed out while the camera flew
     flying_ = false;
+    inView_ = true;
     std::optional<SampleView> fixed = FixedView();
     const SampleView* s = ViewFor(selectedObjName);
     if (fixed || s) Show(blackSphere.get(), true);
@@ -384,6 +384,7 @@ void StepTopic::HideViews(bool groupsToo) {
 void StepTopic::unMagnify() {
     ++flight_;
     flying_ = false;
+    inView_ = false;
     if (profile.fullBackLogs) Log::Info("unMagnify " + gameObject()->name);
     if (Guided()) {
         AdvanceInstruction();
@@ -413,6 +414,7 @@ void StepTopic::resetState(bool) {
     samples_ = Samples();
     ++flight_;
     flying_ = false;
+    inView_ = false;
     Log::Info("resetState " + gameObject()->name);
     if (mainCameraTrans) engine::DOKill(mainCameraTrans->transform());
     if (cameraSwitch) cameraSwitch->FrontView();

@@ -82,6 +82,8 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     // A group object was clicked: the single cell's view with its controls.
     void OpenSingleView(bool withTagText, bool withBackdrops);
     bool HighlightRunning() const;
+    // The microscope view is open (from the fly-in's arrival to the full back, a reset or leaving).
+    bool InMicroscopeView() const { return inView_; }
     OrbitZoomCamera* OrbitCam() const;
 
     // The sample the view shows by name (null: none of this topic's), and what it shows whatever
@@ -113,6 +115,7 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     std::vector<SampleView> samples_;
     int flight_ = 0;       // bumped by whatever cancels a fly-in still on its way
     bool flying_ = false;  // a fly-in is on its way: a second press waits for it
+    bool inView_ = false;
     bool warnedPanels_ = false;
 };
 

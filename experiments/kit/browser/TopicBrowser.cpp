@@ -203,6 +203,7 @@ void TopicBrowser::generateTopButtons(GameObject* parent) {
             continue;
         }
         owners_[copy] = topic;
+        copy->name = topic->topicName;  // the copy reads as its topic in the tree, as its button does
         if (auto* caption = FirstTextIn(button->gameObject())) caption->text = topic->topicName;
         button->gameObject()->name = topic->topicName;
         engine::Ref<ButtonComponentBase> c(component);
