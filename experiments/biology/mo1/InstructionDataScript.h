@@ -6,7 +6,8 @@
 
 namespace MO1 {
 
-class InstructionDataScript : public Lab::Thin<InstructionDataScript, kit::BrowserTour, "InstructionDataScript"> {
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::BrowserTour, "InstructionDataScript"> {
   public:
     engine::Ref<engine::GameObject> bacteriaSelectI, bacteriaConceptI, bacteriaUsefulI, bacteriaHarmfulI;
     engine::Ref<engine::GameObject> virusSelectI, virusConceptI, virusUsefulI, virusHarmfulI;

@@ -31,6 +31,9 @@ namespace MO1 {
 inline constexpr char kModule[] = "MO1";  // the namespace, letter for letter
 using Lab = kit::Module<kModule>;
 
+// The module bus the guided tour resets the scene on.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
+
 // This module's copy of the orbit camera: touch with touch input, the radius taken at each press,
 // the wheel without the flag, the field of view within 70.
 kit::CameraProfile CameraProfile();
@@ -49,7 +52,8 @@ class ButtonComponentBase
     : public Lab::Thin<ButtonComponentBase, kit::ButtonComponentBase, "ButtonComponentBase"> {};
 class Example : public Lab::Thin<Example, kit::CellExample, "Example"> {};
 class AnimationHandler : public Lab::Thin<AnimationHandler, kit::AnimationRelay, "AnimationHandler"> {};
-class LabelsLookAtCamera : public Lab::Thin<LabelsLookAtCamera, kit::LabelsLookAtCamera, "LabelsLookAtCamera"> {};
+class LabelsLookAtCamera
+    : public Lab::Thin<LabelsLookAtCamera, kit::LabelsLookAtCamera, "LabelsLookAtCamera"> {};
 class Random_Move : public Lab::Thin<Random_Move, kit::Wanderer, "Random_Move"> {};
 class MoveOffset : public Lab::Thin<MoveOffset, kit::MoveOffset, "MoveOffset"> {};
 class SlideControl : public Lab::Thin<SlideControl, kit::SlideControl, "SlideControl"> {};

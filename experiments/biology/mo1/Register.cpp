@@ -22,9 +22,9 @@ using kit::ClassOf;
 
 QUILLET_REGISTER(MO1Module) {
     engine::EnumNames<SplitModes>({"None", "Bacteria", "Virus"});
-    kit::RegisterThin<Lab, ButtonComponentBase, Example, AnimationHandler, LabelsLookAtCamera, Random_Move,
-                      MoveOffset, SlideControl, Manager, MouseCursor, MouseMovement, MO1Chapter, VirusTopic,
-                      ClickableObjectBC, ClickableObjectBH, ClickableObjectBU, ClickableObjectVC,
+    kit::RegisterThin<Lab, EventManager, ButtonComponentBase, Example, AnimationHandler, LabelsLookAtCamera,
+                      Random_Move, MoveOffset, SlideControl, Manager, MouseCursor, MouseMovement, MO1Chapter,
+                      VirusTopic, ClickableObjectBC, ClickableObjectBH, ClickableObjectBU, ClickableObjectVC,
                       ClickableObjectVH, ClickableObjectVHarm, ClickableObjectVU>();
     ClassOf<Lab, CameraSwitch>().Field("labModel3d", &CameraSwitch::labModel3d);
     ClassOf<Lab, SplitManager>()

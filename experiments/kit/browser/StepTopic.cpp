@@ -78,6 +78,8 @@ void StepTopic::ActivateSimulation() {
         instructionNo = 0;
         if (!instructionSequences.empty()) Show(instructionSequences[0].instructionPnls.get(), true);
         auto* tour = BrowserTour::Of(bus);
+        // The camera lesson's last hint gives way to the topic's own panels.
+        if (tour && tour->cubeClickI) tour->cubeClickI->SetActive(false);
         bool lock = !profile.ownButtonNeedsBothBranches || (tour && tour->ShowsBothBranches());
         if (lock && bridge) {
             GameObject* go = bridge->showcaseTop.get();

@@ -29,6 +29,7 @@ PAPER = [0.95, 0.95, 0.97, 1]
 BACK_DARK = [0.05, 0.06, 0.1, 1]
 BACK_LIGHT = [0.9, 0.94, 0.98, 1]
 TITLE = [0.12, 0.16, 0.26, 0.95]
+MARK_TINT = [0.8, 0.8, 0.8, 1]
 VIEW = (0, 0, 40)          # the microscope view's centre, far from the bench
 SLIDE_REST = (-0.05, 0, -0.12)
 STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
@@ -189,10 +190,13 @@ def group_object(kind, obj_name, shape, color, single):
 
 def single_cell(name, shape, color, parts):
     """One cell, large, with its labels (hidden until the tag button shows them)."""
-    body = particle(name + "Body", shape, color, (0, 0, 0), 1.2, 25)
-    tags = O(name + "Tags", [], [label("%sTag%d" % (name, i), t, (1.5, 0.9 - 0.6 * i, -0.3), 0.08)
+    body = particle(name + "Body", shape, color, (0, 0, 0), 1.2, 25) + [
+        apparatus.prop(name + "Nucleoid", "sphere", (0.15, 0.1, -0.5), (0.35, 0.25, 0.2), [0.35, 0.2, 0.45, 1])]
+    # The labels belong to their cell: the tag button shows every label group of the topic, and only
+    # the cell on show shows its own.
+    tags = O(name + "Tags", [], [label("%sTag%d" % (name, i), t, (1.6, 0.9 - 0.6 * i, -0.3), 0.03)
                                  for i, t in enumerate(parts)], active=False)
-    return O(name, [], body, pos=VIEW, active=False), tags
+    return O(name, [], body + [tags], pos=VIEW, active=False), tags
 
 
 # ----- the topics -----------------------------------------------------------------------------------
@@ -256,7 +260,7 @@ def bench_topic(t):
         rest = SLIDE_REST if len(slides) == 1 else (-0.6 + 0.1 * j, 0, -0.02)
         sl = slide_on_bench(kind, name + sname, sname, rest, slide_anim=len(slides) == 1)
         if len(slides) > 1:
-            sl["children"].append(label(name + sname + "Name", sname[-1], (0.03, 0.012, 0), 0.01))
+            sl["children"].append(label(name + sname + "Name", sname[-1], (0.028, 0.01, 0), 0.003))
         bench_kids.append(sl)
         clicks.append(sl)
     scope = microscope(kind, name + "Microscope")
@@ -270,7 +274,7 @@ def bench_topic(t):
     for key, (g_name, g_field, s_field, extra_field, shape, color, parts) in t.get("views", {}).items():
         single, tags = single_cell(name + s_field, shape, color, parts)
         group = group_object(kind, g_name, shape, color, single)
-        view_objs += [group, single, tags]
+        view_objs += [group, single]
         clicks.append(group)
         fields[g_field], fields[s_field] = R(group), R(single)
         fields.setdefault("_tags", []).append(tags)
@@ -282,7 +286,7 @@ def bench_topic(t):
     for g_field, s_field, shape, color, g_name in t.get("virus_views", []):
         single, tags = single_cell(name + s_field, shape, color, VIRUS_PARTS)
         group = group_object(kind, g_name, shape, color, single)
-        view_objs += [group, single, tags]
+        view_objs += [group, single]
         clicks.append(group)
         fields[g_field], fields[s_field] = R(group), R(single)
         fields.setdefault("_tags", []).append(tags)
@@ -413,7 +417,7 @@ def main():
                            (90, 0, 0), active=False)
     WHITE = apparatus.prop("WhiteSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_LIGHT,
                            (90, 0, 0), active=False)
-    CAMERA = camera_views.main(pos=(0, 0.78, -1.05), rot=(28, 0, 0), fov=60, outline=True)
+    CAMERA = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
     BRIDGE = O("UIStateBridge", [])
     VIEWS_HOLDER = O("CameraSwitch", [])
 
@@ -428,7 +432,6 @@ def main():
     full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
     labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
     reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-    scene_back = ui.button_at("BackButton", "Back", ((200, 40), (140, 56), ui.BL, ui.BL), color=[0.3, 0.32, 0.36, 1])
     splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
     top_bar = ui.rect(O("TopBar", [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "UpperLeft"}],
                         ui=True), (24, -20), (700, 56), ui.TL, ui.TL)
@@ -437,12 +440,13 @@ def main():
                                            "childAlignment": "UpperLeft"}], ui=True), (0, 40), (780, 56), ui.B, ui.B)
     holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}], ui=True),
                      (0, -62), (220, 190), ui.TL, ui.TL)
-    top_button = ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1]))
+    # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
+    top_button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
     top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (0, 0), (220, 56),
                            ui.TL, ui.TL)
     top_template["components"].append(comp("ButtonComponentBase", button=R(top_button, "Button"), childHolder=R(holder)))
-    bottom_template = ui.rect(ui.button("ExampleButtonTemplate", "Example", size=24, color=[0, 0, 0, 1], active=False),
-                              (0, 0), (240, 56), ui.TL, ui.TL)
+    bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=24, color=[0, 0, 0, 1],
+                                                 active=False), MARK_TINT), (0, 0), (240, 56), ui.TL, ui.TL)
     views_box, view_buttons = camera_views.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
     tour_button, tour_exit, banner = tour.buttons()
@@ -501,7 +505,7 @@ def main():
                                  generatedBottomButton=R(park("ChapterBottomParking")))])
     poster = lambda n, words: O(n, [], [  # noqa: E731
         apparatus.prop(n + "Board", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
-        label(n + "Words", words, (0, 0.5, 0.585), 0.025)], active=False)
+        label(n + "Words", words, (0, 0.5, 0.585), 0.006)], active=False)
     bacteria_poster = poster("BacteriaPoster", "Bacteria: choose Concept, Useful or Harmful,\nor an example below.")
     virus_poster = poster("VirusPoster", "Viruses: choose Concept, Useful or Harmful.")
     examples = []
@@ -533,9 +537,9 @@ def main():
                                     prevTopic=R(chapter, NS + "MO1Chapter"))
 
     # The bench and its labels.
-    table_labels = [label("MicroscopeLabel", "Microscope", (0.3, 0.56, 0.2), 0.02),
-                    label("SlideLabel", "Glass slide", (-0.05, 0.06, -0.12), 0.014)]
-    bench = apparatus.table("Table", 0, (2.2, 0.06, 1.0))
+    table_labels = [label("MicroscopeLabel", "Microscope", (0.3, 0.54, 0.12), 0.005),
+                    label("SlideLabel", "Glass slide", (-0.05, 0.04, -0.12), 0.003)]
+    bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
     lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
                                      apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
 
@@ -546,14 +550,14 @@ def main():
         microscopeView=R(MICROSCOPE_BUTTON, "Button"), showLblBtn=R(labels_button, "Button"),
         showLblText=R(labels_button["children"][0], "Text"), showTagText=R(tag_button["children"][0], "Text"),
         tableLbls=[R(x) for x in table_labels],
-        uiElementsToHide=[R(top_bar), R(bottom_bar), R(views_box), R(zoom), R(reset), R(scene_back)],
+        uiElementsToHide=[R(top_bar), R(bottom_bar), R(views_box), R(zoom), R(reset)],
         splashImg=R(splash, "Image"), tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"),
-        oneBackButton=R(one_back, "Button"), scenebackBtn=R(scene_back, "Button"), resetBtn=R(reset, "Button")))
+        oneBackButton=R(one_back, "Button"), resetBtn=R(reset, "Button")))
     bind(reset, call(BRIDGE, NS + "MO1UIStateBridge", "onResetButtonPress", True))
     bind(labels_button, call(BRIDGE, NS + "MO1UIStateBridge", "ShowLabels"))
-    split = O("SplitManager", [comp("SplitManager", currentSplitMode="None", backButton=R(scene_back))])
+    split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
 
-    poses = camera_views.poses({"Front": ((0, 0.78, -1.05), (28, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
+    poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
                                 "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
     camera_views.switch(VIEWS_HOLDER, NS, poses, view_buttons, CAMERA, labModel3d=R(lab_model))
     CAMERA["components"] += [comp("MouseMovement", target=R(LAB_CENTER, "Transform"),
@@ -569,7 +573,9 @@ def main():
 
     parking = O("Parking", [], PARKING, active=False, ui=True)
     ui.legible_tints(tour_button)
-    canvas = ui.canvas("Canvas", [top_bar, bottom_bar, TITLE_PANEL, views_box, zoom, labels_button, reset, scene_back,
+    for locked in (views_box, reset, MICROSCOPE_BUTTON, full_back, one_back, tag_button, labels_button):
+        ui.legible_tints(locked)
+    canvas = ui.canvas("Canvas", [top_bar, bottom_bar, TITLE_PANEL, views_box, zoom, labels_button, reset,
                                   MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels +
                        [tour_button, tour_exit, tour_screen] + list(hints.values()) +
                        [top_template, bottom_template, parking, splash])
@@ -577,7 +583,7 @@ def main():
     rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
     rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
     ui.lay(canvas, rects)
-    scene = {"objects": [canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
+    scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
              list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches + table_labels +
              list(poses.values()) + view_objs}
