@@ -65,7 +65,7 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
     MouseMovement() { UseProfile(CameraProfile()); }
 };
 
-// The camera views; a move to a given pose hides the lab model.
+// The camera views; a move to a given pose hides the lab model, a front view shows it again.
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {
   public:
     engine::Ref<engine::GameObject> labModel3d;
@@ -73,6 +73,10 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "C
   protected:
     void BeforeSetCameraView(engine::GameObject*) override {
         if (labModel3d) labModel3d->SetActive(false);
+    }
+    // Back on the bench the room comes back.
+    void AfterViewMove(kit::CameraView view) override {
+        if (view == kit::CameraView::Front && labModel3d) labModel3d->SetActive(true);
     }
 };
 

@@ -14,6 +14,7 @@ void BrowserCameraSwitch::DelayedFrontView(float delayTime) {
         engine::DOMove(cam, camFrontPos->transform()->localPosition, camMoveSpeed).SetDelay(delayTime);
         engine::DORotate(cam, camFrontPos->transform()->localEulerAngles(), camMoveSpeed).SetDelay(delayTime);
     }
+    AfterViewMove(CameraView::Front);
     GuidedTour* tour = GuidedTour::Of(bus);
     if (!tour || !tour->isInstructionClick || !isLeftView) return;
     OrbitCamera* orbit = OrbitCamera::Of(bus);
