@@ -7,6 +7,7 @@
 #include "experiments/kit/browser/BrowserCameraSwitch.h"
 #include "experiments/kit/browser/BrowserTour.h"
 #include "experiments/kit/browser/ButtonComponentBase.h"
+#include "experiments/kit/browser/CategoryEvents.h"
 #include "experiments/kit/browser/CellExample.h"
 #include "experiments/kit/browser/FollowerCells.h"
 #include "experiments/kit/browser/LabelsLookAtCamera.h"
@@ -123,6 +124,8 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Field("restartButton", &TopicBrowser::restartButton)
         .Field("resetButton", &TopicBrowser::resetButton)
         .Method("onResetButtonPress", &TopicBrowser::onResetButtonPress)
+        .Method("OnClickEnableInstruction", &TopicBrowser::OnClickEnableInstruction)
+        .Method("makeUnInterractive", &TopicBrowser::makeUnInterractive)
         .Method("infoPanelSet", &TopicBrowser::infoPanelSet)
         .Method("clearTopShowcaseSelection", &TopicBrowser::clearTopShowcaseSelection)
         .Method("clearBottomShowcaseSelection", &TopicBrowser::clearBottomShowcaseSelection)
@@ -150,6 +153,9 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Method("ShowLabels", &BrowserBridge::ShowLabels)
         .Method("ShowSplashScreen", &BrowserBridge::ShowSplashScreen);
 
+    Class<CategoryEvents, Behaviour>("kit.CategoryEvents")
+        .Method("OnTopBtnClicked", &CategoryEvents::OnTopBtnClicked)
+        .Method("OnBottomBtnClicked", &CategoryEvents::OnBottomBtnClicked);
     Class<AnimationRelay, Behaviour>("kit.AnimationRelay")
         .Method("OnAnimationComplete", &AnimationRelay::OnAnimationComplete);
 

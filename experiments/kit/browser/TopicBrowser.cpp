@@ -13,6 +13,7 @@
 #include "experiments/kit/browser/BrowserExample.h"
 #include "experiments/kit/browser/ButtonComponentBase.h"
 #include "experiments/kit/browser/Topic.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace kit {
 
@@ -296,6 +297,14 @@ void TopicBrowser::onResetButtonPress(bool isFromUIReset) {
         return;
     }
     currentTopic->resetState(isFromUIReset);
+}
+
+void TopicBrowser::OnClickEnableInstruction(engine::Button* button) {
+    if (button && GuidedTour::IsOn(bus)) button->onClick.Invoke();
+}
+
+void TopicBrowser::makeUnInterractive(engine::Button* button) {
+    if (button && GuidedTour::IsOn(bus)) button->interactable = false;
 }
 
 void TopicBrowser::infoPanelSet(const std::string& info) {

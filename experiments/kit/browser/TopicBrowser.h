@@ -63,6 +63,9 @@ class TopicBrowser : public engine::Behaviour {
     void clearTopShowcaseSelection();
     void clearBottomShowcaseSelection();
     void onResetButtonPress(bool isFromUIReset);
+    // While the guided tour runs: presses the button as if the student had, or locks it.
+    void OnClickEnableInstruction(engine::Button* button);
+    void makeUnInterractive(engine::Button* button);
     void infoPanelSet(const std::string& info);
     // Shows the cover, fades it in after outDelay over outTime, then out after inDelay over inTime,
     // then hides it. A later call takes the cover over from a running one.

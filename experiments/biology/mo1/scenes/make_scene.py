@@ -537,7 +537,7 @@ def main():
                                     prevTopic=R(chapter, NS + "MO1Chapter"))
 
     # The bench and its labels.
-    table_labels = [label("MicroscopeLabel", "Microscope", (0.3, 0.54, 0.12), 0.005),
+    table_labels = [label("MicroscopeLabel", "Microscope", (0.52, 0.3, 0.1), 0.005),
                     label("SlideLabel", "Glass slide", (-0.05, 0.04, -0.12), 0.003)]
     bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
     lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),

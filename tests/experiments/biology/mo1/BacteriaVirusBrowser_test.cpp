@@ -554,3 +554,24 @@ TEST(Wanderer, ADrawOfNoDirectionReverses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Browser, TheTourOnlyHelpersActOnlyInTheTour) {
+    auto* bridge = Bridge();
+    auto* reset = bridge->resetBtn.get();
+    int pressed = 0;
+    reset->onClick.AddListener([&] { ++pressed; });
+    bridge->OnClickEnableInstruction(reset);
+    bridge->makeUnInterractive(reset);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(reset->interactable);
+    Click("Canvas/TourButton");
+    reset->interactable = true;
+    bridge->OnClickEnableInstruction(reset);
+    bridge->makeUnInterractive(reset);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(reset->interactable);
+}
+
+}  // namespace
