@@ -18,6 +18,8 @@ kit::LabFrameSettings Settings() {
     s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     s.hideBackButtonInBrowser = true;
+    // The bench and its board are not left under an open row of tabs.
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     // The heat bench's objects, by the names this lab's scene gives them.
     s.heating = {
         .flame = "Bunsane_Plane Variant",

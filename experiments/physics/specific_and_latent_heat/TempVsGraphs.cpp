@@ -5,12 +5,15 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/specific_and_latent_heat/CameraSwitch.h"
 #include "experiments/physics/specific_and_latent_heat/InstructionDataScript.h"
+#include "experiments/physics/specific_and_latent_heat/PhaseChange.h"
 #include "experiments/physics/specific_and_latent_heat/TempVsEPUMGraph.h"
 #include "experiments/physics/specific_and_latent_heat/TempVsHeatGraph.h"
 #include "experiments/physics/specific_and_latent_heat/TempVsTimeGraph.h"
 #include "experiments/physics/specific_and_latent_heat/UIManager.h"
 
 namespace SpecificAndLatentHeat {
+
+using engine::GameObject;
 
 namespace {
 using IDS = InstructionDataScript;
@@ -39,7 +42,15 @@ void TempVsTimeGraph::ChangeColorTime() { Paint(ButtonImage(), kGrey); }
 void TempVsHeatGraph::ChangeColor() { Paint(ButtonImage(), kGrey); }
 void TempVsEPUMGraph::ChangeColorEPUM() { Paint(ButtonImage(), kGrey); }
 
+// The time and the heat graph share their place on the tablet: a button shows its own.
+static void ShowInItsPlace(GameObject* shown, GameObject* hidden) {
+    kit::Show(shown, true);
+    kit::Show(hidden, false);
+}
+
 void TempVsTimeGraph::OnClickTempVsTimeButton() {
+    if (PhaseChange* pc = PhaseChange::instance.get())
+        ShowInItsPlace(pc->tempVsTime.get(), pc->tempVsHeat.get());
     Paint(ButtonImage(), kBlue);
     if (TempVsHeatGraph::instance) TempVsHeatGraph::instance->ChangeColor();
     if (TempVsEPUMGraph::instance) TempVsEPUMGraph::instance->ChangeColorEPUM();
@@ -51,6 +62,8 @@ void TempVsTimeGraph::OnClickTempVsTimeButton() {
 }
 
 void TempVsHeatGraph::OnClickTempVsHeatButton() {
+    if (PhaseChange* pc = PhaseChange::instance.get())
+        ShowInItsPlace(pc->tempVsHeat.get(), pc->tempVsTime.get());
     Paint(ButtonImage(), kBlue);
     if (TempVsEPUMGraph::instance) TempVsEPUMGraph::instance->ChangeColorEPUM();
     if (IDS::On()) {

@@ -178,17 +178,17 @@ labels = O("Labels", [], [O(n + "Label", [c("Label", textValue=t, target=R(tgt))
 tablet = apparatus.prop("GraphTablet", "cube", (1.05, 0.35, 0.7), (0.6, 0.4, 0.03), [0.15, 0.17, 0.2, 1], rot=(-10, 0, 0))
 
 # ---- the screen ----------------------------------------------------------------------------------
-GRAPH_AT = (-220, -40)  # left of the view buttons' column
+GRAPH_AT = (-220, 20)  # left of the view buttons' column; the energy graph below
 
 
-def graph(kind, comp, title, x_caption, button_field, button):
+def graph(kind, comp, title, x_caption, button_field, button, at=GRAPH_AT):
     """A graph panel: its drawing area with the label, tick and mark templates, title and axis."""
-    label_y = ui.at(ui.text(kind + "LabelY", "0", size=11), (0, 0), (30, 12), ui.BL)
+    label_y = ui.at(ui.text(kind + "LabelY", "0", size=11, color=ui.WHITE), (0, 0), (30, 12), ui.BL)
     label_y["active"] = False
     dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True), ui.INK), (0, 0), (8, 2), ui.BL)
     dash_y["active"] = False
     marks = ui.at(O(kind + "Marks", [], [O(kind + "Mark0", ui=True)] + [
-        ui.at(ui.text("%sMark%d" % (kind, k), "", size=16, active=False), (0, -14), (70, 20), ui.BL)
+        ui.at(ui.text("%sMark%d" % (kind, k), "", size=16, color=ui.WHITE, active=False), (0, -14), (70, 20), ui.BL)
         for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
     area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
                    (20, 10), (-80, -110), (0, 0), ui.C, (1, 1))
@@ -196,7 +196,7 @@ def graph(kind, comp, title, x_caption, button_field, button):
         ui.rect(ui.text(kind + "Title", title, size=22, color=ui.WHITE), *ui.top_strip(36, 6)),
         area,
         ui.at(ui.text(kind + "Axis", x_caption, size=18, color=ui.WHITE), (0, 8), (300, 26), ui.B)],
-        active=False, ui=True), [0.12, 0.14, 0.18, 0.96]), GRAPH_AT, (460, 330), ui.RIGHT)
+        active=False, ui=True), [0.12, 0.14, 0.18, 0.96]), at, (460, 250), ui.RIGHT)
     panel["components"].append(c(comp, graphContainer=R(area, "RectTransform"),
                                  labelTemplateX=R(marks, "RectTransform"), labelTemplateY=R(label_y, "RectTransform"),
                                  dashTemplateY=R(dash_y, "RectTransform"),
@@ -210,16 +210,16 @@ energy_button = ui.button("EnergyGraphButton", "Energy", size=20)
 graph_buttons = ui.at(O("GraphButtons", [], [ui.at(time_button, (-150, 0), (140, 44), ui.C),
                                              ui.at(heat_button, (0, 0), (140, 44), ui.C),
                                              ui.at(energy_button, (150, 0), (140, 44), ui.C)], active=False, ui=True),
-                      (-220, 160), (460, 48), ui.RIGHT)
+                      (-220, 190), (460, 48), ui.RIGHT)
 g_time = graph("Time", "TempVsTimeGraph", "Temperature against time", "time", "temmVsTimeButton", time_button)
 g_heat = graph("Heat", "TempVsHeatGraph", "Temperature against heat supplied", "heat (kJ)", "tempVsHeatButton",
                heat_button)
 g_energy = graph("Energy", "TempVsEPUMGraph", "Temperature against energy per gram", "energy per unit mass (J/g)",
-                 "tempVsEPUMButton", energy_button)
+                 "tempVsEPUMButton", energy_button, at=(GRAPH_AT[0], GRAPH_AT[1] - 270))
 bind(time_button, call(g_time, NS + "TempVsTimeGraph", "OnClickTempVsTimeButton"))
 bind(heat_button, call(g_heat, NS + "TempVsHeatGraph", "OnClickTempVsHeatButton"))
 bind(energy_button, call(g_energy, NS + "TempVsEPUMGraph", "OnClickTempVsEnergyButton"))
-enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -250), (240, 48),
+enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -420), (240, 48),
                 ui.RIGHT)
 mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),
                  (24, -20), (380, 40), ui.TL)
@@ -288,7 +288,8 @@ for name, said, next_op in CARDS:
         nb = ui.at(ui.button(name + "Next", "Next", size=20), (-10, 8), (120, 44), ui.BR)
         bind(nb, call(tour_obj, NS + "InstructionDataScript", next_op))
         kids.append(nb)
-    cards[name] = ui.at(ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW), (0, 230), (620, 130), ui.B)
+    # Over the front of the table, clear of the bench's apparatus and its clock.
+    cards[name] = ui.at(ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW), (24, 96), (620, 130), ui.BL)
 
 canvas = ui.canvas("Canvas", [temperature_text, ice_count, ice_panel, water_panel, flame_panel, graph_buttons, g_time,
                               g_heat, g_energy, enlarge, mini_map, reset_to_play, *controls, zoom_slider, zoom_in,
