@@ -42,11 +42,11 @@ std::shared_ptr<Asset> LoadVideoClip(const std::string& path, const std::optiona
     }
     auto c = std::make_shared<VideoClip>();
     c->name = name;
+    // A clip no provider has is a clock without a picture (its length may come from the scene); a
+    // file that is here but cannot be played is an error the player reports.
     if (!fileError.empty()) {
         Log::Warning("video clip '" + path + "': " + fileError);
         c->error = "video clip '" + path + "': " + fileError;
-    } else if (!bytes) {
-        c->error = "the video clip '" + path + "' is not in the content";
     }
     return c;
 }

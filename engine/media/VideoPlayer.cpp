@@ -9,7 +9,6 @@
 #include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/RawImage.h"
 
 namespace engine {
 
@@ -192,8 +191,7 @@ void VideoPlayer::DrawIntoTarget() {
             }
             return;
         }
-        if (auto* raw = gameObject() ? gameObject()->GetComponent<RawImage>() : nullptr)
-            raw->texture = texture_;
+        if (gameObject() && showOnObject) showOnObject(*gameObject(), texture_);
         return;
     }
     if (renderMode == VideoRenderMode::MaterialOverride) {

@@ -38,6 +38,10 @@ class VideoPlayer : public Behaviour {
     static inline std::function<std::optional<double>(const std::string& url)> lengthOfUrl;
     static inline double defaultUrlLength = 10;
     static inline double defaultUrlFrameRate = 30;
+    // Shows a picture on an object's own screen (its raw image); set by the UI layer. False when
+    // the object has none.
+    static inline std::function<bool(GameObject& object, const std::shared_ptr<Texture2D>& picture)>
+        showOnObject;
 
     void Prepare();
     // Prepares first when needed; resumes when paused; restarts after the end.
