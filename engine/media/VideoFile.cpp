@@ -106,6 +106,8 @@ struct VideoFile::State {
     AVFrame* shown = nullptr;    // the frame FrameAt gives
     AVFrame* ahead = nullptr;    // decoded, but later than the time asked for
     SwsContext* scale = nullptr;
+    std::uint8_t* scratch = nullptr;  // the scaler's output
+    std::size_t scratchSize = 0;
     int stream = -1;
     AVRational timeBase{1, 1};
     std::int64_t startPts = 0;
@@ -116,6 +118,7 @@ struct VideoFile::State {
 
     ~State() {
         sws_freeContext(scale);
+        av_freep(&scratch);
         av_frame_free(&decoded);
         av_frame_free(&shown);
         av_frame_free(&ahead);
@@ -362,12 +365,29 @@ bool VideoFile::FrameAt(double seconds, Texture2D& into) {
         lastError_ = "cannot convert the video's pictures";
         return false;
     }
+    // Converted into a buffer of FFmpeg's own, with rows aligned and padded as its scaler needs
+    // (its fast paths write past the end of a row), then copied row by row.
+    const int rowBytes = f->width * 4;
+    const int stride = FFALIGN(rowBytes, 64);
+    if (static_cast<std::size_t>(stride) * (f->height + 1) > s.scratchSize) {
+        av_freep(&s.scratch);
+        s.scratchSize = static_cast<std::size_t>(stride) * (f->height + 1);
+        s.scratch = static_cast<std::uint8_t*>(av_mallocz(s.scratchSize));
+        if (!s.scratch) {
+            s.scratchSize = 0;
+            lastError_ = "out of memory";
+            return false;
+        }
+    }
+    std::uint8_t* dst[4] = {s.scratch, nullptr, nullptr, nullptr};
+    int dstStride[4] = {stride, 0, 0, 0};
+    sws_scale(s.scale, f->data, f->linesize, 0, f->height, dst, dstStride);
     into.width = f->width;
     into.height = f->height;
-    into.rgba.assign(static_cast<std::size_t>(f->width) * f->height * 4, 0);
-    std::uint8_t* dst[1] = {into.rgba.data()};
-    int stride[1] = {f->width * 4};
-    sws_scale(s.scale, f->data, f->linesize, 0, f->height, dst, stride);
+    into.rgba.resize(static_cast<std::size_t>(rowBytes) * f->height);
+    for (int y = 0; y < f->height; ++y)
+        std::memcpy(into.rgba.data() + static_cast<std::size_t>(y) * rowBytes,
+                    s.scratch + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(rowBytes));
     for (std::size_t i = 3; i < into.rgba.size(); i += 4) into.rgba[i] = 255;
     s.converted = true;
     return true;

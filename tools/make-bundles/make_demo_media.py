@@ -168,6 +168,62 @@ def plant(kind):
     return pot + stem + extra + [caption(words, 20, 22), clock()]
 
 
+def along(points, period, phase=0.0):
+    """x and y expressions moving a box through `points` (straight between them) once every
+    `period` seconds, starting `phase` seconds late."""
+    p = "mod(t+%s,%s)/%s" % (period - phase, period, period)
+    n = len(points) - 1
+
+    def coord(i):
+        expr = str(points[-1][i])
+        for k in range(n - 1, -1, -1):
+            a, b = points[k][i], points[k + 1][i]
+            expr = "if(lt(%s,%s),%s+(%s)*(%s-%s)*%s,%s)" % (p, (k + 1) / n, a, b - a, p, k / n, n, expr)
+        return expr
+    return coord(0), coord(1)
+
+
+def image_formation():
+    """A candle before a convex lens: light from its tip runs through the lens and meets again
+    beyond it, where the image forms upside down."""
+    axis_y = 230
+    things = [box(20, axis_y, 600, 2, "0x8a97a6"), box(316, 110, 8, 240, "0x9fd8ff"), box(312, 100, 16, 12, "0x9fd8ff"),
+              box(312, 348, 16, 12, "0x9fd8ff"), box(120, 170, 16, 60, "0xf5f0e1"), box(122, 152, 12, 18, FLAME)]
+    tip, image = (128, 160), (520, 300)
+    for k, via in enumerate(((320, 160), (320, 230), (320, 300))):
+        x, y = along([tip, via, image], 3.0, phase=0.4 * k)
+        things.append(box(x, y, 10, 10, NERVE))
+    # The image: an upside-down candle where the rays meet, once the first light has arrived.
+    things += [box(512, 232, 16, 60, "0xf5f0e1@0.7", "gte(t,1.5)"), box(514, 292, 12, 18, "0xff8c1a@0.7", "gte(t,1.5)")]
+    return things + [caption("A convex lens forms a real, upside-down image", 20, 22), clock()]
+
+
+def electric_current():
+    """Electrons drift along a wire from the cell's negative end round to its positive end."""
+    wire = [box(100, 100, 440, 6, "0xb87333"), box(100, 260, 440, 6, "0xb87333"), box(100, 100, 6, 166, "0xb87333"),
+            box(534, 100, 6, 166, "0xb87333"), box(290, 240, 60, 46, "0x546e7a"), box(300, 250, 14, 26, "0xef5350"),
+            box(326, 250, 14, 26, "0x42a5f5"), box(300, 84, 40, 40, "0xfff176", "gte(t,1)")]
+    path = [(290, 258), (100, 258), (100, 98), (537, 98), (537, 258), (350, 258)]
+    electrons = [box(*along(path, 8.0, phase=0.8 * k), 8, 8, "0x90caf9") for k in range(10)]
+    return wire + electrons + [caption("An electric current: electrons flowing round a circuit", 20, 22), clock()]
+
+
+def dc_motor():
+    """A coil turning between two magnets while a current flows through it."""
+    things = [box(120, 130, 90, 120, "0xe53935"), box(430, 130, 90, 120, "0x1e88e5"),
+              caption("N", 175, 28).replace("x=(w-text_w)/2", "x=150"), caption("S", 175, 28).replace("x=(w-text_w)/2", "x=465")]
+    for k in range(8):
+        # The coil's wire, seen end on, going round between the poles.
+        a = "(t*2.4+%.4f)" % (k * math.pi / 4)
+        things.append(box("312+80*cos(%s)" % a, "182+50*sin(%s)" % a, 16, 16, "0xffb300" if k % 4 == 0 else "0xffe082"))
+    things.append(box(316, 250, 8, 60, "0x9e9e9e"))
+    return things + [caption("A motor: the coil turns between the magnets", 20, 22), clock()]
+
+
+# The lessons' explainer videos, by the names their scenes give them.
+LESSON_VIDEOS = {"image-formation": (9, image_formation()), "electric-current": (8, electric_current()),
+                 "dc-motor": (8, dc_motor())}
+
 # Each video: its file name (as the modules name it), its length in seconds and its drawing.
 VIDEOS = {}
 for stimulus, label in (("ice", "Ice"), ("burner", "Burner")):
@@ -177,6 +233,7 @@ for k in range(6):
     VIDEOS["BrainQuestion%d" % (k + 1)] = (4, brain_question(k))
 for kind in ("Phototropism", "Geotropism", "Hydrotropism", "Chemotropism", "Thigmonasty"):
     VIDEOS[kind] = (4, plant(kind))
+VIDEOS.update(LESSON_VIDEOS)
 
 
 def make_video(path, seconds, drawing):
