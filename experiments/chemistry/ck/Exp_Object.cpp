@@ -257,6 +257,8 @@ engine::Routine Exp_Object::SwitchToNext(std::string eventName, std::vector<engi
     if (eventName == "Measuring_Cylinder_Hcl") {
         if (effectofConcUIController && effectofConcUIController->Pour5MLHcl)
             effectofConcUIController->Pour5MLHcl->interactable = true;
+        // Out of the tour the bench's guidance line has a step per part: the acid's own place.
+        if (!TourOn()) kit::ReportStep(currentObjectIndex);
     }
     if (currentObjectIndex < static_cast<int>(interactionSequence.size())) {
         ++currentObjectIndex;
