@@ -30,10 +30,17 @@ struct PhysicsWorld::Entry {
     bool noContact = false;  // a body without solid colliders: takes part in no contact
     int layer = 0;
     std::vector<Collider*> colliders;  // by child index of the compound
+    // Each collider's pose in the body's frame. A dynamic body's one collider at the frame's origin
+    // is given to Bullet as its bare shape; any other set goes into a compound (Bullet's pair tests
+    // for bare boxes keep a trigger touching a kinematic box that a script moved out of it).
+    std::vector<btTransform> childPoses;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btRigidBody> body;
-    std::vector<float> signature;
+    std::unique_ptr<btMotionState> awakeReport;  // dynamic bodies: tells the world Bullet moved it
+    // What the entry was built from: the body's own settings (or, for a single collider,
+    // everything), and the shapes and poses of a body's colliders.
+    std::vector<float> signature, shapeSignature;
     bool seen = false;
     Vector3 com;  // body frame origin in the transform's (unscaled) frame
     // The transform as last placed or written: a difference later means a script moved it.
@@ -41,7 +48,24 @@ struct PhysicsWorld::Entry {
     Vector3 lastLocalPos, lastWorldPos;
     Quaternion lastLocalRot, lastWorldRot;
     const Transform* lastParent = nullptr;
+    // The body's scale when its colliders were last checked: a sleeping body's colliders are
+    // checked again only when its own transform changed.
+    Vector3 shapesCheckedAtScale;
+    btVector3 gravity{0, 0, 0};  // as last given to Bullet
+    bool gravitySet = false;
     Vector3 preStepVelocity;
+};
+
+// Bullet tells a motion state the new pose of each dynamic body it moved this step, and says
+// nothing of sleeping ones: the list it fills is what WriteBack copies to transforms.
+struct PhysicsWorld::AwakeReport : btMotionState {
+    AwakeReport(Entry* entry, std::vector<Entry*>* list) : entry(entry), list(list) {}
+    void getWorldTransform(btTransform& xf) const override {
+        xf = entry->body ? entry->body->getWorldTransform() : btTransform::getIdentity();
+    }
+    void setWorldTransform(const btTransform&) override { list->push_back(entry); }
+    Entry* entry;
+    std::vector<Entry*>* list;
 };
 
 namespace {
@@ -302,6 +326,8 @@ void PhysicsWorld::Unregister(Collider* c) {
             }
     for (auto it = pairs_.begin(); it != pairs_.end();)
         it = (it->first.first == c || it->first.second == c) ? pairs_.erase(it) : std::next(it);
+    for (auto it = approaching_.begin(); it != approaching_.end();)
+        it = (it->first.first == c || it->first.second == c) ? approaching_.erase(it) : std::next(it);
     syncedFrame_ = -1;
     classified_ = false;
 }
@@ -383,9 +409,11 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
     world_->removeRigidBody(b);
     if (e.rb && e.rb->body_ == b) e.rb->body_ = nullptr;
     e.body.reset();
+    e.awakeReport.reset();
     e.compound.reset();
     e.shapes.clear();
     e.placed = false;
+    e.gravitySet = false;
 }
 
 void PhysicsWorld::AddToWorld(Entry& e) {
@@ -440,22 +468,28 @@ void PhysicsWorld::BuildEntry(Entry& e) {
     } else {
         e.com = {};
     }
-    e.compound = std::make_unique<btCompoundShape>(kids.size() > 8);
     std::vector<Collider*> ordered;
+    e.childPoses.clear();
     for (auto& k : kids) {
         auto shape = MakeShape(k.shape);
         if (!shape) continue;
-        btTransform local(ToBt(k.rot), ToBt(k.pos - e.com));
-        e.compound->addChildShape(local, shape.get());
+        e.childPoses.emplace_back(ToBt(k.rot), ToBt(k.pos - e.com));
         e.shapes.push_back(std::move(shape));
         ordered.push_back(k.c);
     }
     e.colliders = ordered;
-    btCollisionShape* shape = e.compound.get();
+    btCollisionShape* shape = nullptr;
     if (e.shapes.empty()) {
         // A body with no solid collider still moves; it just touches nothing.
         e.shapes.push_back(std::make_unique<btSphereShape>(0.01f));
         shape = e.shapes.back().get();
+    } else if (e.dynamic && e.shapes.size() == 1 && e.childPoses[0] == btTransform::getIdentity()) {
+        shape = e.shapes[0].get();
+    } else {
+        e.compound = std::make_unique<btCompoundShape>(e.shapes.size() > 8);
+        for (size_t i = 0; i < e.shapes.size(); ++i)
+            e.compound->addChildShape(e.childPoses[i], e.shapes[i].get());
+        shape = e.compound.get();
     }
 
     float mass = e.dynamic ? std::max(rb->mass, 1e-6f) : 0.f;
@@ -466,7 +500,8 @@ void PhysicsWorld::BuildEntry(Entry& e) {
         else
             shape->calculateLocalInertia(mass, inertia);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    if (e.dynamic) e.awakeReport = std::make_unique<AwakeReport>(&e, &awake_);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, e.awakeReport.get(), shape, inertia);
     info.m_friction = 0.6f;
     info.m_restitution = 0;
     info.m_linearDamping = 0;
@@ -529,23 +564,23 @@ void PhysicsWorld::Sync() {
         for (Collider* c : colliders_) {
             Rigidbody* rb = c->attachedRigidbody();
             if (rb && rb->registrySlot_ < 0) rb = nullptr;
-            classes_.push_back({c, rb, dynamic_cast<WheelCollider*>(c)});
+            classes_.push_back(
+                {c, rb, dynamic_cast<WheelCollider*>(c), c->Shape().kind == ColliderShape::Kind::None});
             rbOf_[c] = rb;
         }
         classified_ = true;
         classifiedVersion_ = HierarchyVersion();
     }
-    for (auto& [c, rb, wheel] : classes_) {
+    for (auto& [c, rb, wheel, shapeless] : classes_) {
         if (wheel) {
             if (rb) wheels_[rb].push_back(wheel);
             continue;
         }
-        ColliderShape shape = c->Shape();
-        if (shape.kind == ColliderShape::Kind::None) continue;
+        if (shapeless) continue;
         if (c->isTrigger || !rb)
-            singles_.push_back({c, rb, shape});
+            singles_.push_back({c, rb});
         else
-            solids_[static_cast<size_t>(rb->registrySlot_)].push_back({c, rb, shape});
+            solids_[static_cast<size_t>(rb->registrySlot_)].push_back(c);
     }
 
     for (Rigidbody* rb : bodies_) {
@@ -567,23 +602,31 @@ void PhysicsWorld::Sync() {
                 rb->gameObject()->layer);
         if (rb->centerOfMass_) sig.Add(rb->centerOfMass_->x, rb->centerOfMass_->y, rb->centerOfMass_->z);
         Transform* bodyT = rb->transform();
-        bool sameColliders = found.size() == e.colliders.size();
-        for (size_t i = 0; i < found.size(); ++i) {
-            Collider* c = found[i].collider;
-            sameColliders = sameColliders && e.colliders[i] == c;
-            sig.AddShape(found[i].shape);
-            Vector3 p;
-            Quaternion q;
-            RelativePose(c->transform(), bodyT, c->ShapeCenter(), p, q);
-            sig.Add(p.x, p.y, p.z, q.x, q.y, q.z, q.w);
+        bool sameColliders = found == e.colliders;
+        bool changed = sig.Changed() || !e.body || !sameColliders;
+        // A sleeping body whose own transform stayed as it was keeps its colliders as they were
+        // built; it is checked again once something wakes it.
+        bool asleep = !changed && e.dynamic && e.placed && !e.body->isActive() &&
+                      bodyT->localPosition == e.lastLocalPos && bodyT->localRotation == e.lastLocalRot &&
+                      bodyT->parent() == e.lastParent && bodyT->localScale == e.shapesCheckedAtScale;
+        if (!asleep) {
+            SignatureCheck shapes(e.shapeSignature);
+            for (Collider* c : found) {
+                shapes.AddShape(c->Shape());
+                Vector3 p;
+                Quaternion q;
+                RelativePose(c->transform(), bodyT, c->ShapeCenter(), p, q);
+                shapes.Add(p.x, p.y, p.z, q.x, q.y, q.z, q.w);
+            }
+            changed = shapes.Changed() || changed;
+            e.shapesCheckedAtScale = bodyT->localScale;
         }
-        if (sig.Changed() || !e.body || !sameColliders) {
-            e.colliders.clear();
-            for (const auto& f : found) e.colliders.push_back(f.collider);
+        if (changed) {
+            e.colliders = found;
             BuildEntry(e);
         }
     }
-    for (auto& [c, rb, shape] : singles_) {
+    for (auto& [c, rb] : singles_) {
         auto& slot = singleEntries_[c];
         if (!slot) {
             slot = std::make_unique<Entry>();
@@ -592,7 +635,7 @@ void PhysicsWorld::Sync() {
         Entry& e = *slot;
         e.seen = true;
         SignatureCheck sig(e.signature);
-        sig.AddShape(shape);
+        sig.AddShape(c->Shape());
         Vector3 sc = Vector3::Scale(c->ShapeCenter(), c->transform()->lossyScale());
         sig.Add(sc.x, sc.y, sc.z, c->isTrigger, c->gameObject()->layer, rb != nullptr);
         if (sig.Changed() || !e.body || e.rb != rb) {
@@ -620,12 +663,15 @@ void PhysicsWorld::Sync() {
             if (e->body) world_->removeRigidBody(e->body.get()), AddToWorld(*e);
     }
     RefreshJoints();
-    PlaceFromTransforms(0);
+    PlaceFromTransforms();
+    // A step works out the boxes of what moves itself; a query between steps needs them now.
+    if (!stepping_) world_->updateAabbs();
     syncedFrame_ = Time::frameCount;
     syncedStep_ = Time::fixedStepCount;
 }
 
-void PhysicsWorld::PlaceFromTransforms(float dt) {
+void PhysicsWorld::PlaceFromTransforms() {
+    kinematicMoves_.clear();
     for (Entry* ep : bodyOrder_) {
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
@@ -638,6 +684,7 @@ void PhysicsWorld::PlaceFromTransforms(float dt) {
             btTransform xf(ToBt(q), ToBt(p + q * e.com));
             b->setWorldTransform(xf);
             world_->updateSingleAabb(b);
+            if (!e.dynamic) kinematicMoves_.push_back(&e);
             if (e.dynamic) {
                 // A dynamic body is placed there at once.
                 t->SetPosition(p);
@@ -687,8 +734,6 @@ void PhysicsWorld::PlaceFromTransforms(float dt) {
         e.lastWorldRot = q;
         e.placed = true;
     }
-    (void)dt;
-    world_->updateAabbs();  // the moving ones: what sleeps or stands keeps its box
 }
 
 void PhysicsWorld::ApplyBodyForces(float dt) {
@@ -703,11 +748,18 @@ void PhysicsWorld::ApplyBodyForces(float dt) {
                 rb->angularAcceleration_ = {};
             continue;
         }
-        b->setGravity(rb->useGravity ? g : btVector3(0, 0, 0));
         bool pushed = rb->force_ != Vector3{} || rb->torque_ != Vector3{} || rb->impulse_ != Vector3{} ||
                       rb->angularImpulse_ != Vector3{} || rb->velocityChange_ != Vector3{} ||
                       rb->angularVelocityChange_ != Vector3{} || rb->acceleration_ != Vector3{} ||
                       rb->angularAcceleration_ != Vector3{};
+        // Bullet gives a sleeping body no gravity; it gets its own once it wakes.
+        if (!pushed && !rb->sleepRequested_ && !b->isActive()) continue;
+        btVector3 wantGravity = rb->useGravity ? g : btVector3(0, 0, 0);
+        if (!e.gravitySet || wantGravity != e.gravity) {
+            b->setGravity(wantGravity);
+            e.gravity = wantGravity;
+            e.gravitySet = true;
+        }
         if (pushed) {
             b->activate(true);
             b->applyCentralImpulse(ToBt(rb->impulse_));
@@ -886,24 +938,25 @@ void PhysicsWorld::StepWheels(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (Entry* ep : bodyOrder_) {
+    for (Entry* ep : kinematicMoves_) {
+        Entry& e = *ep;
+        Rigidbody* rb = e.rb;
+        if (!e.body || (!rb->movePosition_ && !rb->moveRotation_)) continue;
+        Transform* t = rb->transform();
+        if (rb->movePosition_) t->SetPosition(*rb->movePosition_);
+        if (rb->moveRotation_) t->SetRotation(*rb->moveRotation_);
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
+        e.lastWorldPos = t->position();
+        e.lastWorldRot = t->rotation();
+    }
+    kinematicMoves_.clear();
+    for (Entry* ep : awake_) {
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
         btRigidBody* b = e.body.get();
-        if (!b) continue;
+        if (!b || !e.dynamic || !b->isActive()) continue;
         Transform* t = rb->transform();
-        if (!e.dynamic) {
-            if (rb->movePosition_ || rb->moveRotation_) {
-                if (rb->movePosition_) t->SetPosition(*rb->movePosition_);
-                if (rb->moveRotation_) t->SetRotation(*rb->moveRotation_);
-                rb->movePosition_.reset();
-                rb->moveRotation_.reset();
-                e.lastWorldPos = t->position();
-                e.lastWorldRot = t->rotation();
-            }
-            continue;
-        }
-        if (!b->isActive() && e.placed) continue;
         btVector3 w = b->getAngularVelocity();
         float maxW = std::max(rb->maxAngularVelocity, 0.f);
         if (w.length() > maxW && w.length() > 0) b->setAngularVelocity(w * (maxW / w.length()));
@@ -917,6 +970,7 @@ void PhysicsWorld::WriteBack() {
         e.lastParent = t->parent();
         e.placed = true;
     }
+    awake_.clear();
 }
 
 void PhysicsWorld::RefreshJoints() {
@@ -957,6 +1011,7 @@ void PhysicsWorld::Simulate(float dt) {
     btContactSolverInfo& info = world_->getSolverInfo();
     info.m_numIterations = std::max(1, Physics::defaultSolverIterations);
     info.m_restitutionVelocityThreshold = std::max(Physics::bounceThreshold, 0.f);
+    awake_.clear();
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     for (Joint* j : std::vector<Joint*>(joints_)) World::Guard(j, "joint", [&] { j->AfterStep(*this, dt); });
@@ -1020,6 +1075,7 @@ void Deliver(const Found& f, Phase phase) {
         Collider* other = side == 0 ? b : a;
         if (!f.a || !f.b || !self->gameObject()->activeInHierarchy()) continue;
         auto listeners = Listeners(self);
+        if (listeners.empty()) continue;
         if (f.trigger) {
             for (auto& r : listeners)
                 if (Behaviour* h = r.get())
@@ -1071,6 +1127,7 @@ bool PhysicsWorld::Resting(const PairKey& key, const PairState& state) const {
 
 void PhysicsWorld::ReportContacts() {
     std::unordered_map<PairKey, Found, PairHash> now;
+    std::unordered_map<PairKey, std::pair<Vector3, Vector3>, PairHash> near;
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -1089,9 +1146,18 @@ void PhysicsWorld::ReportContacts() {
             Collider* c1 = ChildCollider(e1, p.m_index1);
             if (!c0 || !c1) continue;
             if (!trigger) ApplyMaterial(p, o0, o1, c0, c1);
-            if (p.getDistance() > (trigger ? 0.f : 0.01f)) continue;
             bool swap = c1 < c0;
             PairKey key = swap ? PairKey(c1, c0) : PairKey(c0, c1);
+            Entry* ea = swap ? e1 : e0;
+            Entry* eb = swap ? e0 : e1;
+            Vector3 vA = ea->dynamic ? ea->preStepVelocity : Vector3{};
+            Vector3 vB = eb->dynamic ? eb->preStepVelocity : Vector3{};
+            if (p.getDistance() > (trigger ? 0.f : 0.01f)) {
+                // Not touching yet, but Bullet already slows the bodies for this contact: the speed
+                // they meet at is the one they had now.
+                if (!trigger) near.try_emplace(key, vA, vB);
+                continue;
+            }
             Found& f = now[key];
             if (!f.a) {
                 f.a = swap ? c1 : c0;
@@ -1099,10 +1165,8 @@ void PhysicsWorld::ReportContacts() {
                 f.trigger = trigger;
                 f.objA = swap ? o1 : o0;
                 f.objB = swap ? o0 : o1;
-                Entry* ea = swap ? e1 : e0;
-                Entry* eb = swap ? e0 : e1;
-                f.vA = ea->dynamic ? ea->preStepVelocity : Vector3{};
-                f.vB = eb->dynamic ? eb->preStepVelocity : Vector3{};
+                f.vA = vA;
+                f.vB = vB;
             }
             if (!trigger) {
                 // Bullet's normal points from body 1 towards body 0.
@@ -1131,6 +1195,10 @@ void PhysicsWorld::ReportContacts() {
         Found& f = now[key];
         auto it = pairs_.find(key);
         if (it == pairs_.end()) {
+            if (auto a = approaching_.find(key); a != approaching_.end()) {
+                f.vA = a->second.first;
+                f.vB = a->second.second;
+            }
             pairs_[key] = PairState{f.a, f.b, f.trigger, true, f.objA, f.objB, entryGeneration_};
             events.emplace_back(std::move(f), Phase::Enter);
         } else {
@@ -1140,6 +1208,16 @@ void PhysicsWorld::ReportContacts() {
             events.emplace_back(std::move(f), Phase::Stay);
         }
     }
+    // Pairs still on their way keep the speed of the step they were first seen coming.
+    for (auto it = near.begin(); it != near.end();) {
+        if (now.count(it->first)) {
+            it = near.erase(it);
+            continue;
+        }
+        if (auto a = approaching_.find(it->first); a != approaching_.end()) it->second = a->second;
+        ++it;
+    }
+    approaching_ = std::move(near);
     keys.clear();
     for (auto& [key, state] : pairs_)
         if (!now.count(key) && !Resting(key, state)) keys.push_back(key);
@@ -1271,14 +1349,13 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::RayHits(Vector3 origin, Vector3 dir
     if (dir == Vector3{} || !(maxDistance > 0)) return out;
     bool triggers = HitsTriggers(q);
     auto test = [&](const Entry& e) {
-        if (!e.body || !e.compound) return;
+        if (!e.body) return;
         const btTransform& xf = e.body->getWorldTransform();
-        for (int i = 0; i < e.compound->getNumChildShapes() && i < static_cast<int>(e.colliders.size());
-             ++i) {
-            Collider* c = e.colliders[static_cast<size_t>(i)];
+        for (size_t i = 0; i < e.childPoses.size() && i < e.colliders.size(); ++i) {
+            Collider* c = e.colliders[i];
             if (!c || (only && c != only)) continue;
             if (!LayerInMask(c->gameObject()->layer, layerMask) || (c->isTrigger && !triggers)) continue;
-            btTransform child = xf * e.compound->getChildTransform(i);
+            btTransform child = xf * e.childPoses[i];
             btTransform inv = child.inverse();
             Vector3 o = FromBt(inv * ToBt(origin));
             Vector3 d = FromBt(inv.getBasis() * ToBt(dir));

@@ -69,6 +69,7 @@ class PhysicsWorld : public EngineSystem {
     struct Entry;
 
   private:
+    struct AwakeReport;
     friend struct PhysicsFilter;
     template <class T>
     static void AddTo(std::vector<T*>& list, T* item);
@@ -77,7 +78,7 @@ class PhysicsWorld : public EngineSystem {
     void BuildEntry(Entry& e);
     void DestroyEntry(Entry& e);
     void AddToWorld(Entry& e);
-    void PlaceFromTransforms(float dt);
+    void PlaceFromTransforms();
     void ApplyBodyForces(float dt);
     void StepWheels(float dt);
     void WriteBack();
@@ -100,6 +101,9 @@ class PhysicsWorld : public EngineSystem {
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> singleEntries_;
     // The body entries in the order they were made: the per-step loops walk this, not the map.
     std::vector<Entry*> bodyOrder_;
+    // Filled during a step: the dynamic bodies Bullet moved (sleeping ones are not among them),
+    // and the kinematic ones a script asked to move.
+    std::vector<Entry*> awake_, kinematicMoves_;
     std::unordered_map<const Rigidbody*, std::vector<WheelCollider*>> wheels_;
     std::array<std::uint32_t, 32> lastLayerMatrix_{};
     long long syncedFrame_ = -1, syncedStep_ = -1;
@@ -109,14 +113,14 @@ class PhysicsWorld : public EngineSystem {
     struct SyncedCollider {
         Collider* collider;
         Rigidbody* rb;
-        ColliderShape shape;
     };
-    std::vector<std::vector<SyncedCollider>> solids_;  // by the body's place in bodies_
+    std::vector<std::vector<Collider*>> solids_;  // by the body's place in bodies_
     std::vector<SyncedCollider> singles_;
     struct Classified {
         Collider* collider;
         Rigidbody* rb;  // registered body it moves with, or null
         WheelCollider* wheel;
+        bool shapeless;  // a kind of collider with no shape of its own
     };
     std::vector<Classified> classes_;
     std::unordered_map<const Collider*, Rigidbody*> rbOf_;
@@ -141,6 +145,8 @@ class PhysicsWorld : public EngineSystem {
         std::uint64_t generation = 0;
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs_;
+    // Solid pairs within Bullet's contact distance but not yet touching: their velocities then.
+    std::unordered_map<PairKey, std::pair<Vector3, Vector3>, PairHash> approaching_;
     // The Bullet object a collider is part of (its own, or its body's compound).
     const btCollisionObject* ObjectOf(const Collider* c) const;
     // Both sides asleep (or static) and still allowed to touch: a touching pair stays touching.
