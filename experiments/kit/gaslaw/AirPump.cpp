@@ -8,6 +8,7 @@
 #include "engine/render/MeshOutline.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/TyrePanel.h"
 
 namespace kit::gaslaw {
@@ -22,7 +23,7 @@ bool AirPump::Pump(const std::string& name) {
 }
 
 void AirPump::Interact(const std::string& name) {
-    if (Pump(name)) Reached(bus, 2);
+    if (Pump(name)) Reached(bus, names::kTyrePump);
 }
 
 void AirPump::Interact_Instruction(const std::string& name) { Pump(name); }

@@ -5,6 +5,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/gaslaw/DofPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 
 namespace kit::gaslaw {
 
@@ -30,8 +31,8 @@ void AxisLine::Interact(const std::string& name) {
     if (TourOn(bus)) {
         NextCard();
     } else if (counted && monoTrans) {
-        if (name == "X") ReportStep(2);
-        if (name == "Y") ReportStep(3);
+        if (name == "X") ReportStep(names::kDofAxisX);
+        if (name == "Y") ReportStep(names::kDofAxisY);
     }
 }
 

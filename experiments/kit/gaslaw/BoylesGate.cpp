@@ -7,6 +7,7 @@
 #include "experiments/kit/gaslaw/BoylesLawArrows.h"
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/MercuryBeaker.h"
 #include "experiments/kit/holders/HolderCamera.h"
 
@@ -36,15 +37,15 @@ CardGate::Rows BoylesGate::Freeing() {
         if (BoylesLawPanel* p = BoylesLawPanel::Of(bus)) Show(p->Table.get(), on);
     };
     return {
-        {26, [this] { Show(Child.get(), false), Usable(Ideal.get(), false), Usable(Boyls.get(), true); }},
-        {27, [this] { Control(0, true); }},
-        {28, [this] { Control(0, false), Control(1, false), BeakerClickable(true); }},
-        {29, [this] { Arrows(false, false), Control(2, true); }},
-        {30, [this, table] { table(false), Control(2, false), BeakerClickable(false), Arrows(true, false); }},
-        {31, [this] { Arrows(false, false), Control(4, true); }},
-        {32, [this] { Control(4, false), Arrows(true, false), Control(2, true); }},
-        {33, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
-        {34, [this] {
+        {names::kCardBoyleTab, [this] { Show(Child.get(), false), Usable(Ideal.get(), false), Usable(Boyls.get(), true); }},
+        {names::kCardBoyleRadius, [this] { Control(0, true); }},
+        {names::kCardBoylePour, [this] { Control(0, false), Control(1, false), BeakerClickable(true); }},
+        {names::kCardBoyleReading, [this] { Arrows(false, false), Control(2, true); }},
+        {names::kCardBoyleRaise, [this, table] { table(false), Control(2, false), BeakerClickable(false), Arrows(true, false); }},
+        {names::kCardBoyleTyped, [this] { Arrows(false, false), Control(4, true); }},
+        {names::kCardBoyleReadings, [this] { Control(4, false), Arrows(true, false), Control(2, true); }},
+        {names::kCardBoyleGraph, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
+        {names::kCardBoyleDone, [this] {
              if (HolderCamera* c = HolderCamera::Of(bus)) EntryButton(c->AlldefaultButton, 5, true, "AlldefaultButton", kWho);
          }},
     };
@@ -52,14 +53,14 @@ CardGate::Rows BoylesGate::Freeing() {
 
 CardGate::Rows BoylesGate::Locking() {
     return {
-        {27, [this] { Control(0, false), Control(1, false); }},
-        {28, [this] { Control(1, false), BeakerClickable(false); }},
-        {29, [this] { Control(2, false); }},
-        {30, [this] { BeakerClickable(false), Arrows(false, true); }},
-        {31, [this] { Control(4, false); }},
-        {32, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
-        {33, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
-        {34, [this] {
+        {names::kCardBoyleRadius, [this] { Control(0, false), Control(1, false); }},
+        {names::kCardBoylePour, [this] { Control(1, false), BeakerClickable(false); }},
+        {names::kCardBoyleReading, [this] { Control(2, false); }},
+        {names::kCardBoyleRaise, [this] { BeakerClickable(false), Arrows(false, true); }},
+        {names::kCardBoyleTyped, [this] { Control(4, false); }},
+        {names::kCardBoyleReadings, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
+        {names::kCardBoyleGraph, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
+        {names::kCardBoyleDone, [this] {
              if (HolderCamera* c = HolderCamera::Of(bus))
                  EntryButton(c->AlldefaultButton, 5, false, "AlldefaultButton", kWho);
          }},

@@ -2,6 +2,7 @@
 
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 
 namespace kit::gaslaw {
 
@@ -16,7 +17,7 @@ void BoylesLawArrows::deltsh_Increment() {
     Raise();
     if (!doonce) {
         doonce = true;
-        Reached(bus, 2);
+        Reached(bus, names::kBoyleRaise);
     }
 }
 

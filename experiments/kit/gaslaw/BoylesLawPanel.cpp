@@ -15,6 +15,7 @@
 #include "experiments/kit/gaslaw/BoylesLawApparatus.h"
 #include "experiments/kit/gaslaw/BoylesLawArrows.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/GraphKindButtons.h"
 #include "experiments/kit/graphs/PointGraph.h"
 
@@ -45,11 +46,6 @@ void Play(engine::GameObject* go, const char* state) {
 }  // namespace
 
 void BoylesLawPanel::Start() {
-    BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus);
-    if (TourOn(bus)) {
-        if (bench && bench->Beaker) alldefaultl.emplace_back(bench->Beaker.get());
-        for (auto& c : alldefaultl) Lock(c.get(), false);
-    }
     inrement_decrementvalue = 10;
     tableEntries.clear();
     deltah = 0;
@@ -63,6 +59,12 @@ void BoylesLawPanel::Start() {
     if (FirstClick && !doonceFirstClick) {
         doonceFirstClick = true;
         FirstClick->onClick.Invoke();
+    }
+    // In the tour the cards free the controls, the beaker included, one at a time.
+    if (TourOn(bus)) {
+        if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus); bench && bench->Beaker)
+            alldefaultl.emplace_back(bench->Beaker.get());
+        for (auto& c : alldefaultl) Lock(c.get(), false);
     }
 }
 
@@ -184,7 +186,7 @@ void BoylesLawPanel::user_deltaSubmit() {
             NextCard();
         }
     } else {
-        Reached(bus, 4);
+        Reached(bus, names::kBoyleTyped);
     }
 }
 
@@ -220,9 +222,9 @@ void BoylesLawPanel::Takereading() {
         } else {
             if (!doonceTakereadingHighlet) {
                 doonceTakereadingHighlet = true;
-                Reached(bus, 1);
+                Reached(bus, names::kBoyleFirstReading);
             }
-            Reached(bus, 3);
+            Reached(bus, names::kBoyleReading);
         }
     }
     if (Graph && Graph->activeSelf()) Play(TakereadingPopup.get(), "Aniamtionpopup");
@@ -265,7 +267,7 @@ void BoylesLawPanel::plotgraph() {
             NextCard();
         }
     } else {
-        Reached(bus, 5);
+        Reached(bus, names::kBoyleGraph);
     }
 }
 

@@ -25,7 +25,7 @@ class PointGraph;
 namespace kit::gaslaw {
 
 // One reading: number, atmospheric pressure, Δh (cm), P, V, P x V, 1 / V.
-using ReadingRow = std::vector<double>;
+using Reading = std::vector<double>;
 
 class BoylesLawPanel : public engine::Behaviour, public PerChannel<BoylesLawPanel> {
   public:
@@ -43,7 +43,7 @@ class BoylesLawPanel : public engine::Behaviour, public PerChannel<BoylesLawPane
     float deltahLimit = 4;
     bool beakerClicked = false;
     int count = 0, toogleradiusvalue = 0;
-    std::vector<ReadingRow> tableEntries;
+    std::vector<Reading> tableEntries;
     std::vector<float> Volume_List, PressureFilter_List, inverse_Volume, Pressure_List;
     std::vector<engine::Ref<engine::GameObject>> alldefaultl;
     bool doonce = false, doonce_instruction = false, dooncePlotgraph = false, doonceTakereading = false,

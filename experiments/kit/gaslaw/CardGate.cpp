@@ -6,9 +6,11 @@
 
 namespace kit::gaslaw {
 
-int CardGate::Counter() const {
+std::string CardGate::CurrentCard() const {
     framework::InstructionsManager* m = instructionsManager ? instructionsManager.get() : SceneInstructions();
-    return m ? m->instructionCounter : -1;
+    if (!m || m->instructionCounter < 0 || m->instructionCounter >= static_cast<int>(m->allInstructions.size()))
+        return {};
+    return m->allInstructions[m->instructionCounter].name;
 }
 
 void CardGate::OnEnable() { StartCoroutine(Delayed()); }
@@ -16,13 +18,13 @@ void CardGate::OnEnable() { StartCoroutine(Delayed()); }
 engine::Routine CardGate::Delayed() {
     co_await engine::WaitForSeconds(CardWait(defaultWait));
     Rows rows = Freeing();
-    if (auto it = rows.find(Counter()); it != rows.end()) it->second();
+    if (auto it = rows.find(CurrentCard()); it != rows.end()) it->second();
 }
 
 void CardGate::OnDisable() {
     BeforeLocking();
     Rows rows = Locking();
-    if (auto it = rows.find(Counter()); it != rows.end()) it->second();
+    if (auto it = rows.find(CurrentCard()); it != rows.end()) it->second();
 }
 
 }  // namespace kit::gaslaw

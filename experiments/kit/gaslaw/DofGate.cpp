@@ -3,6 +3,7 @@
 #include "experiments/kit/gaslaw/AxisLine.h"
 #include "experiments/kit/gaslaw/DofPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/MoleculeModels.h"
 #include "experiments/kit/holders/TabHolders.h"
 
@@ -19,22 +20,22 @@ void DofGate::Axes(bool on) {
 
 CardGate::Rows DofGate::Freeing() {
     return {
-        {20, [this] { Button(0, true); }},
-        {21, [this] { Button(0, false), Button(3, true); }},
-        {22, [this] { Axes(true); }},
-        {23, [this] { Axes(false), Button(9, true); }},
-        {24, [this] { Button(9, false), Button(1, true); }},
-        {25, [this] { Button(9, false), Button(1, false); }},
+        {names::kCardDofMono, [this] { Button(0, true); }},
+        {names::kCardDofTranslation, [this] { Button(0, false), Button(3, true); }},
+        {names::kCardDofAxes, [this] { Axes(true); }},
+        {names::kCardDofSubmit, [this] { Axes(false), Button(9, true); }},
+        {names::kCardDofDiatomic, [this] { Button(9, false), Button(1, true); }},
+        {names::kCardDofDone, [this] { Button(9, false), Button(1, false); }},
     };
 }
 
 CardGate::Rows DofGate::Locking() {
     return {
-        {20, [this] { Button(0, false); }},
-        {21, [this] { Button(3, false); }},
-        {22, [this] { Axes(false); }},
-        {23, [this] { Button(0, false), Axes(false), Button(9, false); }},
-        {24, [this] { Button(1, false); }},
+        {names::kCardDofMono, [this] { Button(0, false); }},
+        {names::kCardDofTranslation, [this] { Button(3, false); }},
+        {names::kCardDofAxes, [this] { Axes(false); }},
+        {names::kCardDofSubmit, [this] { Button(0, false), Axes(false), Button(9, false); }},
+        {names::kCardDofDiatomic, [this] { Button(1, false); }},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/gaslaw/AxisLine.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/MoleculeModels.h"
 
 namespace kit::gaslaw {
@@ -99,7 +100,7 @@ void DofPanel::RightSideClickButton(int i) {
                                     : Whichsate == state::Dia ? models->Diatomic_Trans.get()
                                                               : models->Monoatomic_Trans.get();
         Show(shown, true);
-        if (!TourOn(bus)) ReportStep(Whichsate == state::Mono ? 0 : 5);
+        if (!TourOn(bus)) ReportStep(Whichsate == state::Mono ? names::kDofMono : names::kDofOtherMolecule);
     }
     if (TourOn(bus)) NextCard();
     if (models)
@@ -138,7 +139,7 @@ void DofPanel::ChooseMotion(int i, bool free) {
         } else if (Whichsate == state::Mono) {
             mono_x = mono_y = mono_z = false;
             Frames(Leftside_highlet, 0);
-            if (free && !TourOn(bus)) ReportStep(1);
+            if (free && !TourOn(bus)) ReportStep(names::kDofMonoTranslation);
         }
         monoCount[0] = diaCount[0] = triCount[0] = 0;
     }
@@ -239,7 +240,7 @@ void DofPanel::SubmitPress() {
     whichsubstate = substate::Default;
     if (MoleculeModels* m = MoleculeModels::Of(bus)) m->Setalldiable();
     Judge();
-    if (Whichsate == state::Mono && !TourOn(bus)) ReportStep(4);
+    if (Whichsate == state::Mono && !TourOn(bus)) ReportStep(names::kDofMonoSubmit);
     HideAll(Leftside_highlet);
     if (TourOn(bus)) NextCard();
 }

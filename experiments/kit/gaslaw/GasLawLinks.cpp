@@ -15,7 +15,7 @@ void NextCard() {
     if (auto* m = SceneInstructions()) m->ShowNextInstruction();
 }
 
-void Reached(const std::string& bus, int step) {
+void Reached(const std::string& bus, const char* step) {
     if (TourOn(bus))
         NextCard();
     else
@@ -33,10 +33,6 @@ float CardWait(float fallback) {
 int CardNumber() {
     auto* m = SceneInstructions();
     return m ? m->instructionCounter : -1;
-}
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 void Usable(engine::Selectable* s, bool on) {

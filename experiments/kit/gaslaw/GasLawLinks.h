@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "experiments/kit/common/Children.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ namespace kit::gaslaw {
 // The lab on `bus` runs its guided tour (its main camera controller's flag).
 bool TourOn(const std::string& bus);
 // Outside the tour: guidance step `step` reached; in it: the next instruction card.
-void Reached(const std::string& bus, int step);
+void Reached(const std::string& bus, const char* step);
 // The next instruction card (when the scene has cards).
 void NextCard();
 // The current card's wait, or `fallback` when it has none (or there is no card).
@@ -26,7 +27,6 @@ float CardWait(float fallback);
 // The current card's number (-1 before the first or without cards).
 int CardNumber();
 
-void Show(engine::GameObject* go, bool on);
 void Usable(engine::Selectable* s, bool on);
 // The object's button (if it has one) and its box collider (if it has one).
 void Lock(engine::GameObject* go, bool usable);

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/IdealGasPanel.h"
 
 namespace kit::gaslaw {
@@ -79,7 +80,7 @@ void IdealGasApparatus::DoorClicked() {
     clickonpressureplate = !DoorOpen;
     if (clickonpressureplate) {
         lid_open();
-        Reached(bus, 7);
+        Reached(bus, names::kIdealDoor);
     } else {
         lid_close();
     }

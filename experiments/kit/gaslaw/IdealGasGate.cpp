@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/IdealGasApparatus.h"
 #include "experiments/kit/gaslaw/IdealGasPanel.h"
 #include "experiments/kit/gaslaw/PressurePlate.h"
@@ -38,23 +40,23 @@ void IdealGasGate::BeforeLocking() { engine::Log::Info("Off............."); }
 CardGate::Rows IdealGasGate::Freeing() {
     auto clear = [this] { Entries({0, 1, 2, 11, 4, 5}, false); };
     return {
-        {8, [this] { Knob(true); }},
-        {9, [this] { Knob(false), Entry(2, true); }},
-        {10, [this] { Entry(2, false), Entries({9, 10}, true); }},
-        {11, [this] { Entries({9, 10}, false), Door(true); }},
-        {12, [this, clear] {
+        {names::kCardTurnValve, [this] { Knob(true); }},
+        {names::kCardHoldTemperature, [this] { Knob(false), Entry(2, true); }},
+        {names::kCardPlateUp, [this] { Entry(2, false), Entries({9, 10}, true); }},
+        {names::kCardOpenDoor, [this] { Entries({9, 10}, false), Door(true); }},
+        {names::kCardHeat, [this, clear] {
              clear();
              if (IdealGasApparatus* b = IdealGasApparatus::Of(bus)) b->lid_close();
              if (IdealGasPanel* p = IdealGasPanel::Of(bus)) p->Noneclick();
              Entry(4, true);
              Entries({5, 6, 7, 8}, false);
          }},
-        {13, [this, clear] { clear(), Entry(4, false), Entry(5, true), Entries({6, 7, 8}, false); }},
-        {14, [this, clear] { clear(), Entries({4, 5}, false), Entry(6, true), Entries({7, 8}, false); }},
-        {15, [this, clear] { clear(), Entries({4, 5, 6}, false), Entry(7, true), Entry(8, false); }},
-        {16, [this, clear] { clear(), Entries({6, 7}, false), Entry(8, true); }},
-        {17, [this, clear] { clear(), Entries({6, 7, 8}, false), Entry(3, true); }},
-        {18, [this] {
+        {names::kCardHeaterOff, [this, clear] { clear(), Entry(4, false), Entry(5, true), Entries({6, 7, 8}, false); }},
+        {names::kCardCool, [this, clear] { clear(), Entries({4, 5}, false), Entry(6, true), Entries({7, 8}, false); }},
+        {names::kCardPauseDrive, [this, clear] { clear(), Entries({4, 5, 6}, false), Entry(7, true), Entry(8, false); }},
+        {names::kCardAbsoluteZero, [this, clear] { clear(), Entries({6, 7}, false), Entry(8, true); }},
+        {names::kCardIdealGraph, [this, clear] { clear(), Entries({6, 7, 8}, false), Entry(3, true); }},
+        {names::kCardIdealDone, [this] {
              Entry(3, false), Entries({0, 1}, false), Entries({2, 11}, false);
              if (HolderCamera* c = HolderCamera::Of(bus)) EntryButton(c->AlldefaultButton, 5, true, "AlldefaultButton", kWho);
          }},
@@ -63,20 +65,20 @@ CardGate::Rows IdealGasGate::Freeing() {
 
 CardGate::Rows IdealGasGate::Locking() {
     return {
-        {8, [this] { Knob(false); }},
-        {9, [this] { Entry(2, false); }},
-        {10, [this] { Entries({9, 10}, false); }},
-        {11, [this] { Door(false); }},
-        {12, [this] {
+        {names::kCardTurnValve, [this] { Knob(false); }},
+        {names::kCardHoldTemperature, [this] { Entry(2, false); }},
+        {names::kCardPlateUp, [this] { Entries({9, 10}, false); }},
+        {names::kCardOpenDoor, [this] { Door(false); }},
+        {names::kCardHeat, [this] {
              if (IdealGasApparatus* b = IdealGasApparatus::Of(bus)) b->lid_close();
              Entry(4, false);
          }},
-        {13, [this] { Entry(5, false); }},
-        {14, [this] { Entry(6, false); }},
-        {15, [this] { Entry(7, false); }},
-        {16, [this] { Entry(8, false); }},
-        {17, [this] { Entry(3, false); }},
-        {18, [this] {
+        {names::kCardHeaterOff, [this] { Entry(5, false); }},
+        {names::kCardCool, [this] { Entry(6, false); }},
+        {names::kCardPauseDrive, [this] { Entry(7, false); }},
+        {names::kCardAbsoluteZero, [this] { Entry(8, false); }},
+        {names::kCardIdealGraph, [this] { Entry(3, false); }},
+        {names::kCardIdealDone, [this] {
              Entry(3, false);
              if (HolderCamera* c = HolderCamera::Of(bus))
                  EntryButton(c->AlldefaultButton, 5, false, "AlldefaultButton", kWho);

@@ -15,6 +15,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/gaslaw/GasBox.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/GraphKindButtons.h"
 #include "experiments/kit/gaslaw/IdealGasApparatus.h"
 #include "experiments/kit/graphs/PointGraph.h"
@@ -335,27 +336,27 @@ void IdealGasPanel::pressureclick() {
     if (n <= 1) return;
     Choose(Mode::Pressure, true, true);
     AllDown(true);
-    if (!InTour()) Reached(bus, 4);
+    if (!InTour()) Reached(bus, names::kIdealVolume);
 }
 
 void IdealGasPanel::volumeclick() {
     if (n <= 1) return;
     Choose(Mode::Volume, true, true);
     AllDown(true);
-    if (!InTour()) Reached(bus, 4);
+    if (!InTour()) Reached(bus, names::kIdealVolume);
 }
 
 void IdealGasPanel::Tempatureclick() {
     if (n <= 1) return;
     Choose(Mode::Temperature, true, true);
     AllDown(false);
-    Reached(bus, 3);
+    Reached(bus, names::kIdealHold);
 }
 
 void IdealGasPanel::Noneclick() {
     Choose(Mode::None, false, true);
     AllDown(true);
-    if (!InTour()) Reached(bus, 3);
+    if (!InTour()) Reached(bus, names::kIdealHold);
 }
 
 void IdealGasPanel::TempatureclickInstruction() {
@@ -423,7 +424,7 @@ void IdealGasPanel::Temperatureon(const std::string& value) {
         DownButtons(false, true, false, true, false);
         ModeButtonsClickable(false);
     }
-    Reached(bus, 5);
+    Reached(bus, names::kIdealTemperature);
 }
 
 void IdealGasPanel::TemperatureonInstruction(const std::string& value) { Drive(value); }
@@ -438,7 +439,7 @@ void IdealGasPanel::StopDrive() {
 void IdealGasPanel::TempetureOff() {
     StopDrive();
     if (!InTour() && t_slider && static_cast<int>(std::trunc(t_slider->value())) != 27) AllDown(false);
-    Reached(bus, 5);
+    Reached(bus, names::kIdealTemperature);
 }
 
 void IdealGasPanel::TempetureOffInstruction() { StopDrive(); }
@@ -487,7 +488,7 @@ void IdealGasPanel::ZeroFlip(engine::GameObject* highlet, bool free) {
 
 void IdealGasPanel::tempertaureZero(engine::GameObject* highlet) {
     ZeroFlip(highlet, !InTour());
-    Reached(bus, 5);
+    Reached(bus, names::kIdealTemperature);
 }
 
 void IdealGasPanel::tempertaureZeroinstruction() { ZeroFlip(nullptr, false); }
@@ -543,7 +544,7 @@ void IdealGasPanel::GraphToogle() {
     OpenGraph(!open, true);
     graphon = !open;
     if (!open && PV) PV->onClick.Invoke();
-    Reached(bus, open ? 8 : 6);
+    Reached(bus, open ? names::kIdealGraphClosed : names::kIdealGraph);
 }
 
 void IdealGasPanel::GraphToogleInstruction() { OpenGraph(!GraphOpen(), false); }
@@ -575,14 +576,18 @@ void IdealGasPanel::Setgraphtrue(int i) {
 void IdealGasPanel::SetHighlet() {
     if (InTour() || !objectsData) return;
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
-    auto& steps = objectsData->highlightingData_List;
-    if (!bench || steps.size() < 8 || bench->nobs.size() < 2) {
-        engine::Log::Warning("ideal gas: the guidance targets need 8 steps, two knobs and the door");
-        return;
-    }
-    if (bench->nobs[1]) steps[1].highlightObject = bench->nobs[1]->transform();
-    if (bench->nobs[0]) steps[2].highlightObject = bench->nobs[0]->transform();
-    if (bench->door) steps[7].highlightObject = bench->door->transform();
+    if (!bench) return;
+    auto target = [&](const char* step, engine::GameObject* go) {
+        for (auto& s : objectsData->highlightingData_List)
+            if (s.objectName == step) {
+                if (go) s.highlightObject = go->transform();
+                return;
+            }
+        engine::Log::Warning(std::string("ideal gas: the guidance has no step \"") + step + "\" to point at");
+    };
+    target(names::kIdealValveOne, gaslaw::Entry(bench->nobs, 1, "nobs", "ideal gas"));
+    target(names::kIdealValveTwo, gaslaw::Entry(bench->nobs, 0, "nobs", "ideal gas"));
+    target(names::kIdealDoor, bench->door.get());
 }
 
 }  // namespace kit::gaslaw

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 
 namespace kit::gaslaw {
 
@@ -21,7 +22,7 @@ bool MercuryBeaker::Pour(const std::string& name) {
 }
 
 void MercuryBeaker::Interact(const std::string& name) {
-    if (Pour(name)) Reached(bus, 0);
+    if (Pour(name)) Reached(bus, names::kBoylePour);
 }
 
 void MercuryBeaker::InteractInteraction(const std::string& name) { Pour(name); }

@@ -7,20 +7,25 @@
 #include "experiments/kit/gaslaw/AxisLine.h"
 #include "experiments/kit/gaslaw/DofPanel.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "framework/guidance/HighligtingObjectsData.h"
 
 namespace kit::gaslaw {
 
 void MoleculeModels::Start() {
     DofPanel* panel = DofPanel::Of(bus);
-    if (!panel || !panel->objectsData || xyzlines.size() < 2) return;
-    auto& steps = panel->objectsData->highlightingData_List;
-    if (steps.size() < 4) {
-        engine::Log::Warning("degrees of freedom: the guidance targets need 4 steps");
-        return;
-    }
-    if (xyzlines[0]) steps[2].highlightObject = xyzlines[0]->transform();
-    if (xyzlines[1]) steps[3].highlightObject = xyzlines[1]->transform();
+    if (!panel || !panel->objectsData) return;
+    auto target = [&](const char* step, int line) {
+        engine::GameObject* go = Entry(xyzlines, line, "xyzlines", "degrees of freedom");
+        for (auto& s : panel->objectsData->highlightingData_List)
+            if (s.objectName == step) {
+                if (go) s.highlightObject = go->transform();
+                return;
+            }
+        engine::Log::Warning(std::string("degrees of freedom: the guidance has no step \"") + step + "\" to point at");
+    };
+    target(names::kDofAxisX, 0);
+    target(names::kDofAxisY, 1);
 }
 
 void MoleculeModels::Setalldiable() {

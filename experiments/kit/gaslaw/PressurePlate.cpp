@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/IdealGasApparatus.h"
 #include "experiments/kit/gaslaw/IdealGasPanel.h"
 
@@ -61,7 +62,7 @@ void PressurePlate::Increase(engine::Slider* s) {
 void PressurePlate::Playafter() {
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
     if (!StepBy(IncrementSlider.get(), 0.1f)) return;
-    Reached(bus, panel && panel->isTempatureConstant ? 5 : 4);
+    Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume);
     if (panel && panel->volume >= IdealGasPanel::kVolumeMax && panel->Vol_Max)
         panel->Vol_Max->Play("VolumereachMax", -1, 0);
 }
@@ -79,7 +80,7 @@ engine::Routine PressurePlate::Playafterde() {
         co_await engine::NextFrame{};
     }
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
-    if (StepBy(IncrementSlider.get(), -0.1f)) Reached(bus, panel && panel->isTempatureConstant ? 5 : 4);
+    if (StepBy(IncrementSlider.get(), -0.1f)) Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume);
     Intrans = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/gaslaw/AirPump.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/TyrePanel.h"
 #include "experiments/kit/gaslaw/TyreRide.h"
 #include "experiments/kit/holders/HolderCamera.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr const char* kWho = "tyre card gate";
 }
 
-void TyreGate::Tabs(bool concept, bool boyles, bool gas) {
-    Usable(ConceptTab.get(), concept);
+void TyreGate::Tabs(bool conceptTab, bool boyles, bool gas) {
+    Usable(ConceptTab.get(), conceptTab);
     Usable(BoylesTab.get(), boyles);
     Usable(GasTab.get(), gas);
 }
@@ -47,23 +48,23 @@ void TyreGate::Slider(bool on) {
 
 CardGate::Rows TyreGate::Freeing() {
     return {
-        {35, [this] { Camera5(false), Tabs(false, false, true); }},
-        {36, [this] { Tabs(false, false, false), Slider(true); }},
-        {37, [this] { Slider(false), Pump(true); }},
-        {38, [this] { Pump(false), Weathers(true); }},
-        {39, [this] { Weathers(false), Entry4(true); }},
-        {40, [this] { Entry4(false), Camera5(true); }},
+        {names::kCardTyreTab, [this] { Camera5(false), Tabs(false, false, true); }},
+        {names::kCardTyreFilling, [this] { Tabs(false, false, false), Slider(true); }},
+        {names::kCardTyrePump, [this] { Slider(false), Pump(true); }},
+        {names::kCardTyreWeather, [this] { Pump(false), Weathers(true); }},
+        {names::kCardTyreSpeedUp, [this] { Weathers(false), Entry4(true); }},
+        {names::kCardTyreDone, [this] { Entry4(false), Camera5(true); }},
     };
 }
 
 CardGate::Rows TyreGate::Locking() {
     return {
-        {35, [this] { Tabs(false, false, false); }},
-        {36, [this] { Tabs(false, false, false), Slider(false); }},
-        {37, [this] { Slider(false), Pump(false); }},
-        {38, [this] { Pump(false), Weathers(false); }},
-        {39, [this] { Weathers(false), Entry4(false); }},
-        {40, [this] { Entry4(false); }},
+        {names::kCardTyreTab, [this] { Tabs(false, false, false); }},
+        {names::kCardTyreFilling, [this] { Tabs(false, false, false), Slider(false); }},
+        {names::kCardTyrePump, [this] { Slider(false), Pump(false); }},
+        {names::kCardTyreWeather, [this] { Pump(false), Weathers(false); }},
+        {names::kCardTyreSpeedUp, [this] { Weathers(false), Entry4(false); }},
+        {names::kCardTyreDone, [this] { Entry4(false); }},
     };
 }
 

@@ -27,7 +27,7 @@ class TyreGate : public CardGate {
     Rows Locking() override;
 
   private:
-    void Tabs(bool concept, bool boyles, bool gas);
+    void Tabs(bool conceptTab, bool boyles, bool gas);
     void Pump(bool on);
     void Weathers(bool on);
     void Entry4(bool on);

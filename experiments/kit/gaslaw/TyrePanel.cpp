@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/TyreRide.h"
 
 namespace kit::gaslaw {
@@ -93,7 +94,7 @@ void TyrePanel::Temp_slidermove(engine::Slider* s) {
 void TyrePanel::SetTemp() {
     Usable(TempGarage.get(), false);
     if (TyreRide* ride = TyreRide::Of(bus)) ride->SlidervalueChange();
-    if (!TourOn(bus)) Reached(bus, 1);
+    if (!TourOn(bus)) Reached(bus, names::kTyreFilling);
 }
 
 bool TyrePanel::Ride(float tempature, const char* psiSuffix, bool temperatureText) {
@@ -123,7 +124,7 @@ bool TyrePanel::Ride(float tempature, const char* psiSuffix, bool temperatureTex
 }
 
 void TyrePanel::SeassionChange(float tempature) {
-    if (Ride(tempature, "psi", true)) Reached(bus, 3);
+    if (Ride(tempature, "psi", true)) Reached(bus, names::kTyreWeather);
 }
 
 void TyrePanel::SeassionChangeInstruction(float tempature) { Ride(tempature, " psi", false); }

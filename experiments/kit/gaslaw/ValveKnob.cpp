@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/gaslaw/GasBox.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"
+#include "experiments/kit/gaslaw/GasLawNames.h"
 #include "experiments/kit/gaslaw/IdealGasPanel.h"
 
 namespace kit::gaslaw {
@@ -28,9 +29,9 @@ void ValveKnob::Interact(const std::string& name) {
     if (TourOn(bus))
         NextCard();
     else if (name == "Nob (1)")
-        Reached(bus, 1);
+        Reached(bus, names::kIdealValveOne);
     else if (name == "Nob")
-        Reached(bus, 2);
+        Reached(bus, names::kIdealValveTwo);
 }
 
 void ValveKnob::moleculesFree() {

@@ -114,6 +114,12 @@ void HolderUI::resetexperiment_instruction() {
 }
 
 void HolderUI::resetexperiment() {
+    if (resetsAlone >= 0 && resetsAlone < static_cast<int>(ExperimentObjects.size()))
+        if (GameObject* h = ExperimentObjects[resetsAlone].get(); h && h->activeSelf()) {
+            h->SetActive(false);
+            h->SetActive(true);
+            return;
+        }
     resetexperiment_instruction();
     if (HolderTourOn(bus)) {
         engine::Log::Info("hehe");

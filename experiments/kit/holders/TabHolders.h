@@ -72,6 +72,9 @@ class HolderUI : public engine::Behaviour, public PerChannel<HolderUI> {
     std::shared_ptr<engine::Sprite> playButtonImage, pauseButtonImage;
     std::vector<engine::Ref<engine::GameObject>> ExperimentObjects, ChildTabs;
     std::vector<engine::Ref<engine::Button>> TabButtons;
+    // A holder whose reset rebuilds it alone and never moves the tour on (the gas-law lab's Boyle's
+    // law, entry 2); -1: none.
+    int resetsAlone = -1;
     std::vector<std::shared_ptr<engine::Sprite>> Mute;
     engine::Ref<engine::Image> S_Sound;
 
