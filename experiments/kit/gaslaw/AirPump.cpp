@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshOutline.h"

@@ -37,16 +37,20 @@ CardGate::Rows BoylesGate::Freeing() {
         if (BoylesLawPanel* p = BoylesLawPanel::Of(bus)) Show(p->Table.get(), on);
     };
     return {
-        {names::kCardBoyleTab, [this] { Show(Child.get(), false), Usable(Ideal.get(), false), Usable(Boyls.get(), true); }},
+        {names::kCardBoyleTab,
+         [this] { Show(Child.get(), false), Usable(Ideal.get(), false), Usable(Boyls.get(), true); }},
         {names::kCardBoyleRadius, [this] { Control(0, true); }},
         {names::kCardBoylePour, [this] { Control(0, false), Control(1, false), BeakerClickable(true); }},
         {names::kCardBoyleReading, [this] { Arrows(false, false), Control(2, true); }},
-        {names::kCardBoyleRaise, [this, table] { table(false), Control(2, false), BeakerClickable(false), Arrows(true, false); }},
+        {names::kCardBoyleRaise,
+         [this, table] { table(false), Control(2, false), BeakerClickable(false), Arrows(true, false); }},
         {names::kCardBoyleTyped, [this] { Arrows(false, false), Control(4, true); }},
         {names::kCardBoyleReadings, [this] { Control(4, false), Arrows(true, false), Control(2, true); }},
         {names::kCardBoyleGraph, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
-        {names::kCardBoyleDone, [this] {
-             if (HolderCamera* c = HolderCamera::Of(bus)) EntryButton(c->AlldefaultButton, 5, true, "AlldefaultButton", kWho);
+        {names::kCardBoyleDone,
+         [this] {
+             if (HolderCamera* c = HolderCamera::Of(bus))
+                 EntryButton(c->AlldefaultButton, 5, true, "AlldefaultButton", kWho);
          }},
     };
 }
@@ -60,7 +64,8 @@ CardGate::Rows BoylesGate::Locking() {
         {names::kCardBoyleTyped, [this] { Control(4, false); }},
         {names::kCardBoyleReadings, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
         {names::kCardBoyleGraph, [this] { Control(4, false), Arrows(false, false), Control(2, false); }},
-        {names::kCardBoyleDone, [this] {
+        {names::kCardBoyleDone,
+         [this] {
              if (HolderCamera* c = HolderCamera::Of(bus))
                  EntryButton(c->AlldefaultButton, 5, false, "AlldefaultButton", kWho);
          }},

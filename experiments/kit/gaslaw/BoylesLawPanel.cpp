@@ -120,8 +120,8 @@ void BoylesLawPanel::Compute() {
     Volume = v;
     initial_VolumeOfAirColumn = v;
     ProductValue = p * v;
-    engine::Log::Info(" Pressure : " + ShortestFloat(p) + " Volume : " + ShortestFloat(v) +
-                      " Product : " + ShortestFloat(ProductValue) + " pressure_atm " + ShortestFloat(Pressure_atm));
+    engine::Log::Info(" Pressure : " + ShortestFloat(p) + " Volume : " + ShortestFloat(v) + " Product : " +
+                      ShortestFloat(ProductValue) + " pressure_atm " + ShortestFloat(Pressure_atm));
     if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus); bench && bench->fillmercuryfinish)
         bench->rotateneedle(2.f * std::trunc(Pressure));
 }
@@ -173,7 +173,8 @@ bool BoylesLawPanel::SubmitTyped(bool warn) {
     float a = *typed;
     if (a > deltahLimit || a < -deltahLimit) return false;
     deltah = 10 * a;
-    if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus)) bench->SetOpenLimb(0.195f + 0.05f * std::trunc(a));
+    if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus))
+        bench->SetOpenLimb(0.195f + 0.05f * std::trunc(a));
     AfterLevelChange();
     return true;
 }
@@ -309,11 +310,13 @@ void BoylesLawPanel::P_onebyV_graph() {
 engine::Routine BoylesLawPanel::DrawWhenReady(bool inverse) {
     if (inverse) {
         while (inverse_Volume.empty()) co_await engine::NextFrame{};
-        if (window_graph) window_graph->Plot(PointGraph::Variant::PaddedInverse, inverse_Volume, Pressure_List);
+        if (window_graph)
+            window_graph->Plot(PointGraph::Variant::PaddedInverse, inverse_Volume, Pressure_List);
     } else {
         while (PressureFilter_List.empty()) co_await engine::NextFrame{};
         co_await engine::WaitForSeconds(1);
-        if (window_graph) window_graph->Plot(PointGraph::Variant::Padded, Volume_List, PressureFilter_List, true);
+        if (window_graph)
+            window_graph->Plot(PointGraph::Variant::Padded, Volume_List, PressureFilter_List, true);
     }
 }
 

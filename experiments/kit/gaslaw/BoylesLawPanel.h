@@ -67,7 +67,9 @@ class BoylesLawPanel : public engine::Behaviour, public PerChannel<BoylesLawPane
     void snapSlider(engine::Slider* s);
     void tooglrradiusClick(int option);
     void tooglrradiusClickInstruction(int option) { toogleradiusvalue = option; }
-    void inital_VolumeofAirColumn_M(float radius) { initial_VolumeOfAirColumn = HightofAirTrap * pi * radius * radius; }
+    void inital_VolumeofAirColumn_M(float radius) {
+        initial_VolumeOfAirColumn = HightofAirTrap * pi * radius * radius;
+    }
     void inital_opresssure_M() { initalPressure = deltah / 10 + One_ATM; }
     void CalculateVolume();
     void Compute();

@@ -8,7 +8,8 @@ namespace kit::gaslaw {
 
 std::string CardGate::CurrentCard() const {
     framework::InstructionsManager* m = instructionsManager ? instructionsManager.get() : SceneInstructions();
-    if (!m || m->instructionCounter < 0 || m->instructionCounter >= static_cast<int>(m->allInstructions.size()))
+    if (!m || m->instructionCounter < 0 ||
+        m->instructionCounter >= static_cast<int>(m->allInstructions.size()))
         return {};
     return m->allInstructions[m->instructionCounter].name;
 }

@@ -189,18 +189,25 @@ bool DofPanel::CountAxis(const std::string& axis) {
 
 bool DofPanel::TranslationRight() const {
     switch (Whichsate) {
-        case state::Mono: return monoCount[0] == Translational && mono_x && mono_y && mono_z;
-        case state::Dia: return diaCount[0] == Translational && dia_tri_x && dia_tri_y && dia_tri_z;
-        case state::Tri: return triCount[0] == Translational && tri_tra_x && tri_tra_y && tri_tra_z;
-        default: return false;
+        case state::Mono:
+            return monoCount[0] == Translational && mono_x && mono_y && mono_z;
+        case state::Dia:
+            return diaCount[0] == Translational && dia_tri_x && dia_tri_y && dia_tri_z;
+        case state::Tri:
+            return triCount[0] == Translational && tri_tra_x && tri_tra_y && tri_tra_z;
+        default:
+            return false;
     }
 }
 
 bool DofPanel::RotationRight() const {
     switch (Whichsate) {
-        case state::Dia: return diaCount[1] == Rotational && dia_roto_y && dia_roto_z;
-        case state::Tri: return triCount[1] == Rotational && tri_roto_y && tri_roto_z;
-        default: return false;
+        case state::Dia:
+            return diaCount[1] == Rotational && dia_roto_y && dia_roto_z;
+        case state::Tri:
+            return triCount[1] == Rotational && tri_roto_y && tri_roto_z;
+        default:
+            return false;
     }
 }
 
@@ -210,10 +217,14 @@ bool DofPanel::VibrationRight() const {
 
 bool DofPanel::AnswerRight() const {
     switch (Whichsate) {
-        case state::Mono: return TranslationRight();
-        case state::Dia: return TranslationRight() && RotationRight();
-        case state::Tri: return TranslationRight() && RotationRight() && VibrationRight();
-        default: return false;
+        case state::Mono:
+            return TranslationRight();
+        case state::Dia:
+            return TranslationRight() && RotationRight();
+        case state::Tri:
+            return TranslationRight() && RotationRight() && VibrationRight();
+        default:
+            return false;
     }
 }
 
@@ -255,7 +266,8 @@ void DofPanel::Mark(int k, bool right) {
     tickimageofall[k]->gameObject()->SetActive(true);
     if (tick_untick.size() > 1) tickimageofall[k]->sprite = tick_untick[right ? 0 : 1];
     // Without pictures the mark shows its verdict by colour.
-    tickimageofall[k]->color = right ? engine::Color(0.1f, 0.7f, 0.2f, 1) : engine::Color(0.85f, 0.15f, 0.15f, 1);
+    tickimageofall[k]->color =
+        right ? engine::Color(0.1f, 0.7f, 0.2f, 1) : engine::Color(0.85f, 0.15f, 0.15f, 1);
 }
 
 void DofPanel::HintPress() {
@@ -298,7 +310,8 @@ void DofPanel::HintPress() {
             if (!TranslationRight()) picture(0);
             Mark(0, TranslationRight());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -43,8 +43,8 @@ class DofPanel : public engine::Behaviour, public PerChannel<DofPanel> {
     float Translational = 3, Rotational = 2, Vibration = 2;
     std::vector<engine::Ref<engine::Image>> tickimageofall;
     std::vector<std::shared_ptr<engine::Sprite>> tick_untick;
-    std::vector<engine::Ref<engine::GameObject>> hintbutton, Rightside_highlet, Leftside_highlet, Hintleftimage,
-        markers;
+    std::vector<engine::Ref<engine::GameObject>> hintbutton, Rightside_highlet, Leftside_highlet,
+        Hintleftimage, markers;
     std::vector<engine::Ref<engine::Button>> Submit;
 
     // The counts the texts show: mono {trans}, dia {trans, rot}, tri {trans, rot, vib}.

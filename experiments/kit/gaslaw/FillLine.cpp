@@ -1,5 +1,6 @@
 #include "experiments/kit/gaslaw/FillLine.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "experiments/kit/gaslaw/BoylesLawApparatus.h"

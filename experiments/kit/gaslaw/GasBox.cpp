@@ -104,7 +104,8 @@ void GasBox::Update() {
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
     float p = panel ? panel->pressure : 0;
     speed = Calculatespeed(p);
-    hydrogens.erase(std::remove_if(hydrogens.begin(), hydrogens.end(), [](auto& h) { return !h; }), hydrogens.end());
+    hydrogens.erase(std::remove_if(hydrogens.begin(), hydrogens.end(), [](auto& h) { return !h; }),
+                    hydrogens.end());
     if (!stopiteration && !hydrogens.empty())
         for (auto& h : hydrogens) {
             auto* rb = h->GetComponent<Rigidbody>();

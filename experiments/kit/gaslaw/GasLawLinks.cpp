@@ -24,7 +24,8 @@ void Reached(const std::string& bus, const char* step) {
 
 float CardWait(float fallback) {
     auto* m = SceneInstructions();
-    if (!m || m->instructionCounter < 0 || m->instructionCounter >= static_cast<int>(m->allInstructions.size()))
+    if (!m || m->instructionCounter < 0 ||
+        m->instructionCounter >= static_cast<int>(m->allInstructions.size()))
         return fallback;
     float w = m->allInstructions[m->instructionCounter].waitDuration;
     return w > 0 ? w : fallback;
@@ -51,12 +52,12 @@ void Lock(engine::GameObject* go, bool usable) {
 }
 
 void MissingEntry(const char* list_name, int k, std::size_t size, const char* who) {
-    engine::Log::Warning(std::string(who) + ": " + list_name + " has no entry " + std::to_string(k) + " (it holds " +
-                         std::to_string(size) + ")");
+    engine::Log::Warning(std::string(who) + ": " + list_name + " has no entry " + std::to_string(k) +
+                         " (it holds " + std::to_string(size) + ")");
 }
 
-void EntryButton(const std::vector<engine::Ref<engine::GameObject>>& list, int k, bool on, const char* list_name,
-                 const char* who) {
+void EntryButton(const std::vector<engine::Ref<engine::GameObject>>& list, int k, bool on,
+                 const char* list_name, const char* who) {
     if (auto* go = Entry(list, k, list_name, who))
         if (auto* b = go->GetComponent<engine::Button>()) b->interactable = on;
 }

@@ -35,8 +35,8 @@ void ColliderOn(engine::GameObject* go, bool on);
 // Entry k of a list, or null with a diagnostic naming the list and who asked.
 template <class T>
 T* Entry(const std::vector<engine::Ref<T>>& list, int k, const char* list_name, const char* who);
-void EntryButton(const std::vector<engine::Ref<engine::GameObject>>& list, int k, bool on, const char* list_name,
-                 const char* who);
+void EntryButton(const std::vector<engine::Ref<engine::GameObject>>& list, int k, bool on,
+                 const char* list_name, const char* who);
 void EntryButton(const std::vector<engine::Ref<engine::Button>>& list, int k, bool on, const char* list_name,
                  const char* who);
 

@@ -5,13 +5,14 @@
 namespace kit::gaslaw::names {
 
 // Ideal gas steps.
-inline constexpr const char* kIdealValveOne = "IdealValveOne";      // the valve "Nob (1)" turned
-inline constexpr const char* kIdealValveTwo = "IdealValveTwo";      // the valve "Nob" turned
-inline constexpr const char* kIdealHold = "IdealHold";              // temperature held, or nothing
-inline constexpr const char* kIdealVolume = "IdealVolume";          // pressure or volume held; the plate moved
-inline constexpr const char* kIdealTemperature = "IdealTemperature";  // heat, cool, off, zero; the plate with T held
-inline constexpr const char* kIdealGraph = "IdealGraph";            // the graph opened
-inline constexpr const char* kIdealDoor = "IdealDoor";              // the door opened by a click
+inline constexpr const char* kIdealValveOne = "IdealValveOne";  // the valve "Nob (1)" turned
+inline constexpr const char* kIdealValveTwo = "IdealValveTwo";  // the valve "Nob" turned
+inline constexpr const char* kIdealHold = "IdealHold";          // temperature held, or nothing
+inline constexpr const char* kIdealVolume = "IdealVolume";      // pressure or volume held; the plate moved
+inline constexpr const char* kIdealTemperature =
+    "IdealTemperature";                                   // heat, cool, off, zero; the plate with T held
+inline constexpr const char* kIdealGraph = "IdealGraph";  // the graph opened
+inline constexpr const char* kIdealDoor = "IdealDoor";    // the door opened by a click
 inline constexpr const char* kIdealGraphClosed = "IdealGraphClosed";
 
 // Boyle's law steps.

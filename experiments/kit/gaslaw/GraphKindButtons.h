@@ -20,7 +20,8 @@ class GraphKindButtons : public engine::Behaviour, public PerChannel<GraphKindBu
   public:
     std::string bus;
     engine::Ref<engine::GameObject> x, y;
-    engine::Color color = engine::Color(0.2f, 0.55f, 0.95f, 1), colorred = engine::Color(0.85f, 0.3f, 0.3f, 1);
+    engine::Color color = engine::Color(0.2f, 0.55f, 0.95f, 1),
+                  colorred = engine::Color(0.85f, 0.3f, 0.3f, 1);
     std::vector<engine::Ref<engine::Image>> allbuttons;
     std::vector<engine::Ref<engine::GameObject>> notes;
 

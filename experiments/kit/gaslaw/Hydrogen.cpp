@@ -1,5 +1,6 @@
 #include "experiments/kit/gaslaw/Hydrogen.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 

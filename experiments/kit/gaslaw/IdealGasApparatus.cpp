@@ -53,11 +53,13 @@ void IdealGasApparatus::Cold_on() {
 void IdealGasApparatus::lid_open() {
     PlayDoor(door.get(), "Door");
     DoorOpen = true;
+    Show(doorway.get(), true);
 }
 
 void IdealGasApparatus::lid_close() {
     DoorOpen = false;
     PlayDoor(door.get(), "doorclose");
+    Show(doorway.get(), false);
 }
 
 void IdealGasApparatus::Needlerotate(float pressure) {

@@ -21,6 +21,8 @@ class IdealGasApparatus : public engine::Behaviour, public PerChannel<IdealGasAp
     std::string bus;
     std::vector<engine::Ref<engine::GameObject>> Flames, Nitrogen, nobs;
     engine::Ref<engine::GameObject> Flamepan, NitrogenPan, door, pressureplate, needle;
+    // The way out the molecules take while the door is open (shown only then, so it takes no clicks).
+    engine::Ref<engine::GameObject> doorway;
     engine::Ref<engine::Component> temptextvalue, pressuretextvalue;
     bool clickonpressureplate = false, DoorOpen = false;
     std::shared_ptr<engine::Material> flame;

@@ -28,7 +28,8 @@ void IdealGasGate::Entries(std::initializer_list<int> ks, bool on) {
 }
 
 void IdealGasGate::Knob(bool on) {
-    if (IdealGasApparatus* b = IdealGasApparatus::Of(bus)) ColliderOn(gaslaw::Entry(b->nobs, 0, "nobs", kWho), on);
+    if (IdealGasApparatus* b = IdealGasApparatus::Of(bus))
+        ColliderOn(gaslaw::Entry(b->nobs, 0, "nobs", kWho), on);
 }
 
 void IdealGasGate::Door(bool on) {
@@ -42,23 +43,47 @@ CardGate::Rows IdealGasGate::Freeing() {
     return {
         {names::kCardTurnValve, [this] { Knob(true); }},
         {names::kCardHoldTemperature, [this] { Knob(false), Entry(2, true); }},
-        {names::kCardPlateUp, [this] { Entry(2, false), Entries({9, 10}, true); }},
-        {names::kCardOpenDoor, [this] { Entries({9, 10}, false), Door(true); }},
-        {names::kCardHeat, [this, clear] {
+        {names::kCardPlateUp,
+         [this] {
+             Entry(2, false), Entries({9, 10}, true);
+         }},
+        {names::kCardOpenDoor,
+         [this] {
+             Entries({9, 10}, false), Door(true);
+         }},
+        {names::kCardHeat,
+         [this, clear] {
              clear();
              if (IdealGasApparatus* b = IdealGasApparatus::Of(bus)) b->lid_close();
              if (IdealGasPanel* p = IdealGasPanel::Of(bus)) p->Noneclick();
              Entry(4, true);
              Entries({5, 6, 7, 8}, false);
          }},
-        {names::kCardHeaterOff, [this, clear] { clear(), Entry(4, false), Entry(5, true), Entries({6, 7, 8}, false); }},
-        {names::kCardCool, [this, clear] { clear(), Entries({4, 5}, false), Entry(6, true), Entries({7, 8}, false); }},
-        {names::kCardPauseDrive, [this, clear] { clear(), Entries({4, 5, 6}, false), Entry(7, true), Entry(8, false); }},
-        {names::kCardAbsoluteZero, [this, clear] { clear(), Entries({6, 7}, false), Entry(8, true); }},
-        {names::kCardIdealGraph, [this, clear] { clear(), Entries({6, 7, 8}, false), Entry(3, true); }},
-        {names::kCardIdealDone, [this] {
+        {names::kCardHeaterOff,
+         [this, clear] {
+             clear(), Entry(4, false), Entry(5, true), Entries({6, 7, 8}, false);
+         }},
+        {names::kCardCool,
+         [this, clear] {
+             clear(), Entries({4, 5}, false), Entry(6, true), Entries({7, 8}, false);
+         }},
+        {names::kCardPauseDrive,
+         [this, clear] {
+             clear(), Entries({4, 5, 6}, false), Entry(7, true), Entry(8, false);
+         }},
+        {names::kCardAbsoluteZero,
+         [this, clear] {
+             clear(), Entries({6, 7}, false), Entry(8, true);
+         }},
+        {names::kCardIdealGraph,
+         [this, clear] {
+             clear(), Entries({6, 7, 8}, false), Entry(3, true);
+         }},
+        {names::kCardIdealDone,
+         [this] {
              Entry(3, false), Entries({0, 1}, false), Entries({2, 11}, false);
-             if (HolderCamera* c = HolderCamera::Of(bus)) EntryButton(c->AlldefaultButton, 5, true, "AlldefaultButton", kWho);
+             if (HolderCamera* c = HolderCamera::Of(bus))
+                 EntryButton(c->AlldefaultButton, 5, true, "AlldefaultButton", kWho);
          }},
     };
 }
@@ -67,9 +92,13 @@ CardGate::Rows IdealGasGate::Locking() {
     return {
         {names::kCardTurnValve, [this] { Knob(false); }},
         {names::kCardHoldTemperature, [this] { Entry(2, false); }},
-        {names::kCardPlateUp, [this] { Entries({9, 10}, false); }},
+        {names::kCardPlateUp,
+         [this] {
+             Entries({9, 10}, false);
+         }},
         {names::kCardOpenDoor, [this] { Door(false); }},
-        {names::kCardHeat, [this] {
+        {names::kCardHeat,
+         [this] {
              if (IdealGasApparatus* b = IdealGasApparatus::Of(bus)) b->lid_close();
              Entry(4, false);
          }},
@@ -78,7 +107,8 @@ CardGate::Rows IdealGasGate::Locking() {
         {names::kCardPauseDrive, [this] { Entry(7, false); }},
         {names::kCardAbsoluteZero, [this] { Entry(8, false); }},
         {names::kCardIdealGraph, [this] { Entry(3, false); }},
-        {names::kCardIdealDone, [this] {
+        {names::kCardIdealDone,
+         [this] {
              Entry(3, false);
              if (HolderCamera* c = HolderCamera::Of(bus))
                  EntryButton(c->AlldefaultButton, 5, false, "AlldefaultButton", kWho);

@@ -94,7 +94,8 @@ void IdealGasPanel::Update() {
             if (bench && !bench->DoorOpen) bench->lid_open();
         } else if (n > 1 && PressureMax) {
             auto info = PressureMax->GetCurrentAnimatorStateInfo(0);
-            if (info.IsName("PressureMax") && info.normalizedTime > 0.9f) Play(PressureMax.get(), "PressureMax 0");
+            if (info.IsName("PressureMax") && info.normalizedTime > 0.9f)
+                Play(PressureMax.get(), "PressureMax 0");
         }
     }
     if (bench) {
@@ -224,8 +225,9 @@ void IdealGasPanel::Draw() {
             b.push_back(p.y);
         }
         if (PointGraph* g = window_graph.get())
-            g->Plot(k.variant, a, b, false, -1, k.variant == PointGraph::Variant::Amount ? PointGraph::Label(Rounded)
-                                                                                          : PointGraph::Label());
+            g->Plot(
+                k.variant, a, b, false, -1,
+                k.variant == PointGraph::Variant::Amount ? PointGraph::Label(Rounded) : PointGraph::Label());
         return;
     }
 }
@@ -252,7 +254,8 @@ void IdealGasPanel::calculateTemperature() {
 void IdealGasPanel::logger() {
     if (!textMesh.empty()) Write(textMesh[0].get(), FormatFixed(pressure, 2));
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
-    if (textMesh.size() > 1 && !(bench && bench->clickonpressureplate)) Write(textMesh[1].get(), Whole(volume));
+    if (textMesh.size() > 1 && !(bench && bench->clickonpressureplate))
+        Write(textMesh[1].get(), Whole(volume));
     if (bench) Write(bench->pressuretextvalue.get(), FormatFixed(pressure, 2));
     engine::Log::Info(" P: " + Whole(pressure) + " V: " + Whole(volume) + " n: " + engine::ShortestFloat(n) +
                       " r: " + engine::ShortestFloat(r) + " t: " + Whole(tempature));

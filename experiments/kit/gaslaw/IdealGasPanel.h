@@ -62,8 +62,8 @@ class IdealGasPanel : public engine::Behaviour, public PerChannel<IdealGasPanel>
     engine::Ref<engine::GameObject> Down, UP;
     engine::Ref<engine::Button> PV;
     std::vector<engine::Vector2> pv, pt, vt, vn, pn;
-    std::vector<engine::Vector2> pv_removeduplicate, pt_removeduplicate, vt_removeduplicate, vn_removeduplicate,
-        pn_removeduplicate;
+    std::vector<engine::Vector2> pv_removeduplicate, pt_removeduplicate, vt_removeduplicate,
+        vn_removeduplicate, pn_removeduplicate;
     float norm = 0, denorm = 0, time_ = 0;
     std::vector<engine::Ref<engine::GameObject>> Transparent;
     std::vector<std::shared_ptr<engine::Sprite>> sprite;

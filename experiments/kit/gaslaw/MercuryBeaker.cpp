@@ -1,6 +1,7 @@
 #include "experiments/kit/gaslaw/MercuryBeaker.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"

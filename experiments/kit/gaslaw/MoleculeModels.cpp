@@ -22,7 +22,8 @@ void MoleculeModels::Start() {
                 if (go) s.highlightObject = go->transform();
                 return;
             }
-        engine::Log::Warning(std::string("degrees of freedom: the guidance has no step \"") + step + "\" to point at");
+        engine::Log::Warning(std::string("degrees of freedom: the guidance has no step \"") + step +
+                             "\" to point at");
     };
     target(names::kDofAxisX, 0);
     target(names::kDofAxisY, 1);
@@ -65,7 +66,8 @@ void MoleculeModels::Setwhichatom() {
             for (auto& o : Otherlines_expectxyz) Show(o.get(), true);
             for (auto& o : xyzlines) Show(o.get(), true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

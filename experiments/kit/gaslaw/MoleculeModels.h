@@ -19,8 +19,8 @@ class AxisLine;
 class MoleculeModels : public engine::Behaviour, public PerChannel<MoleculeModels> {
   public:
     std::string bus;
-    engine::Ref<engine::GameObject> Monoatomic_Trans, Diatomic_Trans, Diatomic_Roto, Triatomic_trans, Triatomic_Roto,
-        Triatomic_vib;
+    engine::Ref<engine::GameObject> Monoatomic_Trans, Diatomic_Trans, Diatomic_Roto, Triatomic_trans,
+        Triatomic_Roto, Triatomic_vib;
     std::vector<engine::Ref<AxisLine>> Lines;
     std::vector<engine::Ref<engine::Animator>> Atom;
     std::vector<engine::Ref<engine::GameObject>> xyzlines, Otherlines_expectxyz, alllines;

@@ -80,7 +80,8 @@ engine::Routine PressurePlate::Playafterde() {
         co_await engine::NextFrame{};
     }
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
-    if (StepBy(IncrementSlider.get(), -0.1f)) Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume);
+    if (StepBy(IncrementSlider.get(), -0.1f))
+        Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume);
     Intrans = false;
 }
 

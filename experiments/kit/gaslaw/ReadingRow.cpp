@@ -1,10 +1,10 @@
 #include "experiments/kit/gaslaw/ReadingRow.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Transform.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"
 
@@ -24,7 +24,8 @@ std::string ReadingRow::CellText(std::size_t column, double value) {
 }
 
 void ReadingRow::Start() {
-    if (auto* img = GetComponent<engine::Image>()) img->color = engine::Color(color_r, color_g, color_b, color_a);
+    if (auto* img = GetComponent<engine::Image>())
+        img->color = engine::Color(color_r, color_g, color_b, color_a);
     if (!dataText) return;
     for (std::size_t k = 0; k < data.size(); ++k) {
         engine::GameObject* cell = engine::Instantiate(dataText.get(), transform());
@@ -38,7 +39,8 @@ void ReadingRow::Start() {
 
 void ReadingRow::UpdateData() {
     for (std::size_t k = 0; k < data.size() && static_cast<int>(k) < transform()->childCount(); ++k)
-        SetText(FindTextComponent(transform()->GetChild(static_cast<int>(k))->gameObject()), CellText(k, data[k]));
+        SetText(FindTextComponent(transform()->GetChild(static_cast<int>(k))->gameObject()),
+                CellText(k, data[k]));
 }
 
 }  // namespace kit::gaslaw

@@ -1,5 +1,6 @@
 #include "experiments/kit/gaslaw/ReadingTable.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
@@ -28,7 +29,8 @@ void ReadingTable::CreateEntry(float r, float g, float b, float a, const std::ve
 }
 
 void ReadingTable::ClearEntries() {
-    for (int k = transform()->childCount() - 1; k >= 0; --k) engine::Destroy(transform()->GetChild(k)->gameObject());
+    for (int k = transform()->childCount() - 1; k >= 0; --k)
+        engine::Destroy(transform()->GetChild(k)->gameObject());
 }
 
 void ReadingTable::UpdateEntry(int entry, const std::vector<double>& data) {

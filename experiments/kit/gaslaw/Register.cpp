@@ -2,6 +2,7 @@
 // lab's own names.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
@@ -183,6 +184,7 @@ QUILLET_REGISTER(KitGasLaw) {
         .Field("Flamepan", &IA::Flamepan)
         .Field("NitrogenPan", &IA::NitrogenPan)
         .Field("door", &IA::door)
+        .Field("doorway", &IA::doorway)
         .Field("pressureplate", &IA::pressureplate)
         .Field("needle", &IA::needle)
         .Field("temptextvalue", &IA::temptextvalue)

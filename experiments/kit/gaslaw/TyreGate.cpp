@@ -39,7 +39,8 @@ void TyreGate::Entry4(bool on) {
 }
 
 void TyreGate::Camera5(bool on) {
-    if (HolderCamera* c = HolderCamera::Of(bus)) EntryButton(c->AlldefaultButton, 5, on, "AlldefaultButton", kWho);
+    if (HolderCamera* c = HolderCamera::Of(bus))
+        EntryButton(c->AlldefaultButton, 5, on, "AlldefaultButton", kWho);
 }
 
 void TyreGate::Slider(bool on) {
@@ -83,7 +84,8 @@ void TyreGate::temp_Gauge_Move() {
 
 void TyreGate::AirpumpClick() {
     if (TyreRide* ride = TyreRide::Of(bus); ride && ride->Airpump)
-        if (auto* pump = ride->Airpump->GetComponent<AirPump>()) pump->Interact_Instruction(ride->Airpump->name);
+        if (auto* pump = ride->Airpump->GetComponent<AirPump>())
+            pump->Interact_Instruction(ride->Airpump->name);
 }
 
 void TyreGate::ClickonSession() {

@@ -28,7 +28,8 @@ bool TyrePanel::WeatherOf(float celsius, Weather& w) {
         float celsius;
         Weather weather;
     };
-    static const Row rows[] = {{-10, Weather::Winter}, {45, Weather::Summer}, {27, Weather::Rainy}, {16, Weather::Breezy}};
+    static const Row rows[] = {
+        {-10, Weather::Winter}, {45, Weather::Summer}, {27, Weather::Rainy}, {16, Weather::Breezy}};
     for (const Row& r : rows)
         if (r.celsius == celsius) {
             w = r.weather;
@@ -114,8 +115,8 @@ bool TyrePanel::Ride(float tempature, const char* psiSuffix, bool temperatureTex
     temp = tempature + 273;
     pressure = RoadPressure(initial_pressure, initial_temp, temp);
     engine::Log::Info("Initial Pressure " + ShortestFloat(initial_pressure) + " initial temp " +
-                      ShortestFloat(initial_temp) + " current_temp " + ShortestFloat(temp) + " current_pressure " +
-                      ShortestFloat(pressure));
+                      ShortestFloat(initial_temp) + " current_temp " + ShortestFloat(temp) +
+                      " current_pressure " + ShortestFloat(pressure));
     if (!pvt.empty()) Write(pvt[0].get(), "Pressure : " + FormatFixed(pressure, 2) + psiSuffix);
     if (temperatureText && pvt.size() > 2) Write(pvt[2].get(), "Tempature : " + ShortestFloat(temp) + " K");
     Weathers(false);

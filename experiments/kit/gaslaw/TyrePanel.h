@@ -52,7 +52,9 @@ class TyrePanel : public engine::Behaviour, public PerChannel<TyrePanel> {
     void allbuttonon();
     void Popup();
     void Disableallbuttonsand_slider();
-    float CalculatePressure(float tempature) const { return RoadPressure(initial_pressure, initial_temp, tempature); }
+    float CalculatePressure(float tempature) const {
+        return RoadPressure(initial_pressure, initial_temp, tempature);
+    }
     void Temp_slidermoveInteraction(engine::Slider* s);
     void SeassionChangeInstruction(float tempature);
     void SpeedupAnimInstruction();

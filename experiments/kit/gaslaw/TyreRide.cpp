@@ -15,7 +15,8 @@ namespace kit::gaslaw {
 namespace {
 
 constexpr const char* kFlattening =
-    "Gas pressure decreases due to decreasing in temperature. When the temperature of the tyre is significantly "
+    "Gas pressure decreases due to decreasing in temperature. When the temperature of the tyre is "
+    "significantly "
     "less than what it was filled at, it results in flattening of the tyre.";
 
 void Write(engine::Component* c, const std::string& t) {
@@ -31,17 +32,21 @@ void FrontView(const std::string& bus) {
 const TyreRide::Outcome& TyreRide::OutcomeFor(float c) {
     static const Outcome blowout{
         "Bike_Cr", "Volume : V<sub>0</sub>",
-        "The temperature of the tyre is always more than that of the environment due to friction. Gases expand "
-        "when the temperature is increased, thus resulting in high pressure. On hot summer days, when the pressure "
+        "The temperature of the tyre is always more than that of the environment due to friction. Gases "
+        "expand "
+        "when the temperature is increased, thus resulting in high pressure. On hot summer days, when the "
+        "pressure "
         "of the tyre increases past the threshold limit (here, 60 psi), it results in a blowout.",
         " pressure increase more than 1o%"};
-    static const Outcome flat{"Bike_3", "Volume : 0.8 V<sub>0</sub>", kFlattening, " pressure decreace more than 1o%"};
+    static const Outcome flat{"Bike_3", "Volume : 0.8 V<sub>0</sub>", kFlattening,
+                              " pressure decreace more than 1o%"};
     static const Outcome soft{"Bike_2", "Volume : 0.8 V<sub>0</sub>", kFlattening,
                               " pressure slitly low and small shrink in tyre"};
-    static const Outcome normal{"Bike_1", "Volume : V<sub>0</sub>",
-                                "If there is no significant change in the temperature of the running tyre and the "
-                                "temperature at which it was filled, nothing noticeable happens.",
-                                " pressure not increace more than 1o%"};
+    static const Outcome normal{
+        "Bike_1", "Volume : V<sub>0</sub>",
+        "If there is no significant change in the temperature of the running tyre and the "
+        "temperature at which it was filled, nothing noticeable happens.",
+        " pressure not increace more than 1o%"};
     if (c > 60) return blowout;
     if (c < 45) return flat;
     if (c < 48) return soft;
@@ -70,7 +75,8 @@ void TyreRide::Seassionchange() {
     struct Look {
         float g12, g23, cement, gravel, snow, rain;
     };
-    static const Look looks[] = {{1, 1, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0.5f}, {0.2f, 0.026f, 0.5f, 0, 0, 0}};
+    static const Look looks[] = {
+        {1, 1, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0.5f}, {0.2f, 0.026f, 0.5f, 0, 0, 0}};
     int w = panel->weather_state;
     if (w < 0 || w > 3) return;
     const Look& l = looks[w];
@@ -134,8 +140,10 @@ engine::Routine TyreRide::ChangetheTyreValue() {
     while (bike && bike->GetCurrentAnimatorStateInfo(0).normalizedTime < 0.84f) {
         float f = bike->GetCurrentAnimatorStateInfo(0).normalizedTime / 0.84f;
         if (panel->pvt.size() > 2) {
-            Write(panel->pvt[2].get(), "Temperature : " + engine::FormatFixed(t + (1.1f * t - t) * f, 0) + "K");
-            Write(panel->pvt[0].get(), "Pressure : " + engine::FormatFixed(p + (1.1f * p - p) * f, 2) + "psi");
+            Write(panel->pvt[2].get(),
+                  "Temperature : " + engine::FormatFixed(t + (1.1f * t - t) * f, 0) + "K");
+            Write(panel->pvt[0].get(),
+                  "Pressure : " + engine::FormatFixed(p + (1.1f * p - p) * f, 2) + "psi");
         }
         co_await engine::NextFrame{};
     }

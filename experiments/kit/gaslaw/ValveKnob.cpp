@@ -1,6 +1,7 @@
 #include "experiments/kit/gaslaw/ValveKnob.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/gaslaw/GasBox.h"
 #include "experiments/kit/gaslaw/GasLawLinks.h"

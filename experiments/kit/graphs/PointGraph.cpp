@@ -22,18 +22,22 @@ std::string Fixed(float v, int decimals) {
 }
 
 struct Rules {
-    bool fromZero;    // dots and labels from 0 on both axes
-    int rows;         // tick rows 0..rows
-    int yDecimals;    // y labels
+    bool fromZero;     // dots and labels from 0 on both axes
+    int rows;          // tick rows 0..rows
+    int yDecimals;     // y labels
     float xLabelDrop;  // x labels below the axis
 };
 
 Rules RulesOf(PointGraph::Variant v) {
     switch (v) {
-        case PointGraph::Variant::Amount: return {false, 5, 2, -20};
-        case PointGraph::Variant::FromZero: return {true, 6, 2, -20};
-        case PointGraph::Variant::Padded: return {false, 5, 2, -24};
-        case PointGraph::Variant::PaddedInverse: return {false, 5, 3, -24};
+        case PointGraph::Variant::Amount:
+            return {false, 5, 2, -20};
+        case PointGraph::Variant::FromZero:
+            return {true, 6, 2, -20};
+        case PointGraph::Variant::Padded:
+            return {false, 5, 2, -24};
+        case PointGraph::Variant::PaddedInverse:
+            return {false, 5, 3, -24};
     }
     return {false, 5, 2, -24};
 }
@@ -78,7 +82,8 @@ void PointGraph::Plot(Variant variant, const std::vector<float>& ys, const std::
         gameObjectList.emplace_back(c);
         dots.emplace_back(at, c);
     }
-    if (byX) std::stable_sort(dots.begin(), dots.end(), [](auto& a, auto& b) { return a.first.x < b.first.x; });
+    if (byX)
+        std::stable_sort(dots.begin(), dots.end(), [](auto& a, auto& b) { return a.first.x < b.first.x; });
     circlelist.clear();
     for (std::size_t k = 0; k < dots.size(); ++k) {
         circlelist.emplace_back(dots[k].second);
@@ -90,7 +95,7 @@ void PointGraph::Plot(Variant variant, const std::vector<float>& ys, const std::
         Copy(dashTemplateX.get(), {size.x * f, -3});
         Copy(dashTemplateY.get(), {-4, size.y * f});
         float xv = xMinimum + f * (xMaximum - xMinimum), yv = yMinimum + f * (yMaximum - yMinimum);
-        std::string xt = i == 0 ? std::to_string(static_cast<int>(xMinimum))
+        std::string xt = i == 0   ? std::to_string(static_cast<int>(xMinimum))
                          : xLabel ? xLabel(xv)
                                   : Fixed(xv, 2);
         std::string yt = i == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, rules.yDecimals);

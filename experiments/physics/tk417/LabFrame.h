@@ -89,22 +89,29 @@ class InstructionDataScript
 // ---- Boyle's law ----
 class Boyleslaw_UIController
     : public Lab::Thin<Boyleslaw_UIController, kit::gaslaw::BoylesLawPanel, "Boyleslaw_UIController"> {};
-class BoyleslawController : public Lab::Thin<BoyleslawController, kit::gaslaw::BoylesLawApparatus, "BoyleslawController"> {};
+class BoyleslawController
+    : public Lab::Thin<BoyleslawController, kit::gaslaw::BoylesLawApparatus, "BoyleslawController"> {};
 class BoylesLaw_World_UI_Controller
-    : public Lab::Thin<BoylesLaw_World_UI_Controller, kit::gaslaw::BoylesLawArrows, "BoylesLaw_World_UI_Controller"> {};
-class Interactiononbeaker : public Lab::Thin<Interactiononbeaker, kit::gaslaw::MercuryBeaker, "Interactiononbeaker"> {};
+    : public Lab::Thin<BoylesLaw_World_UI_Controller, kit::gaslaw::BoylesLawArrows,
+                       "BoylesLaw_World_UI_Controller"> {};
+class Interactiononbeaker
+    : public Lab::Thin<Interactiononbeaker, kit::gaslaw::MercuryBeaker, "Interactiononbeaker"> {};
 class Linerenderdeltahleftside
     : public Lab::Thin<Linerenderdeltahleftside, kit::gaslaw::FillLine, "Linerenderdeltahleftside"> {};
 class TableOfReadings : public Lab::Thin<TableOfReadings, kit::gaslaw::ReadingTable, "TableOfReadings"> {};
 class TableEntry : public Lab::Thin<TableEntry, kit::gaslaw::ReadingRow, "TableEntry"> {};
 class Window_Graph : public Lab::Thin<Window_Graph, kit::PointGraph, "Window_Graph"> {};
-class GraphSubButtonClick : public Lab::Thin<GraphSubButtonClick, kit::gaslaw::GraphKindButtons, "GraphSubButtonClick"> {};
+class GraphSubButtonClick
+    : public Lab::Thin<GraphSubButtonClick, kit::gaslaw::GraphKindButtons, "GraphSubButtonClick"> {};
 
 // ---- the ideal gas ----
-class IdealGasUIController : public Lab::Thin<IdealGasUIController, kit::gaslaw::IdealGasPanel, "IdealGasUIController"> {};
+class IdealGasUIController
+    : public Lab::Thin<IdealGasUIController, kit::gaslaw::IdealGasPanel, "IdealGasUIController"> {};
 class IdealGasBehaviourController
-    : public Lab::Thin<IdealGasBehaviourController, kit::gaslaw::IdealGasApparatus, "IdealGasBehaviourController"> {};
-class HoldConstantE_D : public Lab::Thin<HoldConstantE_D, kit::gaslaw::HoldConstantPanel, "HoldConstantE_D"> {};
+    : public Lab::Thin<IdealGasBehaviourController, kit::gaslaw::IdealGasApparatus,
+                       "IdealGasBehaviourController"> {};
+class HoldConstantE_D : public Lab::Thin<HoldConstantE_D, kit::gaslaw::HoldConstantPanel, "HoldConstantE_D"> {
+};
 class OnmouseDrag : public Lab::Thin<OnmouseDrag, kit::gaslaw::PressurePlate, "OnmouseDrag"> {};
 class GameController : public Lab::Thin<GameController, kit::gaslaw::GasBox, "GameController"> {};
 class InteractiononNob : public Lab::Thin<InteractiononNob, kit::gaslaw::ValveKnob, "InteractiononNob"> {};
@@ -117,25 +124,30 @@ class Hydrogen : public Lab::Thin<Hydrogen, kit::gaslaw::Hydrogen, "Hydrogen"> {
 class PressureplateMove : public Lab::Thin<PressureplateMove, engine::Behaviour, "PressureplateMove"> {};
 
 // ---- the tyre ----
-class GasLaw_UI_Controller : public Lab::Thin<GasLaw_UI_Controller, kit::gaslaw::TyrePanel, "GasLaw_UI_Controller"> {};
+class GasLaw_UI_Controller
+    : public Lab::Thin<GasLaw_UI_Controller, kit::gaslaw::TyrePanel, "GasLaw_UI_Controller"> {};
 class GasLawController : public Lab::Thin<GasLawController, kit::gaslaw::TyreRide, "GasLawController"> {};
 class interaction_pump : public Lab::Thin<interaction_pump, kit::gaslaw::AirPump, "interaction_pump"> {};
 class animationTriggerMethods
     : public Lab::Thin<animationTriggerMethods, kit::gaslaw::RideCameraHook, "animationTriggerMethods"> {};
 
 // ---- degrees of freedom ----
-class DegreeofFreedom_UI_Controller
-    : public Lab::Thin<DegreeofFreedom_UI_Controller, kit::gaslaw::DofPanel, "DegreeofFreedom_UI_Controller"> {};
+class DegreeofFreedom_UI_Controller : public Lab::Thin<DegreeofFreedom_UI_Controller, kit::gaslaw::DofPanel,
+                                                       "DegreeofFreedom_UI_Controller"> {};
 class DegreeOfFreedomController
-    : public Lab::Thin<DegreeOfFreedomController, kit::gaslaw::MoleculeModels, "DegreeOfFreedomController"> {};
-class Interaction_on_axis : public Lab::Thin<Interaction_on_axis, kit::gaslaw::AxisLine, "Interaction_on_axis"> {};
+    : public Lab::Thin<DegreeOfFreedomController, kit::gaslaw::MoleculeModels, "DegreeOfFreedomController"> {
+};
+class Interaction_on_axis
+    : public Lab::Thin<Interaction_on_axis, kit::gaslaw::AxisLine, "Interaction_on_axis"> {};
 
 // ---- the tour's card gates ----
-class EnableSomemethod_Ideal : public Lab::Thin<EnableSomemethod_Ideal, kit::gaslaw::IdealGasGate, "EnableSomemethod_Ideal"> {};
+class EnableSomemethod_Ideal
+    : public Lab::Thin<EnableSomemethod_Ideal, kit::gaslaw::IdealGasGate, "EnableSomemethod_Ideal"> {};
 class Enable_RunSomeMethodIn_Degree
-    : public Lab::Thin<Enable_RunSomeMethodIn_Degree, kit::gaslaw::DofGate, "Enable_RunSomeMethodIn_Degree"> {};
-class Enable_RunSomeMethodIn_Boyles
-    : public Lab::Thin<Enable_RunSomeMethodIn_Boyles, kit::gaslaw::BoylesGate, "Enable_RunSomeMethodIn_Boyles"> {};
+    : public Lab::Thin<Enable_RunSomeMethodIn_Degree, kit::gaslaw::DofGate, "Enable_RunSomeMethodIn_Degree"> {
+};
+class Enable_RunSomeMethodIn_Boyles : public Lab::Thin<Enable_RunSomeMethodIn_Boyles, kit::gaslaw::BoylesGate,
+                                                       "Enable_RunSomeMethodIn_Boyles"> {};
 class Enable_RunSomeMethodIn_Gas
     : public Lab::Thin<Enable_RunSomeMethodIn_Gas, kit::gaslaw::TyreGate, "Enable_RunSomeMethodIn_Gas"> {};
 

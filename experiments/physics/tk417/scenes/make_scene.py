@@ -44,6 +44,15 @@ def Animated(o, name, states):
     return o
 
 
+def Popup(name, caption, pos, size, states, anchor=ui.C, seconds=2.5):
+    """A warning that shows while one of its states plays, then goes."""
+    box = ui.fill(O(name + "Box", [{"type": "Image", "color": ui.YELLOW}],
+                    [ui.fill(ui.text(name + "Text", caption, size=18), 6)], active=False, ui=True))
+    shown = [kit.state(st, seconds, curves=[{"path": name + "Box", "property": "active",
+                                             "keys": [[0, True], [seconds, False]]}]) for st in states]
+    return ui.at(O(name, [kit.anim(name, shown)], [box], ui=True), pos, size, anchor)
+
+
 # ---- the frame's controls ----------------------------------------------------------------------
 
 TAB_CAPTIONS = [("1.1", "Ideal gas"), ("1.2", "Degrees of freedom"), ("1.3", "Boyle's law"), ("1.4", "Tyre pressure")]
@@ -150,7 +159,7 @@ def IdealBench():
     door["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, kit.anim("door", door_states)]
     handle = apparatus.prop("DoorHandle", "cube", (-w / 2 + 0.04, 0.21, -d / 2 - 0.04), (0.03, 0.12, 0.03), METAL)
     doorway = O("DoorWay", [{"type": "BoxCollider", "size": [0.6, 0.42, 0.3], "isTrigger": True}], tag="Door",
-                pos=(-w / 4, 0.21, -d / 2 - 0.2))
+                pos=(-w / 4, 0.21, -d / 2 - 0.2), active=False)
     plate = apparatus.prop("PressurePlate", "cube", (0, 0, 0), (w - 0.04, 0.05, d - 0.04), [0.3, 0.32, 0.36, 1])
     plate["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, {"type": NS + "PressureplateMove"}]
     rod = apparatus.prop("PlateRod", "cylinder", (0, 0.55, 0), (0.05, 0.55, 0.05), METAL)
@@ -189,7 +198,7 @@ def IdealBench():
     chamber = apparatus.group("Chamber", (0, 0.05, 0), walls + [door, handle, doorway, rail, box] + knobs + pipes)
     stand = apparatus.prop("Stand", "cube", (0, -0.2, 0), (1.4, 0.1, 0.9), [0.35, 0.37, 0.4, 1])
     apparatus_c = {"type": NS + "IdealGasBehaviourController", "Flames": [R(f) for f in flames], "Nitrogen": [R(v) for v in vapour],
-                   "nobs": [R(k) for k in knobs], "Flamepan": R(burner), "NitrogenPan": R(pan), "door": R(door),
+                   "nobs": [R(k) for k in knobs], "Flamepan": R(burner), "NitrogenPan": R(pan), "door": R(door), "doorway": R(doorway),
                    "pressureplate": R(plate_group), "needle": R(needle), "temptextvalue": R(gauge_t, "TextMesh"),
                    "pressuretextvalue": R(gauge_p, "TextMesh"), "flame": {"floats": {"_Brightness": 1.5}}}
     bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand, chamber, burner, pan, gauge, molecule],
@@ -268,17 +277,16 @@ def IdealPanel():
     for k, caption in enumerate(("P-V", "P-T", "V-T", "V-n", "P-n")):
         b = Btn("Kind" + caption.replace("-", ""), caption, (-10, -50 - 56 * k), (100, 46), ui.TR, text=18)
         kinds.append(b)
-    graph = ui.at(O("IdealGraph", [{"type": "Image", "color": PANEL}, {"type": NS + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]}],
+    # Closed at size (0, 0): its mask keeps its contents from showing or taking clicks.
+    graph = ui.at(O("IdealGraph", [{"type": "Image", "color": PANEL}, {"type": "RectMask2D"},
+                                   {"type": NS + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]}],
                     [x_cap, y_cap, container] + kinds, ui=True), (600, -160), (0, 0), ui.TL)
     graph["rect"]["pivot"] = [0, 1]
     kind_c = {"type": NS + "GraphSubButtonClick", "x": R(x_cap), "y": R(y_cap),
               "allbuttons": [R(b, "Image") for b in kinds], "color": [0.2, 0.55, 0.95, 1], "colorred": [0.85, 0.3, 0.3, 1]}
     graph["components"].append(kind_c)
-    nob_popup = Animated(Txt("KnobPopup", "Close the graph to let gas in.", (0, 260), (460, 40), ui.C, text=20,
-                             align="MiddleCenter"), "KnobPopup", ["nobpopup"])
-    nob_popup["active"] = True
-    over = Animated(Txt("OverPressure", "", (0, 200), (10, 10), ui.C, text=20), "OverPressure",
-                    ["PressureMax", "PressureMax 0"])
+    nob_popup = Popup("KnobPopup", "Close the graph to let gas in.", (0, 260), (460, 44), ["nobpopup"])
+    over = Popup("OverPressure", "Over 40 atm: the door opens!", (0, 200), (460, 44), ["PressureMax"])
     root = ui.fill(O("IdealPanel", [], [panel, graph, nob_popup, over], active=False, ui=True))
     allow = [modes[0], modes[1], modes[2], graph_button] + drive + [plate_up, plate_down, modes[3]]
     comp = {"type": IG, "allDisableWhenInstructionOn": [R(o) for o in allow],
@@ -363,7 +371,7 @@ def DofBench():
             "Lines": [R(l, NS + "Interaction_on_axis") for l in lines], "Atom": [R(m, "Animator") for m in models],
             "xyzlines": [R(l) for l in lines], "Otherlines_expectxyz": [R(r) for r in rods if not r["name"].endswith("Letter")], "alllines": [R(l) for l in lines]}
     for l in lines:
-        comp = l["components"][-1]
+        comp = next(c for c in l["components"] if c["type"] == NS + "Interaction_on_axis")
         comp["atoms"] = [R(m["children"][0]) for m in models]
     return apparatus.group("DofBench", (0, 0, 0), models + rods + lines + [board], comps=[ctrl], active=False)
 
@@ -515,8 +523,7 @@ def BoylePanel():
         o["active"] = False
     show_table = Btn("ShowTable", "Table", (16, -300), (130, 46), text=18)
     plot = Btn("PlotGraph", "Show graph", (156, -300), (170, 46), text=18)
-    empty = Animated(Txt("EmptyDeltah", "Type a value first.", (336, -300), (200, 46), text=16), "EmptyDeltah",
-                     ["Aniamtionpopup"])
+    empty = Popup("EmptyDeltah", "Type a value first.", (336, -300), (200, 46), ["Aniamtionpopup"], ui.TL)
     panel = Panel("BoyleControls", [title, r05, r10, radius, dh_label, dh_value, reading, count, field, submit, typed_hint,
                                     show_table, plot, empty], (20, -100), (560, 360))
     # The reading table: headings and the rows the table builds.
@@ -560,8 +567,7 @@ def BoylePanel():
     kinds = {"type": NS + "GraphSubButtonClick", "allbuttons": [R(pv, "Image"), R(p1v, "Image")],
              "color": [0.2, 0.55, 0.95, 1], "colorred": [0.85, 0.3, 0.3, 1]}
     graph["components"].append(kinds)
-    warn = Animated(Txt("ReadingWhileGraph", "Hide the graph to see the new reading.", (0, 300), (480, 40), ui.C, text=18,
-                        align="MiddleCenter"), "ReadingWhileGraph", ["Aniamtionpopup"])
+    warn = Popup("ReadingWhileGraph", "Hide the graph to see the new reading.", (0, 300), (480, 44), ["Aniamtionpopup"])
     root = ui.fill(O("BoylePanel", [], [panel, table, graph, warn], active=False, ui=True))
     controls = [r05, r10, reading, show_table, submit]
     root["components"].append({
@@ -682,7 +688,8 @@ def TyrePanel():
     road_image = Txt("RoadDone", "The ride is over.", (16, -390), (300, 30), text=18)
     road_image["active"] = False
     road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -380), (560, 430), active=False)
-    popup = Animated(Txt("RidePopup", "", (0, 320), (10, 10), ui.C, text=18), "RidePopup", ["GaslawPopup", "GaslawPopup1"])
+    popup = Popup("RidePopup", "A tyre is warmer on the road than the air around it.", (0, 320), (560, 44),
+                  ["GaslawPopup"], seconds=4)
     root = ui.fill(O("TyrePanel", [], [garage, road_panel, popup], active=False, ui=True))
     defaults = [set_temp, weathers[0], weathers[1], weathers[2], speed]
     root["components"].append({

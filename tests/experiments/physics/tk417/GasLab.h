@@ -39,6 +39,9 @@ struct GasLab : ::testing::Test {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.RunFor(1.2f);
+        // The guidance's game plan on a first visit.
+        if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
     }
     void TearDown() override { engine::Time::timeScale = 1; }
     void Click(const std::string& path) {

@@ -29,13 +29,15 @@ TEST(GasLawFormulas, TheTyreOnTheRoadFollowsThePressureLawAndItsRideTheWarmedPre
     for (const Case& c : cases) {
         float p = TyrePanel::RoadPressure(50, c.fillCelsius + 273, c.roadCelsius + 273);
         EXPECT_NEAR(p, c.pressure, 0.01f) << c.fillCelsius << " to " << c.roadCelsius;
-        EXPECT_STREQ(TyreRide::OutcomeFor(p * 1.1f).state, c.ride) << c.fillCelsius << " to " << c.roadCelsius;
+        EXPECT_STREQ(TyreRide::OutcomeFor(p * 1.1f).state, c.ride)
+            << c.fillCelsius << " to " << c.roadCelsius;
     }
 }
 
 TEST(GasLawFormulas, TheRideBoundariesBelongToTheGentlerRide) {
-    const std::pair<float, const char*> cases[] = {
-        {60, "Bike_1"}, {60.01f, "Bike_Cr"}, {48, "Bike_1"}, {47.99f, "Bike_2"}, {45, "Bike_2"}, {44.99f, "Bike_3"}};
+    const std::pair<float, const char*> cases[] = {{60, "Bike_1"}, {60.01f, "Bike_Cr"},
+                                                   {48, "Bike_1"}, {47.99f, "Bike_2"},
+                                                   {45, "Bike_2"}, {44.99f, "Bike_3"}};
     for (auto [c, ride] : cases) EXPECT_STREQ(TyreRide::OutcomeFor(c).state, ride) << c;
     EXPECT_STREQ(TyreRide::OutcomeFor(63.14f).volume, "Volume : V<sub>0</sub>");
     EXPECT_STREQ(TyreRide::OutcomeFor(46).volume, "Volume : 0.8 V<sub>0</sub>");
@@ -67,7 +69,8 @@ TEST(GasLawFormulas, TheReadingTableFormatsEachColumnAndKeepsHalfCentimetres) {
 
 TEST(GasLawFormulas, ThePlateHeightSetsTheVolumeFromFiveToFortyFiveCubicFeet) {
     const std::pair<float, float> cases[] = {{0, 5}, {1.167f, 45}, {0.5835f, 25}};
-    for (auto [h, cuft] : cases) EXPECT_NEAR(kit::gaslaw::PressurePlate::VolumeSliderFor(h), cuft, 1e-4f) << h;
+    for (auto [h, cuft] : cases)
+        EXPECT_NEAR(kit::gaslaw::PressurePlate::VolumeSliderFor(h), cuft, 1e-4f) << h;
     EXPECT_NEAR(5 * kit::gaslaw::IdealGasPanel::kCubicFoot, kit::gaslaw::IdealGasPanel::kVolumeMin, 1e-3f);
     EXPECT_NEAR(45 * kit::gaslaw::IdealGasPanel::kCubicFoot, kit::gaslaw::IdealGasPanel::kVolumeMax, 1e-2f);
 }

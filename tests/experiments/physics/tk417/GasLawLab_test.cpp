@@ -136,11 +136,15 @@ TEST_F(Ideal, HoldingThePressureWhileHeatingRaisesThePlate) {
     ASSERT_TRUE(gas->ispressureConstant);
     float p = gas->pressure, v = gas->volume;
     Click(kIdealUI + "Heat");
-    Run(3);
+    Run(0.5f);
     EXPECT_GT(gas->tempature, 320);
     EXPECT_NEAR(gas->pressure, p, 1e-4f);
     EXPECT_GT(gas->volume, v);
+    // V = nRT / P as of the last whole ten of kelvin.
     EXPECT_NEAR(gas->volume, gas->n * gas->r * gas->tempature / gas->pressure, gas->volume * 0.03f);
+    // Heated on, the volume stops at the chamber's largest.
+    Run(3);
+    EXPECT_FLOAT_EQ(gas->volume, kit::gaslaw::IdealGasPanel::kVolumeMax);
 }
 
 TEST_F(Ideal, AbsoluteZeroFreezesTheMoleculesAndLeavesOnlyItsOwnButton) {
@@ -208,8 +212,10 @@ TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {
         }
         EXPECT_EQ(dof->AnswerRight(), c.right) << c.molecule;
         Click(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Submit");
-        if (!c.right) EXPECT_TRUE(Obj(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Hint"))
-            << c.molecule;
+        if (!c.right)
+            EXPECT_TRUE(
+                Obj(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Hint"))
+                << c.molecule;
     }
     EXPECT_EQ(dof->triCount[2], 2) << "the vibrational part is given";
 }
@@ -262,8 +268,8 @@ TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
     Click("UICanvas/TourButton");
     Run(0.5f);
     ASSERT_TRUE(TK417::CameraController::instance->instructionstart);
-    const char* order[] = {"Welcome", "LeftView", "FrontView", "Zoom", "Orbit", "IdealOpenTab", "IdealChamber",
-                           "IdealReadouts", "IdealTurnValve"};
+    const char* order[] = {"Welcome",      "LeftView",     "FrontView",     "Zoom",          "Orbit",
+                           "IdealOpenTab", "IdealChamber", "IdealReadouts", "IdealTurnValve"};
     auto& all = Cards()->allInstructions;
     for (std::size_t k = 0; k < std::size(order); ++k) EXPECT_EQ(all[k].name, order[k]) << k;
     EXPECT_EQ(all.back().name, "TyreDone");
