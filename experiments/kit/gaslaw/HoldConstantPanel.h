@@ -1,5 +1,5 @@
 #pragma once
-// The hold-constant panel (a lab's HoldConstantE_D): dimmed while its buttons cannot be used (no
+// The hold-constant panel (a lab's HoldConstantE_D): its backdrop dimmed while its buttons cannot be used (no
 // gas yet, or the drive or the graph has them locked).
 #include <string>
 #include <vector>

@@ -242,6 +242,9 @@ def IdealPanel():
         modes.append(b)
         marks.append(mark)
     hold_title = Txt("HoldTitle", "Hold constant", (16, -212), (300, 30), text=18)
+    # Behind the mode buttons: dimmed while there is no gas to hold.
+    hold_row = ui.at(O("HoldRow", [{"type": "Image", "color": [0.86, 0.91, 0.98, 1], "raycastTarget": False}], ui=True),
+                     (10, -244), (530, 58), ui.TL)
     drive = [Btn(n, c, (16 + 102 * k, -316), (96, 46), text=17) for k, (n, c) in enumerate(
         (("Heat", "Heat"), ("HeaterOff", "Off"), ("Cool", "Cool"), ("PauseDrive", "Pause"), ("AbsoluteZero", "0 K")))]
     zero_mark = Txt("AtAbsoluteZero", "At absolute zero: the molecules stand still.", (16, -370), (520, 30), text=18)
@@ -257,7 +260,7 @@ def IdealPanel():
               ui.at(O("UpArrow", [{"type": "Image", "color": ui.RED}], ui=True), (250, -462), (14, 30))]
     for a in arrows:
         a["rect"]["anchorMin"] = a["rect"]["anchorMax"] = [0, 1]
-    panel = Panel("IdealControls", p_row + v_row + t_row + [units, hold_title] + sliders + modes + drive +
+    panel = Panel("IdealControls", p_row + v_row + t_row + [units, hold_title, hold_row] + sliders + modes + drive +
                   [zero_mark, plate_label, plate_slider, plate_up, plate_down, graph_button] + arrows,
                   (20, -100), (560, 520))
 
@@ -283,7 +286,7 @@ def IdealPanel():
                     [x_cap, y_cap, container] + kinds, ui=True), (600, -160), (0, 0), ui.TL)
     graph["rect"]["pivot"] = [0, 1]
     kind_c = {"type": NS + "GraphSubButtonClick", "x": R(x_cap), "y": R(y_cap),
-              "allbuttons": [R(b, "Image") for b in kinds], "color": [0.2, 0.55, 0.95, 1], "colorred": [0.85, 0.3, 0.3, 1]}
+              "allbuttons": [R(b, "Image") for b in kinds], "color": [0.1, 0.3, 0.7, 1], "colorred": [0.62, 0.14, 0.14, 1]}
     graph["components"].append(kind_c)
     nob_popup = Popup("KnobPopup", "Close the graph to let gas in.", (0, 260), (460, 44), ["nobpopup"])
     over = Popup("OverPressure", "Over 40 atm: the door opens!", (0, 200), (460, 44), ["PressureMax"])
@@ -297,7 +300,8 @@ def IdealPanel():
             "textMesh": [R(p_val, "Text"), R(v_val, "Text"), R(t_val, "Text")], "Down": R(arrows[0]), "UP": R(arrows[1]),
             "PV": R(kinds[0], "Button"), "NobPopup": R(nob_popup, "Animator"), "PressureMax": R(over, "Animator")}
     root["components"].append(comp)
-    root["components"].append({"type": NS + "HoldConstantE_D", "Backaround": [R(b, "Image") for b in modes]})
+    root["components"].append({"type": NS + "HoldConstantE_D", "Backaround": [R(hold_row, "Image")],
+                               "color": [0.86, 0.91, 0.98, 1]})
     for k, b in enumerate(kinds):
         bind(b, call(graph, NS + "GraphSubButtonClick", "Button_Click", R(b, "Image")), call(root, IG, "Setgraphtrue", k + 1))
     for s, m in ((n_slider, "nSlidermove"), (v_slider, "VolumeSlidermove"), (t_slider, "tempatureSlidermove")):
@@ -363,7 +367,7 @@ def DofBench():
                                        {"type": NS + "Interaction_on_axis", "atoms": []}]), "sphere", b, (0.12, 0.12, 0.12), c)
         rods.append(O(axis + "Letter", [{"type": "TextMesh", "text": axis, "fontSize": 60, "characterSize": 0.03,
                                          "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}],
-                      pos=(b[0] + 0.12, b[1] + 0.14, b[2] - 0.05)))
+                      pos=(b[0] + 0.2, b[1] + 0.22, b[2])))
         lines.append(head)
     board = apparatus.prop("AxisBoard", "cube", (0, 0.9, 1.2), (2.4, 1.8, 0.05), [0.95, 0.95, 0.92, 1])
     ctrl = {"type": NS + "DegreeOfFreedomController", "Monoatomic_Trans": R(mono), "Diatomic_Trans": R(dia_t),
@@ -565,7 +569,7 @@ def BoylePanel():
                     [gx, gy, container, pv, p1v], active=False, ui=True), (600, -100), (720, 520), ui.TL)
     graph["rect"]["pivot"] = [0, 1]
     kinds = {"type": NS + "GraphSubButtonClick", "allbuttons": [R(pv, "Image"), R(p1v, "Image")],
-             "color": [0.2, 0.55, 0.95, 1], "colorred": [0.85, 0.3, 0.3, 1]}
+             "color": [0.1, 0.3, 0.7, 1], "colorred": [0.62, 0.14, 0.14, 1]}
     graph["components"].append(kinds)
     warn = Popup("ReadingWhileGraph", "Hide the graph to see the new reading.", (0, 300), (480, 44), ["Aniamtionpopup"])
     root = ui.fill(O("BoylePanel", [], [panel, table, graph, warn], active=False, ui=True))
