@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -39,6 +40,7 @@
 #include "experiments/kit/gaslaw/ReadingRow.h"
 #include "experiments/kit/gaslaw/ReadingTable.h"
 #include "experiments/kit/gaslaw/RideCameraHook.h"
+#include "experiments/kit/gaslaw/TubeDrag.h"
 #include "experiments/kit/gaslaw/TyreGate.h"
 #include "experiments/kit/gaslaw/TyrePanel.h"
 #include "experiments/kit/gaslaw/TyreRide.h"
@@ -114,6 +116,7 @@ QUILLET_REGISTER(KitGasLaw) {
         .Field("pos1", &FillLine::pos1)
         .Field("pos2", &FillLine::pos2)
         .Method("FinishedFill", &FillLine::FinishedFill);
+    Class<TubeDrag, Behaviour>("kit.TubeDrag").Field("blendWeightsl", &TubeDrag::blendWeightsl);
     Class<ReadingTable, Behaviour>("kit.ReadingTable").Field("TableEntry", &ReadingTable::TableEntry);
     Class<ReadingRow, Behaviour>("kit.ReadingRow").Field("dataText", &ReadingRow::dataText);
     using GK = GraphKindButtons;

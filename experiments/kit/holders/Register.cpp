@@ -136,6 +136,7 @@ QUILLET_REGISTER(KitTabHolders) {
         .Field("ChildTabs", &U::ChildTabs)
         .Field("TabButtons", &U::TabButtons)
         .Field("resetsAlone", &U::resetsAlone)
+        .Field("pauseMutes", &U::pauseMutes)
         .Field("Mute", &U::Mute)
         .Field("S_Sound", &U::S_Sound)
         .Method("Removeexperiment", &U::Removeexperiment)

@@ -133,7 +133,7 @@ void HolderUI::Pause() {
     bool paused = engine::Time::timeScale == 0;
     engine::Log::Info(paused ? "unPausing game" : "Pausing game");
     engine::Time::timeScale = paused ? 1.f : 0.f;
-    engine::AudioListener::volume = paused ? 1.f : 0.f;
+    if (pauseMutes) engine::AudioListener::volume = paused ? 1.f : 0.f;
     if (auto* b = pauseButton.get())
         if (auto* img = b->GetComponent<engine::Image>())
             img->sprite = paused ? pauseButtonImage : playButtonImage;

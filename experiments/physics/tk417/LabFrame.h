@@ -31,6 +31,7 @@
 #include "experiments/kit/gaslaw/ReadingRow.h"
 #include "experiments/kit/gaslaw/ReadingTable.h"
 #include "experiments/kit/gaslaw/RideCameraHook.h"
+#include "experiments/kit/gaslaw/TubeDrag.h"
 #include "experiments/kit/gaslaw/TyreGate.h"
 #include "experiments/kit/gaslaw/TyrePanel.h"
 #include "experiments/kit/gaslaw/TyreRide.h"
@@ -77,10 +78,14 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ExperimentHolde
     ExperimentObject() { sweptTag = "Hydrogen"; }
 };
 class TabMethods : public Lab::Thin<TabMethods, kit::TabMethods, "TabMethods"> {};
-// Pause, sound and reset; the reset of Boyle's law (holder 2) rebuilds it without moving the tour.
+// Pause, sound and reset; the reset of Boyle's law (holder 2) rebuilds it without moving the tour,
+// and pausing leaves the sound as the sound button set it.
 class UIManager : public Lab::Thin<UIManager, kit::HolderUI, "UIManager"> {
   public:
-    UIManager() { resetsAlone = 2; }
+    UIManager() {
+        resetsAlone = 2;
+        pauseMutes = false;
+    }
 };
 class RevertInstruction : public Lab::Thin<RevertInstruction, kit::RevertInstruction, "RevertInstruction"> {};
 class InstructionDataScript
@@ -98,6 +103,7 @@ class Interactiononbeaker
     : public Lab::Thin<Interactiononbeaker, kit::gaslaw::MercuryBeaker, "Interactiononbeaker"> {};
 class Linerenderdeltahleftside
     : public Lab::Thin<Linerenderdeltahleftside, kit::gaslaw::FillLine, "Linerenderdeltahleftside"> {};
+class Tubemove : public Lab::Thin<Tubemove, kit::gaslaw::TubeDrag, "Tubemove"> {};
 class TableOfReadings : public Lab::Thin<TableOfReadings, kit::gaslaw::ReadingTable, "TableOfReadings"> {};
 class TableEntry : public Lab::Thin<TableEntry, kit::gaslaw::ReadingRow, "TableEntry"> {};
 class Window_Graph : public Lab::Thin<Window_Graph, kit::PointGraph, "Window_Graph"> {};

@@ -9,7 +9,7 @@ QUILLET_REGISTER(TK417Module) {
                       EnvironmentChangeController, ExperimentObject, TabMethods, UIManager, RevertInstruction,
                       InstructionDataScript>();
     kit::RegisterThin<Lab, Boyleslaw_UIController, BoyleslawController, BoylesLaw_World_UI_Controller,
-                      Interactiononbeaker, Linerenderdeltahleftside, TableOfReadings, TableEntry,
+                      Interactiononbeaker, Linerenderdeltahleftside, Tubemove, TableOfReadings, TableEntry,
                       Window_Graph, GraphSubButtonClick>();
     kit::RegisterThin<Lab, IdealGasUIController, IdealGasBehaviourController, HoldConstantE_D, OnmouseDrag,
                       GameController, InteractiononNob, Moleculespass, BoxDoor, interactiononpressureplate,

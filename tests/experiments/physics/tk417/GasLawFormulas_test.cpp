@@ -8,6 +8,7 @@
 #include "experiments/kit/gaslaw/IdealGasPanel.h"
 #include "experiments/kit/gaslaw/PressurePlate.h"
 #include "experiments/kit/gaslaw/ReadingRow.h"
+#include "experiments/kit/gaslaw/TubeDrag.h"
 #include "experiments/kit/gaslaw/TyrePanel.h"
 #include "experiments/kit/gaslaw/TyreRide.h"
 
@@ -73,6 +74,11 @@ TEST(GasLawFormulas, ThePlateHeightSetsTheVolumeFromFiveToFortyFiveCubicFeet) {
         EXPECT_NEAR(kit::gaslaw::PressurePlate::VolumeSliderFor(h), cuft, 1e-4f) << h;
     EXPECT_NEAR(5 * kit::gaslaw::IdealGasPanel::kCubicFoot, kit::gaslaw::IdealGasPanel::kVolumeMin, 1e-3f);
     EXPECT_NEAR(45 * kit::gaslaw::IdealGasPanel::kCubicFoot, kit::gaslaw::IdealGasPanel::kVolumeMax, 1e-2f);
+}
+
+TEST(GasLawFormulas, TheDraggedTubeBendsFromFiftyAtTheBottomToNothingAtTheTop) {
+    const std::pair<float, float> cases[] = {{-1.5f, 50}, {0, 25}, {1.5f, 0}, {3, 0}, {-3, 50}};
+    for (auto [y, w] : cases) EXPECT_FLOAT_EQ(kit::gaslaw::TubeDrag::WeightFor(y), w) << y;
 }
 
 TEST(GasLawFormulas, RepeatedEqualStatesAppearOnceOnTheGraph) {

@@ -255,6 +255,18 @@ TEST_F(Tyre, NoRideStartsBeforeTheTyreIsPumped) {
     EXPECT_FALSE(TK417::GasLawController::instance->Riding());
 }
 
+TEST_F(GasLab, PauseStopsTimeButLeavesTheSoundAsTheSoundButtonSetIt) {
+    Click("UICanvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(engine::AudioListener::volume, 1);
+    Click("UICanvas/SoundButton");
+    EXPECT_EQ(engine::AudioListener::volume, 0) << "the sound button works while paused";
+    Click("UICanvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(engine::AudioListener::volume, 0);
+    Click("UICanvas/SoundButton");
+}
+
 TEST_F(GasLab, ResettingBoylesLawRebuildsItWithoutMovingTheTour) {
     Tab("1.3");
     engine::Ref<GameObject> old(Obj("Experiments/1.3/BoyleBench(Clone)"));
