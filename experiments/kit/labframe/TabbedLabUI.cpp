@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -48,8 +49,7 @@ void TabbedLabUI::HideBackButtonInBrowser() {
     if (!settings.hideBackButtonInBrowser ||
         engine::Application::platform() != engine::RuntimePlatform::WebGLPlayer)
         return;
-    if (!backButton && !settings.backButtonName.empty())
-        backButton = FindInActiveByName(settings.backButtonName);
+    if (!backButton && !settings.backButtonName.empty()) backButton = FindAny(settings.backButtonName, this);
     if (backButton) backButton->SetActive(false);
 }
 
@@ -264,7 +264,7 @@ void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
 }
 
 void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
-    GameObject* panel = FindInActiveByName(control.UIName);
+    GameObject* panel = FindAny(control.UIName, this);
     engine::Time::timeScale = 1;
     engine::AudioListener::volume = PlayingVolume();
     if (pauseButton && pauseButtonImage)
@@ -388,16 +388,6 @@ void TabbedLabUI::ExitInstructionMode(const std::any&) {
 
 void TabbedLabUI::TimeScaleFrom(const engine::Slider* slider) {
     if (slider) engine::Time::timeScale = slider->value() + 1;
-}
-
-GameObject* TabbedLabUI::FindInActiveByName(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::World::Current().ForEachObject(
-        [&](GameObject* go) {
-            if (!found && go->name == name) found = go;
-        },
-        true);
-    return found;
 }
 
 std::vector<GameObject*> TabbedLabUI::FindInActiveObjectsByTag(const std::string& tag) {

@@ -78,7 +78,6 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     static void TimeScaleFrom(const engine::Slider* slider);
     engine::Routine InstructionEndTryAgain(std::string name);
 
-    static engine::GameObject* FindInActiveByName(const std::string& name);
     static std::vector<engine::GameObject*> FindInActiveObjectsByTag(const std::string& tag);
 
     // The first tab or experiment button of that name in building order, or null.
