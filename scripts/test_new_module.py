@@ -82,6 +82,8 @@ class Scaffold(unittest.TestCase):
                 self.assertNotIn("threw", out)
 
     def test_each_frame_is_legible_in_a_window(self):
+        if os.environ.get("QUILLET_NO_WINDOW_RUNS"):
+            self.skipTest("this build leaves the window runs out (the sanitized build)")
         display = Xvfb()
         if not display.start():
             self.skipTest("Xvfb is not installed")
