@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 $SUDO apt-get update -qq
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  build-essential cmake ninja-build pkg-config curl ca-certificates \
+  build-essential cmake ninja-build pkg-config curl ca-certificates clang lld llvm libclang-rt-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev openssl \
   libzip-dev libbullet-dev libstb-dev libcpp-httplib-dev \

@@ -277,15 +277,7 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
         const std::string message =
             "Download Failed with " + std::to_string(request->responseCode()) + ", reason: " + reason;
         engine::Log::Error(message + " (" + engine::Redaction::Apply(request->error()) + ")");
-        if (downloadFailedGO) {
-            downloadFailedGO->SetActive(true);
-            if (downloadFailedGO->transform()->childCount() > 0)
-                if (auto* text = downloadFailedGO->transform()
-                                     ->GetChild(0)
-                                     ->gameObject()
-                                     ->GetComponent<engine::Text>())
-                    text->text = message;
-        }
+        ShowFailure(message);
         co_return;
     }
     auto got = request->bundle();
@@ -296,7 +288,18 @@ engine::Routine PhysicsScreen::DownloadAsset(std::string bundleUrl, uint32_t til
     if (auto* panel = ComponentEvents::instance.get()) panel->UseCaseIndividualQuestions = quesUsecase;
     StartCoroutine(GetSimulationImage(imageUrl, subjectname));
     ShowProgress(1);
+    bundleResponseCode_ = request->responseCode();
     LoadBundleScenes();
+}
+
+void PhysicsScreen::ShowFailure(const std::string& message) {
+    SetActive(loadingBarGO, true);
+    if (!downloadFailedGO) return;
+    downloadFailedGO->SetActive(true);
+    if (downloadFailedGO->transform()->childCount() > 0)
+        if (auto* text =
+                downloadFailedGO->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
+            text->text = message;
 }
 
 void PhysicsScreen::LoadBundleScenes() {
@@ -308,14 +311,28 @@ void PhysicsScreen::LoadBundleScenes() {
     scenesToLoad_.assign(paths.begin(), paths.end());
     engine::SceneManager::RemoveSceneLoaded(sceneLoadedListener_);
     sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded(&PhysicsScreen::SceneIsLoaded);
+    engine::SceneManager::RemoveSceneFailed(sceneFailedListener_);
+    sceneFailedListener_ = engine::SceneManager::AddSceneFailed(&PhysicsScreen::BundleSceneFailed);
     LoadNextBundleScene();
 }
 
 void PhysicsScreen::LoadNextBundleScene() {
     if (scenesToLoad_.empty()) return;
-    const std::string path = scenesToLoad_.front();
+    sceneLoading_ = scenesToLoad_.front();
     scenesToLoad_.pop_front();
-    engine::SceneManager::LoadScene(path);
+    engine::SceneManager::LoadScene(sceneLoading_);
+}
+
+void PhysicsScreen::BundleSceneFailed(const std::string& path, const std::string& error) {
+    if (path != sceneLoading_ || !bundle || !bundle->FindScenePath(path)) return;
+    sceneLoading_.clear();
+    scenesToLoad_.clear();
+    engine::Log::Error("the experiment's scene \"" + path + "\" did not load: " + error);
+    // Still on the list (its first scene): the student reads it in the loading bar.
+    if (auto* self = instance.get(); self && engine::SceneManager::GetActiveScene().name == "UI")
+        self->ShowFailure("Download Failed with " + std::to_string(bundleResponseCode_) +
+                          ", reason: the experiment could not be opened");
+    UnloadBundle();
 }
 
 void PhysicsScreen::SceneIsLoaded(engine::Scene& scene, engine::LoadSceneMode) {

@@ -86,8 +86,16 @@ class PhysicsScreen : public UIView {
   private:
     // The bar's fill and the percentage beside it.
     void ShowProgress(float progress);
+    // The loading bar's failure box with `message`.
+    void ShowFailure(const std::string& message);
     static void LoadNextBundleScene();
+    // A scene of the bundle that did not load: the failure shows as a download's would, and the
+    // bundle is let go (its cached file too, so the next tap downloads it again).
+    static void BundleSceneFailed(const std::string& path, const std::string& error);
     static inline int sceneLoadedListener_ = 0;
+    static inline int sceneFailedListener_ = 0;
+    static inline std::string sceneLoading_;
+    static inline long bundleResponseCode_ = 0;  // of the download that brought the bundle
     static inline std::deque<std::string> scenesToLoad_;
     static inline engine::Ref<engine::GameObject> loadingBar_;
     engine::Coroutine download_;

@@ -160,14 +160,31 @@ engine::Routine SendRequest::LoadAssetBundle() {
     scenesToLoad_.assign(paths.begin(), paths.end());
     engine::SceneManager::RemoveSceneLoaded(sceneLoadedListener_);
     sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded(&SendRequest::SceneIsLoaded);
+    engine::SceneManager::RemoveSceneFailed(sceneFailedListener_);
+    sceneFailedListener_ = engine::SceneManager::AddSceneFailed(&SendRequest::SceneFailed);
+    bundleResponseCode_ = request->responseCode();
     LoadNextScene();
 }
 
 void SendRequest::LoadNextScene() {
     if (scenesToLoad_.empty()) return;
-    const std::string path = scenesToLoad_.front();
+    sceneLoading_ = scenesToLoad_.front();
     scenesToLoad_.pop_front();
-    engine::SceneManager::LoadScene(path);
+    engine::SceneManager::LoadScene(sceneLoading_);
+}
+
+void SendRequest::SceneFailed(const std::string& path, const std::string& error) {
+    if (path != sceneLoading_ || !sceneBundle || !sceneBundle->FindScenePath(path)) return;
+    sceneLoading_.clear();
+    scenesToLoad_.clear();
+    engine::Log::Error("the experiment's scene \"" + path + "\" did not load: " + error);
+    // Still on the start scene (the bundle's first scene): the host's student reads it there.
+    engine::GameObject* go = engine::GameObject::Find("SendRequest");
+    if (auto* self = go ? go->GetComponent<SendRequest>() : nullptr)
+        self->ShowProblem("Download Failed with " + std::to_string(bundleResponseCode_) +
+                          ", reason: the experiment could not be opened");
+    auto b = std::move(sceneBundle);
+    b->Unload(true);
 }
 
 void SendRequest::SceneIsLoaded(engine::Scene& scene, engine::LoadSceneMode) {

@@ -59,7 +59,13 @@ class SendRequest : public engine::Behaviour {
   private:
     void ShowProblem(const std::string& text);
     static void LoadNextScene();
+    // A scene of the bundle that did not load: shown on the start scene as a failed download would
+    // be, and the bundle is let go (its cached file too, so the next launch downloads it again).
+    static void SceneFailed(const std::string& path, const std::string& error);
     static inline int sceneLoadedListener_ = 0;
+    static inline int sceneFailedListener_ = 0;
+    static inline std::string sceneLoading_;
+    static inline long bundleResponseCode_ = 0;  // of the download that brought the bundle
     static inline std::deque<std::string> scenesToLoad_;
 };
 

@@ -489,7 +489,10 @@ void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
     s->running = true;
     s->wait = WaitKind::None;
     ++s->ticket;
+    const Object* outer = caller_;
+    if (s->owner) caller_ = s->owner;
     s->handle.resume();
+    caller_ = outer;
     s->running = false;
     if (s->handle.done() || s->stopped)
         FinishRoutine(s);

@@ -123,15 +123,22 @@ class World {
     static bool Dispatching() { return dispatching_ > 0; }
 
     // A call made by the loop on behalf of one component: exceptions are caught and logged.
+    // It is the caller meanwhile.
     template <class F>
     static void Guard(const Object* where, const char* hook, F&& f) {
         Dispatch running;
+        const Object* outer = caller_;
+        if (where) caller_ = where;
         try {
             f();
         } catch (...) {
             ReportThrow(where, hook, std::current_exception());
         }
+        caller_ = outer;
     }
+    // The object on whose behalf the loop calls now (the component whose hook, event, invoke or
+    // routine runs), or null: who a look-up that finds nothing names as the one that asked.
+    static const Object* Caller() { return caller_; }
     static void ReportThrow(const Object* where, const char* hook, std::exception_ptr error);
 
     // The hooks the loop calls on every enabled behaviour whose class has them.
@@ -145,6 +152,7 @@ class World {
     std::function<void()> pendingSceneLoad;
 
   private:
+    static inline thread_local const Object* caller_ = nullptr;
     static Behaviour* BehaviourOf(Component* c) {
         return c->isBehaviour_ ? static_cast<Behaviour*>(c) : nullptr;
     }

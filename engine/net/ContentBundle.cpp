@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/net/ContentBundleCache.h"
 #include "engine/net/ContentBundleRequest.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -289,10 +291,29 @@ ContentBundle::OpenResult ContentBundle::Open(const std::string& zipPath) {
             return fail("has an invalid manifest: \"assets\" must be a list of entry paths");
         if (auto e = readList("assets", bundle->assets_); !e.empty()) return fail(e);
     }
+    // A scene that would not load here must not be kept: a cached bundle is opened again on every
+    // visit, so a scene too large or too deep for the device would fail every time. Its size is looked
+    // at before its text is read.
     for (const auto& scene : bundle->scenes_) {
-        auto text = bundle->ReadEntry(scene, &manifestError);
-        if (!text || nlohmann::json::parse(*text, nullptr, false).is_discarded())
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_stat_index(archive, bundle->entries_.at(scene), 0, &st);
+        std::string sceneError;
+        if (st.size > SceneLimits::kMaxTextBytes) {
+            result.overLimits = true;
+            return fail("refused: scene \"" + scene + "\" holds " + std::to_string(st.size) +
+                        " bytes, more than the " + std::to_string(SceneLimits::kMaxTextBytes) +
+                        " a scene may hold");
+        }
+        auto text = bundle->ReadEntry(scene, &sceneError);
+        if (!text) return fail("has a scene that cannot be read: " + sceneError);
+        ParsedScene doc;
+        if (!doc.Parse(*text, scene, sceneError) && !doc.overLimits())
             return fail("has a scene that is not valid JSON: \"" + scene + "\"");
+        if (doc.overLimits() || !SceneBuilder::CheckLimits(doc, scene, sceneError)) {
+            result.overLimits = true;
+            return fail("refused: " + sceneError);
+        }
     }
 
     Loaded().push_back(bundle);
@@ -402,6 +423,9 @@ void ContentBundle::RegisterScenes() {
             }
             return text;
         };
+        source.failed = [weak, path](const std::string& error) {
+            if (auto bundle = weak.lock()) bundle->SceneFailed(path, error);
+        };
         sourceIds_.push_back(SceneManager::AddSource(std::move(source)));
     }
     sceneLoadedListener_ = SceneManager::AddSceneLoaded([weak](Scene& scene, LoadSceneMode) {
@@ -415,6 +439,19 @@ void ContentBundle::SceneLoaded(Scene& scene) {
     gReadingPath.clear();
     loadedSceneHandles_.push_back(scene.handle);
     for (const auto& go : scene.objects) loadedObjects_.emplace_back(go.get());
+}
+
+void ContentBundle::SceneFailed(const std::string& scenePath, const std::string& error) {
+    if (gReadingBundle == this) gReadingBundle = nullptr;
+    if (sceneFailed_) return;
+    sceneFailed_ = true;
+    // A cached bundle is opened again on every visit: one whose scene does not load would fail every
+    // time, until its version changed. Without its file the next visit downloads it again.
+    const std::filesystem::path file(path_), cache(ContentBundleCache::Folder());
+    std::error_code ec;
+    if (file.parent_path() == cache && std::filesystem::remove(file, ec))
+        Log::Warning("Content bundle \"" + name_ + "\": its scene \"" + scenePath +
+                     "\" did not load; its cached file is let go (" + error + ")");
 }
 
 void ContentBundle::UnregisterScenes(bool destroyObjects) {

@@ -24,11 +24,14 @@ class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
     struct OpenResult {
         std::shared_ptr<ContentBundle> bundle;
         std::string error;  // names the archive and the fault; empty on success
+        // Refused for a scene larger, or nested deeper, than the device takes (SceneLimits).
+        bool overLimits = false;
         explicit operator bool() const { return bundle != nullptr; }
     };
 
-    // Opens and checks the whole archive: manifest, entry names, sizes and checksums. A bundle with
-    // any unsafe entry name (absolute, "..", backslash, NUL) or over the size limit is refused whole.
+    // Opens and checks the whole archive: manifest, entry names, sizes and checksums, and that every
+    // scene is JSON within SceneLimits. A bundle with any unsafe entry name (absolute, "..", backslash,
+    // NUL), over the size limit or with a scene over its limits is refused whole.
     static OpenResult Open(const std::string& zipPath);
 
     ContentBundle(const ContentBundle&) = delete;
@@ -38,6 +41,9 @@ class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
     bool isLoaded() const { return archive_ != nullptr; }
+    // A scene of it was read but did not load. Its cached file is gone then, so the next request
+    // downloads the bundle again instead of taking this one.
+    bool sceneFailed() const { return sceneFailed_; }
 
     // Scene entry paths in manifest order, e.g. "scenes/Main.json".
     const std::vector<std::string>& GetAllScenePaths() const { return scenes_; }
@@ -78,6 +84,7 @@ class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
     void RegisterScenes();
     void UnregisterScenes(bool destroyObjects);
     void SceneLoaded(Scene& scene);
+    void SceneFailed(const std::string& scenePath, const std::string& error);
 
     std::string path_;
     std::string name_;
@@ -89,6 +96,7 @@ class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
     int sceneLoadedListener_ = 0;
     std::vector<int> loadedSceneHandles_;
     std::vector<Ref<GameObject>> loadedObjects_;
+    bool sceneFailed_ = false;
 };
 
 }  // namespace engine

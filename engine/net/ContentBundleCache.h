@@ -18,8 +18,9 @@ class ContentBundleCache {
     static void RemoveOtherVersions(const std::string& url, std::uint32_t keepVersion);
     // Removes every cached bundle; false (logged) when some file could not be removed.
     static bool Clear();
-    // Removes partial downloads left by an earlier process that was killed mid-download; a download
-    // that starts while no other is in flight calls it, when no partial file can be a live one.
+    // Removes partial downloads left by an earlier process that was killed mid-download; the first
+    // frame of a world and a download that starts while no other is in flight call it, when no
+    // partial file can be a live one.
     static void RemoveStalePartials();
 };
 

@@ -29,6 +29,9 @@ std::string ShortReason(const WebRequest& web) {
             break;
     }
     if (lower == "request aborted") return "the download was stopped";
+    if (lower.rfind("redirect refused", 0) == 0)
+        return "the server sent the download to an address it may not use";
+    if (lower.rfind("transfer too slow", 0) == 0) return "the download was too slow";
     if (lower.find("certificate") != std::string::npos) return "the server's certificate was refused";
     if (lower.find("timed out") != std::string::npos) return "the server did not answer in time";
     return "no connection to the server";
@@ -38,12 +41,30 @@ std::vector<std::weak_ptr<ContentBundleRequest>>& InFlight() {
     return requests;
 }
 
+bool AnyInFlight() {
+    return std::any_of(InFlight().begin(), InFlight().end(), [](const auto& w) {
+        auto r = w.lock();
+        return r && !r->isDone();
+    });
+}
+
 // Requests advance at the start of each frame, after the network has moved, so a routine that
-// waits on one sees it finish the way it would see a WebRequest finish.
+// waits on one sees it finish the way it would see a WebRequest finish. The first frame also
+// sweeps away the partial downloads of a run that was killed, so they do not wait for the next
+// bundle download (which may never come) to go.
 class BundlePolling : public EngineSystem {
   public:
     const char* Name() const override { return "content bundles"; }
-    void FrameStart() override { ContentBundleRequest::PollAll(); }
+    void FrameStart() override {
+        if (!started_) {
+            started_ = true;
+            if (!AnyInFlight()) ContentBundleCache::RemoveStalePartials();
+        }
+        ContentBundleRequest::PollAll();
+    }
+
+  private:
+    bool started_ = false;
 };
 
 void RemoveQuietly(const std::string& path) {
@@ -61,9 +82,10 @@ std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Create(const std::st
     const std::string cached = ContentBundleCache::FileFor(url, version);
     const std::string shown = Redaction::Apply(url);
 
-    // Already open: the same bundle again (its scenes are registered once).
+    // Already open: the same bundle again (its scenes are registered once), unless a scene of it
+    // failed to load.
     for (const auto& b : ContentBundle::GetAllLoadedBundles()) {
-        if (b->path() == cached) {
+        if (b->path() == cached && !b->sceneFailed()) {
             request->fromCache_ = true;
             request->bundle_ = b;
             request->Finish(Result::Success, {});
@@ -88,11 +110,7 @@ std::shared_ptr<ContentBundleRequest> ContentBundleRequest::Create(const std::st
     std::error_code ec;
     fs::create_directories(ContentBundleCache::Folder(), ec);
     // With nothing of ours in flight, every partial file is left over from a run that was killed.
-    bool anyLive = std::any_of(InFlight().begin(), InFlight().end(), [](const auto& w) {
-        auto r = w.lock();
-        return r && !r->isDone();
-    });
-    if (!anyLive) ContentBundleCache::RemoveStalePartials();
+    if (!AnyInFlight()) ContentBundleCache::RemoveStalePartials();
     request->temporaryFile_ = ContentBundleCache::TemporaryFileFor(url, version);
     request->web_ = WebRequest::Get(url);
     request->web_->SetDownloadFile(request->temporaryFile_);
@@ -172,7 +190,7 @@ void ContentBundleRequest::Update() {
     const std::string cached = ContentBundleCache::FileFor(url_, version_);
     // Two requests for the same bundle in flight: the second one to finish takes the first's.
     for (const auto& b : ContentBundle::GetAllLoadedBundles()) {
-        if (b->path() == cached) {
+        if (b->path() == cached && !b->sceneFailed()) {
             RemoveQuietly(temporaryFile_);
             bundle_ = b;
             Finish(Result::Success, {});
@@ -183,7 +201,8 @@ void ContentBundleRequest::Update() {
     if (!opened) {
         RemoveQuietly(temporaryFile_);
         Finish(Result::DataProcessingError, "The downloaded content bundle was refused: " + opened.error,
-               "the file is not a content bundle");
+               opened.overLimits ? "the experiment is too large for this device"
+                                 : "the file is not a content bundle");
         return;
     }
     std::error_code ec;

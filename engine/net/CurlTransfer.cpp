@@ -46,6 +46,40 @@ std::string PartPathFor(const std::string& target) {
     return target.substr(0, nameStart) + name + ".part";
 }
 
+// A file download reserves its disk this far ahead of what has arrived, never all a reply announces:
+// most of the gain of reserving at once, and a reply that announces far more than it sends takes
+// no more than this.
+constexpr int64_t kReservationStep = int64_t{8} * 1024 * 1024;
+
+// Transfers slower than this for this long end as too slow; see WebRequest::SetSlowTransferLimit.
+struct SlowLimit {
+    long bytesPerSecond = 1024;
+    long seconds = 30;
+};
+SlowLimit& Slow() {
+    static SlowLimit limit;
+    return limit;
+}
+
+// `to` (a Location, perhaps relative) read against `from`; "" when it is no address.
+std::string ResolveAgainst(const std::string& from, const std::string& to) {
+    CURLU* handle = curl_url();
+    if (handle == nullptr) return {};
+    std::string out;
+    if (curl_url_set(handle, CURLUPART_URL, from.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(handle, CURLUPART_URL, to.c_str(), 0) == CURLUE_OK) {
+        char* full = nullptr;
+        if (curl_url_get(handle, CURLUPART_URL, &full, 0) == CURLUE_OK && full != nullptr) out = full;
+        curl_free(full);
+    }
+    curl_url_cleanup(handle);
+    return out;
+}
+
+bool IsHttps(const std::string& url) {
+    return url.size() > 8 && EqualsIgnoreCase(std::string_view(url).substr(0, 8), "https://");
+}
+
 bool NameMatches(X509* leaf, const std::string& host) {
     if (leaf == nullptr || host.empty()) return false;
     std::string name = host;
@@ -55,6 +89,10 @@ bool NameMatches(X509* leaf, const std::string& host) {
 }
 
 }  // namespace
+
+void CurlTransfer::SetSlowTransferLimit(long bytesPerSecond, long seconds) {
+    Slow() = {std::max(bytesPerSecond, 0L), std::max(seconds, 0L)};
+}
 
 void CurlTransfer::GlobalInit() {
     static std::once_flag once;
@@ -115,6 +153,11 @@ bool CurlTransfer::Prepare() {
     curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
     if (options_.timeoutSeconds > 0)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutSeconds * 1000.0));
+    // Downloads carry no time-out of their own; one that crawls ends all the same.
+    if (Slow().bytesPerSecond > 0 && Slow().seconds > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, Slow().bytesPerSecond);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, Slow().seconds);
+    }
 
     if (options_.method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
@@ -212,6 +255,7 @@ size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
         }
         return length;
     }
+    if (line.empty()) return t->RedirectAllowed() ? length : 0;
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return length;
     std::string name(Trim(line.substr(0, colon)));
@@ -230,6 +274,29 @@ size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
     }
     t->responseHeaders_.emplace_back(std::move(name), std::move(value));
     return length;
+}
+
+bool CurlTransfer::RedirectAllowed() {
+    const std::string location = GetResponseHeader("Location");
+    if (status_ < 300 || status_ > 399 || status_ == 304 || location.empty()) return true;
+    char* effective = nullptr;
+    curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &effective);
+    const std::string from = effective != nullptr && *effective != '\0' ? effective : options_.url;
+    const std::string to = ResolveAgainst(from, location);
+    const std::string status = std::to_string(status_);
+    // 301, 302 and 303 would send a POST on as a GET, without its form: the request ends instead.
+    if (options_.method == "POST" && status_ != 307 && status_ != 308) {
+        redirectRefused_ = "Redirect refused: a POST answered with " + status + " is not sent on";
+        return false;
+    }
+    // A pinned request stays on its pinned host over https, where the pin checks every handshake.
+    const bool pinned = IsHttps(from) && (options_.certificateHandler || HostPinFor(from));
+    if (pinned && (!IsHttps(to) || HostOf(to) != HostOf(from))) {
+        redirectRefused_ = "Redirect refused: " + status + " from the pinned host " + HostOf(from) + " to " +
+                           (to.empty() ? "an unreadable address" : "another host or plain http");
+        return false;
+    }
+    return true;
 }
 
 CURLcode CurlTransfer::OnSslContext(CURL*, void* sslContext, void* self) {
@@ -283,14 +350,15 @@ int CurlTransfer::OnVerifyCertificate(X509_STORE_CTX* store, void* self) {
 
 bool CurlTransfer::WriteToFile(const char* data, size_t length) {
 #ifdef __linux__
-    // Reserving the announced size up front makes the writes noticeably cheaper; where the file system
-    // cannot, the writes simply allocate as they go.
-    // The reservation is capped so that a reply announcing far more than it sends cannot fill the disk.
-    if (!preallocated_ && expectedLength_ > 0) {
-        preallocated_ = true;
-        constexpr int64_t kMaxReservation = int64_t{512} * 1024 * 1024;
-        (void)::fallocate(file_, FALLOC_FL_KEEP_SIZE, 0,
-                          static_cast<off_t>(std::min(expectedLength_, kMaxReservation)));
+    // Reserving ahead of the writes makes them noticeably cheaper; where the file system cannot, the
+    // writes simply allocate as they go.
+    const int64_t written = static_cast<int64_t>(received_ + length);
+    if (expectedLength_ > 0 && written + kReservationStep / 2 > reservedTo_ &&
+        reservedTo_ < expectedLength_) {
+        const int64_t upTo = std::min(expectedLength_, std::max(reservedTo_, written) + kReservationStep);
+        (void)::fallocate(file_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(reservedTo_),
+                          static_cast<off_t>(upTo - reservedTo_));
+        reservedTo_ = upTo;
     }
 #endif
     if (pending_.capacity() < kFileWriteSize) pending_.reserve(kFileWriteSize);
@@ -347,6 +415,12 @@ void CurlTransfer::Finish(CURLcode code) {
              "Reply too large: more than " + std::to_string(options_.maxBodyBytes) + " bytes");
     } else if (writeFailed_) {
         Fail(Outcome::DataProcessingError, "Cannot write download file " + options_.downloadPath);
+    } else if (!redirectRefused_.empty()) {
+        Fail(Outcome::ConnectionError, redirectRefused_);
+    } else if (code == CURLE_OPERATION_TIMEDOUT && message.find("too slow") != std::string::npos) {
+        Fail(Outcome::ConnectionError, "Transfer too slow: less than " +
+                                           std::to_string(Slow().bytesPerSecond) + " bytes a second for " +
+                                           std::to_string(Slow().seconds) + " s");
     } else if (!pinRefusedHost_.empty()) {
         Fail(Outcome::ConnectionError, "Certificate refused: its key is not the key pinned for " +
                                            pinRefusedHost_ + " (" + message + ")");

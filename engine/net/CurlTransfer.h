@@ -37,6 +37,9 @@ class CurlTransfer {
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     static void GlobalInit();
+    // Every transfer that moves fewer than `bytesPerSecond` for `seconds` running ends as a
+    // ConnectionError "Transfer too slow ..."; 0 for either turns the check off.
+    static void SetSlowTransferLimit(long bytesPerSecond, long seconds);
     // A header name or value that could split the request (control characters, ':' in a name) is refused.
     static bool IsValidHeader(const std::string& name, const std::string& value);
 
@@ -64,6 +67,9 @@ class CurlTransfer {
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     static CURLcode OnSslContext(CURL* easy, void* sslContext, void* self);
     static int OnVerifyCertificate(::x509_store_ctx_st* store, void* self);
+    // At the end of a reply's headers: false (the transfer ends) for a redirect the request may not
+    // follow: a POST turned into a GET, or a pinned request sent off its host or to plain http.
+    bool RedirectAllowed();
     bool WriteToFile(const char* data, size_t length);
     bool FlushFile();
     void CloseFile(bool keep);
@@ -75,13 +81,14 @@ class CurlTransfer {
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     int file_ = -1;
     std::vector<char> pending_;  // body bytes not yet written to file_
-    bool preallocated_ = false;
+    int64_t reservedTo_ = 0;     // bytes of the download file reserved on disk
     std::string partPath_;
     bool writeFailed_ = false;
     bool certificateRefused_ = false;
     std::string pinRefusedHost_;     // the pinned host whose certificate failed its pin
     bool nameCheckedByCurl_ = true;  // false when a handler or pin replaced curl's host name check
     bool bodyTooLarge_ = false;
+    std::string redirectRefused_;  // why a redirect was not followed
 
     Outcome outcome_ = Outcome::InProgress;
     std::string error_;

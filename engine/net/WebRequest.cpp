@@ -265,4 +265,8 @@ bool WebRequest::WaitAll(double timeoutSeconds) {
 
 size_t WebRequest::InFlightCount() { return WebRequestMulti::Instance().inFlight.size(); }
 
+void WebRequest::SetSlowTransferLimit(long bytesPerSecond, long seconds) {
+    CurlTransfer::SetSlowTransferLimit(bytesPerSecond, seconds);
+}
+
 }  // namespace engine

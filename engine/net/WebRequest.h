@@ -69,6 +69,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     static bool Wait(const std::shared_ptr<WebRequest>& request, double timeoutSeconds);
     static bool WaitAll(double timeoutSeconds);
     static size_t InFlightCount();
+    // For every transfer (these and HttpClient's): one that moves fewer than `bytesPerSecond` for
+    // `seconds` ends as a ConnectionError "Transfer too slow ...", a download without a time-out too.
+    // The build settings set it (1024 bytes a second for 30 s); 0 for either turns it off.
+    static void SetSlowTransferLimit(long bytesPerSecond, long seconds);
 
     ~WebRequest();
 

@@ -10,6 +10,7 @@
 #include "engine/core/Redaction.h"
 #include "engine/core/Screen.h"
 #include "engine/net/ContentBundle.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"
@@ -253,6 +254,7 @@ void BuildSettings::Apply(const BuildSettings& settings) {
     Application::SetProductName(settings.productName);
     Screen::SetResolution(settings.screenWidth, settings.screenHeight);
     ContentBundle::SetMaxUncompressedBytes(settings.bundleMaxUncompressedBytes);
+    WebRequest::SetSlowTransferLimit(settings.slowTransferBytesPerSecond, settings.slowTransferSeconds);
 }
 
 BuildSettings::LoadResult BuildSettings::LoadAndApply(const std::string& path) {

@@ -35,6 +35,9 @@ class BuildSettings {
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::uint64_t bundleMaxUncompressedBytes = 512ull * 1024 * 1024;
+    // A transfer slower than this for this long ends as a failure (a bundle trickled byte by byte).
+    long slowTransferBytesPerSecond = 1024;
+    long slowTransferSeconds = 30;
 
     // Root for an environment number; the secure root for any other number.
     const std::string& ServerRoot(int environment) const;
@@ -55,8 +58,8 @@ class BuildSettings {
     // "settings.json" beside the data folder (in the folders' root).
     static std::string DefaultFile();
 
-    // The settings in force; Apply also hands version, platform, product name, screen and bundle
-    // limit to the services that own them, and registers the password with Redaction.
+    // The settings in force; Apply also hands version, platform, product name, screen, bundle limit
+    // and slow-transfer limit to the services that own them, and registers the password with Redaction.
     static const BuildSettings& Current();
     static void Apply(const BuildSettings& settings);
     // Load, log the outcome (password masked), Apply.

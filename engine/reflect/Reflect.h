@@ -95,6 +95,18 @@ class ClassBuilder {
         return *this;
     }
 
+    // A field or method of a base class, registered under this class (a thin class's kit members).
+    template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T> &&
+             !std::is_function_v<M>) ClassBuilder& Field(const std::string& name, M B::*member) {
+        return Field(name, static_cast<M T::*>(member));
+    }
+    template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T> &&
+             std::is_function_v<M>) ClassBuilder& Method(const std::string& name, M B::*fn) {
+        return Method(name, static_cast<M T::*>(fn));
+    }
+
     // A field read and written through accessors (for values with side effects, like enabled).
     template <class V>
     ClassBuilder& Property(const std::string& name, V (T::*getter)() const, void (T::*setter)(V)) {
@@ -157,13 +169,25 @@ class ClassBuilder {
             return (self.*fn)(std::forward<A1>(a1), std::forward<A2>(a2), std::forward<As>(as)...);
         });
     }
-    // The same for a function of the object and several parameters, for a call the class has no
-    // method of its own for: .Call<bool, bool>("SetBoth", [](T& t, bool a, bool b) { ... }).
+    // The same for a function of the object and none or several parameters, for a call the class
+    // has no method of its own for: .Call<bool, bool>("SetBoth", [](T& t, bool a, bool b) { ... }),
+    // .Call("OpenFirst", [](T& t) { t.Open(1); }).
     template <class... As, class F>
     ClassBuilder& Call(const std::string& name, F fn) {
-        static_assert(sizeof...(As) >= 2, "a call of none or one argument is a Method");
+        static_assert(sizeof...(As) != 1, "a call of one argument is a Method");
         using R = std::invoke_result_t<F, T&, As...>;
-        return Several<R, As...>(name, std::move(fn));
+        if constexpr (sizeof...(As) == 0)
+            return Add(name, ArgKind::None, std::is_same_v<R, Routine>, [fn](Object* self, const Arg&) {
+                T* t = dynamic_cast<T*>(self);
+                if constexpr (std::is_void_v<R>) {
+                    if (t) fn(*t);
+                    return std::optional<Routine>();
+                } else {
+                    return t ? detail::Wrap(fn(*t)) : std::optional<Routine>();
+                }
+            });
+        else
+            return Several<R, As...>(name, std::move(fn));
     }
 
     TypeInfo& info() { return t_; }

@@ -113,6 +113,12 @@ struct BuildState {
         if (error.empty()) error = "scene '" + source + "': " + Where(at) + ": " + msg;
         return false;
     }
+    // For a limit: names the top-level object only, since the full place of a deep object is long.
+    bool FailLimit(uint32_t at, const std::string& msg) {
+        uint32_t root = at;
+        while (places[root].parent != PlaceStep::kNone) root = places[root].parent;
+        return Fail(root, msg);
+    }
 
   private:
     std::vector<uint32_t> chain;
@@ -200,8 +206,19 @@ struct ParsedNode {
     }
 };
 
+std::string TooDeep() {
+    return "its objects nest deeper than " + std::to_string(SceneLimits::kMaxDepth) + " levels";
+}
+std::string TooMany() {
+    return "the scene holds more than " + std::to_string(SceneLimits::kMaxObjects) + " objects";
+}
+
+// `depth` is 1 for an object of the "objects" list. The recursion goes no deeper than the limit.
 template <class Node>
-bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t where, GameObject*& out) {
+bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t where, size_t depth,
+                 GameObject*& out) {
+    if (depth > SceneLimits::kMaxDepth) return st.FailLimit(where, TooDeep());
+    if (st.created.size() >= SceneLimits::kMaxObjects) return st.FailLimit(where, TooMany());
     if (!o.IsObject()) return st.Fail(where, "an object must be a JSON object");
     enum { kName, kRect, kActive, kTag, kLayer, kId, kTransform, kComponents, kChildren };
     static constexpr std::array<std::string_view, 9> keys{
@@ -283,7 +300,9 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
         bool ok = true;
         kids->ForEach([&](size_t i, const Node& k) {
             GameObject* child = nullptr;
-            if (ok) ok = BuildObject(st, k, go->transform(), st.AddPlace(where, PlaceStep::kChild, i), child);
+            if (ok)
+                ok = BuildObject(st, k, go->transform(), st.AddPlace(where, PlaceStep::kChild, i), depth + 1,
+                                 child);
         });
         if (!ok) return false;
     }
@@ -335,7 +354,7 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     objects->ForEach([&](size_t i, const Node& o) {
         if (!ok) return;
         GameObject* go = nullptr;
-        ok = BuildObject(st, o, parent, st.AddPlace(PlaceStep::kNone, PlaceStep::kObject, i), go);
+        ok = BuildObject(st, o, parent, st.AddPlace(PlaceStep::kNone, PlaceStep::kObject, i), 1, go);
         if (go) res.roots.push_back(go);
     });
     ReadContext ctx;
@@ -374,6 +393,70 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     return res;
 }
 
+// The objects' shape only: how many there are and how deep they nest, one list at a time from an
+// explicit stack, so no input can make it recurse.
+template <class Node>
+bool CheckDocumentLimits(const Node& doc, const std::string& sourceName, std::string& error) {
+    std::optional<Node> objects = doc.IsObject() ? doc.Member("objects") : std::nullopt;
+    if (!objects || !objects->IsArray()) return true;  // the build says what is wrong with it
+    struct Level {
+        Node list;
+        size_t depth;
+        size_t root;  // the index in "objects" the list lies under
+    };
+    std::vector<Level> todo{{*objects, 1, 0}};
+    size_t count = 0;
+    const auto fail = [&](size_t root, const std::string& why) {
+        error = "scene '" + sourceName + "': objects[" + std::to_string(root) + "]: " + why;
+        return false;
+    };
+    while (!todo.empty()) {
+        Level level = std::move(todo.back());
+        todo.pop_back();
+        bool ok = true;
+        level.list.ForEach([&](size_t i, const Node& o) {
+            if (!ok) return;
+            const size_t root = level.depth == 1 ? i : level.root;
+            if (++count > SceneLimits::kMaxObjects) {
+                ok = fail(root, TooMany());
+                return;
+            }
+            std::optional<Node> kids = o.IsObject() ? o.Member("children") : std::nullopt;
+            if (!kids || !kids->IsArray() || kids->Size() == 0) return;
+            if (level.depth + 1 > SceneLimits::kMaxDepth) {
+                ok = fail(root, TooDeep());
+                return;
+            }
+            todo.push_back({*kids, level.depth + 1, root});
+        });
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// How deep the lists and objects of a JSON text nest, counted no further than `stopAfter`.
+size_t JsonNesting(std::string_view text, size_t stopAfter) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAfter) break;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 struct ParsedScene::Impl {
@@ -402,12 +485,37 @@ ParsedScene::ParsedScene(ParsedScene&&) noexcept = default;
 ParsedScene& ParsedScene::operator=(ParsedScene&&) noexcept = default;
 
 bool ParsedScene::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
+    impl_.reset();
+    overLimits_ = true;
+    if (text.size() > SceneLimits::kMaxTextBytes) {
+        error = "scene '" + sourceName + "': " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(SceneLimits::kMaxTextBytes) + " a scene may hold";
+        return false;
+    }
+    const std::string tooDeep = "scene '" + sourceName + "': its JSON nests deeper than " +
+                                std::to_string(SceneLimits::kMaxJsonNesting) + " levels";
     impl_ = std::make_unique<Impl>();
     impl_->parser = SpareParser() ? std::move(SpareParser()) : std::make_unique<simdjson::dom::parser>();
     static_assert(kSceneTextRoom >= simdjson::SIMDJSON_PADDING);
-    if (impl_->parser->parse(text).get(impl_->root) == simdjson::SUCCESS) return true;
-    // The fast reader refuses a few texts the tree reader takes (whole numbers beyond 64 bits, very deep
-    // nesting); the tree reader decides, and its error names the line and column.
+    static_assert(SceneLimits::kMaxJsonNesting == simdjson::DEFAULT_MAX_DEPTH);
+    const simdjson::error_code read = impl_->parser->parse(text).get(impl_->root);
+    if (read == simdjson::SUCCESS) {
+        overLimits_ = false;
+        return true;
+    }
+    if (read == simdjson::DEPTH_ERROR) {
+        impl_.reset();
+        error = tooDeep;
+        return false;
+    }
+    // The fast reader refuses a few texts the tree reader takes (whole numbers beyond 64 bits); the
+    // tree reader decides, and its error names the line and column. It is held to the same nesting.
+    if (JsonNesting(text, SceneLimits::kMaxJsonNesting) > SceneLimits::kMaxJsonNesting) {
+        impl_.reset();
+        error = tooDeep;
+        return false;
+    }
+    overLimits_ = false;
     Json tree;
     if (!ParseSceneText(text, sourceName, tree, error)) {
         impl_.reset();
@@ -431,6 +539,12 @@ BuildResult SceneBuilder::Build(Scene& scene, const ParsedScene& doc, const std:
     }
     if (doc.impl_->tree) return BuildDocument(scene, TreeNode{&*doc.impl_->tree}, sourceName, parent);
     return BuildDocument(scene, ParsedNode{doc.impl_->root}, sourceName, parent);
+}
+
+bool SceneBuilder::CheckLimits(const ParsedScene& doc, const std::string& sourceName, std::string& error) {
+    if (!doc.impl_) return true;
+    if (doc.impl_->tree) return CheckDocumentLimits(TreeNode{&*doc.impl_->tree}, sourceName, error);
+    return CheckDocumentLimits(ParsedNode{doc.impl_->root}, sourceName, error);
 }
 
 void SceneBuilder::AttachChild(Transform* parent, GameObject* go) {

@@ -14,6 +14,17 @@ class Scene;
 class Transform;
 using Json = nlohmann::json;
 
+// What one scene may hold, so that a scene from a content bundle cannot take a school tablet's memory
+// or stack: the largest real scene is about 2 MB of text with 2,000 objects nested 9 deep. The JSON
+// of a scene may nest at most 1024 levels (the fast reader's own limit, kept for the tree reader
+// too); an object level takes two of them ({"children": [ ... ]}).
+struct SceneLimits {
+    static constexpr size_t kMaxTextBytes = size_t{32} << 20;
+    static constexpr size_t kMaxObjects = 50000;
+    static constexpr size_t kMaxDepth = 256;  // objects within objects through "children"
+    static constexpr size_t kMaxJsonNesting = 1024;
+};
+
 // Room the fast reader wants after a scene's text: text with this much spare capacity
 // (reserve(size + kSceneTextRoom)) is read where it lies, not copied first.
 inline constexpr size_t kSceneTextRoom = 64;
@@ -25,13 +36,17 @@ class ParsedScene {
     ~ParsedScene();
     ParsedScene(ParsedScene&&) noexcept;
     ParsedScene& operator=(ParsedScene&&) noexcept;
-    // False, with a message naming the line and column, when the text is not a JSON document.
+    // False, with a message naming the line and column, when the text is not a JSON document; also
+    // when it is longer or nests deeper than SceneLimits allow.
     bool Parse(const std::string& text, const std::string& sourceName, std::string& error);
+    // After a Parse that failed: true when the text was refused for its size or nesting, not its syntax.
+    bool overLimits() const { return overLimits_; }
 
   private:
     friend class SceneBuilder;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    bool overLimits_ = false;
 };
 
 struct BuildResult {
@@ -49,6 +64,9 @@ class SceneBuilder {
                              Transform* parent = nullptr);
     static BuildResult Build(Scene& scene, const ParsedScene& doc, const std::string& sourceName,
                              Transform* parent = nullptr);
+    // False, with the reason, when the scene holds more objects or nests them deeper than SceneLimits
+    // allow; reads the objects' shape only, builds nothing (for checking a scene before it is kept).
+    static bool CheckLimits(const ParsedScene& doc, const std::string& sourceName, std::string& error);
     // Writes a subtree in the scene format; references to objects outside it become {"ext": id}.
     static Json Write(GameObject* root);
     // Removes objects that were built but never activated.

@@ -21,6 +21,7 @@ struct State {
     int nextId = 1;
     std::vector<Request> pending;
     std::vector<std::pair<int, std::function<void(Scene&, LoadSceneMode)>>> loaded;
+    std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>> failed;
 };
 State& St() {
     static State s;
@@ -42,6 +43,8 @@ const SceneSource* FindSource(const std::string& key, int buildIndex) {
     return nullptr;
 }
 
+SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode);
+
 SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     SceneLoadResult r;
     std::string err;
@@ -50,8 +53,25 @@ SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
         r.error = "scene '" + src.path + "' could not be read: " + err;
         return r;
     }
+    r = BuildFromText(src, *text, mode);
+    if (!r.ok) {
+        // Copies: a listener may take sources or listeners away.
+        const auto failed = src.failed;
+        const std::string path = src.path;
+        auto listeners = St().failed;
+        if (failed) World::Guard(nullptr, "sceneFailed", [&] { failed(r.error); });
+        for (auto& entry : listeners)
+            World::Guard(nullptr, "sceneFailed", [&] { entry.second(path, r.error); });
+    }
+    return r;
+}
+
+SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode) {
+    SceneLoadResult r;
     ParsedScene doc;
-    if (!doc.Parse(*text, src.path, r.error)) return r;
+    if (!doc.Parse(text, src.path, r.error)) return r;
+    // Before any object is made: a scene over the limits costs a walk over its text, not a build.
+    if (!SceneBuilder::CheckLimits(doc, src.path, r.error)) return r;
     World& w = World::Current();
     // Build beside the loaded scenes first, so a bad scene leaves them untouched.
     Scene& scene = w.CreateScene(src.name, src.path, src.buildIndex);
@@ -227,11 +247,22 @@ void SceneManager::RemoveSceneLoaded(int id) {
     std::erase_if(St().loaded, [id](auto& p) { return p.first == id; });
 }
 
+int SceneManager::AddSceneFailed(std::function<void(const std::string&, const std::string&)> listener) {
+    int id = St().nextId++;
+    St().failed.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneFailed(int id) {
+    std::erase_if(St().failed, [id](auto& p) { return p.first == id; });
+}
+
 void SceneManager::ClearAll() {
     St().sources.clear();
     St().buildCount = 0;
     St().pending.clear();
     St().loaded.clear();
+    St().failed.clear();
 }
 
 }  // namespace engine

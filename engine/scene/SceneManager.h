@@ -19,6 +19,9 @@ struct SceneSource {
     int buildIndex = -1;
     // Gives the scene text, or nullopt with `error` set.
     std::function<std::optional<std::string>(std::string& error)> read;
+    // Told why when the text was read but the scene did not load (not JSON, past the limits, an
+    // object or field that does not build).
+    std::function<void(const std::string& error)> failed;
 };
 
 struct SceneLoadResult {
@@ -61,6 +64,10 @@ class SceneManager {
     // Listeners outlive scenes; remove them by id when their owner goes.
     static int AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> listener);
     static void RemoveSceneLoaded(int id);
+    // Listeners for a scene that was read but did not load, with its source's path and the error.
+    static int AddSceneFailed(
+        std::function<void(const std::string& path, const std::string& error)> listener);
+    static void RemoveSceneFailed(int id);
     static void ClearAll();  // a new world's start: forget sources, listeners and pending loads
 };
 

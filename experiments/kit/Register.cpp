@@ -19,6 +19,7 @@
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/ShownActivity.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
@@ -44,6 +45,8 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("backButton", &TabbedLabUI::backButton)
         .Field("tabPrefab", &TabbedLabUI::tabPrefab)
         .Field("subTabParentPrefab", &TabbedLabUI::subTabParentPrefab)
+        .Field("tabularButtons", &TabbedLabUI::tabularButtons)
+        .Field("tabRows", &TabbedLabUI::tabRows)
         .Field("experimentTabs", &TabbedLabUI::experimentTabs)
         .Field("experiment", &TabbedLabUI::experiment)
         .Field("resetButton", &TabbedLabUI::resetButton)
@@ -66,6 +69,7 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("target", &ActivityController::target)
         .Method("ShowExperiment", &ActivityController::ShowExperimentNamed)
         .Method("HideAll", static_cast<void (ActivityController::*)()>(&ActivityController::HideAll));
+    Class<ShownActivity, Behaviour>("kit.ShownActivity").Field("notePicks", &ShownActivity::notePicks);
 
     Class<StepSequencer, Behaviour>("kit.StepSequencer")
         .Field("ExperimentPrefab", &StepSequencer::ExperimentPrefab)

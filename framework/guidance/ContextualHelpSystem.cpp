@@ -152,6 +152,18 @@ void ContextualHelpSystem::SetNumberedDetail() {
 
 bool ContextualHelpSystem::ListOwnerGone() const { return listHasOwner_ && !listOwner_; }
 
+int ContextualHelpSystem::IndexOfStep(const std::string& stepName) const {
+    if (!highlightingData_List.empty()) {
+        if (ListOwnerGone()) return -1;
+        for (size_t n = 0; n < highlightingData_List.size(); ++n)
+            if (highlightingData_List[n]->objectName == stepName) return static_cast<int>(n);
+        return -1;
+    }
+    auto names = TabTreeStepNames(mainTabs);
+    auto it = std::find(names.begin(), names.end(), stepName);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
 void ContextualHelpSystem::StopIfShowingAndMoveToShowNext(int index_) {
     StopIfShowingAndMoveToShowNext_(index_, NextOf(index_));
 }

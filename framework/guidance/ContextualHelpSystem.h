@@ -143,6 +143,9 @@ class ContextualHelpSystem : public engine::Behaviour {
     void Invoke_LastABitDelayed();
 
     int StepCount() const { return static_cast<int>(highlightingData_List.size()); }
+    // The position of the step of that name (its objectName): in the step list once it is made,
+    // in the scene's tab tree before; -1 when there is none.
+    int IndexOfStep(const std::string& stepName) const;
 
   private:
     engine::Routine HighlightStepRoutine();

@@ -8,6 +8,18 @@ std::string NumberedStepName(int n, const std::string& objectName) {
     return std::to_string(n) + ". " + objectName;
 }
 
+std::vector<std::string> TabTreeStepNames(const std::vector<MainTabs>& tabs) {
+    std::vector<std::string> names;
+    auto add = [&](const std::vector<HighlightingData>& steps) {
+        for (const auto& step : steps) names.push_back(step.objectName);
+    };
+    for (const auto& tab : tabs) {
+        add(tab.tabSpecificData.highlightingData);
+        for (const auto& child : tab.childs) add(child.tabSpecificData.highlightingData);
+    }
+    return names;
+}
+
 void NumberTabTree(std::vector<MainTabs>& tabs, std::vector<HighlightingData*>& flat,
                    std::vector<ShortenHighlightingData>& display) {
     flat.clear();

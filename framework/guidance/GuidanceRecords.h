@@ -69,6 +69,9 @@ struct TovikGuidanceText {
 // "<n>. <objectName>", the display name of step n.
 std::string NumberedStepName(int n, const std::string& objectName);
 
+// The step names (each step's objectName) of the tab tree, in the order NumberTabTree numbers them.
+std::vector<std::string> TabTreeStepNames(const std::vector<MainTabs>& tabs);
+
 // Flattens the tab tree into `flat` (tab by tab, a tab's own steps before its children's), numbering
 // every step from 0 and naming it; `display` gets one entry per step.
 void NumberTabTree(std::vector<MainTabs>& tabs, std::vector<HighlightingData*>& flat,

@@ -31,6 +31,7 @@ class EntryLimit : public nlohmann::json_sax<OrderedJson> {
     }
 
     bool tooLong = false;
+    bool tooDeep = false;
     bool malformed = false;
 
   private:
@@ -42,6 +43,10 @@ class EntryLimit : public nlohmann::json_sax<OrderedJson> {
     }
     bool Open() {
         if (!Value()) return false;
+        if (counts_.size() == kMaxJsonDepth) {
+            tooDeep = true;
+            return false;
+        }
         counts_.push_back(0);
         return true;
     }
@@ -60,6 +65,11 @@ std::optional<OrderedJson> ParseJsonBody(std::string_view body, std::string& err
     if (limit.tooLong) {
         error = "the reply holds a list of more than " + std::to_string(kMaxJsonEntries) +
                 " entries; refused as a whole";
+        return std::nullopt;
+    }
+    if (limit.tooDeep) {
+        error =
+            "the reply nests deeper than " + std::to_string(kMaxJsonDepth) + " levels; refused as a whole";
         return std::nullopt;
     }
     auto parsed = OrderedJson::parse(body.begin(), body.end(), nullptr, false);

@@ -18,9 +18,13 @@ using OrderedJson = nlohmann::ordered_json;
 // More entries than any list or record of the server holds: a reply with a longer one is refused
 // as a whole, before it is built, instead of being read (and reported on) record by record.
 inline constexpr size_t kMaxJsonEntries = 1000;
+// Lists and records within each other, deeper than any reply of the server nests (a catalogue goes
+// nine deep): a reply nested deeper is refused the same way.
+inline constexpr size_t kMaxJsonDepth = 64;
 
 // The body as JSON; nothing (with `error` set) for text that is not JSON, such as an HTML page or
-// the empty text, and for a body with a list or object of more than kMaxJsonEntries entries.
+// the empty text, and for a body with a list or object of more than kMaxJsonEntries entries or
+// nested deeper than kMaxJsonDepth.
 std::optional<OrderedJson> ParseJsonBody(std::string_view body, std::string& error);
 
 // Field readers. `problems` collects one line per value of the wrong kind.

@@ -64,6 +64,12 @@ void Fill(SubjectCatalogue& c, engine::DiagnosticList& problems, std::string_vie
         }
         c.subjects.push_back(std::move(s));
     }
+    // A list without one subject in it is a broken reply, not a catalogue without subjects ("[]").
+    if (c.subjects.empty()) {
+        c.kind = Kind::NoDocument;
+        problems.Add("catalogue: none of its " + std::to_string(json->size()) +
+                     " entries is a subject; it is no catalogue");
+    }
 }
 
 }  // namespace

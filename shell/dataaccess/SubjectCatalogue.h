@@ -23,8 +23,8 @@ struct CatalogueSubject {
 
 struct SubjectCatalogue {
     enum class Kind {
-        NoDocument,  // no JSON list: empty text, not JSON, null, or another kind of value
-        Empty,       // []
+        NoDocument,  // no catalogue: empty text, not JSON, no list, or a list without one subject
+        Empty,       // [], the server's word that the user has no subjects
         Subjects,
     };
     Kind kind = Kind::NoDocument;

@@ -48,21 +48,22 @@ TEST_F(BadReplies, ACatalogueOfTwoMillionEmptyRecordsIsRefusedInOneLine) {
 }
 
 TEST_F(BadReplies, OneReadReportsTheFirstFewBadRecordsAndACount) {
-    // Within the length limit, every record bad: a few lines, then how many more.
+    // Within the length limit, every record bad: a few lines, then how many more. Each record costs
+    // two (its Standard, and that it is left out), and the list one more (no subject in it at all).
     struct Case {
         size_t records;
         size_t lines;  // of the read's diagnostics
     };
-    for (const Case c : {Case{3, 6}, Case{5, 10}, Case{1000, 11}}) {
+    for (const Case c : {Case{3, 7}, Case{5, 11}, Case{1000, 11}}) {
         std::string text = "[";
         for (size_t i = 0; i < c.records; ++i) text += i == 0 ? "{}" : ",{}";
         text += "]";
         const auto doc = shell::SubjectCatalogue::Parse(text);
         EXPECT_TRUE(doc.subjects.empty());
         ASSERT_EQ(doc.problems.size(), c.lines) << c.records;
-        if (c.records * 2 > engine::DiagnosticList::kDefaultKept) {
+        if (c.records * 2 + 1 > engine::DiagnosticList::kDefaultKept) {
             EXPECT_EQ(doc.problems.back(),
-                      "... and " + std::to_string(c.records * 2 - 10) + " more like these");
+                      "... and " + std::to_string(c.records * 2 + 1 - 10) + " more like these");
         }
     }
 }

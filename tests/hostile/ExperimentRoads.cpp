@@ -139,6 +139,27 @@ shell::SendRequest* Partner() {
     return go ? go->GetComponent<shell::SendRequest>() : nullptr;
 }
 
+// The faults of a bundle road beyond those of every road, and what each shows after `prefix`.
+void AddBundleFaults(Road& r, const std::string& prefix) {
+    const std::string tooLarge =
+        prefix + "Download Failed with 200, reason: the experiment is too large for this device";
+    const std::pair<const char*, std::string> faults[] = {
+        {"deep-scene:13400", tooLarge},
+        {"many-objects:700000", tooLarge},
+        {"big-scene:40000000", tooLarge},
+        // The bundle comes, then nothing of the rest it announced: the bar stops moving.
+        {"claim:536870912", prefix + "Download Failed with 200, reason: nothing received for 2 s"},
+        {"slow:1", prefix + "Download Failed with 200, reason: the download was too slow"},
+    };
+    for (const auto& [kind, seen] : faults) {
+        r.extraFaults.push_back(kind);
+        r.expectedByKind[kind] = seen;
+    }
+    r.expectedByKind["redirect-http"] =
+        prefix +
+        "Download Failed with 302, reason: the server sent the download to an address it may not use";
+}
+
 }  // namespace
 
 std::vector<Road> ExperimentRoads() {
@@ -165,9 +186,10 @@ std::vector<Road> ExperimentRoads() {
             "download failed box: Download Failed with 503, reason: the server refused the download";
         r.expectedByKind["cert"] =
             "download failed box: Download Failed with 0, reason: the server's certificate was refused";
+        AddBundleFaults(r, "download failed box: ");
         r.prepare = OpenExperimentList;
         r.act = [](RoadRun& run) {
-            if (run.certificate()) {
+            if (run.tls()) {
                 // The list's addresses come from the catalogue; here they name the TLS listener.
                 engine::Prefs::SetString(
                     "moduleDetails",
@@ -184,7 +206,7 @@ std::vector<Road> ExperimentRoads() {
         r.retry = [](RoadRun& run) {
             if (ActiveScene() == "UI") {
                 if (AppScene::Visible(kLoadingBar)) AppScene::Press(kCancel);
-                if (run.certificate()) {
+                if (run.tls()) {
                     engine::Prefs::SetString(
                         "moduleDetails",
                         ReplaceAll(engine::Prefs::GetString("moduleDetails"), run.Base(), Server().http));
@@ -331,6 +353,7 @@ std::vector<Road> ExperimentRoads() {
             "start scene: Download Failed with 401, reason: the server refused the download";
         r.expectedByKind["status:503"] =
             "start scene: Download Failed with 503, reason: the server refused the download";
+        AddBundleFaults(r, "start scene: ");
         r.prepare = StartPartner;
         r.act = [](RoadRun& run) { Partner()->DeserializeAuth(LaunchText(run.Base())); };
         r.ended = [](RoadRun&) {

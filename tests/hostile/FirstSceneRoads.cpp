@@ -179,7 +179,7 @@ std::vector<Road> FirstSceneRoads() {
         r.onJunk = kEmptyCatalogue;
         // One root serves every call: over the TLS listener the school check fails first.
         r.expectedByKind["cert"] = kFormRefusal;
-        r.extraFaults = {"records:2000000"};
+        r.extraFaults = {"records:2000000", "numbers", "nulls", "lists", "nested:100000"};
         r.checkFiles = BoundedLog;
         roads.push_back(r);
     }
@@ -216,8 +216,15 @@ std::vector<Road> FirstSceneRoads() {
         r.endpoint = "GetBoardSubjectsBySchoolUser";
         r.onFailure = kOldCatalogueShown;
         r.onJunk = kOldCatalogueShown;
-        r.extraFaults = {"records:2000000"};
+        // A list with no subject in it is no catalogue; the empty list is the server's word that the
+        // user has no subjects now, and replaces the old one.
+        r.extraFaults = {"records:2000000", "numbers", "nulls", "lists", "nested:100000", "records:0"};
+        r.expectedByKind["records:0"] = "catalogue: 0 tiles, No subjects are available for you yet.";
         r.checkFiles = [](RoadRun& run) -> std::string {
+            if (run.fault.kind == "records:0") {
+                if (engine::ReadFile(run.DataFile()) != "[]") return "the empty list was not kept";
+                run.oldData = "[]";
+            }
             const std::string kept = StoredLoginKept(run);
             return kept.empty() ? BoundedLog(run) : kept;
         };
@@ -268,7 +275,7 @@ std::vector<Road> FirstSceneRoads() {
         r.act = [](RoadRun& run) {
             std::error_code ec;
             fs::remove_all(run.DataFolder() / "Icons", ec);
-            if (run.certificate()) {
+            if (run.tls()) {
                 auto text = engine::ReadFile(run.DataFile()).value_or("");
                 ASSERT_TRUE(
                     engine::WriteFileAtomic(run.DataFile(), ReplaceAll(text, Server().http, run.Base())));

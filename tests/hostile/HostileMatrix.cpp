@@ -60,6 +60,17 @@ const std::vector<Fault>& Faults() {
         {"two million empty records", "records:2000000", FaultClass::Junk, false},
         {"an empty record", "object", FaultClass::Junk, false},
         {"a record with only a Message", "message", FaultClass::Junk, false},
+        {"redirect off the pinned host to plain http", "redirect-http", FaultClass::Failure},
+        {"the list [1,2]", "numbers", FaultClass::Junk, false},
+        {"the list [null,null]", "nulls", FaultClass::Junk, false},
+        {"the list [[]]", "lists", FaultClass::Junk, false},
+        {"100,000 nested lists", "nested:100000", FaultClass::Junk, false},
+        {"the empty list []", "records:0", FaultClass::Junk, false},
+        {"a scene nested 13,400 deep", "deep-scene:13400", FaultClass::Junk, false},
+        {"a scene of 700,000 objects", "many-objects:700000", FaultClass::Junk, false},
+        {"a scene of 40 MB", "big-scene:40000000", FaultClass::Junk, false},
+        {"a reply claiming 512 MiB", "claim:536870912", FaultClass::Failure, false},
+        {"a trickle of 1 byte a second", "slow:1", FaultClass::Failure, false},
     };
     return faults;
 }
@@ -103,9 +114,15 @@ std::string Matrix::Markdown() {
         "32 MiB body, each with status 200; a transfer cut after half its announced length; a dropped "
         "connection; a reply held back past the road's time-out; a server whose certificate carries another "
         "key than the pinned one, once a certificate the client does not trust and once one from an "
-        "authority the client trusts (a man in the middle: no request may reach it, on any road). On the "
-        "roads where they matter: a list of two million empty records, the empty record `{}`, and a "
-        "record holding only a `Message`; a blank cell is a fault the road is not run with.\n\n";
+        "authority the client trusts (a man in the middle: no request may reach it, on any road); a 302 "
+        "from the pinned TLS listener to the same path on plain http under another name for the host. On "
+        "the roads where they matter: a list of two million empty records, the empty record `{}`, and a "
+        "record holding only a `Message`; catalogues of the wrong shape (`[1,2]`, `[null,null]`, `[[]]`, "
+        "100,000 nested lists) and the empty list `[]`; bundles that pass every archive check but hold a "
+        "scene no tablet could build (nested 13,400 objects deep, 700,000 objects, 40 MB of text); a reply "
+        "that announces 512 MiB, sends the bundle and then nothing; a bundle trickled at 1 byte a second "
+        "(with the build's slow-transfer limit shrunk to 1 KB/s over 1 s for that run). A blank cell is a "
+        "fault the road is not run with.\n\n";
 
     long total = 0, passed = 0;
     for (const auto& [road, rows] : S().rows)

@@ -28,6 +28,9 @@ struct Fault {
     // listener with another pin in the build (a certificate the client does not trust either),
     // "impostor" a listener whose certificate the client trusts, from an authority of its own.
     bool IsCertificate() const { return kind == "cert" || kind == "impostor"; }
+    // The road's requests go to a TLS listener: the certificate faults, and a redirect from the pinned
+    // host to plain http (the right pin, the fault on the road's endpoint).
+    bool OnTls() const { return IsCertificate() || kind == "redirect-http"; }
 };
 
 // Every fault, in matrix order.

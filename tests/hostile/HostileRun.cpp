@@ -53,21 +53,25 @@ void RoadRun::ApplyFault() {
         auto res = client.Post("/_control/fault", fault.Rule(road.endpoint, road.delayMs), "text/plain");
         ASSERT_TRUE(res && res->status == 200)
             << "fault plan refused: " << fault.Rule(road.endpoint, road.delayMs);
-        return;
     }
-    // "cert": the server's TLS listener, whose key is not the one the build pins. "impostor": the
-    // pin stays right, and the requests meet a listener the client trusts, with another key.
     auto s = engine::BuildSettings::Current();
-    const std::string base = Base();
-    s.serverRoots = {base + "/api/", base + "/api/", base + "/api/"};
-    if (fault.kind == "cert") s.pinnedKey = std::string(s.pinnedKey.size(), 'B');
-    if (fault.kind == "impostor") engine::SetTrustedRootsFile(Server().impostorAuthority);
-    if (road.certificateOnSite) s.website = base + kSitePath;
+    // A trickle ends once the build's slow-transfer limit has seen it for long enough; here a second.
+    if (fault.kind.rfind("slow:", 0) == 0) s.slowTransferSeconds = 1;
+    if (fault.OnTls()) {
+        // "cert": the server's TLS listener, whose key is not the one the build pins. "impostor": the
+        // pin stays right, and the requests meet a listener the client trusts, with another key. The
+        // redirect: the server's TLS listener with the right pin, sending the road's request to http.
+        const std::string base = Base();
+        s.serverRoots = {base + "/api/", base + "/api/", base + "/api/"};
+        if (fault.kind == "cert") s.pinnedKey = std::string(s.pinnedKey.size(), 'B');
+        if (fault.kind == "impostor") engine::SetTrustedRootsFile(Server().impostorAuthority);
+        if (road.certificateOnSite) s.website = base + kSitePath;
+    }
     engine::BuildSettings::Apply(s);
 }
 
 std::string RoadRun::Base() const {
-    if (fault.kind == "cert") return Server().https;
+    if (fault.kind == "cert" || fault.kind == "redirect-http") return Server().https;
     if (fault.kind == "impostor") return Server().impostor;
     return Server().http;
 }

@@ -53,9 +53,9 @@ struct RoadRun {
     // Puts the fault in place, and takes it away.
     void ApplyFault();
     void ClearFault();
-    bool certificate() const { return fault.IsCertificate(); }
+    bool tls() const { return fault.OnTls(); }
     // The base address the road's requests go to under this fault: a TLS listener for the
-    // certificate faults, else the plain one.
+    // certificate faults and the redirect, else the plain one.
     std::string Base() const;
 
     std::filesystem::path DataFolder() const;

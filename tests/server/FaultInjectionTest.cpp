@@ -53,6 +53,10 @@ TEST_F(FaultInjectionTest, EachKindShapesTheReply) {
         {"records:0", true, 200, "[]", true},
         {"object", true, 200, "{}", true},
         {"message", true, 200, R"({"Message":"fault: a record with only a Message"})", true},
+        {"numbers", true, 200, "[1,2]", true},
+        {"nulls", true, 200, "[null,null]", true},
+        {"lists", true, 200, "[[]]", true},
+        {"nested:3", true, 200, "[[[]]]", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -87,6 +91,54 @@ TEST_F(FaultInjectionTest, EachKindShapesTheReply) {
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->body.size(), 100000u);
     EXPECT_TRUE(json::parse(huge->body).is_string());
+}
+
+// Bundles whose one scene no tablet could build: a zip that stays small whatever the scene holds.
+TEST_F(FaultInjectionTest, BundleKindsServeAZipOfOneHostileScene) {
+    for (const char* kind : {"deep-scene:13400", "many-objects:700000", "big-scene:40000000"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(SetFaults(std::string("^/files/bundles/=") + kind), 200);
+        auto res = server_->Http()->Get("/files/bundles/diver.bundle");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_EQ(res->body.substr(0, 4), std::string("PK\x03\x04"));
+        EXPECT_NE(res->body.find("scenes/Hostile.json"), std::string::npos);
+        EXPECT_LT(res->body.size(), 1u << 20);
+    }
+}
+
+TEST_F(FaultInjectionTest, RedirectHttpSendsTheSamePathToThePlainListener) {
+    ASSERT_EQ(SetFaults("GetConfigSettings$=redirect-http"), 200);
+    auto res = server_->Https()->Get(Api("Common/GetConfigSettings?x=1"));
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 302);
+    EXPECT_EQ(res->get_header_value("Location"), "http://localhost:" + std::to_string(server_->HttpPort()) +
+                                                     Api("Common/GetConfigSettings?x=1"));
+}
+
+// A reply that announces far more than it sends, then holds the line without a byte.
+TEST_F(FaultInjectionTest, ClaimAnnouncesMoreThanItSends) {
+    ASSERT_EQ(SetFaults("^/files/bundles/=claim:536870912"), 200);
+    auto client = server_->Http();
+    client->set_read_timeout(1, 0);
+    std::string length;
+    size_t received = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto res = client->Get(
+        "/files/bundles/diver.bundle",
+        [&](const httplib::Response& r) {
+            length = r.get_header_value("Content-Length");
+            return true;
+        },
+        [&](const char*, size_t n) {
+            received += n;
+            return true;
+        });
+    EXPECT_FALSE(res) << "the body never ends";
+    EXPECT_EQ(length, "536870912");
+    EXPECT_GT(received, 0u);
+    EXPECT_LT(received, 1u << 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(FaultInjectionTest, RulesMatchByPathAndClearOnAnEmptySpec) {
@@ -136,13 +188,30 @@ TEST_F(FaultInjectionTest, SlowPacesTheWholeReply) {
     // 100-byte slices every 50 ms.
     const auto slices = static_cast<long>(plain->body.size() / 102);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50 * slices));
+
+    // Below 20 bytes a second, a byte at a time.
+    ASSERT_EQ(SetFaults("GetConfigSettings$=slow:4"), 200);
+    auto client = server_->Http();
+    client->set_read_timeout(2, 0);
+    size_t received = 0;
+    const auto trickle = std::chrono::steady_clock::now();
+    client->Get(
+        Api("Common/GetConfigSettings"), {{"Authorization", "bearer " + server_->Token()}},
+        [&](const httplib::Response&) { return true; },
+        [&](const char*, size_t n) {
+            received += n;
+            return std::chrono::steady_clock::now() - trickle < std::chrono::milliseconds(1100);
+        });
+    EXPECT_GE(received, 3u);
+    EXPECT_LE(received, 7u);
 }
 
 TEST_F(FaultInjectionTest, BadSpecIsRefusedAndTheOldPlanKept) {
     ASSERT_EQ(SetFaults("IsSchoolExists=status:500"), 200);
-    for (auto bad : {"IsSchoolExists", "=status:500", "x=status", "x=status:99", "x=bogus", "x=null:3",
-                     "(=null", "x=huge:99999999999", "x=delay:-1", "x=slow", "x=slow:10", "x=records",
-                     "x=records:20000001", "x=object:1"}) {
+    for (auto bad :
+         {"IsSchoolExists", "=status:500", "x=status", "x=status:99", "x=bogus", "x=null:3", "(=null",
+          "x=huge:99999999999", "x=delay:-1", "x=slow", "x=slow:0", "x=records", "x=records:20000001",
+          "x=object:1", "x=nested:0", "x=redirect-http:1", "x=deep-scene:1000001"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(SetFaults(bad), 400);
     }

@@ -59,7 +59,8 @@ std::vector<Case> Cases() {
                            {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner",
                             "Hot water rises"}}};
     std::vector<Case> modules;
-    for (const auto& area : fs::directory_iterator(root / "experiments"))
+    for (const auto& area : fs::directory_iterator(root / "experiments")) {
+        if (!area.is_directory()) continue;  // the modules' guide sits beside the areas
         for (const auto& module : fs::directory_iterator(area.path())) {
             const fs::path scenes = module.path() / "scenes";
             if (!fs::is_directory(scenes)) continue;
@@ -68,6 +69,7 @@ std::vector<Case> Cases() {
                 modules.push_back({testtools::SceneOfScenario(f.path()).string(), f.path().string(), {}});
             }
         }
+    }
     std::sort(modules.begin(), modules.end(),
               [](const Case& a, const Case& b) { return a.scenario < b.scenario; });
     out.insert(out.end(), modules.begin(), modules.end());

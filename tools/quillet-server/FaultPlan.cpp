@@ -16,27 +16,49 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// A kind, and the range of its argument when it takes one.
 struct KindInfo {
     std::string_view name;
     FaultKind kind;
-    bool needsArgument;
+    bool needsArgument = false;
+    unsigned long long min = 0;
+    unsigned long long max = 0;
+    std::string_view unit = {};
 };
 
-constexpr KindInfo kKinds[] = {
-    {"status", FaultKind::Status, true},
-    {"delay", FaultKind::Delay, true},
-    {"malformed", FaultKind::Malformed, false},
-    {"html", FaultKind::Html, false},
-    {"null", FaultKind::Null, false},
-    {"empty", FaultKind::Empty, false},
-    {"huge", FaultKind::Huge, true},
-    {"drop", FaultKind::Drop, false},
-    {"truncate", FaultKind::Truncate, false},
-    {"slow", FaultKind::Slow, true},
-    {"records", FaultKind::Records, true},
-    {"object", FaultKind::Object, false},
-    {"message", FaultKind::Message, false},
+constexpr unsigned long long kNoMax = ~0ull;
+
+const KindInfo kKinds[] = {
+    {"status", FaultKind::Status, true, 200, 599},
+    {"delay", FaultKind::Delay, true, 0, FaultPlan::kMaxDelayMs, " ms"},
+    {"malformed", FaultKind::Malformed},
+    {"html", FaultKind::Html},
+    {"null", FaultKind::Null},
+    {"empty", FaultKind::Empty},
+    {"huge", FaultKind::Huge, true, 0, FaultPlan::kMaxHugeBytes, " bytes"},
+    {"drop", FaultKind::Drop},
+    {"truncate", FaultKind::Truncate},
+    // The client ends a transfer this slow; the server stops pacing once it cannot write.
+    {"slow", FaultKind::Slow, true, 1, kNoMax, " bytes a second"},
+    {"records", FaultKind::Records, true, 0, FaultPlan::kMaxRecords},
+    {"object", FaultKind::Object},
+    {"message", FaultKind::Message},
+    {"numbers", FaultKind::Numbers},
+    {"nulls", FaultKind::Nulls},
+    {"lists", FaultKind::Lists},
+    {"nested", FaultKind::Nested, true, 1, FaultPlan::kMaxRecords},
+    {"deep-scene", FaultKind::DeepScene, true, 1, 1000000, " levels"},
+    {"many-objects", FaultKind::ManyObjects, true, 1, FaultPlan::kMaxRecords},
+    {"big-scene", FaultKind::BigScene, true, 1, FaultPlan::kMaxHugeBytes, " bytes"},
+    {"redirect-http", FaultKind::RedirectHttp},
+    {"claim", FaultKind::Claim, true, 1, 1ull << 40, " bytes"},
 };
+
+std::string KindNames() {
+    std::string names;
+    for (const auto& k : kKinds) names += (names.empty() ? "" : ", ") + std::string(k.name);
+    return names;
+}
 
 }  // namespace
 
@@ -72,9 +94,7 @@ std::optional<FaultPlan> FaultPlan::Parse(std::string_view spec, std::string& er
         }
         if (info == nullptr) {
             error = "fault rule \"" + std::string(item) + "\": unknown kind \"" + std::string(kindText) +
-                    "\" (status, delay, malformed, html, null, empty, huge, drop, truncate, slow, records, "
-                    "object, "
-                    "message)";
+                    "\" (" + KindNames() + ")";
             return std::nullopt;
         }
         rule.kind = info->kind;
@@ -84,24 +104,12 @@ std::optional<FaultPlan> FaultPlan::Parse(std::string_view spec, std::string& er
                         " needs a whole number after \":\"";
                 return std::nullopt;
             }
-            if (rule.kind == FaultKind::Status && (rule.argument < 200 || rule.argument > 599)) {
-                error = "fault rule \"" + std::string(item) + "\": status must be 200 to 599";
-                return std::nullopt;
-            }
-            if (rule.kind == FaultKind::Delay && rule.argument > kMaxDelayMs) {
-                error = "fault rule \"" + std::string(item) + "\": delay is at most 600000 ms";
-                return std::nullopt;
-            }
-            if (rule.kind == FaultKind::Slow && rule.argument < kMinSlowBytesPerSecond) {
-                error = "fault rule \"" + std::string(item) + "\": slow is at least 1024 bytes a second";
-                return std::nullopt;
-            }
-            if (rule.kind == FaultKind::Records && rule.argument > kMaxRecords) {
-                error = "fault rule \"" + std::string(item) + "\": records is at most 20000000";
-                return std::nullopt;
-            }
-            if (rule.kind == FaultKind::Huge && rule.argument > kMaxHugeBytes) {
-                error = "fault rule \"" + std::string(item) + "\": huge is at most 1073741824 bytes";
+            if (rule.argument < info->min || rule.argument > info->max) {
+                error =
+                    "fault rule \"" + std::string(item) + "\": " + std::string(info->name) + " is " +
+                    (info->max == kNoMax ? "at least " + std::to_string(info->min)
+                                         : std::to_string(info->min) + " to " + std::to_string(info->max)) +
+                    std::string(info->unit);
                 return std::nullopt;
             }
         } else if (hasArgument) {

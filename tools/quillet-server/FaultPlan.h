@@ -21,9 +21,18 @@ enum class FaultKind {
     Drop,
     Truncate,
     Slow,
-    Records,  // a JSON list of that many empty records
-    Object,   // the empty record {}
-    Message,  // a record holding only a Message
+    Records,       // a JSON list of that many empty records
+    Object,        // the empty record {}
+    Message,       // a record holding only a Message
+    Numbers,       // the list [1,2]
+    Nulls,         // the list [null,null]
+    Lists,         // the list [[]]
+    Nested,        // that many lists, each the only element of the one around it
+    DeepScene,     // a content bundle whose scene nests that many objects
+    ManyObjects,   // a content bundle whose scene holds that many empty objects
+    BigScene,      // a content bundle whose scene is that many bytes of text
+    RedirectHttp,  // 302 to the same path and query on the plain listener, at "localhost"
+    Claim,         // announces that many bytes, sends the real body, then nothing more
 };
 
 struct FaultRule {
@@ -49,8 +58,8 @@ class FaultPlan {
     static constexpr unsigned long long kMaxDelayMs = 10ull * 60 * 1000;
     // Three bytes a record: about 60 MB of "{}," at most.
     static constexpr unsigned long long kMaxRecords = 20000000;
-    // A slower pace would hold a connection for hours.
-    static constexpr unsigned long long kMinSlowBytesPerSecond = 1024;
+    // How long a "claim" reply holds the connection after its real body, at most.
+    static constexpr unsigned long long kClaimHoldMs = 60ull * 1000;
 
   private:
     std::vector<FaultRule> rules_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "HostileBundle.h"
 #include "HttpText.h"
 
 namespace quilletserver {
@@ -56,6 +57,19 @@ void SendTruncated(httplib::Response& res, std::string body, size_t announced, s
         if (offset >= sent) return false;
         return sink.write(data->data() + offset, sent - offset);
     });
+}
+
+// A reply's body served through a content provider, so a fault can shape how it goes out.
+void ServeBodyInPieces(httplib::Response& res) {
+    if (res.content_provider_) return;
+    auto body = std::make_shared<std::string>(std::move(res.body));
+    std::string type = res.get_header_value("Content-Type");
+    res.body.clear();
+    res.headers.erase("Content-Type");
+    res.set_content_provider(body->size(), type.empty() ? "application/octet-stream" : type,
+                             [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(body->data() + offset, length);
+                             });
 }
 
 const char kHtmlPage[] =
@@ -241,30 +255,77 @@ void QuilletServer::WithFaults(const httplib::Request& req, httplib::Response& r
             real(res);
             Throttle(res, rule->argument);
             break;
+        case FaultKind::Numbers:
+            Json200("[1,2]");
+            break;
+        case FaultKind::Nulls:
+            Json200("[null,null]");
+            break;
+        case FaultKind::Lists:
+            Json200("[[]]");
+            break;
+        case FaultKind::Nested: {
+            const size_t depth = static_cast<size_t>(rule->argument);
+            Json200(std::string(depth, '[') + std::string(depth, ']'));
+            break;
+        }
+        case FaultKind::DeepScene:
+            res.status = 200;
+            res.set_content(HostileBundle::Deep(static_cast<size_t>(rule->argument)), "application/zip");
+            break;
+        case FaultKind::ManyObjects:
+            res.status = 200;
+            res.set_content(HostileBundle::ManyObjects(static_cast<size_t>(rule->argument)),
+                            "application/zip");
+            break;
+        case FaultKind::BigScene:
+            res.status = 200;
+            res.set_content(HostileBundle::BigScene(static_cast<size_t>(rule->argument)), "application/zip");
+            break;
+        case FaultKind::RedirectHttp:
+            // Off the TLS listener and its pinned key, to plain http under another name for the host.
+            res.set_redirect("http://localhost:" + std::to_string(httpPort_) + req.target, 302);
+            break;
+        case FaultKind::Claim:
+            real(res);
+            Claim(res, rule->argument);
+            break;
         case FaultKind::Delay:
             break;
     }
 }
 
-void QuilletServer::Throttle(httplib::Response& res, unsigned long long bytesPerSecond) const {
-    // Twenty slices a second: small enough that a client sees the reply arrive bit by bit.
-    const size_t slice = std::max<size_t>(1, static_cast<size_t>(bytesPerSecond / 20));
-    if (!res.content_provider_) {
-        if (res.body.empty()) return;
-        auto body = std::make_shared<std::string>(std::move(res.body));
-        std::string type = res.get_header_value("Content-Type");
-        res.body.clear();
-        res.headers.erase("Content-Type");
-        res.set_content_provider(body->size(), type.empty() ? "application/octet-stream" : type,
-                                 [body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                     return sink.write(body->data() + offset, length);
-                                 });
-    }
+void QuilletServer::Claim(httplib::Response& res, unsigned long long announced) const {
+    res.status = 200;
+    ServeBodyInPieces(res);
     if (res.is_chunked_content_provider_) return;
-    res.content_provider_ = [this, inner = res.content_provider_, slice](size_t offset, size_t length,
-                                                                         httplib::DataSink& sink) {
+    const size_t real = res.content_length_;
+    res.content_length_ = static_cast<size_t>(announced);
+    res.content_provider_ = [this, inner = res.content_provider_, real](size_t offset, size_t length,
+                                                                        httplib::DataSink& sink) {
+        if (offset < real) return inner(offset, std::min(length, real - offset), sink);
+        // What was promised never comes: the line stays open, silent, until the client goes.
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(FaultPlan::kClaimHoldMs);
+        while (!stopping_ && std::chrono::steady_clock::now() < until &&
+               (!sink.is_writable || sink.is_writable()))
+            Pause(50);
+        return false;
+    };
+}
+
+void QuilletServer::Throttle(httplib::Response& res, unsigned long long bytesPerSecond) const {
+    // Twenty slices a second (one byte at a time below 20 bytes a second): small enough that a client
+    // sees the reply arrive bit by bit.
+    const size_t slice = std::max<size_t>(1, static_cast<size_t>(bytesPerSecond / 20));
+    const unsigned long long pauseMs = std::max<unsigned long long>(50, slice * 1000 / bytesPerSecond);
+    if (!res.content_provider_ && res.body.empty()) return;
+    ServeBodyInPieces(res);
+    if (res.is_chunked_content_provider_) return;
+    res.content_provider_ = [this, inner = res.content_provider_, slice, pauseMs](
+                                size_t offset, size_t length, httplib::DataSink& sink) {
         if (!inner(offset, std::min(length, slice), sink)) return false;
-        Pause(50);
+        Pause(pauseMs);
         return !stopping_.load();
     };
 }
@@ -332,7 +393,7 @@ void QuilletServer::RegisterTestEndpoints(httplib::Server& server) {
     server.Post("/_test/drop", drop);
 
     // Only to loopback addresses: the test server must not send a client anywhere else.
-    server.Get("/_test/redirect", [](const httplib::Request& req, httplib::Response& res) {
+    auto redirect = [](const httplib::Request& req, httplib::Response& res) {
         const std::string to = req.get_param_value("to");
         if (to.rfind("http://127.0.0.1:", 0) != 0 && to.rfind("https://127.0.0.1:", 0) != 0 &&
             to.rfind("http://localhost:", 0) != 0 && to.rfind("https://localhost:", 0) != 0) {
@@ -340,8 +401,18 @@ void QuilletServer::RegisterTestEndpoints(httplib::Server& server) {
             res.set_content("to must be a loopback address", "text/plain");
             return;
         }
-        res.set_redirect(to, 302);
-    });
+        unsigned long long status = 302;
+        if (req.has_param("status") &&
+            (!ParseNumber(req.get_param_value("status"), status) ||
+             (status != 301 && status != 302 && status != 303 && status != 307 && status != 308))) {
+            res.status = 400;
+            res.set_content("status must be 301, 302, 303, 307 or 308", "text/plain");
+            return;
+        }
+        res.set_redirect(to, static_cast<int>(status));
+    };
+    server.Get("/_test/redirect", redirect);
+    server.Post("/_test/redirect", redirect);
 
     server.Get(R"(/_test/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         unsigned long long n = 0;

@@ -69,6 +69,8 @@ class QuilletServer {
     void WithFaults(const httplib::Request& req, httplib::Response& res,
                     const std::function<void(httplib::Response&)>& real);
     void Pause(unsigned long long milliseconds) const;
+    // Announces `announced` bytes, sends the reply's body, then holds the connection without a byte.
+    void Claim(httplib::Response& res, unsigned long long announced) const;
     // Paces a reply's body at about the given rate.
     void Throttle(httplib::Response& res, unsigned long long bytesPerSecond) const;
     std::shared_ptr<const FaultPlan> Faults() const;

@@ -22,7 +22,7 @@ namespace ControlAndCoordination {
 
 class LabelsToggleScriptForBrain;
 
-class BrainTransition : public Thin<BrainTransition, engine::Behaviour, "BrainTransition"> {
+class BrainTransition : public Lab::Thin<BrainTransition, engine::Behaviour, "BrainTransition"> {
   public:
     engine::Ref<engine::GameObject> brainWithBody, brainLobesIncluded, bioLabSimulastion, BioLab, BrainLable;
     engine::Ref<engine::Button> crossButtonStructureOfBrain, ToggleLabelButton;
@@ -33,7 +33,7 @@ class BrainTransition : public Thin<BrainTransition, engine::Behaviour, "BrainTr
 };
 
 // A half of the brain that fades out and back by alternate clicks.
-class BrainAnimationLeft : public Thin<BrainAnimationLeft, engine::Behaviour, "BrainAnimationLeft"> {
+class BrainAnimationLeft : public Lab::Thin<BrainAnimationLeft, engine::Behaviour, "BrainAnimationLeft"> {
   public:
     engine::Ref<engine::Animator> anim;
     int clickCount = 1;
@@ -42,7 +42,7 @@ class BrainAnimationLeft : public Thin<BrainAnimationLeft, engine::Behaviour, "B
     void ReturnAnimation();
 };
 
-class BrainAnimationRight : public Thin<BrainAnimationRight, engine::Behaviour, "BrainAnimationRight"> {
+class BrainAnimationRight : public Lab::Thin<BrainAnimationRight, engine::Behaviour, "BrainAnimationRight"> {
   public:
     engine::Ref<engine::Animator> anim;
     int ClickCount = 1;
@@ -52,7 +52,7 @@ class BrainAnimationRight : public Thin<BrainAnimationRight, engine::Behaviour, 
 };
 
 // A part that fades away over FadeTime seconds by a click and comes back by the next.
-class BrainColorToggle : public Thin<BrainColorToggle, engine::Behaviour, "BrainColorToggle"> {
+class BrainColorToggle : public Lab::Thin<BrainColorToggle, engine::Behaviour, "BrainColorToggle"> {
   public:
     float FadeTime = 1;
     std::vector<std::shared_ptr<engine::Material>> materials;
@@ -70,7 +70,7 @@ class BrainColorToggle : public Thin<BrainColorToggle, engine::Behaviour, "Brain
 // Switches "_EMISSION" on shared materials of its renderer while the pointer is over it. The
 // materials are shared with every object drawn with them: whatever it switched on is switched off
 // again when it is disabled or its scene ends, so no glow outlives the hover or the scene.
-class EmissionHover : public engine::Behaviour {
+class EmissionHover : public Lab::Thin<EmissionHover, engine::Behaviour, "EmissionHover"> {
   public:
     void OnMouseOver() override;
     void OnMouseExit() override;
@@ -87,20 +87,20 @@ class EmissionHover : public engine::Behaviour {
     void SwitchOffLit();
 };
 
-class Emission_For_Brain : public Thin<Emission_For_Brain, EmissionHover, "Emission_For_Brain"> {
+class Emission_For_Brain : public Lab::Thin<Emission_For_Brain, EmissionHover, "Emission_For_Brain"> {
   protected:
     std::vector<int> LitSlots(size_t count) const override;
     std::vector<int> OutSlots(size_t count) const override { return LitSlots(count); }
 };
 
-class Emission_On_Hover : public Thin<Emission_On_Hover, EmissionHover, "Emission_On_Hover"> {
+class Emission_On_Hover : public Lab::Thin<Emission_On_Hover, EmissionHover, "Emission_On_Hover"> {
   protected:
     std::vector<int> LitSlots(size_t count) const override;
     std::vector<int> OutSlots(size_t count) const override;
 };
 
 class LabelsToggleScriptForBrain
-    : public Thin<LabelsToggleScriptForBrain, engine::Behaviour, "LabelsToggleScriptForBrain"> {
+    : public Lab::Thin<LabelsToggleScriptForBrain, engine::Behaviour, "LabelsToggleScriptForBrain"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> LabelsTOSetOff;
     bool IsLabelOn = false;

@@ -25,7 +25,7 @@ enum class AnswerType { Cerebellum = 0, Cerebrum = 1, Medulla_Oblongata = 2, Non
 const char* AnswerName(AnswerType a);
 
 class AnswerAssesmentControl
-    : public Thin<AnswerAssesmentControl, engine::Behaviour, "AnswerAssesmentControl"> {
+    : public Lab::Thin<AnswerAssesmentControl, engine::Behaviour, "AnswerAssesmentControl"> {
   public:
     static constexpr int kQuestions = 6;
     std::vector<AnswerType> AnswersList;
@@ -42,7 +42,7 @@ class AnswerAssesmentControl
 };
 
 class AnswerSelectionControl
-    : public Thin<AnswerSelectionControl, engine::Behaviour, "AnswerSelectionControl"> {
+    : public Lab::Thin<AnswerSelectionControl, engine::Behaviour, "AnswerSelectionControl"> {
   public:
     AnswerType objAnswerType = AnswerType::None;
     engine::Ref<AnswerAssesmentControl> answerControl;
@@ -50,7 +50,7 @@ class AnswerSelectionControl
     void OnMouseDown() override;
 };
 
-class QuestionsNextPlay : public Thin<QuestionsNextPlay, engine::Behaviour, "QuestionsNextPlay"> {
+class QuestionsNextPlay : public Lab::Thin<QuestionsNextPlay, engine::Behaviour, "QuestionsNextPlay"> {
   public:
     std::vector<std::shared_ptr<engine::Sprite>> Questions;
     engine::Ref<AnswerAssesmentControl> AnswerAssesmentScript;

@@ -4,7 +4,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -245,11 +244,6 @@ void Back_Button_Functioning::PlantsBackCalled() {
 }
 
 // --- small frame components ------------------------------------------------------------------
-
-void UIManager::Awake() {
-    Thin::Awake();
-    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) Show(backButton, false);
-}
 
 void UIManager::DisabelAllGuidance() { ShowAll(guidancePanel, false); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/biology/control_and_coordination/LabFrame.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
 #include "framework/instructions/InstructionEnhancer.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class QuestionsNextPlay;
 class Reflex_Videos_script;
 
 class Back_Button_Functioning
-    : public Thin<Back_Button_Functioning, engine::Behaviour, "Back_Button_Functioning"> {
+    : public Lab::Thin<Back_Button_Functioning, engine::Behaviour, "Back_Button_Functioning"> {
   public:
     // tab bar
     engine::Ref<engine::GameObject> AnimalChildTab, PlantChildTab;
@@ -92,16 +93,15 @@ class Back_Button_Functioning
     void ReturnStimuli();
 };
 
-class UIManager : public Thin<UIManager, engine::Behaviour, "UIManager"> {
+// The tab bar: the kit's tabbed lab, its two tabs and their rows laid out in the scene (a tab opens
+// its row and closes the other); a browser build hides the back button.
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
-    std::vector<engine::Ref<engine::Button>> tabularButtons;
-    engine::Ref<engine::GameObject> backButton;
     std::vector<engine::Ref<engine::GameObject>> guidancePanel;
-    void Awake() override;
     void DisabelAllGuidance();
 };
 
-class Zelk_Script : public Thin<Zelk_Script, engine::Behaviour, "Zelk_Script"> {
+class Zelk_Script : public Lab::Thin<Zelk_Script, engine::Behaviour, "Zelk_Script"> {
   public:
     std::vector<engine::Ref<engine::Button>> TabsParents, ChildTabs;
     engine::Ref<engine::GameObject> CameraPositionsParent, Sliderparent, BackButton;
@@ -109,27 +109,27 @@ class Zelk_Script : public Thin<Zelk_Script, engine::Behaviour, "Zelk_Script"> {
 };
 
 class InstructionManageScrpit
-    : public Thin<InstructionManageScrpit, engine::Behaviour, "InstructionManageScrpit"> {
+    : public Lab::Thin<InstructionManageScrpit, engine::Behaviour, "InstructionManageScrpit"> {
   public:
     std::vector<engine::Ref<engine::Button>> AllButtons;
     std::vector<engine::Ref<engine::GameObject>> ColliderObjects, BoxColliderobjects;
     void OnInstructionsCalled();
 };
 
-class ObjectToggle : public Thin<ObjectToggle, engine::Behaviour, "ObjectToggle"> {
+class ObjectToggle : public Lab::Thin<ObjectToggle, engine::Behaviour, "ObjectToggle"> {
   public:
     bool activeStatus = true;
     void Start() override;
     void MakeObjectToggle();
 };
 
-class SetTagForThisObject : public Thin<SetTagForThisObject, engine::Behaviour, "SetTagForThisObject"> {
+class SetTagForThisObject : public Lab::Thin<SetTagForThisObject, engine::Behaviour, "SetTagForThisObject"> {
   public:
     std::string tagName;
     void Start() override;
 };
 
-class ChildActive : public Thin<ChildActive, engine::Behaviour, "ChildActive"> {
+class ChildActive : public Lab::Thin<ChildActive, engine::Behaviour, "ChildActive"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> Children;
     void OnEnable() override { ShowAll(Children, true); }
@@ -137,6 +137,6 @@ class ChildActive : public Thin<ChildActive, engine::Behaviour, "ChildActive"> {
 
 // The framework's card editor (its insert and delete refuse an index outside the list).
 class InstructionEnhancer
-    : public Thin<InstructionEnhancer, framework::InstructionEnhancer, "InstructionEnhancer"> {};
+    : public Lab::Thin<InstructionEnhancer, framework::InstructionEnhancer, "InstructionEnhancer"> {};
 
 }  // namespace ControlAndCoordination

@@ -7,6 +7,13 @@
 
 namespace ControlAndCoordination {
 
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.hideBackButtonInBrowser = true;
+    return s;
+}
+
 void MouseMovement::FrontViewForTour() {
     if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The module's frame: the kit's camera family and guided tour under this module's names (its
-// copies are the base ones), and the small helpers its classes share.
+// The module's declaration, its bus, the kit's camera family and guided tour under this module's
+// names (its copies are the base ones), and the small helpers its classes share.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
@@ -20,25 +21,20 @@ class Animator;
 
 namespace ControlAndCoordination {
 
-struct Lab {
-    static constexpr const char* kName = "ControlAndCoordination";
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kName;
-        return s;
-    }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
+inline constexpr char kModule[] = "ControlAndCoordination";
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
 
-class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   protected:
     void FrontViewForTour() override;
 };
-class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
-class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
-class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
-class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on);
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on);

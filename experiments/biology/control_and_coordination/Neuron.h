@@ -23,7 +23,7 @@ namespace ControlAndCoordination {
 class HandMovement2;
 
 class Camera_AnimationScript
-    : public Thin<Camera_AnimationScript, engine::Behaviour, "Camera_AnimationScript"> {
+    : public Lab::Thin<Camera_AnimationScript, engine::Behaviour, "Camera_AnimationScript"> {
   public:
     engine::Ref<engine::Camera> MainCamera;
     engine::Ref<engine::GameObject> ResetPositionTransform;
@@ -35,7 +35,7 @@ class Camera_AnimationScript
     void AnimatorSettOn();
 };
 
-class Hand_Movement : public Thin<Hand_Movement, engine::Behaviour, "Hand_Movement"> {
+class Hand_Movement : public Lab::Thin<Hand_Movement, engine::Behaviour, "Hand_Movement"> {
   public:
     std::shared_ptr<engine::Material> SkinMaterial;
     engine::Ref<HandMovement2> HandMovement2Script;
@@ -62,7 +62,7 @@ class Hand_Movement : public Thin<Hand_Movement, engine::Behaviour, "Hand_Moveme
     void OnDestroy() override { ONMaterialReset(); }
 };
 
-class HandMovement2 : public Thin<HandMovement2, engine::Behaviour, "HandMovement2"> {
+class HandMovement2 : public Lab::Thin<HandMovement2, engine::Behaviour, "HandMovement2"> {
   public:
     engine::Ref<engine::GameObject> nerveDouble, hand;
     engine::Ref<engine::Button> CrossNeuron1;
@@ -71,14 +71,14 @@ class HandMovement2 : public Thin<HandMovement2, engine::Behaviour, "HandMovemen
 };
 
 class Hand_Transition_to_nerve
-    : public Thin<Hand_Transition_to_nerve, engine::Behaviour, "Hand_Transition_to_nerve"> {
+    : public Lab::Thin<Hand_Transition_to_nerve, engine::Behaviour, "Hand_Transition_to_nerve"> {
   public:
     engine::Ref<engine::GameObject> hand1, hand2, nerveJoindgameobject, BiolabSimulation;
     engine::Ref<engine::Button> CrossNervebutton;
     void OnMouseDown() override;
 };
 
-class Neuron_Next : public Thin<Neuron_Next, engine::Behaviour, "Neuron_Next"> {
+class Neuron_Next : public Lab::Thin<Neuron_Next, engine::Behaviour, "Neuron_Next"> {
   public:
     engine::Ref<engine::GameObject> NeuronNerveDouble, Detailedneuron1, SimulationLab;
     engine::Ref<engine::Button> CrossButton, crossButton2, backbutton1;
@@ -88,7 +88,7 @@ class Neuron_Next : public Thin<Neuron_Next, engine::Behaviour, "Neuron_Next"> {
     void OnMouseDown() override;
 };
 
-class Detailed_neuron2 : public Thin<Detailed_neuron2, engine::Behaviour, "Detailed_neuron2"> {
+class Detailed_neuron2 : public Lab::Thin<Detailed_neuron2, engine::Behaviour, "Detailed_neuron2"> {
   public:
     engine::Ref<engine::GameObject> target, Neuron1, Neuron2, RetainPosition;
     engine::Ref<engine::Button> Cross2Neuron;
@@ -99,7 +99,7 @@ class Detailed_neuron2 : public Thin<Detailed_neuron2, engine::Behaviour, "Detai
     void ResetNeuron();
 };
 
-class Back_neurons : public Thin<Back_neurons, engine::Behaviour, "Back_neurons"> {
+class Back_neurons : public Lab::Thin<Back_neurons, engine::Behaviour, "Back_neurons"> {
   public:
     engine::Ref<engine::GameObject> HandFolder, DetailedNeuronDoubelForlder, Detailedneuron1, Detailedneuron2,
         Position_Retain_Hand, Position_retain_NeuronDetailed;

@@ -28,10 +28,10 @@ class Reflex_Videos_script;
 
 // The set-up's poses, recorded on its first frame and put back on request.
 class ZelkAnimationresetScript
-    : public Thin<ZelkAnimationresetScript, kit::PoseRecorder, "ZelkAnimationresetScript"> {};
+    : public Lab::Thin<ZelkAnimationresetScript, kit::PoseRecorder, "ZelkAnimationresetScript"> {};
 
 class AnimationControlScript
-    : public Thin<AnimationControlScript, engine::Behaviour, "AnimationControlScript"> {
+    : public Lab::Thin<AnimationControlScript, engine::Behaviour, "AnimationControlScript"> {
   public:
     std::shared_ptr<engine::AnimationClip> DryIce, Burner, HandAnimationSlomo;
     engine::Ref<engine::Animator> DryIceAnimator, SteamClipanimator, BurnerAnimator, BurnerFlameAnimator,
@@ -71,21 +71,22 @@ class AnimationControlScript
     void reflexUIOn();
 };
 
-class IceScript : public Thin<IceScript, engine::Behaviour, "IceScript"> {
+class IceScript : public Lab::Thin<IceScript, engine::Behaviour, "IceScript"> {
   public:
     engine::Ref<AnimationControlScript> AnimationControlScriptReference;
     std::vector<engine::Ref<engine::Button>> ParentTabs, ChildrenTabs;
     void OnMouseDown() override;
 };
 
-class BurnerScript : public Thin<BurnerScript, engine::Behaviour, "BurnerScript"> {
+class BurnerScript : public Lab::Thin<BurnerScript, engine::Behaviour, "BurnerScript"> {
   public:
     engine::Ref<AnimationControlScript> animationControlScriptreference;
     std::vector<engine::Ref<engine::Button>> ParentTabs, ChildrenTabs;
     void OnMouseDown() override;
 };
 
-class Reflex_Videos_script : public Thin<Reflex_Videos_script, engine::Behaviour, "Reflex_Videos_script"> {
+class Reflex_Videos_script
+    : public Lab::Thin<Reflex_Videos_script, engine::Behaviour, "Reflex_Videos_script"> {
   public:
     static const char* const kCaptions[3];
     int Video_Number = 1;
@@ -112,7 +113,7 @@ class Reflex_Videos_script : public Thin<Reflex_Videos_script, engine::Behaviour
 // each time it is shown and stops when hidden. The name is scene data: only a plain file name is
 // opened, and only from the app's own folder; a refused or missing file is a diagnostic and a
 // notice on the video's surface instead of a silent black screen.
-class videoScript : public Thin<videoScript, engine::Behaviour, "videoScript"> {
+class videoScript : public Lab::Thin<videoScript, engine::Behaviour, "videoScript"> {
   public:
     std::string videoName;
     engine::Ref<engine::GameObject> videoImage;

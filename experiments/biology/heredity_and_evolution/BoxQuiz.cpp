@@ -45,6 +45,7 @@ void BoxQuizCore::Place(int answer, int k) {
 }
 
 void BoxQuizCore::Check(int k) {
+    if (k < 1 || k > Boxes()) return;
     int* placed = PlacedOf(k);
     if (placed && *placed == KeyOf(k)) right[k - 1] = true;
 }

@@ -32,7 +32,7 @@ struct QuestionsTesting4 {
 };
 
 // What every box quiz shares; `Boxes()` boxes, with the key and the placed answers in the record.
-class BoxQuizCore : public engine::Behaviour {
+class BoxQuizCore : public Lab::Thin<BoxQuizCore, engine::Behaviour, "BoxQuizCore"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> boxes;
     std::vector<engine::Ref<engine::Button>> answers;
@@ -67,7 +67,7 @@ class BoxQuizCore : public engine::Behaviour {
     void Solve(engine::GameObject* hide, engine::GameObject* show);
 };
 
-class QuizActivity : public Thin<QuizActivity, BoxQuizCore, "QuizActivity"> {
+class QuizActivity : public Lab::Thin<QuizActivity, BoxQuizCore, "QuizActivity"> {
   public:
     QuestionsTesting question;
     engine::Ref<engine::GameObject> Autofill;
@@ -89,7 +89,8 @@ class QuizActivity : public Thin<QuizActivity, BoxQuizCore, "QuizActivity"> {
     int KeyOf(int k) const override;
 };
 
-class QuizActivityForDiHybrid : public Thin<QuizActivityForDiHybrid, BoxQuizCore, "QuizActivityForDiHybrid"> {
+class QuizActivityForDiHybrid
+    : public Lab::Thin<QuizActivityForDiHybrid, BoxQuizCore, "QuizActivityForDiHybrid"> {
   public:
     QuestionsTesting4 question;
     QuizActivityForDiHybrid() { Resize(16); }
@@ -101,7 +102,7 @@ class QuizActivityForDiHybrid : public Thin<QuizActivityForDiHybrid, BoxQuizCore
 };
 
 // The phenotype display: two counts that grow as the square fills (expected 3 and 1).
-class PhenotypicRatio : public Thin<PhenotypicRatio, engine::Behaviour, "PhenotypicRatio"> {
+class PhenotypicRatio : public Lab::Thin<PhenotypicRatio, engine::Behaviour, "PhenotypicRatio"> {
   public:
     int dominantNumber = 1, dominantNumberAutofill = 3, recessiveNumberAutofill = 1, recessiveNumber = 1;
     engine::Ref<engine::Component> dominantText, recessiveText;
@@ -113,7 +114,7 @@ class PhenotypicRatio : public Thin<PhenotypicRatio, engine::Behaviour, "Phenoty
 };
 
 // The genotype display: three counts (expected 1, 2 and 1).
-class GenotypicRatio : public Thin<GenotypicRatio, engine::Behaviour, "GenotypicRatio"> {
+class GenotypicRatio : public Lab::Thin<GenotypicRatio, engine::Behaviour, "GenotypicRatio"> {
   public:
     int dominantNumber = 1, middleNumber = 1, recessiveNumber = 1;
     int dominantNumberAutofill = 1, middleNumberAutofill = 2, recessiveNumberAutofill = 1;
@@ -128,7 +129,7 @@ class GenotypicRatio : public Thin<GenotypicRatio, engine::Behaviour, "Genotypic
 
 // A four-box quiz whose placements also count on a ratio display; Clear zeroes the display only
 // while the quiz's page is shown.
-class RatioQuizCore : public BoxQuizCore {
+class RatioQuizCore : public Lab::Thin<RatioQuizCore, BoxQuizCore, "RatioQuizCore"> {
   public:
     QuestionsTesting question;
     engine::Ref<engine::GameObject> Autofill, currentPanel;
@@ -146,7 +147,7 @@ class RatioQuizCore : public BoxQuizCore {
     void AutofillRatio(bool plants, bool dominantRoad, bool genotype);
 };
 
-class QuizForPhenoAndGeno : public Thin<QuizForPhenoAndGeno, RatioQuizCore, "QuizForPhenoAndGeno"> {
+class QuizForPhenoAndGeno : public Lab::Thin<QuizForPhenoAndGeno, RatioQuizCore, "QuizForPhenoAndGeno"> {
   public:
     engine::Ref<PhenotypicRatio> ratio;
     void Start() override;
@@ -161,7 +162,7 @@ class QuizForPhenoAndGeno : public Thin<QuizForPhenoAndGeno, RatioQuizCore, "Qui
     void WriteExpected() override;
 };
 
-class QuizForGeno : public Thin<QuizForGeno, RatioQuizCore, "QuizForGeno"> {
+class QuizForGeno : public Lab::Thin<QuizForGeno, RatioQuizCore, "QuizForGeno"> {
   public:
     engine::Ref<GenotypicRatio> ratioGenotype;
     int dominantNumber = 1, middleNumber = 2, recessiveNumber = 1;

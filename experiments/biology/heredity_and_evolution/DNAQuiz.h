@@ -27,7 +27,7 @@ struct MixMatch {
     bool Answer = false;
 };
 
-class DNAQuiz : public Thin<DNAQuiz, engine::Behaviour, "DNAQuiz"> {
+class DNAQuiz : public Lab::Thin<DNAQuiz, engine::Behaviour, "DNAQuiz"> {
   public:
     std::vector<MixMatch> MixMatches;
     int currentMatch = -1;  // the label chosen last, -1 before any
@@ -51,7 +51,7 @@ class DNAQuiz : public Thin<DNAQuiz, engine::Behaviour, "DNAQuiz"> {
     void ResetQuizOnDNA();
 };
 
-class QuizOnDNA : public Thin<QuizOnDNA, engine::Behaviour, "QuizOnDNA"> {
+class QuizOnDNA : public Lab::Thin<QuizOnDNA, engine::Behaviour, "QuizOnDNA"> {
   public:
     engine::Ref<engine::GameObject> panel1, dnaModel, panelClose, labelsLogoBtn;
     std::vector<engine::Ref<engine::GameObject>> labAndTabsAndsideBtns, turnOffMicroscopeSetUp;

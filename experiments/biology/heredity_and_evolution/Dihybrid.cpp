@@ -1,5 +1,7 @@
 #include "experiments/biology/heredity_and_evolution/Dihybrid.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/heredity_and_evolution/Navigation.h"
@@ -55,18 +57,17 @@ void GridQuiz::ResetDihybrid() {
     autoFill = autoFill2 = autoFill3 = false;
 }
 
+// An option's tag names the colour a cell takes from it.
 void PhenoForDihybrid::Mark(engine::Button* cell, engine::Button* option) {
+    static constexpr std::pair<const char*, engine::Color PhenoForDihybrid::*> kColourOfTag[] = {
+        {"Purple", &PhenoForDihybrid::purple},
+        {"Pink", &PhenoForDihybrid::pink},
+        {"Blue", &PhenoForDihybrid::blue},
+        {"Green", &PhenoForDihybrid::green}};
     engine::Image* img = ImageOf(cell);
     if (!img) return;
-    const std::string& tag = option->gameObject()->tag;
-    if (tag == "Purple")
-        img->color = purple;
-    else if (tag == "Pink")
-        img->color = pink;
-    else if (tag == "Blue")
-        img->color = blue;
-    else if (tag == "Green")
-        img->color = green;
+    for (const auto& [tag, colour] : kColourOfTag)
+        if (option->gameObject()->tag == tag) img->color = this->*colour;
 }
 
 void Dihybrid::OnClickDihybrid() {

@@ -22,7 +22,7 @@ struct QuestionsDihybrid {
     engine::Ref<engine::GameObject> answerID, answerInput;
 };
 
-class DihybridQuizManager : public Thin<DihybridQuizManager, engine::Behaviour, "DihybridQuizManager"> {
+class DihybridQuizManager : public Lab::Thin<DihybridQuizManager, engine::Behaviour, "DihybridQuizManager"> {
   public:
     std::vector<QuestionsDihybrid> Questions;
     int currentQuestion = 0;
@@ -32,7 +32,7 @@ class DihybridQuizManager : public Thin<DihybridQuizManager, engine::Behaviour, 
 };
 
 // A grid quiz (the two kinds differ only in how a chosen cell looks).
-class GridQuiz : public QuizBoard<DihybridQuizManager> {
+class GridQuiz : public Lab::Thin<GridQuiz, QuizBoard<DihybridQuizManager>, "GridQuiz"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels;
     engine::Ref<engine::GameObject> currentPanel, wrongPanel, autofill;
@@ -57,9 +57,9 @@ class GridQuiz : public QuizBoard<DihybridQuizManager> {
 };
 
 // The picture grid: a cell takes the option's picture (the board's own look).
-class DihybridUIScript : public Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {};
+class DihybridUIScript : public Lab::Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {};
 
-class PhenoForDihybrid : public Thin<PhenoForDihybrid, GridQuiz, "PhenoForDihybrid"> {
+class PhenoForDihybrid : public Lab::Thin<PhenoForDihybrid, GridQuiz, "PhenoForDihybrid"> {
   public:
     engine::Color purple, pink, blue, green;
 
@@ -67,7 +67,7 @@ class PhenoForDihybrid : public Thin<PhenoForDihybrid, GridQuiz, "PhenoForDihybr
     void Mark(engine::Button* cell, engine::Button* option) override;
 };
 
-class Dihybrid : public Thin<Dihybrid, engine::Behaviour, "Dihybrid"> {
+class Dihybrid : public Lab::Thin<Dihybrid, engine::Behaviour, "Dihybrid"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels, parentAndChildTabs;
     engine::Ref<CameraSwitch> cameraSwitch;

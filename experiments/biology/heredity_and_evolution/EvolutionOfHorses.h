@@ -24,7 +24,7 @@ struct Questions {
     int answerID1 = 0, answerID2 = 0, answerInput1 = 0, answerInput2 = 0;
 };
 
-class EvolutionOfHorses : public Thin<EvolutionOfHorses, engine::Behaviour, "EvolutionOfHorses"> {
+class EvolutionOfHorses : public Lab::Thin<EvolutionOfHorses, engine::Behaviour, "EvolutionOfHorses"> {
   public:
     engine::Ref<engine::GameObject> mainPanel, previosBtn, nextBtn;
     std::vector<engine::Ref<engine::GameObject>> parentAndChildTabs, horseImages;
@@ -50,7 +50,7 @@ class EvolutionOfHorses : public Thin<EvolutionOfHorses, engine::Behaviour, "Evo
     engine::Routine Fade(bool foot, int option);
 };
 
-class EOHQuizUI : public Thin<EOHQuizUI, engine::Behaviour, "EOHQuizUI"> {
+class EOHQuizUI : public Lab::Thin<EOHQuizUI, engine::Behaviour, "EOHQuizUI"> {
   public:
     engine::Ref<EvolutionOfHorses> QuizManager;
     engine::Ref<engine::GameObject> QuestionPanel, OptionPanel, footPlaceholder;

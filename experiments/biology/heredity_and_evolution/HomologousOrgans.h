@@ -15,7 +15,7 @@ class Image;
 
 namespace Heredity_And_Evolution {
 
-class HomologousOrgans : public Thin<HomologousOrgans, engine::Behaviour, "HomologousOrgans"> {
+class HomologousOrgans : public Lab::Thin<HomologousOrgans, engine::Behaviour, "HomologousOrgans"> {
   public:
     // The animals in the order of the list buttons and marks.
     enum Animal { Cat, Bat, Whale, Rabbit, Crocodile, Snake };

@@ -1,7 +1,7 @@
 #pragma once
-// The module's frame: its bus, the activity switcher on "iAmEvent" with its two activity kinds, the
-// tab buttons, the shared record, and the kit's camera family and guided tour under the names this
-// module's scene uses.
+// The module's frame: its bus, the kit's tabbed lab (tab buttons, the activity controller and its
+// shown-or-hidden rows), its camera family, guided tour and multiple-choice quiz under the names
+// this module's scene uses.
 #include <any>
 #include <map>
 #include <string>
@@ -16,7 +16,11 @@
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
-#include "experiments/kit/labframe/ActivityInterface.h"
+#include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/ShownActivity.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/quiz/MultipleChoiceQuiz.h"
+#include "experiments/kit/quiz/QuizQuestions.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace engine {
@@ -25,24 +29,13 @@ class Button;
 
 namespace Heredity_And_Evolution {
 
-inline constexpr char kBusChannel[] = "Heredity_And_Evolution";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
-
-struct Lab {
-    static constexpr const char* kName = kBusChannel;
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kBusChannel;
-        return s;
-    }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
+inline constexpr char kModule[] = "Heredity_And_Evolution";
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
 
 // This module's copy of the orbit camera: the base copy with the field of view kept within 80.
 kit::CameraProfile CameraProfile();
-
-using ActivityInterface = kit::ActivityInterface;
 
 // Shows and hides every object of a list (missing entries are skipped).
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown);
@@ -63,69 +56,42 @@ T* FindFirst() {
     return found;
 }
 
-// The activity switcher: its children are the activities; "iAmEvent" with a child's name hides
-// them all and shows that one.
-class Controller : public Thin<Controller, engine::Behaviour, "Controller"> {
+// The tab bar: each tab button shows the controller's child of its own name (its row of
+// activities), which shows and hides only itself. A browser build hides the back button.
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
+class TabB : public Lab::Thin<TabB, kit::ShownActivity, "TabB"> {};
+// The same, and while shown a "Fire1" press notes the object at the centre of the view.
+class TabA : public Lab::Thin<TabA, kit::ShownActivity, "TabA"> {
   public:
-    std::vector<engine::Ref<engine::GameObject>> activities;
-    std::map<std::string, engine::Ref<engine::GameObject>> dictionary;
-
-    void Awake() override;
-    void Start() override;
-    void Function(const std::any& argument);
-    void HideAll();
+    TabA() { notePicks = true; }
 };
 
-// An activity that is only its own object, shown and hidden.
-class TabB : public Thin<TabB, engine::Behaviour, "TabB">, public ActivityInterface {
-  public:
-    void Enable() override;
-    void Disable() override;
-    void Reset() override {}
-};
-
-// The same, and while shown a "Fire1" press notes the object at the centre of the view in Model.
-class TabA : public Thin<TabA, engine::Behaviour, "TabA">, public ActivityInterface {
-  public:
-    void Enable() override;
-    void Disable() override;
-    void Reset() override {}
-    void Update() override;
-};
-
-// Process-wide: the name of the last object picked at the centre of the view.
-class Model {
-  public:
-    static Model& Instance();
-    std::string getterSetter;
-};
-
-// The tab buttons: each raises "iAmEvent" with its own object name. A browser build hides the back
-// button.
-class UIManager : public Thin<UIManager, engine::Behaviour, "UIManager"> {
-  public:
-    std::vector<engine::Ref<engine::Button>> tabularButtons;
-    engine::Ref<engine::GameObject> backButton;
-    void Awake() override;
-    void Start() override;
-};
-
-class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     MouseMovement() { UseProfile(CameraProfile()); }
 
   protected:
     void FrontViewForTour() override;
 };
-class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
-class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
-class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
-class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {
   public:
     CameraController() {
         maxZoomV = 80;
         ZoomMaxBound = 80;
     }
 };
+
+// The kit's multiple-choice quiz: a shared row of options, the next question half a second after
+// a choice, one result picture per question and the correct-answers page.
+class QuizManager : public Lab::Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {
+  public:
+    QuizManager() { advanceSeconds = 0.5f; }
+};
+class QuizUI : public Lab::Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {};
 
 }  // namespace Heredity_And_Evolution

@@ -22,7 +22,7 @@ namespace Heredity_And_Evolution {
 
 // Flashes its object: every 0.1 s the blue channel steps by 25 (green by 1) between 30 and 200,
 // and every frame each material of the renderer takes (red, green, blue, 200).
-class HighlightScript : public Thin<HighlightScript, engine::Behaviour, "HighlightScript"> {
+class HighlightScript : public Lab::Thin<HighlightScript, engine::Behaviour, "HighlightScript"> {
   public:
     int redCol = 255, greenCol = 255, blueCol = 255;
     bool flashingIn = true;
@@ -43,9 +43,10 @@ class HighlightScript : public Thin<HighlightScript, engine::Behaviour, "Highlig
 
 // Records the world poses of its object and its active descendants on the first frame, and puts
 // them back on ResetAnimation.
-class AnimationResetScript : public Thin<AnimationResetScript, kit::PoseRecorder, "AnimationResetScript"> {};
+class AnimationResetScript
+    : public Lab::Thin<AnimationResetScript, kit::PoseRecorder, "AnimationResetScript"> {};
 
-class StructuresOfDNA : public Thin<StructuresOfDNA, engine::Behaviour, "StructuresOfDNA"> {
+class StructuresOfDNA : public Lab::Thin<StructuresOfDNA, engine::Behaviour, "StructuresOfDNA"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> structuresOfDNA, labAndTabs, animalCellTitle;
     engine::Ref<engine::GameObject> animalCell, labelsLogoBtn, panelClose, guidanceText;
@@ -53,7 +54,7 @@ class StructuresOfDNA : public Thin<StructuresOfDNA, engine::Behaviour, "Structu
     void ClickEye();
 };
 
-class pickHair : public Thin<pickHair, engine::Behaviour, "pickHair"> {
+class pickHair : public Lab::Thin<pickHair, engine::Behaviour, "pickHair"> {
   public:
     engine::Ref<engine::GameObject> highlightScript, thisscriptHighlight, hair, hairModel;
     engine::Ref<engine::Animator> animator;
@@ -61,7 +62,7 @@ class pickHair : public Thin<pickHair, engine::Behaviour, "pickHair"> {
     void Highlight();
 };
 
-class sliderToMicroscope : public Thin<sliderToMicroscope, engine::Behaviour, "sliderToMicroscope"> {
+class sliderToMicroscope : public Lab::Thin<sliderToMicroscope, engine::Behaviour, "sliderToMicroscope"> {
   public:
     engine::Ref<engine::Animator> animator1, animator2;
     engine::Ref<engine::GameObject> eye, exitBtn, hair;
@@ -72,7 +73,7 @@ class sliderToMicroscope : public Thin<sliderToMicroscope, engine::Behaviour, "s
     void DeactivateMicroscopeSetup();
 };
 
-class clickNucleus : public Thin<clickNucleus, engine::Behaviour, "clickNucleus"> {
+class clickNucleus : public Lab::Thin<clickNucleus, engine::Behaviour, "clickNucleus"> {
   public:
     engine::Ref<engine::GameObject> animalCell, chromosome, guidancetext;
     std::vector<engine::Ref<engine::GameObject>> chromosomeTitle, animalCellTitle;
@@ -82,7 +83,7 @@ class clickNucleus : public Thin<clickNucleus, engine::Behaviour, "clickNucleus"
     void ForInstruction();
 };
 
-class clickChromosome : public Thin<clickChromosome, engine::Behaviour, "clickChromosome"> {
+class clickChromosome : public Lab::Thin<clickChromosome, engine::Behaviour, "clickChromosome"> {
   public:
     engine::Ref<engine::GameObject> dna, chromosome;
     std::vector<engine::Ref<engine::GameObject>> chromosomeTitle, dnaTitle;

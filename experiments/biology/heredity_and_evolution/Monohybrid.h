@@ -22,7 +22,7 @@ class QuizActivity;
 class QuizForPhenoAndGeno;
 class QuizForGeno;
 
-class MonohybridCross : public engine::Behaviour {
+class MonohybridCross : public Lab::Thin<MonohybridCross, engine::Behaviour, "MonohybridCross"> {
   public:
     std::vector<engine::Ref<engine::Component>> text1;
     std::vector<engine::Ref<engine::GameObject>> panels, parentAndChildTabs, autofills;
@@ -77,13 +77,13 @@ class MonohybridCross : public engine::Behaviour {
     bool armedViolet_ = false, armedWhite_ = false;
 };
 
-class MonohybridPlants : public Thin<MonohybridPlants, MonohybridCross, "MonohybridPlants"> {
+class MonohybridPlants : public Lab::Thin<MonohybridPlants, MonohybridCross, "MonohybridPlants"> {
   protected:
     const char* Dominant() const override { return "C"; }
     const char* Recessive() const override { return "c"; }
 };
 
-class MonohybridAnimals : public Thin<MonohybridAnimals, MonohybridCross, "MonohybridAnimals"> {
+class MonohybridAnimals : public Lab::Thin<MonohybridAnimals, MonohybridCross, "MonohybridAnimals"> {
   protected:
     const char* Dominant() const override { return "B"; }
     const char* Recessive() const override { return "b"; }

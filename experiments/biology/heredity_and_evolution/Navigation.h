@@ -25,7 +25,7 @@ class DihybridUIScript;
 class HomologousOrgans;
 class AnimationResetScript;
 
-class Back : public Thin<Back, engine::Behaviour, "Back"> {
+class Back : public Lab::Thin<Back, engine::Behaviour, "Back"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> structureOfDNA, quizOnDNA, sexDeterminationPanels,
         monohybridPlants, monohybridAnimals, dihybrid, labAndTabsAndsideBtns;
@@ -49,7 +49,7 @@ class Back : public Thin<Back, engine::Behaviour, "Back"> {
     void GoBackToMainScreen();
 };
 
-class exit : public Thin<exit, engine::Behaviour, "exit"> {
+class exit : public Lab::Thin<exit, engine::Behaviour, "exit"> {
   public:
     engine::Ref<engine::GameObject> dnaModel, chromosomeModel, animalCell;
     std::vector<engine::Ref<engine::GameObject>> microscopeSetUpAndTabsAndLab, titles;
@@ -67,7 +67,7 @@ class exit : public Thin<exit, engine::Behaviour, "exit"> {
     void Title(int i, bool shown);
 };
 
-class InstructionScript : public Thin<InstructionScript, engine::Behaviour, "InstructionScript"> {
+class InstructionScript : public Lab::Thin<InstructionScript, engine::Behaviour, "InstructionScript"> {
   public:
     std::vector<engine::Ref<engine::Button>> setBtnDisactive;
     engine::Ref<Back> back;

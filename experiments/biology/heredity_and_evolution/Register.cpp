@@ -1,5 +1,4 @@
 // The heredity and evolution module's classes, by the names its scene uses.
-#include <functional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -17,171 +16,19 @@
 #include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
 #include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
 #include "experiments/biology/heredity_and_evolution/Monohybrid.h"
-#include "experiments/biology/heredity_and_evolution/MultipleChoiceQuiz.h"
 #include "experiments/biology/heredity_and_evolution/Navigation.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 
 using namespace Heredity_And_Evolution;
-using engine::Behaviour;
-using engine::Class;
 using engine::Record;
 using ExitButton = Heredity_And_Evolution::exit;
 
-namespace {
-
-#define HE "Heredity_And_Evolution."
-
-// A method by name that calls `fn` (the scene's names for one operation with a fixed argument).
-template <class T>
-void Call(engine::ClassBuilder<T>& c, const std::string& name, std::function<void(T&)> fn) {
-    engine::MethodInfo m;
-    m.name = name;
-    m.call = [fn](engine::Object* self, const engine::Arg&) {
-        if (auto* t = dynamic_cast<T*>(self)) fn(*t);
-        return std::optional<engine::Routine>();
-    };
-    c.info().methods.push_back(std::move(m));
-}
-
-const char* kBoxNames[] = {"First",    "Second",   "Third",   "Fourth", "Fifth",  "Sixth",
-                           "Seventh",  "Eight",    "Nine",    "Ten",    "Eleven", "Twelve",
-                           "Thirteen", "Fourteen", "Fifteen", "Sixteen"};
-
-// OnClick<N>Box, GoSit<answer>b<box> and Check<N>Box for `boxes` boxes.
-template <class T>
-void BoxOperations(engine::ClassBuilder<T>& c, int boxes) {
-    for (int k = 1; k <= boxes; ++k) {
-        std::string n = kBoxNames[k - 1];
-        Call<T>(c, "OnClick" + n + "Box", [k](T& q) { q.TapBox(k); });
-        Call<T>(c, "Check" + n + "Box", [k](T& q) { q.Check(k); });
-        for (int j = 0; j < 4; ++j)
-            Call<T>(c, "GoSit" + std::to_string(j) + "b" + std::to_string(k),
-                    [j, k](T& q) { q.Place(j, k); });
-    }
-}
-
-template <class T>
-auto& BoxFields(engine::ClassBuilder<T>& c) {
-    using B = BoxQuizCore;
-    return c.Field("boxes", static_cast<decltype(B::boxes) T::*>(&B::boxes))
-        .Field("answers", static_cast<decltype(B::answers) T::*>(&B::answers))
-        .Field("ans", static_cast<decltype(B::ans) T::*>(&B::ans))
-        .Field("canvas", static_cast<decltype(B::canvas) T::*>(&B::canvas))
-        .Field("clearBtn", static_cast<decltype(B::clearBtn) T::*>(&B::clearBtn))
-        .Field("submitBtn", static_cast<decltype(B::submitBtn) T::*>(&B::submitBtn))
-        .Field("nextQuiz", static_cast<decltype(B::nextQuiz) T::*>(&B::nextQuiz))
-        .Field("wrongPage", static_cast<decltype(B::wrongPage) T::*>(&B::wrongPage));
-}
-
-template <class T>
-void BoxQuizClass(engine::ClassBuilder<T> c, int boxes) {
-    BoxFields(c);
-    BoxOperations(c, boxes);
-    Call<T>(c, "Submit", [](T& q) { q.Submit(); });
-    Call<T>(c, "Clear", [](T& q) { q.Clear(); });
-    Call<T>(c, "SetTrueAndFalse", [](T& q) { q.SetTrueAndFalse(); });
-}
-
-template <class T>
-void CrossClass(engine::ClassBuilder<T> c, const char* open, const char* reset) {
-    using M = MonohybridCross;
-    c.Field("text1", static_cast<decltype(M::text1) T::*>(&M::text1))
-        .Field("panels", static_cast<decltype(M::panels) T::*>(&M::panels))
-        .Field("parentAndChildTabs",
-               static_cast<decltype(M::parentAndChildTabs) T::*>(&M::parentAndChildTabs))
-        .Field("quizActivitys", static_cast<decltype(M::quizActivitys) T::*>(&M::quizActivitys))
-        .Field("quizPheno", static_cast<decltype(M::quizPheno) T::*>(&M::quizPheno))
-        .Field("quizGeno", static_cast<decltype(M::quizGeno) T::*>(&M::quizGeno))
-        .Field("back", static_cast<decltype(M::back) T::*>(&M::back))
-        .Field("submitF1OffspringforViolet",
-               static_cast<decltype(M::submitF1OffspringforViolet) T::*>(&M::submitF1OffspringforViolet))
-        .Field("submitF1OffspringforWhite",
-               static_cast<decltype(M::submitF1OffspringforWhite) T::*>(&M::submitF1OffspringforWhite))
-        .Field("cameraSwitch", static_cast<decltype(M::cameraSwitch) T::*>(&M::cameraSwitch))
-        .Field("autofills", static_cast<decltype(M::autofills) T::*>(&M::autofills));
-    std::pair<const char*, void (M::*)()> ops[] = {
-        {open, &M::OnClickCross},
-        {reset, &M::ResetCross},
-        {"ClickVioletFlower", &M::ClickVioletFlower},
-        {"ClickWhiteFlower", &M::ClickWhiteFlower},
-        {"ClearPanel1", &M::ClearPanel1},
-        {"SubmitPanel1", &M::SubmitPanel1},
-        {"OnClickAnyVioletFlower", &M::OnClickAnyVioletFlower},
-        {"SubmitF1Violet", &M::SubmitF1Violet},
-        {"OnClickAnyWhiteFlower", &M::OnClickAnyWhiteFlower},
-        {"SubmitF1White", &M::SubmitF1White},
-        {"Finish", &M::Finish},
-        {"RetryViolet", &M::RetryViolet},
-        {"RetryViolet2", &M::RetryViolet2},
-        {"RetryViolet3", &M::RetryViolet3},
-        {"RetryViolet4", &M::RetryViolet4},
-        {"RetryViolet5", &M::RetryViolet5},
-        {"RetryWhite", &M::RetryWhite},
-        {"RetryWhite2", &M::RetryWhite2},
-        {"RetryWhite3", &M::RetryWhite3},
-        {"RetryWhite4", &M::RetryWhite4},
-        {"RetryWhite5", &M::RetryWhite5},
-    };
-    for (const auto& op : ops) {
-        auto fn = op.second;
-        Call<T>(c, op.first, [fn](T& x) { (x.*fn)(); });
-    }
-}
-
-// The fields every quiz board reads from the scene (the two kinds spell the boxes and options
-// differently).
-template <class T>
-void BoardFields(engine::ClassBuilder<T>& c, const char* questions, const char* options) {
-    using B = typename T::Board;
-    c.Field("QuizManager", static_cast<decltype(B::QuizManager) T::*>(&B::QuizManager))
-        .Field("SubmitButton", static_cast<decltype(B::SubmitButton) T::*>(&B::SubmitButton))
-        .Field(questions, static_cast<decltype(B::questions) T::*>(&B::questions))
-        .Field(options, static_cast<decltype(B::options) T::*>(&B::options))
-        .Field("resetColor", static_cast<decltype(B::resetColor) T::*>(&B::resetColor));
-    Call<T>(c, "Init", [](T& q) { q.Init(); });
-    Call<T>(c, "Clear", [](T& q) { q.Clear(); });
-}
-
-template <class T>
-void GridClass(engine::ClassBuilder<T> c) {
-    using G = GridQuiz;
-    BoardFields(c, "questions", "options");
-    c.Field("panels", static_cast<decltype(G::panels) T::*>(&G::panels))
-        .Field("currentPanel", static_cast<decltype(G::currentPanel) T::*>(&G::currentPanel))
-        .Field("wrongPanel", static_cast<decltype(G::wrongPanel) T::*>(&G::wrongPanel))
-        .Field("autofill", static_cast<decltype(G::autofill) T::*>(&G::autofill));
-    std::pair<const char*, void (G::*)()> ops[] = {
-        {"OnSubmitClicked", &G::OnSubmitClicked},
-        {"OnSubmitClicked2", &G::OnSubmitClicked2},
-        {"OnSubmitClicked3", &G::OnSubmitClicked3},
-        {"Autofill", &G::Autofill},
-        {"Autofill2", &G::Autofill2},
-        {"Autofill3", &G::Autofill3},
-        {"Retry", &G::Retry},
-        {"Retry2", &G::Retry2},
-        {"Retry3", &G::Retry3},
-        {"ResetDihybrid", &G::ResetDihybrid},
-    };
-    for (const auto& op : ops) {
-        auto fn = op.second;
-        Call<T>(c, op.first, [fn](T& x) { (x.*fn)(); });
-    }
-}
-
-}  // namespace
-
 QUILLET_REGISTER(Heredity_And_EvolutionModule) {
-    Class<EventManager, kit::ModuleEventBus>(HE "EventManager");
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, InstructionDataScript>();
+    kit::RegisterThin<Lab, EventManager, MouseMovement, CameraSwitch, MouseCursor, InstructionDataScript>();
     kit::ClassOf<Lab, MouseMovement>().Field(
         "is_Test_scrolling", static_cast<bool MouseMovement::*>(&kit::OrbitZoomCamera::is_test_scrolling));
     kit::ClassOf<Lab, CameraController>();
-    kit::ClassOf<Lab, Controller>();
-    kit::ClassOf<Lab, TabA>();
-    kit::ClassOf<Lab, TabB>();
-    kit::ClassOf<Lab, UIManager>()
-        .Field("tabularButtons", &UIManager::tabularButtons)
-        .Field("backButton", &UIManager::backButton);
+    kit::RegisterThin<Lab, Controller, TabA, TabB, UIManager>();
 
     kit::ClassOf<Lab, Back>()
         .Field("structureOfDNA", &Back::structureOfDNA)
@@ -289,7 +136,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("cameraSwitch", &clickChromosome::cameraSwitch)
         .Field("mainCamera", &clickChromosome::mainCamera);
 
-    Record<QuestionsTesting>(HE "QuestionsTesting")
+    Record<QuestionsTesting>(std::string(kModule) + ".QuestionsTesting")
         .Field("answerID1", &QuestionsTesting::answerID1)
         .Field("answerID2", &QuestionsTesting::answerID2)
         .Field("answerID3", &QuestionsTesting::answerID3)
@@ -298,27 +145,53 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("answerInput2", &QuestionsTesting::answerInput2)
         .Field("answerInput3", &QuestionsTesting::answerInput3)
         .Field("answerInput4", &QuestionsTesting::answerInput4);
-    Record<QuestionsTesting4>(HE "QuestionsTesting4")
+    Record<QuestionsTesting4>(std::string(kModule) + ".QuestionsTesting4")
         .Field("answerID", &QuestionsTesting4::answerID)
         .Field("answerInput", &QuestionsTesting4::answerInput);
+    // Every box quiz: its boxes and answer tokens, and the operations its scene calls by name on
+    // each box: OnClick<N>Box (a tap), GoSit<answer>b<box> (a placement), Check<N>Box (the dihybrid
+    // square has sixteen boxes, the others four; a call for a box a quiz lacks does nothing).
+    static const char* const kBoxNames[] = {"First",    "Second",   "Third",   "Fourth", "Fifth",  "Sixth",
+                                            "Seventh",  "Eight",    "Nine",    "Ten",    "Eleven", "Twelve",
+                                            "Thirteen", "Fourteen", "Fifteen", "Sixteen"};
+    auto boxQuiz = kit::ClassOf<Lab, BoxQuizCore>()
+                       .Field("boxes", &BoxQuizCore::boxes)
+                       .Field("answers", &BoxQuizCore::answers)
+                       .Field("ans", &BoxQuizCore::ans)
+                       .Field("canvas", &BoxQuizCore::canvas)
+                       .Field("clearBtn", &BoxQuizCore::clearBtn)
+                       .Field("submitBtn", &BoxQuizCore::submitBtn)
+                       .Field("nextQuiz", &BoxQuizCore::nextQuiz)
+                       .Field("wrongPage", &BoxQuizCore::wrongPage)
+                       .Method("Submit", &BoxQuizCore::Submit)
+                       .Method("Clear", &BoxQuizCore::Clear)
+                       .Method("SetTrueAndFalse", &BoxQuizCore::SetTrueAndFalse);
+    for (int k = 1; k <= 16; ++k) {
+        const std::string box = kBoxNames[k - 1];
+        boxQuiz.Call("OnClick" + box + "Box", [k](BoxQuizCore& q) { q.TapBox(k); });
+        boxQuiz.Call("Check" + box + "Box", [k](BoxQuizCore& q) { q.Check(k); });
+        for (int j = 0; j < 4; ++j)
+            boxQuiz.Call("GoSit" + std::to_string(j) + "b" + std::to_string(k),
+                         [j, k](BoxQuizCore& q) { q.Place(j, k); });
+    }
     auto quiz = kit::ClassOf<Lab, QuizActivity>()
                     .Field("question", &QuizActivity::question)
-                    .Field("Autofill", &QuizActivity::Autofill);
-    BoxQuizClass(quiz, 4);
-    Call<QuizActivity>(quiz, "Autofill1", [](QuizActivity& q) { q.Autofill1(); });
-    Call<QuizActivity>(quiz, "Autofill2", [](QuizActivity& q) { q.Autofill2(); });
-    Call<QuizActivity>(quiz, "Autofill3", [](QuizActivity& q) { q.Autofill3(); });
-    Call<QuizActivity>(quiz, "RetryBoyOrGirl", [](QuizActivity& q) { q.RetryBoyOrGirl(); });
+                    .Field("Autofill", &QuizActivity::Autofill)
+                    .Method("Autofill1", &QuizActivity::Autofill1)
+                    .Method("Autofill2", &QuizActivity::Autofill2)
+                    .Method("Autofill3", &QuizActivity::Autofill3)
+                    .Method("RetryBoyOrGirl", &QuizActivity::RetryBoyOrGirl);
+    // Autofill<page><road>: the road's page of the plant (Violet, White) or animal (Big, Small) cross.
+    struct AutofillRoad {
+        const char* name;
+        bool plants, dominant;
+    };
     for (int page = 1; page <= 3; ++page)
-        for (const auto& cross : {std::tuple{"Violet", true, true}, std::tuple{"White", true, false},
-                                  std::tuple{"Big", false, true}, std::tuple{"Small", false, false}}) {
-            bool plants = std::get<1>(cross), dominant = std::get<2>(cross);
-            Call<QuizActivity>(quiz, "Autofill" + std::to_string(page) + std::get<0>(cross),
-                               [=](QuizActivity& q) { q.AutofillCross(plants, dominant, page); });
-        }
-    auto square =
-        kit::ClassOf<Lab, QuizActivityForDiHybrid>().Field("question", &QuizActivityForDiHybrid::question);
-    BoxQuizClass(square, 16);
+        for (const auto& road : {AutofillRoad{"Violet", true, true}, AutofillRoad{"White", true, false},
+                                 AutofillRoad{"Big", false, true}, AutofillRoad{"Small", false, false}})
+            quiz.Call("Autofill" + std::to_string(page) + road.name,
+                      [page, road](QuizActivity& q) { q.AutofillCross(road.plants, road.dominant, page); });
+    kit::ClassOf<Lab, QuizActivityForDiHybrid>().Field("question", &QuizActivityForDiHybrid::question);
 
     kit::ClassOf<Lab, PhenotypicRatio>()
         .Field("dominantNumber", &PhenotypicRatio::dominantNumber)
@@ -348,51 +221,100 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("ShowAutofillDominant", &GenotypicRatio::ShowAutofillDominant)
         .Method("ShowAutofillMiddle", &GenotypicRatio::ShowAutofillMiddle)
         .Method("ShowAutofillRecessive", &GenotypicRatio::ShowAutofillRecessive);
-    auto pheno =
-        kit::ClassOf<Lab, QuizForPhenoAndGeno>()
-            .Field("question", static_cast<QuestionsTesting QuizForPhenoAndGeno::*>(&RatioQuizCore::question))
-            .Field("Autofill", static_cast<engine::Ref<engine::GameObject> QuizForPhenoAndGeno::*>(
-                                   &RatioQuizCore::Autofill))
-            .Field("currentPanel", static_cast<engine::Ref<engine::GameObject> QuizForPhenoAndGeno::*>(
-                                       &RatioQuizCore::currentPanel))
-            .Field("ratio", &QuizForPhenoAndGeno::ratio)
-            .Method("Autofill4Violet", &QuizForPhenoAndGeno::Autofill4Violet)
-            .Method("Autofill4White", &QuizForPhenoAndGeno::Autofill4White)
-            .Method("Autofill4Big", &QuizForPhenoAndGeno::Autofill4Big)
-            .Method("Autofill4Small", &QuizForPhenoAndGeno::Autofill4Small);
-    BoxQuizClass(pheno, 4);
-    auto geno =
-        kit::ClassOf<Lab, QuizForGeno>()
-            .Field("question", static_cast<QuestionsTesting QuizForGeno::*>(&RatioQuizCore::question))
-            .Field("Autofill",
-                   static_cast<engine::Ref<engine::GameObject> QuizForGeno::*>(&RatioQuizCore::Autofill))
-            .Field("currentPanel",
-                   static_cast<engine::Ref<engine::GameObject> QuizForGeno::*>(&RatioQuizCore::currentPanel))
-            .Field("dominantNumber", &QuizForGeno::dominantNumber)
-            .Field("middleNumber", &QuizForGeno::middleNumber)
-            .Field("recessiveNumber", &QuizForGeno::recessiveNumber)
-            .Method("Autofill5Violet", &QuizForGeno::Autofill5Violet)
-            .Method("Autofill5White", &QuizForGeno::Autofill5White)
-            .Method("Autofill5Big", &QuizForGeno::Autofill5Big)
-            .Method("Autofill5Small", &QuizForGeno::Autofill5Small);
-    BoxQuizClass(geno, 4);
+    kit::ClassOf<Lab, RatioQuizCore>()
+        .Field("question", &RatioQuizCore::question)
+        .Field("Autofill", &RatioQuizCore::Autofill)
+        .Field("currentPanel", &RatioQuizCore::currentPanel);
+    kit::ClassOf<Lab, QuizForPhenoAndGeno>()
+        .Field("ratio", &QuizForPhenoAndGeno::ratio)
+        .Method("Autofill4Violet", &QuizForPhenoAndGeno::Autofill4Violet)
+        .Method("Autofill4White", &QuizForPhenoAndGeno::Autofill4White)
+        .Method("Autofill4Big", &QuizForPhenoAndGeno::Autofill4Big)
+        .Method("Autofill4Small", &QuizForPhenoAndGeno::Autofill4Small);
+    kit::ClassOf<Lab, QuizForGeno>()
+        .Field("dominantNumber", &QuizForGeno::dominantNumber)
+        .Field("middleNumber", &QuizForGeno::middleNumber)
+        .Field("recessiveNumber", &QuizForGeno::recessiveNumber)
+        .Method("Autofill5Violet", &QuizForGeno::Autofill5Violet)
+        .Method("Autofill5White", &QuizForGeno::Autofill5White)
+        .Method("Autofill5Big", &QuizForGeno::Autofill5Big)
+        .Method("Autofill5Small", &QuizForGeno::Autofill5Small);
 
-    CrossClass(kit::ClassOf<Lab, MonohybridPlants>(), "OnClickMonohybridPlants", "ResetMonoHybridPlants");
-    CrossClass(kit::ClassOf<Lab, MonohybridAnimals>(), "OnClickMonohybridAnimals", "ResetMonohybridAnimals");
+    // The monohybrid crosses: the plants and the animals open and reset by names of their own.
+    using MC = MonohybridCross;
+    kit::ClassOf<Lab, MC>()
+        .Field("text1", &MC::text1)
+        .Field("panels", &MC::panels)
+        .Field("parentAndChildTabs", &MC::parentAndChildTabs)
+        .Field("quizActivitys", &MC::quizActivitys)
+        .Field("quizPheno", &MC::quizPheno)
+        .Field("quizGeno", &MC::quizGeno)
+        .Field("back", &MC::back)
+        .Field("submitF1OffspringforViolet", &MC::submitF1OffspringforViolet)
+        .Field("submitF1OffspringforWhite", &MC::submitF1OffspringforWhite)
+        .Field("cameraSwitch", &MC::cameraSwitch)
+        .Field("autofills", &MC::autofills)
+        .Method("ClickVioletFlower", &MC::ClickVioletFlower)
+        .Method("ClickWhiteFlower", &MC::ClickWhiteFlower)
+        .Method("ClearPanel1", &MC::ClearPanel1)
+        .Method("SubmitPanel1", &MC::SubmitPanel1)
+        .Method("OnClickAnyVioletFlower", &MC::OnClickAnyVioletFlower)
+        .Method("SubmitF1Violet", &MC::SubmitF1Violet)
+        .Method("OnClickAnyWhiteFlower", &MC::OnClickAnyWhiteFlower)
+        .Method("SubmitF1White", &MC::SubmitF1White)
+        .Method("Finish", &MC::Finish)
+        .Method("RetryViolet", &MC::RetryViolet)
+        .Method("RetryViolet2", &MC::RetryViolet2)
+        .Method("RetryViolet3", &MC::RetryViolet3)
+        .Method("RetryViolet4", &MC::RetryViolet4)
+        .Method("RetryViolet5", &MC::RetryViolet5)
+        .Method("RetryWhite", &MC::RetryWhite)
+        .Method("RetryWhite2", &MC::RetryWhite2)
+        .Method("RetryWhite3", &MC::RetryWhite3)
+        .Method("RetryWhite4", &MC::RetryWhite4)
+        .Method("RetryWhite5", &MC::RetryWhite5);
+    kit::ClassOf<Lab, MonohybridPlants>()
+        .Method("OnClickMonohybridPlants", &MonohybridPlants::OnClickCross)
+        .Method("ResetMonoHybridPlants", &MonohybridPlants::ResetCross);
+    kit::ClassOf<Lab, MonohybridAnimals>()
+        .Method("OnClickMonohybridAnimals", &MonohybridAnimals::OnClickCross)
+        .Method("ResetMonohybridAnimals", &MonohybridAnimals::ResetCross);
 
-    Record<QuestionsDihybrid>(HE "QuestionsDihybrid")
+    Record<QuestionsDihybrid>(std::string(kModule) + ".QuestionsDihybrid")
         .Field("answerID", &QuestionsDihybrid::answerID)
         .Field("answerInput", &QuestionsDihybrid::answerInput);
     kit::ClassOf<Lab, DihybridQuizManager>()
         .Field("Questions", &DihybridQuizManager::Questions)
         .Field("currentQuestion", &DihybridQuizManager::currentQuestion);
-    GridClass(kit::ClassOf<Lab, DihybridUIScript>());
-    auto colours = kit::ClassOf<Lab, PhenoForDihybrid>()
-                       .Field("purple", &PhenoForDihybrid::purple)
-                       .Field("pink", &PhenoForDihybrid::pink)
-                       .Field("blue", &PhenoForDihybrid::blue)
-                       .Field("green", &PhenoForDihybrid::green);
-    GridClass(colours);
+    // The dihybrid grids: boards whose boxes and options the scene calls "questions" and "options".
+    kit::ClassOf<Lab, GridQuiz>()
+        .Field("QuizManager", &GridQuiz::QuizManager)
+        .Field("SubmitButton", &GridQuiz::SubmitButton)
+        .Field("questions", &GridQuiz::questions)
+        .Field("options", &GridQuiz::options)
+        .Field("resetColor", &GridQuiz::resetColor)
+        .Field("panels", &GridQuiz::panels)
+        .Field("currentPanel", &GridQuiz::currentPanel)
+        .Field("wrongPanel", &GridQuiz::wrongPanel)
+        .Field("autofill", &GridQuiz::autofill)
+        .Method("Init", &GridQuiz::Init)
+        .Method("Clear", &GridQuiz::Clear)
+        .Method("OnSubmitClicked", &GridQuiz::OnSubmitClicked)
+        .Method("OnSubmitClicked2", &GridQuiz::OnSubmitClicked2)
+        .Method("OnSubmitClicked3", &GridQuiz::OnSubmitClicked3)
+        .Method("Autofill", &GridQuiz::Autofill)
+        .Method("Autofill2", &GridQuiz::Autofill2)
+        .Method("Autofill3", &GridQuiz::Autofill3)
+        .Method("Retry", &GridQuiz::Retry)
+        .Method("Retry2", &GridQuiz::Retry2)
+        .Method("Retry3", &GridQuiz::Retry3)
+        .Method("ResetDihybrid", &GridQuiz::ResetDihybrid);
+    kit::RegisterThin<Lab, DihybridUIScript>();
+    kit::ClassOf<Lab, PhenoForDihybrid>()
+        .Field("purple", &PhenoForDihybrid::purple)
+        .Field("pink", &PhenoForDihybrid::pink)
+        .Field("blue", &PhenoForDihybrid::blue)
+        .Field("green", &PhenoForDihybrid::green);
     kit::ClassOf<Lab, Dihybrid>()
         .Field("panels", &Dihybrid::panels)
         .Field("parentAndChildTabs", &Dihybrid::parentAndChildTabs)
@@ -405,7 +327,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("Finish", &Dihybrid::Finish)
         .Method("ResetDihybridAll", &Dihybrid::ResetDihybridAll);
 
-    Record<MixMatch>(HE "MixMatch")
+    Record<MixMatch>(std::string(kModule) + ".MixMatch")
         .Field("OptionButton", &MixMatch::OptionButton)
         .Field("AnswerResult", &MixMatch::AnswerResult)
         .Field("CorrectAnswer", &MixMatch::CorrectAnswer)
@@ -435,15 +357,23 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("TurnOnQuiz", &QuizOnDNA::TurnOnQuiz)
         .Method("ResetQuiz", &QuizOnDNA::ResetQuiz);
 
-    Record<QuestionSexDetermination>(HE "QuestionSexDetermination")
+    Record<QuestionSexDetermination>(std::string(kModule) + ".QuestionSexDetermination")
         .Field("answerID", &QuestionSexDetermination::answerID)
         .Field("answerInput", &QuestionSexDetermination::answerInput);
     kit::ClassOf<Lab, SexDeteminationQuiz>()
         .Field("Questions", &SexDeteminationQuiz::Questions)
         .Field("currentQuestion", &SexDeteminationQuiz::currentQuestion);
-    auto sexQuiz = kit::ClassOf<Lab, SexDeterminationQuizUI>();
-    BoardFields(sexQuiz, "Questions", "Options");
-    sexQuiz.Field("panels", &SexDeterminationQuizUI::panels)
+    // A board whose boxes and options the scene calls "Questions" and "Options".
+    using SQUI = SexDeterminationQuizUI;
+    kit::ClassOf<Lab, SQUI>()
+        .Field("QuizManager", &SQUI::QuizManager)
+        .Field("SubmitButton", &SQUI::SubmitButton)
+        .Field("Questions", &SQUI::questions)
+        .Field("Options", &SQUI::options)
+        .Field("resetColor", &SQUI::resetColor)
+        .Method("Init", &SQUI::Init)
+        .Method("Clear", &SQUI::Clear)
+        .Field("panels", &SexDeterminationQuizUI::panels)
         .Field("ClearButton", &SexDeterminationQuizUI::ClearButton)
         .Field("nextPanel", &SexDeterminationQuizUI::nextPanel)
         .Field("wrongPanel", &SexDeterminationQuizUI::wrongPanel)
@@ -495,7 +425,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("onDrag", &DragRelay::onDrag)
         .Field("onEndDrag", &DragRelay::onEndDrag);
 
-    Record<Questions>(HE "Questions")
+    Record<Questions>(std::string(kModule) + ".Questions")
         .Field("answerID1", &Questions::answerID1)
         .Field("answerID2", &Questions::answerID2)
         .Field("answerInput1", &Questions::answerInput1)
@@ -561,53 +491,13 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
                       .Method("ResetforBack", &HO::ResetforBack);
     const char* animals[] = {"Cat", "Bat", "Whale", "Rabbit", "Crocodile", "Snake"};
     for (int a = 0; a < 6; ++a) {
-        Call<HO>(organs, std::string(animals[a]) + "clickedMatched", [a](HO& h) { h.Answered(a, true); });
-        Call<HO>(organs, std::string(animals[a]) + "clickedNotMatched", [a](HO& h) { h.Answered(a, false); });
+        organs.Call(std::string(animals[a]) + "clickedMatched", [a](HO& h) { h.Answered(a, true); });
+        organs.Call(std::string(animals[a]) + "clickedNotMatched", [a](HO& h) { h.Answered(a, false); });
     }
     organs.Call<bool, bool, bool, bool, bool, bool>(
         "BoolActiveState", [](HO& h, bool one, bool two, bool three, bool four, bool five, bool six) {
             h.one = one, h.two = two, h.three = three, h.four = four, h.five = five, h.six = six;
         });
 
-    Record<Question>(HE "Question")
-        .Field("answerID", &Question::answerID)
-        .Field("QuestionBlock", &Question::QuestionBlock)
-        .Field("answerInput", &Question::answerInput);
-    Record<AnswerGrid>(HE "AnswerGrid").Field("AllAnswers", &AnswerGrid::AllAnswers);
-    kit::ClassOf<Lab, QuizManager>()
-        .Field("questions", &QuizManager::questions)
-        .Field("currentQuestion", &QuizManager::currentQuestion)
-        .Field("quizUI", &QuizManager::quizUI)
-        .Method("ShowFirstQuestion", &QuizManager::ShowFirstQuestion)
-        .Method("ShowNextQuestion", &QuizManager::ShowNextQuestion)
-        .Method("ShowPrevQuestion", &QuizManager::ShowPrevQuestion)
-        .Method("SelectOption", &QuizManager::SelectOption)
-        .Method("ShowResults", &QuizManager::ShowResults);
-    kit::ClassOf<Lab, QuizUI>()
-        .Field("QuestionPanel", &QuizUI::QuestionPanel)
-        .Field("infoPanel", &QuizUI::infoPanel)
-        .Field("OptionPanel", &QuizUI::OptionPanel)
-        .Field("ResultPanel", &QuizUI::ResultPanel)
-        .Field("ResultButtons", &QuizUI::ResultButtons)
-        .Field("CorrectAnswerPanel", &QuizUI::CorrectAnswerPanel)
-        .Field("submitButton", &QuizUI::submitButton)
-        .Field("nextButton", &QuizUI::nextButton)
-        .Field("prevButton", &QuizUI::prevButton)
-        .Field("infoButton", &QuizUI::infoButton)
-        .Field("Options", &QuizUI::Options)
-        .Field("selectionColor", &QuizUI::selectionColor)
-        .Field("Results", &QuizUI::Results)
-        .Field("CorrectAnswer", &QuizUI::CorrectAnswer)
-        .Field("WrongAnswer", &QuizUI::WrongAnswer)
-        .Field("CorrectAnswers", &QuizUI::CorrectAnswers)
-        .Method("InfoButtonClicked", &QuizUI::InfoButtonClicked)
-        .Method("OptionA", &QuizUI::OptionA)
-        .Method("OptionB", &QuizUI::OptionB)
-        .Method("OptionC", &QuizUI::OptionC)
-        .Method("OptionD", &QuizUI::OptionD)
-        .Method("OptionHighlight", &QuizUI::OptionHighlight)
-        .Method("OptionsInteraction", &QuizUI::OptionsInteraction)
-        .Method("SubmitButtonClicked", &QuizUI::SubmitButtonClicked)
-        .Method("TryAgain", &QuizUI::TryAgain)
-        .Method("ShowCorrectAnswers", &QuizUI::ShowCorrectAnswers);
+    kit::RegisterThin<Lab, QuizManager, QuizUI>();
 }

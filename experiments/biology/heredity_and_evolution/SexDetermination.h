@@ -25,7 +25,7 @@ struct QuestionSexDetermination {
     engine::Ref<engine::GameObject> answerID, answerInput;
 };
 
-class SexDeteminationQuiz : public Thin<SexDeteminationQuiz, engine::Behaviour, "SexDeteminationQuiz"> {
+class SexDeteminationQuiz : public Lab::Thin<SexDeteminationQuiz, engine::Behaviour, "SexDeteminationQuiz"> {
   public:
     std::vector<QuestionSexDetermination> Questions;
     int currentQuestion = 0;
@@ -38,7 +38,7 @@ class SexDeteminationQuiz : public Thin<SexDeteminationQuiz, engine::Behaviour, 
 // One quiz of the activity: a board whose boxes take the option's picture; an autofill passes the
 // next submit.
 class SexDeterminationQuizUI
-    : public Thin<SexDeterminationQuizUI, QuizBoard<SexDeteminationQuiz>, "SexDeterminationQuizUI"> {
+    : public Lab::Thin<SexDeterminationQuizUI, QuizBoard<SexDeteminationQuiz>, "SexDeterminationQuizUI"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels;
     engine::Ref<engine::Button> ClearButton;
@@ -52,7 +52,7 @@ class SexDeterminationQuizUI
     void ResetSexDetermination();
 };
 
-class SexDetermination : public Thin<SexDetermination, engine::Behaviour, "SexDetermination"> {
+class SexDetermination : public Lab::Thin<SexDetermination, engine::Behaviour, "SexDetermination"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> panels;
     engine::Ref<engine::GameObject> parentTabs, childTabs, menBloodSample, womenBloodSample;
@@ -76,7 +76,7 @@ class SexDetermination : public Thin<SexDetermination, engine::Behaviour, "SexDe
 };
 
 class SexDeterminationQuizManager
-    : public Thin<SexDeterminationQuizManager, engine::Behaviour, "SexDeterminationQuizManager"> {
+    : public Lab::Thin<SexDeterminationQuizManager, engine::Behaviour, "SexDeterminationQuizManager"> {
   public:
     engine::Ref<engine::GameObject> carrot, car, grapes, dog, carrotBlack, carBlack, grapesBlack, dogBlack;
     engine::Vector3 initialCarrotPosition, initialCarPosition, initialGrapesPosition, initialDogPosition,
@@ -100,7 +100,7 @@ class SexDeterminationQuizManager
 };
 
 // A picture's drag events, bound on the scene: every pointer move while it is dragged, and the drop.
-class DragRelay : public Thin<DragRelay, engine::Behaviour, "DragRelay">,
+class DragRelay : public Lab::Thin<DragRelay, engine::Behaviour, "DragRelay">,
                   public engine::IDragHandler,
                   public engine::IEndDragHandler {
   public:

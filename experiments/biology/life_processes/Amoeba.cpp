@@ -7,7 +7,6 @@
 #include "experiments/biology/life_processes/Camera.h"
 #include "experiments/biology/life_processes/Frame.h"
 #include "experiments/biology/life_processes/LabFrame.h"
-#include "experiments/biology/life_processes/Quiz.h"
 
 namespace LifeProcesses {
 
@@ -116,7 +115,7 @@ void AmoebaController::AmoebaExit() {
     bool slideView = cam && cam->isMicroscopicView;
     if (InInstructionMode() && slideView)
         if (auto* tabs = SelectTabMananger::instance.get())
-            if (auto* b = tabs->TabButton(1)) b->interactable = true;
+            if (auto* b = tabs->TabAt(1)) b->interactable = true;
     auto* het = HetetrophicController::instance.get();
     if (het) {
         Show(het->heteroscopicModel, true);

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -18,55 +19,48 @@ class Text;
 
 namespace LifeProcesses {
 
-class HetetrophicController : public engine::Behaviour {
+class HetetrophicController
+    : public Lab::Thin<HetetrophicController, engine::Behaviour, "HetetrophicController"> {
   public:
-    static inline engine::Ref<HetetrophicController> instance;
     engine::Ref<engine::GameObject> biologyLab, microscopicView, heteroscopicModel;
     bool isMicroScopicView = false;
     engine::Ref<engine::GameObject> exitRessetAndPlayPanel;
     engine::Ref<engine::GameObject> quizPanel;
 
-    void Awake() override { instance = this; }
     void AmoebaSlideShow();
     void HetrophicReset();
     void ExitQuiz();
 };
 
-class WaterDropperSelect : public engine::Behaviour {
+class WaterDropperSelect : public Lab::Thin<WaterDropperSelect, engine::Behaviour, "WaterDropperSelect"> {
   public:
-    static inline engine::Ref<WaterDropperSelect> instance;
     engine::Ref<engine::GameObject> objcetClickkMessg;
     engine::Ref<engine::Animator> waterDropAnim, glassSlideAnim;
     engine::Ref<engine::GameObject> waterDrop;
     bool isDropperSel = false, isSlideReady = false;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     void EnableWaterDropSlide();
     void PlaceGlassSlide();
 };
 
-class SlideClick : public engine::Behaviour {
+class SlideClick : public Lab::Thin<SlideClick, engine::Behaviour, "SlideClick"> {
   public:
-    static inline engine::Ref<SlideClick> instance;
     engine::Ref<engine::Animator> slideAnim;
     bool isSlideClick = false;
     engine::Ref<engine::GameObject> microScopicButton;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     void EnableMichroScopicB();
 };
 
-class AmoebaController : public engine::Behaviour {
+class AmoebaController : public Lab::Thin<AmoebaController, engine::Behaviour, "AmoebaController"> {
   public:
-    static inline engine::Ref<AmoebaController> instance;
     std::shared_ptr<engine::Material> plasmaGel;
     float plasmaGelTillingC = 2;
     engine::Ref<engine::Animator> amoebaAnim;
     engine::Ref<engine::Button> resetAmoebaB, exitAmoebaB, backAmoeba;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void AmoebaReset();
     void AmoebaResetDelay();
@@ -80,13 +74,11 @@ class AmoebaController : public engine::Behaviour {
     engine::Coroutine plasmaCycle_;
 };
 
-class AmoebaAnimationStep : public engine::Behaviour {
+class AmoebaAnimationStep : public Lab::Thin<AmoebaAnimationStep, engine::Behaviour, "AmoebaAnimationStep"> {
   public:
-    static inline engine::Ref<AmoebaAnimationStep> instance;
     engine::Ref<engine::GameObject> stepNamepanel, stepdiscriptionPanel;
     engine::Ref<engine::Text> aStepsName, stepText;
 
-    void Awake() override { instance = this; }
     void EnableNameSteps();
     void DisabelNameSteps();
     void Ingestion();

@@ -49,7 +49,7 @@ void BloodPressureC::ExitQuizBP() { Show(quizPanelBP, false); }
 
 void BloodPressureC::ObserveReadingInst() {
     if (auto* tabs = SelectTabMananger::instance.get())
-        if (auto* b = tabs->TabButton(3)) b->interactable = true;
+        if (auto* b = tabs->TabAt(3)) b->interactable = true;
     Interactable(quizBP, true);
 }
 

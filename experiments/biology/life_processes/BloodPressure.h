@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -32,9 +33,8 @@ inline constexpr PressureCase kPressureCases[3] = {{0.0575f, 0.5f, 0.0575f, 0.42
 // The gauge's reading for a column fill: whole mmHg, truncated.
 int GaugeReading(float fill);
 
-class BloodPressureC : public engine::Behaviour {
+class BloodPressureC : public Lab::Thin<BloodPressureC, engine::Behaviour, "BloodPressureC"> {
   public:
-    static inline engine::Ref<BloodPressureC> instance;
     std::vector<engine::Ref<engine::Button>> casesButton;
     std::vector<engine::Ref<engine::GameObject>> cases;
     bool isCaseOne = false, isCaseTwi = false, isCaseThree = false;
@@ -43,7 +43,6 @@ class BloodPressureC : public engine::Behaviour {
     engine::Ref<engine::Button> quizBP;
     engine::Ref<engine::GameObject> quizPanelBP;
 
-    void Awake() override { instance = this; }
     void Start() override { CaseOne(); }
 
     void CaseOne() { Choose(0); }
@@ -63,22 +62,19 @@ class BloodPressureC : public engine::Behaviour {
     void Choose(int c);
 };
 
-class SphygmomanometerTie : public engine::Behaviour {
+class SphygmomanometerTie : public Lab::Thin<SphygmomanometerTie, engine::Behaviour, "SphygmomanometerTie"> {
   public:
-    static inline engine::Ref<SphygmomanometerTie> instance;
     engine::Ref<engine::Animator> sphymeterAnim, doctorAnim, girlAnim, manAnim, womanAnim;
     bool isShygmoSet = false;
     engine::Ref<framework::LabelsManager> LabelsManager;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     // Every bool of the cuff, the patients and the doctor cleared.
     void ClearAnimations();
 };
 
-class BulbClick : public engine::Behaviour {
+class BulbClick : public Lab::Thin<BulbClick, engine::Behaviour, "BulbClick"> {
   public:
-    static inline engine::Ref<BulbClick> instance;
     float mercuryLevelIncreament = 0;
     engine::Ref<engine::Image> mercuryLevelImg;
     engine::Ref<engine::GameObject> doctorThink;
@@ -88,7 +84,6 @@ class BulbClick : public engine::Behaviour {
     engine::Ref<engine::Text> recordMessg;
     bool isSystoilicP = false;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     void MercuryLevelUp();
     void MercuryLevelDown();

@@ -10,7 +10,7 @@
 
 namespace LifeProcesses {
 
-kit::CameraProfile Lab::Camera() {
+kit::CameraProfile CameraProfile() {
     kit::CameraProfile p;
     p.radiusFromFirstFrameZ = true;  // |z| of the camera switch's main camera
     p.radiusAtPress = true;
@@ -110,7 +110,7 @@ void MouseMovement::CameraOrbitInstructionC() {
     if (ui && ui->instructionGameObject.size() > 1) Show(ui->instructionGameObject[1], false);
     set_enabled(false);
     if (auto* tabs = SelectTabMananger::instance.get())
-        if (auto* b = tabs->TabButton(0)) b->interactable = true;
+        if (auto* b = tabs->TabAt(0)) b->interactable = true;
 }
 
 // --- watchers --------------------------------------------------------------------------------

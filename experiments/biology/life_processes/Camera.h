@@ -1,31 +1,18 @@
 #pragma once
 // The module's camera: the kit's camera family under this module's names, with this bench's
-// profile (Lab::Camera()), its microscope view, the nephron's front pose and the instruction-mode
+// profile (CameraProfile()), its microscope view, the nephron's front pose and the instruction-mode
 // steps after a view; the two watchers that move the instruction cards on.
 #include "engine/core/GameObject.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 #include "experiments/kit/camera/CameraProfile.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/CameraWatchers.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
-#include "experiments/kit/frame/ModuleFrame.h"
 
 namespace LifeProcesses {
 
-struct Lab {
-    static constexpr const char* kName = "LifeProcesses";
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kName;
-        return s;
-    }
-    // This bench's copy of the orbit camera.
-    static kit::CameraProfile Camera();
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
-
-class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {
   public:
     engine::Ref<engine::GameObject> camMichroscopicPos, slideViewPos;
     bool isMicroscopicView = false;
@@ -39,10 +26,10 @@ class CameraSwitch : public Thin<CameraSwitch, kit::CameraViews, "CameraSwitch">
     void AfterViewMove(kit::CameraView view) override;
 };
 
-class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     engine::Ref<engine::Transform> targetOtherTab, targetBPresure;
-    MouseMovement() { UseProfile(Lab::Camera()); }
+    MouseMovement() { UseProfile(CameraProfile()); }
     void CameraZoomInstructionC();
     void CameraOrbitInstructionC();
 
@@ -51,9 +38,9 @@ class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMov
     engine::Transform* RadiusSource() const override;
 };
 
-class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 
-class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "CameraZoomDetect"> {
+class CameraZoomDetect : public Lab::Thin<CameraZoomDetect, kit::CameraZoomWatcher, "CameraZoomDetect"> {
   public:
     CameraZoomDetect() { onlyBelowFieldOfView = 59; }
 
@@ -61,7 +48,7 @@ class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "
     engine::GameObject* HintObject(int i) const override;
 };
 
-class CameraOrbitDetect : public Thin<CameraOrbitDetect, kit::CameraOrbitWatcher, "CameraOrbitDetect"> {
+class CameraOrbitDetect : public Lab::Thin<CameraOrbitDetect, kit::CameraOrbitWatcher, "CameraOrbitDetect"> {
   protected:
     engine::GameObject* HintObject(int i) const override;
     void OrbitDone() override;

@@ -278,7 +278,7 @@ void CellularRespirationC::ExtiMetochondrion() {
     Show(tabName, false);
     if (InInstructionMode())
         if (auto* tabs = SelectTabMananger::instance.get())
-            if (auto* b = tabs->TabButton(2)) b->interactable = true;
+            if (auto* b = tabs->TabAt(2)) b->interactable = true;
 }
 
 // --- food ------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -31,7 +32,7 @@ std::string DistanceText(float distanceCount);
 
 // Moves its object along the points of its path at a constant speed while enabled (the runner's
 // track); it stops at the last point.
-class SplineFollower : public engine::Behaviour {
+class SplineFollower : public Lab::Thin<SplineFollower, engine::Behaviour, "SplineFollower"> {
   public:
     std::vector<engine::Vector3> points;  // world positions
     float speed = 1;                      // units per simulated second
@@ -39,10 +40,9 @@ class SplineFollower : public engine::Behaviour {
     void FixedUpdate() override;
 };
 
-class CellularRespirationC : public engine::Behaviour {
+class CellularRespirationC
+    : public Lab::Thin<CellularRespirationC, engine::Behaviour, "CellularRespirationC"> {
   public:
-    static inline engine::Ref<CellularRespirationC> instance;
-
     engine::Ref<engine::GameObject> charMan, charStartPos;
     engine::Ref<engine::GameObject> startButton, energyPanel;
     engine::Ref<engine::Text> timerText, energyPerText, distanceCoverText;
@@ -63,7 +63,6 @@ class CellularRespirationC : public engine::Behaviour {
     engine::Ref<engine::GameObject> foodTable;
     engine::Ref<engine::Animator> cycleAnim;
 
-    void Awake() override { instance = this; }
     void FixedUpdate() override;
 
     void StartRunning();
@@ -83,9 +82,8 @@ class CellularRespirationC : public engine::Behaviour {
     void ShowTexts();
 };
 
-class FoodSelect : public engine::Behaviour {
+class FoodSelect : public Lab::Thin<FoodSelect, engine::Behaviour, "FoodSelect"> {
   public:
-    static inline engine::Ref<FoodSelect> instance;
     engine::Ref<engine::GameObject> charShirt, charShirtGlow;
     std::vector<engine::Ref<engine::GameObject>> foodItems, foodCutPart;
     engine::Ref<engine::BoxCollider> charCol;
@@ -95,7 +93,6 @@ class FoodSelect : public engine::Behaviour {
     float tempEnergy = 0;
     float eBarEnergyI = 0.002f, bananaEnergyI = 0.003f, juiceEnergyI = 0.001f;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void OnMouseDown() override;
 
@@ -113,17 +110,15 @@ class FoodSelect : public engine::Behaviour {
     void Eat(int item, float rate, bool asksCard);
 };
 
-class CellStructureClick : public engine::Behaviour {
+class CellStructureClick : public Lab::Thin<CellStructureClick, engine::Behaviour, "CellStructureClick"> {
   public:
     void OnMouseDown() override;
 };
 
 // Moves its object forward one unit per simulated second.
-class CharactorMove : public engine::Behaviour {
+class CharactorMove : public Lab::Thin<CharactorMove, engine::Behaviour, "CharactorMove"> {
   public:
-    static inline engine::Ref<CharactorMove> instance;
     engine::Ref<engine::Transform> charRb;
-    void Awake() override { instance = this; }
     void FixedUpdate() override;
 };
 

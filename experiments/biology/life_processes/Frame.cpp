@@ -1,7 +1,6 @@
 #include "experiments/biology/life_processes/Frame.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,7 +14,6 @@
 #include "experiments/biology/life_processes/LimeWater.h"
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
-#include "experiments/biology/life_processes/Quiz.h"
 #include "framework/instructions/InstructionsManager.h"
 
 namespace LifeProcesses {
@@ -23,18 +21,6 @@ namespace LifeProcesses {
 using engine::Time;
 
 // --- shared controls -------------------------------------------------------------------------
-
-void UIManegerLifeProcess::Awake() {
-    instance = this;
-    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) Show(backButton, false);
-}
-
-// Pause and the speed button change the engine's clock for everything: leaving the bench (by the
-// way back or a scene change) must not leave the next scene paused or fast.
-void UIManegerLifeProcess::OnDestroy() {
-    Time::timeScale = 1;
-    if (instance.get() == this) instance.reset();
-}
 
 void UIManegerLifeProcess::ShowSpeedNotice(bool on) {
     if (fastForwardMssg)
@@ -122,7 +108,7 @@ void UIManegerLifeProcess::InstructionInteractibilityDisable() {
         if (auto* b = resetButton->GetComponent<engine::Button>()) b->interactable = false;
     auto* tabs = SelectTabMananger::instance.get();
     if (tabs) {
-        for (auto& b : tabs->tabButtons) Interactable(b, false);
+        for (auto& b : tabs->tabularButtons) Interactable(b, false);
         tabs->DisableAllSelected();
     }
     if (auto* sub = SelectSubTabManeger::instance.get()) sub->ChangeAllButtonColor();
@@ -131,38 +117,47 @@ void UIManegerLifeProcess::InstructionInteractibilityDisable() {
 
 // --- main tabs -------------------------------------------------------------------------------
 
-engine::Button* SelectTabMananger::TabButton(int i) const {
-    return i >= 0 && i < int(tabButtons.size()) ? tabButtons[i].get() : nullptr;
+// The guidance step each tab points at (and the guidance starts again from after a reset).
+struct TabStep {
+    const char* tab;
+    int step;
+};
+constexpr TabStep kTabSteps[] = {
+    {"NutritionTab", 0}, {"RespirationTab", 5}, {"TransportationTab", 19}, {"ExcretionTab", 24}};
+
+engine::Button* SelectTabMananger::TabAt(int i) const {
+    return i >= 0 && i < int(tabularButtons.size()) ? tabularButtons[i].get() : nullptr;
 }
 
-void SelectTabMananger::DisableAllSelected() {
+void SelectTabMananger::ClearSelection() {
     Show(otherSimMessg, false);
     if (auto* sub = SelectSubTabManeger::instance.get()) sub->ChangeAllButtonColor();
     auto* ui = UIManegerLifeProcess::instance.get();
     if (ui) ui->ResetScene();
-    ShowAll(tabChildPanels, false);
     if (ui)
-        for (auto& b : tabButtons) Tint(b, ui->unClickColor);
+        for (auto& b : tabularButtons) Tint(b, ui->unClickColor);
 }
 
-void SelectTabMananger::OpenTab(int tab, int step, int restart) {
-    DisableAllSelected();
-    if (tab < int(tabChildPanels.size())) Show(tabChildPanels[tab], true);
-    if (auto* ui = UIManegerLifeProcess::instance.get(); ui && TabButton(tab))
-        Tint(tabButtons[tab], ui->clickColor);
-    if (InInstructionMode() && TabButton(tab)) tabButtons[tab]->interactable = false;
-    ShowStep(step);
-    SaveRestartStep(restart);
+void SelectTabMananger::DisableAllSelected() {
+    ClearSelection();
+    HideOthers();
 }
 
-void SelectTabMananger::RespirationTab() {
-    OpenTab(1, 5, 5);
-    if (!InInstructionMode()) return;
-    if (auto* sub = SelectSubTabManeger::instance.get()) {
-        if (auto* b = sub->SubTab(sub->secoundChildB, 0)) b->interactable = true;
-        if (auto* b = sub->SubTab(sub->secoundChildB, 1)) b->interactable = false;
-        if (auto* b = sub->SubTab(sub->secoundChildB, 2)) b->interactable = false;
-    }
+void SelectTabMananger::OnTabShown(const std::string& tab) {
+    ClearSelection();
+    engine::Button* button = TabButton(tab);
+    if (auto* ui = UIManegerLifeProcess::instance.get(); ui && button) Tint(button, ui->clickColor);
+    if (InInstructionMode() && button) button->interactable = false;
+    for (const TabStep& t : kTabSteps)
+        if (tab == t.tab) {
+            ShowStep(t.step);
+            SaveRestartStep(t.step);
+        }
+    // In instruction mode the respiration row is done in its order: the lime water test first.
+    if (tab != "RespirationTab" || !InInstructionMode()) return;
+    if (auto* sub = SelectSubTabManeger::instance.get())
+        for (int k = 0; k < 3; ++k)
+            if (auto* b = sub->SubTab(sub->secoundChildB, k)) b->interactable = k == 0;
 }
 
 // --- sub-tabs --------------------------------------------------------------------------------

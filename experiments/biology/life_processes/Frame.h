@@ -10,6 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/biology/life_processes/LabFrame.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
 
 namespace engine {
 class Button;
@@ -22,10 +24,9 @@ class InstructionsManager;
 
 namespace LifeProcesses {
 
-class UIManegerLifeProcess : public engine::Behaviour {
+class UIManegerLifeProcess
+    : public Lab::Thin<UIManegerLifeProcess, engine::Behaviour, "UIManegerLifeProcess"> {
   public:
-    static inline engine::Ref<UIManegerLifeProcess> instance;
-
     engine::Ref<engine::Button> playPause;
     std::shared_ptr<engine::Sprite> playImg, pauseImg;
     engine::Ref<engine::GameObject> resetButton;
@@ -34,15 +35,11 @@ class UIManegerLifeProcess : public engine::Behaviour {
     engine::Ref<engine::Text> speedText;
     engine::Ref<engine::Button> instructionButton;
     engine::Ref<engine::Button> fastForwardB;
-    engine::Ref<engine::GameObject> backButton;
     engine::Color clickColor{0.98f, 0.62f, 0.16f, 1}, unClickColor{0.13f, 0.19f, 0.3f, 0.95f};
     bool isPlayPause = false;
     std::vector<engine::Ref<engine::GameObject>> instructionGameObject;
     engine::Ref<framework::InstructionsManager> instManager;
     float cHelpDelay = 2;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void ResetScene();
     void PlayPause();
@@ -52,32 +49,31 @@ class UIManegerLifeProcess : public engine::Behaviour {
     void ShowSpeedNotice(bool on);
 };
 
-class SelectTabMananger : public engine::Behaviour {
+// The tab bar: the kit's tabbed lab, its four tabs and their rows of activities laid out in the
+// scene (a tab opens its row and closes the others). Opening a tab clears what was selected, tints
+// its button (locked in instruction mode) and points the guidance at the tab's first step.
+class SelectTabMananger : public Lab::Thin<SelectTabMananger, kit::TabbedLabUI, "SelectTabMananger"> {
   public:
-    static inline engine::Ref<SelectTabMananger> instance;
-
-    std::vector<engine::Ref<engine::GameObject>> tabChildPanels;
-    std::vector<engine::Ref<engine::Button>> tabButtons;
     engine::Ref<engine::GameObject> otherSimMessg;
     engine::Ref<engine::GameObject> tabAll;
 
-    void Awake() override { instance = this; }
-
-    void NutritionTab() { OpenTab(0, 0, 0); }
-    void RespirationTab();
-    void TransportationTab() { OpenTab(2, 19, 19); }
-    void ExertionTab() { OpenTab(3, 24, 24); }
+    void NutritionTab() { ShowTabs(std::string("NutritionTab")); }
+    void RespirationTab() { ShowTabs(std::string("RespirationTab")); }
+    void TransportationTab() { ShowTabs(std::string("TransportationTab")); }
+    void ExertionTab() { ShowTabs(std::string("ExcretionTab")); }
+    // What was selected cleared, every tab untinted and every row closed.
     void DisableAllSelected();
-    engine::Button* TabButton(int i) const;
+    engine::Button* TabAt(int i) const;
+
+  protected:
+    void OnTabShown(const std::string& tab) override;
 
   private:
-    void OpenTab(int tab, int step, int restart);
+    void ClearSelection();
 };
 
-class SelectSubTabManeger : public engine::Behaviour {
+class SelectSubTabManeger : public Lab::Thin<SelectSubTabManeger, engine::Behaviour, "SelectSubTabManeger"> {
   public:
-    static inline engine::Ref<SelectSubTabManeger> instance;
-
     std::vector<engine::Ref<engine::Button>> firstTabChildB, secoundChildB, thirdChildB, fourthChildB;
     engine::Ref<engine::GameObject> cellularResUI, bloodPressureUI, nephronUI;
     engine::Ref<engine::GameObject> cameraButton, camZoomSlider;
@@ -86,8 +82,6 @@ class SelectSubTabManeger : public engine::Behaviour {
     bool isHeterotrophic = false, isLimeWater = false, isLungCapacity = false, isCellularRespiration = false,
          isBloodPress = false, isNephron = false;
     engine::Ref<engine::GameObject> mainCam, followCam;
-
-    void Awake() override { instance = this; }
 
     void ChangeAllButtonColor();
     void HeterotrophicTab();
@@ -117,11 +111,9 @@ class SelectSubTabManeger : public engine::Behaviour {
     static void ReportIfCurrent(int step);
 };
 
-class SimulationPopUp : public engine::Behaviour {
+class SimulationPopUp : public Lab::Thin<SimulationPopUp, engine::Behaviour, "SimulationPopUp"> {
   public:
-    static inline engine::Ref<SimulationPopUp> instance;
     engine::Ref<engine::Text> simMessgeText;
-    void Awake() override { instance = this; }
     void ChangeWriteUp(const std::string& message);
 };
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/biology/life_processes/Amoeba.h"
+#include "experiments/biology/life_processes/BloodPressure.h"
 #include "experiments/biology/life_processes/Camera.h"
 #include "experiments/biology/life_processes/Frame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
@@ -15,6 +17,22 @@
 namespace LifeProcesses {
 
 using framework::ContextualHelpSystem;
+
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.hideBackButtonInBrowser = true;
+    return s;
+}
+
+// The quiz closes with the activity it ends: the amoeba's slide view, or the blood pressure's quiz.
+void QuizUI::Finish() {
+    auto* sub = SelectSubTabManeger::instance.get();
+    if (sub && sub->isHeterotrophic)
+        if (auto* a = AmoebaController::instance.get()) a->AmoebaExit();
+    if (sub && sub->isBloodPress)
+        if (auto* bp = BloodPressureC::instance.get()) bp->ExitQuizBP();
+}
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);

@@ -1,8 +1,9 @@
 #pragma once
-// What every activity of the life-processes bench shares: showing and locking objects, the
-// instruction mode (the instruction cards are running while their start button is gone), the
-// guidance reports, screen slides, the main camera's field of view and background, and the
-// camera classes the scene binds.
+// The module's declaration (its name, the scene prefix of every class) and what every activity of
+// the life-processes bench shares: showing and locking objects, the instruction mode (the
+// instruction cards are running while their start button is gone), the guidance reports, screen
+// slides, the main camera's field of view and background; and the kit's multiple-choice quiz under
+// this module's names.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "experiments/kit/bus/ChannelBus.h"
+#include "experiments/kit/camera/CameraProfile.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/quiz/MultipleChoiceQuiz.h"
+#include "experiments/kit/quiz/QuizOptionMarks.h"
+#include "experiments/kit/quiz/QuizQuestions.h"
 
 namespace engine {
 class Button;
@@ -23,6 +30,23 @@ class Sprite;
 }  // namespace engine
 
 namespace LifeProcesses {
+
+inline constexpr char kModule[] = "LifeProcesses";
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
+
+// This bench's copy of the orbit camera.
+kit::CameraProfile CameraProfile();
+
+// The quizzes of the amoeba and of the blood pressure: their results mark a row per question, and
+// their Finish ends the activity they close.
+class QuizManager : public Lab::Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {};
+class OptionUI : public Lab::Thin<OptionUI, kit::QuizOptionMarks, "OptionUI"> {};
+class QuizUI : public Lab::Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {
+  public:
+    void Finish() override;
+};
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on);
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on);

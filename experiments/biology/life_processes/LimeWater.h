@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -22,9 +23,8 @@ namespace LifeProcesses {
 // "07 : 30" for a count of 450.
 std::string LimeWaterClock(float count);
 
-class LimeWaterC : public engine::Behaviour {
+class LimeWaterC : public Lab::Thin<LimeWaterC, engine::Behaviour, "LimeWaterC"> {
   public:
-    static inline engine::Ref<LimeWaterC> instance;
     static constexpr float kBreathEnd = 450, kSyringeEnd = 800;
 
     engine::Ref<engine::Text> timerText;
@@ -37,7 +37,6 @@ class LimeWaterC : public engine::Behaviour {
     engine::Ref<engine::RectTransform> limeWaterConclusion;
     std::shared_ptr<engine::Material> milkyLimeMatBulbSyrienge, milkyLimeMatBoy;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
@@ -53,36 +52,30 @@ class LimeWaterC : public engine::Behaviour {
     void Milkiness(const std::shared_ptr<engine::Material>& m, float v);
 };
 
-class StrawClick : public engine::Behaviour {
+class StrawClick : public Lab::Thin<StrawClick, engine::Behaviour, "StrawClick"> {
   public:
-    static inline engine::Ref<StrawClick> instance;
     engine::Ref<engine::Collider> strawCol;
     engine::Ref<engine::Animator> strawAnim, bulbStrawAnim;
     bool isBulbStrawConnected = false;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     void EnableStrawBulbMovement();
 };
 
-class PressBulbSyrienge : public engine::Behaviour {
+class PressBulbSyrienge : public Lab::Thin<PressBulbSyrienge, engine::Behaviour, "PressBulbSyrienge"> {
   public:
-    static inline engine::Ref<PressBulbSyrienge> instance;
     engine::Ref<engine::Animator> bulSyriengeAnim;
     bool isBulbPress = false;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
 };
 
-class BoyClickBLowAir : public engine::Behaviour {
+class BoyClickBLowAir : public Lab::Thin<BoyClickBLowAir, engine::Behaviour, "BoyClickBLowAir"> {
   public:
-    static inline engine::Ref<BoyClickBLowAir> instance;
     engine::Ref<engine::Collider> boyCol;
     engine::Ref<engine::Animator> boyBlowAirAnim;
     bool isBoyAirBLowS = false;
 
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     void EnableBoyAirBlowStart();
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -19,10 +20,8 @@ namespace LifeProcesses {
 // The per-cent text of a bar: "90 %" for a value of 9.
 std::string LungPercent(float sliderValue);
 
-class LungCapacityC : public engine::Behaviour {
+class LungCapacityC : public Lab::Thin<LungCapacityC, engine::Behaviour, "LungCapacityC"> {
   public:
-    static inline engine::Ref<LungCapacityC> instance;
-
     // Per person (child, man, woman, man with asthma, old man with tuberculosis): fill added per
     // physics step and the cap.
     static constexpr float kStep[5] = {0.04f, 0.0445f, 0.0265f, 0.022f, 0.0175f};
@@ -39,7 +38,6 @@ class LungCapacityC : public engine::Behaviour {
     bool isAirBlowS = false;
     bool isReset = false;
 
-    void Awake() override { instance = this; }
     void FixedUpdate() override;
 
     void BlowAir();
@@ -54,10 +52,8 @@ class LungCapacityC : public engine::Behaviour {
 };
 
 // On the child's animated figure: the moments of its blow.
-class ChildLungC : public engine::Behaviour {
+class ChildLungC : public Lab::Thin<ChildLungC, engine::Behaviour, "ChildLungC"> {
   public:
-    static inline engine::Ref<ChildLungC> instance;
-    void Awake() override { instance = this; }
     void EanableAirBlow();
     void EnableBlowInteractability();
     void ButtonInteractibility();

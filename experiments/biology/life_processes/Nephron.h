@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/biology/life_processes/LabFrame.h"
 
 namespace engine {
 class BoxCollider;
@@ -22,9 +23,8 @@ class LabelsManager;
 
 namespace LifeProcesses {
 
-class NephronController : public engine::Behaviour {
+class NephronController : public Lab::Thin<NephronController, engine::Behaviour, "NephronController"> {
   public:
-    static inline engine::Ref<NephronController> instance;
     engine::Ref<engine::BoxCollider> kidneyCol;
     engine::Ref<engine::GameObject> kindney, kidneyOutside, kidneyInside;
     engine::Ref<engine::GameObject> nephronObject;
@@ -42,7 +42,6 @@ class NephronController : public engine::Behaviour {
     engine::Ref<framework::LabelsManager> LabelsManager;
     engine::Ref<engine::GameObject> nepAnimPos;
 
-    void Awake() override { instance = this; }
     void Start() override;
 
     void OpenKidney();
@@ -58,13 +57,12 @@ class NephronController : public engine::Behaviour {
     void HideLabels();
 };
 
-class NephronAnimationSteps : public engine::Behaviour {
+class NephronAnimationSteps
+    : public Lab::Thin<NephronAnimationSteps, engine::Behaviour, "NephronAnimationSteps"> {
   public:
-    static inline engine::Ref<NephronAnimationSteps> instance;
     engine::Ref<engine::Text> stepsTitle, nepDiplayText;
     engine::Ref<engine::GameObject> filtarationTextPs, PCT, loopOfHenel, DC, collectingTubule;
 
-    void Awake() override { instance = this; }
     void FirstDiplayTest();
     void SecoundDisplayText();
     void ThridDisplayText();
@@ -77,17 +75,13 @@ class NephronAnimationSteps : public engine::Behaviour {
     void DisableHighlightPart();
 };
 
-class KidneyClick : public engine::Behaviour {
+class KidneyClick : public Lab::Thin<KidneyClick, engine::Behaviour, "KidneyClick"> {
   public:
-    static inline engine::Ref<KidneyClick> instance;
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
 };
 
-class NephronClick : public engine::Behaviour {
+class NephronClick : public Lab::Thin<NephronClick, engine::Behaviour, "NephronClick"> {
   public:
-    static inline engine::Ref<NephronClick> instance;
-    void Awake() override { instance = this; }
     void OnMouseDown() override;
     void DelayNepGuidanceCHelp();
 };

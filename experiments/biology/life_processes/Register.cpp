@@ -19,17 +19,10 @@
 #include "experiments/biology/life_processes/LimeWater.h"
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
-#include "experiments/biology/life_processes/Quiz.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "framework/labels/LabelsManager.h"
 
 using namespace LifeProcesses;
-using engine::Behaviour;
-using engine::Class;
-
-#define LP "LifeProcesses."
-#define F(f) .Field(#f, &T::f)
-#define M(m) .Method(#m, &T::m)
 
 QUILLET_REGISTER(LifeProcessesModule) {
     kit::ClassOf<Lab, CameraSwitch>()
@@ -43,197 +36,416 @@ QUILLET_REGISTER(LifeProcessesModule) {
         .Field("targetBPresure", &MouseMovement::targetBPresure)
         .Method("CameraZoomInstructionC", &MouseMovement::CameraZoomInstructionC)
         .Method("CameraOrbitInstructionC", &MouseMovement::CameraOrbitInstructionC);
-    kit::RegisterThin<Lab, MouseCursor, CameraZoomDetect, CameraOrbitDetect>();
+    kit::RegisterThin<Lab, EventManager, MouseCursor, CameraZoomDetect, CameraOrbitDetect, CellStructureClick,
+                      KidneyClick, QuizManager, OptionUI, QuizUI>();
     {
         using T = UIManegerLifeProcess;
-        Class<T, Behaviour>(LP "UIManegerLifeProcess") F(playPause) F(playImg) F(pauseImg) F(resetButton)
-            F(lableButton) F(fastForwardMssg) F(speedText) F(instructionButton) F(fastForwardB) F(backButton)
-                F(clickColor) F(unClickColor) F(isPlayPause) F(instructionGameObject) F(instManager)
-                    F(cHelpDelay) M(ResetScene) M(PlayPause) M(FastForward)
-                        M(InstructionInteractibilityDisable);
+        kit::ClassOf<Lab, T>()
+            .Field("playPause", &T::playPause)
+            .Field("playImg", &T::playImg)
+            .Field("pauseImg", &T::pauseImg)
+            .Field("resetButton", &T::resetButton)
+            .Field("lableButton", &T::lableButton)
+            .Field("fastForwardMssg", &T::fastForwardMssg)
+            .Field("speedText", &T::speedText)
+            .Field("instructionButton", &T::instructionButton)
+            .Field("fastForwardB", &T::fastForwardB)
+            .Field("clickColor", &T::clickColor)
+            .Field("unClickColor", &T::unClickColor)
+            .Field("isPlayPause", &T::isPlayPause)
+            .Field("instructionGameObject", &T::instructionGameObject)
+            .Field("instManager", &T::instManager)
+            .Field("cHelpDelay", &T::cHelpDelay)
+            .Method("ResetScene", &T::ResetScene)
+            .Method("PlayPause", &T::PlayPause)
+            .Method("FastForward", &T::FastForward)
+            .Method("InstructionInteractibilityDisable", &T::InstructionInteractibilityDisable);
     }
     {
         using T = SelectTabMananger;
-        Class<T, Behaviour>(LP "SelectTabMananger") F(tabChildPanels) F(tabButtons) F(otherSimMessg) F(tabAll)
-            M(NutritionTab) M(RespirationTab) M(TransportationTab) M(ExertionTab) M(DisableAllSelected);
+        kit::ClassOf<Lab, T>()
+            .Field("otherSimMessg", &T::otherSimMessg)
+            .Field("tabAll", &T::tabAll)
+            .Method("NutritionTab", &T::NutritionTab)
+            .Method("RespirationTab", &T::RespirationTab)
+            .Method("TransportationTab", &T::TransportationTab)
+            .Method("ExertionTab", &T::ExertionTab)
+            .Method("DisableAllSelected", &T::DisableAllSelected);
     }
     {
         using T = SelectSubTabManeger;
-        Class<T, Behaviour>(LP "SelectSubTabManeger") F(firstTabChildB) F(secoundChildB) F(thirdChildB)
-            F(fourthChildB) F(cellularResUI) F(bloodPressureUI) F(nephronUI) F(cameraButton) F(camZoomSlider)
-                F(setupsExp) F(chemistryLab) F(postProcessing) F(isHeterotrophic) F(isLimeWater)
-                    F(isLungCapacity) F(isCellularRespiration) F(isBloodPress) F(isNephron) F(mainCam)
-                        F(followCam) M(ChangeAllButtonColor) M(HeterotrophicTab) M(LimeWaterExperimentTab)
-                            M(LungCapacityTab) M(CellularRespirationTab) M(BloodPressureTab) M(NephronTab)
-                                M(DelayHeterotrophicCHelp) M(DelayLimewaterCHelp) M(DelayLungCapacityCHelp)
-                                    M(DelayCellularRespirationCHelp) M(DelayStartRunCHelp) M(DelayBloodCHelp)
-                                        M(DelayNephronCHelp);
+        kit::ClassOf<Lab, T>()
+            .Field("firstTabChildB", &T::firstTabChildB)
+            .Field("secoundChildB", &T::secoundChildB)
+            .Field("thirdChildB", &T::thirdChildB)
+            .Field("fourthChildB", &T::fourthChildB)
+            .Field("cellularResUI", &T::cellularResUI)
+            .Field("bloodPressureUI", &T::bloodPressureUI)
+            .Field("nephronUI", &T::nephronUI)
+            .Field("cameraButton", &T::cameraButton)
+            .Field("camZoomSlider", &T::camZoomSlider)
+            .Field("setupsExp", &T::setupsExp)
+            .Field("chemistryLab", &T::chemistryLab)
+            .Field("postProcessing", &T::postProcessing)
+            .Field("isHeterotrophic", &T::isHeterotrophic)
+            .Field("isLimeWater", &T::isLimeWater)
+            .Field("isLungCapacity", &T::isLungCapacity)
+            .Field("isCellularRespiration", &T::isCellularRespiration)
+            .Field("isBloodPress", &T::isBloodPress)
+            .Field("isNephron", &T::isNephron)
+            .Field("mainCam", &T::mainCam)
+            .Field("followCam", &T::followCam)
+            .Method("ChangeAllButtonColor", &T::ChangeAllButtonColor)
+            .Method("HeterotrophicTab", &T::HeterotrophicTab)
+            .Method("LimeWaterExperimentTab", &T::LimeWaterExperimentTab)
+            .Method("LungCapacityTab", &T::LungCapacityTab)
+            .Method("CellularRespirationTab", &T::CellularRespirationTab)
+            .Method("BloodPressureTab", &T::BloodPressureTab)
+            .Method("NephronTab", &T::NephronTab)
+            .Method("DelayHeterotrophicCHelp", &T::DelayHeterotrophicCHelp)
+            .Method("DelayLimewaterCHelp", &T::DelayLimewaterCHelp)
+            .Method("DelayLungCapacityCHelp", &T::DelayLungCapacityCHelp)
+            .Method("DelayCellularRespirationCHelp", &T::DelayCellularRespirationCHelp)
+            .Method("DelayStartRunCHelp", &T::DelayStartRunCHelp)
+            .Method("DelayBloodCHelp", &T::DelayBloodCHelp)
+            .Method("DelayNephronCHelp", &T::DelayNephronCHelp);
     }
     {
         using T = SimulationPopUp;
-        Class<T, Behaviour>(LP "SimulationPopUp") F(simMessgeText) M(ChangeWriteUp);
+        kit::ClassOf<Lab, T>()
+            .Field("simMessgeText", &T::simMessgeText)
+            .Method("ChangeWriteUp", &T::ChangeWriteUp);
     }
     // Heterotrophic nutrition.
     {
         using T = HetetrophicController;
-        Class<T, Behaviour>(LP "HetetrophicController") F(biologyLab) F(microscopicView) F(heteroscopicModel)
-            F(isMicroScopicView) F(exitRessetAndPlayPanel) F(quizPanel) M(AmoebaSlideShow) M(HetrophicReset)
-                M(ExitQuiz);
+        kit::ClassOf<Lab, T>()
+            .Field("biologyLab", &T::biologyLab)
+            .Field("microscopicView", &T::microscopicView)
+            .Field("heteroscopicModel", &T::heteroscopicModel)
+            .Field("isMicroScopicView", &T::isMicroScopicView)
+            .Field("exitRessetAndPlayPanel", &T::exitRessetAndPlayPanel)
+            .Field("quizPanel", &T::quizPanel)
+            .Method("AmoebaSlideShow", &T::AmoebaSlideShow)
+            .Method("HetrophicReset", &T::HetrophicReset)
+            .Method("ExitQuiz", &T::ExitQuiz);
     }
     {
         using T = WaterDropperSelect;
-        Class<T, Behaviour>(LP "WaterDropperSelect") F(objcetClickkMessg) F(waterDropAnim) F(glassSlideAnim)
-            F(waterDrop) F(isDropperSel) F(isSlideReady) M(EnableWaterDropSlide) M(PlaceGlassSlide);
+        kit::ClassOf<Lab, T>()
+            .Field("objcetClickkMessg", &T::objcetClickkMessg)
+            .Field("waterDropAnim", &T::waterDropAnim)
+            .Field("glassSlideAnim", &T::glassSlideAnim)
+            .Field("waterDrop", &T::waterDrop)
+            .Field("isDropperSel", &T::isDropperSel)
+            .Field("isSlideReady", &T::isSlideReady)
+            .Method("EnableWaterDropSlide", &T::EnableWaterDropSlide)
+            .Method("PlaceGlassSlide", &T::PlaceGlassSlide);
     }
     {
         using T = SlideClick;
-        Class<T, Behaviour>(LP "SlideClick") F(slideAnim) F(isSlideClick) F(microScopicButton)
-            M(EnableMichroScopicB);
+        kit::ClassOf<Lab, T>()
+            .Field("slideAnim", &T::slideAnim)
+            .Field("isSlideClick", &T::isSlideClick)
+            .Field("microScopicButton", &T::microScopicButton)
+            .Method("EnableMichroScopicB", &T::EnableMichroScopicB);
     }
     {
         using T = AmoebaController;
-        Class<T, Behaviour>(LP "AmoebaController") F(plasmaGel) F(plasmaGelTillingC) F(amoebaAnim)
-            F(resetAmoebaB) F(exitAmoebaB) F(backAmoeba) M(AmoebaReset) M(AmoebaResetDelay) M(AmoebaExit)
-                M(PlasmaGelMovement);
+        kit::ClassOf<Lab, T>()
+            .Field("plasmaGel", &T::plasmaGel)
+            .Field("plasmaGelTillingC", &T::plasmaGelTillingC)
+            .Field("amoebaAnim", &T::amoebaAnim)
+            .Field("resetAmoebaB", &T::resetAmoebaB)
+            .Field("exitAmoebaB", &T::exitAmoebaB)
+            .Field("backAmoeba", &T::backAmoeba)
+            .Method("AmoebaReset", &T::AmoebaReset)
+            .Method("AmoebaResetDelay", &T::AmoebaResetDelay)
+            .Method("AmoebaExit", &T::AmoebaExit)
+            .Method("PlasmaGelMovement", &T::PlasmaGelMovement);
     }
     {
         using T = AmoebaAnimationStep;
-        Class<T, Behaviour>(LP "AmoebaAnimationStep") F(stepNamepanel) F(stepdiscriptionPanel) F(aStepsName)
-            F(stepText) M(EnableNameSteps) M(DisabelNameSteps) M(Ingestion) M(Digestion) M(Absorption)
-                M(Egestion) M(Assimilation) M(QuizModeOn);
+        kit::ClassOf<Lab, T>()
+            .Field("stepNamepanel", &T::stepNamepanel)
+            .Field("stepdiscriptionPanel", &T::stepdiscriptionPanel)
+            .Field("aStepsName", &T::aStepsName)
+            .Field("stepText", &T::stepText)
+            .Method("EnableNameSteps", &T::EnableNameSteps)
+            .Method("DisabelNameSteps", &T::DisabelNameSteps)
+            .Method("Ingestion", &T::Ingestion)
+            .Method("Digestion", &T::Digestion)
+            .Method("Absorption", &T::Absorption)
+            .Method("Egestion", &T::Egestion)
+            .Method("Assimilation", &T::Assimilation)
+            .Method("QuizModeOn", &T::QuizModeOn);
     }
     // Lime water.
     {
         using T = LimeWaterC;
-        Class<T, Behaviour>(LP "LimeWaterC") F(timerText) F(timerCount) F(minutes) F(secounds) F(isStopTimer)
-            F(bulbSyTimeP) F(blowAirTimeP) F(leftSideText) F(rightSideText) F(leftSidePS) F(rightSidePS)
-                F(limeWaterConclusion) F(milkyLimeMatBulbSyrienge) F(milkyLimeMatBoy) M(TimerReset)
-                    M(ObserveBLimeWaterColorI) M(ObserveSLImeWaterColorI) M(ResetLimeWater);
+        kit::ClassOf<Lab, T>()
+            .Field("timerText", &T::timerText)
+            .Field("timerCount", &T::timerCount)
+            .Field("minutes", &T::minutes)
+            .Field("secounds", &T::secounds)
+            .Field("isStopTimer", &T::isStopTimer)
+            .Field("bulbSyTimeP", &T::bulbSyTimeP)
+            .Field("blowAirTimeP", &T::blowAirTimeP)
+            .Field("leftSideText", &T::leftSideText)
+            .Field("rightSideText", &T::rightSideText)
+            .Field("leftSidePS", &T::leftSidePS)
+            .Field("rightSidePS", &T::rightSidePS)
+            .Field("limeWaterConclusion", &T::limeWaterConclusion)
+            .Field("milkyLimeMatBulbSyrienge", &T::milkyLimeMatBulbSyrienge)
+            .Field("milkyLimeMatBoy", &T::milkyLimeMatBoy)
+            .Method("TimerReset", &T::TimerReset)
+            .Method("ObserveBLimeWaterColorI", &T::ObserveBLimeWaterColorI)
+            .Method("ObserveSLImeWaterColorI", &T::ObserveSLImeWaterColorI)
+            .Method("ResetLimeWater", &T::ResetLimeWater);
     }
     {
         using T = StrawClick;
-        Class<T, Behaviour>(LP "StrawClick") F(strawCol) F(strawAnim) F(bulbStrawAnim) F(isBulbStrawConnected)
-            M(EnableStrawBulbMovement);
+        kit::ClassOf<Lab, T>()
+            .Field("strawCol", &T::strawCol)
+            .Field("strawAnim", &T::strawAnim)
+            .Field("bulbStrawAnim", &T::bulbStrawAnim)
+            .Field("isBulbStrawConnected", &T::isBulbStrawConnected)
+            .Method("EnableStrawBulbMovement", &T::EnableStrawBulbMovement);
     }
     {
         using T = PressBulbSyrienge;
-        Class<T, Behaviour>(LP "PressBulbSyrienge") F(bulSyriengeAnim) F(isBulbPress);
+        kit::ClassOf<Lab, T>()
+            .Field("bulSyriengeAnim", &T::bulSyriengeAnim)
+            .Field("isBulbPress", &T::isBulbPress);
     }
     {
         using T = BoyClickBLowAir;
-        Class<T, Behaviour>(LP "BoyClickBLowAir") F(boyCol) F(boyBlowAirAnim) F(isBoyAirBLowS)
-            M(EnableBoyAirBlowStart);
+        kit::ClassOf<Lab, T>()
+            .Field("boyCol", &T::boyCol)
+            .Field("boyBlowAirAnim", &T::boyBlowAirAnim)
+            .Field("isBoyAirBLowS", &T::isBoyAirBLowS)
+            .Method("EnableBoyAirBlowStart", &T::EnableBoyAirBlowStart);
     }
     // Lung capacity.
     {
         using T = LungCapacityC;
-        Class<T, Behaviour>(LP "LungCapacityC") F(blowAirB) F(blowCountText) F(lungCapacitySlider)
-            F(perceText) F(childAnim) F(manAnim) F(womanAnim) F(asthmaMAnim) F(oldTBMAnim) F(balloon)
-                F(balloonMouth) F(blowCount) F(isAirBlowS) F(isReset) M(BlowAir) M(AirBlowStarted)
-                    M(DelayBLowButton) M(ResetLungCapacity) M(ResetLungDelay);
+        kit::ClassOf<Lab, T>()
+            .Field("blowAirB", &T::blowAirB)
+            .Field("blowCountText", &T::blowCountText)
+            .Field("lungCapacitySlider", &T::lungCapacitySlider)
+            .Field("perceText", &T::perceText)
+            .Field("childAnim", &T::childAnim)
+            .Field("manAnim", &T::manAnim)
+            .Field("womanAnim", &T::womanAnim)
+            .Field("asthmaMAnim", &T::asthmaMAnim)
+            .Field("oldTBMAnim", &T::oldTBMAnim)
+            .Field("balloon", &T::balloon)
+            .Field("balloonMouth", &T::balloonMouth)
+            .Field("blowCount", &T::blowCount)
+            .Field("isAirBlowS", &T::isAirBlowS)
+            .Field("isReset", &T::isReset)
+            .Method("BlowAir", &T::BlowAir)
+            .Method("AirBlowStarted", &T::AirBlowStarted)
+            .Method("DelayBLowButton", &T::DelayBLowButton)
+            .Method("ResetLungCapacity", &T::ResetLungCapacity)
+            .Method("ResetLungDelay", &T::ResetLungDelay);
     }
     {
         using T = ChildLungC;
-        Class<T, Behaviour>(LP "ChildLungC") M(EanableAirBlow) M(EnableBlowInteractability)
-            M(ButtonInteractibility);
+        kit::ClassOf<Lab, T>()
+            .Method("EanableAirBlow", &T::EanableAirBlow)
+            .Method("EnableBlowInteractability", &T::EnableBlowInteractability)
+            .Method("ButtonInteractibility", &T::ButtonInteractibility);
     }
     // Cellular respiration.
     {
         using T = SplineFollower;
-        Class<T, Behaviour>(LP "SplineFollower") F(points) F(speed) F(travelled);
+        kit::ClassOf<Lab, T>()
+            .Field("points", &T::points)
+            .Field("speed", &T::speed)
+            .Field("travelled", &T::travelled);
     }
     {
         using T = CellularRespirationC;
-        Class<T, Behaviour>(LP "CellularRespirationC") F(charMan) F(charStartPos) F(startButton)
-            F(energyPanel) F(timerText) F(energyPerText) F(distanceCoverText) F(energyLevelImg)
-                F(distanceCoverSlider) F(replinishEnergy) F(characterFallMessge) F(respirationFlowChart)
-                    F(cellMetochondrian) F(cellStructure) F(cellularObject) F(backBRespiration)
-                        F(firstScreenUI) F(tabName) F(playPauseRespiration) F(exitRespiration)
-                            F(resetRespiration) F(isResPause) F(distanceCount) F(isStartRunning)
-                                F(isFoodDisplayOne) F(isFoodDisplayTwo) F(_elapsedSeconds) F(energyLevel)
-                                    F(charAnim) F(foodTable) F(cycleAnim) M(StartRunning)
-                                        M(ObserveEnergylevelI) M(ResetCellularRespiration)
-                                            M(PlayPauseRespiration) M(ResetMetochpndrion)
-                                                M(MetochordionResetDelay) M(ExtiMetochondrion);
+        kit::ClassOf<Lab, T>()
+            .Field("charMan", &T::charMan)
+            .Field("charStartPos", &T::charStartPos)
+            .Field("startButton", &T::startButton)
+            .Field("energyPanel", &T::energyPanel)
+            .Field("timerText", &T::timerText)
+            .Field("energyPerText", &T::energyPerText)
+            .Field("distanceCoverText", &T::distanceCoverText)
+            .Field("energyLevelImg", &T::energyLevelImg)
+            .Field("distanceCoverSlider", &T::distanceCoverSlider)
+            .Field("replinishEnergy", &T::replinishEnergy)
+            .Field("characterFallMessge", &T::characterFallMessge)
+            .Field("respirationFlowChart", &T::respirationFlowChart)
+            .Field("cellMetochondrian", &T::cellMetochondrian)
+            .Field("cellStructure", &T::cellStructure)
+            .Field("cellularObject", &T::cellularObject)
+            .Field("backBRespiration", &T::backBRespiration)
+            .Field("firstScreenUI", &T::firstScreenUI)
+            .Field("tabName", &T::tabName)
+            .Field("playPauseRespiration", &T::playPauseRespiration)
+            .Field("exitRespiration", &T::exitRespiration)
+            .Field("resetRespiration", &T::resetRespiration)
+            .Field("isResPause", &T::isResPause)
+            .Field("distanceCount", &T::distanceCount)
+            .Field("isStartRunning", &T::isStartRunning)
+            .Field("isFoodDisplayOne", &T::isFoodDisplayOne)
+            .Field("isFoodDisplayTwo", &T::isFoodDisplayTwo)
+            .Field("_elapsedSeconds", &T::_elapsedSeconds)
+            .Field("energyLevel", &T::energyLevel)
+            .Field("charAnim", &T::charAnim)
+            .Field("foodTable", &T::foodTable)
+            .Field("cycleAnim", &T::cycleAnim)
+            .Method("StartRunning", &T::StartRunning)
+            .Method("ObserveEnergylevelI", &T::ObserveEnergylevelI)
+            .Method("ResetCellularRespiration", &T::ResetCellularRespiration)
+            .Method("PlayPauseRespiration", &T::PlayPauseRespiration)
+            .Method("ResetMetochpndrion", &T::ResetMetochpndrion)
+            .Method("MetochordionResetDelay", &T::MetochordionResetDelay)
+            .Method("ExtiMetochondrion", &T::ExtiMetochondrion);
     }
     {
         using T = FoodSelect;
-        Class<T, Behaviour>(LP "FoodSelect") F(charShirt) F(charShirtGlow) F(foodItems) F(foodCutPart)
-            F(charCol) F(isCellShow) F(isEnergyIncrease) F(enrgyIncreaseFact) F(tempEnergy) F(eBarEnergyI)
-                F(bananaEnergyI) F(juiceEnergyI) M(EnergyBarSelect) M(BananaSelect) M(JuiceSelect)
-                    M(EnrgyIncrease) M(HightCharBodyCell) M(DisableHightlight) M(FoodPartDisable) M(Temp);
+        kit::ClassOf<Lab, T>()
+            .Field("charShirt", &T::charShirt)
+            .Field("charShirtGlow", &T::charShirtGlow)
+            .Field("foodItems", &T::foodItems)
+            .Field("foodCutPart", &T::foodCutPart)
+            .Field("charCol", &T::charCol)
+            .Field("isCellShow", &T::isCellShow)
+            .Field("isEnergyIncrease", &T::isEnergyIncrease)
+            .Field("enrgyIncreaseFact", &T::enrgyIncreaseFact)
+            .Field("tempEnergy", &T::tempEnergy)
+            .Field("eBarEnergyI", &T::eBarEnergyI)
+            .Field("bananaEnergyI", &T::bananaEnergyI)
+            .Field("juiceEnergyI", &T::juiceEnergyI)
+            .Method("EnergyBarSelect", &T::EnergyBarSelect)
+            .Method("BananaSelect", &T::BananaSelect)
+            .Method("JuiceSelect", &T::JuiceSelect)
+            .Method("EnrgyIncrease", &T::EnrgyIncrease)
+            .Method("HightCharBodyCell", &T::HightCharBodyCell)
+            .Method("DisableHightlight", &T::DisableHightlight)
+            .Method("FoodPartDisable", &T::FoodPartDisable)
+            .Method("Temp", &T::Temp);
     }
-    Class<CellStructureClick, Behaviour>(LP "CellStructureClick");
     {
         using T = CharactorMove;
-        Class<T, Behaviour>(LP "CharactorMove") F(charRb);
+        kit::ClassOf<Lab, T>().Field("charRb", &T::charRb);
     }
     // Blood pressure.
     {
         using T = BloodPressureC;
-        Class<T, Behaviour>(LP "BloodPressureC") F(casesButton) F(cases) F(isCaseOne) F(isCaseTwi)
-            F(isCaseThree) F(readingPanel) F(readingButton) F(measureSteps) F(quizBP) F(quizPanelBP)
-                M(CaseOne) M(CasesTwo) M(CasesThree) M(SphygnomameterReading) M(ExitSphygnomameterReading)
-                    M(ExtiStep) M(QuizBP) M(ExitQuizBP) M(ObserveReadingInst) M(ResetBloodPressure);
+        kit::ClassOf<Lab, T>()
+            .Field("casesButton", &T::casesButton)
+            .Field("cases", &T::cases)
+            .Field("isCaseOne", &T::isCaseOne)
+            .Field("isCaseTwi", &T::isCaseTwi)
+            .Field("isCaseThree", &T::isCaseThree)
+            .Field("readingPanel", &T::readingPanel)
+            .Field("readingButton", &T::readingButton)
+            .Field("measureSteps", &T::measureSteps)
+            .Field("quizBP", &T::quizBP)
+            .Field("quizPanelBP", &T::quizPanelBP)
+            .Method("CaseOne", &T::CaseOne)
+            .Method("CasesTwo", &T::CasesTwo)
+            .Method("CasesThree", &T::CasesThree)
+            .Method("SphygnomameterReading", &T::SphygnomameterReading)
+            .Method("ExitSphygnomameterReading", &T::ExitSphygnomameterReading)
+            .Method("ExtiStep", &T::ExtiStep)
+            .Method("QuizBP", &T::QuizBP)
+            .Method("ExitQuizBP", &T::ExitQuizBP)
+            .Method("ObserveReadingInst", &T::ObserveReadingInst)
+            .Method("ResetBloodPressure", &T::ResetBloodPressure);
     }
     {
         using T = SphygmomanometerTie;
-        Class<T, Behaviour>(LP "SphygmomanometerTie") F(sphymeterAnim) F(doctorAnim) F(girlAnim) F(manAnim)
-            F(womanAnim) F(isShygmoSet) F(LabelsManager);
+        kit::ClassOf<Lab, T>()
+            .Field("sphymeterAnim", &T::sphymeterAnim)
+            .Field("doctorAnim", &T::doctorAnim)
+            .Field("girlAnim", &T::girlAnim)
+            .Field("manAnim", &T::manAnim)
+            .Field("womanAnim", &T::womanAnim)
+            .Field("isShygmoSet", &T::isShygmoSet)
+            .Field("LabelsManager", &T::LabelsManager);
     }
     {
         using T = BulbClick;
-        Class<T, Behaviour>(LP "BulbClick") F(mercuryLevelIncreament) F(mercuryLevelImg) F(doctorThink)
-            F(doctorTText) F(pressureReadingText) F(recordSP) F(recordMessg) F(isSystoilicP) M(MercuryLevelUp)
-                M(MercuryLevelDown) M(StopCufRealese) M(Delay) M(RealseCuffPressure);
+        kit::ClassOf<Lab, T>()
+            .Field("mercuryLevelIncreament", &T::mercuryLevelIncreament)
+            .Field("mercuryLevelImg", &T::mercuryLevelImg)
+            .Field("doctorThink", &T::doctorThink)
+            .Field("doctorTText", &T::doctorTText)
+            .Field("pressureReadingText", &T::pressureReadingText)
+            .Field("recordSP", &T::recordSP)
+            .Field("recordMessg", &T::recordMessg)
+            .Field("isSystoilicP", &T::isSystoilicP)
+            .Method("MercuryLevelUp", &T::MercuryLevelUp)
+            .Method("MercuryLevelDown", &T::MercuryLevelDown)
+            .Method("StopCufRealese", &T::StopCufRealese)
+            .Method("Delay", &T::Delay)
+            .Method("RealseCuffPressure", &T::RealseCuffPressure);
     }
     // Nephron.
     {
         using T = NephronController;
-        Class<T, Behaviour>(LP "NephronController") F(kidneyCol) F(kindney) F(kidneyOutside) F(kidneyInside)
-            F(nephronObject) F(neprhonPart) F(glomorulus) F(aorta) F(ureterMat) F(ureteTransMat) F(aortaMat)
-                F(aortaTransMat) F(bloodFlowObject) F(labelText) F(displayTextPanel) F(nepronAnimPlayCon)
-                    F(playPauseB) F(exitNB) F(resetNephronNB) F(playImg) F(pauseImg) F(isNepronAnimPause)
-                        F(isNAnimStart) F(LabelsManager) F(nepAnimPos) M(StartNepronAnimation)
-                            M(ResetNephronAnimation) M(CamLock) M(StopNephronAnimation) M(NephronReset);
+        kit::ClassOf<Lab, T>()
+            .Field("kidneyCol", &T::kidneyCol)
+            .Field("kindney", &T::kindney)
+            .Field("kidneyOutside", &T::kidneyOutside)
+            .Field("kidneyInside", &T::kidneyInside)
+            .Field("nephronObject", &T::nephronObject)
+            .Field("neprhonPart", &T::neprhonPart)
+            .Field("glomorulus", &T::glomorulus)
+            .Field("aorta", &T::aorta)
+            .Field("ureterMat", &T::ureterMat)
+            .Field("ureteTransMat", &T::ureteTransMat)
+            .Field("aortaMat", &T::aortaMat)
+            .Field("aortaTransMat", &T::aortaTransMat)
+            .Field("bloodFlowObject", &T::bloodFlowObject)
+            .Field("labelText", &T::labelText)
+            .Field("displayTextPanel", &T::displayTextPanel)
+            .Field("nepronAnimPlayCon", &T::nepronAnimPlayCon)
+            .Field("playPauseB", &T::playPauseB)
+            .Field("exitNB", &T::exitNB)
+            .Field("resetNephronNB", &T::resetNephronNB)
+            .Field("playImg", &T::playImg)
+            .Field("pauseImg", &T::pauseImg)
+            .Field("isNepronAnimPause", &T::isNepronAnimPause)
+            .Field("isNAnimStart", &T::isNAnimStart)
+            .Field("LabelsManager", &T::LabelsManager)
+            .Field("nepAnimPos", &T::nepAnimPos)
+            .Method("StartNepronAnimation", &T::StartNepronAnimation)
+            .Method("ResetNephronAnimation", &T::ResetNephronAnimation)
+            .Method("CamLock", &T::CamLock)
+            .Method("StopNephronAnimation", &T::StopNephronAnimation)
+            .Method("NephronReset", &T::NephronReset);
     }
     {
         using T = NephronAnimationSteps;
-        Class<T, Behaviour>(LP "NephronAnimationSteps") F(stepsTitle) F(nepDiplayText) F(filtarationTextPs)
-            F(PCT) F(loopOfHenel) F(DC) F(collectingTubule) M(FirstDiplayTest) M(SecoundDisplayText)
-                M(ThridDisplayText) M(FiltarationStart) M(ReAbsorptionStart) M(Secretion) M(DistilTubule)
-                    M(ColleectingTubule) M(StopUrineFormationProcess) M(DisableHighlightPart);
+        kit::ClassOf<Lab, T>()
+            .Field("stepsTitle", &T::stepsTitle)
+            .Field("nepDiplayText", &T::nepDiplayText)
+            .Field("filtarationTextPs", &T::filtarationTextPs)
+            .Field("PCT", &T::PCT)
+            .Field("loopOfHenel", &T::loopOfHenel)
+            .Field("DC", &T::DC)
+            .Field("collectingTubule", &T::collectingTubule)
+            .Method("FirstDiplayTest", &T::FirstDiplayTest)
+            .Method("SecoundDisplayText", &T::SecoundDisplayText)
+            .Method("ThridDisplayText", &T::ThridDisplayText)
+            .Method("FiltarationStart", &T::FiltarationStart)
+            .Method("ReAbsorptionStart", &T::ReAbsorptionStart)
+            .Method("Secretion", &T::Secretion)
+            .Method("DistilTubule", &T::DistilTubule)
+            .Method("ColleectingTubule", &T::ColleectingTubule)
+            .Method("StopUrineFormationProcess", &T::StopUrineFormationProcess)
+            .Method("DisableHighlightPart", &T::DisableHighlightPart);
     }
-    Class<KidneyClick, Behaviour>(LP "KidneyClick");
     {
         using T = NephronClick;
-        Class<T, Behaviour>(LP "NephronClick") M(DelayNepGuidanceCHelp);
-    }
-    // Quiz.
-    {
-        using T = Question;
-        engine::Record<T>(LP "Question") F(QuestionBlock) F(answerID) F(answerInput);
-    }
-    {
-        using T = AnswerGrid;
-        engine::Record<T>(LP "AnswerGrid") F(AllAnswers);
-    }
-    {
-        using T = QuizManager;
-        Class<T, Behaviour>(LP "QuizManager") F(questions) F(currentQuestion) M(ShowFirstQuestion)
-            M(ShowNextQuestion) M(ShowPrevQuestion) M(ShowLastQuestion) M(SelectOption) M(ResetAnswers)
-                M(ShowResults);
-    }
-    {
-        using T = OptionUI;
-        Class<T, Behaviour>(LP "OptionUI") F(panels) F(correctIcons) F(incorrectIcons) F(defaultColor)
-            F(correctColor) M(Clear);
-    }
-    {
-        using T = QuizUI;
-        Class<T, Behaviour>(LP "QuizUI") F(QuizManager) F(QuestionPanel) F(ResultPanel) F(ResultButtons)
-            F(submitButton) F(nextButton) F(prevButton) F(OptionsGrid) F(toggleGroups) M(Retry) M(Init)
-                M(Reset) M(PrevClicked) M(NextClicked) M(OptionA) M(OptionB) M(OptionC) M(OptionD)
-                    M(SubmitButtonClicked) M(Finish) M(InfoButtonClicked) M(OptionHighlight) M(TryAgain);
+        kit::ClassOf<Lab, T>().Method("DelayNepGuidanceCHelp", &T::DelayNepGuidanceCHelp);
     }
 }

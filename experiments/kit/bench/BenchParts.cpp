@@ -19,33 +19,6 @@ namespace kit {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* go, int index) {
-    if (!go || index < 0 || index >= go->transform()->childCount()) return nullptr;
-    return go->transform()->GetChild(index)->gameObject();
-}
-
-GameObject* ChildPath(GameObject* go, std::initializer_list<int> path) {
-    for (int i : path) go = Child(go, i);
-    return go;
-}
-
-GameObject* FindActive(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
-
-GameObject* FindAny(const std::string& name) {
-    GameObject* found = nullptr;
-    if (auto* w = engine::World::CurrentOrNull())
-        w->ForEachObject(
-            [&](GameObject* go) {
-                if (!found && go->name == name) found = go;
-            },
-            true);
-    return found;
-}
-
-void Show(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 engine::Animator* AnimatorOf(GameObject* go) {
     return go ? go->GetComponentInParent<engine::Animator>() : nullptr;
 }

@@ -1,19 +1,21 @@
 #pragma once
-// A module's frame in one declaration per class. A module describes itself once:
+// A module's frame in one declaration per class. A module names itself once, in the namespace it
+// is (letter for letter), and gives its settings record if it has one:
 //
-//   struct Lab {
-//       static constexpr char kName[] = "EffectsofHeating";  // scene prefix and bus channel
-//       static kit::LabFrameSettings Settings();            // its differences from the kit
-//   };
+//   inline constexpr char kModule[] = "EffectsofHeating";   // scene prefix and bus channel
+//   kit::LabFrameSettings Settings();                      // its differences from the kit
+//   using Lab = kit::Module<kModule, Settings>;            // kit::Module<kModule> without settings
 //
-// and names each kit class it binds as a thin class of its own:
+// and names each class it binds as a thin class of its own, a kit class or a class of its own:
 //
-//   class Controller : public kit::Thin<Lab, Controller, kit::ActivityController, "Controller"> {};
+//   class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+//   class Tracker : public Lab::Thin<Tracker, engine::Behaviour, "Tracker"> { ... };
 //
 // which gives the class its own `instance` (the last one awoken), the module's settings (or bus
 // channel) from its constructor, and its scene name "EffectsofHeating.Controller". Register.cpp
 // then registers the module's classes with `kit::RegisterThin<Lab, Controller, ...>()`, or one at a
-// time with `kit::ClassOf<Lab, UIManager>()` when a class adds fields or methods.
+// time with `kit::ClassOf<Lab, UIManager>()` when a class adds fields or methods, and its records
+// with `kit::RecordOf<Lab, Question>("Question")`.
 //
 // `instance` is a static of `Thin<Lab, Self, ...>`, so each thin class (`Self`) has its own even
 // when two bind the same kit class; a thin class that overrides Awake calls its Thin's Awake.
@@ -24,6 +26,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflect.h"
+#include "experiments/kit/bus/ChannelBus.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/labframe/LabFrameSettings.h"
 
 namespace kit {
@@ -46,6 +50,12 @@ void Configure(T& object, const S& s) {
         object.bus = s.bus;
 }
 
+// A kit object of a module without settings takes the module's name as its bus channel.
+template <class T>
+void ConfigureBus(T& object, const char* channel) {
+    if constexpr (requires { object.bus = channel; }) object.bus = channel;
+}
+
 template <class Module, class Self, class Base, ClassName Name>
 class Thin : public Base {
   public:
@@ -54,24 +64,41 @@ class Thin : public Base {
     // The last one awoken (each thin class has its own).
     static inline engine::Ref<Self> instance;
 
-    Thin() { Configure(static_cast<Base&>(*this), Module::Settings()); }
+    Thin() {
+        if constexpr (requires { Module::Settings(); })
+            Configure(static_cast<Base&>(*this), Module::Settings());
+        else
+            ConfigureBus(static_cast<Base&>(*this), Module::kName);
+    }
     void Awake() override {
         instance = static_cast<Self*>(this);
+        // The step and card names the module's code uses, checked against this scene once.
+        CheckNamesInScene(Module::kName, this->gameObject());
         Base::Awake();
     }
 };
 
-// A module's description from its name (scene prefix and bus channel) and its settings, with its
-// thin classes as a member template:
+// A module's description from its name (scene prefix and bus channel) and, optionally, the
+// function that gives its settings record (any record: the tabbed lab's `LabFrameSettings`, the
+// motor bench's `MotorProfile`, ...), with its thin classes, its bus and its named guidance steps
+// and tour cards as members:
 //
-//   using Lab = kit::Module<kBusChannel, LabSettings>;
+//   using Lab = kit::Module<kModule, Settings>;
 //   class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
-template <const char* Name, LabFrameSettings (*SettingsOf)()>
+//   class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
+//   inline const Lab::Step kSeatBattery{"SeatBattery"};
+template <const char* Name, auto SettingsOf = nullptr>
 struct Module {
     static constexpr const char* kName = Name;
-    static LabFrameSettings Settings() { return SettingsOf(); }
+    static constexpr bool kHasSettings = !std::is_null_pointer_v<decltype(SettingsOf)>;
+    static auto Settings() requires kHasSettings { return SettingsOf(); }
     template <class Self, class Base, ClassName ClassNameOf>
     using Thin = kit::Thin<Module, Self, Base, ClassNameOf>;
+    // The module bus on the module's channel: Lab::Bus::TriggerEvent("name", argument).
+    using Bus = ChannelBus<Name>;
+    // A guidance step and a tour card the module's code names (declared once, checked at load).
+    using Step = GuidanceStep<Name>;
+    using Card = TourCard<Name>;
 };
 
 // The scene name of a module's thin class: "Module.Class".
@@ -84,6 +111,12 @@ std::string SceneName() {
 template <class Module, class T>
 engine::ClassBuilder<T> ClassOf() {
     return engine::Class<T, typename T::KitBase>(SceneName<Module, T>());
+}
+
+// Registers a record (a value a scene writes inside a field) under "Module.Name".
+template <class Module, class T>
+engine::ClassBuilder<T> RecordOf(const std::string& name) {
+    return engine::Record<T>(std::string(Module::kName) + "." + name);
 }
 
 // Registers thin classes that add nothing a scene names.

@@ -10,6 +10,8 @@ class Model {
     static Model& Instance();
     std::string getterSetter;
     void GetFiles();
+    // Notes the object the main camera sees at the centre of its view (nothing when it sees none).
+    void NoteObjectAtCentre();
 
   private:
     Model() = default;

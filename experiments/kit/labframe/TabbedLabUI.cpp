@@ -34,7 +34,7 @@ void TabbedLabUI::TourLockTabs() {
     for (auto& b : tabularButtons) {
         if (!b) continue;
         b->interactable = false;
-        if (auto* row = kit::Child(b->gameObject(), 2)) row->SetActive(false);
+        if (auto* row = RowOf(b.get())) row->SetActive(false);
     }
 }
 
@@ -53,20 +53,25 @@ void TabbedLabUI::HideBackButtonInBrowser() {
 
 void TabbedLabUI::Start() {
     HideBackButtonInBrowser();
-    auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
-    if (parsed) {
-        tabData = std::move(*parsed.tree);
-    } else {
-        // A lab without a readable tree has no tab buttons; the rest of the lab still works.
-        tabTreeError = parsed.error;
-        Log::Error(parsed.error);
-        tabData = LabData{};
-    }
     experimentSequence = settings.tourSequence;
-    tabularButtons.clear();
-    InitTabs();
+    // A lab whose buttons are laid out in its scene has no tree to build them from.
+    bool buttonsInScene = labConfigJson.empty() && (!tabularButtons.empty() || !experimentTabs.empty());
+    if (!buttonsInScene) {
+        auto parsed = TabTree::Parse(labConfigJson, "tab tree of '" + gameObject()->name + "'");
+        if (parsed) {
+            tabData = std::move(*parsed.tree);
+        } else {
+            // A lab without a readable tree has no tab buttons; the rest of the lab still works.
+            tabTreeError = parsed.error;
+            Log::Error(parsed.error);
+            tabData = LabData{};
+        }
+        tabularButtons.clear();
+        InitTabs();
+    }
 
     for (auto& b : tabularButtons) {
+        if (!b) continue;
         std::string n = b->gameObject()->name;
         b->onClick.AddListener([this, n] { Fire("TabEvent", n); });
     }
@@ -161,6 +166,14 @@ Button* TabbedLabUI::TabButton(const std::string& name) const {
     return nullptr;
 }
 
+GameObject* TabbedLabUI::RowOf(const Button* tab) const {
+    if (!tab) return nullptr;
+    if (tabRows.empty()) return Child(tab->gameObject(), 2);
+    for (size_t i = 0; i < tabularButtons.size() && i < tabRows.size(); ++i)
+        if (tabularButtons[i].get() == tab) return tabRows[i].get();
+    return nullptr;
+}
+
 Button* TabbedLabUI::UnlockTourGroup(const std::string& group) {
     Button* tab = group.empty() ? nullptr : TabButton(group);
     if (!tab) return nullptr;
@@ -185,7 +198,7 @@ void TabbedLabUI::HideOthers() {
         ShowHideControl(ControlUIObject{false, settings.controlPanelName});
     for (auto& b : tabularButtons) {
         if (!b) continue;
-        if (auto* row = Child(b->gameObject(), 2)) row->SetActive(false);
+        if (auto* row = RowOf(b.get())) row->SetActive(false);
         if (auto* hint = Child(b->gameObject(), 1)) hint->SetActive(false);
     }
 }
@@ -203,9 +216,10 @@ void TabbedLabUI::ShowTabs(const std::any& arg) {
     HideOthers();
     if (Button* b = TabButton(name)) {
         if (auto* parent = b->transform()->parent()) parent->gameObject()->SetActive(true);
-        if (auto* row = Child(b->gameObject(), 2)) row->SetActive(true);
+        if (auto* row = RowOf(b)) row->SetActive(true);
     }
     HideQuiz();
+    OnTabShown(name);
 }
 
 void TabbedLabUI::UpdateTabs(const std::any& arg) {
@@ -219,7 +233,7 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
     // The chosen experiment's bench is not left under an open list of buttons.
     if (settings.closeRowsOnChoice && (!TourOn() || settings.closeRowsOnChoiceInTour))
         for (auto& b : tabularButtons)
-            if (auto* row = b ? Child(b->gameObject(), 2) : nullptr) row->SetActive(false);
+            if (auto* row = RowOf(b.get())) row->SetActive(false);
     HideQuiz();
 }
 

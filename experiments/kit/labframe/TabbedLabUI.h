@@ -39,6 +39,8 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     engine::Ref<engine::GameObject> tabPrefab;
     engine::Ref<engine::GameObject> subTabParentPrefab;
     std::vector<engine::Ref<engine::Button>> tabularButtons;
+    // The row each tab opens, for a tab bar laid out in the scene (else a tab's row is its child 2).
+    std::vector<engine::Ref<engine::GameObject>> tabRows;
     std::vector<engine::Ref<engine::Button>> experimentTabs;
     std::vector<std::string> experimentSequence;
     std::string experiment;
@@ -81,6 +83,8 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
 
     // The first tab or experiment button of that name in building order, or null.
     engine::Button* TabButton(const std::string& name) const;
+    // The row a tab opens (see `tabRows`), or null.
+    engine::GameObject* RowOf(const engine::Button* tab) const;
     engine::Button* ExperimentButton(const std::string& name) const;
     bool TourOn() const;
     // The tour's group step: unlocks the group's tab, shows its prompt (child 1) and points the
@@ -94,6 +98,8 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
   protected:
     // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).
     virtual float PlayingVolume() const { return 1; }
+    // A tab's row has been opened (the others closed): what the lab does besides.
+    virtual void OnTabShown(const std::string& tab) {}
     // Hides the back button on a browser build, where there is no list to go back to.
     void HideBackButtonInBrowser();
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& hint);

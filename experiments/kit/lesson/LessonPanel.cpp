@@ -10,15 +10,10 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace kit {
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 bool LessonPanel::IsWebPage(const std::string& address) {
     std::optional<engine::Url> url = engine::Url::Parse(address);

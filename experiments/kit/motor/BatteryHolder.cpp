@@ -33,7 +33,7 @@ void BatteryHolder::OnTriggerEnter(engine::Collider* other) {
         if (Motor().rotor) Show(Motor().rotor->motionArrowP, InRange());
         Show(Ref<GameObject>(SelectedCoilArrows()), true);
     }
-    if (settings.guidance) ReportStep(0);
+    if (settings.guidance) ReportStep(settings.seatedStep);
     if (Motor().rotor) Motor().rotor->CoilRotationSpeedCalculation();
     if (Tour() && !(Screen() && Screen()->isBatteryRotated)) Tour()->Complete(MotorStep::BatteryDrag);
 }

@@ -42,6 +42,8 @@ struct MotorFrame {
     };
 
     static void Register() {
+        // The guidance step the bench reports by name, checked against the module's scenes.
+        if (Lab::Settings().guidance) DeclareName(NameKind::Step, Lab::kName, Lab::Settings().seatedStep);
         RegisterThin<Lab, UIManagerMotor, MotorRotator, MagneticArea, CollisionCheck, CoilCollisionCheckABCD,
                      CoilSpeedometer, MagnetRotation, MoveMagnet, HorshoeMagnetMove, ClickableObject,
                      BatteryMoveMotor, InstructionDataScript, CameraSwitchDCMotor, VideoProgressBar,

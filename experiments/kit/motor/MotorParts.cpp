@@ -44,9 +44,6 @@ bool Connected() { return Motor().holder && Motor().holder->isBatteryConnected; 
 bool InRange() { return Field() && Field()->isMagnetinRange; }
 bool Reversed() { return Contact() && Contact()->reverseCurrent; }
 bool Gone(engine::Collider* other) { return !other || !other->gameObject()->activeInHierarchy(); }
-void Show(const Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void SetText(const Ref<engine::Component>& c, const std::string& text) {
     if (c) kit::SetText(c.get(), text);
 }

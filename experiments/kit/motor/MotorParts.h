@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/common/Children.h"
 
 namespace engine {
 class Collider;
@@ -56,7 +57,7 @@ bool Reversed();
 // An exit of an object that was switched off is not a magnet leaving: hiding the bar magnets or
 // the horseshoe must not empty the field of the other kind.
 bool Gone(engine::Collider* other);
-void Show(const engine::Ref<engine::GameObject>& go, bool on);
+using kit::Show;  // the kit's null-safe show
 void SetText(const engine::Ref<engine::Component>& c, const std::string& text);
 void LocalPos(const engine::Ref<engine::GameObject>& go, engine::Vector3 p);
 void LocalEuler(const engine::Ref<engine::GameObject>& go, engine::Vector3 e);

@@ -8,7 +8,6 @@
 #include "engine/render/PostProcessProfile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "experiments/kit/lesson/LessonPanel.h"
 #include "experiments/kit/motor/MotorBench.h"
 #include "experiments/kit/motor/MotorSecondSet.h"
 
@@ -137,14 +136,6 @@ QUILLET_REGISTER(KitMotorFamily) {
                                                                             M(MotorTour, LeftViewChosen)
                                                                                 M(MotorTour, FrontViewChosen)
                                                                                     M(MotorTour, ZoomedIn);
-    Class<LessonPanel, Behaviour>("kit.LessonPanel") F(LessonPanel, componentPanel) F(LessonPanel, videoPanel)
-        F(LessonPanel, simulationPanel) F(LessonPanel, assesmentPanel) F(LessonPanel, videoPlay)
-            F(LessonPanel, assessmentMessage) F(LessonPanel, assessmentUrl) M(LessonPanel, VideoButtonClick)
-                M(LessonPanel, SimulationButtonClick) M(LessonPanel, AssesmentButtonClick)
-                    M(LessonPanel, ExitAssesmentView) M(LessonPanel, ExitVideoPlayMode)
-                        M(LessonPanel, BackToComponentPanel);
-    Class<VideoBar, Behaviour>("kit.VideoBar") F(VideoBar, videoPlayer) F(VideoBar, seekButton)
-        F(VideoBar, currentTime) F(VideoBar, totalTime) F(VideoBar, progress) M(VideoBar, SkipToPercent);
     Class<TurnWhileAssembled, Behaviour>("kit.TurnWhileAssembled")
         .Field("speed", &TurnWhileAssembled::speed)
         .Field("hand", &TurnWhileAssembled::hand)

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -24,9 +25,6 @@ void SlotImage(const engine::Ref<engine::Button>& slot, bool on) {
     if (auto* img = slot->gameObject()->GetComponent<engine::Image>()) img->set_enabled(on);
 }
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 engine::Image* Marker(const engine::Ref<engine::Button>& b) {
     if (!b || b->transform()->childCount() < 1) return nullptr;
     return b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();

@@ -1,9 +1,14 @@
-// The shared heat-transfer quiz as scene data and calls by name see it.
+// The shared quizzes as scene data and calls by name see them.
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
+#include "experiments/kit/quiz/MultipleChoiceQuiz.h"
+#include "experiments/kit/quiz/QuizOptionMarks.h"
+#include "experiments/kit/quiz/QuizQuestions.h"
 
 namespace kit {
 
@@ -45,6 +50,68 @@ QUILLET_REGISTER(KitQuiz) {
         .Method("ShowRightAnswers", &Q::ShowRightAnswers)
         .Method("GoForNextQuiz", &Q::GoForNextQuiz)
         .Method("ExitQuiz", &Q::ExitQuiz);
+
+    engine::Record<QuizQuestion>("kit.QuizQuestion")
+        .Field("QuestionBlock", &QuizQuestion::QuestionBlock)
+        .Field("answerID", &QuizQuestion::answerID)
+        .Field("answerInput", &QuizQuestion::answerInput);
+    engine::Record<QuizAnswerKey>("kit.QuizAnswerKey").Field("AllAnswers", &QuizAnswerKey::AllAnswers);
+    Class<QuizQuestions, Behaviour>("kit.QuizQuestions")
+        .Field("questions", &QuizQuestions::questions)
+        .Field("currentQuestion", &QuizQuestions::currentQuestion)
+        .Field("quizUI", &QuizQuestions::quizUI)
+        .Field("advanceSeconds", &QuizQuestions::advanceSeconds)
+        .Method("ShowFirstQuestion", &QuizQuestions::ShowFirstQuestion)
+        .Method("ShowNextQuestion", &QuizQuestions::ShowNextQuestion)
+        .Method("ShowPrevQuestion", &QuizQuestions::ShowPrevQuestion)
+        .Method("ShowLastQuestion", &QuizQuestions::ShowLastQuestion)
+        .Method("SelectOption", &QuizQuestions::SelectOption)
+        .Method("ShowResults", &QuizQuestions::ShowResults)
+        .Method("ResetAnswers", &QuizQuestions::ResetAnswers);
+    Class<QuizOptionMarks, Behaviour>("kit.QuizOptionMarks")
+        .Field("panels", &QuizOptionMarks::panels)
+        .Field("correctIcons", &QuizOptionMarks::correctIcons)
+        .Field("incorrectIcons", &QuizOptionMarks::incorrectIcons)
+        .Field("defaultColor", &QuizOptionMarks::defaultColor)
+        .Field("correctColor", &QuizOptionMarks::correctColor)
+        .Method("Clear", &QuizOptionMarks::Clear);
+    using M = MultipleChoiceQuiz;
+    Class<M, Behaviour>("kit.MultipleChoiceQuiz")
+        .Field("QuizManager", &M::QuizManager)
+        .Field("QuestionPanel", &M::QuestionPanel)
+        .Field("infoPanel", &M::infoPanel)
+        .Field("OptionPanel", &M::OptionPanel)
+        .Field("ResultPanel", &M::ResultPanel)
+        .Field("ResultButtons", &M::ResultButtons)
+        .Field("CorrectAnswerPanel", &M::CorrectAnswerPanel)
+        .Field("submitButton", &M::submitButton)
+        .Field("nextButton", &M::nextButton)
+        .Field("prevButton", &M::prevButton)
+        .Field("infoButton", &M::infoButton)
+        .Field("Options", &M::Options)
+        .Field("selectionColor", &M::selectionColor)
+        .Field("CorrectAnswer", &M::CorrectAnswer)
+        .Field("WrongAnswer", &M::WrongAnswer)
+        .Field("Results", &M::Results)
+        .Field("OptionsGrid", &M::OptionsGrid)
+        .Field("CorrectAnswers", &M::CorrectAnswers)
+        .Field("toggleGroups", &M::toggleGroups)
+        .Method("Init", &M::Init)
+        .Method("Reset", &M::Reset)
+        .Method("Retry", &M::Retry)
+        .Method("InfoButtonClicked", &M::InfoButtonClicked)
+        .Method("PrevClicked", &M::PrevClicked)
+        .Method("NextClicked", &M::NextClicked)
+        .Method("OptionA", &M::OptionA)
+        .Method("OptionB", &M::OptionB)
+        .Method("OptionC", &M::OptionC)
+        .Method("OptionD", &M::OptionD)
+        .Method("OptionHighlight", &M::OptionHighlight)
+        .Method("OptionsInteraction", &M::OptionsInteraction)
+        .Method("SubmitButtonClicked", &M::SubmitButtonClicked)
+        .Method("TryAgain", &M::TryAgain)
+        .Method("ShowCorrectAnswers", &M::ShowCorrectAnswers)
+        .Method("Finish", &M::Finish);
 }
 
 }  // namespace kit

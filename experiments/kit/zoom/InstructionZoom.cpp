@@ -1,7 +1,7 @@
 #include "experiments/kit/zoom/InstructionZoom.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace kit {
@@ -15,10 +15,7 @@ void ZoomManager::Update() {
 }
 
 void InstructionZoom::Start() {
-    ZoomManager = engine::GameObject::Find(kit::ZoomManager::kObjectName);
-    if (!ZoomManager)
-        engine::Log::Warning(std::string("InstructionZoom: no \"") + kit::ZoomManager::kObjectName +
-                             "\" in the scene");
+    ZoomManager = FindActive(kit::ZoomManager::kObjectName, this);  // a scene without one is told so
     if (!Target) Target = FindTarget(ZoomManager.get());
     if (!Source) Source = FindSource();
 }

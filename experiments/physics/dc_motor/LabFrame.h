@@ -6,19 +6,18 @@
 
 namespace DCMotor {
 
-struct Lab {
-    static constexpr const char* kName = "DCMotor";
-    static kit::MotorProfile Settings() { return {}; }
-};
+inline constexpr char kModule[] = "DCMotor";
+inline kit::MotorProfile Settings() { return {}; }
+using Lab = kit::Module<kModule, Settings>;
 
 using Motor = kit::MotorFrame<Lab>;
 
 // The bench's second, simpler set (the scene decides whether it is present).
-class RotateScript : public kit::Thin<Lab, RotateScript, kit::TurnWhileAssembled, "RotateScript"> {};
-class MotorOperator : public kit::Thin<Lab, MotorOperator, kit::AssembledMotor, "MotorOperator"> {};
-class NorthArea : public kit::Thin<Lab, NorthArea, kit::NorthZone, "NorthArea"> {};
-class SouthArea : public kit::Thin<Lab, SouthArea, kit::SouthZone, "SouthArea"> {};
-class MouseDragRotate : public kit::Thin<Lab, MouseDragRotate, kit::DragToTurn, "MouseDragRotate"> {};
-class SouthMagnetMove : public kit::Thin<Lab, SouthMagnetMove, kit::SouthMagnetToggle, "SouthMagnetMove"> {};
+class RotateScript : public Lab::Thin<RotateScript, kit::TurnWhileAssembled, "RotateScript"> {};
+class MotorOperator : public Lab::Thin<MotorOperator, kit::AssembledMotor, "MotorOperator"> {};
+class NorthArea : public Lab::Thin<NorthArea, kit::NorthZone, "NorthArea"> {};
+class SouthArea : public Lab::Thin<SouthArea, kit::SouthZone, "SouthArea"> {};
+class MouseDragRotate : public Lab::Thin<MouseDragRotate, kit::DragToTurn, "MouseDragRotate"> {};
+class SouthMagnetMove : public Lab::Thin<SouthMagnetMove, kit::SouthMagnetToggle, "SouthMagnetMove"> {};
 
 }  // namespace DCMotor

@@ -29,13 +29,14 @@
 
 namespace ElectricCurrent {
 
+using kit::Show;
+
 using engine::GameObject;
 using engine::Ref;
 using Step = InstructionDataScriptCurrent::Step;
 
 namespace {
 
-void Show(const Ref<GameObject>& go, bool on) { kit::Show(go.get(), on); }
 using kit::Lock;
 using kit::Tint;
 void Bold(const Ref<GameObject>& button, bool bold) {
@@ -63,8 +64,6 @@ float BulbIntensity(int resistor, ConductorType conductor) {
 }
 
 // ---- AppManager ----
-
-void AppManager::Awake() { instance = this; }
 
 bool AppManager::BatteryAttached() const {
     return BatteryMove::instance && BatteryMove::instance->batteryAttached;
@@ -129,7 +128,7 @@ void AppManager::ChangeConductor() {
     i = i < static_cast<int>(conductors.size()) - 1 ? i + 1 : 0;
     ChangeBulbIntensityRange();
     if (Tour()) Tour()->Complete(Step::ChangeConductor);
-    kit::ReportStep(7);
+    kit::ReportStep(kConductor);
 }
 
 void AppManager::ElectronsByConductor() {
@@ -187,18 +186,18 @@ void AppManager::SelectResistor(int r) {
 void AppManager::ClickResistorOne() {
     SelectResistor(0);
     if (Tour()) Tour()->Complete(Step::Resistor10);
-    kit::ReportStep(1);
+    kit::ReportStep(kResistor10);
 }
 
 void AppManager::ClickResistorSecound() {
     SelectResistor(1);
     if (Tour()) Tour()->Complete(Step::Resistor15);
-    kit::ReportStep(6);
+    kit::ReportStep(kOtherResistors);
 }
 
 void AppManager::ClickResistorThird() {
     SelectResistor(2);
-    kit::ReportStep(6);
+    kit::ReportStep(kOtherResistors);
 }
 
 void AppManager::ResistorUnclick() {
@@ -239,7 +238,7 @@ void AppManager::Reset() {
     Invoke("ResetContextualHelp", 1);
 }
 
-void AppManager::ResetContextualHelp() { kit::JumpToStep(0); }
+void AppManager::ResetContextualHelp() { kit::JumpToStep(kSeatBattery); }
 
 // ---- AppUI ----
 
@@ -252,7 +251,7 @@ void AppUI::ShowConventionCurrent() {
     Show(app->hideconvectionalFlowB, true);
     Show(app->flowArrow, true);
     if (Tour()) Tour()->Complete(Step::ConventionalFlow);
-    kit::ReportStep(4);
+    kit::ReportStep(kConventionalCurrent);
 }
 
 void AppUI::HideConvectionalFlow() {
@@ -368,10 +367,10 @@ GameObject* BatteryMove::GetClickedObject() {
     const engine::Vector3 p = go->transform()->position();
     yPosition = p.y;
     zPosition = p.z;
-    if (kit::GuidanceCounter() == 5)
-        kit::ReportStep(5);
-    else if (kit::GuidanceCounter() == 0)
-        kit::ReportStep(0);
+    if (kit::AtStep(kBatteryAgain))
+        kit::ReportStep(kBatteryAgain);
+    else
+        kit::ReportStepAtGate(kSeatBattery);
     return go;
 }
 
@@ -422,7 +421,7 @@ void WireClickBefore::Press() {
     AppManager* app = AppManager::instance.get();
     if (app) Show(app->beforeResistorContainer, isWireClickBefore);
     if (isWireClickBefore && Tour()) Tour()->Complete(Step::WireClick);
-    kit::ReportStep(2);
+    kit::ReportStep(kWireBefore);
 }
 
 void WireClickBefore::DisableContainer() {
@@ -433,7 +432,7 @@ void WireClickBefore::DisableContainer() {
 void WireClickAfter::Press() {
     isWireClickAfter = !isWireClickAfter;
     if (AppManager::instance) Show(AppManager::instance->afterResistorContainer, isWireClickAfter);
-    kit::ReportStep(3);
+    kit::ReportStep(kWireAfter);
 }
 
 void WireClickAfter::DisableContainer() {

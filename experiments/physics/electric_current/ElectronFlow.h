@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
+#include "experiments/physics/electric_current/LabFrame.h"
 
 namespace engine {
 class Collider;
@@ -31,9 +32,8 @@ const char* NameOf(ConductorType c);
 // The bulb's intensity with a resistor and a conductor (range 0.6 whenever it is lit).
 float BulbIntensity(int resistor, ConductorType conductor);
 
-class AppManager : public engine::Behaviour {
+class AppManager : public Lab::Thin<AppManager, engine::Behaviour, "AppManager"> {
   public:
-    static inline engine::Ref<AppManager> instance;
     std::vector<engine::Color> conductors{{0.85f, 0.5f, 0.22f, 1}, {0.78f, 0.8f, 0.84f, 1}};  // in type order
     ConductorType typeOfConductor = ConductorType::Copper;
     engine::Ref<engine::GameObject> beforeResistorContainer, afterResistorContainer;
@@ -56,7 +56,6 @@ class AppManager : public engine::Behaviour {
     engine::Color greyColor{169 / 255.f, 169 / 255.f, 169 / 255.f, 1}, colorOrange{1, 0.64f, 0, 1};
     bool bulbLit = false;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void ChangeConductor();
@@ -77,27 +76,26 @@ class AppManager : public engine::Behaviour {
     void ShowContainersOf();
 };
 
-class AppUI : public engine::Behaviour {
+class AppUI : public Lab::Thin<AppUI, engine::Behaviour, "AppUI"> {
   public:
-    static inline engine::Ref<AppUI> instance;
-    void Awake() override { instance = this; }
     void ShowConventionCurrent();
     void HideConvectionalFlow();
 };
 
-class ElectronsMove : public engine::Behaviour {
+class ElectronsMove : public Lab::Thin<ElectronsMove, engine::Behaviour, "ElectronsMove"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> electrons;
     void Update() override;
 };
 
-class ElectronsCollisionCheck : public engine::Behaviour {
+class ElectronsCollisionCheck
+    : public Lab::Thin<ElectronsCollisionCheck, engine::Behaviour, "ElectronsCollisionCheck"> {
   public:
     engine::Ref<engine::GameObject> startingPos;
     void OnTriggerEnter(engine::Collider* other) override;
 };
 
-class Electron : public engine::Behaviour {
+class Electron : public Lab::Thin<Electron, engine::Behaviour, "Electron"> {
   public:
     bool rotate = true;
     float rotationSpeed = 90;
@@ -108,7 +106,7 @@ class Electron : public engine::Behaviour {
 
 // The atom view: every `timeInterval` the electrons leave their atoms for the slots of the atoms a
 // random permutation names, in 2 s, and orbit again.
-class ElectronController : public engine::Behaviour {
+class ElectronController : public Lab::Thin<ElectronController, engine::Behaviour, "ElectronController"> {
   public:
     bool isBulbOn = false;
     float timeInterval = 4;
@@ -126,13 +124,11 @@ class ElectronController : public engine::Behaviour {
     void Orbit(bool on);
 };
 
-class BatteryMove : public engine::Behaviour {
+class BatteryMove : public Lab::Thin<BatteryMove, engine::Behaviour, "BatteryMove"> {
   public:
-    static inline engine::Ref<BatteryMove> instance;
     bool batteryAttached = false, isBatteryClicked = false;
     engine::Ref<engine::GameObject> batteryObject, batteryStartPos;
     float yPosition = 0, zPosition = 0;
-    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
@@ -146,21 +142,17 @@ class BatteryMove : public engine::Behaviour {
     void Tint(engine::Color c);
 };
 
-class WireClickBefore : public engine::Behaviour {
+class WireClickBefore : public Lab::Thin<WireClickBefore, engine::Behaviour, "WireClickBefore"> {
   public:
-    static inline engine::Ref<WireClickBefore> instance;
     bool isWireClickBefore = false;
-    void Awake() override { instance = this; }
     void OnMouseDown() override { Press(); }
     void Press();
     void DisableContainer();
 };
 
-class WireClickAfter : public engine::Behaviour {
+class WireClickAfter : public Lab::Thin<WireClickAfter, engine::Behaviour, "WireClickAfter"> {
   public:
-    static inline engine::Ref<WireClickAfter> instance;
     bool isWireClickAfter = false;
-    void Awake() override { instance = this; }
     void OnMouseDown() override { Press(); }
     void Press();
     void DisableContainer();
@@ -169,11 +161,9 @@ class WireClickAfter : public engine::Behaviour {
 // A press shows all the parts of its object (renderers and colliders, inactive ones too) while
 // its own mesh is not seen, and hides them (the colliders stay, so it can be pressed again) while
 // it is; it starts hidden. Showing it is the tour's look-inside-the-wire step too.
-class OnclickAction : public engine::Behaviour {
+class OnclickAction : public Lab::Thin<OnclickAction, engine::Behaviour, "OnclickAction"> {
   public:
-    static inline engine::Ref<OnclickAction> instance;
     engine::Ref<engine::Renderer> meshRenderer;
-    void Awake() override { instance = this; }
     void Start() override;
     void OnMouseDown() override { Press(); }
     void Press();
@@ -184,7 +174,7 @@ class OnclickAction : public engine::Behaviour {
 };
 
 // Turns `battery` about the downward axis through its own pivot by the pointer's horizontal drag.
-class RotateBattery : public engine::Behaviour {
+class RotateBattery : public Lab::Thin<RotateBattery, engine::Behaviour, "RotateBattery"> {
   public:
     float rotationSpeed = 0.5f;  // degrees per pixel
     engine::Ref<engine::GameObject> battery;
@@ -197,7 +187,7 @@ class RotateBattery : public engine::Behaviour {
 
 // Keeps physics layers 2 and 8 apart while it lives; the setting is the physics world's, so it is
 // put back as it was when the object goes.
-class Battery : public engine::Behaviour {
+class Battery : public Lab::Thin<Battery, engine::Behaviour, "Battery"> {
   public:
     void Start() override;
     void OnDestroy() override;
@@ -206,18 +196,20 @@ class Battery : public engine::Behaviour {
     bool set_ = false, was_ = false;
 };
 
-class MouseHoverOnSpriteCopper : public engine::Behaviour,
-                                 public engine::IPointerEnterHandler,
-                                 public engine::IPointerExitHandler {
+class MouseHoverOnSpriteCopper
+    : public Lab::Thin<MouseHoverOnSpriteCopper, engine::Behaviour, "MouseHoverOnSpriteCopper">,
+      public engine::IPointerEnterHandler,
+      public engine::IPointerExitHandler {
   public:
     engine::Ref<engine::GameObject> copperAtomCentre;
     void OnPointerEnter(engine::PointerEventData&) override;
     void OnPointerExit(engine::PointerEventData&) override;
 };
 
-class MouseHoverrOnAluminium : public engine::Behaviour,
-                               public engine::IPointerEnterHandler,
-                               public engine::IPointerExitHandler {
+class MouseHoverrOnAluminium
+    : public Lab::Thin<MouseHoverrOnAluminium, engine::Behaviour, "MouseHoverrOnAluminium">,
+      public engine::IPointerEnterHandler,
+      public engine::IPointerExitHandler {
   public:
     engine::Ref<engine::GameObject> aluminiumAtomCentre;
     void OnPointerEnter(engine::PointerEventData&) override;
@@ -226,7 +218,8 @@ class MouseHoverrOnAluminium : public engine::Behaviour,
 
 // The electron-flow bench's guided tour: twelve steps, each moved on only by the control of the step
 // shown.
-class InstructionDataScriptCurrent : public engine::Behaviour {
+class InstructionDataScriptCurrent
+    : public Lab::Thin<InstructionDataScriptCurrent, engine::Behaviour, "InstructionDataScriptCurrent"> {
   public:
     enum class Step {
         Objective,
@@ -242,7 +235,6 @@ class InstructionDataScriptCurrent : public engine::Behaviour {
         ChangeConductor,
         Done
     };
-    static inline engine::Ref<InstructionDataScriptCurrent> instance;
     engine::Ref<engine::GameObject> objectivePanel, cameraLeftClickI, cameraFrontClickI, cameraZoomInOutI,
         cameraOrbitI, wireClickFirstI, batteryDragI, resistorFirstClickI, resistorSecoundClickI,
         conventionalFlowI, changeConductorClickI, instructionDoneMI, instructionImage, instructionButton,
@@ -255,7 +247,6 @@ class InstructionDataScriptCurrent : public engine::Behaviour {
     engine::Ref<engine::GameObject> postProcessVolume;
     bool isInstructionClick = false, isScrollingInstruction = false, isScroll = false;
 
-    void Awake() override { instance = this; }
     void Update() override;
     void InstructionClick();
     void ObjectiveNextClick();

@@ -7,26 +7,33 @@
 
 namespace ElectricCurrent {
 
+inline constexpr char kModule[] = "ElectricCurrent";
 kit::MotorProfile MotorSettings();
+using Lab = kit::Module<kModule, MotorSettings>;
 
-struct Lab {
-    static constexpr const char* kName = "ElectricCurrent";
-    static kit::MotorProfile Settings() { return MotorSettings(); }
-};
+// The electron-flow bench's guidance steps (its scene's names).
+inline const Lab::Step kSeatBattery{"SeatBattery"};
+inline const Lab::Step kResistor10{"Resistor10"};
+inline const Lab::Step kWireBefore{"WireBefore"};
+inline const Lab::Step kWireAfter{"WireAfter"};
+inline const Lab::Step kConventionalCurrent{"ConventionalCurrent"};
+inline const Lab::Step kBatteryAgain{"BatteryAgain"};
+inline const Lab::Step kOtherResistors{"OtherResistors"};
+inline const Lab::Step kConductor{"Conductor"};
 
 using Motor = kit::MotorFrame<Lab>;
 
-class ClickableMagnets : public kit::Thin<Lab, ClickableMagnets, kit::ClickableAlongX, "ClickableMagnets"> {};
+class ClickableMagnets : public Lab::Thin<ClickableMagnets, kit::ClickableAlongX, "ClickableMagnets"> {};
 // The electron-flow bench's camera: orbit, zoom and the four views.
-class CameraSwitchC : public kit::Thin<Lab, CameraSwitchC, kit::PanViewCamera, "CameraSwitchC"> {};
+class CameraSwitchC : public Lab::Thin<CameraSwitchC, kit::PanViewCamera, "CameraSwitchC"> {};
 // The electron-flow activity's start panel: Simulation and Back reset the electron-flow bench.
 class ComponentButtonClickElectricCurrent
-    : public kit::Thin<Lab, ComponentButtonClickElectricCurrent, kit::LessonPanel,
+    : public Lab::Thin<ComponentButtonClickElectricCurrent, kit::LessonPanel,
                        "ComponentButtonClickElectricCurrent"> {
   protected:
     void ResetBench() override;
 };
 // Compares its object's x with the north magnet's range while dragged and moves nothing.
-class MoveMagnetNorth : public engine::Behaviour {};
+class MoveMagnetNorth : public Lab::Thin<MoveMagnetNorth, engine::Behaviour, "MoveMagnetNorth"> {};
 
 }  // namespace ElectricCurrent

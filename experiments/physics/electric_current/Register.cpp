@@ -8,72 +8,146 @@
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
 
-using engine::Behaviour;
-using engine::Class;
 using namespace ElectricCurrent;
-
-#define NS "ElectricCurrent."
-#define F(C, f) .Field(#f, &C::f)
-#define M(C, m) .Method(#m, &C::m)
 
 QUILLET_REGISTER(ElectricCurrentModule) {
     Motor::Register();
     kit::RegisterThin<Lab, ClickableMagnets, ComponentButtonClickElectricCurrent, CameraSwitchC>();
-    Class<MoveMagnetNorth, Behaviour>(NS "MoveMagnetNorth");
+    kit::ClassOf<Lab, MoveMagnetNorth>();
 
     using A = AppManager;
-    Class<A, Behaviour>(NS "AppManager") F(A, conductors) F(A, beforeResistorContainer)
-        F(A, afterResistorContainer) F(A, Halogen_light) F(A, battery) F(A, flowArrow) F(A, wire) F(
-            A, bulbGlass) F(A, cableNamingText) F(A, i) F(A, resistorSelector) F(A, voltageValue)
-            F(A, currentValue) F(A, voltage) F(A, current) F(A, changeConductorButton) F(A, resetButton) F(
-                A, backButton) F(A, copperAtom) F(A, aluminiumAtom) F(A, resistor150ohm) F(A, resistor330ohm)
-                F(A, resistor430ohm) F(A, isResistor10) F(A, isResistor15) F(A, isResistor20)
-                    F(A, beforeCWithoutB) F(A, beforeCWithB) F(A, afterCWithoutB) F(A, afterCWithB)
-                        F(A, beforeAWithoutB) F(A, beforeAWithB) F(A, afterAWithoutB) F(A, afterAWithB)
-                            F(A, electronsInsideResistor) F(A, electronsSpeed) F(A, electronsSpeedInR10)
-                                F(A, electronsSpeedInR15) F(A, electronsSpeedInR20) F(A, resistor10Button)
-                                    F(A, resistor15Button) F(A, resistor20Button) F(A, convectionalFlowB)
-                                        F(A, hideconvectionalFlowB) F(A, greyColor) F(A, colorOrange)
-                                            M(A, ChangeConductor) M(A, ElectronsByConductor)
-                                                M(A, ChangeBulbIntensityRange) M(A, ClickResistorOne)
-                                                    M(A, ClickResistorSecound) M(A, ClickResistorThird)
-                                                        M(A, ResistorUnclick) M(A, RemoveResistorFromCoil)
-                                                            M(A, Reset) M(A, ResetContextualHelp);
-    Class<AppUI, Behaviour>(NS "AppUI") M(AppUI, ShowConventionCurrent) M(AppUI, HideConvectionalFlow);
-    Class<ElectronsMove, Behaviour>(NS "ElectronsMove") F(ElectronsMove, electrons);
-    Class<ElectronsCollisionCheck, Behaviour>(NS "ElectronsCollisionCheck")
-        F(ElectronsCollisionCheck, startingPos);
-    Class<Electron, Behaviour>(NS "Electron") F(Electron, rotate) F(Electron, rotationSpeed)
-        F(Electron, defaultPosition);
-    Class<ElectronController, Behaviour>(NS "ElectronController") F(ElectronController, isBulbOn)
-        F(ElectronController, timeInterval) F(ElectronController, atoms) M(ElectronController, MovementDemo);
-    Class<BatteryMove, Behaviour>(NS "BatteryMove") F(BatteryMove, batteryAttached)
-        F(BatteryMove, batteryObject) F(BatteryMove, batteryStartPos);
-    Class<WireClickBefore, Behaviour>(NS "WireClickBefore") M(WireClickBefore, Press)
-        M(WireClickBefore, DisableContainer);
-    Class<WireClickAfter, Behaviour>(NS "WireClickAfter") M(WireClickAfter, Press)
-        M(WireClickAfter, DisableContainer);
-    Class<OnclickAction, Behaviour>(NS "OnclickAction") F(OnclickAction, meshRenderer) M(OnclickAction, Press)
-        M(OnclickAction, Enable) M(OnclickAction, Desable);
-    Class<RotateBattery, Behaviour>(NS "RotateBattery") F(RotateBattery, rotationSpeed)
-        F(RotateBattery, battery);
-    Class<Battery, Behaviour>(NS "Battery");
-    Class<MouseHoverOnSpriteCopper, Behaviour>(NS "MouseHoverOnSpriteCopper")
-        F(MouseHoverOnSpriteCopper, copperAtomCentre);
-    Class<MouseHoverrOnAluminium, Behaviour>(NS "MouseHoverrOnAluminium")
-        F(MouseHoverrOnAluminium, aluminiumAtomCentre);
+    kit::ClassOf<Lab, A>()
+        .Field("conductors", &A::conductors)
+        .Field("beforeResistorContainer", &A::beforeResistorContainer)
+        .Field("afterResistorContainer", &A::afterResistorContainer)
+        .Field("Halogen_light", &A::Halogen_light)
+        .Field("battery", &A::battery)
+        .Field("flowArrow", &A::flowArrow)
+        .Field("wire", &A::wire)
+        .Field("bulbGlass", &A::bulbGlass)
+        .Field("cableNamingText", &A::cableNamingText)
+        .Field("i", &A::i)
+        .Field("resistorSelector", &A::resistorSelector)
+        .Field("voltageValue", &A::voltageValue)
+        .Field("currentValue", &A::currentValue)
+        .Field("voltage", &A::voltage)
+        .Field("current", &A::current)
+        .Field("changeConductorButton", &A::changeConductorButton)
+        .Field("resetButton", &A::resetButton)
+        .Field("backButton", &A::backButton)
+        .Field("copperAtom", &A::copperAtom)
+        .Field("aluminiumAtom", &A::aluminiumAtom)
+        .Field("resistor150ohm", &A::resistor150ohm)
+        .Field("resistor330ohm", &A::resistor330ohm)
+        .Field("resistor430ohm", &A::resistor430ohm)
+        .Field("isResistor10", &A::isResistor10)
+        .Field("isResistor15", &A::isResistor15)
+        .Field("isResistor20", &A::isResistor20)
+        .Field("beforeCWithoutB", &A::beforeCWithoutB)
+        .Field("beforeCWithB", &A::beforeCWithB)
+        .Field("afterCWithoutB", &A::afterCWithoutB)
+        .Field("afterCWithB", &A::afterCWithB)
+        .Field("beforeAWithoutB", &A::beforeAWithoutB)
+        .Field("beforeAWithB", &A::beforeAWithB)
+        .Field("afterAWithoutB", &A::afterAWithoutB)
+        .Field("afterAWithB", &A::afterAWithB)
+        .Field("electronsInsideResistor", &A::electronsInsideResistor)
+        .Field("electronsSpeed", &A::electronsSpeed)
+        .Field("electronsSpeedInR10", &A::electronsSpeedInR10)
+        .Field("electronsSpeedInR15", &A::electronsSpeedInR15)
+        .Field("electronsSpeedInR20", &A::electronsSpeedInR20)
+        .Field("resistor10Button", &A::resistor10Button)
+        .Field("resistor15Button", &A::resistor15Button)
+        .Field("resistor20Button", &A::resistor20Button)
+        .Field("convectionalFlowB", &A::convectionalFlowB)
+        .Field("hideconvectionalFlowB", &A::hideconvectionalFlowB)
+        .Field("greyColor", &A::greyColor)
+        .Field("colorOrange", &A::colorOrange)
+        .Method("ChangeConductor", &A::ChangeConductor)
+        .Method("ElectronsByConductor", &A::ElectronsByConductor)
+        .Method("ChangeBulbIntensityRange", &A::ChangeBulbIntensityRange)
+        .Method("ClickResistorOne", &A::ClickResistorOne)
+        .Method("ClickResistorSecound", &A::ClickResistorSecound)
+        .Method("ClickResistorThird", &A::ClickResistorThird)
+        .Method("ResistorUnclick", &A::ResistorUnclick)
+        .Method("RemoveResistorFromCoil", &A::RemoveResistorFromCoil)
+        .Method("Reset", &A::Reset)
+        .Method("ResetContextualHelp", &A::ResetContextualHelp);
+    kit::ClassOf<Lab, AppUI>()
+        .Method("ShowConventionCurrent", &AppUI::ShowConventionCurrent)
+        .Method("HideConvectionalFlow", &AppUI::HideConvectionalFlow);
+    kit::ClassOf<Lab, ElectronsMove>().Field("electrons", &ElectronsMove::electrons);
+    kit::ClassOf<Lab, ElectronsCollisionCheck>().Field("startingPos", &ElectronsCollisionCheck::startingPos);
+    kit::ClassOf<Lab, Electron>()
+        .Field("rotate", &Electron::rotate)
+        .Field("rotationSpeed", &Electron::rotationSpeed)
+        .Field("defaultPosition", &Electron::defaultPosition);
+    kit::ClassOf<Lab, ElectronController>()
+        .Field("isBulbOn", &ElectronController::isBulbOn)
+        .Field("timeInterval", &ElectronController::timeInterval)
+        .Field("atoms", &ElectronController::atoms)
+        .Method("MovementDemo", &ElectronController::MovementDemo);
+    kit::ClassOf<Lab, BatteryMove>()
+        .Field("batteryAttached", &BatteryMove::batteryAttached)
+        .Field("batteryObject", &BatteryMove::batteryObject)
+        .Field("batteryStartPos", &BatteryMove::batteryStartPos);
+    kit::ClassOf<Lab, WireClickBefore>()
+        .Method("Press", &WireClickBefore::Press)
+        .Method("DisableContainer", &WireClickBefore::DisableContainer);
+    kit::ClassOf<Lab, WireClickAfter>()
+        .Method("Press", &WireClickAfter::Press)
+        .Method("DisableContainer", &WireClickAfter::DisableContainer);
+    kit::ClassOf<Lab, OnclickAction>()
+        .Field("meshRenderer", &OnclickAction::meshRenderer)
+        .Method("Press", &OnclickAction::Press)
+        .Method("Enable", &OnclickAction::Enable)
+        .Method("Desable", &OnclickAction::Desable);
+    kit::ClassOf<Lab, RotateBattery>()
+        .Field("rotationSpeed", &RotateBattery::rotationSpeed)
+        .Field("battery", &RotateBattery::battery);
+    kit::ClassOf<Lab, Battery>();
+    kit::ClassOf<Lab, MouseHoverOnSpriteCopper>().Field("copperAtomCentre",
+                                                        &MouseHoverOnSpriteCopper::copperAtomCentre);
+    kit::ClassOf<Lab, MouseHoverrOnAluminium>().Field("aluminiumAtomCentre",
+                                                      &MouseHoverrOnAluminium::aluminiumAtomCentre);
     using T = InstructionDataScriptCurrent;
-    Class<T, Behaviour>(NS "InstructionDataScriptCurrent") F(T, objectivePanel) F(T, cameraLeftClickI)
-        F(T, cameraFrontClickI) F(T, cameraZoomInOutI) F(T, cameraOrbitI) F(T, wireClickFirstI)
-            F(T, batteryDragI) F(T, resistorFirstClickI) F(T, resistorSecoundClickI) F(T, conventionalFlowI)
-                F(T, changeConductorClickI) F(T, instructionDoneMI) F(T, instructionImage)
-                    F(T, instructionButton) F(T, exitInstructionMode) F(T, objectiveTransform)
-                        F(T, batteryObject) F(T, batteryMovePos) F(T, wireColBefore) F(T, wireColAfter)
-                            F(T, mainCam) F(T, frontViewButton) F(T, leftViewButton) F(T, rightViewButton)
-                                F(T, topViewButton) F(T, normalProfile) F(T, instructionModeProfile)
-                                    F(T, postProcessVolume) F(T, isInstructionClick) M(T, InstructionClick)
-                                        M(T, ObjectiveNextClick) M(T, CameraZoomClick) M(T, CameraOrbitClick)
-                                            M(T, WireClickInstruction) M(T, DragBatteryInstruction)
-                                                M(T, ExitInstructionMode) M(T, LeftViewChosen)
-                                                    M(T, FrontViewChosen);
+    kit::ClassOf<Lab, T>()
+        .Field("objectivePanel", &T::objectivePanel)
+        .Field("cameraLeftClickI", &T::cameraLeftClickI)
+        .Field("cameraFrontClickI", &T::cameraFrontClickI)
+        .Field("cameraZoomInOutI", &T::cameraZoomInOutI)
+        .Field("cameraOrbitI", &T::cameraOrbitI)
+        .Field("wireClickFirstI", &T::wireClickFirstI)
+        .Field("batteryDragI", &T::batteryDragI)
+        .Field("resistorFirstClickI", &T::resistorFirstClickI)
+        .Field("resistorSecoundClickI", &T::resistorSecoundClickI)
+        .Field("conventionalFlowI", &T::conventionalFlowI)
+        .Field("changeConductorClickI", &T::changeConductorClickI)
+        .Field("instructionDoneMI", &T::instructionDoneMI)
+        .Field("instructionImage", &T::instructionImage)
+        .Field("instructionButton", &T::instructionButton)
+        .Field("exitInstructionMode", &T::exitInstructionMode)
+        .Field("objectiveTransform", &T::objectiveTransform)
+        .Field("batteryObject", &T::batteryObject)
+        .Field("batteryMovePos", &T::batteryMovePos)
+        .Field("wireColBefore", &T::wireColBefore)
+        .Field("wireColAfter", &T::wireColAfter)
+        .Field("mainCam", &T::mainCam)
+        .Field("frontViewButton", &T::frontViewButton)
+        .Field("leftViewButton", &T::leftViewButton)
+        .Field("rightViewButton", &T::rightViewButton)
+        .Field("topViewButton", &T::topViewButton)
+        .Field("normalProfile", &T::normalProfile)
+        .Field("instructionModeProfile", &T::instructionModeProfile)
+        .Field("postProcessVolume", &T::postProcessVolume)
+        .Field("isInstructionClick", &T::isInstructionClick)
+        .Method("InstructionClick", &T::InstructionClick)
+        .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
+        .Method("CameraZoomClick", &T::CameraZoomClick)
+        .Method("CameraOrbitClick", &T::CameraOrbitClick)
+        .Method("WireClickInstruction", &T::WireClickInstruction)
+        .Method("DragBatteryInstruction", &T::DragBatteryInstruction)
+        .Method("ExitInstructionMode", &T::ExitInstructionMode)
+        .Method("LeftViewChosen", &T::LeftViewChosen)
+        .Method("FrontViewChosen", &T::FrontViewChosen);
 }

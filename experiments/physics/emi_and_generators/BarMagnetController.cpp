@@ -10,8 +10,6 @@
 
 namespace emiAndgenerators {
 
-void BarMagnetController::Awake() { instance = this; }
-
 void BarMagnetController::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
@@ -39,7 +37,7 @@ void BarMagnetController::IncreaseBarMagnet() {
             if (auto* rod = WireAndMagnet::instance.get()) {
                 rod->isMagnetSizeWire = large;
                 if (!large) break;
-                kit::ReportStep(16);
+                kit::ReportStep(kRodMagnetSize);
                 if (InTour()) {
                     Show(tour->increseMagnetWireI, false);
                     Lock(rod->magnetSizeWireB, false);
@@ -60,7 +58,7 @@ void BarMagnetController::IncreaseBarMagnet() {
                 Show(tour->increaseMagnetSizeACI, false);
                 Show(tour->swapPolarityACI, true);
             }
-            kit::ReportStep(23);
+            kit::ReportStep(kACMagnetSize);
             break;
         case Bench::DC:
             if (auto* dc = DCGenerator::instance.get()) dc->isMagnetSize = large;
@@ -87,7 +85,7 @@ void BarMagnetController::RoatateBarMagnet() {
                     rod->SetHand("IsFNChangeDown", rod->isRodDown);
                     break;
                 }
-                kit::ReportStep(17);
+                kit::ReportStep(kRodReverse);
                 rod->SetHand("IsFieldChange", true);
                 rod->SetHand("IsFDown", rod->isRodDown);
                 if (InTour()) {
@@ -110,7 +108,7 @@ void BarMagnetController::RoatateBarMagnet() {
                     Lock(ac->roateAxel, true);
                     Show(tour->axelClickI, true);
                 }
-                kit::ReportStep(22);
+                kit::ReportStep(kACReverse);
             }
             break;
         case Bench::DC:

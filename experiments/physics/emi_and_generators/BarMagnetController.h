@@ -4,6 +4,7 @@
 // flags, its needle time, its right-hand model), with the guidance steps of that bench.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -12,15 +13,13 @@ class Component;
 
 namespace emiAndgenerators {
 
-class BarMagnetController : public engine::Behaviour {
+class BarMagnetController : public Lab::Thin<BarMagnetController, engine::Behaviour, "BarMagnetController"> {
   public:
-    static inline engine::Ref<BarMagnetController> instance;
     bool isMagnetRot = false, isMagnetSizeC = false, isFluxDisable = false;
     engine::Ref<engine::Component> magnetSizeBText;
     engine::Ref<engine::Button> magnetSizeB, magnetRotB;
     engine::Ref<engine::GameObject> magnetP, smallMagnet, largeMagnet;
 
-    void Awake() override;
     void OnDestroy() override;
     void IncreaseBarMagnet();
     void RoatateBarMagnet();

@@ -42,7 +42,6 @@ bool CoilDeflectionClockwise(bool approach, bool magnetReversed) { return approa
 
 // ---- the moves ----
 
-void MovementControllerMCkt::Awake() { instance = this; }
 void MovementControllerMCkt::OnDestroy() { Release(this); }
 
 void MovementControllerMCkt::LowClick() { Move(0); }
@@ -72,7 +71,7 @@ void MovementControllerMCkt::Move(int speed) {
     };
     if (isMagnetLock) {
         // The coil moves. At high speed only its approach reports the step.
-        if (speed < 2 || !isObjectTowards) kit::ReportStep(11);
+        if (speed < 2 || !isObjectTowards) kit::ReportStep(kCoilMoves);
         if (static_cast<size_t>(speed) < cktSpeedB.size()) Tint(cktSpeedB[speed], ClickColor());
         if (isObjectTowards) {
             // The one move the bench runs with the tweening's own easing.
@@ -86,12 +85,12 @@ void MovementControllerMCkt::Move(int speed) {
     }
     if (static_cast<size_t>(speed) < magnetSpeedB.size()) Tint(magnetSpeedB[speed], ClickColor());
     if (isObjectTowards) {
-        kit::ReportStep(5);
+        kit::ReportStep(kMagnetAway);
         Invoke("ObserveNeedleAwayCHelp", kSpeeds[speed].awayAfter);
         move(magnetObject, startPosMagnet, "ObjectMovedAway", true);
         prepare(false);
     } else {
-        kit::ReportStep(2);
+        kit::ReportStep(kMagnetTowards);
         Invoke("ObserveNeedleCHelp", kSpeeds[speed].needleAfter);
         Invoke("ObserveCylinderCHelp", kSpeeds[speed].cylinderAfter);
         move(magnetObject, changePosMagnet, "ObjectMovedTowards", true);
@@ -183,23 +182,22 @@ void MovementControllerMCkt::MovementLock() {
         Show(t->rotateMagnetI, true);
         if (auto* c = CoilInduction::instance.get()) Lock(c->magnetRotB, true);
     }
-    kit::ReportStep(10);
+    kit::ReportStep(kMovementLock);
 }
 
 void MovementControllerMCkt::ObserveNeedleCHelp() {
-    if (kit::GuidanceCounter() != 3) return;
+    if (!kit::AtStep(kNeedleTowards)) return;
     auto* cyl = SolenoidCoil::instance.get();
-    kit::ReportStep(cyl && cyl->isCylinderInsert ? 3 : 4);
+    kit::ReportStep(cyl && cyl->isCylinderInsert ? kNeedleTowards : kNeedleCylinder);
 }
 
-void MovementControllerMCkt::ObserveCylinderCHelp() { kit::ReportStepAtGate(4); }
-void MovementControllerMCkt::ObserveNeedleAwayCHelp() { kit::ReportStepAtGate(6); }
+void MovementControllerMCkt::ObserveCylinderCHelp() { kit::ReportStepAtGate(kNeedleCylinder); }
+void MovementControllerMCkt::ObserveNeedleAwayCHelp() { kit::ReportStepAtGate(kNeedleAway); }
 void MovementControllerMCkt::MagnetSliderValueChange(int v) { magnetSliderValue = static_cast<float>(v); }
 void MovementControllerMCkt::CktSliderValueChange(int v) { cktSliderValue = static_cast<float>(v); }
 
 // ---- the needle ----
 
-void MagnetCktCollisionCheck::Awake() { instance = this; }
 void MagnetCktCollisionCheck::OnDestroy() { Release(this); }
 
 void MagnetCktCollisionCheck::OnTriggerEnter(engine::Collider* other) {
@@ -240,7 +238,6 @@ void MagnetCktCollisionCheck::SetBackNeedleRot() {
     if (auto* cyl = SolenoidCoil::instance.get()) RendererOn(cyl->cylinderS, true);
 }
 
-void NeedleRotationData::Awake() { instance = this; }
 void NeedleRotationData::OnDestroy() { Release(this); }
 
 void NeedleRotationData::ClockWiseRotationLow() { Prepare(0, true); }
@@ -274,7 +271,6 @@ void NeedleRotationData::Prepare(int speed, bool clockwise) {
 
 // ---- the options ----
 
-void CoilInduction::Awake() { instance = this; }
 void CoilInduction::OnDestroy() { Release(this); }
 
 void CoilInduction::TurnsNumber() {
@@ -289,7 +285,7 @@ void CoilInduction::TurnsNumber() {
         Show(t->hideFluxI, true);
         if (auto* ui = UIManagerGenerator::instance.get()) Lock(ui->fluxShowHideB, true);
     }
-    kit::ReportStep(9);
+    kit::ReportStep(kTurns);
 }
 
 void CoilInduction::BarMagnetSize() {
@@ -310,7 +306,7 @@ void CoilInduction::BarMagnetSize() {
         Show(t->increaseTurnsI, true);
         Lock(increaseTurnB, true);
     }
-    kit::ReportStep(8);
+    kit::ReportStep(kMagnetSize);
 }
 
 void CoilInduction::MagnetRotation() {
@@ -324,7 +320,7 @@ void CoilInduction::MagnetRotation() {
         Show(t->increaseMagnetCoilI, true);
         Lock(increaseMSizeB, true);
     }
-    kit::ReportStep(7);
+    kit::ReportStep(kTurnMagnet);
 }
 
 void CoilInduction::ResetCoil() {
@@ -357,7 +353,6 @@ void CoilInduction::ResetCoil() {
     }
 }
 
-void SolenoidCoil::Awake() { instance = this; }
 void SolenoidCoil::OnDestroy() { Release(this); }
 
 void SolenoidCoil::InsertCylinderS() {
@@ -375,7 +370,7 @@ void SolenoidCoil::InsertCylinderS() {
         if (auto* m = MovementControllerMCkt::instance.get(); m && !m->magnetSpeedB.empty())
             Lock(m->magnetSpeedB[0], true);
     }
-    kit::ReportStep(1);
+    kit::ReportStep(kInsertCylinder);
 }
 
 }  // namespace emiAndgenerators

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -22,9 +23,9 @@ size_t CoilTableElement(bool largeMagnet, bool moreTurns);
 // Whether a deflection is clockwise: approach with the normal magnet, withdrawal with it reversed.
 bool CoilDeflectionClockwise(bool approach, bool magnetReversed);
 
-class MovementControllerMCkt : public engine::Behaviour {
+class MovementControllerMCkt
+    : public Lab::Thin<MovementControllerMCkt, engine::Behaviour, "MovementControllerMCkt"> {
   public:
-    static inline engine::Ref<MovementControllerMCkt> instance;
     engine::Ref<engine::Component> cktText, magnetText;
     engine::Ref<engine::GameObject> sliderCkt, sliderMagnet;
     // The lock icons; each shows its child "Locked" or its child "Unlocked".
@@ -39,7 +40,6 @@ class MovementControllerMCkt : public engine::Behaviour {
     float lowSpeed = 10, mediumSpeed = 20, highSpeed = 30;
     bool isObjectTowards = false;
 
-    void Awake() override;
     void OnDestroy() override;
 
     void LowClick();
@@ -60,14 +60,13 @@ class MovementControllerMCkt : public engine::Behaviour {
     void SpeedButtons(bool interactable);
 };
 
-class MagnetCktCollisionCheck : public engine::Behaviour {
+class MagnetCktCollisionCheck
+    : public Lab::Thin<MagnetCktCollisionCheck, engine::Behaviour, "MagnetCktCollisionCheck"> {
   public:
-    static inline engine::Ref<MagnetCktCollisionCheck> instance;
     engine::Ref<engine::GameObject> galvenometerNeedle;
     engine::Vector3 needleRotVector{0, 0, 90};
     float setBackSpeed = 4.5f;
 
-    void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
@@ -77,16 +76,14 @@ class MagnetCktCollisionCheck : public engine::Behaviour {
     void Deflect();
 };
 
-class NeedleRotationData : public engine::Behaviour {
+class NeedleRotationData : public Lab::Thin<NeedleRotationData, engine::Behaviour, "NeedleRotationData"> {
   public:
-    static inline engine::Ref<NeedleRotationData> instance;
     std::vector<float> needleClockRotValues_Low, needleAntiClockRotValues_Low, needleClockRotValues_Medium,
         needleAntiClockRotValues_Medium, needleClockRotValues_High, needleAntiClockRotValues_High;
     engine::Ref<engine::GameObject> arrowSmallP, arrowSmallClockWise, arrowSmallAntiClockWise;
     engine::Ref<engine::GameObject> arrowLargeP, arrowLargeClockWise, arrowLargeAntiClockWise;
     engine::Ref<engine::GameObject> southNorthP, southNorthClockwise, southNorthAntiClocwise;
 
-    void Awake() override;
     void OnDestroy() override;
     void ClockWiseRotationLow();
     void AntiCLockWiseRotationLow();
@@ -98,9 +95,8 @@ class NeedleRotationData : public engine::Behaviour {
     void Prepare(int speed, bool clockwise);
 };
 
-class CoilInduction : public engine::Behaviour {
+class CoilInduction : public Lab::Thin<CoilInduction, engine::Behaviour, "CoilInduction"> {
   public:
-    static inline engine::Ref<CoilInduction> instance;
     engine::Ref<engine::Button> increaseTurnB, increaseMSizeB, magnetRotB;
     engine::Ref<engine::Component> turnsBText, barSizeBText;
     engine::Ref<engine::GameObject> lessTurns, moreTurns, magnetsParent, smallBarM, largeBarM;
@@ -108,7 +104,6 @@ class CoilInduction : public engine::Behaviour {
     engine::Vector3 _magnetsOriginalRot{-90, -90, 180}, _magnetChangeRot{-90, -90, 0};
     bool isMoreTurns = false, isLargeBar = false, isMagnetRot = false, isFluxHide = false;
 
-    void Awake() override;
     void OnDestroy() override;
     void TurnsNumber();
     void BarMagnetSize();
@@ -116,13 +111,11 @@ class CoilInduction : public engine::Behaviour {
     void ResetCoil();
 };
 
-class SolenoidCoil : public engine::Behaviour {
+class SolenoidCoil : public Lab::Thin<SolenoidCoil, engine::Behaviour, "SolenoidCoil"> {
   public:
-    static inline engine::Ref<SolenoidCoil> instance;
     engine::Ref<engine::GameObject> insertCylM, cylinderS;
     bool isCylinderInsert = false;
 
-    void Awake() override;
     void OnDestroy() override;
     void InsertCylinderS();
 };

@@ -66,7 +66,7 @@ void GeneratorBench::RotateAxel() {
         Show(t->axelClickI, false);
         Show(t->deflectionACI, true);
     }
-    kit::ReportStep(20);
+    kit::ReportStep(kACTurn);
 }
 
 void GeneratorBench::ColorMode() {
@@ -84,7 +84,7 @@ void GeneratorBench::ColorMode() {
         paint(coilObject->transform(), mats[0]);
         for (int i = 0; i < 3; ++i) paint(coilObject->transform()->GetChild(i), mats[i + 1]);
     }
-    if (!dc_) kit::ReportStep(21);
+    if (!dc_) kit::ReportStep(kACColour);
 }
 
 void GeneratorBench::DetachAxle() {
@@ -129,15 +129,13 @@ void GeneratorBench::Reset() {
 }
 
 void ACGenerator::Awake() {
-    instance = this;
+    Thin::Awake();
     if (acHorizontalCol) acHorizontalCol->set_enabled(false);
 }
 
 void ACGenerator::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
-
-void DCGenerator::Awake() { instance = this; }
 
 void DCGenerator::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
@@ -184,13 +182,9 @@ void GeneratorNeedle::NeedleZero() {
     if (needleObject) engine::DOLocalRotate(needleObject->transform(), needleRot, needleRotSpeed);
 }
 
-void ACNeedleRoationData::Awake() { instance = this; }
-
 void ACNeedleRoationData::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
-
-void DCNeedleRotationData::Awake() { instance = this; }
 
 void DCNeedleRotationData::OnDestroy() {
     if (instance.get() == this) instance = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -34,7 +35,7 @@ GeneratorDisplay GeneratorDisplayFor(bool dcBench, bool magnetReversed, bool sid
 class GeneratorNeedle;
 
 // The bench: axle button, turning, texts and arrows, colour mode, reset.
-class GeneratorBench : public engine::Behaviour {
+class GeneratorBench : public Lab::Thin<GeneratorBench, engine::Behaviour, "GeneratorBench"> {
   public:
     engine::Ref<engine::GameObject> roateAxel;
     engine::Ref<engine::Component> colorModeText;
@@ -49,7 +50,6 @@ class GeneratorBench : public engine::Behaviour {
     engine::Ref<engine::Animator> rightHandAnim;
     std::shared_ptr<engine::Material> silverMat, copperMat, purpleMat, lightPurpleMat;
 
-    explicit GeneratorBench(bool dc) : dc_(dc) {}
     void FixedUpdate() override;
     void RotateAxel();
     void ColorMode();
@@ -59,13 +59,15 @@ class GeneratorBench : public engine::Behaviour {
     // The axle leaves the coil (re-parented, keeping its pose) and glides to its detached pose.
     void DetachAxle();
 
+  protected:
+    bool dc_ = false;  // the DC bench (set by its class)
+
   private:
-    bool dc_;
     void ShowDisplay();
 };
 
 // The needle, its arrows and texts.
-class GeneratorNeedle : public engine::Behaviour {
+class GeneratorNeedle : public Lab::Thin<GeneratorNeedle, engine::Behaviour, "GeneratorNeedle"> {
   public:
     std::vector<float> clockValue, antiClockValue;  // element 0 small magnet, 1 large
     engine::Vector3 needleRot{0, 0, 90};
@@ -76,75 +78,66 @@ class GeneratorNeedle : public engine::Behaviour {
     engine::Ref<engine::Component> currentText, fieldText;
     float needleRotSpeed = 4.5f;
 
-    explicit GeneratorNeedle(bool dc) : dc_(dc) {}
     void NeedleClockWise();
     void NeedleAntiClockWise();
     void NeedleZero();
     void TextsOn(bool on);
     GeneratorBench* Bench() const;
 
+  protected:
+    bool dc_ = false;  // the DC bench's needle (set by its class)
+
   private:
-    bool dc_;
     void Swing(bool clockwise);
 };
 
-class ACGenerator : public GeneratorBench {
+class ACGenerator : public Lab::Thin<ACGenerator, GeneratorBench, "ACGenerator"> {
   public:
-    static inline engine::Ref<ACGenerator> instance;
-    ACGenerator() : GeneratorBench(false) {}
     void Awake() override;
     void OnDestroy() override;
     void ResetACGenerator() { Reset(); }
 };
 
-class DCGenerator : public GeneratorBench {
+class DCGenerator : public Lab::Thin<DCGenerator, GeneratorBench, "DCGenerator"> {
   public:
-    static inline engine::Ref<DCGenerator> instance;
-    DCGenerator() : GeneratorBench(true) {}
-    void Awake() override;
+    DCGenerator() { dc_ = true; }
     void OnDestroy() override;
     void RotateAxelDC() { RotateAxel(); }
     void ResetDCGenerator() { Reset(); }
 };
 
-class ACNeedleRoationData : public GeneratorNeedle {
+class ACNeedleRoationData : public Lab::Thin<ACNeedleRoationData, GeneratorNeedle, "ACNeedleRoationData"> {
   public:
-    static inline engine::Ref<ACNeedleRoationData> instance;
-    ACNeedleRoationData() : GeneratorNeedle(false) {}
-    void Awake() override;
     void OnDestroy() override;
 };
 
-class DCNeedleRotationData : public GeneratorNeedle {
+class DCNeedleRotationData : public Lab::Thin<DCNeedleRotationData, GeneratorNeedle, "DCNeedleRotationData"> {
   public:
-    static inline engine::Ref<DCNeedleRotationData> instance;
-    DCNeedleRotationData() : GeneratorNeedle(true) { needleRotSpeed = 3; }
-    void Awake() override;
+    DCNeedleRotationData() {
+        dc_ = true;
+        needleRotSpeed = 3;
+    }
     void OnDestroy() override;
 };
 
 // A coil side meeting the bench's marks (by the mark's object name).
-class CoilSideCrossing : public engine::Behaviour {
+class CoilSideCrossing : public Lab::Thin<CoilSideCrossing, engine::Behaviour, "CoilSideCrossing"> {
   public:
-    explicit CoilSideCrossing(bool sideAB) : sideAB_(sideAB) {}
     void OnTriggerEnter(engine::Collider* other) override;
 
-  private:
-    bool sideAB_;
+  protected:
+    bool sideAB_ = true;  // side AB's crossing (else DC's), set by its class
 };
 
-class CoilABCollisionCheck : public CoilSideCrossing {
+class CoilABCollisionCheck
+    : public Lab::Thin<CoilABCollisionCheck, CoilSideCrossing, "CoilABCollisionCheck"> {
   public:
-    static inline engine::Ref<CoilABCollisionCheck> instance;
-    CoilABCollisionCheck() : CoilSideCrossing(true) {}
-    void Awake() override { instance = this; }
 };
 
-class CoilDCCollisionCheck : public CoilSideCrossing {
+class CoilDCCollisionCheck
+    : public Lab::Thin<CoilDCCollisionCheck, CoilSideCrossing, "CoilDCCollisionCheck"> {
   public:
-    static inline engine::Ref<CoilDCCollisionCheck> instance;
-    CoilDCCollisionCheck() : CoilSideCrossing(false) {}
-    void Awake() override { instance = this; }
+    CoilDCCollisionCheck() { sideAB_ = false; }
 };
 
 }  // namespace emiAndgenerators

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/emi_and_generators/Screen.h"
 #include "experiments/physics/emi_and_generators/Tour.h"
@@ -15,12 +16,6 @@ namespace emiAndgenerators {
 
 using engine::GameObject;
 using engine::Ref;
-
-kit::LabFrameSettings LabSettings() {
-    kit::LabFrameSettings s;
-    s.bus = kBusChannel;
-    return s;
-}
 
 Bench LiveBench() {
     auto* sel = InductionAndGeneratorSelection::instance.get();
@@ -42,10 +37,6 @@ engine::Color ClickColor() {
 engine::Color UnClickColor() {
     auto* ui = UIManagerGenerator::instance.get();
     return ui ? ui->unClickColor : engine::Color{0.42f, 0.45f, 0.52f, 1};
-}
-
-void Show(const Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 void Lock(const Ref<GameObject>& go, bool interactable) {
@@ -116,8 +107,6 @@ engine::GameObject* CameraSwitchGenerator::PoseFor(kit::CameraView view) const {
 }
 
 // ---- hands ----
-
-void CamRotTriggCheck::Awake() { instance = this; }
 
 void CamRotTriggCheck::ShowHands(bool on) {
     auto* sel = InductionAndGeneratorSelection::instance.get();

@@ -10,6 +10,7 @@
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace engine {
@@ -19,9 +20,33 @@ class Component;
 
 namespace emiAndgenerators {
 
-inline constexpr char kBusChannel[] = "emiAndgenerators";
-kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+inline constexpr char kModule[] = "emiAndgenerators";
+using Lab = kit::Module<kModule>;
+
+// The guidance steps the benches report (their scene's names), bench by bench.
+inline const Lab::Step kHideFieldLines{"HideFieldLines"};
+inline const Lab::Step kInsertCylinder{"InsertCylinder"};
+inline const Lab::Step kMagnetTowards{"MagnetTowards"};
+inline const Lab::Step kNeedleTowards{"NeedleTowards"};
+inline const Lab::Step kNeedleCylinder{"NeedleCylinder"};
+inline const Lab::Step kMagnetAway{"MagnetAway"};
+inline const Lab::Step kNeedleAway{"NeedleAway"};
+inline const Lab::Step kTurnMagnet{"TurnMagnet"};
+inline const Lab::Step kMagnetSize{"MagnetSize"};
+inline const Lab::Step kTurns{"Turns"};
+inline const Lab::Step kMovementLock{"MovementLock"};
+inline const Lab::Step kCoilMoves{"CoilMoves"};
+inline const Lab::Step kRodSpeed{"RodSpeed"};
+inline const Lab::Step kRodDown{"RodDown"};
+inline const Lab::Step kRodUp{"RodUp"};
+inline const Lab::Step kRodMagnetSize{"RodMagnetSize"};
+inline const Lab::Step kRodReverse{"RodReverse"};
+inline const Lab::Step kRodBack{"RodBack"};
+inline const Lab::Step kACTurn{"ACTurn"};
+inline const Lab::Step kACColour{"ACColour"};
+inline const Lab::Step kACReverse{"ACReverse"};
+inline const Lab::Step kACMagnetSize{"ACMagnetSize"};
+inline const Lab::Step kDCOneWay{"DCOneWay"};
 
 // The four benches; the live one follows the selection's flags.
 enum class Bench { Coil, Rod, AC, DC };
@@ -33,7 +58,7 @@ engine::Color ClickColor();
 engine::Color UnClickColor();
 
 // Small scene helpers: each tolerates a missing object.
-void Show(const engine::Ref<engine::GameObject>& go, bool on);
+using kit::Show;
 void Lock(const engine::Ref<engine::GameObject>& go, bool interactable);
 void Lock(const engine::Ref<engine::Button>& b, bool interactable);
 void Tint(const engine::Ref<engine::GameObject>& go, engine::Color c);
@@ -72,11 +97,9 @@ class BillboardLabels : public Lab::Thin<BillboardLabels, kit::FaceCamera, "Bill
 
 // Hides the hand models of the rod bench and of the live generator while the main camera is
 // inside its trigger (close up), and shows them again when it leaves.
-class CamRotTriggCheck : public engine::Behaviour {
+class CamRotTriggCheck : public Lab::Thin<CamRotTriggCheck, engine::Behaviour, "CamRotTriggCheck"> {
   public:
-    static inline engine::Ref<CamRotTriggCheck> instance;
     engine::Ref<engine::GameObject> handWire, handAC, handDC;
-    void Awake() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 

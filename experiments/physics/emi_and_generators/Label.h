@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,7 @@ class Transform;
 
 namespace emiAndgenerators {
 
-class Label : public engine::Behaviour {
+class Label : public Lab::Thin<Label, engine::Behaviour, "Label"> {
   public:
     std::string textValue;
     engine::Ref<engine::Transform> target;

@@ -19,8 +19,6 @@ namespace {
 InstructionDataScriptGenerator* TourScript() { return InstructionDataScriptGenerator::instance.get(); }
 }  // namespace
 
-void WireAndMagnet::Awake() { instance = this; }
-
 void WireAndMagnet::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
@@ -49,7 +47,7 @@ void WireAndMagnet::ChooseSpeed(int speed) {
 void WireAndMagnet::LowRodSpeed() {
     ChooseSpeed(0);
     if (auto* ui = UIManagerGenerator::instance.get())
-        if (++ui->wireLowCHelp == 2) kit::ReportStep(13);
+        if (++ui->wireLowCHelp == 2) kit::ReportStep(kRodSpeed);
 }
 
 void WireAndMagnet::MediumRodSpeed() {
@@ -60,12 +58,12 @@ void WireAndMagnet::MediumRodSpeed() {
         Show(upB, true);
         Lock(upB, true);
     }
-    kit::ReportStepAtGate(13);
+    kit::ReportStepAtGate(kRodSpeed);
 }
 
 void WireAndMagnet::HighRodSpeed() {
     ChooseSpeed(2);
-    kit::ReportStepAtGate(13);
+    kit::ReportStepAtGate(kRodSpeed);
 }
 
 void WireAndMagnet::MoveRod() {
@@ -92,12 +90,12 @@ void WireAndMagnet::UpDownRod() {
             DisableButtonsInteractibility();
             return;
         }
-        kit::ReportStep(14);
+        kit::ReportStep(kRodDown);
         SetHand("IsFNChangeDown", true);
         if (needle) needle->RodNeedleClockWise();
         if (InTour()) hint = TourScript()->arrowDownI;
     } else {
-        kit::ReportStep(15);
+        kit::ReportStep(kRodUp);
         Show(upB, false);
         if (rodMovePos) rodMovePos->transform()->localPosition.y = -0.55f;
         MoveRod();
@@ -131,7 +129,7 @@ void WireAndMagnet::FrontBackRod() {
             Show(TourScript()->arrowBackI, false);
             Show(TourScript()->deflectionCoilI, true);
         }
-        kit::ReportStep(18);
+        kit::ReportStep(kRodBack);
     } else {
         Show(frontB, false);
         if (rodMovePos) rodMovePos->transform()->localPosition.z = 0.015f;
@@ -215,8 +213,6 @@ void WireAndMagnet::ResetWireMagnet() {
 
 // ---- the needle ----
 
-void RodNeedleRotation::Awake() { instance = this; }
-
 void RodNeedleRotation::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
@@ -255,8 +251,6 @@ void RodNeedleRotation::Prepare(bool clockwise) {
     if (table)
         needleRotRodVector.z = Element(*table, rod->isMagnetSizeWire ? 1 : 0, name, needleRotRodVector.z);
 }
-
-void RodCollisionCheck::Awake() { instance = this; }
 
 void RodCollisionCheck::OnDestroy() {
     if (instance.get() == this) instance = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -16,9 +17,8 @@ class Component;
 
 namespace emiAndgenerators {
 
-class WireAndMagnet : public engine::Behaviour {
+class WireAndMagnet : public Lab::Thin<WireAndMagnet, engine::Behaviour, "WireAndMagnet"> {
   public:
-    static inline engine::Ref<WireAndMagnet> instance;
     float rodMoveSpeed = 5;
     float lowRodSpeed = 5, mediumRodSpeed = 2, highRodSpeed = 1;
     engine::Ref<engine::GameObject> lowSpeedB, mediumSpeedB, highSpeedB;
@@ -31,7 +31,6 @@ class WireAndMagnet : public engine::Behaviour {
     bool isRodBack = false, isRodDown = false, isMagnetRotWire = false, isMagnetSizeWire = false;
     engine::Ref<engine::Animator> rightHandWireAnim;
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void LowRodSpeed();
@@ -51,9 +50,8 @@ class WireAndMagnet : public engine::Behaviour {
     void MoveRod();
 };
 
-class RodNeedleRotation : public engine::Behaviour {
+class RodNeedleRotation : public Lab::Thin<RodNeedleRotation, engine::Behaviour, "RodNeedleRotation"> {
   public:
-    static inline engine::Ref<RodNeedleRotation> instance;
     std::vector<float> needleRodClockRotValues_Low, needleRodAntiClockRotValues_Low,
         needleRodClockRotValues_Medium, needleRodAntiClockRotValues_Medium, needleRodClockRotValues_High,
         needleRodAntiClockRotValues_High;
@@ -63,7 +61,6 @@ class RodNeedleRotation : public engine::Behaviour {
     engine::Ref<engine::GameObject> rodNeedleObject;
     engine::Vector3 needleRotRodVector{0, 0, 90};
 
-    void Awake() override;
     void OnDestroy() override;
     void RodNeedleClockWise();
     void RodNeedleAntiClockWise();
@@ -73,10 +70,8 @@ class RodNeedleRotation : public engine::Behaviour {
     void Prepare(bool clockwise);
 };
 
-class RodCollisionCheck : public engine::Behaviour {
+class RodCollisionCheck : public Lab::Thin<RodCollisionCheck, engine::Behaviour, "RodCollisionCheck"> {
   public:
-    static inline engine::Ref<RodCollisionCheck> instance;
-    void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;

@@ -21,7 +21,7 @@ using engine::Ref;
 // ---- the selection ----
 
 void InductionAndGeneratorSelection::Awake() {
-    instance = this;
+    Thin::Awake();
     // Both activities are shown so that every bench's components are created and publish
     // themselves before the first selection reaches them.
     Show(inductionObject, true);
@@ -38,7 +38,7 @@ GameObject* InductionAndGeneratorSelection::LabelGroup(size_t i) const {
     return i < labelsObjects.size() ? labelsObjects[i].get() : nullptr;
 }
 
-void InductionAndGeneratorSelection::JumpTo(int step) {
+void InductionAndGeneratorSelection::JumpTo(const Lab::Step& step) {
     kit::JumpToStep(step);
     kit::SaveResumeStep(step, false);
 }
@@ -97,7 +97,7 @@ void InductionAndGeneratorSelection::SelectBench(bool& flag, bool value, const R
 void InductionAndGeneratorSelection::CoilMagnet() {
     SelectBench(isCoilM, true, coilB, wireB, coilMagnetObject, wireMagnetObject);
     if (auto* cyl = SolenoidCoil::instance.get()) Show(cyl->insertCylM, true);
-    JumpTo(0);
+    JumpTo(kHideFieldLines);
 }
 
 void InductionAndGeneratorSelection::WireMagnet() {
@@ -115,28 +115,28 @@ void InductionAndGeneratorSelection::WireMagnet() {
         Show(tour->arrowDownI, true);
     }
     if (auto* cyl = SolenoidCoil::instance.get()) Show(cyl->insertCylM, false);
-    JumpTo(13);
+    JumpTo(kRodSpeed);
 }
 
 void InductionAndGeneratorSelection::ACGeneratorSelect() {
     SelectBench(isAC, true, acB, dcB, acGeneratorObject, dcGeneratorObject);
     if (auto* cyl = SolenoidCoil::instance.get()) Show(cyl->insertCylM, false);
-    JumpTo(20);
+    JumpTo(kACTurn);
 }
 
 void InductionAndGeneratorSelection::DCGeneratorSelect() {
     SelectBench(isAC, false, dcB, acB, dcGeneratorObject, acGeneratorObject);
     if (auto* cyl = SolenoidCoil::instance.get()) Show(cyl->insertCylM, false);
-    JumpTo(25);
+    JumpTo(kDCOneWay);
     Invoke("SameStepsForDCCHelp", 10);
 }
 
-void InductionAndGeneratorSelection::SameStepsForDCCHelp() { kit::ReportStepAtGate(25); }
+void InductionAndGeneratorSelection::SameStepsForDCCHelp() { kit::ReportStepAtGate(kDCOneWay); }
 
 // ---- the shared controls ----
 
 void UIManagerGenerator::Awake() {
-    instance = this;
+    Thin::Awake();
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backB)
         backB->gameObject()->SetActive(false);
 }
@@ -224,7 +224,7 @@ void UIManagerGenerator::FluxHideShow() {
         if (auto* m = MovementControllerMCkt::instance.get(); m && m->cktSpeedB.size() > 1)
             Lock(m->cktSpeedB[1], true);
     }
-    kit::ReportStep(0);
+    kit::ReportStep(kHideFieldLines);
 }
 
 void UIManagerGenerator::ResetScene() {

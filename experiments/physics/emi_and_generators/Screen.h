@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -14,9 +15,9 @@ class Component;
 
 namespace emiAndgenerators {
 
-class InductionAndGeneratorSelection : public engine::Behaviour {
+class InductionAndGeneratorSelection
+    : public Lab::Thin<InductionAndGeneratorSelection, engine::Behaviour, "InductionAndGeneratorSelection"> {
   public:
-    static inline engine::Ref<InductionAndGeneratorSelection> instance;
     engine::Ref<engine::GameObject> inductionB, generatorB, inductionBPanel, generatorBPanel;
     engine::Ref<engine::GameObject> coilB, wireB, acB, dcB;
     engine::Ref<engine::GameObject> inductionObject, generatorObject;
@@ -39,7 +40,7 @@ class InductionAndGeneratorSelection : public engine::Behaviour {
   private:
     void CommonSlectionFunction();
     // The jump of a bench's selection: the guidance to its first step, kept as the resume point.
-    static void JumpTo(int step);
+    static void JumpTo(const Lab::Step& step);
     void SelectBench(bool& flag, bool value, const engine::Ref<engine::GameObject>& chosen,
                      const engine::Ref<engine::GameObject>& other,
                      const engine::Ref<engine::GameObject>& shown,
@@ -48,9 +49,8 @@ class InductionAndGeneratorSelection : public engine::Behaviour {
     friend class UIManagerGenerator;
 };
 
-class UIManagerGenerator : public engine::Behaviour {
+class UIManagerGenerator : public Lab::Thin<UIManagerGenerator, engine::Behaviour, "UIManagerGenerator"> {
   public:
-    static inline engine::Ref<UIManagerGenerator> instance;
     engine::Ref<engine::GameObject> playPauseB;
     // The toggle's two faces: shown while paused (play), while running (pause).
     engine::Ref<engine::GameObject> playImg, pauseImg;

@@ -15,8 +15,6 @@ InstructionDataScriptGenerator::InstructionDataScriptGenerator() {
     orbitLessonFieldOfView = 60;
 }
 
-void InstructionDataScriptGenerator::Awake() { Thin::Awake(); }
-
 void InstructionDataScriptGenerator::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }

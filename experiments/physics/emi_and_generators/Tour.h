@@ -19,7 +19,6 @@ class InstructionDataScriptGenerator
         axelClickI, increaseMagnetSizeACI, swapPolarityACI, deflectionACI, instructionDoneI;
 
     InstructionDataScriptGenerator();
-    void Awake() override;
     void OnDestroy() override;
 
     void SameInstruction();

@@ -32,7 +32,7 @@ void CameraController::ScaleZoomPos() {
         FrontView();
     }
     if (zoomButtonText) kit::SetText(zoomButtonText.get(), isZoomView ? "Zoom Out" : "Zoom In");
-    kit::ReportStep(6);
+    kit::ReportStep(kZoomOnScale);
 }
 
 void CameraController::LeaveBenchZoom() {
@@ -64,7 +64,7 @@ void CameraController::BenchLeftZoomPos() {
     if (BenchCamera* b = BenchCamera::instance.get())
         if (b->benchSlider) b->benchSlider->interactable = true;
     if (benchcLeftzoomButtonText) kit::SetText(benchcLeftzoomButtonText.get(), "Zoom Out");
-    kit::ReportStepAtGate(19);
+    kit::ReportStepAtGate(kBenchZoom);
 }
 
 void CameraController::CameraPositionChange() {
@@ -77,8 +77,6 @@ void CameraController::CameraPositionChange() {
 void CameraController::OnDestroy() {
     if (isBenchLeftZoom) engine::Time::timeScale = 1;
 }
-
-void BenchCamera::Awake() { instance = this; }
 
 void BenchCamera::BenchCameraClick() {
     if (auto* cam = CameraController::instance.get()) cam->BenchLeftZoomPos();

@@ -14,14 +14,30 @@ class Slider;
 
 namespace focalLengthLens {
 
-struct Lab {
-    static constexpr const char* kName = "focalLengthLens";
-    static kit::LabFrameSettings Settings() { return {}; }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
+inline constexpr char kModule[] = "focalLengthLens";
+using Lab = kit::Module<kModule>;
 
-class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {
+// The guidance steps the bench reports, in the order a student meets them.
+inline const Lab::Step kDeviceChosen{"DeviceChosen"};              // an application device clicked
+inline const Lab::Step kLensOfDevice{"LensOfDevice"};              // its lens clicked
+inline const Lab::Step kObjectAtInfinity{"ObjectAtInfinity"};      // the object sent far away
+inline const Lab::Step kLensForRoughFocus{"LensForRoughFocus"};    // the lens set for the rough focus
+inline const Lab::Step kScreenDragged{"ScreenDragged"};            // the screen dragged (convex tab)
+inline const Lab::Step kZoomOnScale{"ZoomOnScale"};                // the zoom onto the scale
+inline const Lab::Step kFocalLengthEntry{"FocalLengthEntry"};      // the focal-length entry opened
+inline const Lab::Step kRoughFocusAccepted{"RoughFocusAccepted"};  // the rough focal length accepted
+inline const Lab::Step kLensStandClicked{"LensStandClicked"};      // the lens stand clicked
+inline const Lab::Step kLensOnBench{"LensOnBench"};                // the lens clicked after acceptance
+inline const Lab::Step kObjectStandClicked{"ObjectStandClicked"};  // the object-needle stand clicked
+inline const Lab::Step kCameraFirstRow{"CameraFirstRow"};          // row 0 chosen with the camera
+inline const Lab::Step kImageStandClicked{"ImageStandClicked"};    // the image-needle stand clicked
+inline const Lab::Step kNeedleDragged{"NeedleDragged"};            // the image needle dragged (convex tab)
+inline const Lab::Step kNeedleSlider{"NeedleSlider"};              // the needle slider moved
+inline const Lab::Step kBenchZoom{"BenchZoom"};                    // the zoom along the bench
+inline const Lab::Step kFocalLengthEntryAgain{"FocalLengthEntryAgain"};  // the entry opened again
+inline const Lab::Step kTabReopened{"TabReopened"};  // a reload reopened a tab or the empty lab
+
+class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {
   public:
     // The zoom onto the scale, to read where the screen or a needle stands: its pose, the pieces
     // it centres on (the first one shown), and its button's caption ("Zoom In", "Zoom Out").
@@ -50,11 +66,9 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
 };
 
 // The bench zoom's slider: while zoomed in it moves the camera along the bench (x = value / 10).
-class BenchCamera : public engine::Behaviour {
+class BenchCamera : public Lab::Thin<BenchCamera, engine::Behaviour, "BenchCamera"> {
   public:
-    static inline engine::Ref<BenchCamera> instance;
     engine::Ref<engine::Slider> benchSlider;
-    void Awake() override;
     void BenchCameraClick();
     void CameraSliderDrag(float value);
 };

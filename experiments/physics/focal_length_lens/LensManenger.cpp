@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
@@ -19,18 +20,12 @@
 
 namespace focalLengthLens {
 
+using kit::Show;
+
 using kit::GuidanceCounter;
 using kit::JumpToStep;
 using kit::ReportStep;
 using kit::ReportStepAtGate;
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
-
-void LensManenger::Awake() { instance = this; }
 
 namespace {
 // A start button that is there but hidden: its tab's guided instructions run.
@@ -113,7 +108,7 @@ void LensManenger::ObjectAtInfinity() {
     Show(infinityButton, false);
     if (bottleObject && infinityPos)
         engine::DOMove(bottleObject->transform(), infinityPos->transform()->position(), objMoveSpeed);
-    ReportStep(3);
+    ReportStep(kObjectAtInfinity);
 }
 
 void LensManenger::ReadingTabelClick() {
@@ -126,8 +121,8 @@ void LensManenger::ReadingTabelClick() {
     }
     Show(readingTButton, false);
     Show(tableReading_Convex, true);
-    ReportStepAtGate(7);
-    ReportStepAtGate(20);
+    ReportStepAtGate(kFocalLengthEntry);
+    ReportStepAtGate(kFocalLengthEntryAgain);
 }
 
 void LensManenger::TryAgianFocalLegthMeaseure() {
@@ -168,7 +163,7 @@ void LensManenger::FocalLengthSubmit() {
     if (auto* table = ReadingTableController::instance.get()) table->TableNeedleObjectPoints(check.value, f);
     Show(roughFocalSetup, false);
     Show(opticalSetup, true);
-    ReportStep(8);
+    ReportStep(kRoughFocusAccepted);
 }
 
 void LensManenger::DropDwonClick() {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 
 namespace engine {
 class InputField;
@@ -16,10 +17,8 @@ class InstructionsManager;
 
 namespace focalLengthLens {
 
-class LensManenger : public engine::Behaviour {
+class LensManenger : public Lab::Thin<LensManenger, engine::Behaviour, "LensManenger"> {
   public:
-    static inline engine::Ref<LensManenger> instance;
-
     // The application: at most one flag set (the glass flag is the magnifying glass).
     bool isCamera = false, isTelescope = false, isMGlass = false;
     int focalLengthCam = 10, focalLengthTele = 30, focalLengthGlass = 20;
@@ -76,7 +75,6 @@ class LensManenger : public engine::Behaviour {
     void AdvanceConcave();
     void AdvanceByTab();
 
-    void Awake() override;
     void Start() override;
 
     // The focal lengths drawn from now on repeat for a given seed (scenarios and tests).

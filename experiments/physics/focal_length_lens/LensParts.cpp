@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
@@ -21,15 +23,14 @@
 
 namespace focalLengthLens {
 
+using kit::Show;
+
 using kit::GuidanceCounter;
 using kit::JumpToStep;
 using kit::ReportStep;
 using kit::ReportStepAtGate;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 void EnableCollider(engine::GameObject* go, bool on) {
     if (!go) return;
@@ -46,15 +47,18 @@ void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
     LensManenger* m = LensManenger::instance.get();
     if (!m) return;
     m->ResetApplications();
-    if (device == "Camera")
-        m->CameraSelect();
-    else if (device == "Telescope")
-        m->TelescopeSelect();
-    else if (device == "MagnifyingGlass" || device == "Study_Glasses")
-        m->MagnifyingGlassSelect();
+    // The devices by their scene names, and what each opens.
+    static const std::pair<const char*, void (LensManenger::*)()> kDevices[] = {
+        {"Camera", &LensManenger::CameraSelect},
+        {"Telescope", &LensManenger::TelescopeSelect},
+        {"MagnifyingGlass", &LensManenger::MagnifyingGlassSelect},
+        {"Study_Glasses", &LensManenger::MagnifyingGlassSelect},
+    };
+    for (const auto& [name, open] : kDevices)
+        if (device == name) (m->*open)();
     // The lens can be taken out once its device is open.
     if (m->ApplicationChosen()) EnableCollider(lensCol.get(), true);
-    ReportStep(1);
+    ReportStep(kDeviceChosen);
     m->AdvanceByTab();
 }
 
@@ -75,7 +79,7 @@ void ConvexLensClick::LensClickInstruction() {
         Show(m->readingTButton, true);
         Show(m->infinityButton, true);
         Show(lensApplication, false);
-        ReportStep(2);
+        ReportStep(kLensOfDevice);
         m->AdvanceByTab();
         return;
     }
@@ -89,7 +93,7 @@ void ConvexLensClick::LensClickInstruction() {
             if (stands->needleStandCol.size() > 2 && stands->needleStandCol[2])
                 stands->needleStandCol[2]->set_enabled(false);
         }
-        ReportStep(10);
+        ReportStep(kLensOnBench);
         m->AdvanceByTab();
         return;
     }
@@ -97,7 +101,7 @@ void ConvexLensClick::LensClickInstruction() {
         EnableCollider(m->roughFScreenObj.get(), true);
         GlideTo(convexLens.get(), convexlensSetPos.get());
         m->ShowMiniCam(true);
-        ReportStep(4);
+        ReportStep(kLensForRoughFocus);
         m->AdvanceByTab();
     }
 }
@@ -115,9 +119,9 @@ void DragableObject::DragTo(engine::GameObject* object, float x) {
     LensManenger* m = LensManenger::instance.get();
     temp = Clamp(x);
     if (m && m->isFocalLEnter)
-        ReportStepAtGate(14);
+        ReportStepAtGate(kNeedleDragged);
     else
-        ReportStepAtGate(5);
+        ReportStepAtGate(kScreenDragged);
     // The guided cards that ask for a drag move on with the first one.
     if (m) {
         const bool bench = m->isFocalLEnter;
@@ -222,7 +226,7 @@ void NeedleImageController::PlaceInset(float tipY) {
 
 void NeedleImageController::EyeSliderMoved(float value) {
     eye = value;
-    ReportStepAtGate(17);
+    ReportStepAtGate(kNeedleSlider);
     LensManenger* m = LensManenger::instance.get();
     if (m && m->ConvexCard() == 21) m->AdvanceConvex();
 }

@@ -7,27 +7,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/kit/optics/BenchDrag.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 #include "experiments/physics/focal_length_lens/ParallaxTables.h"
 
 namespace focalLengthLens {
 
 // A device holding the lens ("Camera", "Telescope", "MagnifyingGlass", "Study_Glasses" by its
 // object's name): a press draws its lens's focal length and dresses the bench for it.
-class ApplicationSelect : public engine::Behaviour {
+class ApplicationSelect : public Lab::Thin<ApplicationSelect, engine::Behaviour, "ApplicationSelect"> {
   public:
-    static inline engine::Ref<ApplicationSelect> instance;
     engine::Ref<engine::GameObject> lensCol;  // the lens, clickable once a device is chosen
-    void Awake() override { instance = this; }
     void OnMouseDown() override { ApplicationClickInstruction(gameObject()->name); }
     void ApplicationClickInstruction(const std::string& device);
 };
 
-class ConvexLensClick : public engine::Behaviour {
+class ConvexLensClick : public Lab::Thin<ConvexLensClick, engine::Behaviour, "ConvexLensClick"> {
   public:
-    static inline engine::Ref<ConvexLensClick> instance;
     engine::Ref<engine::GameObject> opticalBenchSetup, lensApplication, convexLens, convexlensSetPos,
         convexLensResetPos, convexLensPop_up;
-    void Awake() override { instance = this; }
     void OnMouseDown() override { LensClickInstruction(); }
     void OnMouseEnter() override;
     void OnMouseExit() override;
@@ -37,7 +34,7 @@ class ConvexLensClick : public engine::Behaviour {
 
 // Drags its own "Clickable" object under the pointer along its axis: the screen along the bench before
 // the rough focal length is accepted, the image needle along the bench after.
-class DragableObject : public engine::Behaviour {
+class DragableObject : public Lab::Thin<DragableObject, engine::Behaviour, "DragableObject"> {
   public:
     enum class DragAxix { NONE, X, Y, Z, XY, YZ, XZ, AllAxis };
     DragAxix dragAxis = DragAxix::X;
@@ -58,7 +55,7 @@ class DragableObject : public engine::Behaviour {
 
 // The image of the distant object on the screen: sharp where the screen stands a focal length
 // behind the lens, spreading and fading away from there.
-class ImageBlurController : public engine::Behaviour {
+class ImageBlurController : public Lab::Thin<ImageBlurController, engine::Behaviour, "ImageBlurController"> {
   public:
     engine::Ref<engine::GameObject> bottleImage, screenObj, lens;
     float blurValue = 1;
@@ -76,9 +73,9 @@ class ImageBlurController : public engine::Behaviour {
 // below the lens's axis by the object needle's tip height times the magnification, so for each row
 // (and with the concave lens in place) the inset and the image needle's tip take that height
 // (`camYPosSet`): tip to tip, as a student sets the needle in a real bench.
-class NeedleImageController : public engine::Behaviour {
+class NeedleImageController
+    : public Lab::Thin<NeedleImageController, engine::Behaviour, "NeedleImageController"> {
   public:
-    static inline engine::Ref<NeedleImageController> instance;
     engine::Ref<engine::GameObject> needleStand, needleTip, needleInverseImage, needleSpriteParent;
     // The inset camera, the needle of the image stand (raised or lowered to the image's tip), and
     // the drawn background that shows while the camera does not draw.
@@ -93,7 +90,6 @@ class NeedleImageController : public engine::Behaviour {
     // ends, and half the height it frames round the tip.
     float insetX = 0.95f, eyeTravel = 0.08f, insetHalfSpan = 0.03f;
     float camYPosSet = 0.25f;  // the height of the image's tip for the row now (world y)
-    void Awake() override { instance = this; }
     void LateUpdate() override;
     void EyeSliderMoved(float value);
     // How far the picture may travel for the device, row and concave lens now.

@@ -58,29 +58,35 @@ void LensNeedleStandSet::NeedleSetInstruction(const std::string& name) {
         if (stand != kImageStand) Enable(needleStandCol[stand].get(), false);
         return true;
     };
-    if (name == "LensStandd") {
-        if (!set(kLensStand, "SetLens")) return;
-        kit::ReportStep(9);
-    } else if (name == "NeedleStand") {
-        if (!set(kObjectStand, "SetNeedle")) return;
-        if (m->benchZoomBLeft) m->benchZoomBLeft->SetActive(true);
-        kit::ReportStep(11);
-    } else if (name == "NeedleStand_2") {
-        if (!set(kImageStand, "SetNeedle2")) return;
-        // In guided mode the right view opens with the image needle.
-        if (m->GuidedConvex())
-            if (auto* tabs = SelectTab::instance.get()) tabs->UnlockRightView();
-        kit::ReportStep(13);
-    } else if (name == "ConcaveLens_Stand") {
+    // The stands a press sets, by their scene names: the animator bool each sets and its guidance step.
+    struct StandPress {
+        const char* object;
+        int stand;
+        const char* param;
+        const Lab::Step* step;
+    };
+    static const StandPress kPresses[] = {
+        {"LensStandd", kLensStand, "SetLens", &kLensStandClicked},
+        {"NeedleStand", kObjectStand, "SetNeedle", &kObjectStandClicked},
+        {"NeedleStand_2", kImageStand, "SetNeedle2", &kImageStandClicked},
+    };
+    if (name == "ConcaveLens_Stand") {
         // Onto the bench at the row's L2, once that place is known (its button shows then).
         auto* table = ReadingTableController::instance.get();
         if (!table || !table->setConcaveLensB || !table->setConcaveLensB->activeInHierarchy()) return;
         lensStandAnim->SetBool("ConcaveLens", true);
         table->SetConcaveLens();
         return;
-    } else {
-        return;
     }
+    const StandPress* press = nullptr;
+    for (const StandPress& p : kPresses)
+        if (name == p.object) press = &p;
+    if (!press || !set(press->stand, press->param)) return;
+    if (press->stand == kObjectStand && m->benchZoomBLeft) m->benchZoomBLeft->SetActive(true);
+    // In guided mode the right view opens with the image needle.
+    if (press->stand == kImageStand && m->GuidedConvex())
+        if (auto* tabs = SelectTab::instance.get()) tabs->UnlockRightView();
+    kit::ReportStep(*press->step);
     m->AdvanceByTab();
 }
 

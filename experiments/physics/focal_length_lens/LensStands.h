@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -20,9 +21,8 @@ namespace focalLengthLens {
 
 // On the bench (with its animator): a press on a stand ("LensStandd", "NeedleStand",
 // "NeedleStand_2", "ConcaveLens_Stand") sets that stand, once, in the bench's order.
-class LensNeedleStandSet : public engine::Behaviour {
+class LensNeedleStandSet : public Lab::Thin<LensNeedleStandSet, engine::Behaviour, "LensNeedleStandSet"> {
   public:
-    static inline engine::Ref<LensNeedleStandSet> instance;
     engine::Ref<engine::Animator> lensStandAnim;
     // The stands' colliders: [0] the object needle's stand, [1] the image needle's, [2] the lens
     // stand; the concave lens's stand beside the bench.
@@ -32,7 +32,6 @@ class LensNeedleStandSet : public engine::Behaviour {
     engine::Ref<engine::Behaviour> imageNeedleDrag;
     bool imageNeedleOnBench = false;  // the image needle's stand has arrived on the bench
 
-    void Awake() override { instance = this; }
     void Update() override;
     // What a press on the named object does (nothing before the rough focal length is accepted,
     // nor on a stand that is not clickable yet or is set already).
@@ -54,7 +53,7 @@ class LensNeedleStandSet : public engine::Behaviour {
 // On a needle's stand: the stand lights up while it stands where it belongs on the bench (the
 // object needle at u, the image needle at the image), and the image needle standing there is
 // what the needle view calls in place.
-class StandTriggerCheck : public engine::Behaviour {
+class StandTriggerCheck : public Lab::Thin<StandTriggerCheck, engine::Behaviour, "StandTriggerCheck"> {
   public:
     engine::Ref<engine::Renderer> standRenderer;
     std::shared_ptr<engine::Material> standHighlightMat, standMat;

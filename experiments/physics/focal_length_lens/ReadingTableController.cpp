@@ -34,7 +34,7 @@ const std::optional<ReadingTableController::Reading> kNone;
 }  // namespace
 
 void ReadingTableController::Awake() {
-    instance = this;
+    Thin::Awake();
     uList.clear();
     for (auto& f : imageDistInutF)
         if (f) f->interactable = false;
@@ -289,7 +289,7 @@ void ReadingTableController::SetObject(int index) {
     for (int i = 0; i < static_cast<int>(imageDistInutF.size()); ++i)
         if (auto* f = imageDistInutF[i].get()) f->interactable = i == index;
     LensManenger* m = LensManenger::instance.get();
-    if (index == 0 && m && m->isCamera) ReportStep(12);
+    if (index == 0 && m && m->isCamera) ReportStep(kCameraFirstRow);
     Write(objectSetDistText.get(), "u = " + engine::ToString(uValues[index]) + " cm");
     PlaceNeedles(uValues[index]);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -18,10 +19,9 @@ class InputField;
 
 namespace focalLengthLens {
 
-class ReadingTableController : public engine::Behaviour {
+class ReadingTableController
+    : public Lab::Thin<ReadingTableController, engine::Behaviour, "ReadingTableController"> {
   public:
-    static inline engine::Ref<ReadingTableController> instance;
-
     // One entry per row.
     std::vector<engine::Ref<engine::Component>> tableUText, tableOneByUText, tableOnebyVText, focalLengthText,
         objectsetOnBench;
@@ -141,7 +141,7 @@ class ReadingTableController : public engine::Behaviour {
 // On a reading's button: held down while the button does not open yet because the chosen row has
 // no image distance, it shows the lens manager's warning; letting go hides it. A button that opens
 // does what it says, with no warning.
-class SetObjectWarning : public engine::Behaviour,
+class SetObjectWarning : public Lab::Thin<SetObjectWarning, engine::Behaviour, "SetObjectWarning">,
                          public engine::IPointerDownHandler,
                          public engine::IPointerUpHandler {
   public:

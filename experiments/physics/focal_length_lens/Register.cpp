@@ -16,11 +16,7 @@
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
 #include "framework/instructions/InstructionsManager.h"
 
-using engine::Behaviour;
-using engine::Class;
 using namespace focalLengthLens;
-
-#define FLL "focalLengthLens."
 
 QUILLET_REGISTER(FocalLengthLensModule) {
     using C = CameraController;
@@ -35,13 +31,13 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("isBenchLeftZoom", &C::isBenchLeftZoom)
         .Method("BenchLeftZoomPos", &C::BenchLeftZoomPos)
         .Method("CameraPositionChange", &C::CameraPositionChange);
-    Class<BenchCamera, Behaviour>(FLL "BenchCamera")
+    kit::ClassOf<Lab, BenchCamera>()
         .Field("benchSlider", &BenchCamera::benchSlider)
         .Method("BenchCameraClick", &BenchCamera::BenchCameraClick)
         .Method("CameraSliderDrag", &BenchCamera::CameraSliderDrag);
 
     using M = LensManenger;
-    Class<M, Behaviour>(FLL "LensManenger")
+    kit::ClassOf<Lab, M>()
         .Field("isCamera", &M::isCamera)
         .Field("isTelescope", &M::isTelescope)
         .Field("isMGlass", &M::isMGlass)
@@ -106,7 +102,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("ResetScene", &M::ResetScene);
 
     using NS = LensNeedleStandSet;
-    Class<NS, Behaviour>(FLL "LensNeedleStandSet")
+    kit::ClassOf<Lab, NS>()
         .Field("lensStandAnim", &NS::lensStandAnim)
         .Field("needleStandCol", &NS::needleStandCol)
         .Field("concaveStandCol", &NS::concaveStandCol)
@@ -119,13 +115,13 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("ConcaveLensClickEnable", &NS::ConcaveLensClickEnable)
         .Method("NextButtonEnable", &NS::NextButtonEnable)
         .Method("SetupReset", &NS::SetupReset);
-    Class<StandTriggerCheck, Behaviour>(FLL "StandTriggerCheck")
+    kit::ClassOf<Lab, StandTriggerCheck>()
         .Field("standRenderer", &StandTriggerCheck::standRenderer)
         .Field("standHighlightMat", &StandTriggerCheck::standHighlightMat)
         .Field("standMat", &StandTriggerCheck::standMat);
 
     using T = ReadingTableController;
-    Class<T, Behaviour>(FLL "ReadingTableController")
+    kit::ClassOf<Lab, T>()
         .Field("tableUText", &T::tableUText)
         .Field("tableOneByUText", &T::tableOneByUText)
         .Field("tableOnebyVText", &T::tableOnebyVText)
@@ -189,10 +185,10 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("UserGraph", &T::UserGraph)
         .Method("QuilletGraphLinear", &T::QuilletGraphLinear)
         .Method("UserGraphLiner", &T::UserGraphLiner);
-    Class<SetObjectWarning, Behaviour>(FLL "SetObjectWarning");
+    kit::ClassOf<Lab, SetObjectWarning>();
 
     using G = LensGraph;
-    Class<G, Behaviour>(FLL "LensGraph")
+    kit::ClassOf<Lab, G>()
         .Field("graphContainer", &G::graphContainer)
         .Field("quilletGraphC", &G::quilletGraphC)
         .Field("userGraphC", &G::userGraphC)
@@ -201,13 +197,12 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("dotTemplate", &G::dotTemplate)
         .Field("labelTemplateX", &G::labelTemplateX)
         .Field("labelTemplateY", &G::labelTemplateY);
-    Class<Window_Graph, G>(FLL "Window_Graph");
-    Class<Window_GraphLinear, G>(FLL "Window_GraphLinear");
+    kit::ClassOf<Lab, Window_Graph>();
+    kit::ClassOf<Lab, Window_GraphLinear>();
 
-    Class<ApplicationSelect, Behaviour>(FLL "ApplicationSelect")
-        .Field("lensCol", &ApplicationSelect::lensCol);
+    kit::ClassOf<Lab, ApplicationSelect>().Field("lensCol", &ApplicationSelect::lensCol);
     using L = ConvexLensClick;
-    Class<L, Behaviour>(FLL "ConvexLensClick")
+    kit::ClassOf<Lab, L>()
         .Field("opticalBenchSetup", &L::opticalBenchSetup)
         .Field("lensApplication", &L::lensApplication)
         .Field("convexLens", &L::convexLens)
@@ -218,7 +213,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("ConvexLensResetPos", &L::ConvexLensResetPos);
     engine::EnumNames<DragableObject::DragAxix>({"NONE", "X", "Y", "Z", "XY", "YZ", "XZ", "AllAxis"});
     using D = DragableObject;
-    Class<D, Behaviour>(FLL "DragableObject")
+    kit::ClassOf<Lab, D>()
         .Field("dragAxis", &D::dragAxis)
         .Field("roughMinX", &D::roughMinX)
         .Field("roughMaxX", &D::roughMaxX)
@@ -226,13 +221,13 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Field("benchMaxX", &D::benchMaxX)
         .Method("DragSelfTo", &D::DragSelfTo);
     using B = ImageBlurController;
-    Class<B, Behaviour>(FLL "ImageBlurController")
+    kit::ClassOf<Lab, B>()
         .Field("bottleImage", &B::bottleImage)
         .Field("screenObj", &B::screenObj)
         .Field("lens", &B::lens)
         .Field("blurRange", &B::blurRange);
     using N = NeedleImageController;
-    Class<N, Behaviour>(FLL "NeedleImageController")
+    kit::ClassOf<Lab, N>()
         .Field("needleStand", &N::needleStand)
         .Field("needleTip", &N::needleTip)
         .Field("needleInverseImage", &N::needleInverseImage)
@@ -251,7 +246,7 @@ QUILLET_REGISTER(FocalLengthLensModule) {
         .Method("EyeSliderMoved", &N::EyeSliderMoved);
 
     using S = SelectTab;
-    Class<S, Behaviour>(FLL "SelectTab")
+    kit::ClassOf<Lab, S>()
         .Field("tabButtons", &S::tabButtons)
         .Field("lensApplications", &S::lensApplications)
         .Field("lensCommonAppl", &S::lensCommonAppl)

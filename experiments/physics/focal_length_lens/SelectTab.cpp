@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
@@ -12,15 +13,14 @@
 
 namespace focalLengthLens {
 
+using kit::Show;
+
 using kit::GuidanceCounter;
 using kit::JumpToStep;
 using kit::ReportStep;
 using kit::ReportStepAtGate;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Colour(const engine::Ref<engine::Button>& b, engine::Color c) {
     if (b && b->image()) b->image()->color = c;
 }
@@ -54,7 +54,7 @@ void SelectTab::Start() {
     if (stored == "3" || stored == "4")
         engine::Prefs::SetString(kSelectedEventKey, stored == "3" ? "1" : "2");
     // A reload onto anything but the plain convex tab goes on from the bench's later guidance.
-    if (stored == "0" || stored == "2" || stored == "3" || stored == "4") JumpToStep(23);
+    if (stored == "0" || stored == "2" || stored == "3" || stored == "4") JumpToStep(kTabReopened);
 }
 
 void SelectTab::ClearAllObjects() {

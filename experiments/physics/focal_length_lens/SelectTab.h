@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -16,9 +17,8 @@ namespace focalLengthLens {
 
 inline constexpr char kSelectedEventKey[] = "SelectedEvent";
 
-class SelectTab : public engine::Behaviour {
+class SelectTab : public Lab::Thin<SelectTab, engine::Behaviour, "SelectTab"> {
   public:
-    static inline engine::Ref<SelectTab> instance;
     std::vector<engine::Ref<engine::Button>> tabButtons;            // [0] convex, [1] concave
     std::vector<engine::Ref<engine::GameObject>> lensApplications;  // the devices of each tab
     engine::Ref<engine::GameObject> lensCommonAppl, centerTable, concaveLens, concaveLensStand,
@@ -41,7 +41,6 @@ class SelectTab : public engine::Behaviour {
     bool isTabMove = false;
     void TabMoveUpDown();
 
-    void Awake() override { instance = this; }
     void Start() override;
     void ConvexLensSelect();
     void ConcaveLensSelect();

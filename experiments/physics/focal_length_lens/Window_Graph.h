@@ -8,10 +8,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_lens/LabFrame.h"
 
 namespace focalLengthLens {
 
-class LensGraph : public engine::Behaviour {
+class LensGraph : public Lab::Thin<LensGraph, engine::Behaviour, "LensGraph"> {
   public:
     // The graph area, the containers of the two series and of the labels, and the templates of a
     // point, a bar and a label (inactive objects in the scene).
@@ -35,16 +36,12 @@ class LensGraph : public engine::Behaviour {
     engine::GameObject* Copy(engine::GameObject* of, engine::GameObject* into, const std::string& name);
 };
 
-class Window_Graph : public LensGraph {
+class Window_Graph : public Lab::Thin<Window_Graph, LensGraph, "Window_Graph"> {
   public:
-    static inline engine::Ref<Window_Graph> instance;
-    void Awake() override { instance = this; }
 };
 
-class Window_GraphLinear : public LensGraph {
+class Window_GraphLinear : public Lab::Thin<Window_GraphLinear, LensGraph, "Window_GraphLinear"> {
   public:
-    static inline engine::Ref<Window_GraphLinear> instance;
-    void Awake() override { instance = this; }
 };
 
 }  // namespace focalLengthLens

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/InsetCamera.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
@@ -13,6 +14,8 @@
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 
 namespace FocalLengthOfMirrors {
+
+using kit::Show;
 
 namespace {
 void SetHeight(engine::GameObject* go, float y) {
@@ -34,9 +37,6 @@ bool InRealStage(MirrorExpController* exp) {
 }
 void AllowVerticalPan(bool on) {
     if (auto* cam = CameraController::instance.get()) cam->allowedVerticalPan = on;
-}
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
 }
 }  // namespace
 

@@ -8,22 +8,21 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/optics/InsetCamera.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace FocalLengthOfMirrors {
 
 // Per-object camera heights and parallax speeds, the top view of each experiment and the inset's
 // captions (on the main camera).
-class SetCameraLimits : public engine::Behaviour {
+class SetCameraLimits : public Lab::Thin<SetCameraLimits, engine::Behaviour, "SetCameraLimits"> {
   public:
-    static inline engine::Ref<SetCameraLimits> instance;
     engine::Ref<engine::GameObject> leftCamTransform, rightCamTransform, insetCam_MainView,
         insetCam_OppositeView;
     engine::Ref<engine::GameObject> topView_Normal, topView_Concave, topView_Convex;
     std::vector<engine::Ref<engine::Component>> insetViewTexts;
     float leftSpeed = 1, rightSpeed = 1;
     int posIndex = 0;
-    void Awake() override { instance = this; }
     // The right-view height for a concave position: the stored pose's, and the camera's while it
     // looks from the right.
     void SetCameraPosition_ForCocave(float yHeight);
@@ -48,9 +47,8 @@ class SetCameraLimits : public engine::Behaviour {
 // The inset camera: in the real stage, seen from the side the main camera looks from, it copies a
 // pivot that turns with half the main camera's yaw off `rotToCompareWith`, and that yaw offset is
 // the eye's move in the needle view.
-class CameraInsetManager : public engine::Behaviour {
+class CameraInsetManager : public Lab::Thin<CameraInsetManager, engine::Behaviour, "CameraInsetManager"> {
   public:
-    static inline engine::Ref<CameraInsetManager> instance;
     bool isControlInsetCameraRot = false;
     engine::Ref<engine::GameObject> insetCamera, insetCamTrans_Concave, insetCamTrans_Convex,
         frontCamPos_Concave;
@@ -62,7 +60,6 @@ class CameraInsetManager : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> spoon_Concave_Six_PosRot_Transforms,
         microscope_Concave_Six_PosRot_Transforms, mackupMirror_Concave_Six_PosRot_Transforms;
     float rotToCompareWith = 270, yRotation = 0;
-    void Awake() override { instance = this; }
     void Update() override;
     void LTFR_Set_InsetCam(int indexLTFR);
     void SetCameraRightTransform(engine::GameObject* pose);
@@ -85,15 +82,13 @@ class CameraInsetManager : public engine::Behaviour {
 
 // The two inset panels: the rough stage's (the screen seen from the mirror, by a camera that moves
 // with the screen) and the real stage's (the needle view).
-class InsetViewController : public engine::Behaviour {
+class InsetViewController : public Lab::Thin<InsetViewController, engine::Behaviour, "InsetViewController"> {
   public:
-    static inline engine::Ref<InsetViewController> instance;
     engine::Ref<engine::GameObject> roughFocal_Inset, realFocal_Inset;
     // The cameras that draw into the rough panel (one per experiment's screen); each draws only
     // while the panel is shown.
     std::vector<engine::Ref<engine::GameObject>> roughFocal_InsetCameras;
     bool isShowingInsetView = true, trueRouhInsetFalseRealInset = true;
-    void Awake() override { instance = this; }
     void OnEnable() override;
     void OnDisable() override;
     void ToggleInsetView(bool isShowInsetView);
@@ -103,11 +98,10 @@ class InsetViewController : public engine::Behaviour {
 
 // Which left-view pose the camera takes: the bench's own, or the convex experiment's along the
 // bench from its near end once the rough value is accepted.
-class SetCamera_LTFR_Objects : public engine::Behaviour {
+class SetCamera_LTFR_Objects
+    : public Lab::Thin<SetCamera_LTFR_Objects, engine::Behaviour, "SetCamera_LTFR_Objects"> {
   public:
-    static inline engine::Ref<SetCamera_LTFR_Objects> instance;
     engine::Ref<engine::GameObject> default_Left, convexM_Left;
-    void Awake() override { instance = this; }
     void Set_Default_Left();
     void SetAllDefault() { Set_Default_Left(); }
     void Set_ConvexM_Left();
@@ -115,6 +109,7 @@ class SetCamera_LTFR_Objects : public engine::Behaviour {
 
 // An object that takes the main camera's pose every frame (the inset of the opposite view looks
 // where the eye looks, magnified): the kit's, with the main camera as its `mainCam`.
-class FollowMainCamTransform : public kit::FollowPose {};
+class FollowMainCamTransform
+    : public Lab::Thin<FollowMainCamTransform, kit::FollowPose, "FollowMainCamTransform"> {};
 
 }  // namespace FocalLengthOfMirrors

@@ -16,14 +16,10 @@ class Transform;
 
 namespace FocalLengthOfMirrors {
 
-struct Lab {
-    static constexpr const char* kName = "FocalLengthOfMirrors";
-    static kit::LabFrameSettings Settings() { return {}; }
-};
-template <class Self, class Base, kit::ClassName Name>
-using Thin = kit::Thin<Lab, Self, Base, Name>;
+inline constexpr char kModule[] = "FocalLengthOfMirrors";
+using Lab = kit::Module<kModule>;
 
-class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {
+class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {
   public:
     CameraRotationView camRotationView = CameraRotationView::None;
     engine::Ref<engine::Component> cameraViewText;
@@ -45,12 +41,10 @@ class CameraController : public Thin<CameraController, kit::PanViewCamera, "Came
 };
 
 // Timed moves of the main camera to poses: the normal pose and the rough stage's close-up.
-class CameraMotion : public engine::Behaviour {
+class CameraMotion : public Lab::Thin<CameraMotion, engine::Behaviour, "CameraMotion"> {
   public:
-    static inline engine::Ref<CameraMotion> instance;
     engine::Ref<engine::GameObject> normalPosRot, roughFocal_ZoomInTransform, roughFocal_ZoomOutTransform;
     float moveInDuration = 2;
-    void Awake() override { instance = this; }
     void Button_SetCameraToNormalPosRot();
     void Button_SetRoughFocal_Concave_ZoomIn();
     void Button_SetRoughFocal_Concave_ZoomOut();
@@ -59,7 +53,7 @@ class CameraMotion : public engine::Behaviour {
 
 // The slider the student moves the eye with: it turns the camera and moves the needle view. Its
 // reset button takes a double click (two within 1 s): the eye back to the middle.
-class EyeSlider : public engine::Behaviour {
+class EyeSlider : public Lab::Thin<EyeSlider, engine::Behaviour, "EyeSlider"> {
   public:
     bool isInvertDeviationValue = false;
     float deviation = 0;
@@ -73,15 +67,14 @@ class EyeSlider : public engine::Behaviour {
 
 // Which of two sets of zoom buttons shows, by the zoom slider: zoomed in past the threshold (the
 // slider's minimum x 1.8), the zoom-out set; otherwise the zoom-in set.
-class ToggleZoomInOutButtons : public engine::Behaviour {
+class ToggleZoomInOutButtons
+    : public Lab::Thin<ToggleZoomInOutButtons, engine::Behaviour, "ToggleZoomInOutButtons"> {
   public:
-    static inline engine::Ref<ToggleZoomInOutButtons> instance;
     engine::Ref<engine::Slider> mainZoomInOutSlider;
     std::vector<engine::Ref<engine::GameObject>> zoomInButtons, zoomOutButtons;
     int sliderValue = 0;
     // The field of view the views and timed moves come back to (the bench's own framing).
     float defaultFieldOfView = 60;
-    void Awake() override { instance = this; }
     void Start() override;
     void ShowHideZoomInOROut(bool trueZoomOutFalseZoomIn);
     void SetZoomInOutSliderValueToDefault();

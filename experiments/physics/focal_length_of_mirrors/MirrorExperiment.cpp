@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
@@ -19,11 +20,7 @@
 
 namespace FocalLengthOfMirrors {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
+using kit::Show;
 
 void UIManager::Start() {
     engine::Time::timeScale = 1;

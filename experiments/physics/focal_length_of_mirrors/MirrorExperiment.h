@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace engine {
@@ -25,9 +26,8 @@ class RealLifeObjects;
 
 inline constexpr char kConcaveOrConvexKey[] = "ConcaveOrConvex_Key";
 
-class UIManager : public engine::Behaviour {
+class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
     engine::Ref<engine::Button> concaveTab_Button, convexTab_Button;
     engine::Ref<engine::GameObject> insetViewCont;
     // The instruction cards of each experiment.
@@ -35,7 +35,6 @@ class UIManager : public engine::Behaviour {
     std::string concaveOrConvex_Key = kConcaveOrConvexKey;
     int lastTabValue = 0;
 
-    void Awake() override { instance = this; }
     void Start() override;
     static bool IsConcaveMirrorExpActive();
     static bool IsConvexMirrorExpActive();
@@ -55,7 +54,7 @@ class UIManager : public engine::Behaviour {
 
 // One experiment's stages. The concave and the convex controllers are this class under two names,
 // each with its own instance.
-class MirrorExpController : public engine::Behaviour {
+class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behaviour, "MirrorExpController"> {
   public:
     MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
     engine::Ref<engine::GameObject> realLifeObjects, opticalBenchSetup, findingRoughFocalLengthSetup,
@@ -96,20 +95,20 @@ class MirrorExpController : public engine::Behaviour {
     bool IsActive() const { return gameObject()->activeInHierarchy(); }
 };
 
-class ConcaveMirExpController : public MirrorExpController {
+class ConcaveMirExpController
+    : public Lab::Thin<ConcaveMirExpController, MirrorExpController, "ConcaveMirExpController"> {
   public:
-    static inline engine::Ref<ConcaveMirExpController> instance;
     void Awake() override {
-        instance = this;
+        Thin::Awake();
         experimentType = MirrorExperimentType::ConcaveMirror;
     }
 };
 
-class ConvexMirExpController : public MirrorExpController {
+class ConvexMirExpController
+    : public Lab::Thin<ConvexMirExpController, MirrorExpController, "ConvexMirExpController"> {
   public:
-    static inline engine::Ref<ConvexMirExpController> instance;
     void Awake() override {
-        instance = this;
+        Thin::Awake();
         experimentType = MirrorExperimentType::ConvexMirror;
     }
 };
@@ -117,7 +116,8 @@ class ConvexMirExpController : public MirrorExpController {
 // The running experiment's controller (none when neither is active).
 MirrorExpController* ActiveExperiment();
 
-class UseCaseExperimentController : public engine::Behaviour {
+class UseCaseExperimentController
+    : public Lab::Thin<UseCaseExperimentController, engine::Behaviour, "UseCaseExperimentController"> {
   public:
     engine::Ref<ConcaveMirExpController> concaveMirror_Exp_Parent;
     engine::Ref<ConvexMirExpController> convexMirror_Exp_Parent;
@@ -130,7 +130,7 @@ class UseCaseExperimentController : public engine::Behaviour {
 // An everyday object with a curved mirror. A press chooses it: its mirror's focal length is drawn
 // from its data and, 1.5 s later, the rough stage opens with its caption and scale. Presses while a
 // choice waits for its stage are ignored, so one choice draws one focal length.
-class RealLifeObjects : public engine::Behaviour {
+class RealLifeObjects : public Lab::Thin<RealLifeObjects, engine::Behaviour, "RealLifeObjects"> {
   public:
     std::vector<ObjectFocalLengthData> focalData;
     RealLifeObjectType objectType = RealLifeObjectType::Spoon;

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 
 namespace engine {
 class Slider;
@@ -11,7 +12,8 @@ class Slider;
 
 namespace FocalLengthOfMirrors {
 
-class MirrorImageFromation : public engine::Behaviour {
+class MirrorImageFromation
+    : public Lab::Thin<MirrorImageFromation, engine::Behaviour, "MirrorImageFromation"> {
   public:
     engine::Ref<engine::GameObject> imageSprite;
     engine::Ref<engine::Slider> objectNeedleSlider;
@@ -36,7 +38,7 @@ class MirrorImageFromation : public engine::Behaviour {
     void PlaceAt(float x);
 };
 
-class MirrorStand : public engine::Behaviour {
+class MirrorStand : public Lab::Thin<MirrorStand, engine::Behaviour, "MirrorStand"> {
   public:
     engine::Ref<engine::GameObject> imageForminOjbect;
     void ToggleImageFormingObject(bool isActive);

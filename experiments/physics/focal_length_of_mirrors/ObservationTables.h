@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,8 @@ class TablePiece;
 class WorldGraph;
 
 // One reading of the concave table: object needle, mirror, image needle (typed), u, v, 1/v, 1/u, f.
-class TableRow_ConcaveTable : public engine::Behaviour {
+class TableRow_ConcaveTable
+    : public Lab::Thin<TableRow_ConcaveTable, engine::Behaviour, "TableRow_ConcaveTable"> {
   public:
     engine::Ref<engine::InputField> objectNddel_InField, concaveMirror_InField, imageNeedle_InField,
         u_cm_InField, v_cm_InField, one_by_v_InField, ony_by_u_InField, finalEquation_InField;
@@ -36,7 +38,8 @@ class TableRow_ConcaveTable : public engine::Behaviour {
 };
 
 // One reading of the convex table: object needle, lens, mirror (typed), image needle (typed), R, f.
-class TableRow_ConvexTable : public engine::Behaviour {
+class TableRow_ConvexTable
+    : public Lab::Thin<TableRow_ConvexTable, engine::Behaviour, "TableRow_ConvexTable"> {
   public:
     engine::Ref<engine::InputField> leftObjectPos_InputField, convexLensPos_InputField,
         convexMirror_Pos_InputField, rightImageNeedle_InputField, radius_InputField, focalLength_F_InField;
@@ -49,7 +52,7 @@ class TableRow_ConvexTable : public engine::Behaviour {
 };
 
 // What both tables share: the rough value's judgement and what a right one opens.
-class ObservationTable : public engine::Behaviour {
+class ObservationTable : public Lab::Thin<ObservationTable, engine::Behaviour, "ObservationTable"> {
   public:
     // The instruction card that asks for the rough value (both experiments' cards put it fifth).
     static constexpr int kAcceptedCard = 5;
@@ -76,7 +79,8 @@ class ObservationTable : public engine::Behaviour {
     virtual void PrefillRows() = 0;
 };
 
-class ConcaveObservationTable : public ObservationTable {
+class ConcaveObservationTable
+    : public Lab::Thin<ConcaveObservationTable, ObservationTable, "ConcaveObservationTable"> {
   public:
     std::vector<engine::Ref<TableRow_ConcaveTable>> tableRows;
     engine::Ref<engine::Button> graphButton_1byU_vs_1byV, graphButton_u_vs_v;
@@ -96,7 +100,8 @@ class ConcaveObservationTable : public ObservationTable {
     void ShowGraph(bool inverse);
 };
 
-class ConvexObservationTable : public ObservationTable {
+class ConvexObservationTable
+    : public Lab::Thin<ConvexObservationTable, ObservationTable, "ConvexObservationTable"> {
   public:
     std::vector<engine::Ref<TableRow_ConvexTable>> tableRows;
     engine::Ref<engine::Component> meanResult_Text, convexMirroFocalLength_Text, correctFocalLengthText;
@@ -107,12 +112,11 @@ class ConvexObservationTable : public ObservationTable {
     void PrefillRows() override;
 };
 
-class ObservationTablesController : public engine::Behaviour {
+class ObservationTablesController
+    : public Lab::Thin<ObservationTablesController, engine::Behaviour, "ObservationTablesController"> {
   public:
-    static inline engine::Ref<ObservationTablesController> instance;
     engine::Ref<ConcaveObservationTable> concaveTable;
     engine::Ref<ConvexObservationTable> convexTable;
-    void Awake() override { instance = this; }
     void ShowHideConcaveToggle(bool on);
     void ShowHideConvexToggle(bool on);
 };

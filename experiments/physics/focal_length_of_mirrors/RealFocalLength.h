@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class MirrorImageFromation;
 
 // A needle stand on the bench. The image needle's slider moves it along the bench (the value is
 // its bench reading in cm); `sharpImageNeedlePos` is where the image forms.
-class NeedleStand : public engine::Behaviour {
+class NeedleStand : public Lab::Thin<NeedleStand, engine::Behaviour, "NeedleStand"> {
   public:
     engine::Ref<engine::Slider> needleSlider;
     engine::Ref<engine::Component> readingText;     // "Image needle at ... cm"
@@ -49,9 +50,9 @@ class NeedleStand : public engine::Behaviour {
 // The needle view: the tip of the image needle and the inverted image of the object needle. Moving
 // the eye (`panningRange`, -1..1) shifts the image against the tip in proportion to how far the
 // needle stands from the image; at the image they move together.
-class NewWay_ParallexSystem : public engine::Behaviour {
+class NewWay_ParallexSystem
+    : public Lab::Thin<NewWay_ParallexSystem, engine::Behaviour, "NewWay_ParallexSystem"> {
   public:
-    static inline engine::Ref<NewWay_ParallexSystem> instance;
     engine::Ref<NeedleStand> imgNeedle;
     engine::Ref<engine::GameObject> paralexImgOfNeedle, needleTip, viewRoot;
     float sharImgPos = -5;
@@ -59,7 +60,6 @@ class NewWay_ParallexSystem : public engine::Behaviour {
     float pixelsPerUnit = 600, maxShift = 140;
     float resultShift = 0;
     bool hasTarget = false;
-    void Awake() override { instance = this; }
     void LateUpdate() override;
     void SetTargetNeedleAndPosX(NeedleStand* target, float targetXPos);
     void ApplyPanning(float amount) { panningRange = amount; }
@@ -68,7 +68,8 @@ class NewWay_ParallexSystem : public engine::Behaviour {
 
 // Places the needles for an object position: one class for both experiments (the concave and the
 // convex components are it under two names).
-class FindingRealFocalLength : public engine::Behaviour {
+class FindingRealFocalLength
+    : public Lab::Thin<FindingRealFocalLength, engine::Behaviour, "FindingRealFocalLength"> {
   public:
     MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
     engine::Ref<engine::GameObject> mirrorStand, needleStand_1, mirrorOnTable, convexMirrorStand,
@@ -82,14 +83,18 @@ class FindingRealFocalLength : public engine::Behaviour {
     // The radius of curvature of the chosen convex mirror (cm).
     float GetDistanceAsPerOjbect() const;
 };
-class ConcaveM_FindingRealFocalLength : public FindingRealFocalLength {};
-class ConvexM_FindingRealFocalLength : public FindingRealFocalLength {
+class ConcaveM_FindingRealFocalLength
+    : public Lab::Thin<ConcaveM_FindingRealFocalLength, FindingRealFocalLength,
+                       "ConcaveM_FindingRealFocalLength"> {};
+class ConvexM_FindingRealFocalLength
+    : public Lab::Thin<ConvexM_FindingRealFocalLength, FindingRealFocalLength,
+                       "ConvexM_FindingRealFocalLength"> {
   public:
     ConvexM_FindingRealFocalLength() { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 
 // The list of object positions: option k shows its bench reading; a click places the needles.
-class SetObjecPosDropDown : public engine::Behaviour {
+class SetObjecPosDropDown : public Lab::Thin<SetObjecPosDropDown, engine::Behaviour, "SetObjecPosDropDown"> {
   public:
     MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
     std::vector<engine::Ref<engine::Button>> optionButtons;
@@ -109,15 +114,18 @@ class SetObjecPosDropDown : public engine::Behaviour {
     // The camera heights and the parallax speed the chosen object gives option i.
     void ApplyCameraAndSpeed(int i);
 };
-class Concave_SetObjecPosDropDown : public SetObjecPosDropDown {};
-class Convex_SetObjecPosDropDown : public SetObjecPosDropDown {
+class Concave_SetObjecPosDropDown
+    : public Lab::Thin<Concave_SetObjecPosDropDown, SetObjecPosDropDown, "Concave_SetObjecPosDropDown"> {};
+class Convex_SetObjecPosDropDown
+    : public Lab::Thin<Convex_SetObjecPosDropDown, SetObjecPosDropDown, "Convex_SetObjecPosDropDown"> {
   public:
     // Set when made, not when first woken: the list is filled while it is still hidden.
     Convex_SetObjecPosDropDown() { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 
 // The real stage's zoom onto the bench and back.
-class OpticalBenchWithScale : public engine::Behaviour {
+class OpticalBenchWithScale
+    : public Lab::Thin<OpticalBenchWithScale, engine::Behaviour, "OpticalBenchWithScale"> {
   public:
     engine::Ref<engine::GameObject> zoomInButton, zoomOutButton, zoomAtOpticalBenchTransfrom,
         normalZoomPosTransform;
@@ -129,7 +137,7 @@ class OpticalBenchWithScale : public engine::Behaviour {
 
 // A piece lying on the table (the mirror, or the convex lens): once it may move, a click lifts it
 // and carries it to its counterpart on the bench, which then shows, and the real stage begins.
-class TablePiece : public engine::Behaviour {
+class TablePiece : public Lab::Thin<TablePiece, engine::Behaviour, "TablePiece"> {
   public:
     // The instruction card that asks for this move (both experiments' cards put it sixth).
     static constexpr int kArrivedCard = 6;
@@ -157,14 +165,14 @@ class TablePiece : public engine::Behaviour {
     // What its arrival on the bench starts.
     virtual void Arrived();
 };
-class ConcaveMirror_OnTable : public TablePiece {};
-class ConvexLens_OnTable : public TablePiece {
+class ConcaveMirror_OnTable : public Lab::Thin<ConcaveMirror_OnTable, TablePiece, "ConcaveMirror_OnTable"> {};
+class ConvexLens_OnTable : public Lab::Thin<ConvexLens_OnTable, TablePiece, "ConvexLens_OnTable"> {
   public:
     ConvexLens_OnTable() { experimentType = MirrorExperimentType::ConvexMirror; }
 };
 // The convex mirror's stand back on the table: a click carries it to the bench again; on arrival it
 // shows the inset's convex mirror when that was asked for.
-class MirrorStand_OnTable : public TablePiece {
+class MirrorStand_OnTable : public Lab::Thin<MirrorStand_OnTable, TablePiece, "MirrorStand_OnTable"> {
   public:
     engine::Ref<engine::GameObject> insetConvexMirror;
     bool insetConvexMirrorActivated = false;
@@ -178,7 +186,7 @@ class MirrorStand_OnTable : public TablePiece {
 
 // The convex mirror's stand on the bench: a click (a press shorter than 0.5 s, not a hold) takes the
 // mirror back to the table.
-class Convex_MirrorStand : public engine::Behaviour {
+class Convex_MirrorStand : public Lab::Thin<Convex_MirrorStand, engine::Behaviour, "Convex_MirrorStand"> {
   public:
     engine::Ref<engine::GameObject> convexMirrorOfInset;
     engine::Ref<MirrorStand_OnTable> mirrorOnTable;
@@ -192,19 +200,19 @@ class Convex_MirrorStand : public engine::Behaviour {
 
 // A press on its collider runs its event list; `OnClickOnCollider` only when no screen element lies
 // under the pointer.
-class ObjectOnTable : public engine::Behaviour {
+class ObjectOnTable : public Lab::Thin<ObjectOnTable, engine::Behaviour, "ObjectOnTable"> {
   public:
     engine::Event<> onMouseClick_Event;
     void OnMouseDown() override { onMouseClick_Event.Invoke(); }
 };
-class OnClickOnCollider : public engine::Behaviour {
+class OnClickOnCollider : public Lab::Thin<OnClickOnCollider, engine::Behaviour, "OnClickOnCollider"> {
   public:
     engine::Event<> onClickOnCollider;
     void OnMouseDown() override;
 };
 
 // Shows or hides the bench's labels together.
-class ToggleLabels : public engine::Behaviour {
+class ToggleLabels : public Lab::Thin<ToggleLabels, engine::Behaviour, "ToggleLabels"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> labels;
     bool isShowingLabels = true;

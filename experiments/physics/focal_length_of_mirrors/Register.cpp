@@ -13,11 +13,7 @@
 #include "experiments/physics/focal_length_of_mirrors/WorldGraph.h"
 #include "framework/instructions/InstructionsManager.h"
 
-using engine::Behaviour;
-using engine::Class;
 using namespace FocalLengthOfMirrors;
-
-#define FLM "FocalLengthOfMirrors."
 
 QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
     engine::EnumNames<ExperimentState>(
@@ -27,7 +23,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         {"Spoon", "Microscope", "MakeupMirror", "ParkingLight", "BulletBike"});
     engine::EnumNames<CameraRotationView>({"None", "Front", "Top", "Left", "Right"});
     engine::EnumNames<kit::DragAxix>({"NONE", "X", "Y", "Z", "XY", "YZ", "XZ", "AllAxis"});
-    engine::Record<ObjectFocalLengthData>(FLM "ObjectFocalLengthData")
+    kit::RecordOf<Lab, ObjectFocalLengthData>("ObjectFocalLengthData")
         .Field("focalLength", &ObjectFocalLengthData::focalLength)
         .Field("measureScaleFactor", &ObjectFocalLengthData::measureScaleFactor);
 
@@ -40,7 +36,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetCameraRotationView", &CameraController::SetCameraRotationView)
         .Method("ValueSliderCheck", &CameraController::ValueSliderCheck);
     using TZ = ToggleZoomInOutButtons;
-    Class<TZ, Behaviour>(FLM "ToggleZoomInOutButtons")
+    kit::ClassOf<Lab, TZ>()
         .Field("mainZoomInOutSlider", &TZ::mainZoomInOutSlider)
         .Field("zoomInButtons", &TZ::zoomInButtons)
         .Field("zoomOutButtons", &TZ::zoomOutButtons)
@@ -50,16 +46,14 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetZoomInOutSliderValueToDefault", &TZ::SetZoomInOutSliderValueToDefault)
         .Method("OnSliderValueChanged", &TZ::OnSliderValueChanged);
     using LT = SetCamera_LTFR_Objects;
-    Class<LT, Behaviour>(FLM "SetCamera_LTFR_Objects")
+    kit::ClassOf<Lab, LT>()
         .Field("default_Left", &LT::default_Left)
         .Field("convexM_Left", &LT::convexM_Left)
         .Method("Set_Default_Left", &LT::Set_Default_Left)
         .Method("SetAllDefault", &LT::SetAllDefault)
         .Method("Set_ConvexM_Left", &LT::Set_ConvexM_Left);
-    Class<FollowMainCamTransform, Behaviour>(FLM "FollowMainCamTransform")
-        .Field("mainCam", static_cast<engine::Ref<engine::GameObject> FollowMainCamTransform::*>(
-                              &kit::FollowPose::target));
-    Class<CameraMotion, Behaviour>(FLM "CameraMotion")
+    kit::ClassOf<Lab, FollowMainCamTransform>().Field("mainCam", &FollowMainCamTransform::target);
+    kit::ClassOf<Lab, CameraMotion>()
         .Field("normalPosRot", &CameraMotion::normalPosRot)
         .Field("roughFocal_ZoomInTransform", &CameraMotion::roughFocal_ZoomInTransform)
         .Field("roughFocal_ZoomOutTransform", &CameraMotion::roughFocal_ZoomOutTransform)
@@ -68,7 +62,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_SetRoughFocal_Concave_ZoomIn", &CameraMotion::Button_SetRoughFocal_Concave_ZoomIn)
         .Method("Button_SetRoughFocal_Concave_ZoomOut", &CameraMotion::Button_SetRoughFocal_Concave_ZoomOut);
     using L = SetCameraLimits;
-    Class<L, Behaviour>(FLM "SetCameraLimits")
+    kit::ClassOf<Lab, L>()
         .Field("leftCamTransform", &L::leftCamTransform)
         .Field("rightCamTransform", &L::rightCamTransform)
         .Field("insetCam_MainView", &L::insetCam_MainView)
@@ -92,7 +86,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetTopViewTransfrom_Convex", &L::SetTopViewTransfrom_Convex)
         .Method("SetPositionIndexByDropDown", &L::SetPositionIndexByDropDown);
     using IM = CameraInsetManager;
-    Class<IM, Behaviour>(FLM "CameraInsetManager")
+    kit::ClassOf<Lab, IM>()
         .Field("insetCamera", &IM::insetCamera)
         .Field("insetFallback", &IM::insetFallback)
         .Field("insetCamTrans_Concave", &IM::insetCamTrans_Concave)
@@ -114,7 +108,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetInsetCam_NOT_ToBeControlled", &IM::SetInsetCam_NOT_ToBeControlled)
         .Method("SetInsetCamFieldOfView", &IM::SetInsetCamFieldOfView);
     using IV = InsetViewController;
-    Class<IV, Behaviour>(FLM "InsetViewController")
+    kit::ClassOf<Lab, IV>()
         .Field("roughFocal_Inset", &IV::roughFocal_Inset)
         .Field("realFocal_Inset", &IV::realFocal_Inset)
         .Field("roughFocal_InsetCameras", &IV::roughFocal_InsetCameras)
@@ -123,7 +117,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_ToggleInsetView", &IV::Button_ToggleInsetView)
         .Method("CheckForInsetActivation", &IV::CheckForInsetActivation);
     using MI = MirrorImageFromation;
-    Class<MI, Behaviour>(FLM "MirrorImageFromation")
+    kit::ClassOf<Lab, MI>()
         .Field("imageSprite", &MI::imageSprite)
         .Field("objectNeedleSlider", &MI::objectNeedleSlider)
         .Field("isDoParallexMove", &MI::isDoParallexMove)
@@ -137,10 +131,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("SetImageAlpha", &MI::SetImageAlpha)
         .Method("SetImageSpriteAlpha", &MI::SetImageSpriteAlpha)
         .Method("CheckForParallexMovementActivation", &MI::CheckForParallexMovementActivation);
-    Class<MirrorStand, Behaviour>(FLM "MirrorStand")
+    kit::ClassOf<Lab, MirrorStand>()
         .Field("imageForminOjbect", &MirrorStand::imageForminOjbect)
         .Method("ToggleImageFormingObject", &MirrorStand::ToggleImageFormingObject);
-    Class<EyeSlider, Behaviour>(FLM "EyeSlider")
+    kit::ClassOf<Lab, EyeSlider>()
         .Field("isInvertDeviationValue", &EyeSlider::isInvertDeviationValue)
         .Field("sliderComp", &EyeSlider::sliderComp)
         .Field("resetClickCount", &EyeSlider::resetClickCount)
@@ -149,7 +143,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("ResetClicked", &EyeSlider::ResetClicked)
         .Method("InvertDeviationValue", &EyeSlider::InvertDeviationValue);
 
-    Class<UIManager, Behaviour>(FLM "UIManager")
+    kit::ClassOf<Lab, UIManager>()
         .Field("concaveTab_Button", &UIManager::concaveTab_Button)
         .Field("convexTab_Button", &UIManager::convexTab_Button)
         .Field("insetViewCont", &UIManager::insetViewCont)
@@ -164,7 +158,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_StartInstruction", &UIManager::Button_StartInstruction)
         .Method("Toggle_ConcaveOrConvex_Instruction", &UIManager::Toggle_ConcaveOrConvex_Instruction);
     using E = MirrorExpController;
-    Class<E, Behaviour>(FLM "MirrorExpController")
+    kit::ClassOf<Lab, E>()
         .Field("realLifeObjects", &E::realLifeObjects)
         .Field("opticalBenchSetup", &E::opticalBenchSetup)
         .Field("findingRoughFocalLengthSetup", &E::findingRoughFocalLengthSetup)
@@ -187,10 +181,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Show_FindingRoughFocalLengthSetup", &E::Show_FindingRoughFocalLengthSetup)
         .Method("Show_FindingRealFocalLenghtSetup", &E::Show_FindingRealFocalLenghtSetup)
         .Method("ResetSetup", &E::ResetSetup);
-    Class<ConcaveMirExpController, E>(FLM "ConcaveMirExpController");
-    Class<ConvexMirExpController, E>(FLM "ConvexMirExpController");
+    kit::ClassOf<Lab, ConcaveMirExpController>();
+    kit::ClassOf<Lab, ConvexMirExpController>();
     using U = UseCaseExperimentController;
-    Class<U, Behaviour>(FLM "UseCaseExperimentController")
+    kit::ClassOf<Lab, U>()
         .Field("concaveMirror_Exp_Parent", &U::concaveMirror_Exp_Parent)
         .Field("convexMirror_Exp_Parent", &U::convexMirror_Exp_Parent)
         .Field("concaveSpecificUIParent", &U::concaveSpecificUIParent)
@@ -199,7 +193,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("cameraConvexPos", &U::cameraConvexPos)
         .Method("Button_ConcaveMirror_Setup", &U::Button_ConcaveMirror_Setup)
         .Method("Button_ConvexMirror_Setup", &U::Button_ConvexMirror_Setup);
-    Class<RealLifeObjects, Behaviour>(FLM "RealLifeObjects")
+    kit::ClassOf<Lab, RealLifeObjects>()
         .Field("focalData", &RealLifeObjects::focalData)
         .Field("objectType", &RealLifeObjects::objectType)
         .Field("animatorChild", &RealLifeObjects::animatorChild)
@@ -214,19 +208,18 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Activate_FindingFocalLengthSetup", &RealLifeObjects::Activate_FindingFocalLengthSetup)
         .Method("ResetObject", &RealLifeObjects::ResetObject);
 
-    Class<BigObject, Behaviour>(FLM "BigObject")
+    kit::ClassOf<Lab, BigObject>()
         .Field("mirrorExpType", &BigObject::mirrorExpType)
         .Field("infnityXpos", &BigObject::infnityXpos)
         .Field("moveSeconds", &BigObject::moveSeconds);
-    Class<MeasuringScale, Behaviour>(FLM "MeasuringScale")
-        .Field("valuesFrom_7", &MeasuringScale::valuesFrom_7);
-    Class<DragableObject, Behaviour>(FLM "DragableObject")
+    kit::ClassOf<Lab, MeasuringScale>().Field("valuesFrom_7", &MeasuringScale::valuesFrom_7);
+    kit::ClassOf<Lab, DragableObject>()
         .Field("dragAxis", &DragableObject::dragAxis)
         .Field("minX", &DragableObject::minX)
         .Field("maxX", &DragableObject::maxX)
         .Method("DragSelfTo", &DragableObject::DragSelfTo);
     using R = FindingRoughFocalLength;
-    Class<R, Behaviour>(FLM "FindingRoughFocalLength")
+    kit::ClassOf<Lab, R>()
         .Field("concaveMirror", &R::concaveMirror)
         .Field("screenForImage", &R::screenForImage)
         .Field("screenBoard", &R::screenBoard)
@@ -243,10 +236,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_ZoomOut", &R::Button_ZoomOut)
         .Method("ResetThis", &R::ResetThis)
         .Method("HideContextualHelp", &R::HideContextualHelp);
-    Class<ConcaveM_FindingRoughFocalLength, R>(FLM "ConcaveM_FindingRoughFocalLength");
-    Class<ConvexM_FindingRoughFocalLength, R>(FLM "ConvexM_FindingRoughFocalLength");
+    kit::ClassOf<Lab, ConcaveM_FindingRoughFocalLength>();
+    kit::ClassOf<Lab, ConvexM_FindingRoughFocalLength>();
 
-    Class<NeedleStand, Behaviour>(FLM "NeedleStand")
+    kit::ClassOf<Lab, NeedleStand>()
         .Field("needleSlider", &NeedleStand::needleSlider)
         .Field("readingText", &NeedleStand::readingText)
         .Field("mirrorImage", &NeedleStand::mirrorImage)
@@ -256,7 +249,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("OnNiddleSliderValueChanged", &NeedleStand::OnNiddleSliderValueChanged)
         .Method("MoveToReading", &NeedleStand::MoveToReading);
     using P = NewWay_ParallexSystem;
-    Class<P, Behaviour>(FLM "NewWay_ParallexSystem")
+    kit::ClassOf<Lab, P>()
         .Field("paralexImgOfNeedle", &P::paralexImgOfNeedle)
         .Field("needleTip", &P::needleTip)
         .Field("viewRoot", &P::viewRoot)
@@ -265,17 +258,17 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("ApplyPanning", &P::ApplyPanning)
         .Method("SetParallexSpeed", &P::SetParallexSpeed);
     using F = FindingRealFocalLength;
-    Class<F, Behaviour>(FLM "FindingRealFocalLength")
+    kit::ClassOf<Lab, F>()
         .Field("mirrorStand", &F::mirrorStand)
         .Field("needleStand_1", &F::needleStand_1)
         .Field("needleStand_2", &F::needleStand_2)
         .Field("mirrorOnTable", &F::mirrorOnTable)
         .Field("convexMirrorStand", &F::convexMirrorStand)
         .Field("convexMirrorOnTable", &F::convexMirrorOnTable);
-    Class<ConcaveM_FindingRealFocalLength, F>(FLM "ConcaveM_FindingRealFocalLength");
-    Class<ConvexM_FindingRealFocalLength, F>(FLM "ConvexM_FindingRealFocalLength");
+    kit::ClassOf<Lab, ConcaveM_FindingRealFocalLength>();
+    kit::ClassOf<Lab, ConvexM_FindingRealFocalLength>();
     using D = SetObjecPosDropDown;
-    Class<D, Behaviour>(FLM "SetObjecPosDropDown")
+    kit::ClassOf<Lab, D>()
         .Field("optionButtons", &D::optionButtons)
         .Field("headingText", &D::headingText)
         .Field("listRoot", &D::listRoot)
@@ -283,10 +276,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_DropDownButton", &D::Button_DropDownButton)
         .Method("Button_OnClickOptionsButtons", &D::Button_OnClickOptionsButtons)
         .Method("SetHeadingToQuestionMark", &D::SetHeadingToQuestionMark);
-    Class<Concave_SetObjecPosDropDown, D>(FLM "Concave_SetObjecPosDropDown");
-    Class<Convex_SetObjecPosDropDown, D>(FLM "Convex_SetObjecPosDropDown");
+    kit::ClassOf<Lab, Concave_SetObjecPosDropDown>();
+    kit::ClassOf<Lab, Convex_SetObjecPosDropDown>();
     using Z = OpticalBenchWithScale;
-    Class<Z, Behaviour>(FLM "OpticalBenchWithScale")
+    kit::ClassOf<Lab, Z>()
         .Field("zoomInButton", &Z::zoomInButton)
         .Field("zoomOutButton", &Z::zoomOutButton)
         .Field("zoomAtOpticalBenchTransfrom", &Z::zoomAtOpticalBenchTransfrom)
@@ -295,7 +288,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_ZoomIn", &Z::Button_ZoomIn)
         .Method("Button_ZoomOut", &Z::Button_ZoomOut);
     using T = TablePiece;
-    Class<T, Behaviour>(FLM "TablePiece")
+    kit::ClassOf<Lab, T>()
         .Field("destinationObject", &T::destinationObject)
         .Field("moveUpHeight", &T::moveUpHeight)
         .Field("speed", &T::speed)
@@ -304,29 +297,27 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("ResetToOriginal", &T::ResetToOriginal)
         .Method("HideContextualHelp", &T::HideContextualHelp)
         .Method("ShowInset", &T::ShowInset);
-    Class<ConcaveMirror_OnTable, T>(FLM "ConcaveMirror_OnTable");
-    Class<ConvexLens_OnTable, T>(FLM "ConvexLens_OnTable");
-    Class<MirrorStand_OnTable, T>(FLM "MirrorStand_OnTable")
+    kit::ClassOf<Lab, ConcaveMirror_OnTable>();
+    kit::ClassOf<Lab, ConvexLens_OnTable>();
+    kit::ClassOf<Lab, MirrorStand_OnTable>()
         .Field("insetConvexMirror", &MirrorStand_OnTable::insetConvexMirror)
         .Field("insetConvexMirrorActivated", &MirrorStand_OnTable::insetConvexMirrorActivated)
         .Method("SetInitialPositions", &MirrorStand_OnTable::SetInitialPositions)
         .Method("ResetToInitialPositionAndRotation", &MirrorStand_OnTable::ResetToInitialPositionAndRotation)
         .Method("SetConvexMirrorActivated", &MirrorStand_OnTable::SetConvexMirrorActivated);
-    Class<Convex_MirrorStand, Behaviour>(FLM "Convex_MirrorStand")
+    kit::ClassOf<Lab, Convex_MirrorStand>()
         .Field("convexMirrorOfInset", &Convex_MirrorStand::convexMirrorOfInset)
         .Field("mirrorOnTable", &Convex_MirrorStand::mirrorOnTable)
         .Field("imageNeedleStand", &Convex_MirrorStand::imageNeedleStand);
-    Class<ObjectOnTable, Behaviour>(FLM "ObjectOnTable")
-        .Field("onMouseClick_Event", &ObjectOnTable::onMouseClick_Event);
-    Class<OnClickOnCollider, Behaviour>(FLM "OnClickOnCollider")
-        .Field("onClickOnCollider", &OnClickOnCollider::onClickOnCollider);
-    Class<ToggleLabels, Behaviour>(FLM "ToggleLabels")
+    kit::ClassOf<Lab, ObjectOnTable>().Field("onMouseClick_Event", &ObjectOnTable::onMouseClick_Event);
+    kit::ClassOf<Lab, OnClickOnCollider>().Field("onClickOnCollider", &OnClickOnCollider::onClickOnCollider);
+    kit::ClassOf<Lab, ToggleLabels>()
         .Field("labels", &ToggleLabels::labels)
         .Field("isShowingLabels", &ToggleLabels::isShowingLabels)
         .Method("Button_ToggleLables", &ToggleLabels::Button_ToggleLables);
 
     using RC = TableRow_ConcaveTable;
-    Class<RC, Behaviour>(FLM "TableRow_ConcaveTable")
+    kit::ClassOf<Lab, RC>()
         .Field("objectNddel_InField", &RC::objectNddel_InField)
         .Field("concaveMirror_InField", &RC::concaveMirror_InField)
         .Field("imageNeedle_InField", &RC::imageNeedle_InField)
@@ -337,7 +328,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("finalEquation_InField", &RC::finalEquation_InField)
         .Method("OnImageNeedleValueChanged", &RC::OnImageNeedleValueChanged);
     using RV = TableRow_ConvexTable;
-    Class<RV, Behaviour>(FLM "TableRow_ConvexTable")
+    kit::ClassOf<Lab, RV>()
         .Field("leftObjectPos_InputField", &RV::leftObjectPos_InputField)
         .Field("convexLensPos_InputField", &RV::convexLensPos_InputField)
         .Field("convexMirror_Pos_InputField", &RV::convexMirror_Pos_InputField)
@@ -346,7 +337,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("focalLength_F_InField", &RV::focalLength_F_InField)
         .Method("OnValueChanged", &RV::OnValueChanged);
     using O = ObservationTable;
-    Class<O, Behaviour>(FLM "ObservationTable")
+    kit::ClassOf<Lab, O>()
         .Field("roughFocalLengthInputField", &O::roughFocalLengthInputField)
         .Field("rightWrongText", &O::rightWrongText)
         .Field("rightWrongDescriptionText", &O::rightWrongDescriptionText)
@@ -360,7 +351,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("WhenAnserwerdRight", &O::WhenAnserwerdRight)
         .Method("Button_CrossButton", &O::Button_CrossButton);
     using CT = ConcaveObservationTable;
-    Class<CT, O>(FLM "ConcaveObservationTable")
+    kit::ClassOf<Lab, CT>()
         .Field("tableRows", &CT::tableRows)
         .Field("graphButton_1byU_vs_1byV", &CT::graphButton_1byU_vs_1byV)
         .Field("graphButton_u_vs_v", &CT::graphButton_u_vs_v)
@@ -372,19 +363,19 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Button_ShowGraph_u_vs_v", &CT::Button_ShowGraph_u_vs_v)
         .Method("Button_ShowGraph_1byU_vs_1byV", &CT::Button_ShowGraph_1byU_vs_1byV);
     using VT = ConvexObservationTable;
-    Class<VT, O>(FLM "ConvexObservationTable")
+    kit::ClassOf<Lab, VT>()
         .Field("tableRows", &VT::tableRows)
         .Field("meanResult_Text", &VT::meanResult_Text)
         .Field("convexMirroFocalLength_Text", &VT::convexMirroFocalLength_Text)
         .Field("correctFocalLengthText", &VT::correctFocalLengthText)
         .Method("Button_CalculateFinalResult", &VT::Button_CalculateFinalResult);
-    Class<ObservationTablesController, Behaviour>(FLM "ObservationTablesController")
+    kit::ClassOf<Lab, ObservationTablesController>()
         .Field("concaveTable", &ObservationTablesController::concaveTable)
         .Field("convexTable", &ObservationTablesController::convexTable)
         .Method("ShowHideConcaveToggle", &ObservationTablesController::ShowHideConcaveToggle)
         .Method("ShowHideConvexToggle", &ObservationTablesController::ShowHideConvexToggle);
     using G = WorldGraph;
-    Class<G, Behaviour>(FLM "WorldGraph")
+    kit::ClassOf<Lab, G>()
         .Field("graphRoot", &G::graphRoot)
         .Field("origin", &G::origin)
         .Field("graphLine_Quillet", &G::graphLine_Quillet)

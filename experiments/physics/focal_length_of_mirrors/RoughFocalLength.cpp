@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -15,10 +16,9 @@
 
 namespace FocalLengthOfMirrors {
 
+using kit::Show;
+
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void SetAlpha(engine::GameObject* go, float a) {
     if (!go) return;
     if (auto* r = go->GetComponent<engine::Renderer>()) {

@@ -9,11 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/kit/optics/BenchDrag.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorTypes.h"
 
 namespace FocalLengthOfMirrors {
 
-class BigObject : public engine::Behaviour {
+class BigObject : public Lab::Thin<BigObject, engine::Behaviour, "BigObject"> {
   public:
     MirrorExperimentType mirrorExpType = MirrorExperimentType::NONE;
     float infnityXpos = -10;  // the concave experiment's far place; the convex one goes to 5.6
@@ -25,14 +26,14 @@ class BigObject : public engine::Behaviour {
 };
 
 // The scale's marks, entry k at 7 + k cm.
-class MeasuringScale : public engine::Behaviour {
+class MeasuringScale : public Lab::Thin<MeasuringScale, engine::Behaviour, "MeasuringScale"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> valuesFrom_7;
 };
 
 // Drags its own object under the pointer along its axes (the screen: along the bench, x within its
 // range).
-class DragableObject : public engine::Behaviour {
+class DragableObject : public Lab::Thin<DragableObject, engine::Behaviour, "DragableObject"> {
   public:
     kit::DragAxix dragAxis = kit::DragAxix::X;
     float minX = -2, maxX = 2;
@@ -45,7 +46,8 @@ class DragableObject : public engine::Behaviour {
 };
 
 // One class for both experiments (the concave and the convex components are it under two names).
-class FindingRoughFocalLength : public engine::Behaviour {
+class FindingRoughFocalLength
+    : public Lab::Thin<FindingRoughFocalLength, engine::Behaviour, "FindingRoughFocalLength"> {
   public:
     MirrorExperimentType experimentType = MirrorExperimentType::ConcaveMirror;
     float distance = 0, distanceCalculatedOnDrag = 0;
@@ -73,10 +75,17 @@ class FindingRoughFocalLength : public engine::Behaviour {
     float ImageAlpha() const;
 };
 
-class ConcaveM_FindingRoughFocalLength : public FindingRoughFocalLength {};
-class ConvexM_FindingRoughFocalLength : public FindingRoughFocalLength {
+class ConcaveM_FindingRoughFocalLength
+    : public Lab::Thin<ConcaveM_FindingRoughFocalLength, FindingRoughFocalLength,
+                       "ConcaveM_FindingRoughFocalLength"> {};
+class ConvexM_FindingRoughFocalLength
+    : public Lab::Thin<ConvexM_FindingRoughFocalLength, FindingRoughFocalLength,
+                       "ConvexM_FindingRoughFocalLength"> {
   public:
-    void Awake() override { experimentType = MirrorExperimentType::ConvexMirror; }
+    void Awake() override {
+        Thin::Awake();
+        experimentType = MirrorExperimentType::ConvexMirror;
+    }
 };
 
 }  // namespace FocalLengthOfMirrors

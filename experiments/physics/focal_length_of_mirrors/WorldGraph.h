@@ -7,10 +7,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 
 namespace FocalLengthOfMirrors {
 
-class WorldGraph : public engine::Behaviour {
+class WorldGraph : public Lab::Thin<WorldGraph, engine::Behaviour, "WorldGraph"> {
   public:
     engine::Ref<engine::GameObject> graphRoot, origin, graphLine_Quillet, graphLine_User, graphCamPose;
     engine::Ref<engine::Component> headingHorizontal, headingVertical;

@@ -5,13 +5,13 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/lenses/LensesBench.h"
-#include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 
 namespace Lenses {
 
+using kit::Show;
+
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) { kit::Show(go.get(), on); }
 template <class T>
 void Usable(const engine::Ref<T>& control, bool on) {
     if (control) control->interactable = on;

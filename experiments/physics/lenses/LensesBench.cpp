@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/ThinLens.h"
@@ -18,12 +19,11 @@
 
 namespace Lenses {
 
+using kit::Show;
+
 using kit::ReportStep;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 float X(const engine::Ref<engine::GameObject>& go) { return go ? go->transform()->position().x : 0; }
 void SetX(engine::GameObject* go, float x) {
     if (!go) return;
@@ -65,7 +65,7 @@ void LaserOnOff::LaserON() {
     Show(laserGlow, true);
     if (auto* ui = UIManagerLenses::instance.get()) ui->LaserSwitched(true);
     if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LaserSwitchedOn();
-    ReportStep(0);
+    ReportStep(kLaserOn);
 }
 
 void LaserOnOff::LaserOFF() {
@@ -88,11 +88,11 @@ void LensSwitch::Make(bool convex) {
     ShowLens(convex);
     if (auto* ui = UIManagerLenses::instance.get()) ui->LensMade();
     if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LensMade(convex);
-    ReportStep(convex ? 1 : 30);
+    ReportStep(convex ? kConvexLensMade : kConcaveLensMade);
 }
 
 void ScreenMovement::Awake() {
-    instance = this;
+    Thin::Awake();
     if (laserObject3d) laserStartPos = laserObject3d->transform()->position();
     screenStartX = X(screenGO);
 }

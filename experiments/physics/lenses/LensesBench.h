@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/kit/optics/BenchDrag.h"
+#include "experiments/physics/lenses/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -33,22 +34,18 @@ LensImage ImageOf(float f, std::optional<float> u);
 // The student's words for an image: "Real, inverted and diminished image" and so on.
 std::string Describe(const LensImage& image, bool objectAtInfinity);
 
-class LaserOnOff : public engine::Behaviour {
+class LaserOnOff : public Lab::Thin<LaserOnOff, engine::Behaviour, "LaserOnOff"> {
   public:
-    static inline engine::Ref<LaserOnOff> instance;
     engine::Ref<engine::GameObject> laserGlow;  // the lit object
     bool isLaserON = false;
-    void Awake() override { instance = this; }
     void LaserON();
     void LaserOFF();
 };
 
-class LensSwitch : public engine::Behaviour {
+class LensSwitch : public Lab::Thin<LensSwitch, engine::Behaviour, "LensSwitch"> {
   public:
-    static inline engine::Ref<LensSwitch> instance;
     engine::Ref<engine::GameObject> convexLens, concaveLens;
     bool isConvexLensSelected = false, isConcaveLensSelected = false;
-    void Awake() override { instance = this; }
     void ClickeConvexLens();
     void ClickConcaveLens();
     void ShowLens(bool convex);
@@ -58,9 +55,8 @@ class LensSwitch : public engine::Behaviour {
 };
 
 // The bench's geometry and the picture on the screen.
-class ScreenMovement : public engine::Behaviour {
+class ScreenMovement : public Lab::Thin<ScreenMovement, engine::Behaviour, "ScreenMovement"> {
   public:
-    static inline engine::Ref<ScreenMovement> instance;
     engine::Ref<engine::GameObject> laserObject3d, screenGO, lens, ledBulbsScreen, blurredImage,
         laserInfinityGO;
     engine::Ref<engine::Component> imageInfoText;
@@ -80,20 +76,18 @@ class ScreenMovement : public engine::Behaviour {
     bool ImageSharpOnScreen() const;
 };
 
-class SetScreenAndObject : public engine::Behaviour {
+class SetScreenAndObject : public Lab::Thin<SetScreenAndObject, engine::Behaviour, "SetScreenAndObject"> {
   public:
-    static inline engine::Ref<SetScreenAndObject> instance;
     std::vector<float> objectDistances;  // cm, per objective 2 to 6 and 8
     float objectDistanceSet = 0;
     engine::Ref<engine::Button> setObjectButton, setScreenButton;
-    void Awake() override { instance = this; }
     void SetObject();
     void SetScreen();
 };
 
 // A stand the student drags along the bench with the pointer (a press on one of its parts that is
 // not under the overlay), within [minX, maxX]; where it is let go decides what it does.
-class BenchDrag : public engine::Behaviour {
+class BenchDrag : public Lab::Thin<BenchDrag, engine::Behaviour, "BenchDrag"> {
   public:
     float minX = -1, maxX = 1;  // bench x (m)
     bool isDragging() const { return drag_.dragging(); }
@@ -111,7 +105,7 @@ class BenchDrag : public engine::Behaviour {
 // The laser object's stand: only while a lens stands on the bench, the object is not far away and
 // the screen is not set. Let go in the objective's zone it takes the objective's place; elsewhere it
 // goes back to its start.
-class DragLaserStand : public BenchDrag {
+class DragLaserStand : public Lab::Thin<DragLaserStand, BenchDrag, "DragLaserStand"> {
   protected:
     bool Allowed() const override;
     void Dropped() override;
@@ -119,7 +113,7 @@ class DragLaserStand : public BenchDrag {
 
 // The screen: only while the object is set (or far away) and the image forms on a screen. Let go
 // where the image is sharp it is set there; elsewhere it stays where it is, not set.
-class DragScreen : public BenchDrag {
+class DragScreen : public Lab::Thin<DragScreen, BenchDrag, "DragScreen"> {
   public:
     float catchWithin = 3;  // cm from the image within which a drop sets the screen
   protected:
@@ -128,14 +122,13 @@ class DragScreen : public BenchDrag {
     void Dropped() override;
 };
 
-class RayDiagramLineRenderer : public engine::Behaviour {
+class RayDiagramLineRenderer
+    : public Lab::Thin<RayDiagramLineRenderer, engine::Behaviour, "RayDiagramLineRenderer"> {
   public:
-    static inline engine::Ref<RayDiagramLineRenderer> instance;
     engine::Ref<engine::LineRenderer> lrAxis, lrUP, lrDown;
     bool isRayDigramEnable = false;
     float objectHeight = 0.08f;  // m: the tip of the laser object above the axis
     float axisY = 0.2f;
-    void Awake() override { instance = this; }
     void LateUpdate() override;
     void Show(bool on);
 };

@@ -8,66 +8,53 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/LensesBench.h"
-#include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 
-using engine::Behaviour;
-using engine::Class;
 using namespace Lenses;
-
-#define NS "Lenses."
-
-namespace {
-// A kit base's field under this bench's scene name.
-template <class Derived, class Base, class M>
-M Derived::*Own(M Base::*member) {
-    return member;
-}
-}  // namespace
 
 QUILLET_REGISTER(LensesModule) {
     kit::ClassOf<Lab, CameraSwitchLens>()
-        .Field("camViewText", Own<CameraSwitchLens>(&CameraSwitchLens::cameraText))
-        .Field("screenWorldCanvas", Own<CameraSwitchLens>(&CameraSwitchLens::screenWorldCanvas))
-        .Field("isRightView", Own<CameraSwitchLens>(&CameraSwitchLens::isRightView))
-        .Method("FrontCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::FrontView))
-        .Method("LeftCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::LeftView))
-        .Method("RightCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::RightView))
-        .Method("TopCameraView", Own<CameraSwitchLens>(&CameraSwitchLens::TopView));
+        .Field("camViewText", &CameraSwitchLens::cameraText)
+        .Field("screenWorldCanvas", &CameraSwitchLens::screenWorldCanvas)
+        .Field("isRightView", &CameraSwitchLens::isRightView)
+        .Method("FrontCameraView", &CameraSwitchLens::FrontView)
+        .Method("LeftCameraView", &CameraSwitchLens::LeftView)
+        .Method("RightCameraView", &CameraSwitchLens::RightView)
+        .Method("TopCameraView", &CameraSwitchLens::TopView);
     kit::ClassOf<Lab, MouseMovement>()
-        .Field("camZoomInButton", Own<MouseMovement>(&MouseMovement::cameraZoomInButton))
-        .Field("camZoomOutButton", Own<MouseMovement>(&MouseMovement::cameraZoomOutButton))
-        .Field("isOrbitDone", Own<MouseMovement>(&MouseMovement::isOrbiting))
-        .Field("isScrolling", Own<MouseMovement>(&MouseMovement::isScrolling));
+        .Field("camZoomInButton", &MouseMovement::cameraZoomInButton)
+        .Field("camZoomOutButton", &MouseMovement::cameraZoomOutButton)
+        .Field("isOrbitDone", &MouseMovement::isOrbiting)
+        .Field("isScrolling", &MouseMovement::isScrolling);
     kit::RegisterThin<Lab, MouseCursor>();
     using T = InstructionDataScriptLenses;
     kit::ClassOf<Lab, T>()
-        .Field("isScrollingFunction", Own<T>(&T::isscrollInstruction))
-        .Field("objectiveTransform", Own<T>(&T::objectivePanleTransform))
-        .Field("instructinoImage", Own<T>(&T::instructionImage))
-        .Field("cameraLeftClickI", Own<T>(&T::leftClickI))
-        .Field("cameraFrontClickI", Own<T>(&T::frontClickI))
-        .Field("cameraZoomInOutClickI", Own<T>(&T::camZoomClickI))
-        .Field("cameraOrbitClickI", Own<T>(&T::camOrbitClickI))
-        .Field("onLaserGlowI", Own<T>(&T::cubeClickI))
-        .Field("createConvexLensI", Own<T>(&T::createConvexLensI))
-        .Field("objectAtInfinityI", Own<T>(&T::objectAtInfinityI))
-        .Field("dragScreenI", Own<T>(&T::dragScreenI))
-        .Field("setScreenI", Own<T>(&T::setScreenI))
-        .Field("showRayDiagramI", Own<T>(&T::showRayDiagramI))
-        .Field("hideRayDiagramI", Own<T>(&T::hideRayDiagramI))
-        .Field("enterFocalLenghtI", Own<T>(&T::enterFocalLenghtI))
-        .Field("pressOkI", Own<T>(&T::pressOkI))
-        .Field("dragObjectI", Own<T>(&T::dragObjectI))
-        .Field("setObjectI", Own<T>(&T::setObjectI))
-        .Field("observeImageGeneratedI", Own<T>(&T::observeImageGeneratedI))
-        .Field("caseSevenClickI", Own<T>(&T::caseSevenClickI))
-        .Field("createConcaveLensI", Own<T>(&T::createConcaveLensI))
-        .Field("instructionDoneMI", Own<T>(&T::instructionDoneMI))
-        .Field("laserOnButton", Own<T>(&T::laserOnButton))
-        .Field("laserOffButton", Own<T>(&T::laserOffButton))
-        .Field("postProcessingObject", Own<T>(&T::postProcessHolder))
-        .Method("LateInstructions", Own<T>(&T::EnterTour))
+        .Field("isScrollingFunction", &T::isscrollInstruction)
+        .Field("objectiveTransform", &T::objectivePanleTransform)
+        .Field("instructinoImage", &T::instructionImage)
+        .Field("cameraLeftClickI", &T::leftClickI)
+        .Field("cameraFrontClickI", &T::frontClickI)
+        .Field("cameraZoomInOutClickI", &T::camZoomClickI)
+        .Field("cameraOrbitClickI", &T::camOrbitClickI)
+        .Field("onLaserGlowI", &T::cubeClickI)
+        .Field("createConvexLensI", &T::createConvexLensI)
+        .Field("objectAtInfinityI", &T::objectAtInfinityI)
+        .Field("dragScreenI", &T::dragScreenI)
+        .Field("setScreenI", &T::setScreenI)
+        .Field("showRayDiagramI", &T::showRayDiagramI)
+        .Field("hideRayDiagramI", &T::hideRayDiagramI)
+        .Field("enterFocalLenghtI", &T::enterFocalLenghtI)
+        .Field("pressOkI", &T::pressOkI)
+        .Field("dragObjectI", &T::dragObjectI)
+        .Field("setObjectI", &T::setObjectI)
+        .Field("observeImageGeneratedI", &T::observeImageGeneratedI)
+        .Field("caseSevenClickI", &T::caseSevenClickI)
+        .Field("createConcaveLensI", &T::createConcaveLensI)
+        .Field("instructionDoneMI", &T::instructionDoneMI)
+        .Field("laserOnButton", &T::laserOnButton)
+        .Field("laserOffButton", &T::laserOffButton)
+        .Field("postProcessingObject", &T::postProcessHolder)
+        .Method("LateInstructions", &T::EnterTour)
         .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
         .Method("CameraZoomInInstruction", &T::CameraZoomInInstruction)
         .Method("CameraOrbitInstruction", &T::CameraOrbitInstruction)
@@ -75,7 +62,7 @@ QUILLET_REGISTER(LensesModule) {
         .Method("ObjectDragInstruction", &T::ObjectDragInstruction)
         .Method("ObserveImageGeneretedOnScreen", &T::ObserveImageGeneretedOnScreen);
     using U = UIManagerLenses;
-    Class<U, Behaviour>(NS "UIManagerLenses")
+    kit::ClassOf<Lab, U>()
         .Field("infinityB", &U::infinityB)
         .Field("inputFieldFocalLenghtPanel", &U::inputFieldFocalLenghtPanel)
         .Field("objectivePanel", &U::objectivePanel)
@@ -125,17 +112,17 @@ QUILLET_REGISTER(LensesModule) {
         .Method("LaserOn", &U::LaserOn)
         .Method("LaserOFF", &U::LaserOFF);
 
-    Class<LaserOnOff, Behaviour>(NS "LaserOnOff")
+    kit::ClassOf<Lab, LaserOnOff>()
         .Field("laserGlow", &LaserOnOff::laserGlow)
         .Method("LaserON", &LaserOnOff::LaserON)
         .Method("LaserOFF", &LaserOnOff::LaserOFF);
-    Class<LensSwitch, Behaviour>(NS "LensSwitch")
+    kit::ClassOf<Lab, LensSwitch>()
         .Field("convexLens", &LensSwitch::convexLens)
         .Field("concaveLens", &LensSwitch::concaveLens)
         .Method("ClickeConvexLens", &LensSwitch::ClickeConvexLens)
         .Method("ClickConcaveLens", &LensSwitch::ClickConcaveLens);
     using S = ScreenMovement;
-    Class<S, Behaviour>(NS "ScreenMovement")
+    kit::ClassOf<Lab, S>()
         .Field("laserObject3d", &S::laserObject3d)
         .Field("screenGO", &S::screenGO)
         .Field("lens", &S::lens)
@@ -146,45 +133,22 @@ QUILLET_REGISTER(LensesModule) {
         .Field("imageInfoPanel", &S::imageInfoPanel)
         .Field("focalLength", &S::focalLength)
         .Field("sharpWithin", &S::sharpWithin);
-    Class<SetScreenAndObject, Behaviour>(NS "SetScreenAndObject")
+    kit::ClassOf<Lab, SetScreenAndObject>()
         .Field("objectDistances", &SetScreenAndObject::objectDistances)
         .Field("setObjectButton", &SetScreenAndObject::setObjectButton)
         .Field("setScreenButton", &SetScreenAndObject::setScreenButton)
         .Method("SetObject", &SetScreenAndObject::SetObject)
         .Method("SetScreen", &SetScreenAndObject::SetScreen);
-    Class<DragLaserStand, Behaviour>(NS "DragLaserStand")
-        .Field("minX", Own<DragLaserStand>(&DragLaserStand::minX))
-        .Field("maxX", Own<DragLaserStand>(&DragLaserStand::maxX));
-    Class<DragScreen, Behaviour>(NS "DragScreen")
-        .Field("minX", Own<DragScreen>(&DragScreen::minX))
-        .Field("maxX", Own<DragScreen>(&DragScreen::maxX))
-        .Field("catchWithin", &DragScreen::catchWithin);
+    kit::ClassOf<Lab, BenchDrag>().Field("minX", &BenchDrag::minX).Field("maxX", &BenchDrag::maxX);
+    kit::RegisterThin<Lab, DragLaserStand>();
+    kit::ClassOf<Lab, DragScreen>().Field("catchWithin", &DragScreen::catchWithin);
     using R = RayDiagramLineRenderer;
-    Class<R, Behaviour>(NS "RayDiagramLineRenderer")
+    kit::ClassOf<Lab, R>()
         .Field("lrAxis", &R::lrAxis)
         .Field("lrUP", &R::lrUP)
         .Field("lrDown", &R::lrDown)
         .Field("objectHeight", &R::objectHeight)
         .Field("axisY", &R::axisY);
 
-    using C = ComponentButtonClickLenses;
-    Class<C, Behaviour>(NS "ComponentButtonClickLenses")
-        .Field("componentPanel", &C::componentPanel)
-        .Field("videoPanel", &C::videoPanel)
-        .Field("assesmentPanel", &C::assesmentPanel)
-        .Field("videoPlay", &C::videoPlay)
-        .Field("assessmentMessage", &C::assessmentMessage)
-        .Field("assessmentAddress", &C::assessmentAddress)
-        .Method("VideoButtonClick", &C::VideoButtonClick)
-        .Method("SimulationButtonClick", &C::SimulationButtonClick)
-        .Method("AssesmentButtonClick", &C::AssesmentButtonClick)
-        .Method("ExitAssesmentView", &C::ExitAssesmentView)
-        .Method("ExitVideoPlayMode", &C::ExitVideoPlayMode)
-        .Method("BackToComponentPanel", &C::BackToComponentPanel);
-    Class<VideoProgressBar, Behaviour>(NS "VideoProgressBar")
-        .Field("videoPlayer", &VideoProgressBar::videoPlayer)
-        .Field("currentTime", &VideoProgressBar::currentTime)
-        .Field("totalTime", &VideoProgressBar::totalTime)
-        .Field("progress", &VideoProgressBar::progress)
-        .Method("SkipToPercent", &VideoProgressBar::SkipToPercent);
+    kit::RegisterThin<Lab, ComponentButtonClickLenses, VideoProgressBar>();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/lenses/LabFrame.h"
@@ -20,10 +21,9 @@
 
 namespace Lenses {
 
+using kit::Show;
+
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Usable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
@@ -39,18 +39,87 @@ struct ObjectiveSpec {
     int object;  // index of its object distance, -1 for an object at infinity
     std::vector<int> zones;
     bool screenNeeded;
-    int tab;  // the guidance step the objective starts on and reports after its delay
+    // Its guidance steps: the one it starts on (reported after its delay), the object and the screen
+    // in their zones, the ray diagram (none where the objective has no such step).
+    const Lab::Step* start;
+    const Lab::Step* objectSet;
+    const Lab::Step* screenSet;
+    const Lab::Step* rays;
 };
 const ObjectiveSpec& Spec(int k) {
     static const ObjectiveSpec specs[] = {
-        {"Objective 1 : Find Focal Length ?", true, -1, {}, true, 0},
-        {"Objective 2 : Obtain Real, inverted and diminished image", true, 0, {1, 4}, true, 6},
-        {"Objective 3 : Obtain Real, inverted and same size image", true, 1, {2, 5}, true, 11},
-        {"Objective 4 : Obtain Real, inverted and magnified image", true, 2, {3, 6}, true, 16},
-        {"Objective 5 : Obtain At infinity, inverted and highly magnified image", true, 3, {7}, false, 21},
-        {"Objective 6 : Obtain Virtual, Magnified and Upright image ", true, 4, {8}, false, 25},
-        {"Objective 7 : Obtain Virtual, erect and highly diminished image", false, -1, {}, false, 29},
-        {"Objective 8 : Obtain Virtual, erect and diminished image", false, 5, {6}, false, 34},
+        {"Objective 1 : Find Focal Length ?",
+         true,
+         -1,
+         {},
+         true,
+         &kLaserOn,
+         nullptr,
+         &kFocusOnScreen,
+         &kObjective1Rays},
+        {"Objective 2 : Obtain Real, inverted and diminished image",
+         true,
+         0,
+         {1, 4},
+         true,
+         &kObjective2,
+         &kObjective2Object,
+         &kObjective2Screen,
+         &kObjective2Rays},
+        {"Objective 3 : Obtain Real, inverted and same size image",
+         true,
+         1,
+         {2, 5},
+         true,
+         &kObjective3,
+         &kObjective3Object,
+         &kObjective3Screen,
+         &kObjective3Rays},
+        {"Objective 4 : Obtain Real, inverted and magnified image",
+         true,
+         2,
+         {3, 6},
+         true,
+         &kObjective4,
+         &kObjective4Object,
+         &kObjective4Screen,
+         &kObjective4Rays},
+        {"Objective 5 : Obtain At infinity, inverted and highly magnified image",
+         true,
+         3,
+         {7},
+         false,
+         &kObjective5,
+         &kObjective5Object,
+         nullptr,
+         &kObjective5Rays},
+        {"Objective 6 : Obtain Virtual, Magnified and Upright image ",
+         true,
+         4,
+         {8},
+         false,
+         &kObjective6,
+         &kObjective6Object,
+         nullptr,
+         &kObjective6Rays},
+        {"Objective 7 : Obtain Virtual, erect and highly diminished image",
+         false,
+         -1,
+         {},
+         false,
+         &kObjective7,
+         nullptr,
+         nullptr,
+         &kObjective7Rays},
+        {"Objective 8 : Obtain Virtual, erect and diminished image",
+         false,
+         5,
+         {6},
+         false,
+         &kObjective8,
+         &kObjective8Object,
+         nullptr,
+         &kObjective8Rays},
     };
     return specs[k - 1];
 }
@@ -122,7 +191,7 @@ void UIManagerLenses::ObjectiveOne() {
     Usable(setScreenButton, false);
     Show(inputFieldFocalLenghtPanel, true);
     focalLengthIsRight = false;
-    kit::JumpToStep(0);
+    kit::JumpToStep(*Spec(1).start);
 }
 
 void UIManagerLenses::ChangeObjective() {
@@ -183,15 +252,15 @@ void UIManagerLenses::StartObjective(int k) {
     }
     // Every objective starts from the front view.
     if (auto* views = CameraSwitchLens::instance.get()) views->FrontView();
-    kit::JumpToStep(spec.tab);
-    reportTab_ = spec.tab;
+    kit::JumpToStep(*spec.start);
+    reportStart_ = spec.start;
     CancelInvoke("ObjectiveUnderstand");
     Invoke("ObjectiveUnderstand", observeDelayCHelp);
     if (auto* tour = Tour()) tour->ObjectiveStarted(k);
 }
 
 void UIManagerLenses::ObjectiveUnderstand() {
-    if (reportTab_ >= 0 && kit::GuidanceCounter() == reportTab_) kit::ReportStep(reportTab_);
+    if (reportStart_) kit::ReportStepAtGate(*reportStart_);
 }
 
 void UIManagerLenses::ObjectAtInfinity() {
@@ -210,10 +279,10 @@ void UIManagerLenses::ObjectAtInfinity() {
         Show(setObjectScreenConatainer, true);
         Usable(setObjectButton, false);
         Usable(setScreenButton, true);
-        kit::ReportStep(2);
+        kit::ReportStep(kConvexAtInfinity);
     } else {
         Show(rayDiagramButtonPanel, true);
-        kit::ReportStep(31);
+        kit::ReportStep(kConcaveAtInfinity);
     }
     if (auto* tour = Tour()) tour->ObjectSentToInfinity(lens->isConvexLensSelected);
 }
@@ -325,23 +394,20 @@ void UIManagerLenses::SliderValueChanged() {
 }
 
 void UIManagerLenses::ObjectReachedItsZone() {
-    static const int steps[] = {0, 0, 7, 12, 17, 22, 26, 0, 35};
     const int k = Objective();
-    if (k >= 2 && k <= 6) kit::ReportStep(steps[k]);
-    if (k == 8) kit::ReportStep(35);
+    if (k >= 1 && Spec(k).objectSet) kit::ReportStep(*Spec(k).objectSet);
     LensSwitch* lens = LensSwitch::instance.get();
     if (auto* tour = Tour()) tour->ObjectReachedItsZone(k, lens && lens->isConvexLensSelected);
 }
 
 void UIManagerLenses::ScreenReachedItsZone() {
     const int k = Objective();
-    if (k == 2) kit::ReportStep(8);
-    if (k == 3) kit::ReportStep(13);
-    if (k == 4) kit::ReportStep(18);
+    if (k >= 2 && Spec(k).screenSet) kit::ReportStep(*Spec(k).screenSet);
     ScreenMovement* bench = ScreenMovement::instance.get();
+    // Objective 1's screen shows the focus only for the object at infinity, seen from the front.
     if (k == 1 && bench && bench->isLaserAtInfinity && !RightView()) {
         Show(rayDiagramButtonPanel, true);
-        kit::ReportStep(3);
+        kit::ReportStep(*Spec(1).screenSet);
     }
     if (auto* tour = Tour()) tour->ScreenReachedItsZone(k, RightView());
 }
@@ -350,10 +416,11 @@ void UIManagerLenses::ShowRayDiagram() {
     if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(true);
     if (auto* tour = Tour()) tour->RayDiagramShown();
     // The diagram is the step of the objective that waits for it.
-    static const int steps[] = {4, 9, 14, 19, 23, 27, 32, 36};
-    const int now = kit::GuidanceCounter();
-    for (int s : steps)
-        if (now == s) kit::ReportStep(s);
+    for (int k = 1; k <= 8; ++k)
+        if (kit::AtStep(*Spec(k).rays)) {
+            kit::ReportStep(*Spec(k).rays);
+            break;
+        }
 }
 
 void UIManagerLenses::HideRayDiagram() {

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/lenses/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -18,9 +19,8 @@ class Slider;
 
 namespace Lenses {
 
-class UIManagerLenses : public engine::Behaviour {
+class UIManagerLenses : public Lab::Thin<UIManagerLenses, engine::Behaviour, "UIManagerLenses"> {
   public:
-    static inline engine::Ref<UIManagerLenses> instance;
     engine::Ref<engine::GameObject> infinityB, inputFieldFocalLenghtPanel, objectivePanel,
         rayDiagramButtonPanel, setObjectScreenConatainer, changeObjectivceB, focalPointText, imageAtInfinity,
         focalLengthRight, focalLengthWrong;
@@ -42,7 +42,6 @@ class UIManagerLenses : public engine::Behaviour {
     bool isScreenNotRequird = false, imageNotOnScreen = false, focalLengthIsRight = false;
     float screenMoveSpeedAtInfinity = 50, observeDelayCHelp = 8;
 
-    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
 
@@ -87,7 +86,7 @@ class UIManagerLenses : public engine::Behaviour {
     void SetCase(int k);
     void Colour(int objective);
     void SetLaser(bool on);
-    int reportTab_ = -1;
+    const Lab::Step* reportStart_ = nullptr;  // the guidance step the objective reports after its delay
 };
 
 }  // namespace Lenses

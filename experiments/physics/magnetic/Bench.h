@@ -69,7 +69,7 @@ bool AnimationDone(engine::GameObject* go);
 // ---- guided steps ----
 
 // The counter of an experiment's guided steps (one per experiment, on its activity object).
-class GuidedSteps : public engine::Behaviour {
+class GuidedSteps : public Lab::Thin<GuidedSteps, engine::Behaviour, "GuidedSteps"> {
   public:
     int count = 0;
 
@@ -104,7 +104,7 @@ void ShowTapHint(engine::GameObject* tap);
 
 // What the five circuit benches' controllers have in common; each bench's controller derives from
 // it. ButtonController and the battery part reach the bench through it.
-class CircuitBench : public engine::Behaviour {
+class CircuitBench : public Lab::Thin<CircuitBench, engine::Behaviour, "CircuitBench"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> WiresMat, allwires, leftsidewire, leftsidewire3V;
     std::vector<engine::Ref<engine::GameObject>> batterys;  // [0] the holder, [1..4] the cells

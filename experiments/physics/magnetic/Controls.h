@@ -41,7 +41,7 @@ class ButtonController : public Lab::Thin<ButtonController, engine::Behaviour, "
 
 // The screen-side relays: each finds the experiment on show (the last shown activity of "Main") and
 // calls the ButtonController on its bench (child 0).
-class Relay : public engine::Behaviour {
+class Relay : public Lab::Thin<Relay, engine::Behaviour, "Relay"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> activities;
     engine::Ref<engine::GameObject> activedExperiment;

@@ -23,11 +23,11 @@ namespace Magnetic {
 
 using engine::GameObject;
 
-bool TourOn() { return kit::GuidedTour::IsOn(kBusChannel); }
+bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
 kit::LabFrameSettings LabSettings() {
     kit::LabFrameSettings s;
-    s.bus = kBusChannel;
+    s.bus = kModule;
     s.tourSequence = {kStraightConductor,  kCircularCoil,    kSolenoid, kToroid,
                       kCurrentCarryingRod, kChargedParticles};
     s.hintSuffix[0] = " experiments";
@@ -154,7 +154,7 @@ void UIManager::MoveAnchors(const std::string& e) {
         Pose(FrontPos.get(), {-0.7255121f, 0.1189554f, -0.8058071f}, {7.219f, -1.581f, 0});
         Pose(LeftPos.get(), {-2.358568f, 0.1278815f, 0.6277508f}, {4.813f, 93.47301f, 0});
         Pose(RightPos.get(), {0.9313908f, 0.1361089f, 0.5651594f}, {5.5f, -88.21201f, 0});
-        if (!hee) hee = FindInActiveByName("SimulationLab");
+        if (!hee) hee = kit::FindAny("SimulationLab", this);
         kit::Show(hee.get(), false);
     } else if (e == kCurrentCarryingRod) {
         // The rod hangs along the line of sight of the lab's front view: its front view looks from the
@@ -197,7 +197,7 @@ bool InteractiveObjectTrigger::ReportsTourEnd() const {
 // ---- ExperimentObject ----
 
 void ExperimentObject::Awake() {
-    Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject">::Awake();
+    Thin::Awake();
     if (TourOn())
         if (auto* sw = CameraSwitch::instance.get())
             if (GameObject* cam = sw->mainCam.get()) {

@@ -20,9 +20,7 @@ class Button;
 
 namespace Magnetic {
 
-// The module's own bus: its events never reach the framework's bus or another module's.
-inline constexpr char kBusChannel[] = "Magnetic";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "Magnetic";
 
 inline constexpr const char* kStraightConductor = "Straight Conductor";
 inline constexpr const char* kCircularCoil = "Circular Coil";
@@ -35,7 +33,10 @@ inline constexpr const char* kChargedParticles = "Motion of Charged Particles";
 bool TourOn();
 
 kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+using Lab = kit::Module<kModule, LabSettings>;
+
+// The module's own bus: its events never reach the framework's bus or another module's.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 // The two tabs and their experiments, as a tab tree text.
 const char* BuiltInTabTree();
 // The main tab an experiment sits under ("" for none).

@@ -11,11 +11,9 @@
 #include "experiments/physics/magnetic/StraightConductor.h"
 
 using namespace Magnetic;
-using engine::Behaviour;
-using engine::Class;
 
 QUILLET_REGISTER(MagneticModule) {
-    Class<EventManager, kit::ModuleEventBus>("Magnetic.EventManager");
+    kit::ClassOf<Lab, EventManager>();
     kit::ClassOf<Lab, UIManager>()
         .Field("FrontPos", &UIManager::FrontPos)
         .Field("TopPos", &UIManager::TopPos)
@@ -40,7 +38,7 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("parent", &MeasurementComponent::parent);
 
     // The benches' common state, read from the scene by each bench's controller.
-    Class<CircuitBench, Behaviour>("Magnetic.CircuitBench")
+    kit::ClassOf<Lab, CircuitBench>()
         .Field("WiresMat", &CircuitBench::WiresMat)
         .Field("allwires", &CircuitBench::allwires)
         .Field("leftsidewire", &CircuitBench::leftsidewire)
@@ -49,8 +47,8 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("Plug", &CircuitBench::Plug)
         .Field("ammetervalue", &CircuitBench::ammetervalue)
         .Field("compassonboard", &CircuitBench::compassonboard);
-    Class<GuidedSteps, Behaviour>("Magnetic.GuidedSteps").Field("count", &GuidedSteps::count);
-    Class<Relay, Behaviour>("Magnetic.Relay");
+    kit::ClassOf<Lab, GuidedSteps>().Field("count", &GuidedSteps::count);
+    kit::ClassOf<Lab, Relay>();
 
     using SC = StraightConductorController;
     kit::ClassOf<Lab, SC>()

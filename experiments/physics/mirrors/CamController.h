@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace engine {
 class Camera;
@@ -15,7 +17,7 @@ class Component;
 
 namespace Mirrors {
 
-class CamController : public engine::Behaviour {
+class CamController : public Lab::Thin<CamController, engine::Behaviour, "CamController"> {
   public:
     bool FreeFormCameraActive = true;
     engine::Ref<engine::Transform> Ceiling;
@@ -78,7 +80,7 @@ class CamController : public engine::Behaviour {
 };
 
 // The developer overlay of the orbit angles (Left Shift + F1 shows and hides it).
-class Debugger : public engine::Behaviour {
+class Debugger : public Lab::Thin<Debugger, engine::Behaviour, "Debugger"> {
   public:
     engine::Ref<engine::GameObject> child;
     engine::Ref<engine::Component> txt1, txt2;

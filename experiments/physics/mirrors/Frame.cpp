@@ -10,12 +10,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace Mirrors {
+
+using kit::Show;
 
 using engine::Color;
 
@@ -31,10 +34,6 @@ Color Normal(bool activityGroup) {
     auto* main = MainController::instance.get();
     if (!main) return {0.5f, 0.5f, 0.5f, 1};
     return activityGroup ? main->ActivityButtonDefaultColor : main->SubActivityButtonDefaultColor;
-}
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 }  // namespace
@@ -104,7 +103,7 @@ bool TakeTheWayBack() {
 // ---- MainController ----
 
 void MainController::Awake() {
-    if (!instance) instance = this;
+    if (!instance) Thin::Awake();  // the first one stays the lab's
 }
 
 void MainController::OnEnable() {
@@ -303,7 +302,7 @@ void CustomSceneManager::CloseInstructionActivity() {
 // ---- UIManager ----
 
 void UIManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) Thin::Awake();  // the first one stays the lab's
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backButton)
         backButton->gameObject()->SetActive(false);
 }
@@ -381,7 +380,7 @@ engine::Button* UIManager::GetUIButtonAt(int index) const {
 }
 
 CamController* UIManager::SceneCam() const {
-    engine::GameObject* go = engine::GameObject::Find("CamObject");
+    engine::GameObject* go = kit::FindActive("CamObject", this);
     return go ? go->GetComponent<CamController>() : nullptr;
 }
 

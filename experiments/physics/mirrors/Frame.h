@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace engine {
 class Button;
@@ -69,10 +70,8 @@ void ColourGroup(const std::vector<engine::Ref<engine::Button>>& group, int inde
 
 class CustomSceneManager;
 
-class MainController : public engine::Behaviour {
+class MainController : public Lab::Thin<MainController, engine::Behaviour, "MainController"> {
   public:
-    static inline engine::Ref<MainController> instance;
-
     engine::Color ActivityButtonDefaultColor{0.5f, 0.5f, 0.5f, 1};
     engine::Color ActivityButtonSelectedColor{0, 0, 0, 1};
     engine::Color SubActivityButtonDefaultColor{0.5f, 0.5f, 0.5f, 1};
@@ -110,7 +109,8 @@ class MainController : public engine::Behaviour {
     int sceneLoadedListener_ = -1;
 };
 
-class CustomSceneManager : public engine::Behaviour, public IUISubscriber {
+class CustomSceneManager : public Lab::Thin<CustomSceneManager, engine::Behaviour, "CustomSceneManager">,
+                           public IUISubscriber {
   public:
     std::vector<engine::Ref<engine::Transform>> subActivity;
     int SceneUIIndex = 0;
@@ -149,10 +149,8 @@ class CustomSceneManager : public engine::Behaviour, public IUISubscriber {
     bool registered_ = false;
 };
 
-class UIManager : public engine::Behaviour {
+class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
-    static inline engine::Ref<UIManager> instance;
-
     std::vector<engine::Ref<engine::GameObject>> SceneUIList;
     engine::Ref<engine::GameObject> CameraControls;
     std::vector<engine::Ref<engine::Button>> AcitivityButtons;
@@ -215,7 +213,7 @@ class UIManager : public engine::Behaviour {
 };
 
 // The target of the scene's buttons.
-class UIEventHandler : public engine::Behaviour {
+class UIEventHandler : public Lab::Thin<UIEventHandler, engine::Behaviour, "UIEventHandler"> {
   public:
     void LoadScene(int index);
     void SubActivityEvent(const std::string& evt);

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +21,8 @@ class Animator;
 
 namespace Mirrors {
 
-class HeadLightActivity : public engine::Behaviour, public IActivity {
+class HeadLightActivity : public Lab::Thin<HeadLightActivity, engine::Behaviour, "HeadLightActivity">,
+                          public IActivity {
   public:
     engine::Ref<CustomSceneManager> SceneOwner;
     engine::Ref<engine::Animator> HeadLightCover;
@@ -76,7 +78,8 @@ class HeadLightActivity : public engine::Behaviour, public IActivity {
 };
 
 // On the animated cover: the animation's three callbacks, passed to the activity.
-class HeadLightAnimationEvents : public engine::Behaviour {
+class HeadLightAnimationEvents
+    : public Lab::Thin<HeadLightAnimationEvents, engine::Behaviour, "HeadLightAnimationEvents"> {
   public:
     engine::Ref<HeadLightActivity> activity;
     void OnOpened() {

@@ -8,19 +8,16 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/Frame.h"
 
 namespace Mirrors {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
+using kit::Show;
 
 void InstructionMode::Awake() {
-    if (!instance) instance = this;
+    if (!instance) Thin::Awake();  // the first one stays the lab's
 }
 
 bool InstructionMode::On() { return instance && instance->InstructionModeON; }

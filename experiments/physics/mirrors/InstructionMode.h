@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace engine {
 class PostProcessProfile;
@@ -14,10 +16,8 @@ class PostProcessProfile;
 
 namespace Mirrors {
 
-class InstructionMode : public engine::Behaviour {
+class InstructionMode : public Lab::Thin<InstructionMode, engine::Behaviour, "InstructionMode"> {
   public:
-    static inline engine::Ref<InstructionMode> instance;
-
     bool InstructionModeON = false;
     std::vector<engine::Ref<engine::GameObject>> instructions;
     engine::Ref<engine::GameObject> InstructionBG;
@@ -49,7 +49,7 @@ class InstructionMode : public engine::Behaviour {
 };
 
 // Switches the scene's post-processing between the instruction look and the normal one.
-class PostFX : public engine::Behaviour {
+class PostFX : public Lab::Thin<PostFX, engine::Behaviour, "PostFX"> {
   public:
     std::shared_ptr<engine::PostProcessProfile> instructionFX, defaultFX;
     void ChangePostFXto(const std::string& fx);

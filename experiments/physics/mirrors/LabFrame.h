@@ -7,24 +7,24 @@
 
 namespace Mirrors {
 
-struct Lab {
-    static constexpr const char* kName = "Mirrors";
-    static kit::LabFrameSettings Settings() {
-        kit::LabFrameSettings s;
-        s.bus = kName;
-        return s;
-    }
-};
+inline constexpr char kModule[] = "Mirrors";
+using Lab = kit::Module<kModule>;
 
-class MouseCursor : public kit::Thin<Lab, MouseCursor, kit::PointerFlag, "MouseCursor"> {
+// The guidance steps the ray bench reports: the candle moved to C, then between C and F.
+inline const Lab::Step kLabAtC{"LabAtC"};
+inline const Lab::Step kLabBetweenCAndF{"LabBetweenCAndF"};
+
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {
   public:
     MouseCursor() {
         mode = Mode::OnRequest;
         keepFirstInstance = true;
     }
     void Awake() override {
-        if (!instance) instance = this;
-        kit::PointerFlag::Awake();
+        if (!instance)
+            Thin::Awake();
+        else
+            kit::PointerFlag::Awake();
     }
 };
 

@@ -105,8 +105,8 @@ void ReflectionAndMirrorController::PressAt(engine::Vector3 screenPoint) {
     const int position = MarkerPosition(collider->gameObject()->name);
     if (position < 0) return;
     ChangePosition(position);
-    if (position == 1) kit::ReportStep(1);
-    if (position == 2) kit::ReportStep(2);
+    if (position == 1) kit::ReportStep(kLabAtC);
+    if (position == 2) kit::ReportStep(kLabBetweenCAndF);
 }
 
 void ReflectionAndMirrorController::OnUIUpdate(const std::string& evt) {

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace engine {
 class Renderer;
@@ -35,7 +36,9 @@ int MarkerPosition(const std::string& colliderName);
 // The label of ray button n (from 1): "Hide Ray n" or "Show Ray n".
 std::string RayLabel(bool hide, int n);
 
-class ReflectionAndMirrorController : public engine::Behaviour, public IActivity {
+class ReflectionAndMirrorController
+    : public Lab::Thin<ReflectionAndMirrorController, engine::Behaviour, "ReflectionAndMirrorController">,
+      public IActivity {
   public:
     engine::Ref<CustomSceneManager> SceneOwner;
     engine::Ref<kit::PointerFlag> mouseCursor;
@@ -77,7 +80,8 @@ class ReflectionAndMirrorController : public engine::Behaviour, public IActivity
 };
 
 // A marker's colours: the bench reads hoverColor and defaultColor from the one on its own object.
-class InteractiveGameObject : public engine::Behaviour {
+class InteractiveGameObject
+    : public Lab::Thin<InteractiveGameObject, engine::Behaviour, "InteractiveGameObject"> {
   public:
     engine::Color hoverColor{1, 0.92f, 0.016f, 1};
     engine::Color defaultColor{1, 1, 1, 1};

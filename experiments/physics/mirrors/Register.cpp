@@ -17,18 +17,13 @@
 #include "experiments/physics/mirrors/Simulator.h"
 #include "experiments/physics/mirrors/SmallComponents.h"
 
-using engine::Behaviour;
-using engine::Class;
-using engine::Record;
 using namespace Mirrors;
-
-#define NS "Mirrors."
 
 QUILLET_REGISTER(MirrorsModule) {
     kit::RegisterThin<Lab, MouseCursor>();
 
     using M = MainController;
-    Class<M, Behaviour>(NS "MainController")
+    kit::ClassOf<Lab, M>()
         .Field("ActivityButtonDefaultColor", &M::ActivityButtonDefaultColor)
         .Field("ActivityButtonSelectedColor", &M::ActivityButtonSelectedColor)
         .Field("SubActivityButtonDefaultColor", &M::SubActivityButtonDefaultColor)
@@ -50,7 +45,7 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("InitApp", &M::InitApp);
 
     using S = CustomSceneManager;
-    Class<S, Behaviour>(NS "CustomSceneManager")
+    kit::ClassOf<Lab, S>()
         .Field("subActivity", &S::subActivity)
         .Field("SceneUIIndex", &S::SceneUIIndex)
         .Field("showPositionButtons", &S::showPositionButtons)
@@ -74,7 +69,7 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("HideAllInstructions", &S::HideAllInstructions);
 
     using U = UIManager;
-    Class<U, Behaviour>(NS "UIManager")
+    kit::ClassOf<Lab, U>()
         .Field("SceneUIList", &U::SceneUIList)
         .Field("CameraControls", &U::CameraControls)
         .Field("AcitivityButtons", &U::AcitivityButtons)
@@ -111,7 +106,7 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("Pos2_HideAppropriateContextualHelp", &U::Pos2_HideAppropriateContextualHelp);
 
     using H = UIEventHandler;
-    Class<H, Behaviour>(NS "UIEventHandler")
+    kit::ClassOf<Lab, H>()
         .Method("LoadScene", &H::LoadScene)
         .Method("SubActivityEvent", &H::SubActivityEvent)
         .Method("SetCameraViewTop", &H::SetCameraViewTop)
@@ -123,7 +118,7 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("ShowSubAcitity", &H::ShowSubAcitity);
 
     using I = InstructionMode;
-    Class<I, Behaviour>(NS "InstructionMode")
+    kit::ClassOf<Lab, I>()
         .Field("InstructionModeON", &I::InstructionModeON)
         .Field("instructions", &I::instructions)
         .Field("InstructionBG", &I::InstructionBG)
@@ -140,13 +135,13 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("ShowSceneInstruction", &I::ShowSceneInstruction)
         .Method("HideSceneInstructions", &I::HideSceneInstructions)
         .Method("CurrentSceneInstructionsComplete", &I::CurrentSceneInstructionsComplete);
-    Class<PostFX, Behaviour>(NS "PostFX")
+    kit::ClassOf<Lab, PostFX>()
         .Field("instructionFX", &PostFX::instructionFX)
         .Field("defaultFX", &PostFX::defaultFX)
         .Method("ChangePostFXto", &PostFX::ChangePostFXto);
 
     using C = CamController;
-    Class<C, Behaviour>(NS "CamController")
+    kit::ClassOf<Lab, C>()
         .Field("FreeFormCameraActive", &C::FreeFormCameraActive)
         .Field("Ceiling", &C::Ceiling)
         .Field("FrontFOV", &C::FrontFOV)
@@ -185,16 +180,16 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("SliderValueCameraChanged", &C::SliderValueCameraChanged)
         .Method("CameraZoomIn", &C::CameraZoomIn)
         .Method("CameraZoomOut", &C::CameraZoomOut);
-    Class<Debugger, Behaviour>(NS "Debugger")
+    kit::ClassOf<Lab, Debugger>()
         .Field("child", &Debugger::child)
         .Field("txt1", &Debugger::txt1)
         .Field("txt2", &Debugger::txt2)
         .Method("Lable1Txt", &Debugger::Lable1Txt)
         .Method("Lable2Txt", &Debugger::Lable2Txt);
 
-    Record<RayLines>(NS "RayLines").Field("rays", &RayLines::rays);
+    kit::RecordOf<Lab, RayLines>("RayLines").Field("rays", &RayLines::rays);
     using R = ReflectionAndMirrorController;
-    Class<R, Behaviour>(NS "ReflectionAndMirrorController")
+    kit::ClassOf<Lab, R>()
         .Field("SceneOwner", &R::SceneOwner)
         .Field("mouseCursor", &R::mouseCursor)
         .Field("WhiteBoard", &R::WhiteBoard)
@@ -222,7 +217,7 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("ChangeSize", &R::ChangeSize)
         .Method("OnUIUpdate", &R::OnUIUpdate);
     using G = InteractiveGameObject;
-    Class<G, Behaviour>(NS "InteractiveGameObject")
+    kit::ClassOf<Lab, G>()
         .Field("hoverColor", &G::hoverColor)
         .Field("defaultColor", &G::defaultColor)
         .Field("downColor", &G::downColor)
@@ -230,15 +225,14 @@ QUILLET_REGISTER(MirrorsModule) {
         .Field("isSelected", &G::isSelected)
         .Method("SetSelected", &G::SetSelected);
 
-    using Textures = decltype(ReflectionTextures::texture);
-    Record<BikeMirrorTexture>(NS "BikeMirrorTexture")
-        .Field("texture", static_cast<Textures BikeMirrorTexture::*>(&ReflectionTextures::texture))
-        .Field("matIndex", static_cast<int BikeMirrorTexture::*>(&ReflectionTextures::matIndex));
-    Record<MirrorTexture>(NS "MirrorTexture")
-        .Field("texture", static_cast<Textures MirrorTexture::*>(&ReflectionTextures::texture))
-        .Field("matIndex", static_cast<int MirrorTexture::*>(&ReflectionTextures::matIndex));
+    kit::RecordOf<Lab, BikeMirrorTexture>("BikeMirrorTexture")
+        .Field("texture", &BikeMirrorTexture::texture)
+        .Field("matIndex", &BikeMirrorTexture::matIndex);
+    kit::RecordOf<Lab, MirrorTexture>("MirrorTexture")
+        .Field("texture", &MirrorTexture::texture)
+        .Field("matIndex", &MirrorTexture::matIndex);
     using SM = ScenarioMirrors;
-    Class<SM, Behaviour>(NS "ScenarioMirrors")
+    kit::ClassOf<Lab, SM>()
         .Field("SceneOwner", &SM::SceneOwner)
         .Field("mirrors", &SM::mirrors)
         .Field("ObjectToMove", &SM::ObjectToMove)
@@ -257,11 +251,11 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("SelectSubActivityButton", &SM::SelectSubActivityButton)
         .Method("ResetPositionButtons", &SM::ResetPositionButtons)
         .Method("SelectSceneButton", &SM::SelectSceneButton);
-    Class<MirrorActivity, SM>(NS "MirrorActivity").Field("MirrorTex", &MirrorActivity::MirrorTex);
-    Class<BikeMirrorActivity, SM>(NS "BikeMirrorActivity").Field("MirrorTex", &BikeMirrorActivity::MirrorTex);
+    kit::ClassOf<Lab, MirrorActivity>().Field("MirrorTex", &MirrorActivity::MirrorTex);
+    kit::ClassOf<Lab, BikeMirrorActivity>().Field("MirrorTex", &BikeMirrorActivity::MirrorTex);
 
     using HL = HeadLightActivity;
-    Class<HL, Behaviour>(NS "HeadLightActivity")
+    kit::ClassOf<Lab, HL>()
         .Field("SceneOwner", &HL::SceneOwner)
         .Field("HeadLightCover", &HL::HeadLightCover)
         .Field("HeadLightGlass", &HL::HeadLightGlass)
@@ -296,15 +290,15 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("OnHeadGlassPlaced", &HL::OnHeadGlassPlaced)
         .Method("OnHeadCoverClosed", &HL::OnHeadCoverClosed);
     using HE = HeadLightAnimationEvents;
-    Class<HE, Behaviour>(NS "HeadLightAnimationEvents")
+    kit::ClassOf<Lab, HE>()
         .Field("activity", &HE::activity)
         .Method("OnOpened", &HE::OnOpened)
         .Method("OnGlassPlaced", &HE::OnGlassPlaced)
         .Method("OnClosed", &HE::OnClosed);
 
-    Record<MTexture>(NS "MTexture").Field("MirrorTexture", &MTexture::MirrorTexture);
+    kit::RecordOf<Lab, MTexture>("MTexture").Field("MirrorTexture", &MTexture::MirrorTexture);
     using SC = SimController;
-    Class<SC, Behaviour>(NS "SimController")
+    kit::ClassOf<Lab, SC>()
         .Field("SceneOwner", &SC::SceneOwner)
         .Field("PEN", &SC::PEN)
         .Field("PEN2", &SC::PEN2)
@@ -331,9 +325,9 @@ QUILLET_REGISTER(MirrorsModule) {
         .Method("ChangeSize", &SC::ChangeSize)
         .Method("OnSubActivity", &SC::OnSubActivity);
 
-    Class<PointerDrag, framework::PointerDrag>(NS "PointerDrag");
-    Class<HandCursor, Behaviour>(NS "HandCursor").Field("defalutAnimation", &HandCursor::defalutAnimation);
-    Class<Loader, Behaviour>(NS "Loader");
-    Class<Mirrors::EventManager, Behaviour>(NS "EventManager");
-    Class<Billboard, Behaviour>(NS "Billboard").Field("cameraTransform", &Billboard::cameraTransform);
+    kit::ClassOf<Lab, PointerDrag>();
+    kit::ClassOf<Lab, HandCursor>().Field("defalutAnimation", &HandCursor::defalutAnimation);
+    kit::ClassOf<Lab, Loader>();
+    kit::ClassOf<Lab, Mirrors::EventManager>();
+    kit::ClassOf<Lab, Billboard>().Field("cameraTransform", &Billboard::cameraTransform);
 }

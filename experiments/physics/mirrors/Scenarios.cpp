@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/physics/mirrors/CamController.h"
 
 namespace Mirrors {
@@ -25,7 +26,7 @@ const char* const kPositionCommands[] = {"sc_pos1", "sc_pos2", "sc_pos3"};
 void ColourPaths(const std::vector<std::string>& paths, int index) {
     std::vector<engine::Ref<engine::Button>> group;
     for (const std::string& p : paths) {
-        engine::GameObject* go = engine::GameObject::Find(p);
+        engine::GameObject* go = kit::FindActive(p);
         group.emplace_back(go ? go->GetComponent<engine::Button>() : nullptr);
     }
     auto* main = MainController::instance.get();

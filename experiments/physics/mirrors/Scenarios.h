@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace Mirrors {
 
@@ -32,7 +33,8 @@ struct ScenarioProfile {
     bool startShowsMirror = false;       // start and enable show mirror 0 and colour its button
 };
 
-class ScenarioMirrors : public engine::Behaviour, public IActivity {
+class ScenarioMirrors : public Lab::Thin<ScenarioMirrors, engine::Behaviour, "ScenarioMirrors">,
+                        public IActivity {
   public:
     engine::Ref<CustomSceneManager> SceneOwner;
     std::vector<engine::Ref<engine::GameObject>> mirrors;
@@ -58,32 +60,31 @@ class ScenarioMirrors : public engine::Behaviour, public IActivity {
     void SelectSceneButton(int index);
 
   protected:
-    explicit ScenarioMirrors(ScenarioProfile profile) : profile_(profile) {}
+    ScenarioProfile profile_;  // the copy's differences, set by its constructor
     // The texture record of a mirror (none past the list).
     virtual const ReflectionTextures* Record(int mirror) const = 0;
 
   private:
     void Enter(bool atStart);
-    ScenarioProfile profile_;
 };
 
-class MirrorActivity : public ScenarioMirrors {
+class MirrorActivity : public Lab::Thin<MirrorActivity, ScenarioMirrors, "MirrorActivity"> {
   public:
     std::vector<BikeMirrorTexture> MirrorTex;
-    MirrorActivity() : ScenarioMirrors({}) {}
 
   protected:
     const ReflectionTextures* Record(int mirror) const override;
 };
 
-class BikeMirrorActivity : public ScenarioMirrors {
+class BikeMirrorActivity : public Lab::Thin<BikeMirrorActivity, ScenarioMirrors, "BikeMirrorActivity"> {
   public:
     std::vector<MirrorTexture> MirrorTex;
-    BikeMirrorActivity()
-        : ScenarioMirrors({.scenarioButton = 2,
-                           .movesObject = false,
-                           .resetGoesToFirstPlace = true,
-                           .startShowsMirror = true}) {}
+    BikeMirrorActivity() {
+        profile_ = {.scenarioButton = 2,
+                    .movesObject = false,
+                    .resetGoesToFirstPlace = true,
+                    .startShowsMirror = true};
+    }
 
   protected:
     const ReflectionTextures* Record(int mirror) const override;

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 
 namespace engine {
 class Camera;
@@ -30,7 +31,7 @@ struct MTexture {
 // The place a simulator marker's collider name picks ("Pos_1" .. "Pos_5", exactly); -1 for others.
 int SimMarkerPosition(const std::string& colliderName);
 
-class SimController : public engine::Behaviour, public IActivity {
+class SimController : public Lab::Thin<SimController, engine::Behaviour, "SimController">, public IActivity {
   public:
     engine::Ref<CustomSceneManager> SceneOwner;
     engine::Ref<engine::Transform> PEN, PEN2;

@@ -6,32 +6,33 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/physics/mirrors/Frame.h"
+#include "experiments/physics/mirrors/LabFrame.h"
 #include "framework/camera/PointerDrag.h"
 
 namespace Mirrors {
 
 // On Android, the enlarged copy of a control while the pointer is over it (the framework's).
-class PointerDrag : public framework::PointerDrag {};
+class PointerDrag : public Lab::Thin<PointerDrag, framework::PointerDrag, "PointerDrag"> {};
 
 // Sets its animation controller's bool `defalutAnimation` on its first frame.
-class HandCursor : public engine::Behaviour {
+class HandCursor : public Lab::Thin<HandCursor, engine::Behaviour, "HandCursor"> {
   public:
     std::string defalutAnimation;
     void Start() override;
 };
 
 // Opens the chemistry lab's scene in place of this one on its first frame.
-class Loader : public engine::Behaviour {
+class Loader : public Lab::Thin<Loader, engine::Behaviour, "Loader"> {
   public:
     void Start() override;
 };
 
 // The lab's own singleton marker (no relation to the framework's event bus).
-class EventManager : public engine::Behaviour {
+class EventManager : public Lab::Thin<EventManager, engine::Behaviour, "EventManager"> {
   public:
-    static inline engine::Ref<EventManager> instance;
     void Awake() override {
-        if (!instance) instance = this;
+        if (!instance) Thin::Awake();
     }
 };
 
@@ -44,7 +45,7 @@ struct GameUtils {
 
 // After all updates of each frame, faces the same way as the camera (its labels stay readable as
 // the camera turns).
-class Billboard : public engine::Behaviour {
+class Billboard : public Lab::Thin<Billboard, engine::Behaviour, "Billboard"> {
   public:
     engine::Ref<engine::Transform> cameraTransform;
     void LateUpdate() override;

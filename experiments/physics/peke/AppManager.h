@@ -6,7 +6,7 @@ namespace PEKE {
 
 enum class States { Play = 0, Pause = 1 };
 
-class AppManager : public Thin<AppManager, "AppManager"> {
+class AppManager : public Lab::Thin<AppManager, engine::Behaviour, "AppManager"> {
   public:
     States gameState = States::Play;
     // Play when the scene has no app manager yet.

@@ -12,9 +12,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/peke/AppManager.h"
-#include "experiments/physics/peke/Guidance.h"
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"
 #include "experiments/physics/peke/UIManager.h"
 
@@ -85,12 +86,12 @@ void Character::LetCharacterDive() {
     }
     if (InstructionDataScriptPEKE::IsOn()) {
         auto* guide = InstructionDataScriptPEKE::instance.get();
-        Hint(guide->diveClickI, false);
+        kit::Show(guide->diveClickI, false);
         if (ui && ui->playPauseButton) ui->playPauseButton->interactable = true;
-        Hint(guide->pauseGameI, true);
+        kit::Show(guide->pauseGameI, true);
         Invoke("PauseDelay", 0.5f);
     }
-    ReportStep(3);
+    kit::ReportStep(kDived);
 }
 
 void Character::OnTriggerEnter(engine::Collider* other) {

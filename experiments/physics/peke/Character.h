@@ -26,7 +26,7 @@ struct CharacterProperties {
     engine::Ref<engine::Transform> heightTransform;
 };
 
-class Character : public Thin<Character, "Character"> {
+class Character : public Lab::Thin<Character, engine::Behaviour, "Character"> {
   public:
     engine::Ref<engine::Animator> characterAnimation;
     std::vector<CharacterProperties> characterProperties;

@@ -6,7 +6,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "experiments/physics/peke/Guidance.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/peke/MouseMovement.h"
 #include "experiments/physics/peke/UIManager.h"
 
@@ -42,7 +43,7 @@ void InstructionDataScriptPEKE::ExitInstructionMode() {
 
 void InstructionDataScriptPEKE::LateInstructions() {
     isInstructionClick = true;
-    Hint(instrcutionImage, true);
+    kit::Show(instrcutionImage, true);
     if (exitInstructionMode) exitInstructionMode->gameObject()->SetActive(true);
     if (instructionButton) instructionButton->gameObject()->SetActive(false);
     if (objectiveTransform) engine::DOAnchorPos(objectiveTransform.get(), {0, -1000}, 1);
@@ -70,8 +71,8 @@ void InstructionDataScriptPEKE::LateInstructions() {
 }
 
 void InstructionDataScriptPEKE::ObjectiveClick() {
-    Hint(objectivePanel, false);
-    Hint(cameraZoomInI, true);
+    kit::Show(objectivePanel, false);
+    kit::Show(cameraZoomInI, true);
     if (MouseMovement* cam = Camera(mainCam)) cam->set_enabled(true);
 }
 
@@ -79,8 +80,8 @@ void InstructionDataScriptPEKE::CameraZoomInOut() {
     isScrollingDone = true;
     MouseMovement* cam = Camera(mainCam);
     if (cam) cam->isScrolling = false;
-    Hint(cameraZoomInI, false);
-    Hint(cameraOrbitI, true);
+    kit::Show(cameraZoomInI, false);
+    kit::Show(cameraOrbitI, true);
     if (cam) {
         cam->SetFieldOfView(50);
         if (cam->cameraZoomInOutSlider) cam->cameraZoomInOutSlider->set_value(50);
@@ -93,10 +94,10 @@ void InstructionDataScriptPEKE::CameraOrbit() {
 }
 
 void InstructionDataScriptPEKE::FinishOrbitStep(float slider) {
-    Hint(cameraOrbitI, false);
+    kit::Show(cameraOrbitI, false);
     MouseMovement* cam = Camera(mainCam);
     if (cam) cam->set_enabled(false);
-    Hint(toggleFormulaI, true);
+    kit::Show(toggleFormulaI, true);
     if (auto* ui = UIManager::instance.get())
         if (ui->formulaButton) ui->formulaButton->interactable = true;
     if (mainCam && frontCamPos) {

@@ -19,7 +19,8 @@ class PostProcessVolume;
 
 namespace PEKE {
 
-class InstructionDataScriptPEKE : public Thin<InstructionDataScriptPEKE, "InstructionDataScriptPEKE"> {
+class InstructionDataScriptPEKE
+    : public Lab::Thin<InstructionDataScriptPEKE, engine::Behaviour, "InstructionDataScriptPEKE"> {
   public:
     static constexpr const char* kKey = "peke";
     bool isInstructionClick = false;

@@ -1,7 +1,8 @@
 #include "experiments/physics/peke/MouseMovement.h"
 
 #include "engine/ui/EventSystem.h"
-#include "experiments/physics/peke/Guidance.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"
 
 namespace PEKE {
@@ -18,14 +19,14 @@ bool MouseMovement::FrameSuspended() const { return engine::EventSystem::IsPoint
 void MouseMovement::ZoomMarked() {
     if (!InstructionDataScriptPEKE::IsOn()) return;
     auto* g = InstructionDataScriptPEKE::instance.get();
-    Hint(g->cameraZoomInI, false);
-    Hint(g->cameraOrbitI, true);
+    kit::Show(g->cameraZoomInI, false);
+    kit::Show(g->cameraOrbitI, true);
 }
 
 void MouseMovement::OrbitReleased() {
     auto* g = InstructionDataScriptPEKE::instance.get();
     if (!InstructionDataScriptPEKE::IsOn() || g->isScrollingDone) return;
-    Hint(g->cameraOrbitI, false);
+    kit::Show(g->cameraOrbitI, false);
     if (!isScrolling) return;
     isScrolling = false;
     isOrbiting = true;

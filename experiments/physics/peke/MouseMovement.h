@@ -16,7 +16,7 @@ namespace PEKE {
 
 kit::CameraProfile CameraProfile();
 
-class MouseMovement : public kit::Thin<Lab, MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
     MouseMovement() { UseProfile(CameraProfile()); }
 
@@ -29,7 +29,7 @@ class MouseMovement : public kit::Thin<Lab, MouseMovement, kit::OrbitZoomCamera,
 };
 
 // Follows its target 5 units above, keeping its own depth.
-class CameraFollow : public Thin<CameraFollow, "CameraFollow"> {
+class CameraFollow : public Lab::Thin<CameraFollow, engine::Behaviour, "CameraFollow"> {
   public:
     engine::Ref<engine::Transform> targetTransform;
     engine::Vector3 tempVec3;

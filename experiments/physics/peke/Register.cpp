@@ -15,12 +15,10 @@
 #include "experiments/physics/peke/MouseMovement.h"
 #include "experiments/physics/peke/UIManager.h"
 
-using engine::Record;
-
 QUILLET_REGISTER(PekeDiver) {
     engine::EnumNames<PEKE::States>({"Play", "Pause"});
     kit::ClassOf<PEKE::Lab, PEKE::AppManager>().Field("gameState", &PEKE::AppManager::gameState);
-    Record<PEKE::CharacterProperties>("PEKE.CharacterProperties")
+    kit::RecordOf<PEKE::Lab, PEKE::CharacterProperties>("CharacterProperties")
         .Field("height", &PEKE::CharacterProperties::height)
         .Field("heightTransform", &PEKE::CharacterProperties::heightTransform);
 

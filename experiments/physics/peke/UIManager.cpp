@@ -11,10 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/peke/AppManager.h"
 #include "experiments/physics/peke/Character.h"
-#include "experiments/physics/peke/Guidance.h"
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"
 
 namespace PEKE {
@@ -42,12 +43,12 @@ void UIManager::ToggleFormula() {
     if (formulaAndValueContainer) formulaAndValueContainer->set_enabled(enableMe);
     if (enableMe)
         if (auto* g = Guide()) {
-            Hint(g->toggleFormulaI, false);
+            kit::Show(g->toggleFormulaI, false);
             Lock(formulaButton.get(), false);
             if (massButtons.size() > 1) Lock(massButtons[1].get(), true);
-            Hint(g->massClickI, true);
+            kit::Show(g->massClickI, true);
         }
-    ReportStep(0);
+    kit::ReportStep(kFormulaShown);
 }
 
 void UIManager::ChangeMass() {
@@ -83,11 +84,11 @@ void UIManager::ChangeMassTo(engine::Button* clicked) {
     }
     if (auto* g = Guide()) {
         if (massButtons.size() > 1) Lock(massButtons[1].get(), false);
-        Hint(g->massClickI, false);
-        Hint(g->heightClickI, true);
+        kit::Show(g->massClickI, false);
+        kit::Show(g->heightClickI, true);
         Lock(heightIncreaseButton.get(), true);
     }
-    ReportStep(1);
+    kit::ReportStep(kMassChosen);
 }
 
 void UIManager::ChangeHeight() {
@@ -97,7 +98,7 @@ void UIManager::ChangeHeight() {
         if (auto* c = Character::instance.get())
             if (index < static_cast<int>(c->characterProperties.size()))
                 StoreAndReflectValue(index, c->characterProperties[index].height);
-    ReportStep(2);
+    kit::ReportStep(kHeightChosen);
 }
 
 void UIManager::StoreAndReflectValue(int index, float height) {
@@ -107,18 +108,18 @@ void UIManager::StoreAndReflectValue(int index, float height) {
 
 void UIManager::IncreaseHeight() {
     if (heightSlider) heightSlider->set_value(heightSlider->value() + 1);
-    ReportStep(2);
+    kit::ReportStep(kHeightChosen);
     if (auto* g = Guide()) {
-        Hint(g->heightClickI, false);
+        kit::Show(g->heightClickI, false);
         Lock(heightIncreaseButton.get(), false);
-        Hint(g->slowSpeedI, true);
+        kit::Show(g->slowSpeedI, true);
         Lock(slowMotionButton.get(), true);
     }
 }
 
 void UIManager::DecreaseHeight() {
     if (heightSlider) heightSlider->set_value(heightSlider->value() - 1);
-    ReportStep(2);
+    kit::ReportStep(kHeightChosen);
 }
 
 void UIManager::Rewind() {
@@ -126,8 +127,8 @@ void UIManager::Rewind() {
     if (auto* g = Guide()) {
         if (massButtons.size() > 1) Lock(massButtons[1].get(), false);
         Lock(slowMotionButton.get(), false);
-        Hint(g->slowSpeedI, false);
-        Hint(g->diveClickI, true);
+        kit::Show(g->slowSpeedI, false);
+        kit::Show(g->diveClickI, true);
         Lock(diveButton.get(), true);
     }
 }
@@ -140,22 +141,22 @@ void UIManager::PlayPause() {
         if (AppManager::instance) AppManager::instance->gameState = States::Play;
         engine::Time::timeScale = 1;
         if (auto* g = Guide()) {
-            Hint(g->playGameI, false);
-            Hint(g->resetGameI, true);
+            kit::Show(g->playGameI, false);
+            kit::Show(g->resetGameI, true);
             Lock(resestButton.get(), true);
             Lock(playPauseButton.get(), false);
         }
-        if (GuidanceCounter() == 5) Invoke("ShowContextualHelpForImage", 10);
+        if (kit::AtStep(kImageShown)) Invoke("ShowContextualHelpForImage", 10);
     } else {
         if (img && play) img->sprite = play;
         if (AppManager::instance) AppManager::instance->gameState = States::Pause;
         engine::Time::timeScale = 0;
         if (auto* g = Guide()) {
-            Hint(g->pauseGameI, false);
-            Hint(g->playGameI, true);
+            kit::Show(g->pauseGameI, false);
+            kit::Show(g->playGameI, true);
         }
     }
-    if (GuidanceCounter() == 4) ReportStep(4);
+    kit::ReportStepAtGate(kPaused);
 }
 
 void UIManager::ResetScene() {
@@ -163,6 +164,6 @@ void UIManager::ResetScene() {
     engine::Time::timeScale = 1;
 }
 
-void UIManager::ShowContextualHelpForImage() { ReportStep(5); }
+void UIManager::ShowContextualHelpForImage() { kit::ReportStep(kImageShown); }
 
 }  // namespace PEKE

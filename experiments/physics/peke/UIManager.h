@@ -17,7 +17,7 @@ class Sprite;
 
 namespace PEKE {
 
-class UIManager : public Thin<UIManager, "UIManager"> {
+class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
     engine::Ref<engine::Button> playPauseButton, resestButton, formulaButton, heightIncreaseButton,
         heightDecreaseButton, slowMotionButton, diveButton, backButton;

@@ -21,6 +21,6 @@ class ArrowMove : public Lab::Thin<ArrowMove, engine::Behaviour, "ArrowMove"> {
 };
 
 // A marker on road objects, without data or behaviour.
-class RoadMat : public engine::Behaviour {};
+class RoadMat : public Lab::Thin<RoadMat, engine::Behaviour, "RoadMat"> {};
 
 }  // namespace Work_Power_And_Energy

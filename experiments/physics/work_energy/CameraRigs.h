@@ -6,12 +6,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
 
 // While the primary button is held the pointer turns the rig: pitch within [0, 90], yaw free or,
 // with `click`, within [-20, 90]; the rig's pitch itself is the camera switch's `x`.
-class CameraRotate : public engine::Behaviour {
+class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRotate"> {
   public:
     float x = 0, y = 0;
     float xSpeed = 0, ySpeed = 0;
@@ -21,7 +22,7 @@ class CameraRotate : public engine::Behaviour {
 };
 
 // Keeps this object's local z at that of the last active camera of `target`.
-class cameraMoov : public engine::Behaviour {
+class cameraMoov : public Lab::Thin<cameraMoov, engine::Behaviour, "cameraMoov"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> target;
     engine::Ref<engine::GameObject> camera1;
@@ -29,7 +30,7 @@ class cameraMoov : public engine::Behaviour {
 };
 
 // Follows its target 5 units above, keeping its own depth.
-class CameraFollow : public engine::Behaviour {
+class CameraFollow : public Lab::Thin<CameraFollow, engine::Behaviour, "CameraFollow"> {
   public:
     engine::Ref<engine::Transform> targetTransform;
     engine::Vector3 tempVec3;

@@ -294,7 +294,7 @@ void ESBController::Submiconyenue(LiftVerdict verdict) {
         SetFieldColours(text_Value.get(), engine::Color(0, 1, 0, 1));
         isRightAns = true;
         ShowGoalEntries({0, 3});
-        if (!TourOn()) ReportGuidanceStep(3);
+        if (!TourOn()) kit::ReportStep(kLiftAnswer);
     } else if (verdict == LiftVerdict::TooHigh) {
         SetFieldColours(text_Value.get(), engine::Color::white());
         isRightAns = true;
@@ -431,7 +431,7 @@ void ESBController::Hint() {
 }
 
 void ESBController::formula() {
-    if (!TourOn()) ReportGuidanceStep(2);
+    if (!TourOn()) kit::ReportStep(kLiftFormula);
     for (auto& s : slidersss) Show(s, false);
     FarmulaOn = !FarmulaOn;
     if (farmulaToggle) farmulaToggle->SetActive(!farmulaToggle->activeSelf());

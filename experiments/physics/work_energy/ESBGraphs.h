@@ -19,7 +19,7 @@ class Sprite;
 
 namespace Work_Power_And_Energy {
 
-class ESBPlotter : public engine::Behaviour {
+class ESBPlotter : public Lab::Thin<ESBPlotter, engine::Behaviour, "ESBPlotter"> {
   public:
     std::shared_ptr<engine::Sprite> circleSprite;
     engine::Ref<engine::RectTransform> graphContainer_d;
@@ -77,8 +77,10 @@ class WorkddoneVsNoOfFloorsGraph
 };
 
 // Graph-panel markers without behaviour of their own.
-class AllcombineGraphController : public engine::Behaviour {};
-class AxisController : public engine::Behaviour {};
-class WorkDoneGraphController : public engine::Behaviour {};
+class AllcombineGraphController
+    : public Lab::Thin<AllcombineGraphController, engine::Behaviour, "AllcombineGraphController"> {};
+class AxisController : public Lab::Thin<AxisController, engine::Behaviour, "AxisController"> {};
+class WorkDoneGraphController
+    : public Lab::Thin<WorkDoneGraphController, engine::Behaviour, "WorkDoneGraphController"> {};
 
 }  // namespace Work_Power_And_Energy

@@ -8,6 +8,7 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bench/HeatingApparatus.h"
 #include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/stopwatch/ClockController.h"
@@ -79,7 +80,7 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
     if (eventName == "NobTurnLab" || eventName == "NobTurnClinical") {
         isFlameOn = true;
     } else if (eventName == "Laboratory_Thermometer_2_Return") {
-        if (GameObject* clock = GameObject::Find("Clock"))
+        if (GameObject* clock = kit::FindActive("Clock", this))
             if (auto* c = clock->GetComponent<kit::ClockController>()) c->StartClock();
         kit::Show(kit::FindActive("Vapor"), false);
         co_await engine::WaitForSeconds(120);

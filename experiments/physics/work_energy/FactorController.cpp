@@ -64,7 +64,7 @@ void FactorController::OpenOrClose(int i) {
 void FactorController::ToggleSlider(int i) {
     bool water = WaterParkPresent();
     if (!TourOn()) {
-        ReportGuidanceStep(water ? 2 : 1);
+        kit::ReportStep(water ? kParkFactor : kLiftFactor);
     } else if (water) {
         if (i == 0) InstructionControllerWaterpark::Report(3, false, 2);
         if (i == 1) InstructionControllerWaterpark::Report(4, false, 3);
@@ -74,7 +74,7 @@ void FactorController::ToggleSlider(int i) {
 }
 
 void FactorController::toogle(int i) {
-    if (!TourOn()) ReportGuidanceStep(6);
+    if (!TourOn()) kit::ReportStep(WaterParkPresent() ? kParkFactorToggle : kLiftFactorToggle);
     OpenOrClose(i);
     if (i == 0 && WaterParkPresent() && TourOn()) {
         if (auto* t = InstructionControllerWaterpark::instance.get())

@@ -17,7 +17,7 @@ namespace Work_Power_And_Energy {
 void GraphbuttonSwitch::buttonpress(int a) {
     if (HighwayController* h = HighwayController::instance.get()) {
         if (!kit::GuidedTour::IsOn(EventManager::kChannel)) {
-            HighwayController::ReportStep(5);
+            kit::ReportStep(kSkidGraph);
         } else if (auto* t = instructionControllerHighway::instance.get()) {
             t->AllbutonandSlideroff();
             t->count = 4;
@@ -29,7 +29,7 @@ void GraphbuttonSwitch::buttonpress(int a) {
     }
     if (WaterparkController* w = WaterparkController::instance.get()) {
         if (!kit::GuidedTour::IsOn(EventManager::kChannel)) {
-            ReportGuidanceStep(9);
+            kit::ReportStep(kParkGraph);
         } else {
             engine::Log::Info("nmnm");
             InstructionControllerWaterpark::Report(13, false, 12);

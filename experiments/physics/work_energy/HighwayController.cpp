@@ -18,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -30,12 +31,11 @@
 
 namespace Work_Power_And_Energy {
 
+using kit::Show;
+
 using engine::Log;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Clickable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
@@ -54,16 +54,6 @@ void TourStep(int setCount, bool add, int hideCard) {
 }  // namespace
 
 bool HighwayController::TourOn() const { return kit::GuidedTour::IsOn(EventManager::kChannel); }
-
-void HighwayController::ReportStep(int k) {
-    // The scene's guidance engine, reached by name so the experiment runs without one.
-    engine::World::Current().ForEachObject(
-        [&](engine::GameObject* go) {
-            if (auto* c = go->GetComponent("ContextualHelpSystem"))
-                engine::CallMethod(c, "StopIfShowingAndMoveToShowNext", engine::Arg(k), false);
-        },
-        false);
-}
 
 void HighwayController::Start() {
     if (!Mycars.empty()) targettt = Mycars[0];
@@ -192,7 +182,7 @@ void HighwayController::WeitherChange() {
 
 void HighwayController::CarhideShow(int i) {
     if (!TourOn())
-        ReportStep(0);
+        kit::ReportStep(kCarChosen);
     else
         TourStep(0, true, 1);
     if (i < 0 || i > 2) return;
@@ -249,7 +239,7 @@ void HighwayController::Submit() {
     if (TourOn())
         TourStep(0, true, 2);
     else
-        ReportStep(4);
+        kit::ReportStep(kSkidAnswer);
     submittedAnswer = *SkidArithmetic::ReadAnswer(text);
     series = SkidArithmetic::Series(U, mue, g, Mass, S);
     // A new submission starts a fresh run of the stopping routine and the graphs.
@@ -290,7 +280,7 @@ void HighwayController::Hint() {
 }
 
 void HighwayController::formula() {
-    if (!TourOn()) ReportStep(3);
+    if (!TourOn()) kit::ReportStep(kSkidFormula);
     FarmulaOn = !FarmulaOn;
     if (farmulaToggle) farmulaToggle->SetActive(!farmulaToggle->activeSelf());
 }
@@ -298,7 +288,7 @@ void HighwayController::formula() {
 void HighwayController::Slidertoggle() {
     Log::Info("pupu");
     if (!TourOn())
-        ReportStep(1);
+        kit::ReportStep(kRoadSurface);
     else {
         Log::Info("pupu1");
         TourStep(1, false, 0);
@@ -307,12 +297,12 @@ void HighwayController::Slidertoggle() {
 }
 
 void HighwayController::hideobservation() {
-    if (!TourOn()) ReportStep(2);
+    if (!TourOn()) kit::ReportStep(kObservationHidden);
 }
 
 void HighwayController::ShowHideFBD() {
     if (!TourOn())
-        ReportStep(6);
+        kit::ReportStep(kSkidFreeBody);
     else
         TourStep(5, false, 4);
     if (FBDPopUp) FBDPopUp->SetActive(!FBDPopUp->activeSelf());

@@ -128,7 +128,6 @@ class HighwayController : public Lab::Thin<HighwayController, engine::Behaviour,
     engine::Routine on();
 
     bool TourOn() const;
-    static void ReportStep(int k);
 
   private:
     void GraphToggle(int k);

@@ -73,7 +73,7 @@ void InstructionControllerLift::Eventoccurs() {
 
 void GraphMenu::buttonpress(int i) {
     if (!TourOn()) {
-        ReportGuidanceStep(4);
+        kit::ReportStep(kLiftGraph);
     } else if (auto* t = InstructionControllerLift::instance.get()) {
         t->AllbutonandSlideroff();
         t->count = 6;

@@ -9,9 +9,7 @@
 
 namespace Work_Power_And_Energy {
 
-// The lab's own bus: its events never reach the framework's bus or another module's.
-inline constexpr char kBusChannel[] = "Work_Power_And_Energy";
-class EventManager : public kit::ChannelBus<kBusChannel> {};
+inline constexpr char kModule[] = "Work_Power_And_Energy";
 using ThisEvent = kit::ThisEvent;
 
 using LabData = kit::LabData;
@@ -27,7 +25,35 @@ using HandleLabel = kit::HandleLabel;
 
 // This lab's differences from the template.
 kit::LabFrameSettings LabSettings();
-using Lab = kit::Module<kBusChannel, LabSettings>;
+using Lab = kit::Module<kModule, LabSettings>;
+
+// The lab's own bus: its events never reach the framework's bus or another module's.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
+
+// The guidance steps the experiments report outside the tour (the car skidding, the elevator and
+// the water park, each in the order of its own list).
+inline const Lab::Step kCarChosen{"CarChosen"};
+inline const Lab::Step kRoadSurface{"RoadSurface"};
+inline const Lab::Step kObservationHidden{"ObservationHidden"};
+inline const Lab::Step kSkidFormula{"SkidFormula"};
+inline const Lab::Step kSkidAnswer{"SkidAnswer"};
+inline const Lab::Step kSkidGraph{"SkidGraph"};
+inline const Lab::Step kSkidFreeBody{"SkidFreeBody"};
+inline const Lab::Step kLiftFactor{"LiftFactor"};
+inline const Lab::Step kLiftFormula{"LiftFormula"};
+inline const Lab::Step kLiftAnswer{"LiftAnswer"};
+inline const Lab::Step kLiftGraph{"LiftGraph"};
+inline const Lab::Step kLiftFactorToggle{"LiftFactorToggle"};
+inline const Lab::Step kSlideChosen{"SlideChosen"};
+inline const Lab::Step kParkFactor{"ParkFactor"};
+inline const Lab::Step kBarGraph{"BarGraph"};
+inline const Lab::Step kTubeReleased{"TubeReleased"};
+inline const Lab::Step kClimbSetUp{"ClimbSetUp"};
+inline const Lab::Step kParkFactorToggle{"ParkFactorToggle"};
+inline const Lab::Step kParkFormula{"ParkFormula"};
+inline const Lab::Step kPowerAnswer{"PowerAnswer"};
+inline const Lab::Step kParkGraph{"ParkGraph"};
+inline const Lab::Step kParkFreeBody{"ParkFreeBody"};
 
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/physics/work_energy/LabFrame.h"
@@ -13,16 +14,8 @@ namespace Work_Power_And_Energy {
 
 bool TourOn() { return kit::GuidedTour::IsOn(EventManager::kChannel); }
 
-void ReportGuidanceStep(int k) {
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(k);
-}
-
 void ResetGuidanceHighlights() {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
-}
-
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 void Clickable(engine::Selectable* s, bool on) {

@@ -1,11 +1,12 @@
 #pragma once
-// Small helpers the lab's experiments share: the tour flag, guidance reports, showing objects and
+// Small helpers the lab's experiments share: the tour flag, clearing the guidance's highlighting,
 // locking controls that the scene may have left unset.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/common/Children.h"
 
 namespace engine {
 class InputField;
@@ -17,13 +18,10 @@ namespace Work_Power_And_Energy {
 
 // The lab's guided tour is running.
 bool TourOn();
-// Reports guidance step k to the scene's contextual help engine, when there is one.
-void ReportGuidanceStep(int k);
 // Clears the guidance engine's highlighting, when there is one.
 void ResetGuidanceHighlights();
 
-void Show(engine::GameObject* go, bool on);
-inline void Show(const engine::Ref<engine::GameObject>& go, bool on) { Show(go.get(), on); }
+using kit::Show;
 void Clickable(engine::Selectable* s, bool on);
 template <class T>
 void Clickable(const engine::Ref<T>& s, bool on) {

@@ -21,6 +21,7 @@ std::vector<engine::Ref<LiveGraph>>& LiveGraph::All() {
 }
 
 void LiveGraph::Awake() {
+    Thin::Awake();
     prev = initialPrev;
     std::erase_if(All(), [](auto& r) { return !r; });
     All().push_back(this);

@@ -21,7 +21,7 @@ class Font;
 
 namespace Work_Power_And_Energy {
 
-class LiveGraph : public engine::Behaviour {
+class LiveGraph : public Lab::Thin<LiveGraph, engine::Behaviour, "LiveGraph"> {
   public:
     engine::Ref<engine::RectTransform> graphContainer_d;
     std::shared_ptr<engine::Sprite> circleSprite;

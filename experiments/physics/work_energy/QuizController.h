@@ -3,10 +3,11 @@
 // button, which ends the quiz step of the tour, answers only once the fourth question is done, so
 // a click on it before then cannot end the tour at once.
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
 
-class QuizController : public kit::HeatTransferQuiz {
+class QuizController : public Lab::Thin<QuizController, kit::HeatTransferQuiz, "QuizController"> {
   public:
     void Update() override;
     bool Finished() const;

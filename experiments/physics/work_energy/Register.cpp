@@ -25,13 +25,9 @@
 #include "experiments/physics/work_energy/instructionControllerHighway.h"
 
 using namespace Work_Power_And_Energy;
-using engine::Behaviour;
-using engine::Class;
-
-#define WPE "Work_Power_And_Energy."
 
 QUILLET_REGISTER(WorkPowerAndEnergy) {
-    Class<EventManager, kit::ModuleEventBus>(WPE "EventManager");
+    kit::ClassOf<Lab, EventManager>();
     kit::ClassOf<Lab, Controller>().Method("SeedRandom", &Controller::SeedRandom);
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
@@ -135,13 +131,13 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Field("breakappliedindication", &CarController::breakappliedindication)
         .Field("fastforward", &CarController::fastforward)
         .Method("GoalPanelOn", &CarController::GoalPanelOn);
-    Class<SpeedoMeter, Behaviour>(WPE "SpeedoMeter")
+    kit::ClassOf<Lab, SpeedoMeter>()
         .Field("target", &SpeedoMeter::target)
         .Field("minSpeedArrowAngle", &SpeedoMeter::minSpeedArrowAngle)
         .Field("speedLabel", &SpeedoMeter::speedLabel)
         .Field("arrow", &SpeedoMeter::arrow);
     kit::ClassOf<Lab, ArrowMove>().Field("target", &ArrowMove::target).Field("b", &ArrowMove::b);
-    Class<RoadMat, Behaviour>(WPE "RoadMat");
+    kit::ClassOf<Lab, RoadMat>();
     kit::ClassOf<Lab, instructionControllerHighway>()
         .Field("count", &instructionControllerHighway::count)
         .Field("instructions", &instructionControllerHighway::instructions)
@@ -157,7 +153,7 @@ QUILLET_REGISTER(WorkPowerAndEnergy) {
         .Method("buttonpress", &GraphbuttonSwitch::buttonpress)
         .Method("buttoncolor", &GraphbuttonSwitch::buttoncolor);
 
-    Class<LiveGraph, Behaviour>(WPE "LiveGraph")
+    kit::ClassOf<Lab, LiveGraph>()
         .Field("graphContainer_d", &LiveGraph::graphContainer_d)
         .Field("circleSprite", &LiveGraph::circleSprite)
         .Field("circleSpriteColor", &LiveGraph::circleSpriteColor)
@@ -246,14 +242,14 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("WfsToggleOn", &E::WfsToggleOn)
         .Method("KEsToggleOn", &E::KEsToggleOn);
 
-    Class<ESBPlotter, Behaviour>(WPE "ESBPlotter")
+    kit::ClassOf<Lab, ESBPlotter>()
         .Field("circleSprite", &ESBPlotter::circleSprite)
         .Field("graphContainer_d", &ESBPlotter::graphContainer_d)
         .Method("Allboolfalse", &ESBPlotter::Allboolfalse);
     kit::RegisterThin<Lab, ESBVSGraph, ESBPowerVsFloorsGraph, ESBFVsDGraph, WorkddoneVsNoOfFloorsGraph>();
-    Class<AllcombineGraphController, Behaviour>(WPE "AllcombineGraphController");
-    Class<AxisController, Behaviour>(WPE "AxisController");
-    Class<WorkDoneGraphController, Behaviour>(WPE "WorkDoneGraphController");
+    kit::ClassOf<Lab, AllcombineGraphController>();
+    kit::ClassOf<Lab, AxisController>();
+    kit::ClassOf<Lab, WorkDoneGraphController>();
 
     using L = InstructionControllerLift;
     kit::ClassOf<Lab, L>()
@@ -393,9 +389,9 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("slidingUP", &W::slidingUP)
         .Method("firstguideoff", &W::firstguideoff)
         .Method("cross", &W::cross);
-    Class<ChangeABCDE, Behaviour>(WPE "ChangeABCDE").Field("abcde", &ChangeABCDE::abcde);
-    Class<TubeMan, Behaviour>(WPE "TubeMan");
-    Class<ClimbRider, Behaviour>(WPE "ClimbRider")
+    kit::ClassOf<Lab, ChangeABCDE>().Field("abcde", &ChangeABCDE::abcde);
+    kit::ClassOf<Lab, TubeMan>();
+    kit::ClassOf<Lab, ClimbRider>()
         .Field("model", &ClimbRider::model)
         .Field("foot", &ClimbRider::foot)
         .Field("top", &ClimbRider::top);
@@ -418,43 +414,42 @@ QUILLET_REGISTER(WorkPowerAndEnergyLiftPark) {
         .Method("AllbutonandSlideroff", &IW::AllbutonandSlideroff)
         .Method("nextbargraph", &IW::nextbargraph);
 
-    Class<TimedGraph, Behaviour>(WPE "TimedGraph")
+    kit::ClassOf<Lab, TimedGraph>()
         .Field("circleSprite", &TimedGraph::circleSprite)
         .Field("circleSpriteColor", &TimedGraph::circleSpriteColor)
         .Field("graphContainer_d", &TimedGraph::graphContainer_d);
     kit::RegisterThin<Lab, WmGraph, PEGraph>();
-    Class<WindowsGraph, TimedGraph>(WPE "WindowsGraph");
+    kit::ClassOf<Lab, WindowsGraph>();
 
-    Class<QuizController, kit::HeatTransferQuiz>(WPE "QuizController");
+    kit::ClassOf<Lab, QuizController>();
 
     kit::ClassOf<Lab, CheckAnswerValid>()
         .Field("answer", &CheckAnswerValid::answer)
         .Method("valuecheck", &CheckAnswerValid::valuecheck);
-    Class<CheckMouseClick, Behaviour>(WPE "CheckMouseClick")
-        .Field("Formulapopup", &CheckMouseClick::Formulapopup);
-    Class<FormulaoffonClickcanvas, Behaviour>(WPE "FormulaoffonClickcanvas")
-        .Field("Formulapopup", &FormulaoffonClickcanvas::Formulapopup);
-    Class<Work_Power_And_Energy::UiClick, Behaviour>(WPE "UiClick");
-    Class<NewBehaviourScript, Behaviour>(WPE "NewBehaviourScript");
-    Class<Example, Behaviour>(WPE "Example")
+    kit::ClassOf<Lab, CheckMouseClick>().Field("Formulapopup", &CheckMouseClick::Formulapopup);
+    kit::ClassOf<Lab, FormulaoffonClickcanvas>().Field("Formulapopup",
+                                                       &FormulaoffonClickcanvas::Formulapopup);
+    kit::ClassOf<Lab, Work_Power_And_Energy::UiClick>();
+    kit::ClassOf<Lab, NewBehaviourScript>();
+    kit::ClassOf<Lab, Example>()
         .Field("m_Thrust", &Example::m_Thrust)
         .Field("m_Rigidbody", &Example::m_Rigidbody);
-    Class<Work_Power_And_Energy::Goalpopup, Behaviour>(WPE "Goalpopup");
+    kit::ClassOf<Lab, Work_Power_And_Energy::Goalpopup>();
 
     // Placeholders the car scene carries; they have no behaviour.
-    Class<VsGraph, Behaviour>(WPE "VsGraph");
-    Class<FrictonGraphController, Behaviour>(WPE "FrictonGraphController");
-    Class<KEGraphController, Behaviour>(WPE "KEGraphController");
+    kit::ClassOf<Lab, VsGraph>();
+    kit::ClassOf<Lab, FrictonGraphController>();
+    kit::ClassOf<Lab, KEGraphController>();
 
-    Class<CameraRotate, Behaviour>(WPE "CameraRotate")
+    kit::ClassOf<Lab, CameraRotate>()
         .Field("x", &CameraRotate::x)
         .Field("y", &CameraRotate::y)
         .Field("xSpeed", &CameraRotate::xSpeed)
         .Field("ySpeed", &CameraRotate::ySpeed)
         .Field("click", &CameraRotate::click);
-    Class<cameraMoov, Behaviour>(WPE "cameraMoov")
+    kit::ClassOf<Lab, cameraMoov>()
         .Field("target", &cameraMoov::target)
         .Field("camera1", &cameraMoov::camera1);
-    Class<Work_Power_And_Energy::CameraFollow, Behaviour>(WPE "CameraFollow")
-        .Field("targetTransform", &Work_Power_And_Energy::CameraFollow::targetTransform);
+    kit::ClassOf<Lab, Work_Power_And_Energy::CameraFollow>().Field(
+        "targetTransform", &Work_Power_And_Energy::CameraFollow::targetTransform);
 }

@@ -21,33 +21,34 @@ class CheckAnswerValid : public Lab::Thin<CheckAnswerValid, engine::Behaviour, "
 };
 
 // A press of the primary button closes the formula pop-up (and tells the car experiment).
-class CheckMouseClick : public engine::Behaviour {
+class CheckMouseClick : public Lab::Thin<CheckMouseClick, engine::Behaviour, "CheckMouseClick"> {
   public:
     engine::Ref<engine::GameObject> Formulapopup;
     void Update() override;
 };
 
 // Removes any "Blocker" object, and a press of the primary button closes the formula pop-up.
-class FormulaoffonClickcanvas : public engine::Behaviour {
+class FormulaoffonClickcanvas
+    : public Lab::Thin<FormulaoffonClickcanvas, engine::Behaviour, "FormulaoffonClickcanvas"> {
   public:
     engine::Ref<engine::GameObject> Formulapopup;
     void Update() override;
 };
 
 // A press of the primary button hides this object.
-class UiClick : public engine::Behaviour {
+class UiClick : public Lab::Thin<UiClick, engine::Behaviour, "UiClick"> {
   public:
     void Update() override;
 };
 
 // Draws this object's material after the transparent queue (3002).
-class NewBehaviourScript : public engine::Behaviour {
+class NewBehaviourScript : public Lab::Thin<NewBehaviourScript, engine::Behaviour, "NewBehaviourScript"> {
   public:
     void Start() override;
 };
 
 // While "Jump" is held, pushes the body forward with m_Thrust.
-class Example : public engine::Behaviour {
+class Example : public Lab::Thin<Example, engine::Behaviour, "Example"> {
   public:
     float m_Thrust = 200;
     engine::Ref<engine::Rigidbody> m_Rigidbody;
@@ -55,11 +56,12 @@ class Example : public engine::Behaviour {
     void FixedUpdate() override;
 };
 
-class Goalpopup : public engine::Behaviour {};
+class Goalpopup : public Lab::Thin<Goalpopup, engine::Behaviour, "Goalpopup"> {};
 
 // Empty components of the car scene's graphs.
-class VsGraph : public engine::Behaviour {};
-class FrictonGraphController : public engine::Behaviour {};
-class KEGraphController : public engine::Behaviour {};
+class VsGraph : public Lab::Thin<VsGraph, engine::Behaviour, "VsGraph"> {};
+class FrictonGraphController
+    : public Lab::Thin<FrictonGraphController, engine::Behaviour, "FrictonGraphController"> {};
+class KEGraphController : public Lab::Thin<KEGraphController, engine::Behaviour, "KEGraphController"> {};
 
 }  // namespace Work_Power_And_Energy

@@ -2,6 +2,7 @@
 // The car's speed dial and its "NN km/h" text.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace engine {
 class Rigidbody;
@@ -9,7 +10,7 @@ class Rigidbody;
 
 namespace Work_Power_And_Energy {
 
-class SpeedoMeter : public engine::Behaviour {
+class SpeedoMeter : public Lab::Thin<SpeedoMeter, engine::Behaviour, "SpeedoMeter"> {
   public:
     engine::Ref<engine::Rigidbody> target;
     float maxSpeed = 0;

@@ -71,7 +71,10 @@ int TimedGraph::Count(const char* name) const {
     return n;
 }
 
-void WindowsGraph::Awake() { Showgraph({4, 90, 50, 54}, {5, 98, 56, 45}); }
+void WindowsGraph::Awake() {
+    Thin::Awake();
+    Showgraph({4, 90, 50, 54}, {5, 98, 56, 45});
+}
 
 void WindowsGraph::Showgraph(const std::vector<int>& xs, const std::vector<int>& ys) {
     engine::GameObject* previous = nullptr;

@@ -17,7 +17,7 @@ class Sprite;
 
 namespace Work_Power_And_Energy {
 
-class TimedGraph : public engine::Behaviour {
+class TimedGraph : public Lab::Thin<TimedGraph, engine::Behaviour, "TimedGraph"> {
   public:
     std::shared_ptr<engine::Sprite> circleSprite;
     engine::Color circleSpriteColor = engine::Color::white();
@@ -42,7 +42,7 @@ class PEGraph : public Lab::Thin<PEGraph, TimedGraph, "PEGraph"> {
   public:
 };
 
-class WindowsGraph : public TimedGraph {
+class WindowsGraph : public Lab::Thin<WindowsGraph, TimedGraph, "WindowsGraph"> {
   public:
     void Awake() override;
     // Every point at once, each joined to the one before; the x list must cover the y list.

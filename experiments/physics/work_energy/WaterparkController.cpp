@@ -175,7 +175,7 @@ void WaterparkController::AssetOnOff() {
         Show(BarGrapPopUp, false);
         ShowAt(slidegoal, 0, true);
         ShowAt(slidegoal, 1, false);
-        if (!TourOn()) ReportGuidanceStep(5);
+        if (!TourOn()) kit::ReportStep(kClimbSetUp);
         ShowAll(secomdon, true);
         Show(Tube_Man, false);
         SlideUP(LastSliders.empty() ? nullptr : LastSliders[0].get());
@@ -243,7 +243,7 @@ engine::GameObject* WaterparkController::SelectedSlide() const {
 
 void WaterparkController::hideSlide(engine::Slider* s) {
     if (!TourOn()) {
-        ReportGuidanceStep(1);
+        kit::ReportStep(kSlideChosen);
     } else if (!doonceee) {
         doonceee = true;
         TourReport(2, false, 1);
@@ -261,7 +261,7 @@ void WaterparkController::hideSlide(engine::Slider* s) {
 void WaterparkController::SliderStart() {
     if (SliderAt(LastSliders, 2) != 1) return;
     if (!TourOn())
-        ReportGuidanceStep(4);
+        kit::ReportStep(kTubeReleased);
     else
         TourReport(0, true, 5);
     if (auto* f = FactorController::instance.get()) {
@@ -394,7 +394,7 @@ void WaterparkController::SubMit() {
         return;
     }
     if (!TourOn())
-        ReportGuidanceStep(8);
+        kit::ReportStep(kPowerAnswer);
     else
         TourReport(0, true, 11);
     ShowAt(lastQuiz, 0, false);
@@ -471,13 +471,13 @@ void WaterparkController::Hint1() {
 }
 
 void WaterparkController::formula() {
-    if (!TourOn()) ReportGuidanceStep(7);
+    if (!TourOn()) kit::ReportStep(kParkFormula);
     Flip(farmulaToggle);
 }
 
 void WaterparkController::ShowHideFBD() {
     if (!TourOn())
-        ReportGuidanceStep(10);
+        kit::ReportStep(kParkFreeBody);
     else
         TourReport(0, true, 13);
     isFBDOn = !isFBDOn;
@@ -486,7 +486,7 @@ void WaterparkController::ShowHideFBD() {
 
 void WaterparkController::ShowHideBarGraph() {
     if (!TourOn())
-        ReportGuidanceStep(3);
+        kit::ReportStep(kBarGraph);
     else
         TourReport(8, false, 7);
     isFBDOn1 = !isFBDOn1;

@@ -126,21 +126,21 @@ class WaterparkController : public Lab::Thin<WaterparkController, engine::Behavi
 };
 
 // Copies its slide's five point texts into the water park's controller when its slide is shown.
-class ChangeABCDE : public engine::Behaviour {
+class ChangeABCDE : public Lab::Thin<ChangeABCDE, engine::Behaviour, "ChangeABCDE"> {
   public:
     std::vector<std::string> abcde;
     void OnEnable() override;
 };
 
 // The tube entering the water stops turning and faces the pool.
-class TubeMan : public engine::Behaviour {
+class TubeMan : public Lab::Thin<TubeMan, engine::Behaviour, "TubeMan"> {
   public:
     void OnTriggerEnter(engine::Collider* other) override;
 };
 
 // The loaded tube on a climb ramp: the window draws no blend shapes, so the climb model's blend
 // shape 0 (0 at the ramp's foot, 100 at its top) places this object between `foot` and `top`.
-class ClimbRider : public engine::Behaviour {
+class ClimbRider : public Lab::Thin<ClimbRider, engine::Behaviour, "ClimbRider"> {
   public:
     engine::Ref<engine::SkinnedMeshRenderer> model;
     engine::Vector3 foot, top;

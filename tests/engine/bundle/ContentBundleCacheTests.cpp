@@ -9,7 +9,9 @@
 #include "engine/net/ContentBundleCache.h"
 #include "engine/net/ContentBundleRequest.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/testing/DevServer.h"
+#include "engine/testing/TestWorld.h"
 #include "tests/engine/bundle/BundleTestSupport.h"
 
 namespace {
@@ -181,6 +183,61 @@ TEST_F(BundleCacheTest, FailedOrRefusedDownloadsLeaveNoCacheEntry) {
     EXPECT_EQ(ContentBundle::GetAllLoadedBundles().size(), 1u);
 }
 
+// Scenes a school tablet could not build: too deep for its stack, too many objects or too much text
+// for its memory, each in an archive that passes every other check.
+Entries BundleWithScene(const std::string& scene) {
+    return {{"bundle.json", Manifest("hostile-lab", {"scenes/Lab.json"})}, {"scenes/Lab.json", scene}};
+}
+std::string DeepScene(size_t levels) {
+    std::string text = R"({"objects":[)";
+    for (size_t i = 1; i < levels; ++i) text += R"({"children":[)";
+    text += "{}";
+    for (size_t i = 1; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+std::string ManyObjects(size_t count) {
+    std::string text = R"({"objects":[{})";
+    for (size_t i = 1; i < count; ++i) text += ",{}";
+    return text + "]}";
+}
+
+TEST_F(BundleCacheTest, ABundleWithAScenePastTheLimitsIsRefusedAndNotKept) {
+    using engine::SceneLimits;
+    struct Case {
+        const char* label;
+        std::string scene;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {"13,400 levels deep", DeepScene(13400), "nests deeper than 1024 levels"},
+        {"one level past the depth", DeepScene(SceneLimits::kMaxDepth + 1), "nest deeper than 256 levels"},
+        {"one object too many", ManyObjects(SceneLimits::kMaxObjects + 1), "more than 50000 objects"},
+        {"too much text", R"({"objects":[]})" + std::string(SceneLimits::kMaxTextBytes, ' '),
+         "a scene may hold"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string url = Publish("limits-" + std::to_string(n++) + ".zip", BundleWithScene(c.scene));
+        auto request = ContentBundle::Request(url, 1);
+        ASSERT_TRUE(WaitFor(request)) << c.label;
+        EXPECT_EQ(request->result(), ContentBundleRequest::Result::DataProcessingError) << c.label;
+        EXPECT_NE(request->error().find(c.errorFragment), std::string::npos)
+            << c.label << ": " << request->error();
+        EXPECT_EQ(request->reason(), "the experiment is too large for this device") << c.label;
+        EXPECT_FALSE(ContentBundleCache::Has(url, 1)) << c.label;
+        EXPECT_TRUE(CacheFiles().empty()) << c.label;
+    }
+    // One kept by an earlier version of the app is let go, and the server's bundle fetched again.
+    const std::string url = Publish("mended.zip", LabBundle());
+    fs::create_directories(ContentBundleCache::Folder());
+    ASSERT_TRUE(WriteZip(ContentBundleCache::FileFor(url, 1), BundleWithScene(DeepScene(13400))));
+    auto request = ContentBundle::Request(url, 1);
+    ASSERT_TRUE(WaitFor(request));
+    ASSERT_NE(request->bundle(), nullptr) << request->error();
+    EXPECT_FALSE(request->fromCache());
+    EXPECT_EQ(request->bundle()->name(), "optics-lab");
+}
+
 TEST_F(BundleCacheTest, TwoRequestsInFlightForOneBundleShareIt) {
     const std::string url = Publish("twice.zip", LabBundle());
     auto first = ContentBundle::Request(url, 1);
@@ -236,7 +293,8 @@ namespace {
 // A process killed mid-download leaves its partial file; the next run's first download sweeps it.
 TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunAreSweptAway) {
     fs::create_directories(ContentBundleCache::Folder());
-    const fs::path stale = fs::path(ContentBundleCache::Folder()) / "0123abcd-v1.zip.part-00ff00ff00ff00ff.part";
+    const fs::path stale =
+        fs::path(ContentBundleCache::Folder()) / "0123abcd-v1.zip.part-00ff00ff00ff00ff.part";
     WriteAll(stale.string(), "half a bundle");
     const std::string url = Publish("sweep.zip", LabBundle());
     auto request = ContentBundle::Request(url, 1);
@@ -244,6 +302,23 @@ TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunAreSweptAway) {
     EXPECT_EQ(request->result(), ContentBundleRequest::Result::Success) << request->error();
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(CacheFiles(), (std::vector<std::string>{ContentBundleCache::AddressHash(url) + "-v1.zip"}));
+}
+
+// ... and so does the start of the next run, before any download: a student who only opens cached
+// experiments gets the space back too. A cached bundle stays.
+TEST_F(BundleCacheTest, PartialDownloadsOfAnEarlierRunGoAtTheNextStart) {
+    const std::string url = Publish("kept.zip", LabBundle());
+    auto request = ContentBundle::Request(url, 1);
+    ASSERT_TRUE(WaitFor(request));
+    ASSERT_EQ(request->result(), ContentBundleRequest::Result::Success) << request->error();
+    const std::string cached = ContentBundleCache::AddressHash(url) + "-v1.zip";
+    for (const char* name :
+         {"0123abcd-v1.zip.part-00ff00ff00ff00ff", "0123abcd-v1.zip.part-00ff00ff00ff00ff.part"})
+        WriteAll((fs::path(ContentBundleCache::Folder()) / name).string(), "half a bundle");
+    engine::testkit::TestWorld world;
+    engine::AppFolders::SetRoot(root.path());  // the next run, on the same device
+    world.Step();
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{cached}));
 }
 }  // namespace
 }  // namespace engine

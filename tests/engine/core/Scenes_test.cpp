@@ -264,6 +264,98 @@ TEST_F(ScenesTest, FilesTheFastReaderTurnsDownLoadAsTheTreeReadsThem) {
     }
 }
 
+// `levels` objects, each the only child of the one before; the last is named "Leaf".
+std::string NestedScene(size_t levels, const std::string& before = "") {
+    std::string text = "{" + before + R"("objects":[)";
+    for (size_t i = 1; i < levels; ++i) text += R"({"children":[)";
+    text += R"({"name":"Leaf"})";
+    for (size_t i = 1; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+std::string ManyObjects(size_t count) {
+    std::string text = R"({"objects":[{"name":"Leaf"})";
+    for (size_t i = 1; i < count; ++i) text += ",{}";
+    return text + "]}";
+}
+
+// A scene from a content bundle must not take the stack or the memory of the device: one nested
+// too deep, holding too many objects or too much text is refused whole, like any other bad scene.
+TEST_F(ScenesTest, ScenesBeyondTheLimitsAreRefusedWhole) {
+    using engine::SceneLimits;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+    const std::string tooDeep = "objects[0]: its objects nest deeper than 256 levels";
+    const std::string jsonTooDeep = "its JSON nests deeper than 1024 levels";
+    // A whole number beyond 64 bits sends the text to the tree reader.
+    const std::string big = R"("big":123456789012345678901234567890,)";
+    std::string deepField = R"({"objects":[{"name":"A","components":[{"type":"Counter","note":)";
+    deepField += std::string(100000, '[') + std::string(100000, ']') + "}]}]}";
+    std::string padded = R"({"objects":[{"name":"Leaf"}])";
+    padded += std::string(SceneLimits::kMaxTextBytes, ' ') + "}";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string expect;  // empty: it loads
+    };
+    const Case cases[] = {
+        {"as deep as allowed", NestedScene(SceneLimits::kMaxDepth), ""},
+        {"one level deeper", NestedScene(SceneLimits::kMaxDepth + 1), tooDeep},
+        {"13,400 levels", NestedScene(13400), jsonTooDeep},
+        {"one level deeper, tree reader", NestedScene(SceneLimits::kMaxDepth + 1, big), tooDeep},
+        {"13,400 levels, tree reader", NestedScene(13400, big), jsonTooDeep},
+        {"a field nested 100,000 deep", deepField, jsonTooDeep},
+        {"as many objects as allowed", ManyObjects(SceneLimits::kMaxObjects), ""},
+        {"one object more", ManyObjects(SceneLimits::kMaxObjects + 1),
+         "objects[50000]: the scene holds more than 50000 objects"},
+        {"too much text", padded, "bytes, more than the 33554432 a scene may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = SceneManager::LoadSceneFromText(c.text, "Bad.json");
+        if (c.expect.empty()) {
+            ASSERT_TRUE(r.ok) << r.error;
+            EXPECT_NE(GameObject::Find("Leaf"), nullptr);
+            ASSERT_TRUE(SceneManager::LoadSceneNow("Lab").ok);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(c.expect), std::string::npos) << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find("Bad.json"), std::string::npos) << "names the file";
+        EXPECT_LT(r.error.size(), 300u) << "the place of a deep object is not spelt out";
+        EXPECT_NE(GameObject::Find("Source"), nullptr) << "the loaded scene stays";
+        EXPECT_EQ(GameObject::Find("Leaf"), nullptr) << "nothing half-loaded stays";
+        EXPECT_EQ(SceneManager::sceneCount(), 1);
+    }
+}
+
+// The check a scene passes before it is built (and a content bundle's scenes before the bundle is
+// kept) reads the same limits as the build, which holds to them on its own for clones.
+TEST_F(ScenesTest, TheLimitCheckAgreesWithTheBuild) {
+    using engine::SceneLimits;
+    struct Case {
+        std::string text;
+        bool within;
+        bool build;  // also built directly, without the check (a few objects only)
+    };
+    const Case cases[] = {
+        {NestedScene(SceneLimits::kMaxDepth), true, true},
+        {NestedScene(SceneLimits::kMaxDepth + 1), false, true},
+        {ManyObjects(SceneLimits::kMaxObjects), true, false},
+        {ManyObjects(SceneLimits::kMaxObjects + 1), false, false},
+        {R"({"objects":[{"children":[{},{"children":[{}]}]},{"children":[]}]})", true, true},
+    };
+    for (const Case& c : cases) {
+        engine::ParsedScene doc;
+        std::string error;
+        ASSERT_TRUE(doc.Parse(c.text, "Check.json", error)) << error;
+        EXPECT_EQ(engine::SceneBuilder::CheckLimits(doc, "Check.json", error), c.within) << error;
+        if (!c.build) continue;
+        auto built = engine::SceneBuilder::Build(engine::World::Current().ActiveScene(), doc, "Check.json");
+        EXPECT_EQ(built.ok, c.within) << built.error;
+        engine::SceneBuilder::Discard(built.roots);
+    }
+}
+
 TEST_F(ScenesTest, UnknownFieldIsAWarningOnly) {
     auto r = SceneManager::LoadSceneFromText(
         R"({"objects":[{"name":"A","components":[{"type":"Counter","colour":1}]}]})", "W");

@@ -45,10 +45,12 @@ QUILLET_REGISTER(SeveralArgumentsTest) {
         .Method("Pour", &Mixer::Pour)
         .Method("Heat", &Mixer::Heat)
         .Method("One", &Mixer::One)
-        .Call<bool, bool>("SetBoth", [](Mixer& m, bool a, bool b) {
-            m.first = a;
-            m.second = b;
-        });
+        .Call<bool, bool>("SetBoth",
+                          [](Mixer& m, bool a, bool b) {
+                              m.first = a;
+                              m.second = b;
+                          })
+        .Call("MixTwo", [](Mixer& m) { m.Mix(2, "water", true); });
 }
 
 struct SeveralArguments : ::testing::Test {
@@ -74,6 +76,8 @@ TEST_F(SeveralArguments, CodeCallsByNameWithOneArgumentPerParameter) {
         {"Mix", {Arg("two"), Arg("salt"), Arg(true)}, false, ""},      // not a whole number
         {"One", {Arg(5)}, true, "one 5"},                              // a list of one for one
         {"One", {Arg(5), Arg(6)}, false, ""},
+        {"MixTwo", {}, true, "mix 2 water stirred"},  // a call of none with its argument bound
+        {"MixTwo", {Arg(1), Arg(2)}, false, ""},
         {"Missing", {Arg(1), Arg(2)}, false, ""},
     };
     for (const Case& c : cases) {

@@ -134,5 +134,73 @@ TEST_F(HttpClientTest, AHostPinHoldsForEveryRequestToTheHost) {
     EXPECT_FALSE(HttpClient::Get(impostorByName).transportOk) << "the authority is not trusted by default";
 }
 
+// A redirect takes a pinned request nowhere but https on its own pinned host, and never turns a POST
+// into a GET that goes on; other requests follow redirects as before.
+TEST_F(HttpClientTest, RedirectsKeepPinnedRequestsOnTheirHostAndPostsAsPosts) {
+    const auto previous = SetHostPinPolicy([&](const std::string& h) -> CertificateHandler {
+        return h == "127.0.0.1" ? PinnedKeyCertificateHandler(Server().pinnedKey()) : CertificateHandler{};
+    });
+    const auto via = [](const std::string& from, const std::string& to, int status = 302) {
+        return from + "/_test/redirect?" + Url::BuildQuery({{"to", to}, {"status", std::to_string(status)}});
+    };
+    const std::string httpsPort = std::to_string(Server().httpsPort());
+    const std::string plainByName = "http://localhost:" + std::to_string(Server().httpPort()) + "/_test/echo";
+    const std::string plainSameHost = Http("/_test/echo");
+    const std::string tlsByName = "https://localhost:" + httpsPort + "/_test/echo";
+    const CertificateHandler ownPin = PinnedKeyCertificateHandler(Server().pinnedKey());
+    struct Case {
+        const char* what;
+        std::string url;
+        bool post;
+        CertificateHandler handler;
+        std::string refusal;  // empty: it reaches the echo
+    };
+    const Case cases[] = {
+        {"pinned, to plain http elsewhere", via(Https(""), plainByName), false, {}, "from the pinned host"},
+        {"pinned, to plain http on its host",
+         via(Https(""), plainSameHost),
+         false,
+         {},
+         "from the pinned host"},
+        {"pinned, to https under another name", via(Https(""), tlsByName), false, {}, "from the pinned host"},
+        {"pinned, 301 to plain http", via(Https(""), plainSameHost, 301), false, {}, "from the pinned host"},
+        {"pinned, on its host", via(Https(""), Https("/_test/echo")), false, {}, ""},
+        {"own handler, to plain http", via(Https(""), plainByName), false, ownPin, "from the pinned host"},
+        {"unpinned, anywhere", via(Http(""), plainByName), false, {}, ""},
+        {"POST, 302", via(Http(""), plainSameHost), true, {}, "a POST answered with 302 is not sent on"},
+        {"POST, 303", via(Http(""), plainSameHost, 303), true, {}, "a POST answered with 303 is not sent on"},
+        {"POST, 307", via(Http(""), plainSameHost, 307), true, {}, ""},
+        {"pinned POST, 308 on its host", via(Https(""), Https("/_test/echo"), 308), true, {}, ""},
+        {"pinned POST, 307 to plain http",
+         via(Https(""), plainSameHost, 307),
+         true,
+         {},
+         "from the pinned host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HttpResponse r = c.post ? HttpClient::Post(c.url, {{"password", "a&b"}}, {}, 10, c.handler)
+                                      : HttpClient::Get(c.url, {}, 10, c.handler);
+        if (!c.refusal.empty()) {
+            EXPECT_FALSE(r.transportOk);
+            EXPECT_NE(r.error.find("Redirect refused"), std::string::npos) << r.error;
+            EXPECT_NE(r.error.find(c.refusal), std::string::npos) << r.error;
+            EXPECT_EQ(r.body.find("\"path\""), std::string::npos) << "nothing of the echo came";
+            continue;
+        }
+        ASSERT_TRUE(r.IsSuccess()) << r.error;
+        const auto echo = nlohmann::json::parse(r.body, nullptr, false);
+        EXPECT_EQ(echo["method"], c.post ? "POST" : "GET");
+        if (c.post) EXPECT_EQ(echo["form"]["password"], "a&b");
+    }
+    // The frame loop's requests hold to the same.
+    auto request = WebRequest::Get(via(Https(""), plainByName));
+    request->SendWebRequest();
+    ASSERT_TRUE(WebRequest::Wait(request, 10));
+    EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+    EXPECT_NE(request->error().find("Redirect refused"), std::string::npos) << request->error();
+    SetHostPinPolicy(previous);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +12,9 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/BuildSettings.h"
 #include "tests/engine/net/ServerFixture.h"
 
 namespace engine {
@@ -59,6 +63,19 @@ class WebRequestTest : public DevServerTest {
         std::string key = Server().pinnedKey();
         key.back() = key.back() == '0' ? '1' : '0';
         return key;
+    }
+
+    // Puts the server's fault plan in place ("" clears it).
+    static void SetFault(const std::string& spec) {
+        httplib::Client client("127.0.0.1", Server().httpPort());
+        auto res = client.Post("/_control/fault", spec, "text/plain");
+        ASSERT_TRUE(res && res->status == 200) << "fault plan refused: " << spec;
+    }
+
+    // A file the server serves, of `bytes` bytes.
+    static std::string Publish(const std::string& name, size_t bytes) {
+        std::ofstream(FilesFolder() + "/" + name, std::ios::binary) << std::string(bytes, 'b');
+        return Http("/files/" + name);
     }
 
   private:
@@ -222,6 +239,56 @@ TEST_F(WebRequestTest, AbortEndsTheRequestAndRemovesThePartialFile) {
     WebRequest::PollAll();  // nothing left to advance
     request->Abort();       // a second abort changes nothing
     EXPECT_EQ(request->error(), "Request aborted");
+}
+
+// A reply that announces half a gigabyte and sends a few kilobytes takes a few megabytes of disk
+// while it lasts, not what it announced.
+TEST_F(WebRequestTest, ADownloadReservesDiskAsItArrivesNotAllAReplyAnnounces) {
+    const std::string url = Publish("claimed.bin", 60000);
+    ASSERT_NO_FATAL_FAILURE(SetFault("claimed.bin=claim:536870912"));
+    const std::string path = TempPath("claimed.bin");
+    auto request = WebRequest::Get(url);
+    request->SetDownloadFile(path);
+    request->SendWebRequest();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (request->downloadedBytes() < 60000 && !request->isDone() &&
+           std::chrono::steady_clock::now() < deadline)
+        WebRequest::Wait(request, 0.01);
+    ASSERT_FALSE(request->isDone()) << request->error();
+    EXPECT_NEAR(request->downloadProgress(), 60000.0 / 536870912.0, 1e-6);
+    struct stat st {};
+    ASSERT_EQ(::stat((path + ".part").c_str(), &st), 0);
+    EXPECT_LE(static_cast<long long>(st.st_blocks) * 512, 16ll << 20) << "disk reserved for the partial file";
+    request->Abort();
+    EXPECT_FALSE(fs::exists(path + ".part"));
+    SetFault("");
+}
+
+// A body that crawls (here a byte a second against a limit of 1 KB/s over a second) ends as a
+// failure, a download without a time-out too.
+TEST_F(WebRequestTest, ATransferThatCrawlsEndsAsTooSlow) {
+    const std::string url = Publish("trickled.bin", 58000);
+    ASSERT_NO_FATAL_FAILURE(SetFault("trickled.bin=slow:1"));
+    WebRequest::SetSlowTransferLimit(1024, 1);
+    const std::string path = TempPath("trickled.bin");
+    auto download = WebRequest::Get(url);
+    download->SetDownloadFile(path);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Run(download, 10)) << "still going";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(download->result(), Result::ConnectionError);
+    EXPECT_EQ(download->error(), "Transfer too slow: less than 1024 bytes a second for 1 s");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + ".part"));
+    // A blocking call too, and a reply that is merely slow still arrives whole.
+    EXPECT_FALSE(HttpClient::Get(url, {}, 0).transportOk);
+    ASSERT_NO_FATAL_FAILURE(SetFault("trickled.bin=slow:100000"));
+    const HttpResponse slow = HttpClient::Get(url, {}, 10);
+    EXPECT_TRUE(slow.IsSuccess()) << slow.error;
+    EXPECT_EQ(slow.body.size(), 58000u);
+    WebRequest::SetSlowTransferLimit(BuildSettings{}.slowTransferBytesPerSecond,
+                                     BuildSettings{}.slowTransferSeconds);
+    SetFault("");
 }
 
 TEST_F(WebRequestTest, TimeOutIsAConnectionError) {

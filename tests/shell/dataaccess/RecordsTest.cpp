@@ -158,6 +158,13 @@ TEST(Catalogue, DocumentsWithoutSubjects) {
         {"{\"Subject\":\"Physics\"}", SubjectCatalogue::Kind::NoDocument, true},
         {"<html>oops</html>", SubjectCatalogue::Kind::NoDocument, true},
         {"[{\"Standard\":9,", SubjectCatalogue::Kind::NoDocument, true},
+        // A list without one subject in it is no catalogue either, not a catalogue without subjects.
+        {"[1,2]", SubjectCatalogue::Kind::NoDocument, true},
+        {"[null,null]", SubjectCatalogue::Kind::NoDocument, true},
+        {"[[]]", SubjectCatalogue::Kind::NoDocument, true},
+        {"[{},{}]", SubjectCatalogue::Kind::NoDocument, true},
+        {R"([{"Board":"CBSE","Standard":"9","Subject":"Physics"}])", SubjectCatalogue::Kind::NoDocument,
+         true},
     };
     for (const auto& c : cases) {
         auto doc = SubjectCatalogue::Parse(c.text);
@@ -165,6 +172,23 @@ TEST(Catalogue, DocumentsWithoutSubjects) {
         EXPECT_TRUE(doc.subjects.empty()) << c.text;
         EXPECT_EQ(!doc.problems.empty(), c.diagnosed) << c.text;
     }
+}
+
+// Lists nested far deeper than any record are refused as a whole, before they are built or written
+// back out (one subject's experiments are kept as text).
+TEST(Catalogue, ListsNestedDeeperThanAnyRecordAreRefused) {
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    const std::string inUseCases =
+        R"([{"Board":"CBSE","Standard":9,"Subject":"Physics","UseCases":)" + nested + "}]";
+    for (const std::string& text : {nested, inUseCases}) {
+        auto doc = SubjectCatalogue::Parse(text);
+        EXPECT_EQ(doc.kind, SubjectCatalogue::Kind::NoDocument);
+        ASSERT_EQ(doc.problems.size(), 1u);
+        EXPECT_NE(doc.problems[0].find("nests deeper than 64 levels"), std::string::npos) << doc.problems[0];
+    }
+    std::string error;
+    EXPECT_FALSE(UseCase::ListFromJson(nested, error));
+    EXPECT_NE(error.find("nests deeper than 64 levels"), std::string::npos) << error;
 }
 
 TEST(Catalogue, SubjectsWithABadStandardAreLeftOutWithADiagnostic) {

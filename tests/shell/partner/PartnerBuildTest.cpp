@@ -9,6 +9,7 @@
 #include "../AppScene.h"
 #include "../BundleZip.h"
 #include "../ShellServer.h"
+#include "engine/net/ContentBundleCache.h"
 #include "engine/platform/FakeHost.h"
 #include "shell/SSOAuth.h"
 #include "shell/SendRequest.h"
@@ -28,6 +29,9 @@ class PartnerBuild : public ShellServerTest {
         fs::create_directories(root_->path() + "/files/bundles");
         ASSERT_TRUE(WriteBundle(root_->path() + "/files/bundles/car-skidding.bundle", "car-skidding",
                                 {{"scenes/CarSkidding.json", DemoExperimentScene()}}));
+        ASSERT_TRUE(
+            WriteBundle(root_->path() + "/files/bundles/broken.bundle", "broken",
+                        {{"scenes/Broken.json", R"({"objects":[{"components":[{"type":"NoSuchPart"}]}]})"}}));
         for (const char* v : {"a.mp4", "b.mp4", "c.mp4"})
             root_->Write(std::string("files/videos/") + v, std::string(4096, 'v'));
         StartServer(root_->path());
@@ -173,4 +177,21 @@ TEST_F(PartnerBuild, AMissingBundleIsShownAndTheStartSceneStays) {
         },
         10));
     EXPECT_EQ(Scene(), "LoadAssetBundle");
+}
+
+// A bundle whose scene does not build is shown as a failure on the start scene, not "Opening the
+// experiment ..." for ever, and is not kept for the next launch.
+TEST_F(PartnerBuild, ABundleWhoseSceneDoesNotLoadIsShownAndNotKept) {
+    engine::testkit::TestWorld world;
+    LoadStartScene(world, {});
+    world.Step();
+    const std::string url = Http("/files/bundles/broken.bundle");
+    host_->Send("SendRequest", "DeserializeAuth", url + ",Demo School,student one");
+    ASSERT_TRUE(world.RunUntilWall(
+        [] { return AppScene::TextOf("Canvas/LoadingText").rfind("Download Failed", 0) == 0; }, 10));
+    EXPECT_EQ(AppScene::TextOf("Canvas/LoadingText"),
+              "Download Failed with 200, reason: the experiment could not be opened");
+    EXPECT_EQ(Scene(), "LoadAssetBundle");
+    EXPECT_TRUE(engine::ContentBundle::GetAllLoadedBundles().empty());
+    EXPECT_FALSE(engine::ContentBundleCache::Has(url, 1));
 }

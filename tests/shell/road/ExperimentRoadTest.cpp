@@ -39,6 +39,10 @@ class ExperimentRoad : public ShellServerTest {
         ASSERT_TRUE(WriteBundle(bundles + "car-skidding.bundle", "car-skidding",
                                 {{"scenes/CarSkidding.json", scene}}));
         ASSERT_TRUE(WriteBundle(bundles + "elevator.bundle", "elevator", {{"scenes/Elevator.json", scene}}));
+        // Every archive check passes, but its scene does not build.
+        ASSERT_TRUE(
+            WriteBundle(bundles + "broken.bundle", "broken",
+                        {{"scenes/Broken.json", R"({"objects":[{"components":[{"type":"NoSuchPart"}]}]})"}}));
         ASSERT_TRUE(WriteBundle(bundles + "two-scenes.bundle", "two-scenes",
                                 {{"scenes/PartOne.json", scene}, {"scenes/PartTwo.json", scene}}));
         // Big enough to arrive in many slices when the server paces it, so the progress bar moves.
@@ -189,6 +193,28 @@ TEST_F(ExperimentRoad, AMissingBundleShowsTheFailureWithItsStatusUntilTheBarIsCl
     EXPECT_EQ(Scene(), "UI");
     AppScene::Press(kCancel);
     EXPECT_FALSE(AppScene::Visible(kLoadingBar));
+}
+
+// A bundle whose scene does not build fails like a download, and is not kept: the next tap fetches it
+// again instead of failing on the cached copy until its version changes.
+TEST_F(ExperimentRoad, AnExperimentWhoseSceneDoesNotLoadShowsTheFailureAndIsNotKept) {
+    AppScene app;
+    ShowExperiments(app, "[" + UseCase("Broken Lab", "broken.bundle") + "]");
+    const std::string get = "GET /files/bundles/1.0.0/broken.bundle 200";
+    const int before = Requests(get);
+    for (int tap = 1; tap <= 2; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap("Broken Lab");
+        ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(kFailed); }));
+        EXPECT_EQ(AppScene::TextOf(kFailedText),
+                  "Download Failed with 200, reason: the experiment could not be opened");
+        EXPECT_EQ(Scene(), "UI");
+        EXPECT_EQ(shell::PhysicsScreen::bundle, nullptr);
+        EXPECT_TRUE(engine::ContentBundle::GetAllLoadedBundles().empty());
+        EXPECT_FALSE(engine::ContentBundleCache::Has(Http("/files/bundles/1.0.0/broken.bundle"), 1));
+        EXPECT_EQ(Requests(get, before + tap), before + tap) << "the tap took a kept bundle";
+        AppScene::Press(kCancel);
+    }
 }
 
 TEST_F(ExperimentRoad, ClosingTheLoadingBarAbortsTheDownloadAndOpensNothing) {

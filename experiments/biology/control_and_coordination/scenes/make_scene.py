@@ -775,15 +775,15 @@ bbf = {"type": NS + "Back_Button_Functioning", "AnimalChildTab": R(animal_row), 
        "HandAndimator": R(reflex_hand, "Animator"), "AnimationControlScript": AC, "reflexVideoScriptReference": RV,
        "PlantsParent": R(plants_parent), "PlantsUI": R(plants_ui), "PlantsVideos": [R(v) for v in plant_videos],
        "CameraSwitchScript": CS, "MainCamera": R(camera)}
-frame["components"] = [bbf, {"type": NS + "UIManager", "backButton": R(back)}]
+frame["components"] = [{"type": NS + "EventManager"}, bbf,
+                       {"type": NS + "UIManager", "backButton": R(back), "tabularButtons": [R(animals, "Button"),
+                        R(plants, "Button")], "tabRows": [R(animal_row), R(plant_row)]}]
 BB = R(frame, NS + "Back_Button_Functioning")
 back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
 cross_brain["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
 reset["components"][1]["onClick"] = [{"target": BB, "method": "OnResetButtonPressed"}]
 video_back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
 cross_brain["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
-animals["components"][1]["onClick"] = [SetActive(animal_row, True), SetActive(plant_row, False)]
-plants["components"][1]["onClick"] = [SetActive(plant_row, True), SetActive(animal_row, False)]
 brain_tab["components"][1]["onClick"] = [SetActive(brain_parent, True), SetActive(brain_ui, True),
                                          SetActive(first_screen, True), SetActive(tabs, False),
                                          SetActive(sub_heading, True)]

@@ -676,6 +676,7 @@ def main():
     q_info_ok["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "InfoButtonClicked")]
     q_prev["components"][1]["onClick"] = [call(mcq_page, NS + "QuizManager", "ShowPrevQuestion")]
     q_next["components"][1]["onClick"] = [call(mcq_page, NS + "QuizManager", "ShowNextQuestion")]
+    q_submit["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "SubmitButtonClicked")]
     q_again["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "TryAgain")]
     q_answers["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "ShowCorrectAnswers")]
 
@@ -916,7 +917,7 @@ def main():
         card["children"][1]["components"][1]["onClick"] = [call(tour_, NS + "InstructionDataScript",
                                                                  "ExitInstructionMode")]
 
-    canvas["components"].append({"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]})
+    canvas["components"].append({"type": NS + "UIManager", "experimentTabs": [R(t, "Button") for t in tabs]})
     scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, camera, light, bench, floor,
                          microscope_setup, cell, chromosome, dna, target] + poses +
              [back, views, structures, exit_obj, dna_quiz, tour_, guide]}

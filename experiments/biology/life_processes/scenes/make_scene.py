@@ -856,8 +856,8 @@ ui_manager = {"type": NS + "UIManegerLifeProcess", "playPause": R(slide_controls
               "speedText": R(speed_text, "Text"), "instructionButton": R(instr_btn, "Button"),
               "fastForwardB": R(speed_btn, "Button"),
               "clickColor": [0.68, 0.3, 0.04, 1], "unClickColor": list(ui.NAVY), "cHelpDelay": 2}
-tabs_manager = {"type": NS + "SelectTabMananger", "tabChildPanels": [R(p) for p in sub_panels],
-                "tabButtons": [R(b, "Button") for b in tab_buttons], "otherSimMessg": R(other_sim), "tabAll": R(tab_all)}
+tabs_manager = {"type": NS + "SelectTabMananger", "tabRows": [R(p) for p in sub_panels],
+                "tabularButtons": [R(b, "Button") for b in tab_buttons], "otherSimMessg": R(other_sim), "tabAll": R(tab_all)}
 rows = [[R(b, "Button") for b in row] for row in sub_buttons]
 sub_manager = {"type": NS + "SelectSubTabManeger", "firstTabChildB": rows[0], "secoundChildB": rows[1],
                "thirdChildB": rows[2], "fourthChildB": rows[3], "cellularResUI": R(cellular_ui),
@@ -865,11 +865,9 @@ sub_manager = {"type": NS + "SelectSubTabManeger", "firstTabChildB": rows[0], "s
                "camZoomSlider": R(zoom_panel), "setupsExp": [R(s) for s in setups], "chemistryLab": R(room),
                "postProcessing": R(post), "mainCam": R(camera), "followCam": R(follow_cam)}
 popup = {"type": NS + "SimulationPopUp", "simMessgeText": R(other_sim, "Text")}
-frame["components"] = [ui_manager, tabs_manager, sub_manager, popup]
+frame["components"] = [{"type": NS + "EventManager"}, ui_manager, tabs_manager, sub_manager, popup]
 FR = lambda comp: R(frame, NS + comp)  # noqa: E731
 
-for b, (_, method) in zip(tab_buttons, MAIN_TABS):
-    b["components"][1]["onClick"] = [{"target": FR("SelectTabMananger"), "method": method}]
 for row, subs in zip(sub_buttons, SUB_TABS):
     for b, (_, method) in zip(row, subs):
         b["components"][1]["onClick"] = [{"target": FR("SelectSubTabManeger"), "method": method}]

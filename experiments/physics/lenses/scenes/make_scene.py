@@ -185,7 +185,7 @@ def lc(method):
 component_panel, video_panel, assessment_panel, video = lesson_ui.panels(
     lesson, NS + "ComponentButtonClickLenses", NS + "VideoProgressBar", "Image formation by lenses", "image-formation",
     "Video: how a lens forms an image", "https://assessments.quillet.example/lenses/image-formation", length=95,
-    url_field="assessmentAddress", bar=lesson, seek=False, back=DARK_RED, face=ui.WHITE, title_size=32, locked=None)
+    bar=lesson, seek=False, back=DARK_RED, face=ui.WHITE, title_size=32, locked=None)
 lesson_button = ui.button("LessonButton", "Lesson", calls=[lc("BackToComponentPanel")], size=22)
 switch = O("CameraSwitch")
 view_buttons = [ui.button(n + "ViewButton", n, calls=[call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20)

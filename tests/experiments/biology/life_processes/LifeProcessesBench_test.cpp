@@ -22,7 +22,6 @@
 #include "experiments/biology/life_processes/LimeWater.h"
 #include "experiments/biology/life_processes/LungCapacity.h"
 #include "experiments/biology/life_processes/Nephron.h"
-#include "experiments/biology/life_processes/Quiz.h"
 
 namespace {
 
@@ -393,7 +392,7 @@ class LifeProcessesQuiz : public LifeProcessesLab {
         quiz->Retry();
         world.Step();
     }
-    OptionUI* Row(int i) { return quiz->OptionsGrid[i].get(); }
+    kit::QuizOptionMarks* Row(int i) { return quiz->OptionsGrid[i].get(); }
 };
 
 TEST_F(LifeProcessesQuiz, MarksTheCorrectOptionAndTheChoiceOfEveryQuestion) {

@@ -22,7 +22,6 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/lenses/LabFrame.h"
 #include "experiments/physics/lenses/LensesBench.h"
-#include "experiments/physics/lenses/LessonComponents.h"
 #include "experiments/physics/lenses/UIManagerLenses.h"
 
 namespace {
@@ -248,12 +247,12 @@ TEST_F(ImageBench, TheLessonOffersTheVideoTheBenchAndTheAssessment) {
     EXPECT_TRUE(Shown("Canvas/ComponentPanel"));
     // The bundle's page opens in the browser only when it is a web address.
     const size_t before = engine::Application::openedURLs().size();
-    lesson->assessmentAddress = "file:///etc/passwd";
+    lesson->assessmentUrl = "file:///etc/passwd";
     Click("Canvas/ComponentPanel/AssessmentButton");
     EXPECT_EQ(engine::Application::openedURLs().size(), before);
     EXPECT_EQ(TextOf("Canvas/AssessmentPanel/AssessmentText"), "The assessment cannot be opened");
     Click("Canvas/AssessmentPanel/AssessmentBackButton");
-    lesson->assessmentAddress = "https://assessments.quillet.example/lenses";
+    lesson->assessmentUrl = "https://assessments.quillet.example/lenses";
     Click("Canvas/ComponentPanel/AssessmentButton");
     ASSERT_EQ(engine::Application::openedURLs().size(), before + 1);
     EXPECT_EQ(engine::Application::openedURLs().back(), "https://assessments.quillet.example/lenses");

@@ -25,9 +25,9 @@
 #include "experiments/biology/heredity_and_evolution/Dihybrid.h"
 #include "experiments/biology/heredity_and_evolution/EvolutionOfHorses.h"
 #include "experiments/biology/heredity_and_evolution/HomologousOrgans.h"
+#include "experiments/biology/heredity_and_evolution/LabFrame.h"
 #include "experiments/biology/heredity_and_evolution/MicroscopeChain.h"
 #include "experiments/biology/heredity_and_evolution/Monohybrid.h"
-#include "experiments/biology/heredity_and_evolution/MultipleChoiceQuiz.h"
 #include "experiments/biology/heredity_and_evolution/SexDetermination.h"
 #include "experiments/kit/common/TextField.h"
 
@@ -80,7 +80,7 @@ TEST_F(HeredityLab, TwoTabsInTurnLeaveOnlyTheSecondRowShown) {
     Click("Canvas/TabBar/Evolution");
     EXPECT_TRUE(Shown("Canvas/Controller/Evolution"));
     EXPECT_FALSE(Shown("Canvas/Controller/Heredity"));
-    EventManager::TriggerEvent("iAmEvent", std::string("NoSuchRow"));
+    EventManager::TriggerEvent("triggerExperiment", std::string("NoSuchRow"));
     EXPECT_FALSE(Shown("Canvas/Controller/Evolution")) << "an unknown name hides every row, shows none";
 }
 

@@ -1,10 +1,11 @@
+#pragma once
 // The chemistry benches' clips as a student sees them play: each part's states are listed in the
 // order its steps play them, and a state's curves start where the part was left, so nothing on the
-// bench jumps between one step and the next.
+// bench jumps between one step and the next. Each module's test runs it on its own scene.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -14,26 +15,21 @@
 #include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 
-namespace {
+namespace chemistrytests {
 
 using engine::AnimationCurve;
 using engine::GameObject;
 
-struct Lab {
-    const char* scene;
-    int partsWithCurves;  // at least
-};
-
-std::string Describe(const GameObject* go, const std::string& state, const AnimationCurve& c) {
+inline std::string DescribeCurve(const GameObject* go, const std::string& state, const AnimationCurve& c) {
     return go->transform()->GetPath() + " " + state + ": " + (c.path.empty() ? "" : c.path + " ") +
            c.property;
 }
 
-class StepClips : public ::testing::TestWithParam<Lab> {};
-
-TEST_P(StepClips, EachStepsClipStartsWhereTheStepBeforeLeftThePart) {
+// Each state of each part starts where the state before it (or the scene) left the part; at least
+// `partsWithCurves` parts move.
+inline void ExpectStepClipsContinue(const char* scene, int partsWithCurves) {
     engine::testkit::TestWorld world;
-    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/" + GetParam().scene);
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/" + scene);
     ASSERT_TRUE(r.ok) << r.error;
     std::vector<engine::Animator*> animators;
     engine::World::Current().ForEachObject(
@@ -69,11 +65,11 @@ TEST_P(StepClips, EachStepsClipStartsWhereTheStepBeforeLeftThePart) {
                         if (!before && engine::detail::ReadCurveValue(a->gameObject(), c, scene.data()))
                             before = &scene;
                         ASSERT_NE(before, nullptr)
-                            << Describe(a->gameObject(), state.name, c) << " drives nothing";
+                            << DescribeCurve(a->gameObject(), state.name, c) << " drives nothing";
                         for (int d = 0; d < c.dims(); ++d)
                             EXPECT_NEAR(start[d], (*before)[d], 2e-3f)
-                                << Describe(a->gameObject(), state.name, c) << " starts elsewhere (value "
-                                << d << ")";
+                                << DescribeCurve(a->gameObject(), state.name, c)
+                                << " starts elsewhere (value " << d << ")";
                     }
                     if (auto* v = leftOf(c))
                         *v = end;
@@ -84,19 +80,7 @@ TEST_P(StepClips, EachStepsClipStartsWhereTheStepBeforeLeftThePart) {
         }
         if (any) ++withCurves;
     }
-    EXPECT_GE(withCurves, GetParam().partsWithCurves) << "the bench's steps are shown moving";
+    EXPECT_GE(withCurves, partsWithCurves) << "the bench's steps are shown moving";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChemistryLabs, StepClips,
-    ::testing::Values(
-        Lab{"experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json", 19},
-        Lab{"experiments/chemistry/changes_around_us/scenes/ChangesAroundUs.json", 0},
-        Lab{"experiments/chemistry/physical_chemical_changes/scenes/PhysicalAndChemicalChanges.json", 0}),
-    [](const ::testing::TestParamInfo<Lab>& i) {
-        std::string s = i.param.scene;
-        s = s.substr(s.rfind('/') + 1);
-        return s.substr(0, s.find('.'));
-    });
-
-}  // namespace
+}  // namespace chemistrytests
