@@ -12,17 +12,21 @@ kept in the repository):
   - files/icons/, files/simulation/: each catalogue entry's icon and picture in its colour;
   - subjects.json, the catalogue: every module under its subject, then the entries of
     content/demo/coming_soon.json (not built yet, no bundle), with a bundle's "Version" taken from
-    the built bundle's bytes, so that a changed bundle is downloaded again.
+    the built bundle's bytes, so that a changed bundle is downloaded again;
+- resources/: the app's own folder: the modules' videos and the labs' sounds
+  (make_demo_media.py).
 
 Every file is the same, byte for byte, on every run from the same sources.
 
-usage: tools/make-bundles/make_demo_content.py [--content DIR] [STEP]
+usage: tools/make-bundles/make_demo_content.py [--content DIR] [--root TREE] [STEP]
   (no step)                      everything, the modules' scenes in parallel
   --scenes experiments/A/M       one folder's scenes (its built folder emptied first)
   --bundle experiments/A/M       one module's bundle and pictures, from its built scenes
   --server                       the server root's other files and the catalogue, from the built
                                  bundles; bundles, pictures and scene folders no module names go
-DIR defaults to build/content of the source tree.
+  --media                        the videos and sounds of resources/
+DIR defaults to build/content of the source tree. TREE is another tree whose experiments/ are read
+(the scaffold's scratch tree); the scene library, the school and the server files stay this tree's.
 """
 import concurrent.futures
 import glob
@@ -34,11 +38,13 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
+ROOT = os.path.dirname(os.path.dirname(HERE))  # the tree whose modules are read (--root)
+TOOLS = os.path.join(ROOT, "tools")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "quillet-server"))
 import make_bundles  # noqa: E402
+import make_demo_media  # noqa: E402
 import make_demo_pictures  # noqa: E402
 from make_demo_pictures import picture  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
@@ -253,7 +259,9 @@ def build_scenes(content, module_dir):
     out = os.path.join(content, os.path.relpath(folder, ROOT), "scenes")
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    run = subprocess.run([sys.executable, source, "--out", out], capture_output=True, text=True)
+    # The scene library is this tree's, also for the modules of another tree (--root).
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(filter(None, [TOOLS, os.environ.get("PYTHONPATH")])))
+    run = subprocess.run([sys.executable, source, "--out", out], env=env, capture_output=True, text=True)
     if run.returncode != 0:
         raise SystemExit("%s failed:\n%s%s" % (os.path.relpath(source, ROOT), run.stdout, run.stderr))
 
@@ -339,13 +347,19 @@ def build_all(content):
     for d in [os.path.relpath(m["folder"], ROOT) for m in manifests()]:
         build_bundle(content, d)
     build_server(content)
+    make_demo_media.build_media(content)
 
 
 def main(argv):
+    global ROOT
     content = DEFAULT_CONTENT
     if "--content" in argv:
         at = argv.index("--content")
         content = os.path.abspath(argv[at + 1])
+        del argv[at:at + 2]
+    if "--root" in argv:
+        at = argv.index("--root")
+        ROOT = os.path.abspath(argv[at + 1])
         del argv[at:at + 2]
     if argv[:1] == ["--scenes"] and len(argv) == 2:
         build_scenes(content, argv[1])
@@ -353,6 +367,8 @@ def main(argv):
         build_bundle(content, argv[1])
     elif argv == ["--server"]:
         build_server(content)
+    elif argv == ["--media"]:
+        make_demo_media.build_media(content)
     elif not argv:
         build_all(content)
     else:
