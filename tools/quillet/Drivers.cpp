@@ -128,6 +128,23 @@ void InstallDrivers() {
         if (!go) return false;
         engine::GameObject* target = Target(onto, error);
         if (!target) return false;
+        if (!dynamic_cast<engine::RectTransform*>(go->transform())) {
+            // A 3D part carried onto another (a battery into its holder): pressed where the student
+            // sees it, let go where the student sees the other.
+            std::optional<engine::Vector3> from = ScreenPointOf(go, path, error);
+            if (!from) return false;
+            engine::Vector3 at = target->transform()->position();
+            if (auto* c = target->GetComponent<engine::Collider>()) at = c->bounds().center;
+            const engine::Vector3 to = engine::Camera::main()->WorldToScreenPoint(at);
+            if (to.z <= 0) {
+                error = "'" + onto + "' is behind the main camera";
+                return false;
+            }
+            engine::HeadlessInput::Drag({from->x, from->y}, {to.x, to.y}, 20);
+            while (engine::HeadlessInput::PendingFrames() > 0) StepFrames(1);
+            StepFrames(1);
+            return true;
+        }
         if (!engine::UiTestDriver::DragUITo(go, target)) {
             error = "'" + path + "' or '" + onto + "' has no screen box, or something lies on top of '" +
                     path + "'";
@@ -158,6 +175,11 @@ void InstallDrivers() {
             return false;
         }
         engine::HeadlessInput::TapKey(k);
+        StepFrames(3);
+        return true;
+    };
+    d.scroll = [](float notches, std::string&) {
+        engine::HeadlessInput::Scroll(notches);
         StepFrames(3);
         return true;
     };

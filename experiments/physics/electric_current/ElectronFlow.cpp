@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -374,6 +375,8 @@ GameObject* BatteryMove::GetClickedObject() {
     return go;
 }
 
+void BatteryMove::OnDestroy() { kit::PartGrab::Let(this); }
+
 void BatteryMove::Update() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
@@ -382,6 +385,7 @@ void BatteryMove::Update() {
         target_ = GetClickedObject();
         if (target_) {
             mouseState_ = true;
+            kit::PartGrab::Take(this);  // the view holds still while the battery is carried
             screenSpace_ = cam->WorldToScreenPoint(target_->transform()->position());
             const engine::Vector3 m = engine::Input::mousePosition;
             offset_ = target_->transform()->position() - cam->ScreenToWorldPoint({m.x, m.y, screenSpace_.z});
@@ -389,6 +393,7 @@ void BatteryMove::Update() {
     }
     if (engine::Input::GetMouseButtonUp(0)) {
         mouseState_ = false;
+        kit::PartGrab::Let(this);
         return;
     }
     if (mouseState_ && target_) {
