@@ -4,7 +4,8 @@ fails on one that gives none. A module's scenario (experiments/<area>/<module>/s
 walks its lab by the gestures a student makes; two kinds of line do something else:
 
   call    a method called by name (a student calls nothing: a seeded draw, a value no gesture reaches)
-  show-me a click or press on a "Show me" control (named ...ShowMe), which does the step for the student
+  show-me a click or press on a "Show me" control (named ...ShowMe), or on the camera lesson's buttons
+          that zoom or turn the view for the student (ZoomHintButton, OrbitHintButton)
 
 Such a line gives its reason in the comment lines directly above it (no blank line between). Where a
 scenario belongs to a lane still rewriting it, its reasons may be given in REASONS below instead.
@@ -29,6 +30,7 @@ REASONS = {
      "click Canvas/PigCross/PigCrossFail4/PigCrossFail4ShowMe"):
         "the quiz's own Show me after a wrong answer: it shows the answer, it replaces no gesture",
 }
+SHOW_ME = ("ShowMe", "ZoomHintButton", "OrbitHintButton")
 SECTIONS = ("# free:", "# misuse:")
 SECTION_AREAS = ("physics",)
 
@@ -41,7 +43,7 @@ def shortcut_kind(line):
         return "call"
     if words[0] in ("click", "press") and len(words) > 1:
         path = line.split(None, 1)[1].strip().strip('"')
-        if path.rsplit("/", 1)[-1].endswith("ShowMe"):
+        if path.rsplit("/", 1)[-1].endswith(SHOW_ME):
             return "show-me"
     return None
 

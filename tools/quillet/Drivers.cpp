@@ -1,4 +1,5 @@
 // The scenario's pointer, field and key drivers, on the engine's headless input.
+#include <cmath>
 #include <optional>
 
 #include "Scenario.h"
@@ -140,7 +141,7 @@ void InstallDrivers() {
                 error = "'" + onto + "' is behind the main camera";
                 return false;
             }
-            engine::HeadlessInput::Drag({from->x, from->y}, {to.x, to.y}, 20);
+            engine::HeadlessInput::Drag({from->x, from->y}, {to.x, to.y}, 6);
             while (engine::HeadlessInput::PendingFrames() > 0) StepFrames(1);
             StepFrames(1);
             return true;
@@ -179,8 +180,13 @@ void InstallDrivers() {
         return true;
     };
     d.scroll = [](float notches, std::string&) {
-        engine::HeadlessInput::Scroll(notches);
-        StepFrames(3);
+        // One notch a frame, as a wheel turns.
+        const float sign = notches < 0 ? -1.f : 1.f;
+        for (int i = 0; i < static_cast<int>(std::fabs(notches) + 0.5f); ++i) {
+            engine::HeadlessInput::Scroll(sign);
+            StepFrames(1);
+        }
+        StepFrames(2);
         return true;
     };
 }

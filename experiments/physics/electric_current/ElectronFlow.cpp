@@ -27,6 +27,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/motor/MotorBench.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace ElectricCurrent {
 
@@ -623,6 +624,10 @@ bool InstructionDataScriptCurrent::Complete(Step s) {
 void InstructionDataScriptCurrent::InstructionClick() {
     AppManager* app = AppManager::instance.get();
     if (app) app->Reset();
+    // The tour's cards guide alone: the bench's side hint (which the reset brings back a second
+    // later at its first step) would give another instruction beside them.
+    if (app) app->CancelInvoke("ResetContextualHelp");
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
     isInstructionClick = true;
     step_ = Step::Objective;
     Show(instructionButton, false);
