@@ -4,6 +4,7 @@
 #                                        written by its scenes/make_scene.py
 #   server/                              the development server's root: the hand-written files of
 #                                        content/server/, the modules' bundles and pictures, the catalogue
+#   resources/                           the app's own folder: the modules' videos, the labs' sounds
 # Each module has a command for its scenes and one for its bundle, so an edited scene source rebuilds
 # its own module's content and the catalogue, nothing else. The steps are those of
 # tools/make-bundles/make_demo_content.py, which also builds everything at once (into any folder).
@@ -92,7 +93,16 @@ add_custom_command(OUTPUT ${server_outputs}
   COMMENT "Writing the demo school's catalogue and server root"
   VERBATIM)
 
-add_custom_target(content ALL DEPENDS ${module_outputs} ${server_outputs})
+# The app's videos and sounds (resources/), drawn and synthesised by make_demo_media.py.
+set(media_stamp ${content_stamps}/media.stamp)
+add_custom_command(OUTPUT ${media_stamp}
+  COMMAND ${make_content} --media
+  COMMAND ${CMAKE_COMMAND} -E touch ${media_stamp}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_demo_media.py ${content_tool}
+  COMMENT "Drawing the demo videos and synthesising the sounds"
+  VERBATIM)
+
+add_custom_target(content ALL DEPENDS ${module_outputs} ${server_outputs} ${media_stamp})
 
 # The tests of the content itself: each module's built scenes pass the scene checks (layout,
 # colliders, the scenes the manifest names), and the whole content made twice from the same sources,

@@ -9,5 +9,6 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-rec
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev openssl \
   libzip-dev libbullet-dev libstb-dev libcpp-httplib-dev \
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libsndfile1-dev ffmpeg \
   libsdl2-dev libimgui-dev libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-droid-fallback \
   python3 >/dev/null

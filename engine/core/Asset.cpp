@@ -61,7 +61,30 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
 
 void Assets::ClearCache() { St().cache.clear(); }
 
-void Resources::SetFolder(const std::string& folder) { St().resourcesFolder = folder; }
+void Resources::SetFolder(const std::string& folder) {
+    St().resourcesFolder = folder;
+    // The folder also gives the bytes of the assets scenes name (the app's sounds), only paths
+    // inside it. Made at the app's start, before any bundle's, it is asked after them.
+    static const bool serving = [] {
+        Assets::AddProvider([](const std::string& path) -> std::optional<std::string> {
+            namespace fs = std::filesystem;
+            if (St().resourcesFolder.empty() || path.empty() || path[0] == '/' ||
+                path.find('\\') != std::string::npos)
+                return std::nullopt;
+            for (const auto& part : fs::path(path))
+                if (part == "..") return std::nullopt;
+            fs::path p = fs::path(St().resourcesFolder) / path;
+            std::error_code ec;
+            if (!fs::is_regular_file(p, ec)) return std::nullopt;
+            std::ifstream in(p, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return ss.str();
+        });
+        return true;
+    }();
+    (void)serving;
+}
 const std::string& Resources::Folder() { return St().resourcesFolder; }
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {

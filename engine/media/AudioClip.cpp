@@ -1,7 +1,10 @@
 #include "engine/media/AudioClip.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -18,17 +21,44 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length
 }
 
 namespace {
-uint32_t U32(const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-uint16_t U16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1])
-                                                                         << 8);
-}
+
+// libsndfile reads the clip's bytes from memory.
+struct Reader {
+    const std::string& bytes;
+    sf_count_t at = 0;
+
+    static sf_count_t Length(void* self) {
+        return static_cast<sf_count_t>(static_cast<Reader*>(self)->bytes.size());
+    }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+        auto* r = static_cast<Reader*>(self);
+        sf_count_t size = static_cast<sf_count_t>(r->bytes.size());
+        sf_count_t to = whence == SEEK_SET ? offset : whence == SEEK_CUR ? r->at + offset : size + offset;
+        if (to < 0 || to > size) return -1;
+        return r->at = to;
+    }
+    static sf_count_t Read(void* ptr, sf_count_t count, void* self) {
+        auto* r = static_cast<Reader*>(self);
+        sf_count_t n = std::clamp<sf_count_t>(count, 0, static_cast<sf_count_t>(r->bytes.size()) - r->at);
+        std::memcpy(ptr, r->bytes.data() + r->at, static_cast<std::size_t>(n));
+        r->at += n;
+        return n;
+    }
+    static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t Tell(void* self) { return static_cast<Reader*>(self)->at; }
+};
+
 }  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::vector<float> samples,
+                                                  int channels, int frequency) {
+    channels = std::max(channels, 1);
+    auto c = Create(name, static_cast<int>(samples.size() / static_cast<std::size_t>(channels)), channels,
+                    frequency);
+    samples.resize(static_cast<std::size_t>(c->samples) * channels);
+    c->data = std::make_shared<const std::vector<float>>(std::move(samples));
+    return c;
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, const std::string& bytes,
                                                 std::string& error) {
@@ -53,38 +83,37 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, const s
         }
         return c;
     }
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        error = "not a WAV file";
+    if (bytes.size() > kMaxFileBytes) {
+        error = "the sound file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
         return nullptr;
     }
-    int channels = 0, rate = 0, bits = 0;
-    size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        std::string id = bytes.substr(at, 4);
-        uint64_t size = U32(bytes, at + 4);
-        size_t body = at + 8;
-        if (id == "fmt ") {
-            if (size < 16 || body + 16 > bytes.size()) break;
-            channels = U16(bytes, body + 2);
-            rate = static_cast<int>(U32(bytes, body + 4));
-            bits = U16(bytes, body + 14);
-        } else if (id == "data") {
-            if (channels <= 0 || rate <= 0 || bits <= 0 || bits % 8 != 0) {
-                error = "WAV data before a valid format chunk";
-                return nullptr;
-            }
-            // A truncated file counts the bytes it really has.
-            uint64_t have = std::min<uint64_t>(size, bytes.size() - body);
-            uint64_t frame = static_cast<uint64_t>(channels) * static_cast<uint64_t>(bits / 8);
-            auto c =
-                Create(name, static_cast<int>(std::min<uint64_t>(have / frame, INT32_MAX)), channels, rate);
-            return c;
-        }
-        at = body + static_cast<size_t>(size) + (size & 1);
-        if (at < body) break;  // overflow
+    Reader reader{bytes};
+    SF_VIRTUAL_IO io{Reader::Length, Reader::Seek, Reader::Read, Reader::Write, Reader::Tell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    if (!file) {
+        error = std::string("not a sound file the app plays (WAV, FLAC, Ogg): ") + sf_strerror(nullptr);
+        return nullptr;
     }
-    error = "WAV file without a data chunk";
-    return nullptr;
+    struct Closer {
+        SNDFILE* f;
+        ~Closer() { sf_close(f); }
+    } closer{file};
+    if (info.channels < 1 || info.channels > kMaxChannels || info.samplerate < 1 ||
+        info.samplerate > 384000) {
+        error = "the sound file has " + std::to_string(info.channels) + " channels at " +
+                std::to_string(info.samplerate) + " Hz";
+        return nullptr;
+    }
+    if (info.frames < 0 || static_cast<double>(info.frames) / info.samplerate > kMaxSeconds) {
+        error = "the sound is longer than " + std::to_string(static_cast<int>(kMaxSeconds / 60)) + " minutes";
+        return nullptr;
+    }
+    std::vector<float> samples(static_cast<std::size_t>(info.frames) * info.channels);
+    // A cut-off file gives the frames it really has.
+    sf_count_t got = samples.empty() ? 0 : sf_readf_float(file, samples.data(), info.frames);
+    samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+    return FromSamples(name, std::move(samples), info.channels, info.samplerate);
 }
 
 }  // namespace engine

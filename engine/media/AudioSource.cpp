@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/media/AudioListener.h"
 
 namespace engine {
@@ -29,14 +30,14 @@ void AudioSource::PlayDelayed(float delay) {
     delayLeft_ = delay;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float /*volumeScale*/) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot) {
         Log::Warning("AudioSource on '" + (gameObject() ? gameObject()->name : std::string()) +
                      "': PlayOneShot was given no clip");
         return;
     }
     lastPlayed_ = oneShot->name;
-    oneShots_.push_back({oneShot, oneShot->length});
+    oneShots_.push_back({oneShot, oneShot->length, std::max(volumeScale, 0.f)});
 }
 
 void AudioSource::Pause() {
@@ -103,6 +104,52 @@ void AudioSource::Advance(float dt) {
         playing_ = false;
         time_ = 0;
     }
+}
+
+float AudioSource::SpatialGain() const {
+    float blend = std::clamp(spatialBlend, 0.f, 1.f);
+    if (blend <= 0) return 1;
+    AudioListener* ears = nullptr;
+    for (auto& l : LiveList<AudioListener>::Snapshot())
+        if (l && l->isActiveAndEnabled()) {
+            ears = l.get();
+            break;
+        }
+    if (!ears) return 1;
+    float d = (transform()->position() - ears->transform()->position()).magnitude();
+    // Inverse-distance rolloff: full volume within minDistance, held beyond maxDistance.
+    float near = std::max(minDistance, 0.001f);
+    float rolloff = near / std::clamp(d, near, std::max(maxDistance, near));
+    return 1 - blend + blend * rolloff;
+}
+
+void AudioSource::MixClip(const AudioClip& c, double seconds, bool loops, float gain, float* out, int frames,
+                          int rate) const {
+    if (!c.HasSamples() || gain <= 0 || c.samples <= 0) return;
+    const double step = std::abs(pitch) * c.frequency / rate;
+    double at = seconds * c.frequency;
+    for (int i = 0; i < frames; ++i, at += step) {
+        if (at >= c.samples) {
+            if (!loops) return;
+            at = std::fmod(at, static_cast<double>(c.samples));
+        }
+        long long k = static_cast<long long>(at);
+        float f = static_cast<float>(at - static_cast<double>(k));
+        long long next = k + 1 < c.samples ? k + 1 : (loops ? 0 : k);
+        for (int ch = 0; ch < 2; ++ch) {
+            float a = c.Sample(k, ch), b = c.Sample(next, ch);
+            out[2 * i + ch] += gain * (a + (b - a) * f);
+        }
+    }
+}
+
+void AudioSource::Mix(float* out, int frames, int rate) const {
+    if (AudioListener::pause || paused_) return;
+    float gain = audibleVolume() * SpatialGain();
+    if (gain <= 0) return;
+    if (playing_ && clip_) MixClip(*clip_, time_, loop, gain, out, frames, rate);
+    for (const OneShot& s : oneShots_)
+        MixClip(*s.clip, s.clip->length - s.left, false, gain * s.scale, out, frames, rate);
 }
 
 void AudioSource::OnEnable() {

@@ -1,6 +1,9 @@
 #pragma once
-// Plays an audio clip. Headless there is no sound: the source keeps its playing state and time,
-// advancing with real (unscaled) time × pitch, and stops at the clip's end unless it loops.
+// Plays an audio clip. The source keeps its playing state and time, advancing with real
+// (unscaled) time × pitch, and stops at the clip's end unless it loops. Each frame the media
+// service mixes what it plays into the scene's sound (see AudioOutput), the same headless and in a
+// window: at its volume (none when muted, or while the listener's volume is 0), its pitch (faster
+// and higher), and, with a spatial blend, fainter with its distance from the listener.
 #include <memory>
 #include <vector>
 
@@ -55,6 +58,9 @@ class AudioSource : public Behaviour {
 
     // Runs playback for dt real seconds (the media service calls it each frame).
     void Advance(float dt);
+    // Adds the next `frames` stereo frames at `rate` of what the source plays (from its time now)
+    // into `out`; the media service calls it just before Advance.
+    void Mix(float* out, int frames, int rate) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,7 +69,13 @@ class AudioSource : public Behaviour {
     struct OneShot {
         std::shared_ptr<AudioClip> clip;
         float left;
+        float scale;
     };
+    // The listener's distance rolloff for this source, 1 without a spatial blend.
+    float SpatialGain() const;
+    // Mixes `clip` from `seconds` on, `frames` frames long, at `gain`.
+    void MixClip(const AudioClip& clip, double seconds, bool loops, float gain, float* out, int frames,
+                 int rate) const;
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1;
     float time_ = 0;

@@ -1,6 +1,11 @@
 #pragma once
-// The headless media service: advances audio sources and video players each frame.
+// The media service: each frame it mixes what the audio sources play into the sound output, then
+// advances the sources and the video players.
+#include <memory>
+#include <vector>
+
 #include "engine/core/World.h"
+#include "engine/media/AudioOutput.h"
 
 namespace engine {
 
@@ -8,6 +13,15 @@ class MediaSystem : public EngineSystem {
   public:
     const char* Name() const override { return "media"; }
     void AfterUpdate() override;
+
+    // Where the sound goes; made from the setting (headless) on first use.
+    static AudioOutput& Output();
+    static void SetOutput(std::unique_ptr<AudioOutput> output);
+
+  private:
+    void MixFrame(float dt);
+    double carry_ = 0;  // a part of a sample frame left over from the last frame
+    std::vector<float> buffer_;
 };
 
 }  // namespace engine

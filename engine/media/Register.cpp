@@ -26,17 +26,29 @@ std::shared_ptr<Asset> LoadAudioClip(const std::string& path, const std::optiona
 std::shared_ptr<Asset> LoadVideoClip(const std::string& path, const std::optional<std::string>& bytes) {
     std::string name = std::filesystem::path(path).stem().string();
     std::string error;
-    // The description beside the file, or the asset itself when it is one.
+    if (bytes && !bytes->empty() && bytes->front() != '{') {
+        if (auto c = VideoClip::FromFile(name, *bytes, error)) return c;
+    }
+    // A description beside the file, or the asset itself when it is one, stands in for a file that
+    // is not here or cannot be played.
+    std::string fileError = error;
     if (auto desc = Assets::ReadBytes(path + ".json")) {
         if (auto c = VideoClip::FromDescription(name, *desc, error)) return c;
         Log::Warning("video clip '" + path + ".json': " + error);
     } else if (bytes && !bytes->empty() && bytes->front() == '{') {
         if (auto c = VideoClip::FromDescription(name, *bytes, error)) return c;
         Log::Warning("video clip '" + path + "': " + error);
-    } else if (bytes) {
-        Log::Warning("video clip '" + path + "': no description beside it; its length is unknown");
+        fileError = error;
     }
-    return std::make_shared<VideoClip>();
+    auto c = std::make_shared<VideoClip>();
+    c->name = name;
+    // A clip no provider has is a clock without a picture (its length may come from the scene); a
+    // file that is here but cannot be played is an error the player reports.
+    if (!fileError.empty()) {
+        Log::Warning("video clip '" + path + "': " + fileError);
+        c->error = "video clip '" + path + "': " + fileError;
+    }
+    return c;
 }
 
 }  // namespace

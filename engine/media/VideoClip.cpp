@@ -3,11 +3,28 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/media/VideoFile.h"
+
 namespace engine {
 
 long long VideoClip::frameCount() const {
     if (length <= 0 || frameRate <= 0) return 0;
     return static_cast<long long>(std::llround(length * frameRate));
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromFile(const std::string& name, std::string bytes,
+                                               std::string& error) {
+    auto data = std::make_shared<const std::string>(std::move(bytes));
+    auto file = VideoFile::OpenBytes(data, error);
+    if (!file) return nullptr;
+    auto c = std::make_shared<VideoClip>();
+    c->name = name;
+    c->data = std::move(data);
+    c->length = file->length();
+    c->frameRate = file->frameRate();
+    c->width = file->width();
+    c->height = file->height();
+    return c;
 }
 
 std::shared_ptr<VideoClip> VideoClip::FromDescription(const std::string& name, const std::string& json,

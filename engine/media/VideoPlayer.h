@@ -1,12 +1,16 @@
 #pragma once
-// Plays a video clip or a video file/address. Headless there is no picture: the player keeps its
-// prepared and playing state, time and frame, advancing with time, and raises its events as a
-// real player would: `prepareCompleted` after Prepare (on the next frame), `started` when playback
-// begins, `loopPointReached` each time the end is reached (once per pass), `errorReceived` when
-// the content cannot be opened.
+// Plays a video clip or a video file/address. The player keeps its prepared and playing state,
+// time and frame, advancing with time, and raises its events: `prepareCompleted` after Prepare
+// (on the next frame), `started` when playback begins, `loopPointReached` each time the end is
+// reached (once per pass), `errorReceived` when the content cannot be opened or played.
 //
-// A clip knows its length. For an address, the length comes from `lengthOfUrl` when set, else
-// from a description beside a local file ("<file>.json"), else from `defaultUrlLength`.
+// A clip or local file that is a real video (MP4 or WebM, see VideoFile) is decoded: each frame,
+// the picture at the player's time goes into `texture()` and on to the player's target, the same
+// headless and in a window: the target texture (or, with none, the raw image on the player's own
+// object) in RenderTexture mode, the target renderer's material texture in MaterialOverride mode.
+// A clip that is only a description (or a local file with one beside it, "<file>.json") has a
+// clock but no picture. For a remote address, the length comes from `lengthOfUrl` when set, else
+// from `defaultUrlLength`.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
 #include "engine/media/VideoClip.h"
+#include "engine/media/VideoFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
@@ -33,6 +38,10 @@ class VideoPlayer : public Behaviour {
     static inline std::function<std::optional<double>(const std::string& url)> lengthOfUrl;
     static inline double defaultUrlLength = 10;
     static inline double defaultUrlFrameRate = 30;
+    // Shows a picture on an object's own screen (its raw image); set by the UI layer. False when
+    // the object has none.
+    static inline std::function<bool(GameObject& object, const std::shared_ptr<Texture2D>& picture)>
+        showOnObject;
 
     void Prepare();
     // Prepares first when needed; resumes when paused; restarts after the end.
@@ -53,6 +62,10 @@ class VideoPlayer : public Behaviour {
     void set_frame(long long f);
     long long frameCount() const;
     double frameRate() const;
+    // The picture at the player's time while a decoded video is prepared; null otherwise.
+    std::shared_ptr<Texture2D> texture() const { return file_ ? texture_ : nullptr; }
+    // The start time of the frame in texture(); nullopt before one is decoded.
+    std::optional<double> frameTime() const { return file_ ? file_->shownFrameTime() : std::nullopt; }
 
     std::shared_ptr<VideoClip> clip() const { return clip_; }
     void set_clip(std::shared_ptr<VideoClip> c);
@@ -87,6 +100,11 @@ class VideoPlayer : public Behaviour {
     void Unprepare();
     // Opens the content; false (with the error raised) when it cannot.
     bool Open();
+    // Fails preparing with a message: logged once and raised as errorReceived.
+    bool Fail(const std::string& why);
+    // Decodes the picture at the player's time and hands it to the target.
+    void ShowFrame();
+    void DrawIntoTarget();
 
     std::shared_ptr<VideoClip> clip_;
     std::string url_;
@@ -100,6 +118,9 @@ class VideoPlayer : public Behaviour {
     double rate_ = 30;
     double time_ = 0;
     std::optional<double> pendingSeek_;
+    std::unique_ptr<VideoFile> file_;
+    std::shared_ptr<Texture2D> texture_ = std::make_shared<Texture2D>();
+    bool frameFailed_ = false;  // a frame could not be decoded: said once
 };
 
 }  // namespace engine

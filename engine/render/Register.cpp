@@ -46,8 +46,8 @@ QUILLET_REGISTER(EngineRender) {
     Record<Bounds>("Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
 
     Class<RenderTexture>("RenderTexture")
-        .Field("width", &RenderTexture::width)
-        .Field("height", &RenderTexture::height)
+        .Field("width", static_cast<int RenderTexture::*>(&RenderTexture::width))
+        .Field("height", static_cast<int RenderTexture::*>(&RenderTexture::height))
         .Field("depth", &RenderTexture::depth)
         .Field("antiAliasing", &RenderTexture::antiAliasing);
     Class<Material>("Material")

@@ -1,15 +1,17 @@
 #pragma once
-// A picture a camera or video player draws into. Headless, it keeps its size and state.
+// A picture a camera or video player draws into: a texture of a fixed size whose pixels the
+// drawer fills (a video player writes its frames here). Until something draws into it, it holds no
+// pixels and is not shown.
 #include <string>
 
-#include "engine/core/Asset.h"
+#include "engine/assets/Texture.h"
 
 namespace engine {
 
-class RenderTexture : public Asset {
+class RenderTexture : public Texture2D {
   public:
-    RenderTexture() = default;
-    RenderTexture(int width, int height, int depth = 24) : width(width), height(height), depth(depth) {}
+    RenderTexture() { width = height = 256; }
+    RenderTexture(int w, int h, int depth = 24) : depth(depth) { width = w, height = h; }
 
     bool Create();
     void Release() { created_ = false; }
@@ -17,8 +19,6 @@ class RenderTexture : public Asset {
     // Nothing to clear headless; counted so tests can tell a target was cleared.
     void DiscardContents() { ++discards; }
 
-    int width = 256;
-    int height = 256;
     int depth = 24;
     int antiAliasing = 1;
     int discards = 0;

@@ -1,6 +1,8 @@
 // The UI toolkit as scene data and calls by name see it, and the UI service joining every world.
 #include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +43,12 @@
 namespace engine {
 
 QUILLET_REGISTER(EngineUi) {
+    // A video player with no target texture shows its frames on the raw image of its own object.
+    VideoPlayer::showOnObject = [](GameObject& object, const std::shared_ptr<Texture2D>& picture) {
+        auto* raw = object.GetComponent<RawImage>();
+        if (raw) raw->texture = picture;
+        return raw != nullptr;
+    };
     EnumNames<RenderMode>({"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
     EnumNames<CanvasScaler::ScaleMode>({"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"});
     EnumNames<CanvasScaler::ScreenMatchMode>({"MatchWidthOrHeight", "Expand", "Shrink"});

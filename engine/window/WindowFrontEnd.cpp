@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/media/MediaSystem.h"
 #include "engine/player/Player.h"
 #include "engine/window/ImGuiPainter.h"
+#include "engine/window/SdlAudioOutput.h"
 #include "engine/window/TextureCache.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowSystem.h"
@@ -54,6 +56,9 @@ bool TryOpen(const WindowOptions& options) {
     }
     f.painter.Init();
     f.options = options;
+    // A window has sound: the sound card unless the setting says otherwise.
+    MediaSystem::SetOutput(
+        AudioOutput::FromSetting(AudioOutput::Setting(), true, [] { return SdlAudioOutput::Open(); }));
     f.frameSeconds.clear();
     f.drawSeconds.clear();
     return true;
@@ -154,6 +159,7 @@ void Close() {
     f->textures.Clear();
     f->painter.Shutdown();
     f->window.Close();
+    MediaSystem::SetOutput(nullptr);
 }
 
 }  // namespace engine::window

@@ -12,7 +12,9 @@ kept in the repository):
   - files/icons/, files/simulation/: each catalogue entry's icon and picture in its colour;
   - subjects.json, the catalogue: every module under its subject, then the entries of
     content/demo/coming_soon.json (not built yet, no bundle), with a bundle's "Version" taken from
-    the built bundle's bytes, so that a changed bundle is downloaded again.
+    the built bundle's bytes, so that a changed bundle is downloaded again;
+- resources/: the app's own folder: the modules' videos and the labs' sounds
+  (make_demo_media.py).
 
 Every file is the same, byte for byte, on every run from the same sources.
 
@@ -22,6 +24,7 @@ usage: tools/make-bundles/make_demo_content.py [--content DIR] [STEP]
   --bundle experiments/A/M       one module's bundle and pictures, from its built scenes
   --server                       the server root's other files and the catalogue, from the built
                                  bundles; bundles, pictures and scene folders no module names go
+  --media                        the videos and sounds of resources/
 DIR defaults to build/content of the source tree.
 """
 import concurrent.futures
@@ -39,6 +42,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "quillet-server"))
 import make_bundles  # noqa: E402
+import make_demo_media  # noqa: E402
 import make_demo_pictures  # noqa: E402
 from make_demo_pictures import picture  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
@@ -339,6 +343,7 @@ def build_all(content):
     for d in [os.path.relpath(m["folder"], ROOT) for m in manifests()]:
         build_bundle(content, d)
     build_server(content)
+    make_demo_media.build_media(content)
 
 
 def main(argv):
@@ -353,6 +358,8 @@ def main(argv):
         build_bundle(content, argv[1])
     elif argv == ["--server"]:
         build_server(content)
+    elif argv == ["--media"]:
+        make_demo_media.build_media(content)
     elif not argv:
         build_all(content)
     else:

@@ -18,7 +18,7 @@ import make_demo_content  # noqa: E402
 import structural_diff  # noqa: E402
 
 
-PARTS = ("experiments", "server")  # what the content tool makes (the server keeps its key beside them)
+PARTS = ("experiments", "server", "resources")  # what the content tool makes (the server keeps its key beside them)
 
 
 def made(root):

@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     if (!o.dataDir.empty()) engine::AppFolders::SetRoot(o.dataDir);
     engine::Log::SetFile((fs::path(engine::AppFolders::PersistentDataPath()) / "log.txt").string());
     engine::Log::SetEcho(o.logToStderr);
-    engine::Resources::SetFolder(std::string(QUILLET_SOURCE_DIR) + "/content/resources");
+    // The app's own folder: its videos and sounds, made by the content build.
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
     auto settings = engine::BuildSettings::LoadAndApply(o.settings);
     for (auto& problem : settings.problems) std::cerr << "settings: " << problem << "\n";
     if (!o.deepLink.empty()) engine::Application::SetStartupURL(o.deepLink);

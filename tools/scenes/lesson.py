@@ -19,6 +19,7 @@ RECTS = {
     "ComponentPanel/AssessmentButton": ((250, -40), (220, 80), C, C),
     "VideoPanel": ((0, 0), (1400, 640), C, C),
     "VideoPanel/VideoTitle": ((0, -24), (1000, 50), T, T),
+    "VideoPanel/VideoPlayer": ((0, 40), (640, 360), C, C),
     "VideoPanel/ProgressTrack": ((0, 110), (900, 24), B, B),
     "VideoPanel/ProgressTrack/ProgressFill": ((0, 0), (0, 0), BL, BL, (1, 1)),
     "VideoPanel/ProgressTrack/SeekHandle": ((0, 0), (16, 32), L, C),
@@ -52,14 +53,20 @@ def panels(lesson, panel_class, bar_class, title, video_name, video_title, asses
         ui.text("ComponentTitle", title, title_size), button("VideoButton", "Video", "VideoButtonClick", 26),
         button("SimulationButton", "Simulation", "SimulationButtonClick", 26),
         button("AssessmentButton", "Assessment", "AssesmentButtonClick", 26)], ui=True), list(face))
-    video = O("VideoPlayer", [{"type": "VideoPlayer", "clip": {"name": video_name, "length": length, "frameRate": 30},
-                               "playOnAwake": False}], active=False)
+    # The video's screen on the video view: the player shows its frames on its own raw image (white,
+    # so that the picture keeps its colours). The clip is the app's file "<video_name>.mp4"; where
+    # the file is not, the scene's length stands in and the clock runs over an empty screen.
+    video = O("VideoPlayer", [{"type": "RawImage", "color": ui.WHITE},
+                              {"type": "VideoPlayer", "clip": {"asset": video_name + ".mp4", "length": length,
+                                                               "frameRate": 30}, "playOnAwake": False}],
+              ui=True, active=False)
     fill = O("ProgressFill", [{"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0,
                                "color": ui.BLUE}], ui=True)
     handle = O("SeekHandle", [{"type": "Image", "color": ui.WHITE}], ui=True) if seek else None
     track = ui.paint(O("ProgressTrack", [], [fill] + ([handle] if seek else []), ui=True), ui.GREY)
     current, total = ui.text("CurrentTime", "00 : 00", 24, color=ui.WHITE), ui.text("TotalTime", "00 : 00", 24, color=ui.WHITE)
-    video_panel = ui.paint(O("VideoPanel", [], [ui.text("VideoTitle", video_title, 28, color=ui.WHITE), track, current, total,
+    video_panel = ui.paint(O("VideoPanel", [], [ui.text("VideoTitle", video_title, 28, color=ui.WHITE), video, track,
+                                                current, total,
                                                 button("VideoBackButton", "Back", "ExitVideoPlayMode", color=back)], ui=True,
                              active=False), [0.13, 0.19, 0.3, 1])
     message = ui.text("AssessmentText", "", 26)

@@ -592,7 +592,7 @@ def bench(ns, d):
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
                battery, holder, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
-               circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, hand, post, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, video, canvas, lesson_canvas]
+               circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, hand, post, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, canvas, lesson_canvas]
     if help_canvas:
         objects.append(help_canvas)
     if d.get("model_motor"):

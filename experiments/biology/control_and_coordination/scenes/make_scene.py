@@ -352,12 +352,14 @@ for k in range(6):
     names.append(name)
 marks_panel = Panel("MarksPanel", [Label("MarksTitle", "Answers", ((0, -8), (300, 30), ui.T, ui.T), size=22)] + rows,
                     where=((-200, 40), (380, 300), ui.RIGHT, ui.RIGHT))
+# A video's screen: white, so that its picture shows in its own colours (a raw image's colour tints
+# what it draws); a missing file's notice reads dark on it.
+VIDEO_SCREEN = [1, 1, 1, 1]
 videos_q = []
 for k in range(6):
-    v = ui.rect(O("QuestionVideo%d" % (k + 1), [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
-                                                {"type": "VideoPlayer", "playOnAwake": False}], [
-        Label("QuestionVideo%dMissing" % (k + 1), "", ((0, 0), (-10, -10), (0, 0), ui.C, (1, 1)), size=18,
-              color=ui.WHITE),
+    v = ui.rect(O("QuestionVideo%d" % (k + 1), [{"type": "RawImage", "color": VIDEO_SCREEN},
+                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], [
+        Label("QuestionVideo%dMissing" % (k + 1), "", ((0, 0), (-10, -10), (0, 0), ui.C, (1, 1)), size=18),
         Label("Question%dText" % (k + 1), QUESTIONS[k], ((0, 350), (400, 110), ui.C, ui.C), size=22)],
         active=False, ui=True), (30, -150), (420, 160), ui.L, ui.L)
     v["components"].append({"type": NS + "videoScript", "videoName": "BrainQuestion%d" % (k + 1),
@@ -517,9 +519,9 @@ VIDEO_NAMES = ["Reflex_Ice_1", "Reflex_Ice_2", "Reflex_Ice_3", "Reflex_Ice_Full"
                "Reflex_Burner_2", "Reflex_Burner_3", "Reflex_Burner_Full"]
 reflex_videos = []
 for n in VIDEO_NAMES:
-    v = ui.rect(O(n, [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
-                      {"type": "VideoPlayer", "playOnAwake": False}], [
-        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22, color=ui.WHITE)],
+    v = ui.rect(O(n, [{"type": "RawImage", "color": VIDEO_SCREEN},
+                      {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], [
+        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22)],
         active=False, ui=True), (0, 60), (960, 480), ui.C, ui.C)
     v["components"].append({"type": NS + "videoScript", "videoName": n, "videoImage": R(v),
                             "missingText": R(v["children"][0], "Text")})
@@ -539,9 +541,9 @@ reflex_video_parent = Whole("ReflexVideoParent", reflex_videos + [text_panel, pr
 PLANT_VIDEOS = ["Phototropism", "Geotropism", "Hydrotropism", "Chemotropism", "Thigmonasty"]
 plant_videos = []
 for n in PLANT_VIDEOS:
-    v = ui.rect(O(n + "Video", [{"type": "RawImage", "color": [0.15, 0.15, 0.18, 1]},
-                                {"type": "VideoPlayer", "playOnAwake": False}], [
-        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22, color=ui.WHITE)],
+    v = ui.rect(O(n + "Video", [{"type": "RawImage", "color": VIDEO_SCREEN},
+                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], [
+        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22)],
         active=False, ui=True), (0, 0), (960, 480), ui.C, ui.C)
     v["components"].append({"type": NS + "videoScript", "videoName": n, "videoImage": R(v),
                             "missingText": R(v["children"][0], "Text")})

@@ -342,7 +342,7 @@ help_canvas = guidance.windows(
     tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, section, cell, cradle, r10,
                     r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
-                    aluminium_atoms, post, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, video, canvas,
+                    aluminium_atoms, post, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, canvas,
                                                                        lesson_canvas, help_canvas]}
 write_json(out_path(__file__, "ElectricCurrent.json"), flow)
 

@@ -395,5 +395,5 @@ bench_ctl["components"] = [
      "objectHeight": 0.08}]
 
 scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + list(poses.values()) +
-         [target, switch, manager, bench_ctl, lesson, guide, post, cursor, video, canvas]}
+         [target, switch, manager, bench_ctl, lesson, guide, post, cursor, canvas]}
 write_json(out_path(__file__, "Lenses.json"), scene)

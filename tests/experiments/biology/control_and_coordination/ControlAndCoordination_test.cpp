@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/control_and_coordination/Brain.h"
 #include "experiments/biology/control_and_coordination/BrainQuiz.h"
@@ -410,3 +413,38 @@ TEST_F(CoordinationLab, TheObjectiveClosesWithoutStartingTheTour) {
 }
 
 }  // namespace
+
+// The reflex video itself, from the app's own folder where the content build puts it: its
+// pictures follow the player's clock, and no notice covers it.
+TEST_F(CoordinationLab, TheReflexVideoPlaysFromTheAppsFolder) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    struct Restore {
+        ~Restore() { engine::Resources::SetFolder(""); }
+    } restore;
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Press("Burner");
+    const std::string path = "UICanvas/ReflexVideoParent/Reflex_Burner_Full";
+    ASSERT_TRUE(world.RunUntil([&] { return GameObject::Find(path); }, 8));
+    auto* player = Obj(path)->GetComponent<engine::VideoPlayer>();
+    auto* screen = Obj(path)->GetComponent<engine::RawImage>();
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 1; }, 3))
+        << player->isPrepared() << player->isPlaying() << " " << player->time() << " " << player->url()
+        << "\n"
+        << (world.log().Lines().empty() ? "" : world.log().Lines().back());
+    EXPECT_FALSE(Obj(path + "/Reflex_Burner_FullMissing") &&
+                 Obj(path + "/Reflex_Burner_FullMissing")->activeSelf());
+    ASSERT_TRUE(screen->texture);
+    EXPECT_EQ(screen->texture->width, 640);
+    EXPECT_EQ(screen->texture->height, 360);
+    std::vector<std::vector<uint8_t>> seen;
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_NEAR(*player->frameTime(), player->time(), 1.0 / player->frameRate() + 1e-6)
+            << "the frame due now";
+        seen.push_back(screen->texture->rgba);
+        world.RunFor(1);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_NEAR(player->length(), 14, 0.1);
+}

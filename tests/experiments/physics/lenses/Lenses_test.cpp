@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/lenses/LabFrame.h"
@@ -478,6 +480,29 @@ TEST_F(GuidedBench, TheCameraLessonsEndByTheStudentsOwnZoomAndTurn) {
     world.RunFor(1.1f);
     EXPECT_NEAR(Any("Main Camera")->transform()->position().x, Any("CamFrontPos")->transform()->position().x,
                 1e-3f);
+}
+
+// With the app's own folder (where the content build draws the lesson's video), the video view
+// shows the video's pictures, moving, and its real length.
+TEST(LessonVideo, TheImageFormationVideoPlaysOnTheVideoView) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    struct Restore {
+        ~Restore() { engine::Resources::SetFolder(""); }
+    } restore;
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    engine::testkit::Click(world, "Canvas/ComponentPanel/VideoButton");
+    world.RunFor(1.1f);
+    auto* screen = Any("Canvas/VideoPanel/VideoPlayer")->GetComponent<engine::RawImage>();
+    ASSERT_TRUE(screen->texture);
+    EXPECT_EQ(screen->texture->width, 640);
+    auto first = screen->texture->rgba;
+    world.RunFor(1);
+    EXPECT_NE(screen->texture->rgba, first);
+    EXPECT_EQ(TextOf("Canvas/VideoPanel/CurrentTime"), "00 : 02");
+    EXPECT_EQ(TextOf("Canvas/VideoPanel/TotalTime"), "00 : 09");
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+// The bacteria-and-virus browser's classes, by the names its scene uses.
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/mo1/BConceptTopic.h"
+#include "experiments/biology/mo1/BHarmfulTopic.h"
+#include "experiments/biology/mo1/BUsefulTopic.h"
+#include "experiments/biology/mo1/BacteriaTopic.h"
+#include "experiments/biology/mo1/InstructionDataScript.h"
+#include "experiments/biology/mo1/MO1Chapter.h"
+#include "experiments/biology/mo1/MO1UIStateBridge.h"
+#include "experiments/biology/mo1/ObjectClickEvent.h"
+#include "experiments/biology/mo1/PlayVideo.h"
+#include "experiments/biology/mo1/SplitManager.h"
+#include "experiments/biology/mo1/UIScenario.h"
+#include "experiments/biology/mo1/VConceptTopic.h"
+#include "experiments/biology/mo1/VHarmfulTopic.h"
+#include "experiments/biology/mo1/VUsefulTopic.h"
+#include "experiments/biology/mo1/VirusTopic.h"
+
+using namespace MO1;
+using kit::ClassOf;
+
+QUILLET_REGISTER(MO1Module) {
+    engine::EnumNames<SplitModes>({"None", "Bacteria", "Virus"});
+    kit::RegisterThin<Lab, EventManager, ButtonComponentBase, Example, AnimationHandler, LabelsLookAtCamera,
+                      Random_Move, MoveOffset, SlideControl, Manager, MouseCursor, MouseMovement, MO1Chapter,
+                      VirusTopic, ClickableObjectBC, ClickableObjectBH, ClickableObjectBU, ClickableObjectVC,
+                      ClickableObjectVH, ClickableObjectVHarm, ClickableObjectVU>();
+    ClassOf<Lab, CameraSwitch>().Field("labModel3d", &CameraSwitch::labModel3d);
+    ClassOf<Lab, SplitManager>()
+        .Field("backButton", &SplitManager::backButton)
+        .Field("currentSplitMode", &SplitManager::currentSplitMode);
+    ClassOf<Lab, MO1UIStateBridge>()
+        .Field("isBacteriaSelected", &MO1UIStateBridge::isBacteriaSelected)
+        .Field("isVirusSelected", &MO1UIStateBridge::isVirusSelected);
+    ClassOf<Lab, InstructionDataScript>()
+        .Field("bacteriaSelectI", &InstructionDataScript::bacteriaSelectI)
+        .Field("bacteriaConceptI", &InstructionDataScript::bacteriaConceptI)
+        .Field("bacteriaUsefulI", &InstructionDataScript::bacteriaUsefulI)
+        .Field("bacteriaHarmfulI", &InstructionDataScript::bacteriaHarmfulI)
+        .Field("virusSelectI", &InstructionDataScript::virusSelectI)
+        .Field("virusConceptI", &InstructionDataScript::virusConceptI)
+        .Field("virusUsefulI", &InstructionDataScript::virusUsefulI)
+        .Field("virusHarmfulI", &InstructionDataScript::virusHarmfulI)
+        .Field("nextBacteriaSelect", &InstructionDataScript::nextBacteriaSelect)
+        .Field("nextBacteriaConcept", &InstructionDataScript::nextBacteriaConcept)
+        .Field("nextBacteriaUseful", &InstructionDataScript::nextBacteriaUseful)
+        .Field("nextBacteriaHarmful", &InstructionDataScript::nextBacteriaHarmful)
+        .Field("nextVirusSelect", &InstructionDataScript::nextVirusSelect)
+        .Field("nextVirusConcept", &InstructionDataScript::nextVirusConcept)
+        .Field("nextVirusUseful", &InstructionDataScript::nextVirusUseful)
+        .Field("nextVirusHarmful", &InstructionDataScript::nextVirusHarmful)
+        .Method("OnBacteriaConceptEnd", &InstructionDataScript::OnBacteriaConceptEnd)
+        .Method("OnBacteriaUsefulEnd", &InstructionDataScript::OnBacteriaUsefulEnd)
+        .Method("OnBHarmfulEnd", &InstructionDataScript::OnBHarmfulEnd)
+        .Method("OnVConceptEnd", &InstructionDataScript::OnVConceptEnd)
+        .Method("OnVUsefulEnd", &InstructionDataScript::OnVUsefulEnd)
+        .Method("OnVHarmfulEnd", &InstructionDataScript::OnVHarmfulEnd);
+    ClassOf<Lab, BacteriaTopic>().Field("otherObjs", &BacteriaTopic::otherObjs);
+    ClassOf<Lab, BConceptTopic>()
+        .Field("groupSphericalshape", &BConceptTopic::groupSphericalshape)
+        .Field("groupRodshape", &BConceptTopic::groupRodshape)
+        .Field("groupSpiral", &BConceptTopic::groupSpiral)
+        .Field("singleCocci", &BConceptTopic::singleCocci)
+        .Field("singleRod", &BConceptTopic::singleRod)
+        .Field("singleSpiral", &BConceptTopic::singleSpiral)
+        .Field("slide", &BConceptTopic::slide)
+        .Field("tags1", &BConceptTopic::tags1)
+        .Field("tags2", &BConceptTopic::tags2)
+        .Field("tags3", &BConceptTopic::tags3)
+        .Field("extraWater", &BConceptTopic::extraWater)
+        .Field("extraApple", &BConceptTopic::extraApple)
+        .Field("extraMud", &BConceptTopic::extraMud);
+    ClassOf<Lab, BUsefulTopic>()
+        .Field("stopWatchAnim", &BUsefulTopic::stopWatchAnim)
+        .Field("groupCurdBecteria", &BUsefulTopic::groupCurdBecteria)
+        .Field("singleCurdBecteria", &BUsefulTopic::singleCurdBecteria)
+        .Field("tags", &BUsefulTopic::tags)
+        .Field("curdParticle", &BUsefulTopic::curdParticle)
+        .Field("breadParticle", &BUsefulTopic::breadParticle)
+        .Field("cheeseParticle", &BUsefulTopic::cheeseParticle);
+    ClassOf<Lab, BHarmfulTopic>()
+        .Field("groupCholera", &BHarmfulTopic::groupCholera)
+        .Field("groupTB", &BHarmfulTopic::groupTB)
+        .Field("groupLemon", &BHarmfulTopic::groupLemon)
+        .Field("groupFood", &BHarmfulTopic::groupFood)
+        .Field("singleCholera", &BHarmfulTopic::singleCholera)
+        .Field("singleTB", &BHarmfulTopic::singleTB)
+        .Field("singleLemon", &BHarmfulTopic::singleLemon)
+        .Field("singleFood", &BHarmfulTopic::singleFood)
+        .Field("extraOrange", &BHarmfulTopic::extraOrange)
+        .Field("extraPizza", &BHarmfulTopic::extraPizza)
+        .Field("extraDrop", &BHarmfulTopic::extraDrop)
+        .Field("extraTissue", &BHarmfulTopic::extraTissue)
+        .Field("tags1", &BHarmfulTopic::tags1)
+        .Field("tags2", &BHarmfulTopic::tags2)
+        .Field("tags3", &BHarmfulTopic::tags3)
+        .Field("tags4", &BHarmfulTopic::tags4)
+        .Field("uiScenarioPnl", &BHarmfulTopic::uiScenarioPnl);
+    ClassOf<Lab, VConceptTopic>()
+        .Field("groupInfluenza", &VConceptTopic::groupInfluenza)
+        .Field("groupHeptaticsC", &VConceptTopic::groupHeptaticsC)
+        .Field("groupBacteriophage", &VConceptTopic::groupBacteriophage)
+        .Field("groupEbola", &VConceptTopic::groupEbola)
+        .Field("groupCorona", &VConceptTopic::groupCorona)
+        .Field("groupAdeno", &VConceptTopic::groupAdeno)
+        .Field("singleInfluenza", &VConceptTopic::singleInfluenza)
+        .Field("singleHeptaticsC", &VConceptTopic::singleHeptaticsC)
+        .Field("singleBacteriophage", &VConceptTopic::singleBacteriophage)
+        .Field("singleEbola", &VConceptTopic::singleEbola)
+        .Field("singleCorona", &VConceptTopic::singleCorona)
+        .Field("singleAdeno", &VConceptTopic::singleAdeno)
+        .Field("tags1", &VConceptTopic::tags1)
+        .Field("tags2", &VConceptTopic::tags2)
+        .Field("tags3", &VConceptTopic::tags3)
+        .Field("tags4", &VConceptTopic::tags4)
+        .Field("tags5", &VConceptTopic::tags5)
+        .Field("tags6", &VConceptTopic::tags6);
+    ClassOf<Lab, VHarmfulTopic>()
+        .Field("groupCorona", &VHarmfulTopic::groupCorona)
+        .Field("groupMosanic", &VHarmfulTopic::groupMosanic)
+        .Field("groupHepatits", &VHarmfulTopic::groupHepatits)
+        .Field("groupPolio", &VHarmfulTopic::groupPolio)
+        .Field("singleCorona", &VHarmfulTopic::singleCorona)
+        .Field("singleMosanic", &VHarmfulTopic::singleMosanic)
+        .Field("singleHepatits", &VHarmfulTopic::singleHepatits)
+        .Field("singlePolio", &VHarmfulTopic::singlePolio)
+        .Field("tags1", &VHarmfulTopic::tags1)
+        .Field("tags2", &VHarmfulTopic::tags2)
+        .Field("tags3", &VHarmfulTopic::tags3)
+        .Field("tags4", &VHarmfulTopic::tags4)
+        .Field("isModelView", &VHarmfulTopic::isModelView);
+    ClassOf<Lab, VUsefulTopic>()
+        .Field("groupCowpox", &VUsefulTopic::groupCowpox)
+        .Field("singleCowpox", &VUsefulTopic::singleCowpox)
+        .Field("tags", &VUsefulTopic::tags);
+    ClassOf<Lab, UIScenario>()
+        .Field("harmfulTopic", &UIScenario::harmfulTopic)
+        .Field("spritePizza", &UIScenario::spritePizza)
+        .Field("spritePaper", &UIScenario::spritePaper)
+        .Field("spriteWater", &UIScenario::spriteWater)
+        .Field("spriteLemon", &UIScenario::spriteLemon)
+        .Field("collectedImgs", &UIScenario::collectedImgs)
+        .Field("pizzaAnim", &UIScenario::pizzaAnim)
+        .Field("paperAnim", &UIScenario::paperAnim)
+        .Field("waterAnim", &UIScenario::waterAnim)
+        .Field("lemonAnim", &UIScenario::lemonAnim)
+        .Field("bottomPnl", &UIScenario::bottomPnl)
+        .Field("nextBtn", &UIScenario::nextBtn)
+        .Field("timeToComplete", &UIScenario::timeToComplete)
+        .Method("OnSelectGarbage", &UIScenario::OnSelectGarbage)
+        .Method("OnNextBtn", &UIScenario::OnNextBtn)
+        .Method("ResetData", &UIScenario::ResetData);
+    ClassOf<Lab, PlayVideo>()
+        .Field("videoPlayer", &PlayVideo::videoPlayer)
+        .Method("OnPlayVideo", &PlayVideo::OnPlayVideo);
+    ClassOf<Lab, ObjectClickEvent>()
+        .Field("_AnimatorHanlder", &ObjectClickEvent::_AnimatorHanlder)
+        .Field("objectName", &ObjectClickEvent::objectName);
+}

@@ -1,0 +1,594 @@
+#!/usr/bin/env python3
+"""Writes MO1.json: the bacteria and virus browser. A lab bench with a compound microscope, a glass
+slide and the samples of the open topic; the topic bar at the top left (Bacteria, Virus, each
+opening Concept, Useful, Harmful), the examples of the open topic at the bottom, the title at the
+top, the camera views, the zoom slider and the guided tour on the right, the bench controls at the
+bottom left. The microscope view (the sample's group of cells on a dark disc, one cell on a light
+disc with its labels) lies far from the bench, where the camera flies through the eyepiece.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera as camera_views, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, show, turn  # noqa: E402
+
+NS = "MO1."
+BROWN = [0.45, 0.3, 0.16, 1]
+MUD = [0.5, 0.38, 0.22, 0.9]
+APPLE = [0.78, 0.12, 0.1, 1]
+CURD = [0.97, 0.96, 0.9, 1]
+BREAD = [0.85, 0.62, 0.32, 1]
+CHEESE = [0.98, 0.82, 0.25, 1]
+LEMON = [0.98, 0.88, 0.2, 1]
+PIZZA = [0.9, 0.45, 0.2, 1]
+PAPER = [0.95, 0.95, 0.97, 1]
+BACK_DARK = [0.05, 0.06, 0.1, 1]
+BACK_LIGHT = [0.9, 0.94, 0.98, 1]
+TITLE = [0.12, 0.16, 0.26, 0.95]
+MARK_TINT = [0.8, 0.8, 0.8, 1]
+VIEW = (0, 0, 40)          # the microscope view's centre, far from the bench
+SLIDE_REST = (-0.05, 0, -0.12)
+STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
+MICROSCOPE = (0.3, 0, 0.1)
+
+
+def comp(kind, **fields):
+    return dict({"type": NS + kind}, **fields)
+
+
+def label(name, text, pos, size=0.02, active=True):
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
+                     "color": [0.05, 0.05, 0.08, 1]}], pos=pos, active=active)
+
+
+# ----- what the student clicks ----------------------------------------------------------------------
+
+def clickable(kind, name, obj_name, state, condition="isClick", extra_states=(), extra_params=(), transitions=(),
+              size=(0.1, 0.1, 0.1), center=(0, 0, 0), kids=(), pos=(0, 0, 0), active=True, **fields):
+    """An object the topic awaits: its clickable component, its collider, its outline, its animator
+    (the bool `condition` plays `state`, whose end tells the topic through the AnimationHandler)."""
+    states = [St("Idle")] + ([state] if state else []) + list(extra_states)
+    trans = list(transitions) or ([When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)]
+                                  if state else [])
+    comps = [comp(kind, objectName=obj_name, isAnimating=bool(state), condition=condition, **fields),
+             {"type": "BoxCollider", "size": list(size), "center": list(center)},
+             {"type": "MeshOutline", "enabled": False},
+             Anim(name, [condition] + list(extra_params), states, trans),
+             comp("AnimationHandler")]
+    o = O(name, comps, list(kids), pos=pos, active=active)
+    c = o["components"][0]
+    c["objAnimator"] = R(o, "Animator")
+    c["outlineObj"] = R(o, "MeshOutline")
+    return o
+
+
+def done(length=1.0):
+    return [(length, "OnAnimationComplete")]
+
+
+def picked(rest, over):
+    """A sample lifted over the slide, held there and put back."""
+    return St("Pick", 1.2, done(1.2), [move("", (0, rest), (0.4, over), (0.8, over), (1.2, rest))])
+
+
+def sample(kind, name, look, pos):
+    """A sample on the bench, drawn as what it is: a bowl of mud, an apple, a beaker of dirty water."""
+    shape, color = look
+    over = (SLIDE_REST[0], 0.12, SLIDE_REST[2])
+    if shape == "beaker":
+        kids = [apparatus.beaker(name + "Beaker", (0, 0, 0), 0.09, 0.035, 0.6, color)]
+        size, center = (0.08, 0.1, 0.08), (0, 0.05, 0)
+    elif shape == "bowl":
+        kids = [apparatus.prop(name + "Bowl", "cylinder", (0, 0.02, 0), (0.1, 0.02, 0.1), [0.85, 0.85, 0.88, 1]),
+                apparatus.prop(name + "Fill", "cylinder", (0, 0.035, 0), (0.085, 0.008, 0.085), color)]
+        size, center = (0.11, 0.05, 0.11), (0, 0.025, 0)
+    elif shape == "round":
+        kids = [apparatus.prop(name + "Body", "sphere", (0, 0.035, 0), (0.07, 0.07, 0.07), color),
+                apparatus.prop(name + "Stalk", "cylinder", (0, 0.075, 0), (0.006, 0.01, 0.006), BROWN)]
+        size, center = (0.08, 0.09, 0.08), (0, 0.04, 0)
+    elif shape == "slab":
+        kids = [apparatus.prop(name + "Body", "cube", (0, 0.02, 0), (0.09, 0.04, 0.06), color)]
+        size, center = (0.1, 0.05, 0.07), (0, 0.02, 0)
+    else:  # a flat sheet
+        kids = [apparatus.prop(name + "Body", "cube", (0, 0.003, 0), (0.09, 0.006, 0.09), color)]
+        size, center = (0.1, 0.02, 0.1), (0, 0.005, 0)
+    return clickable(kind, name, name, picked(pos, over), size=size, center=center, kids=kids, pos=pos)
+
+
+def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True):
+    """The glass slide: covered when its sample is on it ("isClose"), carried onto the stage when
+    clicked ("toStage")."""
+    cover = name + "Cover"
+    covered = St("Covered", 0.3, curves=[show(cover, (0, True)), move("", (0, rest))])
+    on_stage = St("OnStage", 1.2, done(1.2), [show(cover, (0, slide_anim)),
+                                              move("", (0, rest), (0.6, (rest[0], 0.3, rest[2])), (1.2, STAGE))])
+    idle = St("Idle", 0.1, curves=[show(cover, (0, False)), move("", (0, rest))])
+    trans = [When("Idle", "Covered", "isClose"), When("Covered", "OnStage", "toStage"), When("Idle", "OnStage", "toStage"),
+             When("Covered", "Idle", "isClose", False), When("OnStage", "Idle", "toStage", False)]
+    if not slide_anim:  # a slide with its specimen made: straight onto the stage
+        trans = [When("Idle", "OnStage", "toStage"), When("OnStage", "Idle", "toStage", False)]
+    o = clickable(kind, name, obj_name, None, condition="toStage", extra_params=["isClose"],
+                  extra_states=[covered, on_stage], transitions=trans, size=(0.08, 0.02, 0.03), center=(0, 0.004, 0),
+                  pos=rest)
+    o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = idle
+    o["components"][0]["isAnimating"] = True
+    o["children"] = apparatus.slide(name + "Piece", (0, 0, 0))["children"]
+    for k in o["children"]:
+        if k["name"].endswith("Cover"):
+            k["name"] = cover
+    return o
+
+
+def microscope(kind, name):
+    focus = St("Focus", 1.0, done(1.0), [turn(name + "Body" + "Knob", (0, (0, 0, 90)), (1.0, (360, 0, 90)), smooth=False)])
+    o = clickable(kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE)
+    o["children"] = apparatus.microscope(name + "Body", (0, 0, 0))["children"]
+    return o
+
+
+def stopwatch(kind, name, pos):
+    """The milk-to-curd clock: a click starts it; its hand goes round once."""
+    run = St("Run", 1.5, done(1.5), [turn(name + "Hand", (0, (0, 0, 0)), (1.5, (0, 0, -360)), smooth=False)])
+    kids = [apparatus.prop(name + "Case", "cylinder", (0, 0.05, 0), (0.1, 0.01, 0.1), [0.2, 0.5, 0.3, 1], (90, 0, 0)),
+            apparatus.prop(name + "Face", "cylinder", (0, 0.05, -0.011), (0.085, 0.002, 0.085), [1, 1, 1, 1], (90, 0, 0)),
+            O(name + "Hand", [], [apparatus.prop(name + "HandBar", "cube", (0, 0.018, 0), (0.004, 0.036, 0.002),
+                                                 [0.8, 0.1, 0.1, 1])], pos=(0, 0.05, -0.014)),
+            apparatus.prop(name + "Milk", "cylinder", (0.09, 0.03, 0), (0.06, 0.03, 0.06), CURD)]
+    o = clickable(kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
+    return o
+
+
+# ----- the microscope view --------------------------------------------------------------------------
+
+def cells(name, shape, color, count, spread, size, active=False):
+    """A cluster of cells or virus particles, drawn by their shape."""
+    kids = []
+    for i in range(count):
+        a = 2.399963 * i
+        r = spread * math.sqrt((i + 0.5) / count)
+        p = (r * math.cos(a), r * math.sin(a), 0.1 * ((i * 7) % 3 - 1))
+        kids += particle("%s%d" % (name, i + 1), shape, color, p, size, 37 * i)
+    return O(name, [], kids, pos=VIEW, active=active)
+
+
+def particle(name, shape, color, p, size, spin):
+    if shape == "rod":
+        return [apparatus.prop(name, "capsule", p, (size * 0.5, size, size * 0.5), color, (0, 0, spin))]
+    if shape == "spiral":
+        pts = [(p[0] + size * 0.35 * math.cos(t * 1.3), p[1] + size * (t / 6 - 0.8), p[2] + size * 0.35 * math.sin(t * 1.3))
+               for t in range(10)]
+        return [apparatus.tube(name, pts, size * 0.12, color, thin=True)]
+    if shape == "virus":
+        kids = [apparatus.prop(name, "sphere", p, (size,) * 3, color)]
+        for k in range(6):
+            a = k * math.pi / 3
+            kids.append(apparatus.prop(name + "Spike%d" % k, "sphere",
+                                       (p[0] + 0.55 * size * math.cos(a), p[1] + 0.55 * size * math.sin(a), p[2]),
+                                       (size * 0.25,) * 3, [0.85, 0.2, 0.2, 1]))
+        return kids
+    if shape == "phage":
+        return [apparatus.prop(name, "sphere", p, (size * 0.8,) * 3, color),
+                apparatus.rod(name + "Tail", (p[0], p[1] - 0.4 * size, p[2]), (p[0], p[1] - 1.3 * size, p[2]),
+                              size * 0.12, [0.4, 0.4, 0.5, 1])]
+    return [apparatus.prop(name, "sphere", p, (size,) * 3, color)]
+
+
+def group_object(kind, obj_name, shape, color, single):
+    """The group the student clicks in the microscope view: its cells, and the single cell it opens."""
+    g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28, active=True)
+    g["transform"] = {"position": [0, 0, 0]}
+    o = clickable(kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
+                  isActivation=True)
+    o["components"][0]["activateObject"] = [R(single)]
+    o["components"][0]["deactivateObjects"] = [R(o)]
+    return o
+
+
+def single_cell(name, shape, color, parts):
+    """One cell, large, with its labels (hidden until the tag button shows them)."""
+    body = particle(name + "Body", shape, color, (0, 0, 0), 1.2, 25) + [
+        apparatus.prop(name + "Nucleoid", "sphere", (0.15, 0.1, -0.5), (0.35, 0.25, 0.2), [0.35, 0.2, 0.45, 1])]
+    # The labels belong to their cell: the tag button shows every label group of the topic, and only
+    # the cell on show shows its own.
+    tags = O(name + "Tags", [], [label("%sTag%d" % (name, i), t, (1.6, 0.9 - 0.6 * i, -0.3), 0.03)
+                                 for i, t in enumerate(parts)], active=False)
+    return O(name, [], body + [tags], pos=VIEW, active=False), tags
+
+
+# ----- the topics -----------------------------------------------------------------------------------
+
+# topic class, clickable class, caption, branch, samples (name, look), slide name, the microscope view by
+# sample (sample, group name, field names, shape, colour, title-less parts), the steps, the tour's panels
+BACTERIA_SHAPES = {"Mud": ("GSpherical", "groupSphericalshape", "singleCocci", "extraMud", "cocci", [0.3, 0.6, 0.3, 1],
+                           ["Cell wall", "Cytoplasm", "Nucleoid"]),
+                   "Apple": ("GRod", "groupRodshape", "singleRod", "extraApple", "rod", [0.7, 0.4, 0.7, 1],
+                             ["Flagellum", "Cell wall", "Nucleoid"]),
+                   "DirtyWater": ("GSpiral", "groupSpiral", "singleSpiral", "extraWater", "spiral", [0.2, 0.5, 0.8, 1],
+                                  ["Flagella", "Cell wall", "Cytoplasm"])}
+HARMFUL_SHAPES = {"Water": ("GCholera", "groupCholera", "singleCholera", "extraDrop", "rod", [0.3, 0.7, 0.9, 1],
+                            ["Flagellum", "Cell wall"]),
+                  "Paper": ("GTB", "groupTB", "singleTB", "extraTissue", "rod", [0.8, 0.3, 0.3, 1], ["Cell wall", "Cytoplasm"]),
+                  "Pizza": ("GFood", "groupFood", "singleFood", "extraPizza", "cocci", [0.6, 0.7, 0.2, 1],
+                            ["Cell wall", "Nucleoid"]),
+                  "Lemon": ("GLemon", "groupLemon", "singleLemon", "extraOrange", "rod", [0.9, 0.6, 0.1, 1],
+                            ["Flagellum", "Cell wall"])}
+VIRUS_SLIDES = {"Slide1": ("groupInfluenza", "singleInfluenza", "virus", [0.5, 0.6, 0.9, 1]),
+                "Slide2": ("groupHeptaticsC", "singleHeptaticsC", "virus", [0.9, 0.6, 0.3, 1]),
+                "Slide3": ("groupBacteriophage", "singleBacteriophage", "phage", [0.6, 0.6, 0.7, 1]),
+                "Slide4": ("groupEbola", "singleEbola", "rod", [0.7, 0.3, 0.5, 1]),
+                "Slide5": ("groupCorona", "singleCorona", "virus", [0.8, 0.8, 0.8, 1]),
+                "Slide6": ("groupAdeno", "singleAdeno", "virus", [0.4, 0.8, 0.5, 1])}
+HARMFUL_VIRUS_SLIDES = {"Slide3": ("groupCorona", "singleCorona", "virus", [0.8, 0.8, 0.8, 1]),
+                        "Slide4": ("groupMosanic", "singleMosanic", "rod", [0.3, 0.7, 0.3, 1]),
+                        "Slide5": ("groupHepatits", "singleHepatits", "virus", [0.9, 0.5, 0.3, 1]),
+                        "Slide6": ("groupPolio", "singlePolio", "virus", [0.7, 0.5, 0.9, 1])}
+VIRUS_PARTS = ["Capsid", "Genetic material", "Envelope"]
+
+SAMPLE_LOOKS = {"Mud": ("bowl", MUD), "Apple": ("round", APPLE), "DirtyWater": ("beaker", [0.45, 0.4, 0.25, 0.75]),
+                "Curd": ("bowl", CURD), "Bread": ("slab", BREAD), "Cheese": ("slab", CHEESE),
+                "Water": ("beaker", apparatus.WATER), "Lemon": ("round", LEMON), "Pizza": ("slab", PIZZA),
+                "Paper": ("sheet", PAPER)}
+SAMPLE_X = (-0.5, -0.36, -0.22, -0.64)
+
+
+def panel_text(name, words):
+    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
+                            TITLE), (0, -100), (900, 64), ui.T, ui.T)
+
+
+def bench_topic(t):
+    """One step-driven topic: its bench (samples, slide, microscope), its microscope view, its steps
+    and its tour panels. Returns the topic object and what the scene places."""
+    name, cls, kind = t["name"], t["cls"], t["click"]
+    bench_kids, clicks, view_objs, fields, panels = [], [], [], {}, []
+    samples = t.get("samples", [])
+    for i, s in enumerate(samples):
+        o = sample(kind, "%s%s" % (name, s), SAMPLE_LOOKS[s], (SAMPLE_X[i], 0, -0.12))
+        o["components"][0]["objectName"] = s
+        bench_kids.append(o)
+        clicks.append(o)
+    if t.get("stopwatch"):
+        sw = stopwatch(kind, name + "StopWatch", (-0.42, 0, 0.12))
+        bench_kids.insert(0, sw)
+        clicks.insert(0, sw)
+    slides = t.get("slides", ["Slide"])
+    for j, sname in enumerate(slides):
+        rest = SLIDE_REST if len(slides) == 1 else (-0.6 + 0.1 * j, 0, -0.02)
+        sl = slide_on_bench(kind, name + sname, sname, rest, slide_anim=len(slides) == 1)
+        if len(slides) > 1:
+            sl["children"].append(label(name + sname + "Name", sname[-1], (0.028, 0.01, 0), 0.003))
+        bench_kids.append(sl)
+        clicks.append(sl)
+    scope = microscope(kind, name + "Microscope")
+    bench_kids.append(scope)
+    clicks.append(scope)
+    for key, field in t.get("particles", {}).items():
+        extra = apparatus.prop(name + field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]), (0.018, 0.002, 0.018),
+                               SAMPLE_LOOKS[key][1], active=False)
+        bench_kids.append(extra)
+        fields[field] = R(extra)
+    for key, (g_name, g_field, s_field, extra_field, shape, color, parts) in t.get("views", {}).items():
+        single, tags = single_cell(name + s_field, shape, color, parts)
+        group = group_object(kind, g_name, shape, color, single)
+        view_objs += [group, single]
+        clicks.append(group)
+        fields[g_field], fields[s_field] = R(group), R(single)
+        fields.setdefault("_tags", []).append(tags)
+        if extra_field:
+            extra = apparatus.prop(name + extra_field, "cylinder", (SLIDE_REST[0], 0.005, SLIDE_REST[2]),
+                                   (0.018, 0.002, 0.018), SAMPLE_LOOKS[key][1], active=False)
+            bench_kids.append(extra)
+            fields[extra_field] = R(extra)
+    for g_field, s_field, shape, color, g_name in t.get("virus_views", []):
+        single, tags = single_cell(name + s_field, shape, color, VIRUS_PARTS)
+        group = group_object(kind, g_name, shape, color, single)
+        view_objs += [group, single]
+        clicks.append(group)
+        fields[g_field], fields[s_field] = R(group), R(single)
+        fields.setdefault("_tags", []).append(tags)
+    bench = O(name + "Bench", [], bench_kids, active=False)
+    by_name = {c["components"][0]["objectName"]: c for c in clicks}
+    steps = []
+    for names, offers in t["steps"]:
+        steps.append({"isUIActivated": offers, "uiObjects": [R(MICROSCOPE_BUTTON)] if offers else [],
+                      "objNames": list(names), "outlinesObjs": [R(by_name[n], "MeshOutline") for n in names],
+                      "uiAnimators": []})
+    instructions = []
+    for k, (words, obj) in enumerate(t["tour"]):
+        p = panel_text("%sPanel%d" % (name, k), words)
+        panels.append(p)
+        instructions.append({"objNames": obj, "instructionPnls": R(p)})
+    topic = O(name, [comp(cls, topicName=t["caption"], stateObjects=R(bench), mainCameraTrans=R(CAMERA),
+                          bridge=R(BRIDGE, NS + "MO1UIStateBridge"), uiConnect=R(BRIDGE, NS + "MO1UIStateBridge"),
+                          cameraSwitch=R(VIEWS_HOLDER, NS + "CameraSwitch"), blackSphere=R(BLACK), whiteSphere=R(WHITE),
+                          cellTissueView=R(CELL_VIEW), microscopeZoomView=R(ZOOM_VIEW), labCenterTarget=R(LAB_CENTER),
+                          cellTissueTarget=R(VIEW_TARGET), titlePnl=R(TITLE_PANEL), screenTitle=R(SCREEN_TITLE, "Text"),
+                          clickableObjects=[R(c, NS + kind) for c in clicks], cellSequences=steps,
+                          instructionSequences=instructions, topicInfo=t["info"],
+                          generatedTopButton=R(park(name + "TopParking")),
+                          generatedBottomButton=R(park(name + "BottomParking")))])
+    c = topic["components"][0]
+    tags = fields.pop("_tags", [])
+    c.update(fields)
+    for i, tg in enumerate(tags):
+        c[t.get("tag_fields", ["tags%d" % (j + 1) for j in range(len(tags))])[i]] = R(tg)
+    slide_obj = next((x for x in clicks if x["components"][0]["objectName"] == "Slide"), None)
+    if slide_obj is not None:
+        c["slideAnim"] = R(slide_obj, "Animator")
+    for x in clicks:
+        x["components"][0]["cellTopic"] = R(topic, NS + cls)
+    return topic, bench, view_objs, panels
+
+
+PARKING = []
+
+
+def park(name):
+    o = O(name, [], ui=True)
+    PARKING.append(o)
+    return o
+
+
+def tour_steps(sample_name, group, stop=False):
+    """The guided panels of a bench: one per action the tour awaits, in the order they come."""
+    first = [("Start the milk-to-curd clock.", "StopWatch"), ("The milk is turning into curd...", "")] if stop else []
+    return first + [("Put the %s on the slide: click it." % sample_name.lower(), sample_name),
+                    ("Click the slide to put it under the microscope.", "Slide"),
+                    ("Click the microscope to focus it.", "Microscope"),
+                    ("Press Microscope view to look through the eyepiece.", ""),
+                    ("Click the group of cells to look at one of them.", group),
+                    ("Press One back to see the whole group again.", ""),
+                    ("Press Full back to return to the bench.", ""),
+                    ("Press Reset to finish this topic.", ""),
+                    ("Well done! Press Next to go on.", "")]
+
+
+def virus_tour(slide, group):
+    return [("Click %s to put it under the microscope." % slide, slide),
+            ("Click the microscope to focus it.", "Microscope"),
+            ("Press Microscope view to look through the eyepiece.", ""),
+            ("Click the viruses to look at one of them.", group),
+            ("Press One back to see the whole group again.", ""),
+            ("Press Full back to return to the bench.", ""),
+            ("Press Reset to finish this topic.", ""),
+            ("Well done! Press Next to go on.", "")]
+
+
+TOPICS = [
+    dict(name="BConcept", cls="BConceptTopic", click="ClickableObjectBC", caption="Concept", branch="Bacteria",
+         samples=["Mud", "Apple", "DirtyWater"], views={k: BACTERIA_SHAPES[k] for k in ("Mud", "Apple", "DirtyWater")},
+         steps=[(["Mud", "Apple", "DirtyWater"], False), (["Slide"], False), (["Microscope"], True),
+                (["GSpherical", "GRod", "GSpiral"], False)],
+         tour=tour_steps("Mud", "GSpherical"), end="OnBacteriaConceptEnd",
+         info="Bacteria are single cells too small to see: they come in three shapes."),
+    dict(name="BUseful", cls="BUsefulTopic", click="ClickableObjectBU", caption="Useful", branch="Bacteria",
+         stopwatch=True, samples=["Curd", "Bread", "Cheese"],
+         particles={"Bread": "breadParticle", "Cheese": "cheeseParticle"},
+         views={"Curd": ("GBecteria", "groupCurdBecteria", "singleCurdBecteria", "curdParticle", "rod",
+                         [0.85, 0.85, 0.6, 1], ["Cell wall", "Cytoplasm"])},
+         steps=[(["StopWatch"], False), (["Curd", "Bread", "Cheese"], False), (["Slide"], False),
+                (["Microscope"], True), (["GBecteria"], False)],
+         tour=tour_steps("Curd", "GBecteria", stop=True)[:2] + tour_steps("Curd", "GBecteria")[:],
+         tag_fields=["tags"], end="OnBacteriaUsefulEnd",
+         info="Lactobacilli turn milk into curd: bacteria that help us."),
+    dict(name="BHarmful", cls="BHarmfulTopic", click="ClickableObjectBH", caption="Harmful", branch="Bacteria",
+         samples=["Water", "Lemon", "Pizza", "Paper"], views={k: HARMFUL_SHAPES[k] for k in ("Water", "Paper", "Pizza", "Lemon")},
+         steps=[(["Water", "Lemon", "Pizza", "Paper"], False), (["Slide"], False), (["Microscope"], True),
+                (["GCholera", "GTB", "GFood", "GLemon"], False)],
+         tour=tour_steps("Water", "GCholera"), end="OnBHarmfulEnd",
+         info="Some bacteria cause diseases: cholera from dirty water, TB, food spoilage, citrus canker."),
+    dict(name="VConcept", cls="VConceptTopic", click="ClickableObjectVC", caption="Concept", branch="Virus",
+         slides=["Slide%d" % i for i in range(1, 7)],
+         virus_views=[(g, s, shape, color, "G" + g[5:]) for g, s, shape, color in VIRUS_SLIDES.values()],
+         steps=[(["Slide%d" % i for i in range(1, 7)], False), (["Microscope"], True),
+                (["G" + g[5:] for g, _, _, _ in VIRUS_SLIDES.values()], False)],
+         tour=virus_tour("Slide1", "GInfluenza"), end="OnVConceptEnd",
+         info="Viruses are far smaller than bacteria and live only inside cells."),
+    dict(name="VUseful", cls="VUsefulTopic", click="ClickableObjectVU", caption="Useful", branch="Virus",
+         slides=["Slide"], virus_views=[("groupCowpox", "singleCowpox", "virus", [0.75, 0.65, 0.5, 1], "GCowpox")],
+         steps=[(["Slide"], False), (["Microscope"], True), (["GCowpox"], False)], tag_fields=["tags"],
+         tour=virus_tour("Slide", "GCowpox"), end="OnVUsefulEnd",
+         info="The cowpox virus gave us the first vaccine, against smallpox."),
+    dict(name="VHarmful", cls="VHarmfulTopic", click="ClickableObjectVH", caption="Harmful", branch="Virus",
+         slides=["Slide%d" % i for i in range(3, 7)],
+         virus_views=[(g, s, shape, color, "G" + g[5:]) for g, s, shape, color in HARMFUL_VIRUS_SLIDES.values()],
+         steps=[(["Slide%d" % i for i in range(3, 7)], False), (["Microscope"], True),
+                (["G" + g[5:] for g, _, _, _ in HARMFUL_VIRUS_SLIDES.values()], False)],
+         tour=virus_tour("Slide3", "GCorona"), end="OnVHarmfulEnd",
+         info="Harmful viruses: corona, tobacco mosaic, hepatitis B, polio."),
+]
+TOPICS[1]["tour"] = tour_steps("Curd", "GBecteria", stop=True)
+
+
+# ----- the scene ------------------------------------------------------------------------------------
+
+def main():
+    global CAMERA, BRIDGE, VIEWS_HOLDER, BLACK, WHITE, CELL_VIEW, ZOOM_VIEW, LAB_CENTER, VIEW_TARGET, TITLE_PANEL
+    global SCREEN_TITLE, MICROSCOPE_BUTTON
+    LAB_CENTER = O("LabCenter", pos=(0, 0.15, 0.05))
+    VIEW_TARGET = O("CellTissueTarget", pos=VIEW)
+    CELL_VIEW = O("CellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
+    ZOOM_VIEW = O("MicroscopeZoomView", pos=(0.3, 0.62, -0.2), rot=(55, 0, 0))
+    BLACK = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_DARK,
+                           (90, 0, 0), active=False)
+    WHITE = apparatus.prop("WhiteSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7, 0.02, 7), BACK_LIGHT,
+                           (90, 0, 0), active=False)
+    CAMERA = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
+    BRIDGE = O("UIStateBridge", [])
+    VIEWS_HOLDER = O("CameraSwitch", [])
+
+    # The screen.
+    SCREEN_TITLE = ui.fill(ui.text("ScreenTitle", " Bacteria and viruses ", 34, ui.WHITE))
+    TITLE_PANEL = ui.rect(ui.paint(O("TitlePanel", [], [SCREEN_TITLE], active=False, ui=True), TITLE), (0, -20),
+                          (620, 64), ui.T, ui.T)
+    MICROSCOPE_BUTTON = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
+                                     color=[0.1, 0.45, 0.3, 1], active=False)
+    tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
+    one_back = ui.button_at("OneBackButton", "One back", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
+    full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
+    labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
+    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
+    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
+    top_bar = ui.rect(O("TopBar", [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "UpperLeft"}],
+                        ui=True), (24, -20), (700, 56), ui.TL, ui.TL)
+    top_bar["components"].append(comp("ButtonComponentBase", childHolder=R(top_bar)))
+    bottom_bar = ui.rect(O("ExampleBar", [{"type": "HorizontalLayoutGroup", "spacing": 16,
+                                           "childAlignment": "UpperLeft"}], ui=True), (0, 40), (780, 56), ui.B, ui.B)
+    holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}], ui=True),
+                     (0, -62), (220, 190), ui.TL, ui.TL)
+    # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
+    top_button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
+    top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (0, 0), (220, 56),
+                           ui.TL, ui.TL)
+    top_template["components"].append(comp("ButtonComponentBase", button=R(top_button, "Button"), childHolder=R(holder)))
+    bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=24, color=[0, 0, 0, 1],
+                                                 active=False), MARK_TINT), (0, 0), (240, 56), ui.TL, ui.TL)
+    views_box, view_buttons = camera_views.view_buttons()
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
+    tour_button, tour_exit, banner = tour.buttons()
+    hints = tour.lesson()
+    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
+    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
+        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then open a topic and follow its "
+                   "panels: put a sample under the microscope and look at its cells.", ((0, -20), (820, 120), ui.T, ui.T),
+                   26), objective_next], ui=True), ui.PANEL), (0, -300), (900, 240), ui.T, ui.T)
+    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
+    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+
+    topics, benches, view_objs, panels, ends = [], [], [], [], []
+    for t in TOPICS:
+        topic, bench, views, ps = bench_topic(t)
+        topics.append(topic)
+        benches.append(bench)
+        view_objs += views
+        panels += ps
+        next_button = ui.button_at(t["name"] + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
+        ps[-1]["children"].append(next_button)
+        ends.append((t, next_button, ps[-1]))
+
+    # The waste-sorting scenario before the harmful bacteria's bench.
+    harmful = topics[2]
+    garbage, anims = [], []
+    for i, (n, colour) in enumerate((("Pizza", PIZZA), ("Paper", PAPER), ("Water", apparatus.WATER), ("Lemon", LEMON))):
+        g = ui.rect(O("Garbage" + n, [{"type": "Image", "color": colour}, {"type": "Button"},
+                                      {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
+                                          "name": "Hint" + n, "layers": [{"name": "Base Layer", "states": [
+                                              {"name": "Wobble", "length": 1, "loop": True}]}]}}],
+                      [ui.fill(ui.text("Garbage%sText" % n, n, 26))], ui=True), (-330 + 220 * i, 0), (180, 120))
+        garbage.append(g)
+    slots = [ui.rect(O("Slot%d" % (i + 1), [{"type": "Image", "color": [0.8, 0.85, 0.9, 1]}], active=False, ui=True),
+                     (-330 + 220 * i, 150), (120, 80)) for i in range(4)]
+    bottom_pnl = ui.rect(O("GarbagePanel", [], garbage, ui=True), (0, -60), (900, 160))
+    scenario_next = ui.button_at("ScenarioNext", "Next", ((0, -60), (200, 60)), active=False)
+    scenario = ui.rect(ui.paint(O("WasteSorting", [], [
+        ui.text_at("WasteSortingText", "Put the waste in the bins: tap each piece.", ((0, -24), (800, 50), ui.T, ui.T), 30),
+        ui.rect(O("Bins", [], slots, ui=True), (0, 0), (900, 400)), bottom_pnl, scenario_next], active=False, ui=True),
+        ui.PANEL), (0, -40), (1000, 520))
+    scenario["components"].append(comp(
+        "UIScenario", harmfulTopic=R(harmful, NS + "BHarmfulTopic"),
+        spritePizza=R(garbage[0], "Image"), spritePaper=R(garbage[1], "Image"), spriteWater=R(garbage[2], "Image"),
+        spriteLemon=R(garbage[3], "Image"), collectedImgs=[R(s, "Image") for s in slots],
+        pizzaAnim=R(garbage[0], "Animator"), paperAnim=R(garbage[1], "Animator"), waterAnim=R(garbage[2], "Animator"),
+        lemonAnim=R(garbage[3], "Animator"), bottomPnl=R(bottom_pnl), nextBtn=R(scenario_next), timeToComplete=0.5))
+    for i, g in enumerate(garbage):
+        bind(g, call(scenario, NS + "UIScenario", "OnSelectGarbage", i))
+    bind(scenario_next, call(scenario, NS + "UIScenario", "OnNextBtn"))
+    harmful["components"][0]["uiScenarioPnl"] = R(scenario)
+
+    # The branches, their examples, the chapter.
+    chapter = O("Chapter", [comp("MO1Chapter", topicName="Bacteria and viruses", topicInfo="Micro-organisms: bacteria and viruses.",
+                                 bridge=R(BRIDGE, NS + "MO1UIStateBridge"), generatedTopButton=R(park("ChapterTopParking")),
+                                 generatedBottomButton=R(park("ChapterBottomParking")))])
+    poster = lambda n, words: O(n, [], [  # noqa: E731
+        apparatus.prop(n + "Board", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
+        label(n + "Words", words, (0, 0.5, 0.585), 0.006)], active=False)
+    bacteria_poster = poster("BacteriaPoster", "Bacteria: choose Concept, Useful or Harmful,\nor an example below.")
+    virus_poster = poster("VirusPoster", "Viruses: choose Concept, Useful or Harmful.")
+    examples = []
+    for i, (n, shape, colour) in enumerate((("Cocci", "cocci", [0.3, 0.6, 0.3, 1]), ("Bacilli", "rod", [0.7, 0.4, 0.7, 1]),
+                                           ("Spirilla", "spiral", [0.2, 0.5, 0.8, 1]))):
+        centre = (20 + 8 * i, 0, 40)
+        sphere = O(n + "CellView", [], [apparatus.prop(n + "Disc", "cylinder", (0, 0, 1.5), (7, 0.02, 7), BACK_LIGHT, (90, 0, 0))]
+                   + particle(n + "Cell", shape, colour, (0, 0, 0), 1.2, 20), pos=centre, active=False)
+        cam_pose = O(n + "CellCamera", pos=(centre[0], centre[1], centre[2] - 6.5))
+        target = O(n + "CellTarget", pos=centre)
+        ex = O(n, [comp("Example", exampleName=n, cellSphereTrans=R(sphere), cellCameraView=R(cam_pose),
+                        _cellTarget=R(target), _labTarget=R(LAB_CENTER))])
+        examples.append(ex)
+        view_objs += [sphere, cam_pose, target]
+    branches = {}
+    for n, cls, st in (("Bacteria", "BacteriaTopic", bacteria_poster), ("Virus", "VirusTopic", virus_poster)):
+        branches[n] = O(n, [comp(cls, topicName=n, stateObjects=R(st), bridge=R(BRIDGE, NS + "MO1UIStateBridge"),
+                                 prevTopic=R(chapter, NS + "MO1Chapter"), topicInfo=n,
+                                 generatedTopButton=R(park(n + "TopParking")),
+                                 generatedBottomButton=R(park(n + "BottomParking")))])
+    branches["Bacteria"]["components"][0]["examples"] = [R(e, NS + "Example") for e in examples]
+    for t, topic in zip(TOPICS, topics):
+        cls = t["cls"]
+        topic["components"][0]["prevTopic"] = R(branches[t["branch"]], NS + ("BacteriaTopic" if t["branch"] == "Bacteria"
+                                                                             else "VirusTopic"))
+        branches[t["branch"]]["components"][0].setdefault("subTopics", []).append(R(topic, NS + cls))
+    chapter["components"][0].update(subTopics=[R(branches["Bacteria"], NS + "BacteriaTopic"),
+                                               R(branches["Virus"], NS + "VirusTopic")],
+                                    prevTopic=R(chapter, NS + "MO1Chapter"))
+
+    # The bench and its labels.
+    table_labels = [label("MicroscopeLabel", "Microscope", (0.52, 0.3, 0.1), 0.005),
+                    label("SlideLabel", "Glass slide", (-0.05, 0.04, -0.12), 0.003)]
+    bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
+    lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
+                                     apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
+
+    BRIDGE["components"].append(comp(
+        "MO1UIStateBridge", topButtonTemplate=R(top_template), bottomButtonTemplate=R(bottom_template),
+        showcaseTop=R(top_bar), showcaseBottom=R(bottom_bar), currentTopic=R(chapter, NS + "MO1Chapter"),
+        HeadTopic=R(chapter, NS + "MO1Chapter"), transitionImg=R(splash, "Image"),
+        microscopeView=R(MICROSCOPE_BUTTON, "Button"), showLblBtn=R(labels_button, "Button"),
+        showLblText=R(labels_button["children"][0], "Text"), showTagText=R(tag_button["children"][0], "Text"),
+        tableLbls=[R(x) for x in table_labels],
+        uiElementsToHide=[R(top_bar), R(bottom_bar), R(views_box), R(zoom), R(reset)],
+        splashImg=R(splash, "Image"), tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"),
+        oneBackButton=R(one_back, "Button"), resetBtn=R(reset, "Button")))
+    bind(reset, call(BRIDGE, NS + "MO1UIStateBridge", "onResetButtonPress", True))
+    bind(labels_button, call(BRIDGE, NS + "MO1UIStateBridge", "ShowLabels"))
+    split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
+
+    poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
+                                "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
+    camera_views.switch(VIEWS_HOLDER, NS, poses, view_buttons, CAMERA, labModel3d=R(lab_model))
+    CAMERA["components"] += [comp("MouseMovement", target=R(LAB_CENTER, "Transform"),
+                                  cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20),
+                             comp("MouseCursor")]
+    zoom["components"][0]["onValueChanged"] = [call(CAMERA, NS + "MouseMovement", "SliderZoom")]
+
+    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, hints,
+                         nexts=[objective_next], objective_rect=slider_box,
+                         uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"), chapterTopic=R(chapter, NS + "MO1Chapter"))
+    for t, button, last in ends:
+        bind(button, call(script, NS + "InstructionDataScript", t["end"]), call(last, None, "SetActive", False))
+
+    parking = O("Parking", [], PARKING, active=False, ui=True)
+    ui.legible_tints(tour_button)
+    for locked in (views_box, reset, MICROSCOPE_BUTTON, full_back, one_back, tag_button, labels_button):
+        ui.legible_tints(locked)
+    canvas = ui.canvas("Canvas", [top_bar, bottom_bar, TITLE_PANEL, views_box, zoom, labels_button, reset,
+                                  MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels +
+                       [tour_button, tour_exit, tour_screen] + list(hints.values()) +
+                       [top_template, bottom_template, parking, splash])
+    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
+    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
+    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
+    ui.lay(canvas, rects)
+    scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
+                         ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
+             list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches + table_labels +
+             list(poses.values()) + view_objs}
+    write_json(out_path(__file__, "MO1.json"), scene)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#include "experiments/kit/browser/LabelsLookAtCamera.h"
+
+#include "engine/core/Time.h"
+
+namespace kit {
+
+void LabelsLookAtCamera::FixedUpdate() {
+    if (!target) return;
+    for (auto& label : allLbls) {
+        if (!label) continue;
+        lookPos = label->position() - target->position();
+        lookPos.y = 0;
+        if (lookPos.x == 0 && lookPos.z == 0) continue;  // straight above: no heading to face
+        engine::Quaternion facing = engine::Quaternion::LookRotation(lookPos);
+        label->SetRotation(
+            engine::Quaternion::Slerp(label->rotation(), facing, rotSpeed * engine::Time::fixedDeltaTime));
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,451 @@
+#include "experiments/kit/browser/StepTopic.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "experiments/kit/browser/AnimationRelay.h"
+#include "experiments/kit/browser/BrowserBridge.h"
+#include "experiments/kit/browser/BrowserCameraSwitch.h"
+#include "experiments/kit/browser/BrowserTour.h"
+#include "experiments/kit/browser/SpecimenClickable.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/common/Children.h"
+
+namespace kit {
+
+using engine::GameObject;
+using engine::Log;
+using kit::Show;
+
+namespace {
+
+std::string Padded(const std::string& s) { return " " + s + " "; }
+
+}  // namespace
+
+OrbitZoomCamera* StepTopic::OrbitCam() const { return dynamic_cast<OrbitZoomCamera*>(OrbitCamera::Of(bus)); }
+
+void StepTopic::SetOrbitTarget(GameObject* t) {
+    if (auto* cam = OrbitCamera::Of(bus); cam && t) cam->target = t->transform();
+}
+
+void StepTopic::AllowOrbit(bool on) {
+    if (auto* cam = OrbitCam()) cam->canCamMove = on;
+}
+
+const SampleView* StepTopic::ViewFor(const std::string& sample) const {
+    for (auto& s : samples_)
+        if (!sample.empty() && s.name == sample) return &s;
+    return nullptr;
+}
+
+int StepTopic::SampleStep() const { return Guided() ? 0 : profile.freeSampleStep; }
+
+bool StepTopic::HighlightRunning() const { return highlightCoroutine_.IsRunning(); }
+
+// --- entering and leaving ----------------------------------------------------------------------
+
+void StepTopic::onEnter() {
+    samples_ = Samples();
+    if (profile.logsEnter) Log::Info("onEnter : " + gameObject()->name);
+    if (profile.subscribesResetScene)
+        if (auto* tour = BrowserTour::Of(bus)) tour->SubscribeResetScene(this, [this] { OnResetScene(); });
+    if (!profile.stepsStartOnEnter) {
+        SetTitle(Padded(topicName));
+        Show(titlePnl.get(), true);
+        return;
+    }
+    AnimationRelay::Subscribe(bus, this, [this] { OnAnimationCompleted(); });
+    ActivateSimulation();
+}
+
+void StepTopic::ActivateSimulation() {
+    samples_ = Samples();
+    if (!profile.stepsStartOnEnter) {
+        Log::Info("ActivateSimulation : " + gameObject()->name);
+        AnimationRelay::Subscribe(bus, this, [this] { OnAnimationCompleted(); });
+    }
+    Show(stateObjects.get(), true);
+    sequenceNo = 0;
+    RestartHighlight();
+    isOnEnter = true;
+    if (Guided()) {
+        instructionNo = 0;
+        if (!instructionSequences.empty()) Show(instructionSequences[0].instructionPnls.get(), true);
+        auto* tour = BrowserTour::Of(bus);
+        // The camera lesson's last hint gives way to the topic's own panels.
+        if (tour && tour->cubeClickI) tour->cubeClickI->SetActive(false);
+        bool lock = !profile.ownButtonNeedsBothBranches || (tour && tour->ShowsBothBranches());
+        if (lock && bridge) {
+            GameObject* go = bridge->showcaseTop.get();
+            for (int i : profile.ownButtonPath)
+                go = (go && i < go->transform()->childCount()) ? go->transform()->GetChild(i)->gameObject()
+                                                               : nullptr;
+            if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr)
+                b->interactable = false;
+            else
+                Log::Warning("StepTopic " + gameObject()->name + ": no top-bar button at its path to lock");
+        }
+    } else {
+        setTopicInfo();
+        if (profile.stepsStartOnEnter) {
+            SetTitle(Padded(topicName));
+            Show(titlePnl.get(), true);
+        }
+    }
+    if (uiConnect && uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(true);
+}
+
+void StepTopic::onExit() {
+    if (profile.logsExit) Log::Info("onExit " + gameObject()->name);
+    Show(stateObjects.get(), false);
+    AnimationRelay::Unsubscribe(bus, this);
+    if (profile.subscribesResetScene)
+        if (auto* tour = BrowserTour::Of(bus)) tour->UnsubscribeResetScene(this);
+    // A left topic keeps no hint running: its outlines would come on over the next topic's bench.
+    StopHighlight();
+    ++flight_;
+    flying_ = false;
+    inView_ = false;
+    if (uiConnect && uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(false);
+    Show(titlePnl.get(), false);
+}
+
+void StepTopic::OnResetScene() {
+    resetState(false);
+    onExit();
+}
+
+// --- the idle hint ----------------------------------------------------------------------------
+
+void StepTopic::OutlinesOfStep(bool on) {
+    if (sequenceNo < 0 || sequenceNo >= static_cast<int>(cellSequences.size())) return;
+    for (auto& o : cellSequences[sequenceNo].outlinesObjs)
+        if (o) o->set_enabled(on);
+}
+
+void StepTopic::StopHighlight() {
+    if (highlightCoroutine_) StopCoroutine(highlightCoroutine_);
+    highlightCoroutine_ = {};
+}
+
+// At most one hint routine runs: starting one stops the running one.
+void StepTopic::RestartHighlight() {
+    StopHighlight();
+    highlightCoroutine_ = StartCoroutine(HighLightTimer());
+}
+
+engine::Routine StepTopic::HighLightTimer() {
+    for (int pass = 0; pass < 3; ++pass) {
+        co_await engine::WaitForSeconds(1);
+        highLightTimer += 1;
+        if (profile.highlightLogsEveryPass) Log::Info("HighLightTimer " + engine::ToString(highLightTimer));
+        if (highLightTimer < 3 || sequenceNo < 0 || sequenceNo >= static_cast<int>(cellSequences.size()))
+            continue;
+        if (!profile.highlightLogsEveryPass) Log::Info("HighLightTimer " + engine::ToString(highLightTimer));
+        OutlinesOfStep(false);
+        const StepRecord& step = cellSequences[sequenceNo];
+        for (size_t i = 0; i < step.outlinesObjs.size(); ++i) {
+            if (step.outlinesObjs[i]) {
+                step.outlinesObjs[i]->set_enabled(true);
+            } else if (profile.highlightAnimatorFallback && i < step.uiAnimators.size() &&
+                       step.uiAnimators[i]) {
+                step.uiAnimators[i]->set_enabled(true);
+            }
+        }
+        highLightTimer = 0;
+        isHighlighting = profile.highlightLogsEveryPass;
+        if (isHighlighting) Log::Info("HighLightTimer " + engine::ToString(highLightTimer) + "  True");
+    }
+}
+
+void StepTopic::ResetOutlineObjs() {
+    OutlinesOfStep(false);
+    isHighlighting = false;
+    if (profile.completionClearsTimer) highLightTimer = 0;
+    RestartHighlight();
+}
+
+// --- clicks and steps --------------------------------------------------------------------------
+
+bool StepTopic::isCurrentObjectSelected(const std::string& objName) {
+    bool guided = Guided();
+    if (guided) {
+        bool inRange = instructionNo >= 0 && instructionNo < static_cast<int>(instructionSequences.size());
+        std::string awaited = inRange ? instructionSequences[instructionNo].objNames : std::string();
+        Log::Info("isCurrentObjectSelected " + awaited);
+        if (!inRange || awaited != objName) {
+            Log::Info("Not Correct Object Clicked. " + objName);
+            return false;
+        }
+    } else {
+        bool inRange = sequenceNo >= 0 && sequenceNo < static_cast<int>(cellSequences.size());
+        const auto* names = inRange ? &cellSequences[sequenceNo].objNames : nullptr;
+        if (!names || std::find(names->begin(), names->end(), objName) == names->end()) {
+            Log::Info("Not Correct Object Clicked. " + objName);
+            return false;
+        }
+        Log::Info("Correct Object Clicked. " + objName);
+    }
+    isHighlighting = false;
+    if (guided || profile.clickClearsTimer) highLightTimer = 0;
+    StopHighlight();
+    OutlinesOfStep(false);
+    OnAccepted(objName);
+    if (sequenceNo == SampleStep() && selectedObjName.empty()) selectedObjName = objName;
+    return true;
+}
+
+void StepTopic::OnAnimationCompleted() {
+    if (sequenceNo < 0 || sequenceNo >= static_cast<int>(cellSequences.size())) return;
+    if (sequenceNo == profile.slideCloseStep) {
+        if (slideAnim) slideAnim->SetBool("isClose", true);
+        if (const SampleView* s = ViewFor(selectedObjName)) Show(s->onSlide, true);
+    }
+    ResetOutlineObjs();
+    const StepRecord& step = cellSequences[sequenceNo];
+    if (step.isUIActivated && !step.uiObjects.empty() && uiConnect) uiConnect->showMicroscopeViewButton(this);
+    ++sequenceNo;
+    Log::Info("Next Sequence No: " + std::to_string(sequenceNo));
+    if (Guided()) AdvanceInstruction();
+}
+
+void StepTopic::HideCurrentPanel() {
+    if (instructionNo >= 0 && instructionNo < static_cast<int>(instructionSequences.size()))
+        Show(instructionSequences[instructionNo].instructionPnls.get(), false);
+}
+
+void StepTopic::AdvanceInstruction() {
+    HideCurrentPanel();
+    ++instructionNo;
+    if (instructionNo >= 0 && instructionNo < static_cast<int>(instructionSequences.size())) {
+        Show(instructionSequences[instructionNo].instructionPnls.get(), true);
+    } else if (!warnedPanels_) {
+        warnedPanels_ = true;
+        Log::Warning("StepTopic " + gameObject()->name + ": the guided tour has no panel " +
+                     std::to_string(instructionNo) + " (it has " +
+                     std::to_string(instructionSequences.size()) + ")");
+    }
+}
+
+void StepTopic::OpenSingleView(bool withTagText, bool withBackdrops) {
+    if (withTagText && uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Show Labels";
+    if (uiConnect) {
+        uiConnect->showTagControl(this);
+        uiConnect->showOneBackControl(this);
+    }
+    if (!withBackdrops) return;
+    Show(blackSphere.get(), false);
+    Show(whiteSphere.get(), true);
+    AllowOrbit(true);
+    if (Guided()) AdvanceInstruction();
+}
+
+void StepTopic::enableMicroscope() {
+    if (uiConnect) uiConnect->showMicroscopeViewButton(this);
+}
+
+// --- the microscope view -----------------------------------------------------------------------
+
+void StepTopic::magnify() {
+    if (flying_) return;  // the fly-in already on its way answers this press too
+    if (!mainCameraTrans || !microscopeZoomView) {
+        Log::Warning("StepTopic " + gameObject()->name +
+                     ": magnify needs mainCameraTrans and microscopeZoomView");
+        return;
+    }
+    flying_ = true;
+    int flight = ++flight_;
+    if (uiConnect) uiConnect->ShowSplashScreen(1, 0.25f, 1, 1);
+    engine::Transform* cam = mainCameraTrans->transform();
+    engine::DOKill(cam);
+    engine::DOLocalRotate(cam, microscopeZoomView->transform()->localEulerAngles(), 1);
+    engine::DOLocalMove(cam, microscopeZoomView->transform()->localPosition, 1.5f).OnComplete([this, flight] {
+        ArrivedInMicroscope(flight);
+    });
+    if (profile.flyInLocksAtOnce) {
+        AllowOrbit(false);
+        if (Guided()) {
+            AdvanceInstruction();
+            if (uiConnect && uiConnect->fullBackButton) uiConnect->fullBackButton->interactable = false;
+        }
+    }
+}
+
+void StepTopic::ArrivedInMicroscope(int flight) {
+    if (flight != flight_) return;  // reset, left or backed out while the camera flew
+    flying_ = false;
+    inView_ = true;
+    std::optional<SampleView> fixed = FixedView();
+    const SampleView* s = ViewFor(selectedObjName);
+    if (fixed || s) Show(blackSphere.get(), true);
+    if (fixed) Show(fixed->group, true);
+    if (s) {
+        Show(s->group, true);
+        Show(s->onSlide, false);
+    }
+    std::string title = s && !s->title.empty() ? s->title : fixed ? fixed->title : "";
+    if (!title.empty())
+        SetTitle(title);
+    else if (fixed)
+        StartCoroutine(WaitUITextReset());
+    if (cameraSwitch) cameraSwitch->SetCameraView(cellTissueView.get());
+    SetOrbitTarget(cellTissueTarget.get());
+    switchToScopedUI();
+    if (!profile.flyInLocksAtOnce) {
+        AllowOrbit(false);
+        if (Guided()) {
+            AdvanceInstruction();
+            if (uiConnect && uiConnect->fullBackButton) uiConnect->fullBackButton->interactable = false;
+        }
+    }
+}
+
+void StepTopic::scopeUp2x() { Log::Error("Please Implement these, Instructions given on above line"); }
+
+void StepTopic::scopeDown2x() {
+    Show(blackSphere.get(), true);
+    Show(whiteSphere.get(), false);
+    std::optional<SampleView> fixed = FixedView();
+    const SampleView* s = ViewFor(selectedObjName);
+    if (!s && fixed) s = &*fixed;
+    if (s) {
+        Show(s->group, true);
+        Show(s->single, false);
+    }
+    if (uiConnect) {
+        uiConnect->hideOneBackControl(this);
+        uiConnect->hideTagControl(this);
+    }
+    AllowOrbit(false);
+    if (mainCameraTrans && cellTissueView) {
+        engine::DOKill(mainCameraTrans->transform());
+        mainCameraTrans->transform()->SetRotation(engine::Quaternion::Euler({0, 0, 0}));
+        mainCameraTrans->transform()->SetPosition(cellTissueView->transform()->position());
+    }
+    ShowLabelGroups(false);
+    if (Guided()) {
+        AdvanceInstruction();
+        if (uiConnect && uiConnect->fullBackButton) uiConnect->fullBackButton->interactable = true;
+    }
+}
+
+void StepTopic::ShowLabelGroups(bool on) {
+    for (GameObject* g : LabelGroups()) Show(g, on);
+}
+
+void StepTopic::showTag(engine::Button* tagButton) {
+    ShowLabelGroups(true);
+    engine::Ref<engine::Button> b(tagButton);
+    BrowserBridge::Wire(tagButton, [this, b] { hideTag(b.get()); });
+    if (uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Hide Labels";
+}
+
+void StepTopic::hideTag(engine::Button* tagButton) {
+    ShowLabelGroups(false);
+    engine::Ref<engine::Button> b(tagButton);
+    BrowserBridge::Wire(tagButton, [this, b] { showTag(b.get()); });
+    if (uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Show Labels";
+}
+
+void StepTopic::switchToScopedUI() {
+    if (!uiConnect) return;
+    uiConnect->hideMicroscopeViewButton(this);
+    uiConnect->hideUIControls(this);
+    uiConnect->showTotalBackControl(this);
+    if (uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(false);
+}
+
+void StepTopic::switchToUnScopedUI() {
+    if (uiConnect) {
+        uiConnect->showUIControls(this);
+        uiConnect->hideOneBackControl(this);
+        uiConnect->hideTotalBackControl(this);
+        uiConnect->hideTagControl(this);
+        if (uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(true);
+    }
+    if (profile.unscopedHidesLabels) ShowLabelGroups(false);
+}
+
+void StepTopic::HideViews(bool groupsToo) {
+    Show(blackSphere.get(), false);
+    Show(whiteSphere.get(), false);
+    auto hide = [groupsToo](const SampleView& v) {
+        if (groupsToo) Show(v.group, false);
+        Show(v.single, false);
+    };
+    for (auto& s : samples_) hide(s);
+    if (auto f = FixedView()) hide(*f);
+}
+
+void StepTopic::unMagnify() {
+    ++flight_;
+    flying_ = false;
+    inView_ = false;
+    if (profile.fullBackLogs) Log::Info("unMagnify " + gameObject()->name);
+    if (Guided()) {
+        AdvanceInstruction();
+        if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = true;
+    }
+    if (profile.fullBackOpensSlide && slideAnim) slideAnim->SetBool("isClose", false);
+    const SplashTimes& t = profile.fullBackSplash;
+    if (uiConnect) uiConnect->ShowSplashScreen(t.outTime, t.outDelay, t.inTime, t.inDelay);
+    HideViews(profile.fullBackHidesGroups);
+    int from = std::max(0, profile.fullBackResetFrom);
+    int end = profile.fullBackResetCount < 0
+                  ? static_cast<int>(clickableObjects.size())
+                  : std::min<int>(from + profile.fullBackResetCount, clickableObjects.size());
+    for (int i = from; i < end; ++i)
+        if (clickableObjects[i]) clickableObjects[i]->OnReset();
+    ShowLabelGroups(false);
+    SetTitle(Padded(topicName));
+    sequenceNo = profile.fullBackStep < 0 ? std::max(0, sequenceNo - 1) : profile.fullBackStep;
+    selectedObjName.clear();
+    SetOrbitTarget(labCenterTarget.get());
+    if (cameraSwitch) cameraSwitch->DelayedFrontView(profile.fullBackFrontDelay);
+    switchToUnScopedUI();
+    AllowOrbit(true);
+}
+
+void StepTopic::resetState(bool) {
+    samples_ = Samples();
+    ++flight_;
+    flying_ = false;
+    inView_ = false;
+    Log::Info("resetState " + gameObject()->name);
+    if (mainCameraTrans) engine::DOKill(mainCameraTrans->transform());
+    if (cameraSwitch) cameraSwitch->FrontView();
+    SetOrbitTarget(labCenterTarget.get());
+    for (auto& step : cellSequences)
+        if (step.isUIActivated)
+            for (auto& o : step.uiObjects) Show(o.get(), false);
+    if (slideAnim) slideAnim->SetBool("isClose", false);
+    selectedObjName.clear();
+    for (auto& s : samples_) Show(s.onSlide, false);
+    if (uiConnect) uiConnect->hideMicroscopeViewButton(this);
+    switchToUnScopedUI();
+    OutlinesOfStep(false);
+    sequenceNo = 0;
+    if (isOnEnter) RestartHighlight();
+    for (auto& c : clickableObjects)
+        if (c) c->OnReset();
+    OnResetExtras();
+    Show(stateObjects.get(), true);
+    HideViews(true);
+    if (Guided() && instructionNo > 0) {
+        if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = false;
+        if (instructionNo < static_cast<int>(instructionSequences.size()) - 1) {
+            AdvanceInstruction();
+        } else {
+            HideCurrentPanel();
+            Show(stateObjects.get(), false);
+        }
+    }
+}
+
+}  // namespace kit

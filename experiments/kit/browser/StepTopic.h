@@ -1,0 +1,122 @@
+#pragma once
+// A browser topic worked through as ordered steps on a bench with a microscope (the bacteria and
+// virus sub-topics): each step names the objects the student may click; an accepted click plays
+// the object's animation and the animation's end completes the step; the awaited objects get an
+// outline when the student hesitates 3 s; a step can offer the microscope view, where the sample's
+// group floats on a dark backdrop; clicking the group opens one cell on a light backdrop with its
+// labels; one back returns to the group, full back to the bench. In the guided tour a second list
+// of panels, one per expected action, leads the student. The topics differ by a StepTopicProfile
+// and by their samples and label groups (hooks).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "experiments/kit/browser/BrowserFaces.h"
+#include "experiments/kit/browser/StepRecords.h"
+#include "experiments/kit/browser/StepTopicProfile.h"
+#include "experiments/kit/browser/Topic.h"
+
+namespace kit {
+
+class BrowserBridge;
+class BrowserCameraSwitch;
+class OrbitZoomCamera;
+class SpecimenClickable;
+
+// What the microscope view shows for one sample.
+struct SampleView {
+    std::string name;
+    engine::GameObject* group = nullptr;
+    engine::GameObject* single = nullptr;
+    std::string title;                      // "" keeps the title
+    engine::GameObject* onSlide = nullptr;  // the sample on the slide, hidden in the view
+};
+
+class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public ITagDescribable {
+  public:
+    StepTopicProfile profile;
+
+    engine::Ref<BrowserBridge> uiConnect;
+    engine::Ref<BrowserCameraSwitch> cameraSwitch;
+    engine::Ref<engine::GameObject> blackSphere, whiteSphere;
+    engine::Ref<engine::Animator> slideAnim;
+    engine::Ref<engine::GameObject> eyePieceTransform, baseEyePosition;  // the scene's; not read
+    engine::Ref<engine::GameObject> cellTissueView, microscopeZoomView;
+    engine::Ref<engine::GameObject> labCenterTarget, cellTissueTarget;
+    std::vector<engine::Ref<SpecimenClickable>> clickableObjects;
+    bool isHighlighting = false;
+    int sequenceNo = -1;
+    std::vector<StepRecord> cellSequences;
+    int instructionNo = -1;
+    std::vector<InstructionStep> instructionSequences;
+    float highLightTimer = 0;
+    std::string selectedObjName;
+
+    void onEnter() override;
+    void onExit() override;
+    void resetState(bool isFromUIReset) override;
+    // Starts the steps (the entry's guided or free part and the label button).
+    void ActivateSimulation();
+
+    bool isCurrentObjectSelected(const std::string& objName);
+    void OnAnimationCompleted();
+    void ResetOutlineObjs();
+    void enableMicroscope();
+    void magnify() override;
+    void unMagnify() override;
+    void scopeUp2x() override;
+    void scopeDown2x() override;
+    void showTag(engine::Button* tagButton) override;
+    void hideTag(engine::Button* tagButton) override;
+    void switchToScopedUI();
+    void switchToUnScopedUI();
+    // The guided tour's start while this topic is entered: reset, then leave.
+    void OnResetScene();
+
+    // The guided tour's panels: hide the current one, move on, show the next.
+    void AdvanceInstruction();
+    void HideCurrentPanel();
+    // A group object was clicked: the single cell's view with its controls.
+    void OpenSingleView(bool withTagText, bool withBackdrops);
+    bool HighlightRunning() const;
+    // The microscope view is open (from the fly-in's arrival to the full back, a reset or leaving).
+    bool InMicroscopeView() const { return inView_; }
+    OrbitZoomCamera* OrbitCam() const;
+
+    // The sample the view shows by name (null: none of this topic's), and what it shows whatever
+    // the sample (a topic with one group).
+    const SampleView* ViewFor(const std::string& sample) const;
+
+  protected:
+    virtual std::vector<SampleView> Samples() const { return {}; }
+    virtual std::optional<SampleView> FixedView() const { return std::nullopt; }
+    virtual std::vector<engine::GameObject*> LabelGroups() const { return {}; }
+    // An accepted click, before the sample is taken (a topic's own clock or tour step).
+    virtual void OnAccepted(const std::string& /*objName*/) {}
+    // The reset's own objects (a topic's stopwatch).
+    virtual void OnResetExtras() {}
+
+    engine::Routine HighLightTimer();
+    void RestartHighlight();
+    void StopHighlight();
+    void OutlinesOfStep(bool on);
+    void ShowLabelGroups(bool on);
+    void HideViews(bool groupsToo);
+    void SetOrbitTarget(engine::GameObject* target);
+    void AllowOrbit(bool on);
+    void ArrivedInMicroscope(int flight);
+    int SampleStep() const;
+
+  private:
+    engine::Coroutine highlightCoroutine_;
+    std::vector<SampleView> samples_;
+    int flight_ = 0;       // bumped by whatever cancels a fly-in still on its way
+    bool flying_ = false;  // a fly-in is on its way: a second press waits for it
+    bool inView_ = false;
+    bool warnedPanels_ = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,40 @@
+#pragma once
+// What one step-driven topic of a browser does differently from the bacteria concept topic, whose
+// copy the defaults are. A module's topic starts from the defaults and changes only the lines where
+// its copy differs.
+#include <vector>
+
+namespace kit {
+
+struct SplashTimes {
+    float outTime = 0.5f, outDelay = 0, inTime = 1, inDelay = 0.5f;
+};
+
+struct StepTopicProfile {
+    bool stepsStartOnEnter = true;      // false: a later call (the waste-sorting scenario's next) starts them
+    bool subscribesResetScene = false;  // leaves itself when the guided tour starts
+    // The topic's own top-bar button (a child path under the browser's top bar), locked on a guided
+    // entry; only while the module shows both branches when `ownButtonNeedsBothBranches`.
+    std::vector<int> ownButtonPath{0, 0, 0, 1};
+    bool ownButtonNeedsBothBranches = false;
+    bool logsEnter = true;
+    bool logsExit = false;
+    bool highlightAnimatorFallback = true;  // an empty outline slot enables the animator at that index
+    bool highlightLogsEveryPass = false;
+    bool clickClearsTimer = true;       // a free-mode accepted click sets the idle count to 0
+    bool completionClearsTimer = true;  // and the step's completion does
+    int freeSampleStep = 0;             // the step whose first accepted object is the run's sample
+    int slideCloseStep = 0;             // the step whose completion closes the slide (-1: no slide)
+    bool flyInLocksAtOnce = false;      // orbit forbidden and the tour moved on when the fly-in starts
+    SplashTimes fullBackSplash;
+    float fullBackFrontDelay = 0;
+    bool fullBackHidesGroups = true;  // false: the group stays shown, only the single cell goes
+    int fullBackResetFrom = 0;        // the clickables reset by full back: from this index ...
+    int fullBackResetCount = -1;      // ... this many (-1: to the end)
+    int fullBackStep = 0;             // the step afterwards (-1: one less than before)
+    bool fullBackOpensSlide = true;
+    bool fullBackLogs = true;
+    bool unscopedHidesLabels = true;
+};
+
+}  // namespace kit

@@ -1,0 +1,99 @@
+#pragma once
+// The topic browser (a module's UIStateBridge): a tree of topics walked with two bars of buttons.
+// The top bar shows topic buttons; pressing one leaves the other topics, enters the pressed one and
+// builds its sub-topic buttons inside the pressed button. The bottom bar shows one button per
+// example of the current topic; pressing one hands the example to the current topic. The pressed
+// buttons are marked red, the others black. Button copies are never destroyed: they move between
+// the bars and the topics' parking holders. Each module's copy is a BrowserProfile; its guided-tour
+// wiring of the buttons is a hook.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/kit/browser/BrowserProfile.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace kit {
+
+class BrowserExample;
+class ButtonComponentBase;
+class Topic;
+
+class TopicBrowser : public engine::Behaviour {
+  public:
+    std::string bus;
+    BrowserProfile profile;
+
+    engine::Ref<engine::GameObject> topButtonTemplate;
+    engine::Ref<engine::GameObject> bottomButtonTemplate;
+    engine::Ref<engine::GameObject> showcaseTop;
+    engine::Ref<engine::GameObject> showcaseBottom;
+    engine::Ref<engine::GameObject> currentButton;
+    std::vector<engine::Ref<Topic>> topButtons;
+    std::vector<engine::Ref<BrowserExample>> bottomButtons;
+    engine::Ref<engine::Text> infoPanelText;
+    engine::Ref<Topic> currentTopic;
+    engine::Ref<BrowserExample> currentExample;
+    engine::Ref<Topic> HeadTopic;
+    engine::Ref<engine::Image> transitionImg;
+    engine::Ref<engine::Button> restartButton, resetButton;
+
+    void Start() override;
+
+    void changeToNextTopic(Topic* nextTopic);
+    // As a topic change, without building buttons (the guided tour's start).
+    void ResetForInfoScreen(Topic* chapter);
+    void exitAllCurrentPossibleTopic(Topic* prev);
+    void exitAllCurrentPossibleExamples(Topic* current);
+    void replaceAllButtons(Topic* nextTopic);
+    void generateTopButtons(engine::GameObject* parent);
+    void generateBottomButtons();
+    void setCurrentSelection(ButtonComponentBase* buttonComponent);
+    void setCurrentExample(BrowserExample* example);
+    void showTopSelection(engine::Button* button);
+    void showBottomSelection(engine::Button* button);
+    void clearTopShowcaseSelection();
+    void clearBottomShowcaseSelection();
+    void onResetButtonPress(bool isFromUIReset);
+    // While the guided tour runs: presses the button as if the student had, or locks it.
+    void OnClickEnableInstruction(engine::Button* button);
+    void makeUnInterractive(engine::Button* button);
+    void infoPanelSet(const std::string& info);
+    // Shows the cover, fades it in after outDelay over outTime, then out after inDelay over inTime,
+    // then hides it. A later call takes the cover over from a running one.
+    void ShowTransitionScreen(float outTime, float outDelay, float inTime, float inDelay);
+
+    // The topic whose sub-topic buttons a topic button's holder receives (null for other objects).
+    Topic* OwnerOf(engine::GameObject* buttonRoot) const;
+
+    static const engine::Color kMarked;
+    static const engine::Color kUnmarked;
+
+  protected:
+    // The module's guided-tour wiring of a topic button just built, and of the bar once built.
+    virtual void WireTopicButton(Topic* /*topic*/, ButtonComponentBase* /*component*/,
+                                 engine::Button* /*button*/) {}
+    virtual void AfterTopButtons() {}
+    virtual void WireExampleButton(BrowserExample* /*example*/, engine::Button* /*button*/) {}
+    // Fades an image's opacity: to 1 over outTime after outDelay, then to 0, then hides it.
+    void Cover(engine::Image* image, float outTime, float outDelay, float inTime, float inDelay);
+
+  private:
+    std::map<const engine::GameObject*, engine::Ref<Topic>> owners_;
+    void Park(engine::GameObject* from, engine::GameObject* holder, bool markChildren);
+};
+
+// The first button on the object or below it, depth first; null when there is none.
+engine::Button* FirstButtonIn(engine::GameObject* go);
+// The first text element below the object, depth first.
+engine::Text* FirstTextIn(engine::GameObject* go);
+
+}  // namespace kit

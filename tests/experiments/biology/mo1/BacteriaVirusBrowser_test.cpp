@@ -1,0 +1,577 @@
+// The bacteria and virus browser, headless from its own scene: the topic bar's buttons (built once,
+// parked and brought back, one red mark), the six microscope benches step by step, the idle hint,
+// the microscope view and its controls, the splash, the waste-sorting scenario, the guided tour's
+// panels in order, and the faults the scene's data or a restless student could cause.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/mo1/BConceptTopic.h"
+#include "experiments/biology/mo1/BHarmfulTopic.h"
+#include "experiments/biology/mo1/BUsefulTopic.h"
+#include "experiments/biology/mo1/InstructionDataScript.h"
+#include "experiments/biology/mo1/MO1UIStateBridge.h"
+#include "experiments/biology/mo1/SplitManager.h"
+#include "experiments/biology/mo1/UIScenario.h"
+#include "experiments/biology/mo1/VConceptTopic.h"
+#include "experiments/biology/mo1/VHarmfulTopic.h"
+#include "experiments/biology/mo1/VUsefulTopic.h"
+#include "experiments/kit/browser/AnimationRelay.h"
+#include "experiments/kit/browser/Wanderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/mo1/scenes/MO1.json";
+
+class Browser : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path) {
+        engine::testkit::Click(world, path);
+        world.RunFor(1.2f);
+    }
+    void Press(const std::string& path, float wait = 1.6f) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(wait);
+    }
+    MO1::MO1UIStateBridge* Bridge() { return MO1::MO1UIStateBridge::instance.get(); }
+    engine::Button* TopButton(const std::string& path) {
+        GameObject* go = Obj("Canvas/TopBar/" + path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+    // The buttons of the bars that are marked red.
+    std::vector<std::string> Marked() {
+        std::vector<std::string> out;
+        for (const char* bar : {"Canvas/TopBar", "Canvas/ExampleBar"})
+            for (auto* b : Obj(bar)->GetComponentsInChildren<engine::Button>())
+                if (b->gameObject()->GetComponent<engine::Image>()->color == kit::TopicBrowser::kMarked)
+                    out.push_back(b->gameObject()->name);
+        return out;
+    }
+    std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
+    void OpenTopic(const char* branch, const char* topic) {
+        Click(std::string("Canvas/TopBar/") + branch + "/" + branch);
+        Click(std::string("Canvas/TopBar/") + branch + "/Holder/" + topic + "/" + topic);
+    }
+    // Bench steps up to the offer of the microscope view, then into the view.
+    void LookThrough(const std::string& bench, const std::vector<std::string>& parts) {
+        for (const auto& p : parts) Press(bench + "/" + p);
+        engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+        world.RunFor(3.5f);
+    }
+};
+
+// --- the topic bar --------------------------------------------------------------------------------
+
+TEST_F(Browser, ATopicsButtonsAreBuiltOnceAndComeBackWhenItIsEnteredAgain) {
+    OpenTopic("Bacteria", "Concept");
+    GameObject* conceptButton = Obj("Canvas/TopBar/Bacteria/Holder/Concept");
+    ASSERT_NE(conceptButton, nullptr);
+    Click("Canvas/TopBar/Virus/Virus");
+    EXPECT_EQ(Obj("Canvas/TopBar/Bacteria/Holder/Concept"), nullptr)
+        << "the other branch's buttons are parked";
+    ASSERT_NE(Obj("Canvas/TopBar/Virus/Holder/Harmful"), nullptr);
+    Click("Canvas/TopBar/Bacteria/Bacteria");
+    EXPECT_EQ(Obj("Canvas/TopBar/Bacteria/Holder/Concept"), conceptButton)
+        << "the same button, not a new copy";
+    EXPECT_EQ(Obj("Canvas/TopBar/Bacteria/Holder")->transform()->childCount(), 3);
+}
+
+TEST_F(Browser, OnlyThePressedButtonIsMarked) {
+    Click("Canvas/TopBar/Bacteria/Bacteria");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"Bacteria"});
+    Click("Canvas/ExampleBar/Bacilli");
+    EXPECT_EQ(Marked(), (std::vector<std::string>{"Bacteria", "Bacilli"}))
+        << "an example keeps its topic's mark";
+    Click("Canvas/TopBar/Bacteria/Holder/Useful/Useful");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"Useful"});
+    // A leaf below the first level leaves its siblings on show; only the mark moves.
+    Click("Canvas/TopBar/Bacteria/Holder/Harmful/Harmful");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"Harmful"});
+    EXPECT_NE(Obj("Canvas/TopBar/Bacteria/Holder/Concept"), nullptr);
+}
+
+TEST_F(Browser, AnExampleOpensItsCellViewAndTheNextOneClosesIt) {
+    Click("Canvas/TopBar/Bacteria/Bacteria");
+    Click("Canvas/ExampleBar/Cocci");
+    EXPECT_TRUE(Obj("CocciCellView"));
+    Click("Canvas/ExampleBar/Spirilla");
+    EXPECT_FALSE(Obj("CocciCellView"));
+    EXPECT_TRUE(Obj("SpirillaCellView"));
+    Click("Canvas/TopBar/Virus/Virus");
+    EXPECT_FALSE(Obj("SpirillaCellView")) << "leaving the branch closes its example";
+}
+
+// --- the benches ----------------------------------------------------------------------------------
+
+struct Bench {
+    const char* branch;
+    const char* topic;
+    const char* bench;
+    std::vector<std::string> parts;  // up to the microscope view's offer
+    const char* group;
+    const char* title;  // of the microscope view
+    const char* label;  // one of the cell's labels
+};
+
+class Benches : public Browser, public ::testing::WithParamInterface<Bench> {};
+
+TEST_P(Benches, TheSampleChosenDecidesWhatTheMicroscopeShows) {
+    const Bench& b = GetParam();
+    OpenTopic(b.branch, b.topic);
+    EXPECT_EQ(Title(), std::string(" ") + b.topic + " ");
+    LookThrough(b.bench, b.parts);
+    EXPECT_EQ(Title(), b.title);
+    EXPECT_TRUE(Obj("BlackSphere"));
+    EXPECT_FALSE(Obj("Canvas/TopBar")) << "the bench controls hide in the view";
+    Press(b.group, 0.5f);
+    EXPECT_TRUE(Obj("WhiteSphere"));
+    engine::testkit::Click(world, "Canvas/TagButton");
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/TagButton/TagButtonText"), "");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton/TagButtonText"), "Hide Labels");
+    bool labelShown = false;
+    world.RunFor(0.1f);
+    engine::World::Current().ForEachObject(
+        [&](GameObject* go) {
+            if (go->activeInHierarchy() && engine::testkit::TextOf(go) == b.label) labelShown = true;
+        },
+        false);
+    EXPECT_TRUE(labelShown) << b.label;
+    engine::testkit::Click(world, "Canvas/FullBackButton");
+    world.RunFor(3);
+    EXPECT_EQ(Title(), std::string(" ") + b.topic + " ");
+    EXPECT_FALSE(Obj("BlackSphere"));
+    EXPECT_TRUE(Obj("Canvas/TopBar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MO1, Benches,
+                         ::testing::Values(Bench{"Bacteria",
+                                                 "Concept",
+                                                 "BConceptBench",
+                                                 {"BConceptApple", "BConceptSlide", "BConceptMicroscope"},
+                                                 "GRod",
+                                                 " Rod like ",
+                                                 "Flagellum"},
+                                           Bench{"Bacteria",
+                                                 "Useful",
+                                                 "BUsefulBench",
+                                                 {"BUsefulStopWatch", "BUsefulBread", "BUsefulSlide",
+                                                  "BUsefulMicroscope"},
+                                                 "GBecteria",
+                                                 " Lactobacillus ",
+                                                 "Cytoplasm"},
+                                           Bench{"Virus",
+                                                 "Concept",
+                                                 "VConceptBench",
+                                                 {"VConceptSlide4", "VConceptMicroscope"},
+                                                 "GEbola",
+                                                 " Ebola ",
+                                                 "Capsid"},
+                                           Bench{"Virus",
+                                                 "Useful",
+                                                 "VUsefulBench",
+                                                 {"VUsefulSlide", "VUsefulMicroscope"},
+                                                 "GCowpox",
+                                                 " Cowpox ",
+                                                 "Envelope"},
+                                           Bench{"Virus",
+                                                 "Harmful",
+                                                 "VHarmfulBench",
+                                                 {"VHarmfulSlide4", "VHarmfulMicroscope"},
+                                                 "GMosanic",
+                                                 " Mosaic ",
+                                                 "Genetic material"}),
+                         [](const auto& info) { return std::string(info.param.branch) + info.param.topic; });
+
+TEST_F(Browser, TheHarmfulBenchStartsAfterTheWasteIsSorted) {
+    OpenTopic("Bacteria", "Harmful");
+    auto* scenario = MO1::UIScenario::instance.get();
+    ASSERT_NE(scenario, nullptr);
+    EXPECT_FALSE(Obj("BHarmfulBench"));
+    for (const char* g : {"GarbagePizza", "GarbagePaper", "GarbageWater", "GarbageLemon"}) {
+        engine::testkit::Click(world, std::string("Canvas/WasteSorting/GarbagePanel/") + g);
+        // A second tap while the piece flies counts it once.
+        engine::testkit::Click(world, std::string("Canvas/WasteSorting/GarbagePanel/") + g);
+        world.RunFor(0.7f);
+    }
+    EXPECT_EQ(scenario->totalSelected, 4);
+    EXPECT_FALSE(Obj("Canvas/WasteSorting/ScenarioNext"))
+        << "the next button waits 2 s after the last arrival";
+    world.RunFor(2.1f);
+    Click("Canvas/WasteSorting/ScenarioNext");
+    EXPECT_FALSE(Obj("Canvas/WasteSorting"));
+    EXPECT_TRUE(Obj("BHarmfulBench"));
+    LookThrough("BHarmfulBench", {"BHarmfulPaper", "BHarmfulSlide", "BHarmfulMicroscope"});
+    EXPECT_EQ(Title(), " TB ");
+}
+
+TEST_F(Browser, PiecesPickedTogetherFillConsecutiveSlotsAndNeverPassTheLast) {
+    OpenTopic("Bacteria", "Harmful");
+    auto* scenario = MO1::UIScenario::instance.get();
+    ASSERT_NE(scenario, nullptr);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 4; ++i) scenario->OnSelectGarbage(i);
+    EXPECT_EQ(scenario->InFlight(), 4);
+    world.RunFor(0.7f);
+    EXPECT_EQ(scenario->totalSelected, 4);
+    scenario->OnSelectGarbage(7);  // an index no piece has
+    EXPECT_EQ(scenario->totalSelected, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(scenario->collectedImgs[i]->gameObject()->activeSelf());
+}
+
+// --- the idle hint --------------------------------------------------------------------------------
+
+TEST_F(Browser, TheAwaitedObjectsAreOutlinedAfterThreeSecondsWithoutAClick) {
+    OpenTopic("Bacteria", "Concept");
+    auto* outline = Obj("BConceptBench/BConceptMud")->GetComponent<engine::MeshOutline>();
+    world.RunFor(1.5f);  // 2.7 s after entering
+    EXPECT_FALSE(outline->enabled());
+    world.RunFor(0.5f);
+    EXPECT_TRUE(outline->enabled());
+    Press("BConceptBench/BConceptMud");
+    EXPECT_FALSE(outline->enabled()) << "the accepted click takes the hint down";
+}
+
+TEST_F(Browser, EnteringAgainLeavesOneHintRoutineAndALeftTopicNone) {
+    OpenTopic("Bacteria", "Concept");
+    auto* conceptTopic = MO1::BConceptTopic::instance.get();
+    ASSERT_NE(conceptTopic, nullptr);
+    EXPECT_TRUE(conceptTopic->HighlightRunning());
+    Click("Canvas/TopBar/Bacteria/Holder/Useful/Useful");
+    EXPECT_FALSE(conceptTopic->HighlightRunning())
+        << "a left topic's outlines would light over the next bench";
+    Click("Canvas/TopBar/Bacteria/Holder/Concept/Concept");
+    conceptTopic->resetState(false);
+    conceptTopic->resetState(false);
+    EXPECT_TRUE(conceptTopic->HighlightRunning());
+    // One routine: the count the hint keeps rises by one a second, not by two.
+    conceptTopic->highLightTimer = 0;
+    world.RunFor(1.05f);
+    EXPECT_FLOAT_EQ(conceptTopic->highLightTimer, 1);
+}
+
+// --- clicks, steps and the microscope view ---------------------------------------------------------
+
+TEST_F(Browser, ClicksOutOfOrderAndAfterTheLastStepAreRefused) {
+    OpenTopic("Bacteria", "Concept");
+    auto* t = MO1::BConceptTopic::instance.get();
+    EXPECT_FALSE(t->isCurrentObjectSelected("Slide"));
+    EXPECT_TRUE(t->isCurrentObjectSelected("DirtyWater"));
+    EXPECT_EQ(t->selectedObjName, "DirtyWater");
+    t->sequenceNo = static_cast<int>(t->cellSequences.size());
+    EXPECT_FALSE(t->isCurrentObjectSelected("Mud"));
+    t->OnAnimationCompleted();
+    EXPECT_EQ(t->sequenceNo, static_cast<int>(t->cellSequences.size())) << "a completion after the last step";
+    t->sequenceNo = -3;
+    EXPECT_FALSE(t->isCurrentObjectSelected("Mud"));
+}
+
+TEST_F(Browser, TheFirstAcceptedSampleStaysTheSampleOfTheRun) {
+    OpenTopic("Bacteria", "Concept");
+    auto* t = MO1::BConceptTopic::instance.get();
+    Press("BConceptBench/BConceptApple");
+    t->sequenceNo = 0;
+    EXPECT_TRUE(t->isCurrentObjectSelected("Mud"));
+    EXPECT_EQ(t->selectedObjName, "Apple");
+}
+
+TEST_F(Browser, TheMicroscopeButtonMagnifiesTheTopicOfferedLast) {
+    OpenTopic("Bacteria", "Concept");
+    auto* conceptTopic = MO1::BConceptTopic::instance.get();
+    auto* useful = MO1::BUsefulTopic::instance.get();
+    Bridge()->showMicroscopeViewButton(useful);
+    Bridge()->showMicroscopeViewButton(conceptTopic);
+    Bridge()->showMicroscopeViewButton(conceptTopic);
+    EXPECT_EQ(Bridge()->microscopeView->onClick.ListenerCount(), 1);
+    Bridge()->microscopeView->Press();
+    world.RunFor(3.5f);
+    EXPECT_TRUE(conceptTopic->InMicroscopeView());
+    EXPECT_FALSE(useful->InMicroscopeView());
+}
+
+TEST_F(Browser, AResetWhileTheCameraFliesInKeepsTheBench) {
+    OpenTopic("Bacteria", "Concept");
+    auto* t = MO1::BConceptTopic::instance.get();
+    for (const char* p : {"BConceptMud", "BConceptSlide", "BConceptMicroscope"})
+        Press(std::string("BConceptBench/") + p);
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    world.RunFor(0.6f);
+    t->resetState(true);
+    world.RunFor(3.5f);
+    EXPECT_FALSE(t->InMicroscopeView());
+    EXPECT_FALSE(Obj("BlackSphere"));
+    EXPECT_FALSE(Obj("Canvas/FullBackButton"));
+    EXPECT_TRUE(Obj("Canvas/TopBar"));
+    EXPECT_EQ(t->sequenceNo, 0);
+}
+
+struct FullBack {
+    const char* branch;
+    const char* topic;
+    const char* bench;
+    std::vector<std::string> parts;
+    int stepAfter;
+};
+
+class FullBacks : public Browser, public ::testing::WithParamInterface<FullBack> {};
+
+TEST_P(FullBacks, FullBackStartsTheBenchAgainAtItsStep) {
+    const FullBack& f = GetParam();
+    OpenTopic(f.branch, f.topic);
+    LookThrough(f.bench, f.parts);
+    engine::testkit::Click(world, "Canvas/FullBackButton");
+    world.RunFor(3);
+    auto* t = dynamic_cast<kit::StepTopic*>(Bridge()->currentTopic.get());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->sequenceNo, f.stepAfter);
+    EXPECT_EQ(t->selectedObjName, "");
+    // The bench can be walked again from there.
+    std::vector<std::string> again(f.parts.begin() + f.stepAfter, f.parts.end());
+    LookThrough(f.bench, again);
+    EXPECT_TRUE(t->InMicroscopeView());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MO1, FullBacks,
+    ::testing::Values(FullBack{"Bacteria",
+                               "Concept",
+                               "BConceptBench",
+                               {"BConceptMud", "BConceptSlide", "BConceptMicroscope"},
+                               0},
+                      // The milk-to-curd clock is run once: full back returns to the sample.
+                      FullBack{"Bacteria",
+                               "Useful",
+                               "BUsefulBench",
+                               {"BUsefulStopWatch", "BUsefulCurd", "BUsefulSlide", "BUsefulMicroscope"},
+                               1},
+                      FullBack{
+                          "Virus", "Harmful", "VHarmfulBench", {"VHarmfulSlide5", "VHarmfulMicroscope"}, 0}),
+    [](const auto& info) { return std::string(info.param.branch) + info.param.topic; });
+
+TEST_F(Browser, OnTheBenchAnObjectNamedWithoutSlideOpensNoCellView) {
+    OpenTopic("Virus", "Concept");
+    Press("VConceptBench/VConceptSlide1");
+    Press("VConceptBench/VConceptMicroscope");
+    EXPECT_FALSE(Obj("Canvas/TagButton"));
+    EXPECT_FALSE(Obj("WhiteSphere"));
+}
+
+TEST_F(Browser, TheTagButtonRunsTheBindingItWasGivenLast) {
+    OpenTopic("Bacteria", "Concept");
+    LookThrough("BConceptBench", {"BConceptMud", "BConceptSlide", "BConceptMicroscope"});
+    Press("GSpherical", 0.5f);
+    auto* tag = Bridge()->tagButton.get();
+    tag->Press();
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton/TagButtonText"), "Hide Labels");
+    tag->Press();
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton/TagButtonText"), "Show Labels");
+    EXPECT_EQ(tag->onClick.ListenerCount(), 1);
+}
+
+TEST_F(Browser, TheLabelButtonTogglesTheBenchLabels) {
+    OpenTopic("Bacteria", "Concept");
+    Click("Canvas/ShowLabelsButton");
+    EXPECT_FALSE(Obj("MicroscopeLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Show Labels");
+    Click("Canvas/ShowLabelsButton");
+    EXPECT_TRUE(Obj("MicroscopeLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
+}
+
+// --- the splash -----------------------------------------------------------------------------------
+
+struct Splash {
+    bool sevenths;
+    float outTime, outDelay, inTime, inDelay;
+    float opaqueAt, clearAfter;
+};
+
+class Splashes : public Browser, public ::testing::WithParamInterface<Splash> {};
+
+TEST_P(Splashes, TheCoverFadesInThenOutThenHides) {
+    const Splash& s = GetParam();
+    auto* bridge = Bridge();
+    bridge->profile.splashInSevenths = s.sevenths;
+    auto* image = bridge->splashImg.get();
+    bridge->ShowSplashScreen(s.outTime, s.outDelay, s.inTime, s.inDelay);
+    EXPECT_TRUE(image->gameObject()->activeSelf());
+    world.RunFor(s.opaqueAt, 0.01f);
+    EXPECT_NEAR(image->color.a, 1, 0.05);
+    world.RunFor(s.clearAfter - s.opaqueAt - 0.05f, 0.01f);
+    EXPECT_TRUE(image->gameObject()->activeSelf());
+    world.RunFor(0.1f, 0.01f);
+    EXPECT_FALSE(image->gameObject()->activeSelf());
+    EXPECT_NEAR(image->color.a, 0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MO1, Splashes,
+    ::testing::Values(Splash{false, 1, 0.25f, 1, 1, 1.3f, 3.25f},
+                      Splash{false, 0.5f, 0, 1, 1.5f, 0.55f, 3.0f},
+                      // the algae-and-protozoa copy: twice the delay, a seventh of the fade
+                      Splash{true, 0, 0, 1, 1, 0.05f, 2.143f}));
+
+// --- the guided tour ------------------------------------------------------------------------------
+
+TEST_F(Browser, TheTourLeadsThroughTheConceptBenchPanelByPanel) {
+    Click("Canvas/TourButton");
+    auto* tour = MO1::InstructionDataScript::instance.get();
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_FALSE(TopButton("Bacteria/Bacteria")->interactable);
+    EXPECT_FALSE(Bridge()->resetBtn->interactable);
+    Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    EXPECT_TRUE(TopButton("Bacteria/Bacteria")->interactable);
+    EXPECT_FALSE(TopButton("Virus/Virus")->interactable);
+    OpenTopic("Bacteria", "Concept");
+    EXPECT_FALSE(TopButton("Bacteria/Holder/Concept/Concept")->interactable) << "its own button is locked";
+    auto* t = MO1::BConceptTopic::instance.get();
+    auto panel = [&] { return t->instructionNo; };
+    std::vector<int> seen{panel()};
+    for (const char* p : {"BConceptMud", "BConceptSlide", "BConceptMicroscope"}) {
+        Press(std::string("BConceptBench/") + p);
+        seen.push_back(panel());
+    }
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    world.RunFor(3.5f);
+    seen.push_back(panel());
+    EXPECT_FALSE(Bridge()->fullBackButton->interactable) << "one back comes first";
+    Press("GSpherical", 0.5f);
+    seen.push_back(panel());
+    Click("Canvas/OneBackButton");
+    seen.push_back(panel());
+    engine::testkit::Click(world, "Canvas/FullBackButton");
+    world.RunFor(3);
+    seen.push_back(panel());
+    Click("Canvas/ResetButton");
+    seen.push_back(panel());
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(Obj("Canvas/BConceptPanel8"));
+    Click("Canvas/BConceptPanel8/BConceptTourNext");
+    EXPECT_TRUE(TopButton("Bacteria/Holder/Useful/Useful")->interactable);
+    EXPECT_FALSE(TopButton("Bacteria/Holder/Harmful/Harmful")->interactable);
+}
+
+TEST_F(Browser, TheTourRefusesTheObjectItsPanelDoesNotName) {
+    Click("Canvas/TourButton");
+    MO1::InstructionDataScript::instance->CameraOrbitClick();
+    OpenTopic("Bacteria", "Concept");
+    auto* t = MO1::BConceptTopic::instance.get();
+    Press("BConceptBench/BConceptApple");
+    EXPECT_EQ(t->instructionNo, 0);
+    EXPECT_EQ(t->sequenceNo, 0);
+}
+
+TEST_F(Browser, TheLastHandlerOpensTheVirusBranchWhenTheSceneShowsBoth) {
+    Click("Canvas/TourButton");
+    MO1::InstructionDataScript::instance->CameraOrbitClick();
+    OpenTopic("Bacteria", "Concept");
+    ASSERT_FALSE(TopButton("Virus/Virus")->interactable);
+    MO1::InstructionDataScript::instance->OnBHarmfulEnd();
+    EXPECT_TRUE(TopButton("Virus/Virus")->interactable);
+    for (const char* b : {"Concept", "Useful", "Harmful"})
+        EXPECT_FALSE(TopButton(std::string("Bacteria/Holder/") + b + "/" + b)->interactable) << b;
+}
+
+// --- the scene's data and the module's singletons ------------------------------------------------------
+
+TEST_F(Browser, ASecondSplitSettingRemovesItself) {
+    auto* first = MO1::SplitManager::splitInstance.get();
+    ASSERT_NE(first, nullptr);
+    GameObject* extra = GameObject::Create("SecondSplit");
+    extra->AddComponent<MO1::SplitManager>();
+    world.RunFor(0.1f);
+    EXPECT_EQ(MO1::SplitManager::splitInstance.get(), first);
+    EXPECT_EQ(engine::testkit::AnyNamed("SecondSplit"), nullptr);
+}
+
+TEST_F(Browser, ATopicSubscribedTwiceIsToldOnce) {
+    OpenTopic("Bacteria", "Concept");
+    auto* t = MO1::BConceptTopic::instance.get();
+    int calls = 0;
+    kit::AnimationRelay::Subscribe("MO1", t, [&] { ++calls; });
+    kit::AnimationRelay::Subscribe("MO1", t, [&] { ++calls; });
+    EXPECT_EQ(kit::AnimationRelay::SubscriberCount("MO1"), 1);
+    kit::AnimationRelay::Raise("MO1");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Browser, APanelListShorterThanTheWalkSaysSoAndStops) {
+    Click("Canvas/TourButton");
+    MO1::InstructionDataScript::instance->CameraOrbitClick();
+    OpenTopic("Bacteria", "Concept");
+    auto* t = MO1::BConceptTopic::instance.get();
+    t->instructionSequences.resize(1);
+    world.log().Clear();
+    t->AdvanceInstruction();
+    t->AdvanceInstruction();
+    int said = 0;
+    for (const auto& line : world.log().Lines()) said += line.find("has no panel") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
+TEST(Wanderer, ADrawOfNoDirectionReverses) {
+    struct Case {
+        std::vector<int> draws;
+        engine::Vector3 before, after;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0, 0, 0}, {1, 0, 0}},
+        {{-1, 1}, {1, 0, 0}, {-1, 0, 1}},
+        {{0, 0}, {1, 0, -1}, {-1, 0, 1}},
+        {{0, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        kit::Wanderer w;
+        size_t i = 0;
+        w.draw = [&] { return c.draws[i++]; };
+        w.dir = c.before;
+        w.ChangeDir();
+        EXPECT_EQ(w.dir, c.after);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Browser, TheTourOnlyHelpersActOnlyInTheTour) {
+    auto* bridge = Bridge();
+    auto* reset = bridge->resetBtn.get();
+    int pressed = 0;
+    reset->onClick.AddListener([&] { ++pressed; });
+    bridge->OnClickEnableInstruction(reset);
+    bridge->makeUnInterractive(reset);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(reset->interactable);
+    Click("Canvas/TourButton");
+    reset->interactable = true;
+    bridge->OnClickEnableInstruction(reset);
+    bridge->makeUnInterractive(reset);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(reset->interactable);
+}
+
+}  // namespace

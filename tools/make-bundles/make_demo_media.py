@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+"""The demo content's videos and sounds, made from nothing but this file: the videos are animated
+diagrams drawn by the ffmpeg tool's filters (boxes and captions moved by expressions of the time)
+and encoded as H.264 at 640 x 360; the sounds are synthesised here (clicks, bubbling, a bell, a
+train on its rails, a splash) and written as WAV files. Every run makes the same bytes.
+
+They go to <content>/resources/, the app's own folder: the videos by the names the modules give
+them (control and coordination's reflex, brain-quiz and plant videos), the sounds under sounds/.
+
+usage: tools/make-bundles/make_demo_media.py --content DIR
+"""
+import math
+import os
+import random
+import struct
+import subprocess
+import sys
+import wave
+
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+SIZE = (640, 360)
+RATE = 25
+SOUND_RATE = 22050
+
+SKY = "0x1d2b3c"
+SKIN = "0xe0ac85"
+FLAME = "0xff8c1a"
+FLAME_CORE = "0xffe066"
+ICE = "0xbfe8ff"
+NERVE = "0xffd24d"
+GREEN = "0x4caf50"
+SOIL = "0x7a5230"
+WATER = "0x3d8bfd"
+
+
+def caption(text, y=24, size=26, enable=None):
+    text = text.replace("'", "\u2019").replace(":", "\\:")
+    out = "drawtext=fontfile=%s:text='%s':fontcolor=white:fontsize=%d:x=(w-text_w)/2:y=%d" % (FONT, text, size, y)
+    return out + (":enable='%s'" % enable if enable else "")
+
+
+def clock():
+    """The clip's own clock in the corner, so a still of it tells when it was taken."""
+    return ("drawtext=fontfile=%s:text='%%{pts\\:hms}':fontcolor=0xc8d2dc:fontsize=18:x=w-text_w-12:y=h-30"
+            % FONT)
+
+
+def box(x, y, w, h, colour, enable=None):
+    """A filled box of w x h pixels; x and y may be expressions of t (seconds), and `enable` says
+    when it shows."""
+    return ("box", str(x), str(y), int(w), int(h), colour, enable)
+
+
+def moving(b):
+    return "t" in b[1] or "t" in b[2]
+
+
+def ramp(t0, t1):
+    """0 before t0, 1 after t1, straight between: the shape of every movement here."""
+    return "clip((t-%s)/%s,0,1)" % (t0, t1 - t0)
+
+
+def hand(x, y="170"):
+    return [box(x, y, 170, 56, SKIN), box("%s+150" % x, "%s-18" % y, 26, 24, SKIN)]
+
+
+def flame():
+    # Flickers: its height follows a fast sine of the time.
+    return [box(446, 250, 90, 40, "0x505a64"), box(470, 230, 42, 20, "0x6c7884"),
+            box(474, 170, 34, 60, FLAME, "lt(mod(t,0.24),0.12)"), box(476, 160, 30, 70, FLAME, "gte(mod(t,0.24),0.12)"),
+            box(482, 196, 18, 34, FLAME_CORE)]
+
+
+def ice():
+    return [box(462, 200, 76, 76, ICE), box(470, 208, 30, 18, "white")]
+
+
+# When things happen in the reflex videos (seconds): the full video's captions change at 8.3 s (the
+# relay neuron) and 10 s (the motor neuron), and its parts show one stage each.
+REFLEX_TIMES = {
+    "1": {"length": 4, "reach": (0, 2), "sensory": (2.2, 4)},
+    "2": {"length": 3, "reach": None, "relay": (0.3, 3)},
+    "3": {"length": 4, "reach": None, "motor": (0.2, 1.6), "pull": (1.6, 2.2)},
+    "Full": {"length": 14, "reach": (0, 3), "sensory": (3.5, 8.2), "relay": (8.3, 10), "motor": (10, 11.4),
+             "pull": (11.4, 12)},
+}
+
+
+def reflex(stimulus, part):
+    """The hand meets the stimulus and the message runs up the sensory neuron (1), the relay neuron
+    in the spinal cord passes it on (2), the motor neuron carries it back and the hand is pulled
+    away (3); the full video runs all three."""
+    times = REFLEX_TIMES[part]
+    things = flame() if stimulus == "burner" else ice()
+    x = "290"
+    if times["reach"]:
+        x = "60+230*%s" % ramp(*times["reach"])
+    if "pull" in times:
+        x += "-240*%s" % ramp(*times["pull"])
+    cord = "0x9c6fd6"
+    nerve = [box(100, 110, 380, 4, "0x8a97a6"), box(60, 150, 4, 20, "0x8a97a6"), box(20, 70, 80, 80, cord)]
+    if "sensory" in times:
+        a, b = times["sensory"]
+        nerve.append(box("480-400*%s" % ramp(a, b), 100, 24, 24, NERVE, "between(t,%s,%s)" % (a, b)))
+    if "relay" in times:
+        a, b = times["relay"]
+        nerve.append(box(30, 80, 60, 60, "0xe1c4ff", "between(t,%s,%s)*gt(mod(t,0.5),0.2)" % (a, b)))
+    if "motor" in times:
+        a, b = times["motor"]
+        nerve.append(box("80+300*%s" % ramp(a, b), 100, 24, 24, "0xff5c5c", "between(t,%s,%s)" % (a, b)))
+    words = {"1": "The hand touches it: a sensory neuron fires", "2": "A relay neuron in the spinal cord",
+             "3": "A motor neuron: the hand is pulled away", "Full": "A reflex action"}[part]
+    what = "a flame" if stimulus == "burner" else "ice"
+    return things + hand(x) + nerve + [caption("%s (%s)" % (words, what), 24, 22), clock()]
+
+
+BRAIN_PARTS = [("Cerebrum", "thinking and memory", "0xe57373"), ("Cerebellum", "balance and posture", "0x64b5f6"),
+               ("Medulla", "heartbeat and breathing", "0xffb74d"), ("Hypothalamus", "hunger and thirst", "0x81c784"),
+               ("Pons", "breathing rhythm", "0xba68c8"), ("Spinal cord", "reflexes", "0xfff176")]
+
+
+def brain_question(k):
+    """A brain of boxes; one part lights up in turn and its work is named."""
+    name, work, colour = BRAIN_PARTS[k]
+    parts = [box(200, 90, 240, 130, "0x9e8f96"), box(380, 200, 90, 60, "0x8d8088"), box(300, 215, 60, 70, "0x7f7379"),
+             box(318, 285, 24, 60, "0x7f7379")]
+    where = [(200, 90, 240, 130), (380, 200, 90, 60), (300, 250, 60, 35), (300, 180, 60, 35), (300, 215, 60, 35),
+             (318, 285, 24, 60)][k]
+    glow = box(where[0], where[1], where[2], where[3], colour, "gt(mod(t,1),0.35)")
+    return parts + [glow, caption("Which part controls %s?" % work, 20, 24),
+                    caption("The %s" % name.lower(), 320, 22, "gte(t,2)"), clock()]
+
+
+def plant(kind):
+    """A seedling in a pot, turning or growing towards (or away from) what it senses."""
+    pot = [box(250, 270, 140, 70, "0xb5651d"), box(240, 262, 160, 14, "0xa0561a")]
+    bend = ramp(0.3, 3.5)
+    stem, extra, words = [], [], ""
+    if kind == "Phototropism":
+        extra = [box(560, 40, 60, 60, "0xffeb3b"), box(545, 25, 90, 90, "0xfff59d@0.25")]
+        stem = [box("313+%d*%s" % (6 * i * i // 4, bend), 262 - 28 * (i + 1), 14, 30, GREEN) for i in range(7)]
+        stem.append(box("313+%d*%s-10" % (6 * 49 // 4, bend), 262 - 28 * 7 - 14, 34, 18, "0x66bb6a"))
+        words = "Phototropism: the shoot grows towards the light"
+    elif kind == "Geotropism":
+        stem = [box(313, 262 - 28 * (i + 1), 14, 30, GREEN) for i in range(5)]
+        extra = [box(258, 276, 124, 60, SOIL)] + [box(316, "276+%d*%s" % (8 * (i + 1), bend), 8, 10, "0xf5e6c8")
+                                                    for i in range(7)]
+        words = "Geotropism: the root grows down, with gravity"
+    elif kind == "Hydrotropism":
+        stem = [box(313, 262 - 28 * (i + 1), 14, 30, GREEN) for i in range(5)]
+        extra = [box(258, 276, 124, 60, SOIL), box(350, 300, 26, 30, WATER)] + [
+            box("316+%d*%s" % (5 * i, bend), "276+%d*%s" % (6 * (i + 1), bend), 8, 10, "0xf5e6c8") for i in range(7)]
+        words = "Hydrotropism: the root grows towards water"
+    elif kind == "Chemotropism":
+        pot = []
+        # The tube grows down the style a piece at a time.
+        extra = [box(270, 60, 100, 240, "0xf48fb1"), box(300, 250, 40, 40, "0xfff9c4"), box(306, 60, 28, 18, "0xffee58")]
+        extra += [box(312, 78 + 17 * i, 16, 17, "0xfffde7", "gte(t,%.2f)" % (0.3 + 0.3 * i)) for i in range(10)]
+        words = "Chemotropism: the pollen tube grows to the ovule"
+    elif kind == "Thigmonasty":
+        stem = [box(313, 262 - 28 * (i + 1), 14, 30, GREEN) for i in range(5)]
+        for i in range(4):
+            y = 262 - 28 * (i + 1) - 4
+            extra += [box(327, y, 60, 12, "0x81c784", "lt(t,1.8)"), box(253, y, 60, 12, "0x81c784", "lt(t,1.8)"),
+                      box(327, y - 8, 10, 20, "0x81c784", "gte(t,1.8)"), box(303, y - 8, 10, 20, "0x81c784", "gte(t,1.8)")]
+        extra.append(box("150+150*%s" % ramp(0.5, 1.5), 120, 40, 20, SKIN, "lt(t,2.4)"))
+        words = "Thigmonasty: the leaves fold when touched"
+    return pot + stem + extra + [caption(words, 20, 22), clock()]
+
+
+def along(points, period, phase=0.0):
+    """x and y expressions moving a box through `points` (straight between them) once every
+    `period` seconds, starting `phase` seconds late."""
+    p = "mod(t+%s,%s)/%s" % (period - phase, period, period)
+    n = len(points) - 1
+
+    def coord(i):
+        expr = str(points[-1][i])
+        for k in range(n - 1, -1, -1):
+            a, b = points[k][i], points[k + 1][i]
+            expr = "if(lt(%s,%s),%s+(%s)*(%s-%s)*%s,%s)" % (p, (k + 1) / n, a, b - a, p, k / n, n, expr)
+        return expr
+    return coord(0), coord(1)
+
+
+def image_formation():
+    """A candle before a convex lens: light from its tip runs through the lens and meets again
+    beyond it, where the image forms upside down."""
+    axis_y = 230
+    things = [box(20, axis_y, 600, 2, "0x8a97a6"), box(316, 110, 8, 240, "0x9fd8ff"), box(312, 100, 16, 12, "0x9fd8ff"),
+              box(312, 348, 16, 12, "0x9fd8ff"), box(120, 170, 16, 60, "0xf5f0e1"), box(122, 152, 12, 18, FLAME)]
+    tip, image = (128, 160), (520, 300)
+    for k, via in enumerate(((320, 160), (320, 230), (320, 300))):
+        x, y = along([tip, via, image], 3.0, phase=0.4 * k)
+        things.append(box(x, y, 10, 10, NERVE))
+    # The image: an upside-down candle where the rays meet, once the first light has arrived.
+    things += [box(512, 232, 16, 60, "0xf5f0e1@0.7", "gte(t,1.5)"), box(514, 292, 12, 18, "0xff8c1a@0.7", "gte(t,1.5)")]
+    return things + [caption("A convex lens forms a real, upside-down image", 20, 22), clock()]
+
+
+def electric_current():
+    """Electrons drift along a wire from the cell's negative end round to its positive end."""
+    wire = [box(100, 100, 440, 6, "0xb87333"), box(100, 260, 440, 6, "0xb87333"), box(100, 100, 6, 166, "0xb87333"),
+            box(534, 100, 6, 166, "0xb87333"), box(290, 240, 60, 46, "0x546e7a"), box(300, 250, 14, 26, "0xef5350"),
+            box(326, 250, 14, 26, "0x42a5f5"), box(300, 84, 40, 40, "0xfff176", "gte(t,1)")]
+    path = [(290, 258), (100, 258), (100, 98), (537, 98), (537, 258), (350, 258)]
+    electrons = [box(*along(path, 8.0, phase=0.8 * k), 8, 8, "0x90caf9") for k in range(10)]
+    return wire + electrons + [caption("An electric current: electrons flowing round a circuit", 20, 22), clock()]
+
+
+def dc_motor():
+    """A coil turning between two magnets while a current flows through it."""
+    things = [box(120, 130, 90, 120, "0xe53935"), box(430, 130, 90, 120, "0x1e88e5"),
+              caption("N", 175, 28).replace("x=(w-text_w)/2", "x=150"), caption("S", 175, 28).replace("x=(w-text_w)/2", "x=465")]
+    for k in range(8):
+        # The coil's wire, seen end on, going round between the poles.
+        a = "(t*2.4+%.4f)" % (k * math.pi / 4)
+        things.append(box("312+80*cos(%s)" % a, "182+50*sin(%s)" % a, 16, 16, "0xffb300" if k % 4 == 0 else "0xffe082"))
+    things.append(box(316, 250, 8, 60, "0x9e9e9e"))
+    return things + [caption("A motor: the coil turns between the magnets", 20, 22), clock()]
+
+
+# The lessons' explainer videos, by the names their scenes give them.
+LESSON_VIDEOS = {"image-formation": (9, image_formation()), "electric-current": (8, electric_current()),
+                 "dc-motor": (8, dc_motor())}
+
+# Each video: its file name (as the modules name it), its length in seconds and its drawing.
+VIDEOS = {}
+for stimulus, label in (("ice", "Ice"), ("burner", "Burner")):
+    for part in ("1", "2", "3", "Full"):
+        VIDEOS["Reflex_%s_%s" % (label, part)] = (REFLEX_TIMES[part]["length"], reflex(stimulus, part))
+for k in range(6):
+    VIDEOS["BrainQuestion%d" % (k + 1)] = (4, brain_question(k))
+for kind in ("Phototropism", "Geotropism", "Hydrotropism", "Chemotropism", "Thigmonasty"):
+    VIDEOS[kind] = (4, plant(kind))
+VIDEOS.update(LESSON_VIDEOS)
+
+
+def make_video(path, seconds, drawing):
+    """Encodes one video: its filters over a plain background, one thread so the bytes are the same
+    every run."""
+    w, h = SIZE
+    # Still boxes and texts are drawn onto the picture; a moving box is a plain picture of its own
+    # laid over it at a place that the overlay works out anew for each frame.
+    chain = ["color=c=%s:s=%dx%d:r=%d:d=%s" % (SKY, w, h, RATE, seconds)]
+    graph, label, n = [], None, 0
+    for item in drawing:
+        if isinstance(item, tuple) and moving(item):
+            _, x, y, bw, bh, colour, enable = item
+            graph.append(",".join(chain) + "[v%d]" % n)
+            graph.append("color=c=%s:s=%dx%d:r=%d:d=%s[b%d]" % (colour, bw, bh, RATE, seconds, n))
+            chain = ["[v%d][b%d]overlay=x='%s':y='%s'%s" % (n, n, x, y, ":enable='%s'" % enable if enable else "")]
+            n += 1
+        elif isinstance(item, tuple):
+            _, x, y, bw, bh, colour, enable = item
+            chain.append("drawbox=x=%s:y=%s:w=%d:h=%d:color=%s:t=fill%s" % (
+                x, y, bw, bh, colour, ":enable='%s'" % enable if enable else ""))
+        else:
+            chain.append(item)
+    chain.append("format=yuv420p")
+    graph.append(",".join(chain))
+    part = path + ".part.mp4"
+    cmd = ["ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", ";".join(graph), "-c:v", "libx264", "-preset",
+           "medium", "-crf", "30", "-threads", "1", "-x264-params", "threads=1", "-g", str(RATE), "-movflags",
+           "+faststart", "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1", part]
+    run = subprocess.run(cmd, capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit("ffmpeg failed for %s:\n%s" % (os.path.basename(path), run.stderr))
+    os.replace(part, path)
+
+
+# --- sounds ---------------------------------------------------------------------------------------
+
+def envelope(t, attack, decay):
+    return min(1.0, t / attack) * math.exp(-t / decay) if attack > 0 else math.exp(-t / decay)
+
+
+def click(rng, n=SOUND_RATE // 5):
+    return [envelope(i / SOUND_RATE, 0.0005, 0.008) * rng.uniform(-1, 1) * 0.9 for i in range(n)]
+
+
+def bell(seconds=2.5):
+    # A struck bell: a few inharmonic partials, each dying away at its own rate.
+    partials = [(523.25, 1.0, 1.2), (1046.5, 0.5, 0.8), (1381.0, 0.35, 0.5), (1880.0, 0.2, 0.35), (2570, 0.12, 0.2)]
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        out.append(0.45 * sum(a * math.exp(-t / d) * math.sin(2 * math.pi * f * t) for f, a, d in partials))
+    return out
+
+
+def bubbling(rng, seconds=3.0):
+    # Bubbles: short rising chirps at random moments.
+    out = [0.0] * int(seconds * SOUND_RATE)
+    t = 0.0
+    while t < seconds - 0.1:
+        start = int(t * SOUND_RATE)
+        f0 = rng.uniform(300, 900)
+        for i in range(int(0.06 * SOUND_RATE)):
+            tt = i / SOUND_RATE
+            if start + i < len(out):
+                out[start + i] += 0.5 * math.exp(-tt / 0.02) * math.sin(2 * math.pi * (f0 + 4000 * tt) * tt)
+        t += rng.uniform(0.04, 0.22)
+    return out
+
+
+def train(rng, seconds=4.0):
+    # Wheels over the rail joints: pairs of clicks on a rumble.
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        out.append(0.12 * math.sin(2 * math.pi * 55 * t) + 0.05 * rng.uniform(-1, 1))
+    for beat in range(int(seconds / 0.5)):
+        for off in (0.0, 0.12):
+            start = int((beat * 0.5 + off) * SOUND_RATE)
+            for k, v in enumerate(click(rng, SOUND_RATE // 20)):
+                if start + k < len(out):
+                    out[start + k] += 0.6 * v
+    return out
+
+
+def splash(rng, seconds=1.2):
+    out = []
+    low = 0.0
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        low += 0.25 * (rng.uniform(-1, 1) - low)  # noise, softened
+        out.append(0.8 * envelope(t, 0.01, 0.25) * low * 3)
+    return out
+
+
+def write_wav(path, samples):
+    frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
+    part = path + ".part"
+    with wave.open(part, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(SOUND_RATE)
+        w.writeframes(frames)
+    os.replace(part, path)
+
+
+def sounds():
+    rng = random.Random(7)  # the same sounds every run
+    return {"click": click(rng), "bell": bell(), "bubbling": bubbling(rng), "train": train(rng),
+            "splash": splash(rng)}
+
+
+def build_media(content):
+    folder = os.path.join(content, "resources")
+    os.makedirs(os.path.join(folder, "sounds"), exist_ok=True)
+    for name, (seconds, drawing) in VIDEOS.items():
+        make_video(os.path.join(folder, name + ".mp4"), seconds, drawing)
+    for name, samples in sounds().items():
+        write_wav(os.path.join(folder, "sounds", name + ".wav"), samples)
+
+
+def main(argv):
+    if argv[:1] != ["--content"] or len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build_media(os.path.abspath(argv[1]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
