@@ -4,8 +4,7 @@ fails on one that gives none. A module's scenario (experiments/<area>/<module>/s
 walks its lab by the gestures a student makes; two kinds of line do something else:
 
   call    a method called by name (a student calls nothing: a seeded draw, a value no gesture reaches)
-  show-me a click or press on a "Show me" control (named ...ShowMe), or on the camera lesson's buttons
-          that zoom or turn the view for the student (ZoomHintButton, OrbitHintButton)
+  show-me a click or press on a "Show me" control (named ...ShowMe), which does the step for the student
 
 Such a line gives its reason in the comment lines directly above it (no blank line between). Where a
 scenario belongs to a lane still rewriting it, its reasons may be given in REASONS below instead.
@@ -30,7 +29,7 @@ REASONS = {
      "click Canvas/PigCross/PigCrossFail4/PigCrossFail4ShowMe"):
         "the quiz's own Show me after a wrong answer: it shows the answer, it replaces no gesture",
 }
-SHOW_ME = ("ShowMe", "ZoomHintButton", "OrbitHintButton")
+SHOW_ME = ("ShowMe",)
 SECTIONS = ("# free:", "# misuse:")
 SECTION_AREAS = ("physics",)
 
