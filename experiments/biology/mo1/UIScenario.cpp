@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/mo1/BHarmfulTopic.h"
 
 namespace MO1 {
@@ -41,6 +42,11 @@ void UIScenario::ResetData() {
         engine::GameObject* go = PieceObject(*this, p);
         if (!go) continue;
         engine::DOKill(go->transform());
+        auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+        if (!p.shrinks && rect && home_[&p - kPieces]) {
+            rect->anchoredPosition = *home_[&p - kPieces];
+            continue;
+        }
         engine::Vector3 saved = this->*p.saved;
         if (saved == engine::Vector3{}) continue;
         if (p.shrinks)
@@ -100,14 +106,33 @@ void UIScenario::OnSelectGarbage(int index) {
             } else {
                 this->*p.saved = go->transform()->position();
                 engine::Image* slot = collectedImgs[std::min(totalSelected, slots - 1)].get();
-                engine::Vector3 to = slot ? slot->transform()->position() : go->transform()->position();
-                engine::DOMove(go->transform(), to, timeToComplete).OnComplete([this, index] {
-                    Arrived(index);
-                });
+                if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
+                    home_[index] = rect->anchoredPosition;
+                    FlyToSlot(rect, slot, index);
+                } else {
+                    engine::Vector3 to = slot ? slot->transform()->position() : go->transform()->position();
+                    engine::DOMove(go->transform(), to, timeToComplete).OnComplete([this, index] {
+                        Arrived(index);
+                    });
+                }
             }
         }
     }
     engine::Log::Info("Total Selected " + std::to_string(totalSelected));
+}
+
+// A screen element flies, in its own panel's units, to where the slot stands on the screen.
+void UIScenario::FlyToSlot(engine::RectTransform* piece, engine::Image* slot, int index) {
+    engine::Rect from, to;
+    engine::Vector2 target = piece->anchoredPosition;
+    if (slot && engine::RectTransformUtility::GetScreenRect(piece, from) &&
+        engine::RectTransformUtility::GetScreenRect(slot->transform(), to) && piece->sizeDelta.x > 0 &&
+        from.width > 0) {
+        float scale = from.width / piece->sizeDelta.x;  // screen pixels per panel unit
+        target.x += (to.x + to.width / 2 - from.x - from.width / 2) / scale;
+        target.y += (to.y + to.height / 2 - from.y - from.height / 2) / scale;
+    }
+    engine::DOAnchorPos(piece, target, timeToComplete).OnComplete([this, index] { Arrived(index); });
 }
 
 void UIScenario::Arrived(int index) {

@@ -3,6 +3,7 @@
 // paper, water, lemon); each tap flies a piece into the next collection slot (the water shrinks
 // where it is); 2 s after the fourth arrives the next button replaces the garbage, and it starts
 // the topic's bench. The pieces start a hint animation 5 s after the panel opens.
+#include <optional>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Sprite;
 }  // namespace engine
 
@@ -46,7 +48,11 @@ class UIScenario : public Lab::Thin<UIScenario, engine::Behaviour, "UIScenario">
     engine::Coroutine highlightRoutine_;
     std::vector<int> flying_;  // a piece in flight is not picked again
     int reserved_ = 0;         // slots promised to pieces in flight
+    // Where each piece sat in its panel when it was picked: put back by its anchored place, which
+    // holds at every screen size (a screen point taken at one size is wrong at another).
+    std::optional<engine::Vector2> home_[4];
     void Arrived(int index);
+    void FlyToSlot(engine::RectTransform* piece, engine::Image* slot, int index);
 };
 
 }  // namespace MO1

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as camera_views, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "MO1."
 BROWN = [0.45, 0.3, 0.16, 1]
@@ -477,7 +477,8 @@ def main():
         g = ui.rect(O("Garbage" + n, [{"type": "Image", "color": colour}, {"type": "Button"},
                                       {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
                                           "name": "Hint" + n, "layers": [{"name": "Base Layer", "states": [
-                                              {"name": "Wobble", "length": 1, "loop": True}]}]}}],
+                                              St("Wobble", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.12, 1.12, 1)),
+                                                                            (1, (1, 1, 1)))], loop=True)]}]}}],
                       [ui.fill(ui.text("Garbage%sText" % n, n, 26))], ui=True), (-330 + 220 * i, 0), (180, 120))
         garbage.append(g)
     slots = [ui.rect(O("Slot%d" % (i + 1), [{"type": "Image", "color": [0.8, 0.85, 0.9, 1]}], active=False, ui=True),
@@ -568,6 +569,8 @@ def main():
     script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, hints,
                          nexts=[objective_next], objective_rect=slider_box,
                          uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"), chapterTopic=R(chapter, NS + "MO1Chapter"))
+    # The objective's slide rail goes with the objective, so that it covers nothing of the tour after it.
+    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
     for t, button, last in ends:
         bind(button, call(script, NS + "InstructionDataScript", t["end"]), call(last, None, "SetActive", False))
 
@@ -575,9 +578,9 @@ def main():
     ui.legible_tints(tour_button)
     for locked in (views_box, reset, MICROSCOPE_BUTTON, full_back, one_back, tag_button, labels_button):
         ui.legible_tints(locked)
-    canvas = ui.canvas("Canvas", [top_bar, bottom_bar, TITLE_PANEL, views_box, zoom, labels_button, reset,
+    canvas = ui.canvas("Canvas", [tour_screen, top_bar, bottom_bar, TITLE_PANEL, views_box, zoom, labels_button, reset,
                                   MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels +
-                       [tour_button, tour_exit, tour_screen] + list(hints.values()) +
+                       [tour_button, tour_exit] + list(hints.values()) +
                        [top_template, bottom_template, parking, splash])
     rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
     rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})

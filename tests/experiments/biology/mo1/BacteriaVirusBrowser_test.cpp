@@ -575,3 +575,35 @@ TEST_F(Browser, TheTourOnlyHelpersActOnlyInTheTour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Browser, OnASecondVisitTheWastePiecesAreBackWhereTheyWere) {
+    OpenTopic("Bacteria", "Harmful");
+    const char* pieces[] = {"GarbagePizza", "GarbagePaper", "GarbageWater", "GarbageLemon"};
+    std::vector<engine::Vector2> before;
+    for (const char* g : pieces)
+        before.push_back(dynamic_cast<engine::RectTransform*>(
+                             Obj(std::string("Canvas/WasteSorting/GarbagePanel/") + g)->transform())
+                             ->anchoredPosition);
+    for (const char* g : pieces) {
+        engine::testkit::Click(world, std::string("Canvas/WasteSorting/GarbagePanel/") + g);
+        world.RunFor(0.7f);
+    }
+    world.RunFor(2.1f);
+    Click("Canvas/WasteSorting/ScenarioNext");
+    Click("Canvas/TopBar/Bacteria/Holder/Concept/Concept");
+    Click("Canvas/TopBar/Bacteria/Holder/Harmful/Harmful");
+    for (size_t i = 0; i < 4; ++i) {
+        auto* go = Obj(std::string("Canvas/WasteSorting/GarbagePanel/") + pieces[i]);
+        ASSERT_NE(go, nullptr) << pieces[i];
+        auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+        EXPECT_EQ(rect->anchoredPosition, before[i]) << pieces[i];
+        EXPECT_EQ(rect->localScale, engine::Vector3::one()) << pieces[i];
+    }
+    engine::testkit::Click(world, "Canvas/WasteSorting/GarbagePanel/GarbagePizza");
+    world.RunFor(0.7f);
+    EXPECT_EQ(MO1::UIScenario::instance->totalSelected, 1);
+}
+
+}  // namespace
