@@ -19,10 +19,11 @@ float SmoothSlope(const std::vector<CurveKey>& k, size_t i, int d) {
     return span > 0 ? (k[i + 1].value[d] - k[i - 1].value[d]) / span : 0.f;
 }
 
-bool ReadKeyValue(const Json& v, std::vector<float>& out, ReadContext& ctx) {
+template <class J>
+bool ReadKeyValue(const J& v, std::vector<float>& out, ReadContext& ctx) {
     out.clear();
-    if (v.is_boolean()) return out.push_back(v.get<bool>() ? 1.f : 0.f), true;
-    if (v.is_number()) return out.push_back(v.get<float>()), true;
+    if (v.is_boolean()) return out.push_back(v.template get<bool>() ? 1.f : 0.f), true;
+    if (v.is_number()) return out.push_back(v.template get<float>()), true;
     if (v.is_string()) {
         Color c;
         if (!Codec<Color>::Read(v, c, ctx)) return false;
@@ -30,30 +31,26 @@ bool ReadKeyValue(const Json& v, std::vector<float>& out, ReadContext& ctx) {
         return true;
     }
     if (v.is_array() && !v.empty() && v.size() <= 4) {
-        for (auto& x : v) {
+        for (const auto& x : v) {
             if (!x.is_number()) return ctx.Fail("expected numbers in a key's value");
-            out.push_back(x.get<float>());
+            out.push_back(x.template get<float>());
         }
         return true;
     }
     return ctx.Fail("expected a key's value: a number, true or false, 1 to 4 numbers, or a colour");
 }
 
-bool ReadKey(const Json& k, CurveKey& key, ReadContext& ctx) {
-    const Json *t = nullptr, *v = nullptr;
-    if (k.is_array() && k.size() == 2) {
-        t = &k[0];
-        v = &k[1];
-    } else if (k.is_object() && k.contains("time") && k.contains("value")) {
-        t = &k["time"];
-        v = &k["value"];
-    } else {
-        return ctx.Fail("expected a key like [time, value] or {\"time\": 0, \"value\": 1}");
-    }
-    if (!t->is_number() || !std::isfinite(t->get<float>()) || t->get<float>() < 0)
-        return ctx.Fail("a key's time must be a number of seconds from 0");
-    key.time = t->get<float>();
-    return ReadKeyValue(*v, key.value, ctx);
+template <class J>
+bool ReadKey(const J& k, CurveKey& key, ReadContext& ctx) {
+    auto read = [&](const J& t, const J& v) {
+        if (!t.is_number() || !std::isfinite(t.template get<float>()) || t.template get<float>() < 0)
+            return ctx.Fail("a key's time must be a number of seconds from 0");
+        key.time = t.template get<float>();
+        return ReadKeyValue(v, key.value, ctx);
+    };
+    if (k.is_array() && k.size() == 2) return read(k[0], k[1]);
+    if (k.is_object() && k.contains("time") && k.contains("value")) return read(k["time"], k["value"]);
+    return ctx.Fail("expected a key like [time, value] or {\"time\": 0, \"value\": 1}");
 }
 
 }  // namespace
@@ -149,23 +146,24 @@ bool AnimationCurve::ParseProperty(std::string& error) {
     return false;
 }
 
-bool Codec<AnimationCurve>::Read(const Json& j, AnimationCurve& c, ReadContext& ctx) {
+template <class J>
+bool Codec<AnimationCurve>::Read(const J& j, AnimationCurve& c, ReadContext& ctx) {
     c = {};
     if (!j.is_object())
         return ctx.Fail("expected a curve like {\"property\": \"localPosition\", \"keys\": [...]}");
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& k = it.key();
-        const Json& v = it.value();
+        const std::string k(it.key());
+        const auto& v = it.value();
         if (k == "path" || k == "property") {
             if (!v.is_string()) {
                 ctx.Prepend(k);
                 return ctx.Fail("expected a text");
             }
-            (k == "path" ? c.path : c.property) = v.get<std::string>();
+            (k == "path" ? c.path : c.property) = v.template get<std::string>();
         } else if (k == "interpolation") {
             bool found = false;
             for (int i = 0; i < 3; ++i)
-                if (v.is_string() && v.get<std::string>() == kInterpolations[i]) {
+                if (v.is_string() && v.template get<std::string>() == kInterpolations[i]) {
                     c.interpolation = static_cast<CurveInterpolation>(i);
                     found = true;
                 }
@@ -187,14 +185,15 @@ bool Codec<AnimationCurve>::Read(const Json& j, AnimationCurve& c, ReadContext& 
         ctx.Prepend("keys");
         return ctx.Fail("a curve needs a list of keys");
     }
-    for (size_t i = 0; i < keys->size(); ++i) {
+    size_t i = 0;
+    for (auto item = keys->begin(), end = keys->end(); item != end; ++item, ++i) {
         CurveKey key;
         auto fail = [&](const std::string& msg) {
             ctx.Prepend("[" + std::to_string(i) + "]");
             ctx.Prepend("keys");
             return msg.empty() ? false : ctx.Fail(msg);
         };
-        if (!ReadKey((*keys)[i], key, ctx)) return fail("");
+        if (!ReadKey(*item, key, ctx)) return fail("");
         if (!c.keys.empty() && key.time < c.keys.back().time)
             return fail("keys out of time order (" + std::to_string(key.time) + " s after " +
                         std::to_string(c.keys.back().time) + " s)");
@@ -215,6 +214,8 @@ bool Codec<AnimationCurve>::Read(const Json& j, AnimationCurve& c, ReadContext& 
     }
     return true;
 }
+template bool Codec<AnimationCurve>::Read(const Json&, AnimationCurve&, ReadContext&);
+template bool Codec<AnimationCurve>::Read(const ParsedValue&, AnimationCurve&, ReadContext&);
 
 Json Codec<AnimationCurve>::Write(const AnimationCurve& c, WriteContext&) {
     Json keys = Json::array();

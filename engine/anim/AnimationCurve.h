@@ -60,7 +60,8 @@ template <>
 struct HasOwnCodec<AnimationCurve> : std::true_type {};
 template <>
 struct Codec<AnimationCurve> {
-    static bool Read(const Json& j, AnimationCurve& c, ReadContext& ctx);
+    template <class J>
+    static bool Read(const J& j, AnimationCurve& c, ReadContext& ctx);  // for Json and ParsedValue
     static Json Write(const AnimationCurve& c, WriteContext& ctx);
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/ParsedValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -50,11 +51,15 @@ struct WriteContext {
     std::function<Json(const Object*)> refOf;
 };
 
-// Reads a registered record's fields (or a component's) into `self`.
-bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx);
+// Reads a registered record's fields (or a component's) into `self`, in the order of their keys (a
+// key given twice keeps its last value), leaving out "type" and `skip`.
+bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx, std::string_view skip = {});
+bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext& ctx,
+                std::string_view skip = {});
 Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx);
-// Resolves {"ref": id, "component": "Type"} to an object or a component.
-Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok);
+// Resolves {"ref": id, "component": "Type"} to an object or a component (from a tree or a parsed file).
+template <class J>
+Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok);
 
 template <class T, class = void>
 struct Codec;
@@ -71,9 +76,14 @@ struct HasOwnCodec<std::shared_ptr<T>> : std::true_type {};
 template <>
 struct HasOwnCodec<std::string> : std::true_type {};
 
-template <class T>
-bool ReadValue(const Json& j, T& out, ReadContext& ctx) {
-    return Codec<T>::Read(j, out, ctx);
+// Reads a value from a tree or from a parsed file. A codec that reads only trees gets the parsed
+// value as a small tree of its own.
+template <class T, class J>
+bool ReadValue(const J& j, T& out, ReadContext& ctx) {
+    if constexpr (std::is_same_v<J, Json> || requires { Codec<T>::Read(j, out, ctx); })
+        return Codec<T>::Read(j, out, ctx);
+    else
+        return Codec<T>::Read(j.ToJson(), out, ctx);
 }
 template <class T>
 Json WriteValue(const T& v, WriteContext& ctx) {
@@ -82,9 +92,10 @@ Json WriteValue(const T& v, WriteContext& ctx) {
 
 template <>
 struct Codec<bool> {
-    static bool Read(const Json& j, bool& v, ReadContext& ctx) {
-        if (j.is_boolean()) return v = j.get<bool>(), true;
-        if (j.is_number_integer()) return v = j.get<long long>() != 0, true;
+    template <class J>
+    static bool Read(const J& j, bool& v, ReadContext& ctx) {
+        if (j.is_boolean()) return v = j.template get<bool>(), true;
+        if (j.is_number_integer()) return v = j.template get<long long>() != 0, true;
         return ctx.Fail("expected true or false");
     }
     static Json Write(bool v, WriteContext&) { return v; }
@@ -92,12 +103,13 @@ struct Codec<bool> {
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static bool Read(const Json& j, T& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, T& v, ReadContext& ctx) {
         if (!j.is_number()) return ctx.Fail("expected a number");
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) return ctx.Fail("expected a whole number");
         }
-        v = j.get<T>();
+        v = j.template get<T>();
         return true;
     }
     static Json Write(T v, WriteContext&) { return v; }
@@ -105,14 +117,15 @@ struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, b
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static bool Read(const Json& j, T& v, ReadContext& ctx) {
-        if (j.is_number_integer()) return v = static_cast<T>(j.get<int>()), true;
+    template <class J>
+    static bool Read(const J& j, T& v, ReadContext& ctx) {
+        if (j.is_number_integer()) return v = static_cast<T>(j.template get<int>()), true;
         if (j.is_string()) {
             if (auto* names = TypeRegistry::Get().EnumNames(typeid(T))) {
                 for (size_t i = 0; i < names->size(); ++i)
-                    if ((*names)[i] == j.get<std::string>()) return v = static_cast<T>(i), true;
+                    if ((*names)[i] == j.template get<std::string>()) return v = static_cast<T>(i), true;
             }
-            return ctx.Fail("unknown value '" + j.get<std::string>() + "'");
+            return ctx.Fail("unknown value '" + j.template get<std::string>() + "'");
         }
         return ctx.Fail("expected a whole number or a name");
     }
@@ -121,23 +134,24 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct Codec<std::string> {
-    static bool Read(const Json& j, std::string& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, std::string& v, ReadContext& ctx) {
         if (j.is_null()) return v.clear(), true;
         if (!j.is_string()) return ctx.Fail("expected a text");
-        v = j.get<std::string>();
+        v = j.template get<std::string>();
         return true;
     }
     static Json Write(const std::string& v, WriteContext&) { return v; }
 };
 
 namespace detail {
-template <size_t N>
-bool ReadFloats(const Json& j, std::array<float, N>& out, ReadContext& ctx, const char* const* keys) {
+template <size_t N, class J>
+bool ReadFloats(const J& j, std::array<float, N>& out, ReadContext& ctx, const char* const* keys) {
     if (j.is_array()) {
         if (j.size() != N) return ctx.Fail("expected " + std::to_string(N) + " numbers");
         for (size_t i = 0; i < N; ++i) {
             if (!j[i].is_number()) return ctx.Fail("expected numbers");
-            out[i] = j[i].get<float>();
+            out[i] = j[i].template get<float>();
         }
         return true;
     }
@@ -146,7 +160,7 @@ bool ReadFloats(const Json& j, std::array<float, N>& out, ReadContext& ctx, cons
             auto it = j.find(keys[i]);
             if (it != j.end()) {
                 if (!it->is_number()) return ctx.Fail(std::string("expected a number for ") + keys[i]);
-                out[i] = it->get<float>();
+                out[i] = it->template get<float>();
             }
         }
         return true;
@@ -157,7 +171,8 @@ bool ReadFloats(const Json& j, std::array<float, N>& out, ReadContext& ctx, cons
 
 template <>
 struct Codec<Vector2> {
-    static bool Read(const Json& j, Vector2& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Vector2& v, ReadContext& ctx) {
         static const char* k[] = {"x", "y"};
         std::array<float, 2> a{v.x, v.y};
         if (!detail::ReadFloats<2>(j, a, ctx, k)) return false;
@@ -168,7 +183,8 @@ struct Codec<Vector2> {
 };
 template <>
 struct Codec<Vector3> {
-    static bool Read(const Json& j, Vector3& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Vector3& v, ReadContext& ctx) {
         static const char* k[] = {"x", "y", "z"};
         std::array<float, 3> a{v.x, v.y, v.z};
         if (!detail::ReadFloats<3>(j, a, ctx, k)) return false;
@@ -179,7 +195,8 @@ struct Codec<Vector3> {
 };
 template <>
 struct Codec<Vector4> {
-    static bool Read(const Json& j, Vector4& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Vector4& v, ReadContext& ctx) {
         static const char* k[] = {"x", "y", "z", "w"};
         std::array<float, 4> a{v.x, v.y, v.z, v.w};
         if (!detail::ReadFloats<4>(j, a, ctx, k)) return false;
@@ -191,7 +208,8 @@ struct Codec<Vector4> {
 // A rotation: [x, y, z] Euler degrees, [x, y, z, w] a quaternion, or {"euler": [..]}.
 template <>
 struct Codec<Quaternion> {
-    static bool Read(const Json& j, Quaternion& q, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Quaternion& q, ReadContext& ctx) {
         if (j.is_array() && j.size() == 3) {
             Vector3 e;
             if (!Codec<Vector3>::Read(j, e, ctx)) return false;
@@ -215,12 +233,14 @@ struct Codec<Quaternion> {
 // A colour: [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct Codec<Color> {
-    static bool Read(const Json& j, Color& c, ReadContext& ctx);
+    template <class J>
+    static bool Read(const J& j, Color& c, ReadContext& ctx);  // for Json and ParsedValue
     static Json Write(Color c, WriteContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
 };
 template <>
 struct Codec<Rect> {
-    static bool Read(const Json& j, Rect& r, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Rect& r, ReadContext& ctx) {
         static const char* k[] = {"x", "y", "width", "height"};
         std::array<float, 4> a{r.x, r.y, r.width, r.height};
         if (!detail::ReadFloats<4>(j, a, ctx, k)) return false;
@@ -276,15 +296,18 @@ struct NumberList<Rect> : std::true_type {
 
 template <class T>
 struct Codec<std::vector<T>> {
-    static bool Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, std::vector<T>& v, ReadContext& ctx) {
         if (j.is_null()) return v.clear(), true;
         if (!j.is_array()) return ctx.Fail("expected a list");
         std::vector<T> out(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!Codec<T>::Read(j[i], out[i], ctx)) {
+        size_t i = 0;
+        for (const auto& item : j) {
+            if (!ReadValue(item, out[i], ctx)) {
                 ctx.Prepend("[" + std::to_string(i) + "]");
                 return false;
             }
+            ++i;
         }
         v = std::move(out);
         return true;
@@ -298,7 +321,8 @@ struct Codec<std::vector<T>> {
 
 template <class T>
 struct Codec<Ref<T>> {
-    static bool Read(const Json& j, Ref<T>& r, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Ref<T>& r, ReadContext& ctx) {
         if (j.is_null()) return r.reset(), true;
         bool ok = true;
         Object* o = ResolveRef(j, ctx, ok);
@@ -326,19 +350,18 @@ struct Codec<Ref<T>> {
 // An asset by path, or an inline record of a registered asset type.
 template <class T>
 struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
-    static bool Read(const Json& j, std::shared_ptr<T>& p, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, std::shared_ptr<T>& p, ReadContext& ctx) {
         if (j.is_null()) return p.reset(), true;
-        if (j.is_string()) return p = Assets::Load<T>(j.get<std::string>()), true;
+        if (j.is_string()) return p = Assets::Load<T>(j.template get<std::string>()), true;
         if (j.is_object() && j.contains("asset")) {
             if (!j["asset"].is_string()) return ctx.Fail("asset path must be a text");
-            p = Assets::Load<T>(j["asset"].get<std::string>());
+            p = Assets::Load<T>(j["asset"].template get<std::string>());
             if (p && j.size() > 1) {
                 // An asset reference with overrides: a copy of its own.
                 auto copy = std::make_shared<T>(*p);
-                Json rest = j;
-                rest.erase("asset");
                 if (auto* t = TypeRegistry::Get().Find(typeid(T));
-                    t && !ReadFields(*t, copy.get(), rest, ctx))
+                    t && !ReadFields(*t, copy.get(), j, ctx, "asset"))
                     return false;
                 p = copy;
             }
@@ -347,12 +370,9 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
         if (j.is_object()) {
             auto* t = TypeRegistry::Get().Find(typeid(T));
             auto made = std::make_shared<T>();
-            if (j.contains("name") && j["name"].is_string()) made->name = j["name"].get<std::string>();
-            if (t) {
-                Json rest = j;
-                rest.erase("name");
-                if (!ReadFields(*t, made.get(), rest, ctx)) return false;
-            }
+            if (j.contains("name") && j["name"].is_string())
+                made->name = j["name"].template get<std::string>();
+            if (t && !ReadFields(*t, made.get(), j, ctx, "name")) return false;
             p = made;
             return true;
         }
@@ -372,7 +392,8 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
 template <class T>
 struct Codec<
     T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !HasOwnCodec<T>::value>> {
-    static bool Read(const Json& j, T& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, T& v, ReadContext& ctx) {
         auto* t = TypeRegistry::Get().Find(typeid(T));
         if (!t) return ctx.Fail("type is not registered");
         if (j.is_null()) return true;

@@ -81,6 +81,9 @@ class ClassBuilder {
         f.read = [member](void* self, const Json& j, ReadContext& ctx) {
             return ReadValue(j, static_cast<T*>(self)->*member, ctx);
         };
+        f.readParsed = [member](void* self, const ParsedValue& j, ReadContext& ctx) {
+            return ReadValue(j, static_cast<T*>(self)->*member, ctx);
+        };
         f.write = [member](const void* self, WriteContext& ctx) {
             return WriteValue(static_cast<const T*>(self)->*member, ctx);
         };
@@ -111,6 +114,12 @@ class ClassBuilder {
         FieldInfo f;
         f.name = name;
         f.read = [setter](void* self, const Json& j, ReadContext& ctx) {
+            D v{};
+            if (!ReadValue(j, v, ctx)) return false;
+            (static_cast<T*>(self)->*setter)(v);
+            return true;
+        };
+        f.readParsed = [setter](void* self, const ParsedValue& j, ReadContext& ctx) {
             D v{};
             if (!ReadValue(j, v, ctx)) return false;
             (static_cast<T*>(self)->*setter)(v);

@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -209,7 +210,8 @@ bool CallMethodWithArgs(Object* target, const std::string& method, const std::ve
     return true;
 }
 
-Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
+template <class J>
+Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok) {
     ok = true;
     if (j.is_null()) return nullptr;
     if (!j.is_object()) {
@@ -222,15 +224,15 @@ Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
             ok = ctx.Fail("reference id must be a whole number");
             return nullptr;
         }
-        go = ctx.objectById ? ctx.objectById(it->get<long long>()) : nullptr;
+        go = ctx.objectById ? ctx.objectById(it->template get<long long>()) : nullptr;
         if (!go) {
-            ok = ctx.Fail("reference to object " + std::to_string(it->get<long long>()) +
+            ok = ctx.Fail("reference to object " + std::to_string(it->template get<long long>()) +
                           " which the scene lacks");
             return nullptr;
         }
     } else if (auto e = j.find("ext"); e != j.end() && e->is_number_integer()) {
         // A clone's reference to something outside the cloned subtree.
-        Object* o = ctx.objectByInstanceId ? ctx.objectByInstanceId(e->get<long long>()) : nullptr;
+        Object* o = ctx.objectByInstanceId ? ctx.objectByInstanceId(e->template get<long long>()) : nullptr;
         return o;
     } else {
         ok = ctx.Fail("expected a reference like {\"ref\": 1}");
@@ -238,12 +240,12 @@ Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
     }
     if (auto ix = j.find("index"); ix != j.end()) {
         // A component by its place on the object (clones keep exact references this way).
-        if (!ix->is_number_integer() || ix->get<long long>() < 0 ||
-            ix->get<size_t>() >= go->components().size()) {
+        if (!ix->is_number_integer() || ix->template get<long long>() < 0 ||
+            ix->template get<size_t>() >= go->components().size()) {
             ok = ctx.Fail("component index out of range on object " + go->name);
             return nullptr;
         }
-        return go->components()[ix->get<size_t>()].get();
+        return go->components()[ix->template get<size_t>()].get();
     }
     auto c = j.find("component");
     if (c == j.end()) return go;
@@ -251,18 +253,20 @@ Object* ResolveRef(const Json& j, ReadContext& ctx, bool& ok) {
         ok = ctx.Fail("component name must be a text");
         return nullptr;
     }
-    Component* comp = go->GetComponent(c->get<std::string>());
+    Component* comp = go->GetComponent(c->template get<std::string>());
     if (!comp) {
-        ok = ctx.Fail("object " + go->name + " has no component " + c->get<std::string>());
+        ok = ctx.Fail("object " + go->name + " has no component " + c->template get<std::string>());
         return nullptr;
     }
     return comp;
 }
+template Object* ResolveRef(const Json&, ReadContext&, bool&);
+template Object* ResolveRef(const ParsedValue&, ReadContext&, bool&);
 
-bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx) {
+bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx, std::string_view skip) {
     if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "type") continue;
+        if (it.key() == "type" || (!skip.empty() && it.key() == skip)) continue;
         const FieldInfo* f = t.FindField(it.key());
         if (!f) {
             ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + it.key() + "'");
@@ -276,15 +280,82 @@ bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx) 
     return true;
 }
 
+namespace {
+// A list of up to four numbers, as floats the way a tree gives them; false for anything else.
+bool SmallNumberList(const ParsedValue& v, std::array<float, 4>& out, size_t& count) {
+    if (!v.is_array()) return false;
+    count = 0;
+    for (const ParsedValue& n : v) {
+        if (count == out.size() || !n.is_number()) return false;
+        out[count++] = n.get<float>();
+    }
+    return true;
+}
+}  // namespace
+
+bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext& ctx,
+                std::string_view skip) {
+    if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
+    struct Field {
+        std::string_view key;
+        ParsedValue value;
+    };
+    // Records have a handful of fields: put them in key order in place, without a heap buffer.
+    constexpr size_t kInline = 16;
+    std::array<Field, kInline> inlineFields;
+    std::vector<Field> manyFields;
+    Field* fields = inlineFields.data();
+    size_t n = j.size();
+    if (n > kInline) {
+        manyFields.resize(n);
+        fields = manyFields.data();
+    }
+    n = 0;
+    for (auto it = j.begin(), end = j.end(); it != end; ++it) {
+        // Insertion keeps equal keys in file order, so the last of a repeated key stays last.
+        size_t at = n++;
+        while (at > 0 && it.key() < fields[at - 1].key) {
+            fields[at] = fields[at - 1];
+            --at;
+        }
+        fields[at] = {it.key(), it.value()};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 1 < n && fields[i + 1].key == fields[i].key) continue;
+        if (fields[i].key == "type" || (!skip.empty() && fields[i].key == skip)) continue;
+        std::string key(fields[i].key);
+        const FieldInfo* f = t.FindField(key);
+        if (!f) {
+            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + key + "'");
+            continue;
+        }
+        const ParsedValue& value = fields[i].value;
+        if (f->readNumbers) {
+            // Positions, rotations, colours: straight from the numbers.
+            std::array<float, 4> numbers;
+            size_t count = 0;
+            if (SmallNumberList(value, numbers, count) && f->readNumbers(self, numbers.data(), count))
+                continue;
+        }
+        bool ok = f->readParsed ? f->readParsed(self, value, ctx) : f->read(self, value.ToJson(), ctx);
+        if (!ok) {
+            ctx.Prepend(key);
+            return false;
+        }
+    }
+    return true;
+}
+
 Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx) {
     Json j = Json::object();
     for (const FieldInfo* f : t.AllFields()) j[f->name] = f->write(self, ctx);
     return j;
 }
 
-bool Codec<Color>::Read(const Json& j, Color& c, ReadContext& ctx) {
+template <class J>
+bool Codec<Color>::Read(const J& j, Color& c, ReadContext& ctx) {
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
+        std::string s = j.template get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
         if (s.size() != 6 && s.size() != 8) return ctx.Fail("expected a colour like \"#RRGGBB\"");
         unsigned v[4] = {0, 0, 0, 255};
@@ -299,7 +370,7 @@ bool Codec<Color>::Read(const Json& j, Color& c, ReadContext& ctx) {
         float a[4] = {0, 0, 0, 1};
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return ctx.Fail("expected numbers in a colour");
-            a[i] = j[i].get<float>();
+            a[i] = j[i].template get<float>();
         }
         c = {a[0], a[1], a[2], a[3]};
         return true;
@@ -308,12 +379,14 @@ bool Codec<Color>::Read(const Json& j, Color& c, ReadContext& ctx) {
         for (auto [k, p] : {std::pair{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}})
             if (j.contains(k)) {
                 if (!j[k].is_number()) return ctx.Fail("expected numbers in a colour");
-                *p = j[k].get<float>();
+                *p = j[k].template get<float>();
             }
         return true;
     }
     return ctx.Fail("expected a colour");
 }
+template bool Codec<Color>::Read(const Json&, Color&, ReadContext&);
+template bool Codec<Color>::Read(const ParsedValue&, Color&, ReadContext&);
 
 namespace {
 std::vector<void (*)()>& Pending() {

@@ -26,12 +26,15 @@ class Object;
 class Component;
 struct ReadContext;
 struct WriteContext;
+class ParsedValue;
 using Json = nlohmann::json;
 
 struct FieldInfo {
     std::string name;
     // Reads the field of the object at `self`; false with ctx.error set on a bad value.
     std::function<bool(void* self, const Json& value, ReadContext& ctx)> read;
+    // The same from a value of a parsed scene file, without a tree of it (null: `read` decides).
+    std::function<bool(void* self, const ParsedValue& value, ReadContext& ctx)> readParsed;
     std::function<Json(const void* self, WriteContext& ctx)> write;
     // For a value written as a short list of numbers (a position, a colour): reads it from the
     // numbers themselves, so a scene file's reader need not build a Json list for each. False when

@@ -12,16 +12,18 @@ struct HasOwnCodec<std::map<std::string, T>> : std::true_type {};
 
 template <class T>
 struct Codec<std::map<std::string, T>> {
-    static bool Read(const Json& j, std::map<std::string, T>& m, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, std::map<std::string, T>& m, ReadContext& ctx) {
         if (j.is_null()) return m.clear(), true;
         if (!j.is_object()) return ctx.Fail("expected an object of named values");
         std::map<std::string, T> out;
         std::string base = ctx.where;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            ctx.where = base + "." + it.key();
+        for (auto it = j.begin(), end = j.end(); it != end; ++it) {
+            std::string key(it.key());
+            ctx.where = base + "." + key;
             T v{};
-            if (!Codec<T>::Read(it.value(), v, ctx)) return false;
-            out[it.key()] = std::move(v);
+            if (!ReadValue(it.value(), v, ctx)) return false;
+            out[key] = std::move(v);  // a key given twice keeps its last value
         }
         ctx.where = base;
         m = std::move(out);

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/ParsedValue.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ struct PendingFields {
     Component* component;
     const TypeInfo* type;
     const Json* fields;                  // from a Json tree
-    simdjson::dom::element parsed = {};  // or from a parsed file, made into Json just before reading
+    simdjson::dom::element parsed = {};  // or from a parsed file, read in place
     uint32_t place;
 };
 
@@ -125,7 +126,7 @@ struct BuildState {
 
 // The two document shapes a scene is built from, behind one small interface: a Json tree (clones,
 // and the rare file the fast reader turns down) and a parsed file that was never made into a tree.
-// Only the fields of transforms and components become Json, because the field readers take it.
+// The field readers take either: a parsed file's fields are read in place.
 struct TreeNode {
     const Json* j;
     bool IsObject() const { return j->is_object(); }
@@ -157,115 +158,10 @@ struct TreeNode {
     }
 };
 
-Json ToJson(simdjson::dom::element e) {
-    using T = simdjson::dom::element_type;
-    switch (e.type()) {
-        case T::OBJECT: {
-            Json o = Json::object();
-            for (auto field : e.get_object())
-                o[std::string(field.key)] = ToJson(field.value);  // a repeated key: last wins
-            return o;
-        }
-        case T::ARRAY: {
-            Json a = Json::array();
-            for (auto v : e.get_array()) a.push_back(ToJson(v));
-            return a;
-        }
-        case T::STRING:
-            return Json(std::string(e.get_string().value()));
-        case T::INT64: {
-            // The tree reader keeps non-negative whole numbers unsigned; do the same.
-            int64_t v = e.get_int64().value();
-            return v >= 0 ? Json(static_cast<uint64_t>(v)) : Json(v);
-        }
-        case T::UINT64:
-            return Json(e.get_uint64().value());
-        case T::DOUBLE:
-            return Json(e.get_double().value());
-        case T::BOOL:
-            return Json(e.get_bool().value());
-        case T::NULL_VALUE:
-            return Json();
-    }
-    return Json();
-}
-
-// A list of up to four numbers, as floats the way a Json tree gives them; false for anything else.
-bool SmallNumberList(simdjson::dom::element e, std::array<float, 4>& out, size_t& count) {
-    simdjson::dom::array list;
-    if (e.get_array().get(list) != simdjson::SUCCESS) return false;
-    count = 0;
-    for (simdjson::dom::element v : list) {
-        if (count == out.size()) return false;
-        int64_t i;
-        uint64_t u;
-        double d;
-        if (v.get_int64().get(i) == simdjson::SUCCESS)
-            out[count++] = static_cast<float>(i);
-        else if (v.get_uint64().get(u) == simdjson::SUCCESS)
-            out[count++] = static_cast<float>(u);
-        else if (v.get_double().get(d) == simdjson::SUCCESS)
-            out[count++] = static_cast<float>(d);
-        else
-            return false;
-    }
-    return true;
-}
-
-bool ReadParsedField(const FieldInfo& f, void* self, simdjson::dom::element value, ReadContext& ctx) {
-    if (f.readNumbers) {
-        std::array<float, 4> numbers;
-        size_t count = 0;
-        if (SmallNumberList(value, numbers, count) && f.readNumbers(self, numbers.data(), count)) return true;
-    }
-    return f.read(self, ToJson(value), ctx);
-}
-
-// A parsed component's fields, read one at a time with only that field's value made into Json (or
-// none, for a short list of numbers), in the tree reader's order (by key, a key given twice keeping
-// its last value): no tree of the component.
+// A parsed component's fields, read from the parsed file itself: no tree of the component or of
+// any of its values.
 bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, ReadContext& ctx) {
-    simdjson::dom::object obj;
-    if (e.get_object().get(obj) != simdjson::SUCCESS) return ReadFields(t, self, ToJson(e), ctx);
-    struct Field {
-        std::string_view key;
-        simdjson::dom::element value;
-    };
-    // Components have a handful of fields: sort them in place without a heap buffer.
-    constexpr size_t kInline = 16;
-    std::array<Field, kInline> inlineFields;
-    std::vector<Field> manyFields;
-    Field* fields = inlineFields.data();
-    size_t n = obj.size();
-    if (n > kInline) {
-        manyFields.resize(n);
-        fields = manyFields.data();
-    }
-    n = 0;
-    for (auto f : obj) {
-        // Insertion keeps equal keys in file order, so the last of a repeated key stays last.
-        size_t at = n++;
-        while (at > 0 && f.key < fields[at - 1].key) {
-            fields[at] = fields[at - 1];
-            --at;
-        }
-        fields[at] = {f.key, f.value};
-    }
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 1 < n && fields[i + 1].key == fields[i].key) continue;
-        if (fields[i].key == "type") continue;
-        std::string key(fields[i].key);
-        const FieldInfo* f = t.FindField(key);
-        if (!f) {
-            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + key + "'");
-            continue;
-        }
-        if (!ReadParsedField(*f, self, fields[i].value, ctx)) {
-            ctx.Prepend(key);
-            return false;
-        }
-    }
-    return true;
+    return ReadFields(t, self, ParsedValue::Of(&e), ctx);
 }
 
 struct ParsedNode {

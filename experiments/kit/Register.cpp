@@ -27,6 +27,7 @@
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
+#include "experiments/kit/sequencer/HeatBenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -107,6 +108,20 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("ResetTitration", &BenchSequencer::ResetTitration)
         .Method("EnableQuizAfterAnimationComplete", &BenchSequencer::EnableQuizAfterAnimationComplete)
         .Method("EnableThermometerQuiz", &BenchSequencer::EnableThermometerQuiz);
+    using HB = HeatBenchSequencer;
+    Class<HB, BenchSequencer>("kit.HeatBenchSequencer")
+        .Field("graphLineHolder", &HB::graphLineHolder)
+        .Field("graphLine", &HB::graphLine)
+        .Field("graphTitleText", &HB::graphTitleText)
+        .Field("graphTitle", &HB::graphTitle)
+        .Field("guidanceText1", &HB::guidanceText1)
+        .Field("inferenceText", &HB::inferenceText)
+        .Field("inferenceWaitTime", &HB::inferenceWaitTime)
+        .Method("UpdateSoftboard", &HB::UpdateSoftboard)
+        .Method("UpdateSoftBoardText",
+                static_cast<void (HB::*)(const std::string&)>(&HB::UpdateSoftBoardText))
+        .Method("waitThenEnableLabels", &HB::waitThenEnableLabels)
+        .Method("ResetThermometerUI", &HB::ResetThermometerUI);
 
     auto trigger = Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
                        .Field("toggle", &InteractiveObjectTrigger::toggle)

@@ -15,6 +15,7 @@ QUILLET_REGISTER(FrameworkHelpers) {
         .Field("beaker", &T::beaker)
         .Method("EnableBubbles", &T::EnableBubbles)
         .Method("EnableBoilingBubbles", &T::EnableBoilingBubbles)
+        .Method("EnableBubbleGradually", &T::EnableBubbleGradually)
         .Method("PlayBreakGlassAnimation", &T::PlayBreakGlassAnimation)
         .Method("UpdateSoftBoardText", static_cast<void (T::*)(const std::string&)>(&T::UpdateSoftBoardText));
     using W = WaxNailHandler;

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
 #include "engine/render/FormulaText.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
-#include "engine/anim/Animator.h"
 
 namespace framework {
 
@@ -87,6 +88,23 @@ float ThermometerUtils::CurrentTemperature() {
         }
     bool laboratory = engine::GameObject::Find("Laboratory_Thermometer") != nullptr;
     return TemperatureForTile(tile, laboratory, &temperatureOfThermometer);
+}
+
+engine::Routine ThermometerUtils::EnableBubbleGradually() {
+    engine::Ref<engine::GameObject> sets;
+    if (auto* b = engine::GameObject::Find("BeakerMain"); b && b->transform()->childCount() > 0)
+        sets = b->transform()->GetChild(0)->gameObject();
+    if (!sets) {
+        engine::Log::Warning("EnableBubbleGradually: no \"BeakerMain\" with its bubble sets");
+        co_return;
+    }
+    auto show = [&](int i) {
+        if (sets && i < sets->transform()->childCount())
+            sets->transform()->GetChild(i)->gameObject()->SetActive(true);
+    };
+    show(1);
+    co_await engine::WaitForSeconds(2);
+    show(2);
 }
 
 void ThermometerUtils::EnableBubbles() {

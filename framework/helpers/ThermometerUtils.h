@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
 
 namespace framework {
 
@@ -21,6 +22,8 @@ class ThermometerUtils : public engine::Behaviour {
     void Update() override;
     void EnableBubbles();
     void EnableBoilingBubbles();
+    // The beaker's bubbles (its child 0) come in two sets: child 1 at once, child 2 2 s later.
+    engine::Routine EnableBubbleGradually();
     void PlayBreakGlassAnimation();
     void UpdateSoftBoardText(const std::string& s);
     void UpdateSoftBoardText(const std::string& s, float delayInSeconds);

@@ -18,14 +18,15 @@ kept in the repository):
 
 Every file is the same, byte for byte, on every run from the same sources.
 
-usage: tools/make-bundles/make_demo_content.py [--content DIR] [STEP]
+usage: tools/make-bundles/make_demo_content.py [--content DIR] [--root TREE] [STEP]
   (no step)                      everything, the modules' scenes in parallel
   --scenes experiments/A/M       one folder's scenes (its built folder emptied first)
   --bundle experiments/A/M       one module's bundle and pictures, from its built scenes
   --server                       the server root's other files and the catalogue, from the built
                                  bundles; bundles, pictures and scene folders no module names go
   --media                        the videos and sounds of resources/
-DIR defaults to build/content of the source tree.
+DIR defaults to build/content of the source tree. TREE is another tree whose experiments/ are read
+(the scaffold's scratch tree); the scene library, the school and the server files stay this tree's.
 """
 import concurrent.futures
 import glob
@@ -37,7 +38,8 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
+ROOT = os.path.dirname(os.path.dirname(HERE))  # the tree whose modules are read (--root)
+TOOLS = os.path.join(ROOT, "tools")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "quillet-server"))
@@ -257,7 +259,9 @@ def build_scenes(content, module_dir):
     out = os.path.join(content, os.path.relpath(folder, ROOT), "scenes")
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    run = subprocess.run([sys.executable, source, "--out", out], capture_output=True, text=True)
+    # The scene library is this tree's, also for the modules of another tree (--root).
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(filter(None, [TOOLS, os.environ.get("PYTHONPATH")])))
+    run = subprocess.run([sys.executable, source, "--out", out], env=env, capture_output=True, text=True)
     if run.returncode != 0:
         raise SystemExit("%s failed:\n%s%s" % (os.path.relpath(source, ROOT), run.stdout, run.stderr))
 
@@ -347,10 +351,15 @@ def build_all(content):
 
 
 def main(argv):
+    global ROOT
     content = DEFAULT_CONTENT
     if "--content" in argv:
         at = argv.index("--content")
         content = os.path.abspath(argv[at + 1])
+        del argv[at:at + 2]
+    if "--root" in argv:
+        at = argv.index("--root")
+        ROOT = os.path.abspath(argv[at + 1])
         del argv[at:at + 2]
     if argv[:1] == ["--scenes"] and len(argv) == 2:
         build_scenes(content, argv[1])

@@ -25,7 +25,7 @@ def out_path(source, name):
 
 
 def write_json(path, data, ensure_ascii=True):
-    """Writes a scene file the way every generated scene is kept: one-space indents, a final newline."""
+    """Writes a scene file the way every generated scene is kept: compact, a final newline."""
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=ensure_ascii)
+        json.dump(data, f, separators=(",", ":"), ensure_ascii=ensure_ascii)
         f.write("\n")

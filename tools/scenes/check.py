@@ -5,9 +5,10 @@ a clickable part has no mesh of its own or a capsule not fitted round it, or whe
 against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
 1280 x 720 as the scene starts.
 
-usage: tools/scenes/check.py [--content DIR] [experiments/<area>/<module>...]
+usage: tools/scenes/check.py [--root TREE] [--content DIR] [experiments/<area>/<module>...]
   DIR is the build's content folder (build/content of the source tree unless given); without
-  modules, every module is checked.
+  modules, every module is checked. TREE is another source tree whose modules are checked (the
+  scaffold's scratch tree).
 """
 import glob
 import json
@@ -45,18 +46,23 @@ def part_problems(objects):
 
 
 def main(argv):
-    content = os.path.join(ROOT, "build", "content")
+    root = ROOT
+    if "--root" in argv:
+        at = argv.index("--root")
+        root = os.path.abspath(argv[at + 1])
+        del argv[at:at + 2]
+    content = os.path.join(root, "build", "content")
     if "--content" in argv:
         at = argv.index("--content")
         content = os.path.abspath(argv[at + 1])
         del argv[at:at + 2]
-    modules = [os.path.normpath(os.path.join(ROOT, m)) for m in argv] or sorted(
+    modules = [os.path.normpath(os.path.join(root, m)) for m in argv] or sorted(
         os.path.dirname(os.path.dirname(p))
-        for p in glob.glob(os.path.join(ROOT, "experiments", "*", "*", "scenes", "make_scene.py")))
+        for p in glob.glob(os.path.join(root, "experiments", "*", "*", "scenes", "make_scene.py")))
     problems = []
     scenes = 0
     for module in modules:
-        relative = os.path.relpath(module, ROOT)
+        relative = os.path.relpath(module, root)
         built = os.path.join(content, relative)
         manifest = {}
         if os.path.isfile(os.path.join(module, "module.json")):  # the kit's reference module has none

@@ -265,3 +265,34 @@ def heat_quiz(ns, questions, arrows, reveal, instructions, caption="Ways heat tr
              quiz2Answer={"name": "quiz2Answer"}, lastNext=R(last, "Button"), InstructionParent=R(guide),
              **{"quiz%d" % q: R(p) for q, p in enumerate(pages, 1)})
     return c, [text("AnswersCaption", caption), *answers.values(), *pages, panel, submit, nxt, leave, show, last, guide]
+
+# Four pictures most labs' heat-transfer quiz shows, each with its three sentences.
+HEAT_QUIZ_QUESTIONS = [
+    ("A pan of water heated on a stove", [("Conduction", "The pan's handle gets hot"),
+                                          ("Convection", "The warm water rises"), ("Radiation", "A hand beside the flame feels warm")]),
+    ("The sun and the sea shore", [("Radiation", "The sun warms the sand"), ("Conduction", "The sand warms your feet"),
+                                   ("Convection", "A breeze comes in from the sea")]),
+    ("A heater in a cold room", [("Convection", "Warm air goes round the room"), ("Radiation", "Its warmth on your face"),
+                                 ("Conduction", "Its cover is hot to touch")]),
+    ("A campfire", [("Radiation", "Your hands warm up"), ("Convection", "Smoke rises above it"),
+                    ("Conduction", "An iron rod in it gets hot")])]
+
+
+def heat_quiz_rects(questions):
+    """The heat-transfer quiz laid out on a whole screen: the page on the left (its picture's title, a
+    row per way of heat: the sentence and its box), the answers in a column on the right, the
+    judgement and the quiz's buttons below."""
+    rects = {"AnswersCaption": ((600, 300), (300, 40)), "AnswerPanel": ((-200, -230), (600, 50)),
+             "QuizInstructions": ((-200, 380), (700, 40))}
+    rects.update({m: ((600, 240 - 60 * k), (260, 50)) for k, m in enumerate(HEAT_MODES)})
+    rects.update({b: ((-560 + 220 * k, -330), (200, 50)) for k, b in
+                  enumerate(("QuizSubmit", "QuizNext", "QuizExit", "ShowAnswer", "QuizDone"))})
+    for q, (_, rows) in enumerate(questions, 1):
+        page = "Quiz%d/" % q
+        rects.update({"Quiz%d" % q: ui.FULL, page + "Quiz%dImage" % q: ((-200, 260), (900, 60))})
+        for k, (mode, _) in enumerate(rows):
+            rects.update({page + "Q%d%sWhat" % (q, mode): ((-380, 140 - 90 * k), (520, 60)),
+                          page + "Q%d%sBox" % (q, mode): ((100, 140 - 90 * k), (260, 56)),
+                          page + mode + "FillArea": ((100, 140 - 90 * k), (260, 56))})
+    rects.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz4/Quiz4Reveal": ((-200, -150), (700, 40))})
+    return rects

@@ -11,11 +11,11 @@
 namespace ControlAndCoordination {
 
 void BrainTransition::OnMouseDown() {
-    Show(brainWithBody, false);
-    Show(bioLabSimulastion, false);
-    Show(BioLab, false);
-    Show(brainLobesIncluded, true);
-    Show(BrainLable, true);
+    kit::Show(brainWithBody, false);
+    kit::Show(bioLabSimulastion, false);
+    kit::Show(BioLab, false);
+    kit::Show(brainLobesIncluded, true);
+    kit::Show(BrainLable, true);
     ShowButton(crossButtonStructureOfBrain, true);
     ShowButton(ToggleLabelButton, true);
     if (MainCamera)
@@ -122,28 +122,28 @@ std::vector<int> Emission_On_Hover::OutSlots(size_t count) const {
 
 void LabelsToggleScriptForBrain::ToogleLabelOff() {
     if (!gameObject()->activeSelf()) return;
-    ShowAll(LabelsTOSetOff, !IsLabelOn);
+    kit::ShowAll(LabelsTOSetOff, !IsLabelOn);
     gameObject()->SetActive(false);
 }
 
-void LabelsToggleScriptForBrain::SetOffAllLabels() { ShowAll(LabelsTOSetOff, false); }
+void LabelsToggleScriptForBrain::SetOffAllLabels() { kit::ShowAll(LabelsTOSetOff, false); }
 
 void LabelsToggleScriptForBrain::ColorfulBrainOn() {
     if (gameObject()->activeSelf()) {
-        Show(ColourfulBrain, true);
+        kit::Show(ColourfulBrain, true);
         gameObject()->SetActive(false);
     }
-    Show(ColorfulBrainLabel, true);
+    kit::Show(ColorfulBrainLabel, true);
 }
 
 void LabelsToggleScriptForBrain::FrontCalledForBrain() {
-    if (!Shown(ColourfulBrain)) return;
-    Show(ColourfulBrain, false);
+    if (!kit::Shown(ColourfulBrain)) return;
+    kit::Show(ColourfulBrain, false);
     gameObject()->SetActive(true);
     CamCanMoveTrue();
 }
 
-void LabelsToggleScriptForBrain::LeftRightView() { Show(ColorfulBrainLabel, false); }
+void LabelsToggleScriptForBrain::LeftRightView() { kit::Show(ColorfulBrainLabel, false); }
 
 void LabelsToggleScriptForBrain::CamCanMoveTrue() {
     if (auto* m = mouseMovementscript ? mouseMovementscript.get() : MouseMovement::instance.get())

@@ -109,12 +109,12 @@ void QuestionsNextPlay::HideHint() {
 }
 
 void QuestionsNextPlay::OnsubmitButtonClicked() {
-    Show(results, true);
+    kit::Show(results, true);
     ShowVideo(1, true);
     ShowVideo(AnswerAssesmentControl::kQuestions, false);
 }
 
-void QuestionsNextPlay::RefreshVideos() { ShowAll(QuestionsVideoRaawImgeParentIndividual, false); }
+void QuestionsNextPlay::RefreshVideos() { kit::ShowAll(QuestionsVideoRaawImgeParentIndividual, false); }
 
 void QuestionsNextPlay::OnApplicationQuit() {
     if (handMovementScript) handMovementScript->ONMaterialReset();

@@ -28,23 +28,23 @@ void Back_Button_Functioning::FrontAt(float fov) {
 }
 
 void Back_Button_Functioning::OnBackButtonCalled() {
-    if (Shown(StructureOfNeuronParent)) {
+    if (kit::Shown(StructureOfNeuronParent)) {
         BackFromNeurons();
         return;
     }
-    if (Shown(BrainParent) || Shown(BrainParentUiObject)) {
+    if (kit::Shown(BrainParent) || kit::Shown(BrainParentUiObject)) {
         BackFromBrain();
         return;
     }
-    if (Shown(ReflexactionParent)) {
+    if (kit::Shown(ReflexactionParent)) {
         BackFromReflexBench();
         return;
     }
-    if (Shown(reflexVideoParent)) {
+    if (kit::Shown(reflexVideoParent)) {
         BackFromReflexVideos(true);
         return;
     }
-    if (Shown(PlantsParent)) {
+    if (kit::Shown(PlantsParent)) {
         BackFromPlants();
         return;
     }
@@ -52,26 +52,26 @@ void Back_Button_Functioning::OnBackButtonCalled() {
 }
 
 bool Back_Button_Functioning::BackFromNeurons() {
-    if (Shown(HandObject)) {
-        Show(HandObject, false);
-        Show(StructureOfNeuronParent, false);
+    if (kit::Shown(HandObject)) {
+        kit::Show(HandObject, false);
+        kit::Show(StructureOfNeuronParent, false);
         if (handMovementScript) handMovementScript->ONMaterialReset();
         RestoreTabColour(StructureOfNeuronTabManagerButton);
         FrontAt(60);
-        Show(TabsContainer, true);
-        Show(subHeading, false);
+        kit::Show(TabsContainer, true);
+        kit::Show(subHeading, false);
         i = 1;
-    } else if (Shown(neuronDoubleObject)) {
+    } else if (kit::Shown(neuronDoubleObject)) {
         ClickButton(cross1StructureOfNeuron);
-        Show(HandObject, true);
-        Show(StructureOfNeuronParent, true);
+        kit::Show(HandObject, true);
+        kit::Show(StructureOfNeuronParent, true);
         RestoreTabColour(StructureOfNeuronTabManagerButton);
         FrontAt(60);
         i = 2;
         ShowButton(ToggleLabelsButton, false);
-        Show(TabsContainer, true);
-        Show(subHeading, false);
-    } else if (Shown(DetailedNeuronObject)) {
+        kit::Show(TabsContainer, true);
+        kit::Show(subHeading, false);
+    } else if (kit::Shown(DetailedNeuronObject)) {
         ClickButton(cross2StructureOfNeuron);
     } else {
         return false;
@@ -80,52 +80,52 @@ bool Back_Button_Functioning::BackFromNeurons() {
 }
 
 bool Back_Button_Functioning::BackFromBrain() {
-    if (Shown(Brainfirstscreen)) {
-        Show(Brainfirstscreen, false);
-        Show(BrainParent, false);
-        Show(BrainParentUiObject, false);
+    if (kit::Shown(Brainfirstscreen)) {
+        kit::Show(Brainfirstscreen, false);
+        kit::Show(BrainParent, false);
+        kit::Show(BrainParentUiObject, false);
         RestoreTabColour(BrainTabManager);
         FrontAt(60);
-        Show(subHeading, false);
-        Show(TabsContainer, true);
+        kit::Show(subHeading, false);
+        kit::Show(TabsContainer, true);
         i = 1;
-    } else if (Shown(BrainWithBody)) {
-        Show(BrainWithBody, false);
-        Show(BiolabSetup, false);
-        Show(Brainfirstscreen, true);
-        Show(SimulationLab, true);
+    } else if (kit::Shown(BrainWithBody)) {
+        kit::Show(BrainWithBody, false);
+        kit::Show(BiolabSetup, false);
+        kit::Show(Brainfirstscreen, true);
+        kit::Show(SimulationLab, true);
         FrontAt(60);
-        Show(subHeading, false);
-        Show(TabsContainer, true);
+        kit::Show(subHeading, false);
+        kit::Show(TabsContainer, true);
         i = 2;
-    } else if (Shown(brainWithColourfulLobes) || Shown(BrainColourFulLobes2)) {
-        Show(brainWithColourfulLobes, false);
-        Show(BrainColourFulLobes2, false);
-        Show(BrainWithBody, true);
-        Show(BiolabSetup, true);
-        Show(Brainfirstscreen, false);
-        Show(SimulationLab, false);
+    } else if (kit::Shown(brainWithColourfulLobes) || kit::Shown(BrainColourFulLobes2)) {
+        kit::Show(brainWithColourfulLobes, false);
+        kit::Show(BrainColourFulLobes2, false);
+        kit::Show(BrainWithBody, true);
+        kit::Show(BiolabSetup, true);
+        kit::Show(Brainfirstscreen, false);
+        kit::Show(SimulationLab, false);
         FrontAt(45);
-        Show(subHeading, true);
+        kit::Show(subHeading, true);
         SetText(subHeadingText, "Brain");
-        Show(TabsContainer, false);
-    } else if (Shown(brainForActivity)) {
-        Show(QuestionsPanel, false);
-        Show(brainForActivity, false);
+        kit::Show(TabsContainer, false);
+    } else if (kit::Shown(brainForActivity)) {
+        kit::Show(QuestionsPanel, false);
+        kit::Show(brainForActivity, false);
         ShowButton(HintFoActivity, false);
-        Show(Brainfirstscreen, true);
+        kit::Show(Brainfirstscreen, true);
         if (MouseMovementScript) MouseMovementScript->gameObject()->SetActive(true);
-        Show(SimulationLab, true);
-        Show(CameraPositionsButtonsParent, true);
-        Show(TabsContainer, true);
+        kit::Show(SimulationLab, true);
+        kit::Show(CameraPositionsButtonsParent, true);
+        kit::Show(TabsContainer, true);
         FrontView(CameraSwitchScript);
-        Show(CameraSliderParent, true);
+        kit::Show(CameraSliderParent, true);
         i = 1;
-    } else if (Shown(Answerpanel)) {
-        Show(Answerpanel, false);
-        Show(QuestionsPanel, true);
+    } else if (kit::Shown(Answerpanel)) {
+        kit::Show(Answerpanel, false);
+        kit::Show(QuestionsPanel, true);
         ShowButton(Cross1Brain, false);
-        Show(brainForActivity, true);
+        kit::Show(brainForActivity, true);
         if (AnswerAssesmentControlScript) AnswerAssesmentControlScript->Restart();
         ShowButton(Cross1Activity, false);
         ShowButton(submitButton, false);
@@ -156,28 +156,28 @@ void Back_Button_Functioning::ReturnStimuli() {
 }
 
 bool Back_Button_Functioning::BackFromReflexBench() {
-    if (!Shown(FireSetup)) return false;
-    Show(ReflexactionParent, false);
-    Show(ReflexactionUI, false);
+    if (!kit::Shown(FireSetup)) return false;
+    kit::Show(ReflexactionParent, false);
+    kit::Show(ReflexactionUI, false);
     ReturnStimuli();
     i = 1;
     return true;
 }
 
 bool Back_Button_Functioning::BackFromReflexVideos(bool full) {
-    Show(reflexVideoParent, false);
-    ShowAll(VideosReflex, false);
+    kit::Show(reflexVideoParent, false);
+    kit::ShowAll(VideosReflex, false);
     if (full) {
-        ShowAll(Part3Videos, false);
-        Show(TextTabReflexVideos, false);
-        Show(PreviosButtonReflexVideos, false);
+        kit::ShowAll(Part3Videos, false);
+        kit::Show(TextTabReflexVideos, false);
+        kit::Show(PreviosButtonReflexVideos, false);
         if (auto* img =
                 Slowmotionbutton ? Slowmotionbutton->gameObject()->GetComponent<engine::Image>() : nullptr)
             img->sprite = SlowmotionOffImage;
     }
-    Show(TabsContainer, true);
-    Show(ReflexactionParent, true);
-    Show(ReflexactionUI, true);
+    kit::Show(TabsContainer, true);
+    kit::Show(ReflexactionParent, true);
+    kit::Show(ReflexactionUI, true);
     ReturnStimuli();
     if (full && reflexVideoScriptReference) reflexVideoScriptReference->Video_Number = 1;
     for (auto& t : AllTabs) Interactable(t, true);
@@ -189,28 +189,28 @@ bool Back_Button_Functioning::BackFromReflexVideos(bool full) {
 }
 
 bool Back_Button_Functioning::BackFromPlants() {
-    Show(backToFirstScreen, false);
-    bool ui = Shown(PlantsUI);
+    kit::Show(backToFirstScreen, false);
+    bool ui = kit::Shown(PlantsUI);
     bool video = false;
-    for (auto& v : PlantsVideos) video = video || Shown(v);
+    for (auto& v : PlantsVideos) video = video || kit::Shown(v);
     if (!ui && !video) return false;
-    Show(PlantsParent, false);
-    Show(PlantsUI, false);
-    ShowAll(PlantsVideos, false);
+    kit::Show(PlantsParent, false);
+    kit::Show(PlantsUI, false);
+    kit::ShowAll(PlantsVideos, false);
     i = ui ? 1 : 2;
     return true;
 }
 
 void Back_Button_Functioning::BackFromTabBar() {
     if (i == 1) {
-        Show(PlantsUI, false);
-        ShowAll(ChildTabs, false);
+        kit::Show(PlantsUI, false);
+        kit::ShowAll(ChildTabs, false);
         FrontView(CameraSwitchScript);
-        Show(backToFirstScreen, false);
+        kit::Show(backToFirstScreen, false);
         return;
     }
-    Show(AnimalChildTab, false);
-    Show(PlantChildTab, false);
+    kit::Show(AnimalChildTab, false);
+    kit::Show(PlantChildTab, false);
 }
 
 void Back_Button_Functioning::OnPressI_For_Instruction() {
@@ -232,27 +232,27 @@ void Back_Button_Functioning::BackBrainColourfulcalled() {
     ClickButton(Cross1Brain);
     OnBackButtonCalled();
     FrontAt(60);
-    Show(BrainColourFulLobes2, false);
+    kit::Show(BrainColourFulLobes2, false);
     ShowButton(ToggleLabelsButton, false);
 }
 
 void Back_Button_Functioning::PlantsBackCalled() {
-    Show(backToFirstScreen, false);
-    Show(PlantsParent, false);
-    Show(PlantsUI, false);
-    ShowAll(PlantsVideos, false);
+    kit::Show(backToFirstScreen, false);
+    kit::Show(PlantsParent, false);
+    kit::Show(PlantsUI, false);
+    kit::ShowAll(PlantsVideos, false);
 }
 
 // --- small frame components ------------------------------------------------------------------
 
-void UIManager::DisabelAllGuidance() { ShowAll(guidancePanel, false); }
+void UIManager::DisabelAllGuidance() { kit::ShowAll(guidancePanel, false); }
 
 void Zelk_Script::IbuttonClickedInstructions() {
     for (size_t k = 0; k < 2 && k < TabsParents.size(); ++k) Interactable(TabsParents[k], false);
     for (size_t k = 0; k < 3 && k < ChildTabs.size(); ++k) Interactable(ChildTabs[k], false);
-    Show(CameraPositionsParent, true);
-    Show(Sliderparent, false);
-    Show(BackButton, false);
+    kit::Show(CameraPositionsParent, true);
+    kit::Show(Sliderparent, false);
+    kit::Show(BackButton, false);
 }
 
 void InstructionManageScrpit::OnInstructionsCalled() {

@@ -132,7 +132,7 @@ class SetTagForThisObject : public Lab::Thin<SetTagForThisObject, engine::Behavi
 class ChildActive : public Lab::Thin<ChildActive, engine::Behaviour, "ChildActive"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> Children;
-    void OnEnable() override { ShowAll(Children, true); }
+    void OnEnable() override { kit::ShowAll(Children, true); }
 };
 
 // The framework's card editor (its insert and delete refuse an index outside the list).

@@ -18,13 +18,6 @@ void MouseMovement::FrontViewForTour() {
     if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on) {
-    for (auto& go : list) Show(go, on);
-}
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->gameObject()->SetActive(on);
 }

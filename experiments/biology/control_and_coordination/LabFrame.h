@@ -10,6 +10,7 @@
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -36,9 +37,6 @@ class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, 
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on);
-void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on);
-bool Shown(const engine::Ref<engine::GameObject>& go);
 void ShowButton(const engine::Ref<engine::Button>& b, bool on);
 void Interactable(const engine::Ref<engine::Button>& b, bool on);
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s);

@@ -41,25 +41,25 @@ void Camera_AnimationScript::AnimatorSettOn() {
 void Hand_Movement::OnMouseDown() {
     if (mouseCount != 1) {
         if (animOfCamera) animOfCamera->set_enabled(true);
-        Show(backButton, false);
+        kit::Show(backButton, false);
         if (CameraAnimationScript) CameraAnimationScript->CameraAnimation();
         FadeAnimationOfhand();
         RemoveTabsAndall();
         mouseCount += 1;
         return;
     }
-    Show(SimulationLab, false);
+    kit::Show(SimulationLab, false);
     if (CameraAnimationScript) CameraAnimationScript->ReturnCamera();
     Invoke("InvokingAnim", 1.5f);
     ReturnFade();
     FrontView(CameraSwitchScript);
     if (HandMovement2Script) HandMovement2Script->ShowNeurons();
     ReturnEverything();
-    Show(ToggleButton, true);
-    Show(backButton, true);
-    Show(SubHeading, true);
+    kit::Show(ToggleButton, true);
+    kit::Show(backButton, true);
+    kit::Show(SubHeading, true);
     SetText(SubheadingText, "Connected Neurons");
-    Show(tabsContainer, false);
+    kit::Show(tabsContainer, false);
     mouseCount = 0;
 }
 
@@ -71,15 +71,15 @@ void Hand_Movement::ReturnFade() {
 }
 
 void Hand_Movement::RemoveTabsAndall() {
-    Show(tabsContainer, false);
-    Show(cameraButtonsParent, false);
-    Show(SliderParent, false);
+    kit::Show(tabsContainer, false);
+    kit::Show(cameraButtonsParent, false);
+    kit::Show(SliderParent, false);
 }
 
 void Hand_Movement::ReturnEverything() {
-    Show(tabsContainer, true);
-    Show(cameraButtonsParent, true);
-    Show(SliderParent, true);
+    kit::Show(tabsContainer, true);
+    kit::Show(cameraButtonsParent, true);
+    kit::Show(SliderParent, true);
 }
 
 void Hand_Movement::ONMaterialReset() {
@@ -94,28 +94,28 @@ void Hand_Movement::InvokingAnim() {
 }
 
 void HandMovement2::ShowNeurons() {
-    Show(hand, false);
-    Show(nerveDouble, true);
+    kit::Show(hand, false);
+    kit::Show(nerveDouble, true);
     ShowButton(CrossNeuron1, true);
 }
 
 void Hand_Transition_to_nerve::OnMouseDown() {
-    Show(hand1, false);
-    Show(hand2, false);
-    Show(BiolabSimulation, false);
-    Show(nerveJoindgameobject, true);
+    kit::Show(hand1, false);
+    kit::Show(hand2, false);
+    kit::Show(BiolabSimulation, false);
+    kit::Show(nerveJoindgameobject, true);
     ShowButton(CrossNervebutton, true);
 }
 
 // --- the neurons -----------------------------------------------------------------------------
 
 void Neuron_Next::OnMouseDown() {
-    Show(NeuronNerveDouble, false);
-    Show(SimulationLab, false);
+    kit::Show(NeuronNerveDouble, false);
+    kit::Show(SimulationLab, false);
     ShowButton(CrossButton, false);
     ShowButton(crossButton2, true);
     ShowButton(backbutton1, true);
-    Show(Detailedneuron1, true);
+    kit::Show(Detailedneuron1, true);
     FrontView(camerSwitchScript);
     if (mainCamera)
         mainCamera->fieldOfView = 60;
@@ -129,9 +129,9 @@ void Detailed_neuron2::Start() {
 }
 
 void Detailed_neuron2::OnMouseDown() {
-    Show(Neuron1, true);
+    kit::Show(Neuron1, true);
     if (Neuron1 && target) Neuron1->transform()->SetPosition(target->transform()->position());
-    Show(Neuron2, true);
+    kit::Show(Neuron2, true);
     ShowButton(Cross2Neuron, true);
     if (OutlieScriptreference) OutlieScriptreference->set_enabled(false);
 }
@@ -148,24 +148,24 @@ void Back_neurons::RetainDetailed() {
 }
 
 void Back_neurons::Cross1Called() {
-    Show(DetailedNeuronDoubelForlder, false);
-    Show(HandFolder, true);
+    kit::Show(DetailedNeuronDoubelForlder, false);
+    kit::Show(HandFolder, true);
     if (Hand_Movement) Hand_Movement->ONMaterialReset();
 }
 
 void Back_neurons::Cross2Called() {
-    Show(Detailedneuron1, false);
-    Show(Detailedneuron2, false);
-    Show(HandFolder, true);
+    kit::Show(Detailedneuron1, false);
+    kit::Show(Detailedneuron2, false);
+    kit::Show(HandFolder, true);
     RetainDetailed();
     if (Hand_Movement) Hand_Movement->ONMaterialReset();
     if (Detailedneuron2Script) Detailedneuron2Script->ResetNeuron();
 }
 
 void Back_neurons::Back_Neuron_Called() {
-    Show(DetailedNeuronDoubelForlder, true);
-    Show(Detailedneuron1, false);
-    Show(Detailedneuron2, false);
+    kit::Show(DetailedNeuronDoubelForlder, true);
+    kit::Show(Detailedneuron1, false);
+    kit::Show(Detailedneuron2, false);
     RetainDetailed();
     if (Detailedneuron2Script) Detailedneuron2Script->ResetNeuron();
 }

@@ -65,31 +65,31 @@ void AnimationControlScript::NextWindowOpen() {
     ReturnHand();
     Enable(handAnimator, false);
     if (ResetScriptReference) ResetScriptReference->ResetAnimation();
-    for (size_t i = 0; i < 2 && i < ReflexTotalSetup.size(); ++i) Show(ReflexTotalSetup[i], false);
-    Show(ReflexVideoParent, true);
-    Show(TabsContainer, false);
+    for (size_t i = 0; i < 2 && i < ReflexTotalSetup.size(); ++i) kit::Show(ReflexTotalSetup[i], false);
+    kit::Show(ReflexVideoParent, true);
+    kit::Show(TabsContainer, false);
     Interactable(backButton, true);
     auto* captions = ReflexVideoScriptReference.get();
     if (IsSlowMotion) {
         if (IceSelected)
-            Show(IcePartsVideos.empty() ? engine::Ref<engine::GameObject>() : IcePartsVideos[0], true);
+            kit::Show(IcePartsVideos.empty() ? engine::Ref<engine::GameObject>() : IcePartsVideos[0], true);
         else if (BurnerSelected)
-            Show(Video1, true);
+            kit::Show(Video1, true);
         else
             return;
-        Show(PreviousButton, true);
-        Show(NextButton, true);
-        Show(TextPanel, true);
+        kit::Show(PreviousButton, true);
+        kit::Show(NextButton, true);
+        kit::Show(TextPanel, true);
         if (captions) captions->Text1OfVideo1Called();
         return;
     }
     if (IceSelected)
-        Show(IceVideoFull, true);
+        kit::Show(IceVideoFull, true);
     else if (BurnerSelected)
-        Show(VideoNormalSpeed, true);
+        kit::Show(VideoNormalSpeed, true);
     else
         return;
-    Show(TextPanel, true);
+    kit::Show(TextPanel, true);
     if (captions) captions->Text1ofVideoNonSlowmotioncalled();
 }
 
@@ -139,7 +139,7 @@ void AnimationControlScript::ReturnAnimationclips() {
 }
 
 void AnimationControlScript::reflexUIOn() {
-    for (size_t i = 0; i < 2 && i < UIButtons.size(); ++i) Show(UIButtons[i], true);
+    for (size_t i = 0; i < 2 && i < UIButtons.size(); ++i) kit::Show(UIButtons[i], true);
 }
 
 static void LockTabs(const std::vector<engine::Ref<engine::Button>>& a,
@@ -212,12 +212,12 @@ void Reflex_Videos_script::NextVideoButton() {
         ShowPart(p, 1);
         Caption(2);
         Video_Number = 2;
-        Show(PreviousButton, true);
+        kit::Show(PreviousButton, true);
     } else if (Video_Number == 2) {
         ShowPart(p, 2);
         Caption(3);
         Video_Number = 3;
-        Show(NextButton, false);
+        kit::Show(NextButton, false);
     }
 }
 
@@ -228,12 +228,12 @@ void Reflex_Videos_script::PreviousButtonCalled() {
         ShowPart(p, 0);
         Caption(1);
         Video_Number = 1;
-        Show(PreviousButton, false);
+        kit::Show(PreviousButton, false);
     } else if (Video_Number == 3) {
         ShowPart(p, 1);
         Caption(2);
         Video_Number = 2;
-        Show(NextButton, true);
+        kit::Show(NextButton, true);
     }
 }
 
@@ -294,7 +294,7 @@ void videoScript::OnEnable() {
     if (!p->enabled()) {
         p->set_time(0);
         p->set_enabled(true);
-        Show(videoImage, true);
+        kit::Show(videoImage, true);
     }
     p->isLooping = false;
     p->Play();
@@ -305,7 +305,7 @@ void videoScript::OnDisable() {
     if (!p) return;
     p->Stop();
     p->set_enabled(false);
-    Show(videoImage, false);
+    kit::Show(videoImage, false);
     p->isLooping = false;
 }
 

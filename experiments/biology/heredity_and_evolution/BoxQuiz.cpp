@@ -56,7 +56,7 @@ bool BoxQuizCore::AllRight() const {
     return true;
 }
 
-void BoxQuizCore::Submit() { Show(AllRight() ? nextQuiz : wrongPage, true); }
+void BoxQuizCore::Submit() { kit::Show(AllRight() ? nextQuiz : wrongPage, true); }
 
 void BoxQuizCore::Clear() {
     right.assign(right.size(), false);
@@ -116,23 +116,23 @@ engine::GameObject* PanelOf(const engine::Ref<SexDetermination>& s, int i) {
 }  // namespace
 
 void QuizActivity::Autofill1() {
-    Show(Autofill, true);
+    kit::Show(Autofill, true);
     Solve(PanelOf(sexDetermination, 2), PanelOf(sexDetermination, 1));
 }
 
 void QuizActivity::Autofill2() {
-    Show(Autofill, true);
+    kit::Show(Autofill, true);
     Solve(PanelOf(sexDetermination, 4), PanelOf(sexDetermination, 3));
 }
 
 void QuizActivity::Autofill3() {
-    Show(Autofill, true);
+    kit::Show(Autofill, true);
     Clear();
     Solve(PanelOf(sexDetermination, 6), PanelOf(sexDetermination, 5));
 }
 
 void QuizActivity::AutofillCross(bool plants, bool dominantRoad, int page) {
-    Show(Autofill, true);
+    kit::Show(Autofill, true);
     MonohybridCross* cross = CrossOf(plants, monohybridPlants, monohybridAnimals);
     if (!cross) return Solve(nullptr, nullptr);
     MonohybridCross::RetryPage r = cross->Retry(dominantRoad, page);
@@ -142,7 +142,7 @@ void QuizActivity::AutofillCross(bool plants, bool dominantRoad, int page) {
 void QuizActivity::RetryBoyOrGirl() {
     Clear();
     gameObject()->SetActive(true);
-    Show(wrongPage, false);
+    kit::Show(wrongPage, false);
 }
 
 int* QuizActivityForDiHybrid::PlacedOf(int k) {
@@ -181,7 +181,7 @@ void RatioQuizCore::Clear() {
 }
 
 void RatioQuizCore::AutofillRatio(bool plants, bool dominantRoad, bool genotype) {
-    Show(Autofill, true);
+    kit::Show(Autofill, true);
     WriteExpected();
     MonohybridCross* cross = CrossOf(plants, monoPlants, monoAnimals);
     if (!cross) return Solve(nullptr, nullptr);

@@ -90,14 +90,14 @@ void DNAQuiz::ResetQuizOnDNA() {
 }
 
 void QuizOnDNA::TurnOnQuiz() {
-    Show(panelClose, false);
-    Show(panel1, true);
-    Show(dnaModel, true);
-    ShowAll(labAndTabsAndsideBtns, false);
-    ShowAll(turnOffMicroscopeSetUp, false);
+    kit::Show(panelClose, false);
+    kit::Show(panel1, true);
+    kit::Show(dnaModel, true);
+    kit::ShowAll(labAndTabsAndsideBtns, false);
+    kit::ShowAll(turnOffMicroscopeSetUp, false);
     if (targetPosition) targetPosition->SetPosition(engine::Vector3(0.747f, 0.08f, -0.09f));
     if (mainCam) mainCam->fieldOfView = 60;
-    Show(labelsLogoBtn, false);
+    kit::Show(labelsLogoBtn, false);
 }
 
 void QuizOnDNA::ResetQuiz() {

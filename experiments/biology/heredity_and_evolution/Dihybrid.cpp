@@ -36,9 +36,9 @@ void GridQuiz::Submit(bool& filled, int passPage, int failPage) {
 
 void GridQuiz::Fill(bool& flag) {
     flag = true;
-    Show(autofill, true);
-    Show(wrongPanel, false);
-    Show(currentPanel, true);
+    kit::Show(autofill, true);
+    kit::Show(wrongPanel, false);
+    kit::Show(currentPanel, true);
 }
 
 void GridQuiz::RetryPage(int hide, int show) {
@@ -53,7 +53,7 @@ void GridQuiz::RetryPage(int hide, int show) {
 void GridQuiz::ResetDihybrid() {
     Clear();
     if (QuizManager) QuizManager->ClearAll();
-    Show(autofill, false);
+    kit::Show(autofill, false);
     autoFill = autoFill2 = autoFill3 = false;
 }
 
@@ -71,7 +71,7 @@ void PhenoForDihybrid::Mark(engine::Button* cell, engine::Button* option) {
 }
 
 void Dihybrid::OnClickDihybrid() {
-    ShowAll(parentAndChildTabs, false);
+    kit::ShowAll(parentAndChildTabs, false);
     ShowSlot(panels, 0, true);
 }
 
@@ -88,7 +88,7 @@ void Dihybrid::ResetDihybridAll() {
     if (!any) return;
     for (auto& g : dihybrid)
         if (g) g->Clear();
-    ShowAll(panels, false);
+    kit::ShowAll(panels, false);
     ShowSlot(panels, 0, true);
     for (auto& g : quizScript)
         if (g) g->ResetDihybrid();

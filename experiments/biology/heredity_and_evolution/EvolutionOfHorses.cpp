@@ -34,9 +34,9 @@ void EvolutionOfHorses::ShowOnly(int index) {
 }
 
 void EvolutionOfHorses::OnClickEvolutionOfHorses() {
-    Show(mainPanel, true);
+    kit::Show(mainPanel, true);
     ShowOnly(0);
-    ShowAll(parentAndChildTabs, false);
+    kit::ShowAll(parentAndChildTabs, false);
     currentQuestion = 0;
 }
 
@@ -129,8 +129,8 @@ void EvolutionOfHorses::ShowNextQuestion() {
     RefreshSlots();
     if (currentQuestion >= static_cast<int>(horseImages.size()) - 1) return;
     ++currentQuestion;
-    Show(previosBtn, true);
-    if (currentQuestion == static_cast<int>(horseImages.size()) - 1) Show(nextBtn, false);
+    kit::Show(previosBtn, true);
+    if (currentQuestion == static_cast<int>(horseImages.size()) - 1) kit::Show(nextBtn, false);
     ShowOnly(currentQuestion);
     RefreshSlots();
     FootAndSkullPlaceColorCheck();
@@ -140,10 +140,10 @@ void EvolutionOfHorses::ShowPreviousQuestion() {
     RefreshSlots();
     if (currentQuestion <= 0) return;
     --currentQuestion;
-    Show(nextBtn, true);
+    kit::Show(nextBtn, true);
     ShowOnly(currentQuestion);
     // Hidden on the first image, where there is nothing before it.
-    if (currentQuestion == 0) Show(previosBtn, false);
+    if (currentQuestion == 0) kit::Show(previosBtn, false);
     RefreshSlots();
     FootAndSkullPlaceColorCheck();
 }
@@ -183,8 +183,8 @@ void EOHQuizUI::OptionHighlight(int i) {
 }
 
 void EOHQuizUI::TryAgain() {
-    Show(QuestionPanel, true);
-    Show(OptionPanel, true);
+    kit::Show(QuestionPanel, true);
+    kit::Show(OptionPanel, true);
     OptionsInteraction(true);
 }
 

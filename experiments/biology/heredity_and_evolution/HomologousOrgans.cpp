@@ -37,14 +37,14 @@ bool& HomologousOrgans::Flag(int animal) {
 }
 
 void HomologousOrgans::OnClickHomologousOrgans() {
-    Show(mainPanel, true);
-    ShowAll(parentAndChildTabs, false);
-    ShowAll(xrayLabels, false);
+    kit::Show(mainPanel, true);
+    kit::ShowAll(parentAndChildTabs, false);
+    kit::ShowAll(xrayLabels, false);
 }
 
 void HomologousOrgans::OnClickAnimal(int animal) {
     if (animal < Cat || animal > Snake) return;
-    ShowAll(xrayLabels, false);
+    kit::ShowAll(xrayLabels, false);
     if (engine::GameObject* x = At(xrayLabels, kXray[animal])) x->SetActive(true);
     engine::Ref<HomologousOrgans> self(this);
     if (matching) {
@@ -83,8 +83,8 @@ void HomologousOrgans::ResetHomologousOrgans() {
 void HomologousOrgans::ResetforBack() {
     for (auto& b : Btns) Picture(b.get(), normalBackground);
     for (int a = Cat; a <= Snake; ++a) Flag(a) = false;
-    ShowAll(correctImage, false);
-    ShowAll(wrongImage, false);
+    kit::ShowAll(correctImage, false);
+    kit::ShowAll(wrongImage, false);
 }
 
 }  // namespace Heredity_And_Evolution

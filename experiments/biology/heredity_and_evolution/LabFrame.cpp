@@ -19,20 +19,12 @@ kit::CameraProfile CameraProfile() {
     return p;
 }
 
-void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown) {
-    for (const auto& o : objects) Show(o, shown);
-}
-
 engine::Vector3 ScreenPositionOf(engine::Transform* t) {
     engine::Vector2 screen;
     if (dynamic_cast<engine::RectTransform*>(t) &&
         engine::RectTransformUtility::LocalToScreen(t, {0, 0}, screen))
         return {screen.x, screen.y, 0};
     return t->position();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void MouseMovement::FrontViewForTour() {

@@ -15,6 +15,7 @@
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/ShownActivity.h"
@@ -37,9 +38,6 @@ class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "E
 // This module's copy of the orbit camera: the base copy with the field of view kept within 80.
 kit::CameraProfile CameraProfile();
 
-// Shows and hides every object of a list (missing entries are skipped).
-void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown);
-void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 // Where a screen element's pivot stands on the screen (pixels; what SetPosition takes for a screen
 // element), else the object's world position.
 engine::Vector3 ScreenPositionOf(engine::Transform* t);

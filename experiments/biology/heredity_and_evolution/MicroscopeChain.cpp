@@ -65,16 +65,16 @@ void HighlightScript::Switch(engine::GameObject* holder, bool on) {
 }
 
 void StructuresOfDNA::SetActiveMicroscopeSetUp() {
-    Show(panelClose, false);
-    for (size_t i = 0; i + 3 < structuresOfDNA.size(); ++i) Show(structuresOfDNA[i], true);
+    kit::Show(panelClose, false);
+    for (size_t i = 0; i + 3 < structuresOfDNA.size(); ++i) kit::Show(structuresOfDNA[i], true);
 }
 
 void StructuresOfDNA::ClickEye() {
-    ShowAll(labAndTabs, false);
-    Show(animalCell, true);
-    ShowAll(animalCellTitle, true);
-    Show(labelsLogoBtn, true);
-    Show(guidanceText, true);
+    kit::ShowAll(labAndTabs, false);
+    kit::Show(animalCell, true);
+    kit::ShowAll(animalCellTitle, true);
+    kit::Show(labelsLogoBtn, true);
+    kit::Show(guidanceText, true);
 }
 
 void pickHair::OnMouseDown() {
@@ -83,24 +83,24 @@ void pickHair::OnMouseDown() {
 }
 
 void pickHair::Highlight() {
-    Show(hair, true);
-    Show(hairModel, true);
+    kit::Show(hair, true);
+    kit::Show(hairModel, true);
     HighlightScript::Switch(thisscriptHighlight, false);
     HighlightScript::Switch(highlightScript, true);
 }
 
 void sliderToMicroscope::OnMouseDown() {
-    Show(hair, true);
+    kit::Show(hair, true);
     if (animator2) animator2->SetBool("HairStand", true);
     Invoke("ShowEye", 4.1f);
 }
 
-void sliderToMicroscope::ShowEye() { Show(eye, true); }
+void sliderToMicroscope::ShowEye() { kit::Show(eye, true); }
 
 void sliderToMicroscope::DeactivateMicroscopeSetup() {
-    Show(eye, false);
-    Show(exitBtn, true);
-    ShowAll(microscopeSetUp, false);
+    kit::Show(eye, false);
+    kit::Show(exitBtn, true);
+    kit::ShowAll(microscopeSetUp, false);
     Animate(animator1, false);
     Animate(animator2, false);
     if (animator2) animator2->SetBool("HairStand", false);
@@ -109,27 +109,27 @@ void sliderToMicroscope::DeactivateMicroscopeSetup() {
 }
 
 void clickNucleus::OnMouseDown() {
-    Show(animalCell, false);
-    Show(chromosome, true);
-    Show(guidancetext, true);
+    kit::Show(animalCell, false);
+    kit::Show(chromosome, true);
+    kit::Show(guidancetext, true);
     SetFov(mainCamera, 55);
     Front(cameraSwitch);
-    ShowAll(animalCellTitle, false);
-    ShowAll(chromosomeTitle, true);
+    kit::ShowAll(animalCellTitle, false);
+    kit::ShowAll(chromosomeTitle, true);
 }
 
 void clickNucleus::ForInstruction() {
-    Show(animalCell, false);
-    Show(chromosome, true);
-    ShowAll(animalCellTitle, false);
-    ShowAll(chromosomeTitle, true);
+    kit::Show(animalCell, false);
+    kit::Show(chromosome, true);
+    kit::ShowAll(animalCellTitle, false);
+    kit::ShowAll(chromosomeTitle, true);
 }
 
 void clickChromosome::OnMouseDown() {
-    Show(dna, true);
-    Show(chromosome, false);
-    ShowAll(chromosomeTitle, false);
-    ShowAll(dnaTitle, true);
+    kit::Show(dna, true);
+    kit::Show(chromosome, false);
+    kit::ShowAll(chromosomeTitle, false);
+    kit::ShowAll(dnaTitle, true);
     Front(cameraSwitch);
     SetFov(mainCamera, 49);
 }

@@ -34,7 +34,7 @@ void MonohybridCross::ShowPanel(int slot, bool shown) {
 }
 
 void MonohybridCross::OnClickCross() {
-    ShowAll(parentAndChildTabs, false);
+    kit::ShowAll(parentAndChildTabs, false);
     ShowPanel(0, true);
 }
 
@@ -107,14 +107,14 @@ void MonohybridCross::ResetCross() {
     for (auto& p : panels) any = any || (p && p->activeSelf());
     if (!any) return;
     ClearPanel1();
-    ShowAll(autofills, false);
+    kit::ShowAll(autofills, false);
     for (auto& q : quizActivitys)
         if (q) q->Clear();
     for (auto& q : quizPheno)
         if (q) q->Clear();
     for (auto& q : quizGeno)
         if (q) q->Clear();
-    ShowAll(panels, false);
+    kit::ShowAll(panels, false);
     ShowPanel(0, true);
 }
 

@@ -18,19 +18,19 @@ void Back::Start() {
 }
 
 void Back::GoBackToMainScreen() {
-    ShowAll(structureOfDNA, false);
-    ShowAll(quizOnDNA, false);
-    ShowAll(labAndTabsAndsideBtns, true);
+    kit::ShowAll(structureOfDNA, false);
+    kit::ShowAll(quizOnDNA, false);
+    kit::ShowAll(labAndTabsAndsideBtns, true);
     for (auto* list : {&sexDeterminationPanels, &monohybridPlants, &monohybridAnimals, &dihybrid})
-        ShowAll(*list, false);
-    Show(menBloodSample, false);
-    Show(womenBloodSample, false);
+        kit::ShowAll(*list, false);
+    kit::Show(menBloodSample, false);
+    kit::Show(womenBloodSample, false);
     if (target) target->SetPosition(engine::Vector3(-0.37f, -0.16f, 0.71f));
-    Show(mainPanelOfEvoOfHorses, false);
-    Show(mainPanelOfHomologousOrgans, false);
+    kit::Show(mainPanelOfEvoOfHorses, false);
+    kit::Show(mainPanelOfHomologousOrgans, false);
     if (mouseMovement) mouseMovement->isOrbiting = true;
     for (auto* list : {&autofillsOfSexDetermination, &monoPlantsAutofills, &monoAnimalsAutofills})
-        ShowAll(*list, false);
+        kit::ShowAll(*list, false);
     if (monoHybridPlants) monoHybridPlants->ClearPanel1();
     if (monoHybridAnimals) monoHybridAnimals->ClearPanel1();
     if (slide && slide->animator2) slide->animator2->SetBool("HairStand", false);
@@ -51,7 +51,7 @@ bool exit::AnyLevelShown() const {
 }
 
 void exit::Title(int i, bool shown) {
-    if (i < static_cast<int>(titles.size())) Show(titles[i], shown);
+    if (i < static_cast<int>(titles.size())) kit::Show(titles[i], shown);
 }
 
 void exit::OnClickExit() {
@@ -59,33 +59,33 @@ void exit::OnClickExit() {
         Title(3, false);
         Title(2, true);
         Title(0, true);
-        Show(dnaModel, false);
-        Show(chromosomeModel, true);
+        kit::Show(dnaModel, false);
+        kit::Show(chromosomeModel, true);
     } else if (chromosomeModel && chromosomeModel->activeSelf()) {
         Title(2, false);
         Title(1, true);
         Title(0, true);
-        Show(chromosomeModel, false);
-        Show(animalCell, true);
+        kit::Show(chromosomeModel, false);
+        kit::Show(animalCell, true);
     } else if (animalCell && animalCell->activeSelf()) {
-        Show(animalCell, false);
-        Show(exitBtn, false);
-        Show(rightBtns, true);
-        ShowAll(microscopeSetUpAndTabsAndLab, true);
+        kit::Show(animalCell, false);
+        kit::Show(exitBtn, false);
+        kit::Show(rightBtns, true);
+        kit::ShowAll(microscopeSetUpAndTabsAndLab, true);
         if (slide && slide->animator2) slide->animator2->set_enabled(true);
         HighlightScript::Switch(thisscriptHighlight, true);
         HighlightScript::Switch(highlightScript, false);
-        Show(eye, true);
+        kit::Show(eye, true);
         GiveMaterial(cubeSlide, material);
     }
 }
 
 void exit::DisableTitles() {
-    if (!AnyLevelShown()) ShowAll(titles, false);
+    if (!AnyLevelShown()) kit::ShowAll(titles, false);
 }
 
 void exit::DisableLabelsLogo() {
-    if (!AnyLevelShown()) Show(labelsLogoBtn, false);
+    if (!AnyLevelShown()) kit::Show(labelsLogoBtn, false);
 }
 
 void InstructionScript::OnClickStartInstructions() {
@@ -98,7 +98,7 @@ void InstructionScript::OnClickStartInstructions() {
 void InstructionScript::OnClickStructureOfDna() {
     for (auto& c : microscopeSetup)
         if (c) c->set_enabled(false);
-    ShowAll(microScopeSetupObjects, true);
+    kit::ShowAll(microScopeSetupObjects, true);
 }
 
 }  // namespace Heredity_And_Evolution

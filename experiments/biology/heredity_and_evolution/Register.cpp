@@ -136,7 +136,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("cameraSwitch", &clickChromosome::cameraSwitch)
         .Field("mainCamera", &clickChromosome::mainCamera);
 
-    Record<QuestionsTesting>(std::string(kModule) + ".QuestionsTesting")
+    kit::RecordOf<Lab, QuestionsTesting>("QuestionsTesting")
         .Field("answerID1", &QuestionsTesting::answerID1)
         .Field("answerID2", &QuestionsTesting::answerID2)
         .Field("answerID3", &QuestionsTesting::answerID3)
@@ -145,7 +145,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("answerInput2", &QuestionsTesting::answerInput2)
         .Field("answerInput3", &QuestionsTesting::answerInput3)
         .Field("answerInput4", &QuestionsTesting::answerInput4);
-    Record<QuestionsTesting4>(std::string(kModule) + ".QuestionsTesting4")
+    kit::RecordOf<Lab, QuestionsTesting4>("QuestionsTesting4")
         .Field("answerID", &QuestionsTesting4::answerID)
         .Field("answerInput", &QuestionsTesting4::answerInput);
     // Every box quiz: its boxes and answer tokens, and the operations its scene calls by name on
@@ -280,7 +280,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("OnClickMonohybridAnimals", &MonohybridAnimals::OnClickCross)
         .Method("ResetMonohybridAnimals", &MonohybridAnimals::ResetCross);
 
-    Record<QuestionsDihybrid>(std::string(kModule) + ".QuestionsDihybrid")
+    kit::RecordOf<Lab, QuestionsDihybrid>("QuestionsDihybrid")
         .Field("answerID", &QuestionsDihybrid::answerID)
         .Field("answerInput", &QuestionsDihybrid::answerInput);
     kit::ClassOf<Lab, DihybridQuizManager>()
@@ -327,7 +327,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("Finish", &Dihybrid::Finish)
         .Method("ResetDihybridAll", &Dihybrid::ResetDihybridAll);
 
-    Record<MixMatch>(std::string(kModule) + ".MixMatch")
+    kit::RecordOf<Lab, MixMatch>("MixMatch")
         .Field("OptionButton", &MixMatch::OptionButton)
         .Field("AnswerResult", &MixMatch::AnswerResult)
         .Field("CorrectAnswer", &MixMatch::CorrectAnswer)
@@ -357,7 +357,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("TurnOnQuiz", &QuizOnDNA::TurnOnQuiz)
         .Method("ResetQuiz", &QuizOnDNA::ResetQuiz);
 
-    Record<QuestionSexDetermination>(std::string(kModule) + ".QuestionSexDetermination")
+    kit::RecordOf<Lab, QuestionSexDetermination>("QuestionSexDetermination")
         .Field("answerID", &QuestionSexDetermination::answerID)
         .Field("answerInput", &QuestionSexDetermination::answerInput);
     kit::ClassOf<Lab, SexDeteminationQuiz>()
@@ -425,7 +425,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("onDrag", &DragRelay::onDrag)
         .Field("onEndDrag", &DragRelay::onEndDrag);
 
-    Record<Questions>(std::string(kModule) + ".Questions")
+    kit::RecordOf<Lab, Questions>("Questions")
         .Field("answerID1", &Questions::answerID1)
         .Field("answerID2", &Questions::answerID2)
         .Field("answerInput1", &Questions::answerInput1)

@@ -35,12 +35,12 @@ void SexDeterminationQuizUI::OnSubmitClicked() {
     bool pass = autofill1 || (QuizManager && QuizManager->CheckResults());
     // An autofill opens the next panel once; it does not pass every later round.
     autofill1 = false;
-    Show(pass ? nextPanel : wrongPanel, true);
+    kit::Show(pass ? nextPanel : wrongPanel, true);
 }
 
 void SexDeterminationQuizUI::Retry() {
-    Show(wrongPanel, false);
-    Show(retryPanel, true);
+    kit::Show(wrongPanel, false);
+    kit::Show(retryPanel, true);
     Clear();
     // The boxes look empty again, so they hold no answer: the next check grades the new choices.
     if (QuizManager) QuizManager->ClearAll();
@@ -50,15 +50,15 @@ void SexDeterminationQuizUI::Autofill() {
     autofill1 = true;
     Clear();
     if (QuizManager) QuizManager->CheckResults();
-    Show(autoFill, true);
-    Show(wrongPanel, false);
-    Show(currentPanel, true);
+    kit::Show(autoFill, true);
+    kit::Show(wrongPanel, false);
+    kit::Show(currentPanel, true);
 }
 
 void SexDeterminationQuizUI::ResetSexDetermination() {
     Clear();
     if (QuizManager) QuizManager->ClearAll();
-    Show(autoFill, false);
+    kit::Show(autoFill, false);
     autofill1 = false;
 }
 
@@ -77,19 +77,19 @@ engine::GameObject* SexDetermination::Panel(int i) const {
 }
 
 void SexDetermination::OnClickSexDetermination() {
-    Show(Panel(0), true);
-    ShowAll(microscopeSetup, false);
+    kit::Show(Panel(0), true);
+    kit::ShowAll(microscopeSetup, false);
 }
 
 void SexDetermination::OnClickMen() {
-    Show(menBloodSample, true);
+    kit::Show(menBloodSample, true);
     bool was = anim1;
     anim1 = true;
     if (!was) ShowPanel2();
 }
 
 void SexDetermination::OnClickWomen() {
-    Show(womenBloodSample, true);
+    kit::Show(womenBloodSample, true);
     bool was = anim2;
     anim2 = true;
     if (!was) ShowPanel2();
@@ -100,11 +100,11 @@ void SexDetermination::ShowPanel2() {
 }
 
 void SexDetermination::Panel2() {
-    Show(guidanceText, true);
+    kit::Show(guidanceText, true);
     anim1 = anim2 = false;
-    Show(parentTabs, false);
-    Show(childTabs, false);
-    Show(Panel(1), true);
+    kit::Show(parentTabs, false);
+    kit::Show(childTabs, false);
+    kit::Show(Panel(1), true);
 }
 
 void SexDetermination::Finish() {
@@ -116,20 +116,20 @@ void SexDetermination::ResetSexDetermination() {
     bool any = false;
     for (auto& p : panels) any = any || (p && p->activeSelf());
     if (!any) return;
-    ShowAll(autofills, false);
-    ShowAll(panels, false);
+    kit::ShowAll(autofills, false);
+    kit::ShowAll(panels, false);
     for (auto& q : quiz)
         if (q) q->Clear();
-    Show(Panel(0), true);
-    Show(menBloodSample, false);
-    Show(womenBloodSample, false);
-    Show(parentTabs, true);
-    Show(childTabs, true);
+    kit::Show(Panel(0), true);
+    kit::Show(menBloodSample, false);
+    kit::Show(womenBloodSample, false);
+    kit::Show(parentTabs, true);
+    kit::Show(childTabs, true);
 }
 
 void SexDetermination::ResetforBack() {
-    ShowAll(autofills, false);
-    ShowAll(panels, false);
+    kit::ShowAll(autofills, false);
+    kit::ShowAll(panels, false);
     for (auto& q : quiz)
         if (q) q->Clear();
 }

@@ -14,9 +14,9 @@ namespace LifeProcesses {
 
 void HetetrophicController::AmoebaSlideShow() {
     isMicroScopicView = true;
-    Show(microscopicView, true);
-    Show(heteroscopicModel, false);
-    Show(biologyLab, false);
+    kit::Show(microscopicView, true);
+    kit::Show(heteroscopicModel, false);
+    kit::Show(biologyLab, false);
     if (auto* a = AmoebaController::instance.get()) a->StartPlasmaCycle();
 }
 
@@ -27,31 +27,31 @@ void HetetrophicController::HetrophicReset() {
     }
     if (auto* d = WaterDropperSelect::instance.get()) {
         d->isDropperSel = d->isSlideReady = false;
-        Show(d->waterDrop, false);
+        kit::Show(d->waterDrop, false);
         SetBool(d->waterDropAnim, "IsDropperSet", false);
         SetBool(d->glassSlideAnim, "IsGlassSet", false);
     }
     if (auto* s = SlideClick::instance.get()) {
         s->isSlideClick = false;
-        Show(s->microScopicButton, false);
+        kit::Show(s->microScopicButton, false);
         SetBool(s->slideAnim, "IsGlassSet", false);
     }
     isMicroScopicView = false;
 }
 
-void HetetrophicController::ExitQuiz() { Show(quizPanel, false); }
+void HetetrophicController::ExitQuiz() { kit::Show(quizPanel, false); }
 
 void WaterDropperSelect::OnMouseDown() {
     if (!isDropperSel) {
         isDropperSel = true;
-        Show(objcetClickkMessg, false);
+        kit::Show(objcetClickkMessg, false);
         SetBool(waterDropAnim, "IsDropperSet", true);
     }
     NextCard();
-    ReportStep(2);
+    kit::ReportStep(kDropperStep);
 }
 
-void WaterDropperSelect::EnableWaterDropSlide() { Show(waterDrop, true); }
+void WaterDropperSelect::EnableWaterDropSlide() { kit::Show(waterDrop, true); }
 
 void WaterDropperSelect::PlaceGlassSlide() {
     isSlideReady = true;
@@ -65,10 +65,10 @@ void SlideClick::OnMouseDown() {
         SetBool(slideAnim, "IsGlassSet", true);
     }
     NextCard();
-    ReportStep(3);
+    kit::ReportStep(kSlideStep);
 }
 
-void SlideClick::EnableMichroScopicB() { Show(microScopicButton, true); }
+void SlideClick::EnableMichroScopicB() { kit::Show(microScopicButton, true); }
 
 // --- the slide view --------------------------------------------------------------------------
 
@@ -118,32 +118,32 @@ void AmoebaController::AmoebaExit() {
             if (auto* b = tabs->TabAt(1)) b->interactable = true;
     auto* het = HetetrophicController::instance.get();
     if (het) {
-        Show(het->heteroscopicModel, true);
-        Show(het->microscopicView, false);
+        kit::Show(het->heteroscopicModel, true);
+        kit::Show(het->microscopicView, false);
     }
-    if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->chemistryLab, true);
+    if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->chemistryLab, true);
     plasmaGelTillingC = 2;
     if (het) {
-        Show(het->exitRessetAndPlayPanel, false);
-        Show(het->quizPanel, false);
+        kit::Show(het->exitRessetAndPlayPanel, false);
+        kit::Show(het->quizPanel, false);
     }
     if (auto* ui = UIManegerLifeProcess::instance.get()) ui->ResetScene();
     if (cam) cam->isMicroscopicView = false;
-    if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->cameraButton, true);
-    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, true);
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, true);
+    if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, true);
+    if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->tabAll, true);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->resetButton, true);
 }
 
 // --- captions --------------------------------------------------------------------------------
 
 void AmoebaAnimationStep::EnableNameSteps() {
-    Show(stepNamepanel, true);
-    Show(stepdiscriptionPanel, true);
+    kit::Show(stepNamepanel, true);
+    kit::Show(stepdiscriptionPanel, true);
 }
 
 void AmoebaAnimationStep::DisabelNameSteps() {
-    Show(stepNamepanel, false);
-    Show(stepdiscriptionPanel, false);
+    kit::Show(stepNamepanel, false);
+    kit::Show(stepdiscriptionPanel, false);
 }
 
 void AmoebaAnimationStep::Caption(const char* title, const char* text) {
@@ -179,7 +179,7 @@ void AmoebaAnimationStep::Egestion() {
 
 void AmoebaAnimationStep::QuizModeOn() {
     auto* het = HetetrophicController::instance.get();
-    if (het) Show(het->quizPanel, true);
+    if (het) kit::Show(het->quizPanel, true);
     // The amoeba's own quiz: the one in its quiz panel (the blood-pressure bench has another).
     QuizUI* quiz = het && het->quizPanel ? het->quizPanel->GetComponentInChildren<QuizUI>(true) : nullptr;
     if (!quiz) quiz = QuizUI::instance.get();

@@ -23,29 +23,29 @@ int BloodPressureC::SelectedCase() const { return isCaseOne ? 0 : isCaseTwi ? 1 
 void BloodPressureC::Choose(int c) {
     ResetBloodPressure();
     isCaseOne = isCaseTwi = isCaseThree = false;
-    ShowAll(cases, false);
+    kit::ShowAll(cases, false);
     auto* ui = UIManegerLifeProcess::instance.get();
     if (ui)
         for (auto& b : casesButton) Tint(b, ui->unClickColor);
-    ShowStep(21);
+    kit::JumpToStep(kCuffStep);
     (c == 0 ? isCaseOne : c == 1 ? isCaseTwi : isCaseThree) = true;
-    if (c < int(cases.size())) Show(cases[c], true);
+    if (c < int(cases.size())) kit::Show(cases[c], true);
     if (ui && c < int(casesButton.size())) Tint(casesButton[c], ui->clickColor);
 }
 
 void BloodPressureC::SphygnomameterReading() {
-    Show(readingPanel, true);
-    Show(readingButton, false);
+    kit::Show(readingPanel, true);
+    kit::Show(readingButton, false);
 }
 
 void BloodPressureC::ExitSphygnomameterReading() {
-    Show(readingPanel, false);
-    Show(readingButton, true);
+    kit::Show(readingPanel, false);
+    kit::Show(readingButton, true);
 }
 
 void BloodPressureC::ExtiStep() { SlideTo(measureSteps, {2650, 0}, 1); }
-void BloodPressureC::QuizBP() { Show(quizPanelBP, true); }
-void BloodPressureC::ExitQuizBP() { Show(quizPanelBP, false); }
+void BloodPressureC::QuizBP() { kit::Show(quizPanelBP, true); }
+void BloodPressureC::ExitQuizBP() { kit::Show(quizPanelBP, false); }
 
 void BloodPressureC::ObserveReadingInst() {
     if (auto* tabs = SelectTabMananger::instance.get())
@@ -61,7 +61,7 @@ void BloodPressureC::ResetBloodPressure() {
         tie->ClearAnimations();
         tie->isShygmoSet = false;
     }
-    if (bulb) Show(bulb->doctorThink, false);
+    if (bulb) kit::Show(bulb->doctorThink, false);
     ExitSphygnomameterReading();
     if (bulb) bulb->ResetColumn();
 }
@@ -101,7 +101,7 @@ void SphygmomanometerTie::OnMouseDown() {
         if (LabelsManager && LabelsManager->isShowingLabel) LabelsManager->OnClick_ToggleShowHideLabels();
     }
     NextCard();
-    ReportStep(21);
+    kit::ReportStep(kCuffStep);
 }
 
 // --- the bulb and the column -----------------------------------------------------------------
@@ -124,12 +124,12 @@ void BulbClick::ResetColumn() {
 void BulbClick::OnMouseDown() {
     auto* tie = SphygmomanometerTie::instance.get();
     if (tie && tie->isShygmoSet) {
-        Show(doctorThink, true);
+        kit::Show(doctorThink, true);
         if (auto* bp = BloodPressureC::instance.get()) bp->SphygnomameterReading();
         SetBool(tie->doctorAnim, "BulbPress", true);
     }
     NextCard();
-    ReportStep(22);
+    kit::ReportStep(kBulbStep);
 }
 
 static const PressureCase* Selected() {

@@ -46,7 +46,7 @@ void CameraSwitch::AfterViewMove(kit::CameraView view) {
             if (auto* m = MouseMovement::instance.get()) m->set_enabled(true);
         Interactable(frontButton, false);
         if (auto* ui = UIManegerLifeProcess::instance.get(); ui && !ui->instructionGameObject.empty())
-            Show(ui->instructionGameObject[0], true);
+            kit::Show(ui->instructionGameObject[0], true);
     } else if (view == kit::CameraView::Left) {
         Interactable(leftButton, false);
         Interactable(frontButton, true);
@@ -70,13 +70,13 @@ void CameraSwitch::AfterMichroscopicView() {
         mainCam->transform()->SetPosition(slideViewPos->transform()->position());
         mainCam->transform()->SetRotation(slideViewPos->transform()->rotation());
     }
-    if (het) Show(het->exitRessetAndPlayPanel, true);
+    if (het) kit::Show(het->exitRessetAndPlayPanel, true);
     auto* amoeba = AmoebaController::instance.get();
     if (amoeba) SetBool(amoeba->amoebaAnim, "IsAmoebaMove", true);
-    if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->cameraButton, false);
-    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, false);
+    if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, false);
+    if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->tabAll, false);
     SetSolidBackground(true);
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, false);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->resetButton, false);
     if (InInstructionMode() && amoeba) {
         Interactable(amoeba->exitAmoebaB, false);
         Interactable(amoeba->resetAmoebaB, false);
@@ -100,14 +100,14 @@ engine::Transform* MouseMovement::RadiusSource() const {
 void MouseMovement::CameraZoomInstructionC() {
     SetFieldOfView(50);
     if (auto* ui = UIManegerLifeProcess::instance.get(); ui && !ui->instructionGameObject.empty())
-        Show(ui->instructionGameObject[0], false);
+        kit::Show(ui->instructionGameObject[0], false);
 }
 
 void MouseMovement::CameraOrbitInstructionC() {
     SetFieldOfView(60);
     LifeProcesses::FrontView();
     auto* ui = UIManegerLifeProcess::instance.get();
-    if (ui && ui->instructionGameObject.size() > 1) Show(ui->instructionGameObject[1], false);
+    if (ui && ui->instructionGameObject.size() > 1) kit::Show(ui->instructionGameObject[1], false);
     set_enabled(false);
     if (auto* tabs = SelectTabMananger::instance.get())
         if (auto* b = tabs->TabAt(0)) b->interactable = true;

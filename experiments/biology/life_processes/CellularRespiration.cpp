@@ -66,7 +66,7 @@ void CellularRespirationC::Follow(bool on) {
 }
 
 static void TabBar(bool on) {
-    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, on);
+    if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->tabAll, on);
 }
 
 static void SpeedNotice(bool on) {
@@ -84,26 +84,26 @@ void CellularRespirationC::ShowTexts() {
 void CellularRespirationC::StartRunning() {
     isStartRunning = true;
     SetBool(charAnim, "StartRunning", true);
-    Show(startButton, false);
-    Show(energyPanel, true);
+    kit::Show(startButton, false);
+    kit::Show(energyPanel, true);
     Follow(true);
     TabBar(false);
     if (InInstructionMode())
         if (auto* ui = UIManegerLifeProcess::instance.get()) Interactable(ui->fastForwardB, true);
-    ReportStep(16);
+    kit::ReportStep(kRunningStep);
 }
 
 void CellularRespirationC::FoodWindow(bool& over, float opensBelow, float closesBelow) {
     if (over) return;
     if (_elapsedSeconds < opensBelow) {
         Time::timeScale = 1;
-        Show(foodTable, true);
+        kit::Show(foodTable, true);
         SlideTo(replinishEnergy, {400, 0}, 1);
         SpeedNotice(false);
     }
     if (_elapsedSeconds < closesBelow) {
         over = true;
-        Show(foodTable, false);
+        kit::Show(foodTable, false);
         SlideTo(replinishEnergy, {0, 0}, 1);
     }
 }
@@ -125,7 +125,7 @@ void CellularRespirationC::FixedUpdate() {
         Follow(false);
         TabBar(true);
         SlideTo(characterFallMessge, {0, 0}, 0.25f);
-        Show(tabName, false);
+        kit::Show(tabName, false);
     }
 }
 
@@ -135,7 +135,7 @@ void CellularRespirationC::EatingOne() {
     SetBool(charAnim, "Eating", true);
     Follow(false);
     isFoodDisplayOne = false;
-    Show(foodTable, false);
+    kit::Show(foodTable, false);
     SlideTo(replinishEnergy, {0, 0}, 1);
 }
 
@@ -155,8 +155,8 @@ void CellularRespirationC::ResetCellularRespiration() {
     SetBool(charAnim, "Falling", false);
     SetBool(charAnim, "Eating", false);
     SetBool(charAnim, "StartRunning", false);
-    Show(startButton, true);
-    Show(energyPanel, false);
+    kit::Show(startButton, true);
+    kit::Show(energyPanel, false);
     _elapsedSeconds = 600;
     energyLevel = 1;
     distanceCount = 0;
@@ -169,21 +169,21 @@ void CellularRespirationC::ResetCellularRespiration() {
             charMan->transform()->localRotation = charStartPos->transform()->localRotation;
         }
     }
-    Show(foodTable, false);
+    kit::Show(foodTable, false);
     SlideTo(replinishEnergy, {0, 0}, 1);
     if (auto* f = FoodSelect::instance.get()) {
         f->isCellShow = true;
         f->isEnergyIncrease = false;
-        Show(f->charShirt, true);
-        Show(f->charShirtGlow, false);
+        kit::Show(f->charShirt, true);
+        kit::Show(f->charShirtGlow, false);
         f->tempEnergy = 0;
-        ShowAll(f->foodItems, false);
+        kit::ShowAll(f->foodItems, false);
     }
     CancelInvoke();
     TabBar(true);
     if (backBRespiration) backBRespiration->gameObject()->SetActive(false);
-    Show(firstScreenUI, true);
-    Show(tabName, false);
+    kit::Show(firstScreenUI, true);
+    kit::Show(tabName, false);
     SlideTo(characterFallMessge, {0, -350}, 1);
 }
 
@@ -195,25 +195,25 @@ void CellularRespirationC::OpenCellView() {
         food->isCellShow = true;
         if (food->charCol) food->charCol->set_enabled(false);
     }
-    Show(cellStructure, true);
+    kit::Show(cellStructure, true);
     auto* sub = SelectSubTabManeger::instance.get();
     if (sub) {
-        Show(sub->followCam, false);
-        Show(sub->mainCam, true);
+        kit::Show(sub->followCam, false);
+        kit::Show(sub->mainCam, true);
     }
     SetSolidBackground(true);
-    Show(firstScreenUI, false);
-    Show(cellularObject, false);
+    kit::Show(firstScreenUI, false);
+    kit::Show(cellularObject, false);
     if (food) {
-        Show(food->charShirt, false);
-        Show(food->charShirtGlow, true);
+        kit::Show(food->charShirt, false);
+        kit::Show(food->charShirtGlow, true);
     }
     auto* ui = UIManegerLifeProcess::instance.get();
-    if (ui) Show(ui->resetButton, false);
-    if (sub) Show(sub->camZoomSlider, true);
+    if (ui) kit::Show(ui->resetButton, false);
+    if (sub) kit::Show(sub->camZoomSlider, true);
     LifeProcesses::FrontView();
     if (backBRespiration) backBRespiration->gameObject()->SetActive(true);
-    if (ui) Show(ui->lableButton, true);
+    if (ui) kit::Show(ui->lableButton, true);
     if (InInstructionMode()) {
         NextCard();
         Interactable(backBRespiration, false);
@@ -222,15 +222,15 @@ void CellularRespirationC::OpenCellView() {
 
 void CellularRespirationC::OpenMitochondrion() {
     TabBar(false);
-    Show(cellMetochondrian, true);
-    Show(cellStructure, false);
-    Show(respirationFlowChart, true);
+    kit::Show(cellMetochondrian, true);
+    kit::Show(cellStructure, false);
+    kit::Show(respirationFlowChart, true);
     if (auto* m = MouseMovement::instance.get()) m->set_enabled(true);
-    if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->camZoomSlider, true);
+    if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->camZoomSlider, true);
     SetBool(cycleAnim, "StartAnim", true);
     if (auto* ui = UIManegerLifeProcess::instance.get()) {
-        Show(ui->resetButton, false);
-        Show(ui->lableButton, false);
+        kit::Show(ui->resetButton, false);
+        kit::Show(ui->lableButton, false);
     }
     if (InInstructionMode()) {
         NextCard();
@@ -238,7 +238,7 @@ void CellularRespirationC::OpenMitochondrion() {
         Interactable(resetRespiration, false);
         Interactable(playPauseRespiration, false);
     }
-    ReportStep(17);
+    kit::ReportStep(kCellStep);
 }
 
 void CellularRespirationC::ResetMetochpndrion() {
@@ -259,23 +259,23 @@ void CellularRespirationC::PlayPauseRespiration() {
 
 void CellularRespirationC::ExtiMetochondrion() {
     TabBar(true);
-    Show(cellularObject, true);
-    Show(cellMetochondrian, false);
-    Show(cellStructure, false);
-    Show(respirationFlowChart, false);
+    kit::Show(cellularObject, true);
+    kit::Show(cellMetochondrian, false);
+    kit::Show(cellStructure, false);
+    kit::Show(respirationFlowChart, false);
     auto* sub = SelectSubTabManeger::instance.get();
     if (sub) {
-        Show(sub->mainCam, false);
-        Show(sub->followCam, true);
-        Show(sub->camZoomSlider, false);
-        Show(sub->cellularResUI, true);
+        kit::Show(sub->mainCam, false);
+        kit::Show(sub->followCam, true);
+        kit::Show(sub->camZoomSlider, false);
+        kit::Show(sub->cellularResUI, true);
         sub->CellularRespirationTab();
     }
     SetBool(cycleAnim, "StartAnim", false);
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, true);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->resetButton, true);
     if (backBRespiration) backBRespiration->gameObject()->SetActive(false);
-    Show(firstScreenUI, true);
-    Show(tabName, false);
+    kit::Show(firstScreenUI, true);
+    kit::Show(tabName, false);
     if (InInstructionMode())
         if (auto* tabs = SelectTabMananger::instance.get())
             if (auto* b = tabs->TabAt(2)) b->interactable = true;
@@ -283,12 +283,12 @@ void CellularRespirationC::ExtiMetochondrion() {
 
 // --- food ------------------------------------------------------------------------------------
 
-void FoodSelect::Start() { ShowAll(foodCutPart, true); }
+void FoodSelect::Start() { kit::ShowAll(foodCutPart, true); }
 
 void FoodSelect::Eat(int item, float rate, bool asksCard) {
     if (auto* run = CellularRespirationC::instance.get()) run->EatingOne();
     enrgyIncreaseFact = rate;
-    if (item < int(foodItems.size())) Show(foodItems[item], true);
+    if (item < int(foodItems.size())) kit::Show(foodItems[item], true);
     Invoke("EnrgyIncrease", 2);
     if (asksCard) NextCard();
 }
@@ -314,19 +314,19 @@ void FoodSelect::HightCharBodyCell() {
     if (isCellShow) return;
     isEnergyIncrease = false;
     if (charCol) charCol->set_enabled(true);
-    Show(charShirt, true);
-    Show(charShirtGlow, false);
+    kit::Show(charShirt, true);
+    kit::Show(charShirtGlow, false);
     Invoke("DisableHightlight", 0.5f);
 }
 
 void FoodSelect::DisableHightlight() {
     if (isCellShow) return;
-    Show(charShirt, false);
-    Show(charShirtGlow, true);
+    kit::Show(charShirt, false);
+    kit::Show(charShirtGlow, true);
     Invoke("HightCharBodyCell", 0.5f);
 }
 
-void FoodSelect::FoodPartDisable() { ShowAll(foodCutPart, false); }
+void FoodSelect::FoodPartDisable() { kit::ShowAll(foodCutPart, false); }
 
 void FoodSelect::OnMouseDown() {
     if (auto* run = CellularRespirationC::instance.get()) run->OpenCellView();

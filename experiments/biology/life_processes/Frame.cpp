@@ -120,17 +120,19 @@ void UIManegerLifeProcess::InstructionInteractibilityDisable() {
 // The guidance step each tab points at (and the guidance starts again from after a reset).
 struct TabStep {
     const char* tab;
-    int step;
+    const Lab::Step& step;
 };
-constexpr TabStep kTabSteps[] = {
-    {"NutritionTab", 0}, {"RespirationTab", 5}, {"TransportationTab", 19}, {"ExcretionTab", 24}};
+const TabStep kTabSteps[] = {{"NutritionTab", kNutritionStep},
+                             {"RespirationTab", kRespirationStep},
+                             {"TransportationTab", kTransportationStep},
+                             {"ExcretionTab", kExcretionStep}};
 
 engine::Button* SelectTabMananger::TabAt(int i) const {
     return i >= 0 && i < int(tabularButtons.size()) ? tabularButtons[i].get() : nullptr;
 }
 
 void SelectTabMananger::ClearSelection() {
-    Show(otherSimMessg, false);
+    kit::Show(otherSimMessg, false);
     if (auto* sub = SelectSubTabManeger::instance.get()) sub->ChangeAllButtonColor();
     auto* ui = UIManegerLifeProcess::instance.get();
     if (ui) ui->ResetScene();
@@ -150,8 +152,8 @@ void SelectTabMananger::OnTabShown(const std::string& tab) {
     if (InInstructionMode() && button) button->interactable = false;
     for (const TabStep& t : kTabSteps)
         if (tab == t.tab) {
-            ShowStep(t.step);
-            SaveRestartStep(t.step);
+            kit::JumpToStep(t.step);
+            kit::SaveResumeStep(t.step, false);
         }
     // In instruction mode the respiration row is done in its order: the lime water test first.
     if (tab != "RespirationTab" || !InInstructionMode()) return;
@@ -168,25 +170,25 @@ engine::Button* SelectSubTabManeger::SubTab(const std::vector<engine::Ref<engine
 }
 
 void SelectSubTabManeger::ChangeAllButtonColor() {
-    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->otherSimMessg, false);
-    Show(followCam, false);
-    Show(mainCam, true);
-    Show(cameraButton, true);
-    Show(camZoomSlider, true);
+    if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->otherSimMessg, false);
+    kit::Show(followCam, false);
+    kit::Show(mainCam, true);
+    kit::Show(cameraButton, true);
+    kit::Show(camZoomSlider, true);
     auto* ui = UIManegerLifeProcess::instance.get();
     if (ui) ui->ResetScene();
     if (ui)
         for (auto* row : {&firstTabChildB, &secoundChildB, &thirdChildB, &fourthChildB})
             for (auto& b : *row) Tint(b, ui->unClickColor);
-    ShowAll(setupsExp, false);
-    Show(chemistryLab, true);
-    Show(postProcessing, true);
+    kit::ShowAll(setupsExp, false);
+    kit::Show(chemistryLab, true);
+    kit::Show(postProcessing, true);
     isHeterotrophic = isLimeWater = isLungCapacity = isCellularRespiration = isBloodPress = isNephron = false;
-    Show(cellularResUI, false);
-    Show(bloodPressureUI, false);
-    Show(nephronUI, false);
+    kit::Show(cellularResUI, false);
+    kit::Show(bloodPressureUI, false);
+    kit::Show(nephronUI, false);
     SetSolidBackground(false);
-    if (ui) Show(ui->lableButton, false);
+    if (ui) kit::Show(ui->lableButton, false);
     if (auto* m = MouseMovement::instance.get(); m && m->targetOtherTab) m->target = m->targetOtherTab;
 }
 
@@ -194,21 +196,20 @@ void SelectSubTabManeger::Open(bool& flag, int setup, const std::vector<engine::
                                int index) {
     ChangeAllButtonColor();
     flag = true;
-    if (setup < int(setupsExp.size())) Show(setupsExp[setup], true);
+    if (setup < int(setupsExp.size())) kit::Show(setupsExp[setup], true);
     if (auto* ui = UIManegerLifeProcess::instance.get(); ui && SubTab(row, index))
         Tint(row[index], ui->clickColor);
 }
 
-void SelectSubTabManeger::Point(const std::vector<engine::Ref<engine::Button>>& row, int index, int step,
-                                int restart, const std::string& reporter, float delay) {
+void SelectSubTabManeger::Point(const std::vector<engine::Ref<engine::Button>>& row, int index,
+                                const Lab::Step& step, const Lab::Step& restart, const std::string& reporter,
+                                float delay) {
     if (InInstructionMode())
         if (auto* b = SubTab(row, index)) b->interactable = false;
-    ShowStep(step);
-    SaveRestartStep(restart);
+    kit::JumpToStep(step);
+    kit::SaveResumeStep(restart, false);
     Invoke(reporter, delay);
 }
-
-void SelectSubTabManeger::ReportIfCurrent(int step) { ReportStepIfCurrent(step); }
 
 static float HelpDelay() {
     auto* ui = UIManegerLifeProcess::instance.get();
@@ -219,65 +220,66 @@ void SelectSubTabManeger::HeterotrophicTab() {
     Open(isHeterotrophic, 0, firstTabChildB, 0);
     if (auto* a = AmoebaController::instance.get()) a->AmoebaExit();
     SetSolidBackground(true);
-    Point(firstTabChildB, 0, 1, 1, "DelayHeterotrophicCHelp", HelpDelay());
+    Point(firstTabChildB, 0, kHeterotrophicStep, kHeterotrophicStep, "DelayHeterotrophicCHelp", HelpDelay());
 }
 
 void SelectSubTabManeger::LimeWaterExperimentTab() {
     Open(isLimeWater, 1, secoundChildB, 0);
     if (InInstructionMode())
         if (auto* s = StrawClick::instance.get()) EnableCollider(s->strawCol, false);
-    Point(secoundChildB, 0, 6, 7, "DelayLimewaterCHelp", HelpDelay());
+    Point(secoundChildB, 0, kLimeWaterStep, kBoyStep, "DelayLimewaterCHelp", HelpDelay());
 }
 
 void SelectSubTabManeger::LungCapacityTab() {
     Open(isLungCapacity, 2, secoundChildB, 1);
     if (auto* l = LungCapacityC::instance.get()) l->isReset = false;
-    Point(secoundChildB, 1, 11, 12, "DelayLungCapacityCHelp", HelpDelay());
+    Point(secoundChildB, 1, kLungCapacityStep, kBlowAirStep, "DelayLungCapacityCHelp", HelpDelay());
 }
 
 void SelectSubTabManeger::CellularRespirationTab() {
     Open(isCellularRespiration, 3, secoundChildB, 2);
-    Show(chemistryLab, false);
-    Show(postProcessing, false);
-    Show(cellularResUI, true);
-    Show(followCam, true);
-    Show(mainCam, false);
-    Show(cameraButton, false);
-    Show(camZoomSlider, false);
+    kit::Show(chemistryLab, false);
+    kit::Show(postProcessing, false);
+    kit::Show(cellularResUI, true);
+    kit::Show(followCam, true);
+    kit::Show(mainCam, false);
+    kit::Show(cameraButton, false);
+    kit::Show(camZoomSlider, false);
     if (InInstructionMode())
         if (auto* ui = UIManegerLifeProcess::instance.get()) Interactable(ui->fastForwardB, false);
-    Point(secoundChildB, 2, 14, 16, "DelayCellularRespirationCHelp", HelpDelay());
+    Point(secoundChildB, 2, kCellularRespirationStep, kRunningStep, "DelayCellularRespirationCHelp",
+          HelpDelay());
 }
 
 void SelectSubTabManeger::DelayCellularRespirationCHelp() {
-    if (GuidanceCounter() != 14) return;
-    ReportStep(14);
+    if (!kit::AtStep(kCellularRespirationStep)) return;
+    kit::ReportStep(kCellularRespirationStep);
     Invoke("DelayStartRunCHelp", HelpDelay() + 10);
 }
 
 void SelectSubTabManeger::BloodPressureTab() {
     Open(isBloodPress, 4, thirdChildB, 0);
-    Show(chemistryLab, false);
-    Show(bloodPressureUI, true);
+    kit::Show(chemistryLab, false);
+    kit::Show(bloodPressureUI, true);
     auto* bp = BloodPressureC::instance.get();
     if (bp) SlideTo(bp->measureSteps, {0, 0}, 1);
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->lableButton, true);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->lableButton, true);
     if (auto* m = MouseMovement::instance.get(); m && m->targetBPresure) m->target = m->targetBPresure;
-    Show(cameraButton, false);
+    kit::Show(cameraButton, false);
     if (InInstructionMode() && bp) {
         for (auto& b : bp->casesButton) Interactable(b, false);
         Interactable(bp->quizBP, false);
     }
-    Point(thirdChildB, 0, 20, 21, "DelayBloodCHelp", 1);
+    Point(thirdChildB, 0, kBloodPressureStep, kCuffStep, "DelayBloodCHelp", 1);
 }
 
 void SelectSubTabManeger::NephronTab() {
     Open(isNephron, 5, fourthChildB, 0);
-    Show(nephronUI, true);
-    Show(chemistryLab, false);
-    Show(cameraButton, false);
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->lableButton, true);
-    Point(fourthChildB, 0, 25, 26, "DelayNephronCHelp", HelpDelay());
+    kit::Show(nephronUI, true);
+    kit::Show(chemistryLab, false);
+    kit::Show(cameraButton, false);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->lableButton, true);
+    Point(fourthChildB, 0, kNephronStep, kKidneyStep, "DelayNephronCHelp", HelpDelay());
 }
 
 void SimulationPopUp::ChangeWriteUp(const std::string& message) { SetText(simMessgeText, message); }

@@ -92,13 +92,13 @@ class SelectSubTabManeger : public Lab::Thin<SelectSubTabManeger, engine::Behavi
     void NephronTab();
 
     // The delayed reporters, called by name.
-    void DelayHeterotrophicCHelp() { ReportIfCurrent(1); }
-    void DelayLimewaterCHelp() { ReportIfCurrent(6); }
-    void DelayLungCapacityCHelp() { ReportIfCurrent(11); }
+    void DelayHeterotrophicCHelp() { kit::ReportStepAtGate(kHeterotrophicStep); }
+    void DelayLimewaterCHelp() { kit::ReportStepAtGate(kLimeWaterStep); }
+    void DelayLungCapacityCHelp() { kit::ReportStepAtGate(kLungCapacityStep); }
     void DelayCellularRespirationCHelp();
-    void DelayStartRunCHelp() { ReportIfCurrent(15); }
-    void DelayBloodCHelp() { ReportIfCurrent(20); }
-    void DelayNephronCHelp() { ReportIfCurrent(25); }
+    void DelayStartRunCHelp() { kit::ReportStepAtGate(kStartRunStep); }
+    void DelayBloodCHelp() { kit::ReportStepAtGate(kBloodPressureStep); }
+    void DelayNephronCHelp() { kit::ReportStepAtGate(kNephronStep); }
 
     engine::Button* SubTab(const std::vector<engine::Ref<engine::Button>>& row, int i) const;
 
@@ -106,9 +106,8 @@ class SelectSubTabManeger : public Lab::Thin<SelectSubTabManeger, engine::Behavi
     // The common start of a sub-tab: the selection cleared, the set-up shown, the button tinted.
     void Open(bool& flag, int setup, const std::vector<engine::Ref<engine::Button>>& row, int index);
     // The common end: the button locked in instruction mode, the guidance pointed at `step`.
-    void Point(const std::vector<engine::Ref<engine::Button>>& row, int index, int step, int restart,
-               const std::string& reporter, float delay);
-    static void ReportIfCurrent(int step);
+    void Point(const std::vector<engine::Ref<engine::Button>>& row, int index, const Lab::Step& step,
+               const Lab::Step& restart, const std::string& reporter, float delay);
 };
 
 class SimulationPopUp : public Lab::Thin<SimulationPopUp, engine::Behaviour, "SimulationPopUp"> {

@@ -34,13 +34,6 @@ void QuizUI::Finish() {
         if (auto* bp = BloodPressureC::instance.get()) bp->ExitQuizBP();
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on) {
-    for (auto& go : list) Show(go, on);
-}
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 void Interactable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
@@ -83,25 +76,6 @@ bool InInstructionMode() {
 void NextCard() {
     if (!InInstructionMode()) return;
     if (auto* m = UIManegerLifeProcess::instance->instManager.get()) m->ShowNextInstruction();
-}
-
-void ReportStep(int k) {
-    if (auto* g = ContextualHelpSystem::instance.get()) g->StopIfShowingAndMoveToShowNext(k);
-}
-void ReportStepIfCurrent(int k) {
-    if (auto* g = ContextualHelpSystem::instance.get(); g && g->indexCounter == k)
-        g->StopIfShowingAndMoveToShowNext(k);
-}
-void ShowStep(int g) {
-    if (auto* h = ContextualHelpSystem::instance.get()) h->StopAndShowByTabButtons(g);
-}
-void SaveRestartStep(int r) {
-    if (auto* h = ContextualHelpSystem::instance.get())
-        h->OnClick_ResetButton_SaveStatusBeforeReset(r, false);
-}
-int GuidanceCounter() {
-    auto* h = ContextualHelpSystem::instance.get();
-    return h ? h->indexCounter : -1;
 }
 
 engine::Camera* MainCamera() {

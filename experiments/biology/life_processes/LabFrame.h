@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/camera/CameraProfile.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/quiz/MultipleChoiceQuiz.h"
 #include "experiments/kit/quiz/QuizOptionMarks.h"
@@ -36,6 +37,32 @@ kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
 class EventManager : public Lab::Thin<EventManager, kit::ChannelBus<kModule>, "EventManager"> {};
 
+// The guidance steps the code reports, by their names in the scene.
+inline const Lab::Step kNutritionStep{"Nutrition"};
+inline const Lab::Step kHeterotrophicStep{"Heterotrophic"};
+inline const Lab::Step kDropperStep{"Dropper"};
+inline const Lab::Step kSlideStep{"Slide"};
+inline const Lab::Step kRespirationStep{"Respiration"};
+inline const Lab::Step kLimeWaterStep{"LimeWater"};
+inline const Lab::Step kBoyStep{"Boy"};
+inline const Lab::Step kStrawStep{"Straw"};
+inline const Lab::Step kSyringeStep{"Syringe"};
+inline const Lab::Step kLungCapacityStep{"LungCapacity"};
+inline const Lab::Step kBlowAirStep{"BlowAir"};
+inline const Lab::Step kCellularRespirationStep{"CellularRespiration"};
+inline const Lab::Step kStartRunStep{"StartRun"};
+inline const Lab::Step kRunningStep{"Running"};
+inline const Lab::Step kCellStep{"Cell"};
+inline const Lab::Step kTransportationStep{"Transportation"};
+inline const Lab::Step kBloodPressureStep{"BloodPressure"};
+inline const Lab::Step kCuffStep{"Cuff"};
+inline const Lab::Step kBulbStep{"Bulb"};
+inline const Lab::Step kExcretionStep{"Excretion"};
+inline const Lab::Step kNephronStep{"Nephron"};
+inline const Lab::Step kKidneyStep{"Kidney"};
+inline const Lab::Step kNephronClickStep{"NephronClick"};
+inline const Lab::Step kUrineFormationStep{"UrineFormation"};
+
 // This bench's copy of the orbit camera.
 kit::CameraProfile CameraProfile();
 
@@ -48,9 +75,6 @@ class QuizUI : public Lab::Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {
     void Finish() override;
 };
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on);
-void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on);
-bool Shown(const engine::Ref<engine::GameObject>& go);
 void Interactable(const engine::Ref<engine::Button>& b, bool on);
 bool IsInteractable(const engine::Ref<engine::Button>& b);
 void Tint(const engine::Ref<engine::Button>& b, engine::Color c);
@@ -70,14 +94,6 @@ void SlideTo(const engine::Ref<engine::RectTransform>& r, engine::Vector2 to, fl
 bool InInstructionMode();
 // In instruction mode, asks for the next instruction card.
 void NextCard();
-// Guidance: step `k` is done (whatever the counter is).
-void ReportStep(int k);
-// Step `k` is done, only while the guidance counter still equals `k`.
-void ReportStepIfCurrent(int k);
-// The guidance jumps to step `g`; a reset later restarts it from `r`.
-void ShowStep(int g);
-void SaveRestartStep(int r);
-int GuidanceCounter();
 
 // The main camera (the camera switch's, else the scene's).
 engine::Camera* MainCamera();

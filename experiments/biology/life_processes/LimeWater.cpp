@@ -61,13 +61,13 @@ void LimeWaterC::FixedUpdate() {
         }
         if (timerCount > kBreathEnd) {
             isStopTimer = true;
-            Show(blowAirTimeP, true);
+            kit::Show(blowAirTimeP, true);
             if (straw) EnableCollider(straw->strawCol, true);
             SetText(rightSideText, TextOf(timerText));
             SetBool(boy->boyBlowAirAnim, "AirBlowS", false);
             boy->isBoyAirBLowS = false;
             EnableCollider(boy->boyCol, false);
-            Show(rightSidePS, false);
+            kit::Show(rightSidePS, false);
         }
     }
     if (bulb && bulb->isBulbPress) {
@@ -78,17 +78,17 @@ void LimeWaterC::FixedUpdate() {
         }
         if (straw && straw->isBulbStrawConnected && timerCount > kSyringeEnd) {
             isStopTimer = true;
-            Show(bulbSyTimeP, true);
+            kit::Show(bulbSyTimeP, true);
             SetBool(bulb->bulSyriengeAnim, "AirBlowS", false);
             if (boy) EnableCollider(boy->boyCol, true);
             SetText(leftSideText, TextOf(timerText));
             straw->isBulbStrawConnected = false;
             bulb->isBulbPress = false;
             EnableCollider(straw->strawCol, false);
-            Show(leftSidePS, false);
+            kit::Show(leftSidePS, false);
         }
     }
-    if (Shown(bulbSyTimeP) && Shown(blowAirTimeP)) {
+    if (kit::Shown(bulbSyTimeP) && kit::Shown(blowAirTimeP)) {
         // Slid in once: a slide restarted on every physics step would keep it from ever arriving.
         if (!conclusionIn_) SlideTo(limeWaterConclusion, {0, 0}, 1);
         conclusionIn_ = true;
@@ -113,15 +113,15 @@ void LimeWaterC::ResetLimeWater() {
         bulb->isBulbPress = false;
         SetBool(bulb->bulSyriengeAnim, "AirBlowS", false);
     }
-    Show(leftSidePS, false);
-    Show(bulbSyTimeP, false);
+    kit::Show(leftSidePS, false);
+    kit::Show(bulbSyTimeP, false);
     if (auto* boy = BoyClickBLowAir::instance.get()) {
         boy->isBoyAirBLowS = false;
         SetBool(boy->boyBlowAirAnim, "AirBlowS", false);
         EnableCollider(boy->boyCol, true);
     }
-    Show(blowAirTimeP, false);
-    Show(rightSidePS, false);
+    kit::Show(blowAirTimeP, false);
+    kit::Show(rightSidePS, false);
     Milkiness(milkyLimeMatBulbSyrienge, 0);
     Milkiness(milkyLimeMatBoy, 0);
     conclusionIn_ = false;
@@ -134,12 +134,12 @@ void BoyClickBLowAir::OnMouseDown() {
     if (auto* straw = StrawClick::instance.get()) EnableCollider(straw->strawCol, false);
     SetBool(boyBlowAirAnim, "AirBlowS", true);
     NextCard();
-    ReportStep(7);
+    kit::ReportStep(kBoyStep);
 }
 
 void BoyClickBLowAir::EnableBoyAirBlowStart() {
     isBoyAirBLowS = true;
-    if (auto* lime = LimeWaterC::instance.get()) Show(lime->rightSidePS, true);
+    if (auto* lime = LimeWaterC::instance.get()) kit::Show(lime->rightSidePS, true);
 }
 
 void StrawClick::OnMouseDown() {
@@ -147,7 +147,7 @@ void StrawClick::OnMouseDown() {
     if (auto* boy = BoyClickBLowAir::instance.get()) EnableCollider(boy->boyCol, false);
     SetBool(strawAnim, "IsStrawMove", true);
     NextCard();
-    ReportStep(8);
+    kit::ReportStep(kStrawStep);
 }
 
 void StrawClick::EnableStrawBulbMovement() {
@@ -160,10 +160,10 @@ void PressBulbSyrienge::OnMouseDown() {
     if (straw && straw->isBulbStrawConnected) {
         isBulbPress = true;
         SetBool(bulSyriengeAnim, "AirBlowS", true);
-        if (auto* lime = LimeWaterC::instance.get()) Show(lime->leftSidePS, true);
+        if (auto* lime = LimeWaterC::instance.get()) kit::Show(lime->leftSidePS, true);
     }
     NextCard();
-    ReportStep(9);
+    kit::ReportStep(kSyringeStep);
 }
 
 }  // namespace LifeProcesses

@@ -34,14 +34,14 @@ std::vector<engine::Animator*> LungCapacityC::Figures() const {
 
 void LungCapacityC::BlowAir() {
     Interactable(blowAirB, false);
-    ShowAll(balloon, false);
+    kit::ShowAll(balloon, false);
     int blow = blowCount;  // the blow numbered blowCount + 1
     if (blow >= 0 && blow < 3) {
         auto figures = Figures();
         for (int f = 0; f < 5; ++f)
             if (figures[f]) figures[f]->SetBool(kBlowBools[f][blow], true);
     }
-    ReportStep(12);
+    kit::ReportStep(kBlowAirStep);
 }
 
 void LungCapacityC::AirBlowStarted() {
@@ -81,8 +81,8 @@ void LungCapacityC::ResetLungCapacity() {
     blowCount = 0;
     SetText(blowCountText, "0");
     Interactable(blowAirB, true);
-    ShowAll(balloon, true);
-    ShowAll(balloonMouth, false);
+    kit::ShowAll(balloon, true);
+    kit::ShowAll(balloonMouth, false);
     for (size_t i = 0; i < perceText.size(); ++i)
         SetText(perceText[i], LungPercent(i < lungCapacitySlider.size() && lungCapacitySlider[i]
                                               ? lungCapacitySlider[i]->value()

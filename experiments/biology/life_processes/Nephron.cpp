@@ -19,7 +19,7 @@ using engine::Time;
 void NephronController::Start() { SetText(labelText, "Kidney"); }
 
 static void ZoomSlider(bool on) {
-    if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->camZoomSlider, on);
+    if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->camZoomSlider, on);
 }
 static void Orbit(bool on) {
     if (auto* m = MouseMovement::instance.get()) m->set_enabled(on);
@@ -32,26 +32,26 @@ static void FrontAt60() {
 void NephronController::OpenKidney() {
     FrontAt60();
     if (kidneyCol) kidneyCol->set_enabled(false);
-    Show(kidneyInside, true);
-    Show(kidneyOutside, false);
+    kit::Show(kidneyInside, true);
+    kit::Show(kidneyOutside, false);
     NextCard();
-    ReportStep(26);
+    kit::ReportStep(kKidneyStep);
 }
 
 void NephronController::ShowNephron() {
-    Show(nephronObject, true);
-    Show(kindney, false);
+    kit::Show(nephronObject, true);
+    kit::Show(kindney, false);
     SetText(labelText, "Nephron");
-    Show(nepronAnimPlayCon, true);
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, false);
+    kit::Show(nepronAnimPlayCon, true);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->resetButton, false);
     isNepronAnimPause = false;
     StartNepronAnimation();
-    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, false);
+    if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->tabAll, false);
     FrontAt60();
     ZoomSlider(false);
     Orbit(false);
     NextCard();
-    ReportStep(27);
+    kit::ReportStep(kNephronClickStep);
 }
 
 // A part of the model is known by one renderer and drawn by it and the pieces under it (the
@@ -82,9 +82,9 @@ void NephronController::StartNepronAnimation() {
         ShowPlayPause(playPauseB, pauseImg, false);
         Interactable(exitNB, true);
         Interactable(resetNephronNB, true);
-        Show(displayTextPanel, true);
-        if (auto* sub = SelectSubTabManeger::instance.get()) Show(sub->cameraButton, false);
-        Show(bloodFlowObject, true);
+        kit::Show(displayTextPanel, true);
+        if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, false);
+        kit::Show(bloodFlowObject, true);
         Materials(true);
     } else {
         Time::timeScale = 0;
@@ -96,8 +96,8 @@ void NephronController::StartNepronAnimation() {
 }
 
 void NephronController::StopNephronAnimation() {
-    Show(displayTextPanel, false);
-    Show(bloodFlowObject, false);
+    kit::Show(displayTextPanel, false);
+    kit::Show(bloodFlowObject, false);
     Materials(false);
     if (isNAnimStart)
         if (auto* steps = NephronAnimationSteps::instance.get()) steps->DisableHighlightPart();
@@ -125,15 +125,15 @@ void NephronController::CamLock() {
 void NephronController::NephronReset() {
     SetText(labelText, "Kidney");
     if (kidneyCol) kidneyCol->set_enabled(true);
-    Show(kindney, true);
-    Show(kidneyOutside, true);
-    Show(kidneyInside, false);
-    Show(nephronObject, false);
-    Show(nepronAnimPlayCon, false);
-    if (auto* tabs = SelectTabMananger::instance.get()) Show(tabs->tabAll, true);
+    kit::Show(kindney, true);
+    kit::Show(kidneyOutside, true);
+    kit::Show(kidneyInside, false);
+    kit::Show(nephronObject, false);
+    kit::Show(nepronAnimPlayCon, false);
+    if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->tabAll, true);
     if (isNAnimStart) StopNephronAnimation();
     CancelInvoke();
-    if (auto* ui = UIManegerLifeProcess::instance.get()) Show(ui->resetButton, true);
+    if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->resetButton, true);
 }
 
 void NephronAnimationSteps::FirstDiplayTest() {
@@ -160,28 +160,28 @@ void NephronAnimationSteps::ThridDisplayText() {
             "and into the Bladder.");
 }
 
-void NephronAnimationSteps::FiltarationStart() { Show(filtarationTextPs, true); }
+void NephronAnimationSteps::FiltarationStart() { kit::Show(filtarationTextPs, true); }
 void NephronAnimationSteps::ReAbsorptionStart() {
-    Show(filtarationTextPs, false);
-    Show(PCT, true);
+    kit::Show(filtarationTextPs, false);
+    kit::Show(PCT, true);
 }
 void NephronAnimationSteps::Secretion() {
-    Show(PCT, false);
-    Show(loopOfHenel, true);
+    kit::Show(PCT, false);
+    kit::Show(loopOfHenel, true);
 }
 void NephronAnimationSteps::DistilTubule() {
-    Show(loopOfHenel, false);
-    Show(DC, true);
+    kit::Show(loopOfHenel, false);
+    kit::Show(DC, true);
 }
 void NephronAnimationSteps::ColleectingTubule() {
-    Show(DC, false);
-    Show(collectingTubule, true);
+    kit::Show(DC, false);
+    kit::Show(collectingTubule, true);
 }
 void NephronAnimationSteps::StopUrineFormationProcess() {
     if (auto* n = NephronController::instance.get()) n->StopNephronAnimation();
 }
 void NephronAnimationSteps::DisableHighlightPart() {
-    for (auto* o : {&filtarationTextPs, &PCT, &loopOfHenel, &DC, &collectingTubule}) Show(*o, false);
+    for (auto* o : {&filtarationTextPs, &PCT, &loopOfHenel, &DC, &collectingTubule}) kit::Show(*o, false);
 }
 
 void KidneyClick::OnMouseDown() {
@@ -194,6 +194,6 @@ void NephronClick::OnMouseDown() {
     Invoke("DelayNepGuidanceCHelp", ui ? ui->cHelpDelay : 0.f);
 }
 
-void NephronClick::DelayNepGuidanceCHelp() { ReportStepIfCurrent(28); }
+void NephronClick::DelayNepGuidanceCHelp() { kit::ReportStepAtGate(kUrineFormationStep); }
 
 }  // namespace LifeProcesses

@@ -14,6 +14,7 @@
 #include "experiments/chemistry/changes_around_us/Thermameter.h"
 #include "experiments/chemistry/changes_around_us/ThermameterObject.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/Children.h"
 
 namespace ChangesAroundUs {
 
@@ -252,7 +253,7 @@ engine::Routine ExperimentObject::ShowBunsenBurnerOffMessage() {
         if (thermo && thermo->Temp_limit_Min >= 100) break;
     }
     MeshOn(Named("Bunsane_Plane Variant"), false);
-    StartCoroutine(EnableGameObjectAfterDelay(1, FindInActiveByName("ShowBurnerOffMessage")));
+    StartCoroutine(EnableGameObjectAfterDelay(1, kit::FindAny("ShowBurnerOffMessage", this)));
 }
 
 engine::Routine ExperimentObject::HandleWeighingExperiment() {

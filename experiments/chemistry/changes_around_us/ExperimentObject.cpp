@@ -63,10 +63,6 @@ kit::LabFrameSettings Settings() {
     return s;
 }
 
-GameObject* ExperimentObject::FindInActiveByName(const std::string& name) {
-    return kit::TabbedLabUI::FindInActiveByName(name);
-}
-
 void ExperimentObject::Enable() {
     gameObject()->SetActive(true);
     DisableUI();

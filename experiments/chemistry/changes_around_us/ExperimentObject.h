@@ -80,8 +80,6 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     // The heating bench: thermometer, burner speed, convection arrows, titration reset.
     // Opens the temperature quiz once the thermometer's mercury animation has run through.
 
-    static engine::GameObject* FindInActiveByName(const std::string& name);
-
   protected:
     // After the temperature quiz the run ends with the inference and the reset hint.
     engine::Routine EndOfRun() override { return ShowEndOfRun(); }

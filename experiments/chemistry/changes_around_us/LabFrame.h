@@ -9,7 +9,6 @@ namespace ChangesAroundUs {
 
 // The module's own bus: its events never reach the framework's bus or another module's.
 inline constexpr char kModule[] = "ChangesAroundUs";
-class EventManager : public kit::ChannelBus<kModule> {};
 
 // Guided mode (the tour) is on.
 bool TourOn();
@@ -19,6 +18,7 @@ constexpr const char* kRailTracks = "Expansion & Contraction: Rail Tracks";
 // This module's differences from the kit's template.
 kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 
 constexpr const char* kFirstExperiment = "Making pizza base";
 

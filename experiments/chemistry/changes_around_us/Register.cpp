@@ -18,13 +18,9 @@
 #include "experiments/kit/bench/BoolListCodec.h"
 
 using namespace ChangesAroundUs;
-using engine::Behaviour;
-using engine::Class;
-
-#define CAU "ChangesAroundUs."
 
 QUILLET_REGISTER(ChangesAroundUsModule) {
-    Class<EventManager, kit::ModuleEventBus>(CAU "EventManager");
+    kit::RegisterThin<Lab, EventManager>();
     kit::ClassOf<Lab, UIManager>()
         .Field("soundButton", &UIManager::soundButton)
         .Field("unMuted", &UIManager::unMuted)
@@ -41,7 +37,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
                       ChangesAroundUs::InstructionZoom, InferencePanelSetText, ChangesAroundUs::GraphViewer,
                       ChangesAroundUs::PHMeter>();
 
-    engine::Record<Reaction>(std::string(Lab::kName) + ".Reaction")
+    kit::RecordOf<Lab, Reaction>("Reaction")
         .Field("event", &Reaction::event)
         .Field("act", &Reaction::act)
         .Field("object", &Reaction::object)
@@ -112,7 +108,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Method("Reset", &EQ::Reset)
         .Method("WOExpOver", &EQ::WOExpOver);
 
-    engine::Record<ComponentTracker>(CAU "ComponentTracker")
+    kit::RecordOf<Lab, ComponentTracker>("ComponentTracker")
         .Field("cc", &ComponentTracker::cc)
         .Field("oo", &ComponentTracker::oo);
     using W = WeightExpController;

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "experiments/chemistry/ck/LabFrame.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -26,16 +27,10 @@ namespace CK {
 
 using engine::GameObject;
 using engine::Log;
+using kit::Show;
+using kit::ShowAll;
 
 namespace {
-
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void ShowAll(const std::vector<engine::Ref<GameObject>>& list, bool on) {
-    for (auto& g : list) Show(g.get(), on);
-}
 
 float Lerp01(float p, float q, float t) { return p + (q - p) * engine::Mathf::Clamp01(t); }
 
@@ -162,9 +157,8 @@ void Experiment1_4UIController::Start_() {
 }
 
 void Experiment1_4UIController::Startcar() {
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(0);
     Start_();
-    JumpTourToCard(232);
+    JumpTourToCard(kConverterInternalView);
 }
 
 void Experiment1_4UIController::StartcarInstruction() { Start_(); }
@@ -180,7 +174,7 @@ void Experiment1_4UIController::View(bool tour) {
     kit::SetText(nexttext.get(), toOutside ? "Internal View" : "External View");
     Show(label.get(), !toOutside);
     if (!tour) return;
-    JumpTourToCard(toOutside ? 237 : 233);
+    JumpTourToCard(toOutside ? kTourEnd : kConverterLabels);
     ShowAll(secondstageactiveob, !toOutside);
     if (c->othercameraMovement) c->othercameraMovement->FrontView();
 }
@@ -196,7 +190,7 @@ void Experiment1_4UIController::Labels(bool tour) {
     bool showing = labels->activeInHierarchy();
     labels->SetActive(!showing);
     Show(label_highlet.get(), !showing);
-    if (!showing && tour) JumpTourToCard(234);
+    if (!showing && tour) JumpTourToCard(kConverterFirstCompartment);
 }
 
 void Experiment1_4UIController::Setlabels() { Labels(true); }
@@ -251,7 +245,7 @@ void InteractiononConverter::Explain(bool tour) {
     // One compartment's explanation at a time: they share a place on the screen.
     Show(u->h1.get(), i == 1);
     Show(u->h2.get(), i != 1);
-    if (tour) JumpTourToCard(i == 1 ? 235 : 236);
+    if (tour) JumpTourToCard(i == 1 ? kConverterSecondCompartment : kConverterExternalView);
 }
 
 void InteractiononConverter::OnMouseDown() { Explain(true); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "experiments/chemistry/ck/LabFrame.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -15,12 +16,9 @@ namespace CK {
 
 using engine::GameObject;
 using engine::Log;
+using kit::Show;
 
 namespace {
-
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void Available(engine::Selectable* s, bool on) {
     if (s) s->interactable = on;
@@ -123,7 +121,7 @@ void Experiment1_3UIController::DropdownValueChanges() {
         default:
             return;
     }
-    if (TourOn() && option != CONTROL) JumpTourToCard(222);
+    if (TourOn() && option != CONTROL) JumpTourToCard(kCollisionIncrease);
 }
 
 void Experiment1_3UIController::Direction(const std::string& i_d, bool card) {
@@ -151,7 +149,7 @@ void Experiment1_3UIController::Direction(const std::string& i_d, bool card) {
     }
     c->ChangeaniminBeaker();
     if (c->anim) c->anim->Play(c->anim_State);
-    if (card && TourOn()) JumpTourToCard(223);
+    if (card && TourOn()) JumpTourToCard(kCollisionStrongerPour);
 }
 
 void Experiment1_3UIController::Increment_Decrement(const std::string& i_d) { Direction(i_d, true); }
@@ -196,9 +194,6 @@ void Experiment1_3UIController::Start_(bool report) {
     c->StartMoleculesreaction();
     if (!TourOn()) {
         Available(tMP_Dropdown.get(), true);
-        if (report)
-            if (auto* help = framework::ContextualHelpSystem::instance.get())
-                help->StopIfShowingAndMoveToShowNext(0);
     } else if (report) {
         ShowNextCard();
     }

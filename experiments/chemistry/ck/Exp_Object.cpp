@@ -170,10 +170,7 @@ void Exp_Object::StepActions() {
             SetButtons(2, 3, 2);
             colliderclicked = true;
             if (TourOn()) {
-                Log::Info("hehe");
-                if (auto* go = GameObject::Find("InstructionsManager"))
-                    if (auto* r = go->GetComponent<RevertInstruction>())
-                        r->ShowNextInstruction_instruction(34);
+                JumpTourToCard(kTemperaturePourAcid);
                 colliderclicked = false;
             }
         }
@@ -260,9 +257,8 @@ engine::Routine Exp_Object::SwitchToNext(std::string eventName, std::vector<engi
     if (eventName == "Measuring_Cylinder_Hcl") {
         if (effectofConcUIController && effectofConcUIController->Pour5MLHcl)
             effectofConcUIController->Pour5MLHcl->interactable = true;
-        if (!TourOn())
-            if (auto* help = framework::ContextualHelpSystem::instance.get())
-                help->StopIfShowingAndMoveToShowNext(2);
+        // Out of the tour the bench's guidance line has a step per part: the acid's own place.
+        if (!TourOn()) kit::ReportStep(currentObjectIndex);
     }
     if (currentObjectIndex < static_cast<int>(interactionSequence.size())) {
         ++currentObjectIndex;
@@ -295,16 +291,6 @@ void Exp_Object::EnableObjectAfterDelay(float s, GameObject* obj) { StartCorouti
 void Exp_Object::DisableObjectAfterDelay(float s, GameObject* obj) { StartCoroutine(After(s, obj, 1, {})); }
 void Exp_Object::PlayAnimationAfterDelay(float s, GameObject* obj, const std::string& name) {
     StartCoroutine(After(s, obj, 2, name));
-}
-
-GameObject* Exp_Object::FindInActiveByName(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::World::Current().ForEachObject(
-        [&](GameObject* go) {
-            if (!found && go->name == name) found = go;
-        },
-        true);
-    return found;
 }
 
 }  // namespace CK

@@ -62,7 +62,6 @@ class Exp_Object : public Lab::Thin<Exp_Object, engine::Behaviour, "Exp_Object">
     void DisableObjectAfterDelay(float timeInSeconds, engine::GameObject* obj);
     void PlayAnimationAfterDelay(float timeInSeconds, engine::GameObject* obj,
                                  const std::string& animationName);
-    static engine::GameObject* FindInActiveByName(const std::string& name);
 
   private:
     void SetUp(engine::GameObject* uiSubtree);

@@ -264,10 +264,6 @@ void ExperimentObjectEx_2::Reset() {
     currentObjectIndex = 0;
 }
 
-GameObject* ExperimentObjectEx_2::FindInActiveByName(const std::string& name) {
-    return Exp_Object::FindInActiveByName(name);
-}
-
 // ---- the parts ---------------------------------------------------------------------------------
 
 void InteractiveObjectTriggerExp_2::Press(bool byStudent) {

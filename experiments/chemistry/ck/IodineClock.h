@@ -66,7 +66,6 @@ class ExperimentObjectEx_2
     // Moves the step on by one and arms it (the stirrers, the note-time button).
     void AdvanceTo(int index);
     engine::Animator* Bead(char which) const;
-    static engine::GameObject* FindInActiveByName(const std::string& name);
     // Step routines waiting for their animations (one per event).
     int runningSteps() const { return running_; }
 

@@ -18,7 +18,6 @@ bool TourOn() { return kit::HolderTourOn(kModule); }
 
 void JumpTourToCard(int card) {
     if (!TourOn()) return;
-    engine::Log::Info("hehe");
     auto* m = kit::SceneInstructions();
     engine::GameObject* go = engine::GameObject::Find("InstructionsManager");
     if (!m || !go || card < 0 || card >= static_cast<int>(m->allInstructions.size())) {
@@ -26,6 +25,10 @@ void JumpTourToCard(int card) {
         return;
     }
     if (auto* r = go->GetComponent<RevertInstruction>()) r->ShowNextInstruction_instruction(card);
+}
+
+void JumpTourToCard(const Lab::Card& card) {
+    if (TourOn()) JumpTourToCard(kit::CardIndex(card));
 }
 
 void ShowNextCard() {

@@ -23,11 +23,25 @@ inline constexpr char kModule[] = "CK";
 kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
 
+// The tour cards the benches move the tour to, by their names in the scene.
+inline const Lab::Card kConcentrationThiosulphate{"ConcentrationThiosulphate"};
+inline const Lab::Card kTemperaturePourAcid{"TemperaturePourAcid"};
+inline const Lab::Card kCollisionIncrease{"CollisionIncrease"};
+inline const Lab::Card kCollisionStrongerPour{"CollisionStrongerPour"};
+inline const Lab::Card kConverterInternalView{"ConverterInternalView"};
+inline const Lab::Card kConverterLabels{"ConverterLabels"};
+inline const Lab::Card kConverterFirstCompartment{"ConverterFirstCompartment"};
+inline const Lab::Card kConverterSecondCompartment{"ConverterSecondCompartment"};
+inline const Lab::Card kConverterExternalView{"ConverterExternalView"};
+inline const Lab::Card kTourEnd{"TourEnd"};
+
 // The tour is running (the main camera controller's flag).
 bool TourOn();
 // While the tour runs: the tour to card n (a card past the scene's list is refused with a
 // diagnostic, the tour would be left on no card).
 void JumpTourToCard(int card);
+// The same, to the card of that name.
+void JumpTourToCard(const Lab::Card& card);
 // While the tour runs: the next card.
 void ShowNextCard();
 // The current card's wait, or `fallback` when it has none.

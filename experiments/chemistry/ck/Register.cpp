@@ -95,11 +95,11 @@ QUILLET_REGISTER(CKModule) {
         .Field("doonce", &ColorChange::doonce);
 
     // The three experiments' apparatus.
-    engine::Record<Sets>("Sets")
+    kit::RecordOf<Lab, Sets>("Sets")
         .Field("smallSets", &Sets::smallSets)
         .Field("AnimationStateName4Beaker", &Sets::AnimationStateName4Beaker);
-    engine::Record<Setss>("Setss").Field("smallSets", &Setss::smallSets);
-    engine::Record<Sett>("Sett").Field("smallSets", &Sett::smallSets);
+    kit::RecordOf<Lab, Setss>("Setss").Field("smallSets", &Setss::smallSets);
+    kit::RecordOf<Lab, Sett>("Sett").Field("smallSets", &Sett::smallSets);
     using B = ThiosulphateController;
     kit::ClassOf<Lab, ThiosulphateController>()
         .Field("Burette", &B::Burette)

@@ -251,9 +251,7 @@ void EffectofConcUIController::SetState(GameObject* a) {
         State_V = state::Na;
         effectofConcState->ExperimentActive(1);
         effectofConcState->whenNa2on();
-        if (TourOn())
-            if (auto* go = GameObject::Find("InstructionsManager"))
-                if (auto* r = go->GetComponent<RevertInstruction>()) r->ShowNextInstruction_instruction(9);
+        if (TourOn()) JumpTourToCard(kConcentrationThiosulphate);
     } else if (a->name == "Right") {
         State_V = state::Hcl;
         effectofConcState->ExperimentActive(2);

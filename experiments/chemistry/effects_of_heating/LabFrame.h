@@ -12,7 +12,6 @@ namespace EffectsofHeating {
 
 // The module's own bus: its events never reach the framework's bus or another module's.
 inline constexpr char kModule[] = "EffectsofHeating";
-class EventManager : public kit::ChannelBus<kModule> {};
 
 // Guided mode (the tour) is on.
 bool TourOn();
@@ -20,6 +19,7 @@ bool TourOn();
 // This module's differences from the kit's template.
 kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 // The module's groups and experiments ("Metallic Carbonates", "Oxides", "Nitrates"), as a tab tree
 // text: this lab carries its tabs in code.
 const char* BuiltInTabTree();

@@ -8,13 +8,9 @@
 #include "experiments/chemistry/effects_of_heating/bubbleRelease.h"
 
 using namespace EffectsofHeating;
-using engine::Behaviour;
-using engine::Class;
-
-#define EOH "EffectsofHeating."
 
 QUILLET_REGISTER(EffectsofHeatingModule) {
-    Class<EventManager, kit::ModuleEventBus>(EOH "EventManager");
+    kit::RegisterThin<Lab, EventManager>();
     kit::ClassOf<Lab, UIManager>()
         .Field("customMessageBox", &UIManager::customMessageBox)
         .Field("inferenceText", &UIManager::inferenceText)

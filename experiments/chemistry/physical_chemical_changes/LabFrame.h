@@ -10,7 +10,6 @@ namespace PhysicalAndChemicalChanges {
 
 // The module's own bus: its events never reach the framework's bus or another module's.
 inline constexpr char kModule[] = "PhysicalAndChemicalChanges";
-class EventManager : public kit::ChannelBus<kModule> {};
 
 // Guided mode (the tour) is on.
 bool TourOn();
@@ -20,6 +19,7 @@ constexpr const char* kFirstExperiment = "Breaking of eggs";
 // This module's differences from the kit's template.
 kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 
 class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
 class InstructionObject : public Lab::Thin<InstructionObject, kit::InstructionObject, "InstructionObject"> {};

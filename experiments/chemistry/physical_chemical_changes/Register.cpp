@@ -1,5 +1,5 @@
-// The physical and chemical changes module's classes, by the names its scenes use, and the bench
-// props its scenes carry (global names).
+// The physical and chemical changes module's classes, by the names its scenes use, the bench props
+// among them.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/reflect/Reflect.h"
@@ -58,14 +58,10 @@
 #include "experiments/kit/bench/BoolListCodec.h"
 
 using namespace PhysicalAndChemicalChanges;
-using engine::Behaviour;
-using engine::Class;
-
-#define PCC "PhysicalAndChemicalChanges."
 
 QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     // The frame.
-    Class<EventManager, kit::ModuleEventBus>(PCC "EventManager");
+    kit::RegisterThin<Lab, EventManager>();
     kit::ClassOf<Lab, UIManager>()
         .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
         .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
@@ -382,17 +378,14 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("countPlus", &IR::countPlus)
         .Method("currentmethod", &IR::currentmethod)
         .Method("InstructionReset", &IR::InstructionReset);
-}
-
-// The bench props keep their plain names.
-QUILLET_REGISTER(PhysicalAndChemicalChangesProps) {
-    Class<Beaker1controller, Behaviour>("Beaker1controller")
+    // The bench props.
+    kit::ClassOf<Lab, Beaker1controller>()
         .Field("waterlevelofMeasuring", &Beaker1controller::waterlevelofMeasuring)
         .Field("h2so4cover", &Beaker1controller::h2so4cover)
         .Method("waterDropOn", &Beaker1controller::waterDropOn)
         .Method("h2so4coverAnimOn", &Beaker1controller::h2so4coverAnimOn)
         .Method("h2so4coverAnimOff", &Beaker1controller::h2so4coverAnimOff);
-    Class<Beaker3controller, Behaviour>("Beaker3controller")
+    kit::ClassOf<Lab, Beaker3controller>()
         .Field("waterDropBund", &Beaker3controller::waterDropBund)
         .Field("beaker3water", &Beaker3controller::beaker3water)
         .Field("bowlwater", &Beaker3controller::bowlwater)
@@ -406,53 +399,53 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesProps) {
         .Method("waterlevelupBawlslow", &Beaker3controller::waterlevelupBawlslow)
         .Method("waterleveldownbeaker3all", &Beaker3controller::waterleveldownbeaker3all)
         .Method("wateroff", &Beaker3controller::wateroff);
-    Class<bawlController, Behaviour>("bawlController")
+    kit::ClassOf<Lab, bawlController>()
         .Field("beaker3water", &bawlController::beaker3water)
         .Field("flame", &bawlController::flame)
         .Method("Addwaterlevelupbeaker3", &bawlController::Addwaterlevelupbeaker3)
         .Method("Addwaterlevelupbeaker3more", &bawlController::Addwaterlevelupbeaker3more)
         .Method("flameOff", &bawlController::flameOff);
-    Class<beaker2, Behaviour>("beaker2")
+    kit::ClassOf<Lab, beaker2>()
         .Field("flameoff", &beaker2::flameoff)
         .Field("Bubbleoff", &beaker2::Bubbleoff)
         .Field("vapouroff", &beaker2::vapouroff)
         .Method("flameofff", &beaker2::flameofff)
         .Method("vapourOff", &beaker2::vapourOff);
-    Class<BeakerrConroller, Behaviour>("BeakerrConroller")
+    kit::ClassOf<Lab, BeakerrConroller>()
         .Field("potwater", &BeakerrConroller::potwater)
         .Method("potwaterenable", &BeakerrConroller::potwaterenable);
-    Class<burnerflame, kit::BurnerFlame>("burnerflame")
+    kit::ClassOf<Lab, burnerflame>()
         .Method("fireOn", &burnerflame::fireOn)
         .Method("flameOn", &burnerflame::flameOn);
-    Class<deeperController, Behaviour>("deeperController")
+    kit::ClassOf<Lab, deeperController>()
         .Field("teacolor", &deeperController::teacolor)
         .Method("watercolorChange", &deeperController::watercolorChange);
-    Class<eggcon, Behaviour>("eggcon").Field("egg", &eggcon::egg).Method("eggon", &eggcon::eggon);
-    Class<ForcepController, Behaviour>("ForcepController")
+    kit::ClassOf<Lab, eggcon>().Field("egg", &eggcon::egg).Method("eggon", &eggcon::eggon);
+    kit::ClassOf<Lab, ForcepController>()
         .Field("egguperburnerr", &ForcepController::egguperburnerr)
         .Method("egguperburner", &ForcepController::egguperburner);
-    Class<funnelController, Behaviour>("funnelController")
+    kit::ClassOf<Lab, funnelController>()
         .Field("funal", &funnelController::funal)
         .Method("funalon", &funnelController::funalon);
-    Class<knifecontroller, Behaviour>("knifecontroller")
+    kit::ClassOf<Lab, knifecontroller>()
         .Field("whiteegg", &knifecontroller::whiteegg)
         .Method("cutegg", &knifecontroller::cutegg);
-    Class<mag_Ribbon, Behaviour>("mag_Ribbon")
+    kit::ClassOf<Lab, mag_Ribbon>()
         .Field("ribbon", &mag_Ribbon::ribbon)
         .Field("magneshiumribbun", &mag_Ribbon::magneshiumribbun)
         .Method("ribbonon", &mag_Ribbon::ribbonon)
         .Method("magneshiummribbinoff", &mag_Ribbon::magneshiummribbinoff);
-    Class<PEPERFOLDINGCONTROLLER, Behaviour>("PEPERFOLDINGCONTROLLER")
+    kit::ClassOf<Lab, PEPERFOLDINGCONTROLLER>()
         .Field("funalpeper", &PEPERFOLDINGCONTROLLER::funalpeper)
         .Method("funelpeperon", &PEPERFOLDINGCONTROLLER::funelpeperon);
-    Class<splintlermagneshium, Behaviour>("splintlermagneshium")
+    kit::ClassOf<Lab, splintlermagneshium>()
         .Field("asesh", &splintlermagneshium::asesh)
         .Field("ash1", &splintlermagneshium::ash1)
         .Method("aseshoff", &splintlermagneshium::aseshoff);
-    Class<spooncontroller, Behaviour>("spooncontroller")
+    kit::ClassOf<Lab, spooncontroller>()
         .Field("brokeneggparts", &spooncontroller::brokeneggparts)
         .Method("brokenboilegg", &spooncontroller::brokenboilegg);
-    Class<sprintlercontroller, Behaviour>("sprintlercontroller")
+    kit::ClassOf<Lab, sprintlercontroller>()
         .Field("splinter", &sprintlercontroller::splinter)
         .Field("beaker1powder", &sprintlercontroller::beaker1powder)
         .Field("crystal", &sprintlercontroller::crystal)
@@ -463,13 +456,13 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesProps) {
         .Method("spoonmovebeaker1powderoff", &sprintlercontroller::spoonmovebeaker1powderoff)
         .Method("firstcolorchange", &sprintlercontroller::firstcolorchange)
         .Method("firstcolor", &sprintlercontroller::firstcolor);
-    Class<TesttubeConroller, Behaviour>("TesttubeConroller")
+    kit::ClassOf<Lab, TesttubeConroller>()
         .Field("bubblesandpowder", &TesttubeConroller::bubblesandpowder)
         .Field("tubecork1", &TesttubeConroller::tubecork1)
         .Method("testTubeBuublesOn", &TesttubeConroller::testTubeBuublesOn)
         .Method("reactionOff", &TesttubeConroller::reactionOff)
         .Method("bubblesOff", &TesttubeConroller::bubblesOff);
-    Class<Nitrogen_LiquidController, Behaviour>("Nitrogen_LiquidController")
+    kit::ClassOf<Lab, Nitrogen_LiquidController>()
         .Field("niitrogas", &Nitrogen_LiquidController::niitrogas)
         .Field("beakerparticle", &Nitrogen_LiquidController::beakerparticle)
         .Field("liquidanimator", &Nitrogen_LiquidController::liquidanimator)
@@ -477,7 +470,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesProps) {
         .Method("gasOn", &Nitrogen_LiquidController::gasOn)
         .Method("capdown", &Nitrogen_LiquidController::capdown)
         .Method("capup", &Nitrogen_LiquidController::capup);
-    Class<Checkstringright, Behaviour>("Checkstringright")
+    kit::ClassOf<Lab, Checkstringright>()
         .Field("a", &Checkstringright::a)
         .Field("tt", &Checkstringright::tt)
         .Field("hint", &Checkstringright::hint)

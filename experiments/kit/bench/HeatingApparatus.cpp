@@ -78,7 +78,11 @@ void RecordPickAtViewCentre() {
 float MercuryLevel(const HeatingBench& bench) {
     GameObject* line = Named(bench.mercury);
     auto* r = line ? line->GetComponent<engine::Renderer>() : nullptr;
-    auto m = r ? r->sharedMaterial() : nullptr;
+    if (!r) return 0.f;
+    // The column's own value, which its animations drive, so the reading and the marks see the
+    // same mercury; the shared material's until an animation has written one.
+    if (r->propertyBlock().HasFloat("_tile")) return r->propertyBlock().GetFloat("_tile");
+    auto m = r->sharedMaterial();
     return m ? m->GetFloat("_tile") : 0.f;
 }
 

@@ -39,7 +39,8 @@ void ToggleConvectionArrows(engine::Button* button, const HeatingBench& bench);
 // any, becomes the lab model's last picked name.
 void RecordPickAtViewCentre();
 
-// The mercury ("_tile" of the shared material of the bench's mercury line; 0 without one).
+// The mercury ("_tile" of the bench's mercury line: its own animated value, else its shared
+// material's; 0 without one).
 float MercuryLevel(const HeatingBench& bench);
 // The thermometer's reading for the current mercury: the laboratory scale when the scene has the
 // bench's laboratory thermometer, else the clinical one.

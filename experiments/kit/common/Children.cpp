@@ -119,4 +119,10 @@ void Show(GameObject* go, bool on) {
 
 void Show(const engine::Ref<GameObject>& go, bool on) { Show(go.get(), on); }
 
+void ShowAll(const std::vector<engine::Ref<GameObject>>& objects, bool on) {
+    for (const auto& go : objects) Show(go, on);
+}
+
+bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeSelf(); }
+
 }  // namespace kit

@@ -7,6 +7,7 @@
 // the `...IfAny` forms, which stay silent.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,10 @@ engine::GameObject* FindAnyIfAny(const std::string& name);
 // Shows or hides an object; nothing for a null one. The one null-safe show of the kit and modules.
 void Show(engine::GameObject* go, bool on);
 void Show(const engine::Ref<engine::GameObject>& go, bool on);
+// Each object of a list shown or hidden (null entries skipped).
+void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool on);
+// The object is there and active itself (its parents aside).
+bool Shown(const engine::Ref<engine::GameObject>& go);
 
 // Logs `what` (a look-up that found nothing) once per asker and `what`, naming the asker: the
 // given object, else the one whose hook is running.

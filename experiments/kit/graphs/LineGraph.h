@@ -58,12 +58,14 @@ class LineGraph : public engine::Behaviour {
     static float GetAngleFromVectorFloat(engine::Vector2 dir);
     engine::GameObject* createtext(engine::Vector2 anchoredPosition, int letter);
 
+  protected:
+    engine::GameObject* Copy(engine::RectTransform* tpl, engine::Vector2 at);
+    engine::Vector2 Size() const;
+
   private:
     void Draw(const std::vector<float>& values, const std::vector<float>& xs, const std::vector<float>& dots,
               bool istrue, bool temperature, const std::vector<float>* dotXs = nullptr);
     void Ticks(bool temperature);
-    engine::GameObject* Copy(engine::RectTransform* tpl, engine::Vector2 at);
-    engine::Vector2 Size() const;
 };
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Font.h"
 #include "experiments/kit/graphs/LineGraph.h"
+#include "experiments/kit/graphs/PointGraph.h"
 
 namespace kit {
 
@@ -12,6 +13,7 @@ QUILLET_REGISTER(KitGraphs) {
         .Field("color", &LineGraph::color)
         .Field("font", &LineGraph::font)
         .Method("graphClear", &LineGraph::graphClear);
+    engine::Class<PointGraph, LineGraph>("kit.PointGraph");
 }
 
 }  // namespace kit

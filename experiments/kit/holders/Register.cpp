@@ -72,6 +72,8 @@ QUILLET_REGISTER(KitTabHolders) {
     using S = SecondCamera;
     Class<SecondCamera, HolderOrbit>("kit.SecondCamera")
         .Field("freezerotatebutton", &S::freezerotatebutton)
+        .Field("glideSeconds", &S::glideSeconds)
+        .Field("orbitInTour", &S::orbitInTour)
         .Field("frontroto", &S::frontroto)
         .Field("rightroto", &S::rightroto)
         .Field("leftroto", &S::leftroto)
@@ -133,6 +135,8 @@ QUILLET_REGISTER(KitTabHolders) {
         .Field("ExperimentObjects", &U::ExperimentObjects)
         .Field("ChildTabs", &U::ChildTabs)
         .Field("TabButtons", &U::TabButtons)
+        .Field("resetsAlone", &U::resetsAlone)
+        .Field("pauseMutes", &U::pauseMutes)
         .Field("Mute", &U::Mute)
         .Field("S_Sound", &U::S_Sound)
         .Method("Removeexperiment", &U::Removeexperiment)

@@ -12,6 +12,12 @@ class SecondCamera : public HolderOrbit, public PerChannel<SecondCamera> {
   public:
     bool freezerotatebutton = false;
     float frontroto = 0, rightroto = 0, leftroto = 0;
+    // The gas-law profile: each view glides over `glideSeconds` toward its pose while the camera
+    // turns at once to the view's fixed angles (Front (0, 180, 0), Right (0, 270, 0), Left
+    // (0, 90, 0), Top (90, 90, 0)), and the tour leaves the orbit on. 0: the kinetics jump.
+    float glideSeconds = 0;
+    bool orbitInTour = false;
+    engine::Coroutine viewRoutine;
 
     SecondCamera() { OrbittingToggle = true; }
     void OnEnable() override;
@@ -29,6 +35,8 @@ class SecondCamera : public HolderOrbit, public PerChannel<SecondCamera> {
 
   private:
     void Turn(engine::GameObject* pose, engine::Vector3 euler);
+    void View(engine::GameObject* pose, engine::Vector3 jumpEuler, engine::Vector3 glideEuler);
+    engine::Routine Glide(engine::Ref<engine::GameObject> pose, engine::Vector3 euler);
     bool InTour() const;
 };
 

@@ -114,6 +114,12 @@ void HolderUI::resetexperiment_instruction() {
 }
 
 void HolderUI::resetexperiment() {
+    if (resetsAlone >= 0 && resetsAlone < static_cast<int>(ExperimentObjects.size()))
+        if (GameObject* h = ExperimentObjects[resetsAlone].get(); h && h->activeSelf()) {
+            h->SetActive(false);
+            h->SetActive(true);
+            return;
+        }
     resetexperiment_instruction();
     if (HolderTourOn(bus)) {
         engine::Log::Info("hehe");
@@ -127,7 +133,7 @@ void HolderUI::Pause() {
     bool paused = engine::Time::timeScale == 0;
     engine::Log::Info(paused ? "unPausing game" : "Pausing game");
     engine::Time::timeScale = paused ? 1.f : 0.f;
-    engine::AudioListener::volume = paused ? 1.f : 0.f;
+    if (pauseMutes) engine::AudioListener::volume = paused ? 1.f : 0.f;
     if (auto* b = pauseButton.get())
         if (auto* img = b->GetComponent<engine::Image>())
             img->sprite = paused ? pauseButtonImage : playButtonImage;

@@ -72,6 +72,11 @@ class HolderUI : public engine::Behaviour, public PerChannel<HolderUI> {
     std::shared_ptr<engine::Sprite> playButtonImage, pauseButtonImage;
     std::vector<engine::Ref<engine::GameObject>> ExperimentObjects, ChildTabs;
     std::vector<engine::Ref<engine::Button>> TabButtons;
+    // A holder whose reset rebuilds it alone and never moves the tour on (the gas-law lab's Boyle's
+    // law, entry 2); -1: none.
+    int resetsAlone = -1;
+    // Pause stops the sound too (the kinetics lab); off: the sound stays as the sound button set it.
+    bool pauseMutes = true;
     std::vector<std::shared_ptr<engine::Sprite>> Mute;
     engine::Ref<engine::Image> S_Sound;
 

@@ -86,6 +86,12 @@ void ActivityController::HideAll(const std::any&) {
     if (uiManager && !GuidedTour::IsOn(settings.bus))
         for (auto& b : uiManager->experimentTabs)
             if (b) b->interactable = true;
+    // With every experiment closed, the camera panels an experiment without them hid come back (the
+    // tour's camera lesson needs the view buttons after the quiz).
+    if (uiManager)
+        for (auto* p : {uiManager->CamViewButtons.get(), uiManager->BottomPanel.get(),
+                        uiManager->CamSliderContainer.get()})
+            if (p) p->SetActive(true);
     for (auto& a : activities)
         if (auto* act = ActivityOf(a.get())) act->Disable();
 }

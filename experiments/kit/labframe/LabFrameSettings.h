@@ -33,6 +33,17 @@ struct HeatingBench {
     std::vector<std::string>
         titrationParts;  // parts (by first trigger) back to "Default" on a titration reset
     std::vector<std::string> titrationToggles;  // ... whose toggle is cleared as well
+    // The heat experiments' objects: the bulb over the radiation cans (child 0 its light, child 2 the
+    // glass that glows), the bench clock, the vapour the thermometer's return clears, the convection
+    // bowl and its crystals, the cans (each event named like a can hides its label, child 2; the
+    // can's "_Return" event brings it back), the soft board.
+    std::string bulb;
+    std::string clock;
+    std::string vapour;
+    std::string colourBowl;
+    std::string colourBowlInside;
+    std::vector<std::string> cans;
+    std::string softBoard;
 };
 
 struct LabFrameSettings {
@@ -44,6 +55,9 @@ struct LabFrameSettings {
     std::string hintPrefix = "Click here to start ";
     std::string hintSuffix[3] = {" experiments.", " experiments", " experiment"};
     std::map<std::string, std::string> specialHints;
+    // The tour's way to an experiment whose tab sits in a row: the tab buttons it points at, in
+    // order (each one's hint opens its row), before the experiment's own tab.
+    std::map<std::string, std::vector<std::string>> tourTabs;
     bool logBuildLines = true;       // "s: ", "ss: ", "sss: "
     bool logInstructionNext = true;  // "Destroying <name>" when a tour bubble is removed
 

@@ -1,5 +1,7 @@
 #include "experiments/kit/labframe/TabbedLabUI.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -46,8 +49,7 @@ void TabbedLabUI::HideBackButtonInBrowser() {
     if (!settings.hideBackButtonInBrowser ||
         engine::Application::platform() != engine::RuntimePlatform::WebGLPlayer)
         return;
-    if (!backButton && !settings.backButtonName.empty())
-        backButton = FindInActiveByName(settings.backButtonName);
+    if (!backButton && !settings.backButtonName.empty()) backButton = FindAny(settings.backButtonName, this);
     if (backButton) backButton->SetActive(false);
 }
 
@@ -152,6 +154,7 @@ void TabbedLabUI::InitTabs() {
             }
             tabularButtons.push_back(sb);
             engine::Transform* row2 = MakeRow(sb);
+            PlaceInnerRow(row2);
             for (const SubTab2& t : s) {
                 if (settings.logBuildLines) Log::Info("sss: " + t.name);
                 if (Button* tb = MakeButton(t.name, row2, HintFor(t.name, 3))) experimentTabs.push_back(tb);
@@ -219,7 +222,26 @@ void TabbedLabUI::ShowTabs(const std::any& arg) {
         if (auto* row = RowOf(b)) row->SetActive(true);
     }
     HideQuiz();
+    // In the tour, the next tab on the way to the experiment sits in the row just opened.
+    if (TourOn())
+        if (auto it = settings.tourTabs.find(experiment); it != settings.tourTabs.end()) {
+            auto at = std::find(it->second.begin(), it->second.end(), name);
+            if (at != it->second.end() && ++at != it->second.end()) PointAtTab(*at);
+        }
     OnTabShown(name);
+}
+
+void TabbedLabUI::PointAtTab(const std::string& tab) { PointAt(TabButton(tab), "TabEvent", tab); }
+
+void TabbedLabUI::PointAt(Button* b, const std::string& eventName, const std::string& name) {
+    if (!b) return;
+    b->interactable = true;
+    GameObject* hint = Child(b->gameObject(), 1);
+    if (hint) hint->SetActive(true);
+    if (Button* start = HintStartButton(hint)) {
+        start->onClick.RemoveAllListeners();
+        start->onClick.AddListener([this, eventName, name] { Fire(eventName, name); });
+    }
 }
 
 void TabbedLabUI::UpdateTabs(const std::any& arg) {
@@ -242,7 +264,7 @@ void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
 }
 
 void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
-    GameObject* panel = FindInActiveByName(control.UIName);
+    GameObject* panel = FindAny(control.UIName, this);
     engine::Time::timeScale = 1;
     engine::AudioListener::volume = PlayingVolume();
     ShowPausedFace(false);
@@ -307,17 +329,11 @@ void TabbedLabUI::StartInstruction(const std::any& arg) {
             if (auto* b = holder->GetComponent<Button>())
                 b->onClick.AddListener([this] { Fire("EndDemoSequence", std::string()); });
     }
+    if (auto it = settings.tourTabs.find(name); it != settings.tourTabs.end())
+        for (const std::string& tab : it->second) PointAtTab(tab);
     for (auto& b : experimentTabs)
         if (b) b->interactable = false;
-    Button* b = ExperimentButton(name);
-    if (!b) return;
-    b->interactable = true;
-    GameObject* hint = Child(b->gameObject(), 1);
-    if (hint) hint->SetActive(true);
-    if (Button* start = HintStartButton(hint)) {
-        start->onClick.RemoveAllListeners();
-        start->onClick.AddListener([this, name] { Fire("triggerExperiment", name); });
-    }
+    PointAt(ExperimentButton(name), "triggerExperiment", name);
 }
 
 void TabbedLabUI::InstructionNext(const std::any& arg) {
@@ -377,16 +393,6 @@ void TabbedLabUI::ExitInstructionMode(const std::any&) {
 
 void TabbedLabUI::TimeScaleFrom(const engine::Slider* slider) {
     if (slider) engine::Time::timeScale = slider->value() + 1;
-}
-
-GameObject* TabbedLabUI::FindInActiveByName(const std::string& name) {
-    GameObject* found = nullptr;
-    engine::World::Current().ForEachObject(
-        [&](GameObject* go) {
-            if (!found && go->name == name) found = go;
-        },
-        true);
-    return found;
 }
 
 std::vector<GameObject*> TabbedLabUI::FindInActiveObjectsByTag(const std::string& tag) {

@@ -78,7 +78,6 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     static void TimeScaleFrom(const engine::Slider* slider);
     engine::Routine InstructionEndTryAgain(std::string name);
 
-    static engine::GameObject* FindInActiveByName(const std::string& name);
     static std::vector<engine::GameObject*> FindInActiveObjectsByTag(const std::string& tag);
 
     // The first tab or experiment button of that name in building order, or null.
@@ -94,10 +93,17 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
 
     // Parts of the templates by their shapes.
     static engine::Button* HintStartButton(engine::GameObject* hint);
+    // The tour points at a tab button: clickable, its hint shown, the hint's button opening its row.
+    void PointAtTab(const std::string& tab);
+    // The tour points at a button: clickable, its hint shown, the hint's button firing `eventName`.
+    void PointAt(engine::Button* b, const std::string& eventName, const std::string& name);
 
   protected:
     // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).
     virtual float PlayingVolume() const { return 1; }
+    // A third-level row has been made under its tab (inside a row of its own); the kit's leaves it
+    // where the row template puts it.
+    virtual void PlaceInnerRow(engine::Transform* row) {}
     // A tab's row has been opened (the others closed): what the lab does besides.
     virtual void OnTabShown(const std::string& tab) {}
     // Hides the back button on a browser build, where there is no list to go back to.

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/motor/BatteryHolder.h"
 #include "experiments/kit/motor/MotorDrag.h"
 #include "experiments/kit/motor/MotorMagnets.h"
@@ -28,7 +29,6 @@ namespace {
 
 const char kPanelKey[] = "openContainerPanel";
 
-bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 void Enable(const Ref<MotorDrag>& d, bool on) {
     if (d) d->set_enabled(on);
 }

@@ -24,7 +24,6 @@ void SlotImage(const engine::Ref<engine::Button>& slot, bool on) {
     if (!slot) return;
     if (auto* img = slot->gameObject()->GetComponent<engine::Image>()) img->set_enabled(on);
 }
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 engine::Image* Marker(const engine::Ref<engine::Button>& b) {
     if (!b || b->transform()->childCount() < 1) return nullptr;
     return b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();

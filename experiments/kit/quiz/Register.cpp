@@ -9,6 +9,7 @@
 #include "experiments/kit/quiz/MultipleChoiceQuiz.h"
 #include "experiments/kit/quiz/QuizOptionMarks.h"
 #include "experiments/kit/quiz/QuizQuestions.h"
+#include "experiments/kit/quiz/TemperatureQuiz.h"
 
 namespace kit {
 
@@ -51,6 +52,19 @@ QUILLET_REGISTER(KitQuiz) {
         .Method("GoForNextQuiz", &Q::GoForNextQuiz)
         .Method("ExitQuiz", &Q::ExitQuiz);
 
+    using T = TemperatureQuiz;
+    Class<T, Behaviour>("kit.TemperatureQuiz")
+        .Field("inputAnswer", &T::inputAnswer)
+        .Field("answerText", &T::answerText)
+        .Field("correctAnswer", &T::correctAnswer)
+        .Field("incorrectAnswer", &T::incorrectAnswer)
+        .Field("submitButton", &T::submitButton)
+        .Field("temperatureOfThermometer", &T::temperatureOfThermometer)
+        .Field("currentLevel", &T::currentLevel)
+        .Method("CheckAnswer", &T::CheckAnswer)
+        .Method("GetCurrentTemp", &T::GetCurrentTemp)
+        .Method("ResetQuiz", &T::ResetQuiz)
+        .Method("CloseQuiz", &T::CloseQuiz);
     engine::Record<QuizQuestion>("kit.QuizQuestion")
         .Field("QuestionBlock", &QuizQuestion::QuestionBlock)
         .Field("answerID", &QuizQuestion::answerID)

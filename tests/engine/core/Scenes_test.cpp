@@ -3,8 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
 #include "engine/events/Event.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/MapCodec.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -44,7 +49,31 @@ class Shape : public Behaviour {
     void SetViaSetter(engine::Vector3 v) { viaSetter = v; }
 };
 
+// Fields of the kinds whose readers take a whole value: lists, named values, records, assets.
+class Kinds : public Behaviour {
+  public:
+    std::string label;
+    int count = 0;
+    bool on = false;
+    std::vector<int> numbers;
+    std::map<std::string, engine::Color> colours;
+    std::vector<engine::AnimationCurve> curves;
+    std::shared_ptr<engine::Material> material;
+    std::shared_ptr<engine::AnimatorController> controller;
+    engine::Ref<GameObject> target;
+};
+
 QUILLET_REGISTER(ScenesTest) {
+    engine::Class<Kinds, Behaviour>("Kinds")
+        .Field("label", &Kinds::label)
+        .Field("count", &Kinds::count)
+        .Field("on", &Kinds::on)
+        .Field("numbers", &Kinds::numbers)
+        .Field("colours", &Kinds::colours)
+        .Field("curves", &Kinds::curves)
+        .Field("material", &Kinds::material)
+        .Field("controller", &Kinds::controller)
+        .Field("target", &Kinds::target);
     engine::Class<Shape, Behaviour>("Shape")
         .Field("size", &Shape::size)
         .Field("offset", &Shape::offset)
@@ -382,6 +411,67 @@ TEST_F(ScenesTest, ShortNumberListsReadAsTheTreeReadsThem) {
         EXPECT_EQ(read->tint, tree.tint) << fields;
         EXPECT_EQ(read->area, tree.area) << fields;
         EXPECT_EQ(read->viaSetter, tree.viaSetter) << fields;
+    }
+}
+
+// Values of every kind that scene fields hold (texts, numbers, lists, named colours, curves, inline
+// materials and animator controllers, references), read from a parsed file in place: what they
+// read, and what they refuse, must be what the tree reader makes of the same text.
+TEST_F(ScenesTest, FieldsOfEveryKindReadAsTheTreeReadsThem) {
+    struct Case {
+        const char* fields;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"("label": "bench", "count": 3, "on": true, "numbers": [1, 2, 3])", true},
+        {R"("colours": {"_Color": "#ff8000", "_EmissionColor": [0.5, 0.5, 0], "_Color": [1, 1, 1, 0.5]})",
+         true},
+        {R"("curves": [{"path": "Arm", "property": "localPosition", "keys": [[0, [0, 1, 0]], [1.5, [1, 1, 0]]]},
+                      {"property": "active", "interpolation": "constant", "keys": [{"time": 0, "value": false}]}])",
+         true},
+        {R"("material": {"name": "Glass", "colors": {"_Color": [1, 1, 1, 0.3]}, "floats": {"_Glossiness": 0.8}})",
+         true},
+        {R"("controller": {"parameters": [{"name": "Up", "type": "Bool", "defaultBool": true}],
+                          "layers": [{"name": "Base", "defaultState": "Idle",
+                                      "states": [{"name": "Idle", "length": 2}, {"name": "Lift", "loop": true}],
+                                      "transitions": [{"from": "Idle", "to": "Lift", "duration": 0.25,
+                                                       "conditions": [{"mode": "If", "parameter": "Up"}]}]}]})",
+         true},
+        {R"("target": {"ref": 1}, "label": null)", true},
+        {R"("count": 2.5)", false},
+        {R"("numbers": [1, "two"])", false},
+        {R"("curves": [{"property": "localPosition", "keys": [[1, [0, 0, 0]], [0, [1, 1, 1]]]}])", false},
+        {R"("curves": [{"property": "localPosition", "interpolation": "wobbly", "keys": [[0, [0, 0, 0]]]}])",
+         false},
+        {R"("colours": {"_Color": "#12"})", false},
+        {R"("controller": {"layers": [{"states": [{"name": 4}]}]})", false},
+        {R"("target": {"ref": 99})", false},
+    };
+    for (const auto& [fields, ok] : cases) {
+        const std::string text =
+            std::string(R"({"objects":[{"id":1,"name":"K","components":[{"type":"Kinds",)") + fields +
+            "}]}]}";
+        std::string error;
+        engine::ParsedScene parsed;
+        ASSERT_TRUE(parsed.Parse(text, "Kinds.json", error)) << error;
+        engine::Scene& inPlace = engine::World::Current().CreateScene("InPlace", "", -1);
+        engine::Scene& fromTree = engine::World::Current().CreateScene("FromTree", "", -1);
+        auto a = engine::SceneBuilder::Build(inPlace, parsed, "Kinds.json");
+        auto b = engine::SceneBuilder::Build(fromTree, engine::Json::parse(text), "Kinds.json");
+        EXPECT_EQ(a.ok, ok) << fields << ": " << a.error;
+        ASSERT_EQ(a.ok, b.ok) << fields << ": " << a.error << " / " << b.error;
+        EXPECT_EQ(a.error, b.error) << fields;
+        EXPECT_EQ(a.warnings, b.warnings) << fields;
+        if (a.ok) {
+            ASSERT_EQ(a.roots.size(), 1u);
+            EXPECT_EQ(engine::SceneBuilder::Write(a.roots[0]).dump(),
+                      engine::SceneBuilder::Write(b.roots[0]).dump())
+                << fields;
+        }
+        engine::SceneBuilder::Discard(a.roots);
+        engine::SceneBuilder::Discard(b.roots);
+        engine::World::Current().UnloadScene(inPlace);
+        engine::World::Current().UnloadScene(fromTree);
     }
 }
 

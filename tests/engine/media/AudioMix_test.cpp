@@ -178,3 +178,46 @@ TEST(AudioMix, SoundFilesDecode) {
         EXPECT_NEAR(clip->Sample(100, 1), 0.5f * std::sin(10.f), 0.02f);
     }
 }
+
+// QUILLET_AUDIO_OUTPUT picks the device: a file, nothing, or the sound card (in a window); a
+// setting it does not know, or a file it cannot write, leaves the sound going nowhere, said once.
+TEST(AudioMix, TheOutputSettingPicksTheDevice) {
+    engine::testkit::TestWorld world;
+    std::string file = (world.dataFolder() / "out.wav").string();
+    struct Case {
+        std::string setting;
+        bool windowed, hasDevice;
+        const char* kind;
+        const char* warning;  // "" when none
+    };
+    const Case cases[] = {
+        {"", false, true, "null", ""},
+        {"", true, true, "device", ""},
+        {"", true, false, "null", ""},
+        {"null", true, true, "null", ""},
+        {"device", true, false, "null", "no sound device"},
+        {"file:" + file, false, false, "file", ""},
+        {"file:" + (world.dataFolder() / "no" / "such" / "out.wav").string(), false, false, "null",
+         "cannot write"},
+        {"speakers", true, true, "null", "unknown setting"},
+    };
+    struct Device : engine::AudioOutput {
+        const char* Kind() const override { return "device"; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting + (c.windowed ? " (window)" : " (headless)"));
+        world.log().Clear();
+        auto out = engine::AudioOutput::FromSetting(c.setting, c.windowed,
+                                                    [&]() -> std::unique_ptr<engine::AudioOutput> {
+                                                        if (!c.hasDevice) return nullptr;
+                                                        return std::make_unique<Device>();
+                                                    });
+        ASSERT_TRUE(out);
+        EXPECT_STREQ(out->Kind(), c.kind);
+        if (*c.warning)
+            EXPECT_TRUE(world.log().Contains(c.warning));
+        else
+            EXPECT_FALSE(world.log().Contains("audio output"));
+    }
+    EXPECT_TRUE(fs::exists(file));
+}

@@ -155,10 +155,18 @@ CONVERTER = {
 }
 
 
+# The cards the benches' code moves the tour to, by their names ("name" in the card list).
+NAMES = {9: "ConcentrationThiosulphate", 34: "TemperaturePourAcid", 222: "CollisionIncrease",
+         223: "CollisionStrongerPour", 232: "ConverterInternalView", 233: "ConverterLabels",
+         234: "ConverterFirstCompartment", 235: "ConverterSecondCompartment", 236: "ConverterExternalView",
+         237: "TourEnd"}
+
+
 class Card:
     def __init__(self, text, button=None, hooks=(), nexts=(), wait=0, place=PLACE, obj=None):
         self.text, self.button, self.hooks, self.nexts, self.wait, self.place = text, button, hooks, nexts, wait, place
         self.obj = obj
+        self.name = None
 
 
 def manager(f):
@@ -265,12 +273,15 @@ def manager(f):
 
     assert sorted(cards) == list(range(LAST + 1)), "the tour has a gap"
     ordered = [cards[k] for k in range(LAST + 1)]
+    for k, name in NAMES.items():
+        ordered[k].name = name
     for c in ordered:
         assert len(c.text) <= 90, c.text
     mgr["components"] = [
         {"type": "InstructionsManager", "uIInstructionDisplayer": R(f["displayer"], "InstructionDisplayer"),
          "allInstructions": [dict({"instruction": c.text, "instructionType": "UI", "waitDuration": c.wait,
                                    "uiData": c.place},
+                                  **({"name": c.name} if c.name else {}),
                                   **({"goToNextInstruction_Button": R(c.button, "Button")} if c.button else {}),
                                   **({"onClickNextBtn_Events": c.nexts} if c.nexts else {}))
                              for c in ordered]},

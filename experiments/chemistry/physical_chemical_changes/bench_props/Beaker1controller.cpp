@@ -2,6 +2,8 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void Beaker1controller::Start() { kit::Show(waterlevelofMeasuring.get(), false); }
 void Beaker1controller::waterDropOn() {
     kit::Show(waterlevelofMeasuring.get(), true);
@@ -9,3 +11,5 @@ void Beaker1controller::waterDropOn() {
 }
 void Beaker1controller::h2so4coverAnimOn() { kit::PlayState(h2so4cover.get(), "cover_plate"); }
 void Beaker1controller::h2so4coverAnimOff() { kit::PlayState(h2so4cover.get(), "cover_plate_re"); }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -3,8 +3,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
-class Beaker1controller : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class Beaker1controller : public Lab::Thin<Beaker1controller, engine::Behaviour, "Beaker1controller"> {
   public:
     engine::Ref<engine::GameObject> waterlevelofMeasuring;
     engine::Ref<engine::GameObject> h2so4cover;
@@ -13,3 +16,5 @@ class Beaker1controller : public engine::Behaviour {
     void h2so4coverAnimOn();
     void h2so4coverAnimOff();
 };
+
+}  // namespace PhysicalAndChemicalChanges

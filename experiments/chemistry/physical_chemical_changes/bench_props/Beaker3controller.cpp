@@ -4,6 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void Beaker3controller::Start() {
     kit::Show(bowlpowder.get(), false);
     kit::Show(bowlwater.get(), false);
@@ -28,3 +30,5 @@ void Beaker3controller::waterleveldownbeaker3all() {
     Invoke("wateroff", 2);
 }
 void Beaker3controller::wateroff() { kit::Show(beaker3water.get(), false); }
+
+}  // namespace PhysicalAndChemicalChanges

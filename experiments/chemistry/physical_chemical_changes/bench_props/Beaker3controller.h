@@ -3,12 +3,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Animator;
 }  // namespace engine
 
-class Beaker3controller : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class Beaker3controller : public Lab::Thin<Beaker3controller, engine::Behaviour, "Beaker3controller"> {
   public:
     engine::Ref<engine::GameObject> waterDropBund, beaker3water, bowlwater, bowlpowder;
     engine::Ref<engine::Animator> peper;
@@ -22,3 +25,5 @@ class Beaker3controller : public engine::Behaviour {
     void waterleveldownbeaker3all();
     void wateroff();
 };
+
+}  // namespace PhysicalAndChemicalChanges

@@ -5,6 +5,8 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 
+namespace PhysicalAndChemicalChanges {
+
 using PhysicalAndChemicalChanges::PreventionController;
 void Checkstringright::NewMethod() {
     auto* pc = PreventionController::instance.get();
@@ -23,3 +25,5 @@ void Checkstringright::Onclickkk(engine::Button* button) {
     button->colors.selectedColor = c;
     button->colors.disabledColor = c;
 }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -4,12 +4,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Button;
 }  // namespace engine
 
-class Checkstringright : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class Checkstringright : public Lab::Thin<Checkstringright, engine::Behaviour, "Checkstringright"> {
   public:
     std::string a;
     engine::Ref<engine::Component> tt;
@@ -18,3 +21,5 @@ class Checkstringright : public engine::Behaviour {
     void NewMethod();
     void Onclickkk(engine::Button* button);
 };
+
+}  // namespace PhysicalAndChemicalChanges

@@ -2,4 +2,8 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void ForcepController::egguperburner() { kit::Show(egguperburnerr.get(), false); }
+
+}  // namespace PhysicalAndChemicalChanges

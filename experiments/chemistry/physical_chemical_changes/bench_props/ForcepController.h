@@ -3,9 +3,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
-class ForcepController : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class ForcepController : public Lab::Thin<ForcepController, engine::Behaviour, "ForcepController"> {
   public:
     engine::Ref<engine::GameObject> egguperburnerr;
     void egguperburner();
 };
+
+}  // namespace PhysicalAndChemicalChanges

@@ -5,6 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 namespace {
 void PlayParticles(engine::GameObject* go, bool on) {
     if (!go) return;
@@ -38,3 +40,5 @@ void Nitrogen_LiquidController::capup() {
     PlayParticles(niitrogas.get(), false);
     kit::Show(niitrogas.get(), false);
 }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -3,12 +3,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Animator;
 }  // namespace engine
 
-class Nitrogen_LiquidController : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class Nitrogen_LiquidController
+    : public Lab::Thin<Nitrogen_LiquidController, engine::Behaviour, "Nitrogen_LiquidController"> {
   public:
     engine::Ref<engine::GameObject> niitrogas, beakerparticle;
     engine::Ref<engine::Animator> liquidanimator;
@@ -18,3 +22,5 @@ class Nitrogen_LiquidController : public engine::Behaviour {
     void capdown();
     void capup();
 };
+
+}  // namespace PhysicalAndChemicalChanges

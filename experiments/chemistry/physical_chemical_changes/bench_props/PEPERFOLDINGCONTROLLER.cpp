@@ -2,4 +2,8 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void PEPERFOLDINGCONTROLLER::funelpeperon() { kit::Show(funalpeper.get(), true); }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void TesttubeConroller::testTubeBuublesOn() {
     if (bubblesandpowder.empty() || !bubblesandpowder[0]) return;
     bubblesandpowder[0]->SetActive(true);
@@ -15,3 +17,5 @@ void TesttubeConroller::bubblesOff() {
     for (auto& b : bubblesandpowder) kit::Show(b.get(), false);
     if (tubecork1) tubecork1->set_enabled(false);
 }
+
+}  // namespace PhysicalAndChemicalChanges

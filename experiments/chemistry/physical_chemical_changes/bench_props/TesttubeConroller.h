@@ -4,12 +4,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Renderer;
 }  // namespace engine
 
-class TesttubeConroller : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class TesttubeConroller : public Lab::Thin<TesttubeConroller, engine::Behaviour, "TesttubeConroller"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> bubblesandpowder;
     engine::Ref<engine::Renderer> tubecork1;
@@ -17,3 +20,5 @@ class TesttubeConroller : public engine::Behaviour {
     void reactionOff();
     void bubblesOff();
 };
+
+}  // namespace PhysicalAndChemicalChanges

@@ -3,11 +3,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
-class bawlController : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class bawlController : public Lab::Thin<bawlController, engine::Behaviour, "bawlController"> {
   public:
     engine::Ref<engine::GameObject> beaker3water, flame;
     void Addwaterlevelupbeaker3();
     void Addwaterlevelupbeaker3more();
     void flameOff();
 };
+
+}  // namespace PhysicalAndChemicalChanges

@@ -2,6 +2,8 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void beaker2::flameofff() {
     kit::Show(flameoff.get(), false);
     kit::Show(Bubbleoff.get(), false);
@@ -9,3 +11,5 @@ void beaker2::flameofff() {
     Invoke("vapourOff", 3);
 }
 void beaker2::vapourOff() { kit::Show(vapouroff.get(), false); }
+
+}  // namespace PhysicalAndChemicalChanges

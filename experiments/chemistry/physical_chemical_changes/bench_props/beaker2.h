@@ -3,10 +3,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
-class beaker2 : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class beaker2 : public Lab::Thin<beaker2, engine::Behaviour, "beaker2"> {
   public:
     engine::Ref<engine::GameObject> flameoff, Bubbleoff, vapouroff;
     void flameofff();
     void vapourOff();
 };
+
+}  // namespace PhysicalAndChemicalChanges

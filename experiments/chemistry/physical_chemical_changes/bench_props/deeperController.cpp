@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void deeperController::watercolorChange() { StartCoroutine(changecolortea()); }
 engine::Routine deeperController::changecolortea() {
     const engine::Color tea(0.85849f, 0.56029f, 0.328f, 0.86274f);
@@ -17,3 +19,5 @@ engine::Routine deeperController::changecolortea() {
         co_await engine::NextFrame();
     }
 }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -2,4 +2,8 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void eggcon::eggon() { kit::Show(egg.get(), true); }
+
+}  // namespace PhysicalAndChemicalChanges

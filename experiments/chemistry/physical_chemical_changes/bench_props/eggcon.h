@@ -3,9 +3,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
-class eggcon : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class eggcon : public Lab::Thin<eggcon, engine::Behaviour, "eggcon"> {
   public:
     engine::Ref<engine::GameObject> egg;
     void eggon();
 };
+
+}  // namespace PhysicalAndChemicalChanges

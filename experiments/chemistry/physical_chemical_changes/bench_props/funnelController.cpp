@@ -2,4 +2,8 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void funnelController::funalon() { kit::Show(funal.get(), true); }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -3,9 +3,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
-class funnelController : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class funnelController : public Lab::Thin<funnelController, engine::Behaviour, "funnelController"> {
   public:
     engine::Ref<engine::GameObject> funal;
     void funalon();
 };
+
+}  // namespace PhysicalAndChemicalChanges

@@ -2,7 +2,11 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void mag_Ribbon::ribbonon() {
     for (auto& r : ribbon) kit::Show(r.get(), true);
 }
 void mag_Ribbon::magneshiummribbinoff() { kit::Show(magneshiumribbun.get(), false); }
+
+}  // namespace PhysicalAndChemicalChanges

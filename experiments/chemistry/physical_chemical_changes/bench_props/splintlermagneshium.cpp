@@ -2,7 +2,11 @@
 
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 void splintlermagneshium::aseshoff() {
     kit::Show(asesh.get(), false);
     kit::Show(ash1.get(), true);
 }
+
+}  // namespace PhysicalAndChemicalChanges

@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "experiments/kit/bench/BenchParts.h"
 
+namespace PhysicalAndChemicalChanges {
+
 namespace {
 void PlayOnParent(engine::GameObject* go, const char* state) {
     if (go && go->transform()->parent()) kit::PlayState(go->transform()->parent()->gameObject(), state);
@@ -20,3 +22,5 @@ void sprintlercontroller::firstcolor() {
     if (!crystal) return;
     if (auto m = crystal->material()) m->SetColor("_Color", kit::Color8(0, 255, 238, 217));
 }
+
+}  // namespace PhysicalAndChemicalChanges

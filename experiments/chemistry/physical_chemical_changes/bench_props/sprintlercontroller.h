@@ -3,12 +3,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/chemistry/physical_chemical_changes/LabFrame.h"
 
 namespace engine {
 class Renderer;
 }  // namespace engine
 
-class sprintlercontroller : public engine::Behaviour {
+namespace PhysicalAndChemicalChanges {
+
+class sprintlercontroller : public Lab::Thin<sprintlercontroller, engine::Behaviour, "sprintlercontroller"> {
   public:
     engine::Ref<engine::GameObject> splinter, beaker1powder;
     engine::Ref<engine::Renderer> crystal;
@@ -18,3 +21,5 @@ class sprintlercontroller : public engine::Behaviour {
     void firstcolorchange();
     void firstcolor();
 };
+
+}  // namespace PhysicalAndChemicalChanges

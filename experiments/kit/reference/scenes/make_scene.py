@@ -93,34 +93,11 @@ hide_graph = ui.at(ui.button("HideGraphButton", "Hide graph"), (-204, 200), (170
 bind(graph_button, call(graph, NS + "GraphViewer", "ShowGraph"))
 bind(hide_graph, call(graph, NS + "GraphViewer", "HideGraph"))
 # The heat-transfer quiz, opened by its button.
-QUESTIONS = [
-    ("A pan of water heated on a stove", [("Conduction", "The pan's handle gets hot"),
-                                          ("Convection", "The warm water rises"), ("Radiation", "A hand beside the flame feels warm")]),
-    ("The sun and the sea shore", [("Radiation", "The sun warms the sand"), ("Conduction", "The sand warms your feet"),
-                                   ("Convection", "A breeze comes in from the sea")]),
-    ("A heater in a cold room", [("Convection", "Warm air goes round the room"), ("Radiation", "Its warmth on your face"),
-                                 ("Conduction", "Its cover is hot to touch")]),
-    ("A campfire", [("Radiation", "Your hands warm up"), ("Convection", "Smoke rises above it"),
-                    ("Conduction", "An iron rod in it gets hot")])]
+QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
 quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks", "All four answered",
                                    "Pick a way heat travels, then its box")
 quiz = ui.fill(ui.paint(O("QuizController", [quiz_comp], quiz_ui, active=False, ui=True), [1, 1, 1, 1]))
-# The page on the left (its picture's title, a row per way of heat: the sentence and its box), the
-# answers in a column on the right, the judgement and the quiz's buttons below.
-QUIZ_RECTS = {"AnswersCaption": ((600, 300), (300, 40)), "AnswerPanel": ((-200, -230), (600, 50)),
-              "QuizInstructions": ((-200, 380), (700, 40))}
-QUIZ_RECTS.update({m: ((600, 240 - 60 * k), (260, 50)) for k, m in enumerate(kit.HEAT_MODES)})
-QUIZ_RECTS.update({b: ((-560 + 220 * k, -330), (200, 50)) for k, b in
-                   enumerate(("QuizSubmit", "QuizNext", "QuizExit", "ShowAnswer", "QuizDone"))})
-for q, (_, rows) in enumerate(QUESTIONS, 1):
-    page = "Quiz%d/" % q
-    QUIZ_RECTS.update({"Quiz%d" % q: ui.FULL, page + "Quiz%dImage" % q: ((-200, 260), (900, 60))})
-    for k, (mode, _) in enumerate(rows):
-        QUIZ_RECTS.update({page + "Q%d%sWhat" % (q, mode): ((-380, 140 - 90 * k), (520, 60)),
-                           page + "Q%d%sBox" % (q, mode): ((100, 140 - 90 * k), (260, 56)),
-                           page + mode + "FillArea": ((100, 140 - 90 * k), (260, 56))})
-QUIZ_RECTS.update({"Quiz3/AnswerArrows": ((-200, -150), (700, 40)), "Quiz4/Quiz4Reveal": ((-200, -150), (700, 40))})
-ui.lay(quiz, QUIZ_RECTS)
+ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
 quiz_button = ui.at(ui.button("QuizButton", "Quiz"), (-384, 200), (170, 52), ui.BR)
 bind(quiz_button, call(quiz, None, "SetActive", True))
 canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, inference, instructions,

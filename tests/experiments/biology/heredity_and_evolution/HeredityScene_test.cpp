@@ -169,7 +169,7 @@ TEST_F(HeredityLab, AResetReturnsToTheParentsWithEveryQuizEmptied) {
     for (auto& q : cross->quizActivitys) q->SetTrueAndFalse();
     cross->quizGeno[1]->SetTrueAndFalse();
     cross->Panel(21)->SetActive(true);
-    Show(cross->autofills[0], true);
+    kit::Show(cross->autofills[0], true);
     cross->ResetCross();
     EXPECT_TRUE(Shown("Canvas/PeaCross/PeaParents"));
     EXPECT_FALSE(Shown("Canvas/PeaCross/PeaQuiz21"));

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/chemistry/changes_around_us/ReversibleQuizController.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -112,7 +113,7 @@ TEST_F(Opening, TheQuestionOpensCleanAgainAndSaysWhatItJudged) {
     ASSERT_TRUE(world.RunUntil([] { return !Shown("ReversableQuiz"); }, 2));
 
     // Asked again: nothing of the last answer is left.
-    kit::TabbedLabUI::FindInActiveByName("ReversableQuiz")->SetActive(true);
+    kit::FindAny("ReversableQuiz")->SetActive(true);
     world.Step();
     world.Step();
     for (const char* mark : {"RevSelected", "RevRight", "RevWrong", "IrrSelected", "IrrRight", "IrrWrong"})

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/chemistry/changes_around_us/ExperimentObject.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
     auto* ui = UIManager::instance.get();
     ASSERT_NE(ui, nullptr);
     // The inference panel is hidden until an experiment reaches its inference.
-    auto* panel = UIManager::FindInActiveByName("InferencePanel")->GetComponent<InferencePanelSetText>();
+    auto* panel = kit::FindAny("InferencePanel")->GetComponent<InferencePanelSetText>();
     for (const Tour& t : kTour) {
         SCOPED_TRACE(t.experiment);
         // Announced: the group tab and the experiment button carry prompts; nothing else opens.

@@ -1,0 +1,44 @@
+#pragma once
+// The Boyle's law bench (a lab's BoyleslawController): the J-tube's two mercury columns, the
+// movable open limb, the gauge with its needle and pressure text, and the mercury beaker. The
+// columns ease to their levels over half a second; the open one overshoots a little and settles.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "experiments/kit/holders/Channel.h"
+
+namespace engine {
+class Component;
+}
+
+namespace kit::gaslaw {
+
+class BoylesLawApparatus : public engine::Behaviour, public PerChannel<BoylesLawApparatus> {
+  public:
+    std::string bus;
+    engine::Ref<engine::GameObject> left_liq, right_liq, needle, right_tube, lefttube, Beaker;
+    engine::Ref<engine::Component> pressuretext;
+    bool mercuryfilluped = false, fillmercuryfinish = false;
+    // Seconds the pour animations run before the columns stand at their levels.
+    float pourSeconds = 11;
+
+    void Awake() override { Publish(bus, this); }
+    void OnEnable() override;
+    void Update() override;
+
+    void Setleftliquidhight(float h);
+    void Setrightliquidhight(float h);
+    void Bothgalsstube_fillUp();
+    void rotateneedle(float degrees);
+    // The open limb's height relative to its parent.
+    void SetOpenLimb(float y);
+    void MoveOpenLimb(float dy);
+
+  private:
+    engine::Routine Pour();
+    engine::Routine Column(engine::GameObject* column, float h, bool overshoot);
+    void ArrowsAfterMove();
+};
+
+}  // namespace kit::gaslaw

@@ -1,0 +1,348 @@
+// The gas-law family as scene data sees it: the kit's classes under "kit.", the base classes of a
+// lab's own names.
+#include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/media/AudioSource.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/gaslaw/AirPump.h"
+#include "experiments/kit/gaslaw/AxisLine.h"
+#include "experiments/kit/gaslaw/BoylesGate.h"
+#include "experiments/kit/gaslaw/BoylesLawApparatus.h"
+#include "experiments/kit/gaslaw/BoylesLawArrows.h"
+#include "experiments/kit/gaslaw/BoylesLawPanel.h"
+#include "experiments/kit/gaslaw/ChamberDoor.h"
+#include "experiments/kit/gaslaw/DofGate.h"
+#include "experiments/kit/gaslaw/DofPanel.h"
+#include "experiments/kit/gaslaw/FillLine.h"
+#include "experiments/kit/gaslaw/GasBox.h"
+#include "experiments/kit/gaslaw/GraphKindButtons.h"
+#include "experiments/kit/gaslaw/HoldConstantPanel.h"
+#include "experiments/kit/gaslaw/Hydrogen.h"
+#include "experiments/kit/gaslaw/IdealGasApparatus.h"
+#include "experiments/kit/gaslaw/IdealGasGate.h"
+#include "experiments/kit/gaslaw/IdealGasPanel.h"
+#include "experiments/kit/gaslaw/MercuryBeaker.h"
+#include "experiments/kit/gaslaw/MoleculeModels.h"
+#include "experiments/kit/gaslaw/Moleculespass.h"
+#include "experiments/kit/gaslaw/PlateDoor.h"
+#include "experiments/kit/gaslaw/PressurePlate.h"
+#include "experiments/kit/gaslaw/ReadingRow.h"
+#include "experiments/kit/gaslaw/ReadingTable.h"
+#include "experiments/kit/gaslaw/RideCameraHook.h"
+#include "experiments/kit/gaslaw/TubeDrag.h"
+#include "experiments/kit/gaslaw/TyreGate.h"
+#include "experiments/kit/gaslaw/TyrePanel.h"
+#include "experiments/kit/gaslaw/TyreRide.h"
+#include "experiments/kit/gaslaw/ValveKnob.h"
+#include "experiments/kit/graphs/PointGraph.h"
+#include "framework/guidance/HighligtingObjectsData.h"
+#include "framework/instructions/InstructionsManager.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace kit::gaslaw;
+
+QUILLET_REGISTER(KitGasLaw) {
+    using BP = BoylesLawPanel;
+    Class<BP, Behaviour>("kit.BoylesLawPanel")
+        .Field("HightofAirTrap", &BP::HightofAirTrap)
+        .Field("One_ATM", &BP::One_ATM)
+        .Field("pi", &BP::pi)
+        .Field("deltahLimit", &BP::deltahLimit)
+        .Field("alldefaultl", &BP::alldefaultl)
+        .Field("WidthofCylinderSlider", &BP::WidthofCylinderSlider)
+        .Field("userDeltah", &BP::userDeltah)
+        .Field("deltahtextvalue", &BP::deltahtextvalue)
+        .Field("takeradingcount", &BP::takeradingcount)
+        .Field("placeholder", &BP::placeholder)
+        .Field("x", &BP::x)
+        .Field("y", &BP::y)
+        .Field("plotLabel", &BP::plotLabel)
+        .Field("inputdeltah", &BP::inputdeltah)
+        .Field("plotgraph_button", &BP::plotgraph_button)
+        .Field("TableReading", &BP::TableReading)
+        .Field("FirstClick", &BP::FirstClick)
+        .Field("pv_button", &BP::pv_button)
+        .Field("Table", &BP::Table)
+        .Field("Graph", &BP::Graph)
+        .Field("GraphBacki", &BP::GraphBacki)
+        .Field("TakereadingPopup", &BP::TakereadingPopup)
+        .Field("popup", &BP::popup)
+        .Field("text", &BP::text)
+        .Field("text_y", &BP::text_y)
+        .Field("window_graph", &BP::window_graph)
+        .Method("WidthofcylinderMove", &BP::WidthofcylinderMove)
+        .Method("snapSlider", &BP::snapSlider)
+        .Method("tooglrradiusClick", &BP::tooglrradiusClick)
+        .Method("user_deltaSubmit", &BP::user_deltaSubmit)
+        .Method("Takereading", &BP::Takereading)
+        .Method("ShowTable", &BP::ShowTable)
+        .Method("plotgraph", &BP::plotgraph)
+        .Method("PN_graph", &BP::PN_graph)
+        .Method("P_onebyV_graph", &BP::P_onebyV_graph)
+        .Method("mercuryfillUp", &BP::mercuryfillUp);
+    using BA = BoylesLawApparatus;
+    Class<BA, Behaviour>("kit.BoylesLawApparatus")
+        .Field("left_liq", &BA::left_liq)
+        .Field("right_liq", &BA::right_liq)
+        .Field("needle", &BA::needle)
+        .Field("right_tube", &BA::right_tube)
+        .Field("lefttube", &BA::lefttube)
+        .Field("Beaker", &BA::Beaker)
+        .Field("pressuretext", &BA::pressuretext)
+        .Field("pourSeconds", &BA::pourSeconds);
+    Class<BoylesLawArrows, Behaviour>("kit.BoylesLawArrows")
+        .Field("up", &BoylesLawArrows::up)
+        .Field("down", &BoylesLawArrows::down)
+        .Field("panel", &BoylesLawArrows::panel)
+        .Method("deltsh_Increment", &BoylesLawArrows::deltsh_Increment)
+        .Method("deltsh_Decrement", &BoylesLawArrows::deltsh_Decrement);
+    Class<MercuryBeaker, Behaviour>("kit.MercuryBeaker")
+        .Field("outline", &MercuryBeaker::outline)
+        .Field("skinrender", &MercuryBeaker::skinrender)
+        .Method("aniamtionAdd_event", &MercuryBeaker::aniamtionAdd_event);
+    Class<FillLine, Behaviour>("kit.FillLine")
+        .Field("pos1", &FillLine::pos1)
+        .Field("pos2", &FillLine::pos2)
+        .Method("FinishedFill", &FillLine::FinishedFill);
+    Class<TubeDrag, Behaviour>("kit.TubeDrag").Field("blendWeightsl", &TubeDrag::blendWeightsl);
+    Class<ReadingTable, Behaviour>("kit.ReadingTable").Field("TableEntry", &ReadingTable::TableEntry);
+    Class<ReadingRow, Behaviour>("kit.ReadingRow").Field("dataText", &ReadingRow::dataText);
+    using GK = GraphKindButtons;
+    Class<GK, Behaviour>("kit.GraphKindButtons")
+        .Field("x", &GK::x)
+        .Field("y", &GK::y)
+        .Field("color", &GK::color)
+        .Field("colorred", &GK::colorred)
+        .Field("allbuttons", &GK::allbuttons)
+        .Field("notes", &GK::notes)
+        .Method("Button_Click", &GK::Button_Click)
+        .Method("SetDefault", &GK::SetDefault)
+        .Method("PV_Click", &GK::PV_Click)
+        .Method("PoneVClick", &GK::PoneVClick)
+        .Method("Settexthyperbolic", &GK::Settexthyperbolic)
+        .Method("Settextstraightline", &GK::Settextstraightline);
+
+    using IP = IdealGasPanel;
+    Class<IP, Behaviour>("kit.IdealGasPanel")
+        .Field("objectsData", &IP::objectsData)
+        .Field("allDisableWhenInstructionOn", &IP::allDisableWhenInstructionOn)
+        .Field("alltoggles", &IP::alltoggles)
+        .Field("n_slider", &IP::n_slider)
+        .Field("v_slider", &IP::v_slider)
+        .Field("t_slider", &IP::t_slider)
+        .Field("Volumesliderforcuboid", &IP::Volumesliderforcuboid)
+        .Field("Graph", &IP::Graph)
+        .Field("window_graph", &IP::window_graph)
+        .Field("Downbutton", &IP::Downbutton)
+        .Field("x", &IP::x)
+        .Field("y", &IP::y)
+        .Field("textMesh", &IP::textMesh)
+        .Field("Vol_Max", &IP::Vol_Max)
+        .Field("PressureCon_Anim", &IP::PressureCon_Anim)
+        .Field("VolumeCon_Anim", &IP::VolumeCon_Anim)
+        .Field("TempConc_Anim", &IP::TempConc_Anim)
+        .Field("NonCon_Anim", &IP::NonCon_Anim)
+        .Field("PressureMax", &IP::PressureMax)
+        .Field("NobPopup", &IP::NobPopup)
+        .Field("Down", &IP::Down)
+        .Field("UP", &IP::UP)
+        .Field("PV", &IP::PV)
+        .Field("Transparent", &IP::Transparent)
+        .Field("sprite", &IP::sprite)
+        .Field("playpause", &IP::playpause)
+        .Field("maxRecorded", &IP::maxRecorded)
+        .Method("nSlidermove", &IP::nSlidermove)
+        .Method("VolumeSlidermove", &IP::VolumeSlidermove)
+        .Method("tempatureSlidermove", &IP::tempatureSlidermove)
+        .Method("pressureclick", &IP::pressureclick)
+        .Method("volumeclick", &IP::volumeclick)
+        .Method("Tempatureclick", &IP::Tempatureclick)
+        .Method("Noneclick", &IP::Noneclick)
+        .Method("Pressure_TempClickclickinupdate", &IP::Pressure_TempClickclickinupdate)
+        .Method("Volume_TempClickclickinupdate", &IP::Volume_TempClickclickinupdate)
+        .Method("Temperatureon", &IP::Temperatureon)
+        .Method("TempetureOff", &IP::TempetureOff)
+        .Method("Pause_play_temp", &IP::Pause_play_temp)
+        .Method("tempertaureZero", &IP::tempertaureZero)
+        .Method("GraphToogle", &IP::GraphToogle)
+        .Method("Setgraphtrue", &IP::Setgraphtrue)
+        .Method("Stopallcoroutinedependency", &IP::Stopallcoroutinedependency);
+    using IA = IdealGasApparatus;
+    Class<IA, Behaviour>("kit.IdealGasApparatus")
+        .Field("Flames", &IA::Flames)
+        .Field("Nitrogen", &IA::Nitrogen)
+        .Field("nobs", &IA::nobs)
+        .Field("Flamepan", &IA::Flamepan)
+        .Field("NitrogenPan", &IA::NitrogenPan)
+        .Field("door", &IA::door)
+        .Field("doorway", &IA::doorway)
+        .Field("pressureplate", &IA::pressureplate)
+        .Field("needle", &IA::needle)
+        .Field("temptextvalue", &IA::temptextvalue)
+        .Field("pressuretextvalue", &IA::pressuretextvalue)
+        .Field("flame", &IA::flame)
+        .Method("lid_open", &IA::lid_open)
+        .Method("lid_close", &IA::lid_close);
+    Class<HoldConstantPanel, Behaviour>("kit.HoldConstantPanel")
+        .Field("Backaround", &HoldConstantPanel::Backaround)
+        .Field("color", &HoldConstantPanel::color);
+    using PP = PressurePlate;
+    Class<PP, Behaviour>("kit.PressurePlate")
+        .Field("buttons", &PP::buttons)
+        .Method("Increase", &PP::Increase)
+        .Method("Playafter", &PP::Playafter)
+        .Method("Decrease", &PP::Decrease)
+        .Method("ValueChange", &PP::ValueChange)
+        .Method("OnMouseDragonslider", &PP::OnMouseDragonslider)
+        .Method("OnMouseDroponSlider", &PP::OnMouseDroponSlider)
+        .Method("snapSlider", &PP::snapSlider);
+    Class<GasBox, Behaviour>("kit.GasBox")
+        .Field("location", &GasBox::location)
+        .Field("bouncy", &GasBox::bouncy)
+        .Field("maxMolecules", &GasBox::maxMolecules)
+        .Field("seed", &GasBox::seed)
+        .Method("movingwhilesliding", &GasBox::movingwhilesliding)
+        .Method("Stopmovingwhilesliding", &GasBox::Stopmovingwhilesliding);
+    Class<ValveKnob, Behaviour>("kit.ValveKnob").Field("hydrogen", &ValveKnob::hydrogen);
+    Class<Moleculespass, Behaviour>("kit.Moleculespass");
+    Class<ChamberDoor, Behaviour>("kit.ChamberDoor");
+    Class<PlateDoor, Behaviour>("kit.PlateDoor").Field("animator", &PlateDoor::animator);
+    Class<Hydrogen, Behaviour>("kit.Hydrogen");
+
+    using TP = TyrePanel;
+    Class<TP, Behaviour>("kit.TyrePanel")
+        .Field("alldefaultl", &TP::alldefaultl)
+        .Field("TempGarage", &TP::TempGarage)
+        .Field("tempvalue", &TP::tempvalue)
+        .Field("road_temp", &TP::road_temp)
+        .Field("BodyText", &TP::BodyText)
+        .Field("allbutton", &TP::allbutton)
+        .Field("OffUI", &TP::OffUI)
+        .Field("temp_road", &TP::temp_road)
+        .Field("RoadImage", &TP::RoadImage)
+        .Field("time_", &TP::time_)
+        .Field("popup", &TP::popup)
+        .Field("pvt", &TP::pvt)
+        .Field("tvp", &TP::tvp)
+        .Method("Temp_slidermove", &TP::Temp_slidermove)
+        .Method("SetTemp", &TP::SetTemp)
+        .Method("SeassionChange", &TP::SeassionChange)
+        .Method("SpeedupAnim", &TP::SpeedupAnim)
+        .Method("Popup", &TP::Popup);
+    using TR = TyreRide;
+    Class<TR, Behaviour>("kit.TyreRide")
+        .Field("bike", &TR::bike)
+        .Field("ground_mat", &TR::ground_mat)
+        .Field("road_mat", &TR::road_mat)
+        .Field("Airpump", &TR::Airpump)
+        .Field("g_O", &TR::g_O)
+        .Method("doanimation", &TR::doanimation);
+    Class<AirPump, Behaviour>("kit.AirPump").Field("STATE", &AirPump::STATE).Field("text", &AirPump::text);
+    Class<RideCameraHook, Behaviour>("kit.RideCameraHook")
+        .Method("freezerotationofcamera_Gaslaw", &RideCameraHook::freezerotationofcamera_Gaslaw);
+
+    using DP = DofPanel;
+    Class<DP, Behaviour>("kit.DofPanel")
+        .Field("objectsData", &DP::objectsData)
+        .Field("alldefaulrbutton", &DP::alldefaulrbutton)
+        .Field("Mono", &DP::Mono)
+        .Field("Dia", &DP::Dia)
+        .Field("Tri", &DP::Tri)
+        .Field("Translational", &DP::Translational)
+        .Field("Rotational", &DP::Rotational)
+        .Field("Vibration", &DP::Vibration)
+        .Field("tickimageofall", &DP::tickimageofall)
+        .Field("tick_untick", &DP::tick_untick)
+        .Field("hintbutton", &DP::hintbutton)
+        .Field("Rightside_highlet", &DP::Rightside_highlet)
+        .Field("Leftside_highlet", &DP::Leftside_highlet)
+        .Field("Hintleftimage", &DP::Hintleftimage)
+        .Field("markers", &DP::markers)
+        .Field("Submit", &DP::Submit)
+        .Method("RightSideClickButton", &DP::RightSideClickButton)
+        .Method("LeftSideButtonClick", &DP::LeftSideButtonClick)
+        .Method("SubmitPress", &DP::SubmitPress)
+        .Method("HintPress", &DP::HintPress)
+        .Method("SeperateHintbuttonpress", &DP::SeperateHintbuttonpress)
+        .Method("PHintpress", &DP::PHintpress);
+    using MM = MoleculeModels;
+    Class<MM, Behaviour>("kit.MoleculeModels")
+        .Field("Monoatomic_Trans", &MM::Monoatomic_Trans)
+        .Field("Diatomic_Trans", &MM::Diatomic_Trans)
+        .Field("Diatomic_Roto", &MM::Diatomic_Roto)
+        .Field("Triatomic_trans", &MM::Triatomic_trans)
+        .Field("Triatomic_Roto", &MM::Triatomic_Roto)
+        .Field("Triatomic_vib", &MM::Triatomic_vib)
+        .Field("Lines", &MM::Lines)
+        .Field("Atom", &MM::Atom)
+        .Field("xyzlines", &MM::xyzlines)
+        .Field("Otherlines_expectxyz", &MM::Otherlines_expectxyz)
+        .Field("alllines", &MM::alllines);
+    Class<AxisLine, Behaviour>("kit.AxisLine").Field("atoms", &AxisLine::atoms);
+
+    Class<CardGate, Behaviour>("kit.CardGate")
+        .Field("instructionsManager", &CardGate::instructionsManager)
+        .Field("defaultWait", &CardGate::defaultWait);
+    using IG = IdealGasGate;
+    Class<IG, CardGate>("kit.IdealGasGate")
+        .Method("MoleculesFree", &IG::MoleculesFree)
+        .Method("TempClick", &IG::TempClick)
+        .Method("VolumeUp", &IG::VolumeUp)
+        .Method("lidopen", &IG::lidopen)
+        .Method("Heatclick", &IG::Heatclick)
+        .Method("CoolClick", &IG::CoolClick)
+        .Method("OffClick", &IG::OffClick)
+        .Method("Play_PauseClick", &IG::Play_PauseClick)
+        .Method("TempZero", &IG::TempZero)
+        .Method("Graph", &IG::Graph)
+        .Method("HeatButonoff", &IG::HeatButonoff)
+        .Method("OffButonoff", &IG::OffButonoff)
+        .Method("ColdButonoff", &IG::ColdButonoff)
+        .Method("Resett", &IG::Resett);
+    using DG = DofGate;
+    Class<DG, CardGate>("kit.DofGate")
+        .Method("MonoClick", &DG::MonoClick)
+        .Method("DiaClick", &DG::DiaClick)
+        .Method("MOnotransClick", &DG::MOnotransClick)
+        .Method("autoClickonArrow", &DG::autoClickonArrow)
+        .Method("TransSubmit", &DG::TransSubmit)
+        .Method("Resett", &DG::Resett);
+    using BG = BoylesGate;
+    Class<BG, CardGate>("kit.BoylesGate")
+        .Field("Child", &BG::Child)
+        .Field("Ideal", &BG::Ideal)
+        .Field("Boyls", &BG::Boyls)
+        .Method("Clicked05", &BG::Clicked05)
+        .Method("beakerClick", &BG::beakerClick)
+        .Method("UparrowClick", &BG::UparrowClick)
+        .Method("SubmitPress", &BG::SubmitPress)
+        .Method("TakeReadingClick", &BG::TakeReadingClick)
+        .Method("AddFivedatinTable", &BG::AddFivedatinTable)
+        .Method("PlotgraphClick", &BG::PlotgraphClick)
+        .Method("Resett", &BG::Resett);
+    using TG = TyreGate;
+    Class<TG, CardGate>("kit.TyreGate")
+        .Field("ConceptTab", &TG::ConceptTab)
+        .Field("BoylesTab", &TG::BoylesTab)
+        .Field("GasTab", &TG::GasTab)
+        .Field("ConceptChild", &TG::ConceptChild)
+        .Field("experiment", &TG::experiment)
+        .Field("experimentui", &TG::experimentui)
+        .Method("gaslawtabClick", &TG::gaslawtabClick)
+        .Method("temp_Gauge_Move", &TG::temp_Gauge_Move)
+        .Method("AirpumpClick", &TG::AirpumpClick)
+        .Method("ClickonSession", &TG::ClickonSession)
+        .Method("ClickonSpeedup", &TG::ClickonSpeedup);
+}

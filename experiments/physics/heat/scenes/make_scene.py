@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Writes Heat.json, the heat lab: one bench, seven experiments under two groups of tabs.
+
+"Measuring Heat": the laboratory and the clinical thermometer, each in a beaker over a burner whose
+knob lights and puts out the flame while the mercury rises. "Transfer of Heat": conduction (wax
+nails drop from four metal rods heated at their joint), convection (crystals colour the rising
+water of a bowl over a burner), radiation ("Experiment 1": a bulb warms a white and a black can;
+"Experiment 2": two cans of hot water cool) and the heat-transfer quiz. The temperature question
+and the thermometer's gauge stand on their own canvas ("UICanvas"), as the bench reads them.
+
+Every builder is the scene library's; this file holds only the bench's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import move, scale, show, turn, value  # noqa: E402
+
+NS = "Heat."
+GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+MERCURY = [0.75, 0.1, 0.1, 1]
+RISE = 8  # seconds the mercury takes from the start mark to the top of the scale
+STEP = 1  # seconds of a part's own step clip
+
+
+def knob(name, triggers, pos):
+    """A burner knob: each click turns it (on, then off)."""
+    k = kit.part(NS, name, triggers, toggle=2)
+    apparatus.look(k, "cylinder", pos, (0.05, 0.015, 0.05), [0.8, 0.15, 0.12, 1], (90, 0, 0))
+    on, off = triggers
+    return kit.clips(k, **{on: [turn("", (0, (90, 0, 0)), (STEP, (90, 0, 90)))],
+                           off: [turn("", (0, (90, 0, 90)), (STEP, (90, 0, 0)))]})
+
+
+def flame(x, z, top):
+    """The burner's flame ("Bunsane_Plane Variant"): drawn only while the burner burns."""
+    # Drawn from its foot at the barrel's top, as tall as the burner's heat makes it (0.3 to 1 of this).
+    f = apparatus.prop("Bunsane_Plane Variant", "capsule", (x, top + 0.2, z), (0.06, 0.2, 0.06), apparatus.FLAME)
+    f["components"][0]["enabled"] = False
+    f["components"][0]["material"]["floats"] = {"_Flame_Size": 0.3}
+    return f
+
+
+def label(name, text, pos):
+    """A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens."""
+    o = O(name, [{"type": NS + "Label"}, {"type": "TextMesh", "text": text, "characterSize": 0.02, "fontSize": 40,
+                                          "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False,
+          pos=pos)
+    return o
+
+
+def thermometer(name, bulb_at, length, start, top, state_name, events=(), extra_states=()):
+    """A thermometer standing in a beaker: its glass, its bulb and the mercury line ("Mercury_Line_2",
+    whose "_tile" is the reading) that its rise state drives from `start` to `top`."""
+    x, y, z = bulb_at
+    line = apparatus.prop("Mercury_Line_2", "cylinder", (0, 0.02, 0), (0.008, 0.02, 0.008), MERCURY)
+    line["components"][0]["material"]["floats"] = {"_tile": start}
+    grown = 0.02 + (length / 2 - 0.02) * 0.9
+    t = O(name, [{"type": NS + "ThermometerUtils"},
+                 kit.anim(name, [state(state_name, RISE, list(events), curves=[
+                     value("Mercury_Line_2", "_tile", (0, start), (RISE, top)),
+                     scale("Mercury_Line_2", (0, (0.008, 0.02, 0.008)), (RISE, (0.008, grown, 0.008))),
+                     move("Mercury_Line_2", (0, (0, 0.02, 0)), (RISE, (0, grown, 0)))])] + list(extra_states))],
+          [apparatus.prop(name + "Glass", "cylinder", (0, length / 2, 0), (0.022, length / 2, 0.022), GLASS),
+           apparatus.prop(name + "Bulb", "sphere", (0, 0, 0), (0.028, 0.028, 0.028), MERCURY), line],
+          pos=(x, y, z))
+    return t
+
+
+def heater(prefix, x, z, knob_name, triggers, tripod_height=0.3):
+    """A burner on the bench with its knob and flame, a tripod over it."""
+    top = 0.2
+    return [apparatus.burner(prefix + "Burner", (x, 0, z), height=top), flame(x, z, top),
+            knob(knob_name, triggers, (x + 0.1, 0.04, z - 0.02)),
+            apparatus.tripod(prefix + "Tripod", (x, 0, z), height=tripod_height, radius=0.13)]
+
+
+# ---- the seven benches -------------------------------------------------------------------------
+def bubbles():
+    """The beaker's bubble sets (its child 0): the first shown as the water warms, then two more."""
+    return O("Bubbles", [], [apparatus.prop("BubbleSet%d" % i, "sphere", (0.03 * (i - 1), 0.05 + 0.04 * i, 0),
+                                            (0.02, 0.02, 0.02), [1, 1, 1, 0.7], active=False) for i in range(3)],
+             active=False)
+
+
+def thermometer_bench(name, therm, knob_name, triggers, start, top, state_name, events=(), extra=()):
+    beaker = apparatus.beaker("BeakerMain", (0, 0.31, 0.5), height=0.22, radius=0.1, liquid=0.7)
+    beaker["children"].insert(0, bubbles())
+    t = thermometer(therm, (0, 0.36, 0.5), 0.42, start, top, state_name, events, extra)
+    stand = apparatus.stand_and_clamp(name + "Stand", (-0.3, 0, 0.5), height=0.85, clamp_at=0.7, reach=0.3)
+    return O(name, [], heater(name, 0, 0.5, knob_name, triggers) + [beaker, t, stand,
+                                                                    label(name + "Label", therm.replace("_", " "),
+                                                                          (0, 0.95, 0.5)),
+                                                                    label(name + "KnobLabel", "Burner knob",
+                                                                          (0.25, 0.12, 0.4))], active=False)
+
+
+lab_bench = thermometer_bench("LabThermometerBench", "Laboratory_Thermometer", "Nob_Lab", ["NobTurnLab", "NobTurnLabOff"],
+                              0.77, 1.4, "MercuryRaiseLabThermometer",
+                              events=[(RISE * 0.4, "EnableBubbles"), (RISE * 0.6, "EnableBubbleGradually")])
+glass_crack = state("Glass_Crack", 0.5, curves=[turn("Clinical_ThermometerGlass", (0, (0, 0, 0)), (0.5, (0, 0, 8)))])
+clinical_bench = thermometer_bench("ClinicalThermometerBench", "Clinical_Thermometer", "Nob",
+                                   ["NobTurnClinical", "NobTurnClinicalOff"], 0.63, 1.24,
+                                   "RaiseClinicalThermometerMercury", extra=[glass_crack])
+
+# Conduction: four rods meet over the burner, each with a wax nail at its far end; the rods' clip
+# drops the nails by the heat each metal carries, best first.
+NAILS = [("Wax_Nail_5", "Silver", (0.45, 0.0), 6), ("Wax_Nail_1", "Gold", (-0.45, 0.0), 12),
+         ("Wax_Nail_4", "Aluminium", (0, 0.45), 20), ("Wax_Nail_3", "Iron", (0, -0.45), 30)]
+DROPS = {"Silver": "DropNailSilver", "Gold": "DropNailGold", "Aluminium": "DropNailAluminium", "Iron": "DropNailIron"}
+ROD_Y = 0.36
+rods, nails = [], []
+for nail, metal, (dx, dz), _ in NAILS:
+    rods.append(apparatus.rod(metal + "Rod", (0, ROD_Y, 0.5), (dx, ROD_Y, 0.5 + dz), 0.012,
+                              [0.8, 0.8, 0.82, 1] if metal != "Gold" else [0.9, 0.75, 0.3, 1]))
+    n = apparatus.prop(nail, "cylinder", (dx, ROD_Y - 0.05, 0.5 + dz), (0.012, 0.04, 0.012), [0.95, 0.93, 0.8, 1])
+    n["components"].append(kit.anim(nail, [state(nail + "_Drop", 1, curves=[
+        move("", (0, (dx, ROD_Y - 0.05, 0.5 + dz)), (1, (dx, 0.04, 0.5 + dz)))])]))
+    nails.append(n)
+planes = O("ConductionPlanes", [{"type": NS + "WaxNailHandler"}, kit.anim("ConductionPlanes", [state(
+    "Conduction_Planes", 34, [(t, DROPS[m]) for _, m, _, t in NAILS])])], rods + nails)
+switch = kit.part(NS, "Burner_Switch", ["Burner_Switch"])
+apparatus.look(switch, "cube", (0.35, 0.04, 0.2), (0.1, 0.06, 0.08), [0.25, 0.3, 0.4, 1])
+kit.clips(switch, Burner_Switch=[move("", (0, (0.35, 0.04, 0.2)), (0.3, (0.35, 0.03, 0.2)), (STEP, (0.35, 0.04, 0.2)))])
+conduction_bench = O("ConductionBench", [], [apparatus.burner("ConductionBurner", (0, 0, 0.5), height=0.2),
+                                             flame(0, 0.5, 0.2), switch, planes,
+                                             apparatus.stand_and_clamp("ConductionStand", (-0.7, 0, 0.9), 0.5, 0.36,
+                                                                       0.2),
+                                             label("ConductionLabel", "Wax nails", (0.45, 0.5, 0.5))], active=False)
+
+# Convection: a bowl of water over the burner; the spatula drops colour crystals in, the warmed
+# coloured water rises in the middle and sinks at the sides (the arrows).
+bowl_water = apparatus.prop("Color_Bowl", "cylinder", (0, 0.34, 0.5), (0.3, 0.02, 0.3), [0.55, 0.1, 0.55, 0.8])
+bowl_water["components"][0]["enabled"] = False
+bowl_water["components"].append(kit.anim("Color_Bowl", [state("upsidemove", 4, curves=[
+    scale("", (0, (0.3, 0.02, 0.3)), (4, (0.3, 0.09, 0.3))), move("", (0, (0, 0.34, 0.5)), (4, (0, 0.4, 0.5)))])]))
+crystals = apparatus.prop("Color_Bowl_inside", "sphere", (0.05, 0.5, 0.5), (0.03, 0.03, 0.03), [0.45, 0.05, 0.5, 1])
+crystals["components"].append(kit.anim("Color_Bowl_inside", [state("Dropinside", 1, curves=[
+    move("", (0, (0.05, 0.5, 0.5)), (1, (0.05, 0.33, 0.5)))])]))
+arrows = O("ConvectionArrows", [], [apparatus.prop("ArrowUp", "cylinder", (0, 0.42, 0.5), (0.015, 0.05, 0.015), ui.RED),
+                                    apparatus.prop("ArrowDownL", "cylinder", (-0.11, 0.42, 0.5), (0.015, 0.05, 0.015),
+                                                   ui.BLUE),
+                                    apparatus.prop("ArrowDownR", "cylinder", (0.11, 0.42, 0.5), (0.015, 0.05, 0.015),
+                                                   ui.BLUE)], active=False)
+potassium = O("PotasiumEffect", [], [O("PotasiumEffectSet", [], [O("PotasiumEffectSpot"), arrows])])
+spatula = kit.part(NS, "Spatula", ["Spatula"])
+apparatus.look(spatula, "cube", (0.35, 0.32, 0.5), (0.2, 0.01, 0.03), METAL)
+kit.clips(spatula, Spatula=[move("", (0, (0.35, 0.32, 0.5)), (0.5, (0.12, 0.52, 0.5)), (STEP, (0.35, 0.32, 0.5))),
+                            turn("", (0, (0, 0, 0)), (0.5, (0, 0, -30)), (STEP, (0, 0, 0)))])
+bowl = O("ConvectionBowl", [], [apparatus.prop("BowlGlass", "cylinder", (0, 0.38, 0.5), (0.32, 0.08, 0.32), GLASS)])
+convection_bench = O("ConvectionBench", [], heater("Convection", 0, 0.5, "Nob", ["NobTurn", "NobTurnOff"]) +
+                     [bowl, bowl_water, crystals, potassium, spatula,
+                      label("ConvectionLabel", "Colour crystals", (0.35, 0.45, 0.5))], active=False)
+
+
+def can(name, x, colour, hot=False):
+    """A can on the bench (its label is child 2); a click moves it under the bulb, the next back."""
+    c = kit.part(NS, name, [name, name + "_Return"], toggle=2, kids=[
+        apparatus.prop(name + "Top", "cylinder", (0, 1.02, 0), (0.9, 0.02, 0.9), METAL),
+        apparatus.prop(name + "Band", "cylinder", (0, 0, 0), (1.02, 0.1, 1.02), METAL),
+        O(name + "Label", [{"type": "TextMesh", "text": name.replace("_", " "), "characterSize": 0.02,
+                            "fontSize": 36, "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 2.4, 0))])
+    apparatus.look(c, "cylinder", (x, 0.1, 0.55), (0.12, 0.1, 0.12), colour)
+    near = (x * 0.55, 0.1, 0.55)
+    return kit.clips(c, **{name: [move("", (0, (x, 0.1, 0.55)), (STEP, near))],
+                           name + "_Return": [move("", (0, near), (STEP, (x, 0.1, 0.55)))]})
+
+
+def reading_thermometer(name, triggers):
+    """The thermometer that reads both cans, lifted out with its step."""
+    t = kit.part(NS, "Laboratory_Thermometer_2", triggers, toggle=len(triggers) if len(triggers) > 1 else None)
+    apparatus.look(t, "cylinder", (0, 0.4, 0.45), (0.02, 0.2, 0.02), GLASS)
+    states = {triggers[0]: [move("", (0, (0, 0.4, 0.45)), (STEP / 2, (0, 0.35, 0.45)), (STEP, (0, 0.4, 0.45)))]}
+    if len(triggers) > 1:
+        states[triggers[1]] = [move("", (0, (0, 0.4, 0.45)), (STEP, (0, 0.55, 0.3)))]
+    return kit.clips(t, **states)
+
+
+bulb = O("Bulb", [], [O("BulbLight", [{"type": "Light", "lightType": "Point", "intensity": 2, "range": 1,
+                                       "color": [1, 0.9, 0.6, 1]}], active=False, pos=(0, 0.55, 0.55)),
+                      apparatus.prop("BulbHolder", "cylinder", (0, 0.7, 0.55), (0.04, 0.05, 0.04), DARK),
+                      apparatus.prop("BulbGlass", "sphere", (0, 0.6, 0.55), (0.1, 0.12, 0.1), [1, 0.97, 0.8, 0.9])])
+bulb["children"][2]["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.85, 0.4, 1]
+lamp_switch = kit.part(NS, "Switch", ["Button", "ButtonOff"], toggle=2)
+apparatus.look(lamp_switch, "cube", (0.45, 0.03, 0.3), (0.08, 0.04, 0.06), [0.25, 0.3, 0.4, 1])
+kit.clips(lamp_switch, Button=[turn("", (0, (0, 0, 0)), (STEP, (0, 0, 20)))],
+          ButtonOff=[turn("", (0, (0, 0, 20)), (STEP, (0, 0, 0)))])
+clock = kit.stopwatch(NS + "ClockController", "Clock", count_down=120, speed_up=True, pos=(-0.6, 0.12, 0.3),
+                      reading="02:00")
+clock["children"][0]["components"][0].update(characterSize=0.03, fontSize=48, anchor="MiddleCenter", color=ui.INK)
+clock["children"][0]["transform"] = {"position": [0, 0, -0.03]}
+clock["children"].append(apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.36, 0.18, 0.05), [0.9, 0.95, 0.88, 1]))
+stand_lamp = apparatus.stand_and_clamp("LampStand", (-0.3, 0, 0.55), height=0.8, clamp_at=0.72, reach=0.3)
+radiation1_bench = O("Radiation1Bench", [], [can("White_Can", -0.4, [0.95, 0.95, 0.95, 1]),
+                                             can("Black_Can", 0.4, [0.12, 0.12, 0.14, 1]), lamp_switch,
+                                             reading_thermometer("Reading", ["Laboratory_Thermometer_2_SecondUse"]),
+                                             bulb, stand_lamp], active=False)
+vapours = [apparatus.prop("Vapor", "sphere", (x, 0.35, 0.55), (0.08, 0.05, 0.08), [1, 1, 1, 0.5]) for x in (-0.4, 0.4)]
+radiation2_bench = O("Radiation2Bench", [], [can("White_Can", -0.4, [0.95, 0.95, 0.95, 1]),
+                                             can("Black_Can", 0.4, [0.12, 0.12, 0.14, 1]),
+                                             reading_thermometer("Reading", ["Experiment_2_Laboratory_Thermometer_2_SecondUse",
+                                                                             "Laboratory_Thermometer_2_Return"])]
+                     + vapours, active=False)
+
+# The heat-transfer quiz, copied afresh each time its tab is opened.
+QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
+quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
+                                   "All four answered", "Pick a way heat travels, then the box it belongs in")
+quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
+ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
+quiz_canvas = ui.canvas("QuizCanvas", [quiz], sorting=3)
+quiz_bench = O("QuizBench", [], [quiz_canvas], active=False)
+
+# ---- the screen ----------------------------------------------------------------------------------
+tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+reset = labframe.reset()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "Measure temperatures with two thermometers and see heat travel by "
+                                          "conduction, convection and radiation.", size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
+                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
+                           ui.PANEL), (24, -270), (340, 180), ui.TL)  # below the open rows of tabs
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+# The burner's speed (it speeds the bench's clock up to three times) and the titration's, both hidden
+# until a bench needs them.
+burner_slider = ui.slider("BurnerHeatSlider", 1, 3, 1, whole=True)
+burner_panel = ui.at(ui.paint(O("BurnerHeatController", [], [
+    ui.rect(ui.text("BurnerHeatCaption", "Burner heat", size=22), *ui.top_strip(34, 6)),
+    ui.at(burner_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (24, 330), (300, 112), ui.BL)
+titration_slider = ui.slider("TitrationSlider", 0, 2, 0)
+titration_panel = ui.at(O("TitrationSpeedController", [], [ui.fill(titration_slider)], active=False, ui=True),
+                        (24, 460), (260, 24), ui.BL)
+convection_button = ui.at(ui.button("ShowHideConvectionButton", "Show Movement", size=22, active=False), (24, 250),
+                          (240, 56), ui.BL)
+labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), ui.BR)
+camera_panels = O("BottomPanel", [], [labels_button], ui=True)
+canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, camera_panels, reset, burner_panel,
+                              titration_panel, convection_button, instructions, objective, *lesson.values(), tour_btn,
+                              exit_tour, ui.paint(banner, ui.YELLOW), congrats], sorting=1)
+ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"BottomPanel": ui.FULL}))
+ui.legible_tints(canvas)
+
+# The thermometer's question (child 0) and its gauge (child 1: the clinical, the broken clinical and
+# the laboratory gauge, each a slider over the thermometer's range).
+answer_field = ui.at(O("AnswerInput", [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "InputField"}],
+                       [ui.fill(ui.text("AnswerInputText", "", size=28), 8)], ui=True), (-80, -10), (220, 56), ui.C)
+answer_field["components"][1]["textComponent"] = R(answer_field["children"][0], "Text")
+submit = ui.at(ui.button("SubmitAnswer", "Submit", size=22), (120, -10), (150, 56), ui.C)
+right = ui.at(ui.paint(ui.text("CorrectAnswer", "Correct!", size=26, active=False), [0.8, 0.95, 0.8, 1]),
+              (0, -80), (420, 44), ui.C)
+wrong = ui.at(ui.paint(O("IncorrectAnswer", [], [ui.rect(ui.text("IncorrectCaption", "Not quite. It reads", size=24),
+                                                         (-60, 0), (280, 44), ui.C),
+                                                 ui.rect(ui.text("RightReading", "", size=26), (150, 0), (140, 44),
+                                                         ui.C)], active=False, ui=True), [1, 0.88, 0.85, 1]),
+              (0, -80), (460, 44), ui.C)
+temperature_quiz = ui.at(ui.paint(O("TemperatureQuiz", [], [
+    ui.rect(ui.text("TemperatureQuestion", "What temperature does the thermometer show, in \u00b0C?", size=24),
+            *ui.top_strip(60, 10)),
+    ui.at(ui.paint(ui.text("TemperatureQuizTourHint", "Type the reading, then Submit", size=20, active=False),
+                   ui.YELLOW), (0, 12), (420, 36), ui.B),
+    answer_field, submit, right, wrong], active=False, ui=True), ui.PANEL), (0, 40), (640, 280), ui.C)
+temperature_quiz["components"].append({
+    "type": NS + "TemperatureQuiz", "inputAnswer": R(answer_field), "answerText": R(wrong["children"][1]),
+    "correctAnswer": R(right), "incorrectAnswer": R(wrong), "submitButton": R(submit)})
+bind(submit, call(temperature_quiz, NS + "TemperatureQuiz", "CheckAnswer"))
+
+
+def gauge(name, lo, hi):
+    return ui.at(O(name, [], [ui.rect(ui.text(name + "Caption", name.replace("Gauge", " thermometer"), size=20),
+                                      *ui.top_strip(30, 4)),
+                              ui.at(ui.slider(name + "Slider", lo, hi, lo, handle=False, color=MERCURY), (0, 20),
+                                    (220, 22), ui.B)], active=False, ui=True), (0, 0), (240, 80), ui.C)
+
+
+layout = ui.fill(O("Thermometer_Layout", [], [gauge("ClinicalGauge", 35, 42), gauge("BrokenGauge", 35, 42),
+                                              gauge("LaboratoryGauge", -10, 110)], ui=True))
+find(layout, "BrokenGauge/BrokenGaugeCaption")["components"][0]["text"] = "Clinical thermometer: broken"
+popup = ui.at(ui.paint(O("Thermometer_Popup", [], [layout], active=False, ui=True), ui.PANEL), (-24, -300),
+              (260, 90), ui.RIGHT)
+ui_canvas = ui.canvas("UICanvas", [temperature_quiz, popup], sorting=2)
+ui.legible_tints(ui_canvas)
+
+# ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
+bubble = kit.instruction_bubble()
+observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True), ui.YELLOW)
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[
+    observe, lab_bench, clinical_bench, conduction_bench, convection_bench, radiation1_bench, radiation2_bench,
+    quiz_bench])
+ui.lay(templates, {"ObserveCard": ((0, -180), (520, 70), ui.T, ui.T)})
+TABS = {"Measuring Heat": ["Laboratory Thermometer", "Clinical Thermometer"],
+        "Transfer of Heat": ["Conduction", "Convection", "Radiation", "Quiz"]}
+tree = {"levels": 3, "mainTabs": [
+    {"name": "Measuring Heat", "subTabs": [{"name": "Laboratory Thermometer"}, {"name": "Clinical Thermometer"}]},
+    {"name": "Transfer of Heat", "subTabs": [{"name": "Conduction"}, {"name": "Convection"},
+                                             {"name": "Radiation", "subTabs": [{"name": "Experiment 1"},
+                                                                               {"name": "Experiment 2"}]},
+                                             {"name": "Quiz"}]}]}
+manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views, labConfigJson=__import__("json").dumps(tree), BottomPanel=R(camera_panels),
+                              BurnerHeatControlSlider=R(burner_slider, "Slider"),
+                              TitrationSpeedControlSlider=R(titration_slider, "Slider"),
+                              BurnerHeatController=R(burner_panel), TitrationSpeedController=R(titration_panel))
+bind(labels_button, call(manager, NS + "UIManager", "ShowLabels"))
+burner_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlBurnerHeat")]
+
+
+def hints(*texts):
+    return [{"guidanceTextValue": t} for t in texts]
+
+
+EXPERIMENTS = [
+    ("Laboratory Thermometer", lab_bench, [0, 0], [True, True],
+     ["Click the knob to light the burner.", "Click the knob to turn the burner off."],
+     hints("Light the burner with its knob", "Turn the burner off once the mercury stops rising"),
+     "A laboratory thermometer reads from -10 \u00b0C to 110 \u00b0C: the mercury rises as the water warms."),
+    ("Clinical Thermometer", clinical_bench, [0, 0], [True, True],
+     ["Click the knob to light the burner.", "Click the knob to turn the burner off."],
+     hints("Light the burner with its knob", "Turn the burner off to read the thermometer"),
+     "A clinical thermometer reads only from 35 \u00b0C to 42 \u00b0C, the range of the body's temperature."),
+    ("Conduction", conduction_bench, [0], [True], ["Click the switch to light the burner."],
+     hints("Switch the burner on under the rods"),
+     "Metals conduct heat: the wax on the best conductor melts first and its nail drops."),
+    ("Convection", convection_bench, [1, 0, 0], [False, True, True],
+     ["Click the spatula to drop the crystals.", "Click the knob to light the burner.",
+      "Click the knob to turn the burner off."],
+     hints("Drop the crystals into the water", "Light the burner", "Turn the burner off"),
+     "Warm water rises and cool water sinks: heat travels through the water by convection."),
+    ("Experiment 1", radiation1_bench, [0, 1, 2, 3, 2, 0, 1], [False] * 7,
+     ["Click the white can to put it under the bulb.", "Click the black can to put it under the bulb.",
+      "Click the switch to light the bulb.", "Click the thermometer to read both cans.",
+      "Click the switch to turn the bulb off.", "Click the white can to put it back.",
+      "Click the black can to put it back."],
+     hints("Put the white can under the bulb", "Put the black can under the bulb", "Switch the bulb on",
+           "Read the cans' temperatures", "Switch the bulb off", "Put the white can back", "Put the black can back"),
+     "The black can takes in more of the bulb's radiation than the white one."),
+    ("Experiment 2", radiation2_bench, [0, 1, 2, 2], [False, False, False, True],
+     ["Click the white can to fill it with hot water.", "Click the black can to fill it with hot water.",
+      "Click the thermometer to read both cans.", "Click the thermometer to take it out."],
+     hints("Fill the white can", "Fill the black can", "Read the cans", "Take the thermometer out"),
+     "The black can gives off its heat faster than the white one."),
+]
+experiments = []
+for name, bench, seq, dynamic, steps, side_hints, inference in EXPERIMENTS:
+    e = labframe.experiment(NS, name, bench, seq, reset, bubble, instructions, steps, holds=False,
+                            isDynamicSwitch=dynamic, guidanceText1=side_hints, inferenceText=inference,
+                            observeInstructionPrefab=R(observe), BurnerSpeedUI=R(burner_panel),
+                            ShowHideConvectionButton=R(convection_button, "Button"))
+    experiments.append(e)
+quiz_activity = O("Quiz", [{"type": NS + "ExperimentObjectQuestionaire", "ExperimentPrefab": R(quiz_bench)}],
+                  active=False)
+controller = labframe.controller(NS, manager, experiments + [quiz_activity])
+
+target = O("Target", pos=(0, 0.35, 0.5))
+poses = camera.poses({"Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),
+                      "Right": ((1.5, 0.9, 0.5), (20, -90, 0)), "Top": ((0, 2.2, 0.5), (88, 0, 0))})
+main_cam = camera.main((0, 0.9, -1.1), (20, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "fontSize": 28, "color": ui.WHITE}],
+          pos=(0, 1.15, 1.45), scale=(0.05, 0.05, 0.05))
+board_back = apparatus.prop("SoftBoard", "cube", (0, 1.15, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
+                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                     board_back, board, clock, manager, canvas, ui_canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates]}
+write_json(out_path(__file__, "Heat.json"), scene)

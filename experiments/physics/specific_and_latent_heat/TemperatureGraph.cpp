@@ -1,0 +1,170 @@
+#include "experiments/physics/specific_and_latent_heat/TemperatureGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/specific_and_latent_heat/PhaseChange.h"
+#include "experiments/physics/specific_and_latent_heat/ThermometerHandler.h"
+
+namespace SpecificAndLatentHeat {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+engine::RectTransform* Rect(GameObject* go) {
+    return go ? go->GetComponent<engine::RectTransform>() : nullptr;
+}
+}  // namespace
+
+std::string TemperatureGraph::MarkText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", value);
+    return text;
+}
+
+float TemperatureGraph::Height(int temperature) { return (std::min(temperature, 100) + 10) / 100.f; }
+
+Vector2 TemperatureGraph::Area() const {
+    if (!graphContainer) return {1, 1};
+    const engine::Rect r = graphContainer->rect();
+    return {r.width, r.height};
+}
+
+GameObject* TemperatureGraph::CreateCircle(Vector2 at) {
+    GameObject* go = GameObject::CreateUI("circle");
+    go->transform()->SetParent(graphContainer.get(), false);
+    auto* img = go->AddComponent<engine::Image>();
+    img->sprite = circleSprite;
+    img->color = engine::Color(1, 1, 1, 0);  // the points stay unseen: only the line shows
+    engine::RectTransform* r = Rect(go);
+    r->anchorMin = r->anchorMax = {0, 0};
+    r->sizeDelta = Area() * 0.03f;
+    r->anchoredPosition = at;
+    return go;
+}
+
+GameObject* TemperatureGraph::CreateDotConnection(Vector2 a, Vector2 b) {
+    GameObject* go = GameObject::CreateUI("dotConnection");
+    go->transform()->SetParent(graphContainer.get(), false);
+    go->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 1);
+    engine::RectTransform* r = Rect(go);
+    const Vector2 d = b - a;
+    const float length = d.magnitude();
+    r->anchorMin = r->anchorMax = {0, 0};
+    r->sizeDelta = {length, std::max(2.f, Area().y * 0.01f)};
+    r->anchoredPosition = length > 0 ? a + d * 0.5f : a;
+    float angle = std::atan2(d.y, d.x) * 57.29578f;
+    if (angle < 0) angle += 360;
+    r->localRotation = engine::Quaternion::Euler(0, 0, angle);
+    return go;
+}
+
+void TemperatureGraph::ClearChilds(engine::RectTransform* parent) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        GameObject* c = parent->GetChild(i)->gameObject();
+        // The templates stay: the graph copies them.
+        if ((labelTemplateY && c == labelTemplateY->gameObject()) ||
+            (dashTemplateY && c == dashTemplateY->gameObject()) ||
+            (labelTemplateX && c == labelTemplateX->gameObject()))
+            continue;
+        engine::World::Current().DestroyImmediate(c);
+    }
+    drawn_.clear();
+}
+
+void TemperatureGraph::ShowGraph(const std::vector<int>& values) {
+    for (auto& g : drawn_)
+        if (g) engine::World::Current().DestroyImmediate(g.get());
+    drawn_.clear();
+    if (!graphContainer) return;
+    const Vector2 area = Area();
+    GameObject* previous = nullptr;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        xPosition = static_cast<float>(i) * kStepX;
+        const float y = Height(values[i]);
+        GameObject* dot = CreateCircle({xPosition * area.x, y * area.y});
+        drawn_.emplace_back(dot);
+        if (previous)
+            drawn_.emplace_back(
+                CreateDotConnection(Rect(previous)->anchoredPosition, Rect(dot)->anchoredPosition));
+        previous = dot;
+    }
+    for (int row = 0; row <= 12; ++row) {
+        const float y = Height(LabelValue(row)) * area.y;
+        if (labelTemplateY) {
+            GameObject* l = engine::Instantiate(labelTemplateY->gameObject(), graphContainer.get());
+            l->SetActive(true);
+            Rect(l)->anchoredPosition = {-0.2f * area.x * 0.25f, y};
+            kit::SetText(kit::FindTextComponent(l), std::to_string(LabelValue(row)));
+            drawn_.emplace_back(l);
+        }
+        if (dashTemplateY) {
+            GameObject* d = engine::Instantiate(dashTemplateY->gameObject(), graphContainer.get());
+            d->SetActive(true);
+            Rect(d)->anchoredPosition = {0, y};
+            drawn_.emplace_back(d);
+        }
+    }
+}
+
+void TemperatureGraph::Sample() {
+    const int t = ThermometerHandler::instance ? ThermometerHandler::instance->temperature : 0;
+    tempTemp = t;
+    valueList.push_back(std::min(t, 100));
+    ShowGraph(valueList);
+}
+
+engine::Routine TemperatureGraph::Sampling() {
+    while (PhaseChange::instance && PhaseChange::instance->isGraphStart) {
+        co_await engine::WaitForSeconds(kSampleSeconds);
+        if (!PhaseChange::instance || !PhaseChange::instance->isGraphStart) co_return;
+        Sample();
+    }
+}
+
+engine::Routine TemperatureGraph::AddValues() { return Sampling(); }
+engine::Routine TemperatureGraph::AddValues_Water() { return Sampling(); }
+
+void TemperatureGraph::StartSampling() {
+    if (sampling_.IsRunning()) StopCoroutine(sampling_);
+    sampling_ = StartCoroutine(Sampling());
+}
+
+void TemperatureGraph::PlaceMark(int slot, float value, float offset) {
+    xValueList.push_back(value);
+    GameObject* mark = kit::Child(labelTemplateX ? labelTemplateX->gameObject() : nullptr, slot);
+    if (!mark) return;
+    mark->SetActive(true);
+    if (engine::RectTransform* r = Rect(mark))
+        r->anchoredPosition = {(xPosition + offset) * Area().x, r->anchoredPosition.y};
+    kit::SetText(kit::FindTextComponent(mark), MarkText(value));
+}
+
+void TemperatureGraph::ResetGraph() {
+    if (sampling_.IsRunning()) StopCoroutine(sampling_);
+    for (auto& g : drawn_)
+        if (g) engine::World::Current().DestroyImmediate(g.get());
+    drawn_.clear();
+    valueList.clear();
+    xValueList.clear();
+    xPosition = 0;
+    GameObject* marks = labelTemplateX ? labelTemplateX->gameObject() : nullptr;
+    for (int slot = 1; slot <= 4; ++slot)
+        if (GameObject* m = kit::ChildIfAny(marks, slot)) {
+            m->SetActive(false);
+            kit::SetText(kit::FindTextComponent(m), "");
+        }
+}
+
+}  // namespace SpecificAndLatentHeat

@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Writes SpecificAndLatentHeat.json: one bench where a beaker of ice cubes (or, in a second run, of
+water) is heated over a burner to vapour, with the experiment clock, the thermometer's reading and
+three temperature graphs on the tablet beside it.
+
+The student picks the ice beaker, chooses how many cubes go in, puts the filled beaker on the
+tripod, puts the thermometer in, lights the burner, chooses the flame and presses Set; the graphs
+fill and mark each change of phase with the heat taken so far. The water beaker is filled from the
+jug the same way.
+
+Every builder is the scene library's; this file holds only the bench's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, kit, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import move, show, turn  # noqa: E402
+
+NS = "SpecificAndLatentHeat."
+GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+ICE = [0.85, 0.95, 1, 0.85]
+CUBES = 4  # the bench holds up to four cubes (or 400 ml of water)
+STAND = (0.1, 0.32, 0.5)  # where a filled beaker stands: on the tripod over the burner
+ICE_AT, WATER_AT = (-0.45, 0, 0.45), (-0.8, 0, 0.45)
+
+
+def c(comp, **fields):
+    """A component of this module."""
+    return dict({"type": NS + comp}, **fields)
+
+
+# ---- the bench -----------------------------------------------------------------------------------
+def contents(prefix, levels_name, steam_name, with_cubes):
+    """A beaker's cubes, water levels (by cubes melted or by 100 ml) and steam."""
+    kids, cubes, levels, steams = [], [], [], []
+    if with_cubes:
+        for k in range(CUBES):
+            cube = apparatus.prop("IceCube%d" % k, "cube", (-0.05 + 0.05 * (k % 2), 0.05 + 0.05 * (k // 2), 0),
+                                  (0.045, 0.045, 0.045), ICE, active=False)
+            cube["components"].append(kit.anim("IceCube%d" % k, [state("ice-Cube%d" % k, 1)], idle=False))
+            cubes.append(cube)
+    for k in range(CUBES):
+        levels.append(apparatus.prop("%s%d" % (levels_name, k), "cylinder", (0, 0.02 + 0.02 * k, 0),
+                                     (0.17, 0.02 + 0.02 * k, 0.17), WATER, active=False))
+        steams.append(apparatus.prop("%s%d" % (steam_name, k), "sphere", (0, 0.3, 0), (0.14, 0.06, 0.14),
+                                     [1, 1, 1, 0.55], active=False))
+    return cubes + levels + steams, cubes, levels, steams
+
+
+def beaker(name, at, panel, stand, with_cubes, levels_name, steam_name):
+    kids, cubes, levels, steams = contents(name, levels_name, steam_name, with_cubes)
+    b = O(name, [c("Beaker", panel=R(panel), standPosition=R(stand)), c("Outline"),
+                 {"type": "CapsuleCollider", "radius": 0.5, "height": 2}], kids)
+    apparatus.look(b, "cylinder", at, (0.2, 0.12, 0.2), GLASS)
+    b["transform"]["position"] = [at[0], 0.12, at[2]]
+    return b, cubes, levels, steams
+
+
+stand_marker = O("BeakerStand", pos=(STAND[0], STAND[1] + 0.12, STAND[2]))
+bubble_sets = [O("Bubbles%d" % k, [], [apparatus.prop("First%d" % k, "sphere", (0.03 * k - 0.05, 0.06, 0), (0.02, 0.02, 0.02),
+                                                      [1, 1, 1, 0.8], active=False),
+                                       apparatus.prop("Second%d" % k, "sphere", (0.03 * k - 0.03, 0.12, 0.02),
+                                                      (0.025, 0.025, 0.025), [1, 1, 1, 0.8], active=False)],
+                 pos=(STAND[0], STAND[1], STAND[2])) for k in range(CUBES)]
+ice_markers = [O("IceFloor%d" % k, pos=(0, STAND[1] + 0.04 - 0.005 * k, 0)) for k in range(CUBES)]
+
+# The screen panels the beakers open.
+ice_slider = ui.slider("IceCountSlider", 1, CUBES, 1, whole=True)
+ice_value = ui.text("IceCountValue", "1", size=26)
+add_ice = ui.button("AddIce", "Add ice", size=22)
+ice_panel = ui.at(ui.paint(O("IcePanel", [], [ui.rect(ui.text("IcePanelCaption", "How many ice cubes?", size=24),
+                                                      *ui.top_strip(40, 8)),
+                                              ui.at(ice_slider, (-40, -4), (220, 28), ui.C), ui.at(ice_value, (120, -4),
+                                                                                                   (60, 40), ui.C),
+                                              ui.at(add_ice, (0, 12), (160, 50), ui.B)], active=False, ui=True),
+                           ui.PANEL), (24, 120), (340, 170), ui.L)
+water_slider = ui.slider("WaterAmountSlider", 1, CUBES, 1, whole=True)
+water_value = ui.text("WaterAmountValue", "100 ml", size=26)
+add_water = ui.button("AddWater", "Add water", size=22)
+water_panel = ui.at(ui.paint(O("WaterPanel", [], [ui.rect(ui.text("WaterPanelCaption", "How much water?", size=24),
+                                                          *ui.top_strip(40, 8)),
+                                                  ui.at(water_slider, (-50, -4), (200, 28), ui.C),
+                                                  ui.at(water_value, (110, -4), (100, 40), ui.C),
+                                                  ui.at(add_water, (0, 12), (160, 50), ui.B)], active=False, ui=True),
+                             ui.PANEL), (24, 120), (340, 170), ui.L)
+water_b, _, water_levels, water_steam = beaker("WaterBeaker", WATER_AT, water_panel, stand_marker, False, "WaterLevelW",
+                                               "SteamW")
+ice_b, cubes, ice_levels, ice_steam = beaker("IceBeaker", ICE_AT, ice_panel, stand_marker, True, "WaterLevel", "Steam")
+
+burner_top = 0.2
+flame = apparatus.prop("Flame", "capsule", (0, burner_top + 0.07, 0), (0.65, 1, 0.65), apparatus.FLAME, active=False)
+flame["transform"]["scale"] = [0.65, 1, 0.65]
+flame_mesh = apparatus.prop("FlameShape", "capsule", (0, 0, 0), (0.06, 0.07, 0.06), apparatus.FLAME)
+flame["components"] = [k for k in flame["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
+flame["children"].append(flame_mesh)
+burner_parts = apparatus.burner("BurnerBody", (0, 0, 0), height=burner_top)
+flame_panel_slider = ui.slider("FlameModeSlider", 0, 1, 0, whole=True)
+set_button = ui.button("SetButton", "Set", size=22)
+flame_panel = ui.at(ui.paint(O("FlameModePanel", [], [
+    ui.rect(ui.text("FlameModeCaption", "Flame", size=24), *ui.top_strip(40, 8)),
+    ui.at(ui.text("LowFlame", "Low", size=20), (-130, -4), (70, 36), ui.C),
+    ui.at(flame_panel_slider, (0, -4), (160, 28), ui.C),
+    ui.at(ui.text("HighFlame", "High", size=20), (130, -4), (70, 36), ui.C),
+    ui.at(set_button, (0, 12), (160, 50), ui.B)], active=False, ui=True), ui.PANEL), (24, 120), (340, 170), ui.L)
+burner = O("BunsenBurner", [c("BunsenBurner", flame=R(flame), flameModePanel=R(flame_panel),
+                              flameModeSlider=R(flame_panel_slider, "Slider")), c("Outline"),
+                            {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False}],
+           [burner_parts, flame])
+apparatus.look(burner, "cylinder", (STAND[0], 0, STAND[2]), (1, 1, 1), DARK)
+burner["components"] = [k for k in burner["components"] if k["type"] not in ("MeshRenderer", "MeshFilter")]
+burner["components"][2].update(radius=0.08, height=0.3, center=[0, 0.12, 0])
+burner["transform"]["scale"] = [1, 1, 1]
+tripod = apparatus.tripod("Tripod", (STAND[0], 0, STAND[2]), height=STAND[1], radius=0.13)
+
+# The thermometer hangs from its stand beside the tripod and dips into the beaker when clicked.
+# The mercury grows along its third axis (the heating run lengthens it by 0.3 a degree), held in a
+# small frame turned so that axis runs up the glass.
+mercury = apparatus.prop("MercuryColumn", "cube", (0, 0, 0), (-4.223, -4.223, -16.75), [0.75, 0.1, 0.1, 1])
+mercury_frame = O("MercuryFrame", [], [mercury], pos=(0, 0.1, 0), rot=(90, 0, 0), scale=(0.002, 0.002, 0.004))
+therm_at = (STAND[0] + 0.45, 0.75, STAND[2])
+thermometer = O("Thermometer", [c("ThermometerHandler"), c("Outline"),
+                                {"type": "CapsuleCollider", "radius": 0.03, "height": 0.45, "center": [0, 0.2, 0],
+                                 "enabled": False},
+                                kit.anim("Thermometer", [state("Thermometer", 1, [(1, "BlinkBunsenBurner")], curves=[
+                                    move("", (0, therm_at), (0.5, (STAND[0] + 0.02, 0.85, STAND[2])),
+                                         (1, (STAND[0] + 0.02, 0.42, STAND[2])))])], idle=False, enabled=False)],
+                [apparatus.prop("ThermometerGlass", "cylinder", (0, 0.2, 0), (0.018, 0.2, 0.018), GLASS),
+                 apparatus.prop("ThermometerBulb", "sphere", (0, 0, 0), (0.024, 0.024, 0.024), [0.75, 0.1, 0.1, 1]),
+                 mercury_frame], pos=therm_at)
+therm_stand = apparatus.stand_and_clamp("ThermometerStand", (STAND[0] + 0.62, 0, STAND[2] + 0.05), height=1.1,
+                                        clamp_at=0.95, reach=0.2)
+
+# The jug pours into the water beaker where it stands.
+falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.1, 0.02), WATER, active=False)
+jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorController": {
+    "name": "WaterJug", "parameters": [{"name": "WaterDropped", "type": "Bool"}],
+    "layers": [{"name": "Base Layer", "defaultState": "waterContainer", "states": [
+        state("waterContainer", 1), state("Pour", 2, [(1, "ShowWaterFalling")], curves=[
+            move("", (0, (-1.05, 0.1, 0.45)), (1, (-0.92, 0.32, 0.45)), (2, (-0.92, 0.32, 0.45))),
+            turn("", (0, (0, 0, 0)), (1, (0, 0, -60)), (2, (0, 0, -60)))])]}]}, "enabled": False}],
+        [apparatus.prop("JugBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), GLASS), falling,
+         apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=(-1.05, 0, 0.45))
+
+# The experiment clock and the captions of the phases, on the bench.
+clock = O("ExperimentClock", [c("Timer")], [O("ClockFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.03,
+                                                             "fontSize": 48, "anchor": "MiddleCenter",
+                                                             "color": ui.INK}], pos=(0, 0, -0.03)),
+                                            apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.3, 0.14, 0.05),
+                                                           [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
+
+
+def caption(name, text, at):
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.008, "fontSize": 44, "anchor": "MiddleCenter",
+                     "color": ui.INK}], active=False, pos=at)
+
+
+fusion = caption("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C", (STAND[0], 0.95, STAND[2]))
+vapour = caption("VapourisationCaption", "Boiling: the water takes latent heat at 100 \u00b0C", (STAND[0], 0.95, STAND[2]))
+vapour_image = caption("VapourCaption", "All the water has turned to vapour", (STAND[0], 0.95, STAND[2]))
+
+# The 3D labels the Labels button shows.
+labels = O("Labels", [], [O(n + "Label", [c("Label", textValue=t, target=R(tgt)),
+                                          {"type": "TextMesh", "text": t, "characterSize": 0.02, "fontSize": 40,
+                                           "anchor": "MiddleCenter", "color": ui.INK},
+                                          {"type": "LineRenderer", "positions": [[0, 0, 0], [0, 0, 0]],
+                                           "startWidth": 0.004, "endWidth": 0.004}],
+                            [O(n + "LabelText")], pos=p)
+                          for n, t, tgt, p in (("Burner", "Bunsen burner", burner, (STAND[0] - 0.25, 0.12, STAND[2] - 0.2)),
+                                               ("Thermometer", "Thermometer", thermometer,
+                                                (STAND[0] + 0.45, 1.05, STAND[2] - 0.1)),
+                                               ("Tripod", "Tripod", tripod, (STAND[0] + 0.25, 0.2, STAND[2] - 0.25)))],
+        active=False)
+
+# The graph tablet at the bench's right; the close view looks straight at it.
+tablet = apparatus.prop("GraphTablet", "cube", (1.05, 0.35, 0.7), (0.6, 0.4, 0.03), [0.15, 0.17, 0.2, 1], rot=(-10, 0, 0))
+
+# ---- the screen ----------------------------------------------------------------------------------
+GRAPH_AT = (-220, 20)  # left of the view buttons' column; the energy graph below
+
+
+def graph(kind, comp, title, x_caption, button_field, button, at=GRAPH_AT):
+    """A graph panel: its drawing area with the label, tick and mark templates, title and axis."""
+    label_y = ui.at(ui.text(kind + "LabelY", "0", size=11, color=ui.WHITE), (0, 0), (30, 12), ui.BL)
+    label_y["active"] = False
+    dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True), ui.INK), (0, 0), (8, 2), ui.BL)
+    dash_y["active"] = False
+    marks = ui.at(O(kind + "Marks", [], [O(kind + "Mark0", ui=True)] + [
+        ui.at(ui.text("%sMark%d" % (kind, k), "", size=16, color=ui.WHITE, active=False), (0, -14), (70, 20), ui.BL)
+        for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
+    area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
+                   (20, 10), (-80, -110), (0, 0), ui.C, (1, 1))
+    panel = ui.at(ui.paint(O("TempVs" + kind, [], [
+        ui.rect(ui.text(kind + "Title", title, size=22, color=ui.WHITE), *ui.top_strip(36, 6)),
+        area,
+        ui.at(ui.text(kind + "Axis", x_caption, size=18, color=ui.WHITE), (0, 8), (300, 26), ui.B)],
+        active=False, ui=True), [0.12, 0.14, 0.18, 0.96]), at, (460, 250), ui.RIGHT)
+    panel["components"].append(c(comp, graphContainer=R(area, "RectTransform"),
+                                 labelTemplateX=R(marks, "RectTransform"), labelTemplateY=R(label_y, "RectTransform"),
+                                 dashTemplateY=R(dash_y, "RectTransform"),
+                                 **{button_field: R(button, "Button")}))
+    return panel
+
+
+time_button = ui.button("TimeGraphButton", "Time", size=20)
+heat_button = ui.button("HeatGraphButton", "Heat", size=20)
+energy_button = ui.button("EnergyGraphButton", "Energy", size=20)
+graph_buttons = ui.at(O("GraphButtons", [], [ui.at(time_button, (-150, 0), (140, 44), ui.C),
+                                             ui.at(heat_button, (0, 0), (140, 44), ui.C),
+                                             ui.at(energy_button, (150, 0), (140, 44), ui.C)], active=False, ui=True),
+                      (-220, 190), (460, 48), ui.RIGHT)
+g_time = graph("Time", "TempVsTimeGraph", "Temperature against time", "time", "temmVsTimeButton", time_button)
+g_heat = graph("Heat", "TempVsHeatGraph", "Temperature against heat supplied", "heat (kJ)", "tempVsHeatButton",
+               heat_button)
+g_energy = graph("Energy", "TempVsEPUMGraph", "Temperature against energy per gram", "energy per unit mass (J/g)",
+                 "tempVsEPUMButton", energy_button, at=(GRAPH_AT[0], GRAPH_AT[1] - 270))
+bind(time_button, call(g_time, NS + "TempVsTimeGraph", "OnClickTempVsTimeButton"))
+bind(heat_button, call(g_heat, NS + "TempVsHeatGraph", "OnClickTempVsHeatButton"))
+bind(energy_button, call(g_energy, NS + "TempVsEPUMGraph", "OnClickTempVsEnergyButton"))
+enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -420), (240, 48),
+                ui.RIGHT)
+mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),
+                 (24, -20), (380, 40), ui.TL)
+
+temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
+ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),
+                                                        (120, 36), ui.C),
+                                                  ui.at(ui.text("IceCubeCountValue", "", size=26), (60, 0), (50, 36),
+                                                        ui.C)], active=False, ui=True), ui.PANEL),
+                  (260, -24), (200, 48), ui.T)
+reset_to_play = ui.at(ui.paint(ui.text("ResetToPlay", "Press Reset to heat again", size=24, active=False), ui.YELLOW),
+                      (0, 130), (420, 46), ui.B)
+
+play_pause = ui.button("PlayPauseButton", "Pause", size=20)
+fast = ui.button("FastForwardButton", "Fast", size=20)
+normal = ui.button("ReverseButton", "Normal", size=20)
+reset = ui.paint(ui.button("ResetButton", "Reset", size=20), ui.RESET_RED)
+labels_button = ui.button("LabelsButton", "Labels", size=20)
+controls = [ui.at(b, (24 + 140 * i, 24), (130, 52), ui.BL) for i, b in enumerate(
+    (play_pause, fast, normal, reset, labels_button))]
+
+zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 100, 60), (-24, -64), (170, 20), ui.RIGHT)
+zoom_in = ui.at(ui.button("ZoomIn", "+"), (-114, -10), (80, 56), ui.RIGHT)
+zoom_out = ui.at(ui.button("ZoomOut", "-"), (-24, -10), (80, 56), ui.RIGHT)
+views, view_buttons = camera.view_buttons()
+objective_next = ui.button("ObjectiveNext", "Next")
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [
+    ui.rect(ui.text("ObjectiveText", "Heat ice to vapour: see the temperature stop while the ice melts and the water "
+                                     "boils, and work out the heat each change takes.", size=22),
+            *ui.top_strip(110, 10)), ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL),
+    (24, -120), (380, 200), ui.TL)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+
+# The tour's cards, in its order, each with its text and its Next.
+CARDS = [
+    ("clickIceBeakerInstruction", "Click the ice beaker.", "onClickIceBeakerNextI"),
+    ("clickAddIceInstruction", "Choose the number of cubes and click Add ice.", "onClickAddIceCubeNextI"),
+    ("clickIceBeakerAgainInstruction", "Click the ice beaker again to put it on the tripod.", "onClickBeakerAgainNextI"),
+    ("clickThermometerInstruction", "Click the thermometer to put it into the beaker.", "onClickThermometerNextI"),
+    ("clickBunsenBurnerInstruction", "Click the burner.", "onClickBunsenBurnerNextI"),
+    ("clickSetFlameModeInstruction", "Choose the flame and click Set.", "onClickSetFlameModeNextI"),
+    ("clickTempVsHeatGraphInstruction", "Click Heat to see temperature against heat.", "onClickTempVsHeatGraphNextI"),
+    ("clickTempVsEnergyGraphInstruction", "Click Energy to see temperature against energy per gram.",
+     "onClickTempVsEnergyGraphNextI"),
+    ("clickGraphInstruction", "Click Graph close view.", "onClickGraphInstructionNextI"),
+    ("clickGraphAgainInstruction", "Click Graph close view again to go back.", "onClickGraphAgainInstruction"),
+    ("observeTabletInstruction", "Watch the graph: the line is flat while the ice melts and the water boils.",
+     "onClickObserveTabletNextI"),
+    ("pauseInstruction", "Click Pause to stop the time.", "onClickPauseNextI"),
+    ("forwardInstruction", "Click Fast to speed the heating up.", "onClickForwardNextI"),
+    ("reverseInstruction", "Click Normal to heat at normal speed.", "onClickReverseNextI"),
+    ("resetInstruction", "Click Reset to clear the bench.", "onClickResetNextI"),
+    ("clickWaterBeakerInstruction", "Now click the water beaker.", "onClickWaterBeakerNextI"),
+    ("clickAddWaterInstruction", "Choose the amount and click Add water.", "onClickAddWaterNextI"),
+    ("clickWaterBeakerAgainInstruction", "Click the water beaker again to put it on the tripod.",
+     "onClickWaterBeakerAgainNextI"),
+    ("congratulationsInstruction", "Congratulations! You have heated ice and water to vapour.", None),
+    ("clickTempVsTimeGraphInstruction", "Click Time to see temperature against time.", None),
+]
+tour_obj = O("InstructionMode")
+cards = {}
+for name, said, next_op in CARDS:
+    kids = [ui.rect(ui.text(name + "Text", said, size=22), *ui.top_strip(60, 8))]
+    if next_op:
+        nb = ui.at(ui.button(name + "Next", "Next", size=20), (-10, 8), (120, 44), ui.BR)
+        bind(nb, call(tour_obj, NS + "InstructionDataScript", next_op))
+        kids.append(nb)
+    # Over the front of the table, clear of the bench's apparatus and its clock.
+    cards[name] = ui.at(ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW), (24, 96), (620, 130), ui.BL)
+
+canvas = ui.canvas("Canvas", [temperature_text, ice_count, ice_panel, water_panel, flame_panel, graph_buttons, g_time,
+                              g_heat, g_energy, enlarge, mini_map, reset_to_play, *controls, zoom_slider, zoom_in,
+                              zoom_out, views, objective, *lesson.values(), tour_btn, exit_tour,
+                              ui.paint(banner, ui.YELLOW), *cards.values()], sorting=1)
+ui.lay(canvas, dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **camera.VIEW_RECTS))
+ui.legible_tints(canvas)
+
+# ---- the lab -------------------------------------------------------------------------------------
+target = O("Target", pos=(0, 0.35, 0.5))
+poses = camera.poses({"Front": ((-0.1, 0.95, -1.35), (20, 0, 0)), "Left": ((-1.6, 0.95, 0.5), (20, 90, 0)),
+                      "Right": ((1.6, 0.95, 0.5), (20, -90, 0)), "Top": ((0, 2.3, 0.5), (88, 0, 0))})
+close_pose = O("CamGraphClosePos", pos=(1.05, 0.45, 0.05), rot=(5, 0, 0))
+main_cam = camera.main((-0.1, 0.95, -1.35), (20, 0, 0), outline=True, comps=[
+    c("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom_slider, "Slider"),
+      cameraZoomInButton=R(zoom_in, "Button"),
+      cameraZoomOutButton=R(zoom_out, "Button"))])
+switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"),
+                       camGraphClosePos=R(close_pose), miniMapTex=R(mini_map), graphEnlarge=R(enlarge))
+bind(enlarge, call(switch, NS + "CameraSwitch", "GraphCloseView"))
+manager = O("UIManager", [c("UIManager", labels=R(labels), playPauseButton=R(play_pause), fastforwardButton=R(fast),
+                            reverseButton=R(normal), reset=R(reset))])
+bind(play_pause, call(manager, NS + "UIManager", "PauseGame"))
+bind(fast, call(manager, NS + "UIManager", "FastForward"))
+bind(normal, call(manager, NS + "UIManager", "Reverse"))
+bind(reset, call(manager, NS + "UIManager", "ResetScene"))
+bind(labels_button, call(manager, NS + "UIManager", "ShowLabels"))
+bench = O("Bench", [
+    c("PhaseChange", beakerList=[R(ice_b), R(water_b)], resetToPlay=R(reset_to_play), iceCubes=[R(x) for x in cubes],
+      waterLevel=[R(x) for x in ice_levels], bubbles=[R(x) for x in bubble_sets], steam=[R(x) for x in ice_steam],
+      waterLevel_water=[R(x) for x in water_levels], steam_water=[R(x) for x in water_steam], fusion=R(fusion),
+      vapourisation=R(vapour), vapourisationImage=R(vapour_image), graphButtons=R(graph_buttons),
+      tempVsHeat=R(g_heat), tempVsTime=R(g_time), tempVsEnergyPUM=R(g_energy), mercuryLevel=R(mercury),
+      icePosArr=[R(x) for x in ice_markers]),
+    c("Calculations"),
+    c("SliderHandler", updatedValueText=R(ice_value, "Text"), waterValueText=R(water_value, "Text"),
+      slider=R(ice_slider, "Slider"), waterSlider=R(water_slider, "Slider"), noOfIceCubeImage=R(ice_count))])
+ice_slider["components"][0]["onValueChanged"] = [call(bench, NS + "SliderHandler", "OnSliderValuesChanged")]
+water_slider["components"][0]["onValueChanged"] = [call(bench, NS + "SliderHandler", "WaterSliderValues")]
+flame_panel_slider["components"][0]["onValueChanged"] = [call(burner, NS + "BunsenBurner", "SetFlameMode")]
+bind(add_ice, call(bench, NS + "SliderHandler", "AddIceCube"))
+bind(add_water, call(bench, NS + "SliderHandler", "AddWater"))
+bind(set_button, call(bench, NS + "SliderHandler", "SetButton"))
+thermometer["components"][0]["temperatureText"] = R(temperature_text, "Text")
+tour.script(tour_obj, NS, tour_btn, exit_tour, banner, objective, lesson, nexts=[objective_next],
+            **{name: R(card) for name, card in cards.items()})
+activities = O("Activities", [c("Controller", UIManager=R(manager))],
+               [O("TabA", [c("TabA")]), O("TabB", [c("TabB")], active=False)])
+
+STEPS = [("ChooseIceBeaker", "Click the ice beaker"), ("CountIceCubes", "Choose how many ice cubes"),
+         ("AddIceCubes", "Add the ice cubes"), ("PlaceIceBeaker", "Put the ice beaker on the tripod"),
+         ("IceThermometer", "Put the thermometer into the ice"), ("IceBurner", "Click the burner"),
+         ("IceFlameMode", "Choose the flame"), ("IceSet", "Press Set to start heating"),
+         ("IceHeatGraph", "Look at temperature against heat"), ("IceGraphOpened", "Look at the graph close up"),
+         ("IceGraphClosed", "Back to the bench"), ("IceEnergyGraph", "Look at temperature against energy per gram"),
+         ("IceTablet", "Watch the flat parts of the line"), ("IceDone", "Press Reset to heat water next"),
+         ("ChooseWaterBeaker", "Click the water beaker"), ("WaterAmount", "Choose how much water"),
+         ("AddWater", "Pour the water in"), ("PlaceWaterBeaker", "Put the water beaker on the tripod"),
+         ("WaterThermometer", "Put the thermometer into the water"), ("WaterBurner", "Click the burner"),
+         ("WaterFlameMode", "Choose the flame"), ("WaterSet", "Press Set to start heating"),
+         ("WaterHeatGraph", "Look at temperature against heat"), ("WaterGraphOpened", "Look at the graph close up"),
+         ("WaterGraphClosed", "Back to the bench"), ("WaterEnergyGraph", "Look at temperature against energy per gram"),
+         ("WaterTablet", "Watch the flat part of the line")]
+help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temperature and the graphs.",
+                               hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
+                               tabs=[guidance.tab("Specific and latent heat", [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
+                     camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
+                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                     bench, manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod,
+                     thermometer, therm_stand, jug, clock, fusion, vapour, vapour_image, labels, tablet, canvas,
+                     switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
+write_json(out_path(__file__, "SpecificAndLatentHeat.json"), scene)

@@ -1,0 +1,101 @@
+"""The guided tour of the gas-law lab, for make_scene.py: every card from the camera's first lesson to
+the tyre's ride, in the order the tour shows them, with the control whose press moves the card on,
+what the card's Next does for the student, its wait and the gate on its own object (the kit's
+gas-law gates free each card's controls by the card's name)."""
+from scenes.core import O, R, call
+
+# Where a card shows: a strip above the bottom edge, its hand over its top edge.
+PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
+         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
+         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
+
+
+class Card:
+    def __init__(self, name, text, button=None, gate=None, nexts=(), wait=0, obj=None, also=()):
+        self.name, self.text, self.button, self.gate, self.nexts, self.wait = name, text, button, gate, nexts, wait
+        self.obj, self.also = obj, also
+
+
+def manager(ns, f):
+    """The object "InstructionsManager": the card list, the per-card arrays and the cards' own objects
+    (each with its activity's gate). `f` holds the frame's controls: views, tabs, displayer, and each
+    activity's controls (ideal, dof, boyle, tyre)."""
+    mgr = O("InstructionsManager", [], [])
+    im = R(mgr, "InstructionsManager")
+    tab_ideal, tab_dof, tab_boyle, tab_tyre = f["tabs"]
+    gates = {
+        "ideal": {"type": ns + "EnableSomemethod_Ideal"},
+        "dof": {"type": ns + "Enable_RunSomeMethodIn_Degree"},
+        "boyle": {"type": ns + "Enable_RunSomeMethodIn_Boyles", "Ideal": R(tab_ideal, "Button"), "Boyls": R(tab_boyle, "Button")},
+        "tyre": {"type": ns + "Enable_RunSomeMethodIn_Gas", "ConceptTab": R(tab_ideal, "Button"),
+                 "BoylesTab": R(tab_boyle, "Button"), "GasTab": R(tab_tyre, "Button")},
+    }
+    zoom = O("ZoomCard", [{"type": ns + "EnableScroll"}], active=False)
+    orbit = O("OrbitCard", [{"type": ns + "EnableOrbit"}], active=False)
+    mgr["children"] += [zoom, orbit]
+    I, D, B, T = "ideal", "dof", "boyle", "tyre"
+    cards = [
+        Card("Welcome", "The guided tour shows you round the gas-law lab. Press Next."),
+        Card("LeftView", "Press the Left view button to look from the left.", f["views"]["Left"]),
+        Card("FrontView", "Press the Front view button to look from the front again.", f["views"]["Front"]),
+        Card("Zoom", "Turn the mouse wheel to zoom in on the bench.", obj=zoom),
+        Card("Orbit", "Drag on the bench to turn the camera round it.", obj=orbit),
+        Card("IdealOpenTab", "Press Ideal gas to set up the gas chamber.", tab_ideal),
+        Card("IdealChamber", "The chamber's plate sets the volume; the valves let hydrogen in. Press Next."),
+        Card("IdealReadouts", "P, V and T show on the panel and on the gauge. Press Next."),
+        Card("IdealTurnValve", "Click the lower red valve to let 30 molecules in.", gate=I, nexts=["MoleculesFree"]),
+        Card("IdealHoldTemperature", "Press Temperature to hold the temperature constant.", gate=I, nexts=["TempClick"]),
+        Card("IdealPlateUp", "Press Up: the plate rises, the volume grows and the pressure falls.", gate=I,
+             nexts=["VolumeUp"]),
+        Card("IdealOpenDoor", "Click the chamber's door: the molecules escape.", gate=I, nexts=["lidopen"]),
+        Card("IdealHeat", "The door is closed again. Press Heat to warm the gas.", gate=I, nexts=["Heatclick"], wait=0.5),
+        Card("IdealHeaterOff", "Press Off to stop heating.", gate=I, nexts=["OffClick"]),
+        Card("IdealCool", "Press Cool: liquid nitrogen cools the chamber.", gate=I, nexts=["CoolClick"]),
+        Card("IdealPauseDrive", "Press Pause to hold the temperature where it is.", gate=I, nexts=["Play_PauseClick"]),
+        Card("IdealAbsoluteZero", "Press 0 K: at absolute zero the molecules stand still.", gate=I, nexts=["TempZero"]),
+        Card("IdealGraphCard", "Press Graph to plot the states the gas went through.", gate=I, nexts=["Graph"]),
+        Card("IdealDone", "Press Next to go on to degrees of freedom.", gate=I),
+        Card("DofOpenTab", "Press Degrees of freedom to open the molecules.", tab_dof),
+        Card("DofMonoatomic", "Press Monoatomic to choose a molecule of one atom.", gate=D, nexts=["MonoClick"]),
+        Card("DofTranslation", "Press Translational: the molecule moves along an axis.", gate=D,
+             nexts=["MOnotransClick"]),
+        Card("DofAxes", "Click an axis line: each axis is one degree of freedom.", gate=D, nexts=["autoClickonArrow"]),
+        Card("DofSubmit", "Press Submit beside Mono to check the count.", gate=D, nexts=["TransSubmit"]),
+        Card("DofDiatomic", "Press Diatomic: two atoms can also turn.", gate=D, nexts=["DiaClick"]),
+        Card("DofDone", "Press Next to go on to Boyle's law.", gate=D),
+        Card("BoyleOpenTab", "Press Boyle's law to set up the J-tube.", tab_boyle, gate=B),
+        Card("BoyleRadius", "Press r = 0.5 cm to choose the tube's radius.", gate=B, nexts=["Clicked05"]),
+        Card("BoylePourCard", "Click the beaker to pour mercury into the tube.", gate=B, nexts=["beakerClick"]),
+        Card("BoyleReadingCard", "When the mercury has settled, press Take reading.", gate=B, nexts=["TakeReadingClick"],
+             wait=11),
+        Card("BoyleRaiseCard", "Press Raise: the open limb goes up 1 cm.", gate=B, nexts=["UparrowClick"], wait=0.5),
+        Card("BoyleTypedCard", "Type 2 in the box and press Set \u0394h.", gate=B, nexts=["SubmitPress"], wait=1),
+        Card("BoyleReadings", "Take a reading, raise the limb and take readings until the table has four.", gate=B,
+             nexts=["AddFivedatinTable"], wait=1),
+        Card("BoyleGraphCard", "Press Show graph: P x V stays the same.", gate=B, nexts=["PlotgraphClick"]),
+        Card("BoyleDone", "Press Next to go on to the tyre.", gate=B),
+        Card("TyreOpenTab", "Press Tyre pressure to go to the garage.", tab_tyre, gate=T),
+        Card("TyreFillingCard", "Drag the filling temperature above 8 \u00b0C.", gate=T, nexts=["temp_Gauge_Move"]),
+        Card("TyrePumpCard", "Click the pump to fill the tyre to 50 psi.", gate=T, nexts=["AirpumpClick"]),
+        Card("TyreWeatherCard", "Choose a weather for the ride.", gate=T, nexts=["ClickonSession"], wait=6.5),
+        Card("TyreSpeedUp", "Press Speed up to watch the ride faster.", gate=T, nexts=["ClickonSpeedup"], wait=1.5),
+        Card("TyreDone", "That was the whole tour. Press Finish to start the lab afresh.", gate=T),
+    ]
+    for k, c in enumerate(cards):
+        if c.gate:
+            c.obj = O("Card%d" % k, [dict(gates[c.gate], instructionsManager=im)], active=False)
+            mgr["children"].append(c.obj)
+            c.nexts = [call(c.obj, gates[c.gate]["type"], n) for n in c.nexts]
+        for c2 in c.text,:
+            assert len(c2) <= 90, c2
+    mgr["components"] = [
+        {"type": "InstructionsManager", "uIInstructionDisplayer": R(f["displayer"], "InstructionDisplayer"),
+         "allInstructions": [dict({"name": c.name, "instruction": c.text, "instructionType": "UI",
+                                   "waitDuration": c.wait, "uiData": PLACE},
+                                  **({"goToNextInstruction_Button": R(c.button, "Button")} if c.button else {}),
+                                  **({"onClickNextBtn_Events": c.nexts} if c.nexts else {}))
+                             for c in cards]},
+        {"type": ns + "RevertInstruction", "instructionsManager": im,
+         "CurrentButton": [R(c.button, "Button") if c.button else None for c in cards],
+         "CurrentOB": [R(c.obj) if c.obj else None for c in cards]}]
+    return mgr

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The performance comparisons of the README's table, side by side in one run:
+#   physics    one fixed step of the engine against Bullet alone stepping the same worlds
+#              (1,000 moving and 1,000 resting bodies), interleaved, medians of five
+#   scenes     every module scene's headless load, and the 10,000-object scene file
+#   engine     frames of 10,000 behaviours and of 1,000 tweens, the dump of a 10,000-object scene,
+#              the key-value store, a 50 MB download over loopback
+#   window     each lab's windowed frame (mean frame and drawing time) under Xvfb with the
+#              software renderer, at 1366 x 768 and 1920 x 1080 (needs xvfb-run)
+#
+#   scripts/perf.sh [physics|scenes|engine|window]...   (all when none is named; after building:
+#                                                 cmake --build build --target quillet_bench quillet)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BIN="${QUILLET_BIN_DIR:-$ROOT/build/bin}"
+CONTENT="${QUILLET_CONTENT_DIR:-$(dirname "$BIN")/content}"
+SECONDS_PER_LAB="${QUILLET_PERF_SECONDS:-10}"
+LABS="${QUILLET_PERF_LABS:-}"            # scene names to run in the window (all labs when empty)
+SIZES="${QUILLET_PERF_SIZES:-1366x768 1920x1080}"
+parts=("$@")
+[[ ${#parts[@]} -gt 0 ]] || parts=(physics scenes engine window)
+
+bench() {
+    "$BIN/quillet_bench" --benchmark_filter="$1" --benchmark_repetitions="${2:-5}" \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null |
+        awk '/_median/ {print "  " $0}'
+}
+
+for part in "${parts[@]}"; do
+    case "$part" in
+        physics)
+            echo "physics: one fixed step (median of 5), engine and Bullet alone on the same worlds"
+            bench 'BM_(FixedStep|BulletAlone)1000' 5
+            ;;
+        scenes)
+            echo "scenes: headless load (median of 5)"
+            bench 'BM_LoadModuleScene|BM_Load10kObjectSceneFile' 5
+            ;;
+        engine)
+            echo "engine: frames, dump, store and download (median of 5)"
+            bench 'BM_FrameWith10k|BM_Dump10k|BM_FrameWith1000Tweens|BM_Prefs|BM_LoopbackDownload50MB' 5
+            ;;
+        window)
+            command -v xvfb-run > /dev/null || { echo "window: xvfb-run is missing" >&2; exit 2; }
+            for size in $SIZES; do
+                echo "window: $size under Xvfb, software OpenGL, $SECONDS_PER_LAB s a lab"
+                for scene in "$CONTENT"/experiments/*/*/scenes/*.json; do
+                    [[ "$scene" == */kit/* ]] && continue
+                    [[ -z "$LABS" || " $LABS " == *" $(basename "$scene" .json) "* ]] || continue
+                    line=$(LIBGL_ALWAYS_SOFTWARE=1 timeout $((SECONDS_PER_LAB * 6 + 60)) \
+                        xvfb-run -a -s "-screen 0 ${size}x24" "$BIN/quillet" "$scene" \
+                        --run-for "$SECONDS_PER_LAB" --log-stderr 2>&1 | grep '^window: ' | tail -1 || true)
+                    printf "  %-28s %s\n" "$(basename "$scene" .json)" "${line#window: }"
+                done
+            done
+            ;;
+        *)
+            echo "perf: unknown part '$part' (physics, scenes, engine or window)" >&2
+            exit 2
+            ;;
+    esac
+done

@@ -1,0 +1,119 @@
+// The heat lab's own scene, headless at a fixed step: the tab tree and the tour's order, the bench
+// effects whose faults are mended (the bulb's glow after it is switched off and on, the top of the
+// scale read from the mercury's own value), and the laboratory thermometer from the knob to its
+// question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/bench/HeatingApparatus.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
+#include "experiments/physics/heat/LabFrame.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::Press;
+using engine::testkit::Shown;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/heat/scenes/Heat.json";
+
+struct HeatLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void Open(const std::string& group, const std::string& experiment) {
+        Press("Canvas/TabBar/" + group);
+        world.Step();
+        Press("Canvas/TabBar/" + group + "/subTab_" + group + "/" + experiment);
+        world.RunFor(0.5f);
+    }
+    void ClickPart(const std::string& name) {
+        GameObject* part = GameObject::Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        part->GetComponent<kit::InteractiveObjectTrigger>()->InteractNamed(name);
+        world.Step();
+    }
+    Heat::ExperimentObject* Running() {
+        for (auto& a : Heat::Controller::instance->activities)
+            if (a && a->activeInHierarchy())
+                if (auto* e = a->GetComponent<Heat::ExperimentObject>()) return e;
+        return nullptr;
+    }
+};
+
+TEST_F(HeatLab, TabsHoldEveryExperimentAndTheTourWalksThemInOrder) {
+    for (const char* path :
+         {"Canvas/TabBar/Measuring Heat/subTab_Measuring Heat/Laboratory Thermometer",
+          "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Quiz",
+          "Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/"
+          "Experiment 2"})
+        EXPECT_NE(engine::testkit::Any(path), nullptr) << path;
+    const std::vector<std::string> order = {
+        "Laboratory Thermometer", "Clinical Thermometer", "Conduction", "Convection",
+        "Experiment 1",           "Experiment 2",         "Quiz"};
+    EXPECT_EQ(Heat::UIManager::instance->experimentSequence, order);
+    // Each name of the tour is an experiment of the controller.
+    for (const std::string& name : order) EXPECT_NE(kit::FindAny(name), nullptr) << name;
+}
+
+TEST_F(HeatLab, TheBulbGlowsAgainWhenSwitchedOnAfterOff) {
+    Open("Transfer of Heat", "Radiation");
+    Press("Canvas/TabBar/Transfer of Heat/subTab_Transfer of Heat/Radiation/subTab_Radiation/Experiment 1");
+    world.RunFor(0.5f);
+    Heat::ExperimentObject* e = Running();
+    ASSERT_NE(e, nullptr);
+    engine::Material* glass = kit::FirstMaterial(kit::Child(GameObject::Find("Bulb"), 2));
+    ASSERT_NE(glass, nullptr);
+    const engine::Color glow = glass->GetColor("_EmissionColor");
+    e->ApplyEffects("Button");
+    e->ApplyEffects("ButtonOff");
+    EXPECT_EQ(glass->GetColor("_EmissionColor"), glow * 0.f);
+    e->ApplyEffects("Button");
+    EXPECT_EQ(glass->GetColor("_EmissionColor"), glow);
+    EXPECT_TRUE(GameObject::Find("BulbLight") != nullptr);
+}
+
+TEST_F(HeatLab, TheLaboratoryThermometerRisesToNinetyAndAsksForTheReading) {
+    Open("Measuring Heat", "Laboratory Thermometer");
+    Heat::ExperimentObject* e = Running();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->IsThermometerMax());
+    ClickPart("Nob_Lab");
+    ASSERT_TRUE(world.RunUntil([] { return Shown("UICanvas/TemperatureQuiz"); }, 20));
+    // The top of the scale is read from the column's own animated value, as the reading is.
+    EXPECT_TRUE(e->IsThermometerMax());
+    EXPECT_FLOAT_EQ(e->GetCurrentTemp(), 90);
+}
+
+TEST_F(HeatLab, AKnobTurnedOffEarlyBringsItsStepBackOnce) {
+    Open("Measuring Heat", "Laboratory Thermometer");
+    Heat::ExperimentObject* e = Running();
+    ASSERT_NE(e, nullptr);
+    ClickPart("Nob_Lab");
+    world.RunFor(2);
+    ASSERT_EQ(e->currentObjectIndex(), 1);
+    ClickPart("Nob_Lab");
+    world.RunFor(2);
+    // Short of the top: the knob's first step is awaited again.
+    EXPECT_EQ(e->currentObjectIndex(), 0);
+    EXPECT_FALSE(e->isFlameOn);
+}
+
+}  // namespace

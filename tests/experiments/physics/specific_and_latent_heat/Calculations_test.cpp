@@ -1,0 +1,133 @@
+// The heat and the energy per gram of each change of phase, as the graphs' marks show them, the
+// heating time at each flame, and the small rules of the bench: the thermometer's steps that never
+// pass 0 or 100 °C, the clock's face, the flame's modes, the water's amount, the blink's width and
+// where a reading stands on a graph.
+#include "experiments/physics/specific_and_latent_heat/Calculations.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
+#include "experiments/physics/specific_and_latent_heat/Outline.h"
+#include "experiments/physics/specific_and_latent_heat/PhaseChange.h"
+#include "experiments/physics/specific_and_latent_heat/SliderHandler.h"
+#include "experiments/physics/specific_and_latent_heat/TemperatureGraph.h"
+#include "experiments/physics/specific_and_latent_heat/Timer.h"
+
+namespace {
+
+using namespace SpecificAndLatentHeat;
+
+TEST(SpecificAndLatentHeatRules, RoundToOneDecimalHalvesToEven) {
+    const std::pair<float, float> cases[] = {{4.08f, 4.1f},  {0.85f, 0.8f},   {0.95f, 1.0f},
+                                             {37.5f, 37.5f}, {-4.08f, -4.1f}, {302.3f, 302.3f}};
+    for (auto [in, out] : cases) EXPECT_FLOAT_EQ(Calculations::RoundTenth(in), out) << in;
+}
+
+struct RunCase {
+    int n;
+    bool iceRun;
+    std::vector<std::string> heat, energy;  // the marks of slots 1..4 (slots the run skips are "")
+};
+
+class RunMarks : public ::testing::TestWithParam<RunCase> {};
+
+// The sums a run writes, slot by slot, as the road asks for them.
+std::vector<std::string> Marks(Calculations& c, float& sum, bool energy, bool iceRun) {
+    std::vector<std::string> out(4);
+    auto take = [&](int slot, void (Calculations::*op)()) {
+        (c.*op)();
+        out[slot - 1] = TemperatureGraph::MarkText(sum);
+    };
+    if (iceRun) {
+        take(1, energy ? &Calculations::CalculateSpecificHeatOfIce_EPUM
+                       : &Calculations::CalculateSpecificHeatOfIce);
+        take(2,
+             energy ? &Calculations::CalculateLatentHeatOfIce_EPUM : &Calculations::CalculateLatentHeatOfIce);
+    }
+    take(3, energy ? &Calculations::CalculateSpecificHeatOfWater_EPUM
+                   : &Calculations::CalculateSpecificHeatOfWater);
+    take(4,
+         energy ? &Calculations::CalculateLatentHeatOfWater_EPUM : &Calculations::CalculateLatentHeatOfWater);
+    return out;
+}
+
+TEST_P(RunMarks, SumTheHeatOfEachPhase) {
+    const RunCase& rc = GetParam();
+    engine::testkit::TestWorld world;
+    auto* bench = engine::GameObject::Create("Bench");
+    auto* slider = bench->AddComponent<SliderHandler>();
+    slider->Awake();
+    slider->no_OnSlider = static_cast<float>(rc.n);
+    auto* c = bench->AddComponent<Calculations>();
+    c->waterStartTemperature = rc.iceRun ? 0.f : 20.f;
+    EXPECT_EQ(Marks(*c, c->xValueCalculatedHeat, false, rc.iceRun), rc.heat);
+    EXPECT_EQ(Marks(*c, c->xValueCalculateEPUM, true, rc.iceRun), rc.energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunMarks,
+    ::testing::Values(
+        RunCase{1, true, {"4.1", "37.5", "79.3", "302.3"}, {"40.8", "374.8", "792.8", "3022.8"}},
+        RunCase{2, true, {"8.2", "75", "158.6", "604.6"}, {"40.8", "374.8", "792.8", "3022.8"}},
+        RunCase{4, true, {"16.3", "149.9", "317.1", "1209.1"}, {"40.8", "374.8", "792.8", "3022.8"}},
+        // The water run warms the water from 20 °C: 80 degrees.
+        RunCase{1, false, {"", "", "33.4", "256.4"}, {"", "", "334.4", "2564.4"}}));
+
+TEST(SpecificAndLatentHeatRules, HeatingTimeFollowsTheFlame) {
+    engine::testkit::TestWorld world;
+    auto* c = engine::GameObject::Create("Bench")->AddComponent<Calculations>();
+    const float q1 = c->HeatOfPhase(1, 1);
+    EXPECT_FLOAT_EQ(Calculations::RoundTenth(q1 / Calculations::FlameRate(true)), 0.4f);
+    EXPECT_FLOAT_EQ(Calculations::RoundTenth(q1 / Calculations::FlameRate(false)), 0.2f);
+}
+
+TEST(SpecificAndLatentHeatRules, ThermometerStepsStopAtTheChangesOfPhase) {
+    struct {
+        int from, step, limit, to;
+    } cases[] = {{-20, 1, 0, -19},  {-1, 2, 0, 0},     {-3, 2, 0, -1},
+                 {97, 4, 100, 100}, {98, 2, 100, 100}, {20, 4, 100, 24}};
+    for (auto& c : cases)
+        EXPECT_EQ(PhaseChange::StepTo(c.from, c.step, c.limit), c.to) << c.from << "+" << c.step;
+    EXPECT_EQ(PhaseChange::IceStep(true), 1);
+    EXPECT_EQ(PhaseChange::IceStep(false), 2);
+    EXPECT_EQ(PhaseChange::WaterStep(true), 2);
+    EXPECT_EQ(PhaseChange::WaterStep(false), 4);
+}
+
+TEST(SpecificAndLatentHeatRules, ClockFaceFlameModesAndWaterAmount) {
+    const std::pair<float, const char*> faces[] = {
+        {0, "00:00"}, {1, "00:01"}, {65, "01:05"}, {6000, "100:00"}};
+    for (auto [s, face] : faces) EXPECT_EQ(Timer::Face(s), face) << s;
+    EXPECT_FLOAT_EQ(BunsenBurner::ModeFor(0).waitTime, 0.5f);
+    EXPECT_EQ(BunsenBurner::ModeFor(0).scale, engine::Vector3(0.65f, 1, 0.65f));
+    EXPECT_FLOAT_EQ(BunsenBurner::ModeFor(1).waitTime, 1.0f);
+    EXPECT_EQ(BunsenBurner::ModeFor(1).scale, engine::Vector3(0.75f, 1.5f, 0.75f));
+    EXPECT_EQ(SliderHandler::WaterAmount(2), "200 ml");
+    EXPECT_EQ(SliderHandler::WaterAmount(3), "300 ml");
+}
+
+TEST(SpecificAndLatentHeatRules, BlinkGoesUpAndDownWithinItsTop) {
+    EXPECT_FLOAT_EQ(Outline::BlinkWidth(0, 5), 0);
+    EXPECT_FLOAT_EQ(Outline::BlinkWidth(5.f / 7, 5), 5);
+    EXPECT_FLOAT_EQ(Outline::BlinkWidth(10.f / 7, 5), 0);
+    for (float t = 0; t < 4; t += 0.13f) {
+        EXPECT_GE(Outline::BlinkWidth(t, 5), 0);
+        EXPECT_LE(Outline::BlinkWidth(t, 5), 5);
+    }
+}
+
+TEST(SpecificAndLatentHeatRules, AReadingStandsAtItsTemperatureOnTheGraph) {
+    // Row r of the labels reads 10 r - 20 and stands where a reading of that temperature stands.
+    for (int row = 0; row <= 12; ++row)
+        EXPECT_FLOAT_EQ(TemperatureGraph::Height(TemperatureGraph::LabelValue(row)), row / 10.f - 0.1f)
+            << row;
+    EXPECT_FLOAT_EQ(TemperatureGraph::Height(140), TemperatureGraph::Height(100));  // capped at 100 °C
+}
+
+}  // namespace

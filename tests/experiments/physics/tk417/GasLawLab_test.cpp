@@ -1,0 +1,305 @@
+// The gas-law lab as a student meets it, on its own built scene: Boyle's law's computed readings,
+// the ideal gas chamber, degrees of freedom, the tyre, and the faults the activities guard against.
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "tests/experiments/physics/tk417/GasLab.h"
+
+namespace {
+
+using namespace tk417_test;
+using engine::GameObject;
+
+struct Boyle : GasLab {
+    TK417::Boyleslaw_UIController* panel = nullptr;
+    void SetUp() override {
+        GasLab::SetUp();
+        Tab("1.3");
+        panel = TK417::Boyleslaw_UIController::instance.get();
+        ASSERT_NE(panel, nullptr);
+    }
+    void Pour() {
+        PressPart(kBoyleBench + "MercuryBeaker");
+        Run(14);
+    }
+    void TypeDeltah(const std::string& text) {
+        engine::testkit::Type(world, kBoyleUI + "BoyleControls/TypedDeltah", text);
+        Click(kBoyleUI + "BoyleControls/SubmitDeltah");
+    }
+};
+
+TEST_F(Boyle, TheTrappedAirKeepsPTimesVAsTheLevelDifferenceChanges) {
+    EXPECT_NEAR(panel->Volume, 15.7f, 1e-4f) << "20 cm of air in a tube of radius 0.5 cm";
+    EXPECT_FLOAT_EQ(panel->Pressure, 76);
+    Pour();
+    ASSERT_TRUE(TK417::BoyleslawController::instance->mercuryfilluped);
+    Click(kBoyleUI + "BoyleControls/TakeReading");
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(panel->Pressure, 77);
+    EXPECT_NEAR(panel->Volume, 15.496f, 1e-3f);
+    Click(kBoyleUI + "BoyleControls/TakeReading");
+    ASSERT_EQ(panel->tableEntries.size(), 2u);
+    for (auto& row : panel->tableEntries) EXPECT_NEAR(row[5], 1193.2, 0.01) << "P x V";
+    EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "77 cm of Hg");
+}
+
+TEST_F(Boyle, TypedLevelDifferencesOutsideFourCentimetresAreRefusedAndTheArrowsNeverPassThem) {
+    Pour();
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+    Run(1.2f);
+    struct Case {
+        const char* typed;
+        float deltah;  // mm after the submit
+    };
+    const Case cases[] = {{"4.5", 10}, {"abc", 10}, {"4", 40}, {"-4", -40}, {"2.5", 25}};
+    for (const Case& c : cases) {
+        TypeDeltah(c.typed);
+        Run(1.2f);
+        EXPECT_FLOAT_EQ(panel->deltah, c.deltah) << c.typed;
+    }
+    // From 2.5 cm two raises would reach 4.5: the second is refused and the arrow locks.
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(panel->deltah, 35);
+    EXPECT_FALSE(TK417::BoylesLaw_World_UI_Controller::instance->up->interactable);
+    EXPECT_FALSE(panel->Step(+1));
+    EXPECT_FLOAT_EQ(panel->deltah, 35);
+}
+
+TEST_F(Boyle, GoingUpAndDownAgainPutsTheOpenColumnBackWhereItWas) {
+    Pour();
+    float before = panel->rightside_liq_norm;
+    for (int k = 0; k < 3; ++k) panel->Step(+1);
+    for (int k = 0; k < 3; ++k) panel->Step(-1);
+    EXPECT_FLOAT_EQ(panel->rightside_liq_norm, before);
+}
+
+TEST_F(Boyle, AReadingTwiceAtTheSameLevelIsStoredOnceAndTheTableShowsTheRows) {
+    Pour();
+    Click(kBoyleUI + "BoyleControls/TakeReading");
+    Click(kBoyleUI + "BoyleControls/TakeReading");
+    EXPECT_EQ(panel->tableEntries.size(), 1u);
+    Run(0.2f);
+    GameObject* content = Obj(kBoyleUI + "ReadingTable/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->transform()->childCount(), 1);
+    EXPECT_FALSE(panel->plotgraph_button->interactable) << "the graph waits for four readings";
+}
+
+TEST_F(Boyle, TheTourTableHoldsReadingsTheLawGivesNotFixedNumbers) {
+    Pour();
+    TK417::Enable_RunSomeMethodIn_Boyles gate;
+    gate.bus = TK417::kModule;
+    gate.AddFivedatinTable();
+    ASSERT_EQ(panel->tableEntries.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& row = panel->tableEntries[k];
+        EXPECT_DOUBLE_EQ(row[2], static_cast<double>(k)) << "delta h";
+        EXPECT_NEAR(row[3], 76.0 + k, 1e-4);
+        EXPECT_NEAR(row[5], 1193.2, 0.01) << "P x V of row " << k;
+        EXPECT_NEAR(row[6], 1 / row[4], 1e-6);
+    }
+}
+
+struct Ideal : GasLab {
+    TK417::IdealGasUIController* gas = nullptr;
+    void SetUp() override {
+        GasLab::SetUp();
+        gas = TK417::IdealGasUIController::instance.get();
+        ASSERT_NE(gas, nullptr);
+    }
+};
+
+TEST_F(Ideal, TheValvesLetMoleculesInAndThePressureFollowsTheGasLaw) {
+    EXPECT_FLOAT_EQ(gas->n, 1);
+    Click(kIdealUI + "HoldPressure");
+    EXPECT_FALSE(gas->ispressureConstant) << "no gas yet: nothing to hold";
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(gas->n, 30);
+    EXPECT_EQ(TK417::GameController::instance->hydrogens.size(), 30u);
+    // n = 30, T = 300 K, V = 25 cubic feet: P = 30 x 0.0821 x 300 / 707.92.
+    EXPECT_NEAR(gas->pressure, 30 * 0.0821f * 300 / (25 * 28.3168f), 1e-3f);
+    EXPECT_EQ(TextOf(kIdealUI + "PressureValue"), "1.04");
+}
+
+TEST_F(Ideal, HoldingThePressureWhileHeatingRaisesThePlate) {
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    Click(kIdealUI + "HoldPressure");
+    ASSERT_TRUE(gas->ispressureConstant);
+    float p = gas->pressure, v = gas->volume;
+    Click(kIdealUI + "Heat");
+    Run(0.5f);
+    EXPECT_GT(gas->tempature, 320);
+    EXPECT_NEAR(gas->pressure, p, 1e-4f);
+    EXPECT_GT(gas->volume, v);
+    // V = nRT / P as of the last whole ten of kelvin.
+    EXPECT_NEAR(gas->volume, gas->n * gas->r * gas->tempature / gas->pressure, gas->volume * 0.03f);
+    // Heated on, the volume stops at the chamber's largest.
+    Run(3);
+    EXPECT_FLOAT_EQ(gas->volume, kit::gaslaw::IdealGasPanel::kVolumeMax);
+}
+
+TEST_F(Ideal, AbsoluteZeroFreezesTheMoleculesAndLeavesOnlyItsOwnButton) {
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    Click(kIdealUI + "AbsoluteZero");
+    EXPECT_FLOAT_EQ(gas->pressure, 0);
+    EXPECT_FLOAT_EQ(gas->tempature, 0);
+    for (std::size_t k = 0; k < gas->Downbutton.size(); ++k)
+        EXPECT_EQ(gas->Downbutton[k]->interactable, k == 4) << k;
+    Run(0.5f);
+    for (auto& h : TK417::GameController::instance->hydrogens)
+        EXPECT_LT(h->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 1e-4f);
+    Click(kIdealUI + "AbsoluteZero");
+    Run(2);
+    EXPECT_NEAR(gas->t_slider->value(), 27, 1);
+}
+
+TEST_F(Ideal, TheChamberTakesNoMoreMoleculesThanItHolds) {
+    auto* box = TK417::GameController::instance.get();
+    for (int k = 0; k < 12; ++k) {
+        PressPart(kIdealBench + "Chamber/Nob");
+        Run(0.7f);
+    }
+    EXPECT_EQ(static_cast<int>(box->hydrogens.size()), box->maxMolecules);
+}
+
+TEST_F(Ideal, TheDoorAStudentClicksOpenCanBeClosedAgain) {
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    auto* bench = TK417::IdealGasBehaviourController::instance.get();
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_TRUE(bench->DoorOpen);
+    Run(1.5f);
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_FALSE(bench->DoorOpen);
+    // Opened by the over-pressure warning, the first click closes it.
+    bench->lid_open();
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_FALSE(bench->DoorOpen);
+}
+
+TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {
+    Tab("1.2");
+    auto* dof = TK417::DegreeofFreedom_UI_Controller::instance.get();
+    ASSERT_NE(dof, nullptr);
+    struct Case {
+        const char* molecule;
+        std::vector<std::pair<const char*, std::string>> motions;  // motion button, axes clicked
+        bool right;
+    };
+    const Case cases[] = {
+        {"Monoatomic", {{"Translational", "XYZ"}}, true},
+        {"Monoatomic", {{"Translational", "XY"}}, false},
+        {"Diatomic", {{"Translational", "XYZ"}, {"Rotational", "YZ"}}, true},
+        {"Diatomic", {{"Translational", "XYZ"}, {"Rotational", "XYZ"}}, false},
+        {"Triatomic", {{"Translational", "XYZ"}, {"Rotational", "YZ"}}, true},
+        {"Triatomic", {{"Translational", "XXYZ"}}, false},
+    };
+    for (const Case& c : cases) {
+        Click(kDofUI + c.molecule);
+        for (auto& [motion, axes] : c.motions) {
+            Click(kDofUI + motion);
+            for (char a : axes) PressPart("Experiments/1.2/DofBench(Clone)/" + std::string(1, a));
+        }
+        EXPECT_EQ(dof->AnswerRight(), c.right) << c.molecule;
+        Click(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Submit");
+        if (!c.right)
+            EXPECT_TRUE(
+                Obj(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Hint"))
+                << c.molecule;
+    }
+    EXPECT_EQ(dof->triCount[2], 2) << "the vibrational part is given";
+}
+
+struct Tyre : GasLab {
+    TK417::GasLaw_UI_Controller* tyre = nullptr;
+    void SetUp() override {
+        GasLab::SetUp();
+        Tab("1.4");
+        tyre = TK417::GasLaw_UI_Controller::instance.get();
+        ASSERT_NE(tyre, nullptr);
+    }
+};
+
+TEST_F(Tyre, ASummerRideOfATyreFilledAtFourDegreesBlowsOut) {
+    Click(kTyreUI + "GaragePanel/SetTemperature");
+    PressPart(kTyreBench + "Garage/AirPump");
+    Run(7);
+    EXPECT_FLOAT_EQ(tyre->initial_pressure, 50);
+    EXPECT_EQ(TextOf(kTyreBench + "Garage/PumpGauge"), "50 psi");
+    Click(kTyreUI + "GaragePanel/Summer");
+    EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : 57.40psi");
+    EXPECT_TRUE(TK417::GasLawController::instance->Riding());
+    // A second weather during the ride is refused.
+    float p = tyre->pressure;
+    tyre->SeassionChange(-10);
+    EXPECT_FLOAT_EQ(tyre->pressure, p);
+    Run(26);
+    EXPECT_EQ(TK417::GasLawController::instance->CurentClip, "Bike_Cr");
+    EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : -");
+    EXPECT_FALSE(TK417::GasLawController::instance->Riding());
+}
+
+TEST_F(Tyre, NoRideStartsBeforeTheTyreIsPumped) {
+    EXPECT_FALSE(tyre->allbutton[0]->interactable);
+    tyre->SeassionChange(45);
+    EXPECT_FALSE(TK417::GasLawController::instance->Riding());
+}
+
+TEST_F(GasLab, PauseStopsTimeButLeavesTheSoundAsTheSoundButtonSetIt) {
+    Click("UICanvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(engine::AudioListener::volume, 1);
+    Click("UICanvas/SoundButton");
+    EXPECT_EQ(engine::AudioListener::volume, 0) << "the sound button works while paused";
+    Click("UICanvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(engine::AudioListener::volume, 0);
+    Click("UICanvas/SoundButton");
+}
+
+TEST_F(GasLab, ResettingBoylesLawRebuildsItWithoutMovingTheTour) {
+    Tab("1.3");
+    engine::Ref<GameObject> old(Obj("Experiments/1.3/BoyleBench(Clone)"));
+    Click("UICanvas/ResetButton");
+    Run(0.2f);
+    EXPECT_FALSE(old);
+    EXPECT_NE(Obj("Experiments/1.3/BoyleBench(Clone)"), nullptr);
+}
+
+TEST_F(GasLab, TheTourRunsItsCardsInOrderAndEachGateFreesItsCardsControls) {
+    Click("UICanvas/TourButton");
+    Run(0.5f);
+    ASSERT_TRUE(TK417::CameraController::instance->instructionstart);
+    const char* order[] = {"Welcome",      "LeftView",     "FrontView",     "Zoom",          "Orbit",
+                           "IdealOpenTab", "IdealChamber", "IdealReadouts", "IdealTurnValve"};
+    auto& all = Cards()->allInstructions;
+    for (std::size_t k = 0; k < std::size(order); ++k) EXPECT_EQ(all[k].name, order[k]) << k;
+    EXPECT_EQ(all.back().name, "TyreDone");
+    EXPECT_EQ(all.size(), 41u);
+    auto* r = Obj("InstructionsManager")->GetComponent<TK417::RevertInstruction>();
+    r->ShowNextInstruction_instruction(5);
+    Run(0.5f);
+    Click("UICanvas/TabBar/1.1");
+    Run(2.5f);
+    r->ShowNextInstruction_instruction(8);
+    auto* knob = Obj(kIdealBench + "Chamber/Nob")->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(knob->enabled()) << "locked until its card has appeared";
+    Run(0.5f);
+    EXPECT_EQ(CardName(), "IdealTurnValve");
+    EXPECT_TRUE(knob->enabled());
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    EXPECT_EQ(CardName(), "IdealHoldTemperature") << "the valve's turn is the card's action";
+}
+
+}  // namespace
