@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/CommandRun.h"
 #include "tests/tools/ScenarioScene.h"
 #include "tests/tools/StalledRun.h"
 
@@ -30,14 +31,8 @@ AppRun RunApp(const std::string& args) {
     engine::testkit::TempFolder data;
     std::string cmd = std::string(QUILLET_BIN_DIR) + "/quillet --headless --fast " + args + " --data-dir " +
                       data.path().string() + " 2>&1";
-    AppRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    r.status = pclose(p);
-    return r;
+    testtools::CommandRun c = testtools::RunCommand(cmd);
+    return {c.output, c.status};
 }
 
 struct Case {

@@ -1,4 +1,5 @@
 // The scenario's pointer, field and key drivers, on the engine's headless input.
+#include <cmath>
 #include <optional>
 
 #include "Scenario.h"
@@ -128,6 +129,23 @@ void InstallDrivers() {
         if (!go) return false;
         engine::GameObject* target = Target(onto, error);
         if (!target) return false;
+        if (!dynamic_cast<engine::RectTransform*>(go->transform())) {
+            // A 3D part carried onto another (a battery into its holder): pressed where the student
+            // sees it, let go where the student sees the other.
+            std::optional<engine::Vector3> from = ScreenPointOf(go, path, error);
+            if (!from) return false;
+            engine::Vector3 at = target->transform()->position();
+            if (auto* c = target->GetComponent<engine::Collider>()) at = c->bounds().center;
+            const engine::Vector3 to = engine::Camera::main()->WorldToScreenPoint(at);
+            if (to.z <= 0) {
+                error = "'" + onto + "' is behind the main camera";
+                return false;
+            }
+            engine::HeadlessInput::Drag({from->x, from->y}, {to.x, to.y}, 6);
+            while (engine::HeadlessInput::PendingFrames() > 0) StepFrames(1);
+            StepFrames(1);
+            return true;
+        }
         if (!engine::UiTestDriver::DragUITo(go, target)) {
             error = "'" + path + "' or '" + onto + "' has no screen box, or something lies on top of '" +
                     path + "'";
@@ -159,6 +177,16 @@ void InstallDrivers() {
         }
         engine::HeadlessInput::TapKey(k);
         StepFrames(3);
+        return true;
+    };
+    d.scroll = [](float notches, std::string&) {
+        // One notch a frame, as a wheel turns.
+        const float sign = notches < 0 ? -1.f : 1.f;
+        for (int i = 0; i < static_cast<int>(std::fabs(notches) + 0.5f); ++i) {
+            engine::HeadlessInput::Scroll(sign);
+            StepFrames(1);
+        }
+        StepFrames(2);
         return true;
     };
 }

@@ -286,6 +286,15 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (l.words.empty()) return fail(l, "needs a key name");
             if (!Drivers().key) return fail(l, "no key driver in this build");
             if (!Drivers().key(l.words[0], error)) return fail(l, error);
+        } else if (l.command == "scroll") {
+            float notches = 0;
+            try {
+                notches = l.words.size() == 1 ? std::stof(l.words[0]) : 0.f;
+            } catch (...) {
+            }
+            if (notches == 0) return fail(l, "needs a number of notches");
+            if (!Drivers().scroll) return fail(l, "no wheel driver in this build");
+            if (!Drivers().scroll(notches, error)) return fail(l, error);
         } else if (l.command == "legible") {
             // Needs the drawn frame: headless there is nothing to look at.
             auto problems = engine::window::LegibilityProblems();

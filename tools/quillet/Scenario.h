@@ -4,12 +4,15 @@
 //   click PATH                 press and release the pointer on a screen element
 //   press PATH                 press and release the pointer on a 3D object
 //   type PATH TEXT             type into an input field (the whole rest of the line)
-//   drag PATH TO               drag a screen element from its centre onto another's
+//   drag PATH TO               drag a screen element from its centre onto another's, or a 3D object
+//                              from where it shows onto where another shows
 //   drag PATH DX DY            press on a screen element or a 3D object, move DX, DY pixels, release
 //   call PATH METHOD [ARG...]  call a declared method of a component of the object by name: the rest
 //                              of the line is its argument, or one word a parameter for a method of
 //                              several ("two words" in quotes are one)
 //   key KEY                    press and release a key ("Escape", "Space", "A")
+//   scroll NOTCHES             turn the mouse wheel where the pointer is (positive: away from the
+//                              student, as a zoom in)
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s of the scene)
@@ -63,6 +66,7 @@ struct ScenarioDrivers {
     std::function<bool(const std::string& path, const std::string& onto, std::string& error)> drag;
     std::function<bool(const std::string& path, float dx, float dy, std::string& error)> dragBy;
     std::function<bool(const std::string& key, std::string& error)> key;
+    std::function<bool(float notches, std::string& error)> scroll;
 };
 ScenarioDrivers& Drivers();
 // Puts the engine's headless pointer, field and key drivers behind the commands.

@@ -57,6 +57,11 @@ def control(name, caption, calls, size=22, active=True):
     return b
 
 
+# A card never covers the part its step asks for: the battery lies low at the front of the bench, so
+# its card waits high over the bench instead of in the panel's strip along the bottom.
+CARD_LIFT = {"batteryDragI": 600}
+
+
 def tour_screen(button_y, objective_slide, hints, objective_rest=-130):
     """The guided tour's places on the screen: its start and exit buttons, banner, objective card
     and the hint panel with one card per hint. The tour's start slides the objective card's holder
@@ -78,7 +83,7 @@ def tour_screen(button_y, objective_slide, hints, objective_rest=-130):
         "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
     }
     for field, _, entry in hints:
-        screen["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
+        screen["TourPanel/" + field] = ((0, CARD_LIFT.get(field, 0)), (900, 150), C, C)
         screen["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
         if entry:
             screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)

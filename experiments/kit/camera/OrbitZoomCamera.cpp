@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/OrbitMath.h"
+#include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -104,7 +105,7 @@ void OrbitZoomCamera::LateUpdate() {
 
 void OrbitZoomCamera::MouseFrame(bool inTour) {
     bool open = !profile.orbitGated || (canCamMove && !PointerOverOverlay());
-    bool orbit = open && OrbitAllowed() && target;
+    bool orbit = open && OrbitAllowed() && target && !PartGrab::Held();
     if (profile.orbit == P::MouseOrbit::Anchored) {
         // The press frame only takes the anchor: its mouse movement is the pointer's jump to where it
         // pressed, not a drag.

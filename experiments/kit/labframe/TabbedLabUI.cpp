@@ -267,8 +267,7 @@ void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
     GameObject* panel = FindAny(control.UIName, this);
     engine::Time::timeScale = 1;
     engine::AudioListener::volume = PlayingVolume();
-    if (pauseButton && pauseButtonImage)
-        if (auto* img = pauseButton->image()) img->sprite = pauseButtonImage;  // no longer paused
+    ShowPausedFace(false);
     if (!panel) return;
     if (auto* slider = panel->GetComponentInChildren<engine::Slider>(true)) slider->SetValueWithoutNotify(0);
     panel->SetActive(control.Status);
@@ -280,24 +279,30 @@ void TabbedLabUI::Zoom(const std::any& arg) {
     cameraZoomInOutSlider->set_value(cameraZoomInOutSlider->value() + *step);
 }
 
+void TabbedLabUI::ShowPausedFace(bool paused) {
+    if (!pauseButton) return;
+    const std::shared_ptr<engine::Sprite>& picture = paused ? playButtonImage : pauseButtonImage;
+    if (picture) {
+        if (engine::Image* img = pauseButton->image()) img->sprite = picture;
+        return;
+    }
+    engine::Component* caption = FindTextComponent(pauseButton->gameObject());
+    if (!caption) return;
+    if (paused) {
+        if (pauseCaption_.empty()) pauseCaption_ = GetText(caption);
+        SetText(caption, "Resume");
+    } else if (!pauseCaption_.empty()) {
+        SetText(caption, pauseCaption_);
+    }
+}
+
 void TabbedLabUI::Pause(const std::any&) {
     if (settings.pausePictures) Log::Info(engine::ShortestFloat(engine::Time::timeScale));
-    engine::Image* img = pauseButton ? pauseButton->image() : nullptr;
-    if (engine::Time::timeScale == 0) {
-        if (settings.pausePictures) {
-            Log::Info("unPausing game");
-            if (img && pauseButtonImage) img->sprite = pauseButtonImage;
-        }
-        engine::Time::timeScale = 1;
-        engine::AudioListener::volume = PlayingVolume();
-    } else {
-        if (settings.pausePictures) {
-            Log::Info("Pausing game");
-            if (img && playButtonImage) img->sprite = playButtonImage;
-        }
-        engine::Time::timeScale = 0;
-        engine::AudioListener::volume = 0;
-    }
+    const bool pausing = engine::Time::timeScale != 0;
+    if (settings.pausePictures) Log::Info(pausing ? "Pausing game" : "unPausing game");
+    if (settings.pausePictures) ShowPausedFace(pausing);
+    engine::Time::timeScale = pausing ? 0.f : 1.f;
+    engine::AudioListener::volume = pausing ? 0.f : PlayingVolume();
 }
 
 void TabbedLabUI::ShowLabels() {

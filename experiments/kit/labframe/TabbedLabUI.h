@@ -112,6 +112,12 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     engine::Transform* MakeRow(engine::Button* owner);
     std::string HintFor(const std::string& name, int level) const;
     void HideQuiz();
+
+  private:
+    // The pause button's face: the scene's pictures, or without them its caption ("Resume" while
+    // paused), so a paused lab always shows that it is paused.
+    void ShowPausedFace(bool paused);
+    std::string pauseCaption_;  // the caption before the first pause
 };
 
 }  // namespace kit

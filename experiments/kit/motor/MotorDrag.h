@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "experiments/kit/motor/MotorProfile.h"
 
 namespace kit {
@@ -31,6 +32,13 @@ class MotorDrag : public engine::Behaviour {
     virtual Kind kind() const = 0;
     // The clamp after each move.
     void Clamp(engine::GameObject* go) const;
+
+  private:
+    static constexpr float kSnapToSeat = 0.08f;  // m: a battery let go this near its seat sits in it
+    float trackStartZ = 0;                       // where the battery starts on its track
+    float grabOffsetZ = 0;                       // the battery's z less the pointer's on the track
+    // The battery's z on its track under the pointer's ray.
+    float BatteryTrackZ(const engine::Ray& ray, bool released) const;
 };
 // The drag of each kind: the tag of what it picks and its kind.
 class BarMagnetDrag : public MotorDrag {

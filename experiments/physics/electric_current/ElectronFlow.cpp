@@ -22,10 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/motor/MotorBench.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace ElectricCurrent {
 
@@ -374,6 +376,8 @@ GameObject* BatteryMove::GetClickedObject() {
     return go;
 }
 
+void BatteryMove::OnDestroy() { kit::PartGrab::Let(this); }
+
 void BatteryMove::Update() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
@@ -382,6 +386,7 @@ void BatteryMove::Update() {
         target_ = GetClickedObject();
         if (target_) {
             mouseState_ = true;
+            kit::PartGrab::Take(this);  // the view holds still while the battery is carried
             screenSpace_ = cam->WorldToScreenPoint(target_->transform()->position());
             const engine::Vector3 m = engine::Input::mousePosition;
             offset_ = target_->transform()->position() - cam->ScreenToWorldPoint({m.x, m.y, screenSpace_.z});
@@ -389,6 +394,7 @@ void BatteryMove::Update() {
     }
     if (engine::Input::GetMouseButtonUp(0)) {
         mouseState_ = false;
+        kit::PartGrab::Let(this);
         return;
     }
     if (mouseState_ && target_) {
@@ -618,6 +624,10 @@ bool InstructionDataScriptCurrent::Complete(Step s) {
 void InstructionDataScriptCurrent::InstructionClick() {
     AppManager* app = AppManager::instance.get();
     if (app) app->Reset();
+    // The tour's cards guide alone: the bench's side hint (which the reset brings back a second
+    // later at its first step) would give another instruction beside them.
+    if (app) app->CancelInvoke("ResetContextualHelp");
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
     isInstructionClick = true;
     step_ = Step::Objective;
     Show(instructionButton, false);

@@ -131,6 +131,7 @@ class BatteryMove : public Lab::Thin<BatteryMove, engine::Behaviour, "BatteryMov
     float yPosition = 0, zPosition = 0;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
     engine::GameObject* GetClickedObject();

@@ -87,14 +87,10 @@ Sum NonZero(const std::vector<float>& fs) {
 }
 }  // namespace
 
-std::optional<std::string> ConcaveMeanText(const std::vector<float>& fs) {
-    Sum s = NonZero(fs);
-    if (s.count == 0) return std::nullopt;
-    return "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = " + engine::ToString(s.total) + "/" +
-           std::to_string(s.count) + " = " + engine::FormatFixed(s.total / s.count, 2) + "cm";
-}
-
-std::optional<std::string> ConvexMeanText(const std::vector<float>& fs) {
+namespace {
+// "Mean f = (f1 +f3) /2 = 41/2 = 20.50" and the unit: the heading names the rows that were read,
+// so it always agrees with the division under it.
+std::optional<std::string> MeanText(const std::vector<float>& fs, const char* unit) {
     Sum s = NonZero(fs);
     if (s.count == 0) return std::nullopt;
     std::string list;
@@ -104,8 +100,13 @@ std::optional<std::string> ConvexMeanText(const std::vector<float>& fs) {
         if (std::fabs(f) > kEpsilon) list += (list.empty() ? "f" : " +f") + std::to_string(k);
     }
     return "Mean f = (" + list + ") /" + std::to_string(s.count) + " = " + engine::ToString(s.total) + "/" +
-           std::to_string(s.count) + " = " + engine::FormatFixed(s.total / s.count, 2) + " cm";
+           std::to_string(s.count) + " = " + engine::FormatFixed(s.total / s.count, 2) + unit;
 }
+}  // namespace
+
+std::optional<std::string> ConcaveMeanText(const std::vector<float>& fs) { return MeanText(fs, "cm"); }
+
+std::optional<std::string> ConvexMeanText(const std::vector<float>& fs) { return MeanText(fs, " cm"); }
 
 std::vector<int> RoughStageSteps(bool concave, int c) {
     if (concave) {

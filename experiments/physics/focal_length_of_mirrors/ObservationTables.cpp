@@ -45,8 +45,12 @@ void TableRow_ConcaveTable::Prefill(float p) {
     Put(concaveMirror_InField, engine::ToString(kBenchCentre), false);
     Put(u_cm_InField, engine::ToString(-p), false);
     Put(ony_by_u_InField, engine::FormatFixed(-1 / p, 3), false);
-    Put(imageNeedle_InField, "", true);
+    Put(imageNeedle_InField, "", false);
     for (auto* f : {&v_cm_InField, &one_by_v_InField, &finalEquation_InField}) Put(*f, "", false);
+}
+
+void TableRow_ConcaveTable::Open(bool open) {
+    if (imageNeedle_InField) imageNeedle_InField->interactable = open;
 }
 
 void TableRow_ConcaveTable::OnImageNeedleValueChanged(const std::string& text) {
@@ -81,10 +85,15 @@ void TableRow_ConvexTable::Start() {
 void TableRow_ConvexTable::Prefill(float p) {
     Put(leftObjectPos_InputField, engine::FormatFixed(kBenchCentre - p, 2), false);
     Put(convexLensPos_InputField, engine::FormatFixed(kBenchCentre, 2), false);
-    Put(convexMirror_Pos_InputField, "", true);
-    Put(rightImageNeedle_InputField, "", true);
+    Put(convexMirror_Pos_InputField, "", false);
+    Put(rightImageNeedle_InputField, "", false);
     Put(radius_InputField, "", false);
     Put(focalLength_F_InField, "", false);
+}
+
+void TableRow_ConvexTable::Open(bool open) {
+    for (auto* f : {&convexMirror_Pos_InputField, &rightImageNeedle_InputField})
+        if (*f) (*f)->interactable = open;
 }
 
 void TableRow_ConvexTable::OnValueChanged(const std::string&) {
@@ -133,12 +142,13 @@ void ObservationTable::Button_SubmitRoughFocalLength() {
     colour(rightColor);
     if (roughFocalLengthInputField) roughFocalLengthInputField->interactable = false;
     objectPositions = Concave() ? ConcavePositions(v.value) : ConvexPositions(v.value);
+    PrefillRows();
     if (auto* list = dropDownOptions.get()) {
+        list->table = this;
         list->SetOptionButtonDetails(objectPositions);
         list->gameObject()->SetActive(true);
         list->SetFirstValueAsDefault();
     }
-    PrefillRows();
     // The convex bench is looked along from its near end, at the object needle.
     if (!Concave())
         if (auto* left = SetCamera_LTFR_Objects::instance.get()) left->Set_ConvexM_Left();
@@ -189,6 +199,17 @@ void ConcaveObservationTable::PrefillRows() {
     for (size_t i = 0; i < tableRows.size() && i < objectPositions.size(); ++i)
         if (auto* row = tableRows[i].get()) row->Prefill(objectPositions[i]);
 }
+
+namespace {
+template <class Rows>
+void OpenOnly(const Rows& rows, int open) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (auto* row = rows[i].get()) row->Open(i == open);
+}
+}  // namespace
+
+void ConcaveObservationTable::OpenRow(int row) { OpenOnly(tableRows, row); }
+void ConvexObservationTable::OpenRow(int row) { OpenOnly(tableRows, row); }
 
 void ConcaveObservationTable::Button_CalculateFinalResult() {
     std::vector<float> fs;

@@ -28,7 +28,10 @@ class TableRow_ConcaveTable
     engine::Ref<engine::InputField> objectNddel_InField, concaveMirror_InField, imageNeedle_InField,
         u_cm_InField, v_cm_InField, one_by_v_InField, ony_by_u_InField, finalEquation_InField;
     void Start() override;
+    // The row's positions written in; its reading waits for its position to be chosen.
     void Prefill(float p);
+    // The row takes a reading (its position is the chosen one), or not.
+    void Open(bool open);
     // The image needle's reading typed: v, 1/v and f follow; text that is no number changes nothing.
     void OnImageNeedleValueChanged(const std::string& text);
     std::optional<float> GetRowResultValue() const;
@@ -45,6 +48,7 @@ class TableRow_ConvexTable
         convexMirror_Pos_InputField, rightImageNeedle_InputField, radius_InputField, focalLength_F_InField;
     void Start() override;
     void Prefill(float p);
+    void Open(bool open);
     void OnValueChanged(const std::string& text);
     // f of the row, 0 when there is none.
     float GetRowResultValue() const;
@@ -73,6 +77,9 @@ class ObservationTable : public Lab::Thin<ObservationTable, engine::Behaviour, "
     void Button_ShowHint();
     void Button_CrossButton() { gameObject()->SetActive(false); }
     void SetObjectSpecificRoughFocalLength(float f) { objectSpecificRoughFocalLength = f; }
+    // The object position of row `row` is chosen: that row alone takes a reading, since the needles
+    // stand where it says.
+    virtual void OpenRow(int row) = 0;
 
   protected:
     virtual bool Concave() const = 0;
@@ -91,6 +98,7 @@ class ConcaveObservationTable
     void Button_CalculateFinalResult();
     void Button_ShowGraph_u_vs_v() { ShowGraph(false); }
     void Button_ShowGraph_1byU_vs_1byV() { ShowGraph(true); }
+    void OpenRow(int row) override;
 
   protected:
     bool Concave() const override { return true; }
@@ -106,6 +114,7 @@ class ConvexObservationTable
     std::vector<engine::Ref<TableRow_ConvexTable>> tableRows;
     engine::Ref<engine::Component> meanResult_Text, convexMirroFocalLength_Text, correctFocalLengthText;
     void Button_CalculateFinalResult();
+    void OpenRow(int row) override;
 
   protected:
     bool Concave() const override { return false; }

@@ -20,6 +20,7 @@
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorImage.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorMaths.h"
+#include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 
 namespace FocalLengthOfMirrors {
 
@@ -170,6 +171,7 @@ void SetObjecPosDropDown::Button_OnClickOptionsButtons(int i) {
     if (realFocalLength && realFocalLength->gameObject()->activeInHierarchy())
         realFocalLength->SetObjectNeedlePositonFromDropDown(p);
     ApplyCameraAndSpeed(i);
+    if (auto* t = table.get()) t->OpenRow(i);
 }
 
 void SetObjecPosDropDown::ApplyCameraAndSpeed(int i) {

@@ -20,6 +20,7 @@ class Slider;
 namespace FocalLengthOfMirrors {
 
 class MirrorImageFromation;
+class ObservationTable;
 
 // A needle stand on the bench. The image needle's slider moves it along the bench (the value is
 // its bench reading in cm); `sharpImageNeedlePos` is where the image forms.
@@ -101,6 +102,7 @@ class SetObjecPosDropDown : public Lab::Thin<SetObjecPosDropDown, engine::Behavi
     engine::Ref<engine::Component> headingText;
     engine::Ref<engine::GameObject> listRoot;
     engine::Ref<FindingRealFocalLength> realFocalLength;
+    engine::Ref<ObservationTable> table;  // the table whose row a choice opens
     std::vector<float> objectPositions;
     bool isDropDownShowing = false;
     int chosen = -1;

@@ -123,7 +123,15 @@ void UIManager::Start() {
     EventManager::StartListening(
         "instructionStart", [this](const std::any& a) { UnlockTourGroup(TabOf(kit::ArgText(a))); }, this);
     EventManager::StartListening(
-        "triggerExperiment", [this](const std::any& a) { MoveAnchors(kit::ArgText(a)); }, this);
+        "triggerExperiment",
+        [this](const std::any& a) {
+            MoveAnchors(kit::ArgText(a));
+            // Outside the tour the objective has been read once a bench is chosen: it must not stay
+            // over the bench and take the presses meant for its parts.
+            if (!TourOn())
+                if (kit::GuidedTour* tour = kit::GuidedTour::Of(kModule)) tour->ObejctiveNextClick();
+        },
+        this);
     EventManager::StartListening(
         "TabEvent", [](const std::any&) { kit::Show(StartHint(), false); }, this);
     if (resetstraightconductor && resetButton)

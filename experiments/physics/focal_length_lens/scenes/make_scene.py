@@ -512,7 +512,8 @@ for i in range(ROWS):
         x += w + 8
 for g in ("GraphUV", "GraphLinear"):
     SCREEN.update({
-        g: ((-20, 20), (720, 470), BR, BR),
+        # Over the reading table's own rectangle: none of the table (its header) shows above it.
+        g: ((-20, 76), (720, 470), BR, BR),
         g + "/" + g + "Title": ((0, -10), (600, 40), T, T),
         g + "/" + g + "Area": ((40, 10), (560, 300), C, C),
         g + "/" + g + "Close": ((-16, -10), (120, 44), TR, TR),

@@ -304,7 +304,10 @@ def MakeBench(coil, solenoid=False, toroid=False, rod=False):
     legs = [apparatus.prop("BoardLeg%d" % i, "cylinder", (x, BOARD_Y / 2, z), (0.015, BOARD_Y / 2, 0.015), apparatus.METAL)
             for i, (x, z) in enumerate(((-0.4, -0.3), (0.4, -0.3), (-0.4, 0.3), (0.4, 0.3)))]
 
-    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if coil and not rod else "WireActive")
+    # The circular coil's controller takes its wire as "WireShow"; the solenoid's, the toroid's and the
+    # others' as "WireActive".
+    circular = coil and not (rod or solenoid or toroid)
+    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if circular else "WireActive")
     apparatus.look(wire_part, "capsule", (0.45, HEIGHT + 0.12, -0.05), (0.03, 0.08, 0.03), COPPER, (0, 0, 60))
     kit.clips(wire_part, WireConnect=[move("", (0, (0.45, HEIGHT + 0.12, -0.05)), (1, (0.04, HEIGHT, 0)))])
 
@@ -787,14 +790,32 @@ def ParticleObj(name, color, size, bend=True):
 
 electron_p, proton_p, neutron_p = (ParticleObj("Electron", ELECTRON, 0.05), ParticleObj("Proton", PROTON, 0.07),
                                    ParticleObj("Neutron", NEUTRON, 0.07, bend=False))
-board = O("Board", [], [apparatus.prop("BoardFace", "cube", (0, 0, 0), (1.0, 0.62, 0.01), [0.75, 0.82, 0.95, 1])] +
-          [apparatus.prop("FieldMark%d" % i, "sphere", (-0.4 + 0.2 * (i % 5), -0.2 + 0.2 * (i // 5), -0.01),
-                          (0.025, 0.025, 0.005), [0.25, 0.3, 0.5, 1]) for i in range(15)])
+board = O("Board", [], [apparatus.prop("BoardFace", "cube", (0, 0, 0), (1.0, 0.62, 0.01), [0.75, 0.82, 0.95, 1])])
 board["transform"] = {"position": [0, 0.0094, 0]}
+GIZMO_Y, MARK = 0.4, [0.25, 0.3, 0.5, 1]
+
+
+def field_marks(into):
+    """The field drawn over the board's face as the convention has it: crosses where it goes into the
+    board, dots where it comes out. They ride with the caption that names the side (its place, not the
+    board's), so the flip's caption change shows the right marks."""
+    marks = []
+    for i in range(15):
+        x, y = -0.4 + 0.2 * (i % 5), -0.2 + 0.2 * (i // 5) + 0.0094 - GIZMO_Y
+        if into:
+            marks.append(apparatus.group("FieldCross%d" % i, (x, y, -0.012), [
+                apparatus.prop("Stroke%d" % k, "cube", (0, 0, 0), (0.04, 0.007, 0.004), MARK, rot=(0, 0, a))
+                for k, a in enumerate((45, -45))]))
+        else:
+            marks.append(apparatus.prop("FieldDot%d" % i, "sphere", (x, y, -0.012), (0.025, 0.025, 0.005), MARK))
+    return marks
+
+
 gizmo_front = O("GizmoFront", [{"type": "TextMesh", "text": "Field into the board", "characterSize": 0.035,
-                                "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.4, 0))
+                                "anchor": "MiddleCenter", "color": ui.INK}], field_marks(True), pos=(0, GIZMO_Y, 0))
 gizmo_back = O("GizmoBack", [{"type": "TextMesh", "text": "Field out of the board", "characterSize": 0.035,
-                              "anchor": "MiddleCenter", "color": ui.INK}], active=False, pos=(0, 0.4, 0))
+                              "anchor": "MiddleCenter", "color": ui.INK}], field_marks(False), active=False,
+               pos=(0, GIZMO_Y, 0))
 particle_bench = O("ChargedParticlesBench", [], [board, gizmo_front, gizmo_back, electron_p, proton_p, neutron_p],
                    active=False)
 particle_bench["transform"] = {"position": [-0.79, 0.1, 0]}

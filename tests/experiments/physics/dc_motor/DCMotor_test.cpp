@@ -11,12 +11,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
@@ -126,6 +128,19 @@ struct MotorBench : ::testing::Test {
         Run(0.2f);
     }
     float CoilAngle() { return Any("Coil")->transform()->localEulerAngles().z; }
+    engine::Vector2 OnScreen(const std::string& path) {
+        GameObject* go = Any(path);
+        engine::Vector3 at = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) at = c->bounds().center;
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(at);
+        return {s.x, s.y};
+    }
+    // The pointer pressed on the battery where the student sees it, carried to `to` and let go.
+    void DragBatteryTo(engine::Vector2 to) {
+        engine::HeadlessInput::Drag(OnScreen("Battery"), to, 20);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.2f);
+    }
     std::string Path() { return kit::GetText(kit::FindTextComponent(Any("Canvas/PathLabel/PathValue"))); }
 };
 
@@ -382,6 +397,56 @@ TEST_F(MotorBench, SeatingTheBatteryMovesTheGuidanceOn) {
         kit::GetText(kit::FindTextComponent(Any("ContextualHelp/SideHint/SideHintBox/SideHintText"))),
         "The coil turns. Reverse the battery, turn the magnets over, or open More controls for a bigger "
         "battery, magnets and coil.");
+}
+
+// The battery goes into its holder by the student's drag, from the front view and from a turned
+// one, and a short drag leaves it out; the view holds still while the battery is carried.
+TEST_F(MotorBench, DraggingTheBatteryIntoItsHolderClosesTheCircuit) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    auto* holder = Motor::BatteryMoveMotor::instance.get();
+    const engine::Vector2 start = OnScreen("Battery");
+    DragBatteryTo({start.x, start.y + 8});
+    EXPECT_FALSE(holder->isBatteryConnected) << "a short drag leaves the battery out";
+    const engine::Vector3 camBefore = engine::Camera::main()->transform()->position();
+    DragBatteryTo(OnScreen("BatterySeat"));
+    EXPECT_EQ((engine::Camera::main()->transform()->position() - camBefore).magnitude(), 0)
+        << "the drag of the battery does not turn the view";
+    ASSERT_TRUE(holder->isBatteryConnected);
+    EXPECT_NEAR(Any("Battery")->transform()->position().z, Any("BatterySeat")->transform()->position().z,
+                1e-4f);
+    const float still = CoilAngle();
+    Run(1);
+    EXPECT_NE(CoilAngle(), still) << "the coil turns";
+    // Out again and back in, from the left view.
+    DragBatteryTo({start.x, start.y});
+    EXPECT_FALSE(holder->isBatteryConnected);
+    Click("Canvas/Views/LeftViewButton");
+    Run(1.5f);
+    DragBatteryTo(OnScreen("BatterySeat"));
+    EXPECT_TRUE(holder->isBatteryConnected);
+}
+
+// The tour's battery card leaves the battery free to be pressed, and its drag moves the tour on.
+TEST_F(MotorBench, TheToursBatteryCardLeavesTheBatteryToTheDrag) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    auto* tour = Motor::InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
+    // The cards before the battery's, each done as its control would.
+    for (int guard = 0; guard < 10 && tour->current() != MotorStep::BatteryDrag; ++guard) {
+        tour->Complete(tour->current());
+        Run(1.2f);
+    }
+    ASSERT_EQ(tour->current(), MotorStep::BatteryDrag);
+    ASSERT_TRUE(Shown("Canvas/TourPanel/batteryDragI"));
+    EXPECT_EQ(engine::UiTestDriver::HitAt(OnScreen("Battery")), nullptr) << "a card lies over the battery";
+    DragBatteryTo(OnScreen("BatterySeat"));
+    EXPECT_TRUE(Motor::BatteryMoveMotor::instance->isBatteryConnected);
+    EXPECT_FALSE(Shown("Canvas/TourPanel/batteryDragI"));
 }
 
 }  // namespace

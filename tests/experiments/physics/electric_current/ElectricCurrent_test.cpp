@@ -19,6 +19,7 @@
 #include "experiments/physics/electric_current/ElectronFlow.h"
 #include "experiments/physics/electric_current/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/guidance/GuidanceSideHintWindow.h"
 
 namespace {
 
@@ -318,6 +319,16 @@ TEST_F(OlderMotor, ChoosingAMagnetKindLeavesTheFieldLinesAsTheyAre) {
     Click("Canvas/Controls/HorseshoeButton");
     EXPECT_FALSE(Motor::UIManagerMotor::instance->isMFluxEnabled);
     EXPECT_TRUE(Shown("Canvas/Controls/ShowFieldButton"));
+}
+
+// In the tour its cards guide alone: the side hint of the free bench does not speak beside them.
+TEST_F(ElectronFlow, TheTourCardsAreTheOnlyInstruction) {
+    auto& help = *framework::ContextualHelpSystem::instance;
+    Run(1.5f);
+    Click("Canvas/TourButton");
+    Run(2);
+    EXPECT_FALSE(help.sideHintWindow && help.sideHintWindow->isAppeared)
+        << TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText");
 }
 
 TEST_F(ElectronFlow, TheBenchsReportsMoveItsGuidanceOn) {

@@ -23,6 +23,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LabFrame.h"
@@ -364,6 +365,12 @@ TEST_F(LensBench, ClosingAGraphKeepsTheReadingsAndTheMean) {
     Click("Canvas/ReadingTablePanel/CalculateButton");
     Click("Canvas/ReadingTablePanel/GraphUVButton");
     world.Step();
+    // The graph lies over the whole table: a press on the table's header lands on the graph.
+    const engine::Rect head =
+        engine::RectTransformUtility::ScreenRect(Any("Canvas/ReadingTablePanel/Header")->transform());
+    GameObject* hit = engine::UiTestDriver::HitAt({head.x + head.width / 2, head.y + head.height / 2});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->transform()->GetPath().rfind("Canvas/GraphUV", 0), 0u) << hit->transform()->GetPath();
     auto* g = Window_Graph::instance.get();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->PointCount(false), 6);

@@ -112,7 +112,7 @@ TEST(ObservationTable, RowsAndMeans) {
     EXPECT_EQ(ConcaveMeanText({10, 10.5f, 9.5f, 10, 10, 10}).value_or("none"),
               "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 60/6 = 10.00cm");
     EXPECT_EQ(ConcaveMeanText({10, 0, 0, 12, 0, 0}).value_or("none"),
-              "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 22/2 = 11.00cm");
+              "Mean f = (f1 +f4) /2 = 22/2 = 11.00cm");  // the heading names the rows read
     EXPECT_EQ(ConvexMeanText({20, 21, 0}).value_or("none"), "Mean f = (f1 +f2) /2 = 41/2 = 20.50 cm");
     EXPECT_EQ(ConvexMeanText({20, 20, 20}).value_or("none"), "Mean f = (f1 +f2 +f3) /3 = 60/3 = 20.00 cm");
     // No readings: no mean to divide out.
@@ -173,9 +173,13 @@ struct MirrorBench : ::testing::Test {
         if (Shown(close)) Click(close);
     }
     void SetUp() override {
+        // The image needle starts a random way off the image: a start that happened to round to the
+        // reading a test then moves it to would take no move at all. The starts repeat from a seed.
+        NeedleStand::seed = 7;
         engine::Prefs::DeleteKey(kConcaveOrConvexKey);
         Load();
     }
+    void TearDown() override { NeedleStand::seed = 0; }
     // A click on a shown and interactable button, then a frame.
     void Click(const std::string& path) {
         engine::testkit::PressInteractable(path);
@@ -286,6 +290,26 @@ TEST_F(MirrorBench, TheRoughValueOneAwayIsRightAndOpensTheRealStage) {
     EXPECT_NEAR(view->resultShift, 0, 0.5f);
 }
 
+// A reading goes into the row of the object position chosen (where the needles stand), never into
+// a row whose position has not been chosen.
+TEST_F(MirrorBench, OnlyTheRowOfTheChosenPositionTakesAReading) {
+    RoughStage("12");
+    auto open = [](int row) {
+        const std::string field =
+            "Canvas/ConcaveUI/ConcaveTable/Row" + std::to_string(row) + "/ImageNeedle" + std::to_string(row);
+        return Any(field)->GetComponent<engine::InputField>()->interactable;
+    };
+    EXPECT_TRUE(open(0)) << "the first position is chosen with the rough value";
+    EXPECT_FALSE(open(2));
+    Any("Canvas/ConcaveUI/ConcavePositions/Options/Option2")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    world.Step();
+    EXPECT_TRUE(open(2));
+    EXPECT_FALSE(open(0));
+    EXPECT_FALSE(open(5));
+}
+
 TEST_F(MirrorBench, AMeanOfNoReadingsShowsNoNumberAndKeepsTheGraphsLocked) {
     RoughStage("12");
     Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
@@ -298,8 +322,7 @@ TEST_F(MirrorBench, AMeanOfNoReadingsShowsNoNumberAndKeepsTheGraphsLocked) {
     Type("Canvas/ConcaveUI/ConcaveTable/Row0/ImageNeedle0", "-");
     EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Row0/F0"), "10.992");
     Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
-    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Result"),
-              "Mean f = (f1 +f2 +f3 +f4 +f5 +f6) /6 = 10.992/1 = 10.99cm");
+    EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcaveTable/Result"), "Mean f = (f1) /1 = 10.992/1 = 10.99cm");
     EXPECT_TRUE(
         Any("Canvas/ConcaveUI/ConcaveTable/GraphUVButton")->GetComponent<engine::Button>()->IsInteractable());
 }

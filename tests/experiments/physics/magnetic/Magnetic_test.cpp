@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
@@ -514,9 +515,15 @@ TEST_F(MagnetLab, ChargedParticlesAllLaunchesBringTheConclusion) {
     Click(row + "EOption1");
     EXPECT_EQ(bench->Electron->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
               "Electron_Min");
+    // The field into the board is drawn with crosses, out of it with dots.
+    const std::string particles = "Main/Motion of Charged Particles/ChargedParticlesBench(Clone)/";
+    EXPECT_TRUE(Shown(particles + "GizmoFront/FieldCross7"));
+    EXPECT_FALSE(Shown(particles + "GizmoBack/FieldDot7"));
     Click("ParticlePanel/FlipBoardButton");
     EXPECT_TRUE(bench->boardFliped);
-    EXPECT_TRUE(Shown("Main/Motion of Charged Particles/ChargedParticlesBench(Clone)/GizmoBack"));
+    EXPECT_TRUE(Shown(particles + "GizmoBack"));
+    EXPECT_TRUE(Shown(particles + "GizmoBack/FieldDot7"));
+    EXPECT_FALSE(Shown(particles + "GizmoFront/FieldCross7"));
     Click(row + "EOption1");
     EXPECT_EQ(bench->Electron->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
               "Electron");
@@ -576,6 +583,51 @@ TEST_F(MagnetLab, SolenoidMakesAnElectromagnetAndConcludes) {
 }  // namespace
 
 namespace {
+
+// Outside the tour a bench opened without the objective's Next is not left under the objective,
+// and its cardboard takes the press; Pause shows that the lab is paused.
+TEST_F(MagnetLab, TheBenchOpensClearOfTheObjectiveAndPauseShowsItIsPaused) {
+    Click("TabBar/Magnetic Field");
+    Click("TabBar/Magnetic Field/subTab_Magnetic Field/Straight Conductor");
+    EXPECT_FALSE(Shown(kPanel + "ObjectivePanel"));
+    Click("StartInfo/StartInfoClose");
+    Press("Wire");
+    world.RunFor(2.5f);
+    EXPECT_FALSE(Shown("LooseWire")) << "the wire took the press";
+    Click("TopBar/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(Text("TopBar/PauseButton"), "Resume");
+    Click("TopBar/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(Text("TopBar/PauseButton"), "Pause");
+}
+
+// A click on the wire swaps the grey placeholder for the circuit's wires on every coil's bench.
+TEST_F(MagnetLab, TheWireClickTakesThePlaceholderAwayOnEveryCoilsBench) {
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Field");
+    struct Bench {
+        const char* name;
+        const char* before;  // the part the sequence awaits before the wire, if any
+    };
+    bool first = true;
+    for (const Bench& b :
+         {Bench{"Circular Coil", "LooseCoil"}, Bench{"Solenoid", nullptr}, Bench{"Toroid", nullptr}}) {
+        SCOPED_TRACE(b.name);
+        if (!first) Click("TabBar/Magnetic Field");
+        first = false;
+        Click(std::string("TabBar/Magnetic Field/subTab_Magnetic Field/") + b.name);
+        Click("StartInfo/StartInfoClose");
+        if (b.before) {
+            Press(b.before);
+            world.RunFor(2.5f);
+        }
+        EXPECT_TRUE(Shown("LooseWire")) << "the placeholder lies across the bench until the wire is clicked";
+        Press("Wire");
+        world.RunFor(2.5f);
+        EXPECT_FALSE(Shown("LooseWire"));
+    }
+}
 
 TEST_F(MagnetLab, ToroidRingOnlyWithTheCompassOffTheBoard) {
     Click("ObjectivePanel/ObjectiveNext");
