@@ -55,6 +55,12 @@ std::vector<Vector4> Mesh::GetUVs(int channel) const {
     return uvs_[static_cast<size_t>(channel)];
 }
 
+const std::vector<Vector4>& Mesh::UvChannel(int channel) const {
+    static const std::vector<Vector4> none;
+    if (channel < 0 || channel >= kUvChannels) return none;
+    return uvs_[static_cast<size_t>(channel)];
+}
+
 std::vector<Vector2> Mesh::uv() const {
     std::vector<Vector2> out;
     for (auto& v : uvs_[0]) out.push_back({v.x, v.y});
@@ -78,6 +84,7 @@ void Mesh::Clear() {
     vertices.clear();
     normals.clear();
     triangles.clear();
+    colors.clear();
     for (auto& c : uvs_) c.clear();
     bounds = {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Mesh data as far as the system's code reads it: vertices, normals, triangles, UV channels,
-// blend-shape names and local bounds. Built-in primitives come by name ("cube", "sphere", ...).
+// vertex colours, blend-shape names and local bounds. Built-in primitives come by name ("cube", ...).
 #include <array>
 #include <memory>
 #include <string>
@@ -29,6 +29,8 @@ class Mesh : public Asset {
     void SetUVs(int channel, const std::vector<Vector3>& uvs);
     void SetUVs(int channel, const std::vector<Vector4>& uvs);
     std::vector<Vector4> GetUVs(int channel) const;
+    // The channel as stored, without a copy (empty for a channel out of range).
+    const std::vector<Vector4>& UvChannel(int channel) const;
     std::vector<Vector2> uv() const;
     void set_uv(std::vector<Vector2> uvs) { SetUVs(0, uvs); }
 
@@ -44,6 +46,8 @@ class Mesh : public Asset {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<int> triangles;
+    // One colour per vertex, multiplied with the material's; empty when the mesh has none.
+    std::vector<Color> colors;
     std::vector<std::string> blendShapeNames;
     Bounds bounds;  // local space
 

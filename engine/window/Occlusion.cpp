@@ -66,7 +66,7 @@ float HitsTriangle(const Ray& ray, Vector3 p0, Vector3 p1, Vector3 p2) {
 Occluders::Occluders(const SceneContents& contents, const Camera& camera) : camera_(camera) {
     for (const MeshDraw& d : contents.meshes) {
         Renderer* r = d.renderer;
-        const Mesh* mesh = d.mesh;
+        const Mesh* mesh = d.mesh.get();
         if (!r || !mesh || (camera.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
         if (DrawnColor(r).a < 0.999f || HasFlame(r)) continue;
         const int n = mesh->vertexCount();

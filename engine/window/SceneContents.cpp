@@ -52,7 +52,7 @@ SceneContents SceneContents::Collect() {
                     if (line->isVisible()) out.lines.push_back(line);
                 } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(comp)) {
                     if (skinned->isVisible() && skinned->sharedMesh())
-                        out.meshes.push_back({skinned, skinned->sharedMesh().get()});
+                        out.meshes.push_back({skinned, skinned->sharedMesh()});
                 } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
                     if (mr->isVisible()) meshRenderer = mr;
                 } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
@@ -77,7 +77,7 @@ SceneContents SceneContents::Collect() {
                 }
             }
             if (filter && meshRenderer && filter->sharedMesh)
-                out.meshes.push_back({meshRenderer, filter->sharedMesh.get()});
+                out.meshes.push_back({meshRenderer, filter->sharedMesh});
         },
         false);
     std::stable_sort(canvases.begin(), canvases.end(),

@@ -4,6 +4,7 @@
 // graphics look (tints of pressed buttons, check marks of toggles that are off, focused fields,
 // open drop-downs). The pointers are good for the frame they were gathered in.
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -28,7 +29,7 @@ namespace engine::window {
 
 struct MeshDraw {
     Renderer* renderer = nullptr;
-    Mesh* mesh = nullptr;
+    std::shared_ptr<Mesh> mesh;
 };
 
 // The colour the renderer is drawn in ("_Color", else "_BaseColor", else white); below full alpha

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -19,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/GlFunctions.h"
 #include "engine/window/TextureCache.h"
 
 namespace engine::window {
@@ -106,12 +108,9 @@ Mat4 Projection(const Camera* c, float aspect) {
 
 // A flame's material carries its size (0 out, 1 full): the flame is drawn that much of its height
 // from its foot, and narrower as it shrinks.
-const char* const kFlameSize = "_Flame_Size";
+const std::string kFlameSize = "_Flame_Size";
 
-Mat4 FlameScale(const Mesh& mesh, float size) {
-    float foot = 0;
-    for (size_t i = 0; i < mesh.vertices.size(); ++i)
-        foot = i == 0 ? mesh.vertices[i].y : std::min(foot, mesh.vertices[i].y);
+Mat4 FlameScale(float foot, float size) {
     const float across = std::sqrt(size);
     Mat4 m = Mat4::Identity();
     m.at(0, 0) = across;
@@ -121,57 +120,83 @@ Mat4 FlameScale(const Mesh& mesh, float size) {
     return m;
 }
 
-bool Drawable(const Mesh& mesh) {
-    int n = mesh.vertexCount();
-    if (n == 0 || mesh.triangles.size() % 3 != 0) return false;
-    return std::all_of(mesh.triangles.begin(), mesh.triangles.end(), [n](int i) { return i >= 0 && i < n; });
+Vector3 TransformPoint(const Mat4& m, Vector3 p) {
+    return {m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3),
+            m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3),
+            m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)};
 }
 
-// Texture coordinates for a mesh that has none (the built-in primitives): each vertex projected
-// along its normal's main axis onto the mesh's box, so a picture covers each face once.
-std::vector<Vector2> ProjectedUvs(const Mesh& mesh) {
-    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const Vector3& v : mesh.vertices) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
-    }
-    auto unit = [](float v, float a, float b) { return b - a > 1e-6f ? (v - a) / (b - a) : 0.5f; };
-    std::vector<Vector2> uvs;
-    uvs.reserve(mesh.vertices.size());
-    bool normals = mesh.normals.size() == mesh.vertices.size();
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Vector3& v = mesh.vertices[i];
-        Vector3 n = normals ? mesh.normals[i] : Vector3{0, 0, 1};
-        float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-        if (ay >= ax && ay >= az)
-            uvs.push_back({unit(v.x, lo.x, hi.x), unit(v.z, lo.z, hi.z)});
-        else if (ax >= az)
-            uvs.push_back({unit(v.z, lo.z, hi.z), unit(v.y, lo.y, hi.y)});
-        else
-            uvs.push_back({unit(v.x, lo.x, hi.x), unit(v.y, lo.y, hi.y)});
-    }
-    return uvs;
+// The longest of the matrix's three axes: how much it stretches a sphere at most.
+float MaxAxis(const Mat4& m) {
+    float best = 0;
+    for (int c = 0; c < 3; ++c)
+        best = std::max(best, m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c));
+    return std::sqrt(best);
 }
 
-void SubmitMesh(const Mesh& mesh, bool normals, const std::vector<Vector2>* uvs) {
+// The six planes of a camera's view (left, right, bottom, top, near, far), each (a, b, c, d) with
+// a point inside when a x + b y + c z + d >= 0.
+std::array<Vector4, 6> ViewPlanes(const Mat4& clip) {
+    std::array<Vector4, 6> planes;
+    for (int i = 0; i < 3; ++i)
+        for (int s = 0; s < 2; ++s) {
+            const float sign = s == 0 ? 1.f : -1.f;
+            Vector4 p{clip.at(3, 0) + sign * clip.at(i, 0), clip.at(3, 1) + sign * clip.at(i, 1),
+                      clip.at(3, 2) + sign * clip.at(i, 2), clip.at(3, 3) + sign * clip.at(i, 3)};
+            const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+            if (len > 1e-12f) p = {p.x / len, p.y / len, p.z / len, p.w / len};
+            planes[static_cast<size_t>(2 * i + s)] = p;
+        }
+    return planes;
+}
+
+bool InView(const std::array<Vector4, 6>& planes, Vector3 c, float r) {
+    for (const Vector4& p : planes)
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+    return true;
+}
+
+// Points the fixed pipeline's arrays at a mesh's buffers (positions, normals when lit, texture
+// coordinates when textured, colours when it has them).
+void BindMesh(const GpuMesh& g, bool normals, bool uvs, bool colors) {
+    constexpr GLsizei kStride = 36;
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    Gl().BindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+    Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, mesh.vertices.data());
-    bool withNormals = normals && mesh.normals.size() == mesh.vertices.size();
-    if (withNormals) {
+    glVertexPointer(3, GL_FLOAT, kStride, at(0));
+    if (normals) {
         glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
+        glNormalPointer(GL_FLOAT, kStride, at(12));
     } else {
+        glDisableClientState(GL_NORMAL_ARRAY);
         glNormal3f(0, 1, 0);
     }
     if (uvs) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, sizeof(Vector2), uvs->data());
+        glTexCoordPointer(2, GL_FLOAT, kStride, at(24));
+    } else {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT,
-                   mesh.triangles.data());
+    if (colors) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, kStride, at(32));
+    } else {
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+}
+
+void DrawElements(const GpuMesh& g) {
+    glDrawElements(GL_TRIANGLES, g.indexCount, g.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+}
+
+void UnbindMeshes() {
+    glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    Gl().BindBuffer(GL_ARRAY_BUFFER, 0);
+    Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void SetLights(const SceneContents& contents, const Camera* camera, const Mat4& view) {
@@ -247,10 +272,11 @@ bool Sees(const Camera* c, const GameObject* go) { return (c->cullingMask & (1 <
 
 // Particles: soft discs facing the camera, unlit, in front of what they are behind of, farthest
 // first so they blend over each other.
-void DrawParticles(const SceneContents& contents, const Camera* camera, const Mat4& view) {
+void DrawParticles(const SceneContents& contents, const Camera* camera, const Mat4& view,
+                   std::vector<ParticleSystem::Drawn>& all) {
     const Transform* eye = camera->transform();
     const Vector3 right = eye->right(), up = eye->up(), from = eye->position();
-    std::vector<ParticleSystem::Drawn> all;
+    all.clear();
     for (ParticleSystem* p : contents.particles)
         if (Sees(camera, p->gameObject()))
             for (auto& d : p->DrawnParticles()) all.push_back(d);
@@ -278,29 +304,163 @@ void DrawParticles(const SceneContents& contents, const Camera* camera, const Ma
     }
 }
 
+// Lines: strips facing the camera, unlit.
+void DrawLines(const SceneContents& contents, const Camera* camera, const Mat4& view, std::vector<Vector3>& pts) {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(view.m.data());
+    const Vector3 eye = camera->transform()->position();
+    for (LineRenderer* l : contents.lines) {
+        if (!Sees(camera, l->gameObject())) continue;
+        const int n = l->positionCount();
+        if (n < 2) continue;
+        pts.clear();
+        for (int i = 0; i < n; ++i) pts.push_back(l->GetWorldPosition(i));
+        if (l->loop) pts.push_back(pts.front());
+        auto material = l->sharedMaterial();
+        Color tint = material && material->HasColor("_Color") ? material->color() : Color::white();
+        glBegin(GL_TRIANGLE_STRIP);
+        const size_t count = pts.size();
+        for (size_t i = 0; i < count; ++i) {
+            float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
+            Vector3 along = pts[std::min(i + 1, count - 1)] - pts[i > 0 ? i - 1 : 0];
+            Vector3 side = Vector3::Cross(along, eye - pts[i]);
+            float len = side.magnitude();
+            if (len < 1e-6f)
+                side = {0, 1, 0};
+            else
+                side = side / len;
+            float half = Mathf::LerpUnclamped(l->startWidth, l->endWidth, t) * l->widthMultiplier / 2;
+            Color c = Color::Lerp(l->startColor, l->endColor, t);
+            glColor4f(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
+            Vector3 a = pts[i] + side * half, b = pts[i] - side * half;
+            glVertex3f(a.x, a.y, a.z);
+            glVertex3f(b.x, b.y, b.z);
+        }
+        glEnd();
+    }
+}
+
+bool HasFlame(Renderer* r) {
+    return r->propertyBlock().HasFloat(kFlameSize) || (r->sharedMaterial() && r->sharedMaterial()->HasFloat(kFlameSize));
+}
+
 }  // namespace
 
 Color DrawnColor(Renderer* r) {
+    static const std::string kNames[] = {"_Color", "_BaseColor"};
     auto m = r->sharedMaterial();
-    for (const char* name : {"_Color", "_BaseColor"})
+    for (const std::string& name : kNames)
         if (r->propertyBlock().HasColor(name) || (m && m->HasColor(name))) return r->GetDrawnColor(name);
     return Color::white();
 }
 
+SceneDrawer::SceneDrawer(TextureCache& textures) : textures_(textures) {}
+
+SceneDrawer::~SceneDrawer() = default;
+
 void SceneDrawer::Draw(const SceneContents& contents, int width, int height) {
+    Gl().Load();
+    counts_ = {};
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Prepare(contents);
     for (Camera* c : contents.cameras)
         if (!c->targetTexture) DrawCamera(contents, c, width, height);
+    UnbindMeshes();
+    meshes_.Collect();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
 
+void SceneDrawer::Prepare(const SceneContents& contents) {
+    prepared_.clear();
+    const long long frame = Time::frameCount;
+    for (const MeshDraw& d : contents.meshes) {
+        const GpuMesh* gpu = meshes_.Get(d.mesh, frame);
+        if (!gpu) continue;
+        Prepared p;
+        p.draw = &d;
+        p.gpu = gpu;
+        Mat4 model = Model(d.renderer->transform());
+        if (HasFlame(d.renderer)) {
+            const float size = d.renderer->GetDrawnFloat(kFlameSize);
+            if (size <= 0) continue;
+            model = model * FlameScale(gpu->foot, size);
+        }
+        p.model = model.m;
+        p.centre = TransformPoint(model, gpu->centre);
+        p.radius = gpu->radius * MaxAxis(model);
+        p.color = DrawnColor(d.renderer);
+        auto material = d.renderer->sharedMaterial();
+        if (material) {
+            if (auto texture = material->mainTexture()) {
+                p.texture = textures_.Get(texture);
+                Vector2 sc = material->mainTextureScale(), o = material->mainTextureOffset();
+                p.tiled = sc.x != 1 || sc.y != 1 || o.x != 0 || o.y != 0;
+            }
+        }
+        prepared_.push_back(p);
+    }
+}
+
+void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view) {
+    Mat4 v;
+    v.m = view;
+    Mat4 model;
+    model.m = p.model;
+    const Mat4 mv = v * model;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(mv.m.data());
+    const GpuMesh& g = *p.gpu;
+    if (p.texture) {
+        auto material = p.draw->renderer->sharedMaterial();
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, p.texture);
+        if (p.tiled) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        }
+        Vector2 s = material->mainTextureScale(), o = material->mainTextureOffset();
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        // Texture v counts up from the bottom; stored rows start at the top.
+        glTranslatef(0, 1, 0);
+        glScalef(1, -1, 1);
+        glTranslatef(o.x, o.y, 0);
+        glScalef(s.x, s.y, 1);
+        glMatrixMode(GL_MODELVIEW);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    if (g.normals)
+        glEnable(GL_LIGHTING);
+    else
+        glDisable(GL_LIGHTING);
+    glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
+    BindMesh(g, g.normals, p.texture != 0, false);
+    DrawElements(g);
+    ++counts_.meshes;
+    if (p.texture) {
+        if (p.tiled) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
 void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int width, int height) {
+    (void)width;
+    (void)height;
     Rect r = camera->pixelRect();
     int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
     int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
@@ -326,14 +486,39 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         case CameraClearFlags::Nothing:
             break;
     }
-    bool anything = false;
-    for (const MeshDraw& m : contents.meshes) anything = anything || Sees(camera, m.renderer->gameObject());
+    const Mat4 projection = Projection(camera, static_cast<float>(w) / static_cast<float>(h));
+    const Mat4 view = View(camera->transform());
+    const auto planes = ViewPlanes(projection * view);
+    const Vector3 eye = camera->transform()->position(), forward = camera->transform()->forward();
+
+    // The camera's lists: what its mask and its view hold, solid and see-through apart.
+    opaque_.clear();
+    clear_.clear();
+    for (const Prepared& p : prepared_) {
+        if (!Sees(camera, p.draw->renderer->gameObject())) continue;
+        if (!InView(planes, p.centre, p.radius)) {
+            ++counts_.culled;
+            continue;
+        }
+        const float depth = Vector3::Dot(p.centre - eye, forward);
+        (p.color.a < 0.999f ? clear_ : opaque_).push_back({&p, depth});
+    }
+    bool anything = !opaque_.empty() || !clear_.empty();
     for (LineRenderer* l : contents.lines) anything = anything || Sees(camera, l->gameObject());
     for (ParticleSystem* p : contents.particles) anything = anything || Sees(camera, p->gameObject());
     if (!anything) return;
+    // Solid meshes by texture, then nearest first; see-through ones farthest first (below), as
+    // they blend over what lies behind them.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+        if (a.mesh->texture != b.mesh->texture) return a.mesh->texture < b.mesh->texture;
+        return a.depth < b.depth;
+    });
+    // Farthest by their farthest point, so a vessel goes before what it holds and its contents
+    // show through its near wall.
+    std::stable_sort(clear_.begin(), clear_.end(), [](const Queued& a, const Queued& b) {
+        return a.depth + a.mesh->radius > b.depth + b.mesh->radius;
+    });
 
-    Mat4 projection = Projection(camera, static_cast<float>(w) / static_cast<float>(h));
-    Mat4 view = View(camera->transform());
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(projection.m.data());
     glEnable(GL_DEPTH_TEST);
@@ -350,116 +535,22 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
-    auto drawMesh = [&](const MeshDraw& d, Color color) {
-        Mat4 mv = view * Model(d.renderer->transform());
-        if (d.renderer->propertyBlock().HasFloat(kFlameSize) ||
-            (d.renderer->sharedMaterial() && d.renderer->sharedMaterial()->HasFloat(kFlameSize))) {
-            const float size = d.renderer->GetDrawnFloat(kFlameSize);
-            if (size <= 0) return;
-            mv = mv * FlameScale(*d.mesh, size);
-        }
-        glMatrixMode(GL_MODELVIEW);
-        glLoadMatrixf(mv.m.data());
-        auto material = d.renderer->sharedMaterial();
-        std::shared_ptr<Texture2D> texture = material ? material->mainTexture() : nullptr;
-        unsigned tex = textures_.Get(texture);
-        std::vector<Vector2> uvs;
-        bool tiled = false;
-        if (tex) {
-            uvs = d.mesh->uv();
-            if (uvs.empty()) uvs = ProjectedUvs(*d.mesh);
-            if (uvs.size() != d.mesh->vertices.size()) tex = 0;
-        }
-        if (tex) {
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, tex);
-            Vector2 s = material->mainTextureScale(), o = material->mainTextureOffset();
-            tiled = s.x != 1 || s.y != 1 || o.x != 0 || o.y != 0;
-            if (tiled) {
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-            }
-            glMatrixMode(GL_TEXTURE);
-            glLoadIdentity();
-            // Texture v counts up from the bottom; stored rows start at the top.
-            glTranslatef(0, 1, 0);
-            glScalef(1, -1, 1);
-            glTranslatef(o.x, o.y, 0);
-            glScalef(s.x, s.y, 1);
-            glMatrixMode(GL_MODELVIEW);
-        } else {
-            glDisable(GL_TEXTURE_2D);
-        }
-        bool lit = d.mesh->normals.size() == d.mesh->vertices.size();
-        if (lit)
-            glEnable(GL_LIGHTING);
-        else
-            glDisable(GL_LIGHTING);
-        glColor4f(color.r, color.g, color.b, color.a);
-        SubmitMesh(*d.mesh, lit, tex ? &uvs : nullptr);
-        if (tex) {
-            if (tiled) {
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            }
-            glMatrixMode(GL_TEXTURE);
-            glLoadIdentity();
-            glMatrixMode(GL_MODELVIEW);
-            glDisable(GL_TEXTURE_2D);
-        }
-    };
-
-    // Opaque first, then see-through ones without writing depth.
-    std::vector<std::pair<const MeshDraw*, Color>> clear;
-    for (const MeshDraw& d : contents.meshes) {
-        if (!Sees(camera, d.renderer->gameObject()) || !Drawable(*d.mesh)) continue;
-        Color c = DrawnColor(d.renderer);
-        if (c.a < 0.999f) {
-            clear.push_back({&d, c});
-            continue;
-        }
-        drawMesh(d, c);
+    // Solid meshes in one colour overwrite what is behind them: no blending, which a software
+    // renderer pays for with a read of every pixel. A picture may have see-through parts, so
+    // textured meshes (sorted last) blend.
+    glDisable(GL_BLEND);
+    for (const Queued& q : opaque_) {
+        if (q.mesh->texture) glEnable(GL_BLEND);
+        DrawMesh(*q.mesh, view.m);
     }
-
-    // Lines: strips facing the camera, unlit.
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(view.m.data());
-    Vector3 eye = camera->transform()->position();
-    for (LineRenderer* l : contents.lines) {
-        if (!Sees(camera, l->gameObject())) continue;
-        int n = l->positionCount();
-        if (n < 2) continue;
-        std::vector<Vector3> pts;
-        for (int i = 0; i < n; ++i) pts.push_back(l->GetWorldPosition(i));
-        if (l->loop) pts.push_back(pts.front());
-        auto material = l->sharedMaterial();
-        Color tint = material && material->HasColor("_Color") ? material->color() : Color::white();
-        glBegin(GL_TRIANGLE_STRIP);
-        size_t count = pts.size();
-        for (size_t i = 0; i < count; ++i) {
-            float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
-            Vector3 along = pts[std::min(i + 1, count - 1)] - pts[i > 0 ? i - 1 : 0];
-            Vector3 side = Vector3::Cross(along, eye - pts[i]);
-            float len = side.magnitude();
-            if (len < 1e-6f)
-                side = {0, 1, 0};
-            else
-                side = side / len;
-            float half = Mathf::LerpUnclamped(l->startWidth, l->endWidth, t) * l->widthMultiplier / 2;
-            Color c = Color::Lerp(l->startColor, l->endColor, t);
-            glColor4f(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
-            Vector3 a = pts[i] + side * half, b = pts[i] - side * half;
-            glVertex3f(a.x, a.y, a.z);
-            glVertex3f(b.x, b.y, b.z);
-        }
-        glEnd();
-    }
+    UnbindMeshes();
+    glEnable(GL_BLEND);
+    DrawLines(contents, camera, view, linePoints_);
 
     glDepthMask(GL_FALSE);
-    for (auto& entry : clear) drawMesh(*entry.first, entry.second);
-    DrawParticles(contents, camera, view);
+    for (const Queued& q : clear_) DrawMesh(*q.mesh, view.m);
+    UnbindMeshes();
+    DrawParticles(contents, camera, view, particles_);
     glDepthMask(GL_TRUE);
 
     // Outlines: the object's shape marked in the stencil, then its edges drawn thick outside it.
@@ -470,18 +561,19 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         glEnable(GL_STENCIL_TEST);
         for (MeshOutline* o : effect->outlines()) {
             MeshFilter* f = o->meshFilter();
-            Renderer* r = o->renderer();
-            if (!f || !r || !f->sharedMesh || !r->isVisible() || !Sees(camera, o->gameObject())) continue;
-            const Mesh& mesh = *f->sharedMesh;
-            if (!Drawable(mesh)) continue;
-            Mat4 mv = view * Model(r->transform());
+            Renderer* rr = o->renderer();
+            if (!f || !rr || !f->sharedMesh || !rr->isVisible() || !Sees(camera, o->gameObject())) continue;
+            const GpuMesh* g = meshes_.Get(f->sharedMesh, Time::frameCount);
+            if (!g) continue;
+            Mat4 mv = view * Model(rr->transform());
             glMatrixMode(GL_MODELVIEW);
             glLoadMatrixf(mv.m.data());
             glClear(GL_STENCIL_BUFFER_BIT);
             glStencilFunc(GL_ALWAYS, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            SubmitMesh(mesh, false, nullptr);
+            BindMesh(*g, false, false, false);
+            DrawElements(*g);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -489,9 +581,10 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             glColor4f(c.r, c.g, c.b, 1);
             glLineWidth(std::clamp(effect->lineThickness * 3.f, 1.f, 10.f));
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-            SubmitMesh(mesh, false, nullptr);
+            DrawElements(*g);
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         }
+        UnbindMeshes();
         glLineWidth(1);
         glDisable(GL_STENCIL_TEST);
         glEnable(GL_DEPTH_TEST);

@@ -3,6 +3,16 @@
 // flags say): meshes of mesh renderers with their material's colour and main texture under the
 // scene's lights (a default light when it has none), line renderers as camera-facing strips, and
 // the objects registered with the outline effect as a silhouette line in their line colour.
+//
+// Meshes are drawn from buffers uploaded once (MeshCache); each camera draws only the meshes
+// its view holds, the solid ones grouped by texture and nearest first (what is hidden behind
+// them costs no shading), the see-through ones farthest first. The lists it sorts are kept from
+// frame to frame, so a frame allocates nothing once the scene has been drawn.
+#include <array>
+#include <vector>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/window/MeshCache.h"
 #include "engine/window/SceneContents.h"
 
 namespace engine {
@@ -13,15 +23,49 @@ namespace engine::window {
 
 class TextureCache;
 
+// What the last frame drew, for tests and benchmarks.
+struct SceneDrawCounts {
+    int meshes = 0;  // mesh draws, over all cameras
+    int culled = 0;  // meshes a camera's view did not hold
+};
+
 class SceneDrawer {
   public:
-    explicit SceneDrawer(TextureCache& textures) : textures_(textures) {}
+    explicit SceneDrawer(TextureCache& textures);
+    ~SceneDrawer();
     // Draws into the current OpenGL framebuffer of `width` x `height` pixels.
     void Draw(const SceneContents& contents, int width, int height);
+    const SceneDrawCounts& counts() const { return counts_; }
+    const MeshCache& meshes() const { return meshes_; }
 
   private:
+    // A mesh as this frame draws it, the same for every camera.
+    struct Prepared {
+        const MeshDraw* draw = nullptr;
+        const GpuMesh* gpu = nullptr;
+        std::array<float, 16> model{};
+        Vector3 centre;  // bounding sphere in the world
+        float radius = 0;
+        Color color;
+        unsigned texture = 0;
+        bool tiled = false;
+    };
+    // A prepared mesh in a camera's list, with its distance along the view.
+    struct Queued {
+        const Prepared* mesh = nullptr;
+        float depth = 0;
+    };
+    void Prepare(const SceneContents& contents);
     void DrawCamera(const SceneContents& contents, Camera* camera, int width, int height);
+    void DrawMesh(const Prepared& p, const std::array<float, 16>& view);
+
     TextureCache& textures_;
+    MeshCache meshes_;
+    SceneDrawCounts counts_;
+    std::vector<Prepared> prepared_;
+    std::vector<Queued> opaque_, clear_;
+    std::vector<Vector3> linePoints_;
+    std::vector<ParticleSystem::Drawn> particles_;
 };
 
 }  // namespace engine::window

@@ -35,6 +35,7 @@ class WindowSystem : public EngineSystem {
     // it (see Legibility.h); the back buffer is left holding the frame as drawn.
     std::vector<std::string> CheckLegibility();
     const FrameStats& stats() const { return stats_; }
+    const SceneDrawer& sceneDrawer() const { return scene_; }
     // Set once a screenshot was due: whether it was written.
     bool screenshotTaken() const { return screenshotTaken_; }
     bool screenshotFailed() const { return screenshotFailed_; }

@@ -1,0 +1,76 @@
+// A windowed frame of the labs at 1366 x 768: stepping the scene, drawing it and showing it, on
+// whatever OpenGL the display gives (the software renderer under Xvfb on the build machines).
+// Needs a display: run it as
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/quillet_window_bench
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/player/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/window/WindowFrontEnd.h"
+#include "engine/window/WindowSystem.h"
+
+namespace {
+
+bool OpenWindow(int width, int height) {
+    static bool tried = false, open = false;
+    if (!tried) {
+        tried = true;
+        setenv("QUILLET_AUDIO_OUTPUT", "null", 0);  // no sound card wanted
+        engine::window::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.vsync = false;  // measures the frame's work, not the display's refresh
+        open = engine::window::DisplayAvailable() && engine::window::TryOpen(options);
+        if (open)
+            std::fprintf(stderr, "window bench: %s (%s)\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    }
+    return open;
+}
+
+void LabFrame(benchmark::State& state, const char* scene) {
+    if (!OpenWindow(1366, 768)) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    engine::Player player;
+    auto* system = engine::window::Attach(player);
+    engine::SceneManager::ClearBuildScenes();
+    engine::SceneManager::AddBuildScene("Lab", std::string(QUILLET_CONTENT_DIR) + "/" + scene);
+    auto loaded = engine::SceneManager::LoadSceneNow(0);
+    if (!loaded.ok || !system) {
+        state.SkipWithError(loaded.error.c_str());
+        return;
+    }
+    // The first frames upload what the lab draws; the frames measured are the lab running.
+    for (int i = 0; i < 30; ++i) player.Step(1.f / 60.f);
+    const auto before = system->stats();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) player.Step(1.f / 60.f);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto after = system->stats();
+    const double frames = after.frames - before.frames;
+    if (frames > 0) state.counters["draw_ms"] = 1000 * (after.drawSeconds - before.drawSeconds) / frames;
+    if (seconds > 0) state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
+
+}
+
+#define QUILLET_LAB_FRAME(name, scene)                                       \
+    void BM_WindowFrame_##name(benchmark::State& state) { LabFrame(state, scene); } \
+    BENCHMARK(BM_WindowFrame_##name)->Unit(benchmark::kMillisecond)->MinTime(3.0)
+
+QUILLET_LAB_FRAME(ChemicalKinetics, "experiments/chemistry/ck/scenes/ChemicalKinetics.json");
+QUILLET_LAB_FRAME(EffectsOfHeating, "experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");
+QUILLET_LAB_FRAME(LifeProcesses, "experiments/biology/life_processes/scenes/LifeProcesses.json");
+QUILLET_LAB_FRAME(ControlAndCoordination,
+                  "experiments/biology/control_and_coordination/scenes/ControlAndCoordination.json");
+QUILLET_LAB_FRAME(DCMotor, "experiments/physics/dc_motor/scenes/DCMotor.json");
+
+}  // namespace

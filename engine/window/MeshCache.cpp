@@ -1,0 +1,165 @@
+#include "engine/window/MeshCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/assets/Mesh.h"
+#include "engine/window/GlFunctions.h"
+
+namespace engine::window {
+
+namespace {
+
+// One vertex as the buffer holds it.
+struct Vertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+static_assert(sizeof(Vertex) == 36, "vertices are packed as the drawer's pointers expect");
+
+// How often (in frames) a mesh's contents are hashed to find an edit made in place.
+constexpr long long kHashEvery = 120;
+
+template <class T>
+void HashBytes(uint64_t& h, const std::vector<T>& v) {
+    const auto* p = reinterpret_cast<const uint8_t*>(v.data());
+    const size_t n = v.size() * sizeof(T);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    h = (h ^ n) * 1099511628211ull;
+}
+
+uint64_t Hash(const Mesh& m) {
+    uint64_t h = 1469598103934665603ull;
+    HashBytes(h, m.vertices);
+    HashBytes(h, m.normals);
+    HashBytes(h, m.triangles);
+    HashBytes(h, m.colors);
+    HashBytes(h, m.UvChannel(0));
+    return h;
+}
+
+bool Drawable(const Mesh& mesh) {
+    const int n = mesh.vertexCount();
+    if (n == 0 || mesh.triangles.empty() || mesh.triangles.size() % 3 != 0) return false;
+    return std::all_of(mesh.triangles.begin(), mesh.triangles.end(), [n](int i) { return i >= 0 && i < n; });
+}
+
+// Texture coordinates for a mesh that has none (the built-in primitives): each vertex projected
+// along its normal's main axis onto the mesh's box, so a picture covers each face once.
+Vector2 ProjectedUv(const Vector3& v, const Vector3& n, const Vector3& lo, const Vector3& hi) {
+    auto unit = [](float x, float a, float b) { return b - a > 1e-6f ? (x - a) / (b - a) : 0.5f; };
+    const float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    if (ay >= ax && ay >= az) return {unit(v.x, lo.x, hi.x), unit(v.z, lo.z, hi.z)};
+    if (ax >= az) return {unit(v.z, lo.z, hi.z), unit(v.y, lo.y, hi.y)};
+    return {unit(v.x, lo.x, hi.x), unit(v.y, lo.y, hi.y)};
+}
+
+uint8_t Byte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
+
+}  // namespace
+
+MeshCache::~MeshCache() { Clear(); }
+
+const GpuMesh* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, long long frame) {
+    if (!mesh || !Gl().buffers) return nullptr;
+    Entry& e = entries_[mesh.get()];
+    const Mesh& m = *mesh;
+    const bool reused = e.mesh.expired() || e.mesh.lock() != mesh;  // a new mesh at a freed one's place
+    if (!reused && e.checkedFrame == frame) return e.drawable ? &e.gpu : nullptr;
+    const void* data[4] = {m.vertices.data(), m.normals.data(), m.triangles.data(), m.colors.data()};
+    const size_t sizes[4] = {m.vertices.size(), m.normals.size(), m.triangles.size(),
+                             m.colors.size() + 16 * m.UvChannel(0).size()};
+    bool same = !reused && e.checkedFrame >= 0 && std::equal(data, data + 4, e.data) &&
+                std::equal(sizes, sizes + 4, e.sizes);
+    // Meshes are checked for edits in place in turn, not all in the same frame.
+    if (same && (frame + static_cast<long long>(reinterpret_cast<uintptr_t>(mesh.get()) >> 4)) % kHashEvery == 0)
+        same = Hash(m) == e.hash;
+    e.checkedFrame = frame;
+    if (!same) {
+        e.mesh = mesh;
+        std::copy(data, data + 4, e.data);
+        std::copy(sizes, sizes + 4, e.sizes);
+        e.hash = Hash(m);
+        Upload(m, e);
+    }
+    return e.drawable ? &e.gpu : nullptr;
+}
+
+void MeshCache::Upload(const Mesh& m, Entry& e) {
+    e.drawable = Drawable(m);
+    if (!e.drawable) return;
+    ++uploads_;
+    const size_t n = m.vertices.size();
+    const bool normals = m.normals.size() == n, colors = m.colors.size() == n;
+    const std::vector<Vector4>& uv = m.UvChannel(0);
+    const bool uvs = uv.size() == n;
+    Vector3 lo = m.vertices[0], hi = m.vertices[0];
+    for (const Vector3& v : m.vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    std::vector<Vertex> vertices(n);
+    float radius2 = 0;
+    const Vector3 centre = (lo + hi) * 0.5f;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = m.vertices[i];
+        const Vector3 nrm = normals ? m.normals[i] : Vector3{0, 1, 0};
+        const Vector2 t = uvs ? Vector2{uv[i].x, uv[i].y} : ProjectedUv(p, nrm, lo, hi);
+        const Color c = colors ? m.colors[i] : Color::white();
+        vertices[i] = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {t.x, t.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+        radius2 = std::max(radius2, (p - centre).sqrMagnitude());
+    }
+    GpuMesh& g = e.gpu;
+    if (!g.vertexBuffer) Gl().GenBuffers(1, &g.vertexBuffer);
+    if (!g.indexBuffer) Gl().GenBuffers(1, &g.indexBuffer);
+    Gl().BindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+    Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    g.shortIndices = n <= 65536;
+    Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+    if (g.shortIndices) {
+        std::vector<uint16_t> indices(m.triangles.begin(), m.triangles.end());
+        Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+                        GL_STATIC_DRAW);
+    } else {
+        Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.triangles.size() * 4),
+                        m.triangles.data(), GL_STATIC_DRAW);
+    }
+    Gl().BindBuffer(GL_ARRAY_BUFFER, 0);
+    Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    g.vertexCount = static_cast<int>(n);
+    g.indexCount = static_cast<int>(m.triangles.size());
+    g.normals = normals;
+    g.colors = colors;
+    g.centre = centre;
+    g.radius = std::sqrt(radius2);
+    g.foot = lo.y;
+    g.top = hi.y;
+}
+
+void MeshCache::Collect() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.expired()) {
+            GpuMesh& g = it->second.gpu;
+            if (g.vertexBuffer) Gl().DeleteBuffers(1, &g.vertexBuffer);
+            if (g.indexBuffer) Gl().DeleteBuffers(1, &g.indexBuffer);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MeshCache::Clear() {
+    if (Gl().buffers)
+        for (auto& [ptr, e] : entries_) {
+            if (e.gpu.vertexBuffer) Gl().DeleteBuffers(1, &e.gpu.vertexBuffer);
+            if (e.gpu.indexBuffer) Gl().DeleteBuffers(1, &e.gpu.indexBuffer);
+        }
+    entries_.clear();
+}
+
+}  // namespace engine::window

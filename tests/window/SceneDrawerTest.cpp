@@ -1,0 +1,144 @@
+// The scene drawer draws meshes from copies it uploads once: a lab drawn for many frames uploads
+// each of its meshes once, a mesh changed (replaced or edited in place) is drawn as it now is, a
+// mesh the camera cannot see is not drawn at all, and a mesh that cannot be drawn is left out
+// without harm to the rest.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "WindowDriver.h"
+#include "XvfbDisplay.h"
+#include "engine/assets/Mesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/window/WindowFrontEnd.h"
+#include "engine/window/WindowSystem.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// A camera at z = -10 looking along +z at a white background; nothing else.
+constexpr const char* kScene = R"({"objects": [
+  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]}]})";
+
+// A flat square of side 2 facing the camera, in one colour, unlit (it has no normals).
+std::shared_ptr<engine::Mesh> Square() {
+    auto m = std::make_shared<engine::Mesh>();
+    m->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    m->triangles = {0, 1, 2, 0, 2, 3};
+    return m;
+}
+
+GameObject* Place(const std::string& name, const std::shared_ptr<engine::Mesh>& mesh, Vector3 at,
+                  engine::Color color) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto material = std::make_shared<engine::Material>();
+    material->set_color(color);
+    go->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(material);
+    return go;
+}
+
+class SceneDrawerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!quillet_test::XvfbDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+        std::string error;
+        ASSERT_TRUE(quillet_test::OpenTestWindow(error)) << error;
+        system = engine::window::Attach(world.player());
+        ASSERT_NE(system, nullptr);
+        ASSERT_TRUE(world.LoadSceneText(kScene).ok);
+    }
+    // Whether the window shows mostly red at a point of the world.
+    bool RedAt(Vector3 world) {
+        auto shot = engine::window::Capture();
+        if (!shot) return false;
+        Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        auto p = shot->GetPixel(static_cast<int>(s.x), shot->height - 1 - static_cast<int>(s.y));
+        return p[0] > 200 && p[1] < 80 && p[2] < 80;
+    }
+    engine::testkit::TestWorld world;
+    engine::window::WindowSystem* system = nullptr;
+};
+
+TEST_F(SceneDrawerTest, ALabDrawnForManyFramesUploadsEachMeshOnce) {
+    auto shared = Square();
+    for (int i = 0; i < 5; ++i) Place("Tile" + std::to_string(i), shared, {-4.f + 2 * i, 0, 0}, {1, 0, 0, 1});
+    Place("Other", Square(), {0, 3, 0}, {1, 0, 0, 1});
+    world.RunFor(0.1f);
+    const auto& drawer = system->sceneDrawer();
+    const long long uploads = drawer.meshes().uploads();
+    EXPECT_EQ(uploads, 2) << "five tiles share one mesh";
+    world.RunFor(2.f);
+    EXPECT_EQ(drawer.meshes().uploads(), uploads) << "meshes that stay as they are are not sent again";
+    EXPECT_EQ(drawer.counts().meshes, 6);
+    EXPECT_TRUE(RedAt({-4, 0, 0}));
+    EXPECT_TRUE(RedAt({0, 3, 0}));
+}
+
+TEST_F(SceneDrawerTest, AChangedMeshIsDrawnAsItNowIs) {
+    auto mesh = Square();
+    Place("Square", mesh, {0, 0, 0}, {1, 0, 0, 1});
+    world.RunFor(0.1f);
+    ASSERT_TRUE(RedAt({0, 0, 0}));
+    ASSERT_FALSE(RedAt({3, 0, 0}));
+    // Moved in place (the same list, the same size): seen within a few seconds' frames.
+    for (auto& v : mesh->vertices) v.x += 3;
+    world.RunFor(2.5f);
+    EXPECT_TRUE(RedAt({3, 0, 0}));
+    EXPECT_FALSE(RedAt({0, 0, 0}));
+    // A new list of vertices: seen in the next frame.
+    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {0, 0, 0}};
+    world.Step();
+    EXPECT_TRUE(RedAt({0, 0, 0}));
+}
+
+TEST_F(SceneDrawerTest, WhatTheCameraCannotSeeIsNotDrawn) {
+    Place("InView", Square(), {0, 0, 0}, {1, 0, 0, 1});
+    Place("Behind", Square(), {0, 0, -20}, {1, 0, 0, 1});
+    Place("FarLeft", Square(), {-100, 0, 0}, {1, 0, 0, 1});
+    // Reaching into the view from outside it: its sphere overlaps the view, so it is drawn.
+    auto* edge = Place("Edge", Square(), {0, 0, 0}, {1, 0, 0, 1});
+    edge->transform()->localScale = {40, 1, 1};
+    world.RunFor(0.1f);
+    EXPECT_EQ(system->sceneDrawer().counts().meshes, 2);
+    EXPECT_EQ(system->sceneDrawer().counts().culled, 2);
+    EXPECT_TRUE(RedAt({0, 0, 0}));
+}
+
+TEST_F(SceneDrawerTest, AMeshThatCannotBeDrawnIsLeftOut) {
+    struct Case {
+        const char* what;
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+    };
+    const Case cases[] = {
+        {"an index past the vertices", {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}}, {0, 1, 3}},
+        {"a negative index", {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}}, {0, -1, 2}},
+        {"triangles not in threes", {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}}, {0, 1}},
+        {"no vertices", {}, {}},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        auto bad = std::make_shared<engine::Mesh>();
+        bad->vertices = c.vertices;
+        bad->triangles = c.triangles;
+        Place("Bad" + std::to_string(i++), bad, {0, 0, 0}, {0, 0, 1, 1});
+    }
+    Place("Good", Square(), {3, 0, 0}, {1, 0, 0, 1});
+    world.RunFor(0.1f);
+    EXPECT_EQ(system->sceneDrawer().counts().meshes, 1);
+    EXPECT_TRUE(RedAt({3, 0, 0}));
+}
+
+}  // namespace
