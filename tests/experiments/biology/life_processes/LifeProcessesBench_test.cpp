@@ -158,6 +158,28 @@ TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
 }
 
+// Exit from the slide while the amoeba feeds takes the stage's caption away with the slide, also
+// when the activity opens again.
+TEST_F(LifeProcessesLab, ExitMidFeedingTakesTheStagesCaptionAway) {
+    const std::string screen = "Bench/Heterotrophic/HeterotrophicScreen/";
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    Press("Dropper");
+    world.RunFor(1.8f);
+    Press("GlassSlide");
+    world.RunFor(1.4f);
+    Click(screen + "MicroscopeButton");
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(screen + "StepNamePanel") != nullptr; }, 10));
+    EXPECT_EQ(ShownTextOf(screen + "StepNamePanel/StepName"), "Ingestion");
+    Click(screen + "SlideViewControls/AmoebaExit");
+    world.RunFor(1);
+    EXPECT_FALSE(Obj(screen + "StepNamePanel")) << "the caption stays over the bench";
+    EXPECT_FALSE(Obj(screen + "StepDescriptionPanel"));
+    Tab("Nutrition", "HeterotrophicNutrition");
+    world.RunFor(1);
+    EXPECT_FALSE(Obj(screen + "StepNamePanel")) << "and is there when the activity opens again";
+}
+
 TEST_F(LifeProcessesLab, ThePlasmaCyclesThroughThreeToSix) {
     CloseGamePlan();
     Tab("Nutrition", "HeterotrophicNutrition");
@@ -291,6 +313,21 @@ TEST_F(LifeProcessesLab, TheRunnerFallsWhenNoFoodIsChosen) {
     EXPECT_TRUE(run->charAnim->GetBool("Falling"));
     EXPECT_TRUE(Obj("UICanvas/TabBar"));
     EXPECT_NEAR(run->_elapsedSeconds, 350, 2);
+}
+
+// The runner's hints follow what he does: "Press Start Running" stays until he runs, the running
+// hint until the student opens his cell, then the cell's.
+TEST_F(LifeProcessesLab, TheRunnersHintsFollowHisRunNotTheClock) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    world.RunFor(14);
+    EXPECT_EQ(Counter(), 15) << "before Start the hint must ask for Start";
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    EXPECT_EQ(Counter(), 16) << "he runs: watch the energy";
+    world.RunFor(3);
+    EXPECT_EQ(Counter(), 16);
+    FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
+    EXPECT_EQ(Counter(), 17) << "the cell view asks for the cell";
 }
 
 TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
