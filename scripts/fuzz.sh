@@ -26,6 +26,8 @@ for bin in build-fuzz/fuzz/*_fuzz; do
   corpus="$work/$name"
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
+  # Mesh files are binary: their seeds are written by the scene library here, not kept in the tree.
+  if [ "$name" = "mesh_file" ]; then python3 tools/scenes/meshes.py --seeds "$corpus"; fi
   log="$work/$name.log"
   if "$bin" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -artifact_prefix="$work/$name-" "$corpus" >"$log" 2>&1; then

@@ -28,6 +28,7 @@
 #include "experiments/kit/parts/ObserveTrigger.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
 #include "experiments/kit/sequencer/HeatBenchSequencer.h"
+#include "experiments/kit/sequencer/ReactionBenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -122,6 +123,17 @@ QUILLET_REGISTER(ExperimentsKit) {
                 static_cast<void (HB::*)(const std::string&)>(&HB::UpdateSoftBoardText))
         .Method("waitThenEnableLabels", &HB::waitThenEnableLabels)
         .Method("ResetThermometerUI", &HB::ResetThermometerUI);
+
+    using RB = ReactionBenchSequencer;
+    Class<RB, StepSequencer>("kit.ReactionBenchSequencer")
+        .Field("softBoardFormulae", &RB::softBoardFormulae)
+        .Field("guidanceTextContextual", &RB::guidanceTextContextual)
+        .Field("inference_Text", &RB::inference_Text)
+        .Field("inferenceWaitTime", &RB::inferenceWaitTime)
+        .Field("InferencePanel", &RB::InferencePanel)
+        .Field("InferenceHeader", &RB::InferenceHeader)
+        .Field("InferenceText", &RB::InferenceText)
+        .Method("UpdateSoftboard", &RB::UpdateSoftboard);
 
     auto trigger = Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
                        .Field("toggle", &InteractiveObjectTrigger::toggle)
