@@ -396,7 +396,9 @@ def Table(name, kind, concentration):
 
 
 def Guidance(name):
-    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (0, -90), (760, 44), ui.T)
+    # In the left column under the panel's buttons: at the top it would cover the blackboard's
+    # recipe, at the bottom the tour's card.
+    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (20, -520), (440, 110), ui.TL)
     g["active"] = False
     return g
 
@@ -615,8 +617,14 @@ bind(reset, call(canvas, UI, "resetexperiment"))
 manager_obj = tour_cards.manager({"views": view_buttons, "tabs": TABS, "tabs_toggle": tabs_toggle,
                                   "zoom_slider": zoom_slider, "experiments": experiments, "displayer": card})
 camera["components"][2]["instructionsManager"] = R(manager_obj, "InstructionsManager")
+# While the tour runs its button gives way to "Exit tour", which leaves the tour the way its last card
+# does (the lab starts afresh): a second press of "Guided tour" would skip a card, a third remove the bench.
+manager_obj["components"][0].update(startInstruction_Btn=R(tour_button, "Button"), endInstruction_Btn=R(exit_tour))
 bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
+     call(manager_obj, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
+bind(exit_tour, call(manager_obj, NS + "RevertInstruction", "StopInstruction"),
+     call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
 ui.legible_tints(canvas)
 ui.legible_tints(templates)

@@ -158,6 +158,28 @@ TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
 }
 
+// Exit from the slide while the amoeba feeds takes the stage's caption away with the slide, also
+// when the activity opens again.
+TEST_F(LifeProcessesLab, ExitMidFeedingTakesTheStagesCaptionAway) {
+    const std::string screen = "Bench/Heterotrophic/HeterotrophicScreen/";
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    Press("Dropper");
+    world.RunFor(1.8f);
+    Press("GlassSlide");
+    world.RunFor(1.4f);
+    Click(screen + "MicroscopeButton");
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(screen + "StepNamePanel") != nullptr; }, 10));
+    EXPECT_EQ(ShownTextOf(screen + "StepNamePanel/StepName"), "Ingestion");
+    Click(screen + "SlideViewControls/AmoebaExit");
+    world.RunFor(1);
+    EXPECT_FALSE(Obj(screen + "StepNamePanel")) << "the caption stays over the bench";
+    EXPECT_FALSE(Obj(screen + "StepDescriptionPanel"));
+    Tab("Nutrition", "HeterotrophicNutrition");
+    world.RunFor(1);
+    EXPECT_FALSE(Obj(screen + "StepNamePanel")) << "and is there when the activity opens again";
+}
+
 TEST_F(LifeProcessesLab, ThePlasmaCyclesThroughThreeToSix) {
     CloseGamePlan();
     Tab("Nutrition", "HeterotrophicNutrition");
@@ -293,6 +315,21 @@ TEST_F(LifeProcessesLab, TheRunnerFallsWhenNoFoodIsChosen) {
     EXPECT_NEAR(run->_elapsedSeconds, 350, 2);
 }
 
+// The runner's hints follow what he does: "Press Start Running" stays until he runs, the running
+// hint until the student opens his cell, then the cell's.
+TEST_F(LifeProcessesLab, TheRunnersHintsFollowHisRunNotTheClock) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    world.RunFor(14);
+    EXPECT_EQ(Counter(), 15) << "before Start the hint must ask for Start";
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    EXPECT_EQ(Counter(), 16) << "he runs: watch the energy";
+    world.RunFor(3);
+    EXPECT_EQ(Counter(), 16);
+    FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
+    EXPECT_EQ(Counter(), 17) << "the cell view asks for the cell";
+}
+
 TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");
@@ -348,7 +385,9 @@ TEST_F(LifeProcessesLab, EveryPieceOfTheNephronTurnsSeeThroughWhileItPlays) {
             out.insert(r->sharedMaterial().get());
         return out;
     };
-    ASSERT_GT(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 10u);
+    // The tubule is drawn in pieces (its proximal part, the loop and its distal part, each one
+    // swept mesh); every one of them changes.
+    ASSERT_GE(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u);
     EXPECT_EQ(looks(n->neprhonPart.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
     EXPECT_EQ(looks(n->aorta.get()), std::set<engine::Material*>{n->aortaTransMat.get()});
     EXPECT_EQ(looks(n->glomorulus.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
