@@ -420,7 +420,9 @@ TEST_F(LifeProcessesLab, EveryPieceOfTheNephronTurnsSeeThroughWhileItPlays) {
             out.insert(r->sharedMaterial().get());
         return out;
     };
-    ASSERT_GT(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 10u);
+    // The tubule is drawn in pieces (its proximal part, the loop and its distal part, each one
+    // swept mesh); every one of them changes.
+    ASSERT_GE(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u);
     EXPECT_EQ(looks(n->neprhonPart.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
     EXPECT_EQ(looks(n->aorta.get()), std::set<engine::Material*>{n->aortaTransMat.get()});
     EXPECT_EQ(looks(n->glomorulus.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
