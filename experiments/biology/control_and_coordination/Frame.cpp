@@ -140,6 +140,7 @@ bool Back_Button_Functioning::BackFromBrain() {
 
 void Back_Button_Functioning::ReturnStimuli() {
     if (auto* a = AnimationControlScript.get()) {
+        a->CancelPendingReflex();  // a stimulus under way opens no video window after Back
         a->ReturnBurner();
         a->ReturnDryIce();
         a->ReturnHand();
@@ -160,6 +161,7 @@ bool Back_Button_Functioning::BackFromReflexBench() {
     kit::Show(ReflexactionParent, false);
     kit::Show(ReflexactionUI, false);
     ReturnStimuli();
+    for (auto& t : AllTabs) Interactable(t, true);  // a stimulus's press locked them
     i = 1;
     return true;
 }

@@ -33,7 +33,15 @@ void AnimationControlScript::OnDestroy() {
     if (IsSlowMotion) Time::timeScale = 1;
 }
 
+// The last stimulus chosen is the one the hand meets: an earlier one's pull-away and its video
+// window are called off, so two quick presses open one window.
+void AnimationControlScript::CancelPendingReflex() {
+    CancelInvoke("HandAnimationForReflexes");
+    CancelInvoke("NextWindowOpen");
+}
+
 void AnimationControlScript::DryIceAnimation() {
+    CancelPendingReflex();
     Enable(DryIceAnimator, true);
     SetBool(DryIceAnimator, "BoolForIce", true);
     SetBool(SteamClipanimator, "BoolForSteam", true);
@@ -43,6 +51,7 @@ void AnimationControlScript::DryIceAnimation() {
 }
 
 void AnimationControlScript::BurnerAnimation() {
+    CancelPendingReflex();
     Enable(BurnerAnimator, true);
     Enable(BurnerFlameAnimator, true);
     if (BurnerAnimator) BurnerAnimator->Play("Burner_anim", -1, 0);

@@ -59,6 +59,7 @@ class AnimationControlScript
     void OnDestroy() override;
 
     void DryIceAnimation();
+    void CancelPendingReflex();
     void BurnerAnimation();
     void HandAnimationForReflexes();
     void NextWindowOpen();

@@ -57,6 +57,13 @@ void GridQuiz::ResetDihybrid() {
     autoFill = autoFill2 = autoFill3 = false;
 }
 
+void DihybridUIScript::Mark(engine::Button* cell, engine::Button* option) {
+    Board::Mark(cell, option);
+    engine::Image* img = ImageOf(cell);
+    engine::Image* look = ImageOf(option);
+    if (img && look) img->color = look->color;
+}
+
 // An option's tag names the colour a cell takes from it.
 void PhenoForDihybrid::Mark(engine::Button* cell, engine::Button* option) {
     static constexpr std::pair<const char*, engine::Color PhenoForDihybrid::*> kColourOfTag[] = {

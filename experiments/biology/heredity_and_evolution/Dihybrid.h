@@ -56,8 +56,12 @@ class GridQuiz : public Lab::Thin<GridQuiz, QuizBoard<DihybridQuizManager>, "Gri
     void RetryPage(int hide, int show);
 };
 
-// The picture grid: a cell takes the option's picture (the board's own look).
-class DihybridUIScript : public Lab::Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {};
+// The picture grid: a cell takes the option's picture and its colour, so the choice shows also
+// where a picture has not been drawn.
+class DihybridUIScript : public Lab::Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {
+  protected:
+    void Mark(engine::Button* cell, engine::Button* option) override;
+};
 
 class PhenoForDihybrid : public Lab::Thin<PhenoForDihybrid, GridQuiz, "PhenoForDihybrid"> {
   public:

@@ -95,7 +95,11 @@ void sliderToMicroscope::OnMouseDown() {
     Invoke("ShowEye", 4.1f);
 }
 
-void sliderToMicroscope::ShowEye() { kit::Show(eye, true); }
+// The hair is on the slide: the bench's hint has been done, the eyepiece's button says what is next.
+void sliderToMicroscope::ShowEye() {
+    kit::Show(eye, true);
+    kit::ShowAll(microscopeSetUp, false);
+}
 
 void sliderToMicroscope::DeactivateMicroscopeSetup() {
     kit::Show(eye, false);
@@ -128,6 +132,7 @@ void clickNucleus::ForInstruction() {
 void clickChromosome::OnMouseDown() {
     kit::Show(dna, true);
     kit::Show(chromosome, false);
+    kit::Show(guidancetext, false);  // the nucleus's line belongs to the levels above the DNA
     kit::ShowAll(chromosomeTitle, false);
     kit::ShowAll(dnaTitle, true);
     Front(cameraSwitch);

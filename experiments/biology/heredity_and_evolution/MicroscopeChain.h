@@ -85,7 +85,7 @@ class clickNucleus : public Lab::Thin<clickNucleus, engine::Behaviour, "clickNuc
 
 class clickChromosome : public Lab::Thin<clickChromosome, engine::Behaviour, "clickChromosome"> {
   public:
-    engine::Ref<engine::GameObject> dna, chromosome;
+    engine::Ref<engine::GameObject> dna, chromosome, guidancetext;
     std::vector<engine::Ref<engine::GameObject>> chromosomeTitle, dnaTitle;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<CameraSwitch> cameraSwitch;

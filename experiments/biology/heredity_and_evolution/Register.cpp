@@ -133,6 +133,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Field("chromosome", &clickChromosome::chromosome)
         .Field("chromosomeTitle", &clickChromosome::chromosomeTitle)
         .Field("dnaTitle", &clickChromosome::dnaTitle)
+        .Field("guidancetext", &clickChromosome::guidancetext)
         .Field("cameraSwitch", &clickChromosome::cameraSwitch)
         .Field("mainCamera", &clickChromosome::mainCamera);
 

@@ -127,6 +127,8 @@ void AmoebaController::AmoebaExit() {
         kit::Show(het->exitRessetAndPlayPanel, false);
         kit::Show(het->quizPanel, false);
     }
+    // Left mid-feeding, the stage's caption goes with the slide (the clip that would hide it stops).
+    if (auto* steps = AmoebaAnimationStep::instance.get()) steps->DisabelNameSteps();
     if (auto* ui = UIManegerLifeProcess::instance.get()) ui->ResetScene();
     if (cam) cam->isMicroscopicView = false;
     if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, true);

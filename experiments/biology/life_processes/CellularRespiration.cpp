@@ -90,7 +90,7 @@ void CellularRespirationC::StartRunning() {
     TabBar(false);
     if (InInstructionMode())
         if (auto* ui = UIManegerLifeProcess::instance.get()) Interactable(ui->fastForwardB, true);
-    kit::ReportStep(kRunningStep);
+    kit::ReportStep(kStartRunStep);
 }
 
 void CellularRespirationC::FoodWindow(bool& over, float opensBelow, float closesBelow) {
@@ -218,6 +218,7 @@ void CellularRespirationC::OpenCellView() {
         NextCard();
         Interactable(backBRespiration, false);
     }
+    kit::ReportStep(kRunningStep);  // the run is over: on to the cell
 }
 
 void CellularRespirationC::OpenMitochondrion() {

@@ -254,7 +254,7 @@ void SelectSubTabManeger::CellularRespirationTab() {
 void SelectSubTabManeger::DelayCellularRespirationCHelp() {
     if (!kit::AtStep(kCellularRespirationStep)) return;
     kit::ReportStep(kCellularRespirationStep);
-    Invoke("DelayStartRunCHelp", HelpDelay() + 10);
+    // "Press Start Running" stays until he runs: his start moves the hint on, not a clock.
 }
 
 void SelectSubTabManeger::BloodPressureTab() {

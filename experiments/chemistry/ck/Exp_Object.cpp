@@ -103,9 +103,14 @@ void Exp_Object::SetUp(GameObject* uiSubtree) {
     Log::Info("Init Objects " + gameObject()->name);
 }
 
-namespace {
-GameObject* Blackboard() { return GameObject::Find("WorldCanvas/BackBoardText"); }
-}  // namespace
+// The scene's blackboard. The bench's controller writes the whole board (its recipe, then the
+// equations) as it sets up, which can be before this engine starts: the board is found when first
+// asked for, and an engine's start leaves what is written.
+engine::GameObject* Exp_Object::Blackboard() {
+    if (!blackboard) blackboard = GameObject::Find("WorldCanvas/BackBoardText");
+    WorldBlackboard = blackboard;
+    return blackboard.get();
+}
 
 void Exp_Object::inStartNa2() {
     temp = PanelSubtree("1.1.1", 2, false);
@@ -114,8 +119,7 @@ void Exp_Object::inStartNa2() {
         if (auto* m = kit::SceneInstructions()) m->instructionCounter = 7;
     InitSequence();
     effectofConcUIController = FindInScene<EffectofConcUIController>();
-    WorldBlackboard = Blackboard();
-    if (WorldBlackboard) kit::SetText(kit::FindTextComponent(WorldBlackboard.get()), "");
+    Blackboard();
 }
 
 void Exp_Object::inStartHcl() {
@@ -123,16 +127,14 @@ void Exp_Object::inStartHcl() {
     SetUp(temp2.get());
     InitSequence();
     effectofConcUIController = FindInScene<EffectofConcUIController>();
-    WorldBlackboard = Blackboard();
-    if (WorldBlackboard) kit::SetText(kit::FindTextComponent(WorldBlackboard.get()), "");
+    Blackboard();
 }
 
 void Exp_Object::inStartTemp() {
     temp2 = PanelSubtree("1.2.1", 0, true);
     SetUp(temp2.get());
     InitSequence();
-    WorldBlackboard = Blackboard();
-    if (WorldBlackboard) kit::SetText(kit::FindTextComponent(WorldBlackboard.get()), "");
+    Blackboard();
     effectofTempUI = FindInScene<EffectofTempUI>();
 }
 

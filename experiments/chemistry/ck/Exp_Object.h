@@ -63,6 +63,8 @@ class Exp_Object : public Lab::Thin<Exp_Object, engine::Behaviour, "Exp_Object">
     void PlayAnimationAfterDelay(float timeInSeconds, engine::GameObject* obj,
                                  const std::string& animationName);
 
+    engine::GameObject* Blackboard();
+
   private:
     void SetUp(engine::GameObject* uiSubtree);
     engine::GameObject* PanelSubtree(const char* which, int child, bool temperature);

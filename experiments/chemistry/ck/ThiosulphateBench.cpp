@@ -120,8 +120,8 @@ void ThiosulphateController::GiveColourChangersTheirTimes() {
 }
 
 void ThiosulphateController::Board(const std::string& text) {
-    if (exp_Object && exp_Object->blackboard)
-        kit::SetText(kit::FindTextComponent(exp_Object->blackboard.get()), text);
+    if (engine::GameObject* board = exp_Object ? exp_Object->Blackboard() : nullptr)
+        kit::SetText(kit::FindTextComponent(board), text);
 }
 
 void ThiosulphateController::PlayOnBurettes(const char* state) {

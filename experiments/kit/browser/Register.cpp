@@ -14,6 +14,7 @@
 #include "experiments/kit/browser/MoveOffset.h"
 #include "experiments/kit/browser/SlideControl.h"
 #include "experiments/kit/browser/SpecimenClickable.h"
+#include "experiments/kit/browser/EventTopic.h"
 #include "experiments/kit/browser/StepTopic.h"
 #include "experiments/kit/browser/Wanderer.h"
 #include "experiments/kit/camera/CameraViews.h"
@@ -70,6 +71,8 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Method("onExit", &Topic::onExit)
         .Method("resetState", &Topic::resetState)
         .Method("setTopicInfo", &Topic::setTopicInfo);
+
+    Class<EventTopic, Topic>("kit.EventTopic").Field("otherObjs", &EventTopic::otherObjs);
 
     Class<StepTopic, Topic>("kit.StepTopic")
         .Field("uiConnect", &StepTopic::uiConnect)

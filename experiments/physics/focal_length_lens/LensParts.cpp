@@ -46,16 +46,25 @@ void GlideTo(engine::GameObject* what, engine::GameObject* pose) {
 void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
     LensManenger* m = LensManenger::instance.get();
     if (!m) return;
-    m->ResetApplications();
-    // The devices by their scene names, and what each opens.
-    static const std::pair<const char*, void (LensManenger::*)()> kDevices[] = {
-        {"Camera", &LensManenger::CameraSelect},
-        {"Telescope", &LensManenger::TelescopeSelect},
-        {"MagnifyingGlass", &LensManenger::MagnifyingGlassSelect},
-        {"Study_Glasses", &LensManenger::MagnifyingGlassSelect},
+    // The devices by their scene names, what each opens, and whether it is the one chosen.
+    struct Device {
+        const char* name;
+        void (LensManenger::*open)();
+        bool LensManenger::*chosen;
     };
-    for (const auto& [name, open] : kDevices)
-        if (device == name) (m->*open)();
+    static const Device kDevices[] = {
+        {"Camera", &LensManenger::CameraSelect, &LensManenger::isCamera},
+        {"Telescope", &LensManenger::TelescopeSelect, &LensManenger::isTelescope},
+        {"MagnifyingGlass", &LensManenger::MagnifyingGlassSelect, &LensManenger::isMGlass},
+        {"Study_Glasses", &LensManenger::MagnifyingGlassSelect, &LensManenger::isMGlass},
+    };
+    // A second press of the device already chosen (its lens on its way out) draws no new focal
+    // length: the lens the student is working with keeps its own.
+    for (const Device& d : kDevices)
+        if (device == d.name && m->*d.chosen) return;
+    m->ResetApplications();
+    for (const Device& d : kDevices)
+        if (device == d.name) (m->*d.open)();
     // The lens can be taken out once its device is open.
     if (m->ApplicationChosen()) EnableCollider(lensCol.get(), true);
     ReportStep(kDeviceChosen);

@@ -820,7 +820,7 @@ def main():
     C(chromosome, "clickChromosome").update({"dna": R(dna), "chromosome": R(chromosome),
                                         "chromosomeTitle": [R(chain_titles[2])], "dnaTitle": [R(chain_titles[3])],
                                         "cameraSwitch": R(views, NS + "CameraSwitch"),
-                                        "mainCamera": R(camera, "Camera")})
+                                        "mainCamera": R(camera, "Camera"), "guidancetext": R(chain_guidance)})
     exit_obj = O("ChainExitScript", [{"type": NS + "exit", "dnaModel": R(dna), "chromosomeModel": R(chromosome),
                                       "animalCell": R(cell),
                                       "microscopeSetUpAndTabsAndLab": [R(tab_bar), R(controller), R(bench), R(bench_hint)],
@@ -893,7 +893,10 @@ def main():
 
     tour_ = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, banner, objective, {
         name: hints[key] for name, key in zip(tour.HINTS, ("left", "front", "zoom", "orbit", "cube"))},
-        nexts=[objective_ok, tour_start], objective_rect=objective)
+        nexts=[objective_ok, tour_start], objective_rect=objective,
+        # The guided steps lock the view buttons the tour asks for: the guide waits for the tour's end
+        # (leaving the tour reloads the lab, which shows its button again).
+        before=[call(guide_button, None, "SetActive", False)])
 
     guide = O("InstructionScript", [{"type": NS + "InstructionScript",
                                      "setBtnDisactive": [R(t, "Button") for t in tabs] +

@@ -396,7 +396,9 @@ def Table(name, kind, concentration):
 
 
 def Guidance(name):
-    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (0, -90), (760, 44), ui.T)
+    # In the left column under the panel's buttons: at the top it would cover the blackboard's
+    # recipe, at the bottom the tour's card.
+    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (20, -520), (440, 110), ui.TL)
     g["active"] = False
     return g
 
@@ -604,7 +606,10 @@ for v in VIEWS:  # the camera's controller moves with the switch
     bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
 tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, {
     "leftClickI": left_hint, "frontClickI": front_hint, "camZoomClickI": zoom_hint, "camOrbitClickI": orbit_hint,
-    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective)
+    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective,
+    # The lesson and the tour each lock the lab their own way: while one runs the other's button goes
+    # (leaving either reloads the lab, which shows both again).
+    before=[call(tour_button, None, "SetActive", False)])
 UI = NS + "UIManager"
 bind(pause, call(canvas, UI, "Pause"))
 bind(sound, call(canvas, UI, "SoundOnOff"))
@@ -615,8 +620,15 @@ bind(reset, call(canvas, UI, "resetexperiment"))
 manager_obj = tour_cards.manager({"views": view_buttons, "tabs": TABS, "tabs_toggle": tabs_toggle,
                                   "zoom_slider": zoom_slider, "experiments": experiments, "displayer": card})
 camera["components"][2]["instructionsManager"] = R(manager_obj, "InstructionsManager")
+# While the tour runs its button gives way to "Exit tour", which leaves the tour the way its last card
+# does (the lab starts afresh): a second press of "Guided tour" would skip a card, a third remove the bench.
+manager_obj["components"][0].update(startInstruction_Btn=R(tour_button, "Button"), endInstruction_Btn=R(exit_tour))
 bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
+     call(tutorial_button, None, "SetActive", False),
+     call(manager_obj, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
+bind(exit_tour, call(manager_obj, NS + "RevertInstruction", "StopInstruction"),
+     call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
 ui.legible_tints(canvas)
 ui.legible_tints(templates)

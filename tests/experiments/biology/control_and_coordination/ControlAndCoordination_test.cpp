@@ -108,6 +108,40 @@ TEST_F(CoordinationLab, BackOnTheReflexBenchWithoutItsFireSetUpDoesNothing) {
     EXPECT_TRUE(Obj("Bench/ReflexactionParent"));
 }
 
+// A restless student: the burner, then the dry ice at once, then Back. The bench goes, the tabs are
+// free again, and neither stimulus opens its video window later over the next activity.
+TEST_F(CoordinationLab, BackMidStimulusLeavesTheReflexBenchForGood) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Press("Burner");
+    Press("DryIce");
+    Back();
+    EXPECT_FALSE(Obj("Bench/ReflexactionParent"));
+    EXPECT_FALSE(Obj("UICanvas/ReflexactionUI"));
+    Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");  // fails on a locked tab
+    world.RunFor(12);
+    EXPECT_FALSE(Obj("UICanvas/ReflexVideoParent")) << "a stimulus's window opened after Back";
+    EXPECT_TRUE(Obj("UICanvas/BrainUI/BrainFirstScreen"));
+    Back();
+    EXPECT_FALSE(Obj("Bench/ReflexactionParent")) << "the reflex bench came back over the next activity";
+    EXPECT_FALSE(Obj("UICanvas/ReflexactionUI/SlowMotionButton"));
+}
+
+// Two stimuli in quick succession: the last one chosen is the one whose window opens, once.
+TEST_F(CoordinationLab, TwoQuickStimuliOpenTheLastOnesWindowOnce) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    Press("Burner");
+    Press("DryIce");
+    ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent") != nullptr; }, 12));
+    EXPECT_TRUE(Obj("UICanvas/ReflexVideoParent/Reflex_Ice_Full"));
+    EXPECT_FALSE(Obj("UICanvas/ReflexVideoParent/Reflex_Burner_Full"));
+    Click("UICanvas/ReflexVideoParent/VideoBack");
+    world.RunFor(8);
+    EXPECT_FALSE(Obj("UICanvas/ReflexVideoParent")) << "the first stimulus's window opened after all";
+    EXPECT_TRUE(Obj("Bench/ReflexactionParent"));
+}
+
 // --- the reflex arc --------------------------------------------------------------------------
 
 TEST_F(CoordinationLab, AtNormalSpeedTheCaptionsChangeByTime) {

@@ -333,8 +333,11 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
 
     On<sliderToMicroscope>("Bench/GlassSlide")->OnMouseDown();
     world.RunFor(4.2f);
+    EXPECT_TRUE(Shown("Canvas/Eyepiece"));
+    EXPECT_FALSE(Shown("Canvas/ChainHint")) << "the hair and slide hint stays under the eyepiece's button";
     Click("Canvas/Eyepiece");
     EXPECT_TRUE(Shown("AnimalCell"));
+    EXPECT_TRUE(Shown("Canvas/ChainGuidance"));
     EXPECT_FALSE(Shown("Bench"));
     EXPECT_TRUE(Shown("Canvas/ChainExit"));
     On<clickNucleus>("AnimalCell")->OnMouseDown();
@@ -342,12 +345,14 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 55.f);
     On<clickChromosome>("Chromosome")->OnMouseDown();
     EXPECT_TRUE(Shown("DNAModel"));
+    EXPECT_FALSE(Shown("Canvas/ChainGuidance")) << "the nucleus's line at the DNA";
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 49.f);
 
     for (int i = 0; i < 3; ++i) Click("Canvas/ChainExit");
     EXPECT_TRUE(Shown("Bench"));
     EXPECT_FALSE(Shown("AnimalCell"));
     EXPECT_TRUE(On<HighlightScript>("Bench/Hair")->enabled()) << "the first step flashes again";
+    EXPECT_TRUE(Shown("Canvas/ChainHint"));
     EXPECT_FALSE(On<HighlightScript>("Bench/GlassSlide")->enabled());
 }
 
@@ -509,6 +514,23 @@ TEST_F(HeredityLab, TheCameraTourAsksLeftFrontZoomAndTurnInThatOrder) {
     EXPECT_FALSE(cam->enabled());
 }
 
+// The guided steps lock the view buttons the camera tour asks for, so they cannot start in the tour.
+TEST_F(HeredityLab, TheGuidedStepsCannotStartDuringTheCameraTour) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    Click("Canvas/TourButton");
+    EXPECT_FALSE(Shown("Canvas/GuideButton"));
+    world.RunFor(1.1f);
+    Click("Canvas/TourBanner/TourStart");
+    EXPECT_FALSE(Shown("Canvas/GuideButton"));
+    EXPECT_TRUE(On<engine::Button>("Canvas/SideButtons/ViewLeft")->interactable);
+    Click("Canvas/SideButtons/ViewLeft");
+    EXPECT_TRUE(Shown("Canvas/Hint_front"));
+    Click("Canvas/ExitTour");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Shown("Canvas/GuideButton")) << "after the tour the guide can be taken";
+}
+
 // On a touch screen the hints' own buttons take the zoom and turn steps; after the zoom button a
 // drag no longer ends the turn step, only the turn button does.
 TEST_F(HeredityLab, TheHintButtonsTakeTheZoomAndTurnStepsAndADragThenEndsNothing) {
@@ -570,7 +592,7 @@ namespace {
 
 using namespace Heredity_And_Evolution;
 
-// A picture grid: the cell takes the option's picture, the reset of the cross empties it once.
+// A picture grid: the cell takes the option's picture and colour, the reset of the cross empties it once.
 TEST_F(HeredityLab, APictureGridTakesTheOptionsPictureAndTheCrossResetEmptiesIt) {
     Open("Heredity", 2);
     GameObject* page = Any("Canvas/Dihybrid/DihybridGrid");
@@ -586,7 +608,7 @@ TEST_F(HeredityLab, APictureGridTakesTheOptionsPictureAndTheCrossResetEmptiesIt)
     pictures->SelectAnswer(option);
     auto* cell = colours->questions[0]->gameObject()->GetComponent<engine::Image>();
     EXPECT_EQ(cell->sprite, sprite);
-    EXPECT_EQ(cell->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(cell->color, option->gameObject()->GetComponent<engine::Image>()->color) << "and its colour";
 
     auto* cross = On<Dihybrid>("Canvas/Dihybrid");
     cross->quizScript = {pictures};
@@ -694,7 +716,8 @@ TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
     Click(p + "SeedOption3");
     ASSERT_TRUE(cell->sprite);
     EXPECT_EQ(cell->sprite->name, "WrinkledGreenSeed");
-    EXPECT_EQ(cell->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(cell->color, On<engine::Image>(p + "SeedOption3")->color) << "the chosen seed's colour shows";
+    const engine::Color chosen = cell->color;
     Click(p + "SeedCell0");
     Click(p + "SeedOption2");  // changed: the last choice counts
     EXPECT_EQ(cell->sprite->name, "WrinkledYellowSeed");
@@ -707,6 +730,7 @@ TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
     ASSERT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsFail"));
     Click("Canvas/Dihybrid/DihybridSeedsFail/DihybridSeedsRetry");
     EXPECT_EQ(cell->sprite, nullptr);
+    EXPECT_NE(cell->color, chosen) << "the retry takes the choice's colour away";
     Click(p + "SeedSubmit");
     EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsFail")) << "blank cells hold no answer";
     Click("Canvas/Dihybrid/DihybridSeedsFail/DihybridSeedsShowMe");

@@ -89,6 +89,41 @@ TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
               "00 : 00");
 }
 
+// "Instructions" starts the cards: the lab locks, each card frees the one control it asks for and
+// moves on at its press; a part's click moves its own card on; "Exit instructions" starts afresh.
+TEST_F(LifeProcessesLab, InstructionsLockTheLabAndEachCardFreesItsControl) {
+    CloseGamePlan();
+    const std::string card = "UICanvas/InstructionCard/InstructionCardText";
+    auto interactable = [](const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    };
+    Click("UICanvas/InstructionButton");
+    ASSERT_TRUE(InInstructionMode());
+    EXPECT_EQ(ShownTextOf(card), "Press Left to see the bench from the left.");
+    EXPECT_TRUE(interactable("UICanvas/CameraButtons/LeftViewButton"));
+    EXPECT_FALSE(interactable("UICanvas/TabBar/NutritionTab")) << "the lab is locked but for the card's control";
+    EXPECT_FALSE(interactable("UICanvas/ResetButton"));
+    Click("UICanvas/CameraButtons/LeftViewButton");
+    world.RunFor(1.2f);
+    EXPECT_EQ(ShownTextOf(card), "Press Front to come back to the front.");
+    Click("UICanvas/CameraButtons/FrontViewButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(interactable("UICanvas/TabBar/NutritionTab"));
+    Click("UICanvas/TabBar/NutritionTab");
+    Click("UICanvas/TabBar/NutritionSubTabs/HeterotrophicNutrition");
+    world.RunFor(1.2f);
+    EXPECT_EQ(ShownTextOf(card), "Click the dropper to put a drop of water on the glass slide.");
+    Press("Dropper");
+    EXPECT_EQ(ShownTextOf(card), "Click the glass slide to put it under the microscope.");
+    Click("UICanvas/ExitInstructionsButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InInstructionMode());
+    EXPECT_TRUE(Obj("UICanvas/InstructionButton"));
+    EXPECT_FALSE(Obj("UICanvas/InstructionCard"));
+}
+
 TEST_F(LifeProcessesLab, SpeedGoesOneTwoThreeThenStays) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");
@@ -156,6 +191,28 @@ TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
     EXPECT_EQ(Counter(), 5);
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
+}
+
+// Exit from the slide while the amoeba feeds takes the stage's caption away with the slide, also
+// when the activity opens again.
+TEST_F(LifeProcessesLab, ExitMidFeedingTakesTheStagesCaptionAway) {
+    const std::string screen = "Bench/Heterotrophic/HeterotrophicScreen/";
+    CloseGamePlan();
+    Tab("Nutrition", "HeterotrophicNutrition");
+    Press("Dropper");
+    world.RunFor(1.8f);
+    Press("GlassSlide");
+    world.RunFor(1.4f);
+    Click(screen + "MicroscopeButton");
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(screen + "StepNamePanel") != nullptr; }, 10));
+    EXPECT_EQ(ShownTextOf(screen + "StepNamePanel/StepName"), "Ingestion");
+    Click(screen + "SlideViewControls/AmoebaExit");
+    world.RunFor(1);
+    EXPECT_FALSE(Obj(screen + "StepNamePanel")) << "the caption stays over the bench";
+    EXPECT_FALSE(Obj(screen + "StepDescriptionPanel"));
+    Tab("Nutrition", "HeterotrophicNutrition");
+    world.RunFor(1);
+    EXPECT_FALSE(Obj(screen + "StepNamePanel")) << "and is there when the activity opens again";
 }
 
 TEST_F(LifeProcessesLab, ThePlasmaCyclesThroughThreeToSix) {
@@ -293,6 +350,21 @@ TEST_F(LifeProcessesLab, TheRunnerFallsWhenNoFoodIsChosen) {
     EXPECT_NEAR(run->_elapsedSeconds, 350, 2);
 }
 
+// The runner's hints follow what he does: "Press Start Running" stays until he runs, the running
+// hint until the student opens his cell, then the cell's.
+TEST_F(LifeProcessesLab, TheRunnersHintsFollowHisRunNotTheClock) {
+    CloseGamePlan();
+    Tab("Respiration", "CellularRespiration");
+    world.RunFor(14);
+    EXPECT_EQ(Counter(), 15) << "before Start the hint must ask for Start";
+    Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
+    EXPECT_EQ(Counter(), 16) << "he runs: watch the energy";
+    world.RunFor(3);
+    EXPECT_EQ(Counter(), 16);
+    FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
+    EXPECT_EQ(Counter(), 17) << "the cell view asks for the cell";
+}
+
 TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");
@@ -348,7 +420,9 @@ TEST_F(LifeProcessesLab, EveryPieceOfTheNephronTurnsSeeThroughWhileItPlays) {
             out.insert(r->sharedMaterial().get());
         return out;
     };
-    ASSERT_GT(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 10u);
+    // The tubule is drawn in pieces (its proximal part, the loop and its distal part, each one
+    // swept mesh); every one of them changes.
+    ASSERT_GE(n->neprhonPart->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u);
     EXPECT_EQ(looks(n->neprhonPart.get()), std::set<engine::Material*>{n->ureteTransMat.get()});
     EXPECT_EQ(looks(n->aorta.get()), std::set<engine::Material*>{n->aortaTransMat.get()});
     EXPECT_EQ(looks(n->glomorulus.get()), std::set<engine::Material*>{n->ureteTransMat.get()});

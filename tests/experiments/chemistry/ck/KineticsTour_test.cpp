@@ -532,6 +532,30 @@ TEST_F(IodineTour, ABenchsPressesMoveTheTourNoFurtherThanTheCardThatAsksForTheNe
 
 // ---- the end ----------------------------------------------------------------------------------
 
+// "Guided tour" cannot be pressed again while the tour runs (a press skipped a card, the next one
+// removed the bench); "Exit tour" stands in its place and leaves the tour at any card.
+TEST_F(Tour, TheTourButtonGivesWayToExitTourWhichLeavesTheTourAtAnyCard) {
+    Start();
+    Settle();
+    const int card = Counter();
+    EXPECT_EQ(Obj("UICanvas/TourButton"), nullptr) << "the tour's own button is still there to press";
+    EXPECT_EQ(Obj("UICanvas/CameraTutorialButton"), nullptr) << "the camera lesson would start inside the tour";
+    ASSERT_NE(Obj("UICanvas/ExitTourButton"), nullptr) << "no way out of the tour but its last card";
+    EXPECT_EQ(Counter(), card);
+    Click(kNext);
+    Settle();
+    ClickTo(*this, "UICanvas/LeftViewButton", Counter() + 1);
+    Click("UICanvas/ExitTourButton");
+    Run(1);
+    EXPECT_FALSE(MainCamera()->instructionstart);
+    EXPECT_EQ(Obj("UICanvas/InstructionCard"), nullptr);
+    EXPECT_EQ(Obj("UICanvas/ExitTourButton"), nullptr);
+    EXPECT_NE(Obj("UICanvas/TourButton"), nullptr) << "the tour can be taken again";
+    EXPECT_NE(Obj("UICanvas/CameraTutorialButton"), nullptr);
+    EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr) << "the lab opens on its first bench again";
+    EXPECT_TRUE(Interactable(kTabs + "1.2"));
+}
+
 TEST_F(Tour, TheLastCardFinishesTheTourAndTheLabStartsAfresh) {
     Start();
     JumpTo(227);

@@ -403,4 +403,39 @@ TEST_F(Thiosulphate, TheTemperatureBenchStartsTheStopwatchAtTheEndOfTheFirstPour
     EXPECT_FALSE(clock->Fast);
 }
 
+// Each bench writes its recipe on the blackboard when it is set up, and the equations beside it at
+// the first pour (what the student copies into the note book).
+TEST_F(Thiosulphate, EachBenchWritesItsRecipeAndAtThePourItsEquationsOnTheBlackboard) {
+    const std::string temp = "UICanvas/Panel1.2/TempPanel(Clone)/TempControls/TempControlsActions/";
+    struct Case {
+        const char* open;  // the tab or sub-tab that sets the bench up
+        std::string bench, pour;
+        std::vector<const char*> parts;
+        const char* recipe;  // what the first line of the recipe names
+    };
+    for (const Case& c : std::vector<Case>{
+             {"UICanvas/Panel1.1/ConcPanel(Clone)/SubTabs/Left", kBench + "1.1.1/", kPanel + "Na/NaActions/Pour",
+              {"ThiosulphateCylinder", "WaterCylinder", "AcidBottle"}, "10ml of 1M HCL"},
+             {"UICanvas/Panel1.1/ConcPanel(Clone)/SubTabs/Right", kBench + "1.1.2/", kPanel + "Hcl/HclActions/Pour",
+              {"ThiosulphateJug", "AcidBottle"}, "ml of 1.0M HCL"},
+             {"UICanvas/TabBar/TabRow/1.2", "Experiments/1.2/1.2.1(Clone)/", temp + "Pour",
+              {"ThiosulphateJug", "AcidBottle"}, "5ml of 1.0M HCL"},
+         }) {
+        SCOPED_TRACE(c.open);
+        Click(c.open);
+        Run(1.2f);
+        const std::string board = "WorldCanvas/BackBoardText";
+        if (std::string(c.open).find("1.2") == std::string::npos)
+            EXPECT_NE(TextOf(board).find(c.recipe), std::string::npos) << "the set-up's board: " << TextOf(board);
+        for (const char* part : c.parts) {
+            PressPart(c.bench + part);
+            Run(3.5f);
+        }
+        Click(c.pour);
+        Run(0.5f);
+        EXPECT_NE(TextOf(board).find(c.recipe), std::string::npos) << TextOf(board);
+        EXPECT_NE(TextOf(board).find("+ S(s)"), std::string::npos) << "the equations: " << TextOf(board);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,706 @@
+#!/usr/bin/env python3
+"""Writes MO3.json: the food-preservation and nitrogen-cycle browser. A kitchen: a counter with an
+induction hob, a fridge with a top and a bottom door, a wall cupboard and a low cabinet; on the
+counter the jars, bottles, bowls and pans of the open example. The categories at the top left
+("Preservation Methods", "Storage & Packaging", "Nitrogen Cycle"), the examples of the chosen one at
+the bottom, the camera views, the zoom slider and the guided tour on the right, reset and the label
+toggle at the bottom left. The nitrogen-cycle model (sky, cloud, lightning, soil, plants, bacteria)
+stands behind the kitchen, where the camera flies to it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera as camera_views, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, pour, scale, show, turn  # noqa: E402
+
+NS = "MO3."
+BRIDGE_T = NS + "MO3UIStateBridge"
+GLASS = [0.8, 0.9, 0.95, 0.45]
+STEEL = [0.75, 0.77, 0.8, 1]
+WHITE_GOODS = [0.94, 0.95, 0.96, 1]
+WOOD = [0.62, 0.45, 0.3, 1]
+DARK = [0.12, 0.12, 0.14, 1]
+JAM = [0.75, 0.1, 0.2, 1]
+PICKLE = [0.55, 0.6, 0.15, 1]
+MILK = [0.98, 0.98, 0.95, 1]
+OIL = [0.95, 0.8, 0.2, 0.85]
+VINEGAR = [0.9, 0.9, 0.8, 0.6]
+SALT = [1, 1, 1, 1]
+FISH = [0.55, 0.62, 0.7, 1]
+TITLE = [0.12, 0.16, 0.26, 0.95]
+RED = [1, 0, 0, 1]
+CYCLE = (0, 0, 12)  # the nitrogen-cycle model's centre, behind the kitchen wall
+FRAMES = 60         # the stopwatch's frames
+GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
+
+
+def comp(kind, **fields):
+    return dict({"type": NS + kind}, **fields)
+
+
+def label(name, text, pos, size=0.012, active=True, card=False):
+    """A label in the kitchen; one inside a cupboard stands on a white card, so it reads in the dark."""
+    kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.004), (len(text) * 2.7 * size + 2 * size, 5 * size, 0.002),
+                           [1, 1, 1, 1])] if card else []
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
+                     "color": [0.05, 0.05, 0.08, 1]}], kids, pos=pos, active=active)
+
+
+def done(length):
+    return [(length, "OnAnimationComplete")]
+
+
+# ----- what the student clicks ----------------------------------------------------------------------
+
+def clickable(kind, name, obj_name, kids, state, size, center=(0, 0, 0), pos=(0, 0, 0), condition="isClick",
+              animator=True, **fields):
+    """An object an example awaits: its clickable, its collider round its mesh, its outline, and its
+    animator (the bool `condition` plays `state`, whose end tells the topic)."""
+    comps = [comp(kind, objectName=obj_name, isAnimating=True, condition=condition, currTopic=R(PM, NS + "PMTopic"),
+                  **fields),
+             {"type": "BoxCollider", "size": list(size), "center": list(center)},
+             {"type": "MeshOutline", "enabled": False}]
+    if animator:
+        comps += [Anim(name, [condition], [St("Idle", 0.1, curves=[move("", (0, pos))]), state],
+                       [When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)]),
+                  comp("AnimationHandler")]
+    o = O(name, comps, list(kids), pos=pos)
+    c = o["components"][0]
+    if animator:
+        c["objAnimator"] = R(o, "Animator")
+    c["outlineObj"] = R(o, "MeshOutline")
+    return o
+
+
+def jar(name, color, fill=0.6, height=0.14, radius=0.045, lid=True):
+    kids = [apparatus.prop(name + "Glass", "cylinder", (0, height / 2, 0), (radius * 2, height / 2, radius * 2), GLASS),
+            apparatus.prop(name + "Fill", "cylinder", (0, height * fill / 2, 0),
+                           (radius * 1.8, height * fill / 2, radius * 1.8), color)]
+    if lid:
+        kids.append(apparatus.prop(name + "Lid", "cylinder", (0, height + 0.01, 0), (radius * 2.1, 0.01, radius * 2.1),
+                                   [0.8, 0.15, 0.1, 1]))
+    return kids
+
+
+def bottle(name, color, height=0.22, radius=0.035, cap=[0.2, 0.3, 0.7, 1]):
+    return [apparatus.prop(name + "Body", "cylinder", (0, height * 0.35, 0), (radius * 2, height * 0.35, radius * 2), color),
+            apparatus.prop(name + "Neck", "cylinder", (0, height * 0.8, 0), (radius * 0.8, height * 0.12, radius * 0.8), color),
+            apparatus.prop(name + "Cap", "cylinder", (0, height * 0.95, 0), (radius * 0.9, 0.015, radius * 0.9), cap)]
+
+
+def bowl(name, color, radius=0.07):
+    return [apparatus.prop(name + "Dish", "cylinder", (0, 0.025, 0), (radius * 2, 0.025, radius * 2), [0.92, 0.92, 0.95, 1]),
+            apparatus.prop(name + "Food", "sphere", (0, 0.045, 0), (radius * 1.6, 0.03, radius * 1.6), color)]
+
+
+def stream(name, top, bottom, color, flows=1.0):
+    """A pour's stream, shown by the clip's pour event; it runs dry after `flows` seconds."""
+    o = apparatus.rod(name, top, bottom, 0.006, color, active=False)
+    o["components"].append(Anim(name, [], [St("Flow", flows, curves=[show("", (0, True), (flows, False))])], [],
+                                default="Flow"))
+    return o
+
+
+def tipping(pos, over, tilt, length=1.6, events=()):
+    return St("Pour", length, list(events) + done(length), pour(pos, over, tilt, length=length))
+
+
+KEY = (0.05, 0.02, 0.03)
+
+
+def pressing(name, length=0.8):
+    """A switch pressed in and out."""
+    down = (KEY[0], KEY[1] * 0.4, KEY[2])
+    return St("Press", length, done(length), [scale(name + "Key", (0, KEY), (0.3, down), (length, KEY))])
+
+
+def filling(name, fill, to, length, height=0.14, radius=0.045):
+    """A jar's contents rising from `fill` to `to` of its height."""
+    def at(f):
+        return (radius * 1.8, height * f / 2, radius * 1.8), (0, height * f / 2, 0)
+    (s0, p0), (s1, p1) = at(fill), at(to)
+    return [scale(name + "Fill", (0, s0), (length, s1)), move(name + "Fill", (0, p0), (length, p1))]
+
+
+# ----- the kitchen ----------------------------------------------------------------------------------
+
+HOB = (0.35, 0, -0.05)
+FRIDGE = (1.55, -0.9, 0.1)
+
+
+def fridge():
+    """The fridge: a tall white box with a top (freezer) door and a bottom door on hinges at their
+    left edges; its animator opens the top door ("isOpen") or the bottom one ("isBopen")."""
+    body = apparatus.prop("FridgeBody", "cube", (0, 0.9, 0), (0.7, 1.8, 0.6), WHITE_GOODS)
+    inside = apparatus.prop("FridgeInside", "cube", (0, 0.9, -0.05), (0.62, 1.7, 0.5), [0.85, 0.9, 0.95, 1])
+    shelf = apparatus.prop("FridgeShelf", "cube", (0, 0.75, -0.05), (0.6, 0.02, 0.48), GLASS)
+
+    def door(name, y, h):
+        panel = apparatus.prop(name + "Panel", "cube", (0.35, 0, 0), (0.7, h, 0.04), WHITE_GOODS)
+        handle = apparatus.prop(name + "Handle", "cube", (0.62, 0, -0.04), (0.03, h * 0.5, 0.03), STEEL)
+        return O(name, [], [panel, handle], pos=(-0.35, y, -0.32))
+
+    top = door("TopDoor", 1.55, 0.55)
+    top["components"] = [comp("ClickableCommonSalt", objectName="TopDoor", isAnimating=True, condition="isOpen",
+                              currTopic=R(PM, NS + "PMTopic")),
+                         {"type": "BoxCollider", "size": [0.7, 0.55, 0.06], "center": [0.35, 0, 0]},
+                         {"type": "MeshOutline", "enabled": False}]
+    bottom = door("Bdoor", 0.62, 1.15)
+    bottom["components"] = [comp("ClickablePasteurization", objectName="Bdoor", isAnimating=True, condition="isBopen",
+                                 currTopic=R(PM, NS + "PMTopic")),
+                            {"type": "BoxCollider", "size": [0.7, 1.15, 0.06], "center": [0.35, 0, 0]},
+                            {"type": "MeshOutline", "enabled": False}]
+    closed = [turn("TopDoor", (0, (0, 0, 0))), turn("Bdoor", (0, (0, 0, 0)))]
+    states = [St("Idle", 0.5, curves=closed),
+              St("TopOpen", 1.0, done(1.0), [turn("TopDoor", (0, (0, 0, 0)), (1.0, (0, -100, 0)))]),
+              St("BottomOpen", 1.0, done(1.0), [turn("Bdoor", (0, (0, 0, 0)), (1.0, (0, -100, 0)))])]
+    trans = [When("Idle", "TopOpen", "isOpen"), When("TopOpen", "Idle", "isOpen", False),
+             When("Idle", "BottomOpen", "isBopen"), When("BottomOpen", "Idle", "isBopen", False)]
+    anim = Anim("Kitchen", ["isOpen", "isBopen"], states, trans)
+    o = O("Fridge", [anim, comp("AnimationHandler")], [body, inside, shelf, top, bottom], pos=FRIDGE)
+    for d in (top, bottom):
+        d["components"][0]["objAnimator"] = R(o, "Animator")
+        d["components"][0]["outlineObj"] = R(d, "MeshOutline")
+    return o, top, bottom
+
+
+def cupboard(name, pos, size, shelf_y):
+    """A cupboard with two doors hinged at its sides (door 1 left, door 2 right)."""
+    w, h, d = size
+    back = apparatus.prop(name + "Back", "cube", (0, h / 2, d / 2), (w, h, 0.02), WOOD)
+    sides = [apparatus.prop(name + "Side%d" % i, "cube", (x, h / 2, 0), (0.02, h, d), WOOD)
+             for i, x in enumerate((-w / 2, w / 2))]
+    shelves = [apparatus.prop(name + "Shelf%d" % i, "cube", (0, y, 0), (w, 0.02, d), WOOD)
+               for i, y in enumerate((0, shelf_y, h))]
+    d1 = O(name + "Door1", [], [apparatus.prop(name + "Door1Panel", "cube", (w / 4, h / 2, 0), (w / 2, h, 0.02),
+                                               [0.7, 0.52, 0.35, 1]),
+                                apparatus.prop(name + "Door1Knob", "sphere", (w / 2 - 0.04, h / 2, -0.02),
+                                               (0.03, 0.03, 0.03), STEEL)], pos=(-w / 2, 0, -d / 2))
+    d2 = O(name + "Door2", [], [apparatus.prop(name + "Door2Panel", "cube", (-w / 4, h / 2, 0), (w / 2, h, 0.02),
+                                               [0.7, 0.52, 0.35, 1]),
+                                apparatus.prop(name + "Door2Knob", "sphere", (-w / 2 + 0.04, h / 2, -0.02),
+                                               (0.03, 0.03, 0.03), STEEL)], pos=(w / 2, 0, -d / 2))
+    return O(name, [], [back] + sides + shelves + [d1, d2], pos=pos), d1, d2
+
+
+def hob():
+    plate = apparatus.prop("HobPlate", "cube", (0, 0.01, 0), (0.4, 0.02, 0.34), DARK)
+    ring = apparatus.prop("HobRing", "cylinder", (0, 0.021, 0.02), (0.22, 0.002, 0.22), [0.3, 0.3, 0.32, 1])
+    glow = apparatus.prop("HobGlow", "cylinder", (0, 0.023, 0.02), (0.2, 0.002, 0.2), [1, 0.3, 0.1, 1], active=False)
+    anim = Anim("Induction", ["isClick"], [St("Idle", 0.1, curves=[show("HobGlow", (0, False))]),
+                                           St("On", 0.5, curves=[show("HobGlow", (0, True))])],
+                [When("Idle", "On", "isClick"), When("On", "Idle", "isClick", False)])
+    return O("Hob", [anim], [plate, ring, glow], pos=HOB)
+
+
+def switch(kind, name):
+    """The hob's on/off key in front of its plate."""
+    key = apparatus.prop(name + "Key", "cube", (0, 0.01, 0), KEY, [0.2, 0.8, 0.3, 1])
+    o = clickable(kind, name, "OnOff", [key], pressing(name), (0.07, 0.04, 0.05), (0, 0.01, 0),
+                  (HOB[0] + 0.14, 0.02, HOB[2] - 0.14), inductionAnimator=R(HOB_OBJ, "Animator"))
+    # Switching off is a press of its own, whose end moves the run on as switching on does.
+    off = pressing(name)
+    off["name"] = "PressOff"
+    layer = o["components"][3]["runtimeAnimatorController"]["layers"][0]
+    layer["states"].append(off)
+    layer["transitions"] = [When("Idle", "Press", "isClick"), When("Press", "PressOff", "isClick", False),
+                            When("PressOff", "Press", "isClick")]
+    return o
+
+
+def stopwatch(name, pos):
+    """A stopwatch standing on the counter: a round face with a hand the count-down turns."""
+    case = apparatus.prop(name + "Case", "cylinder", (0, 0.07, 0), (0.12, 0.012, 0.12), [0.15, 0.45, 0.3, 1], (90, 0, 0))
+    face = apparatus.prop(name + "Face", "cylinder", (0, 0.07, -0.013), (0.1, 0.002, 0.1), [1, 1, 1, 1], (90, 0, 0))
+    knob = apparatus.prop(name + "Knob", "cylinder", (0, 0.138, 0), (0.02, 0.01, 0.02), STEEL)
+    hand = O(name + "Hand", [], [apparatus.prop(name + "HandBar", "cube", (0, 0.02, 0), (0.004, 0.04, 0.002),
+                                                [0.8, 0.1, 0.1, 1])], pos=(0, 0.07, -0.016))
+    stand = apparatus.prop(name + "Stand", "cube", (0, 0.01, 0.01), (0.08, 0.02, 0.05), DARK)
+    return O(name, [], [case, face, knob, hand, stand], pos=pos), face, hand
+
+
+# ----- the examples ---------------------------------------------------------------------------------
+
+def chemical_method():
+    jar_pos = (-0.3, 0, -0.05)
+    over = (jar_pos[0] - 0.08, 0.28, jar_pos[2])
+    pickle = O("PickleJar", [], jar(("PickleJar"), PICKLE, lid=False), pos=jar_pos)
+    salt = stream("SaltPowder", (jar_pos[0], 0.22, jar_pos[2]), (jar_pos[0], 0.12, jar_pos[2]), SALT)
+    kids = [pickle, salt, label("PickleLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06))]
+    for i, (n, col, tag) in enumerate((("SodiumMetabisulphite", [0.95, 0.95, 1, 1], "Sodium metabisulphite"),
+                                        ("SodiumBenzoate", [1, 0.95, 0.8, 1], "Sodium benzoate"))):
+        p = (-0.6 + 0.15 * i, 0, -0.1)
+        kids.append(clickable("ClickableCheMethod", n, n, bottle(n, col), tipping(p, over, 70), (0.08, 0.23, 0.08),
+                              (0, 0.11, 0), p))
+        kids.append(label(n + "Label", tag, (p[0], 0.27, p[2] - 0.05), 0.008))
+    return kids, [[kids[3]], [kids[5]]], {"saltParticle": R(salt)}
+
+
+def common_salt(top_door):
+    tray_pos = (-0.1, 0, -0.1)
+    fish = [apparatus.prop("FishTrayPlate", "cube", (0, 0.01, 0), (0.3, 0.02, 0.18), STEEL)] + [
+        apparatus.prop("Fish%d" % i, "sphere", (-0.08 + 0.08 * i, 0.035, 0), (0.07, 0.03, 0.14), FISH) for i in range(3)]
+    into = (FRIDGE[0] - 0.1, 0.65, FRIDGE[2] + 0.0)
+    front = (FRIDGE[0] - 0.6, 0.05, -0.2)
+    # The tray's rig carries it into the fridge at the end ("isTrayIn"), the tray itself to the fridge.
+    tray = clickable("ClickableCommonSalt", "FishTray", "FishTray", fish,
+                     St("Carry", 1.5, done(1.5), [move("", (0, tray_pos), (1.5, front))]), (0.32, 0.06, 0.2),
+                     (0, 0.02, 0), tray_pos)
+    rig_anim = Anim("TrayRig", ["isTrayIn"], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
+                                              St("In", 1.2, curves=[move("", (0, (0, 0, 0)),
+                                                                         (1.2, tuple(into[k] - front[k] for k in range(3))))])],
+                    [When("Idle", "In", "isTrayIn"), When("In", "Idle", "isTrayIn", False)])
+    rig = O("FishTrayRig", [rig_anim], [tray])
+    salt_pos = (-0.5, 0, -0.12)
+    salt = clickable("ClickableCommonSalt", "SaltContainer", "SaltContainer", bottle("SaltContainer", SALT, 0.16, 0.04),
+                     tipping(salt_pos, (tray_pos[0] - 0.1, 0.25, tray_pos[2]), 80), (0.09, 0.17, 0.09), (0, 0.08, 0),
+                     salt_pos)
+    kids = [rig, salt, label("SaltLabel", "Common salt", (salt_pos[0], 0.21, salt_pos[2] - 0.05), 0.008),
+            label("FishLabel", "Fish", (tray_pos[0], 0.1, tray_pos[2] - 0.1), 0.008)]
+    return kids, [[salt], [tray], [top_door]], {"commonSaltController": R(rig, "Animator")}
+
+
+def sugar():
+    pan_pos = (HOB[0], 0.02, HOB[2] + 0.02)
+    pan = [apparatus.prop("PanBody", "cylinder", (0, 0.035, 0), (0.2, 0.035, 0.2), [0.25, 0.25, 0.28, 1]),
+           apparatus.prop("PanJam", "cylinder", (0, 0.05, 0), (0.18, 0.01, 0.18), JAM),
+           apparatus.rod("PanHandle", (0.1, 0.05, 0), (0.25, 0.06, 0), 0.012, DARK)]
+    jar_pos = (0.75, 0, -0.1)
+    pan_over = (jar_pos[0] - 0.12, 0.3, jar_pos[2])
+    jam = stream("JamStream", (jar_pos[0], 0.25, jar_pos[2]), (jar_pos[0], 0.12, jar_pos[2]), JAM)
+    sug = stream("SugarStream", (pan_pos[0], 0.3, pan_pos[2]), (pan_pos[0], 0.08, pan_pos[2]), SALT)
+    straw_pos, sug_pos, spat_pos = (-0.35, 0, -0.1), (-0.15, 0, -0.15), (0.0, 0, -0.25)
+    over_pan = (pan_pos[0] - 0.1, 0.3, pan_pos[2])
+    berries = clickable("ClickableSugar", "StrawberryBowl", "StrawberryBowl", bowl("StrawberryBowl", [0.9, 0.1, 0.15, 1]),
+                        tipping(straw_pos, over_pan, 80), (0.15, 0.08, 0.15), (0, 0.03, 0), straw_pos)
+    bowl_obj = clickable("ClickableSugar", "SugarBowl", "SugarBowl", bowl("SugarBowl", SALT),
+                         tipping(sug_pos, over_pan, 80, events=[(0.7, "OnSugarFire")]), (0.15, 0.08, 0.15), (0, 0.03, 0),
+                         sug_pos)
+    spatula = clickable("ClickableSugar", "Spatula", "Spatula",
+                        [apparatus.rod("SpatulaStick", (0, 0.01, 0), (0.18, 0.01, 0), 0.008, WOOD),
+                         apparatus.prop("SpatulaBlade", "cube", (0.21, 0.01, 0), (0.06, 0.006, 0.04), WOOD)],
+                        St("Stir", 2.0, done(2.0), [move("", (0, spat_pos), (0.5, (pan_pos[0] - 0.1, 0.12, pan_pos[2])),
+                                                         (1.0, (pan_pos[0] - 0.05, 0.12, pan_pos[2] + 0.04)),
+                                                         (1.5, (pan_pos[0] - 0.12, 0.12, pan_pos[2] - 0.03)), (2.0, spat_pos))]),
+                        (0.28, 0.04, 0.06), (0.12, 0.01, 0), spat_pos)
+    pan_obj = clickable("ClickableSugar", "Pan", "Pan", pan,
+                        tipping(pan_pos, pan_over, -80, 2.0, events=[(0.8, "OnJamPouring")]), (0.22, 0.08, 0.22),
+                        (0, 0.035, 0), pan_pos)
+    jam_jar = clickable("ClickableSugar", "JamJar", "Jar", jar("JamJar", JAM, fill=0.4),
+                        St("Close", 1.0, done(1.0), [move("JamJarLid", (0, (0, 0.3, 0)), (1.0, (0, 0.15, 0)))] +
+                           filling("JamJar", 0.4, 0.85, 1.0)),
+                        (0.1, 0.16, 0.1), (0, 0.07, 0), jar_pos)
+    jam_jar["components"][0]["jarFillAnimator"] = R(jam_jar, "Animator")
+    on_off = switch("ClickableSugar", "SugarOnOff")
+    watch, face, hand = stopwatch("SugarStopWatch", (1.05, 0, -0.05))
+    kids = [berries, bowl_obj, spatula, pan_obj, jam_jar, on_off, jam, sug, watch,
+            label("StrawberryLabel", "Strawberries", (straw_pos[0], 0.12, straw_pos[2] - 0.08), 0.008),
+            label("SugarLabel", "Sugar", (sug_pos[0], 0.12, sug_pos[2] - 0.08), 0.008)]
+    steps = [[berries], [bowl_obj], [on_off], [spatula], [on_off], [pan_obj], [jam_jar]]
+    return kids, steps, {"sugarParticle": R(sug), "jamParticle": R(jam), "stopWatchMesh": R(face, "MeshRenderer"),
+                         "stopWatchHand": R(hand, "Transform"),
+                         "countDownTextures": [{"asset": "textures/MO3/StopWatch_%02d.png" % i} for i in range(FRAMES)]}
+
+
+def oil_vinegar():
+    jar_pos = (0.1, 0, -0.05)
+    pickle_jar = jar("PickleJarOV", PICKLE, lid=False)
+    # Each pour raises the pickle jar's contents; the second pour starts from the first one's level.
+    fill = Anim("OilJar", ["isClick"], [St("Idle", 0.1, curves=filling("PickleJarOV", 0.6, 0.6, 0.1)),
+                                        St("Fill", 1.6, curves=filling("PickleJarOV", 0.6, 0.9, 1.6))],
+                [When("Idle", "Fill", "isClick"), When("Fill", "Idle", "isClick", False)])
+    pj = O("PickleJarOV", [fill], pickle_jar, pos=jar_pos)
+    over = (jar_pos[0] - 0.1, 0.32, jar_pos[2])
+    oil_s = stream("OilStream", (jar_pos[0], 0.27, jar_pos[2]), (jar_pos[0], 0.1, jar_pos[2]), OIL)
+    vin_s = stream("VinegarStream", (jar_pos[0], 0.27, jar_pos[2]), (jar_pos[0], 0.1, jar_pos[2]), VINEGAR)
+    kids = [pj, oil_s, vin_s, label("PickleOVLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06), 0.008)]
+    steps = []
+    for i, (n, col, ev) in enumerate((("Oil", OIL, "OnOilPouring"), ("Vinegar", VINEGAR, "OnVinegarPouring"))):
+        p = (-0.35 + 0.18 * i, 0, -0.1)
+        b = clickable("ClickableOilVinegar", n + "Bottle", n, bottle(n + "Bottle", col), tipping(p, over, 75, 1.6,
+                                                                                                [(0.7, ev)]),
+                      (0.08, 0.23, 0.08), (0, 0.11, 0), p, oilJar=R(pj, "Animator"))
+        kids += [b, label(n + "Label", n, (p[0], 0.27, p[2] - 0.05), 0.008)]
+        steps.append([b])
+    return kids, steps, {"oilPouringParticle": R(oil_s), "vinegarPouringParticle": R(vin_s)}
+
+
+def pasteurization(bottom_door):
+    pot_pos = (HOB[0], 0.02, HOB[2] + 0.02)
+    pot = [apparatus.prop("PotBody", "cylinder", (0, 0.06, 0), (0.18, 0.06, 0.18), STEEL)]
+    # The milk in the pot: the beaker fills it, the pour empties it ("isBeaker" cleared).
+    liquid = Anim("PotLiquid", ["isClick", "isHit", "isBeaker"],
+                  [St("Idle", 0.1, curves=[show("PotMilk", (0, False))]),
+                   St("Filled", 0.5, curves=[show("PotMilk", (0, True))])],
+                  [When("Idle", "Filled", "isClick"), When("Filled", "Idle", "isClick", False)])
+    milk_rig = O("PotLiquidRig", [liquid], [apparatus.prop("PotMilk", "cylinder", (0, 0.06, 0), (0.16, 0.05, 0.16), MILK,
+                                                           active=False)])
+    beaker_pos = (-0.3, 0, -0.1)
+    milk_jar_pos = (0.75, 0, -0.1)
+    beaker = clickable("ClickablePasteurization", "Beaker", "Beaker",
+                       apparatus.beaker("MilkBeaker", (0, 0, 0), 0.16, 0.05, 0.7, MILK)["children"],
+                       tipping(beaker_pos, (pot_pos[0] - 0.12, 0.3, pot_pos[2]), 80, 1.6, [(0.6, "OnBeakerPouring")]),
+                       (0.11, 0.17, 0.11), (0, 0.08, 0), beaker_pos)
+    pot_obj = clickable("ClickablePasteurization", "Pot", "Pot", pot + [milk_rig],
+                        tipping(pot_pos, (milk_jar_pos[0] - 0.12, 0.32, milk_jar_pos[2]), -80, 2.0,
+                                [(0.8, "OnPotPouring")]), (0.2, 0.13, 0.2), (0, 0.06, 0), pot_pos)
+    jar_kids = jar("MilkJar", MILK, fill=0.05)
+    milk_jar = clickable("ClickablePasteurization", "MilkJar", "Jar", jar_kids,
+                         St("Close", 1.0, done(1.0), [move("MilkJarLid", (0, (0, 0.3, 0)), (1.0, (0, 0.15, 0)))]),
+                         (0.1, 0.16, 0.1), (0, 0.07, 0), milk_jar_pos)
+    into = (FRIDGE[0] - 0.1, 0.05, FRIDGE[2])
+    rig = O("MilkJarRig", [Anim("MilkJarRig", ["isJarIn"], [St("Idle", 0.1, curves=[move("", (0, (0, 0, 0)))]),
+                                                            St("In", 1.0, curves=[move("", (0, (0, 0, 0)), (1.0, tuple(
+                                                                into[k] - milk_jar_pos[k] for k in range(3))))])],
+                                [When("Idle", "In", "isJarIn"), When("In", "Idle", "isJarIn", False)])], [milk_jar])
+    beaker_s = stream("BeakerStream", (pot_pos[0], 0.28, pot_pos[2]), (pot_pos[0], 0.08, pot_pos[2]), MILK)
+    pot_s = stream("PotStream", (milk_jar_pos[0], 0.28, milk_jar_pos[2]), (milk_jar_pos[0], 0.12, milk_jar_pos[2]), MILK)
+    on_off = switch("ClickablePasteurization", "PaOnOff")
+    on_off["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
+    beaker["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
+    watch, face, hand = stopwatch("PaStopWatch", (1.05, 0, -0.05))
+    kids = [beaker, pot_obj, rig, beaker_s, pot_s, on_off, watch,
+            label("MilkLabel", "Milk", (beaker_pos[0], 0.22, beaker_pos[2] - 0.06), 0.008)]
+    steps = [[beaker], [on_off], [on_off], [pot_obj], [milk_jar], [bottom_door]]
+    return kids, steps, {"pasteurizationController": R(rig, "Animator"), "beakerPouringParticle": R(beaker_s),
+                         "potPouringParticle": R(pot_s), "potLiquidController": R(milk_rig, "Animator"),
+                         "paStopWatchMesh": R(face, "MeshRenderer"), "paStopWatchHand": R(hand, "Transform"),
+                         "paCountDownTextures": [{"asset": "textures/MO3/StopWatch_%02d.png" % i} for i in range(FRAMES)]}
+
+
+# ----- storage and packaging ------------------------------------------------------------------------
+
+WALL = (-0.7, 0.45, 0.3)   # the wall cupboard of packaged foods
+LOW = (-1.65, -0.9, 0.0)   # the low cabinet of stored foods
+
+
+def packet(name, pos, size, color, words):
+    return [apparatus.prop(name, "cube", pos, size, color),
+            label(name + "Label", words, (pos[0], pos[1], pos[2] - size[2] / 2 - 0.01), 0.006, card=True)]
+
+
+def storage_examples():
+    """Each example's food, shown while it is open: packets in the wall cupboard, vacuum packs in the
+    fridge, jars of grain in the low cabinet."""
+    pf = packet("ChipsPacket", (WALL[0] - 0.15, WALL[1] + 0.12, WALL[2]), (0.14, 0.2, 0.05), [0.9, 0.7, 0.1, 1],
+                "Chips") + \
+        packet("BiscuitBox", (WALL[0] + 0.15, WALL[1] + 0.1, WALL[2]), (0.16, 0.16, 0.08), [0.3, 0.5, 0.8, 1], "Biscuits") + \
+        packet("JuiceCarton", (WALL[0], WALL[1] + 0.42, WALL[2]), (0.08, 0.18, 0.06), [0.95, 0.5, 0.15, 1], "Juice")
+    vs = packet("VacuumMeat", (FRIDGE[0], 0.2, FRIDGE[2] - 0.1), (0.3, 0.05, 0.18), [0.85, 0.4, 0.4, 0.8],
+                "Vacuum-sealed meat") + \
+        packet("VacuumCheese", (FRIDGE[0], 0.45, FRIDGE[2] - 0.1), (0.25, 0.05, 0.15), [0.98, 0.85, 0.4, 0.8],
+               "Vacuum-sealed cheese")
+    sf = []
+    for i, (n, col) in enumerate((("Rice", [0.97, 0.96, 0.92, 1]), ("Lentils", [0.85, 0.55, 0.2, 1]),
+                                  ("Wheat", [0.8, 0.65, 0.35, 1]))):
+        x = LOW[0] - 0.25 + 0.25 * i
+        sf.append(O(n + "Jar", [], jar(n + "Jar", col, 0.8, 0.18, 0.05), pos=(x, LOW[1] + 0.47, LOW[2])))
+        sf.append(label(n + "JarLabel", n, (x, LOW[1] + 0.55, LOW[2] - 0.06), 0.006, card=True))
+    return pf, vs, sf
+
+
+# ----- the nitrogen cycle ---------------------------------------------------------------------------
+
+def cycle_model():
+    """The cycle: soil with plants and the bacteria of the root nodules, a cloud with its lightning,
+    arrows between them, and the process each arrow stands for; each process's clip lights its arrow."""
+    cx, cy, cz = CYCLE
+    soil = apparatus.prop("Soil", "cube", (cx, cy - 0.1, cz), (6, 0.2, 3), [0.45, 0.3, 0.16, 1])
+    grass = apparatus.prop("Grass", "cube", (cx, cy + 0.01, cz), (6, 0.02, 3), [0.3, 0.6, 0.25, 1])
+    sky = apparatus.prop("Sky", "cube", (cx, cy + 2, cz + 1.6), (8, 5, 0.05), [0.55, 0.75, 0.95, 1])
+    cloud = [apparatus.prop("Cloud%d" % i, "sphere", (cx - 1.6 + 0.35 * i, cy + 2.4 + 0.08 * (i % 2), cz), (0.6, 0.4, 0.4),
+                            [0.85, 0.86, 0.9, 1]) for i in range(4)]
+    bolt = apparatus.tube("Lightning", [(cx - 1.2, cy + 2.2, cz - 0.1), (cx - 1.0, cy + 1.6, cz - 0.1),
+                                        (cx - 1.2, cy + 1.5, cz - 0.1), (cx - 0.9, cy + 0.8, cz - 0.1)], 0.03,
+                          [1, 0.95, 0.3, 1], active=False)
+    thunder = O("Thunder", [Anim("Thunder", [], [St("Idle", 0.1, curves=[show("Lightning", (0, False))]),
+                                                 St("Strike", 1.2, [(0.3, "OnLightingThunder")],
+                                                    [show("Lightning", (0, True), (1.2, False))])],
+                                 [{"from": "Idle", "to": "Strike", "conditions": [{"mode": "If", "parameter": "isThunder"}]}]),
+                            comp("AnimationHandler")], [bolt])
+    thunder["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "isThunder", "type": "Trigger"}]
+    plants = []
+    for i in range(4):
+        x = cx - 0.6 + 0.55 * i
+        plants += [apparatus.rod("Stem%d" % i, (x, cy, cz), (x, cy + 0.7, cz), 0.02, [0.2, 0.55, 0.2, 1]),
+                   apparatus.prop("Leaves%d" % i, "sphere", (x, cy + 0.75, cz), (0.35, 0.25, 0.3), [0.25, 0.65, 0.25, 1]),
+                   apparatus.prop("Root%d" % i, "sphere", (x, cy - 0.12, cz - 0.1), (0.1, 0.08, 0.1), [0.8, 0.6, 0.5, 1])]
+    bacteria = [apparatus.prop("Bacterium%d" % i, "capsule", (cx + 1.6 + 0.18 * (i % 3), cy + 0.06, cz - 0.6 + 0.2 * (i // 3)),
+                               (0.06, 0.1, 0.06), [0.7, 0.3, 0.7, 1], (0, 0, 90)) for i in range(6)]
+    cow = [apparatus.prop("Animal", "cube", (cx + 2.2, cy + 0.35, cz + 0.4), (0.6, 0.35, 0.3), [0.4, 0.3, 0.25, 1]),
+           apparatus.prop("AnimalHead", "cube", (cx + 1.85, cy + 0.5, cz + 0.4), (0.2, 0.2, 0.2), [0.4, 0.3, 0.25, 1])]
+    arrows, names = [], [("Fixation", (cx - 1.0, cy + 1.4, cz - 0.3), "Nitrogen fixation"),
+                         ("Assimilation", (cx, cy + 1.1, cz - 0.3), "Assimilation"),
+                         ("Ammonification", (cx + 1.5, cy + 0.6, cz - 0.3), "Ammonification"),
+                         ("Nitrification", (cx + 1.0, cy + 0.25, cz - 0.7), "Nitrification"),
+                         ("Denitrification", (cx + 2.2, cy + 1.5, cz - 0.3), "Denitrification")]
+    # The overview names every process; a process's clip lights its part and names it alone (the
+    # camera is close, where the other names would be cut by the window's edge).
+    states = [St("Idle", 0.1, curves=[show("Glow" + n, (0, False)) for n, _, _ in names] +
+                 [show("Name" + n, (0, True)) for n, _, _ in names])]
+    for n, p, words in names:
+        glow = apparatus.prop("Glow" + n, "sphere", p, GLOW, [1, 0.85, 0.2, 0.8], active=False)
+        arrows += [glow, label("Name" + n, words, (p[0], p[1] + 0.3, p[2] - 0.05), 0.04, card=True)]
+    for (n, _, _), st in zip(names, ("Nitrogen_Fixation", "Nitrogen_Assimilation", "Ammounification", "Nitrification",
+                                      "Denitrification")):
+        states.append(St(st, 3.0, curves=[show("Glow" + n, (0, True)), show("Name" + n, (0, True))] +
+                         [show("Name" + m, (0, False)) for m, _, _ in names if m != n] +
+                         [show("Glow" + m, (0, False)) for m, _, _ in names if m != n] +
+                         [scale("Glow" + n, (0, GLOW), (1.5, tuple(1.6 * g for g in GLOW)), (3.0, GLOW))]))
+    model = O("NitrogenCycleModel", [Anim("NitrogenCycle", [], states, [])],
+              [soil, grass, sky] + cloud + plants + bacteria + cow + arrows + [thunder], active=False)
+    return model, thunder
+
+
+# ----- the screen -----------------------------------------------------------------------------------
+
+def hint(name, words):
+    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
+                            TITLE), (0, -100), (1000, 64), ui.T, ui.T)
+
+
+HINTS = {
+    "preservationMethodClickI": "Press Preservation Methods.",
+    "chemicalMethodClickI": "Press Chemical Method.",
+    "sodiumMetabisulphateClickI": "Click the sodium metabisulphite to add it to the pickle.",
+    "SodiumBenzoateClickI": "Click the sodium benzoate to add it too.",
+    "commonSaltClickI": "Chemicals keep the pickle. Now press Common Salt.",
+    "saltContainerClickI": "Click the salt to sprinkle it over the fish.",
+    "fishTrayClickI": "Click the fish tray to carry it to the fridge.",
+    "fridgeTopDoorClickI": "Click the fridge's top door to put the fish inside.",
+    "sugarClickI": "Salt keeps the fish. Now press Sugar.",
+    "strBowlClickI": "Click the strawberries to put them in the pan.",
+    "sugBowlClickI": "Click the sugar bowl to add the sugar.",
+    "inductionONClickI": "Click the hob's green key to switch it on.",
+    "spatulaClickI": "Click the spatula to stir the jam.",
+    "inductionOFFClickI": "Click the green key again to switch the hob off.",
+    "panClickI": "Click the pan to pour the jam.",
+    "observTimeClickI": "Watch the stopwatch while the jam cools.",
+    "jarClickI": "Click the jar to close it.",
+    "resetClickI": "Sugar keeps the jam. Press Reset.",
+    "oilVinegarClickI": "Press Oil & Vinegar.",
+    "oilBottleClickI": "Click the oil to pour it over the pickle.",
+    "observOilJarI": "Watch the oil cover the pickle.",
+    "vinegarBottleClickI": "Click the vinegar to pour it in.",
+    "observVinegarJarI": "Watch the vinegar fill the jar.",
+    "reserOilVinegarI": "Oil and vinegar keep the pickle. Press Reset.",
+    "pasteurizationClickI": "Press Pasteurization.",
+    "milkJarClickI": "Click the beaker to pour the milk into the pot.",
+    "inductionPaOnI": "Click the hob's green key to heat the milk.",
+    "inductionPaOffI": "Click the green key again to switch the hob off.",
+    "panPaClickI": "Click the pot to pour the hot milk into the jar.",
+    "observTimerPaI": "Watch the stopwatch while the milk cools.",
+    "jarPaClickI": "Click the jar to close it.",
+    "fridgeBDoorClickI": "Click the fridge's bottom door to keep the milk cold.",
+    "resetPaClickI": "Heating kills the germs in milk. Press Reset.",
+    "storagePackCLickI": "Press Storage & Packaging.",
+    "packageFoodClickI": "Press Packaged Foods.",
+    "pfClickDragI": "Packets keep air and germs out. Now press Vacumsealed Foods.",
+    "vacuumFoodClickI": "Press Vacumsealed Foods.",
+    "vfClickDragI": "No air, no decay. Now press Stored Foods.",
+    "storedFoodClickI": "Press Stored Foods.",
+    "sfClickDragI": "Dry, closed jars keep grain. Now press Nitrogen Cycle.",
+    "nitrogenCycleClickI": "Press Nitrogen Cycle.",
+    "nitFixationClickI": "Press Nitrogen Fixation.",
+    "nitAssiClickI": "Press Assimilation.",
+    "nitAmmonClickI": "Press Ammonification.",
+    "nitrificationClickI": "Press Nitrification.",
+    "denitrificationClickI": "Press Denitrification.",
+    "congratsClickI": "Well done! You have walked the whole nitrogen cycle.",
+}
+
+
+def light_button(name, caption, where, size=24):
+    """A white control with a black caption: the bridge marks the chosen one red, the others white."""
+    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE), *where)
+    b["children"][0]["components"][0]["color"] = list(ui.INK_BLACK)
+    # Locked (in the tour) it darkens only a little: black on the darkened red still reads.
+    return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
+
+
+CATEGORIES = [("PreservationMethodButton", "Preservation Methods", "preservationMethodBtn"),
+              ("StoragePackagingButton", "Storage & Packaging", "storagePackagingBtn"),
+              ("NitrogenCycleButton", "Nitrogen Cycle", "nitrogenBtn")]
+PRESERVATION = [("ChemicalMethodButton", "Chemical Method", "chemicalMethodBtn"),
+                ("CommonSaltButton", "Common Salt", "commonSaltBtn"),
+                ("SugarButton", "Sugar", "sugarBtn"),
+                ("OilVinegarButton", "Oil & Vinegar", "oilVinegarBtn"),
+                ("PasteurizationButton", "Pasteurization", "pasteurizationBtn")]
+STORAGE = [("PackagedFoodButton", "Packaged Foods", "packagedFoodBtn"),
+           ("VacuumSealedFoodButton", "Vacumsealed Foods", "vacuumSealedFoodBtn"),
+           ("StoredFoodButton", "Stored Foods", "storedFoodBtn")]
+CYCLES = ["Nitrogen Fixation", "Assimilation", "Ammonification", "Nitrification", "Denitrification"]
+
+
+def main():
+    global PM, HOB_OBJ
+    PM = O("PMTopic", [])
+    HOB_OBJ = hob()
+    bridge = O("UIStateBridge", [])
+    views_holder = O("CameraSwitch", [])
+    lab_center = O("LabCenter", pos=(0, 0.1, 0))
+    camera = camera_views.main(pos=(0, 0.8, -2.4), rot=(18, 0, 0), fov=60, outline=True)
+
+    # The kitchen.
+    counter = apparatus.table("Counter", 0, (2.4, 0.9, 0.8), [0.85, 0.85, 0.82, 1])
+    fridge_obj, top_door, bottom_door = fridge()
+    wall_cb, pkg1, pkg2 = cupboard("WallCupboard", WALL, (0.7, 0.6, 0.3), 0.3)
+    low_cb, st1, st2 = cupboard("LowCabinet", LOW, (0.9, 0.85, 0.5), 0.42)
+    wall = apparatus.prop("KitchenWall", "cube", (0, 0.4, 0.47), (5.2, 2.6, 0.04), [0.93, 0.88, 0.8, 1])
+    floor = apparatus.prop("KitchenFloor", "cube", (0, -0.91, -0.4), (5.2, 0.02, 3.0), [0.6, 0.55, 0.5, 1])
+    tiles = apparatus.prop("Splashback", "cube", (0, 0.2, 0.44), (2.4, 0.4, 0.02), [0.8, 0.9, 0.92, 1])
+    kitchen = O("Kitchen", [], [counter, tiles, fridge_obj, wall_cb, low_cb, wall, floor, HOB_OBJ])
+
+    # The preservation examples, each its own objects on the counter.
+    cm_kids, cm_steps, cm_fields = chemical_method()
+    cs_kids, cs_steps, cs_fields = common_salt(top_door)
+    su_kids, su_steps, su_fields = sugar()
+    ov_kids, ov_steps, ov_fields = oil_vinegar()
+    pa_kids, pa_steps, pa_fields = pasteurization(bottom_door)
+    pm_examples = {}
+    for key, caption, kids in (("exampleCM", "Chemical Method", cm_kids), ("exampleCS", "Common Salt", cs_kids),
+                               ("exampleSu", "Sugar", su_kids), ("exampleOV", "Oil & Vinegar", ov_kids),
+                               ("examplePa", "Pasteurization", pa_kids)):
+        pm_examples[key] = O(caption.replace(" ", "").replace("&", "And"), [comp("Example", exampleName=caption)], kids,
+                             active=False)
+
+    def steps(objs):
+        return [{"objNames": [o["components"][0]["objectName"] for o in step],
+                 "outlinesObjs": [R(o, "MeshOutline") for o in step]} for step in objs]
+
+    def clicks(objs):
+        seen = []
+        for o in (o for step in objs for o in step):
+            if o not in seen:
+                seen.append(o)
+        return [R(o, o["components"][0]["type"]) for o in seen]
+
+    pm_sign = O("PreservationSign", [], [label("PreservationTitle", "Preservation methods", (0.45, 0.88, 0.44), 0.022)],
+                active=False)
+    sp_sign = O("StorageSign", [], [label("StorageTitle", "Storage & packaging", (0.45, 0.88, 0.44), 0.022)], active=False)
+
+    # The screen.
+    cat_buttons = [light_button(n, c, ((24 + 330 * i, -20), (310, 56), ui.TL, ui.TL)) for i, (n, c, _) in
+                   enumerate(CATEGORIES)]
+    pm_buttons = [light_button(n, c, ((-600 + 300 * i, 40), (280, 56), ui.B, ui.B)) for i, (n, c, _) in
+                  enumerate(PRESERVATION)]
+    sp_buttons = [light_button(n, c, ((-310 + 310 * i, 40), (290, 56), ui.B, ui.B)) for i, (n, c, _) in
+                  enumerate(STORAGE)]
+    for b in pm_buttons + sp_buttons:
+        b["active"] = False
+    cycle_buttons = [light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
+                     for i, c in enumerate(CYCLES)]
+    blinks = []
+    for b in cycle_buttons:
+        b["components"].append({"type": "Animator", "enabled": False, "runtimeAnimatorController": {
+            "name": b["name"] + "Blink", "layers": [{"name": "Base Layer", "states": [
+                St("Blink", 1, curves=[scale("", (0, (1, 1, 1)), (0.5, (1.06, 1.06, 1)), (1, (1, 1, 1)))], loop=True)]}]}})
+        blinks.append(R(b, "Animator"))
+    cycle_panel = ui.rect(O("NitrogenCycleButtons", [], cycle_buttons, active=False, ui=True), (0, 40), (1500, 56),
+                          ui.B, ui.B)
+    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
+    labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
+    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
+    views_box, view_buttons = camera_views.view_buttons()
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
+    tour_button, tour_exit, banner = tour.buttons()
+    lesson = tour.lesson(color=ui.PANEL)
+    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
+    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
+        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then keep food from spoiling in "
+                   "five ways, see how food is stored and packed, and follow nitrogen round its cycle.",
+                   ((0, -20), (820, 120), ui.T, ui.T), 26), objective_next], ui=True), ui.PANEL), (0, -300), (900, 240),
+        ui.T, ui.T)
+    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
+    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+    hints = {k: hint(k, w) for k, w in HINTS.items()}
+
+    # The topics.
+    pf, vs, sf = storage_examples()
+    # The topic's sign steps aside while a close view is open.
+    sp_examples = {key: O(name, [comp("Example", exampleName=caption, objectsToDisable=[R(sp_sign)])], kids, active=False)
+                   for key, name, caption, kids in (("examplePF", "PackagedFoods", "Packaged Foods", pf),
+                                                    ("exampleVSF", "VacumsealedFoods", "Vacumsealed Foods", vs),
+                                                    ("exampleSF", "StoredFoods", "Stored Foods", sf))}
+    sp_poses = {"packagedFoodCamLocation": O("PackagedFoodView", pos=(WALL[0], WALL[1] + 0.3, -0.75), rot=(8, 0, 0)),
+                "vacuumSealedFoodLocation": O("VacuumSealedFoodView", pos=(FRIDGE[0] - 0.2, 0.15, -1.1), rot=(18, 0, 0)),
+                "storedFoodLocation": O("StoredFoodView", pos=(LOW[0] + 0.2, 0.05, -1.2), rot=(22, 0, 0))}
+    model, thunder = cycle_model()
+    cx, cy, cz = CYCLE
+    cam_locs = [O("CycleView%d" % i, pos=p, rot=(10, 0, 0)) for i, p in enumerate(
+        ((cx - 1.0, cy + 1.5, cz - 3.0), (cx, cy + 1.1, cz - 2.8), (cx + 1.5, cy + 0.9, cz - 2.8),
+         (cx + 1.0, cy + 0.7, cz - 2.6), (cx + 2.0, cy + 1.5, cz - 3.0), (cx + 0.3, cy + 1.6, cz - 5.2)))]
+    bridge_ref = R(bridge, BRIDGE_T)
+    PM["components"].append(comp(
+        "PMTopic", topicName="Preservation Methods", stateObjects=R(pm_sign), uiConnect=bridge_ref, bridge=bridge_ref,
+        exampleNames=[c for _, c, _ in PRESERVATION], **{k: R(v, NS + "Example") for k, v in pm_examples.items()},
+        cmSequences=steps(cm_steps), cheMethodClickables=clicks(cm_steps),
+        commonSaltSequences=steps(cs_steps), commonSaltClickables=clicks(cs_steps),
+        kitchenController=R(fridge_obj, "Animator"),
+        sugarSequences=steps(su_steps), sugarClickables=clicks(su_steps),
+        oilVinegarSequences=steps(ov_steps), oilVinegarClickables=clicks(ov_steps),
+        pasteurizationSequences=steps(pa_steps), pasteurizationClickables=clicks(pa_steps)))
+    PM["components"][0].update(cm_fields, **cs_fields, **su_fields, **ov_fields, **pa_fields)
+    sp = O("SPTopic", [comp("SPTopic", topicName="Storage & Packaging", stateObjects=R(sp_sign), uiConnect=bridge_ref,
+                            bridge=bridge_ref, exampleNames=[c for _, c, _ in STORAGE],
+                            kitchenController=R(fridge_obj, "Animator"), pkgFoodDoor1=R(pkg1), pkgFoodDoor2=R(pkg2),
+                            storedFoodDoor1=R(st1), storedFoodDoor2=R(st2), fridgeDoor=R(bottom_door),
+                            **{k: R(v, NS + "Example") for k, v in sp_examples.items()},
+                            **{k: R(v) for k, v in sp_poses.items()})])
+    nc = O("NCTopic", [comp("NCTopic", topicName="Nitrogen Cycle", uiConnect=bridge_ref, bridge=bridge_ref,
+                            nitrogenCycleObj=R(model), kitchenObj=R(kitchen), camLocations=[R(c) for c in cam_locs],
+                            ncAnimation=R(model, "Animator"), thunderController=R(thunder, "Animator"),
+                            ncBtns=[R(b, "Button") for b in cycle_buttons], ncBtnControllers=blinks,
+                            resetButton=R(reset))])
+    for i, b in enumerate(cycle_buttons):
+        bind(b, call(nc, NS + "NCTopic", "OnSelectCycleNo", i))
+
+    fields = {f: R(b, "Button") for b, (_, _, f) in zip(cat_buttons + pm_buttons + sp_buttons,
+                                                          CATEGORIES + PRESERVATION + STORAGE)}
+    bridge["components"].append(comp(
+        "MO3UIStateBridge", showLblBtn=R(labels_button, "Button"), showLblText=R(labels_button["children"][0], "Text"),
+        tabelLbls=[], nitrogenCycleBtnPn=R(cycle_panel), resetBtn=R(reset, "Button"),
+        pMTopic=R(PM, NS + "PMTopic"), spTopic=R(sp, NS + "SPTopic"), ncTopic=R(nc, NS + "NCTopic"),
+        uiElementsToHide=[R(views_box), R(zoom)], splashImg=R(splash, "Image"), **fields))
+    for b, (_, c, _) in zip(cat_buttons, CATEGORIES):
+        bind(b, call(bridge, BRIDGE_T, "TriggerTopBtnEvent", c))
+    for b, (_, c, _) in zip(pm_buttons + sp_buttons, PRESERVATION + STORAGE):
+        bind(b, call(bridge, BRIDGE_T, "TriggerBottomBtnEvent", c))
+    bind(reset, call(bridge, BRIDGE_T, "onResetButtonPress", True))
+    bind(labels_button, call(bridge, BRIDGE_T, "ShowLabels"))
+    split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
+
+    poses = camera_views.poses({"Front": ((0, 0.8, -2.4), (18, 0, 0)), "Left": ((-2.2, 0.6, -0.6), (18, 60, 0)),
+                                "Right": ((2.2, 0.6, -0.6), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
+    camera_views.switch(views_holder, NS, poses, view_buttons, camera)
+    camera["components"] += [comp("MouseMovement", target=R(lab_center, "Transform"),
+                                  cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20)]
+    zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
+
+    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, lesson,
+                         nexts=[objective_next], objective_rect=slider_box, uiBridge=bridge_ref,
+                         **{k: R(v) for k, v in hints.items()})
+    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
+
+    ui.legible_tints(tour_button)
+    for locked in (views_box, reset, labels_button):
+        ui.legible_tints(locked)
+    canvas = ui.canvas("Canvas", [tour_screen] + cat_buttons + pm_buttons + sp_buttons +
+                       [cycle_panel, views_box, zoom, labels_button, reset, tour_button, tour_exit] +
+                       list(lesson.values()) + list(hints.values()) + [splash])
+    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
+    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
+    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
+    ui.lay(canvas, rects)
+    scene = {"objects": [O("EventsManager", [comp("EventsManager")]), canvas, camera, camera_views.sun(), kitchen,
+                         lab_center, bridge, views_holder, split, script, PM, sp, nc, pm_sign, sp_sign, model] +
+             list(pm_examples.values()) + list(sp_examples.values()) + list(poses.values()) + cam_locs +
+             list(sp_poses.values()) + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    write_json(out_path(__file__, "MO3.json"), scene)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,274 @@
+// The food-preservation and nitrogen-cycle browser, headless from its own scene: each preservation
+// example's run of clicks (a table of the clicks and the step each reaches), the stopwatches, the
+// storage close views, the nitrogen cycle's panel waits, the guided tour's order, and the faults a
+// restless student or the scene's data could cause.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/mo3/InstructionDataScript.h"
+#include "experiments/biology/mo3/MO3UIStateBridge.h"
+#include "experiments/biology/mo3/NCTopic.h"
+#include "experiments/biology/mo3/PMTopic.h"
+#include "experiments/biology/mo3/SPTopic.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+using MO3::Preservation;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/mo3/scenes/MO3.json";
+
+class FoodPreservation : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path, float wait = 1.2f) {
+        engine::testkit::Click(world, path);
+        world.RunFor(wait);
+    }
+    void Press(const std::string& path, float wait = 2.5f) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(wait);
+    }
+    MO3::PMTopic* PM() { return MO3::PMTopic::instance.get(); }
+    MO3::NCTopic* NC() { return MO3::NCTopic::instance.get(); }
+    bool Shown(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go && go->activeInHierarchy();
+    }
+    bool Red(const std::string& path) {
+        return Obj(path)->GetComponent<engine::Image>()->color == engine::Color{1, 0, 0, 1};
+    }
+    bool Interactable(const std::string& path) {
+        return Obj(path)->GetComponent<engine::Button>()->interactable;
+    }
+};
+
+// Each example's clicks in order, with the step each reaches once its clip (or stopwatch) is over.
+struct ExampleRun {
+    const char* button;
+    Preservation which;
+    std::vector<std::pair<const char*, int>> clicks;
+};
+
+TEST_F(FoodPreservation, EachExampleWalksItsStepsToTheEnd) {
+    const ExampleRun runs[] = {
+        {"ChemicalMethodButton", Preservation::ChemicalMethod,
+         {{"ChemicalMethod/SodiumMetabisulphite", 1}, {"ChemicalMethod/SodiumBenzoate", 2}}},
+        {"CommonSaltButton", Preservation::CommonSalt,
+         {{"CommonSalt/SaltContainer", 1}, {"CommonSalt/FishTrayRig/FishTray", 2}, {"Kitchen/Fridge/TopDoor", 3}}},
+        {"SugarButton", Preservation::Sugar,
+         {{"Sugar/StrawberryBowl", 1}, {"Sugar/SugarBowl", 2}, {"Sugar/SugarOnOff", 3}, {"Sugar/Spatula", 4},
+          {"Sugar/SugarOnOff", 5}, {"Sugar/Pan", 6}, {"Sugar/JamJar", 7}}},
+        {"OilVinegarButton", Preservation::OilVinegar,
+         {{"OilAndVinegar/OilBottle", 1}, {"OilAndVinegar/VinegarBottle", 2}}},
+        {"PasteurizationButton", Preservation::Pasteurization,
+         {{"Pasteurization/Beaker", 1}, {"Pasteurization/PaOnOff", 2}, {"Pasteurization/PaOnOff", 3},
+          {"Pasteurization/Pot", 4}, {"Pasteurization/MilkJarRig/MilkJar", 5}, {"Kitchen/Fridge/Bdoor", 6}}},
+    };
+    Click("Canvas/PreservationMethodButton");
+    for (const ExampleRun& run : runs) {
+        SCOPED_TRACE(run.button);
+        Click(std::string("Canvas/") + run.button);
+        EXPECT_EQ(PM()->StepOf(run.which), 0);
+        for (auto& [part, step] : run.clicks) {
+            SCOPED_TRACE(part);
+            Press(part, 4.5f);
+            EXPECT_EQ(PM()->StepOf(run.which), step);
+        }
+        // Clicks after the last step are all refused.
+        EXPECT_FALSE(PM()->isCurrentObjectSelected(run.which, run.clicks.front().first));
+    }
+}
+
+TEST_F(FoodPreservation, AWrongClickChangesNothingAndARightOneWaitsForItsClip) {
+    Click("Canvas/PreservationMethodButton");
+    Click("Canvas/SugarButton");
+    EXPECT_FALSE(PM()->isCurrentObjectSelectedSugar("Pan"));
+    EXPECT_FALSE(PM()->isCurrentObjectSelectedSugar("Jar"));
+    EXPECT_EQ(PM()->sugarSequenceNo, 0);
+    // The judge of another example refuses whatever the sugar run awaits.
+    EXPECT_FALSE(PM()->isCurrentObjectSelectedCheMethod("StrawberryBowl"));
+    Press("Sugar/StrawberryBowl");
+    Press("Sugar/SugarBowl");
+    // The hob's key pressed twice while its clip plays: the second press is refused, so the hob
+    // stays on and the run moves on once.
+    engine::testkit::PressPart(world, "Sugar/SugarOnOff");
+    world.RunFor(0.1f);
+    engine::testkit::PressPart(world, "Sugar/SugarOnOff");
+    world.RunFor(2);
+    EXPECT_EQ(PM()->sugarSequenceNo, 3);
+    EXPECT_TRUE(Shown("Kitchen/Hob/HobGlow"));
+}
+
+TEST_F(FoodPreservation, TheStopwatchRunsItsFramesThenMovesTheRunOn) {
+    Click("Canvas/PreservationMethodButton");
+    Click("Canvas/SugarButton");
+    for (const char* p : {"Sugar/StrawberryBowl", "Sugar/SugarBowl", "Sugar/SugarOnOff", "Sugar/Spatula",
+                          "Sugar/SugarOnOff"})
+        Press(p);
+    ASSERT_EQ(PM()->sugarSequenceNo, 5);
+    const int frames = static_cast<int>(PM()->countDownTextures.size());
+    ASSERT_GT(frames, 1);
+    Press("Sugar/Pan", 2.2f);  // the pour's clip
+    EXPECT_TRUE(PM()->CountingDown());
+    EXPECT_EQ(PM()->sugarSequenceNo, 5);
+    // A click while the clock runs is refused: the jar waits for the jam to cool.
+    EXPECT_FALSE(PM()->isCurrentObjectSelectedSugar("Pan"));
+    world.RunFor(frames * 0.033f + 0.5f);
+    EXPECT_FALSE(PM()->CountingDown());
+    EXPECT_EQ(PM()->counter, frames);
+    EXPECT_EQ(PM()->sugarSequenceNo, 6);
+    // The last frame is on the mesh and the hand has gone round.
+    EXPECT_EQ(PM()->stopWatchMesh->material()->GetTexture("_MainTex"), PM()->countDownTextures.back());
+}
+
+TEST_F(FoodPreservation, AStopwatchWithNoFramesEndsAtOnce) {
+    PM()->countDownTextures.clear();
+    Click("Canvas/PreservationMethodButton");
+    Click("Canvas/SugarButton");
+    for (const char* p : {"Sugar/StrawberryBowl", "Sugar/SugarBowl", "Sugar/SugarOnOff", "Sugar/Spatula",
+                          "Sugar/SugarOnOff", "Sugar/Pan"})
+        Press(p);
+    EXPECT_FALSE(PM()->CountingDown());
+    EXPECT_EQ(PM()->sugarSequenceNo, 6);
+}
+
+TEST_F(FoodPreservation, LeavingTheTopicMidStepStopsItsClockAndResetRestartsTheExample) {
+    Click("Canvas/PreservationMethodButton");
+    Click("Canvas/SugarButton");
+    Press("Sugar/StrawberryBowl");
+    Press("Sugar/SugarBowl");
+    EXPECT_EQ(PM()->sugarSequenceNo, 2);
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(PM()->sugarSequenceNo, 0);
+    EXPECT_FALSE(Shown("Sugar/SugarStream"));
+    // Another category mid-clip: the topic leaves, and the clip's end moves nothing.
+    engine::testkit::PressPart(world, "Sugar/StrawberryBowl");
+    world.RunFor(0.2f);
+    Click("Canvas/StoragePackagingButton", 3);
+    EXPECT_FALSE(PM()->isOnEnter);
+    EXPECT_EQ(PM()->sugarSequenceNo, 0);
+    EXPECT_FALSE(Shown("Sugar"));
+}
+
+TEST_F(FoodPreservation, CategoriesShowTheirExamplesAndMarkTheChosenButton) {
+    Click("Canvas/PreservationMethodButton");
+    EXPECT_TRUE(Red("Canvas/PreservationMethodButton"));
+    EXPECT_FALSE(Red("Canvas/StoragePackagingButton"));
+    EXPECT_TRUE(Shown("Canvas/PasteurizationButton"));
+    EXPECT_FALSE(Shown("Canvas/PackagedFoodButton"));
+    Click("Canvas/StoragePackagingButton");
+    EXPECT_TRUE(Red("Canvas/StoragePackagingButton"));
+    EXPECT_FALSE(Shown("Canvas/PasteurizationButton"));
+    EXPECT_TRUE(Shown("Canvas/PackagedFoodButton"));
+    // The label toggle: hidden labels say "Show Labels", twice shows them again.
+    MO3::MO3UIStateBridge::instance->ShowLabels();
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Show Labels");
+    MO3::MO3UIStateBridge::instance->ShowLabels();
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
+}
+
+TEST_F(FoodPreservation, StorageExamplesOpenTheirDoorsAndCloseThePreviousOnes) {
+    Click("Canvas/StoragePackagingButton");
+    Click("Canvas/StoredFoodButton", 2.5f);
+    EXPECT_NEAR(Obj("Kitchen/LowCabinet/LowCabinetDoor1")->transform()->localEulerAngles().y, 90, 1);
+    EXPECT_FALSE(Shown("Canvas/CamViewButtons"));
+    Click("Canvas/PackagedFoodButton", 2.5f);
+    EXPECT_NEAR(Obj("Kitchen/LowCabinet/LowCabinetDoor1")->transform()->localEulerAngles().y, 0, 1);
+    EXPECT_NEAR(Obj("Kitchen/WallCupboard/WallCupboardDoor1")->transform()->localEulerAngles().y, 90, 1);
+    Click("Canvas/VacuumSealedFoodButton", 2.5f);
+    EXPECT_TRUE(Obj("Kitchen/Fridge")->GetComponent<engine::Animator>()->GetBool("isBopen"));
+    // Leaving the topic shuts the fridge and gives the controls back.
+    Click("Canvas/PreservationMethodButton", 1.5f);
+    EXPECT_FALSE(Obj("Kitchen/Fridge")->GetComponent<engine::Animator>()->GetBool("isBopen"));
+    EXPECT_TRUE(Shown("Canvas/CamViewButtons"));
+    EXPECT_TRUE(MO3::MouseMovement::instance->canCamMove);
+}
+
+// Each process: the wait before the panel comes back.
+TEST_F(FoodPreservation, EachCycleHidesThePanelForItsWait) {
+    Click("Canvas/NitrogenCycleButton", 1.5f);
+    ASSERT_TRUE(Shown("Canvas/NitrogenCycleButtons"));
+    EXPECT_FALSE(Shown("Kitchen"));
+    const float waits[] = {7, 15, 18, 11, 5};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(MO3::NCTopic::kStages[i].panelWait, waits[i]);
+        Click("Canvas/NitrogenCycleButtons/CycleButton" + std::to_string(i), 0.6f);  // the camera arrives
+        EXPECT_EQ(NC()->currCycleNo, i);
+        EXPECT_FALSE(Shown("Canvas/NitrogenCycleButtons"));
+        world.RunFor(waits[i] - 0.3f);
+        EXPECT_FALSE(Shown("Canvas/NitrogenCycleButtons"));
+        world.RunFor(0.5f);
+        EXPECT_TRUE(Shown("Canvas/NitrogenCycleButtons"));
+    }
+    // Out-of-range stages do nothing.
+    NC()->OnSelectCycleNo(5);
+    NC()->OnSelectCycleNo(-1);
+    world.RunFor(1);
+    EXPECT_EQ(NC()->currCycleNo, 4);
+}
+
+TEST_F(FoodPreservation, LeavingTheCycleMidProcessStopsThePanelsReturn) {
+    Click("Canvas/NitrogenCycleButton", 1.5f);
+    Click("Canvas/NitrogenCycleButtons/CycleButton2", 0.6f);
+    EXPECT_TRUE(NC()->PanelPending());
+    Click("Canvas/PreservationMethodButton", 1.5f);
+    EXPECT_FALSE(NC()->PanelPending());
+    world.RunFor(20);
+    EXPECT_FALSE(Shown("Canvas/NitrogenCycleButtons"));
+    EXPECT_TRUE(Shown("Kitchen"));
+    // A flight still on its way when the topic is left starts no process.
+    Click("Canvas/NitrogenCycleButton", 1.5f);
+    engine::testkit::Click(world, "Canvas/NitrogenCycleButtons/CycleButton1");
+    world.RunFor(0.1f);
+    Click("Canvas/StoragePackagingButton", 1.5f);
+    EXPECT_FALSE(NC()->PanelPending());
+}
+
+TEST_F(FoodPreservation, TheTourUnlocksTheExamplesInOrder) {
+    auto* tour = MO3::InstructionDataScript::instance.get();
+    Click("Canvas/TourButton", 1.5f);
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_FALSE(Interactable("Canvas/PreservationMethodButton"));
+    EXPECT_FALSE(Interactable("Canvas/NitrogenCycleButton"));
+    tour->ObejctiveNextClick();
+    tour->CameraZoomInOut();
+    tour->CameraOrbitClick();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Shown("Canvas/preservationMethodClickI"));
+    EXPECT_TRUE(Interactable("Canvas/PreservationMethodButton"));
+    Click("Canvas/PreservationMethodButton");
+    EXPECT_TRUE(Shown("Canvas/chemicalMethodClickI"));
+    EXPECT_TRUE(Interactable("Canvas/ChemicalMethodButton"));
+    for (const char* b : {"CommonSaltButton", "SugarButton", "OilVinegarButton", "PasteurizationButton"})
+        EXPECT_FALSE(Interactable(std::string("Canvas/") + b)) << b;
+    Click("Canvas/ChemicalMethodButton");
+    EXPECT_FALSE(Interactable("Canvas/ChemicalMethodButton"));
+    EXPECT_TRUE(Shown("Canvas/sodiumMetabisulphateClickI"));
+    Press("ChemicalMethod/SodiumMetabisulphite");
+    EXPECT_TRUE(Shown("Canvas/SodiumBenzoateClickI"));
+    EXPECT_FALSE(Shown("Canvas/sodiumMetabisulphateClickI"));
+    Press("ChemicalMethod/SodiumBenzoate");
+    EXPECT_TRUE(Shown("Canvas/commonSaltClickI"));
+    EXPECT_TRUE(Interactable("Canvas/CommonSaltButton"));
+    EXPECT_FALSE(Interactable("Canvas/SugarButton"));
+}
+
+}  // namespace
