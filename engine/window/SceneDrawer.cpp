@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -21,6 +24,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/GlFunctions.h"
+#include "engine/window/SceneLook.h"
 #include "engine/window/TextureCache.h"
 
 namespace engine::window {
@@ -199,7 +203,12 @@ void UnbindMeshes() {
     Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void SetLights(const SceneContents& contents, const Camera* camera, const Mat4& view) {
+// Sets the camera's lights (the fixed pipeline's light state, which the shader reads too) and
+// gives how many it uses; `shadowIndex` becomes the place of `shadowLight` among them (-1: not
+// used; 0 for the default light when `shadowLight` is null).
+int SetLights(const SceneContents& contents, const Camera* camera, const Mat4& view, const Light* shadowLight,
+              int& shadowIndex) {
+    shadowIndex = -1;
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(view.m.data());
     Color amb =
@@ -216,6 +225,7 @@ void SetLights(const SceneContents& contents, const Camera* camera, const Mat4& 
     for (Light* l : contents.lights) {
         if (used >= 8) break;
         if ((l->cullingMask & camera->cullingMask) == 0 || l->intensity <= 0) continue;
+        if (l == shadowLight) shadowIndex = used;
         GLenum id = GL_LIGHT0 + static_cast<GLenum>(used++);
         glEnable(id);
         GLfloat diffuse[] = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
@@ -264,8 +274,10 @@ void SetLights(const SceneContents& contents, const Camera* camera, const Mat4& 
         glLightfv(GL_LIGHT0, GL_SPECULAR, black);
         glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180);
         used = 1;
+        if (!shadowLight) shadowIndex = 0;
     }
     for (int i = used; i < 8; ++i) glDisable(GL_LIGHT0 + static_cast<GLenum>(i));
+    return used;
 }
 
 bool Sees(const Camera* c, const GameObject* go) { return (c->cullingMask & (1 << (go->layer & 31))) != 0; }
@@ -346,6 +358,40 @@ bool HasFlame(Renderer* r) {
     return r->propertyBlock().HasFloat(kFlameSize) || (r->sharedMaterial() && r->sharedMaterial()->HasFloat(kFlameSize));
 }
 
+// How sharp and how bright a surface's highlights are; a material's "_Glossiness" (or
+// "_Smoothness", 0 to 1) says it for itself.
+void SurfaceShine(Surface surface, const Material* material, float& shininess, float& specular) {
+    switch (surface) {
+        case Surface::Glass: shininess = 80, specular = 0.9f; break;
+        case Surface::Liquid: shininess = 60, specular = 0.6f; break;
+        case Surface::Wood: shininess = 16, specular = 0.12f; break;
+        case Surface::Paper: shininess = 8, specular = 0.04f; break;
+        case Surface::Metal: shininess = 48, specular = 0.8f; break;
+        case Surface::Plain: shininess = 32, specular = 0.1f; break;
+    }
+    static const std::string kGloss[] = {"_Glossiness", "_Smoothness"};
+    if (material)
+        for (const std::string& name : kGloss)
+            if (material->HasFloat(name)) {
+                const float g = std::clamp(material->GetFloat(name), 0.f, 1.f);
+                shininess = 4 + 124 * g;
+                specular = 0.05f + 0.85f * g;
+                break;
+            }
+}
+
+void HashFloats(uint64_t& h, const float* f, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, &f[i], sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    }
+}
+
+// Casters larger than this (a table, the floor, a wall) only receive: the shadow map is spread
+// over the parts on the bench, not the room.
+constexpr float kLargestCaster = 1.5f;
+
 }  // namespace
 
 Color DrawnColor(Renderer* r) {
@@ -360,21 +406,41 @@ SceneDrawer::SceneDrawer(TextureCache& textures) : textures_(textures) {}
 
 SceneDrawer::~SceneDrawer() = default;
 
+void SceneDrawer::ChooseQuality() {
+    if (qualityChosen_) return;
+    qualityChosen_ = true;
+    const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
+    quality_ = QualityFor(Gl().renderer, setting ? setting : "");
+    if (quality_.shaders) {
+        std::string error;
+        shading_ = program_.Build(error);
+        if (!shading_) {
+            Log::Warning("window: meshes are drawn with the fixed pipeline (" + error + ")");
+            quality_ = QualityFor(Gl().renderer, "basic");
+        }
+    }
+}
+
 void SceneDrawer::Draw(const SceneContents& contents, int width, int height) {
     Gl().Load();
+    ChooseQuality();
     counts_ = {};
+    Prepare(contents);
+    DrawShadow(contents);
+    const bool smooth = smooth_.Begin(width, height, quality_.samples);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    Prepare(contents);
     for (Camera* c : contents.cameras)
         if (!c->targetTexture) DrawCamera(contents, c, width, height);
     UnbindMeshes();
-    meshes_.Collect();
+    // The resolve is a blit, which the last camera's scissor would cut to its rectangle.
     glDisable(GL_SCISSOR_TEST);
+    if (smooth) smooth_.Resolve();
+    meshes_.Collect();
     glViewport(0, 0, width, height);
 }
 
@@ -398,6 +464,11 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
         p.radius = gpu->radius * MaxAxis(model);
         p.color = DrawnColor(d.renderer);
         auto material = d.renderer->sharedMaterial();
+        const bool flame = HasFlame(d.renderer);
+        p.surface = flame ? Surface::Plain : SurfaceOf(*d.renderer, material.get(), p.color);
+        SurfaceShine(p.surface, material.get(), p.shininess, p.specular);
+        p.casts = d.renderer->castShadows && !flame && p.color.a >= 0.999f;
+        p.receives = d.renderer->receiveShadows;
         if (material) {
             if (auto texture = material->mainTexture()) {
                 p.texture = textures_.Get(texture);
@@ -409,7 +480,111 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
     }
 }
 
-void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view) {
+void SceneDrawer::DrawShadow(const SceneContents& contents) {
+    shadowOn_ = false;
+    shadowLight_ = nullptr;
+    if (!shading_ || quality_.shadowSize <= 0) return;
+    // The main light: the first directional one; the default light when the scene has none.
+    Vector3 along;
+    for (const Light* l : contents.lights)
+        if (l->type == LightType::Directional && l->intensity > 0) {
+            shadowLight_ = l;
+            along = l->transform()->forward();
+            break;
+        }
+    Camera* main = Camera::main();
+    if (!shadowLight_) {
+        if (!contents.lights.empty() || !main) return;
+        const Transform* t = main->transform();
+        along = -(t->right() * -0.4f + t->up() * 0.8f - t->forward() * 0.45f);
+    }
+    if (along.sqrMagnitude() < 1e-8f) return;
+    along = along.normalized();
+    shadowStrength_ = shadowLight_ && shadowLight_->shadows != LightShadows::None
+                          ? std::clamp(0.75f * shadowLight_->shadowStrength, 0.f, 1.f)
+                          : 0.5f;
+    // What casts: the parts the main camera may see.
+    std::array<Vector4, 6> planes{};
+    if (main) {
+        Rect r = main->pixelRect();
+        const float aspect = r.height > 0 ? r.width / r.height : 1.f;
+        planes = ViewPlanes(Projection(main, aspect) * View(main->transform()));
+    }
+    casters_.clear();
+    for (const Prepared& p : prepared_)
+        if (p.casts && p.radius <= kLargestCaster && (!main || InView(planes, p.centre, p.radius)))
+            casters_.push_back(&p);
+    if (casters_.empty()) return;
+    const Vector3 up0 = std::fabs(along.y) < 0.99f ? Vector3{0, 1, 0} : Vector3{1, 0, 0};
+    const Vector3 right = Vector3::Cross(up0, along).normalized(), up = Vector3::Cross(along, right);
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const Prepared* p : casters_) {
+        const Vector3 c{Vector3::Dot(p->centre, right), Vector3::Dot(p->centre, up), Vector3::Dot(p->centre, along)};
+        lo = {std::min(lo.x, c.x - p->radius), std::min(lo.y, c.y - p->radius), std::min(lo.z, c.z - p->radius)};
+        hi = {std::max(hi.x, c.x + p->radius), std::max(hi.y, c.y + p->radius), std::max(hi.z, c.z + p->radius)};
+    }
+    // Beyond the casters, the light reaches what they stand on.
+    hi.z += 5;
+    const float hx = std::max((hi.x - lo.x) / 2, 1e-3f), hy = std::max((hi.y - lo.y) / 2, 1e-3f);
+    const float cx = (hi.x + lo.x) / 2, cy = (hi.y + lo.y) / 2, depth = std::max(hi.z - lo.z, 1e-3f);
+    Mat4 l = Mat4::Identity();
+    const Vector3 rows[3] = {right / hx, up / hy, along * (2 / depth)};
+    const float offsets[3] = {-cx / hx, -cy / hy, -2 * lo.z / depth - 1};
+    for (int i = 0; i < 3; ++i) {
+        l.at(i, 0) = rows[i].x;
+        l.at(i, 1) = rows[i].y;
+        l.at(i, 2) = rows[i].z;
+        l.at(i, 3) = offsets[i];
+    }
+    shadowView_ = l.m;
+    shadowDepth_ = depth;
+    uint64_t key = 1469598103934665603ull;
+    HashFloats(key, l.m.data(), 16);
+    for (const Prepared* p : casters_) {
+        HashFloats(key, p->model.data(), 16);
+        key = (key ^ reinterpret_cast<uintptr_t>(p->gpu)) * 1099511628211ull;
+    }
+    key ^= static_cast<uint64_t>(meshes_.uploads());
+    shadowOn_ = true;
+    if (shadow_.Holds(key) && shadow_.size() == quality_.shadowSize) return;  // nothing that casts moved
+    if (!shadow_.Begin(quality_.shadowSize)) {
+        shadowOn_ = false;
+        return;
+    }
+    glViewport(0, 0, quality_.shadowSize, quality_.shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    for (const Prepared* p : casters_) {
+        Mat4 model;
+        model.m = p->model;
+        const Mat4 mv = l * model;
+        glLoadMatrixf(mv.m.data());
+        BindMesh(*p->gpu, false, false, false);
+        DrawElements(*p->gpu);
+    }
+    UnbindMeshes();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    shadow_.End();
+    shadow_.Drawn(key);
+}
+
+void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing) {
     Mat4 v;
     v.m = view;
     Mat4 model;
@@ -438,12 +613,39 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view)
     } else {
         glDisable(GL_TEXTURE_2D);
     }
-    if (g.normals)
-        glEnable(GL_LIGHTING);
-    else
-        glDisable(GL_LIGHTING);
-    glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
-    BindMesh(g, g.normals, p.texture != 0, false);
+    if (shading_) {
+        GlFunctions& gl = Gl();
+        const SceneProgram& sp = program_;
+        gl.UniformMatrix4fv(sp.model, 1, GL_FALSE, p.model.data());
+        gl.Uniform4f(sp.color, p.color.r, p.color.g, p.color.b, p.color.a);
+        gl.Uniform1i(sp.surface, static_cast<int>(p.surface));
+        gl.Uniform1f(sp.shininess, p.shininess);
+        gl.Uniform1f(sp.specular, p.specular);
+        gl.Uniform1i(sp.textured, p.texture ? 1 : 0);
+        gl.Uniform1i(sp.lit, g.normals ? 1 : 0);
+        gl.Uniform1f(sp.facing, facing);
+        const bool shadowed = shadowOn_ && p.receives && shadowLightIndex_ >= 0;
+        gl.Uniform1i(sp.shadowed, shadowed ? 1 : 0);
+        if (shadowed) {
+            Mat4 light;
+            light.m = shadowView_;
+            Mat4 bias = Mat4::Identity();
+            for (int i = 0; i < 3; ++i) {
+                bias.at(i, i) = 0.5f;
+                bias.at(i, 3) = 0.5f;
+            }
+            const Mat4 toMap = bias * light * model;
+            gl.UniformMatrix4fv(sp.shadowMatrix, 1, GL_FALSE, toMap.m.data());
+        }
+        glColor4f(1, 1, 1, 1);
+    } else {
+        if (g.normals)
+            glEnable(GL_LIGHTING);
+        else
+            glDisable(GL_LIGHTING);
+        glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
+    }
+    BindMesh(g, g.normals, p.texture != 0, shading_ && g.colors);
     DrawElements(g);
     ++counts_.meshes;
     if (p.texture) {
@@ -528,7 +730,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     glDisable(GL_CULL_FACE);
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
-    SetLights(contents, camera, view);
+    lightCount_ = SetLights(contents, camera, view, shadowLight_, shadowLightIndex_);
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_BLEND);
@@ -538,18 +740,47 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     // Solid meshes in one colour overwrite what is behind them: no blending, which a software
     // renderer pays for with a read of every pixel. A picture may have see-through parts, so
     // textured meshes (sorted last) blend.
+    if (shading_) {
+        GlFunctions& gl = Gl();
+        gl.UseProgram(program_.id);
+        gl.Uniform1i(program_.lightCount, lightCount_);
+        gl.Uniform1i(program_.shadowLight, shadowOn_ ? shadowLightIndex_ : -1);
+        gl.Uniform1f(program_.shadowStrength, shadowStrength_);
+        gl.Uniform1f(program_.shadowTexel, shadow_.size() > 0 ? 0.75f / static_cast<float>(shadow_.size()) : 0.f);
+        gl.Uniform1i(program_.shadowTaps, quality_.shadowTaps);
+        gl.Uniform1f(program_.shadowDepth, shadowDepth_);
+        gl.ActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowOn_ ? shadow_.texture() : 0);
+        gl.ActiveTexture(GL_TEXTURE0);
+    }
     glDisable(GL_BLEND);
     for (const Queued& q : opaque_) {
         if (q.mesh->texture) glEnable(GL_BLEND);
         DrawMesh(*q.mesh, view.m);
     }
     UnbindMeshes();
+    if (shading_) Gl().UseProgram(0);
     glEnable(GL_BLEND);
     DrawLines(contents, camera, view, linePoints_);
 
     glDepthMask(GL_FALSE);
-    for (const Queued& q : clear_) DrawMesh(*q.mesh, view.m);
+    if (shading_) Gl().UseProgram(program_.id);
+    for (const Queued& q : clear_) {
+        // Glass: its far side first, then its near side over what it holds.
+        if (shading_ && q.mesh->surface == Surface::Glass) {
+            DrawMesh(*q.mesh, view.m, -1);
+            DrawMesh(*q.mesh, view.m, 1);
+        } else {
+            DrawMesh(*q.mesh, view.m);
+        }
+    }
     UnbindMeshes();
+    if (shading_) {
+        Gl().UseProgram(0);
+        Gl().ActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        Gl().ActiveTexture(GL_TEXTURE0);
+    }
     DrawParticles(contents, camera, view, particles_);
     glDepthMask(GL_TRUE);
 

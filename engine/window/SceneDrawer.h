@@ -14,10 +14,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/window/MeshCache.h"
 #include "engine/window/SceneContents.h"
+#include "engine/window/SceneLook.h"
 
 namespace engine {
 class Camera;
-}
+class Light;
+}  // namespace engine
 
 namespace engine::window {
 
@@ -37,6 +39,10 @@ class SceneDrawer {
     void Draw(const SceneContents& contents, int width, int height);
     const SceneDrawCounts& counts() const { return counts_; }
     const MeshCache& meshes() const { return meshes_; }
+    // The level chosen for this driver (known once the scene has been drawn).
+    const QualitySettings& quality() const { return quality_; }
+    // Whether the last frame drew the main light's shadow.
+    bool shadowed() const { return shadowOn_; }
 
   private:
     // A mesh as this frame draws it, the same for every camera.
@@ -49,15 +55,20 @@ class SceneDrawer {
         Color color;
         unsigned texture = 0;
         bool tiled = false;
+        Surface surface = Surface::Plain;
+        float shininess = 24, specular = 0.25f;
+        bool casts = true, receives = true;
     };
     // A prepared mesh in a camera's list, with its distance along the view.
     struct Queued {
         const Prepared* mesh = nullptr;
         float depth = 0;
     };
+    void ChooseQuality();
     void Prepare(const SceneContents& contents);
+    void DrawShadow(const SceneContents& contents);
     void DrawCamera(const SceneContents& contents, Camera* camera, int width, int height);
-    void DrawMesh(const Prepared& p, const std::array<float, 16>& view);
+    void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0);
 
     TextureCache& textures_;
     MeshCache meshes_;
@@ -66,6 +77,21 @@ class SceneDrawer {
     std::vector<Queued> opaque_, clear_;
     std::vector<Vector3> linePoints_;
     std::vector<ParticleSystem::Drawn> particles_;
+
+    bool qualityChosen_ = false;
+    QualitySettings quality_;
+    SceneProgram program_;
+    bool shading_ = false;  // meshes are drawn with the program
+    ShadowMap shadow_;
+    SmoothTarget smooth_;
+    std::vector<const Prepared*> casters_;
+    bool shadowOn_ = false;
+    const Light* shadowLight_ = nullptr;  // null: the default light, when the scene has none
+    std::array<float, 16> shadowView_{};  // the world as the shadow map holds it
+    float shadowStrength_ = 0.5f;
+    float shadowDepth_ = 1;  // metres from the map's nearest depth to its farthest
+    int shadowLightIndex_ = -1;  // the shadow light's place among the lights the camera uses
+    int lightCount_ = 0;
 };
 
 }  // namespace engine::window
