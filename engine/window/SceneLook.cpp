@@ -197,7 +197,9 @@ QualitySettings QualityFor(const std::string& renderer, const std::string& setti
         q.shaders = true;
         q.shadowSize = 1024;
         q.shadowTaps = 1;
-        q.samples = 2;
+        // Multisampling multiplies a software renderer's frame (a lab at 34 ms took 158 ms with
+        // two samples): its edges stay as they are.
+        q.samples = 0;
     } else if (level == Quality::Full) {
         q.shaders = true;
         q.shadowSize = 2048;

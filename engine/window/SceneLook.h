@@ -3,8 +3,8 @@
 // highlights, a shadow cast by the main light onto what the parts stand on, glass that is
 // see-through with a bright rim and highlights, liquids with a surface, wood and paper with
 // their grain, and smoothed edges. How much of that a frame pays for is the quality level,
-// chosen from the OpenGL renderer: a software renderer gets a smaller shadow and fewer
-// samples, so the heaviest lab keeps the display's rate.
+// chosen from the OpenGL renderer: a software renderer gets a smaller shadow and no
+// multisampling, which would multiply its frame.
 #include <array>
 #include <string>
 
@@ -19,7 +19,7 @@ namespace engine::window {
 
 enum class Quality {
     Basic,     // the fixed pipeline: lit per vertex, no shadow, no smoothing
-    Software,  // per-pixel lighting, a 1024 shadow map read once, 2 samples a pixel
+    Software,  // per-pixel lighting, a 1024 shadow map read once, no multisampling
     Full,      // per-pixel lighting, a 2048 shadow map read four times, 4 samples a pixel
 };
 
