@@ -192,7 +192,7 @@ def definition_scene():
     bind(definition_btn, call(bridge, BRIDGE_T, "TriggerTopBtnEvent", "Defination & Causes"))
     for s, n in zip(subs, ("Forestation", "Deforestation", "Reforestation Area")):
         bind(s, call(bridge, BRIDGE_T, "TriggerBottomBtnEvent", n))
-    hints = {k: hint(k, w) for k, w in DEFINITION_HINTS.items()}
+    hints = {k: hint(k, w, top=True) for k, w in DEFINITION_HINTS.items()}
 
     topic["components"].append(comp(
         "DefinationCausesTopic", topicName="Defination & Causes", stateObjects=R(landscape),
@@ -421,9 +421,12 @@ def light_button(name, caption, where, size=24):
     return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
 
 
-def hint(name, words):
+def hint(name, words, top=False):
+    """A tour hint: under the title over the forest (the pins stand low), over the bottom edge by the
+    globe (its pins stand high)."""
+    where = ((0, -100), (1000, 64), ui.T, ui.T) if top else ((0, 120), (1000, 64), ui.B, ui.B)
     return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
-                            TITLE), (0, 120), (1000, 64), ui.B, ui.B)
+                            TITLE), *where)
 
 
 DEFINITION_HINTS = {
