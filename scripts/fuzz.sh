@@ -14,7 +14,8 @@ if [ "$seconds" = "--ci" ]; then
   ran="(seed 1)"
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQUILLET_FUZZ=ON >/dev/null
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUILLET_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" | grep -E "error|FAILED" || true
 [ -n "$(ls build-fuzz/fuzz/*_fuzz 2>/dev/null)" ] || { echo "fuzz targets did not build"; exit 1; }
 work="$(mktemp -d)"
@@ -25,6 +26,8 @@ for bin in build-fuzz/fuzz/*_fuzz; do
   corpus="$work/$name"
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
+  # Mesh files are binary: their seeds are written by the scene library here, not kept in the tree.
+  if [ "$name" = "mesh_file" ]; then python3 tools/scenes/meshes.py --seeds "$corpus"; fi
   log="$work/$name.log"
   if "$bin" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
        -artifact_prefix="$work/$name-" "$corpus" >"$log" 2>&1; then

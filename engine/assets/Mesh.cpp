@@ -78,6 +78,7 @@ void Mesh::Clear() {
     vertices.clear();
     normals.clear();
     triangles.clear();
+    colors.clear();
     for (auto& c : uvs_) c.clear();
     bounds = {};
 }

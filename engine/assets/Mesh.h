@@ -1,6 +1,6 @@
 #pragma once
 // Mesh data as far as the system's code reads it: vertices, normals, triangles, UV channels,
-// blend-shape names and local bounds. Built-in primitives come by name ("cube", "sphere", ...).
+// vertex colours, blend-shape names and local bounds. Built-in primitives come by name ("cube", "sphere", ...).
 #include <array>
 #include <memory>
 #include <string>
@@ -44,6 +44,7 @@ class Mesh : public Asset {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<int> triangles;
+    std::vector<Color> colors;  // one per vertex, or none (the material's colour alone)
     std::vector<std::string> blendShapeNames;
     Bounds bounds;  // local space
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/ContentBundleCache.h"
@@ -431,6 +432,14 @@ void ContentBundle::RegisterScenes() {
     sceneLoadedListener_ = SceneManager::AddSceneLoaded([weak](Scene& scene, LoadSceneMode) {
         if (auto bundle = weak.lock()) bundle->SceneLoaded(scene);
     });
+    // Scenes name their meshes and pictures by entry path; only the entries the manifest lists as
+    // assets are served, and those names were checked safe when the archive was opened.
+    assetProvider_ = Assets::AddProvider([weak](const std::string& path) -> std::optional<std::string> {
+        auto bundle = weak.lock();
+        if (!bundle || std::find(bundle->assets_.begin(), bundle->assets_.end(), path) == bundle->assets_.end())
+            return std::nullopt;
+        return bundle->ReadEntry(path, nullptr);
+    });
 }
 
 void ContentBundle::SceneLoaded(Scene& scene) {
@@ -459,6 +468,8 @@ void ContentBundle::UnregisterScenes(bool destroyObjects) {
     sourceIds_.clear();
     if (sceneLoadedListener_) SceneManager::RemoveSceneLoaded(sceneLoadedListener_);
     sceneLoadedListener_ = 0;
+    if (assetProvider_) Assets::RemoveProvider(assetProvider_);
+    assetProvider_ = 0;
     if (gReadingBundle == this) gReadingBundle = nullptr;
 
     World* world = World::CurrentOrNull();

@@ -94,6 +94,7 @@ class ContentBundle : public std::enable_shared_from_this<ContentBundle> {
     zip* archive_ = nullptr;
     std::vector<int> sourceIds_;
     int sceneLoadedListener_ = 0;
+    int assetProvider_ = 0;  // the files its scenes name ("assets"), while it is loaded
     std::vector<int> loadedSceneHandles_;
     std::vector<Ref<GameObject>> loadedObjects_;
     bool sceneFailed_ = false;

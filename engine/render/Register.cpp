@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include "engine/assets/Mesh.h"
+#include "engine/assets/MeshFile.h"
+#include "engine/core/Log.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextureCodec.h"
 #include "engine/reflect/Reflect.h"
@@ -31,6 +33,19 @@ namespace engine {
 namespace {
 
 std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std::string>& bytes) {
+    // A mesh file that is missing or bad leaves its renderers drawing nothing; the scene goes on.
+    if (MeshFile::Names(path)) {
+        if (!bytes) {
+            Log::Warning("mesh file '" + path + "' is not in the content; nothing is drawn for it");
+            return std::make_shared<Mesh>();
+        }
+        auto read = MeshFile::Read(*bytes, path);
+        if (!read.ok()) {
+            Log::Warning(read.error + "; nothing is drawn for it");
+            return std::make_shared<Mesh>();
+        }
+        return read.mesh;
+    }
     if (!bytes) {
         if (auto p = Mesh::CreatePrimitive(path)) return p;
         if (auto p = Mesh::CreatePrimitive(std::filesystem::path(path).stem().string())) return p;

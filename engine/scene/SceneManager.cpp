@@ -1,8 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
@@ -103,7 +106,34 @@ SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, L
 }
 }  // namespace
 
+// A scene file's meshes lie in the "meshes" folder beside it, as the content build writes them. Only
+// plain relative names under that folder are served, so scene data never reaches a file outside it.
+constexpr std::uintmax_t kMaxBesideBytes = 64u << 20;
+static std::optional<std::string> MeshBesideSceneFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.rfind("meshes/", 0) != 0 || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return std::nullopt;
+    for (const auto& part : fs::path(path))
+        if (part == ".." || part == ".") return std::nullopt;
+    for (auto it = St().sources.rbegin(); it != St().sources.rend(); ++it) {
+        const SceneSource& s = it->second;
+        if (s.buildIndex < 0) continue;
+        const fs::path file = fs::path(s.path).parent_path() / path;
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) continue;
+        if (fs::file_size(file, ec) > kMaxBesideBytes) return std::nullopt;
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    }
+    return std::nullopt;
+}
+
 int SceneManager::AddBuildScene(const std::string& name, const std::string& filePath) {
+    static const int provider = Assets::AddProvider(&MeshBesideSceneFile);
+    (void)provider;
     SceneSource s;
     s.name = name;
     s.path = filePath;

@@ -48,6 +48,7 @@ import make_demo_media  # noqa: E402
 import make_demo_pictures  # noqa: E402
 from make_demo_pictures import picture  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
+from scenes.meshes import named_in  # noqa: E402
 
 DEMO = os.path.join(ROOT, "content", "demo")
 SERVER_SOURCE = os.path.join(ROOT, "content", "server")  # the hand-written part of the server root
@@ -177,6 +178,7 @@ def bundle_files(content, m):
     """The files of a module's bundle (entry path -> bytes), from its built scenes."""
     files = {}
     names = []
+    assets = set()
     for scene_path in m["scenes"]:
         built = os.path.join(built_folder(content, m), scene_path)
         if not os.path.isfile(built):
@@ -193,7 +195,15 @@ def bundle_files(content, m):
         name = "scenes/" + os.path.basename(scene_path)
         names.append(name)
         files[name] = dumps(scene).encode("utf-8")
-    files["bundle.json"] = dumps({"name": m["bundle"], "scenes": names}).encode("utf-8")
+        # The meshes a scene names lie in "meshes/" beside it, written with it.
+        for mesh in named_in(objects):
+            with open(os.path.join(os.path.dirname(built), *mesh.split("/")), "rb") as f:
+                files[mesh] = f.read()
+            assets.add(mesh)
+    manifest = {"name": m["bundle"], "scenes": names}
+    if assets:
+        manifest["assets"] = sorted(assets)
+    files["bundle.json"] = dumps(manifest).encode("utf-8")
     return files
 
 

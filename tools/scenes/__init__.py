@@ -25,7 +25,10 @@ def out_path(source, name):
 
 
 def write_json(path, data, ensure_ascii=True):
-    """Writes a scene file the way every generated scene is kept: compact, a final newline."""
+    """Writes a scene file the way every generated scene is kept: compact, a final newline; the meshes
+    it names go into "meshes/" beside it."""
+    from . import meshes
+    meshes.write_beside(path, data)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, separators=(",", ":"), ensure_ascii=ensure_ascii)
         f.write("\n")

@@ -1,12 +1,19 @@
-"""Bench pieces: apparatus a student recognises, each made of primitive meshes under one object
-placed on the bench (its origin at the piece's foot), and look() for a single mesh. A clickable
+"""Bench pieces: apparatus a student recognises, each made of shaped meshes (tools/scenes/meshes.py)
+or primitives under one object placed on the bench (its origin at the piece's foot), and look() for a
+single mesh. A shaped mesh stands in for the primitive the piece was first drawn with, in that
+primitive's frame, so the piece's objects keep their places, animations and colliders. A clickable
 part given a mesh gets its capsule fitted round it."""
 import math
 
+from . import geometry
+from . import meshes as M
 from .core import O, component
 from .kit import fit_collider
 
 GLASS = [0.82, 0.92, 1, 0.35]
+# Glass made with its wall thickness is seen through twice a wall (outside and inside), so each face
+# is clearer: two faces of this let as much through as one of GLASS.
+GLASS_WALL = [0.82, 0.92, 1, 0.19]
 WATER = [0.35, 0.6, 0.95, 0.6]
 METAL = [0.55, 0.57, 0.6, 1]
 DARK = [0.2, 0.21, 0.24, 1]
@@ -44,42 +51,53 @@ def group(name, pos, kids, rot=(0, 0, 0), active=True, comps=()):
     return o
 
 
+def shaped(name, mesh, label, pos, scale, color, like="cylinder", rot=(0, 0, 0), active=True):
+    """A prop drawn by `mesh` (made at its real size in its parent's space) where a primitive `like`
+    placed at `pos` with `scale` stood: the object keeps that place and scale."""
+    return prop(name, M.asset(mesh.in_frame(pos, scale), label, like), pos, scale, color, rot, active)
+
+
 def beaker(name, pos, height=0.3, radius=0.12, liquid=0.5, liquid_color=WATER, comps=()):
-    """A glass beaker with a lip, filled `liquid` of its height."""
-    kids = [prop(name + "Glass", "cylinder", (0, height / 2, 0), (2 * radius, height / 2, 2 * radius), GLASS),
-            prop(name + "Lip", "cylinder", (0, height, 0), (2 * radius + 0.02, 0.008, 2 * radius + 0.02), GLASS)]
+    """A glass beaker with its rolled lip and pouring spout, filled `liquid` of its height."""
+    kids = [shaped(name + "Glass", M.beaker(radius, height), "beaker", (0, height / 2, 0),
+                   (2 * radius, height / 2, 2 * radius), GLASS_WALL)]
     if liquid:
         h = height * liquid
-        kids.append(prop(name + "Liquid", "cylinder", (0, h / 2 + 0.005, 0),
-                         (2 * radius - 0.02, h / 2, 2 * radius - 0.02), liquid_color))
+        kids.append(shaped(name + "Liquid", M.beaker_liquid(radius, height, h), "beaker-liquid", (0, h / 2 + 0.005, 0),
+                           (2 * radius - 0.02, h / 2, 2 * radius - 0.02), liquid_color))
     return group(name, pos, kids, comps=comps)
 
 
 def test_tube(name, pos, length=0.3, radius=0.03, tilt=0, contents=None, comps=()):
-    """A test tube with its round bottom, tilted `tilt` degrees about z; `contents` is a colour."""
-    kids = [prop(name + "Glass", "cylinder", (0, length / 2 + radius, 0), (2 * radius, length / 2, 2 * radius), GLASS),
-            prop(name + "Bottom", "sphere", (0, radius, 0), (2 * radius, 2 * radius, 2 * radius), GLASS)]
+    """A test tube with its round bottom and rim, tilted `tilt` degrees about z; `contents` is a colour."""
+    kids = [shaped(name + "Glass", M.test_tube(radius, length + radius), "test-tube", (0, length / 2 + radius, 0),
+                   (2 * radius, length / 2, 2 * radius), GLASS_WALL)]
     if contents:
-        kids.append(prop(name + "Contents", "sphere", (0, radius, 0), (1.8 * radius, 1.8 * radius, 1.8 * radius),
-                         contents))
+        kids.append(shaped(name + "Contents", M.test_tube_contents(radius, length + radius, 1.8 * radius),
+                           "test-tube-contents", (0, radius, 0), (1.8 * radius,) * 3, contents, "sphere"))
     return group(name, pos, kids, rot=(0, 0, tilt), comps=comps)
 
 
 def flask(name, pos, radius=0.1, neck=0.12, liquid_color=WATER, comps=()):
-    """A round-bottomed flask: bulb, liquid in it, neck."""
-    kids = [prop(name + "Bulb", "sphere", (0, radius, 0), (2 * radius,) * 3, GLASS),
-            prop(name + "Liquid", "sphere", (0, radius * 0.8, 0), (1.7 * radius, 1.2 * radius, 1.7 * radius),
-                 liquid_color),
-            prop(name + "Neck", "cylinder", (0, 2 * radius + neck / 2 - 0.01, 0), (0.05, neck / 2, 0.05), GLASS)]
+    """A round-bottomed flask: the ball and neck blown in one, the liquid in the ball."""
+    neck_r = 0.025
+    kids = [shaped(name + "Bulb", M.round_flask(radius, neck_r, neck + radius * 0.2), "round-flask",
+                   (0, radius, 0), (2 * radius,) * 3, GLASS_WALL, "sphere"),
+            shaped(name + "Liquid", M.flask_liquid(radius, neck_r, neck, radius * 0.9), "round-flask-liquid",
+                   (0, radius * 0.8, 0), (1.7 * radius, 1.2 * radius, 1.7 * radius), liquid_color, "sphere")]
     return group(name, pos, kids, comps=comps)
 
 
 def burner(name, pos, height=0.22, flame=None, comps=()):
     """A gas burner: round foot, barrel, air collar; `flame` is the object its animation shows when lit
     (placed above the barrel)."""
-    kids = [prop(name + "Foot", "cylinder", (0, 0.01, 0), (0.14, 0.01, 0.14), DARK),
-            prop(name + "Barrel", "cylinder", (0, height / 2, 0), (0.045, height / 2, 0.045), BRASS),
-            prop(name + "Collar", "cylinder", (0, 0.05, 0), (0.06, 0.015, 0.06), METAL)]
+    foot = geometry.revolve([(0, 0), (0.07, 0), (0.07, 0.006), (0.05, 0.02), (0, 0.02)], 40).outward()
+    barrel = geometry.revolve([(0, 0), (0.0225, 0), (0.0225, height), (0.017, height), (0.017, height - 0.01),
+                               (0, height - 0.01)], 32).outward()
+    collar = geometry.revolve([(0, 0.035), (0.03, 0.035), (0.032, 0.05), (0.03, 0.065), (0, 0.065)], 32).outward()
+    kids = [shaped(name + "Foot", foot, "burner-foot", (0, 0.01, 0), (0.14, 0.01, 0.14), DARK),
+            shaped(name + "Barrel", barrel, "burner-barrel", (0, height / 2, 0), (0.045, height / 2, 0.045), BRASS),
+            shaped(name + "Collar", collar, "burner-collar", (0, 0.05, 0), (0.06, 0.015, 0.06), METAL)]
     if flame is not None:
         look(flame, "capsule", (0, height + 0.06, 0), (0.05, 0.06, 0.05), FLAME)
         kids.append(flame)
@@ -88,9 +106,13 @@ def burner(name, pos, height=0.22, flame=None, comps=()):
 
 def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, comps=()):
     """A retort stand: base plate, rod, boss head and a clamp reaching out along x."""
-    kids = [prop(name + "Base", "cube", (0.05, 0.01, 0), (0.25, 0.02, 0.16), DARK),
-            prop(name + "Rod", "cylinder", (-0.05, height / 2, 0), (0.02, height / 2, 0.02), METAL),
-            prop(name + "Boss", "cube", (-0.05, clamp_at, 0), (0.045, 0.045, 0.045), DARK),
+    base = geometry.rounded_box((0.25, 0.02, 0.16), 0.006).moved((0.05, 0.01, 0))
+    boss = geometry.rounded_box((0.045, 0.045, 0.045), 0.008).moved((-0.05, clamp_at, 0))
+    rod_mesh = geometry.revolve([(0, 0), (0.01, 0), (0.01, height - 0.004), (0.007, height), (0, height)],
+                                20).outward().moved((-0.05, 0, 0))
+    kids = [shaped(name + "Base", base, "stand-base", (0.05, 0.01, 0), (0.25, 0.02, 0.16), DARK, "cube"),
+            shaped(name + "Rod", rod_mesh, "stand-rod", (-0.05, height / 2, 0), (0.02, height / 2, 0.02), METAL),
+            shaped(name + "Boss", boss, "stand-boss", (-0.05, clamp_at, 0), (0.045, 0.045, 0.045), DARK, "cube"),
             prop(name + "Arm", "cube", (reach / 2 - 0.05, clamp_at, 0), (reach, 0.015, 0.015), METAL),
             prop(name + "JawFront", "cube", (reach - 0.05, clamp_at, 0.025), (0.03, 0.05, 0.01), RUBBER),
             prop(name + "JawBack", "cube", (reach - 0.05, clamp_at, -0.025), (0.03, 0.05, 0.01), RUBBER)]
@@ -99,7 +121,9 @@ def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, comps=()):
 
 def tripod(name, pos, height=0.3, radius=0.12, gauze=True, comps=()):
     """A tripod stand: ring on three splayed legs, with wire gauze on top."""
-    kids = [prop(name + "Ring", "cylinder", (0, height, 0), (2 * radius, 0.006, 2 * radius), METAL)]
+    ring = geometry.sweep([(radius * math.cos(a), height, radius * math.sin(a))
+                           for a in (i * math.tau / 24 for i in range(25))], 0.005, sides=10, smooth=False)
+    kids = [shaped(name + "Ring", ring, "tripod-ring", (0, height, 0), (2 * radius, 0.006, 2 * radius), METAL)]
     for i, (x, z, rx, rz) in enumerate(((radius, 0, 0, -8), (-radius / 2, radius * 0.87, 7, 4),
                                         (-radius / 2, -radius * 0.87, -7, 4))):
         kids.append(prop("%sLeg%d" % (name, i + 1), "cylinder", (x, height / 2, z), (0.014, height / 2, 0.014), METAL,
@@ -203,21 +227,11 @@ def rod(name, a, b, radius, color, mesh="cylinder", active=True):
 
 def tube(name, points, radius, color, active=True, thin=False):
     """A bent tube through `points` (a vessel, a tubule, a wire, a fold's line) under one object
-    named `name`, its pieces named `name` and their number: a short stretch is a capsule, a long one
-    a cylinder with a ball at each end (a capsule's round ends would stretch with its length). A
-    `thin` line, whose ends no one sees, is capsules only."""
-    kids, balls = [], set()
-    for i in range(len(points) - 1):
-        a, b = points[i], points[i + 1]
-        if thin or math.dist(a, b) <= 6 * radius:
-            kids.append(rod("%s%d" % (name, i + 1), a, b, radius, color, "capsule"))
-            continue
-        kids.append(rod("%s%d" % (name, i + 1), a, b, radius, color))
-        for k, p in ((i, a), (i + 1, b)):
-            if k not in balls:
-                balls.add(k)
-                kids.append(prop("%sJoint%d" % (name, k + 1), "sphere", p, (2 * radius,) * 3, color))
-    return group(name, (0, 0, 0), kids, active=active)
+    named `name`: one smooth mesh swept along the points (child `name` + "1"), round at each bend,
+    its ends closed. A `thin` line is swept with fewer sides."""
+    mesh = geometry.sweep(points, radius, sides=8 if thin else 16)
+    return group(name, (0, 0, 0), [prop(name + "1", M.asset(mesh, "tube"), (0, 0, 0), (1, 1, 1), color)],
+                 active=active)
 
 
 def place(o, pos, rot=(0, 0, 0)):
@@ -239,15 +253,27 @@ def dress(o, kind, liquid=WATER, liquid_level=0.5):
                 c.setdefault("material", {}).setdefault("colors", {})["_Color"] = list(color)
 
     kids = []
-    if kind in ("beaker", "measuring_cylinder", "test_tube"):
+    if kind in ("beaker", "measuring_cylinder"):
+        # The part's own cylinder becomes the glass itself, wall, rolled lip and spout, in the
+        # cylinder's frame (so its collider stays fitted).
+        paint(GLASS_WALL)
+        sz = o["transform"]["scale"][2]
+        r, h = sx / 2, 2 * sy
+        made = M.beaker(r, h) if kind == "beaker" else M.measuring_cylinder(r, h)
+        mesh = M.asset(made.moved((0, -sy, 0)).in_frame((0, 0, 0), (sx, sy, sz)), kind.replace("_", "-"), "cylinder")
+        for c in o["components"]:
+            if c["type"] == "MeshFilter":
+                c["sharedMesh"] = {"asset": mesh}
+    if kind == "test_tube":
         paint(GLASS)
-        kids.append(prop(n + "Lip", "cylinder", (0, 1, 0), (1.1, 0.03, 1.1), GLASS))
+    if kind in ("beaker", "measuring_cylinder", "test_tube"):
+        if kind == "test_tube":
+            kids.append(prop(n + "Lip", "cylinder", (0, 1, 0), (1.1, 0.03, 1.1), GLASS))
         if liquid:
             kids.append(prop(n + "Liquid", "cylinder", (0, liquid_level - 1, 0), (0.9, liquid_level, 0.9), liquid))
     if kind == "test_tube":
         kids.append(prop(n + "Bottom", "sphere", (0, -1, 0), (1, sx / sy, 1), GLASS))
     elif kind == "measuring_cylinder":
-        kids.append(prop(n + "Foot", "cylinder", (0, -1, 0), (1.9, 0.04, 1.9), GLASS))
         for i in range(4):
             kids.append(prop("%sMark%d" % (n, i + 1), "cube", (0, -0.6 + 0.4 * i, -0.5), (0.35, 0.01, 0.02), DARK))
     elif kind == "burner":

@@ -23,7 +23,7 @@ from scenes import layout  # noqa: E402
 def part_problems(objects):
     """Clickable parts (an InteractiveObjectTrigger with a collider) without a mesh of their own to
     fit the collider to, or whose capsule is not the one fitted round their mesh."""
-    from scenes.kit import FITTED
+    from scenes.kit import fitted
     out = []
 
     def go(o, path):
@@ -35,7 +35,7 @@ def part_problems(objects):
             mesh = types.get("MeshFilter", {}).get("sharedMesh", {}).get("asset")
             if not mesh:
                 out.append("%s: a clickable part without a mesh of its own to fit its collider to" % path)
-            elif capsule and (capsule.get("radius"), capsule.get("height")) != FITTED.get(mesh, (0.5, 1)):
+            elif capsule and (capsule.get("radius"), capsule.get("height")) != fitted(mesh):
                 out.append("%s: its capsule is not fitted round its %s" % (path, mesh))
         for k in o.get("children", []):
             go(k, path)

@@ -2,6 +2,7 @@
 where the class reads children by index). `ns` is the module's namespace with its dot
 ("ChangesAroundUs."), under which the module registers the kit's classes."""
 from .animators import state
+from . import meshes
 from .core import O, R, bind, call
 from . import ui
 
@@ -39,11 +40,17 @@ def anim(name, states, params=(), transitions=(), default=None, idle=True, layer
     return a
 
 
+def fitted(mesh):
+    """The capsule (radius, height) fitted round a primitive mesh, or round the primitive a made mesh
+    stands in for."""
+    return FITTED.get(mesh) or FITTED.get(meshes.like(mesh), (0.5, 1))
+
+
 def fit_collider(o, mesh):
-    """Fits a part's capsule round its primitive mesh."""
+    """Fits a part's capsule round its primitive mesh (or the primitive a made mesh stands in for)."""
     for c in o["components"]:
         if c["type"] == "CapsuleCollider":
-            c["radius"], c["height"] = FITTED.get(mesh, (0.5, 1))
+            c["radius"], c["height"] = fitted(mesh)
         elif c["type"] == "BoxCollider":
             c["size"] = [1, 1, 1]
     return o
