@@ -694,6 +694,9 @@ def TyrePanel():
     road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -380), (560, 430), active=False)
     popup = Popup("RidePopup", "A tyre is warmer on the road than the air around it.", (0, 320), (560, 44),
                   ["GaslawPopup"], seconds=4)
+    # A press on any control answers the popup with its second state, which takes it away at once.
+    popup["components"][0]["runtimeAnimatorController"]["layers"][0]["states"].append(
+        kit.state("GaslawPopup1", 0.1, curves=[{"path": "RidePopupBox", "property": "active", "keys": [[0, False]]}]))
     root = ui.fill(O("TyrePanel", [], [garage, road_panel, popup], active=False, ui=True))
     defaults = [set_temp, weathers[0], weathers[1], weathers[2], speed]
     root["components"].append({
