@@ -19,6 +19,9 @@ from scenes import apparatus, camera, guidance, kit, labframe, out_path, tour, u
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import quizzes  # noqa: E402  (the two quiz screens' data)
+
 
 NS = "ChemicalEqAndReac."
 GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
@@ -232,12 +235,23 @@ ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"BottomPanel": ui.FULL}, **{
 ui.legible_tints(canvas)
 
 
+# ---- the quizzes --------------------------------------------------------------------------------
+balancing_panel = quizzes.balancing_panel(NS)
+match_panel = quizzes.match_panel(NS)
+
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
 bubble = kit.instruction_bubble()
 observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True), ui.YELLOW)
 templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[
-    observe, combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench])
+    observe, combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench,
+    balancing_panel, match_panel])
 ui.lay(templates, {"ObserveCard": ((0, -180), (520, 70), ui.T, ui.T)})
+# The row of experiment buttons opens over a quiz screen: its buttons are fully opaque, so that the
+# quiz's texts do not show through them.
+for c in tab_prefab["components"]:
+    for colour_ in c.get("colors", {}).values():
+        if isinstance(colour_, list) and len(colour_) == 4:
+            colour_[3] = 1
 manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
                               views, BottomPanel=R(camera_panels), BurnerHeatControlSlider=R(burner_slider, "Slider"),
                               BurnerHeatController=R(burner_panel))
@@ -309,7 +323,9 @@ for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS:
                             InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
                             observeInstructionPrefab=R(observe))
     experiments.append(e)
-controller = labframe.controller(NS, manager, experiments)
+balancing = quizzes.balancing_activity(NS, balancing_panel, instructions, bubble)
+match = quizzes.match_activity(NS, match_panel, instructions, bubble)
+controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
 target = O("Target", pos=(0, 0.25, 0.5))
 poses = camera.poses({"Front": ((0, 0.75, -0.7), (22, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
