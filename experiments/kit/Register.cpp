@@ -161,7 +161,7 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<ShowLabelInstruction, Behaviour>("kit.ShowLabelInstruction")
         .Field("labelInstruction", &ShowLabelInstruction::labelInstruction)
         .Method("Showlabelclick", &ShowLabelInstruction::Showlabelclick);
-    Class<HandleLabel, Behaviour>("kit.HandleLabel");
+    Class<HandleLabel, Behaviour>("kit.HandleLabel").Method("UpdateLabel", &HandleLabel::UpdateLabel);
     Class<Label, Behaviour>("kit.Label");
     Class<InstructionObject, Behaviour>("kit.InstructionObject");
 
