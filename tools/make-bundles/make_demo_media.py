@@ -329,6 +329,20 @@ def splash(rng, seconds=1.2):
     return out
 
 
+def clink(rng, seconds=0.6):
+    # An ice cube dropped into a glass beaker: a few bright, quickly damped knocks of glass.
+    out = [0.0] * int(seconds * SOUND_RATE)
+    for hit, level in ((0.0, 1.0), (0.09, 0.45), (0.16, 0.2)):
+        start = int(hit * SOUND_RATE)
+        partials = [(rng.uniform(2900, 3300), 1.0), (rng.uniform(4700, 5200), 0.5), (rng.uniform(7100, 7600), 0.25)]
+        for i in range(int(0.25 * SOUND_RATE)):
+            t = i / SOUND_RATE
+            if start + i < len(out):
+                out[start + i] += 0.4 * level * math.exp(-t / 0.035) * sum(
+                    a * math.sin(2 * math.pi * f * t) for f, a in partials)
+    return out
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
     part = path + ".part"
@@ -343,7 +357,7 @@ def write_wav(path, samples):
 def sounds():
     rng = random.Random(7)  # the same sounds every run
     return {"click": click(rng), "bell": bell(), "bubbling": bubbling(rng), "train": train(rng),
-            "splash": splash(rng)}
+            "splash": splash(rng), "clink": clink(rng)}
 
 
 def build_media(content):

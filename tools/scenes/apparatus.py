@@ -214,6 +214,15 @@ def turned(p, rot):
     return (x, y, z)
 
 
+def arrow(name, length, color, rot=(0, 0, 0), pos=(0, 0, 0), active=True, thick=0.01, comps=()):
+    """A force arrow from its object's origin along its local x: a shaft (child 0) and a head, a square
+    turned to a point, at its end (child 1). kit::SetArrowLength draws it at another length, keeping
+    the head's shape."""
+    shaft = prop(name + "Shaft", "cylinder", (length / 2, 0, 0), (thick, length / 2, thick), color, (0, 0, 90))
+    head = prop(name + "Head", "cube", (length, 0, 0), (2.6 * thick, 2.6 * thick, thick), color, (0, 0, 45))
+    return group(name, pos, [shaft, head], rot=rot, active=active, comps=comps)
+
+
 def rod(name, a, b, radius, color, mesh="cylinder", active=True):
     """A cylinder (or capsule, whose round ends close a bend) of `radius` from point `a` to point `b`."""
     d = [b[i] - a[i] for i in range(3)]

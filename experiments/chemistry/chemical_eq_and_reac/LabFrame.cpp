@@ -4,6 +4,18 @@ namespace ChemicalEqAndReac {
 
 bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
+void UIManager::Start() {
+    kit::TabbedLabUI::Start();
+    // The camera lesson's last hint has done its work once the tour opens an experiment: it would
+    // otherwise stand over the quiz screens.
+    EventManager::StartListening(
+        "triggerExperiment",
+        [](const std::any&) {
+            if (kit::GuidedTour* tour = kit::GuidedTour::Of(kModule)) kit::Show(tour->cubeClickI.get(), false);
+        },
+        this);
+}
+
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
@@ -12,7 +24,8 @@ kit::LabFrameSettings Settings() {
     s.experimentsWithoutCameraPanels = {"Balancing Chemical Equations", "Concept"};
     s.tourMovesOnByItself = {"Balancing Chemical Equations", "Concept"};
     s.hintSuffix[0] = " experiments";
-    for (const std::string& e : kTourSequence) s.tourTabs[e] = {"Chemical Reactions"};
+    // Every experiment but the balancing quiz (a tab of its own) sits in the row of "Chemical Reactions".
+    for (std::size_t i = 1; i < kTourSequence.size(); ++i) s.tourTabs[kTourSequence[i]] = {"Chemical Reactions"};
     s.controlPanelName = kBurnerControl;
     s.hideBackButtonInBrowser = true;
     // The bench is not left under an open row of buttons.
@@ -23,7 +36,8 @@ kit::LabFrameSettings Settings() {
 
 const char* BuiltInTabTree() {
     return R"({"levels": 2, "mainTabs": [
-        {"name": "Chemical Reactions", "subTabs": [{"name": "Combination Reaction"},
+        {"name": "Balancing Chemical Equations", "subTabs": []},
+        {"name": "Chemical Reactions", "subTabs": [{"name": "Concept"}, {"name": "Combination Reaction"},
             {"name": "Decomposition Reaction"}, {"name": "Displacement Reaction"},
             {"name": "Double Displacement Reaction"}, {"name": "Oxidation and Reduction"}]}]})";
 }

@@ -22,9 +22,11 @@ inline constexpr char kModule[] = "ChemicalEqAndReac";
 
 // The experiments in the tour's order ("Congratulations", the tour's end, follows them); each is an
 // activity under the Controller and a button of the tab tree.
-inline const std::vector<std::string> kTourSequence = {"Combination Reaction", "Decomposition Reaction",
-                                                       "Displacement Reaction", "Double Displacement Reaction",
-                                                       "Oxidation and Reduction"};
+inline const std::vector<std::string> kTourSequence = {
+    "Balancing Chemical Equations", "Concept",
+    "Combination Reaction",         "Decomposition Reaction",
+    "Displacement Reaction",        "Double Displacement Reaction",
+    "Oxidation and Reduction"};
 // The burner's heat control, shown while a burner burns.
 inline constexpr char kBurnerControl[] = "BurnerHeatController";
 
@@ -45,6 +47,7 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
     engine::Ref<engine::Slider> BurnerHeatControlSlider;
     engine::Ref<engine::GameObject> BurnerHeatController;
     UIManager() { labConfigJson = BuiltInTabTree(); }
+    void Start() override;
     void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};

@@ -36,9 +36,11 @@ void HolderCamera::Update() {
         if (engine::EventSystem::IsPointerOverGameObject()) {
             engine::Log::Info(" hit");
             OrbittingToggle = false;
+            PressedOverScreen();
         } else {
             engine::Camera* cam = engine::Camera::main();
             Clickonobject = cam && engine::Physics::Raycast(cam->ScreenPointToRay(Input::mousePosition));
+            PressedOverBench();
             OrbittingToggle = !Clickonobject;
         }
     }

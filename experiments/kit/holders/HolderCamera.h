@@ -41,6 +41,10 @@ class HolderCamera : public HolderOrbit, public PerChannel<HolderCamera> {
     bool IsPointerOverUIObject();
 
   protected:
+    // A left press over a screen control, or over the bench (a part or empty space): what a lab's
+    // own screens answer to it.
+    virtual void PressedOverScreen() {}
+    virtual void PressedOverBench() {}
     engine::GameObject* ZoomCamera() const override;
     bool OrbitOpen() const override;
     void AfterOrbitStep() override;

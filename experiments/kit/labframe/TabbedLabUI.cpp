@@ -53,6 +53,8 @@ void TabbedLabUI::HideBackButtonInBrowser() {
     if (backButton) backButton->SetActive(false);
 }
 
+TabTreeResult TabbedLabUI::LoadConfigJson(const std::string& path) { return TabTree::Load(kConfigDirectory, path); }
+
 void TabbedLabUI::Start() {
     HideBackButtonInBrowser();
     experimentSequence = settings.tourSequence;

@@ -18,6 +18,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/LabFrameSettings.h"
+#include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/kit/tabtree/TabTreeRecords.h"
 #include "experiments/kit/tour/TourStage.h"
 
@@ -74,6 +75,11 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     void InstructionNext(const std::any& name);
     void InstructionEnd(const std::any& name);
     void ExitInstructionMode(const std::any& value);
+    // A tab tree kept as a built-in resource under "Configs/" ("labConfig" by custom), for a lab that
+    // keeps its tree there; the tabbed labs here take theirs from the scene's labConfigJson. A missing
+    // or malformed resource gives a diagnostic and no tree.
+    static constexpr char kConfigDirectory[] = "Configs/";
+    static TabTreeResult LoadConfigJson(const std::string& path);
     // A speed slider of the module's bench: the time scale follows its value (0 is normal speed).
     static void TimeScaleFrom(const engine::Slider* slider);
     engine::Routine InstructionEndTryAgain(std::string name);

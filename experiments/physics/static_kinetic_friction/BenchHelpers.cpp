@@ -28,15 +28,6 @@ std::string SliderReadout(float v) {
 
 std::string SliderReadoutOne(float v, bool degree) { return PlainNumber(v) + (degree ? " <sup>0</sup>" : " kg"); }
 
-void SetArrowLength(engine::GameObject* arrow, float length) {
-    if (!arrow || arrow->transform()->childCount() < 2) return;
-    engine::Transform* shaft = arrow->transform()->GetChild(0);
-    engine::Transform* head = arrow->transform()->GetChild(1);
-    shaft->localPosition.x = length / 2;
-    shaft->localScale.y = length / 2;
-    head->localPosition.x = length;
-}
-
 void Slidervaluestotext::Update() { Write(this, textMesh, SliderReadout); }
 void Slidervaluestotextone::Update() {
     auto* s = GetComponent<engine::Slider>();

@@ -20,9 +20,6 @@ namespace Static_Kinetic_Friction {
 // (`degree`) or " kg"; plain without a unit.
 std::string SliderReadout(float v);
 std::string SliderReadoutOne(float v, bool degree);
-// An arrow of the scenes (a shaft, child 0, along its local x, and a head, child 1) drawn `length`
-// long: the shaft stretched and the head moved to its end, so the head keeps its shape.
-void SetArrowLength(engine::GameObject* arrow, float length);
 
 class Slidervaluestotext : public Lab::Thin<Slidervaluestotext, engine::Behaviour, "Slidervaluestotext"> {
   public:

@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/Arrows.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
-#include "experiments/physics/static_kinetic_friction/BenchHelpers.h"
 #include "experiments/physics/static_kinetic_friction/Window_Graph.h"
 #include "experiments/physics/static_kinetic_friction/instructionControllerConcept.h"
 
@@ -333,7 +333,7 @@ void ConceptController::ApplyPictures() {
         if (WoodblockBig)
             Arrow->transform()->localPosition.x =
                 WoodblockBig->transform()->localPosition.x + WoodblockBig->transform()->localScale.x / 2;
-        SetArrowLength(Arrow.get(), arrowScale * arrowUnit);
+        kit::SetArrowLength(Arrow.get(), arrowScale * arrowUnit);
     }
 }
 

@@ -10,11 +10,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/Arrows.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
-#include "experiments/physics/static_kinetic_friction/BenchHelpers.h"
 
 namespace Static_Kinetic_Friction {
 
@@ -147,7 +147,7 @@ void PlaygroundController::Update() {
         TurnForce();
         if (Righyaroow) {
             Righyaroow->transform()->localRotation = engine::Quaternion::Euler(0, 0, angle);
-            SetArrowLength(kit::ChildIfAny(Righyaroow.get(), 0), arrowLength * ArrowStretch(v / arrowFull));
+            kit::SetArrowLength(kit::ChildIfAny(Righyaroow.get(), 0), arrowLength * ArrowStretch(v / arrowFull));
         }
     } else {
         kit::ShowAll(PullFreeBody, false);
@@ -155,7 +155,7 @@ void PlaygroundController::Update() {
         if (!PushFreebody.empty() && PushFreebody[0])
             PushFreebody[0]->transform()->localRotation = engine::Quaternion::Euler(0, 0, angle);
         if (!PushFreebody.empty() && PushFreebody[0])
-            SetArrowLength(kit::ChildIfAny(PushFreebody[0].get(), 0), arrowLength * ArrowStretch(v / -arrowFull));
+            kit::SetArrowLength(kit::ChildIfAny(PushFreebody[0].get(), 0), arrowLength * ArrowStretch(v / -arrowFull));
         TurnForce();
     }
     kit::Show(TwoDpanel, arrowOn);

@@ -50,7 +50,13 @@ kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
 
 // ---- the frame and its cameras ----
-class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {};
+class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {
+  protected:
+    // A press on any control answers the ride's popup: it goes at once.
+    void PressedOverScreen() override;
+    // A press on the bench closes Boyle's reading table.
+    void PressedOverBench() override;
+};
 // The tyre's own camera: its views glide over 1.5 s and it keeps orbiting in the tour.
 class OthercameraMovement : public Lab::Thin<OthercameraMovement, kit::SecondCamera, "OthercameraMovement"> {
   public:

@@ -55,15 +55,7 @@ inline const Lab::Step kPowerAnswer{"PowerAnswer"};
 inline const Lab::Step kParkGraph{"ParkGraph"};
 inline const Lab::Step kParkFreeBody{"ParkFreeBody"};
 
-class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
-  public:
-    static constexpr char kConfigDirectory[] = "Configs/";
-    // A tab tree kept as a built-in resource ("labConfig" by custom); this lab's own tree is the
-    // scene's labConfigJson. A missing or malformed resource gives a diagnostic and no tree.
-    static kit::TabTreeResult LoadConfigJson(const std::string& path) {
-        return kit::TabTree::Load(kConfigDirectory, path);
-    }
-};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
 
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {
   public:

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Log.h"
+#include "experiments/kit/labframe/TabbedLabUI.h"
 
 namespace {
 
@@ -92,3 +98,29 @@ TEST(TabTree, DuplicateNamesKeepBothNodesInOrder) {
 }
 
 }  // namespace
+
+// A tabbed lab that keeps its tree as a built-in resource reads it under "Configs/", logging the
+// name and the text; a missing or malformed resource is a diagnostic and no tree.
+TEST(TabTree, ATreeKeptAsABuiltInResourceLoadsFromConfigs) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "quillet-tabtree-resources";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Configs");
+    std::ofstream(folder / "Configs" / "labConfig.json") << R"({"levels": 1, "mainTabs": [{"name": "Quiz"}]})";
+    std::ofstream(folder / "Configs" / "broken.json") << R"({"levels": )";
+    engine::Resources::SetFolder(folder.string());
+    engine::Log::Capture log;
+
+    auto good = kit::TabbedLabUI::LoadConfigJson("labConfig");
+    ASSERT_TRUE(good) << good.error;
+    EXPECT_EQ(good.tree->mainTabs.at(0).name, "Quiz");
+    EXPECT_TRUE(log.Contains("Loading file labConfig"));
+    EXPECT_TRUE(log.Contains(R"("mainTabs": [{"name": "Quiz"}])"));
+    for (const char* bad : {"broken", "absent", "../labConfig"}) {
+        auto r = kit::TabbedLabUI::LoadConfigJson(bad);
+        EXPECT_FALSE(r) << bad;
+        EXPECT_NE(r.error.find(std::string("Configs/") + bad), std::string::npos) << r.error;
+    }
+    engine::Resources::SetFolder("");
+    fs::remove_all(folder);
+}

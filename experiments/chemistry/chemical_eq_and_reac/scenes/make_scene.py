@@ -19,6 +19,9 @@ from scenes import apparatus, camera, guidance, kit, labframe, out_path, tour, u
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import quizzes  # noqa: E402  (the two quiz screens' data)
+
 
 NS = "ChemicalEqAndReac."
 GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
@@ -46,14 +49,14 @@ def bubbles(name, at, size, color, every=(0.15, 0.35)):
 def burner(triggers=("onBunsen", "offBunsen")):
     """The burner: a click lights it (its flame grows, the heat slider appears), the next puts it out.
     The flame's size follows the bench's clock (FlameLevel)."""
-    flame = apparatus.prop("Flame", "capsule", (0, 1.55, 0), (0.9, 0.6, 0.9), apparatus.FLAME, active=False)
+    flame = apparatus.prop("Flame", "capsule", (0, 2.0, 0), (1.2, 1.0, 1.2), apparatus.FLAME, active=False)
     flame["components"][0]["material"]["floats"] = {"_Flame_Size": 0.5}
     flame["components"].append({"type": NS + "FlameLevel"})
     x, _, z = BURNER_AT
     b = kit.part(NS, "Burner", list(triggers), kids=[flame], toggle=len(triggers) if len(triggers) > 1 else None)
     apparatus.look(b, "cylinder", (x, BURNER_TOP / 2, z), (0.05, BURNER_TOP / 2, 0.05), apparatus.BRASS)
     apparatus.dress(b, "burner")
-    small, full = (0.3, 0.2, 0.3), (0.9, 0.6, 0.9)
+    small, full = (0.4, 0.3, 0.4), (1.2, 1.0, 1.2)
     curves = {"onBunsen": [show("Flame", (0, True)), scale("Flame", (0, small), (1, full))]}
     if "offBunsen" in triggers:
         curves["offBunsen"] = [scale("Flame", (0, full), (0.8, small)), show("Flame", (0, True), (1, False))]
@@ -75,8 +78,8 @@ def label(name, text, pos):
 
 
 def board():
-    return O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "fontSize": 28, "color": ui.WHITE}],
-             pos=(0, 1.15, 1.45), scale=(0.05, 0.05, 0.05))
+    return O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 5, "color": ui.WHITE}],
+             pos=(0, 0.95, 1.45), scale=(0.2, 0.2, 0.2))
 
 
 def stand(name):
@@ -174,21 +177,26 @@ double_bench = O("DoubleDisplacementBench", [], [
 # ---- Oxidation and reduction: copper heated in a dish turns black; hydrogen brings the brown back --
 BLACK = [0.08, 0.08, 0.08, 1]
 dish_rest, dish_on = (0.25, 0.02, 0.35), (-0.25, 0.32, 0.5)
-powder = apparatus.prop("CopperPowder", "sphere", (0, 0.6, 0), (0.7, 0.6, 0.7), COPPER)
+powder = apparatus.prop("CopperPowder", "sphere", (0, 1.4, 0), (0.75, 2.2, 0.75), COPPER)
 dish = part("ChinaDish", ["dishToTripod"], "cylinder", dish_rest, (0.1, 0.015, 0.1), [0.95, 0.95, 0.93, 1],
             kids=[powder], dishToTripod=[move("", (0, dish_rest), (0.5, (0, 0.45, 0.45)), (1, dish_on))])
 oxidising = burner()
 kit.clips(oxidising, onBunsen=[colour("../ChinaDish/CopperPowder", (0, tuple(COPPER)), (1, tuple(BLACK)))])
-hydrogen_rest, hydrogen_over = (0.3, 0.12, 0.6), (-0.15, 0.42, 0.5)
-stream = bubbles("HydrogenStream", (0, -1.1, 0), 0.012, [0.9, 0.95, 1, 0.6], every=(0.1, 0.2))
-hydrogen = part("HydrogenTube", ["passHydrogen"], "cylinder", hydrogen_rest, (0.015, 0.12, 0.015), GLASS,
-                (0, 0, 60), kids=[stream],
-                passHydrogen=[move("", (0, hydrogen_rest), (0.4, hydrogen_over)),
-                              show("HydrogenStream", (0, False), (0.4, True)),
-                              colour("../ChinaDish/CopperPowder", (0.4, tuple(BLACK)), (1, tuple(COPPER)))])
+FLASK_AT = (0.3, 0.0, 0.55)
+stream = bubbles("HydrogenStream", (-0.21, 0.37, 0.5), 0.01, [0.85, 0.92, 1, 0.7], every=(0.1, 0.2))
+tap_rest, tap_open = (0.3, 0.31, 0.55), (0.3, 0.31, 0.55)
+hydrogen = part("HydrogenTube", ["passHydrogen"], "cylinder", tap_rest, (0.03, 0.012, 0.03), [0.8, 0.2, 0.15, 1],
+                (0, 0, 90),
+                passHydrogen=[turn("", (0, (0, 0, 90)), (0.3, (0, 90, 90))),
+                              show("../HydrogenStream", (0, False), (0.3, True)),
+                              colour("../ChinaDish/CopperPowder", (0.3, tuple(BLACK)), (1, tuple(COPPER)))])
+hydrogen_flask = apparatus.flask("HydrogenFlask", FLASK_AT, radius=0.08, neck=0.1, liquid_color=[0.8, 0.85, 0.9, 0.6])
+delivery = apparatus.tube("DeliveryTube", [(0.3, 0.26, 0.55), (0.3, 0.4, 0.55), (-0.2, 0.4, 0.5), (-0.2, 0.36, 0.5)],
+                          0.01, GLASS)
 redox_bench = O("RedoxBench", [], [
-    dish, oxidising, hydrogen, apparatus.tripod("Tripod", BURNER_AT, height=0.3, radius=0.12),
-    label("DishLabel", "Copper powder", (0.25, 0.12, 0.35)), label("HydrogenLabel", "Hydrogen", (0.3, 0.32, 0.6)),
+    dish, oxidising, hydrogen, stream, hydrogen_flask, delivery,
+    apparatus.tripod("Tripod", BURNER_AT, height=0.3, radius=0.12),
+    label("DishLabel", "Copper powder", (0.25, 0.12, 0.35)), label("HydrogenLabel", "Hydrogen", (0.3, 0.05, 0.45)),
     board()], active=False)
 
 # ---- the screen -------------------------------------------------------------------------------
@@ -232,12 +240,23 @@ ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"BottomPanel": ui.FULL}, **{
 ui.legible_tints(canvas)
 
 
+# ---- the quizzes --------------------------------------------------------------------------------
+balancing_panel = quizzes.balancing_panel(NS)
+match_panel = quizzes.match_panel(NS)
+
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
 bubble = kit.instruction_bubble()
 observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True), ui.YELLOW)
 templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[
-    observe, combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench])
+    observe, combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench,
+    balancing_panel, match_panel])
 ui.lay(templates, {"ObserveCard": ((0, -180), (520, 70), ui.T, ui.T)})
+# The row of experiment buttons opens over a quiz screen: its buttons are fully opaque, so that the
+# quiz's texts do not show through them.
+for c in tab_prefab["components"]:
+    for colour_ in c.get("colors", {}).values():
+        if isinstance(colour_, list) and len(colour_) == 4:
+            colour_[3] = 1
 manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
                               views, BottomPanel=R(camera_panels), BurnerHeatControlSlider=R(burner_slider, "Slider"),
                               BurnerHeatController=R(burner_panel))
@@ -293,7 +312,7 @@ EXPERIMENTS = [
     ("Oxidation and Reduction", redox_bench, [0, 1, 2, 1], [
         ("Click the china dish to put it on the tripod.", "Put the dish on the tripod", "2Cu"),
         ("Click the burner to heat the copper.", "Heat the copper", "2Cu + O_{2} \\rightarrow 2CuO"),
-        ("Click the hydrogen tube to pass hydrogen over the hot oxide.", "Pass hydrogen over the oxide",
+        ("Click the hydrogen tap to pass hydrogen over the hot oxide.", "Pass hydrogen over the oxide",
          "CuO + H_{2} \\rightarrow Cu + H_{2}O"),
         ("Click the burner to turn it off.", "Turn the burner off", "Cu")],
      "Oxidation and reduction",
@@ -309,12 +328,14 @@ for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS:
                             InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
                             observeInstructionPrefab=R(observe))
     experiments.append(e)
-controller = labframe.controller(NS, manager, experiments)
+balancing = quizzes.balancing_activity(NS, balancing_panel, instructions, bubble)
+match = quizzes.match_activity(NS, match_panel, instructions, bubble)
+controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
 target = O("Target", pos=(0, 0.25, 0.5))
-poses = camera.poses({"Front": ((0, 0.75, -0.7), (22, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
+poses = camera.poses({"Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
                       "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))})
-main_cam = camera.main((0, 0.75, -0.7), (22, 0, 0), outline=True, comps=[
+main_cam = camera.main((0, 0.8, -1.0), (16, 0, 0), outline=True, comps=[
     {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
 switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
                              caption=find(views, "CameraViewCaption"))
@@ -325,7 +346,7 @@ help_canvas = guidance.windows(
     "each step asks for, read the equation on the board, and see the inference at the end.",
     # Below the tour's buttons and left of the view buttons, so that it covers neither.
     hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
-board_back = apparatus.prop("SoftBoard", "cube", (0, 1.15, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
+board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
                      camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
                      apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),

@@ -34,12 +34,7 @@ def text3d(name, caption, pos, active=False):
     return O(name, [{"type": "TextMesh", "text": caption, **TEXT3D}], active=active, pos=pos)
 
 
-def arrow(name, length, colour, rot=(0, 0, 0), pos=(0, 0, 0), active=False, thick=0.012):
-    """An arrow from its object's origin along its local x: a shaft and a head (a turned square)."""
-    shaft = apparatus.prop(name + "Shaft", "cylinder", (length / 2, 0, 0), (thick, length / 2, thick), colour,
-                           (0, 0, 90))
-    head = apparatus.prop(name + "Head", "cube", (length, 0, 0), (2.6 * thick, 2.6 * thick, thick), colour, (0, 0, 45))
-    return apparatus.group(name, pos, [shaft, head], rot=rot, active=active)
+arrow = apparatus.arrow
 
 
 def table_with_legs(name, size, top=0.0):

@@ -290,7 +290,21 @@ def IdealPanel():
     graph["components"].append(kind_c)
     nob_popup = Popup("KnobPopup", "Close the graph to let gas in.", (0, 260), (460, 44), ["nobpopup"])
     over = Popup("OverPressure", "Over 40 atm: the door opens!", (0, 200), (460, 44), ["PressureMax"])
-    root = ui.fill(O("IdealPanel", [], [panel, graph, nob_popup, over], active=False, ui=True))
+    vol_max = Popup("VolumeMax", "The plate is at the top: the chamber holds no more volume.", (0, 140), (560, 44),
+                    ["VolumereachMax"])
+    # The banner of the quantity held constant: its state shows it, "New State" takes it away.
+    banners = []
+    for k, (name, caption, shown) in enumerate((("PressureBanner", "Pressure held constant", "PressureConstant"),
+                                                ("VolumeBanner", "Volume held constant", "VolumeConstant"),
+                                                ("TemperatureBanner", "Temperature held constant", "TempConstant"),
+                                                ("NoneBanner", "Nothing held constant", "NonConstant"))):
+        box = ui.fill(O(name + "Box", [{"type": "Image", "color": [0.86, 0.91, 0.98, 1]}],
+                        [ui.fill(ui.text(name + "Text", caption, size=20), 4)], active=k == 3, ui=True))
+        states = [kit.state(shown, 0.5, curves=[{"path": name + "Box", "property": "active", "keys": [[0, True]]}]),
+                  kit.state("New State", 0.1, curves=[{"path": name + "Box", "property": "active", "keys": [[0, False]]}])]
+        banners.append(ui.at(O(name, [kit.anim(name, states, idle=False, default=shown if k == 3 else "New State")],
+                               [box], ui=True), (20, -60), (360, 36), ui.TL))
+    root = ui.fill(O("IdealPanel", [], [panel, graph, nob_popup, over, vol_max] + banners, active=False, ui=True))
     allow = [modes[0], modes[1], modes[2], graph_button] + drive + [plate_up, plate_down, modes[3]]
     comp = {"type": IG, "allDisableWhenInstructionOn": [R(o) for o in allow],
             "alltoggles": [R(m, "Image") for m in marks], "n_slider": R(n_slider, "Slider"),
@@ -298,7 +312,10 @@ def IdealPanel():
             "Volumesliderforcuboid": R(plate_slider, "Slider"), "Graph": R(graph), "window_graph": R(graph, NS + "Window_Graph"),
             "Downbutton": [R(b, "Button") for b in drive], "x": R(x_cap, "Text"), "y": R(y_cap, "Text"),
             "textMesh": [R(p_val, "Text"), R(v_val, "Text"), R(t_val, "Text")], "Down": R(arrows[0]), "UP": R(arrows[1]),
-            "PV": R(kinds[0], "Button"), "NobPopup": R(nob_popup, "Animator"), "PressureMax": R(over, "Animator")}
+            "PV": R(kinds[0], "Button"), "NobPopup": R(nob_popup, "Animator"), "PressureMax": R(over, "Animator"),
+            "Vol_Max": R(vol_max, "Animator"), "PressureCon_Anim": R(banners[0], "Animator"),
+            "VolumeCon_Anim": R(banners[1], "Animator"), "TempConc_Anim": R(banners[2], "Animator"),
+            "NonCon_Anim": R(banners[3], "Animator")}
     root["components"].append(comp)
     root["components"].append({"type": NS + "HoldConstantE_D", "Backaround": [R(hold_row, "Image")],
                                "color": [0.86, 0.91, 0.98, 1]})
@@ -694,6 +711,9 @@ def TyrePanel():
     road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -380), (560, 430), active=False)
     popup = Popup("RidePopup", "A tyre is warmer on the road than the air around it.", (0, 320), (560, 44),
                   ["GaslawPopup"], seconds=4)
+    # A press on any control answers the popup with its second state, which takes it away at once.
+    popup["components"][0]["runtimeAnimatorController"]["layers"][0]["states"].append(
+        kit.state("GaslawPopup1", 0.1, curves=[{"path": "RidePopupBox", "property": "active", "keys": [[0, False]]}]))
     root = ui.fill(O("TyrePanel", [], [garage, road_panel, popup], active=False, ui=True))
     defaults = [set_temp, weathers[0], weathers[1], weathers[2], speed]
     root["components"].append({

@@ -4,6 +4,9 @@
 // restless student or the scene's data could cause.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -269,6 +272,69 @@ TEST_F(FoodPreservation, TheTourUnlocksTheExamplesInOrder) {
     EXPECT_TRUE(Shown("Canvas/commonSaltClickI"));
     EXPECT_TRUE(Interactable("Canvas/CommonSaltButton"));
     EXPECT_FALSE(Interactable("Canvas/SugarButton"));
+}
+
+// The scene's variants: which categories the bridge offers, and where the browser opens.
+struct Variant {
+    const char* simulation;
+    bool preservation, storage, nitrogen;  // the category buttons shown
+    bool opensOnCycle;                     // the nitrogen cycle at once
+};
+
+TEST(FoodPreservationVariants, EachVariantOffersItsCategoriesAndOpensWhereItShould) {
+    std::ifstream in(kScene);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string original = text.str();
+    const Variant variants[] = {
+        {"Original", true, true, true, false},
+        {"Simulation1", true, true, false, false},
+        {"Simulation2", false, false, false, true},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.simulation);
+        std::string scene = original;
+        const std::string from = "\"Simulation\":\"Original\"";
+        auto at = scene.find(from);
+        ASSERT_NE(at, std::string::npos);
+        scene.replace(at, from.size(), std::string("\"Simulation\":\"") + v.simulation + "\"");
+        // Only the original scene shows the nitrogen button from the start; the others hide it.
+        if (!v.nitrogen) {
+            const std::string button = "\"name\":\"NitrogenCycleButton\",\"active\":true";
+            if (auto b = scene.find(button); b != std::string::npos)
+                scene.replace(b, button.size(), "\"name\":\"NitrogenCycleButton\",\"active\":false");
+        }
+        if (!v.preservation) {
+            for (const char* n : {"PreservationMethodButton", "StoragePackagingButton"}) {
+                const std::string button = std::string("\"name\":\"") + n + "\",\"active\":true";
+                if (auto b = scene.find(button); b != std::string::npos)
+                    scene.replace(b, button.size(), std::string("\"name\":\"") + n + "\",\"active\":false");
+            }
+        }
+        const auto path = std::filesystem::temp_directory_path() / (std::string("MO3-") + v.simulation + ".json");
+        std::ofstream(path) << scene;
+        engine::testkit::TestWorld world;
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(path.string());
+        std::filesystem::remove(path);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(1.5f);
+        auto shown = [](const char* path) {
+            GameObject* go = Obj(path);
+            return go && go->activeInHierarchy();
+        };
+        EXPECT_EQ(shown("Canvas/PreservationMethodButton"), v.preservation);
+        EXPECT_EQ(shown("Canvas/StoragePackagingButton"), v.storage);
+        EXPECT_EQ(shown("Canvas/NitrogenCycleButton"), v.nitrogen);
+        EXPECT_EQ(MO3::NCTopic::instance->isOnEnter, v.opensOnCycle);
+        EXPECT_EQ(shown("Canvas/NitrogenCycleButtons"), v.opensOnCycle);
+        if (!v.opensOnCycle) continue;
+        // Leaving the cycle in this variant keeps its model on screen and the camera still.
+        MO3::MO3UIStateBridge::instance->Reset();
+        world.RunFor(1.5f);
+        EXPECT_TRUE(shown("NitrogenCycleModel"));
+        EXPECT_FALSE(MO3::MouseMovement::instance->canCamMove);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,15 @@ TEST_F(Boyle, AReadingTwiceAtTheSameLevelIsStoredOnceAndTheTableShowsTheRows) {
     EXPECT_FALSE(panel->plotgraph_button->interactable) << "the graph waits for four readings";
 }
 
+// The table of readings is a panel over the bench: a press back on the bench puts it away.
+TEST_F(Boyle, APressOnTheBenchClosesTheTableOfReadings) {
+    Pour();
+    Click(kBoyleUI + "BoyleControls/TakeReading");  // shows the table with its new row
+    ASSERT_TRUE(panel->Table->activeSelf());
+    PressPart(kBoyleBench + "Scale");
+    EXPECT_FALSE(panel->Table->activeSelf());
+}
+
 TEST_F(Boyle, TheTourTableHoldsReadingsTheLawGivesNotFixedNumbers) {
     Pour();
     TK417::Enable_RunSomeMethodIn_Boyles gate;
@@ -247,6 +256,20 @@ TEST_F(Tyre, ASummerRideOfATyreFilledAtFourDegreesBlowsOut) {
     EXPECT_EQ(TK417::GasLawController::instance->CurentClip, "Bike_Cr");
     EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : -");
     EXPECT_FALSE(TK417::GasLawController::instance->Riding());
+}
+
+// The ride's popup goes at the student's next press on any control, not only when its time is up.
+TEST_F(Tyre, APressOnAnyControlAnswersTheRidesPopup) {
+    const std::string box = kTyreUI + "RidePopup/RidePopupBox";
+    tyre->Popup();
+    Run(0.5f);
+    ASSERT_TRUE(Obj(box)) << "the popup shows";
+    PressPart(kTyreBench + "Garage/AirPump");  // the bench: the popup stays
+    Run(0.2f);
+    EXPECT_TRUE(Obj(box));
+    Click(kTyreUI + "GaragePanel/SetTemperature");
+    Run(0.2f);
+    EXPECT_FALSE(Obj(box)) << "well before its four seconds are up";
 }
 
 TEST_F(Tyre, NoRideStartsBeforeTheTyreIsPumped) {

@@ -1,0 +1,156 @@
+#include "experiments/physics/inclined_plane/BenchHelpers.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Mesh.h"
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/media/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/inclined_plane/ConceptController.h"
+#include "experiments/physics/inclined_plane/PlayGroundController.h"
+
+namespace InclinedPlane {
+
+bool StepTowards(engine::Transform* t, engine::Vector3 to, float step) {
+    const engine::Vector3 d = to - t->localPosition;
+    if (d.magnitude() <= step) {
+        t->localPosition = to;
+        return false;
+    }
+    t->localPosition = t->localPosition + d.normalized() * step;
+    return true;
+}
+
+void ApplyColliderToMesh::Start() {
+    if (!collider) collider = GetComponent<engine::BoxCollider>();
+    UpdateCollider();
+}
+
+void ApplyColliderToMesh::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Space)) UpdateCollider();
+}
+
+void ApplyColliderToMesh::UpdateCollider() {
+    ++rebuilds;
+    if (!collider) return;
+    // The collider takes the mesh's own bounds; the stretch the bench gave the board's transform
+    // scales both alike, so they stay one shape.
+    if (auto* f = GetComponent<engine::MeshFilter>(); f && f->sharedMesh) {
+        collider->size = f->sharedMesh->bounds.size();
+        collider->center = f->sharedMesh->bounds.center;
+    }
+}
+
+void DetectEndForBox::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->gameObject()->GetComponent<StopBoxObjectScript>() || !Controller) return;
+    if (auto* c = Controller->GetComponent<ConceptController>()) {
+        c->Move = false;
+        kit::ShowAll(c->Components, false);
+        if (c->ComponentButton) {
+            kit::SetText(kit::FindTextComponent(c->ComponentButton->gameObject()), "Show Components");
+            c->ComponentButton->interactable = false;
+        }
+    } else if (auto* p = Controller->GetComponent<PlayGroundController>()) {
+        p->Move = false;
+    }
+}
+
+void SliderDragDetection::Update() {
+    if (auto* s = GetComponent<engine::Slider>(); s && Force) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", s->value());
+        kit::SetText(Force.get(), buf);
+    }
+}
+
+void SliderDragDetection::OnPointerDown(engine::PointerEventData&) {
+    auto* s = GetComponent<engine::Slider>();
+    if (s && s->interactable) {
+        kit::Show(ForceDisplayObj, true);
+        kit::Show(Arrow, true);
+    }
+    if (Controller && Controller->GetComponent<ConceptController>()) kit::ReportStep(kForcePressed);
+}
+
+void SliderDragDetection::OnPointerUp(engine::PointerEventData&) {
+    auto* s = GetComponent<engine::Slider>();
+    if (!s || !s->interactable) return;
+    if (Controller) {
+        if (auto* c = Controller->GetComponent<ConceptController>())
+            c->AddForce(s->value());
+        else if (auto* p = Controller->GetComponent<PlayGroundController>())
+            p->AddForce(s->value());
+    }
+    kit::Show(ForceDisplayObj, false);
+    kit::Show(Arrow, false);
+}
+
+void OnClickImageChange::ChangeImage() {
+    auto* img = GetComponent<engine::Image>();
+    if (img) img->sprite = toggle ? Image1 : Image2;
+    toggle = !toggle;
+}
+
+void PerpendicularArrow::Update() {
+    if (!TargetObj) return;
+    finalAngle = TotalRot - TargetObj->transform()->eulerAngles().x;
+    transform()->localRotation = engine::Quaternion::Euler(-finalAngle, 0, 0);
+}
+
+void MakeTransparent::Start() {
+    EventManager::StartListening("ChangeMaterial", [this](const std::any& a) { ChangeMaterial(kit::ArgText(a)); }, this);
+}
+
+void MakeTransparent::Update() {
+    if (auto* c = GetComponent<engine::BoxCollider>()) c->set_enabled(change);
+}
+
+void MakeTransparent::OnMouseDown() {
+    if (engine::EventSystem::IsPointerOverGameObject()) return;
+    EventManager::TriggerEvent("ChangeMaterial", gameObject()->name);
+}
+
+void MakeTransparent::ChangeMaterial(const std::string& name) {
+    if (name != gameObject()->name || !change || !Target) return;
+    auto mats = Target->sharedMaterials();
+    if (mats.size() < 2) return;
+    mats[1] = toggleState ? Normal : Transparent;
+    toggleState = !toggleState;
+    Target->set_sharedMaterials(mats);
+}
+
+void AudioMAnager::Start() {
+    sound = true;
+    if (AudioButton) {
+        if (auto* img = AudioButton->GetComponent<engine::Image>()) img->sprite = SoundOn;
+        AudioButton->onClick.AddListener([this] { Sound(); });
+    }
+}
+
+void AudioMAnager::Sound() {
+    const bool was = sound;
+    sound = !sound;
+    if (AudioButton)
+        if (auto* img = AudioButton->GetComponent<engine::Image>()) img->sprite = was ? SoundOff : SoundOn;
+}
+
+void AudioMAnager::Update() {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        for (engine::AudioSource* a : root->GetComponentsInChildren<engine::AudioSource>(true))
+            a->set_enabled(!sound || a->gameObject()->name == exemptSource);
+}
+
+}  // namespace InclinedPlane

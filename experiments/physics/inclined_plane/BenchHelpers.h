@@ -1,0 +1,104 @@
+#pragma once
+// The inclined plane benches' small scene components: a collider refitted to a stretched plank or
+// wedge, the end trigger that stops the moving box or wedge (and its marker), the force slider's
+// press and release, a two-picture image, an arrow kept square to a tilted object, a part a click
+// makes see-through, and the sound button.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+#include "experiments/physics/inclined_plane/LabFrame.h"
+
+namespace engine {
+class BoxCollider;
+class Button;
+class Material;
+class Renderer;
+class Sprite;
+}  // namespace engine
+
+namespace InclinedPlane {
+
+// Moves `t` towards `to` (local coordinates) by `step`; true while it still has a way to go, false
+// once it is there.
+bool StepTowards(engine::Transform* t, engine::Vector3 to, float step);
+
+// The plank's or the wedge's collider made again to the shape the bench stretched it to (the box
+// collider of the board, fitted to its mesh); also at a press of the space key.
+class ApplyColliderToMesh : public Lab::Thin<ApplyColliderToMesh, engine::Behaviour, "ApplyColliderToMesh"> {
+  public:
+    engine::Ref<engine::BoxCollider> collider;
+    int rebuilds = 0;
+    void Start() override;
+    void Update() override;
+    void UpdateCollider();
+};
+
+class StopBoxObjectScript : public Lab::Thin<StopBoxObjectScript, engine::Behaviour, "StopBoxObjectScript"> {};
+
+// At the end of the travel: a collider carrying the marker stops the concept bench's box (its
+// component pictures hidden) or the playground's wedge.
+class DetectEndForBox : public Lab::Thin<DetectEndForBox, engine::Behaviour, "DetectEndForBox"> {
+  public:
+    engine::Ref<engine::GameObject> Controller;
+    void OnTriggerEnter(engine::Collider* other) override;
+};
+
+// On the force slider: a press shows the force pop-up and the arrow; a release of an unlocked slider
+// hands its value to the bench's AddForce and hides them.
+class SliderDragDetection : public Lab::Thin<SliderDragDetection, engine::Behaviour, "SliderDragDetection">,
+                            public engine::IPointerDownHandler,
+                            public engine::IPointerUpHandler {
+  public:
+    engine::Ref<engine::GameObject> ForceDisplayObj, Arrow, Controller;
+    engine::Ref<engine::Component> Force;
+    void Update() override;
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+};
+
+class OnClickImageChange : public Lab::Thin<OnClickImageChange, engine::Behaviour, "OnClickImageChange"> {
+  public:
+    bool toggle = false;
+    std::shared_ptr<engine::Sprite> Image1, Image2;
+    void ChangeImage();
+};
+
+class PerpendicularArrow : public Lab::Thin<PerpendicularArrow, engine::Behaviour, "PerpendicularArrow"> {
+  public:
+    engine::Ref<engine::GameObject> TargetObj;
+    float TotalRot = 0, finalAngle = 0;
+    void Update() override;
+};
+
+// A click on the part (not through a screen control) swaps material slot 1 of `Target` between
+// `Normal` and `Transparent`, through the "ChangeMaterial" event with the part's name.
+class MakeTransparent : public Lab::Thin<MakeTransparent, engine::Behaviour, "MakeTransparent"> {
+  public:
+    std::shared_ptr<engine::Material> Normal, Transparent;
+    bool toggleState = false, change = false;
+    engine::Ref<engine::Renderer> Target;
+    void Start() override;
+    void Update() override;
+    void OnMouseDown() override;
+    void ChangeMaterial(const std::string& name);
+};
+
+// The sound button: while on, only the scene's exempt source plays; off, every source plays.
+class AudioMAnager : public Lab::Thin<AudioMAnager, engine::Behaviour, "AudioMAnager"> {
+  public:
+    engine::Ref<engine::Button> AudioButton;
+    std::shared_ptr<engine::Sprite> SoundOn, SoundOff;
+    std::string exemptSource = "BackgroundMusic";
+    bool sound = true;
+    void Start() override;
+    void Update() override;
+    void Sound();
+};
+
+}  // namespace InclinedPlane

@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""Writes InclinedPlane.json, the inclined plane lab: two experiments, each its own tab.
+
+"Concept": a box pushed up a plank onto a dock (load) or lowered down it (unload); the factor bar
+under the bench opens a slider for the plank's height and length, the box's mass and the two
+coefficients of friction, and the gravity chooser picks the Moon, Mars, the Earth or Jupiter; the
+student drags the force and lets go, and the box moves once the force is enough. "Playground": a
+wedge pushed under a heavy cabinet, with the cabinet's and the wedge's masses, the wedge's angle and
+two coefficients. Both show the force arrow (green once it is enough), the bar graph of the forces,
+the free-body view and the weight's components.
+
+Every builder is the scene library's; this file holds only the lab's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import colour  # noqa: E402
+
+NS = "InclinedPlane."
+WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
+RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
+BRICK = [0.7, 0.42, 0.32, 1]
+TEXT3D = dict(characterSize=0.02, fontSize=40, anchor="MiddleCenter", color=ui.INK)
+
+
+def text3d(name, caption, pos, active=True, size=None):
+    look = dict(TEXT3D, **({"characterSize": size} if size else {}))
+    return O(name, [{"type": "TextMesh", "text": caption, **look}], active=active, pos=pos)
+
+
+def arrow(name, length, tint, rot=(0, 0, 0), pos=(0, 0, 0), active=True, coloured=False):
+    """The scene library's arrow; a `coloured` one turns green or red by its animator's "Arrow_Green"
+    and "Arrow_Red"."""
+    comps = []
+    if coloured:
+        paint = lambda c: [colour(name + "Shaft", (0, c)), colour(name + "Head", (0, c))]  # noqa: E731
+        comps.append(kit.anim(name, [state("Arrow_Red", 0.2, curves=paint(tuple(RED))),
+                                     state("Arrow_Green", 0.2, curves=paint(tuple(GREEN)))], default="Arrow_Red"))
+    return apparatus.arrow(name, length, tint, rot, pos, active, comps=comps)
+
+
+def hint(name, caption, where):
+    """A yellow hint card the tour shows beside a control."""
+    pos, size, anchor = where
+    return ui.at(ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW), pos, size, anchor)
+
+
+def marker(name):
+    """The small marker at a panel button's child 1: the tour's pointer or the chosen state."""
+    return ui.at(ui.paint(ui.text(name, "\u25b6", size=24, color=ui.INK, active=False), ui.ORANGE), (-40, 0), (34, 34),
+                 ui.L, ui.RIGHT)
+
+
+def panel_button(name, caption, width=260):
+    b = ui.button(name, caption, size=22)
+    b["children"].append(marker(name + "Marker"))
+    return b, width
+
+
+def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
+    """A factor button: its caption (child 0), its pop-up slider with the value text (child 1) and,
+    when the tour points at it, its hint (child 2)."""
+    b = ui.button(name, caption, size=22)
+    s = ui.slider(name + "Slider", lo, hi, value, whole=whole)
+    val = ui.text(name + "Value", "", size=24)
+    pop = ui.paint(O(name + "PopUp", [], [ui.text(name + "PopCaption", caption, size=22), val, s], active=False,
+                     ui=True), ui.PANEL)
+    ui.lay(pop, {name + "PopCaption": ((10, -6), (-100, 34), ui.TL, ui.TL, (1, 1)),
+                 name + "Value": ((-10, -6), (90, 34), ui.TR, ui.TR),
+                 name + "Slider": ((0, 12), (-30, 26), ui.BL, ui.B, ui.BR)})
+    ui.at(pop, (0, 66), (300, 96), ui.T, ui.B)
+    b["children"].append(pop)
+    if tour_hint:
+        b["children"].append(ui.at(ui.paint(ui.text(name + "Hint", tour_hint, size=20, active=False), ui.YELLOW),
+                                   (0, 170), (300, 60), ui.T, ui.B))
+    return b, s, val
+
+
+def bars(names):
+    """The bar graph: one locked slider a force, its caption and its value."""
+    rows, sliders, values = [], [], []
+    for i, (n, cap, tint) in enumerate(names):
+        s = ui.slider(n, 0, 100, 0, handle=False, color=tint)
+        s["components"][0]["interactable"] = False
+        v = ui.text(n + "Value", "0.0", size=22, align="MiddleRight")
+        rows += [ui.at(ui.text(n + "Caption", cap, size=22, align="MiddleLeft"), (12, -46 - 70 * i), (220, 30), ui.TL),
+                 ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR), ui.at(s, (0, -80 - 70 * i), (-24, 20), ui.T)]
+        rows[-1]["rect"]["anchorMin"], rows[-1]["rect"]["anchorMax"] = [0, 1], [1, 1]
+        sliders.append(s)
+        values.append(v)
+    p = ui.paint(O("BarGraphPanel", [], [ui.at(ui.text("BarGraphTitle", "Forces (N)", size=24), (0, -8), (300, 30), ui.T)]
+                   + rows, active=False, ui=True), ui.PANEL)
+    return ui.at(p, (24, -250), (400, 60 + 70 * len(names)), ui.TL), sliders, values
+
+
+def force_row(name, caption):
+    """The force slider (whole newtons) under the bar graph, its readout beside it while pressed and
+    its tour hint below it."""
+    s = ui.slider(name, 0, 100, 0, whole=True)
+    readout = ui.text(name + "Readout", "0", size=24)
+    display = ui.at(ui.paint(O(name + "Display", [], [ui.fill(readout)], active=False, ui=True), ui.YELLOW), (10, 0),
+                    (110, 40), ui.RIGHT, ui.L)
+    row_hint = hint(name + "Hint", "Drag the force, then let go", ((0, -10), (380, 40), ui.B))
+    row_hint["rect"]["pivot"] = [0.5, 1]
+    row = ui.paint(O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T),
+                                        ui.at(s, (0, 10), (-30, 28), ui.B), display, row_hint], ui=True), ui.PANEL)
+    s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
+    return ui.at(row, (24, -620), (400, 80), ui.TL), s, readout, display, row_hint
+
+
+# ---- the concept bench ---------------------------------------------------------------------------
+METRE = 0.12
+DOCK_FRONT = 0.4
+planks = []
+for i in (1, 2, 3):
+    board = apparatus.prop("Plank%dBoard" % i, "cube", (0.3, 0.01, 0), (0.6, 0.02, 0.26), WOOD)
+    board["components"] += [{"type": "BoxCollider"}, {"type": NS + "ApplyColliderToMesh"}]
+    planks.append(apparatus.group("Plank%d" % i, (0, 0, 0), [board], active=i == 1))
+dock = apparatus.prop("Dock", "cube", (DOCK_FRONT + 0.3, METRE / 2, 0), (0.6, METRE, 0.5), BRICK)
+box_mesh = apparatus.prop("Box", "cube", (0, 0, 0), (0.1, 0.1, 0.1), [0.75, 0.55, 0.3, 1])
+hand = apparatus.group("PushHand", (-0.09, 0.01, 0), [
+    apparatus.prop("PushHandPalm", "sphere", (0, 0, 0), (0.05, 0.06, 0.06), [0.93, 0.75, 0.6, 1]),
+    apparatus.prop("PushHandArm", "cylinder", (-0.1, 0, 0), (0.04, 0.08, 0.04), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
+    active=False)
+force_arrow = arrow("ForceArrow", 0.3, RED, pos=(0.06, 0.0, 0), active=False, coloured=True)
+components = [apparatus.group("ComponentsLoad", (0, 0, 0), [
+                  arrow("LoadAlong", 0.2, BLUE, (0, 0, 180), (-0.06, 0, 0)),
+                  arrow("LoadInto", 0.2, BLUE, (0, 0, -90), (0, -0.06, 0)),
+                  text3d("LoadComponentsLabel", "mg sin\u03b8 and mg cos\u03b8", (0, 0.16, 0))], active=False),
+              apparatus.group("ComponentsUnload", (0, 0, 0), [
+                  arrow("UnloadAlong", 0.2, BLUE, (0, 0, 180), (-0.06, 0, 0)),
+                  arrow("UnloadInto", 0.2, BLUE, (0, 0, -90), (0, -0.06, 0)),
+                  text3d("UnloadComponentsLabel", "mg sin\u03b8 pulls it down", (0, 0.16, 0))], active=False)]
+fs_load = text3d("FrictionLabelLoad", "f<sub>s</sub>", (-0.1, 0.09, 0))
+fs_unload = text3d("FrictionLabelUnload", "f<sub>s</sub>", (0.1, 0.09, 0), active=False)
+component_load = apparatus.group("LoadPicture", (0, 0, 0), [fs_load], active=True)
+component_unload = apparatus.group("UnloadPicture", (0, 0, 0), [fs_unload], active=False)
+holder = O("BoxHolder", [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                         {"type": "BoxCollider", "size": [0.1, 0.1, 0.1]}, {"type": NS + "StopBoxObjectScript"}],
+           [box_mesh, hand, force_arrow, *components, component_load, component_unload], pos=(-0.1, 0.06, 0))
+angle_text = text3d("AngleLabel", "0\u00b0", (-0.25, 0.03, -0.3))
+ground = apparatus.prop("Ground", "cube", (0, -0.01, 0), (3.0, 0.02, 1.4), [0.84, 0.86, 0.78, 1])
+truck = [apparatus.prop("DockSteps", "cube", (DOCK_FRONT + 0.62, 0.02, 0), (0.08, 0.04, 0.5), BRICK),
+         apparatus.prop("DockPlaque", "cube", (DOCK_FRONT + 0.3, 0.05, -0.252), (0.4, 0.075, 0.002), [1, 1, 1, 1]),
+         text3d("DockLabel", "Loading dock", (DOCK_FRONT + 0.3, 0.05, -0.256), size=0.011)]
+
+
+def concept_screen():
+    fb = [factor_button("HeightButton", "Height (m)", 1, 3, 1, True, "Set the plank's height"),
+          factor_button("LengthButton", "Length (m)", 0, 15, 5, True, "Set the plank's length"),
+          factor_button("MassButton", "Mass (kg)", 1, 100, 10, True, "Set the box's mass"),
+          factor_button("MuStaticButton", "\u03bc<sub>s</sub>", 0, 1, 0.1, False, "Set the static friction"),
+          factor_button("MuKineticButton", "\u03bc<sub>k</sub>", 0, 1, 0.1, False)]
+    angle_value = ui.text("AngleValue", "0\u00b0", size=26)
+    gravity_btn = ui.button("GravityButton", "Gravity", size=22)
+    gravity_buttons = [ui.button("Gravity" + n, "%s %.1f" % (n, g), size=20) for n, g in
+                       (("Moon", 1.6), ("Mars", 3.7), ("Earth", 9.8), ("Jupiter", 24.8))]
+    for b in gravity_buttons:
+        b["children"].append(marker(b["name"] + "Marker"))
+    gravity_panel = ui.paint(O("GravityPanel", [], gravity_buttons, active=False, ui=True), ui.PANEL)
+    ui.lay(gravity_panel, {b["name"]: ((0, -8 - 56 * i), (200, 48), ui.T, ui.T) for i, b in enumerate(gravity_buttons)})
+    ui.at(gravity_panel, (0, 66), (220, 236), ui.T, ui.B)
+    gravity_btn["children"].append(gravity_panel)
+    row = O("FactorBar", [], [b for b, _, _ in fb] + [ui.at(angle_value, (0, 0), (100, 56), ui.L), gravity_btn],
+            ui=True)
+    rects = {b["name"]: ((170 * i + 10, 0), (160, 56), ui.L, ui.L) for i, (b, _, _) in enumerate(fb)}
+    rects.update({"AngleValue": ((860, 0), (100, 56), ui.L, ui.L), "GravityButton": ((970, 0), (170, 56), ui.L, ui.L)})
+    ui.lay(row, rects)
+    ui.at(row, (160, 30), (1150, 56), ui.B)
+    load_b, _ = panel_button("LoadButton", "Load")
+    unload_b, _ = panel_button("UnloadButton", "Unload")
+    for b, text in ((load_b, "Push the box up"), (unload_b, "Lower the box down")):
+        b["children"].append(ui.at(ui.paint(ui.text(b["name"] + "Hint", text, size=20, active=False), ui.YELLOW),
+                                   (-8, 0), (230, 44), ui.L, ui.RIGHT))
+    comp_b, _ = panel_button("ComponentsButton", "Show Components")
+    free_b, _ = panel_button("FreeBodyButton", "Free body diagram")
+    graph_b, _ = panel_button("GraphButton", "Bar graph")
+    reset_b, _ = panel_button("ResetBoxButton", "Reset box")
+    reset_b["children"].insert(0, reset_b["children"].pop())  # the tour's hint is its child 0
+    side = O("SidePanel", [], [load_b, unload_b, comp_b, free_b, graph_b, reset_b], ui=True)
+    ui.lay(side, {b["name"]: ((0, -10 - 62 * i), (260, 52), ui.T, ui.T) for i, b in
+                  enumerate([load_b, unload_b, comp_b, free_b, graph_b, reset_b])})
+    ui.at(ui.paint(side, [1, 1, 1, 0.6]), (-230, -150), (280, 390), ui.TR)
+    bar_panel, bar_sliders, bar_values = bars([("AppliedBar", "Applied force F", RED),
+                                               ("WeightBar", "mg sin\u03b8", BLUE),
+                                               ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
+                                               ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])])
+    force, force_slider, force_readout, force_display, force_hint = force_row("ForceSlider", "Applied force F (N)")
+    back = ui.button("BackButton", "Back", size=22)
+    back["children"].append(marker("BackMarker"))
+    fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f",
+                                                            size=24), (0, -20), (560, 40), ui.T),
+                                             ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70), ui.C),
+                                             ui.at(ui.paint(O("FreeBodyLoadF", ui=True), RED), (45, 0), (130, 10), ui.C,
+                                                   (0, 0.5)),
+                                             ui.at(ui.paint(O("FreeBodyLoadW", ui=True), BLUE), (0, -35), (10, 110), ui.C,
+                                                   (0.5, 1))], ui=True))
+    fb_unload = ui.fill(O("FreeBodyUnload", [], [ui.at(ui.text("FreeBodyUnloadText",
+                                                                "Lowering: f + F hold back mg sin\u03b8", size=24),
+                                                        (0, -20), (560, 40), ui.T),
+                                                 ui.at(ui.paint(O("FreeBodyUnloadBox", ui=True), WOOD), (0, 0), (90, 70),
+                                                       ui.C),
+                                                 ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
+                                                       ui.C, (0.5, 1))], active=False, ui=True))
+    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(back, (0, 16), (160, 52), ui.B)],
+                            active=False, ui=True), ui.PANEL)
+    ui.at(free_panel, (0, 40), (620, 360), ui.C)
+    return dict(fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
+                gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, comp=comp_b, free=free_b,
+                graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel, bar_sliders=bar_sliders,
+                bar_values=bar_values, force=force, force_slider=force_slider, force_readout=force_readout,
+                force_display=force_display, force_hint=force_hint, back=back, fb_load=fb_load, fb_unload=fb_unload,
+                free_panel=free_panel)
+
+
+cs = concept_screen()
+concept_canvas = ui.canvas("ConceptCanvas", [cs["bar_panel"], cs["force"], cs["side"], cs["row"], cs["free_panel"]],
+                           sorting=2)
+ui.legible_tints(concept_canvas)
+concept = O("ConceptBench", [], [ground, dock, *planks, holder, angle_text, *truck, concept_canvas], active=False)
+CB = NS + "ConceptController"
+sliders = [s for _, s, _ in cs["fb"]]
+values = [v for _, _, v in cs["fb"]] + [cs["angle_value"]]
+concept["components"].append({
+    "type": CB, "Planks": [R(p) for p in planks], "Dock": R(dock), "BoxHolder": R(holder), "Hand": R(hand),
+    "HeightSlider": R(sliders[0], "Slider"), "LengthSlider": R(sliders[1], "Slider"),
+    "MassSlider": R(sliders[2], "Slider"), "MsSlider": R(sliders[3], "Slider"), "MkSlider": R(sliders[4], "Slider"),
+    "ForceSlider": R(cs["force_slider"], "Slider"),
+    "F_Slider": R(cs["bar_sliders"][0], "Slider"), "mg_Slider": R(cs["bar_sliders"][1], "Slider"),
+    "fs_Slider": R(cs["bar_sliders"][2], "Slider"), "fk_Slider": R(cs["bar_sliders"][3], "Slider"),
+    "FvalText": R(cs["bar_values"][0], "Text"), "WvalText": R(cs["bar_values"][1], "Text"),
+    "fsvalText": R(cs["bar_values"][2], "Text"), "fkvalText": R(cs["bar_values"][3], "Text"),
+    "AngleText": R(angle_text, "TextMesh"), "FsTextLoad": R(fs_load, "TextMesh"),
+    "FsTextUnload": R(fs_unload, "TextMesh"), "HeightText": R(values[0], "Text"), "LengthText": R(values[1], "Text"),
+    "Components": [R(c) for c in components], "ComponentButton": R(cs["comp"], "Button"),
+    "ResetBtn": R(cs["reset"], "Button"), "ComponentLoad": R(component_load), "ComponentUnLoad": R(component_unload),
+    "FreeBodyLoadPanel": R(cs["fb_load"]), "FreeBodyUnloadPanel": R(cs["fb_unload"]), "Arrow": R(force_arrow),
+    "ForceHint": R(cs["force_hint"]),
+    "metre": METRE, "dockFront": DOCK_FRONT})
+FC = NS + "FactorController"
+concept["components"].append({
+    "type": FC, "Controller": R(concept), "FactorButtons": [R(b, "Button") for b, _, _ in cs["fb"]],
+    "FactorSliders": [R(s, "Slider") for s in sliders], "FactorValues": [R(v, "Text") for v in values],
+    "ForceSlider": R(cs["force_slider"], "Slider"), "ForceHint": R(cs["force_hint"]),
+    "ShowConponentsbtn": R(cs["comp"], "Button"), "FreeDiagramBtn": R(cs["free"], "Button"),
+    "GraphBtn": R(cs["graph"], "Button"), "BackBtn": R(cs["back"], "Button"), "ResetBtn": R(cs["reset"], "Button"),
+    "freebodyPanel": R(cs["free_panel"]), "ConceptPanel": R(cs["row"]), "BarGraphPanel": R(cs["bar_panel"]),
+    "LoadBtn": R(cs["load"], "Button"), "UnloadBtn": R(cs["unload"], "Button"), "GravityPanel": R(cs["gravity_panel"]),
+    "GravityButtons": [R(b, "Button") for b in cs["gravity_buttons"]]})
+cs["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(cs["force_display"]),
+                                         "Arrow": R(force_arrow), "Force": R(cs["force_readout"], "Text"),
+                                         "Controller": R(concept)})
+for i, (b, s, _) in enumerate(cs["fb"]):
+    bind(b, call(concept, FC, "ToggleSlider", i))
+    s["components"][0]["onValueChanged"] = [call(concept, FC, "SliderValueChange", i)]
+bind(cs["load"], call(concept, CB, "LoadToggle", 1), call(concept, FC, "LoadScene"))
+bind(cs["unload"], call(concept, CB, "LoadToggle", 0), call(concept, FC, "UnloadScene"))
+bind(cs["comp"], call(concept, CB, "ToggleComponents"), call(concept, FC, "ShowComponents"))
+bind(cs["free"], call(concept, FC, "EnableFreeBodyDiagram"))
+bind(cs["back"], call(concept, FC, "DisableFreebodyDiagram"))
+bind(cs["graph"], call(concept, FC, "ToggleGraphPanel"))
+bind(cs["reset"], call(concept, CB, "ResetBox"), call(concept, CB, "ResetBoxHighlight"))
+bind(cs["gravity_btn"], call(concept, FC, "EnableGravitypanel"))
+for i, (b, g) in enumerate(zip(cs["gravity_buttons"], (1.6, 3.7, 9.8, 24.8))):
+    bind(b, call(concept, CB, "SetGravity", g), call(concept, FC, "GravityClicked", i))
+
+# ---- the playground --------------------------------------------------------------------------------
+slope = apparatus.prop("WedgeSlope", "cube", (0.15, 0, 0), (0.3, 0.015, 0.2), [0.8, 0.62, 0.35, 1], (0, 0, 21))
+slope["components"] += [{"type": "BoxCollider"}, {"type": NS + "ApplyColliderToMesh"}]
+wedge_base = apparatus.prop("WedgeBase", "cube", (0.15, -0.05, 0), (0.3, 0.01, 0.2), [0.7, 0.52, 0.3, 1])
+wedge_hand = apparatus.group("WedgeHand", (-0.06, 0.0, 0), [
+    apparatus.prop("WedgeHandPalm", "sphere", (0, 0, 0), (0.05, 0.06, 0.06), [0.93, 0.75, 0.6, 1]),
+    apparatus.prop("WedgeHandArm", "cylinder", (-0.1, 0, 0), (0.04, 0.08, 0.04), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
+    active=False)
+wedge_arrow = arrow("WedgeForceArrow", 0.3, RED, pos=(-0.35, 0.02, -0.12), active=False, coloured=True)
+wedge = apparatus.group("Wedge", (-0.7, 0.06, 0), [slope, wedge_base, wedge_hand, wedge_arrow],
+                        comps=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                               {"type": "BoxCollider", "size": [0.3, 0.1, 0.2], "center": [0.15, 0, 0]},
+                               {"type": NS + "StopBoxObjectScript"}])
+cabinet = apparatus.group("Cabinet", (0.35, 0.45, 0), [
+    apparatus.prop("CabinetBody", "cube", (0, 0, 0), (0.5, 0.9, 0.4), [0.45, 0.3, 0.2, 1]),
+    apparatus.prop("CabinetDoorLine", "cube", (0, 0, -0.201), (0.008, 0.85, 0.002), DARK),
+    apparatus.prop("CabinetHandleL", "cube", (-0.04, 0.05, -0.205), (0.015, 0.08, 0.01), METAL),
+    apparatus.prop("CabinetHandleR", "cube", (0.04, 0.05, -0.205), (0.015, 0.08, 0.01), METAL)])
+cabinet_rest = O("CabinetRest", pos=(0.35, 0.45, 0))
+wedge_target = O("WedgeTarget", pos=(-0.15, 0.06, 0))  # its tip 5 cm under the cabinet
+wedge_components = [apparatus.group("WedgeComponents", (-0.55, 0.25, 0), [
+    arrow("WedgeFx", 0.2, BLUE, (0, 0, 0), (0, 0, 0)), arrow("WedgeFy", 0.2, BLUE, (0, 0, 90), (0, 0, 0))], active=False)]
+# The end of the wedge's travel: its front reaches this trigger as it comes to rest under the cabinet.
+wedge_end = O("WedgeEnd", [{"type": "BoxCollider", "isTrigger": True, "size": [0.05, 0.05, 0.05]}], pos=(0.175, 0.06, 0))
+play_ground = apparatus.prop("PlayGround", "cube", (0, -0.01, 0), (3.0, 0.02, 1.4), [0.7, 0.66, 0.6, 1])
+
+
+def playground_screen():
+    fb = [factor_button("CabinetMassButton", "Cabinet (kg)", 100, 1000, 500, True, "Set the cabinet's mass"),
+          factor_button("WedgeMassButton", "Wedge (kg)", 10, 200, 100, True, "Set the wedge's mass"),
+          factor_button("WedgeAngleButton", "Angle", 0, 100, 0, True, "Set the wedge's angle"),
+          factor_button("Mu1Button", "\u03bc<sub>1</sub>", 0, 1, 0.5, False, "Set the friction under the cabinet"),
+          factor_button("Mu2Button", "\u03bc<sub>2</sub>", 0, 1, 0.5, False, "Set the friction under the wedge")]
+    row = O("FactorBar", [], [b for b, _, _ in fb], ui=True)
+    ui.lay(row, {b["name"]: ((190 * i + 10, 0), (180, 56), ui.L, ui.L) for i, (b, _, _) in enumerate(fb)})
+    ui.at(row, (0, 30), (960, 56), ui.B)
+    comp_b, _ = panel_button("WedgeComponentsButton", "Show Components")
+    free_b, _ = panel_button("WedgeFreeBodyButton", "Free body diagram")
+    graph_b, _ = panel_button("WedgeGraphButton", "Bar graph")
+    reset_b, _ = panel_button("WedgeResetButton", "Reset wedge")
+    reset_b["children"].insert(0, reset_b["children"].pop())
+    side = O("SidePanel", [], [comp_b, free_b, graph_b, reset_b], ui=True)
+    ui.lay(side, {b["name"]: ((0, -10 - 62 * i), (260, 52), ui.T, ui.T) for i, b in
+                  enumerate([comp_b, free_b, graph_b, reset_b])})
+    ui.at(ui.paint(side, [1, 1, 1, 0.6]), (-230, -150), (280, 266), ui.TR)
+    bar_panel, bar_sliders, bar_values = bars([("WedgeAppliedBar", "Applied force F", RED),
+                                               ("WedgeWeightBar", "Total weight", BLUE),
+                                               ("WedgeNormalBar", "Total normal reaction", GREEN)])
+    force, force_slider, force_readout, force_display, force_hint = force_row("WedgeForceSlider", "Push on the wedge (N)")
+    back = ui.button("WedgeBackButton", "Back", size=22)
+    back["children"].append(marker("WedgeBackMarker"))
+    free_panel = ui.paint(O("WedgeFreeBodyView", [], [
+        ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope", size=24),
+              (0, -20), (580, 70), ui.T),
+        ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
+        ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
+        ui.at(back, (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
+    ui.at(free_panel, (0, 40), (620, 360), ui.C)
+    return dict(fb=fb, row=row, comp=comp_b, free=free_b, graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel,
+                bar_sliders=bar_sliders, bar_values=bar_values, force=force, force_slider=force_slider,
+                force_readout=force_readout, force_display=force_display, force_hint=force_hint, back=back,
+                free_panel=free_panel)
+
+
+ps = playground_screen()
+play_canvas = ui.canvas("PlaygroundCanvas", [ps["bar_panel"], ps["force"], ps["side"], ps["row"], ps["free_panel"]],
+                        sorting=2)
+ui.legible_tints(play_canvas)
+playground = O("PlaygroundBench", [], [play_ground, wedge, cabinet, cabinet_rest, wedge_target, *wedge_components,
+                                       wedge_end, play_canvas], active=False)
+PB, PF = NS + "PlayGroundController", NS + "PlaygroundFactorController"
+psl = [s for _, s, _ in ps["fb"]]
+playground["components"].append({
+    "type": PB, "MassSliderCabinet": R(psl[0], "Slider"), "MassSliderWedge": R(psl[1], "Slider"),
+    "AngleSlider": R(psl[2], "Slider"), "M1Slider": R(psl[3], "Slider"), "M2Slider": R(psl[4], "Slider"),
+    "ForceSlider": R(ps["force_slider"], "Slider"), "F_Slider": R(ps["bar_sliders"][0], "Slider"),
+    "mg_Slider": R(ps["bar_sliders"][1], "Slider"), "N_Slider": R(ps["bar_sliders"][2], "Slider"),
+    "FvalText": R(ps["bar_values"][0], "Text"), "WvalText": R(ps["bar_values"][1], "Text"),
+    "NvalText": R(ps["bar_values"][2], "Text"),
+    "Wedge": R(wedge), "WedgeSlope": R(slope), "Cabinet": R(cabinet), "CabinetTarget": R(cabinet_rest),
+    "Target": R(wedge_target), "Hand": R(wedge_hand), "Arrow": R(wedge_arrow), "ForceHint": R(ps["force_hint"]),
+    "Components": [R(c) for c in wedge_components], "ComponentButton": R(ps["comp"], "Button"),
+    "ResetBtn": R(ps["reset"], "Button")})
+playground["components"].append({
+    "type": PF, "Controller": R(playground), "FactorButtons": [R(b, "Button") for b, _, _ in ps["fb"]],
+    "FactorSliders": [R(s, "Slider") for s in psl], "FactorValues": [R(v, "Text") for _, _, v in ps["fb"]],
+    "ForceSlider": R(ps["force_slider"], "Slider"), "ForceHint": R(ps["force_hint"]),
+    "ShowConponentsbtn": R(ps["comp"], "Button"), "FreeDiagramBtn": R(ps["free"], "Button"),
+    "GraphBtn": R(ps["graph"], "Button"), "BackBtn": R(ps["back"], "Button"), "ResetBtn": R(ps["reset"], "Button"),
+    "freebodyPanel": R(ps["free_panel"]), "ConceptPanel": R(ps["row"]), "BarGraphPanel": R(ps["bar_panel"])})
+ps["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(ps["force_display"]),
+                                         "Arrow": R(wedge_arrow), "Force": R(ps["force_readout"], "Text"),
+                                         "Controller": R(playground)})
+wedge_end["components"].append({"type": NS + "DetectEndForBox", "Controller": R(playground)})
+for i, (b, s, _) in enumerate(ps["fb"]):
+    bind(b, call(playground, PF, "ToggleSlider", i))
+    s["components"][0]["onValueChanged"] = [call(playground, PF, "SliderValueChange", i)]
+bind(ps["comp"], call(playground, PB, "ToggleComponents"), call(playground, PF, "ShowComponents"))
+bind(ps["free"], call(playground, PF, "EnableFreeBodyDiagram"))
+bind(ps["back"], call(playground, PF, "DisableFreebodyDiagram"))
+bind(ps["graph"], call(playground, PF, "ToggleGraphPanel"))
+bind(ps["reset"], call(playground, PB, "ResetAll"))
+
+# ---- the frame: tabs, reset, tour, camera -----------------------------------------------------------
+tab_bar = ui.at(labframe.tab_bar(), (300, -20), (640, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+reset = labframe.reset()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "Push a box up a plank and lower it down, and push a wedge under a heavy "
+                                          "cabinet: find the force each needs.", size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
+                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
+                           ui.PANEL), (120, -110), (560, 180), ui.T)
+title = ui.at(ui.text("ScreenTitle", "Inclined Plane", size=30), (24, -20), (260, 56), ui.TL)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
+                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats], sorting=1)
+ui.lay(canvas, labframe.SHELL_RECTS)
+ui.legible_tints(canvas)
+
+bubble = kit.instruction_bubble()
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[concept, playground])
+manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views)
+experiments = [labframe.experiment(NS, name, bench, [], reset, bubble, instructions, [], holds=False)
+               for name, bench in (("Concept", concept), ("Playground", playground))]
+controller = labframe.controller(NS, manager, experiments, name="Main")
+for panel in (concept["components"][1], playground["components"][1]):
+    panel.update(CamViewButtons=R(views), CamSliderContainer=R(zoom_box))
+
+target = O("Target", pos=(0.1, 0.1, 0))
+poses = camera.poses({"Front": ((0.1, 0.75, -1.9), (18, 0, 0)), "Left": ((-1.8, 0.7, 0), (18, 90, 0)),
+                      "Right": ((2.0, 0.7, 0), (18, -90, 0)), "Top": ((0.1, 2.4, 0), (88, 0, 0))})
+main_cam = camera.main((0.1, 0.75, -1.9), (18, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+room = [apparatus.prop("Floor3D", "cube", (0, -0.05, 0), (8, 0.05, 6), [0.78, 0.74, 0.68, 1]),
+        apparatus.prop("BackWall", "cube", (0, 1.2, 1.4), (8, 2.6, 0.1), [0.86, 0.88, 0.84, 1])]
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
+                     camera.sun(), *room, manager, canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "InclinedPlane.json"), scene)

@@ -1,0 +1,184 @@
+// The inclined plane lab's own scene, headless at a fixed step: the fixed tab tree and the tour's
+// order, the concept bench's threshold, slider range and travel in both modes (with the mended
+// fault: a plank too steep for its friction still leaves the force slider a range), the factor
+// panel's pop-ups and its cap on mu_k, and the wedge pushed under the cabinet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/inclined_plane/BenchHelpers.h"
+#include "experiments/physics/inclined_plane/ConceptController.h"
+#include "experiments/physics/inclined_plane/FactorPanels.h"
+#include "experiments/physics/inclined_plane/PlayGroundController.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Press;
+using namespace InclinedPlane;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/inclined_plane/scenes/InclinedPlane.json";
+const std::string kBar = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/FactorBar/";
+const std::string kWedgeBar = "Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/FactorBar/";
+
+struct InclinedPlaneLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    ConceptController* OpenConcept() {
+        Press("Canvas/TabBar/Concept");
+        world.RunFor(0.5f);
+        return ConceptController::instance.get();
+    }
+    PlayGroundController* OpenPlayground() {
+        Press("Canvas/TabBar/Playground");
+        world.RunFor(0.5f);
+        return PlayGroundController::instance.get();
+    }
+    void Slide(const std::string& path, float v) {
+        engine::testkit::SetSlider(path, v);
+        world.RunFor(0.1f);
+    }
+};
+
+TEST_F(InclinedPlaneLab, TheTabsAreFixedAndTheTourWalksThemInOrder) {
+    EXPECT_NE(engine::testkit::Any("Canvas/TabBar/Concept"), nullptr);
+    EXPECT_NE(engine::testkit::Any("Canvas/TabBar/Playground"), nullptr);
+    EXPECT_EQ(UIManager::instance->experimentSequence, (std::vector<std::string>{"Concept", "Playground"}));
+}
+
+TEST_F(InclinedPlaneLab, TheBoxGoesUpOnlyOnceTheForceReachesTheThreshold) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c, nullptr);
+    Slide(kBar + "MassButton/MassButtonPopUp/MassButtonSlider", 10);
+    // Height 1 m and length 3.0 m: 18 degrees.
+    EXPECT_EQ(c->angle, 18);
+    const PlankForces p = PlankFor(10, 9.8f, 18, 0.1f, 0.1f, false);
+    EXPECT_NEAR(c->thresholdForce, p.force, 1e-3f);
+    EXPECT_FLOAT_EQ(c->ForceSlider->maxValue, p.sliderMax);
+    const engine::Vector3 start = c->BoxHolder->transform()->localPosition;
+    c->AddForce(p.force - 1);
+    world.RunFor(1);
+    EXPECT_FALSE(c->Move);
+    EXPECT_TRUE(c->ForceSlider->interactable);
+    EXPECT_EQ(c->BoxHolder->transform()->localPosition, start);
+    c->ForceSlider->SetValueWithoutNotify(p.force + 1);
+    c->AddForce(p.force + 1);
+    EXPECT_TRUE(c->Move);
+    EXPECT_FALSE(c->ForceSlider->interactable);
+    world.RunFor(5);
+    EXPECT_FALSE(c->Move);
+    EXPECT_LT((c->BoxHolder->transform()->localPosition - c->TargetPoint()).magnitude(), 1e-3f);
+    c->ResetBox();
+    EXPECT_LT((c->BoxHolder->transform()->localPosition - c->SourcePoint()).magnitude(), 1e-3f);
+}
+
+TEST_F(InclinedPlaneLab, ASteepPlankLetsTheBoxSlideDownByItselfAndKeepsTheSliderARange) {
+    ConceptController* c = OpenConcept();
+    Press("Main/Concept/ConceptBench(Clone)/ConceptCanvas/SidePanel/UnloadButton");
+    world.Step();
+    EXPECT_TRUE(c->Unload);
+    // Height 3 m on a 2 m plank (56 degrees) with mu_s 0.5: friction cannot hold the box.
+    Slide(kBar + "HeightButton/HeightButtonPopUp/HeightButtonSlider", 3);
+    Slide(kBar + "LengthButton/LengthButtonPopUp/LengthButtonSlider", 0);
+    Slide(kBar + "MuStaticButton/MuStaticButtonPopUp/MuStaticButtonSlider", 0.5f);
+    world.Step();
+    EXPECT_TRUE(c->SlidesByItself());
+    EXPECT_FALSE(c->ForceSlider->interactable);
+    EXPECT_GE(c->ForceSlider->maxValue, c->ForceSlider->minValue + 0.5f);
+    world.RunFor(6);
+    EXPECT_LT((c->BoxHolder->transform()->localPosition - c->TargetPoint()).magnitude(), 1e-3f);
+}
+
+TEST_F(InclinedPlaneLab, GravityButtonsSetTheSpeed) {
+    ConceptController* c = OpenConcept();
+    struct Case {
+        const char* button;
+        float g, speed;
+    } cases[] = {{"GravityMoon", 1.6f, 0.3f}, {"GravityMars", 3.7f, 0.4f}, {"GravityEarth", 9.8f, 0.5f},
+                 {"GravityJupiter", 24.8f, 0.6f}};
+    for (const Case& k : cases) {
+        Press(kBar + "GravityButton");
+        world.Step();
+        Press(kBar + "GravityButton/GravityPanel/" + k.button);
+        world.Step();
+        EXPECT_FLOAT_EQ(c->Gravity, k.g) << k.button;
+        EXPECT_FLOAT_EQ(c->speed, k.speed) << k.button;
+    }
+}
+
+TEST_F(InclinedPlaneLab, FactorPopUpsSwapAndTheKineticCoefficientStaysBelowTheStatic) {
+    OpenConcept();
+    FactorController* f = FactorController::instance.get();
+    ASSERT_NE(f, nullptr);
+    Press(kBar + "HeightButton");
+    world.Step();
+    EXPECT_TRUE(f->PopUpShown(0));
+    Press(kBar + "MassButton");
+    world.Step();
+    EXPECT_FALSE(f->PopUpShown(0));
+    EXPECT_TRUE(f->PopUpShown(2));
+    Press(kBar + "MassButton");
+    world.Step();
+    EXPECT_FALSE(f->PopUpShown(2));
+    Slide(kBar + "MuKineticButton/MuKineticButtonPopUp/MuKineticButtonSlider", 0.1f);
+    Slide(kBar + "MuStaticButton/MuStaticButtonPopUp/MuStaticButtonSlider", 0.05f);
+    EXPECT_FLOAT_EQ(f->FactorSliders[4]->maxValue, 0.05f);
+    EXPECT_LE(f->FactorSliders[4]->value(), 0.05f);
+    // The length slider's whole steps read as metres from 2 to 5.
+    Slide(kBar + "LengthButton/LengthButtonPopUp/LengthButtonSlider", 15);
+    EXPECT_EQ(engine::testkit::TextOf(kBar + "LengthButton/LengthButtonPopUp/LengthButtonValue"), "5.0");
+}
+
+TEST_F(InclinedPlaneLab, TheWedgeSlidesUnderTheCabinetOncePushedHardEnough) {
+    PlayGroundController* p = OpenPlayground();
+    ASSERT_NE(p, nullptr);
+    world.Step();
+    EXPECT_EQ(p->angle, 21);
+    EXPECT_NEAR(p->thresholdForce, 419.58f, 0.01f);
+    EXPECT_FLOAT_EQ(p->ForceSlider->maxValue, 629.5f);
+    const engine::Vector3 start = p->Wedge->transform()->localPosition;
+    p->AddForce(400);
+    world.RunFor(1);
+    EXPECT_FALSE(p->Move);
+    EXPECT_TRUE(p->ForceSlider->interactable);
+    EXPECT_EQ(p->Wedge->transform()->localPosition, start);
+    p->AddForce(420);
+    EXPECT_TRUE(p->Move);
+    world.RunFor(3);
+    EXPECT_FALSE(p->Move);
+    EXPECT_NEAR(p->Wedge->transform()->localPosition.x, p->Target->transform()->localPosition.x, 1e-3f);
+    // Any change of angle puts the wedge back and the slider open again.
+    Slide(kWedgeBar + "WedgeAngleButton/WedgeAngleButtonPopUp/WedgeAngleButtonSlider", 25);
+    EXPECT_EQ(p->Wedge->transform()->localPosition, start);
+    EXPECT_TRUE(p->ForceSlider->interactable);
+    EXPECT_EQ(p->angle, 31);
+}
+
+TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {
+    ConceptController* c = OpenConcept();
+    auto* drag = c->ForceSlider->GetComponent<SliderDragDetection>();
+    ASSERT_NE(drag, nullptr);
+    c->ForceSlider->interactable = false;
+    c->ForceSlider->SetValueWithoutNotify(c->ForceSlider->maxValue);
+    engine::PointerEventData e;
+    drag->OnPointerDown(e);
+    drag->OnPointerUp(e);
+    EXPECT_FALSE(c->Move);
+}
+
+}  // namespace
