@@ -63,10 +63,13 @@ def burner(triggers=("onBunsen", "offBunsen")):
     return kit.clips(b, **curves)
 
 
-def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=()):
+BIG_TUBE = (0.065, 0.13, 0.065)  # the tubes of the benches without a burner, standing on the bench
+
+
+def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.09, 0.045)):
     """A test tube drawn by its glass, with what it holds as its first child ("<name>Liquid")."""
     t = kit.part(NS, name, [], kids=list(kids), animator=False)
-    apparatus.look(t, "cylinder", pos, (0.045, 0.09, 0.045), GLASS, rot)
+    apparatus.look(t, "cylinder", pos, size, GLASS, rot)
     apparatus.dress(t, "test_tube", liquid=contents, liquid_level=level)
     return t
 
@@ -89,12 +92,14 @@ def stand(name):
 # ---- Combination: magnesium burns in air; its white oxide in water turns red litmus blue ----------
 GREY_RIBBON, WHITE_ASH = [0.7, 0.72, 0.75, 1], [0.97, 0.97, 0.95, 1]
 LITMUS_RED, LITMUS_BLUE = [0.85, 0.2, 0.25, 1], [0.2, 0.35, 0.85, 1]
-ribbon_rest, ribbon_in_flame = (0.15, 0.03, 0.3), (-0.25, 0.33, 0.5)
-glow = apparatus.prop("Glow", "sphere", (0, 0, 0), (1.6, 0.25, 3), [1, 1, 0.95, 1], active=False)
-ribbon = part("Magnesium", ["ribbonToFlame"], "cube", ribbon_rest, (0.012, 0.004, 0.16), GREY_RIBBON, kids=[glow],
+ribbon_rest, ribbon_in_flame = (0.15, 0.01, 0.3), (-0.11, 0.36, 0.5)
+strip = apparatus.prop("Ribbon", "cube", (0, 0, -0.62), (0.9, 0.6, 0.3), GREY_RIBBON)
+glow = apparatus.prop("Glow", "sphere", (0, 0, -0.62), (2.5, 3, 0.5), [1, 1, 0.95, 1], active=False)
+ribbon = part("Magnesium", ["ribbonToFlame"], "cube", ribbon_rest, (0.012, 0.008, 0.22), METAL, (0, 90, 0),
+              kids=[strip, glow],
               ribbonToFlame=[move("", (0, ribbon_rest), (0.4, ribbon_in_flame)),
                              show("Glow", (0, False), (0.45, True), (0.95, False)),
-                             colour("", (0, tuple(GREY_RIBBON)), (0.9, tuple(WHITE_ASH)))])
+                             colour("Ribbon", (0, tuple(GREY_RIBBON)), (0.9, tuple(WHITE_ASH)))])
 glass_rest, glass_over = (0.05, 0.01, 0.3), (0.3, 0.3, 0.5)
 watch_glass = part("WatchGlass", ["ashToTube"], "cylinder", glass_rest, (0.09, 0.006, 0.09), GLASS,
                    kids=[apparatus.prop("Ash", "sphere", (0, 1.5, 0), (0.5, 1.5, 0.5), WHITE_ASH)],
@@ -109,7 +114,6 @@ litmus = part("RedLitmus", ["litmus_to_tube_red"], "cube", strip_rest, (0.015, 0
                                   colour("", (0, tuple(LITMUS_RED)), (0.6, tuple(LITMUS_RED)), (1, tuple(LITMUS_BLUE)))])
 combination_bench = O("CombinationBench", [], [
     burner(["onBunsen"]), ribbon, watch_glass, litmus, tube("WaterTube", (0.35, 0.1, 0.5), WATER),
-    apparatus.prop("Tongs", "cube", (0.2, 0.01, 0.32), (0.01, 0.005, 0.2), METAL, (0, 20, 0)),
     label("MagnesiumLabel", "Magnesium ribbon", (0.15, 0.1, 0.25)), label("LitmusLabel", "Red litmus", (0.5, 0.1, 0.25)),
     board()], active=False)
 
@@ -134,35 +138,35 @@ decomposition_bench = O("DecompositionBench", [], [
 # ---- Displacement: an iron nail in blue copper sulphate turns brown; the solution turns green ------
 BLUE_SOLUTION, GREEN_SOLUTION = [0.25, 0.5, 0.95, 0.8], [0.6, 0.85, 0.55, 0.8]
 IRON, COPPER = [0.55, 0.56, 0.6, 1], [0.72, 0.38, 0.2, 1]
-nail_rest, nail_in, nail_out = (-0.15, 0.01, 0.35), (0.1, 0.16, 0.5), (-0.1, 0.02, 0.35)
-nail = part("IronNail", ["nailIntoSolution", "nailOut"], "cylinder", nail_rest, (0.008, 0.06, 0.008), IRON,
+nail_rest, nail_in, nail_out = (-0.2, 0.01, 0.3), (-0.05, 0.16, 0.4), (-0.2, 0.01, 0.25)
+nail = part("IronNail", ["nailIntoSolution", "nailOut"], "cylinder", nail_rest, (0.01, 0.08, 0.01), IRON,
             (0, 0, 90),
-            nailIntoSolution=[move("", (0, nail_rest), (0.4, (0.1, 0.35, 0.5)), (0.7, nail_in)),
+            nailIntoSolution=[move("", (0, nail_rest), (0.4, (-0.05, 0.4, 0.4)), (0.7, nail_in)),
                               turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0))),
                               colour("", (0.7, tuple(IRON)), (1, tuple(COPPER))),
                               colour("../CopperSulphate/CopperSulphateLiquid", (0.7, tuple(BLUE_SOLUTION)),
                                      (1, tuple(GREEN_SOLUTION)))],
-            nailOut=[move("", (0, nail_in), (0.5, (0.1, 0.35, 0.5)), (1, nail_out)),
+            nailOut=[move("", (0, nail_in), (0.5, (-0.05, 0.4, 0.4)), (1, nail_out)),
                      turn("", (0, (0, 0, 0)), (0.6, (0, 0, 0)), (1, (0, 0, 90)))])
 displacement_bench = O("DisplacementBench", [], [
-    nail, tube("CopperSulphate", (0.1, 0.1, 0.5), BLUE_SOLUTION), tube("Reference", (0.3, 0.1, 0.5), BLUE_SOLUTION),
-    apparatus.prop("Rack", "cube", (0.2, 0.06, 0.5), (0.35, 0.02, 0.08), [0.6, 0.45, 0.3, 1]),
-    label("NailLabel", "Iron nail", (-0.15, 0.08, 0.35)), label("ReferenceLabel", "Copper sulphate", (0.3, 0.3, 0.5)),
+    nail, tube("CopperSulphate", (-0.05, 0.14, 0.4), BLUE_SOLUTION, size=BIG_TUBE),
+    tube("Reference", (0.15, 0.14, 0.4), BLUE_SOLUTION, size=BIG_TUBE),
+    label("NailLabel", "Iron nail", (-0.2, 0.08, 0.3)), label("ReferenceLabel", "Copper sulphate", (0.15, 0.33, 0.4)),
     board()], active=False)
 
 # ---- Double displacement: barium chloride into sodium sulphate gives a white precipitate -----------
 CLEAR = [0.85, 0.92, 1, 0.45]
 CLOUDY = [0.96, 0.96, 0.96, 0.95]
-bac_rest, bac_over = (0.3, 0.1, 0.5), (0.07, 0.32, 0.5)
+bac_rest, bac_over = (0.15, 0.14, 0.4), (-0.09, 0.38, 0.4)
 precipitate = apparatus.prop("Precipitate", "sphere", (0, -0.85, 0), (0.8, 0.2, 0.8), CLOUDY, active=False)
 sodium = kit.part(NS, "SodiumSulphate", ["shakeTube"], kids=[precipitate])
-apparatus.look(sodium, "cylinder", (-0.05, 0.1, 0.5), (0.045, 0.09, 0.045), GLASS)
+apparatus.look(sodium, "cylinder", (-0.1, 0.14, 0.4), BIG_TUBE, GLASS)
 apparatus.dress(sodium, "test_tube", liquid=CLEAR, liquid_level=0.45)
 kit.clips(sodium, shakeTube=[turn("", (0, (0, 0, 0)), (0.25, (0, 0, 12)), (0.5, (0, 0, -12)), (0.75, (0, 0, 8)),
                                   (1, (0, 0, 0))),
                              colour("SodiumSulphateLiquid", (0, tuple(CLOUDY)), (1, (0.92, 0.94, 0.98, 0.6))),
                              scale("Precipitate", (0, (0.8, 0.2, 0.8)), (1, (0.85, 0.4, 0.85)))])
-barium = part("BariumChloride", ["pourBariumChloride"], "cylinder", bac_rest, (0.045, 0.09, 0.045), GLASS,
+barium = part("BariumChloride", ["pourBariumChloride"], "cylinder", bac_rest, BIG_TUBE, GLASS,
               pourBariumChloride=[move("", (0, bac_rest), (0.4, bac_over), (1, bac_rest)),
                                   turn("", (0, (0, 0, 0)), (0.4, (0, 0, 110)), (0.7, (0, 0, 110)), (1, (0, 0, 0))),
                                   colour("../SodiumSulphate/SodiumSulphateLiquid", (0.4, tuple(CLEAR)),
@@ -170,8 +174,8 @@ barium = part("BariumChloride", ["pourBariumChloride"], "cylinder", bac_rest, (0
                                   show("../SodiumSulphate/Precipitate", (0, False), (0.7, True))])
 apparatus.dress(barium, "test_tube", liquid=CLEAR, liquid_level=0.45)
 double_bench = O("DoubleDisplacementBench", [], [
-    barium, sodium, apparatus.prop("Rack", "cube", (0.12, 0.06, 0.5), (0.5, 0.02, 0.08), [0.6, 0.45, 0.3, 1]),
-    label("BariumLabel", "Barium chloride", (0.3, 0.3, 0.5)), label("SodiumLabel", "Sodium sulphate", (-0.05, 0.3, 0.5)),
+    barium, sodium,
+    label("BariumLabel", "Barium chloride", (0.15, 0.33, 0.4)), label("SodiumLabel", "Sodium sulphate", (-0.1, 0.33, 0.4)),
     board()], active=False)
 
 # ---- Oxidation and reduction: copper heated in a dish turns black; hydrogen brings the brown back --

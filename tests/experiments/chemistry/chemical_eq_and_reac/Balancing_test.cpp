@@ -74,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Ethanol + Oxygen -> Carbon dioxide + Water", {"C2H5OH", "O2", "CO2", "H2O"}, {1, 3, 2, 3}},
                       Case{"Ammonia + Oxygen -> Nitrogen dioxide + Water", {"NH3", "O2", "NO2", "H2O"}, {4, 7, 4, 6}},
                       Case{"Nitrogen + Water -> Ammonia + Nitrogen monoxide", {"N2", "H2O", "NH3", "NO"}, {5, 6, 4, 6}},
-                      Case{"Carbon dioxide + Water -> Ethyne + Oxygen", {"CO2", "H2O", "C2H2", "O2"}, {4, 2, 2, 5}}));
+                      Case{"Carbon dioxide + Water -> Ethyne + Oxygen", {"CO2", "H2O", "C2H2", "O2"}, {4, 2, 2, 5}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (char ch : std::string(info.param.words))
+            if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+        return name;
+    });
 
 TEST(BalancingRules, TheTableCountsAtomsTimesCoefficients) {
     Slots s;
