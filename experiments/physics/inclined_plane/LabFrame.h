@@ -4,6 +4,7 @@
 // their own controllers, and at the end of a bench in the tour its sequencer hands the tour back to
 // the frame ("instructionEnd") a second later.
 #include "experiments/kit/frame/LabKit.h"
+#include "experiments/kit/zoom/InstructionZoom.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 
 namespace InclinedPlane {
@@ -58,5 +59,8 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+// A held instruction text shown enlarged on a phone.
+class ZoomManager : public Lab::Thin<ZoomManager, kit::ZoomManager, "ZoomManager"> {};
+class InstructionZoom : public Lab::Thin<InstructionZoom, kit::InstructionZoom, "InstructionZoom"> {};
 
 }  // namespace InclinedPlane

@@ -17,7 +17,7 @@ using namespace InclinedPlane;
 QUILLET_REGISTER(InclinedPlaneModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject,
                       InclinedPlane::InteractiveObjectTrigger, InstructionDataScript, InferencePanelSetText,
-                      MouseMovement, CameraSwitch, MouseCursor, StopBoxObjectScript>();
+                      MouseMovement, CameraSwitch, MouseCursor, InclinedPlane::ZoomManager, InclinedPlane::InstructionZoom, StopBoxObjectScript>();
 
     using C = ConceptController;
     kit::ClassOf<Lab, C>()

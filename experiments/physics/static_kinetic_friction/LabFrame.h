@@ -5,6 +5,7 @@
 // chemistry extras this module's experiment object keeps; the friction benches run by their own
 // controllers.
 #include "experiments/kit/frame/LabKit.h"
+#include "experiments/kit/zoom/InstructionZoom.h"
 #include "experiments/kit/panels/GraphViewer.h"
 #include "experiments/kit/panels/PHMeter.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
@@ -42,7 +43,15 @@ inline const Lab::Step kAngleSet{"AngleSet"};
 inline const Lab::Step kForceSet{"ForceSet"};
 
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
-class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
+  public:
+    // The burner's and the titration's speed sliders of the heating benches: each sets the game
+    // clock to its value + 1 (a scene without them leaves the clock alone).
+    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+    engine::Ref<engine::GameObject> BurnerHeatController, TitrationSpeedController;
+    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
+    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
+};
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer, "ExperimentObject"> {
   public:
@@ -84,6 +93,9 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+// A held instruction text shown enlarged on a phone.
+class ZoomManager : public Lab::Thin<ZoomManager, kit::ZoomManager, "ZoomManager"> {};
+class InstructionZoom : public Lab::Thin<InstructionZoom, kit::InstructionZoom, "InstructionZoom"> {};
 class CameraLookAt : public Lab::Thin<CameraLookAt, kit::FaceCamera, "CameraLookAt"> {};
 
 }  // namespace Static_Kinetic_Friction

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/static_kinetic_friction/BenchHelpers.h"
 #include "experiments/physics/static_kinetic_friction/ConceptController.h"
+#include "experiments/physics/static_kinetic_friction/ExperimentObjectS_KController.h"
 #include "experiments/physics/static_kinetic_friction/LabFrame.h"
 #include "experiments/physics/static_kinetic_friction/PlaygroundController.h"
 #include "experiments/physics/static_kinetic_friction/Window_Graph.h"
@@ -17,11 +18,18 @@
 using namespace Static_Kinetic_Friction;
 
 QUILLET_REGISTER(Static_Kinetic_FrictionModule) {
-    kit::RegisterThin<Lab, EventManager, UIManager, Controller, Static_Kinetic_Friction::InteractiveObjectTrigger,
+    kit::RegisterThin<Lab, EventManager, Controller, Static_Kinetic_Friction::InteractiveObjectTrigger,
                       Static_Kinetic_Friction::ObserveTrigger, InstructionDataScript, InferencePanelSetText, Label,
                       HandleLabel, ClockController, PHMeter, GraphViewer, QuizController, ThermometerUtils,
-                      WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt, Wooden_Box3Controller,
+                      WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor, Static_Kinetic_Friction::ZoomManager, Static_Kinetic_Friction::InstructionZoom, CameraLookAt, Wooden_Box3Controller,
                       getbound, InstructionObject, RemoveresrtIstruction>();
+    kit::ClassOf<Lab, UIManager>()
+        .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
+        .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
+        .Field("BurnerHeatController", &UIManager::BurnerHeatController)
+        .Field("TitrationSpeedController", &UIManager::TitrationSpeedController)
+        .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
+        .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
     kit::ClassOf<Lab, ExperimentObject>().Method("showresetimages", &ExperimentObject::showresetimages);
 
     using C = ConceptController;
@@ -148,4 +156,14 @@ QUILLET_REGISTER(Static_Kinetic_FrictionModule) {
         .Field("transform1", &Movetotransform::transform1)
         .Field("ff", &Movetotransform::ff);
     kit::ClassOf<Lab, quizecontroller>().Field("inputFields", &quizecontroller::inputFields);
+    using H = ExperimentObjectS_KController;
+    kit::ClassOf<Lab, H>()
+        .Field("ResetButton", &H::ResetButton)
+        .Field("target", &H::target)
+        .Field("front", &H::front)
+        .Field("top", &H::top)
+        .Field("left", &H::left)
+        .Field("right", &H::right)
+        .Field("ExperimentPrefab", &H::ExperimentPrefab)
+        .Method("Reset", &H::Reset);
 }

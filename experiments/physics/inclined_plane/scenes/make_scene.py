@@ -46,7 +46,9 @@ def arrow(name, length, tint, rot=(0, 0, 0), pos=(0, 0, 0), active=True, coloure
 def hint(name, caption, where):
     """A yellow hint card the tour shows beside a control."""
     pos, size, anchor = where
-    return ui.at(ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW), pos, size, anchor)
+    card = ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW)
+    card["components"].append({"type": NS + "InstructionZoom"})
+    return ui.at(card, pos, size, anchor)
 
 
 def marker(name):
@@ -389,7 +391,8 @@ title = ui.at(ui.text("ScreenTitle", "Inclined Plane", size=30), (24, -20), (260
 lesson = tour.lesson(color=ui.YELLOW)
 tour_btn, exit_tour, banner = tour.buttons()
 canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
-                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats], sorting=1)
+                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats,
+                              labframe.zoom_manager(NS)], sorting=1)
 ui.lay(canvas, labframe.SHELL_RECTS)
 ui.legible_tints(canvas)
 

@@ -48,7 +48,9 @@ def table_with_legs(name, size, top=0.0):
 def screen_card(name, caption, button="OK", size=24):
     """A tour card: its text (child 0), an arrow (child 1) and its actions (child 2) whose child 0
     is the button that does the step for the student."""
-    return O(name, [], [ui.text(name + "Text", caption, size=size), ui.paint(O(name + "Arrow", ui=True), ui.ORANGE),
+    words = ui.text(name + "Text", caption, size=size)
+    words["components"].append({"type": NS + "InstructionZoom"})
+    return O(name, [], [words, ui.paint(O(name + "Arrow", ui=True), ui.ORANGE),
                         O(name + "Actions", [], [ui.button(name + "Do", button, size=22)], ui=True)],
              active=False, ui=True)
 
@@ -402,7 +404,8 @@ lesson = tour.lesson(color=ui.YELLOW)
 tour_btn, exit_tour, banner = tour.buttons()
 inference = inference_tray(NS)
 canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
-                              inference, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats],
+                              inference, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats,
+                              labframe.zoom_manager(NS)],
                    sorting=1)
 ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"InferencePanel/" + k.split("/", 1)[1]: v
                                               for k, v in kit.INFERENCE_RECTS.items() if "Message" not in k}))
