@@ -7,6 +7,7 @@ bin="$1"; suffix="$2"
 here="$(cd "$(dirname "$0")" && pwd)"; root="$(cd "$here/../.." && pwd)"
 content="${QUILLET_CONTENT:-$root/build/content}/experiments"  # the scenes the binary was built with
 export QUILLET_AUDIO_OUTPUT=null
+export QUILLET_WINDOW_QUALITY="${QUILLET_WINDOW_QUALITY:-software}"  # the look, also on a software renderer
 shoot() {  # lab scene seconds
   local data; data="$(mktemp -d)"  # a first visit: the lab's own first-run panels show, as in its walk
   xvfb-run -a -s "-screen 0 1366x768x24" "$bin" "$content/$2" --scenario "$here/$1.scenario" --fast --data-dir "$data" \

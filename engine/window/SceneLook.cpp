@@ -188,6 +188,9 @@ QualitySettings QualityFor(const std::string& renderer, const std::string& setti
                             Contains(r, "swiftshader") || Contains(r, "software")
                         ? Quality::Software
                         : Quality::Full;
+    // On a software renderer the look costs about three times the frame (the chemical-kinetics
+    // lab at 43 ms against 15 ms on a loaded machine): it keeps the fixed pipeline unless asked.
+    if (level == Quality::Software) level = Quality::Basic;
     if (s == "basic") level = Quality::Basic;
     if (s == "software") level = Quality::Software;
     if (s == "full") level = Quality::Full;

@@ -31,7 +31,8 @@ struct QualitySettings {
     int samples = 0;     // multisampling; 0: none
 };
 
-// The level for a renderer ("llvmpipe", "softpipe", "SwiftShader" and the like are software);
+// The level for a renderer: Full for hardware, Basic for software ("llvmpipe", "softpipe",
+// "SwiftShader" and the like), whose Software level is there when asked for;
 // `setting` ("basic", "software", "full"; the variable QUILLET_WINDOW_QUALITY) overrides it, and
 // an unknown setting is ignored.
 QualitySettings QualityFor(const std::string& renderer, const std::string& setting);
