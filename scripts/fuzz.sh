@@ -14,7 +14,8 @@ if [ "$seconds" = "--ci" ]; then
   ran="(seed 1)"
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQUILLET_FUZZ=ON >/dev/null
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUILLET_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" | grep -E "error|FAILED" || true
 [ -n "$(ls build-fuzz/fuzz/*_fuzz 2>/dev/null)" ] || { echo "fuzz targets did not build"; exit 1; }
 work="$(mktemp -d)"

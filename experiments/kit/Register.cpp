@@ -28,6 +28,7 @@
 #include "experiments/kit/parts/ObserveTrigger.h"
 #include "experiments/kit/sequencer/BenchSequencer.h"
 #include "experiments/kit/sequencer/HeatBenchSequencer.h"
+#include "experiments/kit/sequencer/ReactionBenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -123,6 +124,17 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("waitThenEnableLabels", &HB::waitThenEnableLabels)
         .Method("ResetThermometerUI", &HB::ResetThermometerUI);
 
+    using RB = ReactionBenchSequencer;
+    Class<RB, StepSequencer>("kit.ReactionBenchSequencer")
+        .Field("softBoardFormulae", &RB::softBoardFormulae)
+        .Field("guidanceTextContextual", &RB::guidanceTextContextual)
+        .Field("inference_Text", &RB::inference_Text)
+        .Field("inferenceWaitTime", &RB::inferenceWaitTime)
+        .Field("InferencePanel", &RB::InferencePanel)
+        .Field("InferenceHeader", &RB::InferenceHeader)
+        .Field("InferenceText", &RB::InferenceText)
+        .Method("UpdateSoftboard", &RB::UpdateSoftboard);
+
     auto trigger = Class<InteractiveObjectTrigger, Behaviour>("kit.InteractiveObjectTrigger")
                        .Field("toggle", &InteractiveObjectTrigger::toggle)
                        .Field("toggleState", &InteractiveObjectTrigger::toggleState)
@@ -149,7 +161,7 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<ShowLabelInstruction, Behaviour>("kit.ShowLabelInstruction")
         .Field("labelInstruction", &ShowLabelInstruction::labelInstruction)
         .Method("Showlabelclick", &ShowLabelInstruction::Showlabelclick);
-    Class<HandleLabel, Behaviour>("kit.HandleLabel");
+    Class<HandleLabel, Behaviour>("kit.HandleLabel").Method("UpdateLabel", &HandleLabel::UpdateLabel);
     Class<Label, Behaviour>("kit.Label");
     Class<InstructionObject, Behaviour>("kit.InstructionObject");
 

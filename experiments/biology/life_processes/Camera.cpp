@@ -82,6 +82,9 @@ void CameraSwitch::AfterMichroscopicView() {
         Interactable(amoeba->resetAmoebaB, false);
         Interactable(amoeba->backAmoeba, false);
     }
+    // The slide view's arrival moves the instruction cards on, after the lock above: the control the
+    // next card frees is not locked again by an arrival that comes after the card.
+    NextCard();
 }
 
 // --- orbit camera ----------------------------------------------------------------------------

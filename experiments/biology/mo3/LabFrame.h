@@ -20,6 +20,8 @@ inline constexpr char kModule[] = "MO3";  // the namespace, letter for letter
 using Lab = kit::Module<kModule>;
 
 // The category and example events every topic hears.
+// The module bus the guided tour resets the scene on.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 class EventsManager : public Lab::Thin<EventsManager, kit::CategoryEvents, "EventsManager"> {};
 class Example : public Lab::Thin<Example, kit::CellExample, "Example"> {};
 class LabelsLookAtCamera

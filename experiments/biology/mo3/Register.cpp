@@ -13,7 +13,7 @@ using kit::ClassOf;
 
 QUILLET_REGISTER(MO3Module) {
     engine::EnumNames<SimulationCount>({"Original", "Simulation1", "Simulation2"});
-    kit::RegisterThin<Lab, EventsManager, Example, LabelsLookAtCamera, CameraSwitch>();
+    kit::RegisterThin<Lab, EventManager, EventsManager, Example, LabelsLookAtCamera, CameraSwitch>();
     kit::RegisterThin<Lab, ClickableCheMethod, ClickableCommonSalt, ClickableSugar, ClickableOilVinegar,
                       ClickablePasteurization>();
     ClassOf<Lab, MouseMovement>().Field("isCameraPan", &MouseMovement::isCameraPan);

@@ -34,18 +34,9 @@ QUILLET_REGISTER(EffectsofHeatingModule) {
         .Method("ShowResetInstruction", &EO::ShowResetHint)
         .Method("OnClosingInferenceBox", &EO::OnClosingInferenceBox);
 
-    kit::ClassOf<Lab, bubbleRelease>()
-        .Field("bubble", &bubbleRelease::bubble)
-        .Field("randomTime", &bubbleRelease::randomTime)
-        .Field("minRandomRange", &bubbleRelease::minRandomRange)
-        .Field("maxRandomRange", &bubbleRelease::maxRandomRange)
-        .Field("seed", &bubbleRelease::seed)
-        .Method("BubbleRel", &bubbleRelease::BubbleRel);
+    kit::RegisterThin<Lab, bubbleRelease, BubbleScript>();
     kit::ClassOf<Lab, BubbleSwitch>()
         .Field("emitters", &BubbleSwitch::emitters)
         .Method("BubblesOn", &BubbleSwitch::BubblesOn)
         .Method("BubblesOff", &BubbleSwitch::BubblesOff);
-    kit::ClassOf<Lab, BubbleScript>()
-        .Field("scaleChange", &BubbleScript::scaleChange)
-        .Method("DestroyThis", &BubbleScript::DestroyThis);
 }

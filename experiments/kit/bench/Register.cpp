@@ -2,6 +2,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/bench/Bubbles.h"
 #include "experiments/kit/bench/BurnerFlame.h"
 #include "experiments/kit/bench/MakeTransparent.h"
 
@@ -19,4 +20,15 @@ QUILLET_REGISTER(ChemistryBenchCommon) {
         .Field("flame", &kit::BurnerFlame::flame)
         .Field("flameSlider", &kit::BurnerFlame::flameSlider)
         .Method("flameSize", &kit::BurnerFlame::flameSize);
+    Class<kit::BubbleRelease, Behaviour>("kit.BubbleRelease")
+        .Field("bubble", &kit::BubbleRelease::bubble)
+        .Field("randomTime", &kit::BubbleRelease::randomTime)
+        .Field("minRandomRange", &kit::BubbleRelease::minRandomRange)
+        .Field("maxRandomRange", &kit::BubbleRelease::maxRandomRange)
+        .Field("seed", &kit::BubbleRelease::seed)
+        .Method("BubbleRel", &kit::BubbleRelease::BubbleRel);
+    Class<kit::BubbleScript, Behaviour>("kit.BubbleScript")
+        .Field("scaleChange", &kit::BubbleScript::scaleChange)
+        .Method("DestroyThis", &kit::BubbleScript::DestroyThis);
+    Class<kit::FlameLevel, Behaviour>("kit.FlameLevel");
 }

@@ -66,6 +66,7 @@ void BrowserBridge::ShowLabels() {
     isActive = !isActive;
     for (auto& l : tableLbls)
         if (l) l->SetActive(isActive);
+    OnLabelsShown(isActive);
     if (showLblText) showLblText->text = isActive ? "Hide Labels" : "Show Labels";
 }
 

@@ -50,6 +50,10 @@ class BrowserBridge : public TopicBrowser {
     static void Wire(engine::Button* button, std::function<void()> action);
 
     void OnDestroy() override;
+
+  protected:
+    // After the label button has shown (or hidden) the table labels: a module's own label lists.
+    virtual void OnLabelsShown(bool /*shown*/) {}
 };
 
 }  // namespace kit

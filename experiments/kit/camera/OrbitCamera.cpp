@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/OrbitMath.h"
+#include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/kit/tour/ShowLabelInstruction.h"
@@ -108,7 +109,9 @@ void OrbitCamera::LateUpdate() {
         }
         return;
     }
-    if (target && Input::GetMouseButtonDown(0)) {
+    if (Input::GetMouseButtonDown(0))
+        dragFromControl_ = ignoreDragsFromScreenControls && PointerGuard::IsPointerOverUIObject();
+    if (target && Input::GetMouseButtonDown(0) && !dragFromControl_) {
         Vector3 offset = transform()->position() - target->position();
         distance = offset.magnitude();
         Vector3 flat(offset.x, 0, offset.z);
@@ -117,7 +120,7 @@ void OrbitCamera::LateUpdate() {
         rotation = Quaternion::Euler(xRot, yRot, 0);
         adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
     }
-    if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) {
+    if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !dragFromControl_) {
         xRot -= Input::GetAxis("Mouse Y") * engine::Time::deltaTime * sensitivity;
         yRot += Input::GetAxis("Mouse X") * engine::Time::deltaTime * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);

@@ -41,6 +41,8 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
     engine::Ref<engine::GameObject> mobileControlMessage;
     bool isScrolling = false, isOrbiting = false;
+    // A drag that starts on a screen control (a slider's handle) moves that control, not the camera.
+    bool ignoreDragsFromScreenControls = false;
 
     static OrbitCamera* Of(const std::string& channel);
     static float ClampAngle(float angle, float min, float max);
@@ -70,6 +72,7 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
 
   private:
     static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
+    bool dragFromControl_ = false;
 };
 
 }  // namespace kit

@@ -50,6 +50,8 @@ struct LabFrameSettings {
     std::string bus;                          // the module's bus channel
     std::vector<std::string> tourSequence;    // the tour's experiments, in order
     std::string tourEnd = "Congratulations";  // the tour's last step
+    // Experiments after which the tour moves on by itself (a quiz screen), not by the reset button.
+    std::set<std::string> tourMovesOnByItself;
 
     // Hint captions: prefix + name + suffix per level (1..3); a special caption replaces one name's.
     std::string hintPrefix = "Click here to start ";

@@ -354,6 +354,17 @@ void TabbedLabUI::InstructionEnd(const std::any& arg) {
         StartCoroutine(InstructionEndTryAgain(name));
         return;
     }
+    if (settings.tourMovesOnByItself.count(name)) {
+        const bool more = experimentSequence.size() > 1;
+        if (more)
+            if (auto it = std::find(experimentSequence.begin(), experimentSequence.end(), name);
+                it != experimentSequence.end())
+                experimentSequence.erase(it);
+        const std::string next = more && !experimentSequence.empty() ? experimentSequence.front() : settings.tourEnd;
+        Fire("instructionStart", next);
+        Fire("resetScene", next);
+        return;
+    }
     if (!resetButton) return;
     resetButton->interactable = true;
     GameObject* next = Child(resetButton->gameObject(), 0);

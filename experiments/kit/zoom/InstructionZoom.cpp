@@ -31,7 +31,7 @@ engine::Component* InstructionZoom::FindTarget(engine::GameObject* zoomManager) 
 
 engine::Component* InstructionZoom::FindSource() {
     engine::Component* t = FindTextComponent(gameObject());
-    return t && t->gameObject() == gameObject() ? t : nullptr;
+    return t && (sourceBelow || t->gameObject() == gameObject()) ? t : nullptr;
 }
 
 void InstructionZoom::OnPointerDown(engine::PointerEventData&) {

@@ -28,6 +28,8 @@ class InstructionZoom : public engine::Behaviour,
     engine::Ref<engine::GameObject> ZoomManager;  // the object "InstructionZoomManager"
     engine::Ref<engine::Component> Target;        // the enlarged text
     engine::Ref<engine::Component> Source;        // the pressed instruction text
+    // Profile: the pressed text may sit below the pressed element (else on it).
+    bool sourceBelow = false;
 
     void Start() override;
     void OnPointerDown(engine::PointerEventData& eventData) override;

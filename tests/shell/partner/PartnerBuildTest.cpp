@@ -9,6 +9,7 @@
 #include "../AppScene.h"
 #include "../BundleZip.h"
 #include "../ShellServer.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/net/ContentBundleCache.h"
 #include "engine/platform/FakeHost.h"
 #include "shell/SSOAuth.h"
@@ -34,6 +35,9 @@ class PartnerBuild : public ShellServerTest {
                         {{"scenes/Broken.json", R"({"objects":[{"components":[{"type":"NoSuchPart"}]}]})"}}));
         for (const char* v : {"a.mp4", "b.mp4", "c.mp4"})
             root_->Write(std::string("files/videos/") + v, std::string(4096, 'v'));
+        // A real clip of the demo content, as the school's server holds the lab videos.
+        root_->CopyFile(std::string(QUILLET_CONTENT_DIR) + "/resources/Reflex_Burner_Full.mp4",
+                        "files/videos/Reflex_Burner_Full.mp4");
         StartServer(root_->path());
     }
     static void TearDownTestSuite() {
@@ -131,6 +135,37 @@ TEST_F(PartnerBuild, AHostLaunchDownloadsTheMissingVideosOpensTheExperimentAndHe
     ASSERT_TRUE(world.RunUntilWall([] { return Scene() == "LoadAssetBundle"; }, 10));
     world.Step();
     EXPECT_EQ(host_->CallCount("onBackPressed"), 2);
+}
+
+// What the launch downloaded is what the experiments' players open on the device: a real clip comes
+// down whole and plays, its pictures following the player's clock.
+TEST_F(PartnerBuild, ADownloadedVideoPlaysFromTheDevicesFolder) {
+    engine::testkit::TestWorld world;
+    LoadStartScene(world, {"Reflex_Burner_Full.mp4"});
+    world.Step();
+    host_->Send("SendRequest", "DeserializeAuth", Launch("student one"));
+    ASSERT_TRUE(world.RunUntilWall([] { return Scene() == "CarSkidding"; }, 20));
+    const fs::path file = Video("Reflex_Burner_Full.mp4");
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(ReadText(file.string()),
+              ReadText(std::string(QUILLET_CONTENT_DIR) + "/resources/Reflex_Burner_Full.mp4"));
+
+    auto* player = engine::GameObject::Create("Screen")->AddComponent<engine::VideoPlayer>();
+    std::vector<std::string> errors;
+    player->errorReceived.AddListener([&](engine::VideoPlayer*, std::string m) { errors.push_back(m); });
+    player->source = engine::VideoSource::Url;
+    player->set_url(file.string());
+    player->Prepare();
+    player->Play();
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 0.5; }, 5))
+        << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(player->texture());
+    EXPECT_EQ(player->texture()->width, 640);
+    EXPECT_EQ(player->texture()->height, 360);
+    const auto first = player->texture()->rgba;
+    world.RunFor(1);
+    EXPECT_NE(player->texture()->rgba, first) << "a second later the picture has moved on";
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PartnerBuild, AFailedVideoLeavesNoFileAndTheBundleStillOpens) {

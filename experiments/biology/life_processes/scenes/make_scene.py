@@ -1046,5 +1046,76 @@ micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSyste
 
 light = views.sun()
 bench = O("Bench", [], [room, post, target_bench, target_bp, poses, labels_manager] + setups)
-scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas]}
+# --- the instruction cards ----------------------------------------------------------------------
+# "Instructions" starts them: the lab locks its controls and each card frees the one it asks for (an
+# InstructionUI marker with the card's number), moving on when the student presses it or when the
+# part the card names reports its click. "Exit instructions" leaves them at any card, and the last
+# card's way out, by reloading the lab.
+exit_instr = Btn("ExitInstructionsButton", "Exit instructions", ((-30, -20), (260, 56), ui.TR, ui.TR),
+                 color=DARK_RED, active=False)
+card_text = Label("InstructionCardText", "", ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1)), size=24)
+instruction_card = Panel("InstructionCard", [card_text], [1, 0.96, 0.78, 1], active=False,
+                         where=((0, 230), (860, 90), ui.B, ui.B))
+instruction_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text")})
+canvas["children"] += [instruction_card, exit_instr]
+# Above the bottom row's buttons (the microscope's, Start Running): the tab rows fill the top.
+CARD_PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-430, 230],
+              "displayerMaxOffset": [430, 320]}
+view_of = dict(zip(VIEWS, view_btns))
+# Each card: its text, the control it frees (or None), and whether that control's press moves it on
+# (False: the part's own click asks for the next card).
+CARDS = [
+    ("Press Left to see the bench from the left.", view_of["Left"], True),
+    ("Press Front to come back to the front.", view_of["Front"], True),
+    ("Press Nutrition.", tab_buttons[0], True),
+    ("Press Heterotrophic Nutrition.", sub_buttons[0][0], True),
+    ("Click the dropper to put a drop of water on the glass slide.", None, False),
+    ("Click the glass slide to put it under the microscope.", None, False),
+    ("Press Look through the microscope.", None, False),
+    ("Watch the amoeba take in its food, then press Restart.", slide_controls[1], False),
+    ("Press Exit to leave the slide.", slide_controls[2], True),
+    ("Press Respiration.", tab_buttons[1], True),
+    ("Press Lime Water Test.", sub_buttons[1][0], True),
+    ("Click the boy to breathe out into the lime water.", None, False),
+    ("When his flask turns milky, click the straw to link the bulb syringe.", None, False),
+    ("Click the bulb syringe to pump air into the lime water.", None, False),
+    ("Watch both flasks turn milky, then press Lung Capacity.", sub_buttons[1][1], True),
+    ("Press Blow Air and watch the bars fill.", blow_btn, True),
+    ("Press Cellular Respiration.", sub_buttons[1][2], True),
+    ("Press Start Running.", start_run, True),
+    ("Press Speed to make the run go faster.", speed_btn, True),
+    ("When the foods are offered, choose the banana or the juice.", None, False),
+    ("Click the runner when his shirt glows, to look at one of his cells.", None, False),
+    ("Click the cell to look inside its mitochondrion.", None, False),
+    ("Press Exit to leave the mitochondrion.", mito_controls[2], True),
+    ("Press Transportation.", tab_buttons[2], True),
+    ("Press Blood Pressure.", sub_buttons[2][0], True),
+    ("Click the cuff to tie it round the arm.", None, False),
+    ("Click the bulb to pump air into the cuff.", None, False),
+    ("Note where the pulse comes and goes, then press Excretion.", tab_buttons[3], True),
+    ("Press Nephron.", sub_buttons[3][0], True),
+    ("Click the kidney to open it.", None, False),
+    ("Click the nephron to watch urine being formed.", None, False),
+    # "Exit instructions" is free at every card: it carries no card's number.
+    ("That was the whole tour. Press Exit instructions to start the lab afresh.", None, False),
+]
+for k, (_, control, _) in enumerate(CARDS):
+    if control is not None:
+        control["components"].append({"type": "InstructionUI", "instructionIndex": k})
+# The energy bar asks for no card: in the tour the banana and the juice take the run on.
+food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": -1})
+instructions = O("InstructionsManager", [{
+    "type": "InstructionsManager", "uIInstructionDisplayer": R(instruction_card, "InstructionDisplayer"),
+    "startInstruction_Btn": R(instr_btn, "Button"), "endInstruction_Btn": R(exit_instr),
+    "allInstructions": [dict({"instruction": text, "instructionType": "UI", "waitDuration": 0, "uiData": CARD_PLACE},
+                             **({"goToNextInstruction_Button": R(control, "Button")} if control and moves else {}))
+                        for text, control, moves in CARDS]}])
+ui_manager["instManager"] = R(instructions, "InstructionsManager")
+IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
+instr_btn["components"][1]["onClick"] = [IM("OnClick_StartToShowInstruction"),
+                                         call(frame, NS + "UIManegerLifeProcess", "InstructionInteractibilityDisable"),
+                                         IM("ShowNextInstruction")]
+exit_instr["components"][1]["onClick"] = [IM("OnClick_EndToShowInstruction")]
+
+scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas, instructions]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)

@@ -695,7 +695,8 @@ def main():
     rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
     rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
     ui.lay(canvas, rects)
-    scene = {"objects": [O("EventsManager", [comp("EventsManager")]), canvas, camera, camera_views.sun(), kitchen,
+    buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
+    scene = {"objects": buses + [canvas, camera, camera_views.sun(), kitchen,
                          lab_center, bridge, views_holder, split, script, PM, sp, nc, pm_sign, sp_sign, model] +
              list(pm_examples.values()) + list(sp_examples.values()) + list(poses.values()) + cam_locs +
              list(sp_poses.values()) + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

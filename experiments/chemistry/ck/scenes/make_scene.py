@@ -606,7 +606,10 @@ for v in VIEWS:  # the camera's controller moves with the switch
     bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
 tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, {
     "leftClickI": left_hint, "frontClickI": front_hint, "camZoomClickI": zoom_hint, "camOrbitClickI": orbit_hint,
-    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective)
+    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective,
+    # The lesson and the tour each lock the lab their own way: while one runs the other's button goes
+    # (leaving either reloads the lab, which shows both again).
+    before=[call(tour_button, None, "SetActive", False)])
 UI = NS + "UIManager"
 bind(pause, call(canvas, UI, "Pause"))
 bind(sound, call(canvas, UI, "SoundOnOff"))
@@ -621,6 +624,7 @@ camera["components"][2]["instructionsManager"] = R(manager_obj, "InstructionsMan
 # does (the lab starts afresh): a second press of "Guided tour" would skip a card, a third remove the bench.
 manager_obj["components"][0].update(startInstruction_Btn=R(tour_button, "Button"), endInstruction_Btn=R(exit_tour))
 bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
+     call(tutorial_button, None, "SetActive", False),
      call(manager_obj, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
 bind(exit_tour, call(manager_obj, NS + "RevertInstruction", "StopInstruction"),

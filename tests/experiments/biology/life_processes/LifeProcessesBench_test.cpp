@@ -89,6 +89,41 @@ TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
               "00 : 00");
 }
 
+// "Instructions" starts the cards: the lab locks, each card frees the one control it asks for and
+// moves on at its press; a part's click moves its own card on; "Exit instructions" starts afresh.
+TEST_F(LifeProcessesLab, InstructionsLockTheLabAndEachCardFreesItsControl) {
+    CloseGamePlan();
+    const std::string card = "UICanvas/InstructionCard/InstructionCardText";
+    auto interactable = [](const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    };
+    Click("UICanvas/InstructionButton");
+    ASSERT_TRUE(InInstructionMode());
+    EXPECT_EQ(ShownTextOf(card), "Press Left to see the bench from the left.");
+    EXPECT_TRUE(interactable("UICanvas/CameraButtons/LeftViewButton"));
+    EXPECT_FALSE(interactable("UICanvas/TabBar/NutritionTab")) << "the lab is locked but for the card's control";
+    EXPECT_FALSE(interactable("UICanvas/ResetButton"));
+    Click("UICanvas/CameraButtons/LeftViewButton");
+    world.RunFor(1.2f);
+    EXPECT_EQ(ShownTextOf(card), "Press Front to come back to the front.");
+    Click("UICanvas/CameraButtons/FrontViewButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(interactable("UICanvas/TabBar/NutritionTab"));
+    Click("UICanvas/TabBar/NutritionTab");
+    Click("UICanvas/TabBar/NutritionSubTabs/HeterotrophicNutrition");
+    world.RunFor(1.2f);
+    EXPECT_EQ(ShownTextOf(card), "Click the dropper to put a drop of water on the glass slide.");
+    Press("Dropper");
+    EXPECT_EQ(ShownTextOf(card), "Click the glass slide to put it under the microscope.");
+    Click("UICanvas/ExitInstructionsButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InInstructionMode());
+    EXPECT_TRUE(Obj("UICanvas/InstructionButton"));
+    EXPECT_FALSE(Obj("UICanvas/InstructionCard"));
+}
+
 TEST_F(LifeProcessesLab, SpeedGoesOneTwoThreeThenStays) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");

@@ -186,6 +186,7 @@ TEST_F(KineticsCameras, APressOnTheOverlaySetsThePointerFlagAndAPressOnTheBenchC
 TEST_F(KineticsCameras, TheCameraLessonGoesLeftFrontZoomOrbitInThatOrder) {
     Click("UICanvas/CameraTutorialButton");
     EXPECT_NE(Obj("UICanvas/InstructionImage/TutorialObjective"), nullptr);
+    EXPECT_EQ(Obj("UICanvas/TourButton"), nullptr) << "the guided tour would start inside the lesson";
     auto* free = Obj("Main Camera")->GetComponent<CK::MouseMovement>();
     EXPECT_FALSE(free->enabled());
     for (const char* v : {"Front", "Right", "Top", "Left"})

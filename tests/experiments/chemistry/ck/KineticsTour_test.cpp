@@ -539,6 +539,7 @@ TEST_F(Tour, TheTourButtonGivesWayToExitTourWhichLeavesTheTourAtAnyCard) {
     Settle();
     const int card = Counter();
     EXPECT_EQ(Obj("UICanvas/TourButton"), nullptr) << "the tour's own button is still there to press";
+    EXPECT_EQ(Obj("UICanvas/CameraTutorialButton"), nullptr) << "the camera lesson would start inside the tour";
     ASSERT_NE(Obj("UICanvas/ExitTourButton"), nullptr) << "no way out of the tour but its last card";
     EXPECT_EQ(Counter(), card);
     Click(kNext);
@@ -550,6 +551,7 @@ TEST_F(Tour, TheTourButtonGivesWayToExitTourWhichLeavesTheTourAtAnyCard) {
     EXPECT_EQ(Obj("UICanvas/InstructionCard"), nullptr);
     EXPECT_EQ(Obj("UICanvas/ExitTourButton"), nullptr);
     EXPECT_NE(Obj("UICanvas/TourButton"), nullptr) << "the tour can be taken again";
+    EXPECT_NE(Obj("UICanvas/CameraTutorialButton"), nullptr);
     EXPECT_NE(Obj("Experiments/1.1/Thiosulphate(Clone)"), nullptr) << "the lab opens on its first bench again";
     EXPECT_TRUE(Interactable(kTabs + "1.2"));
 }

@@ -1,0 +1,61 @@
+// The module's small classes and the camera and sky helpers its topics share.
+#include "experiments/biology/cons_plants_animals/LabFrame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+
+namespace ConsPlantsAnimals {
+
+void HotspotButton::OnMouseDown() {
+    if (auto* b = gameObject()->GetComponent<engine::Button>()) b->Press();
+}
+
+void SceneSwitch::OpenScene() {
+    if (sceneName.empty()) {
+        engine::Log::Warning("SceneSwitch " + gameObject()->name + ": no scene to open is set");
+        return;
+    }
+    engine::SceneManager::LoadScene(sceneName);
+}
+
+void SetSky(const std::shared_ptr<engine::Material>& sky) {
+    if (!sky) return;
+    engine::RenderSettings::skybox = sky;
+    if (auto* cam = engine::Camera::main(); cam && sky->HasProperty("_Color"))
+        cam->backgroundColor = sky->GetColor("_Color");
+}
+
+void PlaceCamera(engine::GameObject* pose) {
+    auto* cam = MouseMovement::instance.get();
+    if (!cam || !pose) return;
+    engine::DOKill(cam->transform());
+    cam->transform()->SetPosition(pose->transform()->position());
+    cam->transform()->localRotation = pose->transform()->localRotation;
+}
+
+void FlyCamera(engine::GameObject* pose, std::function<void()> arrived) {
+    auto* cam = MouseMovement::instance.get();
+    if (!cam || !pose) return;
+    engine::DOMove(cam->transform(), pose->transform()->position(), 2).SetEase(engine::Ease::OutCirc);
+    auto turn = engine::DOLocalRotate(cam->transform(), pose->transform()->localEulerAngles(), 2);
+    turn.SetEase(engine::Ease::OutCirc);
+    if (arrived) turn.OnComplete(std::move(arrived));
+}
+
+void OrbitLimits(float yMin, float yMax) {
+    if (auto* cam = MouseMovement::instance.get()) {
+        cam->yMinLimit = yMin;
+        cam->yMaxLimit = yMax;
+    }
+}
+
+void OrbitTarget(engine::GameObject* target) {
+    if (auto* cam = MouseMovement::instance.get(); cam && target) cam->target = target->transform();
+}
+
+}  // namespace ConsPlantsAnimals

@@ -1,0 +1,58 @@
+#pragma once
+// The conservation browser's frame: the kit's event-driven browser family under the names this
+// module's scenes use, and the module's own small classes.
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "experiments/kit/browser/AnimationRelay.h"
+#include "experiments/kit/browser/BrowserCameraSwitch.h"
+#include "experiments/kit/browser/CategoryEvents.h"
+#include "experiments/kit/browser/CellExample.h"
+#include "experiments/kit/browser/LabelsLookAtCamera.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/frame/ModuleFrame.h"
+
+namespace ConsPlantsAnimals {
+
+inline constexpr char kModule[] = "ConsPlantsAnimals";  // the namespace, letter for letter
+using Lab = kit::Module<kModule>;
+
+// The module bus the guided tour resets the scene on.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
+class EventsManager : public Lab::Thin<EventsManager, kit::CategoryEvents, "EventsManager"> {};
+class Example : public Lab::Thin<Example, kit::CellExample, "Example"> {};
+class AnimationHandler : public Lab::Thin<AnimationHandler, kit::AnimationRelay, "AnimationHandler"> {};
+class LabelsLookAtCamera
+    : public Lab::Thin<LabelsLookAtCamera, kit::LabelsLookAtCamera, "LabelsLookAtCamera"> {};
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {};
+
+// A hotspot's button in the landscape or on the globe: a press on it presses its button (which
+// the tour locks and unlocks like any button).
+class HotspotButton : public Lab::Thin<HotspotButton, engine::Behaviour, "HotspotButton"> {
+  public:
+    void OnMouseDown() override;
+};
+
+// The other scene of the module: the definition and causes, or the globe of the rest.
+class SceneSwitch : public Lab::Thin<SceneSwitch, engine::Behaviour, "SceneSwitch"> {
+  public:
+    std::string sceneName;
+    void OpenScene();
+};
+
+// The scene's sky: the material is the scene's sky, and its colour the camera's background, so
+// the student sees the forest's day sky or the dark round the globe.
+void SetSky(const std::shared_ptr<engine::Material>& sky);
+
+// The orbit camera: its pose at once or by a 2 s flight (out-circular), its target and the limits
+// of its vertical angle.
+void PlaceCamera(engine::GameObject* pose);
+void FlyCamera(engine::GameObject* pose, std::function<void()> arrived = {});
+void OrbitLimits(float yMin, float yMax);
+void OrbitTarget(engine::GameObject* target);
+
+}  // namespace ConsPlantsAnimals

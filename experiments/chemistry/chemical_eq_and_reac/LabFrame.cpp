@@ -1,0 +1,31 @@
+#include "experiments/chemistry/chemical_eq_and_reac/LabFrame.h"
+
+namespace ChemicalEqAndReac {
+
+bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
+
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.tourSequence = kTourSequence;
+    // The two quiz screens need no camera; the tour moves on from them without a reset.
+    s.experimentsWithoutCameraPanels = {"Balancing Chemical Equations", "Concept"};
+    s.tourMovesOnByItself = {"Balancing Chemical Equations", "Concept"};
+    s.hintSuffix[0] = " experiments";
+    for (const std::string& e : kTourSequence) s.tourTabs[e] = {"Chemical Reactions"};
+    s.controlPanelName = kBurnerControl;
+    s.hideBackButtonInBrowser = true;
+    // The bench is not left under an open row of buttons.
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    s.stepWaitsOnAnyState = true;
+    return s;
+}
+
+const char* BuiltInTabTree() {
+    return R"({"levels": 2, "mainTabs": [
+        {"name": "Chemical Reactions", "subTabs": [{"name": "Combination Reaction"},
+            {"name": "Decomposition Reaction"}, {"name": "Displacement Reaction"},
+            {"name": "Double Displacement Reaction"}, {"name": "Oxidation and Reduction"}]}]})";
+}
+
+}  // namespace ChemicalEqAndReac

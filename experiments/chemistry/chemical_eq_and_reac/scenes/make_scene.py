@@ -1,0 +1,335 @@
+#!/usr/bin/env python3
+"""Writes ChemicalEqAndReac.json, the types-of-reactions bench: two tabs along the top,
+"Balancing Chemical Equations" (the balancing quiz, a tab of its own) and "Chemical Reactions" with
+the match quiz ("Concept") and one bench per type of reaction: magnesium burning and its oxide in
+water with litmus (combination), green ferrous sulphate heated to brown oxide and fumes
+(decomposition), an iron nail in copper sulphate (displacement), barium chloride into sodium
+sulphate (double displacement) and copper heated to its black oxide and reduced by hydrogen
+(oxidation and reduction). The burner's heat slider appears while a burner burns; the inference
+tray slides up after each bench's last step; the camera lesson and the tour lead through all.
+
+Every builder is the scene library's; this file holds only the bench's data.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+
+
+NS = "ChemicalEqAndReac."
+GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+BURNER_AT = (-0.25, 0, 0.5)
+BURNER_TOP = 0.2
+
+
+def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
+    """A clickable part drawn as one mesh, its states' clips given by `curves`."""
+    p = kit.part(NS, name, triggers, kids=list(kids))
+    apparatus.look(p, mesh, pos, size, color, rot)
+    return kit.clips(p, **curves) if curves else p
+
+
+def bubbles(name, at, size, color, every=(0.15, 0.35)):
+    """A gas emitter, switched off until a step's clip shows it: it copies its bubble (a sphere that
+    grows, rises and is gone after 3.5 s) at random intervals; a "Burst" surface above ends them."""
+    bubble = O(name + "Bubble", [{"type": NS + "BubbleScript"}], active=False)
+    apparatus.look(bubble, "sphere", (0, 0, 0), (size, size, size), color)
+    emitter = O(name, [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": every[0],
+                        "maxRandomRange": every[1]}], [bubble], active=False, pos=at)
+    return emitter
+
+
+def burner(triggers=("onBunsen", "offBunsen")):
+    """The burner: a click lights it (its flame grows, the heat slider appears), the next puts it out.
+    The flame's size follows the bench's clock (FlameLevel)."""
+    flame = apparatus.prop("Flame", "capsule", (0, 1.55, 0), (0.9, 0.6, 0.9), apparatus.FLAME, active=False)
+    flame["components"][0]["material"]["floats"] = {"_Flame_Size": 0.5}
+    flame["components"].append({"type": NS + "FlameLevel"})
+    x, _, z = BURNER_AT
+    b = kit.part(NS, "Burner", list(triggers), kids=[flame], toggle=len(triggers) if len(triggers) > 1 else None)
+    apparatus.look(b, "cylinder", (x, BURNER_TOP / 2, z), (0.05, BURNER_TOP / 2, 0.05), apparatus.BRASS)
+    apparatus.dress(b, "burner")
+    small, full = (0.3, 0.2, 0.3), (0.9, 0.6, 0.9)
+    curves = {"onBunsen": [show("Flame", (0, True)), scale("Flame", (0, small), (1, full))]}
+    if "offBunsen" in triggers:
+        curves["offBunsen"] = [scale("Flame", (0, full), (0.8, small)), show("Flame", (0, True), (1, False))]
+    return kit.clips(b, **curves)
+
+
+def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=()):
+    """A test tube drawn by its glass, with what it holds as its first child ("<name>Liquid")."""
+    t = kit.part(NS, name, [], kids=list(kids), animator=False)
+    apparatus.look(t, "cylinder", pos, (0.045, 0.09, 0.045), GLASS, rot)
+    apparatus.dress(t, "test_tube", liquid=contents, liquid_level=level)
+    return t
+
+
+def label(name, text, pos):
+    """A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens."""
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.02, "fontSize": 40,
+                     "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False, pos=pos)
+
+
+def board():
+    return O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "fontSize": 28, "color": ui.WHITE}],
+             pos=(0, 1.15, 1.45), scale=(0.05, 0.05, 0.05))
+
+
+def stand(name):
+    return apparatus.stand_and_clamp(name, (-0.55, 0, 0.5), height=0.6, clamp_at=0.42, reach=0.3)
+
+
+# ---- Combination: magnesium burns in air; its white oxide in water turns red litmus blue ----------
+GREY_RIBBON, WHITE_ASH = [0.7, 0.72, 0.75, 1], [0.97, 0.97, 0.95, 1]
+LITMUS_RED, LITMUS_BLUE = [0.85, 0.2, 0.25, 1], [0.2, 0.35, 0.85, 1]
+ribbon_rest, ribbon_in_flame = (0.15, 0.03, 0.3), (-0.25, 0.33, 0.5)
+glow = apparatus.prop("Glow", "sphere", (0, 0, 0), (1.6, 0.25, 3), [1, 1, 0.95, 1], active=False)
+ribbon = part("Magnesium", ["ribbonToFlame"], "cube", ribbon_rest, (0.012, 0.004, 0.16), GREY_RIBBON, kids=[glow],
+              ribbonToFlame=[move("", (0, ribbon_rest), (0.4, ribbon_in_flame)),
+                             show("Glow", (0, False), (0.45, True), (0.95, False)),
+                             colour("", (0, tuple(GREY_RIBBON)), (0.9, tuple(WHITE_ASH)))])
+glass_rest, glass_over = (0.05, 0.01, 0.3), (0.3, 0.3, 0.5)
+watch_glass = part("WatchGlass", ["ashToTube"], "cylinder", glass_rest, (0.09, 0.006, 0.09), GLASS,
+                   kids=[apparatus.prop("Ash", "sphere", (0, 1.5, 0), (0.5, 1.5, 0.5), WHITE_ASH)],
+                   ashToTube=[move("", (0, glass_rest), (0.5, glass_over), (1, glass_rest)),
+                              turn("", (0, (0, 0, 0)), (0.5, (0, 0, 60)), (1, (0, 0, 0))),
+                              show("Ash", (0, True), (0.5, False)),
+                              colour("../WaterTube/WaterTubeLiquid", (0, tuple(WATER)), (1, (0.92, 0.93, 0.95, 0.8)))])
+strip_rest, strip_in = (0.5, 0.01, 0.3), (0.35, 0.2, 0.5)
+litmus = part("RedLitmus", ["litmus_to_tube_red"], "cube", strip_rest, (0.015, 0.003, 0.08), LITMUS_RED,
+              litmus_to_tube_red=[move("", (0, strip_rest), (0.5, strip_in)),
+                                  turn("", (0, (0, 0, 0)), (0.5, (90, 0, 0))),
+                                  colour("", (0, tuple(LITMUS_RED)), (0.6, tuple(LITMUS_RED)), (1, tuple(LITMUS_BLUE)))])
+combination_bench = O("CombinationBench", [], [
+    burner(["onBunsen"]), ribbon, watch_glass, litmus, tube("WaterTube", (0.35, 0.1, 0.5), WATER),
+    apparatus.prop("Tongs", "cube", (0.2, 0.01, 0.32), (0.01, 0.005, 0.2), METAL, (0, 20, 0)),
+    label("MagnesiumLabel", "Magnesium ribbon", (0.15, 0.1, 0.25)), label("LitmusLabel", "Red litmus", (0.5, 0.1, 0.25)),
+    board()], active=False)
+
+# ---- Decomposition: green ferrous sulphate crystals turn white, then brown, with choking fumes -----
+GREEN, BROWN = [0.45, 0.75, 0.45, 1], [0.55, 0.25, 0.1, 1]
+tube_rest, tube_held = (0.35, 0.1, 0.35), (-0.25, 0.42, 0.5)
+fumes = bubbles("Fumes", (0, 1.2, 0), 0.018, [0.9, 0.9, 0.85, 0.7])
+crystals = kit.part(NS, "FerrousSulphate", ["tubeToFlame"], kids=[fumes])
+apparatus.look(crystals, "cylinder", tube_rest, (0.045, 0.09, 0.045), GLASS)
+apparatus.dress(crystals, "test_tube", liquid=GREEN, liquid_level=0.35)
+kit.clips(crystals, tubeToFlame=[move("", (0, tube_rest), (0.5, (0, 0.5, 0.45)), (1, tube_held)),
+                                 turn("", (0, (0, 0, 0)), (1, (0, 0, -30)))])
+heating = burner()
+kit.clips(heating, onBunsen=[colour("../FerrousSulphate/FerrousSulphateLiquid", (0, tuple(GREEN)),
+                                    (0.5, (0.95, 0.95, 0.9, 1)), (1, tuple(BROWN))),
+                             show("../FerrousSulphate/Fumes", (0, False), (0.6, True))],
+          offBunsen=[show("../FerrousSulphate/Fumes", (0, True), (0.2, False))])
+decomposition_bench = O("DecompositionBench", [], [
+    crystals, heating, stand("DecompositionStand"),
+    label("CrystalsLabel", "Ferrous sulphate", (0.35, 0.32, 0.35)), board()], active=False)
+
+# ---- Displacement: an iron nail in blue copper sulphate turns brown; the solution turns green ------
+BLUE_SOLUTION, GREEN_SOLUTION = [0.25, 0.5, 0.95, 0.8], [0.6, 0.85, 0.55, 0.8]
+IRON, COPPER = [0.55, 0.56, 0.6, 1], [0.72, 0.38, 0.2, 1]
+nail_rest, nail_in, nail_out = (-0.15, 0.01, 0.35), (0.1, 0.16, 0.5), (-0.1, 0.02, 0.35)
+nail = part("IronNail", ["nailIntoSolution", "nailOut"], "cylinder", nail_rest, (0.008, 0.06, 0.008), IRON,
+            (0, 0, 90),
+            nailIntoSolution=[move("", (0, nail_rest), (0.4, (0.1, 0.35, 0.5)), (0.7, nail_in)),
+                              turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0))),
+                              colour("", (0.7, tuple(IRON)), (1, tuple(COPPER))),
+                              colour("../CopperSulphate/CopperSulphateLiquid", (0.7, tuple(BLUE_SOLUTION)),
+                                     (1, tuple(GREEN_SOLUTION)))],
+            nailOut=[move("", (0, nail_in), (0.5, (0.1, 0.35, 0.5)), (1, nail_out)),
+                     turn("", (0, (0, 0, 0)), (0.6, (0, 0, 0)), (1, (0, 0, 90)))])
+displacement_bench = O("DisplacementBench", [], [
+    nail, tube("CopperSulphate", (0.1, 0.1, 0.5), BLUE_SOLUTION), tube("Reference", (0.3, 0.1, 0.5), BLUE_SOLUTION),
+    apparatus.prop("Rack", "cube", (0.2, 0.06, 0.5), (0.35, 0.02, 0.08), [0.6, 0.45, 0.3, 1]),
+    label("NailLabel", "Iron nail", (-0.15, 0.08, 0.35)), label("ReferenceLabel", "Copper sulphate", (0.3, 0.3, 0.5)),
+    board()], active=False)
+
+# ---- Double displacement: barium chloride into sodium sulphate gives a white precipitate -----------
+CLEAR = [0.85, 0.92, 1, 0.45]
+CLOUDY = [0.96, 0.96, 0.96, 0.95]
+bac_rest, bac_over = (0.3, 0.1, 0.5), (0.07, 0.32, 0.5)
+precipitate = apparatus.prop("Precipitate", "sphere", (0, -0.85, 0), (0.8, 0.2, 0.8), CLOUDY, active=False)
+sodium = kit.part(NS, "SodiumSulphate", ["shakeTube"], kids=[precipitate])
+apparatus.look(sodium, "cylinder", (-0.05, 0.1, 0.5), (0.045, 0.09, 0.045), GLASS)
+apparatus.dress(sodium, "test_tube", liquid=CLEAR, liquid_level=0.45)
+kit.clips(sodium, shakeTube=[turn("", (0, (0, 0, 0)), (0.25, (0, 0, 12)), (0.5, (0, 0, -12)), (0.75, (0, 0, 8)),
+                                  (1, (0, 0, 0))),
+                             colour("SodiumSulphateLiquid", (0, tuple(CLOUDY)), (1, (0.92, 0.94, 0.98, 0.6))),
+                             scale("Precipitate", (0, (0.8, 0.2, 0.8)), (1, (0.85, 0.4, 0.85)))])
+barium = part("BariumChloride", ["pourBariumChloride"], "cylinder", bac_rest, (0.045, 0.09, 0.045), GLASS,
+              pourBariumChloride=[move("", (0, bac_rest), (0.4, bac_over), (1, bac_rest)),
+                                  turn("", (0, (0, 0, 0)), (0.4, (0, 0, 110)), (0.7, (0, 0, 110)), (1, (0, 0, 0))),
+                                  colour("../SodiumSulphate/SodiumSulphateLiquid", (0.4, tuple(CLEAR)),
+                                         (0.8, tuple(CLOUDY))),
+                                  show("../SodiumSulphate/Precipitate", (0, False), (0.7, True))])
+apparatus.dress(barium, "test_tube", liquid=CLEAR, liquid_level=0.45)
+double_bench = O("DoubleDisplacementBench", [], [
+    barium, sodium, apparatus.prop("Rack", "cube", (0.12, 0.06, 0.5), (0.5, 0.02, 0.08), [0.6, 0.45, 0.3, 1]),
+    label("BariumLabel", "Barium chloride", (0.3, 0.3, 0.5)), label("SodiumLabel", "Sodium sulphate", (-0.05, 0.3, 0.5)),
+    board()], active=False)
+
+# ---- Oxidation and reduction: copper heated in a dish turns black; hydrogen brings the brown back --
+BLACK = [0.08, 0.08, 0.08, 1]
+dish_rest, dish_on = (0.25, 0.02, 0.35), (-0.25, 0.32, 0.5)
+powder = apparatus.prop("CopperPowder", "sphere", (0, 0.6, 0), (0.7, 0.6, 0.7), COPPER)
+dish = part("ChinaDish", ["dishToTripod"], "cylinder", dish_rest, (0.1, 0.015, 0.1), [0.95, 0.95, 0.93, 1],
+            kids=[powder], dishToTripod=[move("", (0, dish_rest), (0.5, (0, 0.45, 0.45)), (1, dish_on))])
+oxidising = burner()
+kit.clips(oxidising, onBunsen=[colour("../ChinaDish/CopperPowder", (0, tuple(COPPER)), (1, tuple(BLACK)))])
+hydrogen_rest, hydrogen_over = (0.3, 0.12, 0.6), (-0.15, 0.42, 0.5)
+stream = bubbles("HydrogenStream", (0, -1.1, 0), 0.012, [0.9, 0.95, 1, 0.6], every=(0.1, 0.2))
+hydrogen = part("HydrogenTube", ["passHydrogen"], "cylinder", hydrogen_rest, (0.015, 0.12, 0.015), GLASS,
+                (0, 0, 60), kids=[stream],
+                passHydrogen=[move("", (0, hydrogen_rest), (0.4, hydrogen_over)),
+                              show("HydrogenStream", (0, False), (0.4, True)),
+                              colour("../ChinaDish/CopperPowder", (0.4, tuple(BLACK)), (1, tuple(COPPER)))])
+redox_bench = O("RedoxBench", [], [
+    dish, oxidising, hydrogen, apparatus.tripod("Tripod", BURNER_AT, height=0.3, radius=0.12),
+    label("DishLabel", "Copper powder", (0.25, 0.12, 0.35)), label("HydrogenLabel", "Hydrogen", (0.3, 0.32, 0.6)),
+    board()], active=False)
+
+# ---- the screen -------------------------------------------------------------------------------
+tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+reset = labframe.reset()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "Balance equations, match reactions to their types, and see "
+                                          "combination, decomposition, displacement, double displacement and "
+                                          "redox reactions happen.", size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [{"type": NS + "InstructionZoom"}],
+                             [ui.rect(objective_text, *ui.top_strip(110, 10)),
+                              ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL),
+                  (24, -270), (360, 200), ui.TL)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+burner_slider = ui.slider("BurnerHeatSlider", 0, 2, 0, whole=True)
+burner_panel = ui.at(ui.paint(O("BurnerHeatController", [], [
+    ui.rect(ui.text("BurnerHeatCaption", "Burner heat", size=22), *ui.top_strip(34, 6)),
+    ui.at(burner_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (24, 330), (300, 112), ui.BL)
+labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), ui.BR)
+camera_panels = O("BottomPanel", [], [labels_button], ui=True)
+inference = ui.at(kit.inference_panel(NS), (0, 16), (900, 150), ui.B)
+inference["components"][0]["color"] = [1, 1, 1, 0]  # the tray itself is clear: only its texts show
+for path, shown in (("Heading", False), ("Message", False)):
+    ui.paint(find(inference, path), ui.PANEL)
+anim_states = inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
+for s in anim_states:
+    up = s["name"] == "inferencePanelUp"
+    s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
+zoom_panel = labframe.zoom_manager(NS)
+canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, camera_panels, reset, burner_panel,
+                              inference, instructions, objective, *lesson.values(), tour_btn, exit_tour,
+                              ui.paint(banner, ui.YELLOW), congrats, zoom_panel], sorting=1)
+ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"BottomPanel": ui.FULL}, **{
+    k: v for k, v in kit.INFERENCE_RECTS.items()}))
+ui.legible_tints(canvas)
+
+
+# ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
+bubble = kit.instruction_bubble()
+observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True), ui.YELLOW)
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[
+    observe, combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench])
+ui.lay(templates, {"ObserveCard": ((0, -180), (520, 70), ui.T, ui.T)})
+manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views, BottomPanel=R(camera_panels), BurnerHeatControlSlider=R(burner_slider, "Slider"),
+                              BurnerHeatController=R(burner_panel))
+bind(labels_button, call(manager, NS + "UIManager", "ShowLabels"))
+burner_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlBurnerHeat")]
+
+
+def hints(*texts):
+    return [{"guidanceTextValue": t, "appearType": "TopRight"} for t in texts]
+
+
+# Each bench: its activity name, bench, step order, the tour bubble, side hint and board formula of
+# each step, the inference tray's heading and text, and the contextual inference.
+EXPERIMENTS = [
+    ("Combination Reaction", combination_bench, [0, 1, 2, 3], [
+        ("Click the burner to light it.", "Light the burner", "2Mg + O_{2}"),
+        ("Click the magnesium ribbon to hold it in the flame.", "Hold the magnesium in the flame",
+         "2Mg + O_{2} \\rightarrow 2MgO"),
+        ("Click the watch glass to tip the ash into the water.", "Tip the ash into the water",
+         "MgO + H_{2}O \\rightarrow Mg(OH)_{2}"),
+        ("Click the red litmus to dip it in the solution.", "Dip the red litmus in the solution",
+         "Mg(OH)_{2}: red litmus turns blue")],
+     "Combination reaction",
+     "2Mg + O_{2} \\rightarrow 2MgO: magnesium and oxygen combine into one product, magnesium oxide.",
+     "Magnesium burns with a dazzling white flame and combines with oxygen into white magnesium oxide. "
+     "Two substances make one: a combination reaction."),
+    ("Decomposition Reaction", decomposition_bench, [0, 1, 1], [
+        ("Click the ferrous sulphate to hold it over the burner.", "Hold the crystals over the burner",
+         "FeSO_{4}\\cdot 7H_{2}O"),
+        ("Click the burner to heat the crystals.", "Heat the crystals",
+         "2FeSO_{4} \\rightarrow Fe_{2}O_{3} + SO_{2} + SO_{3}"),
+        ("Click the burner to turn it off.", "Turn the burner off", "Fe_{2}O_{3}")],
+     "Decomposition reaction",
+     "2FeSO_{4} \\rightarrow Fe_{2}O_{3} + SO_{2} + SO_{3}: one substance breaks down into several.",
+     "Green ferrous sulphate crystals lose their water, then break down into brown ferric oxide, sulphur "
+     "dioxide and sulphur trioxide: a decomposition reaction."),
+    ("Displacement Reaction", displacement_bench, [0, 0], [
+        ("Click the iron nail to put it in the copper sulphate solution.", "Put the nail in the solution",
+         "Fe + CuSO_{4} \\rightarrow FeSO_{4} + Cu"),
+        ("Click the iron nail to take it out.", "Take the nail out", "FeSO_{4}: green; Cu: brown")],
+     "Displacement reaction",
+     "Fe + CuSO_{4} \\rightarrow FeSO_{4} + Cu: the more reactive iron takes copper's place.",
+     "Iron is more reactive than copper and displaces it from copper sulphate: the blue solution turns pale "
+     "green and the nail is coated brown with copper."),
+    ("Double Displacement Reaction", double_bench, [0, 1], [
+        ("Click the barium chloride to pour it into the sodium sulphate.", "Pour the barium chloride",
+         "Na_{2}SO_{4} + BaCl_{2} \\rightarrow BaSO_{4} + 2NaCl"),
+        ("Click the sodium sulphate tube to shake it.", "Shake the tube", "BaSO_{4}: white precipitate")],
+     "Double displacement reaction",
+     "Na_{2}SO_{4} + BaCl_{2} \\rightarrow BaSO_{4} + 2NaCl: the two compounds exchange their ions.",
+     "Sodium sulphate and barium chloride exchange ions: insoluble white barium sulphate settles as a "
+     "precipitate and sodium chloride stays dissolved, a double displacement reaction."),
+    ("Oxidation and Reduction", redox_bench, [0, 1, 2, 1], [
+        ("Click the china dish to put it on the tripod.", "Put the dish on the tripod", "2Cu"),
+        ("Click the burner to heat the copper.", "Heat the copper", "2Cu + O_{2} \\rightarrow 2CuO"),
+        ("Click the hydrogen tube to pass hydrogen over the hot oxide.", "Pass hydrogen over the oxide",
+         "CuO + H_{2} \\rightarrow Cu + H_{2}O"),
+        ("Click the burner to turn it off.", "Turn the burner off", "Cu")],
+     "Oxidation and reduction",
+     "CuO + H_{2} \\rightarrow Cu + H_{2}O: copper oxide is reduced, hydrogen is oxidised.",
+     "Heated copper gains oxygen and turns into black copper oxide: it is oxidised. Hydrogen takes the "
+     "oxygen back: the oxide is reduced to brown copper and the hydrogen is oxidised to water."),
+]
+experiments = []
+for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS:
+    e = labframe.experiment(NS, name, bench, seq, reset, bubble, instructions, [s[0] for s in steps], holds=False,
+                            guidanceTextContextual=hints(*[s[1] for s in steps]),
+                            softBoardFormulae=[s[2] for s in steps], InferencePanel=R(inference, NS + "InferencePanelSetText"),
+                            InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
+                            observeInstructionPrefab=R(observe))
+    experiments.append(e)
+controller = labframe.controller(NS, manager, experiments)
+
+target = O("Target", pos=(0, 0.25, 0.5))
+poses = camera.poses({"Front": ((0, 0.75, -0.7), (22, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
+                      "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))})
+main_cam = camera.main((0, 0.75, -0.7), (22, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+help_canvas = guidance.windows(
+    "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
+    "each step asks for, read the equation on the board, and see the inference at the end.",
+    # Below the tour's buttons and left of the view buttons, so that it covers neither.
+    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
+board_back = apparatus.prop("SoftBoard", "cube", (0, 1.15, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
+                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                     board_back, manager, canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, help_canvas, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Writes Static_Kinetic_Friction.json, the static and kinetic friction lab: two experiments on one
+table, each its own tab.
+
+"Concept": a wooden block M1 on a slab (granite, a water film or grease) tied by a string over a
+pulley at the table's edge to a hanging block m2; the student sets M1, applies the load and raises
+m2 until the block slides, while the graph of friction against the applied force climbs, drops and
+runs on at the kinetic level; a quiz asks for both coefficients. "Playground": a block on a floor of
+cement, granite, water or grease, pulled by a rope or pushed by a hand at an angle, with the normal
+reaction and the friction read out and the free-body arrows drawn.
+
+Every builder is the scene library's; this file holds only the lab's data.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import show  # noqa: E402
+
+NS = "Static_Kinetic_Friction."
+WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
+GRANITE = [0.45, 0.46, 0.5, 1]
+CEMENT = [0.7, 0.7, 0.68, 1]
+STRING = [0.95, 0.93, 0.85, 1]
+RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
+TEXT3D = dict(characterSize=0.02, fontSize=40, anchor="MiddleCenter", color=ui.INK)
+
+
+def text3d(name, caption, pos, active=False):
+    return O(name, [{"type": "TextMesh", "text": caption, **TEXT3D}], active=active, pos=pos)
+
+
+def arrow(name, length, colour, rot=(0, 0, 0), pos=(0, 0, 0), active=False, thick=0.012):
+    """An arrow from its object's origin along its local x: a shaft and a head (a turned square)."""
+    shaft = apparatus.prop(name + "Shaft", "cylinder", (length / 2, 0, 0), (thick, length / 2, thick), colour,
+                           (0, 0, 90))
+    head = apparatus.prop(name + "Head", "cube", (length, 0, 0), (2.6 * thick, 2.6 * thick, thick), colour, (0, 0, 45))
+    return apparatus.group(name, pos, [shaft, head], rot=rot, active=active)
+
+
+def table_with_legs(name, size, top=0.0):
+    w, h, d = size
+    legs = [apparatus.prop(name + "Leg%d" % i, "cube", (sx * (w / 2 - 0.06), top - 0.45 - h / 2, sz * (d / 2 - 0.06)),
+                           (0.06, 0.9 - h, 0.06), [0.5, 0.36, 0.22, 1])
+            for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+    return [apparatus.table(name, top, size, [0.62, 0.47, 0.3, 1])] + legs
+
+
+def screen_card(name, caption, button="OK", size=24):
+    """A tour card: its text (child 0), an arrow (child 1) and its actions (child 2) whose child 0
+    is the button that does the step for the student."""
+    return O(name, [], [ui.text(name + "Text", caption, size=size), ui.paint(O(name + "Arrow", ui=True), ui.ORANGE),
+                        O(name + "Actions", [], [ui.button(name + "Do", button, size=22)], ui=True)],
+             active=False, ui=True)
+
+
+def card_rects(name, where):
+    pos, size, anchor = where
+    return {name: (pos, size, anchor, anchor), name + "/" + name + "Text": ui.top_strip(size[1] - 62, 6),
+            name + "/" + name + "Arrow": ((-14, 0), (20, 20), ui.L, ui.C),
+            name + "/" + name + "Actions": ui.bottom_strip(50, 6),
+            name + "/" + name + "Actions/" + name + "Do": ((-4, 0), (140, 44), ui.BR, ui.BR)}
+
+
+def readout(name, caption="", size=24, align="MiddleLeft"):
+    return ui.text(name, caption, size=size, align=align)
+
+
+def slider_row(name, caption, lo, hi, value, whole, helper, **fields):
+    """A caption, the slider (a readout helper on it) and its readout, in one box."""
+    s = ui.slider(name, lo, hi, value, whole=whole)
+    value_text = readout(name + "Value", "", size=24, align="MiddleRight")
+    s["components"].append(dict({"type": NS + helper, "textMesh": R(value_text, "Text")}, **fields))
+    box = O(name + "Row", [], [readout(name + "Caption", caption), value_text, s], ui=True)
+    ui.lay(box, {name + "Caption": ((8, -4), (-130, 34), ui.TL, ui.TL, (1, 1)),
+                 name + "Value": ((-8, -4), (130, 34), ui.TR, ui.TR),
+                 name: ((0, 10), (-24, 26), ui.BL, ui.B, ui.BR)})
+    return box, s
+
+
+def inference_tray(name_ns):
+    """The sliding inference tray (kit.inference_panel's shape) whose heading and message show only
+    while it is up."""
+    p = kit.inference_panel(name_ns)
+    p["components"][0]["color"] = [1, 1, 1, 0]
+    head, msg = p["children"][0], p["children"][1]
+    tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
+    p["children"][1] = tray
+    machine = p["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
+    for st in machine:
+        up = st["name"] == "inferencePanelUp"
+        st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
+    head["active"] = tray["active"] = False
+    return ui.rect(p, (60, 16), (1000, 170), ui.B, ui.B)
+
+
+# ---- the concept bench -------------------------------------------------------------------------
+SLAB_TOP = 0.03
+big = apparatus.prop("WoodblockBig", "cube", (0.0, SLAB_TOP + 0.075, 0), (0.26, 0.15, 0.2), WOOD)
+small = apparatus.prop("WoodblockSmall", "cube", (1.245, -0.3, 0), (0.1, 0.1, 0.1), [0.62, 0.42, 0.24, 1])
+# The free-body arrows: on the block the friction (back) and the string's pull (on), on the hanging
+# block the string's pull (up) and its weight (down); [0] the block's weight.
+block_arrows = [arrow("BlockWeight", 0.25, BLUE, (0, 0, -90), (0, -0.2, 0)),
+                arrow("BlockFriction", 0.3, RED, (0, 0, 180), (-0.5, -0.35, 0)),
+                arrow("BlockTension", 0.3, GREEN, (0, 0, 0), (0.5, 0.1, 0))]
+hang_arrows = [arrow("HangTension", 0.25, GREEN, (0, 0, 90), (0, 0.55, 0)),
+               arrow("HangWeight", 0.25, BLUE, (0, 0, -90), (0, -0.55, 0))]
+# The arrows ride with their blocks (a block's children), each as long as drawn whatever its size.
+for a in block_arrows:
+    a["transform"]["scale"] = [1 / 0.26, 1 / 0.15, 1 / 0.2]
+big["children"].extend(block_arrows)
+for a in hang_arrows:
+    a["transform"]["scale"] = [10, 10, 10]
+small["children"].extend(hang_arrows)
+# The pull on the block: from its front face along the string, as long as the pull is strong.
+pull = arrow("PullArrow", 1.0, [0.95, 0.55, 0.1, 1], pos=(-0.12, SLAB_TOP + 0.19, 0), active=True, thick=0.012)
+pulley = apparatus.group("Pulley", (1.2, 0.06, 0), [
+    apparatus.prop("PulleyWheel", "cylinder", (0, 0, 0), (0.09, 0.012, 0.09), METAL, (90, 0, 0)),
+    apparatus.prop("PulleyAxle", "cylinder", (0, 0, 0), (0.015, 0.03, 0.015), DARK, (90, 0, 0)),
+    apparatus.prop("PulleyBracket", "cube", (-0.03, -0.04, 0), (0.1, 0.02, 0.05), DARK),
+    apparatus.prop("PulleyClamp", "cube", (-0.07, -0.08, 0), (0.03, 0.1, 0.05), DARK)])
+rope_across = apparatus.prop("RopeAcross", "cylinder", (0.6, 0.105, 0), (0.006, 0.6, 0.006), STRING, (0, 0, 90))
+rope_down = apparatus.prop("RopeDown", "cylinder", (1.245, -0.1, 0), (0.006, 0.16, 0.006), STRING)
+slab = apparatus.prop("Slab", "cube", (0.5, SLAB_TOP / 2, 0), (1.3, SLAB_TOP, 0.42), GRANITE)
+water = apparatus.prop("WaterFilm", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.4, 0.65, 1, 0.55],
+                       active=False)
+grease = apparatus.prop("GreaseLayer", "cube", (0.5, SLAB_TOP + 0.002, 0), (1.3, 0.004, 0.42), [0.95, 0.85, 0.35, 0.8],
+                        active=False)
+labels = [text3d("LoadLabel", "The load pulls the block: F = m2 g", (0.45, 0.5, 0)),
+          text3d("NotMovingLabel", "Not moving: static friction balances the pull", (0.45, 0.5, 0)),
+          text3d("MovingLabel", "Sliding: kinetic friction acts", (0.45, 0.5, 0))]
+
+
+def concept_screen():
+    """The concept bench's screen: its controls on the right, the graph and the free-body panel on
+    the left, the quiz in the middle, the tour's cards by the controls."""
+    granite = ui.button("GraniteButton", "Granite", size=22)
+    water_b = ui.button("WaterButton", "Water", size=22)
+    grease_b = ui.button("GreaseButton", "Grease", size=22)
+    m1_row, m1 = slider_row("M1Slider", "Block mass M<sub>1</sub>", 1, 5, 3, True, "Slidervaluestotext")
+    apply_b = ui.button("ApplyLoadButton", "Apply load", size=22)
+    m2_row, m2 = slider_row("M2Slider", "Hanging mass m<sub>2</sub>", 0.2, 3.0, 0.2, False, "Slidervaluestotext")
+    m2["components"][0]["interactable"] = False
+    free = ui.button("FreeBodyButton", "Show Free Body Diagram", size=22)
+    forces = readout("ForcesReadout", "", size=24, align="MiddleCenter")
+    panel = ui.paint(O("ConceptPanel", [], [
+        ui.text("SlabCaption", "Surface of the slab", size=24), granite, water_b, grease_b, m1_row, apply_b, m2_row,
+        free, forces], ui=True), ui.PANEL)
+    ui.lay(panel, {"SlabCaption": ui.top_strip(34, 8),
+                   "GraniteButton": ((10, -48), (116, 50), ui.TL, ui.TL), "WaterButton": ((0, -48), (116, 50), ui.T, ui.T),
+                   "GreaseButton": ((-10, -48), (116, 50), ui.TR, ui.TR),
+                   "M1SliderRow": ui.top_strip(84, 112), "ApplyLoadButton": ((0, -206), (300, 52), ui.T, ui.T),
+                   "M2SliderRow": ui.top_strip(84, 270), "FreeBodyButton": ((0, -366), (340, 52), ui.T, ui.T),
+                   "ForcesReadout": ui.top_strip(44, 428)})
+    ui.at(panel, (-230, -280), (400, 490), ui.TR)
+
+    # The graph: its container of 600 x 520 graph pixels drawn at 0.7.
+    container = ui.rect(O("graphContainer", ui=True), (150, 70), (600, 520), ui.BL, (0, 0))
+    container["transform"] = {"scale": [0.7, 0.7, 1]}
+    axis_x = ui.at(ui.paint(O("AxisX", ui=True), ui.INK), (150, 68), (440, 3), ui.BL)
+    axis_y = ui.at(ui.paint(O("AxisY", ui=True), ui.INK), (148, 70), (3, 380), ui.BL)
+    caption_y = ui.at(ui.text("AxisCaptionY", "f<sub>s</sub>", size=28), (20, -16), (110, 40), ui.TL)
+    caption_x = ui.at(ui.text("AxisCaptionX", "Applied force F = m<sub>2</sub>g", size=24), (150, 20), (440, 40), ui.BL)
+    title = ui.at(ui.text("GraphTitle", "Friction against the applied force", size=24), (0, -14), (460, 36), ui.T)
+    graph = ui.paint(O("Window_Graph", [], [container, axis_x, axis_y, caption_y, caption_x, title], ui=True),
+                     [1, 1, 1, 0.95])
+    ui.at(graph, (24, -250), (620, 480), ui.TL)
+
+    # The free-body panel above the graph: the pull grows with m2.
+    fb_force = ui.at(ui.paint(O("FreeBodyForce", ui=True), GREEN), (380, 0), (140, 10), ui.L, (0, 0.5))
+    fb = ui.paint(O("FreeBodyPanel", [], [
+        ui.at(ui.paint(O("FreeBodyBlock", ui=True), WOOD), (300, 0), (80, 50), ui.L),
+        ui.at(ui.paint(O("FreeBodyFriction", ui=True), RED), (180, 0), (120, 10), ui.L),
+        fb_force,
+        ui.at(ui.text("FreeBodyCaption", "f  \u2190  block  \u2192  F", size=22), (10, 0), (160, 40), ui.L)],
+        active=False, ui=True), [1, 1, 1, 0.95])
+    ui.at(fb, (24, -140), (620, 100), ui.TL)
+
+    # The coefficients' quiz.
+    def field(name):
+        f = ui.at(O(name, [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "InputField", "characterValidation": "Decimal"}],
+                    [ui.fill(ui.text(name + "Text", "", size=28), 8)], ui=True), (150, 0), (200, 56), ui.L)
+        f["components"][1]["textComponent"] = R(f["children"][0], "Text")
+        return f
+    mu_s, mu_k = field("MuStaticInput"), field("MuKineticInput")
+    submit = ui.button("SubmitButton", "Submit", size=22)
+    answer = ui.button("ShowAnswerButton", "Show answer", size=22)
+    close = ui.button("CloseQuizButton", "Close", size=22)
+    quiz = ui.paint(O("CoefficientQuiz", [{"type": NS + "quizecontroller", "inputFields": [R(mu_s, "InputField"),
+                                                                                            R(mu_k, "InputField")]}], [
+        ui.text("QuizQuestion", "Find the coefficients of friction of this slab", size=26),
+        ui.at(O("MuStaticRow", [], [ui.at(ui.text("MuStaticCaption", "\u03bc<sub>s</sub> =", size=28), (10, 0),
+                                          (120, 56), ui.L), mu_s], ui=True), (0, -70), (560, 60), ui.T),
+        ui.at(O("MuKineticRow", [], [ui.at(ui.text("MuKineticCaption", "\u03bc<sub>k</sub> =", size=28), (10, 0),
+                                           (120, 56), ui.L), mu_k], ui=True), (0, -140), (560, 60), ui.T),
+        submit, answer, close], active=False, ui=True), ui.PANEL)
+    ui.lay(quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
+                  "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B), "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
+    ui.at(quiz, (0, 60), (620, 300), ui.C)
+
+    cards = [screen_card("ConceptCard0", "Start on the granite slab: click Granite."),
+             screen_card("ConceptCard1", "Drag the block's mass M<sub>1</sub> up to 4 kg."),
+             screen_card("ConceptCard2", "Apply the load: the hanging block pulls the string."),
+             screen_card("ConceptCard3", "Drag the hanging mass m<sub>2</sub> up slowly and watch the graph."),
+             screen_card("ConceptCard4", "Not moving yet: static friction balances the pull."),
+             screen_card("ConceptCard5", "The pull beats the limiting friction: the block slides."),
+             screen_card("ConceptCard6", "Show the free-body diagram of both blocks.")]
+    card_holder = O("ConceptCards", [], cards, ui=True)
+    rects = {}
+    for c in cards:
+        rects.update(card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)))
+    ui.lay(card_holder, rects)
+    ui.fill(card_holder)
+    for c in cards:
+        ui.paint(c, ui.YELLOW)
+    return (panel, graph, fb, quiz, card_holder, dict(granite=granite, water=water_b, grease=grease_b, m1=m1, m2=m2,
+                                                     apply=apply_b, free=free, forces=forces, fb_force=fb_force,
+                                                     caption_y=caption_y, container=container, mu_s=mu_s, mu_k=mu_k,
+                                                     submit=submit, answer=answer, close=close, cards=cards))
+
+
+concept_panel, concept_graph, concept_fb, concept_quiz, concept_cards, cw = concept_screen()
+concept_canvas = ui.canvas("ConceptCanvas", [concept_graph, concept_fb, concept_panel, concept_quiz, concept_cards],
+                           sorting=2)
+ui.legible_tints(concept_canvas)
+concept_comp = {
+    "type": NS + "ConceptController", "Twooption": True, "Bigslider": R(cw["m1"], "Slider"),
+    "SmallSlider": R(cw["m2"], "Slider"), "button": R(cw["apply"], "Button"), "WoodblockBig": R(big),
+    "WoodblockSmall": R(small), "slabs": [R(water), R(grease)], "Arrow": R(pull),
+    "Allarrows": [R(a) for a in block_arrows + hang_arrows], "Granatebutton": R(cw["granite"], "Button"),
+    "inputFields": [R(cw["mu_s"], "InputField"), R(cw["mu_k"], "InputField")], "Quize": R(concept_quiz),
+    "F1s": [R(lab) for lab in labels], "Freebodydiagram": R(concept_fb), "FreebodydiagramForce": R(cw["fb_force"]),
+    "graph": R(concept_graph), "showanswer": R(cw["answer"], "Button"), "at": R(cw["free"]["children"][0], "Text"),
+    "readout": R(cw["forces"], "Text"), "travelLength": 0.84, "dropLength": 0.5}
+graph_comp = {"type": NS + "Window_Graph", "graphContainer": R(cw["container"], "RectTransform"),
+              "slider": R(cw["m2"], "Slider"), "fs": R(cw["caption_y"], "Text")}
+concept_graph["components"].append(graph_comp)
+concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(c) for c in cw["cards"]],
+                "Allbuttons": [R(cw[k], "Button") for k in ("apply", "granite", "water", "grease", "free")],
+                "allSliders": [R(cw["m2"], "Slider"), R(cw["m1"], "Slider")]}
+concept = O("ConceptBench", [concept_comp, concept_tour], [
+    *table_with_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small, pull, pulley, rope_across, rope_down,
+    *labels, concept_canvas], active=False)
+concept_comp["RopeAcross"] = R(rope_across)
+concept_comp["RopeDown"] = R(rope_down)
+for name, slab_name in (("granite", "granate"), ("water", "water"), ("grease", "grease")):
+    bind(cw[name], call(concept, NS + "ConceptController", "Setslab", slab_name))
+bind(cw["apply"], call(concept, NS + "ConceptController", "F1onactive"))
+bind(cw["free"], call(concept, NS + "ConceptController", "Arrowon_off"))
+bind(cw["submit"], call(concept, NS + "ConceptController", "submit"))
+bind(cw["answer"], call(concept, NS + "ConceptController", "Hint"))
+bind(cw["close"], call(concept, NS + "ConceptController", "cross"))
+
+# ---- the playground ------------------------------------------------------------------------------
+# The block's poses are kept in the floor holder's own coordinates (the block rests at local
+# (-3.119, 1.94, -15.073)); the holder puts that spot on the floor.
+REST = (-0.45, 0.05 + 0.093, 0)
+HOLDER = (REST[0] + 3.119, REST[1] - 1.94, REST[2] + 15.073)
+BLOCK_LOCAL = (-3.119, 1.97, -15.073)
+ANCHOR = [BLOCK_LOCAL[0], 1.94, BLOCK_LOCAL[2]]
+block = O("Block", [{"type": "Rigidbody", "mass": 50, "constraints": 112},
+                    {"type": "BoxCollider", "size": [0.08, 0.08, 0.08]}],
+          [apparatus.prop("BlockMesh", "cube", (0, 0, 0), (0.08, 0.08, 0.08), WOOD)],
+          pos=BLOCK_LOCAL, rot=(90, 0, -90), scale=(2.32372, 2.32372, 2.32372))
+
+
+def follower(name, kids, rot=(0, 0, 0), active=True):
+    """A pivot at the block's centre whose x follows the block's."""
+    o = apparatus.group(name, ANCHOR, kids, rot=rot, active=active,
+                        comps=[{"type": NS + "Movetotransform", "transform1": R(block, "Transform"), "ff": True}])
+    return o
+
+
+hand_colour = [0.93, 0.75, 0.6, 1]
+pull_hand = apparatus.group("PullHand", (0.62, 0, 0), [
+    apparatus.prop("PullHandPalm", "sphere", (0, 0, 0), (0.07, 0.05, 0.06), hand_colour),
+    apparatus.prop("PullHandArm", "cylinder", (0.1, 0, 0), (0.045, 0.08, 0.045), [0.25, 0.35, 0.6, 1], (0, 0, 90))])
+rope = follower("Rope", [apparatus.prop("RopeLine", "cylinder", (0.35, 0, 0), (0.008, 0.28, 0.008), STRING, (0, 0, 90)),
+                         pull_hand])
+push_hand = follower("PushHand", [
+    apparatus.prop("PushHandPalm", "sphere", (0.13, 0, 0), (0.06, 0.07, 0.07), hand_colour),
+    apparatus.prop("PushHandArm", "cylinder", (0.28, 0, 0), (0.05, 0.13, 0.05), [0.25, 0.35, 0.6, 1], (0, 0, 90))],
+    active=False)
+pull_arrow3d = follower("PullForceArrow", [arrow("PullForceShaft", 0.3, [0.95, 0.55, 0.1, 1], pos=(0.1, 0.06, 0),
+                                                 active=True)])
+pull_free = [follower("PullNormal", [arrow("PullNormalArrow", 0.25, GREEN, (0, 0, 90), (0, 0.1, 0), True)], active=False),
+             follower("PullWeight", [arrow("PullWeightArrow", 0.25, BLUE, (0, 0, -90), (0, -0.1, 0), True)], active=False),
+             follower("PullFriction", [arrow("PullFrictionArrow", 0.25, RED, (0, 0, 180), (-0.1, 0, 0), True)],
+                      active=False)]
+push_free = [follower("PushForceArrow", [arrow("PushForceShaft", 0.3, [0.95, 0.55, 0.1, 1], (0, 0, 180), (0.4, 0.06, 0),
+                                               True)], active=False),
+             follower("PushNormal", [arrow("PushNormalArrow", 0.25, GREEN, (0, 0, 90), (0, 0.1, 0), True)], active=False),
+             follower("PushFriction", [arrow("PushFrictionArrow", 0.25, RED, (0, 0, 0), (0.1, 0, 0), True)], active=False)]
+floor_holder = apparatus.group("FloorHolder", HOLDER, [block, rope, push_hand, pull_arrow3d, *pull_free, *push_free])
+floor_slab = apparatus.prop("Floor", "cube", (0, 0.025, 0), (2.2, 0.05, 0.7), CEMENT)
+floor_slab["components"].append({"type": "BoxCollider"})
+overlays = [apparatus.prop("CementOverlay", "cube", (0, 0.051, 0), (2.2, 0.002, 0.7), CEMENT),
+            apparatus.prop("GraniteOverlay", "cube", (0, 0.051, 0), (2.2, 0.002, 0.7), GRANITE, active=False),
+            apparatus.prop("WaterOverlay", "cube", (0, 0.053, 0), (2.2, 0.002, 0.7), [0.4, 0.65, 1, 0.55], active=False),
+            apparatus.prop("GreaseOverlay", "cube", (0, 0.053, 0), (2.2, 0.002, 0.7), [0.95, 0.85, 0.35, 0.8],
+                           active=False)]
+stop = apparatus.prop("EndWall", "cube", (0.95, 0.2, 0), (0.1, 0.3, 0.7), [0.8, 0.8, 0.82, 1])
+stop["components"].append({"type": "BoxCollider"})
+
+
+def playground_screen():
+    buttons = [ui.button(n + "Button", n, size=22) for n in ("Cement", "Granite", "Water", "Grease")]
+    free = ui.button("PlayFreeBodyButton", "Show Free Body Diagram", size=22)
+    reset_b = ui.button("PlayResetButton", "Start again", size=22)
+    mass_row, mass = slider_row("MassSlider", "Mass m", 50, 100, 50, True, "Slidervaluestotextone")
+    lock_a = ui.button("SetMassButton", "Set mass", size=22)
+    angle_row, angle = slider_row("AngleSlider", "Angle \u03b8", 0, 90, 0, True, "Slidervaluestotextone", degree=True)
+    lock_b = ui.button("SetAngleButton", "Set angle", size=22)
+    force_row, force = slider_row("ForceSlider", "Force F", -1250, 1250, 0, True,
+                                  "Slidervaluestotextone_F")
+    panel = ui.paint(O("PlaygroundPanel", [], [ui.text("SurfaceCaption", "Surface of the floor", size=24), *buttons,
+                                               mass_row, lock_a, angle_row, lock_b, force_row, free, reset_b], ui=True),
+                     ui.PANEL)
+    rects = {"SurfaceCaption": ui.top_strip(34, 8)}
+    for i, b in enumerate(buttons):
+        rects[b["name"]] = ((10 + (i % 2) * 190, -48 - (i // 2) * 58), (180, 50), ui.TL, ui.TL)
+    rects.update({"MassSliderRow": ui.top_strip(84, 166), "SetMassButton": ((0, -256), (200, 48), ui.T, ui.T),
+                  "AngleSliderRow": ui.top_strip(84, 310), "SetAngleButton": ((0, -400), (200, 48), ui.T, ui.T),
+                  "ForceSliderRow": ui.top_strip(84, 454), "PlayFreeBodyButton": ((0, -546), (340, 50), ui.T, ui.T),
+                  "PlayResetButton": ((0, -604), (220, 50), ui.T, ui.T)})
+    ui.lay(panel, rects)
+    ui.at(panel, (-230, -140), (400, 670), ui.TR)
+    texts = [readout(n, c) for n, c in (("ForceText", "Force : "), ("CosText", "Fcos(\u03b8) : "),
+                                          ("SinText", "Fsin(\u03b8) : "), ("NormalText", "N : "), ("FrictionText", "f : "),
+                                          ("ThetaText", "Theta(\u03b8) :"))]
+    reads = ui.paint(O("Readouts", [], texts, ui=True), ui.PANEL)
+    ui.lay(reads, {t["name"]: ui.top_strip(36, 8 + 40 * i) for i, t in enumerate(texts)})
+    ui.at(reads, (24, -250), (420, 260), ui.TL)
+    # The 2D free-body diagram: the block with the pull (up and on) or the push (down and back).
+    two_block = ui.at(ui.paint(O("TwoDBlock", ui=True), WOOD), (0, 0), (90, 60), ui.C)
+    pull_pic = ui.at(ui.text("TwoDPull", "Pull by the rope", size=22, active=False), (0, 10), (260, 34), ui.B)
+    pull_force = ui.at(ui.paint(O("TwoDPullForce", ui=True, active=False), GREEN), (45, 0), (120, 8), ui.C, (0, 0.5))
+    push_pic = ui.at(ui.text("TwoDPushPicture", "Push by the hand", size=22, active=False), (0, 10), (260, 34), ui.B)
+    push_force = ui.at(ui.paint(O("TwoDPushForce", ui=True, active=False), RED), (45, 0), (120, 8), ui.C, (0, 0.5))
+    two = ui.paint(O("TwoDPanel", [], [two_block, pull_pic, pull_force, push_pic, push_force], active=False, ui=True),
+                   [1, 1, 1, 0.95])
+    ui.at(two, (24, -530), (420, 220), ui.TL)
+    cards = [screen_card("PlayCard%d" % i, t) for i, t in enumerate([
+        "The playground: pull or push a block over four floors.",
+        "Start on cement: click Cement.",
+        "Drag the block's mass to 60 kg.",
+        "Set the mass.",
+        "Drag the angle to 25\u00b0.",
+        "Set the angle.",
+        "Drag the force past 500 N to pull the block.",
+        "Show the free-body diagram."])]
+    holder = ui.fill(O("PlayCards", [], cards, ui=True))
+    rects = {}
+    for c in cards:
+        rects.update(card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)))
+    ui.lay(holder, rects)
+    for c in cards:
+        ui.paint(c, ui.YELLOW)
+    return panel, reads, two, holder, dict(buttons=buttons, free=free, reset=reset_b, mass=mass, angle=angle,
+                                           force=force, lock_a=lock_a, lock_b=lock_b, texts=texts, two_pull=pull_pic,
+                                           pull_force=pull_force, two_push=push_pic, push_force=push_force,
+                                           cards=cards)
+
+
+play_panel, play_reads, play_two, play_cards, pw = playground_screen()
+play_canvas = ui.canvas("PlaygroundCanvas", [play_reads, play_two, play_panel, play_cards], sorting=2)
+ui.legible_tints(play_canvas)
+all_buttons = pw["buttons"] + [pw["free"], pw["reset"], pw["lock_a"], pw["lock_b"]]
+sliders = [pw["mass"], pw["angle"], pw["force"]]
+t = {k: R(v, "Text") for k, v in zip(("TextForce", "TextCos", "Fsin", "Nu", "Fu", "theata"), pw["texts"])}
+play_comp = dict({
+    "type": NS + "PlaygroundController", "SlabsGO": [R(o) for o in overlays],
+    "AllButtons": [R(b, "Button") for b in all_buttons], "Allslider": [R(s, "Slider") for s in sliders],
+    "Block": R(block), "rb": R(block, "Rigidbody"), "Rope": R(rope), "RF": R(pull_hand), "LF": R(push_hand),
+    "Righyaroow": R(pull_arrow3d), "PullFreeBody": [R(o) for o in pull_free],
+    "PushFreebody": [R(o) for o in push_free], "TwoDpanel": R(play_two), "TwoDpull": R(pw["two_pull"]),
+    "TwoDPush": R(pw["two_push"]), "pullForce": R(pw["pull_force"]), "pushForce": R(pw["push_force"]),
+    "at": R(pw["free"]["children"][0], "Text")}, **t)
+play_tour = {"type": NS + "InstructionControllerPlayground", "instructions": [R(c) for c in pw["cards"]],
+             "Allbuttons": [R(b, "Button") for b in all_buttons], "allSliders": [R(s, "Slider") for s in sliders]}
+watcher = {"type": NS + "ForceController", "rb": R(block, "Rigidbody")}
+playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
+    *table_with_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop, floor_holder, play_canvas],
+    active=False)
+bind(pw["lock_a"], call(playground, NS + "InstructionControllerPlayground", "tapA"))
+bind(pw["lock_b"], call(playground, NS + "InstructionControllerPlayground", "tapB"))
+
+# ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
+tab_bar = ui.at(labframe.tab_bar(), (300, -20), (640, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+reset = labframe.reset()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "See static friction hold a block until the pull beats it, then kinetic "
+                                          "friction as it slides; pull and push a block over four floors.", size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
+                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
+                           ui.PANEL), (120, -110), (560, 180), ui.T)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+inference = inference_tray(NS)
+canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
+                              inference, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats],
+                   sorting=1)
+ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"InferencePanel/" + k.split("/", 1)[1]: v
+                                              for k, v in kit.INFERENCE_RECTS.items() if "Message" not in k}))
+ui.lay(canvas, {"InferencePanel/Tray": ((0, 10), (-40, 110), ui.BL, ui.B, ui.BR)})
+ui.legible_tints(canvas)
+
+bubble = kit.instruction_bubble()
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[concept, playground])
+TREE = {"levels": 1, "mainTabs": [{"name": "Concept", "subTabs": []}, {"name": "Playground", "subTabs": []}]}
+manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views, labConfigJson=json.dumps(TREE))
+experiments = [labframe.experiment(NS, name, bench, [], reset, bubble, instructions, [], holds=False)
+               for name, bench in (("Concept", concept), ("Playground", playground))]
+controller = labframe.controller(NS, manager, experiments)
+
+target = O("Target", pos=(0.5, 0, 0))
+poses = camera.poses({"Front": ((0.5, 1.3, -2.7), (25.7, 0, 0)), "Left": ((-2.2, 1.1, 0), (24, 90, 0)),
+                      "Right": ((3.2, 1.1, 0), (24, -90, 0)), "Top": ((0.5, 3.4, 0), (88, 0, 0))})
+main_cam = camera.main((0.5, 1.3, -2.7), (25.7, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+room = [apparatus.prop("Floor3D", "cube", (0, -0.95, 0), (8, 0.1, 6), [0.78, 0.74, 0.68, 1]),
+        apparatus.prop("BackWall", "cube", (0, 0.8, 1.6), (8, 3.6, 0.1), [0.86, 0.88, 0.84, 1])]
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
+                     camera.sun(), *room, manager, canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Static_Kinetic_Friction.json"), scene)

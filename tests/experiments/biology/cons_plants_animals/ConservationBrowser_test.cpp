@@ -1,0 +1,286 @@
+// The conservation browser, headless from its two scenes: the forest's three phases, its causes
+// and remedies by their pins (a table of pins, poses and clips), the label lists by phase, the
+// globe's pins and panels (a table of pins and panels), the category buttons, the guided tour's
+// order, and the faults a restless student or the scene's data could cause.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/cons_plants_animals/ConservationUIStateBridge.h"
+#include "experiments/biology/cons_plants_animals/InstructionDataScript.h"
+#include "experiments/biology/cons_plants_animals/Topics.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+namespace C = ConsPlantsAnimals;
+
+std::string Scene(int n) {
+    return std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cons_plants_animals/scenes/ConsPlantsAnimals" +
+           std::to_string(n) + ".json";
+}
+
+class Conservation : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void Load(int n) {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(Scene(n));
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path, float wait = 1) {
+        engine::testkit::Click(world, path);
+        world.RunFor(wait);
+    }
+    void Press(const std::string& path, float wait = 0.3f) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(wait);
+    }
+    bool Shown(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go && go->activeInHierarchy();
+    }
+    bool Red(const std::string& path) {
+        return Obj(path)->GetComponent<engine::Image>()->color == engine::Color{1, 0, 0, 1};
+    }
+    C::DefinationCausesTopic* Forest() { return C::DefinationCausesTopic::instance.get(); }
+    static std::string Pin(const std::string& name) {
+        return "Landscape/" + name + "HS/" + name + "HSIcon/" + name + "HSButton";
+    }
+};
+
+// Each cause: its pin, the clip its arrival starts, the pose the camera flies to.
+struct Cause {
+    const char* pin;
+    const char* place;
+    const char* pose;
+};
+const Cause kCauses[8] = {
+    {"DeforeRoad", "RoadPlace", "RoadLocation"},
+    {"DeforeCity", "CityPlace", "CityLocation"},
+    {"DeforeEnergyProd", "EnergyProdPlace", "EnergyProdLocation"},
+    {"DeforeFarm", "FarmPlace", "FarmLocation"},
+    {"DeforeIndustrial", "IndustrialPlace", "IndustrialLocation"},
+    {"DeforeNuclear", "NuclearPlace", "NuclearLocation"},
+    {"DeforeWaterTreat", "WaterTreatPlace", "WaterTreatLocation"},
+    {"DeforeForestFire", "ForestFirePlace", "ForestFireLocation"},
+};
+
+TEST_F(Conservation, TheForestTurnsToDeforestationThenToReforestationAfterAllEightCauses) {
+    Load(1);
+    Click("Canvas/DefinitionButton");
+    EXPECT_TRUE(Red("Canvas/DefinitionButton"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), " Forestation ");
+    EXPECT_TRUE(Shown("Landscape/Forest"));
+    EXPECT_FALSE(Forest()->isDeforestationRunning);
+    world.RunFor(4.5f);
+    EXPECT_TRUE(Forest()->isDeforestationRunning);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), " Deforestation ");
+    EXPECT_FALSE(Shown("Landscape/Forest"));
+    EXPECT_TRUE(Shown("Landscape/CutForest"));
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(kCauses[i].pin);
+        Press(Pin(kCauses[i].pin), 2.2f);  // the flight, then the clip
+        EXPECT_TRUE(Obj(std::string("Landscape/") + kCauses[i].place)->GetComponent<engine::Animator>()->GetBool("isTrigger"));
+        EXPECT_LT((C::MouseMovement::instance->transform()->position() -
+                   Obj(kCauses[i].pose)->transform()->position()).magnitude(), 0.05f);
+        EXPECT_EQ(Forest()->CausesShown(), i + 1);
+        // A second press of the same pin counts nothing more.
+        if (i == 0) {
+            Press(Pin(kCauses[i].pin), 2.2f);
+            EXPECT_EQ(Forest()->CausesShown(), 1);
+        }
+        world.RunFor(4.2f);  // the check, 4 s after the clip
+        EXPECT_EQ(Forest()->isReforestationRunning, i == 7);
+    }
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"), " Reforestation ");
+    EXPECT_TRUE(Shown("Landscape/YoungForest"));
+    EXPECT_TRUE(Shown("Landscape/ReforeFarmHS"));
+    // The camera comes home after each check.
+    world.RunFor(2.5f);
+    EXPECT_LT((C::MouseMovement::instance->transform()->position() - Obj("DefaultLocation")->transform()->position())
+                  .magnitude(), 0.05f);
+}
+
+TEST_F(Conservation, TwoPinsWithinTheWaitRunOneCheckAndAResetMidFlightPlaysNothing) {
+    Load(1);
+    Click("Canvas/DefinitionButton", 5.5f);
+    Press(Pin("DeforeRoad"), 2.2f);
+    Forest()->OnDeforeHSClick(4);  // the farm's pin, pressed from the road's view before its check
+    world.RunFor(2.2f);
+    EXPECT_EQ(Forest()->CausesShown(), 2);
+    // The road's check would have flown the camera home by now: only the farm's runs, later.
+    world.RunFor(1);
+    EXPECT_LT((C::MouseMovement::instance->transform()->position() - Obj("FarmLocation")->transform()->position())
+                  .magnitude(), 0.05f);
+    Forest()->OnDeforeHSClick(2);
+    world.RunFor(0.5f);
+    Click("Canvas/ResetButton", 2);
+    EXPECT_FALSE(Obj("Landscape/CityPlace")->GetComponent<engine::Animator>()->GetBool("isTrigger"));
+    EXPECT_EQ(Forest()->CausesShown(), 0);
+    EXPECT_FALSE(Forest()->isDeforestationRunning);
+    // A pin index out of the table does nothing.
+    Forest()->OnDeforeHSClick(9);
+    Forest()->OnReforeHSClick(0);
+    world.RunFor(2.5f);
+    EXPECT_EQ(Forest()->CausesShown(), 0);
+}
+
+TEST_F(Conservation, TheLabelsButtonTogglesThePhasesLabelsWithTheSharedOnes) {
+    Load(1);
+    Click("Canvas/DefinitionButton", 5.5f);
+    ASSERT_TRUE(Forest()->isDeforestationRunning);
+    ASSERT_TRUE(Shown("Landscape/CutForest/RoadLabel"));
+    Click("Canvas/ShowLabelsButton", 0.1f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Show Labels");
+    EXPECT_FALSE(Shown("Landscape/CutForest/RoadLabel"));
+    EXPECT_FALSE(Shown("Landscape/ForestLabel"));
+    Click("Canvas/ShowLabelsButton", 0.1f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
+    EXPECT_TRUE(Shown("Landscape/CutForest/RoadLabel"));
+    EXPECT_TRUE(Shown("Landscape/ForestLabel"));
+}
+
+TEST_F(Conservation, TheForestTourLeadsFromTheRoadToTheFireToReset) {
+    Load(1);
+    auto* tour = C::InstructionDataScript::instance.get();
+    Click("Canvas/TourButton", 1.5f);
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_FALSE(Obj("Canvas/DefinitionButton")->GetComponent<engine::Button>()->interactable);
+    tour->ObejctiveNextClick();
+    tour->CameraZoomInOut();
+    tour->CameraOrbitClick();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Shown("Canvas/definitionClickI"));
+    Click("Canvas/DefinitionButton", 5.5f);
+    EXPECT_TRUE(Shown("Canvas/roadIconClickI"));
+    EXPECT_TRUE(Forest()->HotspotButtonOf(0)->interactable);
+    EXPECT_FALSE(Forest()->HotspotButtonOf(3)->interactable);
+    EXPECT_TRUE(Forest()->HotspotButtonOf(7)->interactable);
+    Press(Pin("DeforeRoad"), 6.5f);
+    EXPECT_TRUE(Shown("Canvas/fireIconClickI"));
+    EXPECT_FALSE(Shown("Canvas/roadIconClickI"));
+    Press(Pin("DeforeForestFire"), 6.5f);
+    EXPECT_TRUE(Shown("Canvas/resetIconClickI"));
+    EXPECT_TRUE(Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/ResetButton");
+    EXPECT_TRUE(Shown("Canvas/congratsMsg"));
+    EXPECT_EQ(Forest()->CausesShown(), 2);  // the tour's reset only congratulates
+}
+
+// Each globe pin: the topic it needs, the pin, and the panel it opens.
+struct GlobePin {
+    const char* category;
+    const char* pin;
+    const char* panel;
+};
+
+TEST_F(Conservation, EveryGlobePinOpensItsPanel) {
+    Load(2);
+    const GlobePin pins[] = {
+        {"ConsequencesButton", "ConsequenceHotspots/Consequence1HS", "indiaSoilPnl"},
+        {"ConsequencesButton", "ConsequenceHotspots/Consequence9HS", "ghaziAirPnl"},
+        {"ConsequencesButton", "ConsequenceHotspots/Consequence14HS", "vietnamFloodPnl"},
+        {"RemediesButton", "sanctuaryHotspots/sanctuary2HS", "maraePnl"},
+        {"RemediesButton", "nationalParkHotspots/nationalPark1HS", "manuNationalParkPnl"},
+        {"RemediesButton", "floraHotspots/flora2HS", "cattailPnl"},
+        {"RemediesButton", "faunaHotspots/fauna7HS", "squirrelPnl"},
+        {"MigrationButton", "MigrationHotspots/BirdHS", "birdPnl"},
+        {"MigrationButton", "MigrationHotspots/AnimalHS", "animalPnl"},
+    };
+    for (const GlobePin& p : pins) {
+        SCOPED_TRACE(p.pin);
+        Click(std::string("Canvas/") + p.category);
+        EXPECT_TRUE(Red(std::string("Canvas/") + p.category));
+        std::string pin = p.pin;
+        std::string leaf = pin.substr(pin.find('/') + 1);
+        engine::testkit::PressPart(world, pin + "/" + leaf + "Icon/" + leaf + "Button");
+        world.RunFor(0.2f);
+        EXPECT_TRUE(Shown(std::string("Canvas/") + p.panel));
+        Click(std::string("Canvas/") + p.panel + "/" + p.panel + "Close", 0.1f);
+        EXPECT_FALSE(Shown(std::string("Canvas/") + p.panel));
+    }
+    // Out-of-range pins do nothing.
+    C::ConsequencesTopic::instance->OnHSClick(0);
+    C::ConsequencesTopic::instance->OnHSClick(15);
+    C::RemediesTopic::instance->OnFaunaHSClick(8);
+}
+
+TEST_F(Conservation, TheChosenCategoryIsNotEnteredTwiceAndALeftTopicsPanelsGoWithIt) {
+    Load(2);
+    Click("Canvas/RemediesButton");
+    EXPECT_TRUE(Shown("Canvas/SanctuaryFrame"));  // the introduction outside the tour
+    auto* remedies = C::RemediesTopic::instance.get();
+    remedies->OnFaunaHSClick(4);
+    EXPECT_TRUE(Shown("Canvas/koalaPnl"));
+    Click("Canvas/RemediesButton");  // pressed again: nothing happens
+    EXPECT_TRUE(Shown("Canvas/koalaPnl"));
+    Click("Canvas/MigrationButton");
+    EXPECT_FALSE(Shown("Canvas/koalaPnl"));
+    EXPECT_FALSE(Shown("Canvas/SanctuaryFrame"));
+    EXPECT_TRUE(Shown("Canvas/MigrationFrame"));
+    EXPECT_TRUE(Shown("Globe"));
+    Click("Canvas/ConsequencesButton");
+    EXPECT_FALSE(Shown("Canvas/MigrationFrame"));
+    // The globe's sky is the scene's sky, and the camera's background.
+    EXPECT_EQ(engine::RenderSettings::skybox, C::ConsequencesTopic::instance->M_skyBox);
+    // Examples: a sanctuary shows its pins; biosphere changes no pins but becomes current.
+    Click("Canvas/RemediesButton");
+    remedies->enableExample("Biosphere");
+    EXPECT_EQ(remedies->currExampleName, "Biosphere");
+    remedies->enableExample("Not an example");
+    EXPECT_EQ(remedies->currExampleName, "Biosphere");
+}
+
+TEST_F(Conservation, TheGlobeTourLeadsThroughItsThreeCategories) {
+    Load(2);
+    auto* tour = C::InstructionDataScript::instance.get();
+    Click("Canvas/TourButton", 1.5f);
+    tour->ObejctiveNextClick();
+    tour->CameraZoomInOut();
+    tour->CameraOrbitClick();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Shown("Canvas/consequencesClickI"));
+    EXPECT_FALSE(Obj("Canvas/RemediesButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/ConsequencesButton");
+    EXPECT_TRUE(Shown("Canvas/consequencesHSClickI"));
+    EXPECT_FALSE(Obj("Canvas/ConsequencesButton")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Shown("Canvas/SanctuaryFrame"));
+    C::ConsequencesTopic::instance->OnHSClick(9);
+    EXPECT_TRUE(Shown("Canvas/gaziAirCancelClickI"));
+    Click("Canvas/ghaziAirPnl/ghaziAirPnlClose", 0.1f);
+    EXPECT_TRUE(Shown("Canvas/remediesClickI"));
+    EXPECT_TRUE(Obj("Canvas/RemediesButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/RemediesButton");
+    EXPECT_FALSE(Shown("Canvas/SanctuaryFrame"));  // no introduction in the tour
+    const char* order[] = {"nationalHSClickI", "floraHSClickI", "faunaHSClickI", "migrationClickI"};
+    for (int i = 1; i <= 4; ++i) {
+        C::RemediesTopic::instance->OnSanctuaryCloseBtn(i);
+        EXPECT_TRUE(Shown(std::string("Canvas/") + order[i - 1])) << i;
+    }
+    EXPECT_TRUE(Obj("Canvas/MigrationButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/MigrationButton");
+    EXPECT_TRUE(Shown("Canvas/animalHSClickI"));
+    EXPECT_FALSE(Shown("Canvas/MigrationFrame"));
+    C::MigrationTopic::instance->OnMigrationHSClick(2);
+    C::MigrationTopic::instance->OnMigrationCloseBtn(1);
+    EXPECT_TRUE(Shown("Canvas/birdHSClickI"));
+    C::MigrationTopic::instance->OnMigrationHSClick(1);
+    C::MigrationTopic::instance->OnMigrationCloseBtn(2);
+    EXPECT_TRUE(Shown("Canvas/congratsMsg"));
+    EXPECT_FALSE(Shown("Canvas/birdHSClickI"));
+}
+
+}  // namespace

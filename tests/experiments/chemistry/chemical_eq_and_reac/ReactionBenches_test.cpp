@@ -1,0 +1,198 @@
+// Each reaction bench of the types-of-reactions module, headless, as its scene opens: the student
+// presses the part each step awaits; the board shows the step's equation, the side hint comes when
+// the student waits, the burner's heat control comes with the flame and goes with it (the game
+// clock back to normal speed), the inference tray rises after the last step and the reset hint
+// follows. And the misuse: a second press during a step, leaving mid-step, reset mid-step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/FormulaText.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/chemical_eq_and_reac/LabFrame.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace {
+
+using ChemicalEqAndReac::EventManager;
+using ChemicalEqAndReac::ExperimentObject;
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/chemical_eq_and_reac/scenes/ChemicalEqAndReac.json";
+
+// What a step does to the burner's heat control.
+enum class Control { Same, Shown, Hidden };
+
+struct Step {
+    std::string part;
+    std::string hint;     // the side hint once the student has waited
+    std::string formula;  // the board once the part is used
+    Control control = Control::Same;
+};
+
+struct Bench {
+    const char* experiment;
+    std::vector<Step> steps;
+    const char* heading;  // the inference tray's heading
+};
+
+std::ostream& operator<<(std::ostream& os, const Bench& b) { return os << b.experiment; }
+
+class ReactionBenches : public ::testing::TestWithParam<Bench> {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    static bool Awaited(const std::string& name) {
+        GameObject* go = Obj(name);
+        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+        return c && c->enabled();
+    }
+    static void Use(const std::string& part) {
+        Obj(part)->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+    }
+    static bool ControlShown() {
+        GameObject* c = Obj("Canvas/BurnerHeatController");
+        return c && c->activeInHierarchy();
+    }
+    ExperimentObject* Open(const char* experiment) {
+        EventManager::TriggerEvent("triggerExperiment", std::string(experiment));
+        world.Step();
+        return Obj(experiment)->GetComponent<ExperimentObject>();
+    }
+};
+
+TEST_P(ReactionBenches, RunFromTheFirstPressToTheInference) {
+    const Bench& run = GetParam();
+    ExperimentObject* eo = Open(run.experiment);
+    ASSERT_NE(eo, nullptr);
+    ASSERT_NE(eo->softBoardText(), nullptr);
+    auto* board = eo->softBoardText()->GetComponent<engine::FormulaText>();
+    for (size_t i = 0; i < run.steps.size(); ++i) {
+        const Step& s = run.steps[i];
+        SCOPED_TRACE(s.part + " (step " + std::to_string(i) + ")");
+        ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() == int(i) && Awaited(s.part); }, 10));
+        world.RunFor(5.5f);
+        EXPECT_EQ(ShownTextOf("SideHintText"), s.hint);
+        Use(s.part);
+        world.Step();
+        EXPECT_EQ(board->text, s.formula);
+        if (s.control == Control::Shown) {
+            EXPECT_TRUE(ControlShown());
+            auto* slider = Obj("Canvas/BurnerHeatController/BurnerHeatSlider")->GetComponent<engine::Slider>();
+            EXPECT_EQ(slider->value(), 0);
+            EXPECT_EQ(engine::Time::timeScale, 1);
+            // More heat: the bench's clock and the flame run faster.
+            slider->set_value(2);
+            world.Step();
+            EXPECT_EQ(engine::Time::timeScale, 3);
+            EXPECT_FLOAT_EQ(kit::FlameLevel::SizeAt(engine::Time::timeScale), 2.5f);
+        } else if (s.control == Control::Hidden) {
+            EXPECT_FALSE(ControlShown());
+            EXPECT_EQ(engine::Time::timeScale, 1);
+        }
+    }
+    // The tray rises a second after the last step with the bench's conclusion; the reset hint
+    // follows 10 s later.
+    ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() == int(run.steps.size()); }, 10));
+    world.RunFor(1.5f);
+    EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Heading"), std::string("<b>") + run.heading + "</b>");
+    ASSERT_TRUE(world.RunUntil([] { return Obj("ResetHint") != nullptr; }, 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Benches, ReactionBenches,
+    ::testing::Values(
+        Bench{"Combination Reaction",
+              {{"Burner", "Light the burner", "2Mg + O_{2}", Control::Shown},
+               {"Magnesium", "Hold the magnesium in the flame", "2Mg + O_{2} \\rightarrow 2MgO"},
+               {"WatchGlass", "Tip the ash into the water", "MgO + H_{2}O \\rightarrow Mg(OH)_{2}"},
+               {"RedLitmus", "Dip the red litmus in the solution", "Mg(OH)_{2}: red litmus turns blue",
+                Control::Hidden}},
+              "Combination reaction"},
+        Bench{"Decomposition Reaction",
+              {{"FerrousSulphate", "Hold the crystals over the burner", "FeSO_{4}\\cdot 7H_{2}O"},
+               {"Burner", "Heat the crystals", "2FeSO_{4} \\rightarrow Fe_{2}O_{3} + SO_{2} + SO_{3}",
+                Control::Shown},
+               {"Burner", "Turn the burner off", "Fe_{2}O_{3}", Control::Hidden}},
+              "Decomposition reaction"},
+        Bench{"Displacement Reaction",
+              {{"IronNail", "Put the nail in the solution", "Fe + CuSO_{4} \\rightarrow FeSO_{4} + Cu"},
+               {"IronNail", "Take the nail out", "FeSO_{4}: green; Cu: brown"}},
+              "Displacement reaction"},
+        Bench{"Double Displacement Reaction",
+              {{"BariumChloride", "Pour the barium chloride",
+                "Na_{2}SO_{4} + BaCl_{2} \\rightarrow BaSO_{4} + 2NaCl"},
+               {"SodiumSulphate", "Shake the tube", "BaSO_{4}: white precipitate"}},
+              "Double displacement reaction"},
+        Bench{"Oxidation and Reduction",
+              {{"ChinaDish", "Put the dish on the tripod", "2Cu"},
+               {"Burner", "Heat the copper", "2Cu + O_{2} \\rightarrow 2CuO", Control::Shown},
+               {"HydrogenTube", "Pass hydrogen over the oxide", "CuO + H_{2} \\rightarrow Cu + H_{2}O"},
+               {"Burner", "Turn the burner off", "Cu", Control::Hidden}},
+              "Oxidation and reduction"}));
+
+class ReactionBenchMisuse : public ReactionBenches {};
+
+// A second press while the step plays finds the part locked; a press that still arrives (the same
+// event twice) finishes the step once: the walk never runs ahead of the student.
+TEST_F(ReactionBenchMisuse, ASecondEventDuringAStepAdvancesOnce) {
+    ExperimentObject* eo = Open("Oxidation and Reduction");
+    ASSERT_TRUE(world.RunUntil([] { return Awaited("ChinaDish"); }, 5));
+    Use("ChinaDish");
+    EXPECT_FALSE(Awaited("ChinaDish"));
+    EventManager::TriggerEvent("triggerEvent", std::string("dishToTripod"));
+    ASSERT_TRUE(world.RunUntil([&] { return eo->currentObjectIndex() >= 1; }, 5));
+    world.RunFor(3);
+    EXPECT_EQ(eo->currentObjectIndex(), 1);
+    EXPECT_TRUE(Awaited("Burner"));
+}
+
+// Leaving a lit bench or resetting it mid-step puts the heat control away, sets the clock back to
+// normal speed, and the old run's pending advance does not move the new run on.
+TEST_F(ReactionBenchMisuse, LeavingOrResettingMidStepStartsClean) {
+    for (bool viaReset : {false, true}) {
+        SCOPED_TRACE(viaReset ? "reset" : "another bench");
+        ExperimentObject* eo = Open("Decomposition Reaction");
+        ASSERT_TRUE(world.RunUntil([] { return Awaited("FerrousSulphate"); }, 5));
+        Use("FerrousSulphate");
+        ASSERT_TRUE(world.RunUntil([] { return Awaited("Burner"); }, 5));
+        Use("Burner");
+        world.Step();
+        ASSERT_TRUE(ControlShown());
+        Obj("Canvas/BurnerHeatController/BurnerHeatSlider")->GetComponent<engine::Slider>()->set_value(2);
+        world.Step();
+        ASSERT_EQ(engine::Time::timeScale, 3);
+        if (viaReset) {
+            EventManager::TriggerEvent("resetExperiment", std::string("Decomposition Reaction"));
+        } else {
+            Open("Displacement Reaction");
+            Open("Decomposition Reaction");
+        }
+        world.Step();
+        EXPECT_FALSE(ControlShown());
+        EXPECT_EQ(engine::Time::timeScale, 1);
+        world.RunFor(4);
+        EXPECT_EQ(eo->currentObjectIndex(), 0);
+        EXPECT_TRUE(Awaited("FerrousSulphate"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The static and kinetic friction lab's own scene, headless at a fixed step: the tab tree and the
+// tour's order, the concept bench's limit, graph and quiz (with the mended faults: a slip before any
+// point is plotted, a slide carried far past its stop by a long frame, a reset hint on the wrong
+// experiment), and the playground's readouts and start-zone watcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/physics/static_kinetic_friction/ConceptController.h"
+#include "experiments/physics/static_kinetic_friction/PlaygroundController.h"
+#include "experiments/physics/static_kinetic_friction/Window_Graph.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Press;
+using engine::testkit::Shown;
+using namespace Static_Kinetic_Friction;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/physics/static_kinetic_friction/scenes/Static_Kinetic_Friction.json";
+const std::string kConcept = "Controller/Concept/ConceptBench(Clone)/ConceptCanvas/";
+const std::string kPlay = "Controller/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/PlaygroundPanel/";
+
+struct FrictionLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    ConceptController* OpenConcept() {
+        Press("Canvas/TabBar/Concept");
+        world.RunFor(0.5f);
+        return ConceptController::instance.get();
+    }
+    PlaygroundController* OpenPlayground() {
+        Press("Canvas/TabBar/Playground");
+        world.RunFor(0.5f);
+        return PlaygroundController::instance.get();
+    }
+    void Load(float m2) {
+        engine::testkit::SetSlider(kConcept + "ConceptPanel/M2SliderRow/M2Slider", m2);
+        world.Step();
+    }
+    engine::Color FieldColour(const std::string& name) {
+        return engine::testkit::Any(kConcept + "CoefficientQuiz/" + name)->GetComponent<engine::Image>()->color;
+    }
+};
+
+TEST_F(FrictionLab, TabsAreTheTwoExperimentsAndTheTourWalksThemInOrder) {
+    EXPECT_NE(engine::testkit::Any("Canvas/TabBar/Concept"), nullptr);
+    EXPECT_NE(engine::testkit::Any("Canvas/TabBar/Playground"), nullptr);
+    const std::vector<std::string> order = {"Concept", "Playground"};
+    EXPECT_EQ(UIManager::instance->experimentSequence, order);
+}
+
+TEST_F(FrictionLab, TheBlockHoldsUntilTheLoadPassesTheLimitThenSlidesToTheQuiz) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c, nullptr);
+    // Granite and M1 = 3: the limit is 1.29 kg.
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    EXPECT_FLOAT_EQ(c->Resultvalue, 3 * 0.43f);
+    Load(1.29f);
+    EXPECT_FALSE(c->Sliding());
+    EXPECT_TRUE(Shown("Controller/Concept/ConceptBench(Clone)/NotMovingLabel"));
+    Load(1.3f);
+    EXPECT_TRUE(c->Sliding());
+    // Once it slides the load can no longer be changed.
+    world.Step();
+    EXPECT_FALSE(c->SmallSlider->interactable);
+    world.RunFor(40);
+    EXPECT_FALSE(c->Sliding());
+    EXPECT_LE(c->bigTravel, 100);
+    EXPECT_TRUE(Shown(kConcept + "CoefficientQuiz"));
+}
+
+TEST_F(FrictionLab, ALongFrameEndsTheSlideWithItsQuiz) {
+    // A frame that carries the travel far past the stop (a fast clock) still ends at the stop and
+    // opens the quiz, rather than ending the run without it.
+    ConceptController* c = OpenConcept();
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    Load(3.0f);
+    world.Step(2.0f);
+    world.Step(2.0f);
+    world.Step();
+    EXPECT_FLOAT_EQ(c->bigTravel, 100);
+    world.RunFor(4);
+    EXPECT_TRUE(Shown(kConcept + "CoefficientQuiz"));
+}
+
+TEST_F(FrictionLab, TheGraphClimbsByAcceptedLoadsAndDropsWhenTheBlockSlips) {
+    ConceptController* c = OpenConcept();
+    Window_Graph* g = Window_Graph::instance.get();
+    ASSERT_NE(g, nullptr);
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    struct Case {
+        float m2;
+        int points;
+    } cases[] = {{0.35f, 1}, {0.44f, 1}, {0.46f, 2}, {0.5f, 2}, {0.6f, 3}};
+    for (const Case& k : cases) {
+        Load(k.m2);
+        EXPECT_EQ(g->PointCount(), k.points) << "after m2 = " << k.m2;
+    }
+    Load(2.0f);
+    world.Step();
+    EXPECT_TRUE(g->doonce);
+    // The static line ends at the limit (1.29 kg), the drop 30 px below it.
+    EXPECT_EQ(g->PointCount(), 5);
+    EXPECT_EQ(g->a, static_cast<int>(GraphX(3 * 0.43f)) - 30);
+    EXPECT_FALSE(c->SmallSlider->interactable);
+    // Reset empties the plot.
+    Press("Canvas/ResetButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(Window_Graph::instance->PointCount(), 0);
+}
+
+TEST_F(FrictionLab, ASlipOnTheFirstLoadStillDrawsTheLevelsFromTheLimit) {
+    OpenConcept();
+    Window_Graph* g = Window_Graph::instance.get();
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    Load(2.5f);
+    world.Step();
+    ASSERT_NE(g->latest(), nullptr);
+    // Two level lines and their labels f_i and f_k, the drop point below the limit's.
+    int labels = 0;
+    for (engine::Transform* t : g->graphContainer->children())
+        if (t->gameObject()->name == "fk") ++labels;
+    EXPECT_EQ(labels, 2);
+    EXPECT_EQ(g->a, static_cast<int>(GraphX(3 * 0.43f)) - 30);
+}
+
+TEST_F(FrictionLab, TheQuizJudgesEachCoefficientWithinFivePercent) {
+    ConceptController* c = OpenConcept();
+    c->Co_Staticfriction = 0.43f;
+    c->co_kninaticfrition = 0.35f;
+    auto* s = engine::testkit::Any(kConcept + "CoefficientQuiz/MuStaticRow/MuStaticInput")->GetComponent<engine::InputField>();
+    auto* k = engine::testkit::Any(kConcept + "CoefficientQuiz/MuKineticRow/MuKineticInput")->GetComponent<engine::InputField>();
+    struct Case {
+        const char *mus, *muk;
+        bool sGreen, kGreen, sRed, kRed;
+    } cases[] = {{"0.41", "0.35", true, true, false, false}, {"0.40", "0.36", false, true, true, false},
+                 {"0.45", "", false, false, false, true},    {"", "", false, false, true, true},
+                 {"x", "0.34", false, true, true, false}, {"0.43", "0.33", true, false, false, true}};
+    for (const Case& q : cases) {
+        s->SetTextWithoutNotify(q.mus);
+        k->SetTextWithoutNotify(q.muk);
+        s->GetComponent<engine::Image>()->color = k->GetComponent<engine::Image>()->color = engine::Color(1, 1, 1, 1);
+        c->submit();
+        const engine::Color sc = s->GetComponent<engine::Image>()->color, kc = k->GetComponent<engine::Image>()->color;
+        EXPECT_EQ(sc.g > 0.8f && sc.r < 0.6f, q.sGreen) << q.mus << " / " << q.muk;
+        EXPECT_EQ(kc.g > 0.8f && kc.r < 0.6f, q.kGreen) << q.mus << " / " << q.muk;
+        EXPECT_EQ(sc.r == 1 && sc.g < 0.5f, q.sRed) << q.mus << " / " << q.muk;
+        EXPECT_EQ(kc.r == 1 && kc.g < 0.5f, q.kRed) << q.mus << " / " << q.muk;
+        EXPECT_TRUE(c->showanswer->interactable);
+    }
+}
+
+TEST_F(FrictionLab, TheResetHintAfterTheQuizResetsTheConceptNotTheLastExperimentBuilt) {
+    ConceptController* c = OpenConcept();
+    c->cross();
+    world.RunFor(7);
+    GameObject* hint = engine::testkit::Any("Canvas/ResetButton/ResetHint");
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    Press("Canvas/ResetButton/ResetHint/ResetHintActions/ResetHintStart");
+    world.RunFor(0.5f);
+    EXPECT_NE(ConceptController::instance.get(), c);  // a fresh bench
+    EXPECT_NE(ConceptController::instance.get(), nullptr);
+}
+
+TEST_F(FrictionLab, ThePlaygroundReadsOutThePullAndOffersTheResetOnceTheBlockLeaves) {
+    PlaygroundController* p = OpenPlayground();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->co_static, 0.8f);
+    Press(kPlay + "GraniteButton");
+    world.Step();
+    EXPECT_FLOAT_EQ(p->co_static, 0.43f);
+    Press(kPlay + "SetMassButton");
+    Press(kPlay + "SetAngleButton");
+    engine::testkit::SetSlider(kPlay + "ForceSliderRow/ForceSlider", 200);
+    world.RunFor(0.5f);
+    EXPECT_EQ(engine::testkit::TextOf("Controller/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/Readouts/NormalText"),
+              "N : 500 N");
+    EXPECT_FALSE(p->last().moves);
+    GameObject* hint = engine::testkit::Any("Canvas/ResetButton/ResetHint");
+    EXPECT_FALSE(hint->activeSelf());
+    engine::testkit::SetSlider(kPlay + "ForceSliderRow/ForceSlider", 600);
+    world.RunFor(2);
+    EXPECT_TRUE(p->last().moves);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FALSE(p->Allslider[2]->interactable);
+}
+
+TEST_F(FrictionLab, AnAngleOfNinetyStandsTheBlockAtTheWall) {
+    PlaygroundController* p = OpenPlayground();
+    Press(kPlay + "SetMassButton");
+    engine::testkit::SetSlider(kPlay + "AngleSliderRow/AngleSlider", 90);
+    world.Step();
+    EXPECT_TRUE(p->liftdown);
+    EXPECT_NEAR(p->Block->transform()->localPosition.x, -2.626f, 1e-3f);
+    engine::testkit::SetSlider(kPlay + "AngleSliderRow/AngleSlider", 40);
+    world.Step();
+    EXPECT_FALSE(p->liftdown);
+    EXPECT_NEAR(p->Block->transform()->localPosition.x, -3.119f, 1e-3f);
+}
+
+}  // namespace
