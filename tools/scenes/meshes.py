@@ -256,12 +256,13 @@ def heart(size=0.12):
     return g.implicit(f, (0, 0.005 * s, 0), reach=0.12 * s)
 
 
-def kidney(size=0.11):
-    """A kidney's bean: an ellipsoid with the hilum's dip carved on its inner side (-x)."""
-    s = size / 0.11
-    return g.implicit(g.smooth_cut(g.ellipsoid_field((0, 0, 0), (0.03 * s, 0.055 * s, 0.022 * s)),
-                                   g.ellipsoid_field((-0.034 * s, 0, 0), (0.014 * s, 0.02 * s, 0.03 * s)),
-                                   0.008 * s), (0.006 * s, 0, 0), reach=0.1 * s)
+def kidney(width=0.08, height=0.12, depth=0.05, dip=1):
+    """A kidney's bean `width` across (x), `height` tall and `depth` thick, centred on the origin, with
+    the hilum's dip carved in its inner side (+x when `dip` is 1, -x when -1)."""
+    f = g.smooth_cut(g.ellipsoid_field((0, 0, 0), (width / 2, height / 2, depth / 2)),
+                     g.ellipsoid_field((dip * width * 0.56, 0, 0), (width * 0.22, height * 0.2, depth)),
+                     min(width, depth) * 0.15)
+    return g.implicit(f, (-dip * width * 0.12, 0, 0), reach=max(width, height, depth))
 
 
 def cell(radius=0.05, squash=0.8, bumps=0.06, seed=1):
