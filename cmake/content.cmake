@@ -15,7 +15,7 @@ set(make_content ${Python3_EXECUTABLE} ${content_tool} --content ${QUILLET_CONTE
 set(content_stamps ${CMAKE_BINARY_DIR}/CMakeFiles/content)
 file(GLOB scene_library CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/scenes/*.py)
 set(bundle_tools ${content_tool} ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_bundles.py
-  ${CMAKE_SOURCE_DIR}/tools/quillet-server/make_demo_pictures.py)
+  ${CMAKE_SOURCE_DIR}/tools/make-bundles/vector_pictures.py ${CMAKE_SOURCE_DIR}/tools/quillet-server/make_demo_pictures.py)
 set(server_files ${QUILLET_CONTENT_DIR}/server/files)
 
 file(GLOB manifests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/experiments/*/*/module.json)

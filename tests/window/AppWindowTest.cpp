@@ -3,6 +3,7 @@
 // back from a download that has not finished.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,8 +88,10 @@ class AppWindow : public shelltest::ShellServerTest, public ::testing::WithParam
 TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     AppScene app;
     ToTheExperimentList(app);
-    // The bundle (under 10 kB) paced at 2 kB a second: a download of about five seconds.
-    SetFault("work-energy-and-power\\.bundle$=slow:2048");
+    // The bundle paced to a download of about five seconds, whatever its size (its meshes and
+    // scenes grow as the lab does).
+    const auto bytes = std::filesystem::file_size(shelltest::DemoRoot() + "/files/bundles/work-energy-and-power.bundle");
+    SetFault("work-energy-and-power\\.bundle$=slow:" + std::to_string(std::max<std::uintmax_t>(2048, bytes / 5)));
     ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
     const std::string percent = std::string(kList) + "LoadingBar/Percent";
     // Well under way, as the student sees it: the bar and its percentage over the list.

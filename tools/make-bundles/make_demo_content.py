@@ -46,7 +46,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "quillet-server"))
 import make_bundles  # noqa: E402
 import make_demo_media  # noqa: E402
 import make_demo_pictures  # noqa: E402
-from make_demo_pictures import picture  # noqa: E402
+import vector_pictures  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
 from scenes.meshes import named_in  # noqa: E402
 
@@ -195,11 +195,15 @@ def bundle_files(content, m):
         name = "scenes/" + os.path.basename(scene_path)
         names.append(name)
         files[name] = dumps(scene).encode("utf-8")
-        # The meshes a scene names lie in "meshes/" beside it, written with it.
+        # The meshes a scene names lie in "meshes/" beside it, written with it; the pictures it names
+        # that the content draws (a play button's face...) are drawn here.
         for mesh in named_in(objects):
             with open(os.path.join(os.path.dirname(built), *mesh.split("/")), "rb") as f:
                 files[mesh] = f.read()
             assets.add(mesh)
+        for path, data in vector_pictures.named_pictures(objects).items():
+            files[path] = data
+            assets.add(path)
     manifest = {"name": m["bundle"], "scenes": names}
     if assets:
         manifest["assets"] = sorted(assets)
@@ -246,10 +250,11 @@ def write(path, data):
 
 
 def pictures(files, entry):
-    """An entry's icon and picture (path under server/files -> PNG bytes)."""
-    seed = sum(map(ord, entry["bundle"]))
-    files[os.path.join("icons", entry["bundle"] + ".png")] = picture(64, 64, rgb(entry["colour"]), seed)
-    files[os.path.join("simulation", entry["bundle"] + ".png")] = picture(320, 180, rgb(entry["colour"]), seed + 3)
+    """An entry's icon and picture (path under server/files -> PNG bytes): what it is about (a flask,
+    a magnet, a kidney...) drawn on its colour."""
+    motif = vector_pictures.motif_of(entry["bundle"], entry["subject"])
+    files[os.path.join("icons", entry["bundle"] + ".png")] = vector_pictures.icon(entry["colour"], motif)
+    files[os.path.join("simulation", entry["bundle"] + ".png")] = vector_pictures.banner(entry["colour"], motif)
 
 
 def scene_folders():
@@ -304,7 +309,8 @@ def build_server(content):
             owned.add(os.path.join(server, relative))
     out = {}
     for name, colour in make_demo_pictures.COLOURS.items():
-        out[os.path.join("icons", name + ".png")] = picture(64, 64, colour, sum(map(ord, name)))
+        out[os.path.join("icons", name + ".png")] = vector_pictures.icon([c / 255 for c in colour],
+                                                                         vector_pictures.SUBJECT_MOTIF[name])
     with open(os.path.join(DEMO, "coming_soon.json"), encoding="utf-8") as f:
         coming = json.load(f)
     versions = {}

@@ -57,6 +57,26 @@ def shaped(name, mesh, label, pos, scale, color, like="cylinder", rot=(0, 0, 0),
     return prop(name, M.asset(mesh.in_frame(pos, scale), label, like), pos, scale, color, rot, active)
 
 
+def block(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True):
+    """A box where a cube primitive of `scale` stood, its edges rounded (`bevel`, by default an eighth
+    of its thinnest side, at most a centimetre) so that light runs along them: a magnet, a case, a
+    battery holder."""
+    r = bevel if bevel is not None else min(0.01, min(abs(c) for c in scale) / 8)
+    mesh = geometry.rounded_box(tuple(abs(c) for c in scale), r, steps=3)
+    return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "block", "cube"), pos, scale, color, rot, active)
+
+
+def barrel(name, pos, scale, color, rot=(0, 0, 0), bevel=None, active=True):
+    """A round body where a cylinder primitive of `scale` stood (a cell, a knob, a dial), its rims
+    rounded by `bevel` (by default a tenth of its radius, at most 5 mm)."""
+    radius, half = abs(scale[0]) / 2, abs(scale[1])
+    r = bevel if bevel is not None else min(0.005, radius / 10, half / 2)
+    rim = [(radius - r + r * math.sin(a), -half + r - r * math.cos(a)) for a in (i * math.pi / 8 for i in range(5))]
+    profile = [(0.0, -half)] + rim + [(x, -y) for x, y in reversed(rim)] + [(0.0, half)]
+    mesh = geometry.revolve(profile, 32, crease=50).outward().moved(scale=(1, 1, abs(scale[2]) / abs(scale[0])))
+    return prop(name, M.asset(mesh.in_frame((0, 0, 0), scale), "barrel", "cylinder"), pos, scale, color, rot, active)
+
+
 def beaker(name, pos, height=0.3, radius=0.12, liquid=0.5, liquid_color=WATER, comps=()):
     """A glass beaker with its rolled lip and pouring spout, filled `liquid` of its height."""
     kids = [shaped(name + "Glass", M.beaker(radius, height), "beaker", (0, height / 2, 0),
@@ -149,16 +169,24 @@ def trough(name, pos, size=(0.6, 0.16, 0.36), water=0.7, comps=()):
 
 
 def car(name, pos, color=(0.8, 0.15, 0.12, 1), length=4.2, comps=()):
-    """A car facing +x: body, cabin with windows, four wheels."""
+    """A car facing +x: a body with rounded edges, the cabin with its windows, four tyred wheels."""
     s = length / 4.2
     glass = [0.55, 0.75, 0.9, 0.8]
-    kids = [prop(name + "Body", "cube", (0, 0.55 * s, 0), (4.2 * s, 0.6 * s, 1.8 * s), color),
-            prop(name + "Cabin", "cube", (-0.3 * s, 1.1 * s, 0), (2.2 * s, 0.55 * s, 1.6 * s), color),
+    body = geometry.rounded_box((4.2 * s, 0.6 * s, 1.8 * s), 0.16 * s).moved((0, 0.55 * s, 0))
+    cabin = geometry.rounded_box((2.2 * s, 0.55 * s, 1.6 * s), 0.18 * s).moved((-0.3 * s, 1.1 * s, 0))
+    kids = [shaped(name + "Body", body, "car-body", (0, 0.55 * s, 0), (4.2 * s, 0.6 * s, 1.8 * s), color, "cube"),
+            shaped(name + "Cabin", cabin, "car-cabin", (-0.3 * s, 1.1 * s, 0), (2.2 * s, 0.55 * s, 1.6 * s), color, "cube"),
             prop(name + "Windscreen", "cube", (0.82 * s, 1.1 * s, 0), (0.02, 0.45 * s, 1.5 * s), glass),
             prop(name + "Windows", "cube", (-0.3 * s, 1.12 * s, 0), (2.0 * s, 0.4 * s, 1.62 * s), glass)]
+    r, w = 0.35 * s, 0.24 * s
+    # A tyre about the wheel's axle (y in the wheel's own frame): rounded shoulders, the hub sunk in.
+    tyre = geometry.revolve([(0, -w * 0.3), (r * 0.55, -w * 0.3), (r * 0.62, -w / 2), (r * 0.9, -w / 2),
+                             (r, -w * 0.3), (r, w * 0.3), (r * 0.9, w / 2), (r * 0.62, w / 2), (r * 0.55, w * 0.3),
+                             (0, w * 0.3)], 40, crease=50).outward()
     for i, (x, z) in enumerate(((1.35, 0.85), (1.35, -0.85), (-1.35, 0.85), (-1.35, -0.85))):
-        kids.append(prop("%sWheel%d" % (name, i + 1), "cylinder", (x * s, 0.35 * s, z * s),
-                         (0.7 * s, 0.12 * s, 0.7 * s), RUBBER, (90, 0, 0)))
+        kids.append(prop("%sWheel%d" % (name, i + 1), M.asset(tyre.in_frame((0, 0, 0), (0.7 * s, 0.12 * s, 0.7 * s)),
+                                                             "car-wheel", "cylinder"),
+                         (x * s, 0.35 * s, z * s), (0.7 * s, 0.12 * s, 0.7 * s), RUBBER, (90, 0, 0)))
     return group(name, pos, kids, comps=comps)
 
 
@@ -241,6 +269,15 @@ def tube(name, points, radius, color, active=True, thin=False):
     mesh = geometry.sweep(points, radius, sides=8 if thin else 16)
     return group(name, (0, 0, 0), [prop(name + "1", M.asset(mesh, "tube"), (0, 0, 0), (1, 1, 1), color)],
                  active=active)
+
+
+def hand_in_capsule(scale, curl=0.15):
+    """A hand's mesh where a capsule of `scale` stood (its fingers along the capsule, its palm turned
+    to the capsule's -x, which a capsule laid along x by a quarter turn about z points down): the part
+    keeps the capsule's place, animation and collider."""
+    length = 2 * scale[1]
+    made = M.hand(length, curl).moved((0, -0.45 * length, 0), rot=lambda p: (p[2], p[1], -p[0]))
+    return M.asset(made.in_frame((0, 0, 0), scale), "hand", "capsule")
 
 
 def place(o, pos, rot=(0, 0, 0)):

@@ -100,3 +100,21 @@ def largest_id(objects):
     for o in objects:
         top = max(top, o.get("id", 0), largest_id(o.get("children", [])))
     return top
+
+
+def asset_names(data):
+    """Every asset a scene's data names ({"asset": ...}), in order of first mention."""
+    found = []
+
+    def visit(v):
+        if isinstance(v, dict):
+            a = v.get("asset")
+            if isinstance(a, str) and a not in found:
+                found.append(a)
+            for x in v.values():
+                visit(x)
+        elif isinstance(v, list):
+            for x in v:
+                visit(x)
+    visit(data)
+    return found

@@ -289,7 +289,7 @@ def smooth_path(points, per=6):
 
 def sweep(points, radius, sides=16, smooth=True, caps=True, radii=None):
     """A tube of `radius` (or one radius a point, `radii`) along the path through `points`, bent
-    smoothly at each point unless `smooth` is off, its ends closed by flat caps."""
+    smoothly at each point unless `smooth` is off, its ends rounded closed."""
     path = smooth_path(points) if smooth else [tuple(map(float, p)) for p in points]
     if radii is not None:
         # Radii follow the smoothed path by where each of its points lies along the original.
@@ -329,19 +329,26 @@ def sweep(points, radius, sides=16, smooth=True, caps=True, radii=None):
         for j in range(sides):
             mesh.triangles += [(a[j], b[j], a[j + 1]), (a[j + 1], b[j], b[j + 1])]
     if caps:
+        # Each end rounded over by a half ball of the tube's radius there (a wire's, a vessel's end).
+        steps = max(2, sides // 4)
         for end, ring_i, sign in ((path[0], 0, -1), (path[-1], len(path) - 1, 1)):
             t = tangents[ring_i]
-            n = tuple(sign * c for c in t)
             u, v = frames[ring_i]
-            centre = mesh.add(end, n, (0.5, 0.5))
-            rim = []
-            for j in range(sides):
-                a = TAU * j / sides
-                d = tuple(math.cos(a) * u[k] + math.sin(a) * v[k] for k in range(3))
-                rim.append(mesh.add(tuple(end[k] + rs[ring_i] * d[k] for k in range(3)), n,
-                                    (0.5 + 0.5 * math.cos(a), 0.5 + 0.5 * math.sin(a))))
-            for j in range(sides):
-                mesh.triangles.append((centre, rim[j], rim[(j + 1) % sides]))
+            r = rs[ring_i]
+            prev = rings[ring_i]
+            for k in range(1, steps + 1):
+                phi = math.pi / 2 * k / steps
+                centre = tuple(end[c] + sign * t[c] * r * math.sin(phi) for c in range(3))
+                ring = []
+                for j in range(sides + 1):
+                    a = TAU * (j % sides) / sides
+                    d = tuple(math.cos(a) * u[c] + math.sin(a) * v[c] for c in range(3))
+                    n = _unit(tuple(d[c] * math.cos(phi) + sign * t[c] * math.sin(phi) for c in range(3)))
+                    ring.append(mesh.add(tuple(centre[c] + r * math.cos(phi) * d[c] for c in range(3)), n,
+                                         (j / sides, float(ring_i > 0))))
+                for j in range(sides):
+                    mesh.triangles += [(prev[j], ring[j], prev[j + 1]), (prev[j + 1], ring[j], ring[j + 1])]
+                prev = ring
     mesh = _orient_by_parts(mesh, len(rings) * (sides + 1))
     return mesh
 
@@ -359,8 +366,8 @@ def _resample(values, n):
 
 
 def _orient_by_parts(mesh, side_vertices):
-    """A tube's side and caps, each turned out on its own: the caps face along the path's ends, the
-    side away from the path; a whole closed tube's volume then comes out positive."""
+    """A tube's side and its ends, each turned out on its own by the normals it was made with (the
+    side away from the path, the ends along it); a whole closed tube's volume then comes out positive."""
     side = [t for t in mesh.triangles if max(t) < side_vertices]
     caps = [t for t in mesh.triangles if max(t) >= side_vertices]
     P, N = mesh.positions, mesh.normals

@@ -21,20 +21,26 @@ if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     from scenes import geometry as g  # noqa: E402
     from scenes import glb  # noqa: E402
+    from scenes.core import asset_names  # noqa: E402
 else:
     from . import geometry as g
     from . import glb
+    from .core import asset_names
 
 FOLDER = "meshes/"
 PRIMITIVES = ("cube", "sphere", "cylinder", "capsule", "plane", "quad")
 _made = {}  # asset name -> bytes
 
 
-def asset(mesh, label, like=None):
+def asset(mesh, label, like=None, uvs=False):
     """The asset name of `mesh` (its bytes kept until the scene is written); `like` names the primitive
-    in whose frame it was made, for the collider a clickable part fits round it."""
+    in whose frame it was made, for the collider a clickable part fits round it. Its texture
+    coordinates are left out unless `uvs` (a picture on a mesh without them is projected onto it),
+    which keeps the bundles small."""
     if like is not None and like not in PRIMITIVES:
         raise ValueError("%s: %r is not a primitive" % (label, like))
+    if not uvs and mesh.uvs:
+        mesh = g.Mesh(mesh.positions, mesh.normals, mesh.triangles, None, mesh.colors)
     data = glb.encode(mesh)
     name = "%s%s%s-%s.glb" % (FOLDER, like + "." if like else "", label, hashlib.sha256(data).hexdigest()[:10])
     _made[name] = data
@@ -55,20 +61,7 @@ def is_mesh(name):
 
 def named_in(data):
     """Every mesh asset name in a scene's data, in order of first mention."""
-    found = []
-
-    def visit(v):
-        if isinstance(v, dict):
-            a = v.get("asset")
-            if is_mesh(a) and a not in found:
-                found.append(a)
-            for x in v.values():
-                visit(x)
-        elif isinstance(v, list):
-            for x in v:
-                visit(x)
-    visit(data)
-    return found
+    return [a for a in asset_names(data) if is_mesh(a)]
 
 
 def write_beside(scene_path, data):
@@ -224,6 +217,62 @@ def lens(radius, thickness, curvature):
 
 def mirror(radius, thickness, curvature):
     return g.mirror_shell(radius, thickness, curvature)
+
+
+# ---------------------------------------------------------------------------------------------------
+# Bodies
+
+def hand(length=0.18, curl=0.0, thumb_up=False):
+    """A right hand, fingers along +y, palm facing -z, `length` from the wrist to the fingertips:
+    a rounded palm, four fingers and a thumb swept along their bones, `curl` (0 open, 1 a fist)
+    bending the fingers in towards the palm; `thumb_up` stands the thumb along +y beside the fist
+    (the right-hand rule's pose)."""
+    k = length / 0.18
+    palm = g.rounded_box((0.08 * k, 0.09 * k, 0.026 * k), 0.011 * k).moved((0, 0.045 * k, 0))
+    parts = [palm, g.sweep([(0, -0.02 * k, 0), (0, 0.01 * k, 0)], 0.022 * k, sides=14)]  # the wrist
+    for i, (x, size) in enumerate(((-0.03, 0.85), (-0.01, 1.0), (0.01, 0.95), (0.03, 0.75))):
+        seg = 0.028 * k * size
+        pts = [(x * k, 0.085 * k, 0)]
+        a = 0.0
+        for _ in range(3):
+            a += curl * math.radians(80)
+            last = pts[-1]
+            pts.append((last[0], last[1] + seg * math.cos(a), last[2] - seg * math.sin(a)))
+        parts.append(g.sweep(pts, 0.0085 * k * (0.9 + 0.1 * size), sides=12))
+    if thumb_up:
+        thumb = [(0.042 * k, 0.03 * k, -0.006 * k), (0.05 * k, 0.07 * k, -0.01 * k), (0.05 * k, 0.11 * k, -0.01 * k)]
+    else:
+        thumb = [(0.038 * k, 0.02 * k, -0.006 * k), (0.06 * k, 0.05 * k, -0.012 * k), (0.072 * k, 0.08 * k, -0.014 * k)]
+    parts.append(g.sweep(thumb, 0.0105 * k, sides=12))
+    return parts[0].merged(*parts[1:])
+
+
+def heart(size=0.12):
+    """A heart: two rounded chambers on top narrowing to the apex, from an implicit surface."""
+    s = size / 0.12
+    f = g.smooth_union([g.ellipsoid_field((-0.022 * s, 0.02 * s, 0), (0.036 * s, 0.04 * s, 0.034 * s)),
+                        g.ellipsoid_field((0.022 * s, 0.02 * s, 0), (0.036 * s, 0.04 * s, 0.034 * s)),
+                        g.capsule_field((0, 0.01 * s, 0), (0.006 * s, -0.05 * s, 0), 0.012 * s)], 0.03 * s)
+    return g.implicit(f, (0, 0.005 * s, 0), reach=0.12 * s)
+
+
+def kidney(width=0.08, height=0.12, depth=0.05, dip=1):
+    """A kidney's bean `width` across (x), `height` tall and `depth` thick, centred on the origin, with
+    the hilum's dip carved in its inner side (+x when `dip` is 1, -x when -1)."""
+    f = g.smooth_cut(g.ellipsoid_field((0, 0, 0), (width / 2, height / 2, depth / 2)),
+                     g.ellipsoid_field((dip * width * 0.56, 0, 0), (width * 0.22, height * 0.2, depth)),
+                     min(width, depth) * 0.15)
+    return g.implicit(f, (-dip * width * 0.12, 0, 0), reach=max(width, height, depth))
+
+
+def cell(radius=0.05, squash=0.8, bumps=0.06, seed=1):
+    """A cell's soft body: a squashed sphere with gentle bumps (the same `seed`, the same bumps)."""
+    def f(x, y, z):
+        d = math.sqrt(x * x + (y / squash) ** 2 + z * z)
+        wob = bumps * radius * (math.sin(7 * x / radius + seed) * math.sin(5 * z / radius + 2 * seed) +
+                                0.5 * math.sin(9 * y / radius + 3 * seed))
+        return d - radius - wob
+    return g.implicit(f, (0, 0, 0), reach=2 * radius)
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -162,7 +162,7 @@ def motor_hand(name, pos):
     "ChangeInMagneticField". The caption stays upright above it, clear of the thumb in every pose."""
     k = 1.6
     pose = apparatus.group(name + "Pose", (0, 0, 0), [
-        apparatus.prop(name + "Palm", "cube", (0, 0, 0), (0.06 * k, 0.08 * k, 0.025 * k), [0.93, 0.76, 0.62, 1]),
+        apparatus.block(name + "Palm", (0, 0, 0), (0.06 * k, 0.08 * k, 0.025 * k), [0.93, 0.76, 0.62, 1]),
         arrow(name + "Thumb", (0, 0.08 * k, 0), 0.08 * k, GREEN, rot=(0, 0, 90)),
         arrow(name + "FirstFinger", (0.07 * k, 0.02 * k, 0), 0.08 * k, FIELD[:3] + [1]),
         arrow(name + "SecondFinger", (0.02 * k, 0, -0.06 * k), 0.08 * k, YELLOW, rot=(0, 90, 0))])
@@ -197,7 +197,7 @@ def model_motor(cls, origin, k=1.5):
 
     def magnet(name, x, colour, pole):
         o = apparatus.group(name, at(x, 0.13, 0), [
-            apparatus.prop(name + "Body", "cube", (0, 0, 0), sz(0.06, 0.2, 0.1), colour),
+            apparatus.block(name + "Body", (0, 0, 0), sz(0.06, 0.2, 0.1), colour),
             label3d(name + "Pole", pole, sz(0, 0.05, -0.051), size=0.014 * k, color=[1, 1, 1, 1])],
             comps=[box(sz(0.06, 0.2, 0.1)), kinematic()])
         o["layer"] = 8
@@ -210,9 +210,9 @@ def model_motor(cls, origin, k=1.5):
     south["components"].append({"type": cls("SouthMagnetMove"), "southMagnet": R(south),
                                 "southMagnetStartPos": R(south_start), "southMagnetChangePos": R(south_away)})
     cell = apparatus.group("ModelMotorBattery", at(0, 0.055, 0.072), [
-        apparatus.prop("ModelMotorBatteryBody", "cylinder", (0, 0, 0), sz(0.05, 0.07, 0.05), [0.2, 0.2, 0.22, 1],
+        apparatus.barrel("ModelMotorBatteryBody", (0, 0, 0), sz(0.05, 0.07, 0.05), [0.2, 0.2, 0.22, 1],
                        rot=(0, 0, 90)),
-        apparatus.prop("ModelMotorBatteryBand", "cylinder", sz(0.05, 0, 0), sz(0.052, 0.02, 0.052), ORANGE,
+        apparatus.barrel("ModelMotorBatteryBand", sz(0.05, 0, 0), sz(0.052, 0.02, 0.052), ORANGE,
                        rot=(0, 0, 90))],
         comps=[box(sz(0.14, 0.05, 0.05))])
     # The pole zones sit on the layer presses pass through, so a press reaches the magnet inside.
@@ -313,18 +313,18 @@ def bench(ns, d):
     # The battery, its holder and the contact its terminals meet.
     seated = (AXLE[0], 0.09, -0.55)
     battery = apparatus.group("Battery", (AXLE[0], 0.09, -0.8), [
-        apparatus.prop("BatteryBody", "cylinder", (0, 0, 0), (0.08, 0.13, 0.08), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
-        apparatus.prop("BatteryBand", "cylinder", (0.08, 0, 0), (0.082, 0.04, 0.082), ORANGE, rot=(0, 0, 90)),
+        apparatus.barrel("BatteryBody", (0, 0, 0), (0.08, 0.13, 0.08), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
+        apparatus.barrel("BatteryBand", (0.08, 0, 0), (0.082, 0.04, 0.082), ORANGE, rot=(0, 0, 90)),
         O("BatteryCell", [box((0.2, 0.06, 0.06))], tag="triggerBattery"),
         O("PositiveCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.15, 0, 0), tag="PositiveCharge"),
         O("NegativeCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.15, 0, 0), tag="NegativeCharge"),
         # A light sticker round the middle, so its marks read from either side of the holder.
-        apparatus.prop("BatterySticker", "cylinder", (-0.02, 0, 0), (0.084, 0.07, 0.084), [0.97, 0.93, 0.7, 1], rot=(0, 0, 90)),
+        apparatus.barrel("BatterySticker", (-0.02, 0, 0), (0.084, 0.07, 0.084), [0.97, 0.93, 0.7, 1], rot=(0, 0, 90)),
         ],
         comps=[box((0.3, 0.09, 0.09)), kinematic()])
     battery["tag"] = "Clickable"
     holder = apparatus.group("BatteryHolder", seated, [
-        apparatus.prop("HolderTray", "cube", (0, -0.05, 0), (0.36, 0.015, 0.11), [0.3, 0.3, 0.32, 1]),
+        apparatus.block("HolderTray", (0, -0.05, 0), (0.36, 0.015, 0.11), [0.3, 0.3, 0.32, 1]),
         apparatus.prop("HolderEndPlus", "cube", (0.175, -0.01, 0), (0.012, 0.09, 0.11), METAL),
         apparatus.prop("HolderEndMinus", "cube", (-0.175, -0.01, 0), (0.012, 0.09, 0.11), METAL),
         O("HolderZone", [box((0.3, 0.1, 0.1), trigger=True), {"type": cls("BatteryMoveMotor")}])])

@@ -35,8 +35,11 @@ def shapes():
         "wire": g.sweep([(0, 0, 0), (0.1, 0.05, 0), (0.2, 0, 0.05), (0.2, 0.2, 0.1)], 0.004),
         "rounded box": g.rounded_box((0.1, 0.05, 0.08), 0.01),
         "sharp box": g.rounded_box((0.1, 0.05, 0.08), 0),
-        "kidney": g.implicit(g.smooth_cut(g.ellipsoid_field((0, 0, 0), (0.06, 0.1, 0.04)),
-                                          g.ellipsoid_field((0.07, 0, 0), (0.03, 0.04, 0.05)), 0.01), reach=0.2),
+        "kidney": M.kidney(0.41, 0.72, 0.3),
+        "heart": M.heart(),
+        "cell": M.cell(),
+        "open hand": M.hand(),
+        "car tyre": g.revolve([(0, -0.03), (0.2, -0.03), (0.3, -0.02), (0.3, 0.02), (0.2, 0.03), (0, 0.03)]).outward(),
     }
 
 
@@ -64,6 +67,16 @@ class Shapes(unittest.TestCase):
         self.assertAlmostEqual(hi[0], r - M.WALL, delta=0.001)
         self.assertAlmostEqual(hi[1], 0.1, places=6)
         self.assertAlmostEqual(lo[1], M.WALL, places=6)
+
+    def test_a_tube_ends_round(self):
+        # A straight tube of radius r and length L: a cylinder and a ball's worth of ends.
+        r, length = 0.1, 1.0
+        m = g.sweep([(0, 0, 0), (0, length, 0)], r, sides=32, smooth=False)
+        lo, hi = m.bounds()
+        self.assertAlmostEqual(lo[1], -r, places=6)
+        self.assertAlmostEqual(hi[1], length + r, places=6)
+        expect = math.pi * r * r * length + 4 / 3 * math.pi * r ** 3
+        self.assertAlmostEqual(m.volume() / expect, 1, delta=0.05)
 
     def test_lenses_bulge_or_hollow_with_their_curvature(self):
         for curvature, thicker_in_middle in ((0.12, True), (-0.12, False)):

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, guidance, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -354,9 +354,9 @@ ARTERY, VEIN, URINE_TUBE = [0.8, 0.12, 0.12, 1], [0.25, 0.3, 0.75, 1], [0.95, 0.
 
 
 def Bean(name, colour_, depth):
-    return [prop(name + "UpperPole", "sphere", (-0.02, 0.15, 0), (0.4, 0.42, depth), colour_),
-            prop(name + "LowerPole", "sphere", (-0.02, -0.15, 0), (0.4, 0.42, depth), colour_),
-            prop(name + "OuterSide", "sphere", (-0.07, 0, 0), (0.32, 0.62, depth), colour_)]
+    """The kidney's bean, its hilum's dip facing +x where the vessels and the ureter leave it."""
+    bean = meshes.kidney(0.41, 0.72, depth, dip=1)
+    return [prop(name + "Bean", meshes.asset(bean, "kidney"), (-0.03, 0, 0), (1, 1, 1), colour_)]
 
 
 hilum = [apparatus.tube("RenalArtery", [(0.1, 0.05, 0), (0.22, 0.1, 0), (0.36, 0.2, 0)], 0.025, ARTERY),

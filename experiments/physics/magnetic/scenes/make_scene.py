@@ -386,7 +386,8 @@ def MakeBench(coil, solenoid=False, toroid=False, rod=False):
     # The hand that taps the cardboard, and the right hand round the wire (thumb along the current).
     tap_hand = O("TapHand", [{"type": "CapsuleCollider", "radius": 0.5, "height": 2, "enabled": False},
                              kit.anim("TapHand", [kit.state("Take 001", 1), kit.state("Default", 0.2)])], active=False)
-    apparatus.look(tap_hand, "capsule", (0.3, BOARD_Y + 0.2, -0.2), (0.05, 0.09, 0.05), SKIN, (0, 0, 90))
+    apparatus.look(tap_hand, apparatus.hand_in_capsule((0.05, 0.09, 0.05)), (0.3, BOARD_Y + 0.2, -0.2), (0.05, 0.09, 0.05),
+                   SKIN, (0, 0, 90))
     kit.clips(tap_hand, **{"Take 001": [move("", (0, (0.3, BOARD_Y + 0.2, -0.2)), (0.25, (0.3, BOARD_Y + 0.05, -0.2)),
                                              (0.5, (0.3, BOARD_Y + 0.2, -0.2)), (0.75, (0.3, BOARD_Y + 0.05, -0.2)),
                                              (1, (0.3, BOARD_Y + 0.2, -0.2)))]})

@@ -1,0 +1,387 @@
+"""Pictures drawn from vector descriptions, written as PNG: the catalogue's subject and module icons
+(each showing its subject, a flask for chemistry, a magnet for magnetism...) and the pictures the labs
+show. A description is a list of shapes in a unit square (x to the right, y down), painted in order,
+each edge smoothed by sampling every pixel several times. The same description gives the same bytes.
+
+Shapes: ("circle", cx, cy, r, colour), ("ring", cx, cy, r, width, colour), ("poly", points, colour),
+("line", points, width, colour), ("rect", x0, y0, x1, y1, corner, colour); a colour is (r, g, b) or
+(r, g, b, a) from 0 to 1.
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+
+def png(width, height, rgba):
+    """PNG bytes of `rgba` (rows of (r, g, b, a) bytes, top row first)."""
+    raw = b"".join(b"\x00" + bytes(row) for row in rgba)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def _seg_dist2(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    L = dx * dx + dy * dy
+    t = 0.0 if L == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / L))
+    qx, qy = ax + dx * t - px, ay + dy * t - py
+    return qx * qx + qy * qy
+
+
+def _inside(shape, x, y):
+    kind = shape[0]
+    if kind == "circle":
+        _, cx, cy, r, _c = shape
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    if kind == "ring":
+        _, cx, cy, r, w, _c = shape
+        return abs(math.hypot(x - cx, y - cy) - r) <= w / 2
+    if kind == "poly":
+        pts = shape[1]
+        inside = False
+        j = len(pts) - 1
+        for i in range(len(pts)):
+            xi, yi = pts[i]
+            xj, yj = pts[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                inside = not inside
+            j = i
+        return inside
+    if kind == "line":
+        _, pts, w, _c = shape
+        h2 = (w / 2) ** 2
+        return any(_seg_dist2(x, y, *pts[i], *pts[i + 1]) <= h2 for i in range(len(pts) - 1))
+    if kind == "rect":
+        _, x0, y0, x1, y1, c, _col = shape
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        hx, hy = (x1 - x0) / 2 - c, (y1 - y0) / 2 - c
+        qx, qy = max(abs(x - cx) - hx, 0.0), max(abs(y - cy) - hy, 0.0)
+        return qx * qx + qy * qy <= c * c and abs(x - cx) <= hx + c and abs(y - cy) <= hy + c
+    raise ValueError("unknown shape %r" % (kind,))
+
+
+def _extent(shape):
+    kind = shape[0]
+    if kind == "circle":
+        _, cx, cy, r, _c = shape
+        return cx - r, cy - r, cx + r, cy + r
+    if kind == "ring":
+        _, cx, cy, r, w, _c = shape
+        return cx - r - w, cy - r - w, cx + r + w, cy + r + w
+    if kind in ("poly", "line"):
+        pts = shape[1]
+        pad = shape[2] / 2 if kind == "line" else 0
+        return (min(p[0] for p in pts) - pad, min(p[1] for p in pts) - pad,
+                max(p[0] for p in pts) + pad, max(p[1] for p in pts) + pad)
+    _, x0, y0, x1, y1, _c, _col = shape
+    return x0, y0, x1, y1
+
+
+def draw(width, height, shapes, background=None, samples=4):
+    """The picture of `shapes` on `background` (a colour, or a (top, bottom) pair of colours shaded
+    between; None: see-through) as PNG bytes. Coordinates are of a square the picture's height tall,
+    centred across its width."""
+    side = float(height)
+    left = (width - side) / 2
+    canvas = []
+    for y in range(height):
+        if background is None:
+            canvas.append([[0.0, 0.0, 0.0, 0.0] for _ in range(width)])
+            continue
+        top, bottom = (background, background) if len(background) in (3, 4) and not isinstance(background[0], (tuple, list)) \
+            else background
+        t = y / max(1, height - 1)
+        c = [top[k] * (1 - t) + bottom[k] * t for k in range(3)]
+        canvas.append([[c[0], c[1], c[2], 1.0] for _ in range(width)])
+    offsets = [(i + 0.5) / samples for i in range(samples)]
+    for shape in shapes:
+        colour = shape[-1]
+        alpha = colour[3] if len(colour) > 3 else 1.0
+        x0, y0, x1, y1 = _extent(shape)
+        px0 = max(0, int(math.floor(left + x0 * side)))
+        px1 = min(width, int(math.ceil(left + x1 * side)) + 1)
+        py0 = max(0, int(math.floor(y0 * side)))
+        py1 = min(height, int(math.ceil(y1 * side)) + 1)
+        for py in range(py0, py1):
+            row = canvas[py]
+            for px in range(px0, px1):
+                hits = 0
+                for oy in offsets:
+                    for ox in offsets:
+                        if _inside(shape, (px + ox - left) / side, (py + oy) / side):
+                            hits += 1
+                if not hits:
+                    continue
+                a = alpha * hits / (samples * samples)
+                dst = row[px]
+                out_a = a + dst[3] * (1 - a)
+                for k in range(3):
+                    dst[k] = (colour[k] * a + dst[k] * dst[3] * (1 - a)) / out_a if out_a > 0 else 0.0
+                dst[3] = out_a
+    rows = []
+    for row in canvas:
+        rows.append([max(0, min(255, int(round(v * 255)))) for px in row for v in px])
+    return png(width, height, rows)
+
+
+# ---------------------------------------------------------------------------------------------------
+# Motifs: what a subject's or a module's picture shows
+
+WHITE = (1, 1, 1)
+INK = (0.12, 0.14, 0.2)
+GLASS = (0.85, 0.94, 1.0, 0.9)
+RED = (0.86, 0.2, 0.18)
+BLUE = (0.2, 0.4, 0.85)
+YELLOW = (1.0, 0.84, 0.25)
+FLAME = (1.0, 0.55, 0.12)
+GREEN = (0.3, 0.7, 0.3)
+
+
+def flask(liquid=(0.35, 0.75, 0.95)):
+    return [("poly", [(0.42, 0.14), (0.58, 0.14), (0.58, 0.36), (0.8, 0.82), (0.2, 0.82), (0.42, 0.36)], GLASS),
+            ("poly", [(0.32, 0.6), (0.68, 0.6), (0.78, 0.8), (0.22, 0.8)], liquid),
+            ("circle", 0.45, 0.5, 0.035, WHITE), ("circle", 0.55, 0.42, 0.025, WHITE),
+            ("rect", 0.38, 0.1, 0.62, 0.16, 0.02, WHITE)]
+
+
+def test_tube(contents=(0.95, 0.5, 0.3)):
+    return [("line", [(0.5, 0.12), (0.5, 0.78)], 0.2, GLASS), ("line", [(0.5, 0.5), (0.5, 0.8)], 0.16, contents),
+            ("rect", 0.36, 0.1, 0.64, 0.15, 0.02, WHITE)]
+
+
+def beaker(liquid=(0.35, 0.75, 0.95)):
+    return [("rect", 0.24, 0.18, 0.76, 0.84, 0.04, GLASS), ("rect", 0.28, 0.48, 0.72, 0.8, 0.03, liquid),
+            ("poly", [(0.2, 0.16), (0.32, 0.16), (0.24, 0.24)], WHITE),
+            ("line", [(0.62, 0.3), (0.72, 0.3)], 0.025, INK), ("line", [(0.64, 0.4), (0.72, 0.4)], 0.025, INK)]
+
+
+def flame():
+    return [("poly", [(0.5, 0.12), (0.7, 0.5), (0.68, 0.68), (0.5, 0.84), (0.32, 0.68), (0.3, 0.5)], FLAME),
+            ("poly", [(0.5, 0.4), (0.6, 0.6), (0.5, 0.78), (0.4, 0.6)], YELLOW)]
+
+
+def thermometer():
+    return [("line", [(0.5, 0.14), (0.5, 0.66)], 0.14, WHITE), ("circle", 0.5, 0.74, 0.12, WHITE),
+            ("line", [(0.5, 0.36), (0.5, 0.7)], 0.06, RED), ("circle", 0.5, 0.74, 0.08, RED)]
+
+
+def magnet():
+    """A horseshoe magnet, its north pole red and its south blue."""
+    bend = [(0.5 - 0.2 * math.cos(math.radians(d)), 0.5 + 0.2 * math.sin(math.radians(d))) for d in range(0, 181, 15)]
+    steel = (0.75, 0.77, 0.8)
+    return [("line", [(0.3, 0.2)] + bend + [(0.7, 0.2)], 0.16, steel),
+            ("rect", 0.22, 0.14, 0.38, 0.3, 0.0, RED), ("rect", 0.62, 0.14, 0.78, 0.3, 0.0, BLUE)]
+
+
+def coil():
+    return [("line", [(0.16, 0.5), (0.84, 0.5)], 0.06, (0.7, 0.7, 0.72))] + \
+        [("ring", 0.26 + 0.12 * i, 0.5, 0.16, 0.045, (0.85, 0.5, 0.2)) for i in range(5)]
+
+
+def motor():
+    return [("circle", 0.5, 0.5, 0.3, (0.75, 0.77, 0.8)), ("circle", 0.5, 0.5, 0.2, (0.85, 0.5, 0.2)),
+            ("line", [(0.5, 0.5), (0.9, 0.5)], 0.06, INK), ("rect", 0.06, 0.3, 0.2, 0.7, 0.02, RED),
+            ("rect", 0.8, 0.3, 0.94, 0.7, 0.02, BLUE)]
+
+
+def bulb():
+    return [("circle", 0.5, 0.4, 0.24, YELLOW), ("rect", 0.4, 0.6, 0.6, 0.8, 0.02, (0.7, 0.7, 0.72)),
+            ("line", [(0.42, 0.48), (0.46, 0.32), (0.54, 0.32), (0.58, 0.48)], 0.03, (0.6, 0.35, 0.1)),
+            ("line", [(0.4, 0.68), (0.6, 0.68)], 0.02, INK), ("line", [(0.4, 0.74), (0.6, 0.74)], 0.02, INK)]
+
+
+def lens():
+    rays = [("line", [(0.08, y), (0.5, y), (0.86, 0.5)], 0.025, YELLOW) for y in (0.3, 0.5, 0.7)]
+    return rays + [("poly", [(0.5, 0.16), (0.58, 0.33), (0.6, 0.5), (0.58, 0.67), (0.5, 0.84), (0.42, 0.67),
+                             (0.4, 0.5), (0.42, 0.33)], GLASS)]
+
+
+def mirror():
+    arc = [(0.7 - 0.12 * math.cos(a), 0.5 + 0.36 * math.sin(a)) for a in
+           (math.radians(d) for d in range(-90, 91, 15))]
+    return [("line", arc, 0.07, (0.8, 0.85, 0.9)), ("line", [(0.1, 0.32), (0.6, 0.32), (0.3, 0.62)], 0.025, YELLOW),
+            ("line", [(0.1, 0.5), (0.58, 0.5)], 0.025, YELLOW)]
+
+
+def car():
+    return [("rect", 0.1, 0.46, 0.9, 0.66, 0.05, RED), ("poly", [(0.28, 0.47), (0.36, 0.3), (0.64, 0.3), (0.74, 0.47)], RED),
+            ("poly", [(0.33, 0.45), (0.39, 0.34), (0.61, 0.34), (0.68, 0.45)], (0.7, 0.85, 0.95)),
+            ("circle", 0.28, 0.68, 0.09, INK), ("circle", 0.72, 0.68, 0.09, INK),
+            ("circle", 0.28, 0.68, 0.04, (0.7, 0.7, 0.72)), ("circle", 0.72, 0.68, 0.04, (0.7, 0.7, 0.72))]
+
+
+def diver():
+    return [("rect", 0.1, 0.2, 0.26, 0.24, 0.0, WHITE), ("line", [(0.18, 0.24), (0.18, 0.84)], 0.04, WHITE),
+            ("poly", [(0.0, 0.72), (1.0, 0.72), (1.0, 1.0), (0.0, 1.0)], (0.3, 0.6, 0.9, 0.8)),
+            ("circle", 0.46, 0.3, 0.06, YELLOW), ("line", [(0.5, 0.36), (0.62, 0.56)], 0.08, YELLOW),
+            ("line", [(0.62, 0.56), (0.7, 0.66)], 0.06, YELLOW)]
+
+
+def brain():
+    return [("circle", 0.4, 0.42, 0.22, (0.95, 0.7, 0.75)), ("circle", 0.6, 0.44, 0.2, (0.95, 0.7, 0.75)),
+            ("circle", 0.5, 0.58, 0.16, (0.95, 0.7, 0.75)),
+            ("line", [(0.3, 0.38), (0.38, 0.32), (0.44, 0.42), (0.52, 0.34)], 0.025, (0.75, 0.45, 0.5)),
+            ("line", [(0.5, 0.5), (0.6, 0.44), (0.68, 0.52)], 0.025, (0.75, 0.45, 0.5)),
+            ("line", [(0.52, 0.7), (0.54, 0.86)], 0.08, (0.9, 0.62, 0.66))]
+
+
+def kidney():
+    """A kidney's bean with its ureter leaving the dip."""
+    bean = []
+    for d in range(0, 360, 10):
+        a = math.radians(d)
+        r = 0.3 - 0.1 * max(0.0, math.cos(a)) ** 3
+        bean.append((0.46 + 0.75 * r * math.cos(a), 0.5 + r * math.sin(a)))
+    return [("poly", bean, (0.7, 0.25, 0.25)), ("line", [(0.6, 0.5), (0.7, 0.62), (0.72, 0.86)], 0.05, (1, 0.9, 0.5))]
+
+
+def seeds():
+    return [("poly", [(0.14, 0.5), (0.3, 0.36), (0.7, 0.36), (0.86, 0.5), (0.7, 0.64), (0.3, 0.64)], GREEN)] + \
+        [("circle", 0.32 + 0.12 * i, 0.5, 0.055, (0.75, 0.9, 0.35)) for i in range(4)]
+
+
+def microbe():
+    return [("circle", 0.5, 0.5, 0.22, (0.5, 0.8, 0.5)), ("circle", 0.56, 0.44, 0.07, (0.3, 0.55, 0.3))] + \
+        [("line", [(0.5 + 0.22 * math.cos(a), 0.5 + 0.22 * math.sin(a)), (0.5 + 0.34 * math.cos(a),
+                                                                            0.5 + 0.34 * math.sin(a))],
+          0.03, (0.5, 0.8, 0.5)) for a in (i * math.tau / 10 for i in range(10))]
+
+
+def leaf():
+    return [("poly", [(0.2, 0.8), (0.22, 0.5), (0.4, 0.26), (0.8, 0.16), (0.74, 0.52), (0.54, 0.74)], GREEN),
+            ("line", [(0.2, 0.82), (0.5, 0.5), (0.72, 0.24)], 0.03, (0.85, 0.95, 0.8))]
+
+
+def atom():
+    """Three electron orbits round a nucleus."""
+    def orbit(turn):
+        c, t = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+        pts = []
+        for d in range(0, 361, 12):
+            x, y = 0.34 * math.cos(math.radians(d)), 0.13 * math.sin(math.radians(d))
+            pts.append((0.5 + x * c - y * t, 0.5 + x * t + y * c))
+        return ("line", pts, 0.03, WHITE)
+    return [orbit(0), orbit(60), orbit(120), ("circle", 0.5, 0.5, 0.08, YELLOW)]
+
+
+def gas():
+    return [("rect", 0.3, 0.2, 0.7, 0.84, 0.04, GLASS), ("rect", 0.3, 0.3, 0.7, 0.36, 0.0, (0.5, 0.52, 0.56)),
+            ("line", [(0.5, 0.3), (0.5, 0.1)], 0.04, (0.5, 0.52, 0.56))] + \
+        [("circle", x, y, 0.03, BLUE) for x, y in ((0.4, 0.5), (0.6, 0.56), (0.45, 0.7), (0.58, 0.76), (0.52, 0.44))]
+
+
+def clock():
+    return [("circle", 0.5, 0.5, 0.3, WHITE), ("ring", 0.5, 0.5, 0.3, 0.04, INK),
+            ("line", [(0.5, 0.5), (0.5, 0.3)], 0.04, INK), ("line", [(0.5, 0.5), (0.64, 0.56)], 0.04, INK)]
+
+
+MOTIFS = {name: f for name, f in globals().items() if callable(f) and name in (
+    "flask", "test_tube", "beaker", "flame", "thermometer", "magnet", "coil", "motor", "bulb", "lens", "mirror",
+    "car", "diver", "brain", "kidney", "seeds", "microbe", "leaf", "atom", "gas", "clock")}
+SUBJECT_MOTIF = {"physics": "atom", "chemistry": "flask", "biology": "leaf"}
+# A module's picture by a word of its bundle's name (the first that matches); otherwise its subject's.
+WORDS = [("coordination", "brain"), ("heredity", "seeds"), ("life", "kidney"), ("reflex", "brain"),
+         ("bacteria", "microbe"), ("nitrogen", "microbe"), ("kinetics", "clock"), ("heating", "flame"),
+         ("physical", "test_tube"), ("changes", "beaker"), ("motor", "motor"), ("electric", "bulb"),
+         ("emi", "coil"), ("magnetic", "magnet"), ("lens", "lens"), ("mirror", "mirror"), ("latent", "thermometer"),
+         ("gas", "gas"), ("heat", "thermometer"), ("diver", "diver"), ("work", "car")]
+
+
+def motif_of(bundle, subject):
+    """The motif a module's pictures show: the one its bundle's name calls for, else its subject's."""
+    for word, motif in WORDS:
+        if word in bundle:
+            return motif
+    return SUBJECT_MOTIF.get(subject.lower(), "atom")
+
+
+def _shade(colour, k):
+    return tuple(max(0.0, min(1.0, c * k)) for c in colour[:3])
+
+
+def icon(colour, motif, size=64):
+    """A catalogue icon: the motif on a rounded tile of the subject's or module's colour."""
+    shapes = [("rect", 0.02, 0.02, 0.98, 0.98, 0.16, _shade(colour, 1.0))] + \
+        [_inset(s, 0.12) for s in MOTIFS[motif]()]
+    return draw(size, size, shapes, background=None, samples=4)
+
+
+def banner(colour, motif, width=320, height=180):
+    """A module's picture: the motif large on a shade of its colour."""
+    return draw(width, height, [_inset(s, 0.08) for s in MOTIFS[motif]()],
+                background=(_shade(colour, 1.05), _shade(colour, 0.7)), samples=2)
+
+
+def _inset(shape, margin):
+    """A shape drawn into the square shrunk by `margin` on each side."""
+    k = 1 - 2 * margin
+
+    def p(x, y):
+        return (margin + x * k, margin + y * k)
+    kind = shape[0]
+    if kind == "circle":
+        _, cx, cy, r, c = shape
+        return ("circle", *p(cx, cy), r * k, c)
+    if kind == "ring":
+        _, cx, cy, r, w, c = shape
+        return ("ring", *p(cx, cy), r * k, w * k, c)
+    if kind == "poly":
+        return ("poly", [p(*q) for q in shape[1]], shape[2])
+    if kind == "line":
+        return ("line", [p(*q) for q in shape[1]], shape[2] * k, shape[3])
+    _, x0, y0, x1, y1, corner, c = shape
+    return ("rect", *p(x0, y0), *p(x1, y1), corner * k, c)
+
+
+def play_face(size=64, colour=(0.2, 0.4, 0.85)):
+    """A play button's face: a white triangle on a round button."""
+    return draw(size, size, [("circle", 0.5, 0.5, 0.46, colour), ("poly", [(0.38, 0.28), (0.74, 0.5), (0.38, 0.72)], WHITE)])
+
+
+def pause_face(size=64, colour=(0.2, 0.4, 0.85)):
+    """A pause button's face: two white bars on a round button."""
+    return draw(size, size, [("circle", 0.5, 0.5, 0.46, colour), ("rect", 0.32, 0.28, 0.44, 0.72, 0.02, WHITE),
+                             ("rect", 0.56, 0.28, 0.68, 0.72, 0.02, WHITE)])
+
+
+def tick_face(size=64, colour=(0.22, 0.62, 0.3)):
+    """A right answer's mark: a white tick on a green disc."""
+    return draw(size, size, [("circle", 0.5, 0.5, 0.46, colour),
+                             ("line", [(0.28, 0.52), (0.44, 0.68), (0.74, 0.34)], 0.1, WHITE)])
+
+
+def cross_face(size=64, colour=(0.8, 0.22, 0.2)):
+    """A wrong answer's mark: a white cross on a red disc."""
+    return draw(size, size, [("circle", 0.5, 0.5, 0.46, colour), ("line", [(0.32, 0.32), (0.68, 0.68)], 0.1, WHITE),
+                             ("line", [(0.68, 0.32), (0.32, 0.68)], 0.1, WHITE)])
+
+
+# Pictures scenes name by file name, drawn for any lab that names them.
+NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face, "wrong.png": cross_face}
+
+
+def named_pictures(data):
+    """The pictures a scene's data names ({"asset": ".../play.png"}) that are drawn here: path -> PNG."""
+    from scenes.core import asset_names
+    out = {}
+    for a in asset_names(data):
+        parts = a.split("/")
+        safe = not a.startswith("/") and "\\" not in a and all(p not in ("", ".", "..") for p in parts)
+        if safe and parts[-1] in NAMED:
+            out[a] = NAMED[parts[-1]]()
+    return out
+
+
+if __name__ == "__main__":
+    # Draws every motif into a folder, for a look at them.
+    out = sys.argv[1] if len(sys.argv) > 1 else "."
+    os.makedirs(out, exist_ok=True)
+    for name in MOTIFS:
+        with open(os.path.join(out, name + ".png"), "wb") as f:
+            f.write(icon((0.3, 0.5, 0.8), name, 128))
