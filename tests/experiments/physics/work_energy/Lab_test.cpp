@@ -210,6 +210,18 @@ bool InView(engine::Vector3 world) {
     return v.z > 0 && v.z < 30 && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
 }
 
+TEST_F(WholeLab, OpensOnWhatToDoAndClearsItForTheExperimentOrTheTour) {
+    // The bare lab says what to do; an open experiment or the tour takes the middle of the screen.
+    EXPECT_NE(TextOf("Canvas/IdleNote/IdleNoteText").find("Choose an experiment"), std::string::npos);
+    Start("Skidding of car");
+    EXPECT_EQ(Obj("Canvas/IdleNote/IdleNoteText"), nullptr);
+    Click("Canvas/ResetButton");
+    world.RunFor(0.5f);
+    Click("Canvas/TourButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(Obj("Canvas/IdleNote/IdleNoteText"), nullptr);
+}
+
 TEST_F(WholeLab, TheCarStaysInViewFromTheStartToTheLine) {
     Start("Skidding of car");
     auto* h = HighwayController::instance.get();
