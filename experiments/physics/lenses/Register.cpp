@@ -75,6 +75,7 @@ QUILLET_REGISTER(LensesModule) {
         .Field("focalLengthRight", &U::focalLengthRight)
         .Field("focalLengthWrong", &U::focalLengthWrong)
         .Field("objectiveSentance", &U::objectiveSentance)
+        .Field("freeHint", &U::freeHint)
         .Field("okfocalLengthB", &U::okfocalLengthB)
         .Field("setObjectButton", &U::setObjectButton)
         .Field("setScreenButton", &U::setScreenButton)

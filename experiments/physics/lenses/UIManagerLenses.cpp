@@ -46,6 +46,25 @@ struct ObjectiveSpec {
     const Lab::Step* screenSet;
     const Lab::Step* rays;
 };
+// Outside the guided mode: what the student does for each objective, naming its controls.
+const char* const kFreeHints[] = {
+    "Press Laser on, Convex lens and Object at infinity, then move the screen until the image is "
+    "sharp: the screen's distance from the lens is the focal length. Type it and press OK.",
+    "Drag the object beyond 2F (or press Set object), then move the screen until the image is sharp "
+    "(or press Set screen). Show the ray diagram.",
+    "Drag the object to 2F (or press Set object), then move the screen until the image is sharp (or "
+    "press Set screen). Show the ray diagram.",
+    "Drag the object between 2F and F (or press Set object), then move the screen until the image is "
+    "sharp (or press Set screen). Show the ray diagram.",
+    "Drag the object to F (or press Set object): no screen catches the image, it forms at infinity. "
+    "Show the ray diagram.",
+    "Drag the object between F and the lens (or press Set object): the image is virtual, on the "
+    "object's side. Show the ray diagram.",
+    "Press Concave lens, then Object at infinity: the image is virtual, at the focus. Show the ray "
+    "diagram.",
+    "Drag the object between 2F and F (or press Set object): the concave lens's image is virtual. "
+    "Show the ray diagram.",
+};
 const ObjectiveSpec& Spec(int k) {
     static const ObjectiveSpec specs[] = {
         {"Objective 1 : Find Focal Length ?",
@@ -153,6 +172,7 @@ void UIManagerLenses::SetCase(int k) {
                      &isFiveCase,  &isSixCase,     &isSevenCase, &isLastCase};
     *flags[k - 1] = true;
     if (objectiveSentance) kit::SetText(objectiveSentance.get(), Spec(k).caption);
+    if (freeHint) kit::SetText(freeHint.get(), kFreeHints[k - 1]);
     isScreenNotRequird = !Spec(k).screenNeeded;
     imageNotOnScreen = !Spec(k).screenNeeded;
     Colour(k);
@@ -288,6 +308,12 @@ void UIManagerLenses::ObjectAtInfinity() {
 }
 
 void UIManagerLenses::Update() {
+    // The hint's panel stands while the bench is worked alone; the guided mode's cards replace it.
+    if (freeHint) {
+        auto* tour = InstructionDataScriptLenses::instance.get();
+        engine::Transform* panel = freeHint->gameObject()->transform()->parent();
+        if (panel) Show(panel->gameObject(), !(tour && tour->isInstructionClick));
+    }
     if (engine::Input::GetKey(engine::KeyCode::Return)) ReturnKeyEvent();
     // One of the two ray buttons at a time: the one that changes what is drawn now.
     if (auto* rays = RayDiagramLineRenderer::instance.get()) {

@@ -25,6 +25,8 @@ class UIManagerLenses : public Lab::Thin<UIManagerLenses, engine::Behaviour, "UI
         rayDiagramButtonPanel, setObjectScreenConatainer, changeObjectivceB, focalPointText, imageAtInfinity,
         focalLengthRight, focalLengthWrong;
     engine::Ref<engine::Component> objectiveSentance;
+    // What to do for the objective, outside the guided mode (whose cards say it there).
+    engine::Ref<engine::Component> freeHint;
     engine::Ref<engine::Button> okfocalLengthB, setObjectButton, setScreenButton, convexLensB, concaveLensB,
         backButton, resetButton, showRayB, hideRayB;
     std::vector<engine::Ref<engine::Button>> objectiveButton;  // objectives 1 to 8

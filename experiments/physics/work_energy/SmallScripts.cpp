@@ -33,6 +33,15 @@ void UiClick::Update() {
     if (engine::Input::GetMouseButtonDown(0)) gameObject()->SetActive(false);
 }
 
+void IdleNote::Update() {
+    if (!note) return;
+    bool open = UIManager::instance && UIManager::instance->TourOn();
+    if (Controller::instance)
+        for (auto& a : Controller::instance->activities)
+            if (a && a->activeInHierarchy()) open = true;
+    if (note->activeSelf() == open) note->SetActive(!open);
+}
+
 void NewBehaviourScript::Start() {
     if (auto* r = gameObject()->GetComponent<engine::Renderer>())
         if (auto m = r->material()) m->renderQueue = 3002;

@@ -1,7 +1,7 @@
 #pragma once
 // Small components the lab's scenes attach to single objects: an answer range check, clicks that
-// close a formula pop-up or hide their own object, a render-order setting, a thrust test and an
-// empty placeholder.
+// close a formula pop-up or hide their own object, a render-order setting, a thrust test, the
+// note shown while no experiment is open and an empty placeholder.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/physics/work_energy/LabFrame.h"
@@ -54,6 +54,14 @@ class Example : public Lab::Thin<Example, engine::Behaviour, "Example"> {
     engine::Ref<engine::Rigidbody> m_Rigidbody;
     void Start() override;
     void FixedUpdate() override;
+};
+
+// Shows `note` while the lab has no experiment open and no tour running: the lab then opens on
+// what to do, not on an empty sky.
+class IdleNote : public Lab::Thin<IdleNote, engine::Behaviour, "IdleNote"> {
+  public:
+    engine::Ref<engine::GameObject> note;
+    void Update() override;
 };
 
 class Goalpopup : public Lab::Thin<Goalpopup, engine::Behaviour, "Goalpopup"> {};

@@ -134,6 +134,9 @@ for ob in objective_buttons:
     ob["components"][1]["interactable"] = False
 objectives = O("ObjectivePanel", [], [ui.text("ObjectivesLabel", "Objectives", 22)] + objective_buttons, ui=True)
 caption = ui.text("ObjectiveCaption", "", 28)
+# Outside the guided mode, what to do for the objective, on a light panel above the line under the bench.
+free_hint = O("FreeHint", [{"type": "Image", "color": list(ui.TEXT_PANEL), "raycastTarget": False}],
+              [ui.fill(ui.text("FreeHintText", "", 22), 8)], ui=True)
 
 
 def control(name, caption_text, calls, usable=True):
@@ -264,7 +267,7 @@ screen["children"].append(screen_label)
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 views = O("Views", [], view_buttons, ui=True)
-canvas = ui.canvas("Canvas", [objectives, caption, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
+canvas = ui.canvas("Canvas", [objectives, caption, free_hint, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
                               zoom_panel, reset, guide_button, guide_exit, banner] + list(hints.values()) +
                    [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
@@ -293,6 +296,7 @@ SCREEN = {
     "FocalLengthPanel/RightMark": ((0, 16), (480, 44), B, B),
     "FocalLengthPanel/WrongMark": ((0, 16), (480, 44), B, B),
     "ImageInfo": ((0, 30), (900, 90), B, B),
+    "FreeHint": ((-20, 130), (940, 76), B, B),
     "ScreenSlider": ((-40, 60), (420, 30), BR, BR),
     "ScreenSliderLabel": ((-40, 100), (420, 36), BR, BR),
     "FocalPointText": ((-30, -80), (880, 36), TR, TR),
@@ -372,7 +376,7 @@ manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinit
                           "inputFieldFocalLenghtPanel": R(entry), "objectivePanel": R(objectives),
                           "rayDiagramButtonPanel": R(ray_panel), "setObjectScreenConatainer": R(set_group),
                           "focalPointText": R(focal_point), "focalMarks": R(focal[0]), "focalLengthRight": R(right), "focalLengthWrong": R(wrong),
-                          "objectiveSentance": R(caption, "Text"), "okfocalLengthB": R(ok, "Button"),
+                          "objectiveSentance": R(caption, "Text"), "freeHint": R(free_hint["children"][0], "Text"), "okfocalLengthB": R(ok, "Button"),
                           "setObjectButton": R(set_object, "Button"), "setScreenButton": R(set_screen, "Button"),
                           "convexLensB": R(convex_b, "Button"), "concaveLensB": R(concave_b, "Button"),
                           "resetButton": R(reset, "Button"), "showRayB": R(show_ray, "Button"),

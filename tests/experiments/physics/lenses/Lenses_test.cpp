@@ -359,7 +359,27 @@ TEST_F(GuidedBench, TheModeStartsOnlyOnTheLoadThatAsksForItAndLocksTheBench) {
     EXPECT_EQ(engine::Prefs::GetString("state"), "0");
     EXPECT_FALSE(Tour()->isInstructionClick);
     EXPECT_TRUE(Shown("Canvas/GuideButton"));
+    // Worked alone, the bench says what to do for the objective, by the names of its controls.
+    ASSERT_TRUE(Shown("Canvas/FreeHint"));
+    std::string hint = kit::GetText(ui->freeHint.get());
+    for (const char* control : {"Laser on", "Convex lens", "Object at infinity", "OK"})
+        EXPECT_NE(hint.find(control), std::string::npos) << control;
+    Click("Canvas/ComponentPanel/SimulationButton");
+    Click("Canvas/Controls/LaserOnButton");
+    Click("Canvas/Controls/ConvexLensButton");
+    Click("Canvas/Controls/InfinityButton");
+    world.RunFor(2.2f);
+    Click("Canvas/Controls/SetObjectScreen/SetScreenButton");
+    ASSERT_TRUE(engine::UiTestDriver::TypeInto(ui->inputField.get(), "30"));
+    world.Step();
+    Click("Canvas/FocalLengthPanel/OkButton");
+    world.RunFor(1.2f);
+    hint = kit::GetText(ui->freeHint.get());
+    for (const char* control : {"beyond 2F", "Set object", "Set screen", "Show the ray diagram"})
+        EXPECT_NE(hint.find(control), std::string::npos) << control;
     EnterGuidedMode();
+    // The guided mode's cards say it there.
+    EXPECT_FALSE(Shown("Canvas/FreeHint"));
     // The load that found "1" wrote "0" back: the next load is an ordinary one.
     EXPECT_EQ(engine::Prefs::GetString("state"), "0");
     EXPECT_FALSE(Shown("Canvas/GuideButton"));

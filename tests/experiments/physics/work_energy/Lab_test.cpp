@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
@@ -190,6 +191,69 @@ TEST_F(WholeLab, ThePartsOfTheCarExperimentTheStudentReads) {
     // The force graph's first label is zero, not "-0".
     ASSERT_FALSE(h->Frictionv_textvalues.empty());
     EXPECT_EQ(kit::GetText(h->Frictionv_textvalues[0].get()), "0");
+}
+
+// The camera the student looks through: the enabled one drawn last.
+engine::Camera* ViewCamera() {
+    engine::Camera* top = nullptr;
+    for (engine::Camera* c : engine::Camera::allCameras())
+        if (!top || c->depth >= top->depth) top = c;
+    return top;
+}
+
+// Whether a world point lies inside the student's view, in front of the camera and near enough
+// that a car there is seen as a car, not a speck on the horizon.
+bool InView(engine::Vector3 world) {
+    engine::Camera* cam = ViewCamera();
+    if (!cam) return false;
+    engine::Vector3 v = cam->WorldToViewportPoint(world);
+    return v.z > 0 && v.z < 30 && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
+}
+
+TEST_F(WholeLab, OpensOnWhatToDoAndClearsItForTheExperimentOrTheTour) {
+    // The bare lab says what to do; an open experiment or the tour takes the middle of the screen.
+    EXPECT_NE(TextOf("Canvas/IdleNote/IdleNoteText").find("Choose an experiment"), std::string::npos);
+    Start("Skidding of car");
+    EXPECT_EQ(Obj("Canvas/IdleNote/IdleNoteText"), nullptr);
+    Click("Canvas/ResetButton");
+    world.RunFor(0.5f);
+    Click("Canvas/TourButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(Obj("Canvas/IdleNote/IdleNoteText"), nullptr);
+}
+
+TEST_F(WholeLab, TheCarStaysInViewFromTheStartToTheLine) {
+    Start("Skidding of car");
+    auto* h = HighwayController::instance.get();
+    Click(kCarUi + "CarButtons/Car2Button");
+    GameObject* car = Obj(kCar + "Cars/Car2");
+    ASSERT_NE(car, nullptr);
+    // Before the drive the student already sees the chosen car on the road.
+    EXPECT_TRUE(InView(car->transform()->position()));
+    Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S));
+    Click(kCarUi + "SubmitButton");
+    ASSERT_TRUE(CarController::instance->Submit);
+    int frames = 0, seen = 0;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            ++frames;
+            if (InView(car->transform()->position())) ++seen;
+            return CarController::instance->isStop;
+        },
+        400, 1.f / 30.f));
+    EXPECT_EQ(seen, frames) << "the car left the view";
+    // Stopped on the line: the car and the line beside it are both in sight.
+    world.RunFor(0.5f);
+    GameObject* line = Obj(kCar + "Road/StopLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(InView(car->transform()->position()));
+    EXPECT_TRUE(InView(line->transform()->position()));
+    // Each view button turns the view round the car, which stays in sight.
+    for (const char* view : {"LeftViewButton", "RightViewButton", "TopViewButton", "FrontViewButton"}) {
+        Click(std::string("Canvas/CamViewButtons/") + view);
+        world.RunFor(0.2f);
+        EXPECT_TRUE(InView(car->transform()->position())) << view;
+    }
 }
 
 TEST_F(WholeLab, TheQuizEndsOnlyAfterItsFourthQuestion) {
