@@ -1,5 +1,11 @@
 #include "engine/testing/Probes.h"
 
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/HeadlessInput.h"
@@ -103,6 +109,19 @@ void Type(TestWorld& world, const std::string& path, const std::string& text) {
     ASSERT_TRUE(UiTestDriver::TypeInto(go->GetComponent<InputField>(), text))
         << path << " cannot be typed into";
     world.Step();
+}
+
+std::pair<float, long long> SecondsHeard(const std::string& wavFile, long long from) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(wavFile.c_str(), SFM_READ, &info);
+    if (!f) return {0.f, 0};
+    std::vector<float> all(static_cast<size_t>(info.frames) * info.channels);
+    sf_readf_float(f, all.data(), info.frames);
+    sf_close(f);
+    long long loud = 0;
+    for (long long i = std::max(from, 0LL); i < info.frames; ++i)
+        loud += std::abs(all[static_cast<size_t>(i) * info.channels]) > 0.001f;
+    return {static_cast<float>(loud) / static_cast<float>(info.samplerate), info.frames};
 }
 
 }  // namespace engine::testkit

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -88,5 +89,9 @@ inline void SetSlider(const std::string& path, float value) {
     ASSERT_NE(s, nullptr) << path << " has no slider";
     s->set_value(value);
 }
+
+// What a sound file output (`AudioFileOutput`) holds from sample frame `from` on: the seconds of
+// sound above -60 dB on its first channel, and the frames written in all (0 and 0 for no file).
+std::pair<float, long long> SecondsHeard(const std::string& wavFile, long long from = 0);
 
 }  // namespace engine::testkit

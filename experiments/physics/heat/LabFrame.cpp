@@ -21,29 +21,14 @@ kit::LabFrameSettings Settings() {
     // The bench and its board are not left under an open row of tabs.
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     // The heat bench's objects, by the names this lab's scene gives them.
-    s.heating = {
-        .flame = "Bunsane_Plane Variant",
-        .convection = "PotasiumEffect",
-        .mercury = "Mercury_Line_2",
-        .laboratoryThermometer = "Laboratory_Thermometer",
-        .clinicalThermometer = "Clinical_Thermometer",
-        .clinicalActivity = "Clinical Thermometer",
-        .burnerKnobs = {"Nob_Lab", "Nob"},
-        .quizCanvas = "UICanvas",
-        .thermometerPopup = "Thermometer_Popup",
-        .titrationParts = {"Beaker_1", "Beaker_2", "Magnetic_Bead", "Pipette", "Phenolphthalein_Bottel_Cap",
-                           "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask",
-                           "NaOH_Pallets_Bottle_Cap", "Measuring_Cylinder", "Hydrochloric_Acid_Bottle",
-                           "Hydrochloric_Acid_Bottle_Cap"},
-        .titrationToggles = {"Pipette", "Bowl", "Beaker_1"},
-        .bulb = "Bulb",
-        .clock = "Clock",
-        .vapour = "Vapor",
-        .colourBowl = "Color_Bowl",
-        .colourBowlInside = "Color_Bowl_inside",
-        .cans = {"White_Can", "Black_Can"},
-        .softBoard = "SoftBoard_Text",
-    };
+    s.heating = kit::HeatingBench::Standard();
+    s.heating.bulb = "Bulb";
+    s.heating.clock = "Clock";
+    s.heating.vapour = "Vapor";
+    s.heating.colourBowl = "Color_Bowl";
+    s.heating.colourBowlInside = "Color_Bowl_inside";
+    s.heating.cans = {"White_Can", "Black_Can"};
+    s.heating.softBoard = "SoftBoard_Text";
     return s;
 }
 

@@ -28,22 +28,7 @@ kit::LabFrameSettings LabSettings() {
     s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     // The heating bench's objects, by the names this lab's scenes give them.
-    s.heating = {
-        .flame = "Bunsane_Plane Variant",
-        .convection = "PotasiumEffect",
-        .mercury = "Mercury_Line_2",
-        .laboratoryThermometer = "Laboratory_Thermometer",
-        .clinicalThermometer = "Clinical_Thermometer",
-        .clinicalActivity = "Clinical Thermometer",
-        .burnerKnobs = {"Nob_Lab", "Nob"},
-        .quizCanvas = "UICanvas",
-        .thermometerPopup = "Thermometer_Popup",
-        .titrationParts = {"Beaker_1", "Beaker_2", "Magnetic_Bead", "Pipette", "Phenolphthalein_Bottel_Cap",
-                           "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask",
-                           "NaOH_Pallets_Bottle_Cap", "Measuring_Cylinder", "Hydrochloric_Acid_Bottle",
-                           "Hydrochloric_Acid_Bottle_Cap"},
-        .titrationToggles = {"Pipette", "Bowl", "Beaker_1"},
-    };
+    s.heating = kit::HeatingBench::Standard();
     return s;
 }
 

@@ -1,7 +1,6 @@
 // The rail-track bench's train as a student hears it: its sound goes to the file output device,
 // which is read back; the lab's sound button silences it.
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cmath>
 #include <string>
@@ -50,19 +49,8 @@ struct TrainSound : ::testing::Test {
         engine::Resources::SetFolder("");
         engine::AudioListener::volume = 1;
     }
-    // The seconds of sound (above -60 dB) written since sample frame `from`, and the frames written.
-    std::pair<float, long long> Heard(long long from) const {
-        SF_INFO info{};
-        SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
-        if (!f) return {0.f, 0};
-        std::vector<float> all(static_cast<size_t>(info.frames) * info.channels);
-        sf_readf_float(f, all.data(), info.frames);
-        sf_close(f);
-        long long loud = 0;
-        for (long long i = from; i < info.frames; ++i)
-            loud += std::abs(all[static_cast<size_t>(i) * info.channels]) > 0.001f;
-        return {static_cast<float>(loud) / static_cast<float>(info.samplerate), info.frames};
-    }
+    // The seconds of sound written since sample frame `from`, and the frames written.
+    std::pair<float, long long> Heard(long long from) const { return engine::testkit::SecondsHeard(file, from); }
     void RunTheTrain() {
         Obj("TrainButton")->GetComponent<engine::Button>()->onClick.Invoke();
         world.RunFor(3);

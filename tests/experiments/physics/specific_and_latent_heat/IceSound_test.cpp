@@ -1,11 +1,8 @@
 // The ice cubes clink as they drop into the beaker: half a second after Add ice, the cubes chosen
 // (and only those) sound, heard through the sound output as a student would hear them.
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -21,19 +18,6 @@ namespace {
 
 const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json";
-
-// The seconds of sound (above -60 dB) in the file's frames from `from`, and the frames written.
-std::pair<float, long long> Heard(const std::string& file, long long from) {
-    SF_INFO info{};
-    SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
-    if (!f) return {0.f, 0};
-    std::vector<float> all(static_cast<size_t>(info.frames) * info.channels);
-    sf_readf_float(f, all.data(), info.frames);
-    sf_close(f);
-    long long loud = 0;
-    for (long long i = from; i < info.frames; ++i) loud += std::abs(all[static_cast<size_t>(i) * info.channels]) > 0.001f;
-    return {static_cast<float>(loud) / static_cast<float>(info.samplerate), info.frames};
-}
 
 TEST(SpecificAndLatentHeatSound, TheChosenIceCubesClinkAsTheyDropIn) {
     engine::Time::timeScale = 1;
@@ -59,7 +43,7 @@ TEST(SpecificAndLatentHeatSound, TheChosenIceCubesClinkAsTheyDropIn) {
     ASSERT_TRUE(world.RunUntil([] { return engine::testkit::Shown("Canvas/IcePanel"); }, 3));
     engine::testkit::SetSlider("Canvas/IcePanel/IceCountSlider", 3);
     world.Step();
-    auto [quiet, start] = Heard(file, 0);
+    auto [quiet, start] = engine::testkit::SecondsHeard(file, 0);
     EXPECT_EQ(quiet, 0) << "the bench is silent before the ice goes in";
     engine::testkit::Click(world, "Canvas/IcePanel/AddIce");
     world.RunFor(0.3f);
@@ -74,7 +58,7 @@ TEST(SpecificAndLatentHeatSound, TheChosenIceCubesClinkAsTheyDropIn) {
     world.RunFor(0.3f);
     EXPECT_EQ(cubeSounds(), 3);
     world.RunFor(0.5f);
-    EXPECT_GT(Heard(file, start).first, 0.05f) << "the clinks are heard";
+    EXPECT_GT(engine::testkit::SecondsHeard(file, start).first, 0.05f) << "the clinks are heard";
 }
 
 }  // namespace
