@@ -224,6 +224,15 @@ void ExperimentObject::HideObservation() {
     }
 }
 
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger* part) {
+    // The pointer at the part (it takes no clicks), the text and its button above and to the right,
+    // so that the part itself stays free to press.
+    kit::PlaceBubble(bubble, part->transform()->position() + engine::Vector3{0, 0.03f, 0});
+    GameObject* panel = kit::ChildIfAny(bubble, 1);
+    GameObject* actions = kit::ChildIfAny(bubble, 2);
+    if (panel && actions) actions->transform()->SetPosition(panel->transform()->position());
+}
+
 void ExperimentObject::OnSequenceEnd() {
     if (MetalRuns* r = runs())
         r->RunEnded(*this);

@@ -4,6 +4,18 @@ namespace ExtractionOfMetals {
 
 bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
+void UIManager::Start() {
+    kit::TabbedLabUI::Start();
+    // The camera lesson's last hint has done its work once the tour opens a bench: it would
+    // otherwise stand over the bench's prompts.
+    EventManager::StartListening(
+        "triggerExperiment",
+        [](const std::any&) {
+            if (kit::GuidedTour* tour = kit::GuidedTour::Of(kModule)) kit::Show(tour->cubeClickI.get(), false);
+        },
+        this);
+}
+
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;

@@ -142,11 +142,14 @@ void MetalRuns::Start(const MetalRun& run) {
     const bool tour = TourOn();
     for (const MetalChoice& m : metals)
         if (m.button) m.button->interactable = !tour && m.code != run.code;
-    const bool ores = !run.ore.empty();
+    // The ore buttons belong to the metals that have two ores (their refining included); the
+    // running ore's is locked.
+    bool ores = false;
+    for (const MetalRun& r : runs) ores = ores || (r.code == run.code && !r.ore.empty());
     for (const auto* ore : {&sulphide, &carbonate})
         if (*ore) {
             kit::Show((*ore)->gameObject(), ores);
-            (*ore)->interactable = !tour && ores && (ore == &sulphide) != (run.ore == "sulphide");
+            (*ore)->interactable = !tour && ores && (run.ore.empty() || (ore == &sulphide) != (run.ore == "sulphide"));
         }
     if (refine) {
         kit::Show(refine->gameObject(), !run.refining.empty() || IsRefining(run));

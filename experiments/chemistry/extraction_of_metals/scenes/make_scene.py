@@ -414,6 +414,8 @@ ui.legible_tints(canvas)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
 bubble = kit.instruction_bubble()
+# The bubble's pointer sits on the awaited part and lets the press through to it.
+find(bubble, "Pointer")["components"][0]["raycastTarget"] = False
 templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[low_bench, moderate_bench, high_bench])
 manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
                               views)
