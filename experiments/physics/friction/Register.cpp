@@ -1,0 +1,276 @@
+// Friction's classes, by the names its scene uses ("Friction.HandMove").
+#include "engine/anim/Animator.h"
+#include "engine/assets/Mesh.h"
+#include "engine/assets/Sprite.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "experiments/physics/friction/AirMedium.h"
+#include "experiments/physics/friction/Camera.h"
+#include "experiments/physics/friction/LabUI.h"
+#include "experiments/physics/friction/SolidMedium.h"
+
+using namespace Friction;
+
+QUILLET_REGISTER(FrictionModule) {
+    kit::ClassOf<Lab, SolidMediumController>()
+        .Field("isForceSet", &SolidMediumController::isForceSet)
+        .Field("isForceInstr", &SolidMediumController::isForceInstr)
+        .Field("forceSlider", &SolidMediumController::forceSlider)
+        .Field("forceIncreaseButton", &SolidMediumController::forceIncreaseButton)
+        .Field("forceDecreaseButton", &SolidMediumController::forceDecreaseButton)
+        .Field("forceSetMessage", &SolidMediumController::forceSetMessage)
+        .Field("boxSetMessage", &SolidMediumController::boxSetMessage)
+        .Field("forceValue", &SolidMediumController::forceValue)
+        .Method("ChangeForceSlider", &SolidMediumController::ChangeForceSlider)
+        .Method("IncreaseForce", &SolidMediumController::IncreaseForce)
+        .Method("DecreaseForce", &SolidMediumController::DecreaseForce);
+
+    kit::ClassOf<Lab, BoxMove>()
+        .Field("boxMouseOverMessg", &BoxMove::boxMouseOverMessg)
+        .Field("rb", &BoxMove::rb)
+        .Field("boxAnim", &BoxMove::boxAnim)
+        .Field("isBoxOtherDesk", &BoxMove::isBoxOtherDesk)
+        .Field("isBoxInitialPos", &BoxMove::isBoxInitialPos)
+        .Field("redArrowFriction", &BoxMove::redArrowFriction)
+        .Field("blueArrowPushForce", &BoxMove::blueArrowPushForce)
+        .Method("BoxClick", &BoxMove::BoxClick)
+        .Method("EnableAnimator", &BoxMove::EnableAnimator);
+    // Each box names its object and start place after its mass.
+    kit::ClassOf<Lab, TenKGBoxMove>()
+        .Field("tenKgBoxObject", &TenKGBoxMove::boxObject)
+        .Field("tenBoxStartPos", &TenKGBoxMove::boxStartPos);
+    kit::ClassOf<Lab, FiftyKGBOxMove>()
+        .Field("fiftyKgBoxObject", &FiftyKGBOxMove::boxObject)
+        .Field("fiftyBoxStartPos", &FiftyKGBOxMove::boxStartPos);
+    kit::ClassOf<Lab, HundredKGBoxMove>()
+        .Field("hundredKgBoxObject", &HundredKGBoxMove::boxObject)
+        .Field("hundredBoxStartPos", &HundredKGBoxMove::boxStartPos);
+
+    using H = HandMove;
+    kit::ClassOf<Lab, H>()
+        .Field("handObject", &H::handObject)
+        .Field("handAnim", &H::handAnim)
+        .Field("boxMoveSpeed", &H::boxMoveSpeed)
+        .Field("hundredDrag", &H::hundredDrag)
+        .Field("fiftyDrag", &H::fiftyDrag)
+        .Field("tenDrag", &H::tenDrag)
+        .Field("handMouseHoverInfo", &H::handMouseHoverInfo)
+        .Field("resetBoxButton", &H::resetBoxButton)
+        .Field("isDoubleClick", &H::isDoubleClick)
+        .Method("HandPush", &H::HandPush)
+        .Method("SlowMotionPlay", &H::SlowMotionPlay)
+        .Method("PauseClick", &H::PauseClick)
+        .Method("ResetBoxPo", &H::ResetBoxPo)
+        .Method("EnableFrictionArrow", &H::EnableFrictionArrow)
+        .Method("DisablePushArrow", &H::DisablePushArrow)
+        .Method("DisableFrictionArrow", &H::DisableFrictionArrow);
+
+    using F = FrictionHandler;
+    kit::ClassOf<Lab, F>()
+        .Field("Desk", &F::Desk)
+        .Field("SurfaceName", &F::SurfaceName)
+        .Field("materials", &F::materials)
+        .Field("pMaterials", &F::pMaterials)
+        .Field("_renderer", &F::_renderer)
+        .Field("ArrowC", &F::ArrowC)
+        .Field("Surfaces", &F::Surfaces)
+        .Field("surfaceButton", &F::surfaceButton)
+        .Field("smoothMesh", &F::smoothMesh)
+        .Field("slightlyRoughMesh", &F::slightlyRoughMesh)
+        .Field("veryRoughMesh", &F::veryRoughMesh)
+        .Field("dropArrowButton", &F::dropArrowButton)
+        .Field("hGreesDrag", &F::hGreesDrag)
+        .Field("fGreesDrag", &F::fGreesDrag)
+        .Field("tGreesDrag", &F::tGreesDrag)
+        .Field("hOilyDrag", &F::hOilyDrag)
+        .Field("fOilyDrag", &F::fOilyDrag)
+        .Field("tOilyDrag", &F::tOilyDrag)
+        .Field("hSmoothDrag", &F::hSmoothDrag)
+        .Field("fSmoothDrag", &F::fSmoothDrag)
+        .Field("tSmoothDrag", &F::tSmoothDrag)
+        .Field("hSlightlyRoughDrag", &F::hSlightlyRoughDrag)
+        .Field("fSlightlyRoughDrag", &F::fSlightlyRoughDrag)
+        .Field("tSlightlyRoughDrag", &F::tSlightlyRoughDrag)
+        .Field("hVeryRoughDrag", &F::hVeryRoughDrag)
+        .Field("fVeryRoughDrag", &F::fVeryRoughDrag)
+        .Field("tVeryRoughDrag", &F::tVeryRoughDrag)
+        .Method("GreasySelected", &F::GreasySelected)
+        .Method("OilySelected", &F::OilySelected)
+        .Method("SmothSelected", &F::SmothSelected)
+        .Method("SlightlyRoughSelected", &F::SlightlyRoughSelected)
+        .Method("VeryRoughSelected", &F::VeryRoughSelected)
+        .Method("ResetSolid", &F::ResetSolid);
+
+    kit::ClassOf<Lab, GetValues>()
+        .Field("forceValue", &GetValues::forceValue)
+        .Field("sliderForApplyForce", &GetValues::sliderForApplyForce)
+        .Field("Surfaces", &GetValues::Surfaces)
+        .Field("isSelectSurfaceDown", &GetValues::isSelectSurfaceDown)
+        .Field("ArrowC", &GetValues::ArrowC)
+        .Field("Arrow", &GetValues::Arrow)
+        .Method("SelectSUrfaces", &GetValues::SelectSUrfaces)
+        .Method("goneSerface", &GetValues::goneSerface);
+    kit::ClassOf<Lab, UIMouseHover>().Field("hoverInfo", &UIMouseHover::hoverInfo);
+
+    using G = GravitationalHandler;
+    kit::ClassOf<Lab, G>()
+        .Field("assumptionPanel", &G::assumptionPanel)
+        .Field("timerValue", &G::timerValue)
+        .Field("weightArrowBlue", &G::weightArrowBlue)
+        .Field("airFrictionArrowRed", &G::airFrictionArrowRed)
+        .Field("airFrictionText", &G::airFrictionText)
+        .Field("assumptionButton", &G::assumptionButton)
+        .Field("_feather", &G::_feather)
+        .Field("_ball", &G::_ball)
+        .Field("_ball_rigidbody", &G::_ball_rigidbody)
+        .Field("_feather_rigidbody", &G::_feather_rigidbody)
+        .Field("breakpoint", &G::breakpoint)
+        .Field("airBarSlider", &G::airBarSlider)
+        .Field("increaseAirButton", &G::increaseAirButton)
+        .Field("decreaseAirButton", &G::decreaseAirButton)
+        .Field("playPauseButton", &G::playPauseButton)
+        .Field("pauseButton", &G::pauseButton)
+        .Field("slowMotionButton", &G::slowMotionButton)
+        .Field("fallButton", &G::fallButton)
+        .Field("fetherWithBall", &G::fetherWithBall)
+        .Field("fetherWithouthBall", &G::fetherWithouthBall)
+        .Field("isAssumptionClick", &G::isAssumptionClick)
+        .Field("isObjectDrop", &G::isObjectDrop)
+        .Field("isFrictionFifty", &G::isFrictionFifty)
+        .Field("isFrictionHundred", &G::isFrictionHundred)
+        .Field("isSlowMotion", &G::isSlowMotion)
+        .Field("isExperimentDone", &G::isExperimentDone)
+        .Field("timerCount", &G::timerCount)
+        .Field("arrowScale", &G::arrowScale)
+        .Field("frictionArrowValue", &G::frictionArrowValue)
+        .Method("PlayPause", &G::PlayPause)
+        .Method("PlaySlowMotion", &G::PlaySlowMotion)
+        .Method("PauseScene", &G::PauseScene)
+        .Method("AssumptionClick", &G::AssumptionClick)
+        .Method("OnSliderValuChangeHideContextual", &G::OnSliderValuChangeHideContextual);
+    kit::ClassOf<Lab, VaccumeAir>()
+        .Field("airRemoveSlider", &VaccumeAir::airRemoveSlider)
+        .Field("ForceValue0", &VaccumeAir::ForceValue0)
+        .Field("ForceValue50", &VaccumeAir::ForceValue50)
+        .Field("ForceValue100", &VaccumeAir::ForceValue100)
+        .Method("AireBarIncreasefun", &VaccumeAir::AireBarIncreasefun)
+        .Method("AireBarDecreasefun", &VaccumeAir::AireBarDecreasefun);
+    kit::ClassOf<Lab, ObjectMouseHover>()
+        .Field("objectInfo", &ObjectMouseHover::objectInfo)
+        .Field("boxWithFracture", &ObjectMouseHover::boxWithFracture)
+        .Field("boxWithoutFracture", &ObjectMouseHover::boxWithoutFracture);
+    kit::ClassOf<Lab, AirMouseHover>().Field("hoverUI", &AirMouseHover::hoverUI);
+
+    kit::ClassOf<Lab, UIManager>()
+        .Field("playPauseButton", &UIManager::playPauseButton)
+        .Field("playSprite", &UIManager::playSprite)
+        .Field("pauseSprite", &UIManager::pauseSprite)
+        .Field("resetButton", &UIManager::resetButton)
+        .Field("slowButton", &UIManager::slowButton)
+        .Field("backButton", &UIManager::backButton)
+        .Field("ExitInstructionMode", &UIManager::ExitInstructionMode)
+        .Field("ExitInstructionModeAir", &UIManager::ExitInstructionModeAir)
+        .Field("Slider", &UIManager::Slider)
+        .Field("pauseCaption", &UIManager::pauseCaption)
+        .Field("isPlayInstr", &UIManager::isPlayInstr)
+        .Field("isSlowInstr", &UIManager::isSlowInstr)
+        .Field("buttonClickColor", &UIManager::buttonClickColor)
+        .Field("buttonUnClickColor", &UIManager::buttonUnClickColor)
+        .Field("camMoveSpeed", &UIManager::camMoveSpeed)
+        .Method("PlayPauseGame", &UIManager::PlayPauseGame)
+        .Method("Slowspeed", &UIManager::Slowspeed)
+        .Method("Reset", &UIManager::Reset)
+        .Method("ShowContextualHelpOnReset", &UIManager::ShowContextualHelpOnReset);
+
+    using S = SolidAirMediumSelection;
+    kit::ClassOf<Lab, S>()
+        .Field("solidButton", &S::solidButton)
+        .Field("airButton", &S::airButton)
+        .Field("solidPanel", &S::solidPanel)
+        .Field("airPanel", &S::airPanel)
+        .Field("solidObject", &S::solidObject)
+        .Field("airObject", &S::airObject)
+        .Field("mediumPrompt", &S::mediumPrompt)
+        .Field("isSolidSelected", &S::isSolidSelected)
+        .Field("isAirSelected", &S::isAirSelected)
+        .Method("SolidMediumSelect", &S::SolidMediumSelect)
+        .Method("AirMediumSelect", &S::AirMediumSelect)
+        .Method("MediumCommonClick", &S::MediumCommonClick);
+
+    using I = InstructionDataScriptFriction;
+    kit::ClassOf<Lab, I>()
+        .Field("isInstructionClick", &I::isInstructionClick)
+        .Field("isScrollInstr", &I::isScrollInstr)
+        .Field("isorbitInstr", &I::isorbitInstr)
+        .Field("instructionImage", &I::instructionImage)
+        .Field("instructionButton", &I::instructionButton)
+        .Field("exitInstructionMode", &I::exitInstructionMode)
+        .Field("objectivePanel", &I::objectivePanel)
+        .Field("objectiveTrans", &I::objectiveTrans)
+        .Field("postProcessing", &I::postProcessing)
+        .Field("instructionModeProfile", &I::instructionModeProfile)
+        .Field("camZoomI", &I::camZoomI)
+        .Field("camOrbitI", &I::camOrbitI)
+        .Field("fiftyBoxClickI", &I::fiftyBoxClickI)
+        .Field("forceSliderI", &I::forceSliderI)
+        .Field("surfaceEnableI", &I::surfaceEnableI)
+        .Field("greesySurfaceI", &I::greesySurfaceI)
+        .Field("palyGameI", &I::palyGameI)
+        .Field("resetBoxPosI", &I::resetBoxPosI)
+        .Field("slowMotionI", &I::slowMotionI)
+        .Field("resetClickI", &I::resetClickI)
+        .Field("airClickI", &I::airClickI)
+        .Field("leftCamI", &I::leftCamI)
+        .Field("frontCamI", &I::frontCamI)
+        .Field("assumptionI", &I::assumptionI)
+        .Field("increaseAirI", &I::increaseAirI)
+        .Field("objectDropI", &I::objectDropI)
+        .Field("observeDropI", &I::observeDropI)
+        .Field("slowMotionDropI", &I::slowMotionDropI)
+        .Field("instructionDoneM", &I::instructionDoneM)
+        .Field("pauseGameI", &I::pauseGameI)
+        .Field("handClickI", &I::handClickI)
+        .Method("InstructionClick", &I::InstructionClick)
+        .Method("ObjectiveClick", &I::ObjectiveClick)
+        .Method("CameraZoomInOut", &I::CameraZoomInOut)
+        .Method("CameraOrbit", &I::CameraOrbit)
+        .Method("ResetSceneI", &I::ResetSceneI);
+
+    kit::ClassOf<Lab, MouseMovement>()
+        .Field("cameraSliderContainer", &MouseMovement::cameraSliderContainer)
+        .Method("CameraZoomIn", &MouseMovement::CameraZoomIn)
+        .Method("CameraZoomOut", &MouseMovement::CameraZoomOut)
+        .Method("SliderValueCameraChanged", &MouseMovement::SliderValueCameraChanged);
+    kit::RegisterThin<Lab, MouseCursor>();
+    using C = CameraSwitchFriction;
+    kit::ClassOf<Lab, C>()
+        .Field("mainCam", &C::mainCam)
+        .Field("frontPosSolid", &C::frontPosSolid)
+        .Field("frontPosAir", &C::frontPosAir)
+        .Field("leftPosAir", &C::leftPosAir)
+        .Field("rightPosAir", &C::rightPosAir)
+        .Field("topPosAir", &C::topPosAir)
+        .Field("airStartPos", &C::airStartPos)
+        .Field("airLastPos", &C::airLastPos)
+        .Field("airCloseViewPos", &C::airCloseViewPos)
+        .Field("frontButton", &C::frontButton)
+        .Field("rightButton", &C::rightButton)
+        .Field("leftButton", &C::leftButton)
+        .Field("topButton", &C::topButton)
+        .Field("camMoveSpeed", &C::camMoveSpeed)
+        .Field("isLeft", &C::isLeft)
+        .Field("cameraViewText", &C::cameraViewText)
+        .Method("FrontView", &C::FrontView)
+        .Method("RightView", &C::RightView)
+        .Method("TopView", &C::TopView)
+        .Method("LeftView", &C::LeftView);
+}
