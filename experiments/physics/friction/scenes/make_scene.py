@@ -146,7 +146,7 @@ hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, cur
 hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
 hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
                                "center": [PUSH_FACE - 4, 1.3, 0]})
-solid_object = O("SolidObject", [], [desk, *legs, rack, wall, desk_trig, table_end, wall_trig, *crate_objects, hand_rig,
+solid_object = O("SolidObject", [], [floor, desk, *legs, rack, wall, desk_trig, table_end, wall_trig, *crate_objects, hand_rig,
                                      *[m for _, m in crates.values()]])
 
 # ---- the air medium: the chamber, the ball, the feather and the crate they land in --------------------
@@ -164,11 +164,11 @@ pump = apparatus.group("AirPump", (10, 0, -2), [
 hose = apparatus.tube("PumpHose", [(10, 0.6, -2), (8.5, 0.3, -2), (6.6, 0.3, -1.5), (6.2, 1.2, -1)], 0.25, DARK)
 ball = O("Ball", [{"type": "Rigidbody", "mass": 1, "isKinematic": True}, {"type": "SphereCollider", "radius": 0.5}],
          pos=(-1.8, TOP, 0), tag="BallTrig")
-apparatus.look(ball, "sphere", (-1.8, TOP, 0), (1.4, 1.4, 1.4), [0.9, 0.35, 0.1, 1])
+apparatus.look(ball, "sphere", (-2.2, TOP, 0), (2.4, 2.4, 2.4), [0.9, 0.35, 0.1, 1])
 feather_shape = geometry.smooth_union([geometry.ellipsoid_field((0, 0, 0), (0.32, 1.3, 0.06)),
                                        geometry.capsule_field((0, -1.6, 0), (0, 1.2, 0), 0.05)], 0.05)
 feather_mesh = geometry.implicit(feather_shape, reach=1.8, level=3, steps=28)
-feather = apparatus.prop("Feather", meshes.asset(feather_mesh, "feather"), (1.8, TOP, 0), (1, 1, 1),
+feather = apparatus.prop("Feather", meshes.asset(feather_mesh, "feather"), (2.2, TOP, 0), (2, 2, 2),
                          [0.96, 0.96, 0.92, 1], (0, 0, 20))
 feather["tag"] = "FeatherTrig"
 feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
@@ -193,10 +193,10 @@ landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": 
              O("CrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5], "center": [0, 1.45, 0]}])], pos=(0, 0, 0))
 breakpoint_mark = O("Breakpoint", active=False, pos=(0, 3, 0))
 # The two set-ups: a caption for each (they fall together without air; the ball lands first with it).
-together = O("TogetherSetUp", [{"type": "TextMesh", "text": "In a vacuum they fall together", "characterSize": 0.8,
-                                "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(0, 75, -6.5))
-apart = O("ApartSetUp", [{"type": "TextMesh", "text": "Air holds the feather back", "characterSize": 0.8,
-                          "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(0, 75, -6.5), active=False)
+together = O("TogetherSetUp", [{"type": "TextMesh", "text": "In a vacuum\nthey fall together", "characterSize": 0.7,
+                                "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(-19, 46, 0))
+apart = O("ApartSetUp", [{"type": "TextMesh", "text": "Air holds\nthe feather back", "characterSize": 0.7,
+                          "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(-19, 46, 0), active=False)
 air_floor = apparatus.prop("AirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
 air_object = O("AirObject", [], [air_floor, chamber_base, chamber, chamber_lid, pump, hose, landing, ball, feather,
                                  breakpoint_mark, together, apart], pos=(AIR_X, 0, 0), active=False)
@@ -205,13 +205,13 @@ air_object = O("AirObject", [], [air_floor, chamber_base, chamber, chamber_lid, 
 target = O("OrbitTarget", pos=(DESK_X - 6, 0, 0))
 POSES = {
     "FrontPosSolid": ((DESK_X - 4, 9, -38), (12, 0, 0)),
-    "FrontPosAir": ((AIR_X, 36, -84), (0, 0, 0)),
-    "LeftPosAir": ((AIR_X - 84, 36, 0), (0, 90, 0)),
-    "RightPosAir": ((AIR_X + 84, 36, 0), (0, -90, 0)),
+    "FrontPosAir": ((AIR_X, 42, -100), (8, 0, 0)),
+    "LeftPosAir": ((AIR_X - 100, 42, 0), (8, 90, 0)),
+    "RightPosAir": ((AIR_X + 100, 42, 0), (8, -90, 0)),
     "TopPosAir": ((AIR_X, 130, -10), (84, 0, 0)),
-    "AirStartPos": ((AIR_X, TOP + 2, -30), (6, 0, 0)),
-    "AirLastPos": ((AIR_X, 8, -30), (6, 0, 0)),
-    "AirCloseViewPos": ((AIR_X, 7, -16), (16, 0, 0)),
+    "AirStartPos": ((AIR_X, 52, -72), (10, 0, 0)),
+    "AirLastPos": ((AIR_X, 22, -50), (12, 0, 0)),
+    "AirCloseViewPos": ((AIR_X, 12, -28), (18, 0, 0)),
 }
 poses = {n: O(n, pos=p, rot=r) for n, (p, r) in POSES.items()}
 cam = camera.main(POSES["FrontPosSolid"][0], POSES["FrontPosSolid"][1], fov=60,
@@ -531,7 +531,7 @@ AIR_STEPS = [("AirAmountSet", "Let air into the chamber with +."),
 help_canvas = guidance.windows(PLAN, hint_rect=((24, -100), (520, 110), ui.TL, ui.TL), tabs=[guidance.tab("Solid medium", [guidance.step(n, h) for n, h in SOLID_STEPS]),
                                            guidance.tab("Air medium", [guidance.step(n, h) for n, h in AIR_STEPS])])
 
-scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), floor, solid_object,
+scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
                      air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
