@@ -10,11 +10,16 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "experiments/physics/friction/AirMedium.h"
 #include "experiments/physics/friction/Camera.h"
+#include "experiments/physics/friction/ClickBench.h"
+#include "experiments/physics/friction/DropBench.h"
+#include "experiments/physics/friction/HoverHelpers.h"
 #include "experiments/physics/friction/LabUI.h"
 #include "experiments/physics/friction/SolidMedium.h"
 
@@ -273,4 +278,174 @@ QUILLET_REGISTER(FrictionModule) {
         .Method("RightView", &C::RightView)
         .Method("TopView", &C::TopView)
         .Method("LeftView", &C::LeftView);
+
+    using M = MoveObject;
+    kit::ClassOf<Lab, M>()
+        .Field("Objects", &M::Objects)
+        .Field("clickedCount", &M::clickedCount)
+        .Field("slider", &M::slider)
+        .Field("ForceValue", &M::ForceValue)
+        .Field("ForceValue1", &M::ForceValue1)
+        .Field("ForceValue2", &M::ForceValue2)
+        .Field("ForceValue3", &M::ForceValue3)
+        .Field("Messageb", &M::Messageb)
+        .Field("forceArrow", &M::forceArrow)
+        .Field("frictionArrow", &M::frictionArrow)
+        .Field("forceText", &M::forceText)
+        .Field("frictionText", &M::frictionText)
+        .Field("Hands", &M::Hands)
+        .Field("TenKg1", &M::TenKg1)
+        .Field("FiftyKg1", &M::FiftyKg1)
+        .Field("HundredKg1", &M::HundredKg1)
+        .Field("ObjectWoodenResetText", &M::ObjectWoodenResetText)
+        .Field("ObjectStoneResetText", &M::ObjectStoneResetText)
+        .Field("ObjectMetalResetText", &M::ObjectMetalResetText)
+        .Field("Reset", &M::Reset)
+        .Field("Resetimage", &M::Resetimage)
+        .Field("Slow", &M::Slow)
+        .Field("ArrowC", &M::ArrowC)
+        .Field("Surfaces", &M::Surfaces)
+        .Field("frictionHandler", &M::frictionHandler)
+        .Field("boxMouseHoverPanel", &M::boxMouseHoverPanel)
+        .Field("currCountdownValue", &M::currCountdownValue)
+        .Method("ObjectClick", &M::ObjectClick)
+        .Method("OnClick", &M::OnClick)
+        .Method("DisableAnimator", &M::DisableAnimator);
+    kit::ClassOf<Lab, OnLongClickPressed>()
+        .Field("requiredHoldTime", &OnLongClickPressed::requiredHoldTime)
+        .Field("onLongClick", &OnLongClickPressed::onLongClick)
+        .Field("forceArrow", &OnLongClickPressed::forceArrow)
+        .Field("forceText", &OnLongClickPressed::forceText)
+        .Field("currCountdownValue", &OnLongClickPressed::currCountdownValue)
+        .Method("Reset", &OnLongClickPressed::Reset);
+    kit::ClassOf<Lab, AddForce>().Field("clickedCount", &AddForce::clickedCount);
+    kit::ClassOf<Lab, AddForces>()
+        .Field("force", &AddForces::force)
+        .Method("PrintName", &AddForces::PrintName)
+        .Method("LaunchIntoAir", &AddForces::LaunchIntoAir);
+    kit::ClassOf<Lab, Arrows>().Field("Force", &Arrows::Force).Field("Friction", &Arrows::Friction);
+    kit::ClassOf<Lab, TimeManager>()
+        .Field("slowdowunFactore", &TimeManager::slowdowunFactore)
+        .Field("fastFactore", &TimeManager::fastFactore)
+        .Field("slowdounLeft", &TimeManager::slowdounLeft);
+    kit::RegisterThin<Lab, SceneHandler>();
+
+    kit::ClassOf<Lab, FadingCaption>()
+        .Field("myString", &FadingCaption::myString)
+        .Field("myText", &FadingCaption::myText)
+        .Field("fadeTime", &FadingCaption::fadeTime)
+        .Field("displayInfo", &FadingCaption::displayInfo);
+    kit::RegisterThin<Lab, DisplayUi, DisplayUiA>();
+    // Fade names its fields with a "T".
+    kit::ClassOf<Lab, Fade>()
+        .Field("myStringT", &Fade::myString)
+        .Field("myTextT", &Fade::myText)
+        .Field("fadeTimeT", &Fade::fadeTime)
+        .Field("displayInfoT", &Fade::displayInfo);
+    kit::ClassOf<Lab, TextUi>()
+        .Field("imageTextR", &TextUi::imageTextR)
+        .Field("imagereset", &TextUi::imagereset)
+        .Field("slowB", &TextUi::slowB);
+    kit::ClassOf<Lab, MouseOver>()
+        .Field("displayInfo", &MouseOver::displayInfo)
+        .Field("imageText", &MouseOver::imageText)
+        .Field("fadeTime", &MouseOver::fadeTime)
+        .Method("PointerEnter", &MouseOver::PointerEnter)
+        .Method("PointerExit", &MouseOver::PointerExit);
+    kit::RegisterThin<Lab, RedBalloonController>();
+    kit::ClassOf<Lab, SliderValueIcnDec>()
+        .Field("force", &SliderValueIcnDec::force)
+        .Method("AireBarIncreasefun", &SliderValueIcnDec::AireBarIncreasefun)
+        .Method("AireBarDecreasefun", &SliderValueIcnDec::AireBarDecreasefun);
+    kit::ClassOf<Lab, ParticleBarControler>().Field("Sparks", &ParticleBarControler::Sparks);
+    using T = ToggleController;
+    kit::ClassOf<Lab, T>()
+        .Field("isOn", &T::isOn)
+        .Field("onColorBg", &T::onColorBg)
+        .Field("offColorBg", &T::offColorBg)
+        .Field("toggleBgImage", &T::toggleBgImage)
+        .Field("toggle", &T::toggle)
+        .Field("handle", &T::handle)
+        .Field("handleOffset", &T::handleOffset)
+        .Field("onIcon", &T::onIcon)
+        .Field("offIcon", &T::offIcon)
+        .Field("speed", &T::speed)
+        .Field("SpotLight", &T::SpotLight)
+        .Field("DustParticles", &T::DustParticles)
+        .Method("Switching", &T::Switching)
+        .Method("Toggle", &T::Toggle)
+        .Method("StopSwitching", &T::StopSwitching)
+        .Method("DoYourStaff", &T::DoYourStaff);
+
+    kit::ClassOf<Lab, AppConfig>()
+        .Field("air", &AppConfig::air)
+        .Field("solid", &AppConfig::solid)
+        .Field("complitePlayerControler", &AppConfig::complitePlayerControler)
+        .Method("OnClick", &AppConfig::OnClick);
+    kit::RegisterThin<Lab, AppConfigerA>();
+    kit::ClassOf<Lab, TimerSpeed>()
+        .Field("TextTimer", &TimerSpeed::TextTimer)
+        .Field("thetimer", &TimerSpeed::thetimer)
+        .Field("speed", &TimerSpeed::speed)
+        .Field("playing", &TimerSpeed::playing)
+        .Method("clickplay", &TimerSpeed::clickplay)
+        .Method("clickStop", &TimerSpeed::clickStop);
+    kit::RegisterThin<Lab, TimerSpeedA>();
+    using GA = GravitationalHandlerA;
+    kit::ClassOf<Lab, GA>()
+        .Field("_feather", &GA::_feather)
+        .Field("_ball", &GA::_ball)
+        .Field("_feather_rigidbody", &GA::_feather_rigidbody)
+        .Field("_ball_rigidbody", &GA::_ball_rigidbody)
+        .Field("AirBar", &GA::AirBar)
+        .Field("AddAir", &GA::AddAir)
+        .Field("Fall", &GA::Fall)
+        .Field("ok1", &GA::ok1)
+        .Field("forceArrow50", &GA::forceArrow50)
+        .Field("forceArrow100", &GA::forceArrow100)
+        .Field("frictionArrow", &GA::frictionArrow)
+        .Field("breakpoint", &GA::breakpoint)
+        .Field("timerspeed", &GA::timerspeed)
+        .Field("uIManager", &GA::uIManager)
+        .Method("OnClick", &GA::OnClick)
+        .Method("Speedfall", &GA::Speedfall);
+    // The drop bench's air slider is its AirBar.
+    kit::ClassOf<Lab, VaccumeAirA>().Field("AirBar", &VaccumeAirA::airRemoveSlider);
+    kit::ClassOf<Lab, TriggerColliderA>()
+        .Field("_ball", &TriggerColliderA::_ball)
+        .Field("breakpoint", &TriggerColliderA::breakpoint)
+        .Field("timerspeed", &TriggerColliderA::timerspeed);
+    kit::ClassOf<Lab, TriggerCollider>()
+        .Field("_ball", &TriggerCollider::_ball)
+        .Field("breakpoint", &TriggerCollider::breakpoint)
+        .Field("timerspeed", &TriggerCollider::timerspeed)
+        .Field("gravitationalHandler", &TriggerCollider::gravitationalHandler);
+    using UA = UIManagerA;
+    kit::ClassOf<Lab, UA>()
+        .Field("mouseMovement", &UA::mouseMovement)
+        .Field("ZoomBar", &UA::ZoomBar)
+        .Field("_PlayPause", &UA::_PlayPause)
+        .Field("_Play_Button", &UA::_Play_Button)
+        .Field("_Pause_Button", &UA::_Pause_Button)
+        .Field("playPauseCaption", &UA::playPauseCaption)
+        .Method("PlayPause", &UA::PlayPause)
+        .Method("Reset", &UA::Reset)
+        .Method("CloseMe", &UA::CloseMe)
+        .Method("OnClick", &UA::OnClick)
+        .Method("OnCameraInOut", &UA::OnCameraInOut)
+        .Method("OnSliderChangeValues", &UA::OnSliderChangeValues);
+    kit::ClassOf<Lab, ComplitePlayerControler>()
+        .Field("smoothSpeed", &ComplitePlayerControler::smoothSpeed)
+        .Field("target", &ComplitePlayerControler::target)
+        .Field("offset", &ComplitePlayerControler::offset);
+    kit::RegisterThin<Lab, ComplitePlayerControlerA>();
+    kit::ClassOf<Lab, FirstPersonController>()
+        .Field("mouseSensitivity", &FirstPersonController::mouseSensitivity)
+        .Method("FixedUpdates", &FirstPersonController::FixedUpdates);
+    kit::RegisterThin<Lab, Billboard, MouseCursorA>();
+    kit::ClassOf<Lab, MouseMovementA>()
+        .Field("uIManager", &MouseMovementA::uIManager)
+        .Method("OnCameraBack", &MouseMovementA::OnCameraBack)
+        .Method("OnCameraForward", &MouseMovementA::OnCameraForward)
+        .Method("OnSliderChangeValues", &MouseMovementA::OnSliderChangeValues);
 }

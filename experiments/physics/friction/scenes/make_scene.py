@@ -536,3 +536,125 @@ scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -
                      air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Friction.json"), scene)
+
+
+# ---- the second scene: the drop bench with its stopwatch ----------------------------------------------
+def drop_bench():
+    """DropBench.json: a ball and a feather in a glass chamber over a cushion, the air slider, Fall and
+    Slow fall, the stopwatch in hours, minutes and seconds, the air's arrows beside the chamber, the
+    pause and zoom controls; the camera orbits by the mouse."""
+    top = 30.0
+    glass = apparatus.shaped("DropGlass", geometry.vessel([(4.0, 0.0), (4.0, 34.0)], 0.1, lip=True, segments=40),
+                             "drop-chamber", (0, 17, 0), (8, 17, 8), apparatus.GLASS_WALL, like="cylinder")
+    base = apparatus.barrel("DropBase", (0, -0.5, 0), (9.4, 0.5, 9.4), DARK)
+    lid = apparatus.barrel("DropLid", (0, 34.3, 0), (9.2, 0.3, 9.2), DARK)
+    cushion = apparatus.barrel("Cushion", (0, 0.4, 0), (7, 0.4, 7), [0.75, 0.2, 0.2, 1])
+    cushion["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
+    d_ball = O("DropBall", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
+                            {"type": "SphereCollider", "radius": 0.5}], pos=(-1.5, top, 0))
+    apparatus.look(d_ball, "sphere", (-1.5, top, 0), (1.6, 1.6, 1.6), [0.9, 0.35, 0.1, 1])
+    d_feather = apparatus.prop("DropFeather", meshes.asset(feather_mesh, "feather"), (1.5, top, 0), (1.4, 1.4, 1.4),
+                               [0.96, 0.96, 0.92, 1], (0, 0, 20))
+    d_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                                {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    bottom = O("BottomTrigger", [{"type": "BoxCollider", "isTrigger": True, "size": [7.6, 1.6, 7.6]}], pos=(0, 1.4, 0))
+    mark = O("StopMark", [{"type": "TextMesh", "text": "Stop!", "characterSize": 0.4, "fontSize": 40,
+                           "anchor": "MiddleCenter", "color": RED}], pos=(0, 3.5, -4.6), active=False)
+    arrow50 = apparatus.arrow("AirArrow50", 3, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
+    arrow100 = apparatus.arrow("AirArrow100", 6, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
+    weight = apparatus.arrow("WeightArrowDrop", 5, BLUE, rot=(0, 0, -90), pos=(-9, 22, 0), active=False, thick=0.2)
+    labels = []
+    for name, caption, body, off in (("BallLabel", "Ball", d_ball, (-3.5, 0, 0)),
+                                     ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0))):
+        labels.append(O(name, [{"type": "TextMesh", "text": caption, "characterSize": 0.3, "fontSize": 40,
+                                "anchor": "MiddleCenter", "color": [0, 0, 0, 1]},
+                               {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"),
+                                "offset": list(off)}, {"type": NS + "Billboard"}], pos=off))
+    room = apparatus.prop("DropFloor", "cube", (0, -1, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
+    room["components"].append({"type": "BoxCollider"})
+    bench = O("DropChamber", [], [room, base, cushion, glass, lid, d_ball, d_feather, bottom, mark, arrow50, arrow100,
+                                  weight, *labels])
+    d_target = O("DropTarget", pos=(0, 15, 0))
+    d_cam = camera.main((0, 17, -62), (2, 0, 0), fov=50, background=[0.8, 0.86, 0.92, 1], farClipPlane=300)
+
+    handler, frame, air_ctl, app = O("DropHandler"), O("DropFrame"), O("DropAir"), O("AppConfig")
+    GA, UA = NS + "GravitationalHandlerA", NS + "UIManagerA"
+    title_d = ui.text("DropTitle", "Drop bench: ball and feather", size=32)
+    bar = ui.slider("AirBar", 0, 2, 0, whole=True)
+    minus, plus = ui.button("AirBarMinus", "-", size=30), ui.button("AirBarPlus", "+", size=30)
+    bar_label, bar_value = ui.text("AirBarLabel", "Air in the chamber", size=22), ui.text("AirBarValue", "0%", size=28)
+    fall = ui.button("Fall", "Fall", size=28)
+    slow_fall = ui.button("SlowFall", "Slow fall", size=22)
+    reset_d = ui.button("Reset", "Reset", color=ui.RESET_RED, size=22)
+    clock = ui.text("StopwatchDrop", "00:00:00", size=34)
+    clock_label = ui.text("StopwatchDropLabel", "Time of the fall (h:min:s)", size=20)
+    play = ui.button("PlayPauseDrop", "Pause", size=22)
+    zoom_plus, zoom_minus = ui.button("BtnPlus", "+", size=30), ui.button("BtnMinus", "-", size=30)
+    zoom_bar = ui.slider("ZoomBar", 20, 70, 50)
+    zoom_label = ui.text("ZoomBarLabel", "Zoom", size=22)
+    ok = ui.button("ok1", "OK", size=22)
+    add_air = ui.paint(O("AddAir", [], [ui.text("AddAirText", "Set the air to 0 %, 50 % or 100 % first", size=24), ok],
+                         ui=True, active=False), ui.PANEL)
+    legend = ui.paint(O("ArrowLegend", [], [ui.text("ArrowLegendText", "Red: air resistance   Blue: weight", size=22)],
+                        ui=True), ui.PANEL)
+    panel = ui.paint(O("DropPanel", [], [bar_label, minus, bar, plus, bar_value, fall, slow_fall, reset_d, play,
+                                         clock_label, clock], ui=True), ui.PANEL)
+    zoom_box_d = O("ZoomBox", [], [zoom_label, zoom_minus, zoom_bar, zoom_plus], ui=True)
+    d_canvas = ui.canvas("Canvas", [title_d, panel, zoom_box_d, legend, add_air], sorting=1)
+    ui.legible_tints(d_canvas)
+    ui.lay(d_canvas, {
+        "DropTitle": ((250, -24), (560, 56), TL, TL),
+        "ArrowLegend": ((-30, -100), (460, 50), TR, TR),
+        "ArrowLegend/ArrowLegendText": ((0, 0), (0, 0), (0, 0), C, (1, 1)),
+        "ZoomBox": ((-24, -24), (420, 56), TR, TR),
+        "ZoomBox/ZoomBarLabel": ((0, 0), (80, 56), L, L),
+        "ZoomBox/BtnMinus": ((86, 0), (56, 56), L, L),
+        "ZoomBox/ZoomBar": ((152, 0), (200, 24), L, L),
+        "ZoomBox/BtnPlus": ((0, 0), (56, 56), RIGHT, RIGHT),
+        "DropPanel": ((0, 20), (1500, BOTTOM_ROW), B, B),
+        "DropPanel/AirBarLabel": ((20, -12), (380, 34), TL, TL),
+        "DropPanel/AirBarMinus": ((20, 24), (56, 56), BL, BL),
+        "DropPanel/AirBar": ((90, 40), (220, 24), BL, BL),
+        "DropPanel/AirBarPlus": ((324, 24), (56, 56), BL, BL),
+        "DropPanel/AirBarValue": ((394, 24), (120, 56), BL, BL),
+        "DropPanel/Fall": ((540, 24), (160, 70), BL, BL),
+        "DropPanel/SlowFall": ((716, 24), (170, 56), BL, BL),
+        "DropPanel/PlayPauseDrop": ((902, 24), (130, 56), BL, BL),
+        "DropPanel/Reset": ((1048, 24), (130, 56), BL, BL),
+        "DropPanel/StopwatchDropLabel": ((-20, -12), (270, 30), TR, TR),
+        "DropPanel/StopwatchDrop": ((-20, 24), (250, 56), BR, BR),
+        "AddAir": ((0, 60), (620, 200), C, C),
+        "AddAir/AddAirText": ui.top_strip(100, 10),
+        "AddAir/ok1": ((0, 20), (140, 56), B, B),
+    })
+    clock["components"].append({"type": NS + "TimerSpeedA", "TextTimer": R(clock, "Text")})
+    handler["components"] = [{
+        "type": GA, "_feather": R(d_feather), "_ball": R(d_ball), "_feather_rigidbody": R(d_feather, "Rigidbody"),
+        "_ball_rigidbody": R(d_ball, "Rigidbody"), "AirBar": R(bar, "Slider"), "AddAir": R(add_air),
+        "Fall": R(fall, "Button"), "ok1": R(ok, "Button"), "forceArrow50": R(arrow50), "forceArrow100": R(arrow100),
+        "frictionArrow": R(weight), "breakpoint": R(mark), "timerspeed": R(clock, NS + "TimerSpeedA"),
+        "uIManager": R(frame, UA)}]
+    for b in (fall, ok):
+        bind(b, call(handler, GA, "OnClick", R(b, "Button")))
+    bind(reset_d, call(handler, GA, "OnClick", R(reset_d, "Button")), call(frame, UA, "Reset"))
+    bind(slow_fall, call(handler, GA, "Speedfall"))
+    air_ctl["components"] = [{"type": NS + "VaccumeAirA", "AirBar": R(bar, "Slider"), "ForceValue0": R(bar_value, "Text")}]
+    bind(plus, call(air_ctl, NS + "VaccumeAirA", "AireBarIncreasefun"))
+    bind(minus, call(air_ctl, NS + "VaccumeAirA", "AireBarDecreasefun"))
+    bottom["components"].append({"type": NS + "TriggerColliderA", "_ball": R(d_ball), "breakpoint": R(mark),
+                                 "timerspeed": R(clock, NS + "TimerSpeedA")})
+    frame["components"] = [{"type": UA, "mouseMovement": R(d_cam, NS + "MouseMovementA"), "ZoomBar": R(zoom_bar, "Slider"),
+                            "_PlayPause": R(play), "playPauseCaption": R(play["children"][0], "Text")}]
+    bind(play, call(frame, UA, "PlayPause"))
+    for b in (zoom_plus, zoom_minus):
+        bind(b, call(frame, UA, "OnCameraInOut", R(b, "Button")))
+    zoom_bar["components"][0]["onValueChanged"] = [call(frame, UA, "OnSliderChangeValues")]
+    d_cam["components"].append({"type": NS + "MouseMovementA", "target": R(d_target, "Transform"),
+                                "uIManager": R(frame, UA), "minZoomV": 20})
+    app["components"] = [{"type": NS + "AppConfig"}]
+    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl,
+                        O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
+                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+
+
+write_json(out_path(__file__, "DropBench.json"), drop_bench())
