@@ -167,7 +167,7 @@ def IdealBench():
     shut, open_ = (-w / 4, 0.21, -d / 2 - 0.02), (-w / 4 - w / 2 - 0.06, 0.21, -d / 2 - 0.02)
     door_states = [kit.state("Door", 1, curves=[move("", (0, shut), (1, open_))]),
                    kit.state("doorclose", 1, curves=[move("", (0, open_), (1, shut))])]
-    door = apparatus.look(O("door", [{"type": NS + "BoxDoor"}]), "cube", shut, (w / 2, 0.42, 0.02),
+    door = apparatus.look(O("door"), "cube", shut, (w / 2, 0.42, 0.02),
                           [0.55, 0.75, 0.9, 0.6])
     door["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, kit.anim("door", door_states)]
     handle = apparatus.prop("DoorHandle", "cube", (-w / 2 + 0.04, 0.21, -d / 2 - 0.04), (0.03, 0.12, 0.03), METAL)

@@ -1,5 +1,6 @@
 // The gas-law lab as a student meets it, on its own built scene: Boyle's law's computed readings,
 // the ideal gas chamber, degrees of freedom, the tyre, and the faults the activities guard against.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -186,6 +187,16 @@ TEST_F(Ideal, TheDoorAStudentClicksOpenCanBeClosedAgain) {
     PressPart(kIdealBench + "Chamber/Nob");
     Run(0.5f);
     auto* bench = TK417::IdealGasBehaviourController::instance.get();
+    // The lab camera's ray finds the door, once a press, through the glass beside it.
+    world.log().Clear();
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_TRUE(bench->DoorOpen);
+    EXPECT_EQ(std::count(world.log().Lines().begin(), world.log().Lines().end(), std::string("door_ hit")), 1);
+    Run(1.5f);
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_FALSE(bench->DoorOpen);
+    PressPart(kIdealBench + "Chamber/Back");
+    EXPECT_FALSE(bench->DoorOpen) << "the glass is not the door";
     PressPart(kIdealBench + "Chamber/door");
     EXPECT_TRUE(bench->DoorOpen);
     Run(1.5f);
