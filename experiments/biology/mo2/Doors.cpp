@@ -135,7 +135,8 @@ std::vector<DoorRow> Build() {
                      CamReset(false), Now(O::ShowMag), Report("OnFCBSceneEnd")}});
     rows.push_back({"fCB", "SecondFCB", false,
                     Join({{Now(O::PageSeq, 0), Full(O::FirstActivateOff), CamReset(false), Now(O::ShowMag),
-                           Now(O::OneBack, 1), Now(O::ShowFullBack), Report("OnFCBMouldSceneEnd")},
+                           Now(O::OneBack, 1), Now(O::ShowFullBack), Now(O::ShowTagCtl), One(O::HideTagCtl),
+                           Full(O::HideTagCtl), Report("OnFCBMouldSceneEnd")},
                           FullBackEnd("OnFCBFullBackEnd", "fCBFullBackI"),
                           {Tour(O::ShowHint, "fCBOneBackI", W::OneBack), Report("OnFCBOneBackEnd", W::OneBack),
                            Chain("nextFCBFullBack", W::FullBack), Chain("nextFCBOneBack", W::OneBack)}})});

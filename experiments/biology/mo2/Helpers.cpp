@@ -52,7 +52,7 @@ void ButtonToEnable::Switch(bool on) {
         if (c) c->set_enabled(on);
 }
 
-void OnClickPlay::OnEnable() { StartCoroutine(Clear()); }
+void OnClickPlay::OnEnable() { clear_ = StartCoroutine(Clear()); }
 
 engine::Routine OnClickPlay::Clear() {
     co_await engine::WaitForSeconds(kClear);
@@ -68,6 +68,8 @@ void OnClickPlay::Clicked() {
     if (intoScene) return;
     if (anim) anim->Play("Scene", 0, 0);
     intoScene = true;
+    // The clear still pending from the enabling would take the scene's companion away mid-scene.
+    if (clear_) StopCoroutine(clear_);
     Clickable(false);
     kit::Show(toDisable, true);
     StartCoroutine(SceneWait());
@@ -76,7 +78,7 @@ void OnClickPlay::Clicked() {
 engine::Routine OnClickPlay::SceneWait() {
     co_await engine::WaitForSeconds(kScene);
     Clickable(true);
-    StartCoroutine(Clear());
+    clear_ = StartCoroutine(Clear());
     intoScene = false;
     if (kit::GuidedTour::IsOn(kModule)) {
         if (auto* tour = InstructionDataScript::instance.get()) {

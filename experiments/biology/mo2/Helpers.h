@@ -90,6 +90,7 @@ class OnClickPlay : public Lab::Thin<OnClickPlay, engine::Behaviour, "OnClickPla
     void InstructionClickEnabler() { Clicked(); }
 
   private:
+    engine::Coroutine clear_;
     engine::Routine Clear();
     engine::Routine SceneWait();
     void Clickable(bool on);
