@@ -122,7 +122,10 @@ def scenery(name, kind):
         return [apparatus.prop(name + "Bank", "cylinder", (0, 0.02, 0), (2.6, 0.04, 2.0), GRASS),
                 apparatus.prop(name + "Water", "cylinder", (0, 0.05, 0), (1.8, 0.02, 1.3), POND)] + [
             apparatus.rod("%sReed%d" % (name, k), (-0.9 + 0.25 * k, 0.05, 0.55), (-0.92 + 0.25 * k, 0.5, 0.6), 0.015,
-                          [0.3, 0.5, 0.2, 1]) for k in range(5)]
+                          [0.3, 0.5, 0.2, 1]) for k in range(5)] + [
+            apparatus.prop("%sLily%d" % (name, k), "cylinder", (0.5 - 0.35 * k, 0.062, -0.3 + 0.2 * (k % 2)),
+                           (0.16, 0.005, 0.16), [0.2, 0.55, 0.25, 1]) for k in range(3)] + [
+            apparatus.prop(name + "Stone", "sphere", (1.05, 0.06, -0.2), (0.25, 0.12, 0.2), [0.55, 0.52, 0.5, 1])]
     if kind == "soil":
         return [apparatus.prop(name + "Ground", "cube", (0, 0.05, 0), (2.4, 0.1, 1.8), SOIL)] + [
             apparatus.prop("%sStone%d" % (name, k), "sphere", (-0.8 + 0.4 * k, 0.12, 0.3 - 0.15 * (k % 2)),
@@ -297,9 +300,9 @@ def build_page(p, i, topics):
     close_pos = pose(code + "CloseUpPos", (up[0], up[1], up[2] - 6.5))
     close_target = pose(code + "CloseUpTarget", up)
     # The close-up: a dark disc, the group of cells; the single cell with its labels.
-    disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (8, 0.02, 8), BACK_DARK, (90, 0, 0))
-    single = O(code + "Single", [], organism(code + "One", p["shape"], p["color"], 1.8), pos=(0, up[1], 0), active=False)
-    tags = O(code + "Tags", [], [label("%sTag%d" % (code, k), t, (2.4, 1.0 - 0.7 * k, -0.4), 0.04, color=(1, 1, 1, 1))
+    disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (10, 0.02, 10), BACK_DARK, (90, 0, 0))
+    single = O(code + "Single", [], organism(code + "One", p["shape"], p["color"], 2.6), pos=(0, up[1], 0), active=False)
+    tags = O(code + "Tags", [], [label("%sTag%d" % (code, k), t, (2.5, 1.0 - 0.7 * k, -0.4), 0.045, color=(1, 1, 1, 1))
                                   for k, t in enumerate(p["tags"])], pos=(0, up[1], 0), active=False)
     group_kids = group_of(code + "G", p["shape"], p["color"])
     first = second = None
@@ -548,7 +551,8 @@ def main():
 
     # The screen.
     screen_title = ui.fill(ui.text("ScreenTitle", " Algae, protozoa and fungi ", 34, ui.WHITE))
-    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [screen_title], active=False, ui=True), TITLE), (0, -20),
+    # The title stands right of the three groups' buttons.
+    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [screen_title], active=False, ui=True), TITLE), (190, -20),
                           (620, 64), ui.T, ui.T)
     tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
     one_back = ui.button_at("OneBackButton", "One back", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
@@ -570,7 +574,7 @@ def main():
                                                  active=False), MARK_TINT), (0, 0), (260, 56), ui.TL, ui.TL)
     views_box, view_buttons = camera_views.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    magnification = O("MagnificationControl", [], [zoom], ui=True)
+    magnification = ui.whole("MagnificationControl", [zoom])
     tour_button, tour_exit, banner = tour.buttons()
     hints = tour.lesson()
     objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
