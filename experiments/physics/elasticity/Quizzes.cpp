@@ -167,7 +167,11 @@ void ElongationHandler::Update() {
                 break;
             }
         if (done && !specimen.empty()) enableQuiz = true;
-        if (done && enableQuiz && firstQuiz && !firstQuiz->activeSelf()) firstQuiz->SetActive(true);
+        // The question opens once: shown again every frame it could never be closed.
+        if (done && enableQuiz && firstQuiz) {
+            firstQuiz->SetActive(true);
+            shownQuiz = false;
+        }
     }
     if (now == PSTATE::NULL_) engine::Time::timeScale = 1;
     if (now == PSTATE::ElongationEnd || now == PSTATE::CompressionEnd) {

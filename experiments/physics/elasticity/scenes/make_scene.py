@@ -19,18 +19,24 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.curves import move, scale  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Elasticity."
 # The process states the scene's parts name, by the lab's fixed numbers.
-STATE = {"NULL": 0, "ANIMATING": 1, **{"Container%d_%s_Lifted" % (n, x): 96 + 3 * i + n - 1
+STATE = {"NULL": 0, "ANIMATING": 1, "IronSet": 58, "StartCompression": 59, "CompressionEnd": 60, "SteelSet": 62,
+         "AlumSet": 64, "CopperSet": 66, "NikelSet": 68, "TempState": 299, "ElongationIronSet": 301,
+         "ElongationStart": 302, "ElongationEnd": 303, "ElongationSteelSet": 305, "ElongationAlumSet": 307,
+         "ElongationCopperSet": 309, "ElongationNikelSet": 311, "FIRSTWEIGHTSET": 3, "SECONDWEIGHTSET": 4, "THIRDWEIGHTSET": 5,
+         "FOURTHWEIGHTSET": 6, "ScrewGaugeReading": 10, "LevelAdjustedAdd2": 16, "LevelAdjustedAdd3": 17,
+         "LevelAdjustedAdd4": 18, "LevelAdjustedRemove2": 19, "LevelAdjustedRemove3": 20, "LevelAdjustedRemove4": 21,
+         "ScaleReading": 22, "FOURTHWEIGHTREMOVED": 39, "THIRDWEIGHTREMOVED": 40, "SECONDWEIGHTREMOVED": 41, **{"Container%d_%s_Lifted" % (n, x): 96 + 3 * i + n - 1
                                         for i, x in enumerate("ABC") for n in (1, 2, 3)}, "Container1Lifted": 69, "Container1Set": 70, "Container2Lifted": 71,
          "Container2Set": 72, "Container3Lifted": 73, "Container3Set": 74, "Container4Interact": 75,
          "Quiz1Done": 76, "Quiz2Done": 77, "IDLE": 300}
 TENSILE, SHEARING, YOUNG, COMPRESSION, ELONGATION = ("Tensile Stress", "Shearing stress", "Young's modulus",
                                                      "Compression", "Elongation")
 CRANE_TAB, CURVE_TAB = "Lifting with crane", "Stress-strain curve"
-TABS = {CRANE_TAB: [TENSILE, SHEARING]}
+TABS = {CRANE_TAB: [TENSILE, SHEARING], YOUNG: None, CURVE_TAB: [COMPRESSION, ELONGATION]}
 MATERIALS = ["Stainless Steel", "Tungsten", "Aluminium", "Copper"]
 STEEL, CONCRETE, GRASS = [0.55, 0.58, 0.62, 1], [0.72, 0.72, 0.7, 1], [0.5, 0.66, 0.4, 1]
 YELLOW_CRANE = [0.95, 0.72, 0.1, 1]
@@ -57,7 +63,7 @@ def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger
     o = O(name, [{"type": NS + "InteractiveObject", "animationTrigger": trigger,
                   "StatesToActivate": [STATE[s] for s in activate],
                   "StatesToDeactivate": [STATE[s] for s in deactivate], "StateToSet": STATE[sets],
-                  "AnimController": R(animator, "Animator")},
+                  **({"AnimController": R(animator, "Animator")} if animator is not None else {})},
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
                  {"type": "MeshOutline", "enabled": False}])
     apparatus.look(o, *mesh_obj_args)
@@ -436,6 +442,287 @@ shearing = crane_bench("ShearBench", "ShearingStress", ss, shear_crane,
                        [*shear_site, shear_crane, shear_watchers, s_quiz_watch], **shear_sets)
 
 
+# ---- the Young's modulus bench: two wires from a rigid support, the test wire loaded with slotted weights -------
+
+WOOD, BRASS, DARK, METAL = apparatus.WOOD, [0.78, 0.62, 0.28, 1], apparatus.DARK, apparatus.METAL
+TABLE_TOP = 0.75
+HANGER_TOP = 0.78  # where the first slotted weight sits on the hanger
+WEIGHT_H = 0.035
+
+
+def own_anim(name, clip, curves, length=1.0):
+    """A part's own animator with its one clip."""
+    return kit.anim(name, [state(clip, length, curves=curves)])
+
+
+def young_part(name, mesh_args, activate, sets, clip, curves, length=1.0):
+    """A Young's modulus part that plays its own clip when clicked."""
+    o = clickable(name, mesh_args, activate, ["ANIMATING"], sets, None, clip)
+    o["components"].append(own_anim(name, clip, curves, length))
+    o["components"][0]["AnimController"] = R(o, "Animator")
+    return o
+
+
+def young_bench():
+    room = [apparatus.prop("LabFloor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+            apparatus.prop("LabWall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
+            apparatus.prop("BenchTop", "cube", (0.75, TABLE_TOP - 0.03, 0), (0.9, 0.06, 0.6), WOOD),
+            *[apparatus.rod("BenchLeg%d" % i, (0.75 + dx, 0, dz), (0.75 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
+              for i, (dx, dz) in enumerate([(-0.4, -0.25), (0.4, -0.25), (-0.4, 0.25), (0.4, 0.25)])]]
+    # The rigid support is a beam out of the wall.
+    support = [apparatus.block("RigidSupport", (0, 2.25, 0.55), (0.6, 0.1, 1.25), WOOD),
+               apparatus.rod("ReferenceWire", (-0.1, 2.2, 0), (-0.1, 1.05, 0), 0.004, [0.7, 0.7, 0.72, 1]),
+               apparatus.rod("TestWire", (0.1, 2.2, 0), (0.1, 1.05, 0), 0.004, [0.7, 0.7, 0.72, 1]),
+               apparatus.block("LevelFrame", (0, 1.0, 0), (0.34, 0.04, 0.06), BRASS),
+               apparatus.block("SpiritLevel", (0, 1.03, -0.035), (0.16, 0.02, 0.02), [0.6, 0.85, 0.6, 1]),
+               apparatus.rod("ReferenceHangerRod", (-0.1, 0.98, 0), (-0.1, 0.85, 0), 0.006, DARK),
+               apparatus.barrel("ReferenceWeight", (-0.1, 0.82, 0), (0.08, 0.04, 0.08), [0.4, 0.42, 0.45, 1]),
+               apparatus.rod("HangerRod", (0.1, 0.98, 0), (0.1, HANGER_TOP - 0.02, 0), 0.006, DARK)]
+    hanger = young_part("Hanger", ("cylinder", (0.1, HANGER_TOP - 0.03, 0), (0.09, 0.01, 0.09), DARK), ["NULL"],
+                        "FIRSTWEIGHTSET", "Hang", [move("", (0, (0.1, HANGER_TOP - 0.03, 0)), (0.5, (0.1, HANGER_TOP - 0.05, 0)),
+                                                          (1, (0.1, HANGER_TOP - 0.03, 0)))])
+    gauge = young_part("ScrewGauge", ("cube", (0.55, TABLE_TOP + 0.03, -0.1), (0.16, 0.05, 0.03), [0.35, 0.4, 0.5, 1]),
+                       ["FIRSTWEIGHTSET"], "ScrewGaugeReading", "Measure",
+                       [move("", (0, (0.55, TABLE_TOP + 0.03, -0.1)), (0.6, (0.18, 1.6, -0.05)), (1.2, (0.18, 1.6, -0.05)),
+                             (1.8, (0.55, TABLE_TOP + 0.03, -0.1)))], 1.8)
+    scale_part = young_part("MetreScale", ("cube", (0.95, TABLE_TOP + 0.01, -0.1), (0.5, 0.01, 0.05), [0.95, 0.9, 0.7, 1]),
+                            ["ScrewGaugeReading"], "ScaleReading", "Read",
+                            [move("", (0, (0.95, TABLE_TOP + 0.01, -0.1)), (0.5, (0.95, TABLE_TOP + 0.05, -0.1)),
+                                  (1, (0.95, TABLE_TOP + 0.01, -0.1)))])
+    weights, offs, knobs = [], [], []
+    knob_steps = [("SECONDWEIGHTSET", "LevelAdjustedAdd2"), ("THIRDWEIGHTSET", "LevelAdjustedAdd3"),
+                  ("FOURTHWEIGHTSET", "LevelAdjustedAdd4"), ("FOURTHWEIGHTREMOVED", "LevelAdjustedRemove4"),
+                  ("THIRDWEIGHTREMOVED", "LevelAdjustedRemove3"), ("SECONDWEIGHTREMOVED", "LevelAdjustedRemove2")]
+    loads = [("Weight2", "ScaleReading", "SECONDWEIGHTSET", "LevelAdjustedAdd4", "FOURTHWEIGHTREMOVED"),
+             ("Weight3", "LevelAdjustedAdd2", "THIRDWEIGHTSET", "LevelAdjustedRemove4", "THIRDWEIGHTREMOVED"),
+             ("Weight4", "LevelAdjustedAdd3", "FOURTHWEIGHTSET", "LevelAdjustedRemove3", "SECONDWEIGHTREMOVED")]
+    watchers = O("YoungWatchers", [])
+    for i, (name, put_when, put_sets, off_when, off_sets) in enumerate(loads):
+        table = (0.45 + 0.12 * i, TABLE_TOP + WEIGHT_H / 2, 0.12)
+        on = (0.1, HANGER_TOP + WEIGHT_H * (i + 0.5), 0)
+        mesh = ("cylinder", table, (0.09, WEIGHT_H / 2, 0.09), [0.45, 0.47, 0.5, 1])
+        w = young_part(name, mesh, [put_when], put_sets, "PutOn",
+                       [move("", (0, table), (0.5, (table[0], 1.0, 0.06)), (1.0, (0.1, on[1] + 0.1, 0)), (1.3, on))], 1.3)
+        w["children"].append(text3d(name + "Label", "1 kg", (0, 0, -0.46), size=0.012, color=(1, 1, 1, 1), rot=(0, 0, 0)))
+        states(watchers, "DisableObjectOnState", ObjectToDisable=R(w), StateToDeactivate=STATE[put_sets])
+        # The weight on the hanger, taken off in the reverse order it went on.
+        order = len(loads) - 1 - i
+        off_name, (on_when, on_sets) = name + "On", (loads[order][3], loads[order][4])
+        off = young_part(off_name, ("cylinder", on, (0.09, WEIGHT_H / 2, 0.09), [0.45, 0.47, 0.5, 1]), [on_when], on_sets,
+                         "TakeOff", [move("", (0, on), (0.4, (0.1, on[1] + 0.1, 0)), (0.9, (table[0], 1.0, 0.06)),
+                                          (1.3, table))], 1.3)
+        off["active"] = False
+        states(watchers, "EnableObjectOnState", ObjectToEnable=R(off), StateToActivate=STATE[put_sets])
+        weights.append(w)
+        offs.append(off)
+    for i, (when, sets) in enumerate(knob_steps):
+        k = young_part("LevelScrew%d" % (i + 1), ("cylinder", (0.12, 1.07, 0), (0.03, 0.015, 0.03), BRASS), [when], sets,
+                       "Turn", [turn("", (0, (0, 0, 0)), (1, (0, 360, 0)))])
+        knobs.append(k)
+    return [*room, *support, hanger, gauge, scale_part, *weights, *offs, *knobs, watchers]
+
+
+young_parts = young_bench()
+
+
+def young_screen():
+    buttons = [ui.button("YoungMaterial%d" % i, m, size=20) for i, m in enumerate(["Steel", "Aluminium", "Copper"])]
+    cap = label("YoungMaterialCaption", "Steel", 22, "MiddleCenter")
+    drop = O("YoungWireMaterial", [{"type": "Image", "color": ui.LIGHT_FACE},
+                                   {"type": "Dropdown", "options": [{"text": m} for m in ["Steel", "Aluminium", "Copper"]],
+                                    "captionText": R(cap, "Text")}], [ui.fill(cap)], ui=True)
+    for i, b in enumerate(buttons):
+        bind(b, call(drop, "Dropdown", "set_value", i))
+    length, radius = ui.slider("YoungLength", 4, 12, 8, whole=True), ui.slider("YoungRadius", 1, 5, 2, whole=True)
+    lv, rv = ui.text("YoungLengthValue", "", 22), ui.text("YoungRadiusValue", "", 22)
+    lv["components"].append({"type": NS + "CurrentSliderValue", "slider": R(length, "Slider"), "factor": 0.25})
+    rv["components"].append({"type": NS + "CurrentSliderValue", "slider": R(radius, "Slider"), "factor": 0.2})
+    mass = label("YoungEffectiveMass", "Effective Mass: -", 24)
+    avg = label("YoungAverage", "", 24)
+    table_btn = ui.button("YoungTableButton", "Table of readings", size=22)
+    insets = []
+    for name, title, n in (("ScrewInset", "Screw gauge (mm)", 1), ("ScaleInset", "Scale (mm)", 1),
+                           ("SpheroInset", "Spherometer", 4)):
+        values = [ui.text(name + "Value%d" % i, "", 22) for i in range(n)]
+        p = ui.paint(O(name, [], [ui.text(name + "Title", title, 22)] + values, active=False, ui=True), ui.YELLOW)
+        rects = {name + "Title": ((0, -6), (300, 32), ui.T)}
+        for i, v in enumerate(values):
+            rects[v["name"]] = ((10 + 72 * i, 8), (70, 36), ui.BL) if n > 1 else ((0, 8), (300, 36), ui.B)
+        ui.lay(p, pinned(rects))
+        insets.append((p, values))
+    kids = [label("YoungTitle", "Young's modulus", 28, "MiddleCenter"), drop, *buttons,
+            label("YoungLengthLabel", "Length (m)", 22), length, lv, label("YoungRadiusLabel", "Radius (mm)", 22), radius, rv,
+            mass, avg, table_btn] + [p for p, _ in insets]
+    side = ui.paint(O("YoungBenchPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"YoungTitle": ((0, -10), (400, 40), ui.T), "YoungWireMaterial": ((-20, -54), (190, 40), ui.TR),
+             "YoungLengthLabel": ((20, -150), (200, 30), ui.TL), "YoungLengthValue": ((-20, -150), (80, 30), ui.TR),
+             "YoungLength": ((0, -190), (360, 26), ui.T), "YoungRadiusLabel": ((20, -230), (200, 30), ui.TL),
+             "YoungRadiusValue": ((-20, -230), (80, 30), ui.TR), "YoungRadius": ((0, -270), (360, 26), ui.T),
+             "YoungEffectiveMass": ((20, -312), (360, 34), ui.TL), "YoungAverage": ((20, -350), (380, 34), ui.TL),
+             "ScrewInset": ((0, -392), (300, 80), ui.T), "ScaleInset": ((0, -392), (300, 80), ui.T),
+             "SpheroInset": ((0, -392), (300, 80), ui.T), "YoungTableButton": ((0, 14), (300, 50), ui.B)}
+    for i, b in enumerate(buttons):
+        rects[b["name"]] = ((20 + 126 * i, -104), (120, 40), ui.TL)
+    ui.lay(side, pinned(rects))
+    ui.at(side, (24, -100), (420, 560), ui.TL)
+    return dict(side=side, drop=drop, length=length, radius=radius, mass=mass, avg=avg, table_btn=table_btn,
+                insets=insets)
+
+
+ys = young_screen()
+y_table, y_row = readings_table("YoungTable", "TableOfReadings", "TableEntry",
+                                ["No.", "Load (kg)", "Loading (mm)", "Unloading (mm)", "Mean (mm)", "Y (x 10<sup>9</sup>)"],
+                                (150, 0))
+bind(ys["table_btn"], set_active(y_table, True))
+y_first, y_last, y_last_watch = tour_cards(
+    "Young", "Hang the hanger, measure the wire with the screw gauge and the scale, then load and unload the weights, "
+             "levelling the frame after each.", "The table is complete. Press Done for the next experiment.", "YoungsModulus",
+    end_state="LevelAdjustedRemove2")
+young_canvas = ui.canvas("YoungCanvas", [ys["side"], y_table, y_first, y_last], sorting=2)
+ui.legible_tints(young_canvas)
+inset_watch = O("YoungInsets", [])
+inset_cls = {"ScrewInset": ("UpdateScrewGuageInset", "ScrewText", ["ScrewGaugeReading"]),
+             "ScaleInset": ("UpdateScaleInset", "ScaleText", ["ScaleReading"]),
+             "SpheroInset": ("UpdateSpherometerInset", "SpheroText",
+                             ["LevelAdjustedAdd2", "LevelAdjustedAdd3", "LevelAdjustedAdd4", "LevelAdjustedRemove4",
+                              "LevelAdjustedRemove3", "LevelAdjustedRemove2"])}
+for p, values in ys["insets"]:
+    cls, field, shows = inset_cls[p["name"]]
+    p["components"].append({"type": NS + cls, field: [R(v, "Text") for v in values]})
+    states(inset_watch, "DisableObjectOnState", ObjectToDisable=R(p), StateToDeactivate=STATE["ANIMATING"])
+    for st in shows:
+        states(inset_watch, "EnableObjectOnState", ObjectToEnable=R(p), StateToActivate=STATE[st])
+young = O("YoungBench", [{"type": NS + "YoungsModulus", "InitialLength": R(ys["length"], "Slider"),
+                          "InitialRadius": R(ys["radius"], "Slider"), "WireMaterial": R(ys["drop"], "Dropdown"),
+                          "AvgResult": R(ys["avg"], "Text"), "EffectiveMass": R(ys["mass"], "Text"),
+                          "FirstInstruction": R(y_first)}],
+          [*young_parts, inset_watch, y_last_watch, young_canvas, y_row], active=False)
+ys["drop"]["components"][1]["onValueChanged"] = [call(young, NS + "YoungsModulus", "ChangeDeltaIndex")]
+
+
+# ---- the testing machine: compression and elongation of five specimens --------------------------------------
+
+SPECIMEN_COLOURS = {"Iron": [0.45, 0.45, 0.48, 1], "Steel": [0.7, 0.72, 0.76, 1], "Aluminium": [0.82, 0.84, 0.86, 1],
+                    "Copper": [0.78, 0.45, 0.25, 1], "Nickel": [0.62, 0.6, 0.52, 1], "Rubber": [0.15, 0.15, 0.15, 1],
+                    "Glass": [0.75, 0.9, 0.95, 1]}
+
+
+def testing_machine(prefix, specimens, start, end, elongation):
+    """The testing machine on its bench: base, columns and the crosshead that presses (compression)
+    or pulls (elongation) the specimen set between its platens; the specimens wait on the bench.
+    `specimens`: (name, the state its setting announces). Its start lever announces `start`; the
+    crosshead's run announces `end`, its return NULL."""
+    machine_ref = O(prefix + "Machine")
+    table = [apparatus.prop(prefix + "Floor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+             apparatus.prop(prefix + "Wall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
+             apparatus.prop(prefix + "BenchTop", "cube", (0.9, TABLE_TOP - 0.03, 0), (1.0, 0.06, 0.6), WOOD),
+             *[apparatus.rod(prefix + "BenchLeg%d" % i, (0.9 + dx, 0, dz), (0.9 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
+               for i, (dx, dz) in enumerate([(-0.45, -0.25), (0.45, -0.25), (-0.45, 0.25), (0.45, 0.25)])]]
+    frame = [apparatus.block(prefix + "MachineBase", (0, 0.25, 0), (0.7, 0.5, 0.5), [0.2, 0.35, 0.55, 1]),
+             apparatus.rod(prefix + "ColumnLeft", (-0.25, 0.5, 0), (-0.25, 1.9, 0), 0.03, METAL),
+             apparatus.rod(prefix + "ColumnRight", (0.25, 0.5, 0), (0.25, 1.9, 0), 0.03, METAL),
+             apparatus.block(prefix + "TopBeam", (0, 1.92, 0), (0.7, 0.1, 0.2), [0.2, 0.35, 0.55, 1]),
+             apparatus.block(prefix + "LowerPlaten", (0, 0.53, 0), (0.3, 0.06, 0.2), METAL)]
+    rest, pressed = 1.2, (0.95 if not elongation else 1.35)
+    crosshead = apparatus.group(prefix + "Crosshead", (0, rest, 0), [
+        apparatus.block(prefix + "CrossBeam", (0, 0, 0), (0.6, 0.08, 0.18), [0.85, 0.55, 0.1, 1]),
+        apparatus.block(prefix + "UpperPlaten", (0, -0.07, 0), (0.3, 0.06, 0.2), METAL)])
+    in_machine, on_bench, watchers = [], [], O(prefix + "Watchers", [])
+    height = 0.3 if not elongation else 0.6
+    for i, (name, sets) in enumerate(specimens):
+        colour = SPECIMEN_COLOURS[name]
+        spot = (0.5 + 0.16 * i, TABLE_TOP + 0.08, 0)
+        seat = (0, 0.56 + height / 2, 0)
+        part = clickable(prefix + name, ("cylinder", spot, (0.05, 0.08, 0.05), colour), ["NULL"], ["ANIMATING"], sets,
+                         None, "ToMachine")
+        part["components"][0]["AnimController"] = R(part, "Animator")
+        part["components"].append(own_anim(prefix + name, "ToMachine", [
+            move("", (0, spot), (0.5, (spot[0], 1.3, -0.2)), (1.1, (0, 1.3, -0.2)), (1.5, (0, 0.64, 0)))], 1.5))
+        part["children"].append(text3d(prefix + name + "Label", name, (0, 0, -0.6), size=0.012, color=(0, 0, 0, 1)))
+        states(watchers, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[sets])
+        held = apparatus.group(prefix + name + "InMachine", seat, [
+            apparatus.prop(prefix + name + "Sample", "cylinder", (0, 0, 0), (0.06, height / 2, 0.06), colour)], active=False)
+        states(watchers, "EnableObjectOnState", ObjectToEnable=R(held), StateToActivate=STATE[sets])
+        states(watchers, "DisableObjectOnState", ObjectToDisable=R(held), StateToDeactivate=STATE[end])
+        in_machine.append(held)
+        on_bench.append(part)
+    # The run squeezes (or stretches) whichever specimen is held, and the crosshead with it.
+    squash = 0.55 if not elongation else 1.6
+    run_curves = [move(prefix + "Crosshead", (0, (0, 0.56 + height + 0.1, 0)), (3, (0, 0.56 + height * squash + 0.1, 0)))]
+    for held in in_machine:
+        run_curves += [move(held["name"], (0, (0, 0.56 + height / 2, 0)), (3, (0, 0.56 + height * squash / 2, 0))),
+                       scale(held["name"], (0, (1, 1, 1)), (3, (1, squash, 1)))]
+    back = [move(prefix + "Crosshead", (0, (0, 0.56 + height * squash + 0.1, 0)), (1, (0, rest, 0)))]
+    lever = clickable(prefix + "StartLever", ("cube", (0.38, 0.4, -0.2), (0.06, 0.16, 0.06), [0.8, 0.15, 0.1, 1]),
+                      [sets for _, sets in specimens], ["ANIMATING"], start, machine_ref, "Press")
+    body = apparatus.group(prefix + "Machine", (0, 0, 0), frame + [crosshead, lever] + in_machine, comps=[
+        kit.anim(prefix + "Machine", [state("Press", 0.6, curves=[move(prefix + "Crosshead", (0, (0, rest, 0)),
+                                                                          (0.6, (0, 0.56 + height + 0.1, 0)))]),
+                                      state("Run", 3, curves=run_curves), state("Release", 1, curves=back)])])
+    body["id"] = machine_ref["id"]
+    runner = O(prefix + "Run", [{"type": NS + "ImpactingObject", "AnimationToPlay": "Run", "StateToActivate": STATE[start],
+                                 "StateToSet": STATE[end], "AnimController": R(body, "Animator")},
+                                {"type": NS + "ImpactingObject", "AnimationToPlay": "Release",
+                                 "StateToActivate": STATE[end], "StateToSet": 0, "AnimController": R(body, "Animator")}])
+    return table, body, on_bench, watchers, runner
+
+
+def machine_screen(prefix, title, graph_class, name_field, question, options):
+    """The machine's panel: the graph of the specimen set (its picture and name), the fast-forward
+    button, the question after the last specimen and the tour's cards."""
+    graph_name = ui.text(prefix + "GraphMaterial", "-", 26)
+    graph_picture = O(prefix + "GraphPicture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True)
+    axes = [ui.text(prefix + "StressAxis", "Stress \u2191", 20), ui.text(prefix + "StrainAxis", "Strain \u2192", 20)]
+    fast = ui.button(prefix + "FastForward", "Normal speed", size=22)
+    side = ui.paint(O(prefix + "MachinePanel", [], [label(prefix + "MachineTitle", title, 28, "MiddleCenter"),
+                                                    label(prefix + "GraphCaption", "Specimen in the machine:", 22),
+                                                    graph_name, graph_picture, *axes, fast], ui=True), ui.PANEL)
+    ui.lay(side, pinned({prefix + "MachineTitle": ((0, -10), (400, 40), ui.T),
+                         prefix + "GraphCaption": ((20, -60), (380, 30), ui.TL),
+                         prefix + "GraphMaterial": ((0, -96), (380, 40), ui.T),
+                         prefix + "GraphPicture": ((0, -146), (300, 200), ui.T),
+                         prefix + "StressAxis": ((20, -146), (150, 30), ui.TL),
+                         prefix + "StrainAxis": ((-20, -350), (150, 30), ui.TR),
+                         prefix + "FastForward": ((0, 14), (260, 50), ui.B)}))
+    ui.at(side, (24, -100), (420, 470), ui.TL)
+    side["components"].append({"type": NS + graph_class, "graphParent": R(graph_picture),
+                               name_field: R(graph_name, "Text")})
+    quiz = final_question(prefix + "Question", question, options, list(range(len(options))),
+                          ns_class="ElongationFinalQuestionController" if prefix == "Elongation" else
+                          "CraneFinalQuestionController")
+    quiz["components"].append({"type": NS + "SetStateOnDeactivate", "StateToSet": STATE["TempState"]})
+    first, last, last_watch = tour_cards(
+        prefix, "Click a specimen to set it in the machine, then the red lever to run the test.",
+        "Every specimen is tested. Press Done for the next experiment.", "ElongationHandler", end_state="TempState")
+    canvas = ui.canvas(prefix + "Canvas", [side, quiz, first, last], sorting=2)
+    ui.legible_tints(canvas)
+    return dict(canvas=canvas, fast=fast, quiz=quiz, first=first, last_watch=last_watch)
+
+
+def machine_bench(prefix, specimens, start, end, elongation, title, graph_class, name_field, question, options):
+    table, machine_obj, on_bench, watchers, runner = testing_machine(prefix, specimens, start, end, elongation)
+    sc = machine_screen(prefix, title, graph_class, name_field, question, options)
+    bench = O(prefix + "Bench", [{"type": NS + "ElongationHandler", "specimen": [R(p) for p in on_bench],
+                                  "firstQuiz": R(sc["quiz"]), "fastForward": R(sc["fast"], "Button"),
+                                  "FirstInstruction": R(sc["first"])}],
+              [*table, machine_obj, *on_bench, watchers, runner, sc["last_watch"], sc["canvas"]], active=False)
+    bind(sc["fast"], call(bench, NS + "ElongationHandler", "NormalSpeed"))
+    return bench
+
+
+compression = machine_bench("Compression", [("Iron", "IronSet"), ("Steel", "SteelSet"), ("Aluminium", "AlumSet"),
+                                            ("Copper", "CopperSet"), ("Nickel", "NikelSet")],
+                            "StartCompression", "CompressionEnd", False, "Compression", "GraphHandler", "MaterialName",
+                            "Order the specimens from the most to the least squeezed under the same load:",
+                            ["Aluminium", "Copper", "Iron", "Nickel"])
+elongation = machine_bench("Elongation", [("Iron", "ElongationIronSet"), ("Rubber", "ElongationSteelSet"),
+                                          ("Aluminium", "ElongationAlumSet"), ("Copper", "ElongationCopperSet"),
+                                          ("Glass", "ElongationNikelSet")],
+                           "ElongationStart", "ElongationEnd", True, "Elongation", "GraphHandlerElongation",
+                           "MaterialText", "Order the specimens from the least to the most stretched before they break:",
+                           ["Glass", "Iron", "Copper", "Aluminium"])
+
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
 
 def activity(name, bench, front, target_pos, views=None):
@@ -479,11 +766,18 @@ ui.lay(canvas, labframe.SHELL_RECTS)
 ui.legible_tints(canvas)
 
 bubble = kit.instruction_bubble()
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[tensile, shearing])
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[tensile, shearing, young, compression, elongation])
 manager = labframe.ui_manager(O("UIManager"), NS, TABS, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
                               views)
 experiments = [activity(TENSILE, tensile, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
-               activity(SHEARING, shearing, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0))]
+               activity(SHEARING, shearing, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
+               activity(YOUNG, young, ((0.3, 1.4, -1.9), (8, 0, 0)), (0.3, 1.2, 0),
+                        {"Left": ((-2.2, 1.5, 0), (10, 90, 0)), "Right": ((2.6, 1.5, 0), (10, -90, 0)),
+                         "Top": ((0.3, 4.0, 0), (88, 0, 0))}),
+               *[activity(n, b, ((0.35, 1.25, -2.3), (6, 0, 0)), (0.35, 1.0, 0),
+                          {"Left": ((-2.2, 1.3, 0), (10, 90, 0)), "Right": ((2.8, 1.3, 0), (10, -90, 0)),
+                           "Top": ((0.4, 3.8, 0), (88, 0, 0))}) for n, b in ((COMPRESSION, compression),
+                                                                           (ELONGATION, elongation))]]
 controller = labframe.controller(NS, manager, experiments, name="Main")
 
 default_target = O("target", pos=(0.5, 2.0, 0))

@@ -211,3 +211,67 @@ TEST_F(ElasticityLab, StatePartsShowHideAnnounceAndUnlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ElasticityLab, TheTourLeadsFromEachExperimentToTheNextByItsTab) {
+    InstructionDataScript::instance->EnterTour();
+    EventManager::TriggerEvent("instructionStart", std::string("Tensile Stress"));
+    world.Step();
+    struct Case {
+        std::string ended, next, tab;  // the tab whose hint leads to the next ("" on the bar itself)
+    };
+    const Case cases[] = {{"Tensile Stress", "Shearing stress", "Lifting with crane"},
+                          {"Shearing stress", "Young's modulus", ""},
+                          {"Young's modulus", "Compression", "Stress-strain curve"},
+                          {"Compression", "Elongation", "Stress-strain curve"},
+                          {"Elongation", "Congratulations", ""}};
+    for (const Case& c : cases) {
+        EventManager::TriggerEvent("instructionEnd", c.ended);
+        world.Step();
+        tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+        world.Step();
+        EXPECT_EQ(UIManager::instance->experiment, c.next) << c.ended;
+        if (!c.tab.empty()) EXPECT_TRUE(tk::Shown("Canvas/TabBar/" + c.tab + "/TabHint")) << c.next;
+        for (auto& b : UIManager::instance->experimentTabs)
+            EXPECT_EQ(b->interactable, b->gameObject()->name == c.next) << c.next << " " << b->gameObject()->name;
+    }
+    EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
+    // The last name stays: the list is never emptied.
+    EXPECT_EQ(UIManager::instance->experimentSequence, std::vector<std::string>{"Elongation"});
+}
+
+TEST_F(ElasticityLab, TheTestingMachineRunsInSlowMotionAndAsksItsQuestionOnce) {
+    tk::Press("Canvas/TabBar/Stress-strain curve");
+    tk::Press("Canvas/TabBar/Stress-strain curve/subTab_Stress-strain curve/Compression");
+    world.RunFor(1.5f);
+    const std::string bench = "Main/Compression/CompressionBench(Clone)/";
+    for (const char* specimen : {"Iron", "Steel", "Aluminium", "Copper", "Nickel"}) {
+        tk::PressPart(world, bench + "Compression" + specimen);
+        world.RunFor(2.2f);
+        tk::PressPart(world, bench + "CompressionMachine/CompressionStartLever");
+        ASSERT_TRUE(world.RunUntil([] { return ExperimentObject::pState == PSTATE::StartCompression; }, 2)) << specimen;
+        world.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f) << specimen;
+        // Once the run is under way the student may put it back to normal speed.
+        ASSERT_TRUE(world.RunUntil([] { return ExperimentObject::pState == PSTATE::ANIMATING; }, 2)) << specimen;
+        tk::PressShown(bench + "CompressionCanvas/CompressionMachinePanel/CompressionFastForward");
+        world.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 1) << specimen;
+        world.RunFor(4.5f);
+        EXPECT_EQ(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"), std::string(specimen) == "Nickel");
+    }
+    // Answered and closed, it does not come back.
+    tk::PressShown(bench + "CompressionCanvas/CompressionQuestion/CompressionQuestionShowAnswer");
+    world.RunFor(2.5f);
+    EXPECT_FALSE(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"));
+    world.RunFor(1);
+    EXPECT_FALSE(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"));
+    // Leaving the lab never leaves it slowed.
+    engine::Time::timeScale = 0.2f;
+    tk::Press("Canvas/TabBar/Young's modulus");
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
