@@ -47,7 +47,6 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
     engine::Ref<engine::Slider> BurnerHeatControlSlider;
     engine::Ref<engine::GameObject> BurnerHeatController;
     UIManager() { labConfigJson = BuiltInTabTree(); }
-    void Start() override;
     void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
