@@ -36,17 +36,22 @@ def write_json(path, data, ensure_ascii=True):
         f.write("\n")
 
 
+def write_bytes(path, data):
+    """Writes bytes through a temporary file, leaving a file that already holds them as it is (so
+    the build sees nothing changed)."""
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path + ".part", "wb") as f:
+        f.write(data)
+    os.replace(path + ".part", path)
+
+
 def _pictures_beside(scene_path, data):
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make-bundles"))
     import vector_pictures
     folder = os.path.dirname(os.path.abspath(scene_path))
     for rel, png in vector_pictures.named_pictures(data).items():
-        path = os.path.join(folder, *rel.split("/"))
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                if f.read() == png:
-                    continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path + ".part", "wb") as f:
-            f.write(png)
-        os.replace(path + ".part", path)
+        write_bytes(os.path.join(folder, *rel.split("/")), png)
