@@ -114,8 +114,8 @@ TEST_F(ElasticityLab, FourContainersCloseTheCycleAndFourMaterialsAskTheFinalQues
     // Three rows a material; the copper rows carry copper's modulus.
     ASSERT_EQ(TensileStress::readings.tableEntries.size(), 12u);
     for (size_t i = 9; i < 12; ++i) {
-        EXPECT_EQ(TensileStress::readings.tableEntries[i][1], 4);
-        EXPECT_NEAR(TensileStress::readings.tableEntries[i][8], bench->CopperY, 0.2001);
+        EXPECT_EQ(TensileStress::readings.tableEntries[i][1], CellOfInt(4));
+        EXPECT_NEAR(TensileStress::readings.tableEntries[i][8].ToDouble(), bench->CopperY, 0.2001);
     }
     // The final question: three right is not enough; all four are.
     auto* q = CraneFinalQuestionController::instance.get();
