@@ -185,6 +185,7 @@ engine::GameObject* LabeledObject::InstainateTargetIcon() {
     engine::GameObject* icon =
         engine::Instantiate(m_targetIconOnScreen.get(), holder ? holder->transform() : mainCanvas->transform());
     icon->SetActive(true);
+    icon->name = "Marker " + SectorName;  // each marker named after its caption, not "(Clone)"
     if (engine::Component* caption = kit::FindTextComponent(kit::ChildIfAny(icon, 0))) kit::SetText(caption, SectorName);
     if (auto* b = icon->GetComponent<engine::Button>()) {
         engine::Ref<engine::GameObject> inset = Inset;

@@ -23,7 +23,7 @@ namespace Elasticity {
 // What a crane bench publishes for its quizzes, tables and inset.
 struct CraneReadings {
     std::vector<std::vector<Cell>> tableEntries;  // every row since the bench was set up
-    Cell DeltaL = 0;                              // the extension of the last lift
+    Cell DeltaL;                                  // the extension of the last lift
     float YoungsModulus = 0, ShearModulus = 0;    // the moduli at the last lift
     std::vector<Cell> insetValues;                // the crane inset's list (the last extension)
 };

@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/labframe/MatterLabFrames.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/elasticity/CraneBenches.h"
 #include "experiments/physics/elasticity/ProcessState.h"
+#include "experiments/physics/elasticity/Readings.h"
+#include "experiments/physics/elasticity/YoungsModulus.h"
 
 namespace Elasticity {
 
@@ -24,6 +27,17 @@ kit::LabFrameSettings Settings() {
 void UIManager::EachFrame() {
     if (engine::GameObject* debug = engine::GameObject::Find("DebugPState"))
         kit::SetText(kit::FindTextComponent(debug), "PState: " + StateName(ExperimentObject::pState));
+}
+
+void Controller::Awake() {
+    Thin::Awake();
+    ExperimentObject::pState = PSTATE::NULL_;
+    TensileStress::readings = {};
+    ShearingStress::readings = {};
+    YoungsModulus::tableEntries.clear();
+    UpdateScaleInset::ScaleValues.clear();
+    UpdateScrewGuageInset::ScrewValues.clear();
+    UpdateSpherometerInset::SpheroValues.clear();
 }
 
 void Controller::Start() {

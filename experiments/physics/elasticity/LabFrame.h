@@ -33,6 +33,8 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 // Stores every announced process state before any bench part hears it.
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {
   public:
+    // A fresh load starts with no process state and no readings of an earlier load.
+    void Awake() override;
     void Start() override;
 };
 class InstructionDataScript

@@ -29,7 +29,7 @@ class CraneQuiz : public engine::Behaviour {
     engine::Ref<engine::InputField> InputField;
     engine::Ref<engine::Button> SubmitButton, ShowAnsButton;
     engine::Ref<engine::GameObject> CorrectMark, WrongMark;
-    Cell CorrectAnswer = 0;
+    Cell CorrectAnswer;
 
     void OnEnable() override;
     void Update() override;

@@ -10,15 +10,15 @@
 
 namespace Elasticity {
 
-std::string TableRow::CellFor(size_t, Cell value) const { return value == 0 ? std::string() : CellText(value); }
+std::string TableRow::CellFor(size_t, const Cell& value) const { return value.IsZero() ? std::string() : CellText(value); }
 
-std::string TableEntryTensile::CellFor(size_t index, Cell value) const {
-    if (index == 1) return MaterialName(static_cast<int>(value));
+std::string TableEntryTensile::CellFor(size_t index, const Cell& value) const {
+    if (index == 1) return MaterialName(static_cast<int>(value.ToDouble()));
     return TableRow::CellFor(index, value);
 }
 
-std::string TableEntryShearing::CellFor(size_t index, Cell value) const {
-    if (index == 1) return MaterialName(static_cast<int>(value));
+std::string TableEntryShearing::CellFor(size_t index, const Cell& value) const {
+    if (index == 1) return MaterialName(static_cast<int>(value.ToDouble()));
     return TableRow::CellFor(index, value);
 }
 
@@ -35,7 +35,7 @@ void TableRow::Start() {
 void TableRow::UpdateData() {
     auto children = transform()->children();
     for (size_t i = 0; i < data.size() && i < children.size(); ++i)
-        if (data[i] != 0) kit::SetText(kit::FindTextComponent(children[i]->gameObject()), CellText(data[i]));
+        if (!data[i].IsZero()) kit::SetText(kit::FindTextComponent(children[i]->gameObject()), CellText(data[i]));
 }
 
 void ReadingsTable::OnEnable() {
@@ -81,7 +81,7 @@ void InsetTexts::OnEnable() {
 namespace {
 std::vector<std::string> Crane(const std::vector<Cell>& values) {
     std::vector<std::string> out;
-    for (Cell v : values) out.push_back(CellText(v) + " x 10<sup>-11   ");
+    for (const Cell& v : values) out.push_back(CellText(v) + " x 10<sup>-11   ");
     return out;
 }
 std::vector<std::string> Fixed2(const std::vector<float>& values) {

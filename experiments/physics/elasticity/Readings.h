@@ -28,18 +28,18 @@ class TableRow : public engine::Behaviour {
 
   protected:
     // The text of cell `index` for `value`; "" keeps the template's.
-    virtual std::string CellFor(size_t index, Cell value) const;
+    virtual std::string CellFor(size_t index, const Cell& value) const;
 };
 
 class TableEntry : public Lab::Thin<TableEntry, TableRow, "TableEntry"> {};
 // The crane tables write the material column as the material's name.
 class TableEntryTensile : public Lab::Thin<TableEntryTensile, TableRow, "TableEntryTensile"> {
   protected:
-    std::string CellFor(size_t index, Cell value) const override;
+    std::string CellFor(size_t index, const Cell& value) const override;
 };
 class TableEntryShearing : public Lab::Thin<TableEntryShearing, TableRow, "TableEntryShearing"> {
   protected:
-    std::string CellFor(size_t index, Cell value) const override;
+    std::string CellFor(size_t index, const Cell& value) const override;
 };
 
 class ReadingsTable : public engine::Behaviour {

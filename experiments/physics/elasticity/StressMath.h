@@ -8,13 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "experiments/kit/number/Decimal.h"
+
 namespace Elasticity {
 
-// A table cell: the single-precision reading kept to seven significant digits.
-using Cell = double;
+// A table cell: a decimal number, the single-precision reading kept to seven significant digits.
+using Cell = kit::Decimal;
+// The reading as a cell; a reading that is no number (a zero radius or modulus on the scene) is 0.
 Cell CellOf(float value);
-// The cell as the tables write it: its digits, "." as the point, no exponent, no trailing zeros.
-std::string CellText(Cell value);
+Cell CellOfInt(long long value);
+// The cell as the tables write it: its own digits, "." as the point, no exponent.
+std::string CellText(const Cell& value);
 // A typed answer read as a decimal number (blanks around allowed); none for anything else.
 std::optional<Cell> ParseCell(std::string_view text);
 
@@ -60,5 +64,5 @@ namespace Elasticity {
 // Whether a typed answer names the expected reading: its very value, or the value rounded to as
 // many decimals as the student typed when they typed at least three significant digits (93.58 and
 // 93.6 for 93.58311; not 94). Text that is not a number is no answer (none).
-std::optional<bool> AnswerMatches(std::string_view typed, Cell expected);
+std::optional<bool> AnswerMatches(std::string_view typed, const Cell& expected);
 }  // namespace Elasticity

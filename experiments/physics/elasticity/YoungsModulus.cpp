@@ -33,13 +33,14 @@ YoungWire YoungsModulus::Wire() const {
 
 std::string YoungsModulus::AverageText(const std::vector<std::vector<Cell>>& rows) {
     if (rows.size() < 3) return {};
-    double sum = 0;
-    for (size_t i = 0; i < 3; ++i) {
+    std::optional<Cell> sum = Cell{};
+    for (size_t i = 0; i < 3 && sum; ++i) {
         if (rows[i].size() < 6) return {};
-        sum += rows[i][5];
+        sum = kit::Decimal::Add(*sum, rows[i][5]);
     }
+    auto mean = sum ? kit::Decimal::Divide(*sum, CellOfInt(3)) : std::nullopt;
     // The constants are in units of 10^9 Pa, so the mean reads as it is.
-    return CellText(CellOf(static_cast<float>(sum / 3))) + " x 10^9";
+    return mean ? CellText(mean->Normalized()) + " x 10^9" : std::string();
 }
 
 void YoungsModulus::OnPStateChange(PSTATE) {

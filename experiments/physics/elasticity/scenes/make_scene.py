@@ -274,6 +274,66 @@ def tensile_bench():
 site, tensile_crane, tensile_ground, tensile_placed, tensile_watchers = tensile_bench()
 
 
+# The site's markers: a captioned button over the crane, its wire and the platform, kept inside the
+# screen's edges; a click opens that part's card (and closes the others').
+MARKERS = [("Crane", "Crane", (-2.9, 3.2, 0), "The crane's mast and jib carry the trolley; its hook hangs from the test wire."),
+           ("Wire", "Wire", (GROUND_X[0], 3.6, 0), "The wire is the specimen: its material and radius are yours; its "
+                                                   "length is 10 m of cable."),
+           ("Platform", "Platform", (PLATFORM_X + 1.3, 0.1, -0.7), "Each lifted container is set on the platform.")]
+
+
+def site_markers(prefix):
+    template = ui.button(prefix + "Marker", "", size=20, color=ui.NAVY, active=False)
+    template["rect"] = {"anchoredPosition": [0, 0], "sizeDelta": [140, 44], "anchorMin": [0, 0], "anchorMax": [0, 0],
+                        "pivot": [0.5, 0.5]}
+    cards = [ui.paint(ui.text(prefix + name + "Card", text, 22, active=False), ui.YELLOW) for name, _, _, text in MARKERS]
+    for c in cards:
+        ui.at(c, (0, 160), (620, 90), ui.B)
+    holder = O(prefix + "MarkerHolder", [], [], ui=True)
+    ui.fill(holder)
+    card_holder = ui.fill(O(prefix + "Cards", [], cards, ui=True))
+    canvas = ui.canvas(prefix + "MarkerCanvas", [holder, card_holder], sorting=0)
+    anchors = []
+    for (name, caption, pos, _), card in zip(MARKERS, cards):
+        anchors.append(O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
+                                                     "m_targetIconOnScreen": R(template), "SectorName": caption,
+                                                     "Inset": R(card), "m_edgeBuffer": 60}], pos=pos))
+    return canvas, template, anchors
+
+
+t_marker_canvas, t_marker_template, t_marker_anchors = site_markers("Tensile")
+
+# The time of day over the site: its slider's whole values 1 to 5 (6 am to 6 pm) set the sky's
+# colour and the sunlight's colour and strength; the sun's disc runs across the sky as the slider
+# scrubs its clip.
+SKY_COLOURS = [[0.98, 0.78, 0.6, 1], [0.75, 0.86, 0.98, 1], [0.62, 0.8, 1, 1], [0.75, 0.86, 0.98, 1], [0.98, 0.62, 0.45, 1]]
+sky_slider = ui.slider("TensileTimeOfDay", 1, 5, 3, whole=True)
+sky_panel = ui.paint(O("TensileSkyPanel", [], [label("TensileSkyLabel", "Time of day", 22), sky_slider,
+                                               label("TensileSkyHours", "6 am          noon          6 pm", 18, "MiddleCenter")],
+                       ui=True), ui.PANEL)
+ui.lay(sky_panel, pinned({"TensileSkyLabel": ((14, -6), (200, 30), ui.TL), "TensileTimeOfDay": ((0, -44), (300, 26), ui.T),
+                          "TensileSkyHours": ((0, 6), (300, 26), ui.B)}))
+ui.at(sky_panel, (-200, 30), (330, 110), ui.B)
+# The sky is a far backdrop behind the site (its second material slot is the sky's colour).
+sky_dome = apparatus.prop("TensileSky", "cube", (0, 10, 34), (120, 40, 0.5), SKY_COLOURS[2])
+sky_dome["components"][0]["materials"] = [{"colors": {"_Color": SKY_COLOURS[2]}},
+                                          {"colors": {"_Color": SKY_COLOURS[2], "_EmissionColor": SKY_COLOURS[2]}}]
+sky_dome["components"][0].pop("material", None)
+sun_disc = apparatus.prop("TensileSunDisc", "sphere", (0, 9, 30), (2.5, 2.5, 2.5), [1, 0.92, 0.55, 1])
+# The site's own sunlight, over the lab's, so that it goes with the bench.
+sun_light = O("TensileSunlight", [{"type": "Light", "lightType": "Directional", "intensity": 0.3}], rot=(50, -30, 0))
+sky_rig = O("TensileSkyRig", [{"type": NS + "SliderControlledSim", "slider": R(sky_slider, "Slider"),
+                               "animationClip": "SunPath", "Sky": R(sky_dome, "MeshRenderer"),
+                               "ShadowPlane": R(site[0], "MeshRenderer"), "Directional": R(sun_light, "Light"),
+                               "SixAMColor": SKY_COLOURS[0], "NineAMColor": SKY_COLOURS[1], "TwelvePMColor": SKY_COLOURS[2],
+                               "ThreePMColor": SKY_COLOURS[3], "SixPMColor": SKY_COLOURS[4], "LightIntensityDelta": -0.45,
+                               "ShadowOpacity": [0, 0, 0, 0.4]},
+                              kit.anim("TensileSkyRig", [state("SunPath", 1, curves=[
+                                  move("TensileSunDisc", (0, (-28, 4, 30)), (0.5, (0, 16, 30)), (1, (28, 4, 30)))])])],
+            [sun_disc, sun_light])
+environment = O("Clear Day", [], [O("TensileSkyHolder", [], [sky_rig])])
+
+
 def bench_screen(prefix, title, quizzes):
     """The bench's panel (material, radius, length, mass and length captions, the inset and the
     table button), its quizzes, table and final question."""
@@ -348,7 +408,8 @@ def crane_screens(prefix, title, quiz_class, questions, final, delta_column, car
     bind(screen["table_btn"], set_active(screen["table"], True))
     screen["first"], screen["last"], screen["last_watch"] = tour_cards(prefix, *cards, kind)
     screen["canvas"] = ui.canvas(prefix + "Canvas", [screen["side"], screen["quiz1"], screen["quiz2"], screen["table"],
-                                                     screen["final"], screen["first"], screen["last"]], sorting=2)
+                                                     screen["final"], screen["first"], screen["last"]] +
+                                 ([sky_panel] if prefix == "Tensile" else []), sorting=2)
     ui.legible_tints(screen["canvas"])
     screen["inset"]["components"].append({"type": NS + "UpdateCraneInset" + ("Elongation" if kind == "Tensile" else kind),
                                           "ScaleText": [R(screen["inset_text"], "Text")]})
@@ -382,7 +443,8 @@ for lifted, quiz in (("Container1Lifted", case1), ("Container2Lifted", case2), (
     states(quiz_watch, "EnableObjectOnState", ObjectToEnable=R(ts["inset"]), StateToActivate=STATE[lifted])
 states(quiz_watch, "DisableObjectOnState", ObjectToDisable=R(ts["inset"]), StateToDeactivate=STATE["ANIMATING"])
 tensile = crane_bench("TensileBench", "TensileStress", ts, tensile_crane,
-                      [*site, tensile_crane, *tensile_placed, tensile_watchers, quiz_watch],
+                      [*site, tensile_crane, *tensile_placed, tensile_watchers, quiz_watch, sky_dome, environment,
+                       *t_marker_anchors, t_marker_canvas, t_marker_template],
                       **{"Container%d" % n: R(p) for n, p in enumerate(tensile_ground, 1)},
                       **{"Container%dSet" % n: R(p) for n, p in enumerate(tensile_placed, 1)})
 

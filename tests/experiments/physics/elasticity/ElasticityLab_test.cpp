@@ -16,7 +16,10 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
 #include "experiments/physics/elasticity/ProcessState.h"
+#include "experiments/physics/elasticity/BenchHelpers.h"
 #include "experiments/physics/elasticity/Quizzes.h"
+#include "experiments/physics/elasticity/Readings.h"
+#include "experiments/physics/elasticity/YoungsModulus.h"
 
 namespace {
 
@@ -54,6 +57,18 @@ struct ElasticityLab : ::testing::Test {
         world.RunFor(2.6f);
     }
 };
+
+TEST_F(ElasticityLab, AFreshLoadStartsWithNoStateAndNoReadings) {
+    OpenTensile();
+    Lift(1);
+    ASSERT_EQ(TensileStress::readings.tableEntries.size(), 1u);
+    UpdateScaleInset::ScaleValues = {3};
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::NULL_);
+    EXPECT_TRUE(TensileStress::readings.tableEntries.empty());
+    EXPECT_TRUE(UpdateScaleInset::ScaleValues.empty());
+}
 
 TEST_F(ElasticityLab, TheTourWalksTheFiveExperimentsByTheirTabNames) {
     const std::vector<std::string> order = {"Tensile Stress", "Shearing stress", "Young's modulus", "Compression",
@@ -114,8 +129,8 @@ TEST_F(ElasticityLab, FourContainersCloseTheCycleAndFourMaterialsAskTheFinalQues
     // Three rows a material; the copper rows carry copper's modulus.
     ASSERT_EQ(TensileStress::readings.tableEntries.size(), 12u);
     for (size_t i = 9; i < 12; ++i) {
-        EXPECT_EQ(TensileStress::readings.tableEntries[i][1], 4);
-        EXPECT_NEAR(TensileStress::readings.tableEntries[i][8], bench->CopperY, 0.2001);
+        EXPECT_EQ(TensileStress::readings.tableEntries[i][1], CellOfInt(4));
+        EXPECT_NEAR(TensileStress::readings.tableEntries[i][8].ToDouble(), bench->CopperY, 0.2001);
     }
     // The final question: three right is not enough; all four are.
     auto* q = CraneFinalQuestionController::instance.get();
@@ -272,6 +287,160 @@ TEST_F(ElasticityLab, TheTestingMachineRunsInSlowMotionAndAsksItsQuestionOnce) {
     tk::Press("Canvas/TabBar/Young's modulus");
     world.Step();
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElasticityLab, AShearingLiftCountsEachOfItsTwoQuizzesOnce) {
+    tk::Press("Canvas/TabBar/Lifting with crane");
+    tk::Press(kCraneRow + "Shearing stress");
+    world.RunFor(1.2f);
+    ShearingStress* bench = ShearingStress::instance.get();
+    ASSERT_NE(bench, nullptr);
+    struct Case {
+        PSTATE announced;
+        int quizzes, containers;
+    };
+    // A repeated close of the first quiz does not stand for the second.
+    const Case cases[] = {{PSTATE::Container1_A_Lifted, 0, 0}, {PSTATE::Quiz1Done, 1, 0}, {PSTATE::Quiz1Done, 1, 0},
+                          {PSTATE::Quiz2Done, 0, 1},           {PSTATE::Quiz2Done, 0, 1}};
+    for (const Case& c : cases) {
+        Announce(c.announced);
+        EXPECT_EQ(bench->quizesDone, c.quizzes) << StateName(c.announced);
+        EXPECT_EQ(bench->containersDone, c.containers) << StateName(c.announced);
+    }
+    // The same container of another arrangement, same wire and load: the same reading.
+    world.RunFor(0.5f);
+    Announce(PSTATE::Container1_B_Lifted);
+    ASSERT_EQ(ShearingStress::readings.tableEntries.size(), 2u);
+    const auto& rows = ShearingStress::readings.tableEntries;
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(rows[0][i], rows[1][i]) << i;
+    EXPECT_EQ(tk::TextOf("Main/Shearing stress/ShearBench(Clone)/ShearCanvas/ShearBenchPanel/ShearInitialLengthText"),
+              "Initial Length: 10 m");
+}
+
+TEST_F(ElasticityLab, YoungsUnloadingFillsItsOwnRowWhateverTheOrder) {
+    tk::Press("Canvas/TabBar/Young's modulus");
+    world.RunFor(1.2f);
+    ASSERT_NE(YoungsModulus::instance.get(), nullptr);
+    // The way back announced before any load: the rows up to its load are taken, none read past.
+    Announce(PSTATE::LevelAdjustedRemove3);
+    ASSERT_EQ(YoungsModulus::tableEntries.size(), 2u);
+    EXPECT_FALSE(YoungsModulus::tableEntries[1][3].IsZero());
+    EXPECT_TRUE(YoungsModulus::tableEntries[0][3].IsZero());
+    Announce(PSTATE::LevelAdjustedRemove2);
+    EXPECT_EQ(YoungsModulus::tableEntries.size(), 2u);
+    EXPECT_EQ(tk::TextOf("Main/Young's modulus/YoungBench(Clone)/YoungCanvas/YoungBenchPanel/YoungAverage"), "");
+    struct Case {
+        PSTATE state;
+        const char* mass;
+    };
+    const Case masses[] = {{PSTATE::FIRSTWEIGHTSET, "Effective Mass: 0 kg"}, {PSTATE::FOURTHWEIGHTSET, "Effective Mass: 3 kg"},
+                           {PSTATE::FOURTHWEIGHTREMOVED, "Effective Mass: 2 kg"},
+                           {PSTATE::SECONDWEIGHTREMOVED, "Effective Mass: 0 gm"}};
+    for (const Case& c : masses) {
+        Announce(c.state);
+        EXPECT_EQ(tk::TextOf("Main/Young's modulus/YoungBench(Clone)/YoungCanvas/YoungBenchPanel/YoungEffectiveMass"),
+                  c.mass);
+    }
+}
+
+TEST_F(ElasticityLab, InsetsWriteTheirReadingsInTheirOwnFormat) {
+    tk::Press("Canvas/TabBar/Young's modulus");
+    world.RunFor(1.2f);
+    const std::string panel = "Main/Young's modulus/YoungBench(Clone)/YoungCanvas/YoungBenchPanel/";
+    struct Case {
+        const char* inset;
+        std::vector<float> values;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {{"ScrewInset", {0.4f}, {"0.40"}},
+                          {"ScaleInset", {1.005f}, {"1.00"}},
+                          {"SpheroInset", {20, 0.25f, 40, 0}, {"20", "0.25", "40", "0"}}};
+    UpdateScrewGuageInset::ScrewValues = cases[0].values;
+    UpdateScaleInset::ScaleValues = cases[1].values;
+    UpdateSpherometerInset::SpheroValues = cases[2].values;
+    for (const Case& c : cases) {
+        GameObject* inset = tk::Any(panel + c.inset);
+        ASSERT_NE(inset, nullptr) << c.inset;
+        inset->SetActive(false);
+        inset->SetActive(true);
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(tk::TextOf(panel + c.inset + "/" + c.inset + "Value" + std::to_string(i)), c.texts[i]) << c.inset;
+    }
+}
+
+TEST_F(ElasticityLab, AStateButtonAnnouncesOnceAfterManyStatesAndStaysUnlocked) {
+    GameObject* go = GameObject::Create("StateButton");
+    auto* button = go->AddComponent<engine::Button>();
+    button->interactable = false;
+    auto* ui = go->AddComponent<InteractiveObjectUI>();
+    ui->StateToActivate = PSTATE::IronSet;
+    ui->StateToSet = PSTATE::StartCompression;
+    world.Step();
+    int heard = 0;
+    EventManager::StartListening("changePState", [&](const std::any& a) {
+        if (StateOf(a) == PSTATE::StartCompression) ++heard;
+    });
+    for (int i = 0; i < 10; ++i) Announce(i == 4 ? PSTATE::IronSet : PSTATE::IDLE);
+    EXPECT_TRUE(button->interactable);  // unlocked by its state, and never locked again
+    button->onClick.Invoke();
+    EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElasticityHelpers, TheTimeOfDayIsAWholeSliderValue) {
+    struct Case {
+        float x;
+        int hour;
+    };
+    const Case cases[] = {{1, 6}, {2, 9}, {3, 12}, {4, 15}, {5, 18}, {2.5f, -1}, {0, -1}, {6, -1}};
+    for (const Case& c : cases) EXPECT_EQ(SliderControlledSim::HourOf(c.x), c.hour) << c.x;
+}
+
+TEST(ElasticityHelpers, AMarkerStaysInsideTheScreensEdges) {
+    struct Case {
+        engine::Vector3 viewport;
+        float x, y;
+        bool off;
+    };
+    // A 1000 x 500 screen with a 20 px margin.
+    const Case cases[] = {{{0.5f, 0.5f, 5}, 500, 250, false}, {{1.2f, 0.5f, 5}, 980, 250, true},
+                          {{-0.3f, 0.01f, 5}, 20, 20, true},  {{0.25f, 0.5f, -5}, 1000 - 20, 500 * (0.5f / 0.75f), false}};
+    for (const Case& c : cases) {
+        const auto p = LabeledObject::Place(c.viewport, 1000, 500, 20);
+        EXPECT_NEAR(p.screen.x, c.x, 1e-3) << c.viewport.x;
+        EXPECT_NEAR(p.screen.y, c.y, 1e-3) << c.viewport.x;
+        EXPECT_EQ(p.offScreen, c.off) << c.viewport.x;
+    }
+}
+
+TEST(ElasticityHelpers, TheInstructionBubbleIsKeptInItsArea) {
+    struct Case {
+        engine::Vector3 in, out;
+    };
+    const Case cases[] = {{{50, 900, 1}, {300, 400, 1}}, {{1200, -50, 0}, {1000, -50, 0}}, {{600, 300, 0}, {600, 300, 0}}};
+    for (const Case& c : cases) {
+        const engine::Vector3 p = ClampLocationOfInstructions::Clamped(c.in);
+        EXPECT_EQ(p.x, c.out.x);
+        EXPECT_EQ(p.y, c.out.y);
+        EXPECT_EQ(p.z, c.out.z);
+    }
+}
+
+TEST(ElasticityQuizzes, TheLightQuizKnowsItsSixItems) {
+    struct Case {
+        const char *item, *category;
+    };
+    const Case cases[] = {{"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"},      {"CD", "Opaque"},
+                          {"Polythene", "Translucent"},  {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"},
+                          {"Glass", ""}};
+    for (const Case& c : cases) EXPECT_EQ(Basic2dQuiz::CategoryOf(c.item), c.category) << c.item;
 }
 
 }  // namespace

@@ -20,27 +20,28 @@ TEST(ElasticityMath, ACraneRowHoldsTheLiftsNineReadings) {
         Wire wire;
         int code;
         float mass, load;
-        double extension, stress, strain;
+        const char *extension, *stress, *strain;
     };
     // Steel (200) on a 1 mm wire 10 m long; the same wire at twice the radius stretches a quarter.
     const Case cases[] = {
-        {{10, 1, 200}, 1, 5, 49000, 31.19437, 623.8874, 311.9437},
-        {{10, 1, 200}, 1, 15, 147000, 93.58311, 1871.662, 935.8311},
-        {{10, 2, 200}, 1, 15, 147000, 23.39578, 467.9155, 233.9578},
-        {{20, 1, 69}, 3, 10, 98000, 361.6738, 1247.775, 1808.369},
+        {{10, 1, 200}, 1, 5, 49000, "31.19437", "623.8874", "311.9437"},
+        {{10, 1, 200}, 1, 15, 147000, "93.58311", "1871.662", "935.8311"},
+        {{10, 2, 200}, 1, 15, 147000, "23.39578", "467.9155", "233.9578"},
+        {{20, 1, 69}, 3, 10, 98000, "361.6738", "1247.775", "1808.369"},
     };
     for (const Case& c : cases) {
         const auto row = CraneRow(c.wire, c.code, c.mass, c.load, 0.1f);
         ASSERT_EQ(row.size(), 9u);
-        EXPECT_EQ(row[0], 1);
-        EXPECT_EQ(row[1], c.code);
-        EXPECT_NEAR(row[2], c.wire.L * 0.01, 1e-6);
-        EXPECT_EQ(row[3], c.wire.R * 10);
-        EXPECT_EQ(row[4], c.mass);
-        EXPECT_NEAR(row[5], c.extension, c.extension * 2e-6) << c.load;
-        EXPECT_NEAR(row[6], c.stress, c.stress * 2e-6) << c.load;
-        EXPECT_NEAR(row[7], c.strain, c.strain * 2e-6) << c.load;
-        EXPECT_NEAR(row[8], c.wire.Y - 0.1, 1e-4);
+        EXPECT_EQ(CellText(row[0]), "1");
+        EXPECT_EQ(row[1], CellOfInt(c.code));
+        EXPECT_NEAR(row[2].ToDouble(), c.wire.L * 0.01, 1e-6);
+        EXPECT_EQ(row[3].ToDouble(), c.wire.R * 10);
+        EXPECT_EQ(row[4].ToDouble(), c.mass);
+        // Seven significant digits, digit for digit.
+        EXPECT_EQ(row[5], *ParseCell(c.extension)) << c.load;
+        EXPECT_EQ(row[6], *ParseCell(c.stress)) << c.load;
+        EXPECT_EQ(row[7], *ParseCell(c.strain)) << c.load;
+        EXPECT_NEAR(row[8].ToDouble(), c.wire.Y - 0.1, 1e-4);
     }
 }
 
@@ -57,16 +58,16 @@ TEST(ElasticityMath, CellsKeepSevenDigitsAndReadPlain) {
 TEST(ElasticityMath, ACraneAnswerIsTheReadingToTheDigitsTyped) {
     struct Case {
         const char* typed;
-        double expected;
+        const char* expected;
         std::optional<bool> right;
     };
     const Case cases[] = {
-        {"93.58311", 93.58311, true}, {"93.583110", 93.58311, true}, {" 93.58 ", 93.58311, true},
-        {"93.6", 93.58311, true},     {"94", 93.58311, false},        {"93.57", 93.58311, false},
-        {"200", 200, true},           {"199.9", 200, false},          {"abc", 93.58311, std::nullopt},
-        {"", 93.58311, std::nullopt}, {"9,3", 93.58311, std::nullopt}, {"0.03", 0.0312, false},
+        {"93.58311", "93.58311", true}, {"93.583110", "93.58311", true}, {" 93.58 ", "93.58311", true},
+        {"93.6", "93.58311", true},     {"94", "93.58311", false},        {"93.57", "93.58311", false},
+        {"200", "200", true},           {"199.9", "200", false},          {"abc", "93.58311", std::nullopt},
+        {"", "93.58311", std::nullopt}, {"9,3", "93.58311", std::nullopt}, {"0.03", "0.0312", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(AnswerMatches(c.typed, c.expected), c.right) << c.typed;
+    for (const Case& c : cases) EXPECT_EQ(AnswerMatches(c.typed, *ParseCell(c.expected)), c.right) << c.typed;
 }
 
 TEST(ElasticityMath, MaterialsByCodeAndCopperIsTheFourth) {
@@ -80,12 +81,12 @@ TEST(ElasticityMath, YoungsRowsAverageToTheMaterialsConstant) {
     std::vector<std::vector<Cell>> rows;
     for (int kg = 1; kg <= 3; ++kg) {
         const auto loading = YoungLoadingRow(steel, kg);
-        EXPECT_EQ(loading[0], kg);
-        EXPECT_EQ(loading[3], 0);  // the unloading cell waits for the way back
+        EXPECT_EQ(loading[0], CellOfInt(kg));
+        EXPECT_TRUE(loading[3].IsZero());  // the unloading cell waits for the way back
         const auto full = YoungFullRow(steel, kg);
         EXPECT_EQ(full[2], loading[2]);
-        EXPECT_NEAR(full[5], 200, 1e-9);
-        EXPECT_NEAR(full[4], (full[2] + full[3]) / 2, 1e-4);
+        EXPECT_NEAR(full[5].ToDouble(), 200, 1e-9);
+        EXPECT_NEAR(full[4].ToDouble(), (full[2].ToDouble() + full[3].ToDouble()) / 2, 1e-4);
         rows.push_back(full);
     }
     EXPECT_EQ(YoungsModulus::AverageText(rows), "200 x 10^9");
