@@ -24,6 +24,7 @@ void CameraController::PressedOverScreen() {
 }
 
 void CameraController::PressedOverBench() {
+    kit::gaslaw::PressDoorUnderPointer(bus);
     Boyleslaw_UIController* boyle = Boyleslaw_UIController::instance.get();
     if (boyle && boyle->Table && boyle->Table->activeSelf()) boyle->Table->SetActive(false);
 }
