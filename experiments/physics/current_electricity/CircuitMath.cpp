@@ -74,14 +74,15 @@ int ChooseDiagram(Piece onC, Piece onA) {
     return 0;
 }
 
-bool ReadingMatches(float entered, float computed) {
-    auto a = kit::Decimal::FromFloat(entered), b = kit::Decimal::FromFloat(computed);
-    if (!a || !b) return false;
-    auto d = kit::Decimal::Subtract(*a, *b);
+bool WithinAsDecimals(float a, float b, const char* tolerance) {
+    auto x = kit::Decimal::FromFloat(a), y = kit::Decimal::FromFloat(b);
+    if (!x || !y) return false;
+    auto d = kit::Decimal::Subtract(*x, *y);
     if (!d) return false;
-    kit::Decimal size = d->negative() ? -*d : *d;
-    return size <= *kit::Decimal::Parse("0.0005");
+    return (d->negative() ? -*d : *d) <= *kit::Decimal::Parse(tolerance);
 }
+
+bool ReadingMatches(float entered, float computed) { return WithinAsDecimals(entered, computed, "0.0005"); }
 
 std::string General(float value) { return kit::FormatGeneral(value); }
 

@@ -48,6 +48,9 @@ int ChooseDiagram(Piece onC, Piece onA);
 // decimal (0.0005), compared as decimals: what a student reads off a three-decimal inset passes,
 // a slip in the second decimal does not.
 bool ReadingMatches(float entered, float computed);
+// |a - b| <= tolerance ("0.5"), compared as decimals of the floats' 7 significant digits; false for
+// NaN or an infinity.
+bool WithinAsDecimals(float a, float b, const char* tolerance);
 
 // The general format of the readouts (7 significant digits: "0.021656").
 std::string General(float value);

@@ -6,7 +6,6 @@
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
-#include "experiments/kit/number/Decimal.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
 #include "experiments/physics/current_electricity/Paint.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
@@ -15,11 +14,7 @@ namespace CurrentElectricity {
 
 bool QuestionResistance1::Accepts(float expected, float answer) {
     // Compared as decimals of the float's digits, so an answer typed exactly 0.5 away passes.
-    auto e = kit::Decimal::FromFloat(expected), a = kit::Decimal::FromFloat(answer);
-    if (!e || !a) return false;
-    auto d = kit::Decimal::Subtract(*a, *e);
-    if (!d) return false;
-    return (d->negative() ? -*d : *d) <= *kit::Decimal::Parse("0.5");
+    return WithinAsDecimals(expected, answer, "0.5");
 }
 
 void QuestionResistance1::TakeExpected() {

@@ -573,7 +573,7 @@ CARDS = [
     ("OpenBench", "Press V-I curve to set up the bench.", tab_vi, (), None),
     ("SetOut", "The tour places the battery and meters and wires them for you. Press Next.", None,
      ("SetAllEquipments", "FixPlacements", "Connectwires"), None),
-    ("PlugKey", "Click the plug key at the left of the bench to close the circuit.", None, (), None),
+    ("PlugKey", "Click the plug key at the front right of the bench to close the circuit.", None, (), None),
     ("Diagram", "Press Circuit diagram: the pieces of the circuit in their loop.", None, (), None),
     ("Voltage", "Press Voltage: its slider sets the supply.", None, (), None),
     ("Temperature", "Press Temperature: the wire is at room temperature.", None, (), None),
