@@ -41,5 +41,47 @@ TEST_F(ElecLab, EachPieceGoesOntoAFreeStandAndAllPlacedOffersTheFix) {
         0.02f);
 }
 
+TEST_F(ElecLab, APlacedPieceStaysUntilAllStandThenTwoPlacedPiecesSwap) {
+    OpenBench();
+    Press(kBench + "BatteryHolder");
+    Press(kBench + "C");
+    // Before all stand, a placed piece pressed is picked up but goes nowhere.
+    Press(kBench + "BatteryHolder");
+    Obj(kBench + "A")->GetComponent<OnClickMove>()->Press();
+    Run(0.1f);
+    EXPECT_EQ(StandOf("BatteryHolder"), "C");
+    Press(kBench + "AmmeterHolder");
+    Press(kBench + "A");
+    Press(kBench + "VoltmeterHolder");
+    Press(kBench + "B");
+    ASSERT_TRUE(Obj(kBench)->GetComponent<PlacementController>()->allPlaced);
+    // Now the battery and the ammeter clicked in turn change places.
+    Press(kBench + "BatteryHolder");
+    Press(kBench + "AmmeterHolder");
+    EXPECT_EQ(StandOf("BatteryHolder"), "A");
+    EXPECT_EQ(StandOf("AmmeterHolder"), "C");
+    EXPECT_LT(
+        (Obj(kBench + "AmmeterHolder")->transform()->position() - Obj(kBench + "C")->transform()->position())
+            .magnitude(),
+        0.02f);
+}
+
+TEST_F(ElecLab, FixingShowsTheTerminalsAndTheWiresChooseTheResistanceWiresEnds) {
+    OpenBench();
+    PlaceAll();
+    EXPECT_FALSE(Any(kBench + "BatteryHolder/BatteryHolderPlus")->activeSelf());
+    Click(kUI + "FixPlacementButton");
+    EXPECT_TRUE(Obj(kBench + "BatteryHolder/BatteryHolderPlus"));
+    EXPECT_FALSE(Any(kBench + "C")->activeSelf()) << "the stands go once the placement is fixed";
+    // The resistance wire's terminals turned round choose the other pair of its end wires.
+    Click(kUI + "TerminalPanel/WireTerminals/WireSwap");
+    Click(kUI + "ConnectWiresButton");
+    EXPECT_TRUE(Obj(kBench + "WireKeyToC"));
+    EXPECT_FALSE(Any(kBench + "ResistorWireL1")->activeSelf());
+    EXPECT_FALSE(Any(kBench + "ResistorWireR2")->activeSelf());
+    EXPECT_TRUE(Any(kBench + "ResistorWireL2")->activeSelf());
+    EXPECT_TRUE(Any(kBench + "ResistorWireR1")->activeSelf());
+}
+
 }  // namespace
 }  // namespace elec_test
