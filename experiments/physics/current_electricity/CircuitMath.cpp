@@ -84,6 +84,13 @@ bool WithinAsDecimals(float a, float b, const char* tolerance) {
 
 bool ReadingMatches(float entered, float computed) { return WithinAsDecimals(entered, computed, "0.0005"); }
 
+float BridgeDeflection(float X, float R, float l) { return X - l * (R + X) / 100.f; }
+
+std::optional<float> BridgeResistance(float R, float l) {
+    if (!(l > 0 && l < 100)) return std::nullopt;
+    return R * l / (100.f - l);
+}
+
 std::string General(float value) { return kit::FormatGeneral(value); }
 
 }  // namespace CurrentElectricity

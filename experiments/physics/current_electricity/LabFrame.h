@@ -31,6 +31,8 @@ inline const Lab::Step kReadingsOpened{"StartReadings"};     // on from the corr
 inline const Lab::Step kTablePassed{"TablePassed"};          // the five readings passed the check
 inline const Lab::Step kGraphPlotted{"PlotGraph"};           // the V-I graph drawn
 inline const Lab::Step kQuestionAnswered{"AnswerQuestion"};  // a question answered right
+inline const Lab::Step kBridgeKey{"BridgeKey"};              // the metre bridge's plug key in
+inline const Lab::Step kBridgeJockey{"BridgeJockey"};        // its jockey onto the wire
 
 // The tour's last camera card: past it, an activity opened runs in instruction mode.
 inline const Lab::Card kLastCameraCard{"Orbit"};

@@ -1,5 +1,6 @@
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
 
+#include "experiments/physics/current_electricity/MeterBridge_Controller.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
 
 namespace CurrentElectricity {
@@ -16,6 +17,10 @@ void NeedleDeflection::Update() {
     if (c) {
         if (DeviceOutput == "Voltage") value = c->VoltageValue;
         if (DeviceOutput == "Current") value = c->CurrentValue;
+    }
+    if (DeviceOutput == "Galvanometer") {
+        MeterBridge_Controller* b = Controller1 ? Controller1.get() : MeterBridge_Controller::instance.get();
+        if (b) value = b->DeflectionNeedle;
     }
     auto angle = Angle(DeviceOutput, value, StartLocalRotation, EndLocalRotatoion);
     if (angle && Needle) Needle->SetLocalEulerAngles(engine::Vector3(0, 0, *angle));

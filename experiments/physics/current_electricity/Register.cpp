@@ -5,13 +5,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/current_electricity/EnableObjects.h"
 #include "experiments/physics/current_electricity/InsetKeyCheckCircut.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
+#include "experiments/physics/current_electricity/MeterBridgeUI.h"
+#include "experiments/physics/current_electricity/MeterBridge_Controller.h"
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
 #include "experiments/physics/current_electricity/OnClickMove.h"
 #include "experiments/physics/current_electricity/OnpointerDownShowValues.h"
 #include "experiments/physics/current_electricity/PlacementController.h"
+#include "experiments/physics/current_electricity/QuestionResistance.h"
 #include "experiments/physics/current_electricity/QuestionResistance1.h"
+#include "experiments/physics/current_electricity/RBoxAnimationController.h"
 #include "experiments/physics/current_electricity/SwitchTerminals.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
@@ -46,6 +51,7 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("EndLocalRotatoion", &NeedleDeflection::EndLocalRotatoion)
         .Field("value", &NeedleDeflection::value)
         .Field("Controller", &NeedleDeflection::Controller)
+        .Field("Controller1", &NeedleDeflection::Controller1)
         .Field("DeviceOutput", &NeedleDeflection::DeviceOutput);
     kit::ClassOf<Lab, InsetKeyCheckCircut>()
         .Field("Key", &InsetKeyCheckCircut::Key)
@@ -180,4 +186,55 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Method("CheckAnswer", &QuestionResistance1::CheckAnswer)
         .Method("ShowCorrectAnswer", &QuestionResistance1::ShowCorrectAnswer)
         .Method("CloseResistancePanel", &QuestionResistance1::CloseResistancePanel);
+    kit::ClassOf<Lab, QuestionResistance>()
+        .Field("SubmitButton", &QuestionResistance::SubmitButton)
+        .Field("ShowAnswer", &QuestionResistance::ShowAnswer)
+        .Field("Close", &QuestionResistance::Close)
+        .Field("Answer", &QuestionResistance::Answer)
+        .Field("AnswerCal", &QuestionResistance::AnswerCal)
+        .Field("Resistance", &QuestionResistance::Resistance)
+        .Field("JockeyPosVal", &QuestionResistance::JockeyPosVal)
+        .Method("CheckAnswer", &QuestionResistance::CheckAnswer)
+        .Method("ShowAnswerEnableMaterialPanel", &QuestionResistance::ShowCorrectAnswer)
+        .Method("CloseResistancePanel", &QuestionResistance::CloseResistancePanel);
+    kit::ClassOf<Lab, MeterBridge_Controller>()
+        .Field("Jockey", &MeterBridge_Controller::Jockey)
+        .Field("Jockey1", &MeterBridge_Controller::Jockey1)
+        .Field("jockeyPosition", &MeterBridge_Controller::jockeyPosition)
+        .Field("JockeySlider", &MeterBridge_Controller::JockeySlider)
+        .Field("ResistanceText", &MeterBridge_Controller::ResistanceText)
+        .Field("ResistanceInwire", &MeterBridge_Controller::ResistanceInwire)
+        .Field("R1", &MeterBridge_Controller::R1)
+        .Field("Divisions", &MeterBridge_Controller::Divisions)
+        .Field("constant", &MeterBridge_Controller::constant)
+        .Field("DeflectionNeedle", &MeterBridge_Controller::DeflectionNeedle)
+        .Field("wireStartX", &MeterBridge_Controller::wireStartX)
+        .Field("wireEndX", &MeterBridge_Controller::wireEndX)
+        .Field("seed", &MeterBridge_Controller::seed)
+        .Method("EnableJockey", &MeterBridge_Controller::EnableJockey)
+        .Method("ChangeShapeJockeyone", &MeterBridge_Controller::ChangeShapeJockeyone);
+    kit::ClassOf<Lab, EnableObjects>()
+        .Field("Object", &EnableObjects::Object)
+        .Field("tag", &EnableObjects::tag)
+        .Method("InstructionClickKey", &EnableObjects::InstructionClickKey)
+        .Method("InstructionClickJockey", &EnableObjects::InstructionClickJockey);
+    kit::ClassOf<Lab, RBoxAnimationController>()
+        .Field("OutAnim", &RBoxAnimationController::OutAnim)
+        .Field("InAnim", &RBoxAnimationController::InAnim)
+        .Field("In", &RBoxAnimationController::In)
+        .Field("RBox", &RBoxAnimationController::RBox)
+        .Field("Value", &RBoxAnimationController::Value)
+        .Field("ResultResistance", &RBoxAnimationController::ResultResistance)
+        .Method("StartAnimation", &RBoxAnimationController::StartAnimation);
+    kit::ClassOf<Lab, MeterBridgeUI>()
+        .Field("ShowCircutDiagran", &MeterBridgeUI::ShowCircutDiagran)
+        .Field("JockeyPosition", &MeterBridgeUI::JockeyPosition)
+        .Field("Calculate", &MeterBridgeUI::Calculate)
+        .Field("CircutImage", &MeterBridgeUI::CircutImage)
+        .Field("PositionSlider", &MeterBridgeUI::PositionSlider)
+        .Field("ResistancePanel", &MeterBridgeUI::ResistancePanel)
+        .Field("AllsubObjects", &MeterBridgeUI::AllsubObjects)
+        .Method("ShowDiagram", &MeterBridgeUI::ShowDiagram)
+        .Method("EnablePositionSlider", &MeterBridgeUI::EnablePositionSlider)
+        .Method("EnableCalculatePanel", &MeterBridgeUI::EnableCalculatePanel);
 }

@@ -13,6 +13,7 @@
 #include "experiments/kit/holders/TabHolders.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
 #include "experiments/physics/current_electricity/Paint.h"
+#include "experiments/physics/current_electricity/Panels.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/Window_Graph.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -292,15 +293,7 @@ void VI_CurveUI::ClearReadingAndReset() {
     if (PlotGraphBtn) PlotGraphBtn->interactable = false;
 }
 
-void VI_CurveUI::ToggleObjectGlobal(const ObjectRef& panel) {
-    if (!panel) return;
-    if (panel->activeSelf()) {
-        panel->SetActive(false);
-        return;
-    }
-    kit::ShowAll(AllPanels, false);
-    panel->SetActive(true);
-}
+void VI_CurveUI::ToggleObjectGlobal(const ObjectRef& panel) { ToggleAmong(panel, AllPanels); }
 
 void VI_CurveUI::ToggleObjectWirePanel(const ObjectRef& panel) {
     if (!panel) return;

@@ -58,9 +58,10 @@ def Label3d(name, text, pos, size=0.012, color=BLACK):
 
 # ---- the frame's controls ----------------------------------------------------------------------
 
-tab_vi = ui.at(ui.button("1.1", "V-I curve of a wire", size=18), (0, 0), (260, 56))
-TABS = [tab_vi]
-tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (300, 60), ui.T)
+tab_vi = ui.at(ui.button("1.1", "V-I curve of a wire", size=18), (-140, 0), (260, 56))
+tab_bridge = ui.at(ui.button("1.2", "Metre bridge", size=18), (140, 0), (260, 56))
+TABS = [tab_vi, tab_bridge]
+tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (580, 60), ui.T)
 
 pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
 reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-180, -20), (150, 56), ui.TR)
@@ -123,7 +124,7 @@ back_board = ui.at(O("BackBoard", [{"type": "Image", "color": PANEL}], [
                                  "color": ui.INK, "alignment": "MiddleLeft"}], ui=True), 12)], ui=True),
     (20, 20), (640, 96), ui.BL)
 
-panel_holders = {"1.1": ui.fill(O("Panel1.1", active=False, ui=True))}
+panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n in ("1.1", "1.2")}
 
 # ---- the V-I bench ------------------------------------------------------------------------------
 
@@ -500,6 +501,125 @@ vi_bench["components"].append({
     **{n: R(w) for n, w in end_wires.items()}, "ResistorTerminalCanvas": R(terminal_switches["Wire"]),
     "Key": R(key)})
 
+# ---- the metre bridge ---------------------------------------------------------------------------
+
+def Tag(name, text, pos, size=0.009, card=0.06, colour_=BLACK):
+    """A label on a white card wide enough for the whole of its letters' box."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
+                                                      [1, 1, 1, 1]),
+                                       Label3d(name + "Text", text, (0, 0, -0.001), size=size, color=colour_)])
+
+
+WIRE_Z = -0.03
+ticks = [apparatus.prop("Tick%d" % k, "cube", (-0.5 + 0.1 * k, 0.032, -0.075), (0.003, 0.002, 0.02 if k % 5 else 0.03),
+                        BLACK) for k in range(11)]
+bridge_wire = apparatus.prop("BridgeWire", "cylinder", (0, 0.04, WIRE_Z), (0.006, 0.5, 0.006), COPPER, rot=(0, 0, 90))
+strips = [apparatus.block("StripLeft", (-0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS),
+          apparatus.block("StripMiddle", (0, 0.035, 0.14), (0.16, 0.01, 0.08), BRASS),
+          apparatus.block("StripRight", (0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS)]
+PLUGS = [("PlugOne", 1), ("PlugTwo", 2), ("PlugThree", 2), ("PlugFive", 5)]
+box_plugs = [apparatus.group(n, (-0.075 + 0.05 * k, 0.07, 0), [
+    apparatus.prop(n + "Head", "cylinder", (0, 0.02, 0), (0.018, 0.02, 0.018), BLACK)]) for k, (n, _) in enumerate(PLUGS)]
+box_total = Tag("BoxTotal", "0", (0, 0.035, -0.056), size=0.009, card=0.065)
+# Each plug's states: pulled up out of the box, pushed back in.
+box_states = []
+for k, (n, _) in enumerate(PLUGS):
+    x = -0.075 + 0.05 * k
+    box_states += [kit.state(n + "Out", 0.3, curves=[move(n, (0, (x, 0.07, 0)), (0.3, (x, 0.13, 0)))]),
+                   kit.state(n + "In", 0.3, curves=[move(n, (0, (x, 0.13, 0)), (0.3, (x, 0.07, 0)))])]
+resistance_box = O("ResistanceBox", [kit.anim("ResistanceBox", box_states)], [
+    apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [box_total],
+    pos=(-0.22, 0.04, 0.16))
+coil = apparatus.group("UnknownWire", (0.22, 0.04, 0.16), [
+    apparatus.barrel("Coil", (0, 0.04, 0), (0.06, 0.16, 0.06), COPPER, rot=(0, 0, 90)),
+    Tag("CoilTag", "X", (0, 0.04, -0.05), size=0.009, card=0.06)])
+galvanometer = induction.galvanometer("Galvanometer", (0, 0.14, 0.3), "GalvanometerNeedle")
+galvo_needle = [k for k in galvanometer["children"] if k["name"] == "GalvanometerNeedle"][0]
+galvo_needle["components"].append({"type": NS + "NeedleDeflection", "Needle": R(galvo_needle, "Transform"),
+                                   "DeviceOutput": "Galvanometer", "StartLocalRotation": 90,
+                                   "EndLocalRotatoion": -60})
+galvo_reading = Tag("GalvanometerReading", "0.000", (0, 0.3, 0.27), size=0.009, card=0.12)
+galvo_reading["components"].append({"type": NS + "OnpointerDownShowValues", "NeedleValues": R(galvanometer),
+                                    "NeedleValue": R(galvo_reading["children"][1], "TextMesh")})
+jockey_grip = O("JockeyGrip", [{"type": "CapsuleCollider", "radius": 0.04, "height": 0.2, "center": [0, 0.1, 0],
+                                "enabled": False}, {"type": NS + "EnableObjects", "tag": "JOCKEY"}])
+jockey_rest = O("Jockey", [], [jockey_grip,
+                               apparatus.prop("JockeyHandle", "cylinder", (0, 0.08, 0), (0.025, 0.06, 0.025), BLACK),
+                               apparatus.prop("JockeyTip", "cylinder", (0, 0.015, 0), (0.008, 0.015, 0.008), BRASS)],
+                pos=(0.66, 0, -0.12))
+jockey_on = O("Jockey1", [], [apparatus.prop("Jockey1Handle", "cylinder", (0, 0.09, 0), (0.025, 0.05, 0.025), BLACK),
+                              apparatus.prop("Jockey1Tip", "cylinder", (0, 0.025, 0), (0.006, 0.025, 0.006), BRASS)],
+              pos=(0, 0.02, WIRE_Z), active=False)
+bridge_plug = apparatus.group("BridgePlug", (0, 0.12, 0), [
+    apparatus.prop("BridgePlugHandle", "cylinder", (0, 0.03, 0), (0.02, 0.03, 0.02), BLACK)])
+bridge_key = O("BridgeKey", [kit.anim("BridgeKey", [kit.state("plug_key", 1, curves=[
+    move("BridgePlug", (0, (0, 0.12, 0)), (1, (0, 0.07, 0)))])])], [
+    O("BridgeKeyGrip", [{"type": "CapsuleCollider", "radius": 0.06, "height": 0.2, "center": [0, 0.08, 0]},
+                        {"type": NS + "EnableObjects", "tag": "KEY"}]),
+    apparatus.block("BridgeKeyBase", (0, 0.02, 0), (0.14, 0.04, 0.08), [0.2, 0.15, 0.1, 1]),
+    apparatus.block("BridgeKeySocket", (0, 0.05, 0), (0.08, 0.02, 0.06), BRASS), bridge_plug], pos=(-0.66, 0, -0.12))
+bridge_key["children"][0]["components"][1]["Object"] = R(bridge_key)
+bridge_battery = apparatus.group("BridgeBattery", (-0.66, 0, 0.22), [
+    apparatus.block("BridgeBatteryCase", (0, 0.05, 0), (0.16, 0.1, 0.09), [0.15, 0.18, 0.22, 1])])
+bridge_wires = [Wire("BridgeWireBattery", [(-0.66, 0.1, 0.22), (-0.66, 0.06, 0.05), (-0.66, 0.06, -0.12)], True),
+                Wire("BridgeWireKey", [(-0.62, 0.06, -0.12), (-0.55, 0.05, -0.05), (-0.5, 0.045, WIRE_Z)], True),
+                Wire("BridgeWireRight", [(0.5, 0.045, WIRE_Z), (0.6, 0.05, 0.1), (-0.6, 0.03, 0.35), (-0.66, 0.1, 0.22)],
+                     True),
+                Wire("BridgeWireGalvanometer", [(0, 0.04, 0.14), (0, 0.1, 0.27)], True),
+                Wire("BridgeWireJockey", [(0.09, 0.12, 0.3), (0.5, 0.05, 0.2), (0.66, 0.1, -0.12)], True)]
+bridge_board = apparatus.block("BridgeBoard", (0, 0.015, 0.05), (1.2, 0.03, 0.34), WOOD)
+bridge_scale = apparatus.block("MetreScale", (0, 0.031, -0.075), (1.02, 0.002, 0.05), [0.95, 0.93, 0.85, 1])
+bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey": R(jockey_rest), "Jockey1": R(jockey_on),
+                                  "ResistanceText": R(box_total["children"][1], "TextMesh"), "seed": 7}],
+                 [bridge_board, bridge_scale, bridge_wire] + ticks + strips +
+                 [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
+                 + bridge_wires, active=False)
+
+# Its panel: the buttons, the box's plugs, the jockey's slider, the diagram and the question.
+b_left = {n: Btn(n, c, (16, -16 - 58 * k), (240, 50), text=20)
+          for k, (n, c) in enumerate((("ShowCircutDiagran", "Circuit diagram"), ("JockeyPosition", "Jockey position"),
+                                      ("BridgeCalculate", "Calculate")))}
+plug_buttons = []
+for k, (n, v) in enumerate(PLUGS):
+    b = ui.paint(Btn(n + "Button", "%d ohm" % v, (16 + 120 * k, -56), (110, 44), text=18), [0, 0, 0, 1])
+    b["components"].append({"type": NS + "RBoxAnimationController", "OutAnim": n + "Out", "InAnim": n + "In",
+                            "RBox": R(resistance_box, "Animator"), "Value": v,
+                            "ResultResistance": R(box_total["children"][1], "TextMesh")})
+    plug_buttons.append(b)
+box_panel = Panel("ResistanceBoxPanel", [Txt("BoxTitle", "Resistance box: pull a plug to add its ohms", (16, -8),
+                                             (480, 36), text=18)] + plug_buttons, (20, 130), (520, 120), ui.BL)
+jockey_slider = ui.at(ui.slider("JockeySlider", 0, 100, 50, whole=True), (16, -56), (400, 26), ui.TL)
+jockey_readout = Txt("JockeyReadout", "", (426, -50), (70, 36), text=20)
+jockey_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(jockey_slider, "Slider"),
+                                     "Value": R(jockey_readout, "Text"), "SliderName": "Jockey"})
+position_panel = Panel("PositionSlider", [Txt("PositionCaption", "Jockey's place l on the wire (cm)", (16, -10), (480, 36),
+                                              text=20), jockey_slider, jockey_readout], (280, -140), (540, 110),
+                       active=False)
+bridge_diagram = Panel("CircutImage", [Txt("BridgeDiagramText", "Left gap: the box R.  Right gap: the wire X.\n"
+                                           "Balance (galvanometer at 0) at l:  X = R l / (100 - l)", (16, -10),
+                                           (500, 90), text=18)], (280, -140), (540, 120), active=False)
+bridge_answer = Field("BridgeAnswer", (16, -70), (200, 44))
+bridge_submit = ui.paint(Btn("BridgeSubmit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+bridge_show = Btn("BridgeShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
+bridge_close = Btn("BridgeClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+bridge_question = Panel("BridgeResistancePanel", [Txt("BridgeQuestion", "The wire's resistance X at the balance (ohm):",
+                                                      (16, -10), (500, 50), text=18), bridge_answer, bridge_submit,
+                                                  bridge_show, bridge_close], (280, -140), (540, 190), active=False)
+bridge_question["components"].append({"type": NS + "QuestionResistance", "SubmitButton": R(bridge_submit, "Button"),
+                                      "ShowAnswer": R(bridge_show, "Button"), "Close": R(bridge_close, "Button"),
+                                      "Answer": R(bridge_answer, "InputField")})
+bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",
+                                          "ShowCircutDiagran": R(b_left["ShowCircutDiagran"], "Button"),
+                                          "JockeyPosition": R(b_left["JockeyPosition"], "Button"),
+                                          "Calculate": R(b_left["BridgeCalculate"], "Button"),
+                                          "CircutImage": R(bridge_diagram), "PositionSlider": R(position_panel),
+                                          "ResistancePanel": R(bridge_question),
+                                          "AllsubObjects": [R(bridge_diagram), R(position_panel), R(bridge_question)]}],
+                         list(b_left.values()) + [box_panel, position_panel, bridge_diagram, bridge_question], ui=True,
+                         active=False))
+bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition"], "Button"),
+                                      "JockeySlider": R(jockey_slider, "Slider")})
+
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 
 target = O("OrbitTarget", pos=(0, 0.05, 0))
@@ -516,7 +636,10 @@ position_change = holders.positions(NS, poses, target)
 vi_holder = holders.holder(NS, "1.1", vi_bench, vi_panel, panel_holders["1.1"], environment, position_change,
                            {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False, isphyciallab=True)
 vi_holder["components"].append({"type": NS + "Tab_Instruction", "Resetbutton": R(reset, "Button")})
-HOLDERS = [vi_holder]
+bridge_holder = holders.holder(NS, "1.2", bridge_bench, bridge_panel, panel_holders["1.2"], environment,
+                               position_change, {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False,
+                               isphyciallab=True)
+HOLDERS = [vi_holder, bridge_holder]
 experiments = holders.experiments(NS, TABS, HOLDERS)
 # The V-I chain's steps the tour's cards take on the student's behalf.
 TI = NS + "Tab_Instruction"
@@ -549,6 +672,8 @@ STEPS = [
     ("TablePassed", "Record five readings of I and V and press Check table."),
     ("PlotGraph", "Press Plot graph to see V against I."),
     ("AnswerQuestion", "Press Calculate and answer a question."),
+    ("BridgeKey", "On the metre bridge: pull a plug of the box, then click the plug key."),
+    ("BridgeJockey", "Click the jockey to put it on the wire, then move it until the galvanometer reads 0."),
 ]
 help_canvas = guidance.windows("Current electricity: the V-I curve and the resistivity of a wire.",
                                hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
@@ -622,9 +747,10 @@ bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"
 bind(exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
 camera["components"][-3]["instructionsManager"] = im
 
-templates = O("Templates", [], [vi_bench, vi_panel], active=False)
+templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel], active=False)
 ui.legible_tints(canvas)
 ui.legible_tints(vi_panel)
+ui.legible_tints(bridge_panel)
 scene = {"objects": [camera, canvas, help_canvas, manager_obj, experiments, environment, position_change, pose_group,
                      target, light, table, templates,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -10,6 +10,7 @@
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
 #include "experiments/physics/current_electricity/OnpointerDownShowValues.h"
 #include "experiments/physics/current_electricity/QuestionResistance1.h"
+#include "experiments/physics/current_electricity/RBoxAnimationController.h"
 
 namespace CurrentElectricity {
 namespace {
@@ -139,6 +140,30 @@ TEST(CurrentElectricityMath, NeedlesAndInsetsShowTheirMetersValue) {
     for (const auto& c : cases)
         EXPECT_EQ(OnpointerDownShowValues::Text(c.slider, c.custom, c.value, c.needle), c.text) << c.slider;
     EXPECT_EQ(General(20.f / 3.f), "6.666667");
+}
+
+TEST(CurrentElectricityMath, TheMetreBridgeBalancesWhereItsWireIsReadBack) {
+    struct Case {
+        float X, R, l, deflection;
+    } cases[] = {
+        {4, 6, 40, 0},    // the balance point 100 X / (R + X)
+        {4, 6, 100, -6},  // the far end
+        {4, 6, 0, 4},
+        {2.61f, 5, 34, 0.0226f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(BridgeDeflection(c.X, c.R, c.l), c.deflection, 1e-4f) << c.l;
+    // Read back at the balance, the wire's own resistance, whatever R.
+    for (float R : {1.f, 5.f, 10.f}) {
+        float X = 3.7f, l = 100 * X / (R + X);
+        EXPECT_NEAR(*BridgeResistance(R, l), X, 1e-4f) << R;
+    }
+    EXPECT_NEAR(*BridgeResistance(5, 34), 2.575758f, 1e-5f);
+    EXPECT_FALSE(BridgeResistance(5, 0)) << "no balance at an end of the wire";
+    EXPECT_FALSE(BridgeResistance(5, 100));
+    // The box's plugs: out adds, in takes away.
+    EXPECT_EQ(RBoxAnimationController::Total(0, 10, true), 10);
+    EXPECT_EQ(RBoxAnimationController::Total(10, 10, false), 0);
+    EXPECT_EQ(RBoxAnimationController::Total(5, 2, true), 7);
 }
 
 }  // namespace
