@@ -82,6 +82,7 @@ QUILLET_REGISTER(KitTabHolders) {
         .Method("TopView", &S::TopView)
         .Method("LeftView", &S::LeftView)
         .Method("ValueSliderCheck", &S::ValueSliderCheck);
+    Class<GlidingSecondCamera, SecondCamera>("kit.GlidingSecondCamera");
 
     Class<EnvironmentChangeController, Behaviour>("kit.EnvironmentChangeController")
         .Field("PhysicLab", &EnvironmentChangeController::PhysicLab)

@@ -40,4 +40,14 @@ class SecondCamera : public HolderOrbit, public PerChannel<SecondCamera> {
     bool InTour() const;
 };
 
+// The second camera of the gas-law and current electricity labs: its views glide over 1.5 s and it
+// keeps orbiting in the tour.
+class GlidingSecondCamera : public SecondCamera {
+  public:
+    GlidingSecondCamera() {
+        glideSeconds = 1.5f;
+        orbitInTour = true;
+    }
+};
+
 }  // namespace kit

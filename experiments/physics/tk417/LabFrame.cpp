@@ -12,11 +12,6 @@ kit::LabFrameSettings Settings() {
     return s;
 }
 
-OthercameraMovement::OthercameraMovement() {
-    glideSeconds = 1.5f;
-    orbitInTour = true;
-}
-
 MouseMovement::MouseMovement() { UseProfile(kit::CameraProfile::MeasuringBench()); }
 
 void CameraController::PressedOverScreen() {

@@ -58,10 +58,8 @@ class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "
     void PressedOverBench() override;
 };
 // The tyre's own camera: its views glide over 1.5 s and it keeps orbiting in the tour.
-class OthercameraMovement : public Lab::Thin<OthercameraMovement, kit::SecondCamera, "OthercameraMovement"> {
-  public:
-    OthercameraMovement();
-};
+class OthercameraMovement
+    : public Lab::Thin<OthercameraMovement, kit::GlidingSecondCamera, "OthercameraMovement"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 class EnableScroll : public Lab::Thin<EnableScroll, kit::EnableScroll, "EnableScroll"> {};
 class EnableOrbit : public Lab::Thin<EnableOrbit, kit::EnableOrbit, "EnableOrbit"> {};

@@ -1,0 +1,34 @@
+#include "experiments/physics/current_electricity/EnableObjects.h"
+
+#include "engine/core/ComponentQueries.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/current_electricity/MeterBridge_Controller.h"
+#include "experiments/physics/current_electricity/Tab_Instruction.h"
+#include "framework/instructions/InstructionsManager.h"
+
+namespace CurrentElectricity {
+
+void EnableObjects::InstructionClickKey() {
+    if (auto* bridge = gameObject()->GetComponentInParent<MeterBridge_Controller>())
+        bridge->EnableKey(Object ? Object.get() : gameObject());
+}
+
+void EnableObjects::InstructionClickJockey() {
+    if (auto* bridge = gameObject()->GetComponentInParent<MeterBridge_Controller>()) bridge->EnableJockey();
+}
+
+void EnableObjects::Press() {
+    if (tag == "JOCKEY") {
+        InstructionClickJockey();
+        kit::ReportStep(kBridgeJockey);
+    } else if (tag == "KEY") {
+        InstructionClickKey();
+        kit::ReportStep(kBridgeKey);
+    } else {
+        return;
+    }
+    auto* cards = kit::SceneTour();
+    if (Tab_Instruction::CardsPastCamera(cards)) cards->ShowNextInstruction();
+}
+
+}  // namespace CurrentElectricity

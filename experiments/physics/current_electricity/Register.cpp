@@ -1,0 +1,240 @@
+// The current electricity module's classes, by the names its scenes use.
+#include "engine/assets/Sprite.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/current_electricity/EnableObjects.h"
+#include "experiments/physics/current_electricity/InsetKeyCheckCircut.h"
+#include "experiments/physics/current_electricity/LabFrame.h"
+#include "experiments/physics/current_electricity/MeterBridgeUI.h"
+#include "experiments/physics/current_electricity/MeterBridge_Controller.h"
+#include "experiments/physics/current_electricity/NeedleDeflection.h"
+#include "experiments/physics/current_electricity/OnClickMove.h"
+#include "experiments/physics/current_electricity/OnpointerDownShowValues.h"
+#include "experiments/physics/current_electricity/PlacementController.h"
+#include "experiments/physics/current_electricity/QuestionResistance.h"
+#include "experiments/physics/current_electricity/QuestionResistance1.h"
+#include "experiments/physics/current_electricity/RBoxAnimationController.h"
+#include "experiments/physics/current_electricity/SwitchTerminals.h"
+#include "experiments/physics/current_electricity/Tab_Instruction.h"
+#include "experiments/physics/current_electricity/VI_CurveUI.h"
+#include "experiments/physics/current_electricity/Window_Graph.h"
+#include "framework/instructions/InstructionsManager.h"
+
+using namespace CurrentElectricity;
+
+QUILLET_REGISTER(CurrentElectricityModule) {
+    kit::RegisterThin<Lab, CameraController, OthercameraMovement, MouseCursor, EnableScroll, EnableOrbit,
+                      MouseMovement, CameraSwitch, CameraPositionChangeController,
+                      EnvironmentChangeController, ExperimentObject, TabMethods, UIManager,
+                      InstructionDataScript, HideTabsBySlider, EnableTopBar, RevertInstruction,
+                      VI_Curve_Controller, Window_Graph>();
+
+    kit::ClassOf<Lab, OnClickMove>()
+        .Field("TAG", &OnClickMove::TAG)
+        .Field("Placed", &OnClickMove::Placed)
+        .Field("CurrentPlacementHolder", &OnClickMove::CurrentPlacementHolder)
+        .Method("Press", &OnClickMove::Press);
+    kit::ClassOf<Lab, SwitchTerminals>()
+        .Field("Plus", &SwitchTerminals::Plus)
+        .Field("Minus", &SwitchTerminals::Minus)
+        .Field("Switch", &SwitchTerminals::Switch)
+        .Field("isPlusRight", &SwitchTerminals::isPlusRight)
+        .Field("Plus_btn", &SwitchTerminals::Plus_btn)
+        .Field("Minus_btn", &SwitchTerminals::Minus_btn)
+        .Method("SwitchTerminal", &SwitchTerminals::SwitchTerminal);
+    kit::ClassOf<Lab, NeedleDeflection>()
+        .Field("Needle", &NeedleDeflection::Needle)
+        .Field("StartLocalRotation", &NeedleDeflection::StartLocalRotation)
+        .Field("EndLocalRotatoion", &NeedleDeflection::EndLocalRotatoion)
+        .Field("value", &NeedleDeflection::value)
+        .Field("Controller", &NeedleDeflection::Controller)
+        .Field("Controller1", &NeedleDeflection::Controller1)
+        .Field("DeviceOutput", &NeedleDeflection::DeviceOutput);
+    kit::ClassOf<Lab, InsetKeyCheckCircut>()
+        .Field("Key", &InsetKeyCheckCircut::Key)
+        .Field("Ammeter", &InsetKeyCheckCircut::Ammeter)
+        .Field("Voltmeter", &InsetKeyCheckCircut::Voltmeter)
+        .Field("Battery", &InsetKeyCheckCircut::Battery)
+        .Field("AmmeterCanvas", &InsetKeyCheckCircut::AmmeterCanvas)
+        .Field("VoltmeterCanvas", &InsetKeyCheckCircut::VoltmeterCanvas)
+        .Field("BatteryCanvas", &InsetKeyCheckCircut::BatteryCanvas)
+        .Field("CorrectPanel", &InsetKeyCheckCircut::CorrectPanel)
+        .Field("InCorrectPanel", &InsetKeyCheckCircut::InCorrectPanel)
+        .Field("ObjOnC", &InsetKeyCheckCircut::ObjOnC)
+        .Field("Object1", &InsetKeyCheckCircut::Object1)
+        .Field("Object2", &InsetKeyCheckCircut::Object2)
+        .Field("DiagramImage", &InsetKeyCheckCircut::DiagramImage)
+        .Field("images", &InsetKeyCheckCircut::images)
+        .Field("Needle", &InsetKeyCheckCircut::Needle)
+        .Method("Press", &InsetKeyCheckCircut::Press)
+        .Method("ValidateCircut", &InsetKeyCheckCircut::ValidateCircut);
+    kit::ClassOf<Lab, PlacementController>()
+        .Field("CorrectPlacementOrder", &PlacementController::CorrectPlacementOrder)
+        .Field("CorrectObjectOrder", &PlacementController::CorrectObjectOrder)
+        .Field("CorrectPanel", &PlacementController::CorrectPanel)
+        .Field("IncorrectPanel", &PlacementController::IncorrectPanel)
+        .Field("MainPanel", &PlacementController::MainPanel)
+        .Field("LetsGo", &PlacementController::LetsGo)
+        .Field("ShowPlacement", &PlacementController::ShowPlacement)
+        .Field("checkBtn", &PlacementController::checkBtn)
+        .Field("ConnectWireBtn", &PlacementController::ConnectWireBtn)
+        .Field("Terminals", &PlacementController::Terminals)
+        .Field("wires", &PlacementController::wires)
+        .Field("ResistorWireL1", &PlacementController::ResistorWireL1)
+        .Field("ResistorWireL2", &PlacementController::ResistorWireL2)
+        .Field("ResistorWireR1", &PlacementController::ResistorWireR1)
+        .Field("ResistorWireR2", &PlacementController::ResistorWireR2)
+        .Field("ResistorTerminalCanvas", &PlacementController::ResistorTerminalCanvas)
+        .Field("Key", &PlacementController::Key)
+        .Method("FixPlacement", &PlacementController::FixPlacement)
+        .Method("ConnectWires", &PlacementController::ConnectWires)
+        .Method("CorrectPlacement", &PlacementController::CorrectPlacement)
+        .Method("AllCorrectLetGO", &PlacementController::AllCorrectLetGO);
+    kit::ClassOf<Lab, Tab_Instruction>()
+        .Field("instructionsManager", &Tab_Instruction::instructionsManager)
+        .Field("Controller", &Tab_Instruction::Controller)
+        .Field("isInstruction", &Tab_Instruction::isInstruction)
+        .Field("Resetbutton", &Tab_Instruction::Resetbutton)
+        .Method("SetAllEquipments", &Tab_Instruction::SetAllEquipments)
+        .Method("FixPlacements", &Tab_Instruction::FixPlacements)
+        .Method("ChangeTerminal", &Tab_Instruction::ChangeTerminal)
+        .Method("Connectwires", &Tab_Instruction::Connectwires)
+        .Method("KeyIn", &Tab_Instruction::KeyIn)
+        .Method("ResetClick", &Tab_Instruction::ResetClick);
+    using V = VI_CurveUI;
+    kit::ClassOf<Lab, VI_CurveUI>()
+        .Field("CalculateBtn", &V::CalculateBtn)
+        .Field("TakeReadingBtn", &V::TakeReadingBtn)
+        .Field("PlotGraphBtn", &V::PlotGraphBtn)
+        .Field("CirCutDiagramBtn", &V::CirCutDiagramBtn)
+        .Field("VoltageBtn", &V::VoltageBtn)
+        .Field("TempratureBtn", &V::TempratureBtn)
+        .Field("ResistanceWireBtn", &V::ResistanceWireBtn)
+        .Field("MaterialBtn", &V::MaterialBtn)
+        .Field("LengthBtn", &V::LengthBtn)
+        .Field("DiameterBtn", &V::DiameterBtn)
+        .Field("SubmitReadingButton", &V::SubmitReadingButton)
+        .Field("RehostatButton", &V::RehostatButton)
+        .Field("Materialtext", &V::Materialtext)
+        .Field("LengthText", &V::LengthText)
+        .Field("DiameterText", &V::DiameterText)
+        .Field("ResVal", &V::ResVal)
+        .Field("CurrentVal", &V::CurrentVal)
+        .Field("VoltageVal", &V::VoltageVal)
+        .Field("VoltageSliderHolder", &V::VoltageSliderHolder)
+        .Field("TempratureSliderHolder", &V::TempratureSliderHolder)
+        .Field("ResistanceWirePanel", &V::ResistanceWirePanel)
+        .Field("WirelengthHolder", &V::WirelengthHolder)
+        .Field("WireDiameterHolder", &V::WireDiameterHolder)
+        .Field("WireMaterialPanel", &V::WireMaterialPanel)
+        .Field("ResistancePerUnitLengthPanel", &V::ResistancePerUnitLengthPanel)
+        .Field("AllPanels", &V::AllPanels)
+        .Field("MaterialsBtn", &V::MaterialsBtn)
+        .Field("LengthSlider", &V::LengthSlider)
+        .Field("DiameterSlider", &V::DiameterSlider)
+        .Field("RehostatSlider", &V::RehostatSlider)
+        .Field("VoltageSlider", &V::VoltageSlider)
+        .Field("ReadingPanel", &V::ReadingPanel)
+        .Field("CalculatePanel", &V::CalculatePanel)
+        .Field("DiagramPanel", &V::DiagramPanel)
+        .Field("Graph", &V::Graph)
+        .Field("ResistancePanel", &V::ResistancePanel)
+        .Field("ResistivityPanel", &V::ResistivityPanel)
+        .Field("RehostatSliderPanel", &V::RehostatSliderPanel)
+        .Field("ResistorHead", &V::ResistorHead)
+        .Field("SlopeBtn", &V::SlopeBtn)
+        .Field("ResistivityBtn", &V::ResistivityBtn)
+        .Field("ResistancePerUnitLengthBtn", &V::ResistancePerUnitLengthBtn)
+        .Field("clearReading", &V::clearReading)
+        .Field("GraphObj", &V::GraphObj)
+        .Field("X", &V::X)
+        .Field("Y", &V::Y)
+        .Field("Hints", &V::Hints)
+        .Field("Submits", &V::Submits)
+        .Field("DisplayV", &V::DisplayV)
+        .Field("DisplayI", &V::DisplayI)
+        .Field("ResistanceWire100", &V::ResistanceWire100)
+        .Field("ResistanceWire200", &V::ResistanceWire200)
+        .Field("VoltageValue", &V::VoltageValue)
+        .Field("CurrentValue", &V::CurrentValue)
+        .Field("ResistaceinWire", &V::ResistaceinWire)
+        .Field("ResistanceAns", &V::ResistanceAns)
+        .Field("ResistivityAns", &V::ResistivityAns)
+        .Field("ResistancePerULAns", &V::ResistancePerULAns)
+        .Method("ToggleGraph", &V::ToggleGraph)
+        .Method("SubmitReadings", &V::SubmitReadings)
+        .Method("ClearReadingAndReset", &V::ClearReadingAndReset);
+    kit::ClassOf<Lab, OnpointerDownShowValues>()
+        .Field("Valueinset", &OnpointerDownShowValues::Valueinset)
+        .Field("Slider", &OnpointerDownShowValues::Slider)
+        .Field("Value", &OnpointerDownShowValues::Value)
+        .Field("NeedleValue", &OnpointerDownShowValues::NeedleValue)
+        .Field("custom", &OnpointerDownShowValues::custom)
+        .Field("SliderName", &OnpointerDownShowValues::SliderName)
+        .Field("DontUseText", &OnpointerDownShowValues::DontUseText)
+        .Field("NeedleValues", &OnpointerDownShowValues::NeedleValues)
+        .Field("Show", &OnpointerDownShowValues::Show);
+    kit::ClassOf<Lab, QuestionResistance1>()
+        .Field("SubmitButton", &QuestionResistance1::SubmitButton)
+        .Field("ShowAnswer", &QuestionResistance1::ShowAnswer)
+        .Field("Close", &QuestionResistance1::Close)
+        .Field("Answer", &QuestionResistance1::Answer)
+        .Field("AnswerCal", &QuestionResistance1::AnswerCal)
+        .Method("CheckAnswer", &QuestionResistance1::CheckAnswer)
+        .Method("ShowCorrectAnswer", &QuestionResistance1::ShowCorrectAnswer)
+        .Method("CloseResistancePanel", &QuestionResistance1::CloseResistancePanel);
+    kit::ClassOf<Lab, QuestionResistance>()
+        .Field("SubmitButton", &QuestionResistance::SubmitButton)
+        .Field("ShowAnswer", &QuestionResistance::ShowAnswer)
+        .Field("Close", &QuestionResistance::Close)
+        .Field("Answer", &QuestionResistance::Answer)
+        .Field("AnswerCal", &QuestionResistance::AnswerCal)
+        .Field("Resistance", &QuestionResistance::Resistance)
+        .Field("JockeyPosVal", &QuestionResistance::JockeyPosVal)
+        .Method("CheckAnswer", &QuestionResistance::CheckAnswer)
+        .Method("ShowAnswerEnableMaterialPanel", &QuestionResistance::ShowCorrectAnswer)
+        .Method("CloseResistancePanel", &QuestionResistance::CloseResistancePanel);
+    kit::ClassOf<Lab, MeterBridge_Controller>()
+        .Field("Jockey", &MeterBridge_Controller::Jockey)
+        .Field("Jockey1", &MeterBridge_Controller::Jockey1)
+        .Field("jockeyPosition", &MeterBridge_Controller::jockeyPosition)
+        .Field("JockeySlider", &MeterBridge_Controller::JockeySlider)
+        .Field("ResistanceText", &MeterBridge_Controller::ResistanceText)
+        .Field("ResistanceInwire", &MeterBridge_Controller::ResistanceInwire)
+        .Field("R1", &MeterBridge_Controller::R1)
+        .Field("Divisions", &MeterBridge_Controller::Divisions)
+        .Field("constant", &MeterBridge_Controller::constant)
+        .Field("DeflectionNeedle", &MeterBridge_Controller::DeflectionNeedle)
+        .Field("wireStartX", &MeterBridge_Controller::wireStartX)
+        .Field("wireEndX", &MeterBridge_Controller::wireEndX)
+        .Field("seed", &MeterBridge_Controller::seed)
+        .Method("EnableJockey", &MeterBridge_Controller::EnableJockey)
+        .Method("ChangeShapeJockeyone", &MeterBridge_Controller::ChangeShapeJockeyone);
+    kit::ClassOf<Lab, EnableObjects>()
+        .Field("Object", &EnableObjects::Object)
+        .Field("tag", &EnableObjects::tag)
+        .Method("InstructionClickKey", &EnableObjects::InstructionClickKey)
+        .Method("InstructionClickJockey", &EnableObjects::InstructionClickJockey);
+    kit::ClassOf<Lab, RBoxAnimationController>()
+        .Field("OutAnim", &RBoxAnimationController::OutAnim)
+        .Field("InAnim", &RBoxAnimationController::InAnim)
+        .Field("In", &RBoxAnimationController::In)
+        .Field("RBox", &RBoxAnimationController::RBox)
+        .Field("Value", &RBoxAnimationController::Value)
+        .Field("ResultResistance", &RBoxAnimationController::ResultResistance)
+        .Method("StartAnimation", &RBoxAnimationController::StartAnimation);
+    kit::ClassOf<Lab, MeterBridgeUI>()
+        .Field("ShowCircutDiagran", &MeterBridgeUI::ShowCircutDiagran)
+        .Field("JockeyPosition", &MeterBridgeUI::JockeyPosition)
+        .Field("Calculate", &MeterBridgeUI::Calculate)
+        .Field("CircutImage", &MeterBridgeUI::CircutImage)
+        .Field("PositionSlider", &MeterBridgeUI::PositionSlider)
+        .Field("ResistancePanel", &MeterBridgeUI::ResistancePanel)
+        .Field("AllsubObjects", &MeterBridgeUI::AllsubObjects)
+        .Method("ShowDiagram", &MeterBridgeUI::ShowDiagram)
+        .Method("EnablePositionSlider", &MeterBridgeUI::EnablePositionSlider)
+        .Method("EnableCalculatePanel", &MeterBridgeUI::EnableCalculatePanel);
+}

@@ -1,0 +1,757 @@
+#!/usr/bin/env python3
+"""Writes CurrentElectricity.json: the current electricity lab. Its tab ("1.1", the V-I curve of a
+wire) is a holder that builds a fresh copy of its bench and panel when opened: the student places
+the battery, the ammeter and the voltmeter on the stands A, B and C, fixes the placement, turns
+terminals round, connects the wires and presses the plug key; then sets the wire, the supply and
+the rheostat, records five readings, plots V against I and answers the resistance, resistivity and
+resistance-per-length questions. The frame: pause and reset, the views and zoom, the camera lesson,
+the guidance and the guided tour's cards. This file holds only the bench's data."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera as camera_views, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
+from scenes import tour  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.curves import colour, move  # noqa: E402
+
+NS = "CurrentElectricity."
+PANEL = ui.PANEL
+WOOD = apparatus.WOOD
+BLACK, RED, COPPER = [0.12, 0.12, 0.14, 1], [0.75, 0.1, 0.08, 1], [0.85, 0.5, 0.22, 1]
+DARK_RED = [0.55, 0, 0, 1]
+BRASS, GREY = [0.8, 0.66, 0.25, 1], [0.35, 0.36, 0.4, 1]
+WIRE = [0.2, 0.22, 0.7, 1]
+MATERIALS = [("Copper", "#D8803A"), ("Gold", "#E8C04A"), ("Silver", "#D0D4DA"), ("Aluminium", "#B8BEC6"),
+             ("Iron", "#6E6A66"), ("Tungsten", "#8C8F99")]
+
+
+def Btn(name, caption, pos, size=(170, 50), anchor=ui.TL, text=20, active=True):
+    b = ui.at(ui.button(name, caption, size=text), pos, size, anchor)
+    b["active"] = active
+    return b
+
+
+def Txt(name, caption, pos, size=(240, 36), anchor=ui.TL, text=20, align="MiddleLeft"):
+    return ui.at(ui.text(name, caption, size=text, align=align), pos, size, anchor)
+
+
+def Panel(name, kids, pos, size, anchor=ui.TL, active=True):
+    return ui.at(O(name, [{"type": "Image", "color": PANEL}], kids, active=active, ui=True), pos, size, anchor)
+
+
+def Field(name, pos, size=(130, 40), anchor=ui.TL, interactable=True, placeholder=""):
+    shown = ui.fill(ui.text(name + "Text", "", 20), 4)
+    hint = ui.fill(ui.text(name + "Placeholder", placeholder, 16, color=[0.45, 0.45, 0.5, 1]), 4)
+    return ui.at(O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
+                          {"type": "InputField", "textComponent": R(shown, "Text"), "placeholder": R(hint, "Text"),
+                           "interactable": interactable}], [hint, shown], ui=True), pos, size, anchor)
+
+
+def Slider(name, lo, hi, value, pos, whole=True, size=(320, 26)):
+    return ui.at(ui.slider(name, lo, hi, value, whole=whole), pos, size, ui.TL)
+
+
+def Label3d(name, text, pos, size=0.012, color=BLACK):
+    return induction.label3d(name, text, pos, size=size, color=color)
+
+
+# ---- the frame's controls ----------------------------------------------------------------------
+
+tab_vi = ui.at(ui.button("1.1", "V-I curve of a wire", size=18), (-140, 0), (260, 56))
+tab_bridge = ui.at(ui.button("1.2", "Metre bridge", size=18), (140, 0), (260, 56))
+TABS = [tab_vi, tab_bridge]
+tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (580, 60), ui.T)
+
+pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
+reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-180, -20), (150, 56), ui.TR)
+tour_button = ui.at(ui.button("TourButton", "Guided tour", size=22), (-20, -90), (200, 50), ui.TR)
+tutorial_button = ui.at(ui.button("CameraTutorialButton", "Camera lesson", size=22), (-230, -90), (220, 50), ui.TR)
+exit_tour = ui.at(ui.button("ExitTourButton", "Exit tour", active=False, size=22), (-20, -90), (200, 50), ui.TR)
+exit_tutorial = ui.at(ui.button("ExitInstructionMode", "Exit lesson", active=False, size=22), (-230, -90),
+                      (220, 50), ui.TR)
+
+VIEWS = ("Front", "Right", "Top", "Left")
+view_buttons = {v: ui.at(ui.button(v + "ViewButton", v, size=22), (-20 - k * 120, 20), (110, 50), ui.BR)
+                for k, v in enumerate(VIEWS)}
+zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
+zoom_in = ui.at(ui.button("ZoomInButton", "+", size=22), (-20, 86), (44, 44), ui.BR)
+zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=22), (-444, 86), (44, 44), ui.BR)
+
+hint_ok = ui.at(ui.button("ControlsHintOK", "OK", size=22), (-10, 10), (90, 40), ui.BR)
+controls_hint = ui.at(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}], [
+    ui.rect(ui.text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
+            (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120), ui.BL)
+bind(hint_ok, set_active(controls_hint, False))
+
+# The tour's instruction card.
+card_text = ui.rect(ui.text("CardText", "", size=22, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0), (0, 0.5),
+                    (1, 1))
+card_next = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
+card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
+card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_next, card_hand],
+                active=False, ui=True), (0, 160), (900, 96), ui.B)
+card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
+                           "nextButton": R(card_next, "Button"), "handImage": R(card_hand)})
+
+# The camera lesson: objective, then one hint per camera step.
+tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
+tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": PANEL}], [
+    ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
+            (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), tutorial_next], ui=True), (0, -120), (620, 190), ui.T)
+
+
+def Hint(name, caption, button=None):
+    kids = [ui.rect(ui.text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
+    if button:
+        kids.append(ui.at(button, (0, 8), (160, 44), ui.B))
+    return ui.at(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
+                  (-20, 150), (420, 120 if button else 70), ui.RIGHT)
+
+
+zoom_done = ui.button("ZoomDone", "Done", size=22)
+orbit_done = ui.button("OrbitDone", "Done", size=22)
+hints = {"leftClickI": Hint("leftClickI", "Press the Left view button."),
+         "frontClickI": Hint("frontClickI", "Now press the Front view button."),
+         "camZoomClickI": Hint("camZoomClickI", "Turn the mouse wheel to zoom, then press Done.", zoom_done),
+         "camOrbitClickI": Hint("camOrbitClickI", "Drag on the bench to turn round it, then press Done.", orbit_done),
+         "cubeClickI": Hint("cubeClickI", "Well done. Open the V-I curve tab to begin.")}
+instruction_image = ui.fill(O("InstructionImage", [], [
+    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40),
+          ui.TL), tutorial_objective], active=False, ui=True))
+back_board = ui.at(O("BackBoard", [{"type": "Image", "color": PANEL}], [
+    ui.fill(O("BackBoardText", [{"type": "Text", "text": "Objective: open the V-I curve tab.", "fontSize": 20,
+                                 "color": ui.INK, "alignment": "MiddleLeft"}], ui=True), 12)], ui=True),
+    (20, 20), (640, 96), ui.BL)
+
+panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n in ("1.1", "1.2")}
+
+# ---- the V-I bench ------------------------------------------------------------------------------
+
+STANDS = {"A": -0.42, "B": 0.0, "C": 0.42}
+STAND_Z = 0.02
+PIECE_Z = -0.28
+
+
+def Stand(name, x):
+    pad = apparatus.block(name + "Pad", (0, 0.006, 0), (0.2, 0.012, 0.16), [0.55, 0.58, 0.62, 1])
+    letter = induction.tag3d(name + "Letter", name, (0, 0.05, 0.09), size=0.011, card=0.055)
+    return O(name, [{"type": "BoxCollider", "size": [0.2, 0.03, 0.16], "center": [0, 0.015, 0]},
+                    {"type": NS + "OnClickMove", "TAG": "END"}], [pad, letter], pos=(x, 0, STAND_Z))
+
+
+def Terminal(name, sign, x, colour_):
+    """A terminal post with its sign on a white card above it (red + or black -)."""
+    kids = [apparatus.prop(name + "Post", "cylinder", (0, 0, 0), (0.018, 0.012, 0.018), colour_)]
+    if sign:
+        # The card is wide for its letter, so that the whole of the letter's box lies on white.
+        kids.append(apparatus.group(name + "Card", (0, 0.045, -0.01), [
+            apparatus.prop(name + "CardBack", "cube", (0, 0, 0.003), (0.052, 0.052, 0.003), [1, 1, 1, 1]),
+            Label3d(name + "Sign", sign, (0, 0, -0.001), size=0.009, color=DARK_RED if sign == "+" else BLACK)]))
+    return apparatus.group(name, (x, 0.1, -0.05), kids)
+
+
+def Piece(name, x, body, plus_right):
+    """A piece on the bench: its body, its plus and minus terminals (the labels the terminal switch
+    swaps), a sphere to press it by."""
+    plus_x, minus_x = (0.06, -0.06) if plus_right else (-0.06, 0.06)
+    plus = Terminal(name + "Plus", "+", plus_x, RED)
+    minus = Terminal(name + "Minus", "-", minus_x, BLACK)
+    plus["active"] = minus["active"] = False
+    o = O(name, [{"type": "SphereCollider", "radius": 0.11, "center": [0, 0.07, 0]},
+                 {"type": NS + "OnClickMove", "TAG": "START"}], body + [plus, minus], pos=(x, 0, PIECE_Z))
+    return o, plus, minus
+
+
+battery_body = [apparatus.block("BatteryCase", (0, 0.05, 0), (0.18, 0.1, 0.09), [0.15, 0.18, 0.22, 1]),
+                induction.tag3d("BatteryVolts", "4 V", (0, 0.055, -0.052), size=0.014, card=0.075)]
+
+
+def Meter(name, letter):
+    m = induction.galvanometer(name + "Meter", (0, 0.12, 0), name + "Needle", letter=letter)
+    m["transform"]["scale"] = [0.6, 0.6, 0.6]
+    # The meter's letter on a card of its own at the foot of the dial.
+    m["children"] = [k for k in m["children"] if k["name"] != name + "Meter" + letter]
+    base = apparatus.block(name + "Base", (0, 0.02, 0), (0.2, 0.04, 0.08), [0.25, 0.25, 0.28, 1])
+    return [base, m, induction.tag3d(name + "Letter", letter, (0, 0.075, -0.03), size=0.012, card=0.065)]
+
+
+# The pieces stand in the front row between the stands' places, so that every stand shows past them.
+battery, battery_plus, battery_minus = Piece("BatteryHolder", -0.62, battery_body, True)
+ammeter, ammeter_plus, ammeter_minus = Piece("AmmeterHolder", -0.2, Meter("Ammeter", "A"), False)
+voltmeter, voltmeter_plus, voltmeter_minus = Piece("VoltmeterHolder", 0.2, Meter("Voltmeter", "V"), True)
+
+
+def NeedleOf(piece, name):
+    """The needle group of a meter piece (its galvanometer's needle)."""
+    meter = [k for k in piece["children"] if k["name"] == name + "Meter"][0]
+    return [k for k in meter["children"] if k["name"] == name + "Needle"][0]
+
+
+ammeter_needle = NeedleOf(ammeter, "Ammeter")
+voltmeter_needle = NeedleOf(voltmeter, "Voltmeter")
+
+
+def Pivot(piece, name, needle):
+    """Zero on the left of the dial and the needle turning clockwise with the reading: the needle
+    (turned about its z by the reading) sits in a pivot turned half round about y."""
+    meter = [k for k in piece["children"] if k["name"] == name + "Meter"][0]
+    pivot = apparatus.group(name + "Pivot", tuple(needle["transform"]["position"]), [needle], rot=(0, 180, 0))
+    needle["transform"]["position"] = [0, 0, 0]
+    needle["transform"]["rotation"] = [0, 0, 0]
+    meter["children"] = [pivot if k is needle else k for k in meter["children"]]
+
+
+Pivot(ammeter, "Ammeter", ammeter_needle)
+Pivot(voltmeter, "Voltmeter", voltmeter_needle)
+
+
+def Wire(name, points, active=False):
+    return apparatus.tube(name, points, 0.006, WIRE, active=active)
+
+
+# The resistance wire on its board at the back of the bench: the 100 cm wire straight, the 200 cm one
+# doubled back; each takes its material's colour from its animator and its thickness from the diameter
+# (its strands' cross-section).
+def Strand(name, x0, x1, z):
+    return apparatus.prop(name, "cylinder", ((x0 + x1) / 2, 0.045, z), (0.014, abs(x1 - x0) / 2, 0.014), COPPER,
+                          rot=(0, 0, 90))
+
+
+def ResistanceWire(name, strands, active):
+    kids = [Strand(name + "Strand%d" % k, *st) for k, st in enumerate(strands)]
+    states = [kit.state(m, 0.1, curves=[colour(k["name"], (0, hex_), (0.1, hex_)) for k in kids])
+              for m, hex_ in MATERIALS]
+    return O(name, [kit.anim(name, states)], kids, active=active)
+
+
+board = apparatus.block("WireBoard", (0, 0.015, 0), (0.7, 0.03, 0.12), WOOD)
+wire100 = ResistanceWire("ResistanceWire100", [(-0.3, 0.3, 0)], True)
+wire200 = ResistanceWire("ResistanceWire200", [(-0.3, 0.3, -0.025), (-0.3, 0.3, 0.025)], False)
+wire_terms = [Terminal("WireLeft", "", -0.32, BRASS), Terminal("WireRight", "", 0.32, BRASS)]
+for t in wire_terms:
+    t["transform"]["position"][1] = 0.045
+    t["transform"]["position"][2] = 0
+resistance_wire = apparatus.group("ResistanceWireBoard", (-0.1, 0, 0.26), [board, wire100, wire200] + wire_terms)
+
+# The rheostat: a coil on a tube between two posts, its sliding contact on the bar above.
+rheostat_head = apparatus.group("ResistorHead", (0.208, 0.16, 0), [
+    apparatus.block("HeadBlock", (0, 0, 0), (0.04, 0.04, 0.05), BLACK)])
+rheostat = apparatus.group("Rheostat", (0.42, 0, 0.26), [
+    apparatus.barrel("RheostatCoil", (0.1, 0.07, 0), (0.08, 0.15, 0.08), COPPER, rot=(0, 0, 90)),
+    apparatus.block("RheostatLeftPost", (-0.01, 0.07, 0), (0.03, 0.14, 0.06), GREY),
+    apparatus.block("RheostatRightPost", (0.21, 0.07, 0), (0.03, 0.14, 0.06), GREY),
+    apparatus.rod("RheostatBar", (-0.01, 0.16, 0), (0.21, 0.16, 0), 0.006, GREY),
+    rheostat_head])
+
+# The plug key: its socket block, the brass plug the key's states push in; its grip takes the press.
+KEY_POS = (0.66, 0, -0.12)
+plug = apparatus.group("Plug", (0, 0.12, 0), [
+    apparatus.prop("PlugHandle", "cylinder", (0, 0.03, 0), (0.02, 0.03, 0.02), BLACK),
+    apparatus.prop("PlugPin", "cylinder", (0, -0.01, 0), (0.012, 0.02, 0.012), BRASS)])
+key_grip = O("KeyGrip", [{"type": "CapsuleCollider", "radius": 0.06, "height": 0.2, "center": [0, 0.08, 0],
+                          "enabled": False}], pos=(0, 0, 0))
+key_states = [kit.state("plug key 1_R", 1, curves=[move("Plug", (0, (0, 0.12, 0)), (1, (0.03, 0.07, 0)))]),
+              kit.state("plug kye 0", 1, curves=[move("Plug", (0, (0, 0.12, 0)), (1, (-0.03, 0.07, 0)))]),
+              kit.state("plug kye_2", 0.5, curves=[move("Plug", (0, (0, 0.07, 0)), (0.5, (0, 0.12, 0)))])]
+key = O("Key", [kit.anim("Key", key_states)], [
+    key_grip, apparatus.block("KeyBase", (0, 0.02, 0), (0.14, 0.04, 0.08), [0.2, 0.15, 0.1, 1]),
+    apparatus.block("KeySocketLeft", (-0.03, 0.05, 0), (0.05, 0.02, 0.06), BRASS),
+    apparatus.block("KeySocketRight", (0.03, 0.05, 0), (0.05, 0.02, 0.06), BRASS), plug], pos=KEY_POS)
+
+# The wires, drawn when the student connects them: the key, the stands C, B and A in turn, the board's
+# left terminal; its right terminal, the rheostat and back to the key.
+SX = STANDS
+SY, SZ = 0.1, STAND_Z - 0.05
+KX, KZ = KEY_POS[0], KEY_POS[2]
+wires = [Wire("WireKeyToC", [(KX, 0.06, KZ), (0.58, 0.03, -0.05), (SX["C"] + 0.06, SY, SZ)]),
+         Wire("WireCToB", [(SX["C"] - 0.06, SY, SZ), (0.2, 0.03, 0.0), (SX["B"] + 0.06, SY, SZ)]),
+         Wire("WireBToA", [(SX["B"] - 0.06, SY, SZ), (-0.2, 0.03, 0.0), (SX["A"] + 0.06, SY, SZ)]),
+         Wire("WireRheostatToKey", [(0.63, 0.07, 0.26), (0.74, 0.03, 0.1), (KX + 0.04, 0.05, KZ)])]
+# The resistance wire's end pieces at its two terminals: which of each pair shows depends on its terminals.
+end_wires = {n: Wire(n, pts) for n, pts in (
+    ("ResistorWireL1", [(SX["A"] - 0.06, SY, SZ), (-0.55, 0.03, 0.14), (-0.42, 0.045, 0.26)]),
+    ("ResistorWireL2", [(SX["A"] - 0.06, SY, SZ), (-0.46, 0.03, 0.16), (-0.42, 0.045, 0.26)]),
+    ("ResistorWireR1", [(0.22, 0.045, 0.26), (0.3, 0.03, 0.3), (0.41, 0.07, 0.26)]),
+    ("ResistorWireR2", [(0.22, 0.045, 0.26), (0.32, 0.03, 0.2), (0.41, 0.07, 0.26)]))}
+
+stands = [Stand(n, x) for n, x in STANDS.items()]
+pieces = [battery, ammeter, voltmeter]
+key_wiring = [key] + wires + list(end_wires.values())
+vi_bench = O("VIBench", [{"type": NS + "VI_Curve_Controller"}],
+             stands + pieces + [resistance_wire, rheostat] + key_wiring, active=False)
+
+# ---- the V-I panel ------------------------------------------------------------------------------
+
+# The terminals of each piece, with the button that turns them round (shown once the placement is fixed).
+def TerminalRow(name, caption, y, plus_right):
+    plus = Txt(name + "PlusSign", "+", (230 if plus_right else 170, y), (40, 40), text=26, align="MiddleCenter")
+    minus = Txt(name + "MinusSign", "-", (170 if plus_right else 230, y), (40, 40), text=26, align="MiddleCenter")
+    swap = Btn(name + "Swap", "Turn round", (290, y), (170, 40), text=18)
+    row = O(name + "Terminals", [], [Txt(name + "Caption", caption, (16, y), (150, 40), text=18), plus, minus, swap],
+            ui=True, active=False)
+    return ui.fill(row), plus, minus, swap
+
+
+rows = {}
+for k, (n, caption, right) in enumerate((("Battery", "Battery", True), ("Ammeter", "Ammeter", False),
+                                         ("Voltmeter", "Voltmeter", True), ("Wire", "Resistance wire", False))):
+    rows[n] = TerminalRow(n, caption, -50 - 46 * k, right)
+# The set-up panel, low on the left where the bench leaves the screen free: what to do, then the
+# terminals once the placement is fixed.
+place_hint = Txt("PlaceHint", "Click a piece, then the stand (A, B or C) it goes on.", (16, -8), (480, 36), text=18)
+terminal_panel = Panel("TerminalPanel", [place_hint] + [r[0] for r in rows.values()], (20, 130), (500, 240), ui.BL)
+check_btn = Btn("FixPlacementButton", "Fix placement", (540, 190), (220, 50), ui.BL, active=False)
+connect_btn = Btn("ConnectWiresButton", "Connect wires", (540, 130), (220, 50), ui.BL, active=False)
+lets_go = Btn("LetsGo", "Take readings", (0, 14), (220, 50), ui.B)
+# The check's messages, above the bench on the wall, where they cover none of the apparatus.
+MESSAGE = [1, 0.96, 0.78, 1]
+correct_panel = ui.at(O("CorrectPanel", [{"type": "Image", "color": MESSAGE}], [
+    Txt("CorrectText", "The circuit is correct: the meters read.", (0, -14), (460, 40), ui.T, align="MiddleCenter"),
+    lets_go], active=False, ui=True), (0, -100), (520, 140), ui.T)
+show_placement = Btn("ShowPlacement", "Try again", (0, 14), (220, 50), ui.B)
+incorrect_panel = ui.at(O("InCorrectPanel", [{"type": "Image", "color": MESSAGE}], [
+    Txt("InCorrectText", "The terminals are the wrong way round.", (0, -14), (460, 40), ui.T, align="MiddleCenter"),
+    show_placement], active=False, ui=True), (0, -100), (520, 140), ui.T)
+
+# The readings stage: buttons down the left, readouts, and the panels they open.
+LEFT = [("CirCutDiagramBtn", "Circuit diagram"), ("VoltageBtn", "Voltage"), ("TempratureBtn", "Temperature"),
+        ("ResistanceWireBtn", "Resistance wire"), ("RehostatButton", "Rheostat"), ("TakeReadingBtn", "Take reading"),
+        ("CalculateBtn", "Calculate"), ("PlotGraphBtn", "Plot graph")]
+left = {n: Btn(n, c, (16, -16 - 58 * k), (220, 50), text=20) for k, (n, c) in enumerate(LEFT)}
+readouts = {n: Txt(n, "", (260, -16 - 40 * k), (330, 36), text=20) for k, n in enumerate(("ResVal", "CurrentVal",
+                                                                                           "VoltageVal"))}
+
+
+def SliderPanel(name, caption, lo, hi, value, whole=True, unit=""):
+    s = Slider(name + "Slider", lo, hi, value, (16, -56), whole=whole)
+    readout = Txt(name + "Readout", "", (350, -50), (110, 36), text=20)
+    unit_text = Txt(name + "Unit", unit, (460, -50), (50, 36), text=20)
+    readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(s, "Slider"),
+                                  "Value": R(readout, "Text"), "SliderName": name})
+    return Panel(name + "Holder", [Txt(name + "Caption", caption, (16, -10), (460, 36), text=20), s, readout,
+                                  unit_text],
+                 (260, -140), (520, 110), active=False), s, readout
+
+
+voltage_holder, voltage_slider, voltage_readout = SliderPanel("Voltage", "Supply: 4 V a step", 1, 3, 1, unit="V")
+temperature_holder = Panel("TempratureHolder", [Txt("TemperatureText", "Room temperature: 25 \u00b0C; the wire's "
+                                                    "resistance is taken at it.", (16, -10), (480, 70), text=18)],
+                           (260, -140), (520, 100), active=False)
+rheostat_holder, rheostat_slider, rheostat_readout = SliderPanel("Rehostat", "Rheostat", 0, 5, 0, unit="ohm")
+
+# The resistance wire: its material, length and diameter.
+material_text = Txt("Materialtext", "Copper", (250, -16), (200, 36), text=20)
+wire_buttons = [Btn("MaterialBtn", "Material", (16, -16), (220, 44), text=18),
+                Btn("LengthBtn", "Length", (16, -66), (220, 44), text=18),
+                Btn("DiameterBtn", "Diameter", (16, -116), (220, 44), text=18)]
+length_text = Txt("LengthText", "", (250, -66), (200, 36), text=20)
+diameter_text = Txt("DiameterText", "", (250, -116), (200, 36), text=20)
+
+
+def MaterialButton(k, name):
+    mark = ui.at(O(name + "Mark", [{"type": "Image", "color": ui.ORANGE}], ui=True, active=name == "Copper"),
+                 (-6, 0), (14, 14), ui.RIGHT, ui.RIGHT)
+    b = ui.at(ui.button(name, name, size=18), (16 + 160 * (k % 3), -16 - 52 * (k // 3)), (150, 44), ui.TL)
+    b["children"].append(mark)
+    return b
+
+
+materials = [MaterialButton(k, m) for k, (m, _) in enumerate(MATERIALS)]
+material_panel = Panel("WireMaterialPanel", materials, (16, -170), (500, 130), active=False)
+length_slider = Slider("LengthSlider", 1, 2, 1, (16, -16))
+length_holder = Panel("WirelengthHolder", [length_slider], (16, -170), (500, 60), active=False)
+diameter_slider = Slider("DiameterSlider", 1, 4, 2, (16, -16))
+diameter_holder = Panel("WireDiameterHolder", [diameter_slider], (16, -170), (500, 60), active=False)
+wire_panel = Panel("ResistanceWirePanel", wire_buttons + [material_text, length_text, diameter_text, material_panel,
+                                                          length_holder, diameter_holder],
+                   (260, -140), (540, 320), active=False)
+
+# The reading table: five rows of current and potential difference, each with Submit and a hint.
+table_rows, X, Y, submits, hint_buttons = [], [], [], [], []
+for r in range(5):
+    y = -56 - 52 * r
+    x_field = Field("I%d" % r, (16, y), interactable=r == 0, placeholder="I (A)")
+    y_field = Field("V%d" % r, (156, y), interactable=r == 0, placeholder="V (V)")
+    sub = Btn("Submit%d" % r, "Record", (296, y), (120, 40), text=18, active=r == 0)
+    hint_b = Btn("Hint%d" % r, "Hint", (426, y), (90, 40), text=18, active=False)
+    X.append(x_field), Y.append(y_field), submits.append(sub), hint_buttons.append(hint_b)
+    table_rows += [x_field, y_field, sub, hint_b]
+submit_table = Btn("SubmitReadingButton", "Check table", (16, -326), (200, 46), text=18, active=False)
+clear_table = Btn("ClearReading", "Clear", (226, -326), (120, 46), text=18)
+reading_panel = Panel("ReadingPanel", [Txt("ReadingTitle", "Current I (A)   and   potential difference V (V)",
+                                           (16, -10), (500, 36), text=18)] + table_rows + [submit_table, clear_table],
+                      (260, -140), (540, 390), active=False)
+
+# The question menu and the three answer panels.
+questions = [("SlopeBtn", "Resistance (slope)"), ("ResistivityBtn", "Resistivity"),
+             ("ResistancePerUnitLengthBtn", "Resistance per length")]
+q_buttons = {n: Btn(n, c, (16, -16 - 56 * k), (300, 46), text=18) for k, (n, c) in enumerate(questions)}
+calculate_panel = Panel("CalculatePanel", list(q_buttons.values()), (260, -140), (340, 190), active=False)
+
+
+def AnswerPanel(name, question):
+    answer = Field(name + "Answer", (16, -70), (200, 44))
+    submit = ui.paint(Btn(name + "Submit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+    show = Btn(name + "ShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
+    close = Btn(name + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+    p = Panel(name, [Txt(name + "Question", question, (16, -10), (500, 50), text=18), answer, submit, show, close],
+              (260, -140), (540, 190), active=False)
+    p["components"].append({"type": NS + "QuestionResistance1", "SubmitButton": R(submit, "Button"),
+                            "ShowAnswer": R(show, "Button"), "Close": R(close, "Button"),
+                            "Answer": R(answer, "InputField")})
+    return p
+
+
+resistance_panel = AnswerPanel("PanelResistance", "The wire's resistance from the slope of V against I (ohm):")
+resistivity_panel = AnswerPanel("PanelResistivity", "The wire's resistivity, in units of 10^-8 ohm m:")
+per_length_panel = AnswerPanel("PanelResistancePerUnitLength", "The wire's resistance per metre (ohm/m):")
+
+# The circuit diagram: the pieces in their loop, as boxes on a line.
+diagram_parts = [ui.at(O("DiagramLoop", [{"type": "Image", "color": [0, 0, 0, 0]}], [
+    ui.at(O("LoopTop", [{"type": "Image", "color": ui.INK}], ui=True), (0, -30), (400, 3), ui.T),
+    ui.at(O("LoopBottom", [{"type": "Image", "color": ui.INK}], ui=True), (0, 30), (400, 3), ui.B),
+    ui.at(O("LoopLeft", [{"type": "Image", "color": ui.INK}], ui=True), (50, 0), (3, 140), ui.L),
+    ui.at(O("LoopRight", [{"type": "Image", "color": ui.INK}], ui=True), (-50, 0), (3, 140), ui.RIGHT)], ui=True),
+    (0, -40), (500, 200), ui.T)]
+for k, (n, caption, x, y) in enumerate((("DiagramBattery", "Battery", -120, 70), ("DiagramKey", "Key", 120, 70),
+                                        ("DiagramAmmeter", "A", -120, -70), ("DiagramWire", "Wire  (V across)", 60, -70))):
+    diagram_parts.append(ui.at(O(n, [{"type": "Image", "color": ui.LIGHT_FACE}],
+                                 [ui.fill(ui.text(n + "Text", caption, size=18))], ui=True), (x, y - 40), (150, 40), ui.C))
+diagram_image = ui.at(O("DiagramImage", [{"type": "Image", "color": [0, 0, 0, 0]}], ui=True), (0, 0), (10, 10), ui.BL)
+diagram_panel = Panel("DiagramPanel", diagram_parts + [diagram_image], (260, -140), (540, 300), active=False)
+
+# The graph window.
+tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK,
+                             "alignment": "MiddleCenter"}], active=False, ui=True, size=(80, 24))
+dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
+container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
+              [tpl_label("labelTemplateX"), tpl_label("labelTemplateY"), dash("dashTemplateX", (2, 8)),
+               dash("dashTemplateY", (8, 2))], ui=True)
+for k in container["children"]:
+    k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
+ui.rect(container, (40, 10), (-130, -110), (0, 0), (0.5, 0.5), (1, 1))
+graph = Panel("Graph", [Txt("GraphTitle", "V (V) against I (A)", (16, -8), (400, 30), text=18), container],
+              (260, -140), (560, 400), active=False)
+graph["components"].append({"type": NS + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]})
+
+readings_stage = [panel for panel in left.values()] + list(readouts.values()) + [
+    voltage_holder, temperature_holder, rheostat_holder, wire_panel, reading_panel, calculate_panel,
+    resistance_panel, resistivity_panel, per_length_panel, diagram_panel, graph]
+main_panel = ui.fill(O("MainPanel", [], readings_stage, ui=True, active=False))
+vi_panel = ui.fill(O("VIPanel", [], [terminal_panel, check_btn, connect_btn, main_panel, correct_panel,
+                                     incorrect_panel], ui=True, active=False))
+
+all_panels = [voltage_holder, temperature_holder, rheostat_holder, wire_panel, reading_panel, calculate_panel,
+              diagram_panel, graph, resistance_panel, resistivity_panel, per_length_panel]
+vi_panel["components"].append({
+    "type": NS + "VI_CurveUI",
+    **{n: R(left[n], "Button") for n in left},
+    "MaterialBtn": R(wire_buttons[0], "Button"), "LengthBtn": R(wire_buttons[1], "Button"),
+    "DiameterBtn": R(wire_buttons[2], "Button"), "SubmitReadingButton": R(submit_table, "Button"),
+    "Materialtext": R(material_text, "Text"), "LengthText": R(length_text, "Text"),
+    "DiameterText": R(diameter_text, "Text"),
+    **{n: R(readouts[n], "Text") for n in readouts},
+    "VoltageSliderHolder": R(voltage_holder), "TempratureSliderHolder": R(temperature_holder),
+    "ResistanceWirePanel": R(wire_panel), "WirelengthHolder": R(length_holder), "WireDiameterHolder": R(diameter_holder),
+    "WireMaterialPanel": R(material_panel), "ResistancePerUnitLengthPanel": R(per_length_panel),
+    "AllPanels": [R(p) for p in all_panels], "MaterialsBtn": [R(b, "Button") for b in materials],
+    "LengthSlider": R(length_slider, "Slider"), "DiameterSlider": R(diameter_slider, "Slider"),
+    "RehostatSlider": R(rheostat_slider, "Slider"), "VoltageSlider": R(voltage_slider, "Slider"),
+    "ReadingPanel": R(reading_panel), "CalculatePanel": R(calculate_panel), "DiagramPanel": R(diagram_panel),
+    "Graph": R(graph), "ResistancePanel": R(resistance_panel), "ResistivityPanel": R(resistivity_panel),
+    "RehostatSliderPanel": R(rheostat_holder),
+    **{n: R(q_buttons[n], "Button") for n in q_buttons},
+    "clearReading": R(clear_table, "Button"), "GraphObj": R(graph, NS + "Window_Graph"),
+    "X": [R(f, "InputField") for f in X], "Y": [R(f, "InputField") for f in Y],
+    "Hints": [R(b, "Button") for b in hint_buttons], "Submits": [R(b, "Button") for b in submits],
+    "ResistanceWire100": R(wire100), "ResistanceWire200": R(wire200), "ResistorHead": R(rheostat_head)})
+
+# ---- the wiring of the bench's pieces -----------------------------------------------------------
+
+terminal_switches = {}
+for n, plus3d, minus3d in (("Battery", battery_plus, battery_minus), ("Ammeter", ammeter_plus, ammeter_minus),
+                           ("Voltmeter", voltmeter_plus, voltmeter_minus), ("Wire", None, None)):
+    row, plus, minus, swap = rows[n]
+    c = {"type": NS + "SwitchTerminals", "Switch": R(swap, "Button"), "isPlusRight": n in ("Battery", "Voltmeter"),
+         "Plus_btn": R(plus, "Transform"), "Minus_btn": R(minus, "Transform")}
+    if plus3d:
+        c.update({"Plus": R(plus3d, "Transform"), "Minus": R(minus3d, "Transform")})
+    row["components"].append(c)
+    terminal_switches[n] = row
+
+key_grip["components"].append({
+    "type": NS + "InsetKeyCheckCircut", "Key": R(key), "Ammeter": R(ammeter), "Voltmeter": R(voltmeter),
+    "Battery": R(battery), "AmmeterCanvas": R(terminal_switches["Ammeter"]),
+    "VoltmeterCanvas": R(terminal_switches["Voltmeter"]), "BatteryCanvas": R(terminal_switches["Battery"]),
+    "CorrectPanel": R(correct_panel), "InCorrectPanel": R(incorrect_panel), "DiagramImage": R(diagram_image, "Image"),
+    "Needle": [R(ammeter_needle), R(voltmeter_needle)]})
+for needle, device in ((ammeter_needle, "Current"), (voltmeter_needle, "Voltage")):
+    needle["components"].append({"type": NS + "NeedleDeflection", "enabled": False, "Needle": R(needle, "Transform"),
+                                 "DeviceOutput": device})
+
+terminals_shown = [battery_plus, battery_minus, ammeter_plus, ammeter_minus, voltmeter_plus, voltmeter_minus] + \
+    [r[0] for r in rows.values()]
+vi_bench["components"].append({
+    "type": NS + "PlacementController", "CorrectPlacementOrder": [R(stands[2]), R(stands[0]), R(stands[1])],
+    "CorrectObjectOrder": [R(p) for p in pieces], "CorrectPanel": R(correct_panel), "IncorrectPanel": R(incorrect_panel),
+    "MainPanel": R(main_panel), "LetsGo": R(lets_go, "Button"), "ShowPlacement": R(show_placement, "Button"),
+    "checkBtn": R(check_btn, "Button"), "ConnectWireBtn": R(connect_btn, "Button"),
+    "Terminals": [R(t) for t in terminals_shown], "wires": [R(w) for w in wires + list(end_wires.values())],
+    **{n: R(w) for n, w in end_wires.items()}, "ResistorTerminalCanvas": R(terminal_switches["Wire"]),
+    "Key": R(key)})
+
+# ---- the metre bridge ---------------------------------------------------------------------------
+
+def Tag(name, text, pos, size=0.009, card=0.06, colour_=BLACK):
+    """A label on a white card wide enough for the whole of its letters' box."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
+                                                      [1, 1, 1, 1]),
+                                       Label3d(name + "Text", text, (0, 0, -0.001), size=size, color=colour_)])
+
+
+WIRE_Z = -0.03
+ticks = [apparatus.prop("Tick%d" % k, "cube", (-0.5 + 0.1 * k, 0.032, -0.075), (0.003, 0.002, 0.02 if k % 5 else 0.03),
+                        BLACK) for k in range(11)]
+bridge_wire = apparatus.prop("BridgeWire", "cylinder", (0, 0.04, WIRE_Z), (0.006, 0.5, 0.006), COPPER, rot=(0, 0, 90))
+strips = [apparatus.block("StripLeft", (-0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS),
+          apparatus.block("StripMiddle", (0, 0.035, 0.14), (0.16, 0.01, 0.08), BRASS),
+          apparatus.block("StripRight", (0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS)]
+PLUGS = [("PlugOne", 1), ("PlugTwo", 2), ("PlugThree", 2), ("PlugFive", 5)]
+box_plugs = [apparatus.group(n, (-0.075 + 0.05 * k, 0.07, 0), [
+    apparatus.prop(n + "Head", "cylinder", (0, 0.02, 0), (0.018, 0.02, 0.018), BLACK)]) for k, (n, _) in enumerate(PLUGS)]
+box_total = Tag("BoxTotal", "0", (0, 0.035, -0.056), size=0.009, card=0.065)
+# Each plug's states: pulled up out of the box, pushed back in.
+box_states = []
+for k, (n, _) in enumerate(PLUGS):
+    x = -0.075 + 0.05 * k
+    box_states += [kit.state(n + "Out", 0.3, curves=[move(n, (0, (x, 0.07, 0)), (0.3, (x, 0.13, 0)))]),
+                   kit.state(n + "In", 0.3, curves=[move(n, (0, (x, 0.13, 0)), (0.3, (x, 0.07, 0)))])]
+resistance_box = O("ResistanceBox", [kit.anim("ResistanceBox", box_states)], [
+    apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [box_total],
+    pos=(-0.22, 0.04, 0.16))
+coil = apparatus.group("UnknownWire", (0.22, 0.04, 0.16), [
+    apparatus.barrel("Coil", (0, 0.04, 0), (0.06, 0.16, 0.06), COPPER, rot=(0, 0, 90)),
+    Tag("CoilTag", "X", (0, 0.04, -0.05), size=0.009, card=0.06)])
+galvanometer = induction.galvanometer("Galvanometer", (0, 0.14, 0.3), "GalvanometerNeedle")
+galvo_needle = [k for k in galvanometer["children"] if k["name"] == "GalvanometerNeedle"][0]
+galvo_needle["components"].append({"type": NS + "NeedleDeflection", "Needle": R(galvo_needle, "Transform"),
+                                   "DeviceOutput": "Galvanometer", "StartLocalRotation": 90,
+                                   "EndLocalRotatoion": -60})
+galvo_reading = Tag("GalvanometerReading", "0.000", (0, 0.3, 0.27), size=0.009, card=0.12)
+galvo_reading["components"].append({"type": NS + "OnpointerDownShowValues", "NeedleValues": R(galvanometer),
+                                    "NeedleValue": R(galvo_reading["children"][1], "TextMesh")})
+jockey_grip = O("JockeyGrip", [{"type": "CapsuleCollider", "radius": 0.04, "height": 0.2, "center": [0, 0.1, 0],
+                                "enabled": False}, {"type": NS + "EnableObjects", "tag": "JOCKEY"}])
+jockey_rest = O("Jockey", [], [jockey_grip,
+                               apparatus.prop("JockeyHandle", "cylinder", (0, 0.08, 0), (0.025, 0.06, 0.025), BLACK),
+                               apparatus.prop("JockeyTip", "cylinder", (0, 0.015, 0), (0.008, 0.015, 0.008), BRASS)],
+                pos=(0.66, 0, -0.12))
+jockey_on = O("Jockey1", [], [apparatus.prop("Jockey1Handle", "cylinder", (0, 0.09, 0), (0.025, 0.05, 0.025), BLACK),
+                              apparatus.prop("Jockey1Tip", "cylinder", (0, 0.025, 0), (0.006, 0.025, 0.006), BRASS)],
+              pos=(0, 0.02, WIRE_Z), active=False)
+bridge_plug = apparatus.group("BridgePlug", (0, 0.12, 0), [
+    apparatus.prop("BridgePlugHandle", "cylinder", (0, 0.03, 0), (0.02, 0.03, 0.02), BLACK)])
+bridge_key = O("BridgeKey", [kit.anim("BridgeKey", [kit.state("plug_key", 1, curves=[
+    move("BridgePlug", (0, (0, 0.12, 0)), (1, (0, 0.07, 0)))])])], [
+    O("BridgeKeyGrip", [{"type": "CapsuleCollider", "radius": 0.06, "height": 0.2, "center": [0, 0.08, 0]},
+                        {"type": NS + "EnableObjects", "tag": "KEY"}]),
+    apparatus.block("BridgeKeyBase", (0, 0.02, 0), (0.14, 0.04, 0.08), [0.2, 0.15, 0.1, 1]),
+    apparatus.block("BridgeKeySocket", (0, 0.05, 0), (0.08, 0.02, 0.06), BRASS), bridge_plug], pos=(-0.66, 0, -0.12))
+bridge_key["children"][0]["components"][1]["Object"] = R(bridge_key)
+bridge_battery = apparatus.group("BridgeBattery", (-0.66, 0, 0.22), [
+    apparatus.block("BridgeBatteryCase", (0, 0.05, 0), (0.16, 0.1, 0.09), [0.15, 0.18, 0.22, 1])])
+bridge_wires = [Wire("BridgeWireBattery", [(-0.66, 0.1, 0.22), (-0.66, 0.06, 0.05), (-0.66, 0.06, -0.12)], True),
+                Wire("BridgeWireKey", [(-0.62, 0.06, -0.12), (-0.55, 0.05, -0.05), (-0.5, 0.045, WIRE_Z)], True),
+                Wire("BridgeWireRight", [(0.5, 0.045, WIRE_Z), (0.6, 0.05, 0.1), (-0.6, 0.03, 0.35), (-0.66, 0.1, 0.22)],
+                     True),
+                Wire("BridgeWireGalvanometer", [(0, 0.04, 0.14), (0, 0.1, 0.27)], True),
+                Wire("BridgeWireJockey", [(0.09, 0.12, 0.3), (0.5, 0.05, 0.2), (0.66, 0.1, -0.12)], True)]
+bridge_board = apparatus.block("BridgeBoard", (0, 0.015, 0.05), (1.2, 0.03, 0.34), WOOD)
+bridge_scale = apparatus.block("MetreScale", (0, 0.031, -0.075), (1.02, 0.002, 0.05), [0.95, 0.93, 0.85, 1])
+bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey": R(jockey_rest), "Jockey1": R(jockey_on),
+                                  "ResistanceText": R(box_total["children"][1], "TextMesh"), "seed": 7}],
+                 [bridge_board, bridge_scale, bridge_wire] + ticks + strips +
+                 [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
+                 + bridge_wires, active=False)
+
+# Its panel: the buttons, the box's plugs, the jockey's slider, the diagram and the question.
+b_left = {n: Btn(n, c, (16, -16 - 58 * k), (240, 50), text=20)
+          for k, (n, c) in enumerate((("ShowCircutDiagran", "Circuit diagram"), ("JockeyPosition", "Jockey position"),
+                                      ("BridgeCalculate", "Calculate")))}
+plug_buttons = []
+for k, (n, v) in enumerate(PLUGS):
+    b = ui.paint(Btn(n + "Button", "%d ohm" % v, (16 + 120 * k, -56), (110, 44), text=18), [0, 0, 0, 1])
+    b["components"].append({"type": NS + "RBoxAnimationController", "OutAnim": n + "Out", "InAnim": n + "In",
+                            "RBox": R(resistance_box, "Animator"), "Value": v,
+                            "ResultResistance": R(box_total["children"][1], "TextMesh")})
+    plug_buttons.append(b)
+box_panel = Panel("ResistanceBoxPanel", [Txt("BoxTitle", "Resistance box: pull a plug to add its ohms", (16, -8),
+                                             (480, 36), text=18)] + plug_buttons, (20, 130), (520, 120), ui.BL)
+jockey_slider = ui.at(ui.slider("JockeySlider", 0, 100, 50, whole=True), (16, -56), (400, 26), ui.TL)
+jockey_readout = Txt("JockeyReadout", "", (426, -50), (70, 36), text=20)
+jockey_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(jockey_slider, "Slider"),
+                                     "Value": R(jockey_readout, "Text"), "SliderName": "Jockey"})
+position_panel = Panel("PositionSlider", [Txt("PositionCaption", "Jockey's place l on the wire (cm)", (16, -10), (480, 36),
+                                              text=20), jockey_slider, jockey_readout], (280, -140), (540, 110),
+                       active=False)
+bridge_diagram = Panel("CircutImage", [Txt("BridgeDiagramText", "Left gap: the box R.  Right gap: the wire X.\n"
+                                           "Balance (galvanometer at 0) at l:  X = R l / (100 - l)", (16, -10),
+                                           (500, 90), text=18)], (280, -140), (540, 120), active=False)
+bridge_answer = Field("BridgeAnswer", (16, -70), (200, 44))
+bridge_submit = ui.paint(Btn("BridgeSubmit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+bridge_show = Btn("BridgeShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
+bridge_close = Btn("BridgeClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+bridge_question = Panel("BridgeResistancePanel", [Txt("BridgeQuestion", "The wire's resistance X at the balance (ohm):",
+                                                      (16, -10), (500, 50), text=18), bridge_answer, bridge_submit,
+                                                  bridge_show, bridge_close], (280, -140), (540, 190), active=False)
+bridge_question["components"].append({"type": NS + "QuestionResistance", "SubmitButton": R(bridge_submit, "Button"),
+                                      "ShowAnswer": R(bridge_show, "Button"), "Close": R(bridge_close, "Button"),
+                                      "Answer": R(bridge_answer, "InputField")})
+bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",
+                                          "ShowCircutDiagran": R(b_left["ShowCircutDiagran"], "Button"),
+                                          "JockeyPosition": R(b_left["JockeyPosition"], "Button"),
+                                          "Calculate": R(b_left["BridgeCalculate"], "Button"),
+                                          "CircutImage": R(bridge_diagram), "PositionSlider": R(position_panel),
+                                          "ResistancePanel": R(bridge_question),
+                                          "AllsubObjects": [R(bridge_diagram), R(position_panel), R(bridge_question)]}],
+                         list(b_left.values()) + [box_panel, position_panel, bridge_diagram, bridge_question], ui=True,
+                         active=False))
+bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition"], "Button"),
+                                      "JockeySlider": R(jockey_slider, "Slider")})
+
+# ---- the world: camera, poses, surroundings, holders --------------------------------------------
+
+target = O("OrbitTarget", pos=(0, 0.05, 0))
+POSES = {"Front": ((0, 0.85, -1.45), (30, 0, 0)), "Left": ((-1.3, 0.8, -0.6), (28, 60, 0)),
+         "Right": ((1.3, 0.8, -0.6), (28, -60, 0)), "Top": ((0, 1.7, -0.15), (82, 0, 0))}
+poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
+pose_group = O("CameraPoses", [], list(poses.values()))
+lab_room = [apparatus.prop("BackWall", "cube", (0, 1.4, 1.6), (8, 3.4, 0.1), [0.86, 0.88, 0.84, 1]),
+            apparatus.prop("Shelf", "cube", (-1.8, 1.2, 1.5), (1.6, 0.05, 0.25), WOOD)]
+lab = O("PhysicsLab", [], lab_room)
+floor = apparatus.prop("Floor", "plane", (0, -0.8, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
+environment = holders.surroundings(NS, lab=[lab], floor=[floor])
+position_change = holders.positions(NS, poses, target)
+vi_holder = holders.holder(NS, "1.1", vi_bench, vi_panel, panel_holders["1.1"], environment, position_change,
+                           {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False, isphyciallab=True)
+vi_holder["components"].append({"type": NS + "Tab_Instruction", "Resetbutton": R(reset, "Button")})
+bridge_holder = holders.holder(NS, "1.2", bridge_bench, bridge_panel, panel_holders["1.2"], environment,
+                               position_change, {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False,
+                               isphyciallab=True)
+HOLDERS = [vi_holder, bridge_holder]
+experiments = holders.experiments(NS, TABS, HOLDERS)
+# The V-I chain's steps the tour's cards take on the student's behalf.
+TI = NS + "Tab_Instruction"
+
+camera = camera_views.main(POSES["Front"][0], POSES["Front"][1], fov=50, outline=True)
+camera["name"] = "Main Camera"
+default_buttons = [R(view_buttons[v], "Button") for v in VIEWS] + [R(zoom_in, "Button"), R(reset, "Button"),
+                                                                   R(zoom_out, "Button")]
+camera["components"] += [
+    {"type": NS + "CameraController", "target": R(target, "Transform"), "mainCam": R(camera),
+     "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]),
+     "camTopPos": R(poses["Top"]), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
+     "mobileControlMessage": R(controls_hint), "AlldefaultButton": default_buttons},
+    {"type": NS + "MouseMovement", "enabled": False, "target": R(target, "Transform"),
+     "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "mobileControlMessage": R(controls_hint)},
+    {"type": NS + "MouseCursor"}]
+light = camera_views.sun()
+table = apparatus.table(top=0.0, size=(2.0, 0.06, 1.0))
+
+# ---- the guidance: the V-I bench's steps, by name ----------------------------------------------
+
+STEPS = [
+    ("PlaceBattery", "Click the battery, then a stand to put it on."),
+    ("PlaceAmmeter", "Put the ammeter on a stand."),
+    ("PlaceVoltmeter", "Put the voltmeter on the last stand."),
+    ("FixPlacement", "Press Fix placement."),
+    ("SwapTerminals", "Turn round any terminals that face the wrong way."),
+    ("StartReadings", "Connect the wires, click the plug key, then Take readings."),
+    ("TablePassed", "Record five readings of I and V and press Check table."),
+    ("PlotGraph", "Press Plot graph to see V against I."),
+    ("AnswerQuestion", "Press Calculate and answer a question."),
+    ("BridgeKey", "On the metre bridge: pull a plug of the box, then click the plug key."),
+    ("BridgeJockey", "Click the jockey to put it on the wire, then move it until the galvanometer reads 0."),
+]
+help_canvas = guidance.windows("Current electricity: the V-I curve and the resistivity of a wire.",
+                               hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
+                               tabs=[guidance.tab("V-I curve", [guidance.step(n, h) for n, h in STEPS])])
+
+# ---- the guided tour's cards -------------------------------------------------------------------
+
+PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
+         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
+         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
+manager_obj = O("InstructionsManager", [], [])
+zoom_card = O("ZoomCard", [{"type": NS + "EnableScroll"}], active=False)
+orbit_card = O("OrbitCard", [{"type": NS + "EnableOrbit"}], active=False)
+manager_obj["children"] += [zoom_card, orbit_card]
+# (name, text, the control that moves it on, the calls its Next makes, its own object)
+CARDS = [
+    ("Welcome", "The guided tour shows you round the V-I bench. Press Next.", None, (), None),
+    ("LeftView", "Press the Left view button to look from the left.", view_buttons["Left"], (), None),
+    ("FrontView", "Press the Front view button to look from the front again.", view_buttons["Front"], (), None),
+    ("Zoom", "Turn the mouse wheel to zoom in on the bench.", None, (), zoom_card),
+    ("Orbit", "Drag on the bench to turn the camera round it.", None, (), orbit_card),
+    ("OpenBench", "Press V-I curve to set up the bench.", tab_vi, (), None),
+    ("SetOut", "The tour places the battery and meters and wires them for you. Press Next.", None,
+     ("SetAllEquipments", "FixPlacements", "Connectwires"), None),
+    ("PlugKey", "Click the plug key at the front right of the bench to close the circuit.", None, (), None),
+    ("Diagram", "Press Circuit diagram: the pieces of the circuit in their loop.", None, (), None),
+    ("Voltage", "Press Voltage: its slider sets the supply.", None, (), None),
+    ("Temperature", "Press Temperature: the wire is at room temperature.", None, (), None),
+    ("Wire", "Press Resistance wire: its material, length and diameter.", None, (), None),
+    ("Rheostat", "Press Rheostat: it limits the current.", None, (), None),
+    ("TakeReading", "Press Take reading: the table of I and V.", None, (), None),
+    ("Calculate", "Press Calculate: the questions on the wire.", None, (), None),
+    ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, (), None),
+]
+im = R(manager_obj, "InstructionsManager")
+manager_obj["components"] = [
+    {"type": "InstructionsManager", "uIInstructionDisplayer": R(card, "InstructionDisplayer"),
+     "allInstructions": [dict({"name": n, "instruction": t, "instructionType": "UI", "waitDuration": 0, "uiData": PLACE},
+                              **({"goToNextInstruction_Button": R(b, "Button")} if b else {}),
+                              **({"onClickNextBtn_Events": [call(vi_holder, TI, m) for m in nexts]} if nexts else {}))
+                         for n, t, b, nexts, _ in CARDS]},
+    {"type": NS + "RevertInstruction", "instructionsManager": im,
+     "CurrentButton": [R(b, "Button") if b else None for _, _, b, _, _ in CARDS],
+     "CurrentOB": [R(o) if o else None for _, _, _, _, o in CARDS]}]
+vi_holder["components"][-1]["instructionsManager"] = im
+
+# ---- the frame's components and bindings --------------------------------------------------------
+
+frame_ui = [tab_bar, pause, reset, tour_button, tutorial_button, exit_tour, exit_tutorial, zoom_slider, zoom_in,
+            zoom_out, back_board, controls_hint, card] + list(hints.values()) + [instruction_image] + \
+    list(panel_holders.values()) + [view_buttons[v] for v in VIEWS]
+canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
+CC = NS + "CameraController"
+zoom_slider["components"][0]["onValueChanged"] = [call(camera, CC, "ValueSliderCheck")]
+bind(zoom_in, call(camera, NS + "MouseMovement", "CameraZoomIn"))
+bind(zoom_out, call(camera, NS + "MouseMovement", "CameraZoomOut"))
+ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
+              "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
+              "TabButtons": [R(t, "Button") for t in TABS]}
+canvas["components"] += [ui_manager]
+camera_views.switch(canvas, NS, poses, view_buttons, camera, speed=None)
+for v in VIEWS:
+    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
+tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, hints,
+            nexts=[tutorial_next], objective_rect=back_board)
+UI = NS + "UIManager"
+bind(pause, call(canvas, UI, "Pause"))
+bind(reset, call(canvas, UI, "resetexperiment"))
+bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
+     call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
+bind(exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
+camera["components"][-3]["instructionsManager"] = im
+
+templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel], active=False)
+ui.legible_tints(canvas)
+ui.legible_tints(vi_panel)
+ui.legible_tints(bridge_panel)
+scene = {"objects": [camera, canvas, help_canvas, manager_obj, experiments, environment, position_change, pose_group,
+                     target, light, table, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "CurrentElectricity.json"), scene, ensure_ascii=False)

@@ -1,0 +1,87 @@
+// The V-I bench's set-up as a student makes it: pieces onto stands (a stand takes one), the
+// placement fixed, terminals turned, the wires connected and the plug key's check.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "experiments/physics/current_electricity/OnClickMove.h"
+#include "experiments/physics/current_electricity/PlacementController.h"
+#include "tests/experiments/physics/current_electricity/ElecLab.h"
+
+namespace elec_test {
+namespace {
+
+using CurrentElectricity::OnClickMove;
+using CurrentElectricity::PlacementController;
+
+std::string StandOf(const std::string& piece) {
+    auto* m = Obj(kBench + piece)->GetComponent<OnClickMove>();
+    return m->Placed && m->CurrentPlacementHolder ? m->CurrentPlacementHolder->gameObject()->name : "";
+}
+
+TEST_F(ElecLab, EachPieceGoesOntoAFreeStandAndAllPlacedOffersTheFix) {
+    OpenBench();
+    Press(kBench + "BatteryHolder");
+    Press(kBench + "C");
+    EXPECT_EQ(StandOf("BatteryHolder"), "C");
+    // A taken stand refuses the next piece, which stays picked up for a free stand (the stand's
+    // pad pressed beside the battery on it).
+    Press(kBench + "AmmeterHolder");
+    Obj(kBench + "C")->GetComponent<OnClickMove>()->Press();
+    Run(0.1f);
+    EXPECT_EQ(StandOf("AmmeterHolder"), "");
+    Press(kBench + "A");
+    EXPECT_EQ(StandOf("AmmeterHolder"), "A");
+    EXPECT_FALSE(Any(kUI + "FixPlacementButton")->activeSelf());
+    Press(kBench + "VoltmeterHolder");
+    Press(kBench + "B");
+    EXPECT_EQ(StandOf("VoltmeterHolder"), "B");
+    EXPECT_TRUE(Any(kUI + "FixPlacementButton")->activeSelf()) << "the last piece placed offers the fix";
+    EXPECT_LT(
+        (Obj(kBench + "BatteryHolder")->transform()->position() - Obj(kBench + "C")->transform()->position())
+            .magnitude(),
+        0.02f);
+}
+
+TEST_F(ElecLab, APlacedPieceStaysUntilAllStandThenTwoPlacedPiecesSwap) {
+    OpenBench();
+    Press(kBench + "BatteryHolder");
+    Press(kBench + "C");
+    // Before all stand, a placed piece pressed is picked up but goes nowhere.
+    Press(kBench + "BatteryHolder");
+    Obj(kBench + "A")->GetComponent<OnClickMove>()->Press();
+    Run(0.1f);
+    EXPECT_EQ(StandOf("BatteryHolder"), "C");
+    Press(kBench + "AmmeterHolder");
+    Press(kBench + "A");
+    Press(kBench + "VoltmeterHolder");
+    Press(kBench + "B");
+    ASSERT_TRUE(Obj(kBench)->GetComponent<PlacementController>()->allPlaced);
+    // Now the battery and the ammeter clicked in turn change places.
+    Press(kBench + "BatteryHolder");
+    Press(kBench + "AmmeterHolder");
+    EXPECT_EQ(StandOf("BatteryHolder"), "A");
+    EXPECT_EQ(StandOf("AmmeterHolder"), "C");
+    EXPECT_LT(
+        (Obj(kBench + "AmmeterHolder")->transform()->position() - Obj(kBench + "C")->transform()->position())
+            .magnitude(),
+        0.02f);
+}
+
+TEST_F(ElecLab, FixingShowsTheTerminalsAndTheWiresChooseTheResistanceWiresEnds) {
+    OpenBench();
+    PlaceAll();
+    EXPECT_FALSE(Any(kBench + "BatteryHolder/BatteryHolderPlus")->activeSelf());
+    Click(kUI + "FixPlacementButton");
+    EXPECT_TRUE(Obj(kBench + "BatteryHolder/BatteryHolderPlus"));
+    EXPECT_FALSE(Any(kBench + "C")->activeSelf()) << "the stands go once the placement is fixed";
+    // The resistance wire's terminals turned round choose the other pair of its end wires.
+    Click(kUI + "TerminalPanel/WireTerminals/WireSwap");
+    Click(kUI + "ConnectWiresButton");
+    EXPECT_TRUE(Obj(kBench + "WireKeyToC"));
+    EXPECT_FALSE(Any(kBench + "ResistorWireL1")->activeSelf());
+    EXPECT_FALSE(Any(kBench + "ResistorWireR2")->activeSelf());
+    EXPECT_TRUE(Any(kBench + "ResistorWireL2")->activeSelf());
+    EXPECT_TRUE(Any(kBench + "ResistorWireR1")->activeSelf());
+}
+
+}  // namespace
+}  // namespace elec_test
