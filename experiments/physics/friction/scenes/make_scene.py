@@ -342,7 +342,11 @@ touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and 
                                           "(click to close)", size=22, active=False), ui.YELLOW)
 touch_hint["components"].append({"type": "Button", "onClick": [set_active(touch_hint, False)]})
 
-canvas = ui.canvas("Canvas", [title, solid_button, air_button, reset, tour_button, exit_tour, banner, views, zoom_box,
+switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+to_drop = ui.button("DropBenchButton", "Drop bench", size=20, calls=[call(switch, NS + "SceneSwitch", "Open", "DropBench")])
+to_cards = ui.button("OlderBenchButton", "Older bench", size=20,
+                     calls=[call(switch, NS + "SceneSwitch", "Open", "FrictionCards")])
+canvas = ui.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset, tour_button, exit_tour, banner, views, zoom_box,
                               solid_panel, surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
                               hand_info, air_hover, choose, crate_info, *box_hovers.values(), *hints.values(), objective,
                               touch_hint], sorting=1)
@@ -355,6 +359,8 @@ TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C
 BOTTOM_ROW = 150
 SCREEN = {
     "Title": ((250, -24), (220, 56), TL, TL),
+    "DropBenchButton": ((24, -236), (200, 50), TL, TL),
+    "OlderBenchButton": ((234, -236), (200, 50), TL, TL),
     "SolidButton": ((-150, -24), (280, 60), T, T),
     "AirButton": ((150, -24), (280, 60), T, T),
     "ResetButton": ((-300, -24), (170, 60), TR, TR),
@@ -533,7 +539,7 @@ help_canvas = guidance.windows(PLAN, hint_rect=((24, -100), (520, 110), ui.TL, u
 
 scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
-                     air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
+                     air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), switch, canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Friction.json"), scene)
 
@@ -600,10 +606,14 @@ def drop_bench():
     panel = ui.paint(O("DropPanel", [], [bar_label, minus, bar, plus, bar_value, fall, slow_fall, reset_d, play,
                                          clock_label, clock], ui=True), ui.PANEL)
     zoom_box_d = O("ZoomBox", [], [zoom_label, zoom_minus, zoom_bar, zoom_plus], ui=True)
-    d_canvas = ui.canvas("Canvas", [title_d, panel, zoom_box_d, legend, add_air], sorting=1)
+    d_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+    d_back = ui.button("BackToLab", "Back to the lab", size=20, calls=[call(d_switch, NS + "SceneSwitch", "Open",
+                                                                            "Friction")])
+    d_canvas = ui.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
     ui.legible_tints(d_canvas)
     ui.lay(d_canvas, {
         "DropTitle": ((250, -24), (560, 56), TL, TL),
+        "BackToLab": ((24, -100), (220, 50), TL, TL),
         "ArrowLegend": ((-30, -100), (460, 50), TR, TR),
         "ArrowLegend/ArrowLegendText": ((0, 0), (0, 0), (0, 0), C, (1, 1)),
         "ZoomBox": ((-24, -24), (420, 56), TR, TR),
@@ -652,7 +662,7 @@ def drop_bench():
     d_cam["components"].append({"type": NS + "MouseMovementA", "target": R(d_target, "Transform"),
                                 "uIManager": R(frame, UA), "minZoomV": 20})
     app["components"] = [{"type": NS + "AppConfig"}]
-    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl,
+    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl, d_switch,
                         O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 
@@ -809,12 +819,16 @@ def cards_bench():
         card_buttons.append(btn)
     cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
     cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
-    c_canvas = ui.canvas("Canvas", [title_c, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
+    c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+    c_back = ui.button("BackToLab", "Back to the lab", size=20, calls=[call(c_switch, NS + "SceneSwitch", "Open",
+                                                                            "Friction")])
+    c_canvas = ui.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
                                     c_list, a_panel, need, *resets, hover_panel, balloon_info, cards_panel,
                                     cards_panel_air, text_obj], sorting=1)
     ui.legible_tints(c_canvas)
     rects = {
         "CardsTitle": ((250, -24), (460, 56), TL, TL),
+        "BackToLab": ((24, -100), (220, 50), TL, TL),
         "Solid": ((-120, -24), (200, 60), T, T),
         "Air": ((120, -24), (200, 60), T, T),
         "StartCards": ((-30, -24), (280, 60), TR, TR),
@@ -945,7 +959,7 @@ def cards_bench():
              *[set_active(c, False) for c in card_objs])
     card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
     return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
-                        frame_c, app_c, cards_c, helpers_c, c_canvas,
+                        frame_c, app_c, cards_c, helpers_c, c_switch, c_canvas,
                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 
 
