@@ -910,6 +910,10 @@ def cards_bench():
     helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
     bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
     bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
+    hold_info = ui.paint(ui.text("HoldInfo", "Hold the button down: the push arrow shows while you hold", size=20,
+                                 active=False), ui.YELLOW)
+    c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
+    hold["components"].append({"type": NS + "MouseOver", "imageText": R(hold_info)})
     hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
                                "forceText": R(force_text), "currCountdownValue": 5})
     for k in light_track["children"][1:]:
