@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -331,11 +331,11 @@ for f in ("camZoomI", "camOrbitI"):
     hints[f]["components"].append({"type": "Button", "onClick": [c(guide, "InstructionDataScriptFriction",
                                                                   "CameraZoomInOut" if f == "camZoomI"
                                                                   else "CameraOrbit")]})
-objective_ok = ui.button("ObjectiveButton", "Start", calls=[c(guide, "InstructionDataScriptFriction", "ObjectiveClick")])
-objective = ui.paint(O("ObjectivePanel", [], [ui.text("ObjectiveText", "Objective: see how the surface and the mass "
-                                                                       "change how far a pushed crate slides, and how "
-                                                                       "air holds a falling feather back", size=26),
-                                              objective_ok], ui=True), ui.PANEL)
+# Above the screen's top edge until the tour slides it down by 1200 (its pivot far below it).
+objective, objective_ok = tour.objective("Objective: see how the surface and the mass change how far a pushed crate "
+                                         "slides, and how air holds a falling feather back",
+                                         ((0, 0), (760, 220), ui.T, (0.5, -2.1)), lines=120, size=26)
+bind(objective_ok, c(guide, "InstructionDataScriptFriction", "ObjectiveClick"))
 choose = ui.paint(ui.text("ChooseMedium", "Choose the solid or the air medium above to start", size=26), ui.YELLOW)
 media_prompt = choose
 touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and drag one finger to look around "
@@ -435,9 +435,6 @@ SCREEN = {
     "ObserveHint": ((0, -180), (420, 56), T, T),
     "SlowDropHint": ((270, 186), (440, 56), B, B),
     "TourDone": ((0, 40), (820, 110), C, C),
-    "ObjectivePanel": ((0, 0), (760, 220), T, (0.5, -2.1)),
-    "ObjectivePanel/ObjectiveText": ui.top_strip(120, 14),
-    "ObjectivePanel/ObjectiveButton": ((0, 20), (180, 60), B, B),
     "TouchHint": ((0, -240), (900, 56), T, T),
     "ChooseMedium": ((0, -110), (640, 56), T, T),
 }

@@ -417,7 +417,7 @@ TEST_F(FrictionTour, TheHintsComeOneAtATimeInTheirOrder) {
     EXPECT_FALSE(engine::testkit::Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
     // A second press of the tour's button starts nothing twice.
     tour->InstructionClick();
-    Press("Canvas/ObjectivePanel/ObjectiveButton");
+    Press("Canvas/ObjectivePanel/ObjectiveNext");
     expectOnly("zoom");
     MouseMovement::instance->CameraZoomIn();
     world.Step();
