@@ -15,6 +15,14 @@
 namespace Friction {
 
 namespace {
+// The knob's x: its anchored position on the screen (a screen element is drawn where that puts it).
+void KnobAt(engine::GameObject* knob, float x) {
+    if (!knob) return;
+    if (auto* r = dynamic_cast<engine::RectTransform*>(knob->transform()))
+        r->anchoredPosition = {x, 0};
+    else
+        knob->transform()->localPosition = {x, 0, 0};
+}
 float Step(float rate) { return std::clamp(rate * engine::Time::deltaTime, 0.f, 1.f); }
 engine::Color Towards(engine::Color from, engine::Color to, float k) {
     return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
@@ -72,7 +80,7 @@ void ToggleController::Awake() {
 
 void ToggleController::Start() {
     if (toggleBgImage) toggleBgImage->color = isOn ? onColorBg : offColorBg;
-    if (handle) handle->transform()->localPosition = {isOn ? onPosX_ : offPosX_, 0, 0};
+    KnobAt(handle.get(), isOn ? onPosX_ : offPosX_);
     kit::Show(onIcon ? onIcon->gameObject() : nullptr, isOn);
     kit::Show(offIcon ? offIcon->gameObject() : nullptr, !isOn);
     DoYourStaff();
@@ -110,7 +118,7 @@ void ToggleController::Transparency(engine::CanvasGroup* group, float from, floa
 
 void ToggleController::SmoothMove(engine::GameObject* knob, float fromX, float toX) {
     t += speed * engine::Time::deltaTime;
-    if (knob) knob->transform()->localPosition = {fromX + (toX - fromX) * std::clamp(t, 0.f, 1.f), 0, 0};
+    KnobAt(knob, fromX + (toX - fromX) * std::clamp(t, 0.f, 1.f));
     StopSwitching();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/IPointerEnterHandler.h"
+#include "engine/ui/IPointerExitHandler.h"
 #include "experiments/physics/friction/LabFrame.h"
 
 namespace engine {
@@ -44,7 +46,11 @@ class TextUi : public Lab::Thin<TextUi, FadingCaption, "TextUi"> {};
 
 // A picture shown while its flag is set: the pointer resting on the object (RedBalloonController)
 // or entering the control (MouseOver, through its PointerEnter and PointerExit).
-class MouseOver : public Lab::Thin<MouseOver, engine::Behaviour, "MouseOver"> {
+// On a screen control the pointer's own enter and exit events call them (the scene has no event
+// lists of the pointer to bind).
+class MouseOver : public Lab::Thin<MouseOver, engine::Behaviour, "MouseOver">,
+                  public engine::IPointerEnterHandler,
+                  public engine::IPointerExitHandler {
   public:
     bool displayInfo = false;
     engine::Ref<engine::GameObject> imageText;
@@ -52,6 +58,8 @@ class MouseOver : public Lab::Thin<MouseOver, engine::Behaviour, "MouseOver"> {
     void Update() override;
     void PointerEnter();
     void PointerExit();
+    void OnPointerEnter(engine::PointerEventData&) override { PointerEnter(); }
+    void OnPointerExit(engine::PointerEventData&) override { PointerExit(); }
 };
 class RedBalloonController : public Lab::Thin<RedBalloonController, MouseOver, "RedBalloonController"> {
   public:

@@ -2,6 +2,7 @@
 // The lab's frame: the play, pause, slow and reset controls, the two medium buttons, and the guided
 // tour's chain of hints through both media.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +95,13 @@ class InstructionDataScriptFriction
     static bool IsOn() { return instance && instance->isInstructionClick; }
     // Shows or hides a hint (none when the tour is off).
     static void Hint(engine::Ref<engine::GameObject> InstructionDataScriptFriction::*hint, bool on);
+};
+
+// The way between the module's scenes (the lab, the drop bench, the older bench): each is a scene of
+// the module's bundle, opened by its name.
+class SceneSwitch : public Lab::Thin<SceneSwitch, engine::Behaviour, "SceneSwitch"> {
+  public:
+    void Open(const std::string& scene);
 };
 
 // Makes a control usable or not (a missing one is skipped: the scene's layout decides what it has).

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -331,18 +331,22 @@ for f in ("camZoomI", "camOrbitI"):
     hints[f]["components"].append({"type": "Button", "onClick": [c(guide, "InstructionDataScriptFriction",
                                                                   "CameraZoomInOut" if f == "camZoomI"
                                                                   else "CameraOrbit")]})
-objective_ok = ui.button("ObjectiveButton", "Start", calls=[c(guide, "InstructionDataScriptFriction", "ObjectiveClick")])
-objective = ui.paint(O("ObjectivePanel", [], [ui.text("ObjectiveText", "Objective: see how the surface and the mass "
-                                                                       "change how far a pushed crate slides, and how "
-                                                                       "air holds a falling feather back", size=26),
-                                              objective_ok], ui=True), ui.PANEL)
+# Above the screen's top edge until the tour slides it down by 1200 (its pivot far below it).
+objective, objective_ok = tour.objective("Objective: see how the surface and the mass change how far a pushed crate "
+                                         "slides, and how air holds a falling feather back",
+                                         ((0, 0), (760, 220), ui.T, (0.5, -2.1)), lines=120, size=26)
+bind(objective_ok, c(guide, "InstructionDataScriptFriction", "ObjectiveClick"))
 choose = ui.paint(ui.text("ChooseMedium", "Choose the solid or the air medium above to start", size=26), ui.YELLOW)
 media_prompt = choose
 touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and drag one finger to look around "
                                           "(click to close)", size=22, active=False), ui.YELLOW)
 touch_hint["components"].append({"type": "Button", "onClick": [set_active(touch_hint, False)]})
 
-canvas = ui.canvas("Canvas", [title, solid_button, air_button, reset, tour_button, exit_tour, banner, views, zoom_box,
+switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+to_drop = ui.button("DropBenchButton", "Drop bench", size=20, calls=[call(switch, NS + "SceneSwitch", "Open", "DropBench")])
+to_cards = ui.button("OlderBenchButton", "Older bench", size=20,
+                     calls=[call(switch, NS + "SceneSwitch", "Open", "FrictionCards")])
+canvas = ui.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset, tour_button, exit_tour, banner, views, zoom_box,
                               solid_panel, surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
                               hand_info, air_hover, choose, crate_info, *box_hovers.values(), *hints.values(), objective,
                               touch_hint], sorting=1)
@@ -355,6 +359,8 @@ TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C
 BOTTOM_ROW = 150
 SCREEN = {
     "Title": ((250, -24), (220, 56), TL, TL),
+    "DropBenchButton": ((24, -236), (200, 50), TL, TL),
+    "OlderBenchButton": ((234, -236), (200, 50), TL, TL),
     "SolidButton": ((-150, -24), (280, 60), T, T),
     "AirButton": ((150, -24), (280, 60), T, T),
     "ResetButton": ((-300, -24), (170, 60), TR, TR),
@@ -429,9 +435,6 @@ SCREEN = {
     "ObserveHint": ((0, -180), (420, 56), T, T),
     "SlowDropHint": ((270, 186), (440, 56), B, B),
     "TourDone": ((0, 40), (820, 110), C, C),
-    "ObjectivePanel": ((0, 0), (760, 220), T, (0.5, -2.1)),
-    "ObjectivePanel/ObjectiveText": ui.top_strip(120, 14),
-    "ObjectivePanel/ObjectiveButton": ((0, 20), (180, 60), B, B),
     "TouchHint": ((0, -240), (900, 56), T, T),
     "ChooseMedium": ((0, -110), (640, 56), T, T),
 }
@@ -533,7 +536,7 @@ help_canvas = guidance.windows(PLAN, hint_rect=((24, -100), (520, 110), ui.TL, u
 
 scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
-                     air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
+                     air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), switch, canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Friction.json"), scene)
 
@@ -600,10 +603,14 @@ def drop_bench():
     panel = ui.paint(O("DropPanel", [], [bar_label, minus, bar, plus, bar_value, fall, slow_fall, reset_d, play,
                                          clock_label, clock], ui=True), ui.PANEL)
     zoom_box_d = O("ZoomBox", [], [zoom_label, zoom_minus, zoom_bar, zoom_plus], ui=True)
-    d_canvas = ui.canvas("Canvas", [title_d, panel, zoom_box_d, legend, add_air], sorting=1)
+    d_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+    d_back = ui.button("BackToLab", "Back to the lab", size=20, calls=[call(d_switch, NS + "SceneSwitch", "Open",
+                                                                            "Friction")])
+    d_canvas = ui.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
     ui.legible_tints(d_canvas)
     ui.lay(d_canvas, {
         "DropTitle": ((250, -24), (560, 56), TL, TL),
+        "BackToLab": ((24, -100), (220, 50), TL, TL),
         "ArrowLegend": ((-30, -100), (460, 50), TR, TR),
         "ArrowLegend/ArrowLegendText": ((0, 0), (0, 0), (0, 0), C, (1, 1)),
         "ZoomBox": ((-24, -24), (420, 56), TR, TR),
@@ -652,7 +659,7 @@ def drop_bench():
     d_cam["components"].append({"type": NS + "MouseMovementA", "target": R(d_target, "Transform"),
                                 "uIManager": R(frame, UA), "minZoomV": 20})
     app["components"] = [{"type": NS + "AppConfig"}]
-    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl,
+    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl, d_switch,
                         O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 
@@ -809,12 +816,16 @@ def cards_bench():
         card_buttons.append(btn)
     cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
     cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
-    c_canvas = ui.canvas("Canvas", [title_c, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
+    c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+    c_back = ui.button("BackToLab", "Back to the lab", size=20, calls=[call(c_switch, NS + "SceneSwitch", "Open",
+                                                                            "Friction")])
+    c_canvas = ui.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
                                     c_list, a_panel, need, *resets, hover_panel, balloon_info, cards_panel,
                                     cards_panel_air, text_obj], sorting=1)
     ui.legible_tints(c_canvas)
     rects = {
         "CardsTitle": ((250, -24), (460, 56), TL, TL),
+        "BackToLab": ((24, -100), (220, 50), TL, TL),
         "Solid": ((-120, -24), (200, 60), T, T),
         "Air": ((120, -24), (200, 60), T, T),
         "StartCards": ((-30, -24), (280, 60), TR, TR),
@@ -896,6 +907,10 @@ def cards_bench():
     helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
     bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
     bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
+    hold_info = ui.paint(ui.text("HoldInfo", "Hold the button down: the push arrow shows while you hold", size=20,
+                                 active=False), ui.YELLOW)
+    c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
+    hold["components"].append({"type": NS + "MouseOver", "imageText": R(hold_info)})
     hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
                                "forceText": R(force_text), "currCountdownValue": 5})
     for k in light_track["children"][1:]:
@@ -945,7 +960,7 @@ def cards_bench():
              *[set_active(c, False) for c in card_objs])
     card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
     return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
-                        frame_c, app_c, cards_c, helpers_c, c_canvas,
+                        frame_c, app_c, cards_c, helpers_c, c_switch, c_canvas,
                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 
 

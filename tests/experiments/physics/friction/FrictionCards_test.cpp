@@ -239,6 +239,25 @@ TEST_F(FrictionCardsBench, EveryFadingCaptionWritesTheOneSharedText) {
     EXPECT_LT(text->color.a, 0.05f);
 }
 
+TEST_F(FrictionCardsBench, HoldingTheControlShowsThePushArrowAndItsPicture) {
+    engine::GameObject* hold = engine::testkit::Any("Canvas/ClassicSolidPanel/HoldToShow");
+    auto* over = hold->GetComponent<MouseOver>();
+    auto* longPress = hold->GetComponent<OnLongClickPressed>();
+    engine::PointerEventData e;
+    over->OnPointerEnter(e);
+    world.Step();
+    EXPECT_TRUE(Shown("Canvas/HoldInfo"));
+    longPress->OnPointerDown(e);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Shown("ClassicSolid/WoodenBlock/WoodPushArrow"));
+    longPress->OnPointerUp(e);
+    world.RunFor(0.6f);
+    EXPECT_FALSE(Shown("ClassicSolid/WoodenBlock/WoodPushArrow"));
+    over->OnPointerExit(e);
+    world.Step();
+    EXPECT_FALSE(Shown("Canvas/HoldInfo"));
+}
+
 TEST_F(FrictionCardsBench, TheLightSwitchFinishesInAQuarterSecondAndLightsTheDesk) {
     auto* lamp =
         engine::testkit::Any("Canvas/ClassicSolidPanel/LightSwitch")->GetComponent<ToggleController>();

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -343,6 +347,38 @@ TEST_F(FrictionFrame, TheWheelZoomsInBothMediaAndTheDragOrbitsOnlyInTheSolid) {
     EXPECT_FALSE(cam->isScrolling);
 }
 
+// The lab's buttons open the bundle's other scenes by name, and theirs come back.
+TEST_F(FrictionFrame, TheOtherBenchesOpenFromTheLabAndComeBack) {
+    std::vector<int> ids;
+    for (const char* name : {"DropBench", "FrictionCards", "Friction"}) {
+        engine::SceneSource src;
+        src.name = name;
+        src.path = FrictionScenePath(name);
+        src.read = [path = src.path](std::string& error) -> std::optional<std::string> {
+            std::ifstream in(path);
+            if (!in) {
+                error = "cannot open " + path;
+                return std::nullopt;
+            }
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        ids.push_back(engine::SceneManager::AddSource(std::move(src)));
+    }
+    struct Case {
+        const char* button;
+        const char* scene;
+    } cases[] = {{"Canvas/DropBenchButton", "DropBench"},
+                 {"Canvas/BackToLab", "Friction"},
+                 {"Canvas/OlderBenchButton", "FrictionCards"},
+                 {"Canvas/BackToLab", "Friction"}};
+    for (const Case& c : cases) {
+        Press(c.button);
+        world.RunFor(0.2f);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, c.scene) << c.button;
+    }
+    for (int id : ids) engine::SceneManager::RemoveSource(id);
+}
+
 // The tour's hints, in the order the student meets them, each done by that step's own action.
 TEST_F(FrictionTour, TheHintsComeOneAtATimeInTheirOrder) {
     InstructionDataScriptFriction* tour = InstructionDataScriptFriction::instance.get();
@@ -381,7 +417,7 @@ TEST_F(FrictionTour, TheHintsComeOneAtATimeInTheirOrder) {
     EXPECT_FALSE(engine::testkit::Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
     // A second press of the tour's button starts nothing twice.
     tour->InstructionClick();
-    Press("Canvas/ObjectivePanel/ObjectiveButton");
+    Press("Canvas/ObjectivePanel/ObjectiveNext");
     expectOnly("zoom");
     MouseMovement::instance->CameraZoomIn();
     world.Step();
