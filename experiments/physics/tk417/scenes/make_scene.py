@@ -222,6 +222,7 @@ def IdealBench():
 ideal_bench, ideal_plate, ideal_glass = IdealBench()
 
 IG = NS + "IdealGasUIController"
+FACES = "sprites/GasLaws/"  # the play and pause faces the content draws
 
 
 def Readout(name, caption, x):
@@ -260,6 +261,10 @@ def IdealPanel():
                      (10, -244), (530, 58), ui.TL)
     drive = [Btn(n, c, (16 + 102 * k, -316), (96, 46), text=17) for k, (n, c) in enumerate(
         (("Heat", "Heat"), ("HeaterOff", "Off"), ("Cool", "Cool"), ("PauseDrive", "Pause"), ("AbsoluteZero", "0 K")))]
+    # The pause button wears its face: two bars while the drive runs, a play arrow while it is paused.
+    pause_face = ui.at(O("PauseFace", [{"type": "Image", "sprite": {"asset": FACES + "pause.png"}, "raycastTarget": False}],
+                         ui=True), (0, 0), (40, 40))
+    drive[3]["children"] = [pause_face]
     zero_mark = Txt("AtAbsoluteZero", "At absolute zero: the molecules stand still.", (16, -370), (520, 30), text=18)
     zero_mark["active"] = False
     plate_slider = ui.at(ui.slider("PlateSlider", 0, 1.167, 0.5), (150, -416), (240, 22))
@@ -328,7 +333,8 @@ def IdealPanel():
             "PV": R(kinds[0], "Button"), "NobPopup": R(nob_popup, "Animator"), "PressureMax": R(over, "Animator"),
             "Vol_Max": R(vol_max, "Animator"), "PressureCon_Anim": R(banners[0], "Animator"),
             "VolumeCon_Anim": R(banners[1], "Animator"), "TempConc_Anim": R(banners[2], "Animator"),
-            "NonCon_Anim": R(banners[3], "Animator"), "Transparent": [R(g) for g in ideal_glass]}
+            "NonCon_Anim": R(banners[3], "Animator"), "Transparent": [R(g) for g in ideal_glass],
+            "playpause": R(pause_face, "Image"), "sprite": [{"asset": FACES + "pause.png"}, {"asset": FACES + "play.png"}]}
     root["components"].append(comp)
     root["components"].append({"type": NS + "HoldConstantE_D", "Backaround": [R(hold_row, "Image")],
                                "color": [0.86, 0.91, 0.98, 1]})

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/physics/tk417/GasLab.h"
@@ -234,6 +235,23 @@ TEST_F(Ideal, TheChamberGlassShowsTheDoorIsOpen) {
     PressPart(kIdealBench + "Chamber/door");
     Run(1);
     EXPECT_FALSE(amber());
+}
+
+// The pause button's face says what a press does next: pause while the drive runs, play while paused.
+TEST_F(Ideal, ThePauseButtonsFaceFollowsTheDrive) {
+    auto* panel = Obj("UICanvas/Panel1.1/IdealPanel(Clone)")->GetComponent<TK417::IdealGasUIController>();
+    auto* face = Obj(kIdealUI + "PauseDrive/PauseFace")->GetComponent<engine::Image>();
+    ASSERT_TRUE(face && face->sprite);
+    EXPECT_EQ(face->sprite->name, "pause");
+    EXPECT_EQ(panel->playpause.get(), face);
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    Click(kIdealUI + "Heat");
+    Click(kIdealUI + "PauseDrive");
+    EXPECT_TRUE(panel->pause_temp);
+    EXPECT_EQ(face->sprite->name, "play");
+    Click(kIdealUI + "PauseDrive");
+    EXPECT_EQ(face->sprite->name, "pause");
 }
 
 TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {
