@@ -24,6 +24,7 @@
 #include "experiments/biology/mo2/MO2UIStateBridge.h"
 #include "experiments/biology/mo2/Outline.h"
 #include "experiments/biology/mo2/Topics.h"
+#include "experiments/kit/common/Children.h"
 
 namespace {
 
@@ -504,6 +505,39 @@ TEST_F(AlgaeBrowser, ATourPanelsNextDoesItsStepForTheStudent) {
     world.RunFor(1);
     EXPECT_EQ(tour->CurrentPanel(), "aCCSeaSceneI");
 }
+
+// The scene's split decides where the tour starts and where it ends.
+struct Split {
+    MO2::SimulationCount mode;
+    const char* first;   // the panel after the camera lesson
+    const char* at;      // a step's panel on show ...
+    const char* report;  // ... ended by this report
+    const char* next;    // the panel on show afterwards
+};
+
+class Splits : public AlgaeBrowser, public ::testing::WithParamInterface<Split> {};
+
+TEST_P(Splits, TheTourStartsAndEndsWhereTheSplitSays) {
+    const Split& c = GetParam();
+    MO2::SplitManager::instance->Simulation = c.mode;
+    StartTour();
+    auto* tour = Tour();
+    EXPECT_EQ(tour->CurrentPanel(), c.first);
+    kit::Show(tour->Panel(c.first), false);
+    kit::Show(tour->Panel(c.at), true);
+    tour->Report(c.report);
+    EXPECT_EQ(tour->CurrentPanel(), c.next) << c.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tour, Splits,
+    ::testing::Values(
+        Split{MO2::SimulationCount::Original, "algaeSelectI", "aHSceneI", "OnAHSceneEnd", "protozoaSelectI"},
+        Split{MO2::SimulationCount::Simulation1, "algaeConceptI", "aHSceneI", "OnAHSceneEnd", "ENDI"},
+        Split{MO2::SimulationCount::Original, "algaeSelectI", "pHTManFullBackI", "OnPHTManFullBackEnd",
+              "fungiSelectI"},
+        Split{MO2::SimulationCount::Simulation2, "protozoaConceptI", "pHTManFullBackI", "OnPHTManFullBackEnd",
+              "ENDI"}));
 
 TEST_F(AlgaeBrowser, OutsideTheTourAReportChangesOnlyWhatItAlwaysDoes) {
     auto* tour = Tour();
