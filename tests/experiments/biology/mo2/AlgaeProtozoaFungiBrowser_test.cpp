@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/biology/mo2/ACViewSetter.h"
 #include "experiments/biology/mo2/Clickables.h"
 #include "experiments/biology/mo2/Example.h"
 #include "experiments/biology/mo2/Helpers.h"
@@ -538,6 +539,25 @@ INSTANTIATE_TEST_SUITE_P(
               "fungiSelectI"},
         Split{MO2::SimulationCount::Simulation2, "protozoaConceptI", "pHTManFullBackI", "OnPHTManFullBackEnd",
               "ENDI"}));
+
+TEST_F(AlgaeBrowser, ASignShownAgainInTheTourKeepsOneListenerAndOnlyTheAwaitedSignAnswersNext) {
+    StartTour();
+    Click("Canvas/TopBar/Algae/Algae");
+    Click("Canvas/TopBar/Algae/Holder/Concept/Concept");
+    Click("Canvas/ExampleBar/Chlamydomonas", 2.5f);
+    GameObject* page = Obj("Chlamydomonas");
+    auto* sea = engine::testkit::AnyNamed("aCCSeaSign")->GetComponent<MO2::ACViewSetter>();
+    for (int i = 0; i < 3; ++i) {
+        page->SetActive(false);
+        page->SetActive(true);
+    }
+    EXPECT_EQ(sea->NextListeners(), 2) << "one on each of the two Next buttons";
+    EXPECT_EQ(Tour()->Next("nextACCSeaButton")->onClick.ListenerCount(), 2) << "one per sign";
+    // The sea's Next takes the camera to the sea, not on to the wood.
+    Click("Canvas/aCCSeaButtonI/nextACCSeaButton", 2.5f);
+    EXPECT_LT(DistanceToPose("aCCSeaPos"), 0.05f);
+    EXPECT_EQ(Tour()->CurrentPanel(), "aCCSeaSceneI");
+}
 
 TEST_F(AlgaeBrowser, OutsideTheTourAReportChangesOnlyWhatItAlwaysDoes) {
     auto* tour = Tour();
