@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/testing/Probes.h"
@@ -432,6 +433,49 @@ TEST_F(AlgaeBrowser, TheTimedHelpersWaitTheirSeconds) {
     EXPECT_TRUE(play->toDisable->activeSelf());
     world.RunFor(6.1f);
     EXPECT_FALSE(play->toDisable->activeSelf()) << "the krill go 6 s after the scene";
+}
+
+TEST_F(AlgaeBrowser, TheCompanionHelpersFollowTheirObjectOnAndOffAfterTheirWaits) {
+    GameObject* host = GameObject::Create("Host");
+    GameObject* companion = GameObject::Create("Companion");
+    GameObject* later = GameObject::Create("Later");
+    auto* collider = host->AddComponent<engine::BoxCollider>();
+    host->SetActive(false);
+    auto* follow = host->AddComponent<MO2::ButtonToEnable>();
+    follow->toEnableObjects = {companion};
+    auto* clear = host->AddComponent<MO2::OnDisableClear>();
+    clear->toDisable = {later};
+    auto* wait = host->AddComponent<MO2::WaitToClickable>();
+    auto* off = host->AddComponent<MO2::EnableAfterFewSec>();
+    (void)clear;
+    (void)wait;
+    off->disableObject = later;
+    struct Case {
+        float at;            // seconds after the host is switched on
+        bool colliderOn;     // the host's collider takes clicks again after 3 s
+        bool laterOn;        // `later` goes off 6 s after the enabling
+    } cases[] = {{0.1f, false, true}, {2.9f, false, true}, {3.1f, true, true}, {6.1f, true, false}};
+    host->SetActive(true);
+    later->SetActive(true);
+    EXPECT_TRUE(companion->activeSelf()) << "the companion comes with its object";
+    float t = 0;
+    for (const Case& c : cases) {
+        world.RunFor(c.at - t);
+        t = c.at;
+        EXPECT_EQ(collider->enabled(), c.colliderOn) << c.at;
+        EXPECT_EQ(later->activeSelf(), c.laterOn) << c.at;
+    }
+    later->SetActive(true);
+    host->SetActive(false);
+    EXPECT_FALSE(companion->activeSelf()) << "and goes with it";
+    EXPECT_FALSE(later->activeSelf()) << "the list to clear goes off with its object";
+    // Outside the tour a hidden object ends no camera lesson.
+    auto* lesson = host->AddComponent<MO2::OnDisableDo>();
+    host->SetActive(true);
+    MO2::MouseMovement::instance->set_enabled(true);
+    host->SetActive(false);
+    EXPECT_TRUE(MO2::MouseMovement::instance->enabled());
+    (void)lesson;
 }
 
 // --- the guided tour -----------------------------------------------------------------------------------
