@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 #include "engine/ui/Slider.h"
 #include "experiments/biology/mo2/MO2UIStateBridge.h"
 
@@ -70,6 +72,10 @@ void CameraSwitch::To(engine::GameObject* pose) {
 
 void CameraSwitch::AfterViewMove(kit::CameraView view) {
     if (view == kit::CameraView::Front) MouseMovement::CanMove(true);
+}
+
+void CameraSwitch::BeforeSetCameraView(engine::GameObject* target) {
+    engine::Log::Info("DEBUG : SetCamera - Called!!......." + target->name);
 }
 
 SimulationCount SplitManager::Mode() {
