@@ -3,18 +3,7 @@
 
 namespace MO1 {
 
-kit::CameraProfile CameraProfile() {
-    kit::CameraProfile p;
-    p.touch = kit::CameraProfile::When::WithTouch;
-    p.hint = kit::CameraProfile::When::WithTouch;
-    p.radiusAtPress = true;
-    p.pinchWithinBounds = true;
-    p.wheelNeedsFlag = false;
-    p.continuousSetsSlider = true;
-    p.maxZoomV = 70;
-    p.zoomMaxBound = 70;
-    return p;
-}
+kit::CameraProfile CameraProfile() { return kit::BrowserCameraProfile(); }
 
 kit::BrowserProfile BrowserProfile() { return {}; }
 

@@ -13,31 +13,9 @@ namespace MO1 {
 
 namespace {
 
-std::string PathText(const std::vector<int>& path) {
-    std::string s;
-    for (int i : path) s += (s.empty() ? "" : "/") + std::to_string(i);
-    return s;
-}
-
 bool Shown(const engine::Ref<engine::GameObject>& card) { return card && card->activeInHierarchy(); }
 
 }  // namespace
-
-engine::Button* MO1UIStateBridge::ButtonAt(const std::vector<int>& path) {
-    engine::GameObject* go = showcaseTop.get();
-    for (int i : path)
-        go = (go && i < go->transform()->childCount()) ? go->transform()->GetChild(i)->gameObject() : nullptr;
-    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!b && std::find(warnedPaths_.begin(), warnedPaths_.end(), path) == warnedPaths_.end()) {
-        warnedPaths_.push_back(path);
-        engine::Log::Warning("MO1UIStateBridge: no button at " + PathText(path) + " under the top bar");
-    }
-    return b;
-}
-
-void MO1UIStateBridge::SetInteractable(const std::vector<int>& path, bool on) {
-    if (auto* b = ButtonAt(path)) b->interactable = on;
-}
 
 void MO1UIStateBridge::WireTopicButton(kit::Topic* topic, kit::ButtonComponentBase* component,
                                        engine::Button* button) {

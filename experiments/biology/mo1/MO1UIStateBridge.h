@@ -15,9 +15,6 @@ class MO1UIStateBridge : public Lab::Thin<MO1UIStateBridge, kit::BrowserBridge, 
     bool isVirusSelected = false;
 
     MO1UIStateBridge() { profile = BrowserProfile(); }
-    // The button at a child path under the top bar, or null (said once per path).
-    engine::Button* ButtonAt(const std::vector<int>& path);
-    void SetInteractable(const std::vector<int>& path, bool on);
 
   protected:
     void WireTopicButton(kit::Topic* topic, kit::ButtonComponentBase* component,
@@ -27,7 +24,6 @@ class MO1UIStateBridge : public Lab::Thin<MO1UIStateBridge, kit::BrowserBridge, 
   private:
     // The listeners this bridge put on each "next" button: a rebuild replaces them.
     std::map<const engine::Button*, std::vector<int>> nextWiring_;
-    std::vector<std::vector<int>> warnedPaths_;
 };
 
 }  // namespace MO1

@@ -17,15 +17,26 @@ bool Guided() { return kit::GuidedTour::IsOn(kModule); }
 void ACViewSetter::OnEnable() {
     auto* tour = InstructionDataScript::instance.get();
     if (!tour || !Guided() || !aCParent) return;
-    // Each enabling used to add one more listener; the button keeps one.
-    if (nextButton_ && nextListener_ >= 0) nextButton_->onClick.RemoveListener(nextListener_);
-    nextButton_ = tour->Next(tour->Flag("isIntoWood") ? "nextACCWoodButton" : "nextACCSeaButton");
-    if (!nextButton_) return;
+    // Each enabling used to add one more listener to the step's "next" button, and both signs
+    // answered the same button; now each sign keeps one listener on each of the two buttons and
+    // answers only the one whose step awaits it.
+    for (auto& [next, id] : nextListeners_)
+        if (next) next->onClick.RemoveListener(id);
+    nextListeners_.clear();
     engine::Ref<ACViewSetter> self(this);
-    nextListener_ = nextButton_->onClick.AddListener([self] {
-        if (self && self->gameObject()->activeInHierarchy()) self->Clicked();
-    });
+    for (auto [button, target] : {std::pair{"nextACCSeaButton", "aCCSeaButtonO"}, {"nextACCWoodButton", "aCCWoodButtonO"}}) {
+        engine::Button* next = tour->Next(button);
+        if (!next) continue;
+        std::string t = target;
+        nextListeners_.emplace_back(next, next->onClick.AddListener([self, t] {
+            auto* tr = InstructionDataScript::instance.get();
+            if (self && tr && tr->Target(t) == self->gameObject() && self->gameObject()->activeInHierarchy())
+                self->Clicked();
+        }));
+    }
 }
+
+int ACViewSetter::NextListeners() const { return static_cast<int>(nextListeners_.size()); }
 
 void ACViewSetter::Clicked() {
     auto* b = MO2UIStateBridge::instance.get();

@@ -2,6 +2,7 @@
 // A clickable view changer on an organism page: the sea or the wood of Chlamydomonas, the cow or
 // the man of Trypanosoma. A click moves the camera to its post, shows its scene and loads the
 // full-back button with the way back to the page.
+#include <utility>
 #include <vector>
 
 #include "experiments/biology/mo2/LabFrame.h"
@@ -26,9 +27,11 @@ class ACViewSetter : public Lab::Thin<ACViewSetter, engine::Behaviour, "ACViewSe
     void InstructionClickEnabler() { Clicked(); }
     void OnViewChangerClick() {}
 
+    // The listeners this sign has on the tour's "next" buttons.
+    int NextListeners() const;
+
   private:
-    int nextListener_ = -1;  // the one listener this setter put on the tour's "next" button
-    engine::Button* nextButton_ = nullptr;
+    std::vector<std::pair<engine::Ref<engine::Button>, int>> nextListeners_;
 };
 
 }  // namespace MO2

@@ -53,6 +53,17 @@ engine::Button* InstructionDataScript::Next(const std::string& name) {
     return b;
 }
 
+namespace {
+const char* SplitName(SimulationCount mode) {
+    static const char* kNames[] = {"Original", "Simulation1", "Simulation2", "Simulation3"};
+    return kNames[static_cast<int>(mode)];
+}
+}  // namespace
+
+bool InstructionDataScript::Flag(const std::string& name) const {
+    return flags_.count(name) > 0 || name == SplitName(SplitManager::Mode());
+}
+
 void InstructionDataScript::SetFlag(const std::string& name, bool on) {
     if (on)
         flags_.insert(name);
@@ -139,8 +150,7 @@ void InstructionDataScript::Rest(const TourStep& row) {
     if (row.name == "OnAHEnd") inHarmful = true;
     if (row.name == "OnAHSceneEnd") inHarmful = false;
     if (!row.split.empty()) {
-        static const char* kNames[] = {"Original", "Simulation1", "Simulation2", "Simulation3"};
-        if (row.split == kNames[static_cast<int>(SplitManager::Mode())]) {
+        if (row.split == SplitName(SplitManager::Mode())) {
             Buttons(row.splitButtons);
             for (auto& h : row.splitHide) kit::Show(Panel(h), false);
             for (auto& s : row.splitShow) kit::Show(Panel(s), true);

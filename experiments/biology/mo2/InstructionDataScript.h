@@ -68,7 +68,8 @@ class InstructionDataScript
     engine::GameObject* Panel(const std::string& name);
     engine::GameObject* Target(const std::string& name);
     engine::Button* Next(const std::string& name);
-    bool Flag(const std::string& name) const { return flags_.count(name) > 0; }
+    // A flag the tour set, or the scene's split by its name ("Original", "Simulation1", ...).
+    bool Flag(const std::string& name) const;
     void SetFlag(const std::string& name, bool on);
     // The panel up now (the first shown of the table's panels), or "".
     std::string CurrentPanel();

@@ -3,23 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 #include "engine/ui/Slider.h"
 #include "experiments/biology/mo2/MO2UIStateBridge.h"
 
 namespace MO2 {
 
-kit::CameraProfile CameraProfile() {
-    kit::CameraProfile p;
-    p.touch = kit::CameraProfile::When::WithTouch;
-    p.hint = kit::CameraProfile::When::WithTouch;
-    p.radiusAtPress = true;
-    p.pinchWithinBounds = true;
-    p.wheelNeedsFlag = false;
-    p.continuousSetsSlider = true;
-    p.maxZoomV = 70;
-    p.zoomMaxBound = 70;
-    return p;
-}
+kit::CameraProfile CameraProfile() { return kit::BrowserCameraProfile(); }
 
 kit::BrowserProfile BrowserProfile() {
     kit::BrowserProfile p;
@@ -81,6 +72,10 @@ void CameraSwitch::To(engine::GameObject* pose) {
 
 void CameraSwitch::AfterViewMove(kit::CameraView view) {
     if (view == kit::CameraView::Front) MouseMovement::CanMove(true);
+}
+
+void CameraSwitch::BeforeSetCameraView(engine::GameObject* target) {
+    engine::Log::Info("DEBUG : SetCamera - Called!!......." + target->name);
 }
 
 SimulationCount SplitManager::Mode() {

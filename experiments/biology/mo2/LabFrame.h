@@ -52,11 +52,14 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
 // The fixed views; the front view gives the student the orbit back.
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {
   public:
+    // A move to a given pose starts once the splash covers the screen.
+    CameraSwitch() { setViewDelay = 0.02f; }
     static void Front();
     static void To(engine::GameObject* pose);
 
   protected:
     void AfterViewMove(kit::CameraView view) override;
+    void BeforeSetCameraView(engine::GameObject* target) override;
 };
 
 // Which part of the tour the scene carries: all three groups, or one of them.

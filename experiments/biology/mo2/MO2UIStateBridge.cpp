@@ -14,14 +14,6 @@
 
 namespace MO2 {
 
-namespace {
-std::string PathText(const std::vector<int>& path) {
-    std::string s;
-    for (int i : path) s += (s.empty() ? "" : "/") + std::to_string(i);
-    return s;
-}
-}  // namespace
-
 void MO2UIStateBridge::Awake() {
     Thin::Awake();
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) kit::Show(backApplicationB, false);
@@ -31,24 +23,6 @@ void MO2UIStateBridge::RestrictUICameraMovementCall() { kit::Show(magnificationC
 void MO2UIStateBridge::UnRestrictUICameraMovementCall() { kit::Show(magnificationControl, true); }
 void MO2UIStateBridge::ShowCameraQuadPositioning() { kit::Show(viewSetControl, true); }
 void MO2UIStateBridge::HideCameraQuadPositioning() { kit::Show(viewSetControl, false); }
-
-engine::Button* MO2UIStateBridge::ButtonAt(const std::vector<int>& path) {
-    engine::GameObject* go = showcaseTop.get();
-    for (int i : path)
-        go = (go && i < go->transform()->childCount()) ? go->transform()->GetChild(i)->gameObject() : nullptr;
-    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!b && std::find(warnedPaths_.begin(), warnedPaths_.end(), path) == warnedPaths_.end()) {
-        warnedPaths_.push_back(path);
-        engine::Log::Warning("MO2UIStateBridge: no button at " + PathText(path) + " under the top bar");
-    }
-    return b;
-}
-
-engine::Button* MO2UIStateBridge::ExampleButton(int index) {
-    auto* bar = showcaseBottom.get();
-    if (!bar || index < 0 || index >= bar->transform()->childCount()) return nullptr;
-    return bar->transform()->GetChild(index)->gameObject()->GetComponent<engine::Button>();
-}
 
 void MO2UIStateBridge::WireNext(engine::Button* next, engine::Button* pressed) {
     if (!next || !pressed) return;

@@ -27,11 +27,6 @@ class MO2UIStateBridge : public Lab::Thin<MO2UIStateBridge, kit::BrowserBridge, 
     void showTopicButtons() {}
     void hideTopicButtons() {}
 
-    // The button at a child path under the top bar, or null (said once per path).
-    engine::Button* ButtonAt(const std::vector<int>& path);
-    // The example button at a position of the bottom bar, or null.
-    engine::Button* ExampleButton(int index);
-
   protected:
     void WireTopicButton(kit::Topic* topic, kit::ButtonComponentBase* component,
                          engine::Button* button) override;
@@ -40,7 +35,6 @@ class MO2UIStateBridge : public Lab::Thin<MO2UIStateBridge, kit::BrowserBridge, 
   private:
     // The listener this bridge put on each "next" button: a rebuild replaces it.
     std::map<const engine::Button*, int> nextWiring_;
-    std::vector<std::vector<int>> warnedPaths_;
     void WireNext(engine::Button* next, engine::Button* pressed);
 };
 

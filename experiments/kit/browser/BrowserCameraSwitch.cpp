@@ -37,8 +37,20 @@ void BrowserCameraSwitch::scopeView(engine::GameObject* eyePosition) {
 
 void BrowserCameraSwitch::SetCameraView(engine::GameObject* target) {
     if (!target) return;
-    BeforeSetCameraView(target);
-    MoveCameraTo(target, camMoveSpeed, camMoveSpeed);
+    if (setViewDelay <= 0) {
+        BeforeSetCameraView(target);
+        MoveCameraTo(target, camMoveSpeed, camMoveSpeed);
+        return;
+    }
+    StartCoroutine(SetCameraViewLater(target));
+}
+
+engine::Routine BrowserCameraSwitch::SetCameraViewLater(engine::GameObject* target) {
+    engine::Ref<engine::GameObject> pose(target);
+    co_await engine::WaitForSeconds(setViewDelay);
+    if (!pose) co_return;
+    BeforeSetCameraView(pose.get());
+    MoveCameraTo(pose.get(), camMoveSpeed, camMoveSpeed);
 }
 
 }  // namespace kit

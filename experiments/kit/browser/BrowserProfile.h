@@ -1,7 +1,24 @@
 #pragma once
 // What one browser module's copy of the topic browser does differently. The defaults are the
 // bacteria-and-virus browser's copy; a module changes only the lines where its copy differs.
+#include "experiments/kit/camera/CameraProfile.h"
+
 namespace kit {
+
+// The micro-organism browsers' orbit camera: touch with touch input, the radius taken at each press,
+// the wheel without the flag, the field of view within 70.
+inline CameraProfile BrowserCameraProfile() {
+    CameraProfile p;
+    p.touch = CameraProfile::When::WithTouch;
+    p.hint = CameraProfile::When::WithTouch;
+    p.radiusAtPress = true;
+    p.pinchWithinBounds = true;
+    p.wheelNeedsFlag = false;
+    p.continuousSetsSlider = true;
+    p.maxZoomV = 70;
+    p.zoomMaxBound = 70;
+    return p;
+}
 
 struct BrowserProfile {
     bool startsTree = true;            // the start enters `currentTopic` (tree-driven browsers)

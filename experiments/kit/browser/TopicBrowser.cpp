@@ -1,5 +1,6 @@
 #include "experiments/kit/browser/TopicBrowser.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -67,6 +68,30 @@ void TopicBrowser::Start() {
 Topic* TopicBrowser::OwnerOf(GameObject* buttonRoot) const {
     auto it = owners_.find(buttonRoot);
     return it == owners_.end() ? nullptr : it->second.get();
+}
+
+engine::Button* TopicBrowser::ButtonAt(const std::vector<int>& path) {
+    GameObject* go = showcaseTop.get();
+    for (int i : path)
+        go = (go && i < go->transform()->childCount()) ? go->transform()->GetChild(i)->gameObject() : nullptr;
+    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+    if (!b && std::find(warnedPaths_.begin(), warnedPaths_.end(), path) == warnedPaths_.end()) {
+        warnedPaths_.push_back(path);
+        std::string text;
+        for (int i : path) text += (text.empty() ? "" : "/") + std::to_string(i);
+        Log::Warning("TopicBrowser " + NameOf(this) + ": no button at " + text + " under the top bar");
+    }
+    return b;
+}
+
+void TopicBrowser::SetInteractable(const std::vector<int>& path, bool on) {
+    if (auto* b = ButtonAt(path)) b->interactable = on;
+}
+
+engine::Button* TopicBrowser::ExampleButton(int index) const {
+    GameObject* bar = showcaseBottom.get();
+    if (!bar || index < 0 || index >= bar->transform()->childCount()) return nullptr;
+    return bar->transform()->GetChild(index)->gameObject()->GetComponent<engine::Button>();
 }
 
 void TopicBrowser::changeToNextTopic(Topic* nextTopic) {

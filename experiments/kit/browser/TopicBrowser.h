@@ -73,6 +73,12 @@ class TopicBrowser : public engine::Behaviour {
 
     // The topic whose sub-topic buttons a topic button's holder receives (null for other objects).
     Topic* OwnerOf(engine::GameObject* buttonRoot) const;
+    // The button at a child path under the top bar ({1, 1}: the second topic's button; {0, 0, 2, 1}:
+    // the first topic's third sub-topic button), or null, said once per path; and its lock.
+    engine::Button* ButtonAt(const std::vector<int>& path);
+    void SetInteractable(const std::vector<int>& path, bool on);
+    // The example button at a position of the bottom bar, or null.
+    engine::Button* ExampleButton(int index) const;
 
     static const engine::Color kMarked;
     static const engine::Color kUnmarked;
@@ -88,6 +94,7 @@ class TopicBrowser : public engine::Behaviour {
 
   private:
     std::map<const engine::GameObject*, engine::Ref<Topic>> owners_;
+    std::vector<std::vector<int>> warnedPaths_;
     void Park(engine::GameObject* from, engine::GameObject* holder, bool markChildren);
 };
 

@@ -136,8 +136,9 @@ def scenery(name, kind):
     if kind == "wood":
         return [apparatus.prop(name + "Floor", "cube", (0, 0.02, 0), (3, 0.04, 2), [0.35, 0.3, 0.18, 1]),
                 apparatus.rod(name + "Log", (-0.8, 0.15, 0.1), (0.8, 0.15, -0.1), 0.15, BARK)]
-    if kind == "table":
-        return [apparatus.prop(name + "Board", "cube", (0, 0.03, 0), (1.6, 0.06, 1.0), [0.85, 0.75, 0.55, 1])]
+    if kind == "table":  # a bench standing on the floor, its top at the page's ground
+        return [apparatus.table(name + "Bench", 0, (1.6, 0.8, 1.0)),
+                apparatus.prop(name + "Floor", "cube", (0, -0.81, 0), (3, 0.02, 2.4), [0.6, 0.6, 0.62, 1])]
     return []
 
 
@@ -295,7 +296,10 @@ def build_page(p, i, topics):
     scene_kids = scenery(code, p["scene"])
     topic = topics[p["topic"]]
     topic_t = NS + p["topic"] + "Topic"
-    view = pose(code + "PagePos", (base[0], base[1] + 1.1, base[2] - 2.4), (18, 0, 0))
+    # A bench's things are small: the camera stands closer and looks down on them.
+    near = p["scene"] == "table"
+    view = pose(code + "PagePos", (base[0], base[1] + (0.7 if near else 1.1), base[2] - (1.0 if near else 2.4)),
+                (32 if near else 18, 0, 0))
     target = pose(code + "PageTarget", (base[0], base[1] + 0.2, base[2]))
     close_pos = pose(code + "CloseUpPos", (up[0], up[1], up[2] - 6.5))
     close_target = pose(code + "CloseUpTarget", up)

@@ -2,7 +2,8 @@
 (PANEL_TEXTS, in tour order), the panels whose Next does the step for the student (NEXT_PANELS), and
 the steps (STEPS): each row is one step's end, by the name its caller reports, with what it takes down
 and puts up, the targets whose colliders take clicks, the control the next step asks for and the flags
-it sets. Button patterns: "A100" the algae's Concept, Useful, Harmful buttons (1 live, 0 locked),
+it sets; a row's `when` may name a flag or the scene's split ("Simulation1"), and the first row of a
+name whose condition holds applies. Button patterns: "A100" the algae's Concept, Useful, Harmful buttons (1 live, 0 locked),
 "P..." and "F..." the protozoa's and fungi's, "G010" the groups, "E10" the organism buttons.
 """
 
@@ -47,6 +48,7 @@ STEPS = [
     T("OnAUBarrenEnd", "aUBarrenI", "aUFullBackI", off=("aUBarrenO", "aUPlantO"), live="fullBack"),
     T("OnAUFullBackEnd2", ("aUFullBackI", "aUBarrenI"), "aHI", split=ORIG, split_buttons="A001"),
     T("OnAHEnd", "aHI", "aHSceneI", orbit=1, live="slider"),
+    T("OnAHSceneEnd", "aHSceneI", "ENDI", orbit=0, dead="slider", when="Simulation1"),
     T("OnAHSceneEnd", "aHSceneI", orbit=0, dead="slider", split=ORIG, split_buttons="G010",
       split_show="protozoaSelectI"),
     T("OnAlgaeUsefulEnd", always_buttons="A001"),
@@ -90,6 +92,8 @@ STEPS = [
     T("OnPHTCowSceneEnd", "pHTCowSceneI", "pHTCowFullBackI", off="pHTCowSceneO", live="fullBack"),
     T("OnPHTCowFullBackEnd", "pHTCowFullBackI", "pHTManSceneI", on="pHTManSceneO", off="pHTCowSceneO"),
     T("OnPHTManSceneEnd", "pHTManSceneI", "pHTManFullBackI", off="pHTManSceneO", live="fullBack"),
+    T("OnPHTManFullBackEnd", ("pHTCowFullBackI", "pHTManFullBackI"), "ENDI", off=("pHTCowSceneO", "pHTManSceneO"),
+      buttons="E000", when="Simulation2"),
     T("OnPHTManFullBackEnd", ("pHTCowFullBackI", "pHTManFullBackI"), off=("pHTCowSceneO", "pHTManSceneO"),
       buttons="E000", split=ORIG, split_buttons="G001", split_hide="protozoaSelectI", split_show="fungiSelectI"),
     # Fungi.

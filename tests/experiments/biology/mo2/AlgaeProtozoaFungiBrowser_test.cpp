@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/testing/Probes.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/biology/mo2/ACViewSetter.h"
 #include "experiments/biology/mo2/Clickables.h"
 #include "experiments/biology/mo2/Example.h"
 #include "experiments/biology/mo2/Helpers.h"
@@ -24,6 +26,7 @@
 #include "experiments/biology/mo2/MO2UIStateBridge.h"
 #include "experiments/biology/mo2/Outline.h"
 #include "experiments/biology/mo2/Topics.h"
+#include "experiments/kit/common/Children.h"
 
 namespace {
 
@@ -432,6 +435,49 @@ TEST_F(AlgaeBrowser, TheTimedHelpersWaitTheirSeconds) {
     EXPECT_FALSE(play->toDisable->activeSelf()) << "the krill go 6 s after the scene";
 }
 
+TEST_F(AlgaeBrowser, TheCompanionHelpersFollowTheirObjectOnAndOffAfterTheirWaits) {
+    GameObject* host = GameObject::Create("Host");
+    GameObject* companion = GameObject::Create("Companion");
+    GameObject* later = GameObject::Create("Later");
+    auto* collider = host->AddComponent<engine::BoxCollider>();
+    host->SetActive(false);
+    auto* follow = host->AddComponent<MO2::ButtonToEnable>();
+    follow->toEnableObjects = {companion};
+    auto* clear = host->AddComponent<MO2::OnDisableClear>();
+    clear->toDisable = {later};
+    auto* wait = host->AddComponent<MO2::WaitToClickable>();
+    auto* off = host->AddComponent<MO2::EnableAfterFewSec>();
+    (void)clear;
+    (void)wait;
+    off->disableObject = later;
+    struct Case {
+        float at;            // seconds after the host is switched on
+        bool colliderOn;     // the host's collider takes clicks again after 3 s
+        bool laterOn;        // `later` goes off 6 s after the enabling
+    } cases[] = {{0.1f, false, true}, {2.9f, false, true}, {3.1f, true, true}, {6.1f, true, false}};
+    host->SetActive(true);
+    later->SetActive(true);
+    EXPECT_TRUE(companion->activeSelf()) << "the companion comes with its object";
+    float t = 0;
+    for (const Case& c : cases) {
+        world.RunFor(c.at - t);
+        t = c.at;
+        EXPECT_EQ(collider->enabled(), c.colliderOn) << c.at;
+        EXPECT_EQ(later->activeSelf(), c.laterOn) << c.at;
+    }
+    later->SetActive(true);
+    host->SetActive(false);
+    EXPECT_FALSE(companion->activeSelf()) << "and goes with it";
+    EXPECT_FALSE(later->activeSelf()) << "the list to clear goes off with its object";
+    // Outside the tour a hidden object ends no camera lesson.
+    auto* lesson = host->AddComponent<MO2::OnDisableDo>();
+    host->SetActive(true);
+    MO2::MouseMovement::instance->set_enabled(true);
+    host->SetActive(false);
+    EXPECT_TRUE(MO2::MouseMovement::instance->enabled());
+    (void)lesson;
+}
+
 // --- the guided tour -----------------------------------------------------------------------------------
 
 TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotOnShow) {
@@ -503,6 +549,58 @@ TEST_F(AlgaeBrowser, ATourPanelsNextDoesItsStepForTheStudent) {
     engine::testkit::Press("Canvas/algaeConceptI/nextAlgaeConcept");
     world.RunFor(1);
     EXPECT_EQ(tour->CurrentPanel(), "aCCSeaSceneI");
+}
+
+// The scene's split decides where the tour starts and where it ends.
+struct Split {
+    MO2::SimulationCount mode;
+    const char* first;   // the panel after the camera lesson
+    const char* at;      // a step's panel on show ...
+    const char* report;  // ... ended by this report
+    const char* next;    // the panel on show afterwards
+};
+
+class Splits : public AlgaeBrowser, public ::testing::WithParamInterface<Split> {};
+
+TEST_P(Splits, TheTourStartsAndEndsWhereTheSplitSays) {
+    const Split& c = GetParam();
+    MO2::SplitManager::instance->Simulation = c.mode;
+    StartTour();
+    auto* tour = Tour();
+    EXPECT_EQ(tour->CurrentPanel(), c.first);
+    kit::Show(tour->Panel(c.first), false);
+    kit::Show(tour->Panel(c.at), true);
+    tour->Report(c.report);
+    EXPECT_EQ(tour->CurrentPanel(), c.next) << c.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tour, Splits,
+    ::testing::Values(
+        Split{MO2::SimulationCount::Original, "algaeSelectI", "aHSceneI", "OnAHSceneEnd", "protozoaSelectI"},
+        Split{MO2::SimulationCount::Simulation1, "algaeConceptI", "aHSceneI", "OnAHSceneEnd", "ENDI"},
+        Split{MO2::SimulationCount::Original, "algaeSelectI", "pHTManFullBackI", "OnPHTManFullBackEnd",
+              "fungiSelectI"},
+        Split{MO2::SimulationCount::Simulation2, "protozoaConceptI", "pHTManFullBackI", "OnPHTManFullBackEnd",
+              "ENDI"}));
+
+TEST_F(AlgaeBrowser, ASignShownAgainInTheTourKeepsOneListenerAndOnlyTheAwaitedSignAnswersNext) {
+    StartTour();
+    Click("Canvas/TopBar/Algae/Algae");
+    Click("Canvas/TopBar/Algae/Holder/Concept/Concept");
+    Click("Canvas/ExampleBar/Chlamydomonas", 2.5f);
+    GameObject* page = Obj("Chlamydomonas");
+    auto* sea = engine::testkit::AnyNamed("aCCSeaSign")->GetComponent<MO2::ACViewSetter>();
+    for (int i = 0; i < 3; ++i) {
+        page->SetActive(false);
+        page->SetActive(true);
+    }
+    EXPECT_EQ(sea->NextListeners(), 2) << "one on each of the two Next buttons";
+    EXPECT_EQ(Tour()->Next("nextACCSeaButton")->onClick.ListenerCount(), 2) << "one per sign";
+    // The sea's Next takes the camera to the sea, not on to the wood.
+    Click("Canvas/aCCSeaButtonI/nextACCSeaButton", 2.5f);
+    EXPECT_LT(DistanceToPose("aCCSeaPos"), 0.05f);
+    EXPECT_EQ(Tour()->CurrentPanel(), "aCCSeaSceneI");
 }
 
 TEST_F(AlgaeBrowser, OutsideTheTourAReportChangesOnlyWhatItAlwaysDoes) {
