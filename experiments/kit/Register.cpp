@@ -115,21 +115,20 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("ShowHideConvectionsArrows", &BenchSequencer::ShowHideConvectionsArrows)
         .Method("ResetTitration", &BenchSequencer::ResetTitration)
         .Method("EnableQuizAfterAnimationComplete", &BenchSequencer::EnableQuizAfterAnimationComplete)
-        .Method("EnableThermometerQuiz", &BenchSequencer::EnableThermometerQuiz);
+        .Method("EnableThermometerQuiz", &BenchSequencer::EnableThermometerQuiz)
+        .Field("graphLineHolder", &BenchSequencer::graphLineHolder)
+        .Field("graphLine", &BenchSequencer::graphLine)
+        .Field("graphTitleText", &BenchSequencer::graphTitleText)
+        .Field("graphTitle", &BenchSequencer::graphTitle)
+        .Method("UpdateSoftboard", &BenchSequencer::UpdateSoftboard)
+        .Method("UpdateSoftBoardText", &BenchSequencer::UpdateSoftBoardText)
+        .Method("waitThenEnableLabels", &BenchSequencer::waitThenEnableLabels)
+        .Method("ResetThermometerUI", &BenchSequencer::ResetThermometerUI);
     using HB = HeatBenchSequencer;
     Class<HB, BenchSequencer>("kit.HeatBenchSequencer")
-        .Field("graphLineHolder", &HB::graphLineHolder)
-        .Field("graphLine", &HB::graphLine)
-        .Field("graphTitleText", &HB::graphTitleText)
-        .Field("graphTitle", &HB::graphTitle)
         .Field("guidanceText1", &HB::guidanceText1)
         .Field("inferenceText", &HB::inferenceText)
-        .Field("inferenceWaitTime", &HB::inferenceWaitTime)
-        .Method("UpdateSoftboard", &HB::UpdateSoftboard)
-        .Method("UpdateSoftBoardText",
-                static_cast<void (HB::*)(const std::string&)>(&HB::UpdateSoftBoardText))
-        .Method("waitThenEnableLabels", &HB::waitThenEnableLabels)
-        .Method("ResetThermometerUI", &HB::ResetThermometerUI);
+        .Field("inferenceWaitTime", &HB::inferenceWaitTime);
 
     using RB = ReactionBenchSequencer;
     Class<RB, StepSequencer>("kit.ReactionBenchSequencer")

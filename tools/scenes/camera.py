@@ -64,14 +64,16 @@ def switch(holder, ns, poses_, buttons, cam, caption=None, speed=1, comp="Camera
     return holder
 
 
-def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None, mouse=None, **fields):
+def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None, mouse=None, pose_name="Cam%sPos",
+          **fields):
     """The lab's camera as most labs wire it: the main camera at the front view (`places`: view ->
     (position, rotation)) with its orbit controller ("MouseMovement") round a "Target" at
     `target_at`, zoomed by `zoom_slider` (and the (in, out) `zoom_buttons`, `mouse` more of its
     fields), and the view switch ("CameraSwitch", `fields` more of its own) on the view buttons of
-    `holder` with its caption. Gives (camera, target, poses, switch)."""
+    `holder` with its caption; the pose objects are named by `pose_name`. Gives (camera, target, poses,
+    switch)."""
     target = O("Target", pos=target_at)
-    poses_ = poses(places)
+    poses_ = poses(places, pose_name)
     orbiter = {"type": ns + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}
     if zoom_buttons:
         orbiter.update(cameraZoomInButton=R(zoom_buttons[0], "Button"), cameraZoomOutButton=R(zoom_buttons[1], "Button"))

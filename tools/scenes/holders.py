@@ -2,8 +2,10 @@
 `ExperimentObject`) builds a fresh copy of its experiment's bench and screen panel from their
 templates every time its tab is opened; the tabs (`TabMethods`) switch the holders; the
 surroundings (`EnvironmentChangeController`) and the camera's places
-(`CameraPositionChangeController`) are set per experiment."""
-from .core import O, R, bind, call
+(`CameraPositionChangeController`) are set per experiment. `Frame` is the screen and camera the
+tab-holder labs share."""
+from .core import O, R, bind, call, set_active
+from . import camera as camera_views, tour, ui
 
 VIEWS = ("Top", "Left", "Right", "Front")
 
@@ -45,3 +47,133 @@ def experiments(ns, tabs, holders_, calls=()):
         bind(tab, call(o, ns + "TabMethods", "SetTabon", R(tab)), call(o, ns + "TabMethods", "SetExperimentobjectOn", R(tab)),
              *(calls(o, tab) if calls else ()))
     return o
+
+
+# The camera lesson's hints: (text, whether the hint has a Done button).
+LESSON = {"leftClickI": ("Press the Left view button.", None),
+          "frontClickI": ("Now press the Front view button.", None),
+          "camZoomClickI": ("Turn the mouse wheel to zoom, then press Done.", "ZoomDone"),
+          "camOrbitClickI": ("Drag on the bench to turn round it, then press Done.", "OrbitDone"),
+          "cubeClickI": ("Well done. Open an experiment tab to begin.", None)}
+FRAME_VIEWS = ("Front", "Right", "Top", "Left")
+
+
+def lesson_hint(name, caption, button=None):
+    """A camera lesson's hint card at the right edge: its text over its Done button, if any."""
+    kids = [ui.rect(ui.text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
+    if button:
+        kids.append(ui.at(button, (0, 8), (160, 44), ui.B))
+    return ui.at(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
+                 (-20, 150), (420, 120 if button else 70), ui.RIGHT)
+
+
+class Frame:
+    """The screen and camera of a tab-holder lab: pause, sound and reset and the tour's and the
+    camera lesson's buttons at the top right, the view buttons and the zoom at the bottom right,
+    the one-time controls hint (its OK calls `hint_call` on the hint's component, or hides it), the
+    tour's instruction card, the camera lesson (its objective, its hints and banner), and the lab's
+    objective at the bottom left. `camera` makes the main camera with its controllers; `wire`, once
+    the lab's canvas holds the pieces, puts the frame's `UIManager` on it and binds the buttons."""
+
+    def __init__(self, ns, objective, objective_at=((20, 20), (600, 96)), objective_size=20, card_size=22,
+                 hint_comp=None):
+        self.ns = ns
+        btn = lambda name, caption, pos, size, anchor=ui.TR, active=True: ui.at(  # noqa: E731
+            ui.button(name, caption, size=22, active=active), pos, size, anchor)
+        self.pause = btn("PauseButton", "Pause", (-20, -20), (150, 56))
+        self.sound = btn("SoundButton", "Sound", (-180, -20), (150, 56))
+        self.reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-340, -20), (150, 56),
+                           ui.TR)
+        self.tour_button = btn("TourButton", "Guided tour", (-20, -90), (200, 50))
+        self.tutorial_button = btn("CameraTutorialButton", "Camera lesson", (-230, -90), (220, 50))
+        self.exit_tour = btn("ExitTourButton", "Exit tour", (-20, -90), (200, 50), active=False)
+        self.exit_tutorial = btn("ExitInstructionMode", "Exit lesson", (-230, -90), (220, 50), active=False)
+        self.view_buttons = {v: btn(v + "ViewButton", v, (-20 - k * 120, 20), (110, 50), ui.BR)
+                             for k, v in enumerate(FRAME_VIEWS)}
+        self.zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
+        self.zoom_in = btn("ZoomInButton", "+", (-20, 86), (44, 44), ui.BR)
+        self.zoom_out = btn("ZoomOutButton", "-", (-444, 86), (44, 44), ui.BR)
+        # The one-time controls hint: the first camera control that runs shows it; OK puts it away.
+        hint_ok = ui.at(ui.button("ControlsHintOK", "OK", size=22), (-10, 10), (90, 40), ui.BR)
+        self.controls_hint = ui.at(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}], [
+            ui.rect(ui.text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
+                    (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120),
+            ui.BL)
+        if hint_comp:
+            comp, method = hint_comp(self.controls_hint)
+            self.controls_hint["components"].append(comp)
+            bind(hint_ok, call(self.controls_hint, comp["type"], method))
+        else:
+            bind(hint_ok, set_active(self.controls_hint, False))
+        # The guided tour's instruction card.
+        text = ui.rect(ui.text("CardText", "", size=card_size, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0),
+                       (0, 0.5), (1, 1))
+        nxt = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
+        hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
+        self.card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [text, nxt, hand],
+                            active=False, ui=True), (0, 160), (900, 96), ui.B)
+        self.card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(text, "Text"),
+                                        "nextButton": R(nxt, "Button"), "handImage": R(hand)})
+        # The camera lesson: its objective, then one hint per camera step.
+        self.tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
+        self.tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": ui.PANEL}], [
+            ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
+                    (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), self.tutorial_next], ui=True), (0, -120), (620, 190),
+            ui.T)
+        self.hints = {n: lesson_hint(n, said, ui.button(done, "Done", size=22) if done else None)
+                      for n, (said, done) in LESSON.items()}
+        # Shown for the lesson: its banner (right of the app's back button, below the tab bar) and its
+        # objective.
+        self.instruction_image = ui.fill(O("InstructionImage", [], [
+            ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84),
+                  (260, 40), ui.TL), self.tutorial_objective], active=False, ui=True))
+        # The lab's objective, slid away when the lesson begins.
+        self.lab_objective = ui.at(O("LabObjective", [{"type": "Image", "color": ui.PANEL}], [
+            ui.fill(ui.text("LabObjectiveText", objective, size=objective_size), 12)], ui=True), objective_at[0],
+            objective_at[1], ui.BL)
+
+    def camera(self, poses, front, target, fov=50):
+        """The main camera at the front view with its controller (views, zoom, the controls hint; the
+        view and zoom buttons and reset are what the tour locks, element 5 the reset, which the tour
+        frees at each experiment's end), its orbit (off until the lab turns it on) and the pointer
+        guard."""
+        ns = self.ns
+        cam = camera_views.main(front[0], front[1], fov=fov, outline=True)
+        locked = [R(self.view_buttons[v], "Button") for v in FRAME_VIEWS] + [
+            R(self.zoom_in, "Button"), R(self.reset, "Button"), R(self.zoom_out, "Button")]
+        self.controller = {
+            "type": ns + "CameraController", "target": R(target, "Transform"), "mainCam": R(cam),
+            "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]),
+            "camTopPos": R(poses["Top"]), "cameraZoomInOutSlider": R(self.zoom_slider, "Slider"),
+            "cameraZoomInButton": R(self.zoom_in, "Button"), "cameraZoomOutButton": R(self.zoom_out, "Button"),
+            "mobileControlMessage": R(self.controls_hint), "AlldefaultButton": locked}
+        cam["components"] += [self.controller, {
+            "type": ns + "MouseMovement", "enabled": False, "target": R(target, "Transform"),
+            "cameraZoomInOutSlider": R(self.zoom_slider, "Slider"), "mobileControlMessage": R(self.controls_hint)},
+            {"type": ns + "MouseCursor"}]
+        self.camera_ = cam
+        return cam
+
+    def wire(self, canvas, poses, holders_, tabs, before=()):
+        """On the lab's canvas: the frame's `UIManager` over the holders and tabs, the view switch
+        (each view button moves the camera's controller too), the camera lesson (the calls `before`
+        first), and pause, sound and reset."""
+        ns, cam = self.ns, self.camera_
+        cc = ns + "CameraController"
+        self.zoom_slider["components"][0]["onValueChanged"] = [call(cam, cc, "ValueSliderCheck")]
+        bind(self.zoom_in, call(cam, ns + "MouseMovement", "CameraZoomIn"))
+        bind(self.zoom_out, call(cam, ns + "MouseMovement", "CameraZoomOut"))
+        canvas["components"].append({
+            "type": ns + "UIManager", "resetButton": R(self.reset, "Button"), "pauseButton": R(self.pause, "Button"),
+            "ExperimentObjects": [R(h) for h in holders_], "ChildTabs": [], "TabButtons": [R(t, "Button") for t in tabs],
+            "S_Sound": R(self.sound, "Image")})
+        camera_views.switch(canvas, ns, poses, self.view_buttons, cam, speed=None)
+        for v in FRAME_VIEWS:
+            bind(self.view_buttons[v], call(cam, cc, v + "View"), call(canvas, ns + "CameraSwitch", v + "View"))
+        tour.script(canvas, ns, self.tutorial_button, self.exit_tutorial, self.instruction_image,
+                    self.tutorial_objective, self.hints, nexts=[self.tutorial_next], objective_rect=self.lab_objective,
+                    before=before)
+        ui_ = ns + "UIManager"
+        bind(self.pause, call(canvas, ui_, "Pause"))
+        bind(self.sound, call(canvas, ui_, "SoundOnOff"))
+        bind(self.reset, call(canvas, ui_, "resetexperiment"))

@@ -7,6 +7,7 @@ the zoom and orbit hints carry the button that takes their step for the student 
 has no wheel), which `script` finds inside them."""
 from .core import O, R, bind, call, component
 from . import ui
+from .camera import VIEW_RECTS
 
 HINTS = ("leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI", "cubeClickI")
 # The step each lesson hint's own button takes.
@@ -65,6 +66,30 @@ def objective(said, at, lines=96, comps=(), size=22):
         ui.at(nxt, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL), *at), nxt
 
 
+class Sliding:
+    """The tour of a browser lab: the tour's buttons, and its screen ("TourScreen", shown in the
+    tour) with the banner and the objective on a rail ("ObjectiveSlider") that slides it away; the
+    objective's text over its Next. `script` puts the tour script on a holder wired to them; `RECTS`
+    lays the tour's buttons, the banner, the camera lesson's hints and the view buttons."""
+
+    def __init__(self, said):
+        self.button, self.leave, self.banner = buttons()
+        self.next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
+        self.objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
+            ui.text_at("ObjectiveText", said, ((0, -20), (820, 120), ui.T, ui.T), 26), self.next], ui=True), ui.PANEL),
+            (0, -300), (900, 240), ui.T, ui.T)
+        self.rail = ui.rect(O("ObjectiveSlider", [], [self.objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
+        self.screen = ui.whole("TourScreen", [self.banner, self.rail], active=False)
+
+    def script(self, holder, ns, hints, **fields):
+        """The tour script on `holder`; the objective's rail goes with the objective, so that it
+        covers nothing of the tour after it."""
+        s = script(holder, ns, self.button, self.leave, self.screen, self.objective, hints, nexts=[self.next],
+                   objective_rect=self.rail, **fields)
+        self.next["components"][1]["onClick"].append(call(self.rail, None, "SetActive", False))
+        return s
+
+
 def buttons(text=None, button=None, start="Guided tour", leave="Exit tour"):
     """The tour button, the exit button (shown in the tour) and the banner (shown in the tour)."""
     text, button = text or ui.text, button or ui.button
@@ -107,3 +132,7 @@ def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_man
         if b is not None:
             bind(b, call(holder, kind, step))
     return holder
+
+
+Sliding.RECTS = dict(VIEW_RECTS, **LESSON_RECTS, **{k: v for k, v in BUTTON_RECTS.items() if k != "TourBanner"},
+                     **{"TourScreen/TourBanner": BUTTON_RECTS["TourBanner"]})

@@ -38,7 +38,6 @@ kit::LabFrameSettings Settings() {
     s.hideBackButtonInBrowser = true;
     s.closeRowsOnChoice = true;
     s.closeRowsOnChoiceInTour = true;
-    s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     s.eventsAfterLastStep = true;
     s.timedDynamicSteps = false;

@@ -67,7 +67,7 @@ void ExperimentObjectQuestionaire::DisableUI() {
 void ExperimentObjectQuestionaire::Disable() {
     if (childObject)
         EventManager::TriggerEvent("ShowHideControlUI",
-                                   kit::ControlUIObject{false, "TitrationSpeedController"});
+                                   kit::ControlUIObject{false, Lab::Settings().controlPanelName});
     gameObject()->SetActive(false);
     Reset();
 }

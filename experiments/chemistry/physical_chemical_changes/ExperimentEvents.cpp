@@ -41,20 +41,6 @@ using engine::Log;
 
 namespace {
 
-const char* kConvection =
-    "The water in the region of the bunsen flame is heated. It expands, becomes less dense and rises and it "
-    "is "
-    "replaced by the cooler, denser water which surrounds it. This water is in turn heated, expands becomes "
-    "less "
-    "dense and rises. The process continues, a convection current is set up and heat is transferred through "
-    "the "
-    "liquid.";
-
-void Flame(bool on) {
-    if (GameObject* f = GameObject::Find("Bunsane_Plane Variant"))
-        if (auto* r = f->GetComponent<engine::Renderer>()) r->set_enabled(on);
-}
-
 void Board(const std::vector<engine::Ref<GameObject>>& texts, int shown) {
     for (int i = 0; i < static_cast<int>(texts.size()) && i < 2; ++i) kit::Show(texts[i].get(), i == shown);
 }
@@ -64,16 +50,7 @@ engine::Routine After(float seconds, std::function<void()> f) {
     f();
 }
 
-void SetAnimatorSpeed(const std::string& name, float speed) {
-    if (engine::Animator* a = kit::AnimatorOf(GameObject::Find(name))) a->speed = speed;
-}
-
 }  // namespace
-
-void ExperimentObject::PlayOnParts(const std::string& partName, const std::string& state) {
-    for (auto& p : refObjects)
-        if (p && p->Trigger(1) == partName) kit::PlayState(p->gameObject(), state);
-}
 
 void ExperimentObject::RunFirstTable(const std::string& e) {
     auto* cr = CrystallizationController::instance.get();
@@ -89,132 +66,6 @@ void ExperimentObject::RunFirstTable(const std::string& e) {
     if (e == "FilterPaper_Default" && cr && cr->peparfiltermayan) {
         cr->peparfiltermayan->SetActive(true);
         kit::PlayState(cr->peparfiltermayan.get(), "FilterPaper_Default");
-    }
-    if (e == "NobTurn") {
-        Flame(true);
-        if (GameObject* bowl = GameObject::Find("Color_Bowl")) {
-            if (auto* r = bowl->GetComponent<engine::Renderer>()) r->set_enabled(true);
-            kit::PlayState(bowl, "upsidemove");
-        }
-        if (ShowHideConvectionButton) {
-            ShowHideConvectionButton->gameObject()->SetActive(true);
-            ShowHideConvectionButton->onClick.AddListener([self = engine::Ref<ExperimentObject>(this)] {
-                if (self) self->ShowHideConvectionsArrows();
-            });
-        }
-        StartCoroutine(UpdateSoftBoardText(kConvection, 10.f));
-    }
-    if (e == "NobTurnOff") {
-        Flame(false);
-        if (ShowHideConvectionButton) {
-            ShowHideConvectionButton->gameObject()->SetActive(false);
-            ShowHideConvectionButton->onClick.RemoveAllListeners();
-        }
-        StartCoroutine(UpdateSoftBoardText(kConvection, 10.f));
-    }
-    if (e == "Laboratory_Thermometer_2_SecondUse")
-        StartCoroutine(
-            UpdateSoftBoardText("Dark coloured surface absorb more heat. This is the same reason why we "
-                                "prefer light coloured clothes in summers and dark coloured clothes in "
-                                "winters",
-                                7.f));
-    if (e == "Experiment_2_Laboratory_Thermometer_2_SecondUse")
-        StartCoroutine(
-            UpdateSoftBoardText("Dark coloured surface absorb more heat also releases it slowly compared to "
-                                "light coloured surface.",
-                                7.f));
-    if (e == "Burner_Switch") {
-        Flame(true);
-        framework::WaxNailHandler* wax = nullptr;
-        engine::World::Current().ForEachObject(
-            [&](GameObject* go) {
-                if (!wax) wax = go->GetComponent<framework::WaxNailHandler>();
-            },
-            false);
-        if (wax) kit::PlayState(wax->gameObject(), "Conduction_Planes");
-    }
-    if (e == "ButtonOff")
-        if (GameObject* bulb = GameObject::Find("Bulb")) {
-            kit::Show(kit::Child(bulb, 0), false);
-            // The bulb's own material: a shared one would stay dark after a reset or reload.
-            if (engine::Material* m = kit::FirstMaterial(kit::Child(bulb, 2)))
-                m->SetColor("_EmissionColor", m->GetColor("_EmissionColor") * 0.f);
-        }
-    if (e == "NobTurnLab") ThermometerRise("Laboratory_Thermometer", 0.77f, "MercuryRaiseLabThermometer");
-    if (e == "NobTurnLabOff") {
-        Flame(false);
-        SetAnimatorSpeed("Laboratory_Thermometer", 0);
-    }
-    if (e == "NobTurnClinical")
-        ThermometerRise("Clinical_Thermometer", 0.63f, "RaiseClinicalThermometerMercury");
-    if (e == "NobTurnClinicalOff") {
-        Flame(false);
-        SetAnimatorSpeed("Clinical_Thermometer", 0);
-    }
-}
-
-void ExperimentObject::ThermometerRise(const std::string& thermometer, float mark, const std::string& state) {
-    Flame(true);
-    float tile = -1;
-    if (GameObject* line = GameObject::Find("Mercury_Line_2"))
-        if (auto* r = line->GetComponent<engine::Renderer>()) tile = r->propertyBlock().GetFloat("_tile");
-    // The mark is an animated value: compared within a small tolerance, never exactly.
-    if (std::abs(tile - mark) < 1e-3f) {
-        kit::PlayState(GameObject::Find(thermometer), state);
-        StartCoroutine(EnableQuizAfterAnimationComplete());
-    } else {
-        SetAnimatorSpeed(thermometer, 1);
-    }
-}
-
-void ExperimentObject::RunSecondTable(const std::string& e) {
-    using Plays = std::vector<std::pair<const char*, const char*>>;
-    static const std::map<std::string, Plays> table = {
-        {"Bunsane_Plane Variant",
-         {{"Ethanol_Test_Tube", "Ethanol_Add_KMnO4"},
-          {"Bend_Glass_Pipe", "Light_up"},
-          {"A_Test_Tube", "A_Test_Tube_reverse"}}},
-        {"Olive_Oil_Bottle", {{"Conical_Flask", "fillLiquidC"}}},
-        {"StirrerOn", {{"Magnetic_Bead", "MagneticBeadStirrerOn"}}},
-        {"Spatula", {{"Conical_Flask", "PowderInConicalFlask"}, {"C_Test_Tube", "C_Test_Tube_Add_Powder"}}},
-        {"Low_Valve", {{"BalloonMove", "BalloonDeflate"}}},
-        {"High_Valve", {{"BalloonMove", "Balloon"}, {"Conical_Flask", "LiquidColorChange"}}},
-        {"TurnOffHydro",
-         {{"BalloonMove", "BalloonFullDeflate"},
-          {"Filter_Funnel", "Filter_Default"},
-          {"Cork", "CorkRemove"}}},
-        {"Conical_Flask", {{"Beaker", "BeakerFillLiquid"}, {"Filter_Funnel", "FilterFunnelMoveAgain"}}},
-        {"Heat_ON", {{"Beaker", "BeakerLiquidSolid"}}},
-        {"Splinter_1", {{"Ethanol_Test_Tube", "Ethanol_Add_KMnO4_2"}}},
-        {"Splinter_2", {{"Ethanol_Test_Tube", "Ethanol_Add_KMnO4_3"}}},
-        {"onBunsen", {{"Ethanol_Test_Tube", "Ethanol_Heating"}}},
-        {"Bend_Tube", {{"Test_Tube_Holder", "B_Test_Tube_Change_Color"}}},
-        {"Pipette", {{"C_Test_Tube", "C_Test_Tube_Fill_Liquid"}}},
-        {"Pipette_Use_Litmus_Paper_red", {{"Litmus_to_bowl_red", "Litmus_change_color"}}},
-        {"Pipette_Use_Litmus_Paper_blue", {{"Litmus_to_bowl_blue", "Litmus_change_color"}}},
-        {"Chlorine_Gas_Chamber", {{"Chlorine_Gas_Chamber_Tap", "Chlorine_Gas_Chamber_Tap_Reverse"}}},
-        {"Forcep", {{"Ethanol_Acide_Test_Tube", "Ethnol_Acid_Test_Tube_Sodium"}}},
-    };
-    if (auto it = table.find(e); it != table.end()) {
-        for (auto& [part, state] : it->second) PlayOnParts(part, state);
-        if (e == "TurnOffHydro")
-            for (auto& p : refObjects)
-                if (p && p->Trigger(1) == "Magnetic_Bead") {
-                    Log::Info("Disable bead here");
-                    p->gameObject()->SetActive(false);
-                }
-        if (e == "Conical_Flask") {
-            if (GameObject* pipes = GameObject::Find("Pipes"))
-                if (engine::Transform* p3 = pipes->transform()->Find("Pipe3"))
-                    p3->gameObject()->SetActive(true);
-            kit::Show(GameObject::Find("Pipe2"), false);
-        }
-        return;
-    }
-    if (e == "Test_Tube_Holder") {
-        if (GameObject* b = GameObject::Find("B_Test_Tube")) StartCoroutine(DisableGameObject(b, 1.5f));
-        if (GameObject* a = GameObject::Find("Ethanoic_Acide_Test_Tube"))
-            StartCoroutine(DisableGameObject(a, 2.f));
     }
 }
 
@@ -467,11 +318,6 @@ void ExperimentObject::Rust(const std::string& text, GameObject* targetObject) {
         if (t)
             if (auto* part = t->GetComponent<Interation_Preventation>()) part->intract();
     });
-}
-
-void ExperimentObject::ResetThermometerUI() {
-    isFlameOn = false;
-    kit::ResetThermometerPanels(BurnerSpeedUI.get(), settings.heating);
 }
 
 void ExperimentObject::ResetTitration() {

@@ -111,7 +111,7 @@ void ExperimentObject::OnEvent(const std::string&) {
 
 void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::string& eventName) {
     RunFirstTable(eventName);
-    RunSecondTable(eventName);
+    ApplyEffects(eventName);
 }
 
 engine::Routine ExperimentObject::AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part,
@@ -167,27 +167,6 @@ void ExperimentObject::Disable() {
 }
 
 void ExperimentObject::OnReset() { ResetThermometerUI(); }
-
-void ExperimentObject::UpdateSoftboard(const std::string& ev) {
-    if (!softBoardText) return;
-    GameObject* board = softBoardText->gameObject();
-    if (ev.empty()) {
-        board->SetActive(false);
-        return;
-    }
-    board->SetActive(true);
-    kit::SetText(softBoardText.get(), ev);
-    if (auto* f = dynamic_cast<engine::FormulaText*>(softBoardText.get())) f->Redraw();
-}
-
-void ExperimentObject::UpdateSoftBoardText(const std::string& s) {
-    StartCoroutine(UpdateSoftBoardText(s, 2.f));
-}
-
-engine::Routine ExperimentObject::UpdateSoftBoardText(std::string s, float delayInSeconds) {
-    co_await engine::WaitForSeconds(delayInSeconds);
-    framework::PutOnSoftBoard(s);
-}
 
 engine::Routine ExperimentObject::DisableGameObject(engine::Ref<GameObject> g, float time) {
     co_await engine::WaitForSeconds(time);

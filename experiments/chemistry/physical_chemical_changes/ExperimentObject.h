@@ -23,10 +23,6 @@ namespace PhysicalAndChemicalChanges {
 // `instance`: the experiment object awoken last, and from its activation on the running one.
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer, "ExperimentObject"> {
   public:
-    engine::Ref<engine::Image> graphLineHolder;
-    engine::Ref<engine::Component> graphTitleText;
-    std::shared_ptr<engine::Sprite> graphLine;
-    std::string graphTitle;
     engine::Ref<engine::GameObject> backGroundimage;
     std::vector<engine::Ref<engine::GameObject>> InstionGuidtext;
     std::vector<InstructionInstance> instructionInstances;
@@ -38,9 +34,6 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     void Disable() override;
     void NextCurrentobjecyindex() { Advance(); }
 
-    void UpdateSoftboard(const std::string& ev);
-    void UpdateSoftBoardText(const std::string& s);
-    engine::Routine UpdateSoftBoardText(std::string s, float delayInSeconds);
     engine::Routine DisableGameObject(engine::Ref<engine::GameObject> g, float time);
     engine::Routine enableGameObjectAfterDelay(float timeInSeconds, engine::Ref<engine::GameObject> obj);
 
@@ -60,8 +53,6 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     engine::Routine startclock();
     engine::Routine startclock1();
     engine::Routine waterleveldownBawl();
-    // The heating bench: thermometer, burner, convection arrows, titration.
-    void ResetThermometerUI();
     // The kit's, and the graph's and the pH meter's animations back to the start.
     void ResetTitration() override;
 
@@ -85,16 +76,13 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
 
   private:
     kit::BurnerSpeed burnerSpeed_;
+    // This lab's own effects of its parts' events (the heating bench's are the kit's).
     void RunFirstTable(const std::string& e);
-    void RunSecondTable(const std::string& e);
-    // Plays a state on the parts whose first name is `partName`.
-    void PlayOnParts(const std::string& partName, const std::string& state);
     engine::Routine AfterAnimation(std::string e, bool* advance);
     // In the tour, after the egg's last question: the reset button offers the next experiment.
     void OfferNextExperiment();
     void IceBubble(const std::string& text, int marker, const char* next, float nextDelay, const char* part,
                    int partIndex, const char* tab2Call);
-    void ThermometerRise(const std::string& thermometer, float mark, const std::string& state);
 };
 
 }  // namespace PhysicalAndChemicalChanges

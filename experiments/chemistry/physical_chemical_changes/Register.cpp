@@ -93,16 +93,9 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
 
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
-        .Field("graphLineHolder", &EO::graphLineHolder)
-        .Field("graphTitleText", &EO::graphTitleText)
-        .Field("graphLine", &EO::graphLine)
-        .Field("graphTitle", &EO::graphTitle)
         .Field("backGroundimage", &EO::backGroundimage)
         .Field("InstionGuidtext", &EO::InstionGuidtext)
         .Method("NextCurrentobjecyindex", &EO::NextCurrentobjecyindex)
-        .Method("UpdateSoftboard", &EO::UpdateSoftboard)
-        .Method("UpdateSoftBoardText",
-                static_cast<void (EO::*)(const std::string&)>(&EO::UpdateSoftBoardText))
         .Method("backon", &EO::backon)
         .Method("showresetimages", &EO::showresetimages)
         .Method("Tab2BeakerupOnburner", &EO::Tab2BeakerupOnburner)
@@ -112,8 +105,7 @@ QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
         .Method("Tab2Nitrogengas", &EO::Tab2Nitrogengas)
         .Method("startclock", &EO::startclock)
         .Method("startclock1", &EO::startclock1)
-        .Method("waterleveldownBawl", &EO::waterleveldownBawl)
-        .Method("ResetThermometerUI", &EO::ResetThermometerUI);
+        .Method("waterleveldownBawl", &EO::waterleveldownBawl);
 
     // Eggs and crystallisation.
     using BE = BoilingofeggsController;

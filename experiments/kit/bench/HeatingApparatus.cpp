@@ -24,11 +24,7 @@ namespace kit {
 
 using engine::GameObject;
 
-namespace {
-// The bench's object of that name, if it names one and the scene has it active: every object here
-// is one a bench may lack.
-GameObject* Named(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
-}  // namespace
+GameObject* BenchObject(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
 
 void BurnerSpeed::PhysicsStep(bool flameOn, GameObject* panel, const HeatingBench& bench) {
     if (flameOn) {
@@ -51,11 +47,11 @@ void BurnerSpeed::Apply(GameObject* panel, const HeatingBench& bench) {
     engine::Time::timeScale = static_cast<float>(n);
     const float size = n == 1 ? 0.3f : n == 2 ? 0.6f : n == 3 ? 1.0f : -1.f;
     if (size >= 0)
-        if (auto* m = FirstMaterial(Named(bench.flame))) m->SetFloat("_Flame_Size", size);
+        if (auto* m = FirstMaterial(BenchObject(bench.flame))) m->SetFloat("_Flame_Size", size);
 }
 
 void ToggleConvectionArrows(engine::Button* button, const HeatingBench& bench) {
-    GameObject* arrows = ChildPath(Named(bench.convection), {0, 1});
+    GameObject* arrows = ChildPath(BenchObject(bench.convection), {0, 1});
     if (!arrows) return;
     const bool shown = arrows->activeInHierarchy();
     arrows->SetActive(!shown);
@@ -76,7 +72,7 @@ void RecordPickAtViewCentre() {
 }
 
 float MercuryLevel(const HeatingBench& bench) {
-    GameObject* line = Named(bench.mercury);
+    GameObject* line = BenchObject(bench.mercury);
     auto* r = line ? line->GetComponent<engine::Renderer>() : nullptr;
     if (!r) return 0.f;
     // The column's own value, which its animations drive, so the reading and the marks see the
@@ -87,7 +83,7 @@ float MercuryLevel(const HeatingBench& bench) {
 }
 
 float MercuryTemperature(const HeatingBench& bench) {
-    const bool laboratory = Named(bench.laboratoryThermometer) != nullptr;
+    const bool laboratory = BenchObject(bench.laboratoryThermometer) != nullptr;
     return framework::ThermometerUtils::TemperatureForTile(MercuryLevel(bench), laboratory);
 }
 
@@ -108,9 +104,9 @@ bool MercuryAtBottom(const HeatingBench& bench) {
 }
 
 engine::Routine AwaitMercuryRise(bool* laboratory, HeatingBench bench) {
-    GameObject* t = Named(bench.laboratoryThermometer);
+    GameObject* t = BenchObject(bench.laboratoryThermometer);
     *laboratory = t != nullptr;
-    if (!t) t = Named(bench.clinicalThermometer);
+    if (!t) t = BenchObject(bench.clinicalThermometer);
     engine::Ref<engine::Animator> a = AnimatorOf(t);
     // Plain loops: a waiting condition built inside the await trips the compiler.
     while (a && !PastEnd(a.get())) co_await engine::NextFrame();
@@ -118,12 +114,12 @@ engine::Routine AwaitMercuryRise(bool* laboratory, HeatingBench bench) {
     engine::Log::Info("Ending QUiz as mercury level is highest.");
     GameObject* knob = nullptr;
     for (const std::string& name : bench.burnerKnobs)
-        if (!knob) knob = Named(name);
+        if (!knob) knob = BenchObject(name);
     SetOutline(knob, false);
 }
 
 engine::Routine OpenTemperatureQuiz(HeatingBench bench) {
-    engine::Ref<GameObject> quiz = Child(Named(bench.quizCanvas), 0);
+    engine::Ref<GameObject> quiz = Child(BenchObject(bench.quizCanvas), 0);
     if (!quiz) co_return;
     quiz->SetActive(true);
     while (quiz && quiz->activeInHierarchy()) co_await engine::WaitForSeconds(2);
@@ -134,7 +130,7 @@ void ResetThermometerPanels(GameObject* burnerSpeedUI, const HeatingBench& bench
         if (auto* s = burnerSpeedUI->GetComponentInChildren<engine::Slider>(true)) s->set_value(1);
         burnerSpeedUI->SetActive(false);
     }
-    Show(Named(bench.thermometerPopup), false);
+    Show(BenchObject(bench.thermometerPopup), false);
 }
 
 void PlayRestPose(GameObject* part) { PlayState(part, "Default"); }

@@ -18,6 +18,10 @@ class Button;
 
 namespace kit {
 
+// The bench's object of that name, if it names one and the scene has it active: every object a
+// heating bench names is one a bench may lack (a lab has some of the heat experiments, not all).
+engine::GameObject* BenchObject(const std::string& name);
+
 // The burner's speed panel, once per physics step. With the flame on the panel shows and its
 // slider, truncated to a whole n, sets the game clock to n and the size of the bench's flame (1: 0.3,
 // 2: 0.6, 3: 1.0). With the flame off the panel is hidden and the clock, if the burner had sped it

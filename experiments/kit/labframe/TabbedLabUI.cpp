@@ -313,7 +313,8 @@ void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
 }
 
 void TabbedLabUI::ShowHideControl(const ControlUIObject& control) {
-    GameObject* panel = FindAny(control.UIName, this);
+    // A lab without such a panel names none: the clock and the sound are still put back.
+    GameObject* panel = control.UIName.empty() ? nullptr : FindAny(control.UIName, this);
     engine::Time::timeScale = 1;
     engine::AudioListener::volume = PlayingVolume();
     ShowPausedFace(false);

@@ -30,11 +30,6 @@ namespace kit {
 
 class HeatBenchSequencer : public BenchSequencer {
   public:
-    // The experiment's graph picture and title, shown when its apparatus is made.
-    engine::Ref<engine::Image> graphLineHolder;
-    std::shared_ptr<engine::Sprite> graphLine;
-    engine::Ref<engine::Component> graphTitleText;
-    std::string graphTitle;
     // The side hint of each step (by step), and the inference asked for once the last hinted step
     // is answered, `inferenceWaitTime` seconds later.
     std::vector<framework::TovikGuidanceText> guidanceText1;
@@ -45,21 +40,6 @@ class HeatBenchSequencer : public BenchSequencer {
     void Update() override;
     void FixedUpdate() override;
     void Disable() override;
-
-    // Flame off, the burner's speed panel back to 1 and hidden, the thermometer pop-up hidden.
-    void ResetThermometerUI();
-    // The 3D formula board: hidden for an empty text, else shown with it.
-    void UpdateSoftboard(const std::string& text);
-    // The board's text, 2 s later.
-    void UpdateSoftBoardText(const std::string& text);
-    engine::Routine SoftBoardAfter(std::string text, float seconds);
-    // A can's label comes back 3 s after the can is put back.
-    void waitThenEnableLabels(const std::string& eventName);
-    engine::Routine ShowAfter(engine::Ref<engine::GameObject> object, float seconds);
-    engine::Routine HideAfter(engine::Ref<engine::GameObject> object, float seconds);
-
-    // The effects of a bench event, before its part plays it (the two tables of the bench).
-    void ApplyEffects(const std::string& eventName);
 
   protected:
     bool OnApparatusCreated() override;
@@ -74,13 +54,8 @@ class HeatBenchSequencer : public BenchSequencer {
   private:
     bool TimedStep() const;
     void KnobOff(const std::string& eventName, bool* advance);
-    void MercuryStart(const std::string& thermometer, float mark, const std::string& state);
-    void Bulb(bool on);
-    void PlayOnParts(const std::string& trigger, const std::string& state);
 
     BurnerSpeed burner_;
-    // The bulb's glow as the scene made it, taken before the first switch-off puts it out.
-    std::optional<engine::Color> bulbGlow_;
 };
 
 }  // namespace kit

@@ -12,7 +12,6 @@ kit::LabFrameSettings Settings() {
     s.hintSuffix[0] = " experiments";
     // Both benches are run by their own controllers: the sequencer makes their apparatus only.
     s.selfRunExperiments = {"Concept", "Playground"};
-    s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     return s;

@@ -25,10 +25,11 @@ kit::LabFrameSettings LabSettings() {
     s.cameraSetups["Water park"] = {-19.f, true, engine::Vector3(1.43f, -0.16f, 28.65f)};
     s.cameraSetups["Elevator in ESB"] = {1.f, false, engine::Vector3(-0.79f, -0.16f, 375)};
     s.selfRunExperiments = {"Skidding of car", "Elevator in ESB", "Water park"};
-    s.controlPanelName = "TitrationSpeedController";
     s.quizName = "TemperatureQuiz";
     // The heating bench's objects, by the names this lab's scenes give them.
     s.heating = kit::HeatingBench::Standard();
+    s.heating.clock = "Clock";  // the stopwatch the thermometer's return starts
+    s.heating.vapour = "Vapor";
     return s;
 }
 

@@ -29,16 +29,7 @@ using namespace Work_Power_And_Energy;
 QUILLET_REGISTER(WorkPowerAndEnergy) {
     kit::ClassOf<Lab, EventManager>();
     kit::ClassOf<Lab, Controller>().Method("SeedRandom", &Controller::SeedRandom);
-    using EO = ExperimentObject;
-    kit::ClassOf<Lab, EO>()
-        .Field("graphLineHolder", &EO::graphLineHolder)
-        .Field("graphLine", &EO::graphLine)
-        .Field("graphTitleText", &EO::graphTitleText)
-        .Field("graphTitle", &EO::graphTitle)
-        .Method("ResetThermometerUI", &EO::ResetThermometerUI)
-        .Method("UpdateSoftboard", &EO::UpdateSoftboard)
-        .Method("UpdateSoftBoardText", &EO::UpdateSoftBoardText);
-    kit::RegisterThin<Lab, UIManager, Work_Power_And_Energy::InteractiveObjectTrigger,
+    kit::RegisterThin<Lab, ExperimentObject, UIManager, Work_Power_And_Energy::InteractiveObjectTrigger,
                       Work_Power_And_Energy::ObserveTrigger, showlabelinstruction, InstructionDataScript,
                       MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
                       Work_Power_And_Energy::ClockController>();

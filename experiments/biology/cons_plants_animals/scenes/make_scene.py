@@ -484,16 +484,10 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
     labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
     splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
-    tour_button, tour_exit, banner = tour.buttons()
     lesson = tour.lesson(color=ui.PANEL)
-    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
-    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
-        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then see how forests are lost and "
-                   "what that does to the Earth, and how we protect plants and animals.",
-                   ((0, -20), (820, 120), ui.T, ui.T), 26), objective_next], ui=True), ui.PANEL), (0, -300), (900, 240),
-        ui.T, ui.T)
-    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
-    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+    tour_ = tour.Sliding("In this tour you will learn to move the camera, then see how forests are lost and "
+                         "what that does to the Earth, and how we protect plants and animals.")
+    tour_button, tour_exit, tour_screen = tour_.button, tour_.leave, tour_.screen
     bridge["components"].append(comp(
         "ConservationUIStateBridge", showLblBtn=R(labels_button, "Button"),
         showLblText=R(labels_button["children"][0], "Text"), resetBtn=R(reset, "Button"),
@@ -507,10 +501,8 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     cam["components"] += [comp("MouseMovement", target=R(target, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider"),
                                minZoomV=20, ZoomMinBound=20)]
     zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
-    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, lesson,
-                         nexts=[objective_next], objective_rect=slider_box, uiBridge=R(bridge, BRIDGE_T),
+    script = tour_.script(O("InstructionDataScript"), NS, lesson, uiBridge=R(bridge, BRIDGE_T),
                          **{k: R(v) for k, v in hints.items()})
-    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
     ui.legible_tints(tour_button)
     for locked in (views_box, reset, labels_button):
         ui.legible_tints(locked)

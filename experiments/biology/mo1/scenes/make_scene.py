@@ -449,15 +449,10 @@ def main():
                                                  active=False), MARK_TINT), (0, 0), (240, 56), ui.TL, ui.TL)
     views_box, view_buttons = camera_views.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    tour_button, tour_exit, banner = tour.buttons()
     hints = tour.lesson()
-    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
-    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
-        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then open a topic and follow its "
-                   "panels: put a sample under the microscope and look at its cells.", ((0, -20), (820, 120), ui.T, ui.T),
-                   26), objective_next], ui=True), ui.PANEL), (0, -300), (900, 240), ui.T, ui.T)
-    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
-    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+    tour_ = tour.Sliding("In this tour you will learn to move the camera, then open a topic and follow its panels: "
+                         "put a sample under the microscope and look at its cells.")
+    tour_button, tour_exit, tour_screen = tour_.button, tour_.leave, tour_.screen
 
     topics, benches, view_objs, panels, ends = [], [], [], [], []
     for t in TOPICS:
@@ -566,11 +561,8 @@ def main():
                              comp("MouseCursor")]
     zoom["components"][0]["onValueChanged"] = [call(CAMERA, NS + "MouseMovement", "SliderZoom")]
 
-    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, hints,
-                         nexts=[objective_next], objective_rect=slider_box,
-                         uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"), chapterTopic=R(chapter, NS + "MO1Chapter"))
-    # The objective's slide rail goes with the objective, so that it covers nothing of the tour after it.
-    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
+    script = tour_.script(O("InstructionDataScript"), NS, hints, uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
+                          chapterTopic=R(chapter, NS + "MO1Chapter"))
     for t, button, last in ends:
         bind(button, call(script, NS + "InstructionDataScript", t["end"]), call(last, None, "SetActive", False))
 
@@ -582,10 +574,7 @@ def main():
                                   MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels +
                        [tour_button, tour_exit] + list(hints.values()) +
                        [top_template, bottom_template, parking, splash])
-    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
-    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
-    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
-    ui.lay(canvas, rects)
+    ui.lay(canvas, tour.Sliding.RECTS)
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
              list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches + table_labels +

@@ -606,16 +606,10 @@ def main():
     splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
     views_box, view_buttons = camera_views.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    tour_button, tour_exit, banner = tour.buttons()
     lesson = tour.lesson(color=ui.PANEL)
-    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
-    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
-        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then keep food from spoiling in "
-                   "five ways, see how food is stored and packed, and follow nitrogen round its cycle.",
-                   ((0, -20), (820, 120), ui.T, ui.T), 26), objective_next], ui=True), ui.PANEL), (0, -300), (900, 240),
-        ui.T, ui.T)
-    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
-    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+    tour_ = tour.Sliding("In this tour you will learn to move the camera, then keep food from spoiling in "
+                         "five ways, see how food is stored and packed, and follow nitrogen round its cycle.")
+    tour_button, tour_exit, tour_screen = tour_.button, tour_.leave, tour_.screen
     hints = {k: hint(k, w) for k, w in HINTS.items()}
 
     # The topics.
@@ -680,10 +674,8 @@ def main():
                                   cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20)]
     zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
 
-    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, lesson,
-                         nexts=[objective_next], objective_rect=slider_box, uiBridge=bridge_ref,
+    script = tour_.script(O("InstructionDataScript"), NS, lesson, uiBridge=bridge_ref,
                          **{k: R(v) for k, v in hints.items()})
-    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
 
     ui.legible_tints(tour_button)
     for locked in (views_box, reset, labels_button):
@@ -691,10 +683,7 @@ def main():
     canvas = ui.canvas("Canvas", [tour_screen] + cat_buttons + pm_buttons + sp_buttons +
                        [cycle_panel, views_box, zoom, labels_button, reset, tour_button, tour_exit] +
                        list(lesson.values()) + list(hints.values()) + [splash])
-    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
-    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
-    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
-    ui.lay(canvas, rects)
+    ui.lay(canvas, tour.Sliding.RECTS)
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
     scene = {"objects": buses + [canvas, camera, camera_views.sun(), kitchen,
                          lab_center, bridge, views_holder, split, script, PM, sp, nc, pm_sign, sp_sign, model] +

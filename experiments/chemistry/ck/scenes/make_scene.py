@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, holders, kit, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, holders, kit, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
@@ -54,79 +54,22 @@ tab_bar = ui.at(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
                      [tab_row], ui=True), (-150, -20), (1060, 60), ui.T)
 tabs_toggle = ui.at(ui.button("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
 
-pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
-sound = ui.at(ui.button("SoundButton", "Sound", size=22), (-180, -20), (150, 56), ui.TR)
-reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-340, -20), (150, 56), ui.TR)
-tour_button = ui.at(ui.button("TourButton", "Guided tour", size=22), (-20, -90), (200, 50), ui.TR)
-tutorial_button = ui.at(ui.button("CameraTutorialButton", "Camera lesson", size=22), (-230, -90), (220, 50), ui.TR)
-
-VIEWS = ("Front", "Right", "Top", "Left")
-view_buttons = {v: ui.at(ui.button(v + "ViewButton", v, size=22), (-20 - k * 120, 20), (110, 50), ui.BR)
-                for k, v in enumerate(VIEWS)}
-zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
-zoom_in = ui.at(ui.button("ZoomInButton", "+", size=22), (-20, 86), (44, 44), ui.BR)
-zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=22), (-444, 86), (44, 44), ui.BR)
-
-# The one-time controls hint: the first camera control that runs shows it; OK puts it away.
-hint_ok = ui.at(ui.button("ControlsHintOK", "OK", size=22), (-10, 10), (90, 40), ui.BR)
-controls_hint = ui.at(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}, {"type": NS + "ToogleGameob"}], [
-    ui.rect(ui.text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
-            (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120), ui.BL)
-controls_hint["components"][1].update(OB=[R(controls_hint)], clicked=True)
-bind(hint_ok, call(controls_hint, NS + "ToogleGameob", "ButtonClicked"))
-
-# The guided tour's instruction card (the manager shows one card at a time here).
-card_text = ui.rect(ui.text("CardText", "", size=24, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0), (0, 0.5), (1, 1))
-card_next = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
-card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
-card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_next, card_hand],
-                active=False, ui=True), (0, 160), (900, 96), ui.B)
-card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
-                           "nextButton": R(card_next, "Button"), "handImage": R(card_hand)})
-exit_tour = ui.at(ui.button("ExitTourButton", "Exit tour", active=False, size=22), (-20, -90), (200, 50), ui.TR)
-
-# The camera tutorial: objective, then one hint per camera step.
-tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
-tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": PANEL}], [
-    ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
-            (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), tutorial_next], ui=True), (0, -120), (620, 190), ui.T)
-
-
-def Hint(name, caption, button=None):
-    kids = [ui.rect(ui.text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
-    if button:
-        kids.append(ui.at(button, (0, 8), (160, 44), ui.B))
-    return ui.at(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
-                  (-20, 150), (420, 120 if button else 70), ui.RIGHT)
-
-
-zoom_done = ui.button("ZoomDone", "Done", size=22)
-orbit_done = ui.button("OrbitDone", "Done", size=22)
-left_hint = Hint("leftClickI", "Press the Left view button.")
-front_hint = Hint("frontClickI", "Now press the Front view button.")
-zoom_hint = Hint("camZoomClickI", "Turn the mouse wheel to zoom, then press Done.", zoom_done)
-orbit_hint = Hint("camOrbitClickI", "Drag on the bench to turn round it, then press Done.", orbit_done)
-cube_hint = Hint("cubeClickI", "Well done. Open an experiment tab to begin.")
-# Shown for the lesson: its banner (right of the app's back button) and its objective.
-instruction_image = ui.fill(O("InstructionImage", [], [
-    # Below the tab bar, which runs to the app's back button.
-    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40), ui.TL),
-    tutorial_objective], active=False, ui=True))
-# The lab's objective, slid away when the lesson begins.
-lab_objective = ui.at(O("LabObjective", [{"type": "Image", "color": PANEL}], [
-    ui.fill(ui.text("LabObjectiveText", "Objective: find how concentration, temperature, collisions and a catalyst "
-                 "change the rate of a chemical reaction.", size=22), 12)], ui=True),
-    (20, 20), (620, 110), ui.BL)
-exit_tutorial = ui.at(ui.button("ExitInstructionMode", "Exit lesson", active=False, size=22), (-230, -90), (220, 50), ui.TR)
+# The frame; its controls hint remembers it was seen.
+frame = holders.Frame(NS, "Objective: find how concentration, temperature, collisions and a catalyst change the rate "
+                          "of a chemical reaction.", ((20, 20), (620, 110)), objective_size=22, card_size=24,
+                      hint_comp=lambda hint: ({"type": NS + "ToogleGameob", "OB": [R(hint)], "clicked": True},
+                                              "ButtonClicked"))
+f = frame
+view_buttons, card, zoom_slider = f.view_buttons, f.card, f.zoom_slider
 
 # Each experiment's panel copy is made under its panel holder.
 panel_conc_holder = ui.fill(O("Panel1.1", active=False, ui=True))
 panel_temp_holder = ui.fill(O("Panel1.2", active=False, ui=True))
 
-frame_ui = [tab_bar, tabs_toggle, pause, sound, reset, tour_button, tutorial_button, exit_tour, exit_tutorial,
-            zoom_slider, zoom_in, zoom_out, lab_objective, panel_conc_holder, panel_temp_holder, controls_hint, card,
-            left_hint, front_hint, zoom_hint, orbit_hint, cube_hint, instruction_image] + \
-    [view_buttons[v] for v in VIEWS]
+frame_ui = [tab_bar, tabs_toggle, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
+            f.exit_tutorial, zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective, panel_conc_holder, panel_temp_holder,
+            f.controls_hint, card, *f.hints.values(), f.instruction_image] + \
+    [view_buttons[v] for v in holders.FRAME_VIEWS]
 canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
 
 def SubTabs(left_caption, right_caption):
@@ -579,66 +522,32 @@ experiments = holders.experiments(NS, TABS, HOLDERS, lambda e, tab: [call(e, NS 
 # While the tour runs the cards alone free the next tab (see TourTabLock).
 experiments["components"].append({"type": NS + "TourTabLock", "tabs": [R(t, "Button") for t in TABS]})
 
-camera = O("Main Camera", [
-    {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.89, 0.93, 1], "fieldOfView": 50},
-    {"type": "OutlineEffect", "lineColor0": [1, 0.85, 0.1, 1], "lineThickness": 2}], tag="MainCamera",
-    pos=POSES["Front"][0], rot=POSES["Front"][1])
-# Locked while the tour runs; element 5 is the reset, which the tour frees at each experiment's end.
-default_buttons = [R(view_buttons[v], "Button") for v in VIEWS] + [R(zoom_in, "Button"), R(reset, "Button"),
-                                                                   R(zoom_out, "Button")]
-camera["components"] += [
-    {"type": NS + "CameraController", "target": R(target, "Transform"), "mainCam": R(camera),
-     "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]),
-     "camTopPos": R(poses["Top"]), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
-     "mobileControlMessage": R(controls_hint), "AlldefaultButton": default_buttons},
-    {"type": NS + "MouseMovement", "enabled": False, "target": R(target, "Transform"),
-     "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "mobileControlMessage": R(controls_hint)},
-    {"type": NS + "MouseCursor"}]
+camera = frame.camera(poses, POSES["Front"], target)
 light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                  "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
 table = apparatus.prop("Table", "cube", (0, -0.1, 0.1), (5.2, 0.2, 1.6), [0.62, 0.46, 0.3, 1])
 
 # ---- the frame's components and bindings -------------------------------------------------------
 
-CC = NS + "CameraController"
-zoom_slider["components"][0]["onValueChanged"] = [call(camera, CC, "ValueSliderCheck")]
 zoom_slider["components"].append({"type": NS + "HideTabsBySlider", "toggleShowHideTabs_Btn": R(tabs_toggle, "Button")})
-bind(zoom_in, call(camera, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(camera, NS + "MouseMovement", "CameraZoomOut"))
-
-tabs_manager = {"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "Animator")}}
-ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
-              "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
-              "TabButtons": [R(t, "Button") for t in TABS], "S_Sound": R(sound, "Image")}
-canvas["components"] += [tabs_manager, ui_manager]
-camera_views.switch(canvas, NS, poses, view_buttons, camera, speed=None)
-for v in VIEWS:  # the camera's controller moves with the switch
-    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
-tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, {
-    "leftClickI": left_hint, "frontClickI": front_hint, "camZoomClickI": zoom_hint, "camOrbitClickI": orbit_hint,
-    "cubeClickI": cube_hint}, nexts=[tutorial_next], objective_rect=lab_objective,
-    # The lesson and the tour each lock the lab their own way: while one runs the other's button goes
-    # (leaving either reloads the lab, which shows both again).
-    before=[call(tour_button, None, "SetActive", False)])
-UI = NS + "UIManager"
-bind(pause, call(canvas, UI, "Pause"))
-bind(sound, call(canvas, UI, "SoundOnOff"))
-bind(reset, call(canvas, UI, "resetexperiment"))
+canvas["components"].append({"type": "TabsManager", "tabsData": {"tabAnimator": R(tab_bar, "Animator")}})
+# The lesson and the tour each lock the lab their own way: while one runs the other's button goes
+# (leaving either reloads the lab, which shows both again).
+frame.wire(canvas, poses, HOLDERS, TABS, before=[call(f.tour_button, None, "SetActive", False)])
 
 # ---- the guided tour: the instruction cards and what each card switches ------------------------
 
 manager_obj = tour_cards.manager({"views": view_buttons, "tabs": TABS, "tabs_toggle": tabs_toggle,
                                   "zoom_slider": zoom_slider, "experiments": experiments, "displayer": card})
-camera["components"][2]["instructionsManager"] = R(manager_obj, "InstructionsManager")
+frame.controller["instructionsManager"] = R(manager_obj, "InstructionsManager")
 # While the tour runs its button gives way to "Exit tour", which leaves the tour the way its last card
 # does (the lab starts afresh): a second press of "Guided tour" would skip a card, a third remove the bench.
-manager_obj["components"][0].update(startInstruction_Btn=R(tour_button, "Button"), endInstruction_Btn=R(exit_tour))
-bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
-     call(tutorial_button, None, "SetActive", False),
+manager_obj["components"][0].update(startInstruction_Btn=R(f.tour_button, "Button"), endInstruction_Btn=R(f.exit_tour))
+bind(f.tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
+     call(f.tutorial_button, None, "SetActive", False),
      call(manager_obj, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
-bind(exit_tour, call(manager_obj, NS + "RevertInstruction", "StopInstruction"),
+bind(f.exit_tour, call(manager_obj, NS + "RevertInstruction", "StopInstruction"),
      call(manager_obj, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
 ui.legible_tints(canvas)

@@ -882,17 +882,13 @@ main = O("Main", [{"type": NS + "Controller", "uiManager": R(uim, NS + "UIManage
 
 # ---- camera, views, tour ----
 
-target = O("Target", pos=(-0.79, 0.1, 0))
-poses = camera.poses({"Front": ((-0.79, 0.4, -1.87), (12, 0, 0)),
-                      "Left": ((-4.276075, 0.6160936, 0.1172363), (15.745, 75, 0)),
-                      "Right": ((1.811447, 0.1766161, -0.9484844), (3.532, -57.193, 0)),
-                      "Top": ((-0.79, 2.4, -0.1), (90, 0, 0))}, name="%sPos")
-main_cam = camera.main((-0.79, 0.4, -1.87), (12, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button")}])
+main_cam, target, poses, cam_switch = camera.orbit(
+    NS, (-0.79, 0.1, 0), {"Front": ((-0.79, 0.4, -1.87), (12, 0, 0)),
+                          "Left": ((-4.276075, 0.6160936, 0.1172363), (15.745, 75, 0)),
+                          "Right": ((1.811447, 0.1766161, -0.9484844), (3.532, -57.193, 0)),
+                          "Top": ((-0.79, 2.4, -0.1), (90, 0, 0))},
+    view_buttons, cam_views, zoom_slider, (zoom_in, zoom_out), pose_name="%sPos")
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderZoom")]
-cam_switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                           caption=find(cam_views, "CameraViewCaption"))
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
                        nexts=[objective_next], ui_manager=uim)

@@ -9,8 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, guidance, holders, kit, out_path, ui, write_json  # noqa: E402
-from scenes import tour  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, scale, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -60,65 +59,9 @@ TABS = [ui.at(ui.button(n, caption, size=18), (-390 + 230 * k, 0), (220, 56)) fo
 tab_ideal, tab_dof, tab_boyle, tab_tyre = TABS
 tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (940, 60), ui.T)
 
-pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
-sound = ui.at(ui.button("SoundButton", "Sound", size=22), (-180, -20), (150, 56), ui.TR)
-reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-340, -20), (150, 56), ui.TR)
-tour_button = ui.at(ui.button("TourButton", "Guided tour", size=22), (-20, -90), (200, 50), ui.TR)
-tutorial_button = ui.at(ui.button("CameraTutorialButton", "Camera lesson", size=22), (-230, -90), (220, 50), ui.TR)
-exit_tour = ui.at(ui.button("ExitTourButton", "Exit tour", active=False, size=22), (-20, -90), (200, 50), ui.TR)
-exit_tutorial = ui.at(ui.button("ExitInstructionMode", "Exit lesson", active=False, size=22), (-230, -90), (220, 50),
-                      ui.TR)
-
-VIEWS = ("Front", "Right", "Top", "Left")
-view_buttons = {v: ui.at(ui.button(v + "ViewButton", v, size=22), (-20 - k * 120, 20), (110, 50), ui.BR)
-                for k, v in enumerate(VIEWS)}
-zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
-zoom_in = ui.at(ui.button("ZoomInButton", "+", size=22), (-20, 86), (44, 44), ui.BR)
-zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=22), (-444, 86), (44, 44), ui.BR)
-
-hint_ok = ui.at(ui.button("ControlsHintOK", "OK", size=22), (-10, 10), (90, 40), ui.BR)
-controls_hint = ui.at(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}], [
-    ui.rect(ui.text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
-            (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120), ui.BL)
-bind(hint_ok, set_active(controls_hint, False))
-
-# The tour's instruction card.
-card_text = ui.rect(ui.text("CardText", "", size=22, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0), (0, 0.5), (1, 1))
-card_next = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
-card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
-card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_next, card_hand],
-                active=False, ui=True), (0, 160), (900, 96), ui.B)
-card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
-                           "nextButton": R(card_next, "Button"), "handImage": R(card_hand)})
-
-# The camera lesson: objective, then one hint per camera step.
-tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
-tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": PANEL}], [
-    ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
-            (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), tutorial_next], ui=True), (0, -120), (620, 190), ui.T)
-
-
-def Hint(name, caption, button=None):
-    kids = [ui.rect(ui.text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
-    if button:
-        kids.append(ui.at(button, (0, 8), (160, 44), ui.B))
-    return ui.at(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
-                  (-20, 150), (420, 120 if button else 70), ui.RIGHT)
-
-
-zoom_done = ui.button("ZoomDone", "Done", size=22)
-orbit_done = ui.button("OrbitDone", "Done", size=22)
-hints = {"leftClickI": Hint("leftClickI", "Press the Left view button."),
-         "frontClickI": Hint("frontClickI", "Now press the Front view button."),
-         "camZoomClickI": Hint("camZoomClickI", "Turn the mouse wheel to zoom, then press Done.", zoom_done),
-         "camOrbitClickI": Hint("camOrbitClickI", "Drag on the bench to turn round it, then press Done.", orbit_done),
-         "cubeClickI": Hint("cubeClickI", "Well done. Open an experiment tab to begin.")}
-instruction_image = ui.fill(O("InstructionImage", [], [
-    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40), ui.TL),
-    tutorial_objective], active=False, ui=True))
-lab_objective = ui.at(O("LabObjective", [{"type": "Image", "color": PANEL}], [
-    ui.fill(ui.text("LabObjectiveText", "Objective: see how the pressure, volume, temperature and amount of a gas "
-                    "depend on each other.", size=20), 12)], ui=True), (20, 20), (600, 96), ui.BL)
+frame = holders.Frame(NS, "Objective: see how the pressure, volume, temperature and amount of a gas depend on "
+                          "each other.")
+view_buttons, card = frame.view_buttons, frame.card
 
 panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in TAB_CAPTIONS}
 
@@ -775,18 +718,7 @@ HOLDERS = [holders.holder(NS, name, bench, panel, panel_holders[name], environme
            for name, bench, panel, sky_on in HOLDER_ROWS]
 experiments = holders.experiments(NS, TABS, HOLDERS)
 
-camera = camera_views.main(POSES["Front"][0], POSES["Front"][1], fov=50, outline=True)
-camera["name"] = "Main Camera"
-default_buttons = [R(view_buttons[v], "Button") for v in VIEWS] + [R(zoom_in, "Button"), R(reset, "Button"), R(zoom_out, "Button")]
-camera["components"] += [
-    {"type": NS + "CameraController", "target": R(target, "Transform"), "mainCam": R(camera),
-     "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]),
-     "camTopPos": R(poses["Top"]), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
-     "mobileControlMessage": R(controls_hint), "AlldefaultButton": default_buttons},
-    {"type": NS + "MouseMovement", "enabled": False, "target": R(target, "Transform"),
-     "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "mobileControlMessage": R(controls_hint)},
-    {"type": NS + "MouseCursor"}]
+camera = frame.camera(poses, POSES["Front"], target)
 light = camera_views.sun()
 table = apparatus.prop("Table", "cube", (0, -0.35, 0.1), (5.2, 0.2, 1.8), [0.62, 0.46, 0.3, 1])
 
@@ -823,35 +755,20 @@ help_canvas = guidance.windows("Gas laws: Boyle's law, the ideal gas law, degree
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
-frame_ui = [tab_bar, pause, sound, reset, tour_button, tutorial_button, exit_tour, exit_tutorial, zoom_slider, zoom_in,
-            zoom_out, lab_objective, controls_hint, card] + list(hints.values()) + [instruction_image] + \
-    list(panel_holders.values()) + [view_buttons[v] for v in VIEWS]
-canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
-CC = NS + "CameraController"
-zoom_slider["components"][0]["onValueChanged"] = [call(camera, CC, "ValueSliderCheck")]
-bind(zoom_in, call(camera, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(camera, NS + "MouseMovement", "CameraZoomOut"))
-ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
-              "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
-              "TabButtons": [R(t, "Button") for t in TABS], "S_Sound": R(sound, "Image")}
-canvas["components"] += [ui_manager]
-camera_views.switch(canvas, NS, poses, view_buttons, camera, speed=None)
-for v in VIEWS:
-    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
-tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, hints,
-            nexts=[tutorial_next], objective_rect=lab_objective)
-UI = NS + "UIManager"
-bind(pause, call(canvas, UI, "Pause"))
-bind(sound, call(canvas, UI, "SoundOnOff"))
-bind(reset, call(canvas, UI, "resetexperiment"))
+f = frame
+canvas = ui.canvas("UICanvas", [tab_bar, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
+                                f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
+                                f.controls_hint, card] + list(f.hints.values()) + [f.instruction_image] +
+                   list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+frame.wire(canvas, poses, HOLDERS, TABS)
 
 manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "displayer": card, "experiments": experiments,
                                       "ideal": ideal_ui, "dof": dof_ui, "boyle": boyle_ui, "tyre": tyre_ui,
                                       "holders": HOLDERS})
-camera["components"][-3]["instructionsManager"] = R(manager_obj, "InstructionsManager")
-bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
+frame.controller["instructionsManager"] = R(manager_obj, "InstructionsManager")
+bind(frame.tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
      call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
-bind(exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
+bind(frame.exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
 
 ui.legible_tints(canvas)
 ui.legible_tints(templates)

@@ -273,7 +273,7 @@ TEST_F(HeatingLeftovers, ResetTitrationPutsTheTitrationPartsBackAndClearsThreeTo
     });
     eo->ResetTitration();
     world.Step();
-    EXPECT_EQ(hidden, (std::vector<std::string>{"hide TitrationSpeedController"}));
+    EXPECT_TRUE(hidden.empty()) << "the lab has no titration speed panel to hide";
     auto state = [](const std::string& n) { return kit::StateName(kit::AnimatorOf(Obj(n))); };
     auto toggled = [](const std::string& n) {
         return Obj(n)->GetComponent<kit::InteractiveObjectTrigger>()->toggleState;

@@ -294,7 +294,7 @@ TEST_F(BenchRules, LeavingTheExperimentPutsTheBenchBack) {
     eo->isFlameOn = true;
     eo->Disable();
     world.Step();
-    EXPECT_EQ(hidden, std::vector<std::string>{"TitrationSpeedController"});
+    EXPECT_TRUE(hidden.empty()) << "the lab has no titration speed panel to hide";
     EXPECT_FALSE(eo->isFlameOn);
     EXPECT_FALSE(eo->childObject());
     for (const char* gone : {"UICanvas/BurnerSpeed", "UICanvas/Thermometer_Popup", "UICanvas/TemperatureQuiz",
