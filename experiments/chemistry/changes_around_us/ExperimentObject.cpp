@@ -66,8 +66,11 @@ void ExperimentObject::Enable() {
 
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
     ShowGuidedText* hint = ShowGuidedText::instance.get();
-    if (TourOn() || !hint || index < 0 || index >= static_cast<int>(instructionSequence.size())) return;
-    // A second without a click after the step comes, as the opening hint waits.
+    // The first step has the experiment's opening hint, which waits for a second without a click
+    // after the click that opened the bench.
+    if (TourOn() || !hint || index < 1 || index >= static_cast<int>(instructionSequence.size())) return;
+    // The student's last click was on the step before, whose animation has run since: the count
+    // starts again as the step comes.
     hint->ShowGuidedTextWithDelay(1, instructionSequence[index]);
 }
 
