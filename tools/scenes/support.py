@@ -8,7 +8,8 @@ touching a little sooner than it does: the check finds parts in the air, not nea
 
 Deliberate exceptions (a label beside a part, a field line or arrow of a diagram, a hand showing a
 rule) are listed, with their reason, in `floating_exceptions.txt` beside this file:
-`<scene file> <object path> # reason` (a path ending in "*" takes every name it starts). Its "pending" lines name parts that float and are still
+`<scene file> <object path> # reason` (a path ending in "*" takes every name it starts; the scene
+file "*" every scene, for the parts of a bench the scene library builds). Its "pending" lines name parts that float and are still
 to be mended; a pending line whose part no longer floats is an error, so that list only shrinks.
 """
 import math
@@ -160,7 +161,9 @@ def _under(path, prefix):
 def problems(scene_file, objects, exceptions):
     """A line for each floating group of the scene that no exception covers, and for each pending
     exception of the scene whose part floats no longer."""
-    listed = {p: pending for (s, p), (_, pending) in exceptions.items() if s == scene_file}
+    # A line for scene "*" holds in every scene (the parts of a bench the scene library builds).
+    listed = {p: pending for (s, p), (_, pending) in exceptions.items() if s in (scene_file, "*")}
+    own = {p for (s, p) in exceptions if s == scene_file}
     out, used = [], set()
     for group in floating(objects):
         covering = [a for a in listed if any(_under(path, a) for path in group)]
@@ -170,6 +173,6 @@ def problems(scene_file, objects, exceptions):
         more = " (and %d more parts with it)" % (len(group) - 1) if len(group) > 1 else ""
         out.append("%s rests on, hangs from or is held by nothing%s" % (group[0], more))
     for prefix, pending in sorted(listed.items()):
-        if pending and prefix not in used:
+        if pending and prefix in own and prefix not in used:
             out.append("%s rests on something now: take its pending line off floating_exceptions.txt" % prefix)
     return out

@@ -73,6 +73,13 @@ class Resting(unittest.TestCase):
         self.assertEqual(support.problems("Lab.json", scene, exceptions),
                          ["Gone* rests on something now: take its pending line off floating_exceptions.txt"])
         self.assertEqual(len(support.problems("Other.json", scene, exceptions)), 2)
+        # A line for every scene: a bench the scene library builds into many labs.
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write("* Label # the bench's label\npending * Gone # in no scene of this run\n")
+        everywhere, _ = support.read_exceptions(f.name)
+        os.unlink(f.name)
+        self.assertEqual(support.problems("Any.json", scene, everywhere),
+                         ["Battery rests on, hangs from or is held by nothing"])
 
 
 if __name__ == "__main__":
