@@ -62,6 +62,9 @@ void GuidedTour::EnterTour() {
     ResetScene();
     BeforeTourStarts();
     isInstructionClick = true;
+    // The tour's camera lesson starts from the objective's next button, so the objective is shown
+    // again when a student closed it before starting the tour.
+    if (objectivePanel) objectivePanel->SetActive(true);
     if (objectivePanleTransform) engine::DOAnchorPos(objectivePanleTransform.get(), objectiveOutPosition, 1);
     if (instructionImage) instructionImage->SetActive(true);
     if (instructionButton) instructionButton->SetActive(false);

@@ -240,13 +240,9 @@ bool ExperimentObject::OnApparatusCreated() {
     all.insert(all.end(), refObjects.begin(), refObjects.end());
     refObjects = all;
     interactionSequence.clear();
-    for (int index : sequence) {
+    for (int index : sequence)
         if (index >= 0 && index < static_cast<int>(refObjects.size()))
             interactionSequence.push_back(refObjects[index]);
-        else
-            engine::Log::Warning("experiment '" + gameObject()->name + "': step index " +
-                                 std::to_string(index) + " names no part");
-    }
     return true;
 }
 
