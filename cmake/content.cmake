@@ -105,7 +105,7 @@ add_custom_command(OUTPUT ${media_stamp}
 add_custom_target(content ALL DEPENDS ${module_outputs} ${server_outputs} ${media_stamp})
 
 # The tests of the content itself: each module's built scenes pass the scene checks (layout,
-# colliders, the scenes the manifest names), and the whole content made twice from the same sources,
+# colliders, the scenes the manifest names, no part in the air), and the whole content made twice from the same sources,
 # and made afresh against the build's own, is the same byte for byte.
 function(quillet_content_tests)
   foreach(rel ${QUILLET_CONTENT_MODULES})
@@ -117,6 +117,10 @@ function(quillet_content_tests)
   # The scene library's meshes: closed, facing out, glass as thick as asked, the same bytes each run.
   add_test(NAME Scenes.GeometryMakesSoundMeshes
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_geometry.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The resting check itself, on planted scenes.
+  add_test(NAME Scenes.TheRestingCheckFindsPartsInTheAir
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_support.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   add_test(NAME DemoContent.SameBytesEveryBuild
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}

@@ -334,18 +334,20 @@ def dress(o, kind, liquid=WATER, liquid_level=0.5):
 
 def microscope(name, pos, comps=(), rot=(0, 0, 0)):
     """A compound microscope standing on the bench, its eyepiece towards the student (-z): the foot,
-    the pillar and the curved arm, the stage with its clips and the light under it, the body tube
-    slanted up to the eyepiece, the objective turret over the stage and the focus knobs. A clickable
+    the pillar and the curved arm, the stage with its clips and the light under it on the foot, the
+    body tube held by the arm and slanted up to the eyepiece, the objective turret over the stage and
+    the focus knobs. A clickable
     microscope carries its collider on this group (`comps`); the pieces take no clicks of their own.
     The stage's top is at 0.22, its centre at (0, 0.22, -0.02)."""
     stage_y = 0.22
     kids = [prop(name + "Foot", "cube", (0, 0.02, 0.04), (0.22, 0.04, 0.3), DARK),
             prop(name + "Pillar", "cube", (0, 0.1, 0.13), (0.07, 0.14, 0.07), DARK),
-            prop(name + "Light", "cylinder", (0, 0.12, -0.02), (0.06, 0.02, 0.06), [1, 0.95, 0.7, 1]),
+            prop(name + "Light", "cylinder", (0, 0.06, -0.02), (0.06, 0.02, 0.06), [1, 0.95, 0.7, 1]),  # on the foot
             prop(name + "Stage", "cube", (0, stage_y - 0.01, -0.02), (0.2, 0.02, 0.16), DARK),
             prop(name + "ClipLeft", "cube", (-0.06, stage_y + 0.004, -0.06), (0.015, 0.006, 0.07), METAL),
             prop(name + "ClipRight", "cube", (0.06, stage_y + 0.004, -0.06), (0.015, 0.006, 0.07), METAL),
-            rod(name + "Arm", (0, 0.16, 0.14), (0, 0.36, 0.08), 0.03, DARK, "capsule"),
+            # The arm curves up from the pillar and holds the turret and the body tube.
+            rod(name + "Arm", (0, 0.16, 0.14), (0, 0.36, 0.04), 0.03, DARK, "capsule"),
             prop(name + "Turret", "cylinder", (0, 0.33, -0.01), (0.08, 0.015, 0.08), METAL),
             rod(name + "Objective", (0, 0.32, -0.02), (0, 0.265, -0.02), 0.014, METAL),
             rod(name + "ObjectiveSecond", (0.03, 0.32, 0.0), (0.035, 0.28, 0.0), 0.011, METAL),

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks the modules' scenes as the build made them (build/content/experiments/<area>/<module>/
 scenes/): fails when a module's manifest names a scene its scenes/make_scene.py did not write, when
-a clickable part has no mesh of its own or a capsule not fitted round it, or when a screen laid out
+a clickable part has no mesh of its own or a capsule not fitted round it, when a screen laid out
 against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
-1280 x 720 as the scene starts.
+1280 x 720 as the scene starts, or when a part the scene shows as it starts rests on, hangs from or
+is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
 
 usage: tools/scenes/check.py [--root TREE] [--content DIR] [experiments/<area>/<module>...]
   DIR is the build's content folder (build/content of the source tree unless given); without
@@ -17,7 +18,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-from scenes import layout  # noqa: E402
+from scenes import layout, support  # noqa: E402
 
 
 def part_problems(objects):
@@ -59,7 +60,7 @@ def main(argv):
     modules = [os.path.normpath(os.path.join(root, m)) for m in argv] or sorted(
         os.path.dirname(os.path.dirname(p))
         for p in glob.glob(os.path.join(root, "experiments", "*", "*", "scenes", "make_scene.py")))
-    problems = []
+    exceptions, problems = support.read_exceptions()
     scenes = 0
     for module in modules:
         relative = os.path.relpath(module, root)
@@ -76,7 +77,8 @@ def main(argv):
             scenes += 1
             with open(scene) as f:
                 objects = json.load(f)["objects"]
-            found = layout.check(objects) + part_problems(objects)
+            found = (layout.check(objects) + part_problems(objects) +
+                     support.problems(os.path.basename(scene), objects, exceptions))
             problems += ["%s: %s" % (os.path.join(relative, "scenes", os.path.basename(scene)), p) for p in found]
     for p in problems:
         print(p, file=sys.stderr)

@@ -331,6 +331,11 @@ def bench(ns, d):
     contact = O("Contact", [box((0.04, 0.06, 0.06), trigger=True), {"type": cls("CollisionCheck")}],
                 pos=(seated[0] + 0.16, seated[1], seated[2]))
     seat_marker = O("BatterySeat", pos=seated)
+    # The battery waits on a track as high as the holder's tray and slides along it into the holder.
+    track_from, track_to = -0.86, seated[2] - 0.055
+    track = apparatus.prop("BatteryTrack", "cube", (AXLE[0], 0.024, (track_from + track_to) / 2),
+                           (0.3, 0.048, track_to - track_from), [0.3, 0.3, 0.32, 1])
+
     # The leads run from the holder up to the brushes, straight under them (clear of the coil's letters).
     wires = O("Wires", [], [
         apparatus.prop("WireLeft", "cube", (AXLE[0] - 0.05, 0.06, -0.44), (0.012, 0.012, 0.22), [0.8, 0.1, 0.1, 1]),
@@ -591,7 +596,7 @@ def bench(ns, d):
                                        tabs=[guidance.tab(d["title"], [guidance.step(n, h) for n, h in d["guidance_steps"]])])
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
-               battery, holder, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
+               battery, holder, track, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [
                circuit_normal, circuit_reversed] + ([] if older else [motion]) + [meter, hand, post, target] + list(poses.values()) + [magnets_obj, manager, tour_obj, lesson, canvas, lesson_canvas]
     if help_canvas:
         objects.append(help_canvas)

@@ -143,10 +143,7 @@ void ExperimentObject::Reactions(kit::InteractiveObjectTrigger* part, const std:
     if (auto h = hooks.find(e); h != hooks.end()) (this->*h->second)(part);
 }
 
-void ExperimentObject::OnSplinter(kit::InteractiveObjectTrigger*) {
-    ObjReaction = Named("Beaker");
-    SetReversable(isReversable, 1);
-}
+void ExperimentObject::OnSplinter(kit::InteractiveObjectTrigger*) { ObjReaction = Named("Beaker"); }
 
 void ExperimentObject::OnFilterPaper(kit::InteractiveObjectTrigger*) {
     GameObject* paper = Named("Filter_Paper");
@@ -155,6 +152,8 @@ void ExperimentObject::OnFilterPaper(kit::InteractiveObjectTrigger*) {
         MeshOn(paper, true);
     }
     ObjReaction = paper;
+    // The sand is back out of the water: the question of the filtering comes at its last step.
+    SetReversable(isReversable, 5);
 }
 
 void ExperimentObject::OnBurner(kit::InteractiveObjectTrigger* part) {
@@ -196,7 +195,7 @@ engine::Routine ExperimentObject::FollowUp(std::string e, bool* showQuiz) {
         {"Burner", [](ExperimentObject& o) { return o.LapseThenStop(false, 10); }},
         {"Refrigerator01", [](ExperimentObject& o) { return o.LapseThenStop(true, 15); }},
         {"CloseOvenDoor", [](ExperimentObject& o) { return o.LapseThenStop(true, 10); }},
-        {"Splinter", [](ExperimentObject& o) { return o.AskThenColourTheWater(); }},
+        {"Splinter", [](ExperimentObject& o) { return o.LetTheMudSettle(); }},
         {"Spring", [](ExperimentObject& o) { return o.WatchTheWeighing(); }},
     };
     if (e == "Thermo2_RE") {
@@ -226,12 +225,8 @@ engine::Routine ExperimentObject::LapseThenStop(bool startLapse, float seconds) 
     Lapse(false);
 }
 
-engine::Routine ExperimentObject::AskThenColourTheWater() {
-    ShowReversableQuiz();
-    engine::Ref<GameObject> quiz = ReversableQuiz;
-    // Named first: a by-value capture inside the awaited expression would be destroyed twice.
-    std::function<bool()> closed = [quiz] { return !quiz || !quiz->activeInHierarchy(); };
-    co_await PauseWhile(closed);
+engine::Routine ExperimentObject::LetTheMudSettle() {
+    // Stirred, the muddy water settles a while (in time lapse) before it is poured.
     Lapse(true);
     Play("Beaker", "Beaker_Water_Color");
     co_await engine::WaitForSeconds(10);

@@ -112,7 +112,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
     engine::Routine FollowUp(std::string e, bool* showQuiz);
     engine::Routine MeltTheIce();
     engine::Routine LapseThenStop(bool startLapse, float seconds);
-    engine::Routine AskThenColourTheWater();
+    engine::Routine LetTheMudSettle();
     engine::Routine WatchTheWeighing();
     engine::Ref<engine::GameObject> placedBubble_;
     kit::BurnerSpeed burnerSpeed_;

@@ -44,6 +44,10 @@ void HeatBenchSequencer::OnIdle(InteractiveObjectTrigger* part, int index) {
             help->ShowGuidanceText_Separately(guidanceText1[index]);
 }
 
+void HeatBenchSequencer::PlaceBubble(engine::GameObject* bubble, engine::Button*, InteractiveObjectTrigger* part) {
+    if (bubble && part) kit::PlaceBubble(bubble, part->transform()->position());
+}
+
 void HeatBenchSequencer::OnStepAnswered(InteractiveObjectTrigger*, int index) {
     auto* help = framework::ContextualHelpSystem::instance.get();
     if (!help) return;

@@ -45,6 +45,8 @@ class HeatBenchSequencer : public BenchSequencer {
     bool OnApparatusCreated() override;
     void OnIdle(InteractiveObjectTrigger* part, int index) override;
     void OnStepAnswered(InteractiveObjectTrigger* part, int index) override;
+    // The tour's bubble points at the awaited part, its text beside it: never over the part.
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button, InteractiveObjectTrigger* part) override;
     void OnPartEvent(InteractiveObjectTrigger* part, const std::string& eventName) override;
     engine::Routine AwaitStep(engine::Ref<InteractiveObjectTrigger> part, std::string eventName) override;
     engine::Routine OnStepDone(engine::Ref<InteractiveObjectTrigger> part, std::string eventName,

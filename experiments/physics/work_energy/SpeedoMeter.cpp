@@ -1,5 +1,8 @@
 #include "experiments/physics/work_energy/SpeedoMeter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "experiments/kit/common/FieldAccess.h"
@@ -28,14 +31,23 @@ void SpeedoMeter::Update() {
     // A stopped car is held in place each frame while the physics step still nudges its body; the
     // dial shows it at rest, not the nudge.
     bool held = car && car->isStop && target && target->gameObject() == car->gameObject();
-    speed = target && !held ? target->speed() * 3.6f : 0.f;
-    if (car && car->braked && speed < 5 && !doonce) {
+    HighwayController* road = HighwayController::instance.get();
+    float norm = road ? road->norm : 0.f;
+    // The dial reads the lab's speed in the lab's unit: while the car brakes over the stopping
+    // distance it slows as v = U sqrt(1 - s / S) (even braking), whatever the stand-in body's own
+    // velocity (the car is carried along the road, not driven by its wheels there).
+    if (held)
+        speed = 0;
+    else if (road && norm > 0)
+        speed = road->U * std::sqrt(std::max(0.f, 1.f - norm));
+    else
+        speed = target ? target->speed() : 0.f;
+    if (car && car->braked && speed < 1.4f && !doonce) {  // below 5 km/h the engine's sound stops
         doonce = true;
         kit::SetFloatField(car->audioSource.get(), "volume", 0);
     }
-    if (speedLabel) kit::SetText(speedLabel.get(), std::to_string(static_cast<int>(speed)) + " km/h");
+    if (speedLabel) kit::SetText(speedLabel.get(), std::to_string(static_cast<int>(std::lround(speed))) + " m/s");
     if (!arrow) return;
-    float norm = HighwayController::instance ? HighwayController::instance->norm : 0.f;
     float z = norm <= 0 ? engine::Mathf::Lerp(minSpeedArrowAngle, maxSpeedArrowAngle,
                                               maxSpeed > 0 ? speed / maxSpeed : 0.f)
                         : engine::Mathf::Lerp(maxSpeedArrowAngle, 0, norm);

@@ -1,5 +1,5 @@
 #pragma once
-// The car's speed dial and its "NN km/h" text.
+// The car's speed dial and its "NN m/s" text, in the lab's unit.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/physics/work_energy/LabFrame.h"

@@ -161,7 +161,10 @@ right_ps = prop("BoyAirFlow", "sphere", (0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [
 # The boy's breath turns his tube milky over the 450 steps (9 s) of the test, the syringe's air the
 # other tube over its 800 steps.
 boy = Person("Boy", (1.05, 0.0, 1.1), shirt=[0.2, 0.6, 0.35, 1], height=1.45)
-boy_pipe = prop("BoyPipe", "cylinder", (0.62, 1.22, 0.6), (0.025, 0.42, 0.025), [0.9, 0.9, 0.9, 1], (40, 0, 55))
+# The boy's straw runs from his mouth over to his tube and down into its lime water.
+BOY_MOUTH = (1.05, 1.33, 1.1 - 0.14)
+boy_pipe = apparatus.tube("BoyPipe", [BOY_MOUTH, (0.75, 1.46, 0.55), (0.3, 1.46, 0.15), (0.3, 0.98, 0.15)], 0.0125,
+                          [0.9, 0.9, 0.9, 1])
 boy["components"] = [
     {"type": NS + "BoyClickBLowAir"}, {"type": "CapsuleCollider", "radius": 0.25, "height": 1.5,
                                         "center": [0, 0.75, 0]},

@@ -157,8 +157,8 @@ optical = O("OpticalSetup", [stands_anim], [lens_standd, object_needle, image_ne
 
 # The devices the lens comes out of, on the table in front of the bench.
 camera = apparatus.group("Camera", (-0.45, 0, -0.3), [
-    apparatus.prop("CameraBody", "cube", (0, 0.07, 0), (0.16, 0.1, 0.07), DARK),
-    apparatus.prop("CameraLens", "cylinder", (0, 0.07, -0.05), (0.06, 0.03, 0.06), METAL, rot=(90, 0, 0))],
+    apparatus.prop("CameraBody", "cube", (0, 0.05, 0), (0.16, 0.1, 0.07), DARK),
+    apparatus.prop("CameraLens", "cylinder", (0, 0.05, -0.05), (0.06, 0.03, 0.06), METAL, rot=(90, 0, 0))],
     comps=[{"type": P + "ApplicationSelect", "lensCol": R(lens)}, box((0.18, 0.16, 0.14), (0, 0.07, -0.02))])
 telescope = apparatus.group("Telescope", (0, 0, -0.3), [
     apparatus.prop("Tube", "cylinder", (0, 0.14, 0), (0.05, 0.14, 0.05), [0.9, 0.9, 0.92, 1], rot=(0, 0, 75)),

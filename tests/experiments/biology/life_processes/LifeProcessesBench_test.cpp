@@ -67,6 +67,24 @@ TEST_F(LifeProcessesLab, ADelayedReportDoesNothingOnceTheGuidanceHasMovedOn) {
     EXPECT_EQ(Counter(), 8) << "the lime water's delayed report of step 6 came after all";
 }
 
+// The boy's straw runs from his head down into his tube's lime water: it does not end in the air.
+TEST_F(LifeProcessesLab, TheBoysStrawReachesFromHisMouthIntoHisTube) {
+    CloseGamePlan();
+    Tab("Respiration", "LimeWaterTest");
+    auto box = [](const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        auto* r = go ? go->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    const engine::Bounds straw = box("Bench/LimeWater/BoyPipe"), head = box("Bench/LimeWater/Boy/BoyHead"),
+                         glass = box("Bench/LimeWater/Boy/BoyTube/BoyTubeGlass"),
+                         water = box("Bench/LimeWater/Boy/BoyTube/BoyTubeLimeWater");
+    ASSERT_GT(glass.size().y, 0);
+    EXPECT_LT(straw.min().y, water.max().y) << "its end dips into the lime water";
+    EXPECT_GT(straw.min().x, glass.min().x - 0.02f);
+    EXPECT_TRUE(head.Intersects(straw)) << "it starts at his mouth";
+}
+
 TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
     CloseGamePlan();
     Tab("Respiration", "LungCapacity");

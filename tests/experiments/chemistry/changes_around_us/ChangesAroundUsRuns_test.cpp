@@ -139,16 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                "Click the wheat flour to begin."},
         Course{
             "Filtering sand",
-            {{"Spoon", "", [] { return Playing("Beaker", "Mud_Pour") && Playing("Soil_Powder", "Soil"); },
-              "soil poured"},
-             {"Splinter", "Reversible", [] { return Playing("Beaker", "Beaker_Water_Color"); },
-              "water muddy"},
+            {{"Spoon", "",
+              [] {
+                  return Playing("Beaker", "Mud_Pour") && Playing("Soil_Powder", "Soil") && Shown("FallingSoil");
+              },
+              "soil falling from the spoon into the water"},
+             {"Splinter", "", [] { return Playing("Beaker", "Beaker_Water_Color"); }, "water muddy"},
              {"Beaker", "", [] { return Playing("Beaker1", "Beaker1_Fill"); }, "poured on"},
              {"Beaker1", "",
               [] { return Playing("Beaker2", "Beaker2_Fill") && Playing("Filter_Paper", "Filter_Papar"); },
               "filtered"},
              {"Filter_Funnel", "", [] { return Playing("Filter_Funnel", "Filter_Funnel"); }, "funnel lifted"},
-             {"PaperPart", "", [] { return Lit("Filter_Paper"); }, "sand on the paper"}},
+             // The question comes once the sand is seen on the paper, not before the filtering.
+             {"PaperPart", "Reversible", [] { return Lit("Filter_Paper"); }, "sand on the paper"}},
             "Sand mixed in water is separated again by filtering.",
             "Click the spoon to add soil to the water."},
         Course{

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/FormulaText.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -127,6 +128,28 @@ TEST_F(HeatingBench, ZincCarbonateRunsFromTheFirstClickToItsInference) {
 
 // Outside the tour each step's hint comes with the step (a hint seconds late leaves the student
 // with nothing to go on), and goes out at its event; idling lights the outline 5 s later.
+// Every bench of the lab lays its splinter on the table until it is picked up, and puts it back
+// there: it does not hang in the air beside the lime water.
+TEST_F(HeatingBench, TheSplinterLiesOnTheTableUntilItIsPickedUp) {
+    Open();
+    auto box = [](const char* name) {
+        GameObject* go = Obj(name);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    auto bottom = [&](const char* name) { return box(name).min().y; };
+    const float table = box("Table").max().y;
+    EXPECT_NEAR(bottom("Splinter"), table, 0.01f);
+    for (const char* p : {"ZincCarbonate", "Burner"}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(p); }, 5)) << p;
+        ClickPart(p);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Awaited("Splinter"); }, 5));
+    ClickPart("Splinter");
+    world.RunFor(1.2f);
+    EXPECT_GT(bottom("Splinter") - table, 0.5f) << "held at the pipe";
+}
+
 TEST_F(HeatingBench, TheHintBoxSlidesInWithItsStepAndOutAtItsEvent) {
     Open();
     world.RunFor(1.2f);

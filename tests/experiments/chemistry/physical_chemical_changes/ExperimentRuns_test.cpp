@@ -136,9 +136,21 @@ const ExperimentRun kRuns[] = {
      "Baking soda + Vinegar"},
     {"Burning of Magnesium",
      [](RunLab& t) {
+         // The ribbon is held in the forceps' tip, and its far end burns with a flame a student
+         // sees across the bench, not a dull speck in the air.
+         auto box = [](const char* name) {
+             engine::GameObject* go = engine::GameObject::Find(name);  // the bench shown, not its template
+             auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+             return r ? r->bounds() : engine::Bounds();
+         };
+         EXPECT_TRUE(box("MagnesiumRibbon").Intersects(box("Forceps"))) << "the ribbon floats off the forceps";
          t.ClickPart("Forceps");
          EXPECT_TRUE(Shown("MgBoard0"));
          t.world.RunFor(1.2f);
+         const engine::Bounds flame = box("MagnesiumGlare"), ribbon = box("MagnesiumRibbon");
+         EXPECT_GT(flame.size().x, 0.12f);
+         EXPECT_NEAR(flame.size().x, flame.size().y, 0.01f) << "round, not squashed by the forceps' scale";
+         EXPECT_TRUE(flame.Contains({ribbon.max().x, ribbon.center.y, ribbon.center.z})) << "at the ribbon's end";
          t.ClickPart("Splinter");
          EXPECT_TRUE(Shown("MgBoard1"));
          t.world.RunFor(1.2f);

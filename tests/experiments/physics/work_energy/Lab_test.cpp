@@ -184,10 +184,27 @@ TEST_F(WholeLab, ThePartsOfTheCarExperimentTheStudentReads) {
     Type(kCarUi + "AnswerField", engine::ShortestFloat(h->S));
     Click(kCarUi + "SubmitButton");
     ASSERT_TRUE(CarController::instance->Submit);
-    ASSERT_TRUE(world.RunUntil([] { return CarController::instance->isStop; }, 400, 1.f / 30.f));
+    // While it brakes the dial reads the lab's speed in m/s, falling evenly over the distance: the
+    // stand-in body carried along the road is no measure of it.
+    bool seenBraking = false;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            const float norm = h->norm;
+            if (norm > 0.05f && norm < 0.95f && !CarController::instance->isStop) {
+                const int expected = static_cast<int>(std::lround(h->U * std::sqrt(1 - norm)));
+                const std::string label = TextOf(kCarUi + "Speedometer/SpeedoLabel");
+                if (label != std::to_string(expected) + " m/s" && label != std::to_string(expected + 1) + " m/s" &&
+                    label != std::to_string(expected - 1) + " m/s")
+                    ADD_FAILURE() << label << " at " << norm << " of the way, U " << h->U;
+                seenBraking = true;
+            }
+            return CarController::instance->isStop;
+        },
+        400, 1.f / 30.f));
+    EXPECT_TRUE(seenBraking);
     world.RunFor(1);
     EXPECT_NEAR(CarController::instance->transform()->localPosition.z, h->stopLineZ, 0.01f);
-    EXPECT_EQ(TextOf(kCarUi + "Speedometer/SpeedoLabel"), "0 km/h");
+    EXPECT_EQ(TextOf(kCarUi + "Speedometer/SpeedoLabel"), "0 m/s");
     // The force graph's first label is zero, not "-0".
     ASSERT_FALSE(h->Frictionv_textvalues.empty());
     EXPECT_EQ(kit::GetText(h->Frictionv_textvalues[0].get()), "0");
