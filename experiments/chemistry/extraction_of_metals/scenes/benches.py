@@ -71,7 +71,7 @@ def dish_mesh_part(name, triggers, rest, kids, **curves):
 
 def burner(triggers):
     """The burner under the tripod: its flame is child 0, lit and put out by the bench."""
-    flame = apparatus.prop("Flame", "capsule", (0, 1.4, 0), (1.3, 0.4, 1.3), apparatus.FLAME, active=False)
+    flame = apparatus.prop("Flame", "capsule", (0, 1.45, 0), (1.8, 0.55, 1.8), apparatus.FLAME, active=False)
     b = kit.part(NS, "Burner", list(triggers), kids=[flame])
     apparatus.look(b, "cylinder", (0, 0.11, 0), (0.045, 0.11, 0.045), apparatus.BRASS)
     apparatus.dress(b, "burner")
