@@ -307,5 +307,12 @@ def sodium_cell(name):
                        [0.8, 0.15, 0.1, 1]),
         apparatus.tube("LeadBlack", [(0.5, 0.12, 0.08), (0.35, 0.55, 0.02), (0.04, 0.42, 0), (0.04, 0.34, 0)], 0.004,
                        apparatus.DARK)], active=False)
+    # The electrodes' labels, shown in the electrode view (the furnace and pot walls undrawn).
+    labels = apparatus.group("ElectrodeLabels", (0, 0, 0), [
+        O("AnodeLabel", [{"type": "TextMesh", "text": "Anode (+): chlorine", "characterSize": 0.008, "fontSize": 40,
+                          "anchor": "MiddleRight", "color": apparatus.DARK}], pos=(-0.06, 0.3, -0.12)),
+        O("CathodeLabel", [{"type": "TextMesh", "text": "Cathode (−): sodium", "characterSize": 0.008,
+                            "fontSize": 40, "anchor": "MiddleLeft", "color": apparatus.DARK}], pos=(0.06, 0.3, -0.12))],
+        active=False)
     return apparatus.group(name, AT, [furnace, pot, led1, led2, switch, jar_, stand, rod, collector, spout, battery,
-                                      knob, leads, gas])
+                                      knob, leads, gas, labels])

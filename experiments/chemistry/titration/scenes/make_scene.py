@@ -70,8 +70,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         curves[start] = [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
     curves[STOP] = [turn("", (0, (0, 90, 0)), (0.5, (0, 0, 0))), show("Drip", (0, False))]
     kit.clips(tap, **curves)
-    kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.2, 0, 0.05), height=0.85, clamp_at=0.6,
-                                                     reach=0.2)]
+    kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.25, 0, 0), height=0.85, clamp_at=0.6,
+                                                     reach=0.3)]
     # The flask on the magnetic stirrer; its liquid takes the indicator's colour.
     flask_glass = apparatus.shaped("FlaskGlass", M.conical_flask(0.07, 0.17, 0.02), "conical-flask", (0, 0.085, 0),
                                    (0.14, 0.085, 0.14), apparatus.GLASS_WALL)
@@ -98,7 +98,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
                                    (0.75, (0, 270, 90)), (1, (0, 360, 90)))])
     kids += [stirrer_box, flask, bead, knob]
     # The pH meter and its probe in the flask.
-    reading = O("Reading", [{"type": "TextMesh", "text": "7.0", "characterSize": 0.03, "fontSize": 40,
+    reading = O("Reading", [{"type": "TextMesh", "text": "7.0", "characterSize": 0.022, "fontSize": 40,
                              "anchor": "MiddleCenter", "color": [0.2, 1, 0.4, 1]}], pos=(0, 0.09, -0.051))
     meter = apparatus.group("Ph_Meter", (0.3, 0, 0.12), [
         apparatus.block("MeterCase", (0, 0.07, 0), (0.16, 0.14, 0.1), [0.18, 0.2, 0.24, 1]),
@@ -122,17 +122,17 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     kids += [cylinder, bottle("Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle", 0.58, -0.05, (0.5, 0.3, -0.15),
                               100, CLEAR, "Measuring_Cylinder/Measuring_CylinderLiquid", acid_label)]
     # The indicator: the pipette takes a few drops from its bottle into the flask.
-    ind_bottle = apparatus.group("IndicatorBottle", (-0.4, 0, -0.15), [
+    ind_bottle = apparatus.group("IndicatorBottle", (0.2, 0, -0.22), [
         apparatus.shaped("IndicatorGlass", M.beaker(0.03, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
-                         (0.06, 0.04, 0.06), [0.7, 0.45, 0.25, 0.7]),
+                         (0.06, 0.04, 0.06), [0.96, 0.9, 0.8, 0.6]),
         O("IndicatorLabel", [{"type": "TextMesh", "text": indicator_label, "characterSize": 0.008, "fontSize": 40,
                               "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.035))])
-    pip_rest = (-0.32, 0.006, -0.2)
+    pip_rest = (0.1, 0.006, -0.26)
     pipette = part("Pipette", ["Pipette_Phenolphthalein"], "cylinder", pip_rest, (0.008, 0.09, 0.008), GLASS,
                    (0, 0, 90), kids=[apparatus.prop("PipetteDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2),
                                                     indicator_colour, active=False)],
                    Pipette_Phenolphthalein=[
-                       move("", (0, pip_rest), (0.25, (-0.4, 0.2, -0.15)), (0.5, (0.0, 0.3, -0.02)), (0.8, (0.0, 0.3, -0.02)),
+                       move("", (0, pip_rest), (0.25, (0.2, 0.2, -0.22)), (0.5, (0.0, 0.3, -0.02)), (0.8, (0.0, 0.3, -0.02)),
                             (1, pip_rest)),
                        turn("", (0, (0, 0, 90)), (0.2, (0, 0, 0)), (0.85, (0, 0, 0)), (1, (0, 0, 90))),
                        show("PipetteDrop", (0, False), (0.55, True), (0.75, False))])
@@ -162,7 +162,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
                         show("BowlPellets", (0, True), (0.5, False)), show("../Beaker_2/Pellets", (0, False), (0.5, True)),
                         show("../Weighing_Machine/BalanceReading", (0, True), (0.3, False)),
                         show("../Weighing_Machine/BalanceZero", (0, False), (0.3, True))])
-        spat_rest = (-0.3, 0.004, -0.26)
+        spat_rest = (-0.3, 0.004, -0.05)
         spatula = part("Spatula", ["Spatula"], "cube", spat_rest, (0.01, 0.003, 0.14), apparatus.METAL, (0, 70, 0),
                        Spatula=[move("", (0, spat_rest), (0.4, (-0.42, 0.12, -0.14)), (0.7, (-0.42, 0.12, -0.14)),
                                      (1, spat_rest)),
@@ -231,8 +231,9 @@ tick_templates = [O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": u
                     active=False, ui=True, size=(70, 24)) for n in ("labelTemplateX", "labelTemplateY")] + \
     [O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=s)
      for n, s in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
-container = ui.rect(O("graphContainer", [{"type": "Image", "color": GRAPH}], tick_templates, ui=True), (10, -10),
-                    (-70, -120), (0, 0), ui.C, (1, 1))
+# The line graph draws from its container's lower left corner.
+container = ui.rect(O("graphContainer", [{"type": "Image", "color": GRAPH}], tick_templates, ui=True), (70, 60),
+                    (-100, -150), (0, 0), (0, 0), (1, 1))
 words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (380, 30), anchor)
          for n, said, at, anchor in (("Title", "pH against the base run in", (0, -6), ui.T),
                                      ("XCaption", "base (mL)", (0, 6), ui.B), ("YCaption", "pH", (0, -36), ui.T))]
@@ -240,8 +241,12 @@ graph = ui.at(O("GraphPanel", [{"type": "Image", "color": ui.PANEL, "enabled": F
     ui.fill(O("Graph", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": NS + "Graph", "color": [0.85, 0.2, 0.5, 1]}],
               [container] + words, ui=True))], ui=True), (24, 110), (460, 320), ui.BL)
 
+# The curve takes no clicks: hidden, it lets presses through to what lies under it.
+for path in ("Graph", "Graph/graphContainer"):
+    find(graph, path)["components"][0]["raycastTarget"] = False
 inference = ui.at(kit.inference_panel(NS), (0, 16), (960, 170), ui.B)
 inference["components"][0]["color"] = [1, 1, 1, 0]
+inference["components"][0]["raycastTarget"] = False  # ... and lets presses through to the bench
 for path in ("Heading", "Message"):
     ui.paint(find(inference, path), ui.PANEL)
 for s in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
