@@ -232,6 +232,9 @@ tick_templates = [O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": u
     [O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=s)
      for n, s in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
 # The line graph draws from its container's lower left corner.
+# The ticks and their numbers are placed from the container's lower left corner.
+for t in tick_templates:
+    ui.rect(t, (0, 0), tuple(t["rect"]["sizeDelta"]) if "rect" in t else (70, 24), (0, 0), ui.C)
 container = ui.rect(O("graphContainer", [{"type": "Image", "color": GRAPH}], tick_templates, ui=True), (70, 60),
                     (-100, -150), (0, 0), (0, 0), (1, 1))
 words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (380, 30), anchor)
