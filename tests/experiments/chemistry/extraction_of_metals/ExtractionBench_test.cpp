@@ -23,6 +23,8 @@
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+#include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace {
@@ -329,7 +331,10 @@ TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
     auto* tour = kit::GuidedTour::Of(kModule);
     ASSERT_NE(tour, nullptr);
     tour->isInstructionClick = true;
+    // The camera lesson's last hint goes when the tour opens a bench.
+    kit::Show(tour->cubeClickI.get(), true);
     Open("Low Reactivity");
+    EXPECT_FALSE(kit::Shown(tour->cubeClickI));
     EXPECT_EQ(runs->Running()->name, "AU");
     for (const char* b : {"Au", "Ag", "Hg", "Cu"})
         EXPECT_FALSE(Obj(std::string("Canvas/LowRuns/") + b)->GetComponent<engine::Button>()->interactable) << b;
@@ -338,6 +343,15 @@ TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
     EXPECT_EQ(bench->StepCount(), 4);
     EXPECT_FALSE(Obj(Copy() + "/GoldCell/Beaker")->GetComponent<engine::CapsuleCollider>()->enabled());
     PressAnywhere();
+    // The step's bubble points at its part and lets the press through to it.
+    ASSERT_TRUE(world.RunUntil(
+        [] { return Obj("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)") != nullptr; }, 5));
+    GameObject* pointer = Obj("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Pointer");
+    ASSERT_NE(pointer, nullptr);
+    const engine::Vector3 at = kit::ScreenPoint(Obj(Copy() + "/GoldCell/Beaker")->transform()->position() +
+                                                engine::Vector3{0, 0.03f, 0});
+    EXPECT_NEAR(pointer->transform()->position().x, at.x, 1);
+    EXPECT_NEAR(pointer->transform()->position().y, at.y, 1);
     for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) Use(p);
     ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 30));
     EXPECT_FALSE(engine::testkit::Shown("Canvas/LowRuns/Hg/HgPointer")) << "not before the inference is down";
