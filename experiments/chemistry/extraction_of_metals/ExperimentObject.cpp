@@ -23,14 +23,6 @@ bool Has(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-// The first object of that name at or below `root`, inactive ones included.
-GameObject* Below(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (engine::Transform* c : root->transform()->children())
-        if (GameObject* found = Below(c->gameObject(), name)) return found;
-    return nullptr;
-}
 }  // namespace
 
 MetalRuns* ExperimentObject::runs() const { return gameObject()->GetComponent<MetalRuns>(); }
@@ -153,8 +145,8 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const st
 
 void ExperimentObject::StartReaction(const Reaction& r) {
     // The running set-up's object first: the set-ups may name their dishes alike.
-    GameObject* target = Below(RunningSetup(), r.target);
-    if (!target) target = Below(childObject(), r.target);
+    GameObject* target = kit::BelowIfAny(RunningSetup(), r.target);
+    if (!target) target = kit::BelowIfAny(childObject(), r.target);
     if (!target) {
         kit::ReportMissing("reaction object '" + r.target + "' of event '" + r.event + "'", this);
         return;
@@ -222,15 +214,6 @@ void ExperimentObject::HideObservation() {
         kit::Show(kit::ChildIfAny(o, 0), false);
         kit::Show(kit::ChildIfAny(o, 1), false);
     }
-}
-
-void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger* part) {
-    // The pointer at the part (it takes no clicks), the text and its button above and to the right,
-    // so that the part itself stays free to press.
-    kit::PlaceBubble(bubble, part->transform()->position() + engine::Vector3{0, 0.03f, 0});
-    GameObject* panel = kit::ChildIfAny(bubble, 1);
-    GameObject* actions = kit::ChildIfAny(bubble, 2);
-    if (panel && actions) actions->transform()->SetPosition(panel->transform()->position());
 }
 
 void ExperimentObject::OnSequenceEnd() {

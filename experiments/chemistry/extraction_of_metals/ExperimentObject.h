@@ -14,7 +14,6 @@
 #include "experiments/kit/sequencer/ReactionBenchSequencer.h"
 
 namespace engine {
-class Button;
 class Slider;
 }
 
@@ -76,7 +75,6 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     void OnEvent(const std::string& eventName) override;
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
     engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName) override;
-    void PlaceBubble(engine::GameObject* bubble, engine::Button* button, kit::InteractiveObjectTrigger* part) override;
     void OnSequenceEnd() override;
     void OnReset() override;
 

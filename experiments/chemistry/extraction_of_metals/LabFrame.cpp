@@ -4,18 +4,6 @@ namespace ExtractionOfMetals {
 
 bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
-void UIManager::Start() {
-    kit::TabbedLabUI::Start();
-    // The camera lesson's last hint has done its work once the tour opens a bench: it would
-    // otherwise stand over the bench's prompts.
-    EventManager::StartListening(
-        "triggerExperiment",
-        [](const std::any&) {
-            if (kit::GuidedTour* tour = kit::GuidedTour::Of(kModule)) kit::Show(tour->cubeClickI.get(), false);
-        },
-        this);
-}
-
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
@@ -23,6 +11,8 @@ kit::LabFrameSettings Settings() {
     // "Click here to start Low Reactivity experiments": each tab holds several metals.
     s.hintSuffix[0] = " experiments";
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    s.lessonHintLeavesWithExperiment = true;
+    s.bubbleAtPart = true;
     s.stepWaitsOnAnyState = true;
     return s;
 }

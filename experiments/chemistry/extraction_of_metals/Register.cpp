@@ -2,6 +2,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/extraction_of_metals/ElectrodeView.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/LabFrame.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
@@ -65,6 +66,11 @@ QUILLET_REGISTER(ExtractionOfMetalsModule) {
         .Field("refine", &MetalRuns::refine)
         .Field("panel", &MetalRuns::panel)
         .Field("messageDelay", &MetalRuns::messageDelay);
+    kit::ClassOf<Lab, ElectrodeView>()
+        .Field("ShowAnodeCathode", &ElectrodeView::ShowAnodeCathode)
+        .Field("walls", &ElectrodeView::walls)
+        .Field("labels", &ElectrodeView::labels)
+        .Method("Show", &ElectrodeView::Show);
     kit::ClassOf<Lab, StartInstructions>()
         .Field("MessageText", &StartInstructions::MessageText)
         .Field("NotchButton", &StartInstructions::NotchButton)

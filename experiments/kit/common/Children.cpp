@@ -73,6 +73,14 @@ GameObject* ChildIfAny(GameObject* go, int index) {
     return go->transform()->GetChild(index)->gameObject();
 }
 
+GameObject* BelowIfAny(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (engine::Transform* c : root->transform()->children())
+        if (GameObject* found = BelowIfAny(c->gameObject(), name)) return found;
+    return nullptr;
+}
+
 GameObject* Child(GameObject* go, int index, const engine::Object* asker) {
     GameObject* c = ChildIfAny(go, index);
     if (!c && go)

@@ -28,6 +28,8 @@ engine::GameObject* FindAny(const std::string& name, const engine::Object* asker
 // The same, silent when nothing is there: for a part a scene may lack by design.
 engine::GameObject* ChildIfAny(engine::GameObject* go, int index);
 engine::GameObject* FindAnyIfAny(const std::string& name);
+// The first object of that name at or below `root` (depth first, inactive ones included), or null.
+engine::GameObject* BelowIfAny(engine::GameObject* root, const std::string& name);
 
 // Shows or hides an object; nothing for a null one. The one null-safe show of the kit and modules.
 void Show(engine::GameObject* go, bool on);

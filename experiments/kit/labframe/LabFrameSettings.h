@@ -104,6 +104,7 @@ struct LabFrameSettings {
     // After this many quiet seconds (no "Fire1" press) outside the tour the lab pauses and shows the
     // pause button's notice (child 0); 0 never.
     int pauseAfterIdleSeconds = 0;
+    bool lessonHintLeavesWithExperiment = false;  // opening an experiment takes the camera lesson's last hint down
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.
@@ -123,6 +124,9 @@ struct LabFrameSettings {
     bool idleOutlineInTour = true;            // ... in the tour too
     std::vector<int> bubbleButtonPath = {2};  // the tour bubble's button: first one under this child path
     std::set<int> stepsWithoutBubble;         // steps the tour shows no bubble for
+    // The tour bubble's pointer on the awaited part (a pointer that takes no clicks), its text and
+    // button above it to the right, so that the part stays free to press.
+    bool bubbleAtPart = false;
     bool eventsAfterLastStep = false;         // parts still react to their events once the last step is done
     bool timedDynamicSteps = true;            // a dynamic step in free mode waits timedStepSeconds[event]
     bool stepWaitsOnAnyState = false;         // a step waits for the part's animator whatever state it plays

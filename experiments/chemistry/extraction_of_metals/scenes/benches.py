@@ -71,7 +71,7 @@ def dish_mesh_part(name, triggers, rest, kids, **curves):
 
 def burner(triggers):
     """The burner under the tripod: its flame is child 0, lit and put out by the bench."""
-    flame = apparatus.prop("Flame", "capsule", (0, 1.4, 0), (1.3, 0.4, 1.3), apparatus.FLAME, active=False)
+    flame = apparatus.prop("Flame", "capsule", (0, 1.45, 0), (1.8, 0.55, 1.8), apparatus.FLAME, active=False)
     b = kit.part(NS, "Burner", list(triggers), kids=[flame])
     apparatus.look(b, "cylinder", (0, 0.11, 0), (0.045, 0.11, 0.045), apparatus.BRASS)
     apparatus.dress(b, "burner")
@@ -307,5 +307,12 @@ def sodium_cell(name):
                        [0.8, 0.15, 0.1, 1]),
         apparatus.tube("LeadBlack", [(0.5, 0.12, 0.08), (0.35, 0.55, 0.02), (0.04, 0.42, 0), (0.04, 0.34, 0)], 0.004,
                        apparatus.DARK)], active=False)
+    # The electrodes' labels, shown in the electrode view (the furnace and pot walls undrawn).
+    labels = apparatus.group("ElectrodeLabels", (0, 0, 0), [
+        O("AnodeLabel", [{"type": "TextMesh", "text": "Anode (+): chlorine", "characterSize": 0.008, "fontSize": 40,
+                          "anchor": "MiddleRight", "color": apparatus.DARK}], pos=(-0.06, 0.3, -0.12)),
+        O("CathodeLabel", [{"type": "TextMesh", "text": "Cathode (−): sodium", "characterSize": 0.008,
+                            "fontSize": 40, "anchor": "MiddleLeft", "color": apparatus.DARK}], pos=(0.06, 0.3, -0.12))],
+        active=False)
     return apparatus.group(name, AT, [furnace, pot, led1, led2, switch, jar_, stand, rod, collector, spout, battery,
-                                      knob, leads, gas])
+                                      knob, leads, gas, labels])

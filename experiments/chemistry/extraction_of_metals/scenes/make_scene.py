@@ -380,9 +380,9 @@ low_panel = chooser("LowRuns", [("Au", "Gold"), ("Ag", "Silver"), ("Hg", "Mercur
 moderate_panel = chooser("ModerateRuns", [("Pb", "Lead"), ("Zn", "Zinc"), ("Mn", "Manganese"),
                                           ("sulphide", "Sulphide ore"), ("carbonate", "Carbonate ore"),
                                           ("Electro", "Refine")])
-high_panel = chooser("HighRuns", [])
+high_panel = chooser("HighRuns", [("ShowAnodeCathode", "Show Anode & Cathode")])
 RUN_RECTS = {}
-for panel in (low_panel, moderate_panel):
+for panel in (low_panel, moderate_panel, high_panel):
     # Below the lab's objective panel, above the reset button's hints.
     RUN_RECTS[panel["name"]] = ((24, -484), (230, 58 * len(panel["children"])), ui.TL, ui.TL)
     for i, b in enumerate(panel["children"]):
@@ -390,6 +390,7 @@ for panel in (low_panel, moderate_panel):
 
 inference = ui.at(kit.inference_panel(NS), (0, 16), (900, 150), ui.B)
 inference["components"][0]["color"] = [1, 1, 1, 0]  # the tray itself is clear: only its texts show
+inference["components"][0]["raycastTarget"] = False  # ... and lets presses through to the bench
 for path in ("Heading", "Message"):
     ui.paint(find(inference, path), ui.PANEL)
 for s in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
@@ -453,6 +454,9 @@ for name, bench, first, sulphide, runs, panel, choices, buttons, clock_starts in
     e["components"].append(dict({"type": NS + "MetalRuns", "runs": runs, "metals": choices, "panel": R(panel)},
                                 **buttons))
     experiments.append(e)
+experiments[2]["components"].append({"type": NS + "ElectrodeView", "walls": ["FurnaceBody", "PotWall"],
+                                     "labels": "ElectrodeLabels",
+                                     "ShowAnodeCathode": R(find(high_panel, "ShowAnodeCathode"), "Button")})
 controller = labframe.controller(NS, manager, experiments)
 bind(faster, *[call(e, NS + "ExperimentObject", "ObserveSpeedIncrease") for e in experiments])
 

@@ -13,13 +13,18 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
+#include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/chemistry/extraction_of_metals/ElectrodeView.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+#include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace {
@@ -63,18 +68,7 @@ class ExtractionBench : public ::testing::Test {
         runs = Obj(std::string("Controller/") + experiment)->GetComponent<MetalRuns>();
         ASSERT_TRUE(bench && runs);
     }
-    void Use(const std::string& part) {
-        ASSERT_TRUE(world.RunUntil(
-            [&] {
-                GameObject* go = Obj(part);
-                auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
-                return c && c->enabled();
-            },
-            30))
-            << part;
-        Obj(part)->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
-        world.Step();
-    }
+    void Use(const std::string& part) { chemistrytests::UseWhenAwaited(world, part); }
     // A press anywhere, as a student's click (pressed this frame, released the next).
     void PressAnywhere() {
         engine::HeadlessInput::PressMouse(0);
@@ -269,6 +263,40 @@ TEST_F(ExtractionBench, AnotherMetalChosenMidReactionStartsAFreshBench) {
     ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 4; }, 30));
 }
 
+TEST_F(ExtractionBench, TheElectrodeViewShowsTheInsideOnlyBeforeAndAfterTheSteps) {
+    struct Case {
+        int step, steps;
+        bool usable;
+    };
+    for (Case c : {Case{0, 5, true}, Case{1, 5, false}, Case{4, 5, false}, Case{5, 5, true}, Case{0, 0, true}})
+        EXPECT_EQ(ElectrodeView::Usable(c.step, c.steps), c.usable) << c.step << " of " << c.steps;
+    Open("High Reactivity");
+    auto* view = Obj("Controller/High Reactivity")->GetComponent<ElectrodeView>();
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    GameObject* body = engine::testkit::AnyNamed("FurnaceBody");
+    auto walls = [&] { return Obj(Copy() + "/SodiumCell/Furnace/FurnaceBody")->GetComponent<engine::MeshRenderer>()->enabled(); };
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(walls());
+    engine::testkit::PressInteractable("Canvas/HighRuns/ShowAnodeCathode");
+    EXPECT_FALSE(walls());
+    EXPECT_TRUE(engine::testkit::Shown(Copy() + "/SodiumCell/ElectrodeLabels"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/HighRuns/ShowAnodeCathode"), ElectrodeView::kShowOutside);
+    engine::testkit::PressInteractable("Canvas/HighRuns/ShowAnodeCathode");
+    EXPECT_TRUE(walls());
+    EXPECT_FALSE(engine::testkit::Shown(Copy() + "/SodiumCell/ElectrodeLabels"));
+    // Once the cell is worked the switch waits for the end.
+    engine::testkit::PressInteractable("Canvas/HighRuns/ShowAnodeCathode");
+    Use("Jaar_Body");
+    world.RunFor(1.5f);
+    EXPECT_FALSE(Obj("Canvas/HighRuns/ShowAnodeCathode")->GetComponent<engine::Button>()->interactable);
+    // A reset brings the overall view back on the fresh copy.
+    EventManager::TriggerEvent("resetExperiment", std::string("High Reactivity"));
+    world.RunFor(0.5f);
+    EXPECT_FALSE(view->inside());
+    EXPECT_TRUE(walls());
+}
+
 TEST(ExtractionTourOrder, EachBenchChainsItsMetalsAndTheBenchesFollowTheTabs) {
     engine::testkit::TestWorld world;
     auto r = world.LoadSceneFile(kScene);
@@ -303,7 +331,10 @@ TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
     auto* tour = kit::GuidedTour::Of(kModule);
     ASSERT_NE(tour, nullptr);
     tour->isInstructionClick = true;
+    // The camera lesson's last hint goes when the tour opens a bench.
+    kit::Show(tour->cubeClickI.get(), true);
     Open("Low Reactivity");
+    EXPECT_FALSE(kit::Shown(tour->cubeClickI));
     EXPECT_EQ(runs->Running()->name, "AU");
     for (const char* b : {"Au", "Ag", "Hg", "Cu"})
         EXPECT_FALSE(Obj(std::string("Canvas/LowRuns/") + b)->GetComponent<engine::Button>()->interactable) << b;
@@ -312,6 +343,15 @@ TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
     EXPECT_EQ(bench->StepCount(), 4);
     EXPECT_FALSE(Obj(Copy() + "/GoldCell/Beaker")->GetComponent<engine::CapsuleCollider>()->enabled());
     PressAnywhere();
+    // The step's bubble points at its part and lets the press through to it.
+    ASSERT_TRUE(world.RunUntil(
+        [] { return Obj("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)") != nullptr; }, 5));
+    GameObject* pointer = Obj("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)/Pointer");
+    ASSERT_NE(pointer, nullptr);
+    const engine::Vector3 at = kit::ScreenPoint(Obj(Copy() + "/GoldCell/Beaker")->transform()->position() +
+                                                engine::Vector3{0, 0.03f, 0});
+    EXPECT_NEAR(pointer->transform()->position().x, at.x, 1);
+    EXPECT_NEAR(pointer->transform()->position().y, at.y, 1);
     for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) Use(p);
     ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 30));
     EXPECT_FALSE(engine::testkit::Shown("Canvas/LowRuns/Hg/HgPointer")) << "not before the inference is down";

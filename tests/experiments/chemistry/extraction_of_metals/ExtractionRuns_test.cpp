@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/Probes.h"
+#include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
@@ -58,11 +59,6 @@ class OnTheScene : public ::testing::Test {
 
 class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<MetalCase> {
   protected:
-    static bool Awaited(const std::string& name) {
-        GameObject* go = Obj(name);
-        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
-        return c && c->enabled();
-    }
     static void PutInferenceDown() { InferencePanelSetText::instance->SetActiveInference(); }
 };
 
@@ -99,7 +95,8 @@ TEST_P(ExtractionRuns, RunFromTheChoiceToTheInference) {
             world.RunFor(1);
             EXPECT_TRUE(StartInstructions::instance->IsShown());
         }
-        ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == int(i) && Awaited(steps[i]); }, 30));
+        ASSERT_TRUE(world.RunUntil(
+            [&] { return bench->currentObjectIndex() == int(i) && chemistrytests::Awaited(steps[i]); }, 30));
         Obj(steps[i])->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
         world.Step();
     }
@@ -129,9 +126,7 @@ void WalkToTheEnd(engine::testkit::TestWorld& world, ExperimentObject* bench, Me
         ASSERT_TRUE(world.RunUntil(
             [&] {
                 if (InferencePanelSetText::instance->IsUp()) InferencePanelSetText::instance->SetActiveInference();
-                GameObject* go = Obj(steps[i]);
-                auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
-                return bench->currentObjectIndex() == int(i) && c && c->enabled();
+                return bench->currentObjectIndex() == int(i) && chemistrytests::Awaited(steps[i]);
             },
             30))
             << steps[i];

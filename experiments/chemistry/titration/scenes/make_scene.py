@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""Writes Titration.json, the acid-base titration bench: three tabs, one per pair ("Strong Acid vs
+Strong Base", "Weak Acid vs Strong Base", "Strong Acid vs Weak Base"). On each bench the student
+makes up the base (sodium hydroxide pellets weighed and dissolved, or ammonia solution), fills the
+burette, and titrates three flasks of acid, A, B and C: the acid measured in the cylinder and
+poured into the flask on the magnetic stirrer, the indicator added, the burette opened and closed
+again when the indicator changes; the pH meter reads the flask, the curve of pH against the base
+run in is drawn, and emptying the flask sums it up. A speed slider runs a titration faster. The
+camera lesson and the tour lead through the three benches.
+
+Every builder is the scene library's; this file holds the bench's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
+
+NS = "Titration."
+AT = (0, 0, 0.5)
+GLASS, CLEAR = apparatus.GLASS, [0.88, 0.93, 1, 0.45]
+PELLET = [0.97, 0.97, 0.95, 1]
+FLASKS = [("A", "Beaker_A", "Burette_Start_Titration", "Reset_1", 10),
+          ("B", "Beaker_B", "Burette_Start_Titration_2", "Reset_2", 15),
+          ("C", "Beaker_C", "Burette_Start_Titration_3", "Reset_3", 20)]
+STOP = "StopTitration"
+
+
+def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
+    p = kit.part(NS, name, list(triggers), kids=list(kids))
+    apparatus.look(p, mesh, pos, size, color, rot)
+    return kit.clips(p, **curves) if curves else p
+
+
+def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
+    """A reagent bottle of `liquid`: a click lifts it over `into` and pours; what it pours shows there."""
+    rest = (x, 0.07, z)
+    p = kit.part(NS, name, [trigger])
+    apparatus.look(p, "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
+    apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
+    p["children"].append(O(name + "Label", [{"type": "TextMesh", "text": label, "characterSize": 0.01, "fontSize": 40,
+                                             "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0, -0.55)))
+    return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
+
+
+def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indicator_colour):
+    """The titration bench of one pair: the burette on its stand over the flask on the magnetic
+    stirrer, the pH meter, the acid bottle and measuring cylinder, the indicator and its pipette, and
+    the beaker the base is made up in (from pellets weighed on the balance, or from a bottle)."""
+    kids = []
+    # The burette: its liquid falls as the base runs out; the tap opens and closes each flask's run.
+    burette_glass = apparatus.shaped("BuretteGlass", M.burette(0.012, 0.5), "burette", (0, 0.25, 0),
+                                     (0.024, 0.25, 0.024), apparatus.GLASS_WALL)
+    burette_liquid = apparatus.group("BuretteLevel", (0, 0.1, 0), [
+        apparatus.prop("BuretteLiquidColumn", "cylinder", (0, 0.19, 0), (0.018, 0.19, 0.018), CLEAR)])
+    burette_liquid["name"] = "BuretteLiquid"
+    burette_liquid["active"] = False
+    burette = apparatus.group("Burette", (0, 0.3, 0), [burette_glass, burette_liquid])
+    tap_triggers = []
+    for _, _, start, _, _ in FLASKS:
+        tap_triggers += [start, STOP]
+    tap = kit.part(NS, "Burette_Start_Titration", tap_triggers, kids=[
+        apparatus.prop("Drip", "sphere", (0, -2.5, 0), (0.4, 1.2, 0.4), CLEAR, active=False)])
+    apparatus.look(tap, "cube", (0, 0.31, 0), (0.05, 0.008, 0.008), apparatus.DARK)
+    curves = {}
+    for _, _, start, _, _ in FLASKS:
+        curves[start] = [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
+    curves[STOP] = [turn("", (0, (0, 90, 0)), (0.5, (0, 0, 0))), show("Drip", (0, False))]
+    kit.clips(tap, **curves)
+    kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.25, 0, 0), height=0.85, clamp_at=0.6,
+                                                     reach=0.3)]
+    # The flask on the magnetic stirrer; its liquid takes the indicator's colour.
+    flask_glass = apparatus.shaped("FlaskGlass", M.conical_flask(0.07, 0.17, 0.02), "conical-flask", (0, 0.085, 0),
+                                   (0.14, 0.085, 0.14), apparatus.GLASS_WALL)
+    liquid = apparatus.group("FlaskLiquidAt", (0, 0.004, 0), [], active=True)
+    level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.06, 0.11), [1, 1, 1, 0.5], active=False)
+    level["transform"]["scale"] = [0.11, 0.02, 0.11]
+    liquid["children"].append(level)
+    flask = kit.part(NS, "Beaker_1_A", [f[3] for f in FLASKS], kids=[flask_glass, liquid])
+    flask_at = (0, 0.06, 0)
+    apparatus.look(flask, "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0])
+    flask["children"] = flask["children"]
+    empty = {}
+    for _, _, _, reset, _ in FLASKS:
+        empty[reset] = [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
+                        turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
+    kit.clips(flask, **empty)
+    stirrer_box = apparatus.block("StirrerCase", (0, 0.03, 0), (0.2, 0.06, 0.18), [0.85, 0.86, 0.88, 1])
+    bead = apparatus.prop("Magnetic_Bead", "capsule", (0, 0.068, 0), (0.012, 0.02, 0.012), [0.95, 0.95, 0.95, 1],
+                          (0, 0, 90))
+    knob = part("StartStirrer", ["StartStirrer"], "cylinder", (0.06, 0.03, -0.09), (0.03, 0.008, 0.03),
+                [0.2, 0.4, 0.8, 1], (90, 0, 0),
+                StartStirrer=[turn("", (0, (90, 0, 0)), (0.5, (90, 0, 90))),
+                              turn("../Magnetic_Bead", (0, (0, 0, 90)), (0.25, (0, 90, 90)), (0.5, (0, 180, 90)),
+                                   (0.75, (0, 270, 90)), (1, (0, 360, 90)))])
+    kids += [stirrer_box, flask, bead, knob]
+    # The pH meter and its probe in the flask.
+    reading = O("Reading", [{"type": "TextMesh", "text": "7.0", "characterSize": 0.022, "fontSize": 40,
+                             "anchor": "MiddleCenter", "color": [0.2, 1, 0.4, 1]}], pos=(0, 0.09, -0.051))
+    meter = apparatus.group("Ph_Meter", (0.3, 0, 0.12), [
+        apparatus.block("MeterCase", (0, 0.07, 0), (0.16, 0.14, 0.1), [0.18, 0.2, 0.24, 1]),
+        apparatus.prop("MeterScreen", "cube", (0, 0.09, -0.05), (0.12, 0.05, 0.002), [0.05, 0.08, 0.06, 1]), reading,
+        O("MeterCaption", [{"type": "TextMesh", "text": "pH", "characterSize": 0.012, "fontSize": 40,
+                            "anchor": "MiddleCenter", "color": ui.WHITE}], pos=(0, 0.035, -0.051))],
+        comps=[{"type": NS + "PHMeter", "value": R(reading, "TextMesh")}])
+    probe = apparatus.tube("Probe", [(0.3, 0.14, 0.12), (0.2, 0.3, 0.08), (0.04, 0.3, 0.0), (0.03, 0.1, 0.0)], 0.004,
+                           apparatus.DARK)
+    kids += [meter, probe]
+    # The acid: its bottle pours into the measuring cylinder, the cylinder into the flask.
+    cyl_rest = (0.42, 0.1, -0.15)
+    cylinder = kit.part(NS, "Measuring_Cylinder", [f[1] for f in FLASKS])
+    apparatus.look(cylinder, "cylinder", cyl_rest, (0.05, 0.1, 0.05), GLASS)
+    apparatus.dress(cylinder, "measuring_cylinder", liquid=CLEAR, liquid_level=0.5)
+    find(cylinder, "Measuring_CylinderLiquid")["active"] = False
+    fills = {}
+    for _, fill, _, _, _ in FLASKS:
+        fills[fill] = pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
+    kit.clips(cylinder, **fills)
+    kids += [cylinder, bottle("Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle", 0.58, -0.05, (0.5, 0.3, -0.15),
+                              100, CLEAR, "Measuring_Cylinder/Measuring_CylinderLiquid", acid_label)]
+    # The indicator: the pipette takes a few drops from its bottle into the flask.
+    ind_bottle = apparatus.group("IndicatorBottle", (0.2, 0, -0.22), [
+        apparatus.shaped("IndicatorGlass", M.beaker(0.03, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
+                         (0.06, 0.04, 0.06), [0.96, 0.9, 0.8, 0.6]),
+        O("IndicatorLabel", [{"type": "TextMesh", "text": indicator_label, "characterSize": 0.008, "fontSize": 40,
+                              "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.035))])
+    pip_rest = (0.1, 0.006, -0.26)
+    pipette = part("Pipette", ["Pipette_Phenolphthalein"], "cylinder", pip_rest, (0.008, 0.09, 0.008), GLASS,
+                   (0, 0, 90), kids=[apparatus.prop("PipetteDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2),
+                                                    indicator_colour, active=False)],
+                   Pipette_Phenolphthalein=[
+                       move("", (0, pip_rest), (0.25, (0.2, 0.2, -0.22)), (0.5, (0.0, 0.3, -0.02)), (0.8, (0.0, 0.3, -0.02)),
+                            (1, pip_rest)),
+                       turn("", (0, (0, 0, 90)), (0.2, (0, 0, 0)), (0.85, (0, 0, 0)), (1, (0, 0, 90))),
+                       show("PipetteDrop", (0, False), (0.55, True), (0.75, False))])
+    kids += [ind_bottle, pipette]
+    # The base, made up in a beaker and poured into the burette.
+    beaker_rest = (-0.45, 0.07, 0.1)
+    beaker2 = kit.part(NS, "Beaker_2", ["Beaker_2"], kids=[
+        apparatus.prop("Pellets", "sphere", (0, -0.8, 0), (0.6, 0.15, 0.6), PELLET, active=False)])
+    apparatus.look(beaker2, "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS)
+    apparatus.dress(beaker2, "beaker", liquid=CLEAR, liquid_level=0.6)
+    find(beaker2, "Beaker_2Liquid")["active"] = False
+    kit.clips(beaker2, Beaker_2=pour(beaker_rest, (-0.06, 0.9, 0.02), -100) + [
+        show("Beaker_2Liquid", (0, True), (0.7, False)), show("../Burette/BuretteLiquid", (0, False), (0.6, True))])
+    kids.append(beaker2)
+    if base_from_pellets:
+        balance = apparatus.group("Weighing_Machine", (-0.45, 0, -0.15), [
+            apparatus.block("BalanceCase", (0, 0.025, 0), (0.16, 0.05, 0.16), [0.9, 0.9, 0.92, 1]),
+            apparatus.prop("BalancePan", "cylinder", (0, 0.053, 0.01), (0.12, 0.003, 0.12), apparatus.METAL),
+            O("BalanceZero", [{"type": "TextMesh", "text": "0.00 g", "characterSize": 0.008, "fontSize": 40,
+                               "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.081)),
+            O("BalanceReading", [{"type": "TextMesh", "text": "0.40 g", "characterSize": 0.008, "fontSize": 40,
+                                  "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.081), active=False)])
+        bowl_rest = (-0.45, 0.062, -0.14)
+        bowl = part("Bowl", ["Bowl_to_beaker"], "cylinder", bowl_rest, (0.08, 0.006, 0.08), GLASS,
+                    kids=[apparatus.prop("BowlPellets", "sphere", (0, 1.5, 0), (0.6, 2.5, 0.6), PELLET, active=False)],
+                    Bowl_to_beaker=pour(bowl_rest, (-0.38, 0.22, 0.1), 100) + [
+                        show("BowlPellets", (0, True), (0.5, False)), show("../Beaker_2/Pellets", (0, False), (0.5, True)),
+                        show("../Weighing_Machine/BalanceReading", (0, True), (0.3, False)),
+                        show("../Weighing_Machine/BalanceZero", (0, False), (0.3, True))])
+        spat_rest = (-0.3, 0.004, -0.05)
+        spatula = part("Spatula", ["Spatula"], "cube", spat_rest, (0.01, 0.003, 0.14), apparatus.METAL, (0, 70, 0),
+                       Spatula=[move("", (0, spat_rest), (0.4, (-0.42, 0.12, -0.14)), (0.7, (-0.42, 0.12, -0.14)),
+                                     (1, spat_rest)),
+                                show("../Bowl/BowlPellets", (0, False), (0.55, True)),
+                                show("../Weighing_Machine/BalanceReading", (0, False), (0.6, True)),
+                                show("../Weighing_Machine/BalanceZero", (0, True), (0.6, False))])
+        pellets_jar = apparatus.group("NaOH_Pallets_Bottle", (-0.25, 0, -0.3), [
+            apparatus.shaped("PelletJar", M.beaker(0.035, 0.07, with_spout=False), "jar", (0, 0.035, 0),
+                             (0.07, 0.035, 0.07), apparatus.GLASS_WALL),
+            apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.015, 0.06), PELLET)])
+        wash = kit.part(NS, "Conical_Flask", ["Conical_Flask"])
+        wash_rest = (-0.58, 0.09, 0.15)
+        apparatus.look(wash, "cylinder", wash_rest, (0.09, 0.09, 0.09), GLASS)
+        apparatus.dress(wash, "beaker", liquid=CLEAR, liquid_level=0.6)
+        kit.clips(wash, Conical_Flask=pour(wash_rest, (-0.5, 0.25, 0.1), -100) + [
+            show("../Beaker_2/Beaker_2Liquid", (0, False), (0.5, True)),
+            show("../Beaker_2/Pellets", (0, True), (0.9, False))])
+        kids += [balance, bowl, spatula, pellets_jar, wash]
+    else:
+        kids.append(bottle("Ammonia_Bottle", "Ammonia_Bottle", -0.58, 0.15, (-0.5, 0.24, 0.1), -100, CLEAR,
+                           "Beaker_2/Beaker_2Liquid", base_label))
+    return apparatus.group(name, AT, kids)
+
+
+def board():
+    return O("SoftBoard_Text", [{"type": "TextMesh", "text": "", "characterSize": 0.016, "fontSize": 40,
+                                 "anchor": "MiddleCenter", "color": ui.WHITE, "richText": True}],
+             pos=(0, 0.95, 1.43))
+
+
+def copy(name, setup):
+    return O(name, [], [board(), setup], active=False)
+
+
+PINK = [1, 0.3, 0.8, 0.9]
+ORANGE = [1, 0.5, 0.1, 0.9]
+sasb = copy("SASBBench", bench("Set-up", True, "", "HCl 0.1 M", "Phenolphthalein", PINK))
+wasb = copy("WASBBench", bench("Set-up", True, "", "CH<sub>3</sub>COOH 0.1 M", "Phenolphthalein", PINK))
+sawb = copy("SAWBBench", bench("Set-up", False, "NH<sub>3</sub> 0.1 M", "HCl 0.1 M", "Methyl orange", ORANGE))
+
+# ---- the screen -------------------------------------------------------------------------------
+tab_bar = ui.at(labframe.tab_bar(), (300, -20), (1000, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+reset = labframe.reset()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "Titrate an acid with a base: fill the burette, run the base into the acid "
+                                          "until the indicator changes, and read the volume, the pH and the curve.",
+                         size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(110, 10)),
+                                                    ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
+                           ui.PANEL), (24, -270), (360, 200), ui.TL)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+speed_slider = ui.slider("TitrationSpeedSlider", 0, 3, 0, whole=True)
+speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
+    ui.rect(ui.text("SpeedCaption", "Titration speed", size=22), *ui.top_strip(34, 6)),
+    ui.at(speed_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (-24, 110), (300, 112), ui.BR)
+
+# The curve: the line graph's container with the templates of its labels and dashes.
+GRAPH = [0.96, 0.97, 0.99, 1]
+tick_templates = [O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK, "alignment": "MiddleCenter"}],
+                    active=False, ui=True, size=(70, 24)) for n in ("labelTemplateX", "labelTemplateY")] + \
+    [O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=s)
+     for n, s in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
+# The line graph draws from its container's lower left corner.
+# The ticks and their numbers are placed from the container's lower left corner.
+for t in tick_templates:
+    ui.rect(t, (0, 0), tuple(t["rect"]["sizeDelta"]) if "rect" in t else (70, 24), (0, 0), ui.C)
+container = ui.rect(O("graphContainer", [{"type": "Image", "color": GRAPH}], tick_templates, ui=True), (70, 60),
+                    (-100, -150), (0, 0), (0, 0), (1, 1))
+words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (380, 30), anchor)
+         for n, said, at, anchor in (("Title", "pH against the base run in", (0, -6), ui.T),
+                                     ("XCaption", "base (mL)", (0, 6), ui.B), ("YCaption", "pH", (0, -36), ui.T))]
+graph = ui.at(O("GraphPanel", [{"type": "Image", "color": ui.PANEL, "enabled": False}, {"type": NS + "GraphViewer"}], [
+    ui.fill(O("Graph", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": NS + "Graph", "color": [0.85, 0.2, 0.5, 1]}],
+              [container] + words, ui=True))], ui=True), (24, 110), (460, 320), ui.BL)
+
+# The curve takes no clicks: hidden, it lets presses through to what lies under it.
+for path in ("Graph", "Graph/graphContainer"):
+    find(graph, path)["components"][0]["raycastTarget"] = False
+inference = ui.at(kit.inference_panel(NS), (0, 16), (960, 170), ui.B)
+inference["components"][0]["color"] = [1, 1, 1, 0]
+inference["components"][0]["raycastTarget"] = False  # ... and lets presses through to the bench
+for path in ("Heading", "Message"):
+    ui.paint(find(inference, path), ui.PANEL)
+for s in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
+    up = s["name"] == "inferencePanelUp"
+    s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
+
+canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, speed_panel, graph, inference,
+                              instructions, objective, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW),
+                              congrats], sorting=1)
+ui.lay(canvas, dict(labframe.SHELL_RECTS, **dict(kit.INFERENCE_RECTS, **{
+    "InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR)})))
+ui.legible_tints(canvas)
+
+# ---- the lab --------------------------------------------------------------------------------
+bubble = kit.instruction_bubble()
+find(bubble, "Pointer")["components"][0]["raycastTarget"] = False
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[sasb, wasb, sawb])
+TABS = {name: [] for name in ("Strong Acid vs Strong Base", "Weak Acid vs Strong Base", "Strong Acid vs Weak Base")}
+manager = labframe.ui_manager(O("UIManager"), NS, TABS, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views, TitrationSpeedControlSlider=R(speed_slider, "Slider"))
+speed_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlTitrationSpeed")]
+
+PREPARE_PELLETS = [
+    ("Spatula", "Click the spatula to weigh 0.40 g of sodium hydroxide pellets onto the watch glass.",
+     "0.40 g NaOH = 0.01 mol"),
+    ("Bowl", "Click the watch glass to tip the pellets into the beaker.", "NaOH (s)"),
+    ("Conical_Flask", "Click the flask of water to dissolve the pellets: 100 mL of 0.1 M sodium hydroxide.",
+     "NaOH (aq): 0.1 M"),
+    ("Beaker_2", "Click the beaker to fill the burette with the sodium hydroxide solution.", "Burette: 0.1 M NaOH")]
+PREPARE_AMMONIA = [
+    ("Ammonia_Bottle", "Click the bottle to pour 0.1 M ammonia solution into the beaker.", "NH<sub>3</sub> (aq): 0.1 M"),
+    ("Beaker_2", "Click the beaker to fill the burette with the ammonia solution.", "Burette: 0.1 M NH<sub>3</sub>")]
+
+
+def flask_steps(acid, indicator, equation):
+    steps = []
+    for i, (label, fill, start, reset_, ml) in enumerate(FLASKS):
+        steps += [("Hydrochloric_Acid_Bottle", "Click the acid bottle to pour %d mL of %s into the measuring cylinder."
+                   % (ml, acid), "Flask %s: %d mL of %s" % (label, ml, acid)),
+                  ("Measuring_Cylinder", "Click the measuring cylinder to pour the acid into flask %s." % label,
+                   "Flask %s: %d mL of %s" % (label, ml, acid)),
+                  ("Pipette", "Click the pipette to add a few drops of %s." % indicator, "Indicator: " + indicator)]
+        if i == 0:
+            steps.append(("StartStirrer", "Click the stirrer's knob to stir the flask.", "Indicator: " + indicator))
+        steps += [("Burette_Start_Titration", "Click the burette's tap to let the base run into the flask.", equation),
+                  ("Burette_Start_Titration", "Click the tap to close it when the indicator changes colour.", equation),
+                  ("Beaker_1_A", "Click the flask to empty it%s." % (" for the next flask" if i < 2 else ""), equation)]
+    return steps
+
+
+EXPERIMENTS = [
+    ("Strong Acid vs Strong Base", sasb, False, False, "hydrochloric acid", "sodium hydroxide", False,
+     PREPARE_PELLETS + flask_steps("hydrochloric acid", "phenolphthalein",
+                                   "HCl (aq) + NaOH (aq) \u2192 NaCl (aq) + H<sub>2</sub>O (l)"),
+     "At the end point the acid and the base have neutralised each other: the pH jumps from about 3 to about 11 "
+     "and phenolphthalein turns pink.", "HCl + NaOH \u2192 NaCl + H<sub>2</sub>O: the end point is at pH 7."),
+    ("Weak Acid vs Strong Base", wasb, True, False, "ethanoic acid", "sodium hydroxide", False,
+     PREPARE_PELLETS + flask_steps("ethanoic acid", "phenolphthalein",
+                                   "CH<sub>3</sub>COOH (aq) + NaOH (aq) \u2192 CH<sub>3</sub>COONa (aq) + H<sub>2</sub>O (l)"),
+     "The weak acid buffers the pH before the end point; the salt makes the end point alkaline (about pH 8.7), "
+     "where phenolphthalein turns pink.",
+     "CH<sub>3</sub>COOH + NaOH \u2192 CH<sub>3</sub>COONa + H<sub>2</sub>O: the end point is above pH 7."),
+    ("Strong Acid vs Weak Base", sawb, False, True, "hydrochloric acid", "ammonia", True,
+     PREPARE_AMMONIA + flask_steps("hydrochloric acid", "methyl orange",
+                                   "HCl (aq) + NH<sub>3</sub> (aq) \u2192 NH<sub>4</sub>Cl (aq)"),
+     "The ammonium salt makes the end point acidic (about pH 5.3): methyl orange turns from red to yellow.",
+     "HCl + NH<sub>3</sub> \u2192 NH<sub>4</sub>Cl: the end point is below pH 7."),
+]
+experiments = []
+for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, end_board in EXPERIMENTS:
+    parts_in_order = []
+    for step in steps:
+        parts_in_order.append(step[0])
+    e = labframe.experiment(NS, name, copy_, [], reset, bubble, instructions, [s[1] for s in steps], holds=False,
+                            softBoardFormulae=[s[2] for s in steps], InferencePanel=R(inference, NS + "InferencePanelSetText"),
+                            InferenceHeader="<b>" + name + "</b>", InferenceText=heading_text,
+                            weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
+                            methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
+                            flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml}
+                                    for l, f, s, r, ml in FLASKS], stepParts=parts_in_order)
+    experiments.append(e)
+controller = labframe.controller(NS, manager, experiments)
+
+target = O("Target", pos=(0, 0.3, 0.5))
+poses = camera.poses({"Front": ((0, 0.85, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.8, 0.5), (22, 90, 0)),
+                      "Right": ((1.3, 0.8, 0.5), (22, -90, 0)), "Top": ((0, 1.9, 0.5), (88, 0, 0))})
+main_cam = camera.main((0, 0.85, -1.0), (16, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+help_canvas = guidance.windows(
+    "Titration: choose an acid and a base in the bar above. Press the part each step asks for; open the burette, "
+    "close it when the indicator changes, and read the pH meter and the curve.",
+    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
+board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
+                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                     board_back, manager, canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, help_canvas, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Titration.json"), scene, ensure_ascii=False)

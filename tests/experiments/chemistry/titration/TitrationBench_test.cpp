@@ -1,0 +1,136 @@
+// Each titration bench, headless, on its scene: the base made up and the burette filled, flask A
+// filled and its indicator added, the tap opened; the pH meter reads the flask as the base runs in
+// (half-way at the pair's half-neutralised pH), the indicator turns at the end point, the tap's
+// close draws the curve, and emptying the flask writes its conclusion and puts the speed control
+// away. And the step list naming a part the apparatus lacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "tests/experiments/chemistry/BenchSteps.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "experiments/chemistry/titration/ExperimentObject.h"
+#include "experiments/kit/common/Children.h"
+
+namespace {
+
+using namespace Titration;
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/titration/scenes/Titration.json";
+
+struct Pairing {
+    const char* experiment;
+    std::vector<std::string> prepare;
+    float halfwayPh;    // the meter half-way to flask A's end point (5 mL)
+    bool pinkAtTheEnd;  // phenolphthalein pink (else methyl orange yellow) just past the end point
+};
+
+std::ostream& operator<<(std::ostream& os, const Pairing& p) { return os << p.experiment; }
+
+class TitrationBench : public ::testing::TestWithParam<Pairing> {
+  protected:
+    engine::testkit::TestWorld world;
+    ExperimentObject* bench = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void Open(const std::string& experiment) {
+        EventManager::TriggerEvent("triggerExperiment", experiment);
+        world.Step();
+        bench = Obj("Controller/" + experiment)->GetComponent<ExperimentObject>();
+        ASSERT_NE(bench, nullptr);
+    }
+    void Use(const std::string& part) { chemistrytests::UseWhenAwaited(world, part); }
+    GameObject* Below(const std::string& name) { return kit::BelowIfAny(bench->childObject(), name); }
+    engine::Color Liquid() {
+        return Below("FlaskLiquid")->GetComponent<engine::MeshRenderer>()->material()->GetColor("_Color");
+    }
+    std::string Meter() { return engine::testkit::TextOf(Below("Reading")); }
+};
+
+TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
+    const Pairing& c = GetParam();
+    Open(c.experiment);
+    for (const std::string& p : c.prepare) Use(p);
+    for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer"}) Use(p);
+    EXPECT_EQ(bench->flask(), 0);
+    EXPECT_EQ(Meter(), Reading(PH(bench->pair(), 10, 0))) << "the meter reads the acid before any base";
+    Use("Burette_Start_Titration");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
+    ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= 5; }, 15));
+    EXPECT_NEAR(bench->ph(), c.halfwayPh, 0.05f);
+    EXPECT_EQ(Meter(), Reading(bench->ph()));
+    const engine::Color before = Liquid();
+    ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= 10.3f; }, 15));
+    const engine::Color after = Liquid();
+    if (c.pinkAtTheEnd) {
+        EXPECT_FLOAT_EQ(before.g, 1) << "colourless before the end point";
+        EXPECT_LT(after.g, 0.9f) << "pink just past it";
+    } else {
+        EXPECT_LT(before.g, 0.2f) << "methyl orange red before the end point";
+        EXPECT_GT(after.g, 0.8f) << "yellow just past it";
+    }
+    Use("Burette_Start_Titration");
+    EXPECT_FALSE(bench->running());
+    const float stopped = bench->baseMl();
+    world.RunFor(2);
+    EXPECT_FLOAT_EQ(bench->baseMl(), stopped) << "a closed tap lets no more base in";
+    EXPECT_TRUE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled()) << "the curve shows on the stop";
+    Use("Beaker_1_A");
+    world.RunFor(1.5f);
+    const std::string said = engine::testkit::ShownTextOf("Canvas/InferencePanel/Message");
+    EXPECT_EQ(said, ExperimentObject::Conclusion(bench->pair(), bench->flasks[0], stopped, bench->acidName,
+                                                 bench->baseName));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
+    EXPECT_FALSE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(Below("FlaskLiquid")->activeSelf()) << "the flask is emptied";
+    // Flask B comes next.
+    Use("Hydrochloric_Acid_Bottle");
+    Use("Measuring_Cylinder");
+    EXPECT_EQ(bench->flask(), 1);
+}
+
+const std::vector<std::string> kPellets = {"Spatula", "Bowl", "Conical_Flask", "Beaker_2"};
+
+INSTANTIATE_TEST_SUITE_P(Pairs, TitrationBench,
+                         ::testing::Values(Pairing{"Strong Acid vs Strong Base", kPellets, 1.48f, true},
+                                           Pairing{"Weak Acid vs Strong Base", kPellets, 4.74f, true},
+                                           Pairing{"Strong Acid vs Weak Base", {"Ammonia_Bottle", "Beaker_2"}, 1.48f,
+                                                   false}),
+                         [](const ::testing::TestParamInfo<Pairing>& info) {
+                             std::string n;
+                             for (char ch : std::string(info.param.experiment))
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
+                             return n;
+                         });
+
+TEST(TitrationSteps, APartTheApparatusLacksIsReportedAndNothingIsAwaited) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    auto* bench = engine::testkit::Any("Controller/Strong Acid vs Strong Base")->GetComponent<ExperimentObject>();
+    ASSERT_NE(bench, nullptr);
+    bench->stepParts[3] = "NoSuchBeaker";
+    world.log().Clear();
+    EventManager::TriggerEvent("triggerExperiment", std::string("Strong Acid vs Strong Base"));
+    world.RunFor(0.5f);
+    EXPECT_TRUE(world.log().Contains("NoSuchBeaker"));
+    EXPECT_EQ(bench->StepCount(), 0);
+}
+
+}  // namespace
