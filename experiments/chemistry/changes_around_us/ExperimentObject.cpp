@@ -66,11 +66,9 @@ void ExperimentObject::Enable() {
 
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
     ShowGuidedText* hint = ShowGuidedText::instance.get();
-    // The first step has the experiment's opening hint, which waits for a second without a click
-    // after the click that opened the bench.
-    if (TourOn() || !hint || index < 1 || index >= static_cast<int>(instructionSequence.size())) return;
-    // The student's last click was on the step before, whose animation has run since: the count
-    // starts again as the step comes.
+    // The first step has the bench's opening hint, which waits for the student's first click.
+    if (TourOn() || !hint || index <= 0 || index >= static_cast<int>(instructionSequence.size())) return;
+    // A later step's hint comes a second without a click after the step does.
     hint->ShowGuidedTextWithDelay(1, instructionSequence[index]);
 }
 
