@@ -64,6 +64,14 @@ void ExperimentObject::Enable() {
     if (ShowGuidedText::instance) ShowGuidedText::instance->guidedText = currentGuidedText;
 }
 
+void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
+    ShowGuidedText* hint = ShowGuidedText::instance.get();
+    // The first step has the bench's opening hint, which waits for the student's first click.
+    if (TourOn() || !hint || index <= 0 || index >= static_cast<int>(instructionSequence.size())) return;
+    // A later step's hint comes a second without a click after the step does.
+    hint->ShowGuidedTextWithDelay(1, instructionSequence[index]);
+}
+
 void ExperimentObject::Disable() {
     if (ReversableQuiz) ReversableQuiz->SetActive(false);
     kit::StepSequencer::Disable();

@@ -11,10 +11,8 @@ kit::LabFrameSettings Settings() {
     // "Click here to start Low Reactivity experiments": each tab holds several metals.
     s.hintSuffix[0] = " experiments";
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
-    s.lessonHintLeavesWithExperiment = true;
     s.bubbleAtPart = true;
     s.stepWaitsOnAnyState = true;
-    s.warnMissingParts = true;
     return s;
 }
 
