@@ -11,7 +11,6 @@ kit::LabFrameSettings Settings() {
     // "Click here to start Low Reactivity experiments": each tab holds several metals.
     s.hintSuffix[0] = " experiments";
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
-    s.lessonHintLeavesWithExperiment = true;
     s.bubbleAtPart = true;
     s.stepWaitsOnAnyState = true;
     return s;

@@ -11,10 +11,8 @@ kit::LabFrameSettings Settings() {
     s.hintSuffix[0] = " experiments";
     s.controlPanelName = kSpeedControl;
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
-    s.lessonHintLeavesWithExperiment = true;
     s.bubbleAtPart = true;
     s.stepWaitsOnAnyState = true;
-    s.warnMissingParts = true;
     return s;
 }
 

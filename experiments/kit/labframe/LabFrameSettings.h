@@ -104,7 +104,6 @@ struct LabFrameSettings {
     // After this many quiet seconds (no "Fire1" press) outside the tour the lab pauses and shows the
     // pause button's notice (child 0); 0 never.
     int pauseAfterIdleSeconds = 0;
-    bool lessonHintLeavesWithExperiment = false;  // opening an experiment takes the camera lesson's last hint down
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.

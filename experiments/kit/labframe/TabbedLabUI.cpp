@@ -306,9 +306,6 @@ void TabbedLabUI::UpdateTabs(const std::any& arg) {
         for (auto& b : tabularButtons)
             if (auto* row = RowOf(b.get())) row->SetActive(false);
     HideQuiz();
-    // The camera lesson's last hint has done its work once the tour opens an experiment.
-    if (settings.lessonHintLeavesWithExperiment)
-        if (GuidedTour* tour = GuidedTour::Of(settings.bus)) Show(tour->cubeClickI.get(), false);
 }
 
 void TabbedLabUI::ShowHideControlUI(const std::any& arg) {
