@@ -94,6 +94,16 @@ struct LabFrameSettings {
     std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
     bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
     bool closeRowsOnChoiceInTour = false;       // ... in the tour too
+    // Choosing an experiment closes every row but the ones on the way to its tab (the crane benches'
+    // frame), so the way back to it stays on screen; "Experiment tab clicked which has no main tab"
+    // for a tab on the bar itself.
+    bool keepPathOnChoice = false;
+    // The frame hears "ShowHideBottomUI" ("true" shows, "false" hides the view buttons, the zoom
+    // holder and the bottom bar; any other text does nothing).
+    bool bottomUIEvent = false;
+    // After this many quiet seconds (no "Fire1" press) outside the tour the lab pauses and shows the
+    // pause button's notice (child 0); 0 never.
+    int pauseAfterIdleSeconds = 0;
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.

@@ -126,6 +126,7 @@ void UIManager::Start() {
         "triggerExperiment",
         [this](const std::any& a) {
             MoveAnchors(kit::ArgText(a));
+            kit::Show(benchDisplay.get(), false);
             // Outside the tour the objective has been read once a bench is chosen: it must not stay
             // over the bench and take the presses meant for its parts.
             if (!TourOn())
