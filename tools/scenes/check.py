@@ -3,7 +3,10 @@
 scenes/): fails when a module's manifest names a scene its scenes/make_scene.py did not write, when
 a clickable part has no mesh of its own or a capsule not fitted round it, or when a screen laid out
 against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
-1280 x 720 as the scene starts.
+1280 x 720 as the scene starts, or has a control or a text of its own, shown or not, in the corner
+the app's Back button takes (layout.BACK_CORNER). Elements still to move out of that corner are
+listed in tools/scenes/back_corner_pending.txt ("<scene path>: <element path>" a line); a listed
+element no longer there fails too, so the list only shrinks.
 
 usage: tools/scenes/check.py [--root TREE] [--content DIR] [experiments/<area>/<module>...]
   DIR is the build's content folder (build/content of the source tree unless given); without
@@ -45,6 +48,22 @@ def part_problems(objects):
     return out
 
 
+PENDING = os.path.join(ROOT, "tools", "scenes", "back_corner_pending.txt")
+
+
+def read_pending(path=PENDING):
+    """(scene path, element path) pairs still to move out of the back corner."""
+    out = set()
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if line and not line.startswith("#") and ": " in line:
+                    scene, element = line.split(": ", 1)
+                    out.add((scene, element))
+    return out
+
+
 def main(argv):
     root = ROOT
     if "--root" in argv:
@@ -61,6 +80,7 @@ def main(argv):
         for p in glob.glob(os.path.join(root, "experiments", "*", "*", "scenes", "make_scene.py")))
     problems = []
     scenes = 0
+    pending = read_pending()
     for module in modules:
         relative = os.path.relpath(module, root)
         built = os.path.join(content, relative)
@@ -76,8 +96,15 @@ def main(argv):
             scenes += 1
             with open(scene) as f:
                 objects = json.load(f)["objects"]
+            name = os.path.join(relative, "scenes", os.path.basename(scene))
             found = layout.check(objects) + part_problems(objects)
-            problems += ["%s: %s" % (os.path.join(relative, "scenes", os.path.basename(scene)), p) for p in found]
+            cornered = layout.back_corner_problems(objects)
+            in_corner = {p.split(" lies in the app's back corner")[0] for p in cornered}
+            found += [p for p in cornered if (name, p.split(" lies in the app's back corner")[0]) not in pending]
+            found += ["%s is listed in %s but no longer lies in the app's back corner: take it off the list" % (
+                element, os.path.relpath(PENDING, ROOT)) for listed, element in sorted(pending)
+                      if listed == name and element not in in_corner]
+            problems += ["%s: %s" % (name, p) for p in found]
     for p in problems:
         print(p, file=sys.stderr)
     print("%d modules, %d scenes, %d problems" % (len(modules), scenes, len(problems)))
