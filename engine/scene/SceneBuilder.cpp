@@ -340,7 +340,8 @@ bool ParseSceneText(const std::string& text, const std::string& sourceName, Json
 namespace {
 
 template <class Node>
-BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sourceName, Transform* parent) {
+BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sourceName, Transform* parent,
+                          const std::vector<Transform*>* rootParents = nullptr) {
     BuildResult res;
     BuildState st{scene, sourceName};
     World& w = World::Current();
@@ -354,7 +355,8 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     objects->ForEach([&](size_t i, const Node& o) {
         if (!ok) return;
         GameObject* go = nullptr;
-        ok = BuildObject(st, o, parent, st.AddPlace(PlaceStep::kNone, PlaceStep::kObject, i), 1, go);
+        Transform* p = rootParents && i < rootParents->size() ? (*rootParents)[i] : parent;
+        ok = BuildObject(st, o, p, st.AddPlace(PlaceStep::kNone, PlaceStep::kObject, i), 1, go);
         if (go) res.roots.push_back(go);
     });
     ReadContext ctx;
@@ -530,6 +532,11 @@ BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string
     return BuildDocument(scene, TreeNode{&doc}, sourceName, parent);
 }
 
+BuildResult SceneBuilder::Build(Scene& scene, const Json& doc, const std::string& sourceName,
+                                const std::vector<Transform*>& rootParents) {
+    return BuildDocument(scene, TreeNode{&doc}, sourceName, nullptr, &rootParents);
+}
+
 BuildResult SceneBuilder::Build(Scene& scene, const ParsedScene& doc, const std::string& sourceName,
                                 Transform* parent) {
     if (!doc.impl_) {
@@ -604,9 +611,12 @@ Json WriteObject(GameObject* go, std::unordered_map<const GameObject*, long long
 }
 }  // namespace
 
-Json SceneBuilder::Write(GameObject* root) {
+Json SceneBuilder::Write(GameObject* root) { return Write(std::vector<GameObject*>{root}); }
+
+Json SceneBuilder::Write(const std::vector<GameObject*>& roots) {
     std::unordered_map<const GameObject*, long long> ids;
-    Collect(root, ids);
+    for (GameObject* r : roots)
+        if (r) Collect(r, ids);
     WriteContext ctx;
     ctx.refOf = [&](const Object* o) -> Json {
         const GameObject* go = dynamic_cast<const GameObject*>(o);
@@ -620,8 +630,11 @@ Json SceneBuilder::Write(GameObject* root) {
             if (list[i].get() == comp) return Json{{"ref", it->second}, {"index", i}};
         return Json();
     };
+    Json objects = Json::array();
+    for (GameObject* r : roots)
+        if (r) objects.push_back(WriteObject(r, ids, ctx));
     Json doc;
-    doc["objects"] = Json::array({WriteObject(root, ids, ctx)});
+    doc["objects"] = std::move(objects);
     return doc;
 }
 

@@ -64,11 +64,17 @@ class SceneBuilder {
                              Transform* parent = nullptr);
     static BuildResult Build(Scene& scene, const ParsedScene& doc, const std::string& sourceName,
                              Transform* parent = nullptr);
+    // The same, with the i-th root of the list built under rootParents[i] (null: the scene's root).
+    static BuildResult Build(Scene& scene, const Json& doc, const std::string& sourceName,
+                             const std::vector<Transform*>& rootParents);
     // False, with the reason, when the scene holds more objects or nests them deeper than SceneLimits
     // allow; reads the objects' shape only, builds nothing (for checking a scene before it is kept).
     static bool CheckLimits(const ParsedScene& doc, const std::string& sourceName, std::string& error);
     // Writes a subtree in the scene format; references to objects outside it become {"ext": id}.
     static Json Write(GameObject* root);
+    // Writes several subtrees into one document, so references from one to another stay references
+    // ({"ref": id}) and a build of the document links the copies to each other.
+    static Json Write(const std::vector<GameObject*>& roots);
     // Removes objects that were built but never activated.
     static void Discard(const std::vector<GameObject*>& roots);
 

@@ -362,8 +362,30 @@ def cross_face(size=64, colour=(0.8, 0.22, 0.2)):
                              ("line", [(0.68, 0.32), (0.32, 0.68)], 0.1, WHITE)])
 
 
+def seed_face(wrinkled, colour, size=64):
+    """A pea seed as the heredity lab shows it: round and smooth with a shine, or wrinkled (a bumpy
+    outline with creases), in the seed's colour."""
+    dark = _shade(colour, 0.6)
+    if not wrinkled:
+        return draw(size, size, [("circle", 0.5, 0.52, 0.4, dark), ("circle", 0.49, 0.5, 0.37, colour),
+                                 ("circle", 0.38, 0.38, 0.08, (1, 1, 1, 0.7))])
+    outline = []
+    for k in range(48):
+        a = 2 * math.pi * k / 48
+        r = 0.35 + 0.022 * math.cos(6 * a + 0.7) + 0.016 * math.sin(11 * a) + 0.02 * math.cos(2 * a)
+        outline.append((0.5 + r * math.cos(a), 0.52 + r * 0.92 * math.sin(a)))
+    creases = [("line", [(0.3, 0.42), (0.42, 0.5), (0.36, 0.64)], 0.035, dark),
+               ("line", [(0.56, 0.3), (0.52, 0.46), (0.66, 0.56)], 0.035, dark),
+               ("line", [(0.48, 0.66), (0.6, 0.72)], 0.035, dark)]
+    return draw(size, size, [("poly", [(x + 0.015, y + 0.02) for x, y in outline], dark), ("poly", outline, colour)] + creases)
+
+
+SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
+
 # Pictures scenes name by file name, drawn for any lab that names them.
 NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face, "wrong.png": cross_face}
+NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=col: seed_face(w, col))
+              for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})
 
 
 def named_pictures(data):

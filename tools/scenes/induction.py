@@ -79,9 +79,9 @@ def arrow_pair(name, pos, length, color, cw_rot, acw_rot, parent_active=False):
                            active=parent_active)
 
 
-def galvanometer(name, pos, needle_name):
-    """A galvanometer: a case, a dial facing the student with its scale and G, and its needle (turned about z,
-    upright at 90)."""
+def galvanometer(name, pos, needle_name, letter="G"):
+    """A galvanometer (or, by its letter, an ammeter or voltmeter): a case, a dial facing the student with its
+    scale and letter, and its needle (turned about z, upright at 90)."""
     needle = apparatus.group(needle_name, (0, 0.02, -0.032), [
         apparatus.prop(needle_name + "Bar", "cube", (0.06, 0, 0), (0.12, 0.006, 0.004), RED)], rot=(0, 0, 90))
     ticks = [apparatus.prop("%sTick%d" % (name, i), "cube", (0.1 * math.cos(a), 0.02 + 0.1 * math.sin(a), -0.031),
@@ -90,7 +90,7 @@ def galvanometer(name, pos, needle_name):
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Case", "cube", (0, 0, 0), (0.3, 0.24, 0.06), [0.25, 0.25, 0.28, 1]),
         apparatus.prop(name + "Dial", "cube", (0, 0.01, -0.031), (0.26, 0.19, 0.002), [0.97, 0.97, 0.93, 1]),
-        label3d(name + "G", "G", (0, -0.06, -0.034), size=0.014), needle] + ticks)
+        label3d(name + letter, letter, (0, -0.06, -0.034), size=0.014), needle] + ticks)
 
 
 def bar_magnet(name, length, thick, n_at):

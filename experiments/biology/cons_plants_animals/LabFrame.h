@@ -27,7 +27,16 @@ class Example : public Lab::Thin<Example, kit::CellExample, "Example"> {};
 class AnimationHandler : public Lab::Thin<AnimationHandler, kit::AnimationRelay, "AnimationHandler"> {};
 class LabelsLookAtCamera
     : public Lab::Thin<LabelsLookAtCamera, kit::LabelsLookAtCamera, "LabelsLookAtCamera"> {};
-class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {};
+// The kit's views, and a second set of the four for the globe's close views (no tour step of their
+// own: the camera lesson is the first set's).
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::BrowserCameraSwitch, "CameraSwitch"> {
+  public:
+    engine::Ref<engine::GameObject> camFrontPos2, camLeftPos2, camRightPos2, camTopPos2;
+    void FrontView2() { MoveCameraTo(camFrontPos2.get(), camMoveSpeed, camMoveSpeed); }
+    void RightView2() { MoveCameraTo(camRightPos2.get(), camMoveSpeed, camMoveSpeed); }
+    void TopView2() { MoveCameraTo(camTopPos2.get(), camMoveSpeed, camMoveSpeed); }
+    void LeftView2() { MoveCameraTo(camLeftPos2.get(), camMoveSpeed, camMoveSpeed); }
+};
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {};
 
 // A hotspot's button in the landscape or on the globe: a press on it presses its button (which

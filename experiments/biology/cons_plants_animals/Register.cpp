@@ -9,7 +9,16 @@ using namespace ConsPlantsAnimals;
 using kit::ClassOf;
 
 QUILLET_REGISTER(ConsPlantsAnimalsModule) {
-    kit::RegisterThin<Lab, EventManager, EventsManager, Example, AnimationHandler, LabelsLookAtCamera, CameraSwitch, MouseMovement,
+    ClassOf<Lab, CameraSwitch>()
+        .Field("camFrontPos2", &CameraSwitch::camFrontPos2)
+        .Field("camLeftPos2", &CameraSwitch::camLeftPos2)
+        .Field("camRightPos2", &CameraSwitch::camRightPos2)
+        .Field("camTopPos2", &CameraSwitch::camTopPos2)
+        .Method("FrontView2", &CameraSwitch::FrontView2)
+        .Method("RightView2", &CameraSwitch::RightView2)
+        .Method("TopView2", &CameraSwitch::TopView2)
+        .Method("LeftView2", &CameraSwitch::LeftView2);
+    kit::RegisterThin<Lab, EventManager, EventsManager, Example, AnimationHandler, LabelsLookAtCamera, MouseMovement,
                       HotspotButton>();
     ClassOf<Lab, SceneSwitch>().Field("sceneName", &SceneSwitch::sceneName).Method("OpenScene", &SceneSwitch::OpenScene);
     ClassOf<Lab, ConservationUIStateBridge>()

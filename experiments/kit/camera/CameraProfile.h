@@ -84,6 +84,18 @@ struct CameraProfile {
         p.wheelMarks = MarksScrolling::Never;
         return p;
     }
+
+    // The orbit camera of the measuring benches (circuits read on meters, the gas-law and
+    // elasticity benches): PanBench's orbit, radius and pinch, with the touch branch and its hint
+    // on touch-capable devices only, the wheel and the zoom buttons (guarded at the zoom bounds)
+    // showing on the slider, and no continuous zoom.
+    static CameraProfile MeasuringBench() {
+        CameraProfile p = PanBench();
+        p.hint = When::WithTouch;
+        p.continuousZoom = false;
+        p.zoomButtonGuards = std::make_pair(20.f, 120.f);
+        return p;
+    }
 };
 
 }  // namespace kit

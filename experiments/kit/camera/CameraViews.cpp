@@ -2,11 +2,20 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "experiments/kit/common/Children.h"
 
 namespace kit {
 
 // These views are this switch's own poses: the tabbed lab's per-activity front pose never applies.
 CameraViews::CameraViews() { activityUsingPoseObjects = "\x1f"; }
+
+void CameraViews::Start() {
+    if (!markersByName) return;
+    camFrontPos = FindActive("FrontPos", this);
+    camLeftPos = FindActive("LeftPos", this);
+    camRightPos = FindActive("RightPos", this);
+    camTopPos = FindActive("TopPos", this);
+}
 
 engine::GameObject* CameraViews::PoseFor(CameraView view) const {
     switch (view) {

@@ -17,7 +17,12 @@ void GlideToPose(engine::GameObject* camera, engine::GameObject* pose, float pos
 
 class CameraViews : public ViewSwitch {
   public:
+    // The four markers are the scene's objects "FrontPos", "LeftPos", "RightPos" and "TopPos",
+    // found on the first frame (a lab whose scene does not set them).
+    bool markersByName = false;
+
     CameraViews();
+    void Start() override;
 
     // Glides the main camera to a pose object; `done` runs when the position has arrived.
     void MoveCameraTo(engine::GameObject* pose, float positionSeconds, float rotationSeconds,

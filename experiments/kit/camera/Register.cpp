@@ -53,7 +53,7 @@ QUILLET_REGISTER(KitCameraFamily) {
         .Method("RightView", &PanViewCamera::RightView)
         .Method("TopView", &PanViewCamera::TopView)
         .Method("LeftView", &PanViewCamera::LeftView);
-    Class<CameraViews, ViewSwitch>("kit.CameraViews");
+    Class<CameraViews, ViewSwitch>("kit.CameraViews").Field("markersByName", &CameraViews::markersByName);
     Class<PointerFlag, Behaviour>("kit.PointerFlag")
         .Field("normalCursor", &PointerFlag::normalCursor)
         .Field("selectableCursor", &PointerFlag::selectableCursor)

@@ -1,15 +1,12 @@
 #pragma once
-// The ideal gas chamber's door as a student clicks it: the first click opens it, the next closes it.
+// The ideal gas chamber's door, found the way the lab camera finds it: a ray from the main camera
+// through the pointer, through every collider, whose first hit named "door" toggles the door. The
+// glass in front of the door does not stop the ray, so the door answers wherever a student sees it.
 #include <string>
-
-#include "engine/core/Behaviour.h"
 
 namespace kit::gaslaw {
 
-class ChamberDoor : public engine::Behaviour {
-  public:
-    std::string bus;
-    void OnMouseDown() override;
-};
+// True when the press found the door (and toggled it).
+bool PressDoorUnderPointer(const std::string& bus);
 
 }  // namespace kit::gaslaw

@@ -21,7 +21,6 @@
 #include "experiments/kit/gaslaw/BoylesLawApparatus.h"
 #include "experiments/kit/gaslaw/BoylesLawArrows.h"
 #include "experiments/kit/gaslaw/BoylesLawPanel.h"
-#include "experiments/kit/gaslaw/ChamberDoor.h"
 #include "experiments/kit/gaslaw/DofGate.h"
 #include "experiments/kit/gaslaw/DofPanel.h"
 #include "experiments/kit/gaslaw/FillLine.h"
@@ -217,7 +216,6 @@ QUILLET_REGISTER(KitGasLaw) {
         .Method("Stopmovingwhilesliding", &GasBox::Stopmovingwhilesliding);
     Class<ValveKnob, Behaviour>("kit.ValveKnob").Field("hydrogen", &ValveKnob::hydrogen);
     Class<Moleculespass, Behaviour>("kit.Moleculespass");
-    Class<ChamberDoor, Behaviour>("kit.ChamberDoor");
     Class<PlateDoor, Behaviour>("kit.PlateDoor").Field("animator", &PlateDoor::animator);
     Class<Hydrogen, Behaviour>("kit.Hydrogen");
 

@@ -50,9 +50,13 @@ void ExperimentHolder::OnEnable() {
     }
     DropCopies();
     if (ExperimentUIDuplicate) ExperimentUIDuplicate->SetActive(true);
-    if (ExperimentUITemplate && ExperimentUIDuplicate)
-        childuiobject = engine::Instantiate(ExperimentUITemplate.get(), ExperimentUIDuplicate->transform());
-    if (ExperimentTemplate) childObject = engine::Instantiate(ExperimentTemplate.get(), transform());
+    // Copied together, so a panel's references into its bench land on the bench's copy.
+    auto copies = engine::InstantiateTogether(
+        {{ExperimentUIDuplicate ? ExperimentUITemplate.get() : nullptr,
+          ExperimentUIDuplicate ? ExperimentUIDuplicate->transform() : nullptr},
+         {ExperimentTemplate.get(), transform()}});
+    childuiobject = copies[0];
+    childObject = copies[1];
     for (auto* copy : {childuiobject.get(), childObject.get()})
         if (copy) copy->SetActive(true);
     if (last)

@@ -17,23 +17,19 @@ OthercameraMovement::OthercameraMovement() {
     orbitInTour = true;
 }
 
-MouseMovement::MouseMovement() {
-    kit::CameraProfile p = kit::CameraProfile::PanBench();
-    p.continuousZoom = false;
-    p.zoomButtonGuards = std::pair<float, float>{minZoomV, maxZoomV};
-    p.hint = kit::CameraProfile::When::WithTouch;
-    UseProfile(p);
-}
+MouseMovement::MouseMovement() { UseProfile(kit::CameraProfile::MeasuringBench()); }
 
 void CameraController::PressedOverScreen() {
     GasLaw_UI_Controller* tyre = GasLaw_UI_Controller::instance.get();
     engine::Animator* popup = tyre ? tyre->popup.get() : nullptr;
     if (!popup) return;
     const auto clips = popup->GetCurrentAnimatorClipInfo(0);
-    if (!clips.empty() && clips.front().clip && clips.front().clip->name == "GaslawPopup") popup->Play("GaslawPopup1");
+    if (!clips.empty() && clips.front().clip && clips.front().clip->name == "GaslawPopup")
+        popup->Play("GaslawPopup1");
 }
 
 void CameraController::PressedOverBench() {
+    kit::gaslaw::PressDoorUnderPointer(bus);
     Boyleslaw_UIController* boyle = Boyleslaw_UIController::instance.get();
     if (boyle && boyle->Table && boyle->Table->activeSelf()) boyle->Table->SetActive(false);
 }

@@ -128,7 +128,6 @@ class OnmouseDrag : public Lab::Thin<OnmouseDrag, kit::gaslaw::PressurePlate, "O
 class GameController : public Lab::Thin<GameController, kit::gaslaw::GasBox, "GameController"> {};
 class InteractiononNob : public Lab::Thin<InteractiononNob, kit::gaslaw::ValveKnob, "InteractiononNob"> {};
 class Moleculespass : public Lab::Thin<Moleculespass, kit::gaslaw::Moleculespass, "Moleculespass"> {};
-class BoxDoor : public Lab::Thin<BoxDoor, kit::gaslaw::ChamberDoor, "BoxDoor"> {};
 class interactiononpressureplate
     : public Lab::Thin<interactiononpressureplate, kit::gaslaw::PlateDoor, "interactiononpressureplate"> {};
 class Hydrogen : public Lab::Thin<Hydrogen, kit::gaslaw::Hydrogen, "Hydrogen"> {};

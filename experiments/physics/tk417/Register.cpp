@@ -12,7 +12,7 @@ QUILLET_REGISTER(TK417Module) {
                       Interactiononbeaker, Linerenderdeltahleftside, Tubemove, TableOfReadings, TableEntry,
                       Window_Graph, GraphSubButtonClick>();
     kit::RegisterThin<Lab, IdealGasUIController, IdealGasBehaviourController, HoldConstantE_D, OnmouseDrag,
-                      GameController, InteractiononNob, Moleculespass, BoxDoor, interactiononpressureplate,
+                      GameController, InteractiononNob, Moleculespass, interactiononpressureplate,
                       Hydrogen, PressureplateMove>();
     kit::RegisterThin<Lab, GasLaw_UI_Controller, GasLawController, interaction_pump,
                       animationTriggerMethods>();

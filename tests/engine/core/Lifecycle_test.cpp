@@ -161,6 +161,39 @@ TEST_F(LifecycleTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_NE(cr->peer.get(), tmpl->GetComponent<Recorder>()->peer.get());
 }
 
+// A panel template that names parts of a bench template: copied one by one, the panel's copy would
+// still point at the bench template's parts; copied together, at the bench copy's.
+TEST_F(LifecycleTest, InstantiateTogetherLinksTheCopiesToEachOther) {
+    auto r = world.LoadSceneText(R"({"objects":[
+        {"id":1,"name":"Outside"},
+        {"id":2,"name":"Screen"},{"id":3,"name":"Bench"},
+        {"id":4,"name":"PanelTemplate","components":[{"type":"Recorder","label":"panel","other":{"ref":1},"peer":{"ref":6,"component":"Recorder"}}]},
+        {"id":5,"name":"BenchTemplate","transform":{"position":[0,2,0]},
+         "children":[{"id":6,"name":"Wall","components":[{"type":"Recorder","label":"wall","other":{"ref":4}}]}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* panelT = GameObject::Find("PanelTemplate");
+    auto* benchT = GameObject::Find("BenchTemplate");
+    ASSERT_TRUE(panelT && benchT);
+    auto* screen = GameObject::Find("Screen");
+    auto* bench = GameObject::Find("Bench");
+    auto copies = InstantiateTogether({{panelT, screen->transform()}, {nullptr, nullptr}, {benchT, bench->transform()}});
+    ASSERT_EQ(copies.size(), 3u);
+    auto* panel = copies[0];
+    auto* benchCopy = copies[2];
+    ASSERT_TRUE(panel && benchCopy);
+    EXPECT_EQ(copies[1], nullptr);
+    EXPECT_EQ(panel->transform()->parent(), screen->transform());
+    EXPECT_EQ(benchCopy->transform()->parent(), bench->transform());
+    EXPECT_FLOAT_EQ(benchCopy->transform()->localPosition.y, 2) << "local values are kept under the parent";
+    auto* wall = benchCopy->transform()->Find("Wall")->gameObject();
+    auto* pr = panel->GetComponent<Recorder>();
+    EXPECT_EQ(pr->other.get(), GameObject::Find("Outside")) << "a reference outside both stays";
+    ASSERT_TRUE(pr->peer);
+    EXPECT_EQ(pr->peer->gameObject(), wall) << "the panel's copy names the bench copy's wall";
+    EXPECT_EQ(wall->GetComponent<Recorder>()->other.get(), panel) << "and the wall the panel's copy";
+    EXPECT_TRUE(InstantiateTogether({{nullptr, nullptr}}).front() == nullptr);
+}
+
 TEST_F(LifecycleTest, FindByNamePathTagAndType) {
     auto r = world.LoadSceneText(R"({"objects":[
         {"name":"Canvas","children":[{"name":"Panel","tag":"Player","children":[{"name":"Button"}]},

@@ -24,6 +24,7 @@
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/motor/DragToTurn.h"
 #include "experiments/kit/tour/GuidedTour.h"
@@ -426,6 +427,88 @@ TEST_F(CameraFamily, TheFlagOfAnEarlierSceneDoesNotReachTheNext) {
     ASSERT_TRUE(world.LoadSceneText(R"({"objects": []})").ok);
     world.Step();
     EXPECT_FALSE(kit::PointerFlag::IsSet(kBusChannel));
+}
+
+TEST_F(CameraFamily, TheMeasuringBenchOrbitsFromAPanelByMouseButNotByFinger) {
+    Load(kit::CameraProfile::MeasuringBench());
+    Vector3 start = CamPos();
+    Drag(kOnPanel, kOnBench);
+    EXPECT_GT((CamPos() - start).magnitude(), 0.05f) << "a mouse drag from a panel still orbits";
+
+    engine::Input::touchSupported = true;
+    Load(kit::CameraProfile::MeasuringBench());
+    start = CamPos();
+    HeadlessInput::TouchDrag(0, kOnPanel, kOnBench, 10);
+    Settle();
+    EXPECT_LT((CamPos() - start).magnitude(), 1e-4f) << "a finger from a panel does not";
+    HeadlessInput::TouchDrag(0, kOnBench, {400, 300}, 10);
+    Settle();
+    EXPECT_GT((CamPos() - start).magnitude(), 0.05f);
+}
+
+TEST_F(CameraFamily, TheMeasuringBenchZoomsWithinItsBoundsAndOnlyThePinchLeavesTheSlider) {
+    struct Case {
+        float start;
+        void (kit::OrbitZoomCamera::*button)();
+        float expect;
+    } cases[] = {
+        {119.5f, &kit::OrbitZoomCamera::CameraZoomOut, 120}, {120, &kit::OrbitZoomCamera::CameraZoomOut, 120},
+        {20.5f, &kit::OrbitZoomCamera::CameraZoomIn, 20},    {20, &kit::OrbitZoomCamera::CameraZoomIn, 20},
+        {60, &kit::OrbitZoomCamera::CameraZoomIn, 59},
+    };
+    for (const Case& c : cases) {
+        Load(kit::CameraProfile::MeasuringBench());
+        engine::Camera::main()->fieldOfView = c.start;
+        (Cam()->*c.button)();
+        EXPECT_FLOAT_EQ(Fov(), c.expect) << c.start;
+    }
+
+    engine::Input::touchSupported = true;
+    Load(kit::CameraProfile::MeasuringBench());
+    auto* slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+    HeadlessInput::Pinch({960, 540}, 900, 20, 10);  // fingers closing hard: zoom out
+    Settle();
+    EXPECT_FLOAT_EQ(Fov(), 120.f);
+    EXPECT_FLOAT_EQ(slider->value(), 60.f) << "the pinch leaves the slider where it was";
+    for (int k = 0; k < 2; ++k) {  // fingers opening wide, twice: zoom in past the bound
+        HeadlessInput::Pinch({960, 540}, 20, 900, 10);
+        Settle();
+    }
+    EXPECT_FLOAT_EQ(Fov(), 20.f);
+}
+
+// A switch whose scene leaves its markers unset and names them instead.
+TEST_F(CameraFamily, ASwitchFindsItsMarkersByNameAndCaptionsItsViews) {
+    const char* scene = R"({"objects": [
+     {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -5]},
+      "components": [{"type": "Camera"}]},
+     {"id": 2, "name": "Views", "components": [{"type": "CameraLab.CameraSwitch", "mainCam": {"ref": 1},
+       "markersByName": true, "cameraText": {"ref": 20, "component": "Text"}}]},
+     {"id": 3, "name": "FrontPos", "transform": {"position": [0, 1, -6]}},
+     {"id": 4, "name": "LeftPos", "transform": {"position": [-6, 1, 0], "rotation": [0, 90, 0]}},
+     {"id": 5, "name": "RightPos", "transform": {"position": [6, 1, 0], "rotation": [0, -90, 0]}},
+     {"id": 6, "name": "TopPos", "transform": {"position": [0, 6, 0], "rotation": [90, 0, 0]}},
+     {"id": 10, "name": "Canvas", "rect": {"sizeDelta": [1920, 1080]}, "components": [{"type": "Canvas"}],
+      "children": [{"id": 20, "name": "Caption", "rect": {}, "components": [{"type": "Text"}]}]}
+    ]})";
+    ASSERT_TRUE(world.LoadSceneText(scene).ok);
+    world.Step();
+    struct Case {
+        void (kit::ViewSwitch::*view)();
+        Vector3 at;
+        const char* caption;
+    } cases[] = {
+        {&kit::ViewSwitch::LeftView, {-6, 1, 0}, "Left View"},
+        {&kit::ViewSwitch::TopView, {0, 6, 0}, "Top View"},
+        {&kit::ViewSwitch::RightView, {6, 1, 0}, "Right View"},
+        {&kit::ViewSwitch::FrontView, {0, 1, -6}, "Front View"},
+    };
+    for (const Case& c : cases) {
+        (CameraSwitch::instance.get()->*c.view)();
+        world.RunFor(1.1f);
+        EXPECT_LT((CamPos() - c.at).magnitude(), 1e-3f) << c.caption;
+        EXPECT_EQ(kit::GetText(Obj("Canvas/Caption")->GetComponent("Text")), c.caption);
+    }
 }
 
 }  // namespace

@@ -459,16 +459,24 @@ GLOBE_HINTS = {
 }
 
 
+# The globe's close views, the second set of the globe's view buttons.
+GLOBE_CLOSE_VIEWS = {"Front": ((0, 0.5, -4.5), (6, 0, 0)), "Left": ((-4.5, 0.5, 0), (6, 90, 0)),
+                     "Right": ((4.5, 0.5, 0), (6, -90, 0)), "Top": ((0, 4.6, -0.3), (85, 0, 0))}
+
+
 def assemble(bridge, cam, target, screen, hints, fields, views, group):
     """The bridge, the camera with its views and orbit, the tour, the reset and labels buttons, the
     canvas: what both scenes have. `group` is the view-button group the scene's topics show."""
     views_holder = O("CameraSwitch", [])
     views_box, view_buttons = camera_views.view_buttons()
-    # The globe's topics show a second set of view buttons (the same views); the forest has none.
+    # The globe's topics show a second set of view buttons, to the globe's close views; the forest
+    # has none.
+    poses2 = {}
     if group == 2:
         other_box, other_buttons = camera_views.view_buttons(name="GlobeViewButtons")
+        poses2 = camera_views.poses(GLOBE_CLOSE_VIEWS, name="Cam%sPos2")
         for v, b in other_buttons.items():
-            bind(b, call(views_holder, NS + "CameraSwitch", v + "View"))
+            bind(b, call(views_holder, NS + "CameraSwitch", v + "View2"))
         other_box["active"] = False
     else:
         other_box = ui.rect(O("OtherViewButtons", [], ui=True), (-24, 170), (170, 10), ui.RIGHT, ui.RIGHT)
@@ -495,7 +503,8 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     bind(reset, call(bridge, BRIDGE_T, "onResetButtonPress", True))
     bind(labels_button, call(bridge, BRIDGE_T, "ShowLabels"))
     poses = camera_views.poses(views)
-    camera_views.switch(views_holder, NS, poses, view_buttons, cam)
+    camera_views.switch(views_holder, NS, poses, view_buttons, cam,
+                        **{"cam%sPos2" % v: R(o) for v, o in poses2.items()})
     cam["components"] += [comp("MouseMovement", target=R(target, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider"),
                                minZoomV=20, ZoomMinBound=20)]
     zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
@@ -517,7 +526,8 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     ui.lay(canvas, rects)
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
     return buses + [canvas, cam, camera_views.sun(), bridge, views_holder, script,
-            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])] + list(poses.values())
+            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])] + list(poses.values()) + \
+        list(poses2.values())
 
 
 def main():

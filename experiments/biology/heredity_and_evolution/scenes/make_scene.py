@@ -409,7 +409,12 @@ def main():
     for i, (name, colour, _) in enumerate(looks):
         o = Btn("SeedOption%d" % i, name + " seed", pos=(-480 + 320 * i, -120), size=(280, 64), color=colour,
                 size_text=22)
-        o["components"][0]["sprite"] = {"name": "".join(w.capitalize() for w in name.split()) + "Seed"}
+        seed = "".join(w.capitalize() for w in name.split()) + "Seed"
+        o["components"][0]["sprite"] = {"name": seed}
+        # The seed's picture at the button's left, its words beside it (the content draws it).
+        o["children"].append(ui.at(O("SeedPicture", [{"type": "Image", "sprite": {"asset": "textures/Heredity/%s.png" % seed},
+                                                      "raycastTarget": False}], ui=True), (6, 0), (56, 56), ui.L))
+        o["children"][0] = ui.rect(o["children"][0], (34, 0), (-76, 0), (0, 0), ui.C, (1, 1))
         if sum(colour[:3]) > 1.6:
             o["children"][0]["components"][0]["color"] = ui.INK
         seed_options.append(o)

@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as camera_views, guidance, holders, kit, out_path, ui, write_json  # noqa: E402
 from scenes import tour  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
+from scenes.curves import colour, move, scale, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tour_cards  # noqa: E402
@@ -141,6 +141,18 @@ def Wall(name, pos, size, visible=True, color=GLASS):
     return w
 
 
+# The glass turns amber while the door stands open (the panel's `Transparent`), so a student sees
+# why no states are recorded then.
+OPEN_GLASS = [1, 0.72, 0.3, 0.45]
+
+
+def SeeThrough(wall):
+    wall["components"].append(kit.anim(wall["name"], [
+        kit.state("hi", 0.4, curves=[colour("", (0, GLASS), (0.4, OPEN_GLASS))]),
+        kit.state("hi 0", 0.1, curves=[colour("", (0, GLASS))])], idle=False, default="hi 0"))
+    return wall
+
+
 def IdealBench():
     molecule = Molecule()
     # The chamber: glass walls the molecules bounce off; its front-left is the door.
@@ -150,11 +162,12 @@ def IdealBench():
              Wall("Right", (w / 2, h / 2, 0), (0.02, h, d)), Wall("Top", (0, h, 0), (w, 0.04, d), color=METAL),
              Wall("FrontUpper", (0, h / 2 + 0.21, -d / 2), (w, h - 0.42, 0.02)),
              Wall("FrontRight", (w / 4, 0.21, -d / 2), (w / 2, 0.42, 0.02))]
+    glass = [SeeThrough(wl) for wl in walls if wl["name"] in ("Back", "Left", "Right", "FrontUpper", "FrontRight")]
     # The door slides open to the left, in front of the chamber's lower left.
     shut, open_ = (-w / 4, 0.21, -d / 2 - 0.02), (-w / 4 - w / 2 - 0.06, 0.21, -d / 2 - 0.02)
     door_states = [kit.state("Door", 1, curves=[move("", (0, shut), (1, open_))]),
                    kit.state("doorclose", 1, curves=[move("", (0, open_), (1, shut))])]
-    door = apparatus.look(O("door", [{"type": NS + "BoxDoor"}]), "cube", shut, (w / 2, 0.42, 0.02),
+    door = apparatus.look(O("door"), "cube", shut, (w / 2, 0.42, 0.02),
                           [0.55, 0.75, 0.9, 0.6])
     door["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, kit.anim("door", door_states)]
     handle = apparatus.prop("DoorHandle", "cube", (-w / 2 + 0.04, 0.21, -d / 2 - 0.04), (0.03, 0.12, 0.03), METAL)
@@ -203,10 +216,10 @@ def IdealBench():
                    "pressuretextvalue": R(gauge_p, "TextMesh"), "flame": {"floats": {"_Brightness": 1.5}}}
     bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand, chamber, burner, pan, gauge, molecule],
                             comps=[apparatus_c], active=False)
-    return bench, plate_group
+    return bench, plate_group, glass
 
 
-ideal_bench, ideal_plate = IdealBench()
+ideal_bench, ideal_plate, ideal_glass = IdealBench()
 
 IG = NS + "IdealGasUIController"
 
@@ -315,7 +328,7 @@ def IdealPanel():
             "PV": R(kinds[0], "Button"), "NobPopup": R(nob_popup, "Animator"), "PressureMax": R(over, "Animator"),
             "Vol_Max": R(vol_max, "Animator"), "PressureCon_Anim": R(banners[0], "Animator"),
             "VolumeCon_Anim": R(banners[1], "Animator"), "TempConc_Anim": R(banners[2], "Animator"),
-            "NonCon_Anim": R(banners[3], "Animator")}
+            "NonCon_Anim": R(banners[3], "Animator"), "Transparent": [R(g) for g in ideal_glass]}
     root["components"].append(comp)
     root["components"].append({"type": NS + "HoldConstantE_D", "Backaround": [R(hold_row, "Image")],
                                "color": [0.86, 0.91, 0.98, 1]})

@@ -1,10 +1,12 @@
 // The gas-law lab as a student meets it, on its own built scene: Boyle's law's computed readings,
 // the ideal gas chamber, degrees of freedom, the tyre, and the faults the activities guard against.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -185,6 +187,16 @@ TEST_F(Ideal, TheDoorAStudentClicksOpenCanBeClosedAgain) {
     PressPart(kIdealBench + "Chamber/Nob");
     Run(0.5f);
     auto* bench = TK417::IdealGasBehaviourController::instance.get();
+    // The lab camera's ray finds the door, once a press, through the glass beside it.
+    world.log().Clear();
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_TRUE(bench->DoorOpen);
+    EXPECT_EQ(std::count(world.log().Lines().begin(), world.log().Lines().end(), std::string("door_ hit")), 1);
+    Run(1.5f);
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_FALSE(bench->DoorOpen);
+    PressPart(kIdealBench + "Chamber/Back");
+    EXPECT_FALSE(bench->DoorOpen) << "the glass is not the door";
     PressPart(kIdealBench + "Chamber/door");
     EXPECT_TRUE(bench->DoorOpen);
     Run(1.5f);
@@ -194,6 +206,34 @@ TEST_F(Ideal, TheDoorAStudentClicksOpenCanBeClosedAgain) {
     bench->lid_open();
     PressPart(kIdealBench + "Chamber/door");
     EXPECT_FALSE(bench->DoorOpen);
+}
+
+// The panel's see-through chamber parts live in the bench's copy: the glass turns amber while the
+// door stands open and clears when it is shut.
+TEST_F(Ideal, TheChamberGlassShowsTheDoorIsOpen) {
+    auto* gas = Obj("UICanvas/Panel1.1/IdealPanel(Clone)");
+    ASSERT_NE(gas, nullptr);
+    auto* panel = gas->GetComponent<TK417::IdealGasUIController>();
+    ASSERT_EQ(panel->Transparent.size(), 5u);
+    auto* bench = Obj(kIdealBench.substr(0, kIdealBench.size() - 1));
+    for (auto& t : panel->Transparent) {
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->transform()->IsChildOf(bench->transform())) << t->name << " is the copy's, not the template's";
+    }
+    auto amber = [&] {
+        auto c = panel->Transparent[2]->GetComponent<engine::Renderer>()->GetDrawnColor("_Color");
+        return c.r > 0.95f && c.b < 0.5f;
+    };
+    PressPart(kIdealBench + "Chamber/Nob");
+    Run(0.5f);
+    EXPECT_FALSE(amber());
+    PressPart(kIdealBench + "Chamber/door");
+    ASSERT_TRUE(TK417::IdealGasBehaviourController::instance->DoorOpen);
+    Run(1);
+    EXPECT_TRUE(amber());
+    PressPart(kIdealBench + "Chamber/door");
+    Run(1);
+    EXPECT_FALSE(amber());
 }
 
 TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {

@@ -1,0 +1,705 @@
+#!/usr/bin/env python3
+"""Writes MO2.json: the algae, protozoa and fungi browser. A lab bench with a microscope and a poster;
+the group bar at the top left (Algae, Protozoa, Fungi, each opening Concept, Useful, Harmful), the
+organism pages of the open topic at the bottom, the title at the top, the camera views, the zoom slider
+and the guided tour on the right, reset at the bottom left. Each organism page is a small scene of its
+own far from the bench (a pond, a termite mound, a loaf of bread, ...), where the camera jumps; its
+close-up (a group of cells on a dark disc, one cell with its labels) floats above it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera as camera_views, meshes as M, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tour_table import NEXT_PANELS, PANEL_TEXTS, STEPS  # noqa: E402
+
+NS = "MO2."
+BRIDGE_T = NS + "MO2UIStateBridge"
+TITLE = [0.12, 0.16, 0.26, 0.95]
+MARK_TINT = [0.8, 0.8, 0.8, 1]
+BACK_DARK = [0.05, 0.06, 0.1, 1]
+WATER = [0.25, 0.5, 0.75, 0.85]
+POND = [0.25, 0.45, 0.35, 0.9]
+SOIL = [0.42, 0.3, 0.18, 1]
+GRASS = [0.35, 0.6, 0.25, 1]
+BARK = [0.45, 0.3, 0.18, 1]
+SKIN = [0.9, 0.72, 0.6, 1]
+FRONT = ((0, 1.25, -1.6), (25, 0, 0))
+UP = 12  # the close-ups float this high above their page
+
+
+def comp(kind, **fields):
+    return dict({"type": NS + kind}, **fields)
+
+
+def label(name, text, pos, size=0.02, active=True, color=(0.05, 0.05, 0.08, 1)):
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
+                     "color": list(color)}], pos=pos, active=active)
+
+
+def outline():
+    return {"type": NS + "Outline", "enabled": False}
+
+
+def clickable(kind, name, obj_name, kids, size, center=(0, 0, 0), pos=(0, 0, 0), active=True, **fields):
+    """An object a step awaits: its clickable, its collider round its shape and its outline."""
+    o = O(name, [comp(kind, objectName=obj_name, **fields), {"type": "BoxCollider", "size": list(size),
+                                                              "center": list(center)}, outline()],
+          list(kids), pos=pos, active=active)
+    o["components"][0]["outlineObj"] = R(o, NS + "Outline")
+    return o
+
+
+def cell_body(name, pos, radius, color, squash=0.8, seed=1, rot=(0, 0, 0)):
+    return apparatus.shaped(name, M.cell(0.5, squash, 0.08, seed), "cell", pos, (radius * 2,) * 3, color, "sphere", rot)
+
+
+# ----- what the organisms look like -----------------------------------------------------------------
+
+def organism(name, shape, color, size=1.0):
+    """One organism as the close-up shows it: a green flagellate, a slipper, a filament, a mould's
+    threads, a budding yeast, a mushroom."""
+    s = size
+    kids = []
+    if shape == "filament":
+        for k in range(6):
+            kids.append(apparatus.prop("%sSeg%d" % (name, k), "cylinder", (-1.25 * s + 0.5 * s * k, 0, 0),
+                                       (0.22 * s, 0.24 * s, 0.22 * s), color, (0, 0, 90)))
+            kids.append(apparatus.tube("%sBand%d" % (name, k), [(-1.25 * s + 0.5 * s * k + 0.2 * s * math.cos(t / 2),
+                                                                  0.1 * s * math.sin(t), 0.1 * s * math.cos(t))
+                                                                 for t in range(0, 13)], 0.02 * s, [0.1, 0.45, 0.1, 1],
+                                       thin=True))
+    elif shape == "threads":
+        for k in range(7):
+            a = k * 0.9
+            pts = [(0.25 * s * math.cos(a) * t, 0.35 * s * t, 0.25 * s * math.sin(a) * t) for t in (0, 0.6, 1.2, 1.8)]
+            kids.append(apparatus.tube("%sHypha%d" % (name, k), pts, 0.04 * s, color, thin=True))
+            kids.append(apparatus.prop("%sSpore%d" % (name, k), "sphere", pts[-1], (0.16 * s,) * 3,
+                                       [0.15, 0.15, 0.18, 1]))
+    elif shape == "yeast":
+        kids.append(cell_body(name + "Mother", (0, 0, 0), 0.45 * s, color, 0.85, 3))
+        kids.append(cell_body(name + "Bud", (0.5 * s, 0.3 * s, 0), 0.22 * s, color, 0.9, 4))
+    elif shape == "mushroom":
+        kids.append(apparatus.prop(name + "Stalk", "cylinder", (0, 0.3 * s, 0), (0.2 * s, 0.3 * s, 0.2 * s),
+                                   [0.95, 0.93, 0.85, 1]))
+        kids.append(apparatus.prop(name + "Cap", "sphere", (0, 0.62 * s, 0), (0.8 * s, 0.35 * s, 0.8 * s), color))
+    else:  # a single cell: its body, its nucleus, a flagellum
+        squash = {"slipper": 0.45, "amoeba": 0.7}.get(shape, 0.6)
+        kids.append(cell_body(name + "Body", (0, 0, 0), 0.5 * s, color, squash, len(name) % 5 + 1,
+                              (0, 0, 25 if shape == "slipper" else 0)))
+        kids.append(apparatus.prop(name + "Nucleus", "sphere", (0.1 * s, 0.05 * s, -0.3 * s), (0.25 * s,) * 3,
+                                   [0.35, 0.2, 0.45, 1]))
+        if shape in ("flagellate", "euglena"):
+            kids.append(apparatus.tube(name + "Flagellum", [(-0.45 * s, 0.1 * s, 0), (-0.8 * s, 0.3 * s, -0.05 * s),
+                                                            (-1.1 * s, 0.15 * s, 0)], 0.025 * s, color, thin=True))
+        if shape == "euglena":
+            kids.append(apparatus.prop(name + "Eyespot", "sphere", (-0.3 * s, 0.12 * s, -0.3 * s), (0.09 * s,) * 3,
+                                       [0.9, 0.15, 0.1, 1]))
+    return kids
+
+
+def group_of(name, shape, color, count=7, spread=1.6, size=0.45):
+    kids = []
+    for i in range(count):
+        a = 2.399963 * i
+        r = spread * math.sqrt((i + 0.5) / count)
+        kids.append(apparatus.group("%s%d" % (name, i + 1), (r * math.cos(a), r * math.sin(a), 0.1 * (i % 3 - 1)),
+                                    organism("%s%dCell" % (name, i + 1), shape, color, size), rot=(0, 0, 37 * i)))
+    return kids
+
+
+# ----- the page scenes ---------------------------------------------------------------------------------
+
+def scenery(name, kind):
+    """What a page shows before its close-up: the place where the organism lives."""
+    if kind == "pond":
+        return [apparatus.prop(name + "Bank", "cylinder", (0, 0.02, 0), (2.6, 0.04, 2.0), GRASS),
+                apparatus.prop(name + "Water", "cylinder", (0, 0.05, 0), (1.8, 0.02, 1.3), POND)] + [
+            apparatus.rod("%sReed%d" % (name, k), (-0.9 + 0.25 * k, 0.05, 0.55), (-0.92 + 0.25 * k, 0.5, 0.6), 0.015,
+                          [0.3, 0.5, 0.2, 1]) for k in range(5)] + [
+            apparatus.prop("%sLily%d" % (name, k), "cylinder", (0.5 - 0.35 * k, 0.062, -0.3 + 0.2 * (k % 2)),
+                           (0.16, 0.005, 0.16), [0.2, 0.55, 0.25, 1]) for k in range(3)] + [
+            apparatus.prop(name + "Stone", "sphere", (1.05, 0.06, -0.2), (0.25, 0.12, 0.2), [0.55, 0.52, 0.5, 1])]
+    if kind == "soil":
+        return [apparatus.prop(name + "Ground", "cube", (0, 0.05, 0), (2.4, 0.1, 1.8), SOIL)] + [
+            apparatus.prop("%sStone%d" % (name, k), "sphere", (-0.8 + 0.4 * k, 0.12, 0.3 - 0.15 * (k % 2)),
+                           (0.12, 0.07, 0.1), [0.55, 0.52, 0.5, 1]) for k in range(5)]
+    if kind == "sea":
+        return [apparatus.prop(name + "Sand", "cube", (0, 0.02, 0.6), (3, 0.04, 1.2), [0.9, 0.82, 0.6, 1]),
+                apparatus.prop(name + "SeaWater", "cube", (0, 0.05, -0.4), (3, 0.06, 1.2), WATER)]
+    if kind == "wood":
+        return [apparatus.prop(name + "Floor", "cube", (0, 0.02, 0), (3, 0.04, 2), [0.35, 0.3, 0.18, 1]),
+                apparatus.rod(name + "Log", (-0.8, 0.15, 0.1), (0.8, 0.15, -0.1), 0.15, BARK)]
+    if kind == "table":
+        return [apparatus.prop(name + "Board", "cube", (0, 0.03, 0), (1.6, 0.06, 1.0), [0.85, 0.75, 0.55, 1])]
+    return []
+
+
+# page: code, button caption, topic key, clickable kind, scenery, the objects to click (name, label,
+# look), the organism (shape, colour, size), its labels, and for a two-level page the close-up's
+# clickable group
+PAGES = [
+    dict(code="aCC", name="Chlamydomonas", topic="AConcept", click="ClickableObjectAC", scene="sea",
+         first="FirstACC", second="SecondACC", shape="flagellate", color=[0.3, 0.7, 0.3, 1],
+         tags=["Flagella", "Chloroplast", "Eyespot"], setters=[("Sea", "sea"), ("Wood", "wood")]),
+    dict(code="aCS", name="Spirogyra", topic="AConcept", click="ClickableObjectAC", scene="pond", first="FirstACS",
+         second="SecondACS", shape="filament", color=[0.4, 0.75, 0.35, 1], tags=["Spiral chloroplast", "Cell wall"],
+         look=("mat", [0.3, 0.65, 0.25, 1])),
+    dict(code="pCE", name="Euglena", topic="PConcept", click="ClickableObjectPC", scene="pond", first="FirstPC",
+         second="SecondPC", shape="euglena", color=[0.35, 0.7, 0.35, 1], tags=["Flagellum", "Eyespot", "Nucleus"]),
+    dict(code="pCA", name="Amoeba", topic="PConcept", click="ClickableObjectPC", scene="pond", first="FirstPC",
+         second="SecondPC", shape="amoeba", color=[0.75, 0.75, 0.85, 1], tags=["Pseudopodia", "Nucleus"]),
+    dict(code="pCP", name="Paramecium", topic="PConcept", click="ClickableObjectPC", scene="pond", first="FirstPC",
+         second="SecondPC", shape="slipper", color=[0.8, 0.65, 0.5, 1], tags=["Cilia", "Oral groove", "Nucleus"]),
+    dict(code="pUS", name="Soil Protozoa", topic="PUseful", click="ClickableObjectPU", scene="soil", first="FirstPU",
+         shape="amoeba", color=[0.7, 0.6, 0.45, 1], tags=["They break down dead matter"], look=("heap", SOIL)),
+    dict(code="pUW", name="Blue Whale Meal", topic="PUseful", click=None, scene="sea", shape="flagellate",
+         color=[0.5, 0.7, 0.4, 1], tags=["Protozoa feed the krill", "The krill feed the whale"], whale=True),
+    dict(code="pUT", name="Termite", topic="PUseful", click="ClickableObjectPU", scene="soil", first="FirstPU",
+         second="SecondPU", shape="flagellate", color=[0.85, 0.7, 0.45, 1],
+         tags=["Protozoa in the termite's gut", "They digest wood"], look=("mound", [0.6, 0.45, 0.28, 1])),
+    dict(code="pHE", name="Entamoeba Hystolytica", topic="PHarmful", click="ClickableObjectPH", scene="table",
+         first="FirstPH", shape="amoeba", color=[0.8, 0.5, 0.5, 1], tags=["Amoebic dysentery from dirty food"],
+         look=("apple", [0.78, 0.12, 0.1, 1])),
+    dict(code="pHP", name="Plasmodium Falciparum", topic="PHarmful", click="ClickableObjectPH", scene="pond",
+         first="FirstPH", shape="amoeba", color=[0.85, 0.3, 0.3, 1], tags=["Malaria, spread by the mosquito"],
+         look=("mosquito", [0.2, 0.2, 0.22, 1])),
+    dict(code="pHT", name="Trypanosoma", topic="PHarmful", click=None, scene="table", shape="flagellate",
+         color=[0.6, 0.4, 0.7, 1], tags=["Sleeping sickness, spread by the tsetse fly"],
+         setters=[("Cow", "cow"), ("Man", "man")]),
+    dict(code="fCB", name="Bread Mould", topic="FConcept", click="ClickableObjectFC", scene="table", first="FirstFCB",
+         second="SecondFCB", shape="threads", color=[0.85, 0.85, 0.85, 1], tags=["Hyphae", "Spores"],
+         look=("bread", [0.85, 0.62, 0.32, 1])),
+    dict(code="fCP", name="Penicillium", topic="FConcept", click="ClickableObjectFC", scene="table", first="FirstFCP",
+         shape="threads", color=[0.3, 0.6, 0.45, 1], tags=["Penicillium: a blue-green mould"],
+         look=("orange", [0.95, 0.55, 0.1, 1])),
+    dict(code="fCA", name="Aspergillus", topic="FConcept", click="ClickableObjectFC", scene="table", first="FirstFCA",
+         shape="threads", color=[0.25, 0.3, 0.2, 1], tags=["Aspergillus: a black mould"],
+         look=("peanut", [0.8, 0.65, 0.4, 1])),
+    dict(code="fUE", name="Edibles", topic="FUseful", click="ClickableObjectFU", scene="wood", first="FirstFUE",
+         shape="mushroom", color=[0.95, 0.92, 0.85, 1], tags=["Button mushroom, morel and truffle are food"],
+         look=("mushrooms", [0.95, 0.92, 0.85, 1])),
+    dict(code="fUS", name="Saccharomyces", topic="FUseful", click="ClickableObjectFU", scene="table", first="FirstFUS",
+         shape="yeast", color=[0.95, 0.85, 0.6, 1], tags=["Yeast makes the dough rise"], fus=True,
+         look=("dough", [0.96, 0.9, 0.75, 1])),
+    dict(code="fUA", name="Antibiotics", topic="FUseful", click="ClickableObjectFU", scene="table", first="FirstFUA",
+         shape="threads", color=[0.3, 0.6, 0.5, 1], tags=["Penicillin stops bacteria growing"],
+         look=("dish", [0.9, 0.92, 0.95, 0.6])),
+    dict(code="fHP", name="Poisonous Mushroom", topic="FHarmful", click="ClickableObjectFH", scene="wood",
+         first="FirstFHP", shape="mushroom", color=[0.85, 0.12, 0.1, 1], tags=["Do not eat wild mushrooms"],
+         look=("toadstool", [0.85, 0.12, 0.1, 1])),
+    dict(code="fHF", name="Diseases", topic="FHarmful", click="ClickableObjectFH", scene="", first="FirstFHF",
+         shape="threads", color=[0.8, 0.75, 0.6, 1], tags=["Athlete's foot and ringworm are fungi"],
+         look=("limbs", SKIN), at_lab=True),
+]
+
+TOUR_STEP = {"aCC": ("OnACCEnd", "nextACC"), "aCS": ("OnACSEnd", "nextACS"), "pCE": ("OnPCEuglenaEnd", "nextPCE"),
+             "pCA": ("OnPCAmoebaEnd", "nextPCA"), "pCP": ("OnPCPEnd", "nextPCP"), "pUS": ("OnPUSoilEnd", "nextPUSoil"),
+             "pUW": ("OnPUWhaleEnd", "nextPUWhale"), "pUT": ("OnPUTermiteEnd", "nextPUTermite"),
+             "pHE": ("OnPHEntEnd", "nextPHEnt"), "pHP": ("OnPHPEnd", "nextPHP"), "pHT": ("OnPHTEnd", "nextPHT"),
+             "fCB": ("OnFCBEnd", "nextFCB"), "fCP": ("OnFCPEnd", "nextFCP"), "fCA": ("OnFCAEnd", "nextFCA"),
+             "fUE": ("OnFUEEnd", "nextFUE"), "fUS": ("OnFUSEnd", "nextFUS"), "fUA": ("OnFUAEnd", "nextFUA"),
+             "fHP": ("OnFHPEnd", "nextFHP"), "fHF": ("OnFHDEnd", "nextFHD")}
+
+
+def thing(name, look):
+    """The object the student clicks on a page, drawn as what it is."""
+    kind, color = look
+    if kind == "apple":
+        return [apparatus.prop(name + "Fruit", "sphere", (0, 0.1, 0), (0.2, 0.19, 0.2), color),
+                apparatus.prop(name + "Stalk", "cylinder", (0, 0.21, 0), (0.015, 0.03, 0.015), BARK)]
+    if kind == "orange":
+        return [apparatus.prop(name + "Fruit", "sphere", (0, 0.1, 0), (0.2, 0.2, 0.2), color),
+                apparatus.prop(name + "Mould", "sphere", (0.05, 0.16, -0.05), (0.1, 0.06, 0.1), [0.35, 0.65, 0.5, 1])]
+    if kind == "bread":
+        return [apparatus.block(name + "Loaf", (0, 0.07, 0), (0.34, 0.14, 0.2), color),
+                apparatus.prop(name + "Mould", "sphere", (0.05, 0.14, -0.05), (0.12, 0.03, 0.1), [0.9, 0.9, 0.9, 1])]
+    if kind == "peanut":
+        return [apparatus.prop("%sNut%d" % (name, k), "capsule", (-0.1 + 0.1 * k, 0.03, 0), (0.05, 0.06, 0.05), color,
+                               (0, 0, 90)) for k in range(3)] + [
+            apparatus.prop(name + "Mould", "sphere", (0, 0.06, 0), (0.08, 0.03, 0.08), [0.15, 0.15, 0.12, 1])]
+    if kind == "dough":
+        return [apparatus.prop(name + "Bowl", "cylinder", (0, 0.05, 0), (0.34, 0.05, 0.34), [0.8, 0.82, 0.86, 1]),
+                apparatus.prop(name + "Dough", "sphere", (0, 0.12, 0), (0.28, 0.14, 0.28), color)]
+    if kind == "dish":
+        return [apparatus.prop(name + "Dish", "cylinder", (0, 0.01, 0), (0.3, 0.01, 0.3), color),
+                apparatus.prop(name + "Colony", "cylinder", (0.04, 0.022, 0), (0.08, 0.004, 0.08), [0.3, 0.6, 0.5, 1]),
+                apparatus.prop(name + "Clear", "cylinder", (-0.07, 0.021, 0.05), (0.07, 0.003, 0.07),
+                               [0.95, 0.9, 0.7, 1])]
+    if kind in ("mushrooms", "toadstool"):
+        caps = [color, [0.55, 0.4, 0.25, 1], [0.3, 0.22, 0.15, 1]] if kind == "mushrooms" else [color] * 3
+        kids = []
+        for k, c in enumerate(caps):
+            x = -0.25 + 0.25 * k
+            kids += [apparatus.prop("%sStalk%d" % (name, k), "cylinder", (x, 0.08, 0), (0.05, 0.08, 0.05),
+                                    [0.95, 0.93, 0.85, 1]),
+                     apparatus.prop("%sCap%d" % (name, k), "sphere", (x, 0.17, 0), (0.18, 0.08, 0.18), c)]
+        return kids
+    if kind == "limbs":
+        return [apparatus.rod(name + "Leg", (-0.25, 0.05, 0.05), (-0.25, 0.05, -0.25), 0.06, color, "capsule"),
+                apparatus.prop(name + "Foot", "capsule", (-0.25, 0.04, -0.3), (0.09, 0.07, 0.06), color, (90, 0, 0)),
+                apparatus.prop(name + "Patch", "cylinder", (-0.25, 0.08, -0.3), (0.06, 0.005, 0.06),
+                               [0.8, 0.55, 0.45, 1]),
+                apparatus.prop(name + "Palm", "cube", (0.2, 0.03, -0.1), (0.12, 0.04, 0.14), color),
+                apparatus.prop(name + "Ring", "cylinder", (0.2, 0.055, -0.1), (0.07, 0.004, 0.07), [0.8, 0.5, 0.4, 1])] + [
+            apparatus.rod("%sFinger%d" % (name, k), (0.16 + 0.027 * k, 0.03, -0.17), (0.16 + 0.03 * k, 0.03, -0.26),
+                          0.012, color, "capsule") for k in range(4)]
+    if kind == "mosquito":
+        return [apparatus.prop(name + "Body", "capsule", (0, 0.3, 0), (0.04, 0.1, 0.04), color, (0, 0, 80)),
+                apparatus.prop(name + "WingL", "cube", (0, 0.33, 0.06), (0.1, 0.004, 0.08), [0.8, 0.85, 0.9, 0.5]),
+                apparatus.prop(name + "WingR", "cube", (0, 0.33, -0.06), (0.1, 0.004, 0.08), [0.8, 0.85, 0.9, 0.5])]
+    if kind == "heap":
+        return [apparatus.prop(name + "Heap", "sphere", (0, 0.05, 0), (0.6, 0.2, 0.5), color)]
+    if kind == "mound":
+        return [apparatus.prop(name + "Mound", "capsule", (0, 0.3, 0), (0.35, 0.35, 0.35), color),
+                apparatus.prop(name + "Termite", "capsule", (0.22, 0.08, -0.2), (0.04, 0.06, 0.04),
+                               [0.95, 0.9, 0.75, 1], (0, 0, 90))]
+    if kind == "mat":
+        return [apparatus.prop(name + "Mat", "cylinder", (0, 0.07, 0), (0.7, 0.01, 0.5), color)]
+    return [apparatus.prop(name + "Spot", "sphere", (0, 0.07, 0), (0.3, 0.05, 0.3), color)]
+
+
+def bound(kids):
+    """A collider's box round a thing's parts, from their places and scales."""
+    lo, hi = [1e9] * 3, [-1e9] * 3
+    for k in kids:
+        t = k.get("transform", {})
+        p, s = t.get("position", [0, 0, 0]), t.get("scale", [0.1, 0.1, 0.1])
+        for i in range(3):
+            lo[i], hi[i] = min(lo[i], p[i] - abs(s[i]) / 2), max(hi[i], p[i] + abs(s[i]) / 2)
+    return [hi[i] - lo[i] + 0.04 for i in range(3)], [(hi[i] + lo[i]) / 2 for i in range(3)]
+
+
+def pose(name, pos, rot=(0, 0, 0)):
+    o = O(name, pos=pos, rot=rot)
+    POSES.append(o)
+    return o
+
+
+POSES = []
+TARGETS = {}  # the tour's target objects by name
+
+
+def build_page(p, i, topics):
+    """One organism page: its scene, its close-up and its single cell; returns its root object."""
+    code, name = p["code"], p["name"]
+    base = (0, 0, 0) if p.get("at_lab") else (30 + 9 * (i % 7), 0, 30 + 9 * (i // 7))
+    up = (base[0], UP + 10 * (i % 3), base[2])
+    kids, clicks = [], []
+    scene_kids = scenery(code, p["scene"])
+    topic = topics[p["topic"]]
+    topic_t = NS + p["topic"] + "Topic"
+    view = pose(code + "PagePos", (base[0], base[1] + 1.1, base[2] - 2.4), (18, 0, 0))
+    target = pose(code + "PageTarget", (base[0], base[1] + 0.2, base[2]))
+    close_pos = pose(code + "CloseUpPos", (up[0], up[1], up[2] - 6.5))
+    close_target = pose(code + "CloseUpTarget", up)
+    # The close-up: a dark disc, the group of cells; the single cell with its labels.
+    disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (10, 0.02, 10), BACK_DARK, (90, 0, 0))
+    single = O(code + "Single", [], organism(code + "One", p["shape"], p["color"], 2.6), pos=(0, up[1], 0), active=False)
+    tags = O(code + "Tags", [], [label("%sTag%d" % (code, k), t, (2.5, 1.0 - 0.7 * k, -0.4), 0.045, color=(1, 1, 1, 1))
+                                  for k, t in enumerate(p["tags"])], pos=(0, up[1], 0), active=False)
+    group_kids = group_of(code + "G", p["shape"], p["color"])
+    first = second = None
+    if p.get("second"):
+        second = clickable(p["click"], code + "Group", p["second"], group_kids, (4, 4, 1), pos=(0, up[1], 0),
+                           isActivation=True)
+        second["components"][0]["activateObject"] = [R(single)]
+        second["components"][0]["deactivateObjects"] = [R(second)]
+        second["components"][0]["postTarget"] = R(close_target)
+        clicks.append(second)
+        closeup = [disc, second, single, tags]
+    else:
+        group = O(code + "Group", [], group_kids, pos=(0, up[1], 0))
+        closeup = [disc, group, tags]
+    if (p.get("look") or p.get("first")) and not p.get("setters"):
+        look = p.get("look", ("spot", [0.3, 0.65, 0.3, 1]))
+        parts = thing(code + "Thing", look)
+        size, center = bound(parts)
+        first = clickable(p["click"], code + "Thing", p["first"], parts, size, center, pos=(0, 0.06, 0))
+        first["components"][0]["postTarget"] = R(close_target)
+        first["components"][0]["currentTarget"] = R(target)
+        clicks.append(first)
+        scene_kids.append(first)
+    setters = []
+    dioramas = []
+    for sname, kind in p.get("setters", []):
+        # A signboard the student clicks to go to a place of the page.
+        place = (base[0] + (-6 if sname in ("Sea", "Cow") else 6), 0, base[2] + 6)
+        dpose = pose(code + sname + "Pos", (place[0], 1.1, place[2] - 2.4), (18, 0, 0))
+        dkids = scenery(code + sname, kind) if kind in ("sea", "wood") else []
+        if kind in ("sea", "wood"):
+            spot = clickable(p["click"], "%s%sSpot" % (code, sname), p["first"], thing(code + sname + "Spot",
+                                                                                       ("mat", [0.3, 0.65, 0.3, 1])),
+                             (1.5, 0.2, 1.1), (0, 0.07, 0), pos=(0, 0.06, 0))
+            spot["components"][0]["postTarget"] = R(close_target)
+            clicks.append(spot)
+            dkids.append(spot)
+        else:
+            body = [apparatus.prop(code + sname + "Body", "capsule" if kind == "man" else "cube",
+                                   (0, 0.6 if kind == "man" else 0.5, 0), (0.3, 0.6, 0.3) if kind == "man" else
+                                   (0.4, 0.4, 1.0), SKIN if kind == "man" else [0.55, 0.4, 0.3, 1]),
+                    apparatus.prop(code + sname + "Fly", "capsule", (0.3, 0.9, -0.3), (0.04, 0.08, 0.04),
+                                   [0.3, 0.25, 0.15, 1], (0, 0, 80)),
+                    label(code + sname + "Words", "Trypanosoma in the %s's blood" % sname.lower(), (0, 1.5, 0), 0.03)]
+            dkids += body
+        diorama = O(code + sname + "Place", [], dkids, pos=(place[0] - base[0], 0, place[2] - base[2]), active=False)
+        dioramas.append(diorama)
+        board = [apparatus.prop(code + sname + "Post", "cylinder", (0, 0.3, 0), (0.04, 0.3, 0.04), BARK),
+                 apparatus.prop(code + sname + "Board", "cube", (0, 0.62, 0), (0.5, 0.24, 0.03), [0.95, 0.9, 0.75, 1]),
+                 label(code + sname + "Name", sname, (0, 0.62, -0.02), 0.04)]
+        setter = O(code + sname + "Sign", [comp("ACViewSetter", teleportPost=R(dpose), postTarget=R(close_target),
+                                                 activateObjects=[R(diorama)], canMove=False),
+                                            {"type": "BoxCollider", "size": [0.55, 0.8, 0.2], "center": [0, 0.4, 0]}],
+                   board, pos=(-0.6 if sname in ("Sea", "Cow") else 0.6, 0, 0))
+        setters.append(setter)
+        TARGETS[{"Sea": "aCCSeaButtonO", "Wood": "aCCWoodButtonO", "Cow": "pHTCowSceneO",
+                 "Man": "pHTManSceneO"}[sname]] = setter
+    if p.get("whale"):
+        swim = St("Scene", 10, curves=[move("", (0, (0, 0.3, 0)), (5, (0.8, 0.3, -0.3)),
+                                            (10, (0, 0.3, 0)))])
+        idle = St("Idle", 0.1)
+        krill = O(code + "Krill", [], [apparatus.prop("%sKrill%d" % (code, k), "capsule",
+                                                      (0.6 + 0.1 * k, 0.35 + 0.05 * (k % 2), -0.4 - 0.05 * k),
+                                                      (0.02, 0.04, 0.02), [0.95, 0.5, 0.4, 1], (0, 0, 90))
+                                       for k in range(6)] + [label(code + "KrillWords", "Krill eat protozoa",
+                                                                   (0.8, 0.7, -0.4), 0.03)], active=False)
+        whale_kids = [apparatus.prop(code + "WhaleBody", "capsule", (0, 0, 0), (0.35, 0.6, 0.35), [0.3, 0.4, 0.6, 1],
+                                     (0, 0, 90)),
+                      apparatus.prop(code + "WhaleTail", "cube", (-0.7, 0.05, 0), (0.1, 0.05, 0.4), [0.3, 0.4, 0.6, 1])]
+        whale = O(code + "Whale", [comp("OnClickPlay", toDisable=R(krill)), {"type": "BoxCollider",
+                                                                             "size": [1.5, 0.5, 0.5]}, outline(),
+                                   Anim(code + "Whale", [], [idle, swim], [], default="Idle")],
+                  whale_kids, pos=(0, 0.3, 0))
+        whale["components"][0]["anim"] = R(whale, "Animator")
+        scene_kids += [whale, krill]
+        TARGETS["pUWhaleSceneO"] = whale
+    scene = O(code + "Scene", [], scene_kids + setters)
+    root = O(name, [], [scene] + dioramas + closeup, pos=base, active=False)
+    steps = []
+    if first is not None:
+        steps.append({"objNames": [p["first"]], "outlinesObjs": [R(first, NS + "Outline")] +
+                      [R(c, NS + "Outline") for c in clicks if c is not first and c is not second],
+                      "magnify": True, "magnifyingPost": R(close_pos), "postTarget": R(close_target),
+                      "isUIActivated": False, "uiObjects": []})
+    if p.get("setters") and p.get("first"):
+        steps.append({"objNames": [p["first"]], "outlinesObjs": [R(c, NS + "Outline") for c in clicks if c is not second],
+                      "magnify": True, "magnifyingPost": R(close_pos), "postTarget": R(close_target),
+                      "isUIActivated": False, "uiObjects": []})
+    if second is not None:
+        steps.append({"objNames": [p["second"]], "outlinesObjs": [R(second, NS + "Outline")], "magnify": False,
+                      "isUIActivated": False, "uiObjects": []})
+    step, nxt = TOUR_STEP[code]
+    ex = comp("Example", exampleName=name, code=code, parent=R(topic, topic_t), teleportOnButtonClick=not p.get("at_lab"),
+              teleportPost=R(view), _postTarget=R(target), _labTarget=R(LAB_CENTER), entryMouseMovementRequired=True,
+              tagObjects=[R(tags)], multiCellObjects=[R(second)] if second else [],
+              singleCellObjects=[R(single)] if second else [], inSphereCameraPos=R(close_pos),
+              uiConnect=R(BRIDGE, BRIDGE_T), cellSequences=steps, currentIsFUS=bool(p.get("fus")),
+              objectsToEnable=[R(scene)], objectsToDisable=[R(d) for d in dioramas], tourStep=step,
+              tourNext=R(NEXTS[nxt], "Button") if nxt in NEXTS else None)
+    if ex["tourNext"] is None:
+        del ex["tourNext"]
+    root["components"].append(ex)
+    for c in clicks:
+        c["components"][0]["example"] = R(root, NS + "Example")
+        c["components"][0]["cellTopic"] = R(topic, topic_t)
+    for s in setters:
+        sc = s["components"][0]
+        sc["example"] = R(root, NS + "Example")
+        if p["topic"] == "AConcept":
+            sc["aCParent"] = R(topic, topic_t)
+            sc["deActivationObject"] = [R(scene)]
+        else:
+            sc["pHParent"] = R(topic, topic_t)
+            sc["deActivationObject"] = [R(scene)]
+    root["components"][0]["clickableObjects"] = [R(c, NS + p["click"]) for c in clicks] if p["click"] else []
+    # the tour's targets: what the student clicks in each step
+    tmap = {"aCS": {"FirstACS": "aCSLakeO", "SecondACS": "aCSMicroO"},
+            "pCE": {"FirstPC": "pCEPondO"}, "pCA": {"FirstPC": "pCAPondO"}, "pCP": {"FirstPC": "pCPPondO"},
+            "pUS": {"FirstPU": "pUSoilSceneO"}, "pUT": {"FirstPU": "pUTermiteSceneO", "SecondPU": "pUTAntSceneO"},
+            "pHE": {"FirstPH": "pHEAppleSceneO"}, "pHP": {"FirstPH": "pHPSceneO"},
+            "fCB": {"FirstFCB": "fCBSceneO", "SecondFCB": "fCBMouldSceneO"}, "fCP": {"FirstFCP": "fCPSceneO"},
+            "fCA": {"FirstFCA": "fCASceneO"}, "fUS": {"FirstFUS": "fUSSceneO"}, "fUA": {"FirstFUA": "fUASceneO"},
+            "fHP": {"FirstFHP": "fHPSceneO"}}.get(code, {})
+    for c in clicks:
+        n = tmap.get(c["components"][0]["objectName"])
+        if n and n not in TARGETS:
+            TARGETS[n] = c
+    return root
+
+
+# ----- the algae bench and the algae bloom ---------------------------------------------------------------
+
+def algae_useful(topic):
+    """The algae useful bench: a bottle of blue-green algae pills and two beds, a plant bed and barren
+    land; a pill from the bottle makes the plant bed green."""
+    base = (-30, 0, 30)
+    bench_pos = pose("aUBenchPos", (base[0], 1.0, base[2] - 1.8), (20, 0, 0))
+    beds_pos = pose("aUBedsPos", (base[0], 1.4, base[2] - 0.6), (40, 0, 0))
+    target = pose("aUTarget", (base[0], 0.2, base[2]))
+    bottle = O("aUBottle", [outline()], [
+        apparatus.prop("aUBottleBody", "cylinder", (0, 0.1, 0), (0.12, 0.1, 0.12), [0.2, 0.45, 0.7, 0.9]),
+        apparatus.prop("aUBottleCap", "cylinder", (0, 0.22, 0), (0.09, 0.02, 0.09), [0.9, 0.9, 0.9, 1]),
+        label("aUBottleWords", "Blue-green algae", (0, 0.1, -0.065), 0.008, color=(1, 1, 1, 1))], pos=(-0.35, 0.06, -0.3))
+    glow = apparatus.prop("aUGlow", "sphere", (0, 0.05, 0), (0.12, 0.05, 0.12), [0.4, 0.9, 0.5, 0.35])
+    pill_kids = [apparatus.prop("aUPill%d" % k, "capsule", (0.04 * k, 0.015, 0), (0.025, 0.02, 0.025),
+                                [0.2, 0.6, 0.4, 1], (0, 0, 90)) for k in range(3)] + [glow]
+    pill = clickable("ClickableObjectAU", "aUPills", "FirstAU", pill_kids, (0.2, 0.08, 0.1), (0.04, 0.02, 0),
+                     pos=(-0.1, 0.06, -0.35), glowObjectToDisable=R(glow), post=R(beds_pos), target=R(target))
+    # The pills' glow pulses while they wait for the student ("a").
+    pill["components"].append(Anim("aUPills", [], [St("a", 1.2, curves=[scale("aUGlow", (0, (0.12, 0.05, 0.12)),
+                                                                              (0.6, (0.16, 0.07, 0.16)),
+                                                                              (1.2, (0.12, 0.05, 0.12)))], loop=True)],
+                                   [], default="a"))
+    beds, marks = [], []
+    for k, (n, color, barren) in enumerate((("Plant", GRASS, False), ("Barren", [0.62, 0.5, 0.35, 1], True))):
+        x = -0.45 if k == 0 else 0.45
+        bpos = pose("aU%sPos" % n, (base[0] + x, 0.75, base[2] - 0.35), (45, 0, 0))
+        kids = [apparatus.prop("aU%sSoil" % n, "cube", (0, 0.05, 0), (0.7, 0.1, 0.5), SOIL)]
+        if not barren:
+            kids.append(O("aUPlantShoots", [], [apparatus.rod("aU%sShoot%d" % (n, j), (-0.25 + 0.1 * j, 0.1, 0),
+                                                              (-0.25 + 0.1 * j, 0.3, 0.02), 0.012, color)
+                                                for j in range(6)], active=False))
+        else:
+            kids += [apparatus.prop("aU%sCrack%d" % (n, j), "cube", (-0.2 + 0.2 * j, 0.101, 0), (0.15, 0.002, 0.01),
+                                    [0.35, 0.25, 0.15, 1], (0, 30 * j, 0)) for j in range(3)]
+        kids.append(label("aU%sWords" % n, "Plant bed" if not barren else "Barren land", (0, 0.42, 0), 0.012))
+        bed = clickable("ClickableObjectAU", "aU" + n, "SecondAU", kids, (0.72, 0.4, 0.52), (0, 0.15, 0),
+                        pos=(x, 0.06, 0.25), twiceClosed=barren, post=R(bpos), target=R(bpos))
+        beds.append(bed)
+        # The ring that marks a bed once the pill is given.
+        marks.append(apparatus.prop("aU%sMark" % n, "cylinder", (x, 0.07, 0.25), (0.8, 0.005, 0.6),
+                                    [0.4, 0.9, 0.5, 0.5], active=False))
+        TARGETS["aU%sO" % n] = bed
+    # The pill dropped into the plant bed: the bottle tips, the shoots come up.
+    pour = St("Pill_Anim", 1.5, curves=[turn("aUBottle", (0, (0, 0, 0)), (0.5, (0, 0, 60)), (1.5, (0, 0, 0))),
+                                         show("aUPlant/aUPlantShoots", (0, False), (1.2, True))])
+    bench_anim = Anim("aUBench", [], [St("Idle", 0.1), pour], [], default="Idle")
+    TARGETS["aUPillO"] = pill
+    board = apparatus.prop("aUTableTop", "cube", (0, 0.03, 0), (1.6, 0.06, 1.2), [0.85, 0.75, 0.55, 1])
+    bench = O("aUBench", [bench_anim], [board, bottle, pill] + beds + marks, pos=base, active=False)
+    pill["components"][0]["parent"] = R(bench, "Animator")
+    c = topic["components"][0]
+    steps = [{"objNames": ["FirstAU"], "outlinesObjs": [R(pill, NS + "Outline")], "isUIActivated": False,
+              "uiObjects": []},
+             {"objNames": ["SecondAU"], "outlinesObjs": [R(b, NS + "Outline") for b in beds], "isUIActivated": False,
+              "uiObjects": []},
+             {"objNames": [], "outlinesObjs": [], "isUIActivated": False, "uiObjects": []}]
+    c.update(stateObjects=R(bench), teleportPost=R(bench_pos), postTarget=R(target), Bottle=R(bottle),
+             bottleOutline=R(bottle, NS + "Outline"), greenPillAnimator=R(pill, "Animator"),
+             pills=[R(pill)], pillResetPos=R(pill), beds=[R(m) for m in marks], cellSequences=steps,
+             clickableObjects=[R(pill, NS + "ClickableObjectAU")] + [R(b, NS + "ClickableObjectAU") for b in beds])
+    for o in [pill] + beds:
+        o["components"][0]["cellTopic"] = R(topic, NS + "AUsefulTopic")
+    return bench
+
+
+def algae_harmful(topic):
+    """The algae bloom: a pond covered green, dead fish at its edge; looked at from one post."""
+    base = (-30, 0, 45)
+    view = pose("aHPos", (base[0], 1.4, base[2] - 2.6), (25, 0, 0))
+    target = pose("aHTarget", (base[0], 0.1, base[2]))
+    tags = O("aHTags", [], [label("aHTag0", "Too much algae uses up the water's oxygen", (0, 0.9, 0), 0.03),
+                            label("aHTag1", "The fish die", (0.9, 0.35, -0.8), 0.025)], pos=base, active=False)
+    kids = scenery("aH", "pond") + [apparatus.prop("aHBloom", "cylinder", (0, 0.065, 0), (1.7, 0.01, 1.2),
+                                                   [0.35, 0.6, 0.15, 1])] + [
+        apparatus.prop("aHFish%d" % k, "capsule", (0.6 + 0.15 * k, 0.09, -0.75), (0.05, 0.12, 0.05),
+                       [0.7, 0.72, 0.75, 1], (0, 20 * k, 90)) for k in range(3)]
+    scene = O("aHScene", [], kids, pos=base, active=False)
+    topic["components"][0].update(stateObjects=R(scene), cellTissueView=R(view), cellTissueTarget=R(target),
+                                  tags=R(tags))
+    return [scene, tags]
+
+
+# ----- the screen --------------------------------------------------------------------------------------
+
+def panel_box(name, words, with_next):
+    """A tour panel: its words, and its Next where pressing it does the step for the student."""
+    kids = [ui.text_at(name + "Text", words, ((16, 0), (620, 84), ui.L, ui.L), 24, ui.WHITE, "MiddleLeft")]
+    kids[0]["transform"] = kids[0].get("transform", {})
+    nxt = None
+    if with_next:
+        nxt = ui.button_at("next" + name[0].upper() + name[1:-1], "Next", ((-10, 0), (120, 52), ui.RIGHT, ui.RIGHT))
+        if name in ("aCSLakeI", "aUPillI", "aHI", "aHSceneI"):
+            nxt["name"] = {"aCSLakeI": "nextACSLakeButton", "aUPillI": "nextAUPillButton", "aHI": "nextAHButton",
+                           "aHSceneI": "nextAHSceneButton"}[name]
+        kids.append(nxt)
+    p = ui.rect(ui.paint(O(name, [], kids, active=False, ui=True), TITLE), (150, -96), (780, 92), ui.T, ui.T)
+    return p, nxt
+
+
+def main():
+    global LAB_CENTER, BRIDGE, NEXTS
+    LAB_CENTER = O("LabCenter", pos=(0, 0.5, 0.1))
+    camera = camera_views.main(pos=FRONT[0], rot=FRONT[1], fov=60, outline=True)
+    camera["components"].append(comp("OutlineAnimation"))
+    BRIDGE = O("UIStateBridge", [])
+    views_holder = O("CameraSwitch", [])
+
+    # The tour's panels and their Next buttons.
+    panels, NEXTS = [], {}
+    for name, words in PANEL_TEXTS.items():
+        pnl, nxt = panel_box(name, words, name in NEXT_PANELS)
+        panels.append(pnl)
+        if nxt is not None:
+            NEXTS[nxt["name"]] = nxt
+
+    # The screen.
+    screen_title = ui.fill(ui.text("ScreenTitle", " Algae, protozoa and fungi ", 34, ui.WHITE))
+    # The title stands right of the three groups' buttons.
+    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [screen_title], active=False, ui=True), TITLE), (190, -20),
+                          (620, 64), ui.T, ui.T)
+    tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
+    one_back = ui.button_at("OneBackButton", "One back", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
+    full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
+    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
+    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
+    top_bar = ui.rect(O("TopBar", [{"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "UpperLeft"}],
+                        ui=True), (24, -20), (700, 56), ui.TL, ui.TL)
+    top_bar["components"].append(comp("ButtonComponentBase", childHolder=R(top_bar)))
+    bottom_bar = ui.rect(O("ExampleBar", [{"type": "HorizontalLayoutGroup", "spacing": 12,
+                                           "childAlignment": "UpperLeft"}], ui=True), (0, 40), (1100, 56), ui.B, ui.B)
+    holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}], ui=True),
+                     (0, -62), (210, 190), ui.TL, ui.TL)
+    top_button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
+    top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (0, 0), (210, 56),
+                           ui.TL, ui.TL)
+    top_template["components"].append(comp("ButtonComponentBase", button=R(top_button, "Button"), childHolder=R(holder)))
+    bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=22, color=[0, 0, 0, 1],
+                                                 active=False), MARK_TINT), (0, 0), (260, 56), ui.TL, ui.TL)
+    views_box, view_buttons = camera_views.view_buttons()
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
+    magnification = ui.whole("MagnificationControl", [zoom])
+    tour_button, tour_exit, banner = tour.buttons()
+    hints = tour.lesson()
+    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
+    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
+        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then open each group and its "
+                   "topics, and follow the panels through every organism.", ((0, -20), (820, 120), ui.T, ui.T), 26),
+        objective_next], ui=True), ui.PANEL), (0, -300), (900, 240), ui.T, ui.T)
+    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
+    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+
+    # The tree.
+    def park(n):
+        o = O(n, [], ui=True)
+        PARKING.append(o)
+        return o
+
+    chapter = O("Chapter", [comp("MO2Chapter", topicName="Algae, protozoa and fungi",
+                                 topicInfo="Micro-organisms: algae, protozoa and fungi.",
+                                 bridge=R(BRIDGE, BRIDGE_T), generatedTopButton=R(park("ChapterTopParking")),
+                                 generatedBottomButton=R(park("ChapterBottomParking")))])
+    poster = O("Poster", [], [
+        apparatus.prop("PosterBoard", "cube", (0, 0.75, 0.75), (1.5, 0.7, 0.02), [0.98, 0.98, 0.94, 1]),
+        label("PosterWords", "Algae, protozoa and fungi:\nchoose a group at the top left.", (0, 0.78, 0.735), 0.012)])
+    chapter["components"][0]["stateObjects"] = R(poster)
+    groups, topics = {}, {}
+    group_step = {"Algae": ("OnAlgaeEnd", "nextAlgaeSelect"), "Protozoa": ("OnPEnd", "nextProtozoaSelect"),
+                  "Fungi": ("OnFEnd", "nextFungiSelect")}
+    sub_step = {"AConcept": ("OnAConceptEnd", "nextAlgaeConcept"), "AUseful": ("OnAUEnd", "nextAlgaeUseful"),
+                "AHarmful": ("OnAHEnd", "nextAHButton"), "PConcept": ("OnPConceptEnd", "nextProtozoaConcept"),
+                "PUseful": ("OnPUsefulEnd", "nextProtozoaUseful"), "PHarmful": ("OnPHarmfulEnd", "nextProtozoaHarmful"),
+                "FConcept": ("OnFConceptEnd", "nextFungiConcept"), "FUseful": ("OnFUsefulEnd", "nextFungiUseful"),
+                "FHarmful": ("OnFHarmfulEnd", "nextFungiHarmful")}
+    infos = {"A": "Algae are plant-like: they make their food from sunlight.",
+             "P": "Protozoa are single cells that move and feed like tiny animals.",
+             "F": "Fungi feed on dead and living things: moulds, yeasts and mushrooms."}
+    for g, letter in (("Algae", "A"), ("Protozoa", "P"), ("Fungi", "F")):
+        step, nxt = group_step[g]
+        groups[g] = O(g, [comp(g + "Topic", topicName=g, topicInfo=infos[letter], bridge=R(BRIDGE, BRIDGE_T),
+                               uiConnect=R(BRIDGE, BRIDGE_T), prevTopic=R(chapter, NS + "MO2Chapter"),
+                               generatedTopButton=R(park(g + "TopParking")),
+                               generatedBottomButton=R(park(g + "BottomParking")), tourStep=step,
+                               tourNext=R(NEXTS[nxt], "Button"))])
+        for sub in ("Concept", "Useful", "Harmful"):
+            key = letter + sub
+            step, nxt = sub_step[key]
+            st = O(key + "Poster", [], [
+                apparatus.prop(key + "PosterBoard", "cube", (0, 0.75, 0.74), (1.5, 0.7, 0.02), [0.95, 0.97, 0.92, 1]),
+                label(key + "PosterWords", "%s: %s\nchoose an organism below." % (g, sub.lower()), (0, 0.78, 0.725),
+                      0.012)], active=False)
+            topics[key] = O(key, [comp(key + "Topic", topicName=sub, topicTag=key, bridge=R(BRIDGE, BRIDGE_T),
+                                       uiConnect=R(BRIDGE, BRIDGE_T), cameraSwitch=R(views_holder, NS + "CameraSwitch"),
+                                       stateObjects=R(st), labCenterTarget=R(LAB_CENTER), cellTissueTarget=R(LAB_CENTER),
+                                       cellTissueView=R(views_holder), titlePnl=R(title_panel),
+                                       screenTitle=R(screen_title, "Text"), topicInfo=infos[letter],
+                                       prevTopic=R(groups[g], NS + g + "Topic"),
+                                       generatedTopButton=R(park(key + "TopParking")),
+                                       generatedBottomButton=R(park(key + "BottomParking")), tourStep=step,
+                                       tourNext=R(NEXTS[nxt], "Button"))], [st])
+            groups[g]["components"][0].setdefault("subTopics", []).append(R(topics[key], NS + key + "Topic"))
+    chapter["components"][0].update(subTopics=[R(groups[g], NS + g + "Topic") for g in ("Algae", "Protozoa", "Fungi")],
+                                    prevTopic=R(chapter, NS + "MO2Chapter"))
+    topics["AConcept"]["components"][0]["tags"] = None
+    del topics["AConcept"]["components"][0]["tags"]
+
+    pages = [build_page(p, i, topics) for i, p in enumerate(PAGES)]
+    for p, root in zip(PAGES, pages):
+        topics[p["topic"]]["components"][0].setdefault("examples", []).append(R(root, NS + "Example"))
+    bench = algae_useful(topics["AUseful"])
+    bloom = algae_harmful(topics["AHarmful"])
+
+    # The lab.
+    table = apparatus.table("Table", 0, (2.4, 0.8, 1.2))
+    scope = apparatus.microscope("Microscope", (0.7, 0, 0.2))
+    lab = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 1.0), (5, 2, 0.05), [0.93, 0.9, 0.84, 1]),
+                               apparatus.prop("Floor", "cube", (0, -0.8, 0), (5, 0.02, 4), [0.6, 0.6, 0.62, 1])])
+
+    BRIDGE["components"].append(comp(
+        "MO2UIStateBridge", topButtonTemplate=R(top_template), bottomButtonTemplate=R(bottom_template),
+        showcaseTop=R(top_bar), showcaseBottom=R(bottom_bar), currentTopic=R(chapter, NS + "MO2Chapter"),
+        HeadTopic=R(chapter, NS + "MO2Chapter"), transitionImg=R(splash, "Image"),
+        uiElementsToHide=[R(top_bar), R(bottom_bar), R(views_box), R(reset)], splashImg=R(splash, "Image"),
+        tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"),
+        resetBtn=R(reset, "Button"), magnificationControl=R(magnification), viewSetControl=R(views_box),
+        showTagText=R(tag_button["children"][0], "Text")))
+    bind(reset, call(BRIDGE, BRIDGE_T, "onResetButtonPress", True))
+    split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
+
+    poses = camera_views.poses({"Front": FRONT, "Left": ((-1.8, 1.0, 0.1), (20, 90, 0)),
+                                "Right": ((1.8, 1.0, 0.1), (20, -90, 0)), "Top": ((0, 2.4, 0.1), (89, 0, 0))})
+    camera_views.switch(views_holder, NS, poses, view_buttons, camera)
+    camera["components"] += [comp("MouseMovement", target=R(LAB_CENTER, "Transform"),
+                                  cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20),
+                             comp("MouseCursor")]
+    zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
+
+    targets = dict(TARGETS)
+    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, hints,
+                         nexts=[objective_next], objective_rect=slider_box,
+                         uiBridge=R(BRIDGE, BRIDGE_T), chapterTopic=R(chapter, NS + "MO2Chapter"))
+    script["components"][0].update(
+        steps=STEPS, panels=[R(p) for p in panels], targets=[{"name": n, "target": R(t)} for n, t in targets.items()],
+        nexts=[R(n, "Button") for n in NEXTS.values()], oneBack=R(one_back), fullBack=R(full_back),
+        tagButton=R(tag_button), resetButton=R(reset), slider=R(zoom), quadCamrera=R(views_box))
+    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
+    # The scene's own ends of three steps: the harmful bloom looked at, the two algae topics done.
+    if "nextAHSceneButton" in NEXTS:
+        bind(NEXTS["nextAHSceneButton"], call(script, NS + "InstructionDataScript", "Report", "OnAHSceneEnd"))
+    parking = O("Parking", [], PARKING, active=False, ui=True)
+    ui.legible_tints(tour_button)
+    for locked in (views_box, reset, full_back, one_back, tag_button):
+        ui.legible_tints(locked)
+    canvas = ui.canvas("Canvas", [tour_screen, top_bar, bottom_bar, title_panel, views_box, magnification, reset,
+                                  tag_button, one_back, full_back] + panels + [tour_button, tour_exit] +
+                       list(hints.values()) + [top_template, bottom_template, parking, splash])
+    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
+    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
+    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
+    ui.lay(canvas, rects)
+    scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, camera, camera_views.sun(), table, scope,
+                         lab, poster, LAB_CENTER, BRIDGE, views_holder, split, script, chapter] + list(groups.values()) +
+             list(topics.values()) + pages + [bench] + bloom + list(poses.values()) + POSES}
+    write_json(out_path(__file__, "MO2.json"), scene)
+
+
+PARKING = []
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,258 @@
+#include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
+#include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/kit/panels/InferencePanel.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
+
+namespace ExtractionOfMetals {
+
+using engine::GameObject;
+
+namespace {
+bool Has(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// The first object of that name at or below `root`, inactive ones included.
+GameObject* Below(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (engine::Transform* c : root->transform()->children())
+        if (GameObject* found = Below(c->gameObject(), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+MetalRuns* ExperimentObject::runs() const { return gameObject()->GetComponent<MetalRuns>(); }
+
+GameObject* ExperimentObject::RunningSetup() const {
+    MetalRuns* m = runs();
+    const MetalRun* run = m ? m->Running() : nullptr;
+    if (!run || !childObject()) return nullptr;
+    engine::Transform* t = childObject()->transform()->Find(run->setup);
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::Vector3 ExperimentObject::FlameScale(engine::Vector3 base, float v) {
+    return {base.x * v * 0.5f, base.y, base.z * v * 0.5f};
+}
+
+bool ExperimentObject::OnApparatusCreated() {
+    kit::ReactionBenchSequencer::OnApparatusCreated();
+    // The run's inference is raised at its end; until then the panel neither stands in the
+    // message panel's way nor opens by its notch.
+    if (auto* panel = InferencePanel.get()) panel->UP = panel->FirstClick = false;
+    if (slider && slider->transform()->parent()) kit::Show(slider->transform()->parent()->gameObject(), false);
+    HideObservation();
+    if (MetalRuns* r = runs()) {
+        r->Begin(*this);
+        return false;
+    }
+    return true;
+}
+
+bool ExperimentObject::LoadSteps(GameObject* setup, const std::string& run, const std::vector<std::string>& steps,
+                                 const std::vector<std::string>& instructions,
+                                 const std::vector<std::string>& formulae) {
+    if (!setup) return false;
+    std::vector<engine::Ref<kit::InteractiveObjectTrigger>> parts;
+    for (auto* p : setup->GetComponentsInChildren<kit::InteractiveObjectTrigger>(false)) parts.push_back(p);
+    std::vector<engine::Ref<kit::InteractiveObjectTrigger>> order;
+    for (const std::string& step : steps) {
+        auto it = std::find_if(parts.begin(), parts.end(),
+                               [&](const auto& p) { return p && p->gameObject()->name == step; });
+        if (it == parts.end()) {
+            kit::ReportMissing("part '" + step + "' of run '" + run + "' in '" + setup->name + "'", this);
+            return false;
+        }
+        order.push_back(*it);
+    }
+    // The parts of the other set-ups stay out of this run's events.
+    for (auto& p : refObjects)
+        if (p) kit::SetCapsuleOrFirstChild(p->gameObject(), false);
+    refObjects = parts;
+    interactionSequence = order;
+    instructionSequence = instructions;
+    softBoardFormulae = formulae;
+    ++run_;  // the waits of the list before end here
+    currentObjectIndex_ = 0;
+    answered_ = -1;
+    if (timeLapse_) EventManager::TriggerEvent("TimeLapse", std::string("Stop"));
+    timeLapse_ = heated_ = false;
+    reaction_.reset();
+    HideObservation();
+    if (slider && slider->transform()->parent()) kit::Show(slider->transform()->parent()->gameObject(), false);
+    UpdateSoftboard("");
+    if (GameObject* holder = experimentInstructionUIParent.get())
+        for (engine::Transform* c : holder->transform()->children())
+            engine::World::Current().RequestDestroy(c->gameObject());
+    return true;
+}
+
+void ExperimentObject::OnStepAnswered(kit::InteractiveObjectTrigger*, int index) { answered_ = index; }
+
+void ExperimentObject::OnEvent(const std::string& eventName) {
+    if (answered_ < 0 || answered_ >= static_cast<int>(softBoardFormulae.size())) return;
+    const std::string& formula = softBoardFormulae[answered_];
+    // A step without an equation leaves the board as it is.
+    if (formula.empty()) return;
+    if (Has(boardDelayed, eventName))
+        StartCoroutine(WriteBoardLater(boardDelay, formula, run_));
+    else
+        UpdateSoftboard(formula);
+}
+
+engine::Routine ExperimentObject::WriteBoardLater(float seconds, std::string formula, int run) {
+    co_await engine::WaitForSeconds(seconds);
+    if (run == run_) UpdateSoftboard(formula);
+}
+
+void ExperimentObject::LightFlame(GameObject* flame, bool on) {
+    if (!flame) return;
+    if (on) {
+        if (flame_.get() != flame) {
+            flame_ = flame;
+            flameBase_ = flame->transform()->localScale;
+        }
+        flame->SetActive(true);
+        SetAnimationSpeed();
+    } else {
+        if (flame_.get() == flame) flame->transform()->localScale = flameBase_;
+        flame->SetActive(false);
+    }
+}
+
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) {
+    if (Has(clockStarts, eventName)) EventManager::TriggerEvent("StartClock", std::string("start"));
+    if (Has(burnerOn, eventName)) {
+        if (slider) {
+            if (auto* panel = slider->transform()->parent()) kit::Show(panel->gameObject(), true);
+            // One listener however often the burner is lit.
+            if (sliderListener_ >= 0) slider->onValueChanged.RemoveListener(sliderListener_);
+            sliderListener_ = slider->onValueChanged.AddListener([this](float) { SetAnimationSpeed(); });
+        }
+        LightFlame(kit::Child(part->gameObject(), 0, this), true);
+        // The heated vessel may now be seen through.
+        if (childObject())
+            for (auto* t : childObject()->GetComponentsInChildren<kit::MakeTransparent>(true)) t->change = true;
+    }
+    if (Has(burnerOff, eventName)) LightFlame(kit::Child(part->gameObject(), 0, this), false);
+    for (const Reaction& r : reactions)
+        if (r.event == eventName) StartReaction(r);
+}
+
+void ExperimentObject::StartReaction(const Reaction& r) {
+    // The running set-up's object first: the set-ups may name their dishes alike.
+    GameObject* target = Below(RunningSetup(), r.target);
+    if (!target) target = Below(childObject(), r.target);
+    if (!target) {
+        kit::ReportMissing("reaction object '" + r.target + "' of event '" + r.event + "'", this);
+        return;
+    }
+    target->SetActive(true);
+    auto* a = target->GetComponent<engine::Animator>();
+    if (!a || !a->HasState(0, r.state)) {
+        kit::ReportMissing("state '" + r.state + "' of '" + target->name + "'", this);
+        return;
+    }
+    a->Play(r.state, 0, 0);
+    a->speed = r.heated && slider ? ReactionSpeed(slider->value()) : 1;
+    reaction_ = target;
+    heated_ = r.heated;
+    if (r.timeLapse) EventManager::TriggerEvent("TimeLapse", std::string("Start"));
+    timeLapse_ = r.timeLapse;
+    if (!TourOn()) return;
+    if (MetalRuns* m = runs(); m && m->Running())
+        for (const Observation& o : m->Running()->observations)
+            if (o.step == currentObjectIndex_) ShowObservation(o.text, o.slider);
+}
+
+engine::Routine ExperimentObject::AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName) {
+    const int run = run_;
+    co_await kit::StepSequencer::AwaitStep(part, eventName);
+    engine::Ref<GameObject> reaction = reaction_;
+    if (!reaction || run != run_) co_return;
+    engine::Ref<engine::Animator> a = reaction->GetComponent<engine::Animator>();
+    co_await AwaitAnimation(a);
+    if (run != run_) co_return;
+    if (timeLapse_) EventManager::TriggerEvent("TimeLapse", std::string("Stop"));
+    timeLapse_ = heated_ = false;
+    reaction_.reset();
+    HideObservation();
+}
+
+void ExperimentObject::SetAnimationSpeed() {
+    if (!slider) return;
+    const float v = slider->value();
+    if (reaction_ && heated_)
+        if (auto* a = reaction_->GetComponent<engine::Animator>()) a->speed = ReactionSpeed(v);
+    if (flame_ && flame_->activeSelf()) flame_->transform()->localScale = FlameScale(flameBase_, v);
+    if (ObserveInstruction) kit::Show(kit::ChildIfAny(ObserveInstruction.get(), 1), false);
+}
+
+void ExperimentObject::ObserveSpeedIncrease() {
+    if (!isActiveAndEnabled()) return;
+    if (ObserveInstruction) kit::Show(kit::ChildIfAny(ObserveInstruction.get(), 0), false);
+    if (reaction_)
+        if (auto* a = reaction_->GetComponent<engine::Animator>()) a->speed = 5;
+}
+
+void ExperimentObject::ShowObservation(const std::string& text, bool sliderPrompt) {
+    GameObject* o = ObserveInstruction.get();
+    if (!o) return;
+    if (GameObject* bubble = kit::ChildIfAny(o, 0)) {
+        kit::SetText(kit::FindTextComponent(bubble), text);
+        kit::Show(bubble, !text.empty());
+    }
+    if (sliderPrompt && slider) kit::Show(kit::ChildIfAny(o, 1), true);
+}
+
+void ExperimentObject::HideObservation() {
+    if (GameObject* o = ObserveInstruction.get()) {
+        kit::Show(kit::ChildIfAny(o, 0), false);
+        kit::Show(kit::ChildIfAny(o, 1), false);
+    }
+}
+
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger* part) {
+    // The pointer at the part (it takes no clicks), the text and its button above and to the right,
+    // so that the part itself stays free to press.
+    kit::PlaceBubble(bubble, part->transform()->position() + engine::Vector3{0, 0.03f, 0});
+    GameObject* panel = kit::ChildIfAny(bubble, 1);
+    GameObject* actions = kit::ChildIfAny(bubble, 2);
+    if (panel && actions) actions->transform()->SetPosition(panel->transform()->position());
+}
+
+void ExperimentObject::OnSequenceEnd() {
+    if (MetalRuns* r = runs())
+        r->RunEnded(*this);
+    else
+        kit::ReactionBenchSequencer::OnSequenceEnd();
+}
+
+void ExperimentObject::OnReset() {
+    kit::ReactionBenchSequencer::OnReset();
+    if (timeLapse_) EventManager::TriggerEvent("TimeLapse", std::string("Stop"));
+    timeLapse_ = heated_ = false;
+    reaction_.reset();
+    flame_.reset();
+    answered_ = -1;
+    HideObservation();
+    if (slider) {
+        if (sliderListener_ >= 0) slider->onValueChanged.RemoveListener(sliderListener_);
+        sliderListener_ = -1;
+        if (auto* panel = slider->transform()->parent()) kit::Show(panel->gameObject(), false);
+    }
+}
+
+}  // namespace ExtractionOfMetals

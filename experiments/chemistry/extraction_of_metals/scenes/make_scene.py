@@ -1,0 +1,479 @@
+#!/usr/bin/env python3
+"""Writes ExtractionOfMetals.json, the extraction of metals bench: three tabs, one per reactivity
+class. "Low Reactivity" refines gold and silver by electrolysis, roasts mercury's ore and condenses
+the mercury, roasts copper's ore until it reduces itself, then refines the copper; "Moderate
+Reactivity" roasts (or calcines) lead and zinc ores and reduces the oxide with coke, displaces
+manganese from its oxide with aluminium, and refines each metal; "High Reactivity" melts sodium
+chloride in a furnace and electrolyses it. A button column beside the bench chooses the metal (and
+the ore); the message panel says what to do next, the burner's heat slider speeds the roasting, the
+board shows each step's equation and the inference tray sums up each run. The camera lesson and the
+tour lead through the benches.
+
+Every builder is the scene library's (the set-ups are in benches.py); this file holds the bench's
+data: the runs' steps, texts and equations.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import benches  # noqa: E402  (the set-ups)
+
+NS = "ExtractionOfMetals."
+GOLD, SILVER, COPPER = [0.95, 0.76, 0.2, 1], [0.82, 0.83, 0.86, 1], [0.78, 0.42, 0.22, 1]
+LEAD, ZINC, MANGANESE = [0.5, 0.52, 0.56, 1], [0.7, 0.72, 0.75, 1], [0.6, 0.6, 0.62, 1]
+DULL = 0.7  # an impure anode is its metal's colour, duller
+
+
+def dull(c):
+    return [c[0] * DULL, c[1] * DULL, c[2] * DULL, 1]
+
+
+# ---- the equations (rich text: <sub>, <sup>, <br>; the arrow is U+2192) --------------------------
+AU_EQ = ("At Anode:  Au (s) \u2192 Au<sup>+</sup> (aq) + e<sup>-</sup>  <br> At Cathode:  Au<sup>+</sup> (aq) +  "
+         "e<sup>-</sup> \u2192  Au (s)")
+AG_EQ = ("At Anode:  Ag (s) \u2192 Ag<sup>+</sup> (aq) + e<sup>-</sup>  <br> At Cathode:  Ag<sup>+</sup> (aq) +  "
+         "e<sup>-</sup> \u2192  Ag (s)")
+HG_ROAST = "2HgS (s) + 3O<sub>2</sub> (g) + Heat\u2192 2HgO (s) + 2SO<sub>2</sub> (g)"
+HG_BOTH = HG_ROAST + " \n 2HgO (s) \u2192 2Hg (l) + O<sub>2</sub> (g)"
+CU_EQ = ("2Cu<sub>2</sub>S + 3O<sub>2</sub> (g) + Heat\u2192 2Cu<sub>2</sub>O (s) + 2SO<sub>2</sub> (g) \n "
+         "2Cu<sub>2</sub>O + Cu<sub>2</sub>S + Heat\u2192 6Cu (s) + SO<sub>2</sub> (g)")
+CU_REFINE = ("At Anode: Cu (s)  \u2192 Cu<sup>2+</sup> (aq) + 2e<sup>-</sup>  \n At Cathode:  Cu<sup>2+</sup> (aq) + "
+             "2e<sup>-</sup> \u2192 Cu (s)")
+PB_ROAST = "PbS (s) + O<sub>2</sub> (g) + Heat\u2192 PbO (s) + SO<sub>2</sub> (g)"
+PB_BOTH = PB_ROAST + " <br> PbO (s) + C (s) + Heat\u2192 Pb (s) + CO (g)"
+PB_CALCINE = "PbCO<sub>3</sub> (s) + Heat\u2192 PbO (s) + CO<sub>2</sub> (g)"
+PB_CALCINE_BOTH = PB_CALCINE + " \n PbO (s) + C (s) + Heat\u2192 Pb (s) + CO (g)"
+ZN_ROAST = "ZnS (s) + O<sub>2</sub> (g) + Heat\u2192 ZnO (s) + SO<sub>2</sub> (g)"
+ZN_BOTH = ZN_ROAST + " <br> ZnO (s) + C (s) + Heat\u2192 Zn (s) + CO (g)"
+ZN_CALCINE = "ZnCO<sub>3</sub> (s) + Heat\u2192 ZnO (s) + CO<sub>2</sub> (g)"
+ZN_CALCINE_BOTH = ZN_CALCINE + " \n ZnO (s) + C (s) + Heat\u2192 Zn (s) + CO (g)"
+MN_EQ = "3MnO<sub>2</sub> (s) + 4Al (s) \u2192 3Mn (l) + 2Al<sub>2</sub>O<sub>3</sub> (s) + Heat"
+PB_REFINE = ("At Anode:  Pb (s) \u2192  Pb<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  Pb<sup>2+</sup> (aq) +  "
+             "2e<sup>-</sup> \u2192 Pb (s)")
+ZN_REFINE = ("At Anode:  Zn (s) \u2192  Zn<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  Zn<sup>2+</sup> (aq) +  "
+             "2e<sup>-</sup> \u2192 Zn (s)")
+MN_REFINE = ("At Anode:  Mn (s) \u2192  Mn<sup>2+</sup> (aq) + 2e<sup>-</sup> \n At Cathode:  Mn<sup>2+</sup> (aq) +  "
+             "2e<sup>-</sup> \u2192 Mn (s)")
+NA_EQ = ("At Anode:  2Cl<sup>-</sup> (aq) \u2192  Cl<sub>2</sub> (g) + 2e<sup>-</sup> \n At Cathode:  Na<sup>+</sup> "
+         "(aq) +  e<sup>-</sup> \u2192 Na (molten)")
+
+
+def refining_steps(salt, metal, eq):
+    return [("Beaker", "Click the beaker to pour in the electrolyte, " + salt + " solution.", "Electrolyte: " + salt),
+            ("Stand", "Click the stand to lower the impure " + metal + " anode and the pure " + metal +
+             " cathode into the solution.", "Anode: impure " + metal + " <br> Cathode: pure " + metal),
+            ("Plug", "Click the plug to switch the current on.", eq),
+            ("Plug", "Click the plug to switch the current off.", eq)]
+
+
+def roasting_steps(ore, ore_name, roast):
+    return [("Jaar_Body", "Click the jar to put the " + ore_name + " into the dish.", ore),
+            ("Ceramic_Dish", "Click the dish to put it on the tripod.", ore),
+            ("Burner", "Click the burner to heat the ore in air.", roast),
+            ("Stirrer", "Click the glass rod to stir the ore as it roasts.", roast),
+            ("Burner", "Click the burner to turn it off.", roast)]
+
+
+def calcining_steps(ore, ore_name, calcine):
+    return [("Jaar_Body", "Click the jar to put the " + ore_name + " into the dish.", ore),
+            ("Ceramic_Dish", "Click the dish to put it on the tripod.", ore),
+            ("Lid", "Click the lid to cover the dish: the hole lets in only a little air.", ore),
+            ("Burner", "Click the burner to heat the ore in a limited supply of air.", calcine),
+            ("Burner", "Click the burner to turn it off.", calcine),
+            ("Lid", "Click the lid to take it off the dish.", calcine)]
+
+
+def reducing_steps(oxide, both):
+    return [("Coke_Jar", "Click the coke jar to add carbon to the " + oxide + ".", both),
+            ("Burner", "Click the burner to heat the " + oxide + " with the coke.", both),
+            ("Burner", "Click the burner to turn it off.", both)]
+
+
+def run(name, code, setup, steps, message, heading, inference, ore="", midway=None, refining="", tour_next="",
+        observations=()):
+    r = {"name": name, "code": code, "ore": ore, "setup": setup, "steps": [s[0] for s in steps],
+         "instructions": [s[1] for s in steps], "formulae": [s[2] for s in steps], "message": message,
+         "heading": heading, "inference": inference, "refining": refining, "tourNext": tour_next,
+         "observations": [{"step": k, "text": t, "slider": sl} for k, t, sl in observations]}
+    if midway:
+        r.update(midwayStep=midway[0], midwayMessage=midway[1], midwayHeading=midway[2], midwayInference=midway[3])
+    return r
+
+
+def refining_run(name, code, setup, salt, metal, eq, message, heading, inference, tour_next=""):
+    return run(name, code, setup, refining_steps(salt, metal, eq), message, heading, inference, tour_next=tour_next)
+
+
+def refine_message(metal, road):
+    return ("Click on the electrolyte solution in the beaker to start performing electrolytic refining of " + metal +
+            ", obtained after " + road + ".")
+
+
+REFINED = "The remaining impurities are removed and purified {} is obtained further at cathode via electrolytic refining."
+
+LOW_RUNS = [
+    run("AU", "AU", "GoldCell", refining_steps("AuCl<sub>3</sub>", "gold", AU_EQ),
+        "Click on the electrolyte solution in the beaker to start performing electrolytic refining of gold.",
+        "Electrolytic refining of Gold (Au):",
+        "The impurities are removed and purified gold is obtained via electrolytic refining.", tour_next="HG",
+        observations=[(2, "Observe oxidation and reduction reactions at anode and cathode respectively. Observe "
+                          "impurities being collected at the bottom of the beaker.", False)]),
+    run("AG", "AG", "SilverCell", refining_steps("AgNO<sub>3</sub>", "silver", AG_EQ),
+        "Click on the electrolyte solution in the beaker to start performing electrolytic refining of silver.",
+        "Electrolytic refining of Silver (Ag):",
+        "The impurities are removed and purified silver is obtained via electrolytic refining."),
+    run("HG", "HG", "MercuryBench",
+        roasting_steps("HgS (s): cinnabar", "cinnabar (mercury (II) sulphide ore)", HG_ROAST) + [
+            ("Lid", "Click the lid to close the dish and lead its vapour into the condenser.", HG_ROAST),
+            ("Burner", "Click the burner to heat the mercury (II) oxide in the closed dish.", HG_BOTH),
+            ("Burner", "Click the burner to turn it off.", HG_BOTH)],
+        "Heat mercuric (II) sulphide ore in the presence of air to convert it to mercuric (II) oxide.",
+        "Mercuric (II) sulphide ore:",
+        "Mercuric (II) oxide is obtained from its ore mercury (II) sulphide i.e., cinnabar. Kindly proceed further "
+        "for thermal decomposition of mercury(II) oxide.",
+        midway=(5, "Heat mercuric (II) oxide in a closed container to perform thermal decomposition to obtain mercury "
+                   "metal.", "Mercuric (II) oxide",
+                "Thermal decomposition of mercuric (II) oxide leads to the formation of mercury metal which is "
+                "separated and condensed to obtain purified mercury metal."),
+        tour_next="CU",
+        observations=[(2, "Observe the colour of HgO thus formed after heating HgS ore in presence of air", True),
+                      (6, "Observe vaporized Hg getting condensed and collected via the condenser and into the conical "
+                          "flask", True)]),
+    run("CU", "CU", "CopperBench", roasting_steps("Cu<sub>2</sub>S (s)", "copper (I) sulphide ore", CU_EQ),
+        "Heat sulphide ore of copper i.e., copper (I) sulphide to form copper (I) oxide which self reduces to produce "
+        "copper metal.", "Sulphide ore of Copper (Cu)",
+        "Copper (I) oxide is obtained from heating copper (I) sulphide which reacts with copper (I) sulphide again to "
+        "produce copper metal. Kindly proceed to electrolytic refining now.", refining="CUElectro",
+        tour_next="CUElectro",
+        observations=[(2, "Observe the colour of Cu<sub>2</sub>O thus formed after heating Cu<sub>2</sub>S in presence "
+                          "of air.", True)]),
+    refining_run("CUElectro", "CU", "CopperCell", "CuSO<sub>4</sub>", "copper", CU_REFINE,
+                 "Click on the electrolyte solution in the beaker to start performing electrolytic refining of copper, "
+                 "obtained after the self-reduction process.", "Electrolytic refining of Copper (Cu)",
+                 "The remaining impurities are removed and purified copper is obtained further via electrolytic "
+                 "refining."),
+]
+
+
+# The texts of the lead and zinc runs: the sulphide ore's (roasting) and the carbonate ore's
+# (calcination) opening message and inference, then the mid-way message and inference of each.
+ORE_TEXTS = {
+    "PB": {
+        "sulphide": ("Heat sulphide ore of lead i.e., lead (II) sulphide in an excess supply of oxygen to form lead (II) "
+                     "oxide.", "Sulphide ore of Lead (Pb)",
+                     "Lead (II) sulphide ore is heated in the presence of a sufficient supply of air to produce lead (II) "
+                     "oxide, this process of heating in presence of excess air is called roasting. Kindly proceed "
+                     "further for carbon reduction.",
+                     "Click on the coke powder container to perform carbon reduction of lead (II) oxide formed after "
+                     "roasting.",
+                     "After roasting, lead (II) oxide is further reduced by carbon to produce lead powder. Kindly "
+                     "proceed to electrolytic refining now."),
+        "carbonate": ("Heat carbonate ore of lead i.e., lead(II) carbonate in a limited supply of oxygen to form lead "
+                      "(II) oxide.", "Carbonate ore of Lead (Pb)",
+                      "Lead (II) carbonate ore is heated in the presence of a limited supply of air to produce lead (II) "
+                      "oxide, this process of heating in presence of limited air is called calcination. Kindly proceed "
+                      "further for carbon reduction.",
+                      "Click on the coke powder container to perform carbon reduction of lead (II) oxide formed after "
+                      "calcination.",
+                      "After calcination, lead (II) oxide is further reduced by carbon to produce lead powder. Kindly "
+                      "proceed to electrolytic refining now.")},
+    "ZN": {
+        "sulphide": ("Heat sulphide ore of zinc i.e., zinc sulphide in an excess supply of oxygen to form zinc oxide.",
+                     "Sulphide ore of Zinc (Zn)",
+                     "Zinc sulphide ore is heated in the presence of a sufficient supply of air to produce zinc oxide, "
+                     "this process of heating in presence of excess air is called roasting. Kindly proceed further for "
+                     "carbon reduction.",
+                     "Click on the coke powder container to perform carbon reduction of zinc oxide formed after "
+                     "roasting.",
+                     "After roasting, zinc oxide is further reduced by carbon to produce zinc powder. Kindly proceed to "
+                     "electrolytic refining now."),
+        "carbonate": ("Heat carbonate ore of zinc i.e., zinc (II) carbonate in a limited supply of oxygen to form zinc "
+                      "(II) oxide.", "Carbonate ore of Zinc (Zn)",
+                      "Zinc carbonate ore is heated in the presence of a limited supply of air to produce zinc oxide, "
+                      "this process of heating in presence of limited air is called calcination. Kindly proceed further "
+                      "for carbon reduction.",
+                      "Click on the coke powder container to perform carbon reduction of zinc oxide formed after "
+                      "calcination.",
+                      "After calcination, zinc oxide is further reduced by carbon to produce zinc powder. Kindly proceed "
+                      "to electrolytic refining now.")},
+}
+
+
+def ore_runs(code, metal, sym, oxide_name, sulphide_ore, carbonate_ore, eqs, salt, refine_eq, tour=("", "", "", "")):
+    """The four runs of lead or zinc: from the sulphide ore (roasting) and from the carbonate ore
+    (calcination), each reduced with coke and then refined. `eqs` are the roasting equation, both,
+    the calcination equation and both; `tour` gives each run's next run in the tour."""
+    roast, both, calcine, calcine_both = eqs
+    title = metal.capitalize()
+    oxide = sym + "O"
+    runs = []
+    for ore, steps, midway_at, looks in (
+            ("sulphide", roasting_steps(sym + "S (s)", sulphide_ore, roast) + reducing_steps(oxide_name, both), 5,
+             [(2, "Observe the colour of " + oxide + " thus formed after heating " + sym + "S ore in presence of "
+                  "air", True), (6, "Observe the colour of " + metal + " thus obtained after carbon reduction.", True)]),
+            ("carbonate", calcining_steps(sym + "CO<sub>3</sub> (s)", carbonate_ore, calcine) +
+             reducing_steps(oxide_name, calcine_both), 6,
+             [(3, "Observe the colour and texture of " + oxide + " thus formed after heating " + sym +
+                  "CO<sub>3</sub> ore in a limited supply of air", True),
+              (7, "Observe the colour of " + metal + " thus obtained after carbon reduction.", True)])):
+        message, heading, inference, later, later_inference = ORE_TEXTS[code][ore]
+        suffix = "" if ore == "sulphide" else "Carbonate"
+        runs.append(run(code + suffix, code, title + suffix + "Bench", steps, message, heading, inference, ore=ore,
+                        midway=(midway_at, later, heading, later_inference), refining=code + "Electro" + suffix,
+                        tour_next=tour[len(runs)], observations=looks))
+    heading = "Electrolytic refining of " + title + " (" + sym + ")"
+    for suffix, road in (("", "roasting and carbon reduction processes"),
+                         ("Carbonate", "calcination and carbon reduction processes")):
+        runs.append(refining_run(code + "Electro" + suffix, code, title + "Cell", salt, metal, refine_eq,
+                                 refine_message(metal, road), heading, REFINED.format(metal), tour_next=tour[len(runs)]))
+    return runs
+
+
+MODERATE_RUNS = ore_runs("PB", "lead", "Pb", "lead (II) oxide", "galena (lead (II) sulphide ore)",
+                         "lead (II) carbonate ore", (PB_ROAST, PB_BOTH, PB_CALCINE, PB_CALCINE_BOTH),
+                         "Pb(NO<sub>3</sub>)<sub>2</sub>", PB_REFINE, tour=("PBElectro", "MN", "PBCarbonate", "")) + \
+    ore_runs("ZN", "zinc", "Zn", "zinc oxide", "zinc blende (zinc sulphide ore)", "calamine (zinc carbonate ore)",
+             (ZN_ROAST, ZN_BOTH, ZN_CALCINE, ZN_CALCINE_BOTH), "ZnSO<sub>4</sub>", ZN_REFINE) + [
+    run("MN", "MN", "ManganeseTray", [
+        ("Jaar_Body", "Click the jar to put the manganese dioxide into the crucible.", "MnO<sub>2</sub> (s)"),
+        ("Al_Jar", "Click the jar of aluminium powder to add it to the manganese dioxide.",
+         "MnO<sub>2</sub> (s) + Al (s)"),
+        ("Spatula", "Click the spatula to mix the powders.", "MnO<sub>2</sub> (s) + Al (s)"),
+        ("Fuse", "Click the magnesium ribbon to set it in the mixture as a fuse.", MN_EQ),
+        ("Splint", "Click the burning splint to light the fuse.", MN_EQ)],
+        "Perform displacement reaction to displace manganese from its ore manganese (II) oxide.",
+        "Displacement of Manganese (Mn)",
+        "Manganese dioxide is reduced with aluminum which displaces manganese from its oxide ore to produce manganese "
+        "metal. Kindly proceed to electrolytic refining now.", refining="MNElectro", tour_next="MNElectro",
+        observations=[(4, "Observe the heat produced and manganese metal formed after the reaction.", False)]),
+    refining_run("MNElectro", "MN", "ManganeseCell", "MnSO<sub>4</sub>", "manganese", MN_REFINE,
+                 "Click on the electrolyte solution in the beaker to start performing electrolytic refining of "
+                 "manganese, obtained after getting displaced by aluminum.", "Electrolytic refining of Manganese (Mn)",
+                 REFINED.format("manganese")),
+]
+
+HIGH_RUNS = [
+    run("NA", "NA", "SodiumCell", [
+        ("Jaar_Body", "Click the jar to put the sodium chloride into the pot in the furnace.", "NaCl (s)"),
+        ("Furnace_Switch", "Click the furnace's switch to melt the sodium chloride.", "NaCl (s) + Heat \u2192 NaCl (l)"),
+        ("Stand", "Click the stand to lower the graphite anode and the iron cathode into the melt.",
+         "NaCl (l) \u2192 Na<sup>+</sup> (l) + Cl<sup>-</sup> (l)"),
+        ("BatterySwitch", "Click the battery's switch to pass the current.", NA_EQ),
+        ("BatterySwitch", "Click the battery's switch to stop the current.", NA_EQ)],
+        "Heat sodium chloride powder at a high temperature to bring it to its molten state followed by electrolysis "
+        "to produce molten sodium metal.", "Extration of Na from molten salt",
+        "Sodium metal is now extracted in molten form from its molten salt.",
+        observations=[(3, "Observe the molten Sodium metal being separated into the beaker as liquid and the Chlorine "
+                          "gas being evaporated from the reaction.", False)]),
+]
+
+# ---- the apparatus: one copy per experiment, its set-ups side by side in one place ---------------
+LEAD_ORE, LEAD_OXIDE = [0.35, 0.36, 0.4, 1], [0.92, 0.8, 0.3, 1]
+ZINC_ORE, ZINC_OXIDE = [0.45, 0.4, 0.3, 1], [0.96, 0.96, 0.92, 1]
+
+
+def board():
+    return O("SoftBoard_Text", [{"type": "TextMesh", "text": "", "characterSize": 0.016, "fontSize": 40,
+                                 "anchor": "MiddleCenter", "color": ui.WHITE, "richText": True}],
+             pos=(0, 0.95, 1.43))
+
+
+def clock():
+    """The bench clock: a digital face on a small case at the back right of the bench."""
+    face = O("ClockFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.02, "fontSize": 40,
+                            "anchor": "MiddleCenter", "color": [0.3, 1, 0.4, 1]}], pos=(0, 0.06, -0.041))
+    return apparatus.group("BenchClock", (0.6, 0, 0.62), [
+        apparatus.block("ClockCase", (0, 0.06, 0), (0.2, 0.12, 0.08), [0.12, 0.12, 0.14, 1]), face],
+        comps=[{"type": NS + "ClockController"}])
+
+
+def apparatus_copy(name, setups):
+    return O(name, [], [board(), clock()] + setups, active=False)
+
+
+low_bench = apparatus_copy("LowReactivityBench", [
+    benches.refining_cell("GoldCell", dull(GOLD), GOLD, [0.95, 0.9, 0.5, 0.55]),
+    benches.refining_cell("SilverCell", dull(SILVER), SILVER, [0.9, 0.92, 0.95, 0.5]),
+    benches.heating_bench("MercuryBench", [0.65, 0.12, 0.1, 1], [0.95, 0.4, 0.1, 1], [0.85, 0.85, 0.88, 1],
+                          condenser=True, burners=2),
+    benches.heating_bench("CopperBench", [0.2, 0.2, 0.22, 1], [0.6, 0.15, 0.1, 1], COPPER, self_reduce=True),
+    benches.refining_cell("CopperCell", dull(COPPER), COPPER, [0.25, 0.5, 0.95, 0.6])])
+moderate_bench = apparatus_copy("ModerateReactivityBench", [
+    benches.heating_bench("LeadBench", LEAD_ORE, LEAD_OXIDE, LEAD, coke=True, burners=2),
+    benches.heating_bench("LeadCarbonateBench", [0.95, 0.95, 0.93, 1], LEAD_OXIDE, LEAD, coke=True, burners=2,
+                          holed_lid=True),
+    benches.heating_bench("ZincBench", ZINC_ORE, ZINC_OXIDE, ZINC, coke=True, burners=2),
+    benches.heating_bench("ZincCarbonateBench", [0.85, 0.8, 0.7, 1], ZINC_OXIDE, ZINC, coke=True, burners=2,
+                          holed_lid=True),
+    benches.thermite_tray("ManganeseTray"),
+    benches.refining_cell("LeadCell", dull(LEAD), LEAD, [0.88, 0.9, 0.95, 0.5]),
+    benches.refining_cell("ZincCell", dull(ZINC), ZINC, [0.9, 0.92, 0.95, 0.5]),
+    benches.refining_cell("ManganeseCell", dull(MANGANESE), MANGANESE, [0.95, 0.85, 0.88, 0.5])])
+high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")])
+
+# ---- the screen -------------------------------------------------------------------------------
+title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -20), (260, 60), ui.TL)
+tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+reset = labframe.reset()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "See how metals are got from their ores by their reactivity: refined by "
+                                          "electrolysis, roasted and reduced with carbon, displaced by aluminium, or "
+                                          "won from their molten salt.", size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(110, 10)),
+                                                    ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
+                           ui.PANEL), (24, -270), (360, 200), ui.TL)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+
+# The message panel: its box (child 0) slides in when "IN" is set; the notch (child 1) brings it back.
+message_text = ui.text("MessageText", "", size=22)
+message_box = ui.paint(O("MessageBox", [], [ui.fill(message_text, 10)], active=False, ui=True), ui.YELLOW)
+notch = ui.button("MessageNotch", "Message", size=20)
+states = [kit.state("Hidden", 0.3), kit.state("StartInstructionOut", 0.3)]
+for s in states:
+    s["curves"] = [{"path": "MessageBox", "property": "active", "keys": [[0, s["name"] != "Hidden"]]}]
+moves = [{"from": "Hidden", "to": "StartInstructionOut", "conditions": [{"mode": "If", "parameter": "IN"}]},
+         {"from": "StartInstructionOut", "to": "Hidden", "conditions": [{"mode": "IfNot", "parameter": "IN"}]}]
+message = O("MessagePanel", [kit.anim("MessagePanel", states, [{"name": "IN", "type": "Bool"}], moves, "Hidden",
+                                      idle=False),
+                             {"type": NS + "StartInstructions", "MessageText": R(message_text, "Text"),
+                              "NotchButton": R(notch, "Button")}], [message_box, notch], ui=True)
+
+heat_slider = ui.slider("HeatSlider", 1, 4, 2, whole=True)
+heat_panel = ui.at(ui.paint(O("HeatPanel", [], [
+    ui.rect(ui.text("HeatCaption", "Burner heat", size=22), *ui.top_strip(34, 6)),
+    ui.at(heat_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (272, 250), (300, 112), ui.BL)
+
+faster = ui.button("FasterButton", "Faster", size=20)
+observe_bubble = ui.paint(O("ObserveBubble", [], [ui.text("ObserveText", "", size=21), faster], active=False, ui=True),
+                          ui.YELLOW)
+slider_pointer = ui.paint(O("SliderPointer", [], [ui.fill(ui.text("SliderPointerText", "\u2190 Move the slider to "
+                                                                                       "change the heat", size=20), 6)],
+                            active=False, ui=True), ui.YELLOW)
+observe = O("ObserveInstruction", [], [observe_bubble, slider_pointer], ui=True)
+
+
+def chooser(name, buttons):
+    """A column of buttons beside the bench, shown with its experiment: each one's child 1 is the
+    tour's pointer at it."""
+    kids = []
+    for key, caption in buttons:
+        b = ui.button(key, caption, size=22)
+        b["children"].append(ui.at(ui.paint(O(key + "Pointer", [], [ui.fill(ui.text(key + "PointerText",
+                                                                                     "\u2190 Click here", size=20), 4)],
+                                              active=False, ui=True), ui.YELLOW), (12, 0), (170, 50), ui.RIGHT, ui.L))
+        kids.append(b)
+    return O(name, [], kids, active=False, ui=True)
+
+
+low_panel = chooser("LowRuns", [("Au", "Gold"), ("Ag", "Silver"), ("Hg", "Mercury"), ("Cu", "Copper"),
+                                ("CuElectro", "Refine copper")])
+moderate_panel = chooser("ModerateRuns", [("Pb", "Lead"), ("Zn", "Zinc"), ("Mn", "Manganese"),
+                                          ("sulphide", "Sulphide ore"), ("carbonate", "Carbonate ore"),
+                                          ("Electro", "Refine")])
+high_panel = chooser("HighRuns", [])
+RUN_RECTS = {}
+for panel in (low_panel, moderate_panel):
+    # Below the lab's objective panel, above the reset button's hints.
+    RUN_RECTS[panel["name"]] = ((24, -484), (230, 58 * len(panel["children"])), ui.TL, ui.TL)
+    for i, b in enumerate(panel["children"]):
+        RUN_RECTS[panel["name"] + "/" + b["name"]] = ((0, -58 * i), (230, 50), ui.TL, ui.TL)
+
+inference = ui.at(kit.inference_panel(NS), (0, 16), (900, 150), ui.B)
+inference["components"][0]["color"] = [1, 1, 1, 0]  # the tray itself is clear: only its texts show
+for path in ("Heading", "Message"):
+    ui.paint(find(inference, path), ui.PANEL)
+for s in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
+    up = s["name"] == "inferencePanelUp"
+    s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
+
+canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, heat_panel,
+                              low_panel, moderate_panel, high_panel, inference, message, observe, instructions,
+                              objective, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats],
+                   sorting=1)
+ui.lay(canvas, dict(labframe.SHELL_RECTS, **kit.INFERENCE_RECTS, **RUN_RECTS, **{
+    "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),
+    "MessagePanel/MessageBox": ((0, -44), (900, 110), ui.T, ui.T),
+    "MessagePanel/MessageNotch": ((0, 0), (160, 38), ui.T, ui.T),
+    "ObserveInstruction": ui.FULL,
+    "ObserveInstruction/ObserveBubble": ((0, -260), (760, 120), ui.T, ui.T),
+    "ObserveInstruction/ObserveBubble/ObserveText": ((0, -6), (-24, 60), ui.TL, ui.T, ui.TR),
+    "ObserveInstruction/ObserveBubble/FasterButton": ((0, 8), (140, 40), ui.B, ui.B),
+    "ObserveInstruction/SliderPointer": ((584, 276), (420, 60), ui.BL, ui.BL),
+}))
+ui.legible_tints(canvas)
+
+# ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
+bubble = kit.instruction_bubble()
+# The bubble's pointer sits on the awaited part and lets the press through to it.
+find(bubble, "Pointer")["components"][0]["raycastTarget"] = False
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[low_bench, moderate_bench, high_bench])
+manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views)
+
+BENCH = {"burnerOn": ["Burner", "Burner2"], "burnerOff": ["BurnerOff", "BurnerOff2"], "boardDelayed": ["PlugIn"],
+         "slider": R(heat_slider, "Slider"), "ObserveInstruction": R(observe),
+         "InferencePanel": R(inference, NS + "InferencePanelSetText"),
+         "reactions": [{"event": "Burner", "target": "Contents", "state": "Reaction", "heated": True, "timeLapse": True},
+                       {"event": "Burner2", "target": "Contents", "state": "Reaction2", "heated": True,
+                        "timeLapse": True},
+                       {"event": "PlugIn", "target": "Deposit", "state": "Refine", "timeLapse": True},
+                       {"event": "Ignite", "target": "Contents", "state": "Thermite", "timeLapse": True},
+                       {"event": "FurnaceOn", "target": "Salt", "state": "Melt", "timeLapse": True},
+                       {"event": "BatteryOn", "target": "Salt", "state": "Electrolysis", "timeLapse": True}]}
+
+
+def metals(panel, codes):
+    return [{"code": c, "button": R(find(panel, k), "Button")} for k, c in codes]
+
+
+EXPERIMENTS = [
+    ("Low Reactivity", low_bench, "AU", True, LOW_RUNS, low_panel,
+     metals(low_panel, [("Au", "AU"), ("Ag", "AG"), ("Hg", "HG"), ("Cu", "CU")]),
+     {"refine": R(find(low_panel, "CuElectro"), "Button")}, ["Beaker", "CeramicDishToStand"]),
+    ("Moderate Reactivity", moderate_bench, "PB", True, MODERATE_RUNS, moderate_panel,
+     metals(moderate_panel, [("Pb", "PB"), ("Zn", "ZN"), ("Mn", "MN")]),
+     {"refine": R(find(moderate_panel, "Electro"), "Button"), "sulphide": R(find(moderate_panel, "sulphide"), "Button"),
+      "carbonate": R(find(moderate_panel, "carbonate"), "Button")}, ["Beaker", "CeramicDishToStand", "Fuse"]),
+    ("High Reactivity", high_bench, "NA", True, HIGH_RUNS, high_panel, [], {}, ["Jaar_Body"]),
+]
+experiments = []
+for name, bench, first, sulphide, runs, panel, choices, buttons, clock_starts in EXPERIMENTS:
+    e = labframe.experiment(NS, name, bench, [], reset, bubble, instructions, [], holds=False, ActiveExperiment=first,
+                            isSulphide=sulphide, tourExperiment=first, clockStarts=clock_starts, **BENCH)
+    e["components"].append(dict({"type": NS + "MetalRuns", "runs": runs, "metals": choices, "panel": R(panel)},
+                                **buttons))
+    experiments.append(e)
+controller = labframe.controller(NS, manager, experiments)
+bind(faster, *[call(e, NS + "ExperimentObject", "ObserveSpeedIncrease") for e in experiments])
+
+target = O("Target", pos=(0, 0.25, 0.5))
+poses = camera.poses({"Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
+                      "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))})
+main_cam = camera.main((0, 0.8, -1.0), (16, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+help_canvas = guidance.windows(
+    "Extraction of metals: choose a reactivity class in the bar above and a metal beside the bench. Press the part "
+    "each step asks for, read the equation on the board, and see the inference at the end.",
+    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
+board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
+                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
+                     board_back, manager, canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, help_canvas, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "ExtractionOfMetals.json"), scene, ensure_ascii=False)

@@ -1,0 +1,480 @@
+// Friction's classes, by the names its scene uses ("Friction.HandMove").
+#include "engine/anim/Animator.h"
+#include "engine/assets/Mesh.h"
+#include "engine/assets/Sprite.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "experiments/physics/friction/AirMedium.h"
+#include "experiments/physics/friction/Camera.h"
+#include "experiments/physics/friction/ClickBench.h"
+#include "experiments/physics/friction/DropBench.h"
+#include "experiments/physics/friction/HoverHelpers.h"
+#include "experiments/physics/friction/InstructionCards.h"
+#include "experiments/physics/friction/LabUI.h"
+#include "experiments/physics/friction/SolidMedium.h"
+
+using namespace Friction;
+
+QUILLET_REGISTER(FrictionModule) {
+    kit::ClassOf<Lab, SolidMediumController>()
+        .Field("isForceSet", &SolidMediumController::isForceSet)
+        .Field("isForceInstr", &SolidMediumController::isForceInstr)
+        .Field("forceSlider", &SolidMediumController::forceSlider)
+        .Field("forceIncreaseButton", &SolidMediumController::forceIncreaseButton)
+        .Field("forceDecreaseButton", &SolidMediumController::forceDecreaseButton)
+        .Field("forceSetMessage", &SolidMediumController::forceSetMessage)
+        .Field("boxSetMessage", &SolidMediumController::boxSetMessage)
+        .Field("forceValue", &SolidMediumController::forceValue)
+        .Method("ChangeForceSlider", &SolidMediumController::ChangeForceSlider)
+        .Method("IncreaseForce", &SolidMediumController::IncreaseForce)
+        .Method("DecreaseForce", &SolidMediumController::DecreaseForce);
+
+    kit::ClassOf<Lab, BoxMove>()
+        .Field("boxMouseOverMessg", &BoxMove::boxMouseOverMessg)
+        .Field("rb", &BoxMove::rb)
+        .Field("boxAnim", &BoxMove::boxAnim)
+        .Field("isBoxOtherDesk", &BoxMove::isBoxOtherDesk)
+        .Field("isBoxInitialPos", &BoxMove::isBoxInitialPos)
+        .Field("redArrowFriction", &BoxMove::redArrowFriction)
+        .Field("blueArrowPushForce", &BoxMove::blueArrowPushForce)
+        .Method("BoxClick", &BoxMove::BoxClick)
+        .Method("EnableAnimator", &BoxMove::EnableAnimator);
+    // Each box names its object and start place after its mass.
+    kit::ClassOf<Lab, TenKGBoxMove>()
+        .Field("tenKgBoxObject", &TenKGBoxMove::boxObject)
+        .Field("tenBoxStartPos", &TenKGBoxMove::boxStartPos);
+    kit::ClassOf<Lab, FiftyKGBOxMove>()
+        .Field("fiftyKgBoxObject", &FiftyKGBOxMove::boxObject)
+        .Field("fiftyBoxStartPos", &FiftyKGBOxMove::boxStartPos);
+    kit::ClassOf<Lab, HundredKGBoxMove>()
+        .Field("hundredKgBoxObject", &HundredKGBoxMove::boxObject)
+        .Field("hundredBoxStartPos", &HundredKGBoxMove::boxStartPos);
+
+    using H = HandMove;
+    kit::ClassOf<Lab, H>()
+        .Field("handObject", &H::handObject)
+        .Field("handAnim", &H::handAnim)
+        .Field("boxMoveSpeed", &H::boxMoveSpeed)
+        .Field("hundredDrag", &H::hundredDrag)
+        .Field("fiftyDrag", &H::fiftyDrag)
+        .Field("tenDrag", &H::tenDrag)
+        .Field("handMouseHoverInfo", &H::handMouseHoverInfo)
+        .Field("resetBoxButton", &H::resetBoxButton)
+        .Field("isDoubleClick", &H::isDoubleClick)
+        .Method("HandPush", &H::HandPush)
+        .Method("SlowMotionPlay", &H::SlowMotionPlay)
+        .Method("PauseClick", &H::PauseClick)
+        .Method("ResetBoxPo", &H::ResetBoxPo)
+        .Method("EnableFrictionArrow", &H::EnableFrictionArrow)
+        .Method("DisablePushArrow", &H::DisablePushArrow)
+        .Method("DisableFrictionArrow", &H::DisableFrictionArrow);
+
+    using F = FrictionHandler;
+    kit::ClassOf<Lab, F>()
+        .Field("Desk", &F::Desk)
+        .Field("SurfaceName", &F::SurfaceName)
+        .Field("materials", &F::materials)
+        .Field("pMaterials", &F::pMaterials)
+        .Field("_renderer", &F::_renderer)
+        .Field("ArrowC", &F::ArrowC)
+        .Field("Surfaces", &F::Surfaces)
+        .Field("surfaceButton", &F::surfaceButton)
+        .Field("smoothMesh", &F::smoothMesh)
+        .Field("slightlyRoughMesh", &F::slightlyRoughMesh)
+        .Field("veryRoughMesh", &F::veryRoughMesh)
+        .Field("dropArrowButton", &F::dropArrowButton)
+        .Field("hGreesDrag", &F::hGreesDrag)
+        .Field("fGreesDrag", &F::fGreesDrag)
+        .Field("tGreesDrag", &F::tGreesDrag)
+        .Field("hOilyDrag", &F::hOilyDrag)
+        .Field("fOilyDrag", &F::fOilyDrag)
+        .Field("tOilyDrag", &F::tOilyDrag)
+        .Field("hSmoothDrag", &F::hSmoothDrag)
+        .Field("fSmoothDrag", &F::fSmoothDrag)
+        .Field("tSmoothDrag", &F::tSmoothDrag)
+        .Field("hSlightlyRoughDrag", &F::hSlightlyRoughDrag)
+        .Field("fSlightlyRoughDrag", &F::fSlightlyRoughDrag)
+        .Field("tSlightlyRoughDrag", &F::tSlightlyRoughDrag)
+        .Field("hVeryRoughDrag", &F::hVeryRoughDrag)
+        .Field("fVeryRoughDrag", &F::fVeryRoughDrag)
+        .Field("tVeryRoughDrag", &F::tVeryRoughDrag)
+        .Method("GreasySelected", &F::GreasySelected)
+        .Method("OilySelected", &F::OilySelected)
+        .Method("SmothSelected", &F::SmothSelected)
+        .Method("SlightlyRoughSelected", &F::SlightlyRoughSelected)
+        .Method("VeryRoughSelected", &F::VeryRoughSelected)
+        .Method("ResetSolid", &F::ResetSolid);
+
+    kit::ClassOf<Lab, GetValues>()
+        .Field("forceValue", &GetValues::forceValue)
+        .Field("sliderForApplyForce", &GetValues::sliderForApplyForce)
+        .Field("Surfaces", &GetValues::Surfaces)
+        .Field("isSelectSurfaceDown", &GetValues::isSelectSurfaceDown)
+        .Field("ArrowC", &GetValues::ArrowC)
+        .Field("Arrow", &GetValues::Arrow)
+        .Method("SelectSUrfaces", &GetValues::SelectSUrfaces)
+        .Method("goneSerface", &GetValues::goneSerface);
+    kit::ClassOf<Lab, UIMouseHover>().Field("hoverInfo", &UIMouseHover::hoverInfo);
+
+    using G = GravitationalHandler;
+    kit::ClassOf<Lab, G>()
+        .Field("assumptionPanel", &G::assumptionPanel)
+        .Field("timerValue", &G::timerValue)
+        .Field("weightArrowBlue", &G::weightArrowBlue)
+        .Field("airFrictionArrowRed", &G::airFrictionArrowRed)
+        .Field("airFrictionText", &G::airFrictionText)
+        .Field("assumptionButton", &G::assumptionButton)
+        .Field("_feather", &G::_feather)
+        .Field("_ball", &G::_ball)
+        .Field("_ball_rigidbody", &G::_ball_rigidbody)
+        .Field("_feather_rigidbody", &G::_feather_rigidbody)
+        .Field("breakpoint", &G::breakpoint)
+        .Field("airBarSlider", &G::airBarSlider)
+        .Field("increaseAirButton", &G::increaseAirButton)
+        .Field("decreaseAirButton", &G::decreaseAirButton)
+        .Field("playPauseButton", &G::playPauseButton)
+        .Field("pauseButton", &G::pauseButton)
+        .Field("slowMotionButton", &G::slowMotionButton)
+        .Field("fallButton", &G::fallButton)
+        .Field("fetherWithBall", &G::fetherWithBall)
+        .Field("fetherWithouthBall", &G::fetherWithouthBall)
+        .Field("isAssumptionClick", &G::isAssumptionClick)
+        .Field("isObjectDrop", &G::isObjectDrop)
+        .Field("isFrictionFifty", &G::isFrictionFifty)
+        .Field("isFrictionHundred", &G::isFrictionHundred)
+        .Field("isSlowMotion", &G::isSlowMotion)
+        .Field("isExperimentDone", &G::isExperimentDone)
+        .Field("timerCount", &G::timerCount)
+        .Field("arrowScale", &G::arrowScale)
+        .Field("frictionArrowValue", &G::frictionArrowValue)
+        .Method("PlayPause", &G::PlayPause)
+        .Method("PlaySlowMotion", &G::PlaySlowMotion)
+        .Method("PauseScene", &G::PauseScene)
+        .Method("AssumptionClick", &G::AssumptionClick)
+        .Method("OnSliderValuChangeHideContextual", &G::OnSliderValuChangeHideContextual);
+    kit::ClassOf<Lab, VaccumeAir>()
+        .Field("airRemoveSlider", &VaccumeAir::airRemoveSlider)
+        .Field("ForceValue0", &VaccumeAir::ForceValue0)
+        .Field("ForceValue50", &VaccumeAir::ForceValue50)
+        .Field("ForceValue100", &VaccumeAir::ForceValue100)
+        .Method("AireBarIncreasefun", &VaccumeAir::AireBarIncreasefun)
+        .Method("AireBarDecreasefun", &VaccumeAir::AireBarDecreasefun);
+    kit::ClassOf<Lab, ObjectMouseHover>()
+        .Field("objectInfo", &ObjectMouseHover::objectInfo)
+        .Field("boxWithFracture", &ObjectMouseHover::boxWithFracture)
+        .Field("boxWithoutFracture", &ObjectMouseHover::boxWithoutFracture);
+    kit::ClassOf<Lab, AirMouseHover>().Field("hoverUI", &AirMouseHover::hoverUI);
+
+    kit::ClassOf<Lab, UIManager>()
+        .Field("playPauseButton", &UIManager::playPauseButton)
+        .Field("playSprite", &UIManager::playSprite)
+        .Field("pauseSprite", &UIManager::pauseSprite)
+        .Field("resetButton", &UIManager::resetButton)
+        .Field("slowButton", &UIManager::slowButton)
+        .Field("backButton", &UIManager::backButton)
+        .Field("ExitInstructionMode", &UIManager::ExitInstructionMode)
+        .Field("ExitInstructionModeAir", &UIManager::ExitInstructionModeAir)
+        .Field("Slider", &UIManager::Slider)
+        .Field("pauseCaption", &UIManager::pauseCaption)
+        .Field("isPlayInstr", &UIManager::isPlayInstr)
+        .Field("isSlowInstr", &UIManager::isSlowInstr)
+        .Field("buttonClickColor", &UIManager::buttonClickColor)
+        .Field("buttonUnClickColor", &UIManager::buttonUnClickColor)
+        .Field("camMoveSpeed", &UIManager::camMoveSpeed)
+        .Method("PlayPauseGame", &UIManager::PlayPauseGame)
+        .Method("Slowspeed", &UIManager::Slowspeed)
+        .Method("Reset", &UIManager::Reset)
+        .Method("ShowContextualHelpOnReset", &UIManager::ShowContextualHelpOnReset);
+
+    using S = SolidAirMediumSelection;
+    kit::ClassOf<Lab, S>()
+        .Field("solidButton", &S::solidButton)
+        .Field("airButton", &S::airButton)
+        .Field("solidPanel", &S::solidPanel)
+        .Field("airPanel", &S::airPanel)
+        .Field("solidObject", &S::solidObject)
+        .Field("airObject", &S::airObject)
+        .Field("mediumPrompt", &S::mediumPrompt)
+        .Field("isSolidSelected", &S::isSolidSelected)
+        .Field("isAirSelected", &S::isAirSelected)
+        .Method("SolidMediumSelect", &S::SolidMediumSelect)
+        .Method("AirMediumSelect", &S::AirMediumSelect)
+        .Method("MediumCommonClick", &S::MediumCommonClick);
+
+    using I = InstructionDataScriptFriction;
+    kit::ClassOf<Lab, I>()
+        .Field("isInstructionClick", &I::isInstructionClick)
+        .Field("isScrollInstr", &I::isScrollInstr)
+        .Field("isorbitInstr", &I::isorbitInstr)
+        .Field("instructionImage", &I::instructionImage)
+        .Field("instructionButton", &I::instructionButton)
+        .Field("exitInstructionMode", &I::exitInstructionMode)
+        .Field("objectivePanel", &I::objectivePanel)
+        .Field("objectiveTrans", &I::objectiveTrans)
+        .Field("postProcessing", &I::postProcessing)
+        .Field("instructionModeProfile", &I::instructionModeProfile)
+        .Field("camZoomI", &I::camZoomI)
+        .Field("camOrbitI", &I::camOrbitI)
+        .Field("fiftyBoxClickI", &I::fiftyBoxClickI)
+        .Field("forceSliderI", &I::forceSliderI)
+        .Field("surfaceEnableI", &I::surfaceEnableI)
+        .Field("greesySurfaceI", &I::greesySurfaceI)
+        .Field("palyGameI", &I::palyGameI)
+        .Field("resetBoxPosI", &I::resetBoxPosI)
+        .Field("slowMotionI", &I::slowMotionI)
+        .Field("resetClickI", &I::resetClickI)
+        .Field("airClickI", &I::airClickI)
+        .Field("leftCamI", &I::leftCamI)
+        .Field("frontCamI", &I::frontCamI)
+        .Field("assumptionI", &I::assumptionI)
+        .Field("increaseAirI", &I::increaseAirI)
+        .Field("objectDropI", &I::objectDropI)
+        .Field("observeDropI", &I::observeDropI)
+        .Field("slowMotionDropI", &I::slowMotionDropI)
+        .Field("instructionDoneM", &I::instructionDoneM)
+        .Field("pauseGameI", &I::pauseGameI)
+        .Field("handClickI", &I::handClickI)
+        .Method("InstructionClick", &I::InstructionClick)
+        .Method("ObjectiveClick", &I::ObjectiveClick)
+        .Method("CameraZoomInOut", &I::CameraZoomInOut)
+        .Method("CameraOrbit", &I::CameraOrbit)
+        .Method("ResetSceneI", &I::ResetSceneI);
+
+    kit::ClassOf<Lab, MouseMovement>()
+        .Field("cameraSliderContainer", &MouseMovement::cameraSliderContainer)
+        .Method("CameraZoomIn", &MouseMovement::CameraZoomIn)
+        .Method("CameraZoomOut", &MouseMovement::CameraZoomOut)
+        .Method("SliderValueCameraChanged", &MouseMovement::SliderValueCameraChanged);
+    kit::RegisterThin<Lab, MouseCursor>();
+    using C = CameraSwitchFriction;
+    kit::ClassOf<Lab, C>()
+        .Field("mainCam", &C::mainCam)
+        .Field("frontPosSolid", &C::frontPosSolid)
+        .Field("frontPosAir", &C::frontPosAir)
+        .Field("leftPosAir", &C::leftPosAir)
+        .Field("rightPosAir", &C::rightPosAir)
+        .Field("topPosAir", &C::topPosAir)
+        .Field("airStartPos", &C::airStartPos)
+        .Field("airLastPos", &C::airLastPos)
+        .Field("airCloseViewPos", &C::airCloseViewPos)
+        .Field("frontButton", &C::frontButton)
+        .Field("rightButton", &C::rightButton)
+        .Field("leftButton", &C::leftButton)
+        .Field("topButton", &C::topButton)
+        .Field("camMoveSpeed", &C::camMoveSpeed)
+        .Field("isLeft", &C::isLeft)
+        .Field("cameraViewText", &C::cameraViewText)
+        .Method("FrontView", &C::FrontView)
+        .Method("RightView", &C::RightView)
+        .Method("TopView", &C::TopView)
+        .Method("LeftView", &C::LeftView);
+
+    using M = MoveObject;
+    kit::ClassOf<Lab, M>()
+        .Field("Objects", &M::Objects)
+        .Field("clickedCount", &M::clickedCount)
+        .Field("slider", &M::slider)
+        .Field("ForceValue", &M::ForceValue)
+        .Field("ForceValue1", &M::ForceValue1)
+        .Field("ForceValue2", &M::ForceValue2)
+        .Field("ForceValue3", &M::ForceValue3)
+        .Field("Messageb", &M::Messageb)
+        .Field("forceArrow", &M::forceArrow)
+        .Field("frictionArrow", &M::frictionArrow)
+        .Field("forceText", &M::forceText)
+        .Field("frictionText", &M::frictionText)
+        .Field("Hands", &M::Hands)
+        .Field("TenKg1", &M::TenKg1)
+        .Field("FiftyKg1", &M::FiftyKg1)
+        .Field("HundredKg1", &M::HundredKg1)
+        .Field("ObjectWoodenResetText", &M::ObjectWoodenResetText)
+        .Field("ObjectStoneResetText", &M::ObjectStoneResetText)
+        .Field("ObjectMetalResetText", &M::ObjectMetalResetText)
+        .Field("Reset", &M::Reset)
+        .Field("Resetimage", &M::Resetimage)
+        .Field("Slow", &M::Slow)
+        .Field("ArrowC", &M::ArrowC)
+        .Field("Surfaces", &M::Surfaces)
+        .Field("frictionHandler", &M::frictionHandler)
+        .Field("boxMouseHoverPanel", &M::boxMouseHoverPanel)
+        .Field("currCountdownValue", &M::currCountdownValue)
+        .Field("forceLength", &M::forceLength)
+        .Field("frictionLength", &M::frictionLength)
+        .Method("ObjectClick", &M::ObjectClick)
+        .Method("OnClick", &M::OnClick)
+        .Method("DisableAnimator", &M::DisableAnimator);
+    kit::ClassOf<Lab, OnLongClickPressed>()
+        .Field("requiredHoldTime", &OnLongClickPressed::requiredHoldTime)
+        .Field("onLongClick", &OnLongClickPressed::onLongClick)
+        .Field("forceArrow", &OnLongClickPressed::forceArrow)
+        .Field("forceText", &OnLongClickPressed::forceText)
+        .Field("currCountdownValue", &OnLongClickPressed::currCountdownValue)
+        .Method("Reset", &OnLongClickPressed::Reset);
+    kit::ClassOf<Lab, AddForce>().Field("clickedCount", &AddForce::clickedCount);
+    kit::ClassOf<Lab, AddForces>()
+        .Field("force", &AddForces::force)
+        .Method("PrintName", &AddForces::PrintName)
+        .Method("LaunchIntoAir", &AddForces::LaunchIntoAir);
+    kit::ClassOf<Lab, Arrows>().Field("Force", &Arrows::Force).Field("Friction", &Arrows::Friction);
+    kit::ClassOf<Lab, TimeManager>()
+        .Field("slowdowunFactore", &TimeManager::slowdowunFactore)
+        .Field("fastFactore", &TimeManager::fastFactore)
+        .Field("slowdounLeft", &TimeManager::slowdounLeft);
+    kit::RegisterThin<Lab, SceneHandler>();
+
+    kit::ClassOf<Lab, FadingCaption>()
+        .Field("myString", &FadingCaption::myString)
+        .Field("myText", &FadingCaption::myText)
+        .Field("fadeTime", &FadingCaption::fadeTime)
+        .Field("displayInfo", &FadingCaption::displayInfo);
+    kit::RegisterThin<Lab, DisplayUi, DisplayUiA>();
+    // Fade names its fields with a "T".
+    kit::ClassOf<Lab, Fade>()
+        .Field("myStringT", &Fade::myString)
+        .Field("myTextT", &Fade::myText)
+        .Field("fadeTimeT", &Fade::fadeTime)
+        .Field("displayInfoT", &Fade::displayInfo);
+    kit::ClassOf<Lab, TextUi>()
+        .Field("imageTextR", &TextUi::imageTextR)
+        .Field("imagereset", &TextUi::imagereset)
+        .Field("slowB", &TextUi::slowB);
+    kit::ClassOf<Lab, MouseOver>()
+        .Field("displayInfo", &MouseOver::displayInfo)
+        .Field("imageText", &MouseOver::imageText)
+        .Field("fadeTime", &MouseOver::fadeTime)
+        .Method("PointerEnter", &MouseOver::PointerEnter)
+        .Method("PointerExit", &MouseOver::PointerExit);
+    kit::RegisterThin<Lab, RedBalloonController>();
+    kit::ClassOf<Lab, SliderValueIcnDec>()
+        .Field("force", &SliderValueIcnDec::force)
+        .Method("AireBarIncreasefun", &SliderValueIcnDec::AireBarIncreasefun)
+        .Method("AireBarDecreasefun", &SliderValueIcnDec::AireBarDecreasefun);
+    kit::ClassOf<Lab, ParticleBarControler>().Field("Sparks", &ParticleBarControler::Sparks);
+    using T = ToggleController;
+    kit::ClassOf<Lab, T>()
+        .Field("isOn", &T::isOn)
+        .Field("onColorBg", &T::onColorBg)
+        .Field("offColorBg", &T::offColorBg)
+        .Field("toggleBgImage", &T::toggleBgImage)
+        .Field("toggle", &T::toggle)
+        .Field("handle", &T::handle)
+        .Field("handleOffset", &T::handleOffset)
+        .Field("onIcon", &T::onIcon)
+        .Field("offIcon", &T::offIcon)
+        .Field("speed", &T::speed)
+        .Field("SpotLight", &T::SpotLight)
+        .Field("DustParticles", &T::DustParticles)
+        .Method("Switching", &T::Switching)
+        .Method("Toggle", &T::Toggle)
+        .Method("StopSwitching", &T::StopSwitching)
+        .Method("DoYourStaff", &T::DoYourStaff);
+
+    kit::ClassOf<Lab, AppConfig>()
+        .Field("air", &AppConfig::air)
+        .Field("solid", &AppConfig::solid)
+        .Field("complitePlayerControler", &AppConfig::complitePlayerControler)
+        .Method("OnClick", &AppConfig::OnClick);
+    kit::RegisterThin<Lab, AppConfigerA>();
+    kit::ClassOf<Lab, TimerSpeed>()
+        .Field("TextTimer", &TimerSpeed::TextTimer)
+        .Field("thetimer", &TimerSpeed::thetimer)
+        .Field("speed", &TimerSpeed::speed)
+        .Field("playing", &TimerSpeed::playing)
+        .Method("clickplay", &TimerSpeed::clickplay)
+        .Method("clickStop", &TimerSpeed::clickStop);
+    kit::RegisterThin<Lab, TimerSpeedA>();
+    using GA = GravitationalHandlerA;
+    kit::ClassOf<Lab, GA>()
+        .Field("_feather", &GA::_feather)
+        .Field("_ball", &GA::_ball)
+        .Field("_feather_rigidbody", &GA::_feather_rigidbody)
+        .Field("_ball_rigidbody", &GA::_ball_rigidbody)
+        .Field("AirBar", &GA::AirBar)
+        .Field("AddAir", &GA::AddAir)
+        .Field("Fall", &GA::Fall)
+        .Field("ok1", &GA::ok1)
+        .Field("forceArrow50", &GA::forceArrow50)
+        .Field("forceArrow100", &GA::forceArrow100)
+        .Field("frictionArrow", &GA::frictionArrow)
+        .Field("breakpoint", &GA::breakpoint)
+        .Field("timerspeed", &GA::timerspeed)
+        .Field("uIManager", &GA::uIManager)
+        .Method("OnClick", &GA::OnClick)
+        .Method("Speedfall", &GA::Speedfall);
+    // The drop bench's air slider is its AirBar.
+    kit::ClassOf<Lab, VaccumeAirA>().Field("AirBar", &VaccumeAirA::airRemoveSlider);
+    kit::ClassOf<Lab, TriggerColliderA>()
+        .Field("_ball", &TriggerColliderA::_ball)
+        .Field("breakpoint", &TriggerColliderA::breakpoint)
+        .Field("timerspeed", &TriggerColliderA::timerspeed);
+    kit::ClassOf<Lab, TriggerCollider>()
+        .Field("_ball", &TriggerCollider::_ball)
+        .Field("breakpoint", &TriggerCollider::breakpoint)
+        .Field("timerspeed", &TriggerCollider::timerspeed)
+        .Field("gravitationalHandler", &TriggerCollider::gravitationalHandler);
+    using UA = UIManagerA;
+    kit::ClassOf<Lab, UA>()
+        .Field("mouseMovement", &UA::mouseMovement)
+        .Field("ZoomBar", &UA::ZoomBar)
+        .Field("_PlayPause", &UA::_PlayPause)
+        .Field("_Play_Button", &UA::_Play_Button)
+        .Field("_Pause_Button", &UA::_Pause_Button)
+        .Field("playPauseCaption", &UA::playPauseCaption)
+        .Method("PlayPause", &UA::PlayPause)
+        .Method("Reset", &UA::Reset)
+        .Method("CloseMe", &UA::CloseMe)
+        .Method("OnClick", &UA::OnClick)
+        .Method("OnCameraInOut", &UA::OnCameraInOut)
+        .Method("OnSliderChangeValues", &UA::OnSliderChangeValues);
+    kit::ClassOf<Lab, ComplitePlayerControler>()
+        .Field("smoothSpeed", &ComplitePlayerControler::smoothSpeed)
+        .Field("target", &ComplitePlayerControler::target)
+        .Field("offset", &ComplitePlayerControler::offset);
+    kit::RegisterThin<Lab, ComplitePlayerControlerA>();
+    kit::ClassOf<Lab, FirstPersonController>()
+        .Field("mouseSensitivity", &FirstPersonController::mouseSensitivity)
+        .Method("FixedUpdates", &FirstPersonController::FixedUpdates);
+    kit::RegisterThin<Lab, Billboard, MouseCursorA>();
+    kit::ClassOf<Lab, MouseMovementA>()
+        .Field("uIManager", &MouseMovementA::uIManager)
+        .Method("OnCameraBack", &MouseMovementA::OnCameraBack)
+        .Method("OnCameraForward", &MouseMovementA::OnCameraForward)
+        .Method("OnSliderChangeValues", &MouseMovementA::OnSliderChangeValues);
+
+    using IC = InstructionsController;
+    kit::ClassOf<Lab, IC>()
+        .Field("appConfig", &IC::appConfig)
+        .Field("uIManager", &IC::uIManager)
+        .Field("moveObject", &IC::moveObject)
+        .Field("gravitationalHandler", &IC::gravitationalHandler)
+        .Field("sliderValueIcnDec", &IC::sliderValueIcnDec)
+        .Field("air", &IC::air)
+        .Field("solid", &IC::solid)
+        .Field("btnPlus", &IC::btnPlus)
+        .Field("BtnMinus", &IC::BtnMinus)
+        .Field("AireBarIncrease", &IC::AireBarIncrease)
+        .Field("AireBarDecrease", &IC::AireBarDecrease)
+        .Field("TenKg1", &IC::TenKg1)
+        .Field("FiftyKg1", &IC::FiftyKg1)
+        .Field("HundredKg1", &IC::HundredKg1)
+        .Field("_Instructions", &IC::_Instructions)
+        .Field("_InstructionsAir", &IC::_InstructionsAir)
+        .Field("cards", &IC::cards)
+        .Field("cardButtons", &IC::cardButtons)
+        .Field("frictionHandler", &IC::frictionHandler)
+        .Method("OnClick", &IC::OnClick)
+        .Method("DisableAllUI", &IC::DisableAllUI)
+        .Method("EnableAllUI", &IC::EnableAllUI);
+}

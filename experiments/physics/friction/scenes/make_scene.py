@@ -1,0 +1,952 @@
+#!/usr/bin/env python3
+"""Writes Friction.json, the friction lab of module Friction: two media chosen by the buttons at the
+top. "Solid": three wooden crates of 10, 50 and 100 kg on a rack beside a long desk; the student puts
+one on the desk, sets the push strength, chooses one of five desk surfaces and pushes it with the
+hand (or in slow motion), watching the push and friction arrows, then puts it back. "Air": a ball and
+a feather in a tall glass chamber over a crate, dropped with 0 %, 50 % or 100 % of the air in it,
+with a stopwatch and the weight and air-resistance arrows. The guided tour leads through both.
+
+Every builder is the scene library's; this file holds only the lab's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, meshes, out_path, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.curves import move, turn  # noqa: E402
+
+NS = "Friction."
+WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
+RED, BLUE = [0.85, 0.15, 0.1, 1], [0.15, 0.35, 0.9, 1]
+CRATE = [0.78, 0.58, 0.33, 1]
+SKIN, SLEEVE = [0.93, 0.75, 0.6, 1], [0.25, 0.35, 0.6, 1]
+
+# ---- the solid medium: the desk, its five surfaces, the crates and the hand ---------------------------
+DESK = (48.0, 1.0, 8.0)          # the desk top, its upper face at y = 0, from x = -16 to x = 32
+DESK_X = 8.0
+PUSH_FACE = -13.0                 # every crate on the desk has its left face here, the hand behind it
+SURFACES = [  # caption of the button, look, friction of the desk's physics material
+    ("Greasy", [0.93, 0.86, 0.45, 1], 0.03),
+    ("Oily", [0.62, 0.45, 0.2, 1], 0.06),
+    ("Smooth", [0.86, 0.74, 0.56, 1], 0.15),
+    ("Slightly Rough", [0.7, 0.6, 0.45, 1], 0.35),
+    ("Very Rough", [0.5, 0.5, 0.48, 1], 0.6)]
+
+
+def bumps(spacing, height, jitter):
+    """The desk top with bumps of `height` every `spacing` (the rough desks), made at its real size."""
+    top = geometry.rounded_box(DESK, 0.12, steps=2)
+    parts, i = [], 0
+    x = -DESK[0] / 2 + spacing / 2
+    while x < DESK[0] / 2:
+        z = -DESK[2] / 2 + spacing / 2
+        while z < DESK[2] / 2:
+            i += 1
+            s = 0.5 + 0.5 * abs(math.sin(i * 12.9898) * 43758.5453 % 1)  # a fixed scatter of sizes
+            w = spacing * (0.45 + jitter * s * 0.4)
+            parts.append(geometry.rounded_box((w, height * (0.6 + 0.8 * s * jitter), w * 0.9), w / 4, steps=1)
+                         .moved((x + jitter * 0.2 * math.sin(i), DESK[1] / 2, z)))
+            z += spacing
+        x += spacing
+    return top.merged(*parts)
+
+
+def desk_mesh(label, mesh):
+    return meshes.asset(mesh.in_frame((0, 0, 0), DESK), "desk-" + label, "cube")
+
+
+smooth_mesh = desk_mesh("smooth", geometry.rounded_box(DESK, 0.12, steps=2))
+slightly_rough_mesh = desk_mesh("slightly-rough", bumps(1.6, 0.06, 0.3))
+very_rough_mesh = desk_mesh("very-rough", bumps(1.3, 0.16, 1.0))
+
+desk = apparatus.prop("Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
+desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/Smooth", "staticFriction": 0.15,
+                                                                "dynamicFriction": 0.15}})
+legs = [apparatus.block("DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
+        for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+rack = apparatus.group("Rack", (-24, 0, 0), [
+    apparatus.block("RackTop", (0, -0.4, 0), (12, 0.8, 6), WOOD),
+    *[apparatus.block("RackLeg%d" % i, (x, -4.4, z), (0.7, 7.2, 0.7), WOOD)
+      for i, (x, z) in enumerate(((-5.4, -2.4), (5.4, -2.4), (-5.4, 2.4), (5.4, 2.4)))]])
+floor = apparatus.prop("Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
+floor["components"].append({"type": "BoxCollider"})
+wall = apparatus.prop("EndWall", "cube", (44, -3, 0), (1, 10, 20), [0.86, 0.84, 0.8, 1])
+wall["components"].append({"type": "BoxCollider"})
+
+
+def trigger(name, tag, pos, size):
+    return O(name, [{"type": "BoxCollider", "isTrigger": True, "size": list(size)}], pos=pos, tag=tag)
+
+
+desk_trig = trigger("DeskTrigger", "DeskTrig", (DESK_X + 4, 1.5, 0), (40, 3, 8))   # past the push's start
+table_end = trigger("TableEndTrigger", "TableEnd", (32.3, 1.5, 0), (0.6, 3, 8))
+wall_trig = trigger("WallTrigger", "Wall", (42.8, -5.5, 0), (1.4, 5, 20))
+
+# The crates: each on the rack, carried onto the desk by its animator's move bool and back by its
+# back bool; arrows ride along (push on its left face, friction under it pointing back).
+CRATES = [  # class, field prefix, caption, mass, size, place on the rack, the animator's bools
+    ("TenKGBoxMove", "ten", "10 kg", 10, 1.4, -28.0, "TBoxMove", "TBoxMoveBack"),
+    ("FiftyKGBOxMove", "fifty", "50 kg", 50, 2.2, -24.6, "FBoxMove", "FBoxMoveBack"),
+    ("HundredKGBoxMove", "hundred", "100 kg", 100, 3.0, -20.4, "HBoxMove", "HBoxMoveBack")]
+crates, box_arrows, box_hovers = {}, {}, {}
+
+
+def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
+    start, on_desk = (rack_x, size / 2, 0), (PUSH_FACE + size / 2, size / 2, 0)
+    over = ((rack_x + on_desk[0]) / 2, size / 2 + 3, 0)
+    push = apparatus.arrow(prefix.capitalize() + "PushArrow", 3.2, BLUE, pos=(-size / 2 - 3.4, 0, -size / 2 - 0.05),
+                           active=False, thick=0.16)
+    friction = apparatus.arrow(prefix.capitalize() + "FrictionArrow", 2.6, RED, rot=(0, 180, 0),
+                               pos=(-size / 2, -size / 2 + 0.15, -size / 2 - 0.05), active=False, thick=0.16)
+    label = O(prefix.capitalize() + "MassLabel", [{"type": "TextMesh", "text": caption,
+                                                    "characterSize": 0.09 * size * (1.3 if size < 2 else 1),
+                                                    "fontSize": 40, "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}],
+              pos=(0, 0, -size / 2 - 0.05))
+    plate = apparatus.block(prefix.capitalize() + "MassPlate", (0, 0, -size / 2 - 0.02), (size * 0.8, size * 0.36, 0.03),
+                            [1, 1, 1, 1])
+    slats = [apparatus.block(prefix.capitalize() + "Slat%d" % i, (0, y, -size / 2 - 0.03), (size * 0.96, size * 0.1, 0.04),
+                             [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
+    body = apparatus.block(prefix.capitalize() + "Crate", (0, 0, 0), (size, size, size), CRATE)
+    body["components"].append({"type": "BoxCollider"})
+    states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))]),
+              St("ToDesk", 1.2, curves=[move("", (0, start), (0.6, over), (1.2, on_desk)),
+                                        turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))]),
+              St("ToStart", 1.2, curves=[move("", (0, on_desk), (0.6, over), (1.2, start)),
+                                         turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])]
+    anim = Anim(prefix.capitalize() + "Carry", [move_bool, back_bool], states,
+                [When("AtStart", "ToDesk", move_bool), When("ToDesk", "ToStart", back_bool),
+                 When("ToStart", "ToDesk", move_bool)], default="AtStart")
+    o = O(prefix.capitalize() + "KgBox", [anim, {"type": "Rigidbody", "mass": mass, "isKinematic": True,
+                                                 "constraints": 112},
+                                          {"type": "BoxCollider", "size": [size, size, size]}],
+          [body, *slats, plate, label, push, friction], pos=start)
+    start_marker = O(prefix.capitalize() + "BoxStartPos", pos=start)
+    hover = ui.paint(ui.text(prefix.capitalize() + "BoxHover", "%s crate: click to put it on the desk, click again "
+                                                              "to take it off" % caption, size=22, active=False),
+                     ui.YELLOW)
+    o["components"].append({"type": NS + cls, prefix + "KgBoxObject": R(o), prefix + "BoxStartPos": R(start_marker),
+                            "rb": R(o, "Rigidbody"), "boxAnim": R(o, "Animator"), "redArrowFriction": R(friction),
+                            "blueArrowPushForce": R(push), "boxMouseOverMessg": R(hover)})
+    crates[prefix], box_arrows[prefix], box_hovers[prefix] = (o, start_marker), (push, friction), hover
+    return o
+
+
+crate_objects = [crate(*c) for c in CRATES]
+hand_mesh = apparatus.hand_in_capsule((1.3, 2.2, 1.3), curl=0.1)
+hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 1.7, 1.1, 0), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 3.6, 1.1, 0), (PUSH_FACE - 8.5, 1.7, 0), 0.7, SLEEVE)
+hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
+hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
+    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [
+    {"from": "Idle", "to": "Push", "conditions": [{"mode": "If", "parameter": "HandMove"}]},
+    {"from": "Push", "to": "Idle", "hasExitTime": True, "exitTime": 1}], default="Idle")]
+hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
+hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
+                               "center": [PUSH_FACE - 4, 1.3, 0]})
+solid_object = O("SolidObject", [], [floor, desk, *legs, rack, wall, desk_trig, table_end, wall_trig, *crate_objects, hand_rig,
+                                     *[m for _, m in crates.values()]])
+
+# ---- the air medium: the chamber, the ball, the feather and the crate they land in --------------------
+AIR_X = 120.0
+TOP = 66.0
+chamber_profile = [(6.0, 0.0), (6.0, 72.0)]
+chamber = apparatus.shaped("ChamberGlass", geometry.vessel(chamber_profile, 0.12, lip=True, segments=40), "chamber",
+                           (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL, like="cylinder")
+chamber_base = apparatus.barrel("ChamberBase", (0, -0.6, 0), (13.4, 0.6, 13.4), DARK)
+chamber_lid = apparatus.barrel("ChamberLid", (0, 72.4, 0), (13.2, 0.4, 13.2), DARK)
+pump = apparatus.group("AirPump", (10, 0, -2), [
+    apparatus.barrel("PumpBody", (0, 2.2, 0), (2.6, 2.2, 2.6), [0.3, 0.45, 0.75, 1]),
+    apparatus.rod("PumpRod", (0, 4.4, 0), (0, 6.4, 0), 0.2, METAL),
+    apparatus.rod("PumpHandle", (-1.2, 6.4, 0), (1.2, 6.4, 0), 0.25, DARK)])
+hose = apparatus.tube("PumpHose", [(10, 0.6, -2), (8.5, 0.3, -2), (6.6, 0.3, -1.5), (6.2, 1.2, -1)], 0.25, DARK)
+ball = O("Ball", [{"type": "Rigidbody", "mass": 1, "isKinematic": True}, {"type": "SphereCollider", "radius": 0.5}],
+         pos=(-1.8, TOP, 0), tag="BallTrig")
+apparatus.look(ball, "sphere", (-2.2, TOP, 0), (2.4, 2.4, 2.4), [0.9, 0.35, 0.1, 1])
+feather_shape = geometry.smooth_union([geometry.ellipsoid_field((0, 0, 0), (0.32, 1.3, 0.06)),
+                                       geometry.capsule_field((0, -1.6, 0), (0, 1.2, 0), 0.05)], 0.05)
+feather_mesh = geometry.implicit(feather_shape, reach=1.8, level=3, steps=28)
+feather = apparatus.prop("Feather", meshes.asset(feather_mesh, "feather"), (2.2, TOP, 0), (2, 2, 2),
+                         [0.96, 0.96, 0.92, 1], (0, 0, 20))
+feather["tag"] = "FeatherTrig"
+feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                          {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+whole_crate = apparatus.group("WholeCrate", (0, 0, 0), [
+    apparatus.block("CrateWhole", (0, 1.5, 0), (7, 3, 5), CRATE),
+    *[apparatus.block("CrateSlat%d" % i, (0, y, -2.53), (6.8, 0.3, 0.06), [0.6, 0.42, 0.22, 1])
+      for i, y in enumerate((0.8, 2.2))]])
+broken_crate = apparatus.group("BrokenCrate", (0, 0, 0), [
+    apparatus.block("CrateFloor", (0, 0.2, 0), (7, 0.4, 5), CRATE),
+    apparatus.block("CrateSideL", (-3.2, 1.2, 0), (0.4, 2.4, 5), CRATE, rot=(0, 0, 14)),
+    apparatus.block("CrateSideR", (3.3, 1.0, 0), (0.4, 2.0, 5), CRATE, rot=(0, 0, -22)),
+    apparatus.block("CrateBoard1", (-0.8, 0.7, -0.6), (4.2, 0.3, 1.2), [0.6, 0.42, 0.22, 1], rot=(0, 20, 12)),
+    apparatus.block("CrateBoard2", (1.2, 0.6, 1.0), (3.6, 0.3, 1.2), [0.6, 0.42, 0.22, 1], rot=(0, -30, -8))],
+    active=False)
+crate_info = ui.paint(ui.text("CrateHover", "The crate the ball and the feather land in", size=22, active=False),
+                      ui.YELLOW)
+landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
+                             {"type": NS + "ObjectMouseHover", "objectInfo": R(crate_info),
+                              "boxWithFracture": R(broken_crate), "boxWithoutFracture": R(whole_crate)}],
+            [whole_crate, broken_crate,
+             O("CrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5], "center": [0, 1.45, 0]}])], pos=(0, 0, 0))
+breakpoint_mark = O("Breakpoint", active=False, pos=(0, 3, 0))
+# The two set-ups: a caption for each (they fall together without air; the ball lands first with it).
+together = O("TogetherSetUp", [{"type": "TextMesh", "text": "In a vacuum\nthey fall together", "characterSize": 0.7,
+                                "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(-19, 46, 0))
+apart = O("ApartSetUp", [{"type": "TextMesh", "text": "Air holds\nthe feather back", "characterSize": 0.7,
+                          "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(-19, 46, 0), active=False)
+air_floor = apparatus.prop("AirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
+air_object = O("AirObject", [], [air_floor, chamber_base, chamber, chamber_lid, pump, hose, landing, ball, feather,
+                                 breakpoint_mark, together, apart], pos=(AIR_X, 0, 0), active=False)
+
+# ---- the camera and its poses -------------------------------------------------------------------------
+target = O("OrbitTarget", pos=(DESK_X - 6, 0, 0))
+POSES = {
+    "FrontPosSolid": ((DESK_X - 4, 9, -38), (12, 0, 0)),
+    "FrontPosAir": ((AIR_X, 42, -100), (8, 0, 0)),
+    "LeftPosAir": ((AIR_X - 100, 42, 0), (8, 90, 0)),
+    "RightPosAir": ((AIR_X + 100, 42, 0), (8, -90, 0)),
+    "TopPosAir": ((AIR_X, 130, -10), (84, 0, 0)),
+    "AirStartPos": ((AIR_X, 52, -72), (10, 0, 0)),
+    "AirLastPos": ((AIR_X, 22, -50), (12, 0, 0)),
+    "AirCloseViewPos": ((AIR_X, 12, -28), (18, 0, 0)),
+}
+poses = {n: O(n, pos=p, rot=r) for n, (p, r) in POSES.items()}
+cam = camera.main(POSES["FrontPosSolid"][0], POSES["FrontPosSolid"][1], fov=60,
+                  background=[0.8, 0.86, 0.92, 1], nearClipPlane=0.3, farClipPlane=400)
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+
+# ---- the screen ---------------------------------------------------------------------------------------
+uim, media, guide, views_holder = O("UIManager"), O("MediumSelection"), O("GuidedTour"), O("CameraViews")
+solid_ctl, values_obj, desk_ctl, drop_obj, air_obj = O("SolidMedium"), O("ForceReadout"), O("DeskSurfaces"), \
+    O("DropBench"), O("AirAmount")
+
+
+def c(holder, cls, method, *args):
+    return call(holder, NS + cls, method, *args)
+
+
+def hint(name, caption, width=380):
+    card = ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW)
+    return card, width
+
+
+title = ui.text("Title", "Friction", size=34)
+solid_button = ui.button("SolidButton", "Solid medium", calls=[c(media, "SolidAirMediumSelection", "SolidMediumSelect")],
+                         color=ui.WHITE)
+air_button = ui.button("AirButton", "Air medium", calls=[c(media, "SolidAirMediumSelection", "AirMediumSelect")],
+                       color=ui.WHITE)
+for b in (solid_button, air_button):
+    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    ui.tints(b, disabled=[0.86, 0.86, 0.86, 1])  # dark captions: a locked one only dims a little
+reset = ui.button("ResetButton", "Reset", calls=[c(uim, "UIManager", "Reset")], color=ui.RESET_RED)
+tour_button = ui.button("TourButton", "Guided tour", calls=[c(guide, "InstructionDataScriptFriction",
+                                                              "InstructionClick")])
+exit_tour = ui.button("ExitTourButton", "Leave the tour", calls=[c(guide, "InstructionDataScriptFriction",
+                                                                   "ResetSceneI")], active=False)
+banner = ui.paint(ui.text("TourBanner", "Guided tour", size=24, active=False), ui.YELLOW)
+views, view_buttons = camera.view_buttons()
+zoom_slider = ui.slider("ZoomSlider", 20, 70, 60, whole=True)
+zoom_in, zoom_out = ui.button("ZoomIn", "+", size=30), ui.button("ZoomOut", "-", size=30)
+zoom_box = O("ZoomContainer", [], [ui.text("ZoomCaption", "Zoom", size=22), zoom_out, zoom_slider, zoom_in], ui=True)
+
+# The solid medium's panel along the bottom.
+force_slider = ui.slider("ForceSlider", 0, 5, 0, whole=True)
+force_minus, force_plus = ui.button("ForceMinus", "-", size=30), ui.button("ForcePlus", "+", size=30)
+force_caption = ui.text("ForceCaption", "N", size=28)
+force_label = ui.text("ForceLabel", "Push strength", size=22)
+force_level = ui.text("ForceLevel", "0", size=20, color=[0.3, 0.3, 0.35, 1])
+surface_name = ui.text("SurfaceName", "Smooth Surface", size=24)
+opener = ui.button("SurfaceOpener", "Choose surface", size=22)
+surface_buttons = [ui.button("Surface" + n.replace(" ", ""), n, size=22) for n, _, _ in SURFACES]
+surface_list = ui.paint(O("SurfaceList", [], surface_buttons, ui=True, active=False), ui.PANEL)
+ui.lay(surface_list, {b["name"]: ((0, -10 - 58 * i), (260, 50), ui.T, ui.T) for i, b in enumerate(surface_buttons)})
+push = ui.button("PushButton", "Push", size=28)
+slow = ui.button("SlowButton", "Slow motion", size=22)
+pause = ui.button("PauseButton", "Pause", size=22, calls=[c(uim, "UIManager", "PlayPauseGame")])
+put_back = ui.button("PutBackButton", "Put the crate back", size=22, active=False)
+force_msg = ui.paint(ui.text("ForceMissing", "Choose a push strength first", size=22, active=False), ui.YELLOW)
+box_msg = ui.paint(ui.text("BoxMissing", "Put a crate on the desk first", size=22, active=False), ui.YELLOW)
+push_ready = ui.paint(ui.text("PushReady", "Push the crate", size=22, active=False), ui.YELLOW)
+hand_info = ui.paint(ui.text("HandHover", "Click the hand to push", size=22, active=False), ui.YELLOW)
+solid_panel = ui.paint(O("SolidPanel", [], [force_label, force_minus, force_slider, force_plus, force_caption,
+                                            force_level, surface_name, opener, push, slow, pause, put_back],
+                         ui=True, active=False), ui.PANEL)
+
+# The air medium's panel.
+air_slider = ui.slider("AirSlider", 0, 2, 0, whole=True)
+air_minus, air_plus = ui.button("AirMinus", "-", size=30), ui.button("AirPlus", "+", size=30)
+air_label = ui.text("AirLabel", "Air in the chamber", size=22)
+air_value = ui.text("AirValue", "0%", size=28)
+assumption_b = ui.button("AssumptionButton", "Assumptions", size=22)
+drop_b = ui.button("DropButton", "Drop", size=28)
+slow_drop = ui.button("SlowDropButton", "Slow-motion drop", size=22)
+play_b = ui.button("PlayButton", "Play", size=22)
+pause_b = ui.button("PauseDropButton", "Pause", size=22, active=False)
+stopwatch = ui.text("Stopwatch", "00 : 000", size=34)
+stopwatch_label = ui.text("StopwatchLabel", "Feather's fall (s : ms)", size=20)
+air_panel = ui.paint(O("AirPanel", [], [air_label, air_minus, air_slider, air_plus, air_value, assumption_b, drop_b,
+                                        slow_drop, play_b, pause_b, stopwatch_label, stopwatch], ui=True, active=False),
+                     ui.PANEL)
+air_hover = ui.paint(ui.text("AirHover", "Take air out of the chamber or let it back in", size=22, active=False),
+                     ui.YELLOW)
+# The forces on the feather: its weight down, the air's resistance up, growing as it falls.
+weight_arrow = ui.paint(O("WeightArrow", ui=True, active=False), BLUE)
+air_arrow = ui.paint(O("AirResistanceArrow", ui=True, active=False), RED)
+air_arrow_caption = ui.text("AirResistanceCaption", "Air resistance", size=22, color=RED, active=False)
+weight_caption = ui.text("WeightCaption", "Weight", size=22, color=BLUE)
+forces = ui.paint(O("ForcesOnFeather", [], [ui.text("ForcesTitle", "Forces on the feather", size=22), weight_caption,
+                                            weight_arrow, air_arrow, air_arrow_caption], ui=True), ui.PANEL)
+air_panel["children"].append(forces)
+assumptions = ui.paint(O("AssumptionPanel", [], [ui.text("AssumptionText",
+                                                         "We assume: both are let go at the same moment from the same "
+                                                         "height, the chamber holds no wind, and 0 % means all the air "
+                                                         "is pumped out.", size=24)],
+                         ui=True, active=False), ui.PANEL)
+
+HINTS = [("camZoomI", "CamZoomHint", "Zoom with the wheel or the + and - buttons (or click here)"),
+         ("camOrbitI", "CamOrbitHint", "Drag over the bench to look around (or click here)"),
+         ("fiftyBoxClickI", "FiftyBoxHint", "Click the 50 kg crate to put it on the desk"),
+         ("forceSliderI", "ForceHint", "Set a push strength with the slider or +"),
+         ("surfaceEnableI", "SurfaceOpenHint", "Open the surface list"),
+         ("greesySurfaceI", "GreasyHint", "Choose the greasy surface"),
+         ("palyGameI", "PushHint", "Press Push to push the crate"),
+         ("resetBoxPosI", "PutBackHint", "Bring the crate back to try again"),
+         ("slowMotionI", "SlowHint", "Push it in slow motion"),
+         ("resetClickI", "ResetHint", "Press Reset"),
+         ("airClickI", "AirHint", "Now choose the air medium"),
+         ("leftCamI", "LeftViewHint", "Look from the left"),
+         ("frontCamI", "FrontViewHint", "Back to the front view"),
+         ("assumptionI", "AssumptionHint", "Read the assumptions"),
+         ("increaseAirI", "IncreaseAirHint", "Let some air into the chamber"),
+         ("objectDropI", "DropHint", "Drop the ball and the feather"),
+         ("observeDropI", "ObserveHint", "Watch which one lands first"),
+         ("slowMotionDropI", "SlowDropHint", "Drop them again in slow motion"),
+         ("instructionDoneM", "TourDone", "Well done! Air holds the feather back; on a rougher desk a crate stops "
+                                          "sooner. Leave the tour to try it yourself.")]
+hints = {f: ui.paint(ui.text(n, t, size=22, active=False), ui.YELLOW) for f, n, t in HINTS}
+for f in ("camZoomI", "camOrbitI"):
+    hints[f]["components"].append({"type": "Button", "onClick": [c(guide, "InstructionDataScriptFriction",
+                                                                  "CameraZoomInOut" if f == "camZoomI"
+                                                                  else "CameraOrbit")]})
+objective_ok = ui.button("ObjectiveButton", "Start", calls=[c(guide, "InstructionDataScriptFriction", "ObjectiveClick")])
+objective = ui.paint(O("ObjectivePanel", [], [ui.text("ObjectiveText", "Objective: see how the surface and the mass "
+                                                                       "change how far a pushed crate slides, and how "
+                                                                       "air holds a falling feather back", size=26),
+                                              objective_ok], ui=True), ui.PANEL)
+choose = ui.paint(ui.text("ChooseMedium", "Choose the solid or the air medium above to start", size=26), ui.YELLOW)
+media_prompt = choose
+touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and drag one finger to look around "
+                                          "(click to close)", size=22, active=False), ui.YELLOW)
+touch_hint["components"].append({"type": "Button", "onClick": [set_active(touch_hint, False)]})
+
+canvas = ui.canvas("Canvas", [title, solid_button, air_button, reset, tour_button, exit_tour, banner, views, zoom_box,
+                              solid_panel, surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
+                              hand_info, air_hover, choose, crate_info, *box_hovers.values(), *hints.values(), objective,
+                              touch_hint], sorting=1)
+ui.legible_tints(canvas)
+
+# Laid out against 1920 x 1080: the app's back button keeps the top left corner; the media buttons and
+# the tour's at the top, the views and the zoom down the right edge, each medium's controls in one
+# panel along the bottom, each hint over the control it asks for.
+TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
+BOTTOM_ROW = 150
+SCREEN = {
+    "Title": ((250, -24), (220, 56), TL, TL),
+    "SolidButton": ((-150, -24), (280, 60), T, T),
+    "AirButton": ((150, -24), (280, 60), T, T),
+    "ResetButton": ((-300, -24), (170, 60), TR, TR),
+    "TourButton": ((-30, -24), (250, 60), TR, TR),
+    "ExitTourButton": ((-30, -24), (250, 60), TR, TR),
+    "TourBanner": ((0, -100), (300, 50), T, T),
+    "ZoomContainer": ((-24, -120), (420, 56), TR, TR),
+    "ZoomContainer/ZoomCaption": ((0, 0), (80, 56), L, L),
+    "ZoomContainer/ZoomOut": ((86, 0), (56, 56), L, L),
+    "ZoomContainer/ZoomSlider": ((152, 0), (200, 24), L, L),
+    "ZoomContainer/ZoomIn": ((0, 0), (56, 56), RIGHT, RIGHT),
+    "SolidPanel": ((0, 20), (1560, BOTTOM_ROW), B, B),
+    "SolidPanel/ForceLabel": ((20, -12), (380, 34), TL, TL),
+    "SolidPanel/ForceMinus": ((20, 24), (56, 56), BL, BL),
+    "SolidPanel/ForceSlider": ((90, 40), (220, 24), BL, BL),
+    "SolidPanel/ForcePlus": ((324, 24), (56, 56), BL, BL),
+    "SolidPanel/ForceCaption": ((394, 24), (120, 56), BL, BL),
+    "SolidPanel/ForceLevel": ((90, 84), (220, 26), BL, BL),
+    "SolidPanel/SurfaceName": ((540, -12), (320, 34), TL, TL),
+    "SolidPanel/SurfaceOpener": ((560, 24), (280, 56), BL, BL),
+    "SolidPanel/PushButton": ((880, 24), (170, 70), BL, BL),
+    "SolidPanel/SlowButton": ((1066, 24), (180, 56), BL, BL),
+    "SolidPanel/PauseButton": ((1262, 24), (120, 56), BL, BL),
+    "SolidPanel/PutBackButton": ((880, -12), (500, 40), TL, TL),
+    "SurfaceList": ((-140, 180), (280, 300), B, B),
+    "AirPanel": ((0, 20), (1560, BOTTOM_ROW), B, B),
+    "AirPanel/AirLabel": ((20, -12), (380, 34), TL, TL),
+    "AirPanel/AirMinus": ((20, 24), (56, 56), BL, BL),
+    "AirPanel/AirSlider": ((90, 40), (220, 24), BL, BL),
+    "AirPanel/AirPlus": ((324, 24), (56, 56), BL, BL),
+    "AirPanel/AirValue": ((394, 24), (120, 56), BL, BL),
+    "AirPanel/AssumptionButton": ((540, 24), (200, 56), BL, BL),
+    "AirPanel/DropButton": ((760, 24), (160, 70), BL, BL),
+    "AirPanel/SlowDropButton": ((936, 24), (230, 56), BL, BL),
+    "AirPanel/PlayButton": ((1182, 24), (110, 56), BL, BL),
+    "AirPanel/PauseDropButton": ((1182, 24), (110, 56), BL, BL),
+    "AirPanel/StopwatchLabel": ((-20, -12), (230, 30), TR, TR),
+    "AirPanel/Stopwatch": ((-20, 24), (230, 56), BR, BR),
+    "AirPanel/ForcesOnFeather": ((-20, 180), (300, 330), BR, BR),
+    "AirPanel/ForcesOnFeather/ForcesTitle": ((0, -8), (280, 32), T, T),
+    "AirPanel/ForcesOnFeather/WeightCaption": ((-70, 12), (120, 30), B, B),
+    "AirPanel/ForcesOnFeather/WeightArrow": ((-70, 150), (14, 100), B, (0.5, 1)),
+    "AirPanel/ForcesOnFeather/AirResistanceArrow": ((70, 150), (14, 100), B, (0.5, 0)),
+    "AirPanel/ForcesOnFeather/AirResistanceCaption": ((60, 12), (170, 30), B, B),
+    "AssumptionPanel": ((0, 60), (760, 220), C, C),
+    "AssumptionPanel/AssumptionText": ((0, 0), (-40, -30), (0, 0), C, (1, 1)),
+    "ForceMissing": ((40, 186), (380, 50), B, B),
+    "BoxMissing": ((430, 186), (380, 50), B, B),
+    "PushReady": ((40, 186), (300, 50), B, B),
+    "HandHover": ((0, -180), (360, 50), T, T),
+    "AirHover": ((-560, 186), (540, 50), B, B),
+    "CrateHover": ((0, -180), (560, 50), T, T),
+    "TenBoxHover": ((0, -180), (760, 50), T, T),
+    "FiftyBoxHover": ((0, -180), (760, 50), T, T),
+    "HundredBoxHover": ((0, -180), (760, 50), T, T),
+    "CamZoomHint": ((-24, -190), (560, 56), TR, TR),
+    "CamOrbitHint": ((0, -180), (560, 56), T, T),
+    "FiftyBoxHint": ((-560, -180), (500, 56), T, T),
+    "ForceHint": ((-600, 186), (440, 56), B, B),
+    "SurfaceOpenHint": ((-140, 186), (300, 56), B, B),
+    "GreasyHint": ((-460, 400), (330, 56), B, B),
+    "PushHint": ((185, 186), (380, 56), B, B),
+    "PutBackHint": ((185, 186), (440, 56), B, B),
+    "SlowHint": ((375, 186), (300, 56), B, B),
+    "ResetHint": ((-300, -100), (240, 56), TR, TR),
+    "AirHint": ((150, -100), (360, 56), T, T),
+    "LeftViewHint": ((-220, 180), (280, 56), RIGHT, RIGHT),
+    "FrontViewHint": ((-220, 180), (300, 56), RIGHT, RIGHT),
+    "AssumptionHint": ((-140, 186), (300, 56), B, B),
+    "IncreaseAirHint": ((-600, 186), (420, 56), B, B),
+    "DropHint": ((60, 186), (380, 56), B, B),
+    "ObserveHint": ((0, -180), (420, 56), T, T),
+    "SlowDropHint": ((270, 186), (440, 56), B, B),
+    "TourDone": ((0, 40), (820, 110), C, C),
+    "ObjectivePanel": ((0, 0), (760, 220), T, (0.5, -2.1)),
+    "ObjectivePanel/ObjectiveText": ui.top_strip(120, 14),
+    "ObjectivePanel/ObjectiveButton": ((0, 20), (180, 60), B, B),
+    "TouchHint": ((0, -240), (900, 56), T, T),
+    "ChooseMedium": ((0, -110), (640, 56), T, T),
+}
+SCREEN.update(camera.VIEW_RECTS)
+SCREEN["CamViewButtons"] = ((-24, 140), (170, 290), RIGHT, RIGHT)
+ui.lay(canvas, SCREEN)
+
+# ---- the components and their bindings ---------------------------------------------------------------
+F = NS + "FrictionHandler"
+desk_ctl["components"] = [{
+    "type": F, "Desk": R(desk), "SurfaceName": R(surface_name, "Text"), "_renderer": R(desk, "MeshRenderer"),
+    "materials": [{"name": "Desk" + n.replace(" ", ""), "colors": {"_Color": col}} for n, col, _ in SURFACES],
+    "pMaterials": [{"asset": "physics/" + n.replace(" ", ""), "staticFriction": mu, "dynamicFriction": mu}
+                   for n, _, mu in SURFACES],
+    "ArrowC": R(opener), "Surfaces": R(surface_list), "surfaceButton": [R(b, "Button") for b in surface_buttons],
+    "smoothMesh": {"asset": smooth_mesh}, "slightlyRoughMesh": {"asset": slightly_rough_mesh},
+    "veryRoughMesh": {"asset": very_rough_mesh}, "dropArrowButton": R(opener, "Button")}]
+for b, op in zip(surface_buttons, ("GreasySelected", "OilySelected", "SmothSelected", "SlightlyRoughSelected",
+                                   "VeryRoughSelected")):
+    bind(b, call(desk_ctl, F, op))
+values_obj["components"] = [{"type": NS + "GetValues", "forceValue": R(force_level, "Text"),
+                             "sliderForApplyForce": R(force_slider, "Slider"), "Surfaces": R(surface_list),
+                             "ArrowC": R(opener, "Button"), "Arrow": R(opener, "Button")}]
+bind(opener, c(values_obj, "GetValues", "SelectSUrfaces"))
+solid_ctl["components"] = [{"type": NS + "SolidMediumController", "forceSlider": R(force_slider, "Slider"),
+                            "forceIncreaseButton": R(force_plus, "Button"),
+                            "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
+                            "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}]
+force_slider["components"][0]["onValueChanged"] = [c(solid_ctl, "SolidMediumController", "ChangeForceSlider", 0)]
+bind(force_plus, c(solid_ctl, "SolidMediumController", "IncreaseForce"))
+bind(force_minus, c(solid_ctl, "SolidMediumController", "DecreaseForce"))
+hand_rig["components"].append({"type": NS + "HandMove", "handObject": R(hand_rig), "handAnim": R(hand_rig, "Animator"),
+                               "handMouseHoverInfo": R(hand_info), "resetBoxButton": R(put_back)})
+bind(push, c(hand_rig, "HandMove", "HandPush"))
+bind(slow, c(hand_rig, "HandMove", "SlowMotionPlay"))
+bind(put_back, c(hand_rig, "HandMove", "ResetBoxPo"))
+push["components"].append({"type": NS + "UIMouseHover", "hoverInfo": R(push_ready)})
+
+G = NS + "GravitationalHandler"
+drop_obj["components"] = [{
+    "type": G, "assumptionPanel": R(assumptions), "timerValue": R(stopwatch, "Text"),
+    "weightArrowBlue": R(weight_arrow), "airFrictionArrowRed": R(air_arrow), "airFrictionText": R(air_arrow_caption),
+    "assumptionButton": R(assumption_b, "Button"), "_feather": R(feather), "_ball": R(ball),
+    "_ball_rigidbody": R(ball, "Rigidbody"), "_feather_rigidbody": R(feather, "Rigidbody"),
+    "breakpoint": R(breakpoint_mark), "airBarSlider": R(air_slider, "Slider"),
+    "increaseAirButton": R(air_plus, "Button"), "decreaseAirButton": R(air_minus, "Button"),
+    "playPauseButton": R(play_b), "pauseButton": R(pause_b), "slowMotionButton": R(slow_drop, "Button"),
+    "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}]
+bind(drop_b, call(drop_obj, G, "PlayPause"))
+bind(play_b, call(drop_obj, G, "PlayPause"))
+bind(pause_b, call(drop_obj, G, "PauseScene"))
+bind(slow_drop, call(drop_obj, G, "PlaySlowMotion"))
+bind(assumption_b, call(drop_obj, G, "AssumptionClick"))
+air_obj["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
+                          "ForceValue0": R(air_value, "Text")}]
+bind(air_plus, c(air_obj, "VaccumeAir", "AireBarIncreasefun"))
+bind(air_minus, c(air_obj, "VaccumeAir", "AireBarDecreasefun"))
+air_slider["components"].append({"type": NS + "AirMouseHover", "hoverUI": R(air_hover)})
+
+uim["components"] = [{"type": NS + "UIManager", "playPauseButton": R(push), "resetButton": R(reset, "Button"),
+                      "slowButton": R(slow, "Button"), "pauseCaption": R(pause["children"][0], "Text"),
+                      "buttonClickColor": [0.55, 0.78, 1, 1], "buttonUnClickColor": [1, 1, 1, 1]}]
+media["components"] = [{"type": NS + "SolidAirMediumSelection", "solidButton": R(solid_button),
+                        "airButton": R(air_button), "solidPanel": R(solid_panel), "airPanel": R(air_panel),
+                        "solidObject": R(solid_object), "airObject": R(air_object), "mediumPrompt": R(choose)}]
+guide["components"] = [dict({"type": NS + "InstructionDataScriptFriction", "instructionImage": R(banner),
+                             "instructionButton": R(tour_button), "exitInstructionMode": R(exit_tour),
+                             "objectivePanel": R(objective), "objectiveTrans": R(objective, "RectTransform"),
+                             "postProcessing": R(post, "PostProcessVolume"),
+                             "instructionModeProfile": {"name": "GuidedTour"}},
+                            **{f: R(h) for f, h in hints.items()})]
+cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"),
+                          "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "cameraZoomInButton": R(zoom_in, "Button"),
+                          "cameraZoomOutButton": R(zoom_out, "Button"), "cameraSliderContainer": R(zoom_box),
+                          "mobileControlMessage": R(touch_hint)})
+zoom_slider["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+bind(zoom_in, call(cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(zoom_out, call(cam, NS + "MouseMovement", "CameraZoomOut"))
+V = NS + "CameraSwitchFriction"
+views_holder["components"] = [dict({"type": V, "mainCam": R(cam), "camMoveSpeed": 1,
+                                    "cameraViewText": R(views["children"][-1], "Text")},
+                                   **{k[0].lower() + k[1:]: R(o) for k, o in poses.items()},
+                                   **{v.lower() + "Button": R(b, "Button") for v, b in view_buttons.items()})]
+for v, b in view_buttons.items():
+    bind(b, call(views_holder, V, v + "View"))
+
+# ---- the guidance ---------------------------------------------------------------------------------------
+PLAN = ("Friction: choose the solid medium to push crates over five desk surfaces, or the air medium to drop a "
+        "ball and a feather with and without air. The guided tour shows you round.")
+SOLID_STEPS = [("HundredKgOnDesk", "Click the 100 kg crate to put it on the desk."),
+               ("PushStrengthRead", "Raise the push strength with the slider or +."),
+               ("HundredKgPushed", "Push the crate with the hand or Push."),
+               ("SurfaceListOpened", "Open the surface list and choose another surface."),
+               ("TenKgMoved", "Try the 10 kg crate on the same surface.")]
+AIR_STEPS = [("AirAmountSet", "Let air into the chamber with +."),
+             ("Dropped", "Drop the ball and the feather and watch which lands first.")]
+help_canvas = guidance.windows(PLAN, hint_rect=((24, -100), (520, 110), ui.TL, ui.TL), tabs=[guidance.tab("Solid medium", [guidance.step(n, h) for n, h in SOLID_STEPS]),
+                                           guidance.tab("Air medium", [guidance.step(n, h) for n, h in AIR_STEPS])])
+
+scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
+                     air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
+                     air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Friction.json"), scene)
+
+
+# ---- the second scene: the drop bench with its stopwatch ----------------------------------------------
+def drop_bench():
+    """DropBench.json: a ball and a feather in a glass chamber over a cushion, the air slider, Fall and
+    Slow fall, the stopwatch in hours, minutes and seconds, the air's arrows beside the chamber, the
+    pause and zoom controls; the camera orbits by the mouse."""
+    top = 30.0
+    glass = apparatus.shaped("DropGlass", geometry.vessel([(4.0, 0.0), (4.0, 34.0)], 0.1, lip=True, segments=40),
+                             "drop-chamber", (0, 17, 0), (8, 17, 8), apparatus.GLASS_WALL, like="cylinder")
+    base = apparatus.barrel("DropBase", (0, -0.5, 0), (9.4, 0.5, 9.4), DARK)
+    lid = apparatus.barrel("DropLid", (0, 34.3, 0), (9.2, 0.3, 9.2), DARK)
+    cushion = apparatus.barrel("Cushion", (0, 0.4, 0), (7, 0.4, 7), [0.75, 0.2, 0.2, 1])
+    cushion["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
+    d_ball = O("DropBall", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
+                            {"type": "SphereCollider", "radius": 0.5}], pos=(-1.5, top, 0))
+    apparatus.look(d_ball, "sphere", (-1.5, top, 0), (1.6, 1.6, 1.6), [0.9, 0.35, 0.1, 1])
+    d_feather = apparatus.prop("DropFeather", meshes.asset(feather_mesh, "feather"), (1.5, top, 0), (1.4, 1.4, 1.4),
+                               [0.96, 0.96, 0.92, 1], (0, 0, 20))
+    d_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                                {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    bottom = O("BottomTrigger", [{"type": "BoxCollider", "isTrigger": True, "size": [7.6, 1.6, 7.6]}], pos=(0, 1.4, 0))
+    mark = O("StopMark", [{"type": "TextMesh", "text": "Stop!", "characterSize": 0.4, "fontSize": 40,
+                           "anchor": "MiddleCenter", "color": RED}], pos=(0, 3.5, -4.6), active=False)
+    arrow50 = apparatus.arrow("AirArrow50", 3, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
+    arrow100 = apparatus.arrow("AirArrow100", 6, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
+    weight = apparatus.arrow("WeightArrowDrop", 5, BLUE, rot=(0, 0, -90), pos=(-9, 22, 0), active=False, thick=0.2)
+    labels = []
+    for name, caption, body, off in (("BallLabel", "Ball", d_ball, (-3.5, 0, 0)),
+                                     ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0))):
+        labels.append(O(name, [{"type": "TextMesh", "text": caption, "characterSize": 0.3, "fontSize": 40,
+                                "anchor": "MiddleCenter", "color": [0, 0, 0, 1]},
+                               {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"),
+                                "offset": list(off)}, {"type": NS + "Billboard"}], pos=off))
+    room = apparatus.prop("DropFloor", "cube", (0, -1, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
+    room["components"].append({"type": "BoxCollider"})
+    bench = O("DropChamber", [], [room, base, cushion, glass, lid, d_ball, d_feather, bottom, mark, arrow50, arrow100,
+                                  weight, *labels])
+    d_target = O("DropTarget", pos=(0, 15, 0))
+    d_cam = camera.main((0, 17, -62), (2, 0, 0), fov=50, background=[0.8, 0.86, 0.92, 1], farClipPlane=300)
+
+    handler, frame, air_ctl, app = O("DropHandler"), O("DropFrame"), O("DropAir"), O("AppConfig")
+    GA, UA = NS + "GravitationalHandlerA", NS + "UIManagerA"
+    title_d = ui.text("DropTitle", "Drop bench: ball and feather", size=32)
+    bar = ui.slider("AirBar", 0, 2, 0, whole=True)
+    minus, plus = ui.button("AirBarMinus", "-", size=30), ui.button("AirBarPlus", "+", size=30)
+    bar_label, bar_value = ui.text("AirBarLabel", "Air in the chamber", size=22), ui.text("AirBarValue", "0%", size=28)
+    fall = ui.button("Fall", "Fall", size=28)
+    slow_fall = ui.button("SlowFall", "Slow fall", size=22)
+    reset_d = ui.button("Reset", "Reset", color=ui.RESET_RED, size=22)
+    clock = ui.text("StopwatchDrop", "00:00:00", size=34)
+    clock_label = ui.text("StopwatchDropLabel", "Time of the fall (h:min:s)", size=20)
+    play = ui.button("PlayPauseDrop", "Pause", size=22)
+    zoom_plus, zoom_minus = ui.button("BtnPlus", "+", size=30), ui.button("BtnMinus", "-", size=30)
+    zoom_bar = ui.slider("ZoomBar", 20, 70, 50)
+    zoom_label = ui.text("ZoomBarLabel", "Zoom", size=22)
+    ok = ui.button("ok1", "OK", size=22)
+    add_air = ui.paint(O("AddAir", [], [ui.text("AddAirText", "Set the air to 0 %, 50 % or 100 % first", size=24), ok],
+                         ui=True, active=False), ui.PANEL)
+    legend = ui.paint(O("ArrowLegend", [], [ui.text("ArrowLegendText", "Red: air resistance   Blue: weight", size=22)],
+                        ui=True), ui.PANEL)
+    panel = ui.paint(O("DropPanel", [], [bar_label, minus, bar, plus, bar_value, fall, slow_fall, reset_d, play,
+                                         clock_label, clock], ui=True), ui.PANEL)
+    zoom_box_d = O("ZoomBox", [], [zoom_label, zoom_minus, zoom_bar, zoom_plus], ui=True)
+    d_canvas = ui.canvas("Canvas", [title_d, panel, zoom_box_d, legend, add_air], sorting=1)
+    ui.legible_tints(d_canvas)
+    ui.lay(d_canvas, {
+        "DropTitle": ((250, -24), (560, 56), TL, TL),
+        "ArrowLegend": ((-30, -100), (460, 50), TR, TR),
+        "ArrowLegend/ArrowLegendText": ((0, 0), (0, 0), (0, 0), C, (1, 1)),
+        "ZoomBox": ((-24, -24), (420, 56), TR, TR),
+        "ZoomBox/ZoomBarLabel": ((0, 0), (80, 56), L, L),
+        "ZoomBox/BtnMinus": ((86, 0), (56, 56), L, L),
+        "ZoomBox/ZoomBar": ((152, 0), (200, 24), L, L),
+        "ZoomBox/BtnPlus": ((0, 0), (56, 56), RIGHT, RIGHT),
+        "DropPanel": ((0, 20), (1500, BOTTOM_ROW), B, B),
+        "DropPanel/AirBarLabel": ((20, -12), (380, 34), TL, TL),
+        "DropPanel/AirBarMinus": ((20, 24), (56, 56), BL, BL),
+        "DropPanel/AirBar": ((90, 40), (220, 24), BL, BL),
+        "DropPanel/AirBarPlus": ((324, 24), (56, 56), BL, BL),
+        "DropPanel/AirBarValue": ((394, 24), (120, 56), BL, BL),
+        "DropPanel/Fall": ((540, 24), (160, 70), BL, BL),
+        "DropPanel/SlowFall": ((716, 24), (170, 56), BL, BL),
+        "DropPanel/PlayPauseDrop": ((902, 24), (130, 56), BL, BL),
+        "DropPanel/Reset": ((1048, 24), (130, 56), BL, BL),
+        "DropPanel/StopwatchDropLabel": ((-20, -12), (270, 30), TR, TR),
+        "DropPanel/StopwatchDrop": ((-20, 24), (250, 56), BR, BR),
+        "AddAir": ((0, 60), (620, 200), C, C),
+        "AddAir/AddAirText": ui.top_strip(100, 10),
+        "AddAir/ok1": ((0, 20), (140, 56), B, B),
+    })
+    clock["components"].append({"type": NS + "TimerSpeedA", "TextTimer": R(clock, "Text")})
+    handler["components"] = [{
+        "type": GA, "_feather": R(d_feather), "_ball": R(d_ball), "_feather_rigidbody": R(d_feather, "Rigidbody"),
+        "_ball_rigidbody": R(d_ball, "Rigidbody"), "AirBar": R(bar, "Slider"), "AddAir": R(add_air),
+        "Fall": R(fall, "Button"), "ok1": R(ok, "Button"), "forceArrow50": R(arrow50), "forceArrow100": R(arrow100),
+        "frictionArrow": R(weight), "breakpoint": R(mark), "timerspeed": R(clock, NS + "TimerSpeedA"),
+        "uIManager": R(frame, UA)}]
+    for b in (fall, ok):
+        bind(b, call(handler, GA, "OnClick", R(b, "Button")))
+    bind(reset_d, call(handler, GA, "OnClick", R(reset_d, "Button")), call(frame, UA, "Reset"))
+    bind(slow_fall, call(handler, GA, "Speedfall"))
+    air_ctl["components"] = [{"type": NS + "VaccumeAirA", "AirBar": R(bar, "Slider"), "ForceValue0": R(bar_value, "Text")}]
+    bind(plus, call(air_ctl, NS + "VaccumeAirA", "AireBarIncreasefun"))
+    bind(minus, call(air_ctl, NS + "VaccumeAirA", "AireBarDecreasefun"))
+    bottom["components"].append({"type": NS + "TriggerColliderA", "_ball": R(d_ball), "breakpoint": R(mark),
+                                 "timerspeed": R(clock, NS + "TimerSpeedA")})
+    frame["components"] = [{"type": UA, "mouseMovement": R(d_cam, NS + "MouseMovementA"), "ZoomBar": R(zoom_bar, "Slider"),
+                            "_PlayPause": R(play), "playPauseCaption": R(play["children"][0], "Text")}]
+    bind(play, call(frame, UA, "PlayPause"))
+    for b in (zoom_plus, zoom_minus):
+        bind(b, call(frame, UA, "OnCameraInOut", R(b, "Button")))
+    zoom_bar["components"][0]["onValueChanged"] = [call(frame, UA, "OnSliderChangeValues")]
+    d_cam["components"].append({"type": NS + "MouseMovementA", "target": R(d_target, "Transform"),
+                                "uIManager": R(frame, UA), "minZoomV": 20})
+    app["components"] = [{"type": NS + "AppConfig"}]
+    return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl,
+                        O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
+                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+
+
+write_json(out_path(__file__, "DropBench.json"), drop_bench())
+
+
+# ---- the third scene: the click-to-push bench, the air medium and the instruction cards ---------------
+CARD_TEXTS = [
+    "These cards walk you through the older friction bench. Press Next.",
+    "A wooden block waits on the rack beside the desk.",
+    "Friction acts where the block rubs on the desk.",
+    "The surface list shows the desks you can choose.",
+    "Put the block on the desk.",
+    "Choose a medium push strength.",
+    "Push the block.",
+    "See the push arrow and the friction arrow.",
+    "Make the block ready again.",
+    "Push it in slow motion.",
+    "Now the air medium: a ball and a feather in a chamber.",
+    "Let half the air into the chamber.",
+    "Air holds the feather back more than the ball.",
+    "Without air both would fall together.",
+    "Try the Drop button yourself.",
+    "That is the end of the cards.",
+    "Reset the bench.",
+]
+
+
+def cards_bench():
+    """FrictionCards.json: the wooden block pushed by clicks on the desk of five surfaces, the air
+    chamber, the older medium buttons, the seventeen instruction cards, hover captions and a light."""
+    P = "Cards"
+    c_desk = apparatus.prop(P + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
+    c_desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/smooth", "staticFriction": 0.15,
+                                                                      "dynamicFriction": 0.15}})
+    c_legs = [apparatus.block(P + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
+              for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+    c_floor = apparatus.prop(P + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
+    c_floor["components"].append({"type": "BoxCollider"})
+    c_rack = apparatus.block(P + "Rack", (-24, -0.4, 0), (12, 0.8, 6), WOOD)
+    boxes = []
+    for name, size, x in (("Ten", 1.2, -28.5), ("Fifty", 1.8, -26.2), ("Hundred", 2.4, -23.4)):
+        b = apparatus.block(P + name + "KgCrate", (x, size / 2, 2), (size, size, size), CRATE)
+        b["components"] += [{"type": "Rigidbody", "mass": 10, "isKinematic": True}, {"type": "BoxCollider"}]
+        boxes.append(b)
+    wood_start, wood_desk = (-20.0, 0.6, -1.5), (PUSH_FACE + 0.6, 0.6, -1.5)
+    force_arrow = apparatus.arrow("WoodPushArrow", 1, BLUE, pos=(-0.6, 0, -0.65), active=False, thick=0.14)
+    friction_arrow = apparatus.arrow("WoodFrictionArrow", 1, RED, rot=(0, 180, 0), pos=(-0.6, -0.45, -0.65),
+                                     active=False, thick=0.14)
+    force_text = O("WoodPushCaption", [{"type": "TextMesh", "text": "Push", "characterSize": 0.25, "fontSize": 40,
+                                        "anchor": "MiddleCenter", "color": [0.05, 0.15, 0.6, 1]}], pos=(-2.2, 2.2, -0.7),
+                   active=False)
+    friction_text = O("WoodFrictionCaption", [{"type": "TextMesh", "text": "Friction", "characterSize": 0.25,
+                                               "fontSize": 40, "anchor": "MiddleCenter", "color": [0.55, 0.05, 0.02, 1]}],
+                      pos=(-3.2, 1.6, -0.7), active=False)
+    wood = O("WoodenBlock", [
+        Anim("WoodCarry", [], [St("Carry", 1.2, events=[(1.2, "DisableAnimator")],
+                                  curves=[move("", (0, wood_start), (0.6, (-16.5, 3, -1.5)), (1.2, wood_desk))])],
+             [], default="Carry"),
+        {"type": "Rigidbody", "mass": 5, "isKinematic": True, "useGravity": False, "constraints": 112},
+        {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]}],
+        [apparatus.block("WoodBody", (0, 0, 0), (1.2, 1.2, 1.2), [0.62, 0.42, 0.22, 1]), force_arrow, friction_arrow,
+         force_text, friction_text], pos=wood_start)
+    wood["components"][0]["enabled"] = False
+    c_hand = apparatus.prop(P + "Hand", hand_mesh, (PUSH_FACE - 1.7, 0.7, -1.5), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+    c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
+        move("", (0, (PUSH_FACE - 1.7, 0.7, -1.5)), (0.15, (PUSH_FACE - 1.0, 0.7, -1.5)),
+             (0.5, (PUSH_FACE - 1.7, 0.7, -1.5)))])], [], default="Hand"))
+    c_hand["components"][-1]["enabled"] = False
+    c_hand["active"] = False
+    spot = O("SpotLight", [{"type": "Light", "lightType": "Spot", "intensity": 2, "range": 40, "spotAngle": 50,
+                            "color": [1, 0.95, 0.8, 1]}], pos=(DESK_X - 6, 14, -4), rot=(70, 0, 0), active=False)
+    dust = O("DustParticles", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 2}}],
+             pos=(DESK_X - 6, 6, -3), active=False)
+    text_obj = ui.text("Text", "", size=26)
+    c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, spot, dust])
+
+    # The air medium, as the lab's: its chamber, ball, feather and crate.
+    c_ball = O("CardsBall", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
+                             {"type": "SphereCollider", "radius": 0.5}], pos=(-2.2, TOP, 0), tag="BallTrig")
+    apparatus.look(c_ball, "sphere", (-2.2, TOP, 0), (2.4, 2.4, 2.4), [0.9, 0.35, 0.1, 1])
+    c_feather = apparatus.prop("CardsFeather", meshes.asset(feather_mesh, "feather"), (2.2, TOP, 0), (2, 2, 2),
+                               [0.96, 0.96, 0.92, 1], (0, 0, 20))
+    c_feather["tag"] = "FeatherTrig"
+    c_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                                {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    c_whole = apparatus.block("CardsCrateWhole", (0, 1.5, 0), (7, 3, 5), CRATE)
+    c_broken = apparatus.group("CardsCrateBroken", (0, 0, 0), [
+        apparatus.block("CardsCrateFloor", (0, 0.2, 0), (7, 0.4, 5), CRATE),
+        apparatus.block("CardsCrateSide", (-3.2, 1.2, 0), (0.4, 2.4, 5), CRATE, rot=(0, 0, 14))], active=False)
+    balloon_info = ui.paint(ui.text("BallInfo", "The ball: heavy for its size, little held back by air", size=22,
+                                    active=False), ui.YELLOW)
+    c_ball["components"].append({"type": NS + "RedBalloonController", "imageText": R(balloon_info)})
+    c_landing = O("CardsLanding", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
+                                   {"type": NS + "ObjectMouseHover", "boxWithFracture": R(c_broken),
+                                    "boxWithoutFracture": R(c_whole)}],
+                  [c_whole, c_broken, O("CardsCrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5],
+                                                          "center": [0, 1.45, 0]}])])
+    c_glass = apparatus.shaped("CardsGlass", geometry.vessel(chamber_profile, 0.12, lip=True, segments=40), "chamber",
+                               (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL, like="cylinder")
+    c_air = O("ClassicAir", [], [apparatus.prop("CardsAirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40),
+                                                [0.72, 0.74, 0.7, 1]),
+                                 apparatus.barrel("CardsBase", (0, -0.6, 0), (13.4, 0.6, 13.4), DARK), c_glass,
+                                 c_landing, c_ball, c_feather], pos=(AIR_X, 0, 0), active=False)
+    c_cam = camera.main((DESK_X - 4, 9, -38), (12, 0, 0), fov=60, background=[0.8, 0.86, 0.92, 1], farClipPlane=400)
+    c_cam["components"].append({"type": NS + "ComplitePlayerControler", "target": R(c_feather, "Transform"),
+                                "offset": [0, 6, -60], "enabled": False})
+
+    # The screen.
+    title_c = ui.text("CardsTitle", "Friction: the older bench", size=32)
+    air_b = ui.button("Air", "Air", color=ui.WHITE)
+    solid_b = ui.button("Solid", "Solid", color=ui.WHITE)
+    for b in (air_b, solid_b):
+        b["children"][0]["components"][0]["color"] = list(ui.INK)
+        ui.tints(b, disabled=[0.86, 0.86, 0.86, 1])
+    start_cards = ui.button("StartCards", "Instruction cards", size=22)
+    exit_cards = ui.button("ExitCards", "Leave the cards", size=22, active=False)
+    exit_cards_air = ui.button("ExitCardsAir", "Leave the cards", size=22, active=False)
+    strength = ui.slider("Strength", 0, 3, 0, whole=True)
+    s_minus, s_plus = ui.button("StrengthMinus", "-", size=30), ui.button("StrengthPlus", "+", size=30)
+    captions = [ui.text("Strength%d" % i, t, size=24, active=i == 0) for i, t in
+                enumerate(("Choose a strength", "Gentle push", "Medium push", "Hard push"))]
+    need = ui.paint(ui.text("NeedStrength", "Choose a push strength first", size=22, active=False), ui.YELLOW)
+    resets = [ui.paint(ui.text("WoodReset", "Click the block to bring it back", size=20, active=False), ui.YELLOW)]
+    reset_b = ui.button("Reset", "Reset", color=ui.RESET_RED, size=22)
+    ready_b = ui.button("Resetimage", "Ready again", size=22)
+    slow_b = ui.button("Slow", "Slow", size=22)
+    c_opener = ui.button("CardsSurfaceOpener", "Choose surface", size=22)
+    c_surface_buttons = [ui.button("CardsSurface" + n.replace(" ", ""), n, size=22) for n, _, _ in SURFACES]
+    c_list = ui.paint(O("CardsSurfaceList", [], c_surface_buttons, ui=True, active=False), ui.PANEL)
+    ui.lay(c_list, {b["name"]: ((0, -10 - 58 * i), (260, 50), ui.T, ui.T) for i, b in enumerate(c_surface_buttons)})
+    c_surface_name = ui.text("CardsSurfaceName", "Smooth Surface", size=24)
+    hold = ui.button("HoldToShow", "Hold to see the push", size=20)
+    light_track = ui.paint(O("LightSwitch", [{"type": "Button"}], [
+        ui.paint(O("LightKnob", ui=True), ui.WHITE),
+        ui.text("LightOn", "On", size=20, active=False), ui.text("LightOff", "Off", size=20)],
+        ui=True), [0.78, 0.78, 0.8, 1])
+    light_label = ui.text("LightLabel", "Lamp", size=22)
+    hover_panel = ui.paint(ui.text("WoodHover", "The wooden block: click it", size=22, active=False), ui.YELLOW)
+    solid_panel_c = ui.paint(O("ClassicSolidPanel", [], [s_minus, strength, s_plus, *captions, c_surface_name,
+                                                         c_opener, ready_b, slow_b, reset_b, hold, light_label,
+                                                         light_track], ui=True), ui.PANEL)
+    a_slider = ui.slider("CardsAirSlider", 0, 2, 0, whole=True)
+    a_minus, a_plus = ui.button("CardsAirMinus", "-", size=30), ui.button("CardsAirPlus", "+", size=30)
+    a_value = ui.text("CardsAirValue", "0%", size=28)
+    a_drop = ui.button("CardsDrop", "Drop", size=28)
+    a_panel = ui.paint(O("ClassicAirPanel", [], [a_minus, a_slider, a_plus, a_value, a_drop], ui=True), ui.PANEL)
+    card_objs, card_buttons = [], []
+    for i, t in enumerate(CARD_TEXTS, start=1):
+        btn = ui.button("_%dButton" % i, "Next" if i not in (5, 6, 7, 9, 10, 12, 17) else "Do it", size=22)
+        card = ui.paint(O("_%d" % i, [], [ui.text("_%dText" % i, t, size=24), btn], ui=True, active=False), ui.YELLOW)
+        card_objs.append(card)
+        card_buttons.append(btn)
+    cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
+    cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
+    c_canvas = ui.canvas("Canvas", [title_c, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
+                                    c_list, a_panel, need, *resets, hover_panel, balloon_info, cards_panel,
+                                    cards_panel_air, text_obj], sorting=1)
+    ui.legible_tints(c_canvas)
+    rects = {
+        "CardsTitle": ((250, -24), (460, 56), TL, TL),
+        "Solid": ((-120, -24), (200, 60), T, T),
+        "Air": ((120, -24), (200, 60), T, T),
+        "StartCards": ((-30, -24), (280, 60), TR, TR),
+        "ExitCards": ((-30, -100), (280, 60), TR, TR),
+        "ExitCardsAir": ((-30, -170), (280, 60), TR, TR),
+        "ClassicSolidPanel": ((0, 20), (1640, BOTTOM_ROW), B, B),
+        "ClassicSolidPanel/StrengthMinus": ((20, 24), (56, 56), BL, BL),
+        "ClassicSolidPanel/Strength": ((90, 40), (200, 24), BL, BL),
+        "ClassicSolidPanel/StrengthPlus": ((304, 24), (56, 56), BL, BL),
+        "ClassicSolidPanel/CardsSurfaceName": ((400, -12), (300, 34), TL, TL),
+        "ClassicSolidPanel/CardsSurfaceOpener": ((410, 24), (260, 56), BL, BL),
+        "ClassicSolidPanel/Resetimage": ((690, 24), (180, 56), BL, BL),
+        "ClassicSolidPanel/Slow": ((886, 24), (110, 56), BL, BL),
+        "ClassicSolidPanel/Reset": ((1012, 24), (120, 56), BL, BL),
+        "ClassicSolidPanel/HoldToShow": ((1148, 24), (260, 56), BL, BL),
+        "ClassicSolidPanel/LightLabel": ((-150, -12), (120, 34), TR, TR),
+        "ClassicSolidPanel/LightSwitch": ((-40, 30), (120, 50), BR, BR),
+        "ClassicSolidPanel/LightSwitch/LightKnob": ((-39, 0), (34, 40), C, C),
+        "ClassicSolidPanel/LightSwitch/LightOn": ((-27, 0), (50, 40), C, C),
+        "ClassicSolidPanel/LightSwitch/LightOff": ((27, 0), (50, 40), C, C),
+        "CardsSurfaceList": ((-240, 180), (280, 300), B, B),
+        "ClassicAirPanel": ((0, 20), (700, BOTTOM_ROW), B, B),
+        "ClassicAirPanel/CardsAirMinus": ((20, 0), (56, 56), L, L),
+        "ClassicAirPanel/CardsAirSlider": ((90, 0), (200, 24), L, L),
+        "ClassicAirPanel/CardsAirPlus": ((304, 0), (56, 56), L, L),
+        "ClassicAirPanel/CardsAirValue": ((370, 0), (110, 56), L, L),
+        "ClassicAirPanel/CardsDrop": ((-20, 0), (160, 70), RIGHT, RIGHT),
+        "NeedStrength": ((-400, 186), (400, 50), B, B),
+        "WoodReset": ((400, 186), (420, 50), B, B),
+        "WoodHover": ((0, -110), (420, 50), T, T),
+        "BallInfo": ((0, -110), (640, 50), T, T),
+        "Text": ((0, -170), (800, 50), T, T),
+    }
+    for i in range(4):
+        rects["ClassicSolidPanel/Strength%d" % i] = ((90, -12), (260, 34), TL, TL)
+    for i in range(1, 18):
+        holder = "_Instructions" if i <= 10 or i == 17 else "_InstructionsAir"
+        rects["%s/_%d" % (holder, i)] = ((0, 0), (640, 150), C, C)
+        rects["%s/_%d/_%dText" % (holder, i, i)] = ui.top_strip(80, 10)
+        rects["%s/_%d/_%dButton" % (holder, i, i)] = ((0, 14), (160, 50), B, B)
+    ui.lay(c_canvas, rects)
+    a_panel["active"] = False
+
+    # Components.
+    desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
+                                                                    O("CardsAir"), O("CardsFrame"), O("AppConfig"),
+                                                                    O("InstructionCards"), O("CardsHelpers"))
+    desk_c["components"] = [{
+        "type": F, "Desk": R(c_desk), "SurfaceName": R(c_surface_name, "Text"), "_renderer": R(c_desk, "MeshRenderer"),
+        "materials": [{"name": "CardsDesk" + n.replace(" ", ""), "colors": {"_Color": col}} for n, col, _ in SURFACES],
+        "pMaterials": [{"asset": "physics/" + (n if n != "Smooth" else "smooth"), "staticFriction": mu,
+                        "dynamicFriction": mu} for n, _, mu in SURFACES],
+        "ArrowC": R(c_opener), "Surfaces": R(c_list), "surfaceButton": [R(b, "Button") for b in c_surface_buttons],
+        "smoothMesh": {"asset": smooth_mesh}, "slightlyRoughMesh": {"asset": slightly_rough_mesh},
+        "veryRoughMesh": {"asset": very_rough_mesh}}]
+    for b, op in zip(c_surface_buttons, ("GreasySelected", "OilySelected", "SmothSelected", "SlightlyRoughSelected",
+                                         "VeryRoughSelected")):
+        bind(b, call(desk_c, F, op))
+    bind(c_opener, set_active(c_list, True))
+    MO = NS + "MoveObject"
+    wood["components"].append({
+        "type": MO, "Objects": [R(wood)], "slider": R(strength, "Slider"), "ForceValue": R(captions[0]),
+        "ForceValue1": R(captions[1]), "ForceValue2": R(captions[2]), "ForceValue3": R(captions[3]),
+        "Messageb": R(need), "forceArrow": R(force_arrow), "frictionArrow": R(friction_arrow),
+        "forceText": R(force_text), "frictionText": R(friction_text), "Hands": R(c_hand), "TenKg1": R(boxes[0]),
+        "FiftyKg1": R(boxes[1]), "HundredKg1": R(boxes[2]), "ObjectWoodenResetText": R(resets[0]),
+        "Reset": R(reset_b, "Button"),
+        "Resetimage": R(ready_b, "Button"), "Slow": R(slow_b, "Button"), "ArrowC": R(c_opener), "Surfaces": R(c_list),
+        "frictionHandler": R(desk_c, F), "boxMouseHoverPanel": R(hover_panel), "currCountdownValue": 5})
+    wood["components"].append({"type": NS + "DisplayUi", "myString": "Wood on the desk: a little friction",
+                                "fadeTime": 8})
+    c_hand["components"].append({"type": NS + "TextUi", "myString": "The hand pushes the block", "fadeTime": 8})
+    for b in boxes:
+        b["components"].append({"type": NS + "Fade", "myStringT": "A crate: its damping follows the push",
+                                "fadeTimeT": 8})
+    c_glass["components"].append({"type": NS + "DisplayUiA", "myString": "The glass chamber", "fadeTime": 8})
+    for b in (reset_b, ready_b, slow_b):
+        bind(b, call(wood, MO, "OnClick", R(b, "Button")))
+    helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
+    bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
+    bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
+    hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
+                               "forceText": R(force_text), "currCountdownValue": 5})
+    for k in light_track["children"][1:]:
+        k["components"].append({"type": "CanvasGroup"})
+    light_track["components"].append({
+        "type": NS + "ToggleController", "toggleBgImage": R(light_track, "Image"),
+        "toggle": R(light_track, "RectTransform"), "handle": R(light_track["children"][0]), "handleOffset": 4,
+        "onIcon": R(light_track["children"][1], "CanvasGroup"), "offIcon": R(light_track["children"][2], "CanvasGroup"),
+        "speed": 1, "SpotLight": R(spot), "DustParticles": R(dust)})
+    bind(light_track, call(light_track, NS + "ToggleController", "Switching"))
+    handler_c["components"] = [{
+        "type": NS + "GravitationalHandler", "_feather": R(c_feather), "_ball": R(c_ball),
+        "_ball_rigidbody": R(c_ball, "Rigidbody"), "_feather_rigidbody": R(c_feather, "Rigidbody"),
+        "airBarSlider": R(a_slider, "Slider"), "increaseAirButton": R(a_plus, "Button"),
+        "decreaseAirButton": R(a_minus, "Button"), "fallButton": R(a_drop, "Button"), "playPauseButton": R(a_drop)}]
+    bind(a_drop, call(handler_c, NS + "GravitationalHandler", "PlayPause"))
+    air_c["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
+                            "ForceValue0": R(a_value, "Text")}]
+    bind(a_plus, call(air_c, NS + "VaccumeAir", "AireBarIncreasefun"))
+    bind(a_minus, call(air_c, NS + "VaccumeAir", "AireBarDecreasefun"))
+    frame_c["components"] = [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
+                              "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}]
+    app_c["components"] = [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
+                            "complitePlayerControler": R(c_cam, NS + "ComplitePlayerControler")}]
+    for b in (air_b, solid_b):
+        bind(b, call(app_c, NS + "AppConfig", "OnClick", R(b, "Button")),
+             set_active(a_panel, b is air_b), set_active(solid_panel_c, b is solid_b))
+    IC = NS + "InstructionsController"
+    cards_c["components"] = [{
+        "type": IC, "appConfig": R(app_c, NS + "AppConfig"), "uIManager": R(frame_c, NS + "UIManager"),
+        "moveObject": R(wood, MO), "gravitationalHandler": R(handler_c, NS + "GravitationalHandler"),
+        "sliderValueIcnDec": R(helpers_c, NS + "SliderValueIcnDec"), "air": R(air_b, "Button"),
+        "solid": R(solid_b, "Button"), "btnPlus": R(s_plus, "Button"), "BtnMinus": R(s_minus, "Button"),
+        "AireBarIncrease": R(a_plus, "Button"), "AireBarDecrease": R(a_minus, "Button"),
+        "TenKg1": R(boxes[0], "BoxCollider"), "FiftyKg1": R(boxes[1], "BoxCollider"),
+        "HundredKg1": R(boxes[2], "BoxCollider"), "_Instructions": R(cards_panel), "_InstructionsAir": R(cards_panel_air),
+        "cards": [R(c) for c in card_objs], "cardButtons": [R(b, "Button") for b in card_buttons],
+        "frictionHandler": R(desk_c, F)}]
+    for b in card_buttons:
+        bind(b, call(cards_c, IC, "OnClick", R(b, "Button")))
+    # The cards start on the first one; on the air cards the air's panel shows too.
+    bind(start_cards, call(cards_c, IC, "DisableAllUI"), set_active(card_objs[0], True), set_active(start_cards, False))
+    card_buttons[10]["components"][1]["onClick"].append(set_active(a_panel, True))
+    card_buttons[10]["components"][1]["onClick"].append(set_active(solid_panel_c, False))
+    for b in (exit_cards, exit_cards_air):
+        bind(b, call(cards_c, IC, "EnableAllUI"), set_active(start_cards, True),
+             *[set_active(c, False) for c in card_objs])
+    card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
+    return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
+                        frame_c, app_c, cards_c, helpers_c, c_canvas,
+                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+
+
+write_json(out_path(__file__, "FrictionCards.json"), cards_bench())

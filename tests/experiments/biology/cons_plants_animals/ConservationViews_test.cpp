@@ -1,0 +1,88 @@
+// The conservation browser's views and sky, headless from its scenes: the globe's second set of
+// view buttons moves the camera to the globe's close views (the first set to the wide ones), and
+// each category puts up its topic's sky, which a reset keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/biology/cons_plants_animals/ConservationUIStateBridge.h"
+#include "experiments/biology/cons_plants_animals/DefinationCausesTopic.h"
+#include "experiments/biology/cons_plants_animals/GlobeTopics.h"
+
+namespace {
+
+using engine::testkit::Obj;
+namespace C = ConsPlantsAnimals;
+
+class ConservationViews : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void Load(int n) {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                     "/experiments/biology/cons_plants_animals/scenes/ConsPlantsAnimals" +
+                                     std::to_string(n) + ".json");
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path, float wait = 1.2f) {
+        engine::testkit::Click(world, path);
+        world.RunFor(wait);
+    }
+    float FromPose(const std::string& pose) {
+        return (Obj("Main Camera")->transform()->position() - engine::testkit::AnyNamed(pose)->transform()->position())
+            .magnitude();
+    }
+};
+
+TEST_F(ConservationViews, EachSetOfViewButtonsMovesTheCameraToItsOwnPoses) {
+    Load(2);
+    // The scene opens with the first set, to the wide views.
+    ASSERT_TRUE(Obj("Canvas/CamViewButtons"));
+    EXPECT_FALSE(Obj("Canvas/GlobeViewButtons"));
+    for (const char* v : {"Left", "Front"}) {
+        Click(std::string("Canvas/CamViewButtons/") + v + "ViewButton");
+        EXPECT_LT(FromPose(std::string("Cam") + v + "Pos"), 0.05f) << v;
+    }
+    Click("Canvas/ConsequencesButton", 2);
+    ASSERT_TRUE(Obj("Canvas/GlobeViewButtons")) << "the globe's categories show the second set";
+    EXPECT_FALSE(Obj("Canvas/CamViewButtons"));
+    for (const char* v : {"Left", "Top", "Right", "Front"}) {
+        Click(std::string("Canvas/GlobeViewButtons/") + v + "ViewButton");
+        EXPECT_LT(FromPose(std::string("Cam") + v + "Pos2"), 0.05f) << v;
+        EXPECT_GT(FromPose(std::string("Cam") + v + "Pos"), 1.0f) << v << ": not the wide view";
+    }
+}
+
+TEST_F(ConservationViews, EachCategoryPutsUpItsTopicsSkyAndAResetKeepsIt) {
+    Load(1);
+    ASSERT_NE(C::DefinationCausesTopic::instance.get(), nullptr);
+    EXPECT_EQ(engine::RenderSettings::skybox, C::DefinationCausesTopic::instance->M_skyBox)
+        << "the forest's scene opens under the forest's sky";
+    Load(2);
+    EXPECT_EQ(engine::RenderSettings::skybox, C::RemediesTopic::instance->M_skyBox)
+        << "the globe's scene opens under the remedies' sky";
+    const std::pair<const char*, C::GlobeTopic*> cases[] = {
+        {"Canvas/ConsequencesButton", C::ConsequencesTopic::instance.get()},
+        {"Canvas/MigrationButton", C::MigrationTopic::instance.get()},
+        {"Canvas/RemediesButton", C::RemediesTopic::instance.get()},
+    };
+    for (const auto& [button, topic] : cases) {
+        ASSERT_NE(topic, nullptr) << button;
+        ASSERT_TRUE(topic->M_skyBox) << button << ": the topic has a sky of its own";
+        Click(button, 2);
+        EXPECT_EQ(engine::RenderSettings::skybox, topic->M_skyBox) << button;
+    }
+    // A reset keeps the sky of the category on show.
+    Click("Canvas/ConsequencesButton", 2);
+    Click("Canvas/ResetButton", 1.5f);
+    EXPECT_EQ(engine::RenderSettings::skybox, C::ConsequencesTopic::instance->M_skyBox);
+}
+
+}  // namespace

@@ -1,0 +1,539 @@
+// The algae, protozoa and fungi browser, headless from its own scene: every organism page's door and
+// its way back, the two-level close-ups with their labels and one back, the click judgement, the
+// idle highlight's timing, the delayed outline, the algae bench, the small timed helpers, the splash,
+// the zoom reset, and the guided tour's order with the faults the original's wiring had.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/mo2/Clickables.h"
+#include "experiments/biology/mo2/Example.h"
+#include "experiments/biology/mo2/Helpers.h"
+#include "experiments/biology/mo2/InstructionDataScript.h"
+#include "experiments/biology/mo2/MO2UIStateBridge.h"
+#include "experiments/biology/mo2/Outline.h"
+#include "experiments/biology/mo2/Topics.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/mo2/scenes/MO2.json";
+
+class AlgaeBrowser : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path, float wait = 1.2f) {
+        engine::testkit::Click(world, path);
+        world.RunFor(wait);
+    }
+    void Press(const std::string& path, float wait = 2.5f) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(wait);
+    }
+    void OpenTopic(const std::string& group, const std::string& topic) {
+        Click("Canvas/TopBar/" + group + "/" + group);
+        Click("Canvas/TopBar/" + group + "/Holder/" + topic + "/" + topic);
+    }
+    void OpenPage(const std::string& group, const std::string& topic, const std::string& page) {
+        OpenTopic(group, topic);
+        Click("Canvas/ExampleBar/" + page, 2.5f);
+    }
+    MO2::Example* Page(const std::string& name) {
+        GameObject* go = engine::testkit::Any(name);
+        return go ? go->GetComponent<MO2::Example>() : nullptr;
+    }
+    engine::Vector3 CameraAt() { return Obj("Main Camera")->transform()->position(); }
+    float DistanceToPose(const std::string& pose) {
+        return (CameraAt() - engine::testkit::Any(pose)->transform()->position()).magnitude();
+    }
+    MO2::InstructionDataScript* Tour() { return MO2::InstructionDataScript::instance.get(); }
+    void StartTour() {
+        Click("Canvas/TourButton");
+        engine::testkit::Click(world, "Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+        Click("Canvas/CamViewButtons/LeftViewButton");
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        engine::testkit::Click(world, "Canvas/camZoomClickI/ZoomHintButton");
+        Click("Canvas/camOrbitClickI/OrbitHintButton");
+    }
+};
+
+// --- the doors of the pages -------------------------------------------------------------------------
+
+struct Door {
+    const char* group;
+    const char* topic;
+    const char* page;   // its button and its root object
+    const char* thing;  // the object the student clicks, below the page
+    const char* code;
+};
+
+class Doors : public AlgaeBrowser, public ::testing::WithParamInterface<Door> {};
+
+TEST_P(Doors, ThePagesObjectOpensItsCloseUpAndFullBackReturnsToThePage) {
+    const Door& d = GetParam();
+    OpenPage(d.group, d.topic, d.page);
+    const std::string code = d.code;
+    EXPECT_LT(DistanceToPose(code + "PagePos"), 0.05f) << "the camera is at the page";
+    EXPECT_TRUE(Shown(std::string(d.page) + "/" + code + "Scene"));
+    Press(std::string(d.page) + "/" + code + "Scene/" + d.thing);
+    EXPECT_LT(DistanceToPose(code + "CloseUpPos"), 0.05f) << "the camera is at the close-up";
+    EXPECT_TRUE(Shown("Canvas/FullBackButton"));
+    EXPECT_FALSE(Shown("Canvas/ExampleBar")) << "the bench's controls hide in a close-up";
+    Click("Canvas/FullBackButton", 2.5f);
+    EXPECT_LT(DistanceToPose(code + "PagePos"), 0.05f) << "full back returns to the page";
+    EXPECT_FALSE(Shown("Canvas/FullBackButton"));
+    EXPECT_TRUE(Shown("Canvas/ExampleBar"));
+    EXPECT_EQ(Page(d.page)->sequenceNo, 0) << "the page starts again at its first step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Doors,
+    ::testing::Values(Door{"Algae", "Concept", "Spirogyra", "aCSThing", "aCS"},
+                      Door{"Protozoa", "Concept", "Euglena", "pCEThing", "pCE"},
+                      Door{"Protozoa", "Concept", "Amoeba", "pCAThing", "pCA"},
+                      Door{"Protozoa", "Concept", "Paramecium", "pCPThing", "pCP"},
+                      Door{"Protozoa", "Useful", "Soil Protozoa", "pUSThing", "pUS"},
+                      Door{"Protozoa", "Useful", "Termite", "pUTThing", "pUT"},
+                      Door{"Protozoa", "Harmful", "Entamoeba Hystolytica", "pHEThing", "pHE"},
+                      Door{"Protozoa", "Harmful", "Plasmodium Falciparum", "pHPThing", "pHP"},
+                      Door{"Fungi", "Concept", "Bread Mould", "fCBThing", "fCB"},
+                      Door{"Fungi", "Concept", "Penicillium", "fCPThing", "fCP"},
+                      Door{"Fungi", "Concept", "Aspergillus", "fCAThing", "fCA"},
+                      Door{"Fungi", "Useful", "Edibles", "fUEThing", "fUE"},
+                      Door{"Fungi", "Useful", "Saccharomyces", "fUSThing", "fUS"},
+                      Door{"Fungi", "Useful", "Antibiotics", "fUAThing", "fUA"},
+                      Door{"Fungi", "Harmful", "Poisonous Mushroom", "fHPThing", "fHP"}),
+    [](const auto& info) { return std::string(info.param.code); });
+
+// --- the two-level close-ups --------------------------------------------------------------------------
+
+struct TwoLevel {
+    const char* group;
+    const char* topic;
+    const char* page;
+    const char* thing;
+    const char* code;
+    const char* label;  // one of the single cell's labels
+};
+
+class SingleCells : public AlgaeBrowser, public ::testing::WithParamInterface<TwoLevel> {};
+
+TEST_P(SingleCells, TheGroupOpensOneCellWithItsLabelsAndOneBackReturnsToTheGroup) {
+    const TwoLevel& t = GetParam();
+    const std::string page = t.page, code = t.code;
+    OpenPage(t.group, t.topic, page);
+    Press(page + "/" + code + "Scene/" + t.thing);
+    MO2::Example* ex = Page(page);
+    EXPECT_EQ(ex->sequenceNo, 1) << "the page waits for its group";
+    Press(page + "/" + code + "Group", 1);
+    EXPECT_TRUE(Shown(page + "/" + code + "Single"));
+    EXPECT_FALSE(Shown(page + "/" + code + "Group"));
+    ASSERT_TRUE(Shown("Canvas/TagButton"));
+    ASSERT_TRUE(Shown("Canvas/OneBackButton"));
+    // The tag button toggles the labels on each press.
+    Click("Canvas/TagButton", 0.2f);
+    EXPECT_TRUE(Shown(page + "/" + code + "Tags"));
+    std::string labels;
+    for (int k = 0; k < 3; ++k)
+        if (GameObject* l = engine::testkit::Any(page + "/" + code + "Tags/" + code + "Tag" + std::to_string(k)))
+            labels += engine::testkit::TextOf(l) + "|";
+    EXPECT_NE(labels.find(t.label), std::string::npos) << labels;
+    Click("Canvas/TagButton", 0.2f);
+    EXPECT_FALSE(Shown(page + "/" + code + "Tags"));
+    Click("Canvas/OneBackButton", 1.5f);
+    EXPECT_TRUE(Shown(page + "/" + code + "Group"));
+    EXPECT_FALSE(Shown(page + "/" + code + "Single"));
+    EXPECT_FALSE(Shown("Canvas/OneBackButton"));
+    EXPECT_EQ(ex->sequenceNo, 1) << "one back waits for the group again";
+    Press(page + "/" + code + "Group", 1);
+    EXPECT_TRUE(Shown(page + "/" + code + "Single")) << "and the group opens the cell again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SingleCells,
+    ::testing::Values(TwoLevel{"Algae", "Concept", "Spirogyra", "aCSThing", "aCS", "Spiral chloroplast"},
+                      TwoLevel{"Protozoa", "Concept", "Euglena", "pCEThing", "pCE", "Eyespot"},
+                      TwoLevel{"Protozoa", "Concept", "Amoeba", "pCAThing", "pCA", "Pseudopodia"},
+                      TwoLevel{"Protozoa", "Concept", "Paramecium", "pCPThing", "pCP", "Cilia"},
+                      TwoLevel{"Protozoa", "Useful", "Termite", "pUTThing", "pUT", "digest wood"},
+                      TwoLevel{"Fungi", "Concept", "Bread Mould", "fCBThing", "fCB", "Hyphae"}),
+    [](const auto& info) { return std::string(info.param.code); });
+
+TEST_F(AlgaeBrowser, ChlamydomonasIsFoundAtTheSeaAndInTheWood) {
+    OpenPage("Algae", "Concept", "Chlamydomonas");
+    for (const std::string place : {"Sea", "Wood"}) {
+        Press("Chlamydomonas/aCCScene/aCC" + place + "Sign");
+        EXPECT_LT(DistanceToPose("aCC" + place + "Pos"), 0.05f) << place;
+        EXPECT_TRUE(Shown("Chlamydomonas/aCC" + place + "Place"));
+        Press("Chlamydomonas/aCC" + place + "Place/aCC" + place + "Spot");
+        EXPECT_LT(DistanceToPose("aCCCloseUpPos"), 0.05f) << place;
+        Click("Canvas/FullBackButton", 2.5f);
+        EXPECT_TRUE(Shown("Chlamydomonas/aCCScene")) << "full back returns to the signs";
+        EXPECT_FALSE(Shown("Chlamydomonas/aCC" + place + "Place"));
+    }
+}
+
+TEST_F(AlgaeBrowser, TrypanosomasSignsShowTheCowAndTheManAndFullBackReturnsToThePage) {
+    OpenPage("Protozoa", "Harmful", "Trypanosoma");
+    for (const std::string who : {"Cow", "Man"}) {
+        Press("Trypanosoma/pHTScene/pHT" + who + "Sign");
+        EXPECT_TRUE(Shown("Trypanosoma/pHT" + who + "Place")) << who;
+        EXPECT_LT(DistanceToPose("pHT" + who + "Pos"), 0.05f) << who;
+        Click("Canvas/FullBackButton", 2.5f);
+        EXPECT_FALSE(Shown("Trypanosoma/pHT" + who + "Place")) << who;
+        EXPECT_LT(DistanceToPose("pHTPagePos"), 0.05f) << who;
+    }
+}
+
+TEST_F(AlgaeBrowser, ADoorClickedTwiceLeavesOneSetOfListenersOnFullBack) {
+    OpenPage("Protozoa", "Useful", "Soil Protozoa");
+    auto* soil = engine::testkit::Any("Soil Protozoa/pUSScene/pUSThing")->GetComponent<MO2::OrganismClickable>();
+    auto* fullBack = MO2::MO2UIStateBridge::instance->fullBackButton.get();
+    Press("Soil Protozoa/pUSScene/pUSThing", 0.2f);
+    int listeners = fullBack->onClick.ListenerCount();
+    int own = soil->ListenersOn(MO2::DoorWhere::FullBack);
+    soil->Clicked();
+    world.RunFor(0.2f);
+    EXPECT_EQ(soil->ListenersOn(MO2::DoorWhere::FullBack), own);
+    EXPECT_EQ(fullBack->onClick.ListenerCount(), listeners);
+}
+
+// --- the click judgement and the idle highlight ------------------------------------------------------
+
+TEST_F(AlgaeBrowser, APageJudgesAClickByItsCurrentStepOnly) {
+    OpenPage("Protozoa", "Concept", "Euglena");
+    MO2::Example* ex = Page("Euglena");
+    struct Case {
+        int step;
+        const char* name;
+        bool right;
+    } cases[] = {{-1, "FirstPC", false}, {2, "SecondPC", false}, {0, "SecondPC", false}, {1, "SecondPC", true},
+                 {0, "firstpc", false}};
+    for (const Case& c : cases) {
+        ex->sequenceNo = c.step;
+        EXPECT_EQ(ex->isCurrentObjectSelected(c.name), c.right) << c.step << " " << c.name;
+    }
+    // The first right object of the first step is kept as the page's sample until the page closes.
+    ex->sequenceNo = 0;
+    ex->selectedObjName.clear();
+    ex->cellSequences[0].magnify = false;
+    ASSERT_TRUE(ex->isCurrentObjectSelected("FirstPC"));
+    EXPECT_EQ(ex->selectedObjName, "FirstPC");
+    EXPECT_EQ(ex->sequenceNo, 0) << "a step without a close-up leaves the counter to the caller";
+}
+
+TEST_F(AlgaeBrowser, TheFirstHighlightOfAPageComesOneSecondAfterItOpensThenThreeSecondsAfterARestart) {
+    OpenTopic("Protozoa", "Concept");
+    auto* effect = engine::OutlineEffect::Instance();
+    ASSERT_NE(effect, nullptr);
+    auto* pond = engine::testkit::AnyNamed("pCEThing")->GetComponent<MO2::Outline>();
+    engine::testkit::Click(world, "Canvas/ExampleBar/Euglena");
+    // The count starts at 2: lit after 1 s, drawn 2.5 s later.
+    world.RunFor(1.1f);
+    EXPECT_TRUE(pond->enabled());
+    EXPECT_FALSE(effect->Contains(pond));
+    world.RunFor(2.6f);
+    EXPECT_TRUE(effect->Contains(pond)) << "drawn 2.5 s after it was lit";
+    // A reset restarts the count from 0: the next lighting comes 3 s later, not before.
+    pond->set_enabled(false);
+    Page("Euglena")->resetState();
+    world.RunFor(2.5f);
+    EXPECT_FALSE(pond->enabled());
+    world.RunFor(1.0f);
+    EXPECT_TRUE(pond->enabled());
+}
+
+TEST_F(AlgaeBrowser, ATopicRunsOneHighlightAtATime) {
+    OpenTopic("Algae", "Useful");
+    auto* topic = MO2::AUsefulTopic::instance.get();
+    ASSERT_NE(topic, nullptr);
+    topic->highLightTimer = 0;
+    topic->StartHighlight();
+    world.RunFor(1.5f);
+    topic->StartHighlight();  // a second start replaces the first
+    world.RunFor(1.0f);
+    EXPECT_FLOAT_EQ(topic->highLightTimer, 2) << "one run counts once a second";
+    topic->StopHighlight();
+    world.RunFor(2.0f);
+    EXPECT_FLOAT_EQ(topic->highLightTimer, 2) << "a stopped highlight counts no more";
+    EXPECT_FALSE(topic->HighlightRunning());
+}
+
+TEST_F(AlgaeBrowser, AfterTheLastStepNothingIsLitAgain) {
+    OpenPage("Protozoa", "Concept", "Euglena");
+    MO2::Example* ex = Page("Euglena");
+    auto* pond = engine::testkit::Any("Euglena/pCEScene/pCEThing")->GetComponent<MO2::Outline>();
+    ex->sequenceNo = static_cast<int>(ex->cellSequences.size());
+    pond->set_enabled(false);
+    ex->highLightTimer = 0;
+    ex->resetState();
+    ex->sequenceNo = static_cast<int>(ex->cellSequences.size());
+    world.RunFor(7);
+    EXPECT_FALSE(pond->enabled());
+}
+
+// --- the delayed outline ------------------------------------------------------------------------------
+
+TEST_F(AlgaeBrowser, AnOutlineIsDrawnTwoAndAHalfSecondsAfterItIsSwitchedOnAndNeverIfSwitchedOffBefore) {
+    auto* effect = engine::OutlineEffect::Instance();
+    auto* outline = engine::testkit::AnyNamed("aUPills")->GetComponent<MO2::Outline>();
+    Obj("Main Camera");
+    engine::testkit::AnyNamed("aUBench")->SetActive(true);
+    struct Case {
+        float offAfter;  // seconds on before it is switched off (a negative: stays on)
+        bool drawnAt3;
+    } cases[] = {{1.0f, false}, {2.4f, false}, {-1, true}};
+    for (const Case& c : cases) {
+        outline->set_enabled(false);
+        world.RunFor(0.1f);
+        outline->set_enabled(true);
+        if (c.offAfter >= 0) {
+            world.RunFor(c.offAfter);
+            outline->set_enabled(false);
+            world.RunFor(3.0f - c.offAfter);
+        } else {
+            world.RunFor(3.0f);
+        }
+        EXPECT_EQ(effect->Contains(outline), c.drawnAt3) << c.offAfter;
+    }
+    outline->set_enabled(false);
+    EXPECT_FALSE(effect->Contains(outline)) << "switched off, it goes at once";
+}
+
+// --- the algae bench ------------------------------------------------------------------------------------
+
+TEST_F(AlgaeBrowser, ThePillGrowsThePlantBedAndItsStepEndsSixSecondsLater) {
+    OpenTopic("Algae", "Useful");
+    world.RunFor(1.5f);
+    auto* topic = MO2::AUsefulTopic::instance.get();
+    EXPECT_EQ(topic->sequenceNo, 0);
+    EXPECT_FALSE(Shown("aUBench/aUPlantMark"));
+    Press("aUBench/aUPills", 3);
+    EXPECT_TRUE(Shown("aUBench/aUPlantMark")) << "the beds are marked once the pill is given";
+    EXPECT_EQ(topic->sequenceNo, 0);
+    world.RunFor(3.2f);
+    EXPECT_EQ(topic->sequenceNo, 1);
+    world.RunFor(1.2f);
+    EXPECT_LT(DistanceToPose("aUBedsPos"), 0.05f);
+    EXPECT_TRUE(Shown("aUBench/aUPlant/aUPlantShoots")) << "the plant bed's shoots are up";
+    // The bench's last step takes no click.
+    topic->sequenceNo = static_cast<int>(topic->cellSequences.size()) - 1;
+    EXPECT_FALSE(topic->isCurrentObjectSelected("SecondAU"));
+    topic->sequenceNo = 1;
+    EXPECT_TRUE(topic->isCurrentObjectSelected("SecondAU"));
+}
+
+// --- the screen controls ----------------------------------------------------------------------------------
+
+TEST_F(AlgaeBrowser, TheSplashIsOpaqueAtOnceAndGoesAboutTwoSecondsLater) {
+    auto* bridge = MO2::MO2UIStateBridge::instance.get();
+    auto* splash = bridge->splashImg.get();
+    struct Case {
+        float inTime;
+        float goneBy;
+    } cases[] = {{1, 2.2f}, {0, 2.05f}};
+    for (const Case& c : cases) {
+        bridge->ShowSplashScreen(0, 0, c.inTime, 1);
+        world.Step();
+        EXPECT_TRUE(splash->gameObject()->activeSelf());
+        EXPECT_NEAR(splash->color.a, 1, 1e-3) << c.inTime;
+        world.RunFor(1.9f);
+        EXPECT_TRUE(splash->gameObject()->activeSelf()) << "it stays while the camera moves";
+        world.RunFor(c.goneBy - 1.9f);
+        EXPECT_FALSE(splash->gameObject()->activeSelf()) << c.inTime;
+    }
+}
+
+TEST_F(AlgaeBrowser, ZoomResetMovesTheSliderUpWithinItsRange) {
+    auto* cam = MO2::MouseMovement::instance.get();
+    auto* slider = cam->cameraZoomInOutSlider.get();
+    struct Case {
+        float from, slider, fov;
+    } cases[] = {{20, 70, 70}, {-5, 70, 70}, {0, 70, 70}};
+    for (const Case& c : cases) {
+        slider->SetValueWithoutNotify(c.from);
+        cam->ResetMagnification();
+        EXPECT_FLOAT_EQ(slider->value(), c.slider) << c.from;
+        EXPECT_FLOAT_EQ(cam->fieldOfView(), c.fov) << c.from;
+    }
+}
+
+TEST_F(AlgaeBrowser, TheShownPagesButtonsCarryTheTagAndBackActionsOfTheLastOffer) {
+    auto* bridge = MO2::MO2UIStateBridge::instance.get();
+    OpenPage("Protozoa", "Concept", "Euglena");
+    Press("Euglena/pCEScene/pCEThing");
+    Press("Euglena/pCEGroup", 1);
+    // Another tag offer replaces the first: the button toggles only the second one's labels.
+    auto* other = MO2::AHarmfulTopic::instance.get();
+    ASSERT_NE(other, nullptr);
+    bridge->showTagControl(other);
+    Click("Canvas/TagButton", 0.2f);
+    EXPECT_FALSE(engine::testkit::Any("Euglena/pCETags")->activeSelf());
+    EXPECT_TRUE(engine::testkit::Any("aHTags")->activeSelf());
+    bridge->hideTagControl(other);
+    EXPECT_FALSE(Shown("Canvas/TagButton"));
+    EXPECT_EQ(bridge->tagButton->onClick.ListenerCount(), 0) << "a hidden tag button keeps no action";
+}
+
+// --- the timed helpers -----------------------------------------------------------------------------------
+
+TEST_F(AlgaeBrowser, TheTimedHelpersWaitTheirSeconds) {
+    GameObject* host = engine::testkit::AnyNamed("ResetButton");
+    auto* button = host->GetComponent<engine::Button>();
+    auto* skip = host->AddComponent<MO2::SkipClick>();
+    host->SetActive(false);
+    host->SetActive(true);
+    world.RunFor(2.9f);
+    EXPECT_FALSE(button->interactable);
+    // Off and on again: a fresh 3 s from the second enabling.
+    host->SetActive(false);
+    host->SetActive(true);
+    world.RunFor(2.0f);
+    EXPECT_FALSE(button->interactable);
+    world.RunFor(1.1f);
+    EXPECT_TRUE(button->interactable);
+    (void)skip;
+
+    GameObject* whale = engine::testkit::AnyNamed("pUWWhale");
+    auto* play = whale->GetComponent<MO2::OnClickPlay>();
+    engine::testkit::AnyNamed("Blue Whale Meal")->SetActive(true);
+    world.RunFor(0.1f);
+    play->Clicked();
+    EXPECT_TRUE(play->intoScene);
+    EXPECT_TRUE(play->toDisable->activeSelf()) << "the krill come with the scene";
+    EXPECT_FALSE(whale->GetComponent<engine::Collider>()->enabled()) << "no click while it plays";
+    world.RunFor(5);
+    play->Clicked();  // ignored
+    world.RunFor(5.1f);
+    EXPECT_FALSE(play->intoScene);
+    EXPECT_TRUE(whale->GetComponent<engine::Collider>()->enabled());
+    EXPECT_TRUE(play->toDisable->activeSelf());
+    world.RunFor(6.1f);
+    EXPECT_FALSE(play->toDisable->activeSelf()) << "the krill go 6 s after the scene";
+}
+
+// --- the guided tour -----------------------------------------------------------------------------------
+
+TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotOnShow) {
+    StartTour();
+    auto* tour = Tour();
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_EQ(tour->CurrentPanel(), "algaeSelectI");
+    // A step reported out of order moves nothing.
+    tour->Report("OnACCEnd");
+    EXPECT_EQ(tour->CurrentPanel(), "algaeSelectI");
+    struct Step {
+        const char* gesture;  // a click on the screen ("Canvas/...") or a press of a 3D object
+        const char* panel;    // the panel on show afterwards
+    } walk[] = {
+        {"Canvas/TopBar/Algae/Algae", "algaeConceptI"},
+        {"Canvas/TopBar/Algae/Holder/Concept/Concept", "aCCI"},
+        {"Canvas/ExampleBar/Chlamydomonas", "aCCSeaButtonI"},
+        {"Chlamydomonas/aCCScene/aCCSeaSign", "aCCSeaSceneI"},
+        {"Chlamydomonas/aCCSeaPlace/aCCSeaSpot", "aCCMicroI"},
+        {"Chlamydomonas/aCCGroup", "tagI"},
+        {"Canvas/TagButton", "oneBackI"},
+        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/FullBackButton", "aCCWoodButtonI"},
+        {"Chlamydomonas/aCCScene/aCCWoodSign", "aCCWoodSceneI"},
+        {"Chlamydomonas/aCCWoodPlace/aCCWoodSpot", "aCCMicroI"},
+        {"Chlamydomonas/aCCGroup", "tagI"},
+        {"Canvas/TagButton", "oneBackI"},
+        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/FullBackButton", "aCSI"},
+        {"Canvas/ExampleBar/Spirogyra", "aCSLakeI"},
+        {"Spirogyra/aCSScene/aCSThing", "aCSMicroI"},
+        {"Spirogyra/aCSGroup", "tagI"},
+        {"Canvas/TagButton", "oneBackI"},
+        {"Canvas/OneBackButton", "fullBackI"},
+        {"Canvas/FullBackButton", "algaeUsefulI"},
+    };
+    for (const Step& s : walk) {
+        std::string g = s.gesture;
+        if (g.rfind("Canvas/", 0) == 0)
+            Click(g, 2.5f);
+        else
+            Press(g);
+        EXPECT_EQ(tour->CurrentPanel(), s.panel) << "after " << g;
+    }
+    EXPECT_TRUE(tour->Flag("chlamydomonasDone"));
+    EXPECT_TRUE(tour->Flag("isIntoWood"));
+    // Only the next topic's button takes a press.
+    auto* useful = Obj("Canvas/TopBar/Algae/Holder/Useful/Useful")->GetComponent<engine::Button>();
+    auto* harmful = Obj("Canvas/TopBar/Algae/Holder/Harmful/Harmful")->GetComponent<engine::Button>();
+    EXPECT_TRUE(useful->interactable);
+    EXPECT_FALSE(harmful->interactable);
+}
+
+TEST_F(AlgaeBrowser, ATourPanelsNextDoesItsStepForTheStudent) {
+    StartTour();
+    auto* tour = Tour();
+    struct Step {
+        const char* next;
+        const char* panel;
+    } walk[] = {{"Canvas/algaeSelectI/nextAlgaeSelect", "algaeConceptI"},
+                {"Canvas/algaeConceptI/nextAlgaeConcept", "aCCI"},
+                {"Canvas/aCCI/nextACC", "aCCSeaButtonI"},
+                {"Canvas/aCCSeaButtonI/nextACCSeaButton", "aCCSeaSceneI"}};
+    for (const Step& s : walk) {
+        Click(s.next, 2.5f);
+        EXPECT_EQ(tour->CurrentPanel(), s.panel) << "after " << s.next;
+    }
+    // A second press of a spent Next moves nothing.
+    engine::testkit::Press("Canvas/algaeConceptI/nextAlgaeConcept");
+    world.RunFor(1);
+    EXPECT_EQ(tour->CurrentPanel(), "aCCSeaSceneI");
+}
+
+TEST_F(AlgaeBrowser, OutsideTheTourAReportChangesOnlyWhatItAlwaysDoes) {
+    auto* tour = Tour();
+    ASSERT_FALSE(tour->isInstructionClick);
+    auto* tag = MO2::MO2UIStateBridge::instance->tagButton.get();
+    tag->interactable = false;
+    tour->Report("OnAlgaeEnd");
+    EXPECT_EQ(tour->CurrentPanel(), "");
+    tour->Report("OnACCMuiltiEnd");
+    EXPECT_TRUE(tag->interactable) << "its always part: the tag button";
+    EXPECT_EQ(tour->CurrentPanel(), "");
+    EXPECT_TRUE(tour->Reports().empty());
+}
+
+TEST_F(AlgaeBrowser, EveryTourStepNamesPanelsAndTargetsTheSceneHas) {
+    auto* tour = Tour();
+    for (const MO2::TourStep& s : tour->steps) {
+        for (const auto& lists : {s.hide, s.show, s.splitShow, s.splitHide})
+            for (const auto& p : lists) EXPECT_NE(tour->Panel(p), nullptr) << s.name << " " << p;
+        for (const auto& lists : {s.targetsOn, s.targetsOff})
+            for (const auto& t : lists) EXPECT_NE(tour->Target(t), nullptr) << s.name << " " << t;
+    }
+    // Every step a door reports is a row of the table.
+    for (const MO2::DoorRow& row : MO2::Doors())
+        for (const MO2::DoorStep& d : row.steps)
+            if (d.op == MO2::DoorOp::Report) {
+                bool found = false;
+                for (const auto& s : tour->steps) found = found || s.name == d.name;
+                EXPECT_TRUE(found) << row.page << " " << row.door << " reports " << d.name;
+            }
+}
+
+}  // namespace

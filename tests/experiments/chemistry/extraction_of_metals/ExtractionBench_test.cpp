@@ -1,0 +1,328 @@
+// The extraction bench's own rules, on its scene: the heat slider's reaction speed and flame, the
+// message panel (waits for the inference panel, any press dismisses it, the notch brings it back,
+// only the latest message slides in), the bench clock under the reactions' time lapse, a step list
+// naming a part its set-up lacks, a metal chosen mid-reaction, and the tour's order of metals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
+#include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
+#include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace {
+
+using namespace ExtractionOfMetals;
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/extraction_of_metals/scenes/ExtractionOfMetals.json";
+
+TEST(ExtractionHeatSlider, SetsTheReactionSpeedAndTheFlameWidth) {
+    struct Case {
+        float value, speed, widthFactor;
+    };
+    for (Case c : {Case{1, 0.5f, 0.5f}, Case{2, 1, 1}, Case{3, 1.5f, 1.5f}, Case{4, 2, 2}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_FLOAT_EQ(ExperimentObject::ReactionSpeed(c.value), c.speed);
+        engine::Vector3 s = ExperimentObject::FlameScale({0.2f, 0.4f, 0.3f}, c.value);
+        EXPECT_FLOAT_EQ(s.x, 0.2f * c.widthFactor);
+        EXPECT_FLOAT_EQ(s.y, 0.4f) << "the flame grows wider, not taller";
+        EXPECT_FLOAT_EQ(s.z, 0.3f * c.widthFactor);
+    }
+}
+
+class ExtractionBench : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    ExperimentObject* bench = nullptr;
+    MetalRuns* runs = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Open(const char* experiment) {
+        EventManager::TriggerEvent("triggerExperiment", std::string(experiment));
+        world.Step();
+        bench = Obj(std::string("Controller/") + experiment)->GetComponent<ExperimentObject>();
+        runs = Obj(std::string("Controller/") + experiment)->GetComponent<MetalRuns>();
+        ASSERT_TRUE(bench && runs);
+    }
+    void Use(const std::string& part) {
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                GameObject* go = Obj(part);
+                auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+                return c && c->enabled();
+            },
+            30))
+            << part;
+        Obj(part)->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+        world.Step();
+    }
+    // A press anywhere, as a student's click (pressed this frame, released the next).
+    void PressAnywhere() {
+        engine::HeadlessInput::PressMouse(0);
+        world.Step();
+        engine::HeadlessInput::ReleaseMouse(0);
+        world.Step();
+    }
+    static engine::Animator* AnimatorAt(const std::string& path) {
+        GameObject* go = Obj(path);
+        return go ? go->GetComponent<engine::Animator>() : nullptr;
+    }
+    std::string Copy() const { return bench->gameObject()->name + "/" + bench->Apparatus()->name; }
+};
+
+TEST_F(ExtractionBench, TheHeatSliderDrivesTheRoastingAndTheFlame) {
+    Open("Low Reactivity");
+    engine::testkit::PressInteractable("Canvas/LowRuns/Hg");
+    world.RunFor(1);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/HeatPanel")) << "no heat control before the burner burns";
+    Use("Jaar_Body");
+    Use("Ceramic_Dish");
+    Use("Burner");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/HeatPanel"));
+    const std::string dish = Copy() + "/MercuryBench/Ceramic_Dish/Contents";
+    GameObject* flame = Obj(Copy() + "/MercuryBench/Burner/Flame");
+    ASSERT_NE(flame, nullptr);
+    const engine::Vector3 lit = flame->transform()->localScale;
+    ASSERT_NE(AnimatorAt(dish), nullptr);
+    EXPECT_FLOAT_EQ(AnimatorAt(dish)->speed, 1) << "the slider starts at 2";
+    engine::testkit::SetSlider("Canvas/HeatPanel/HeatSlider", 4);
+    EXPECT_FLOAT_EQ(AnimatorAt(dish)->speed, 2);
+    EXPECT_FLOAT_EQ(flame->transform()->localScale.x, lit.x * 2);
+    engine::testkit::SetSlider("Canvas/HeatPanel/HeatSlider", 1);
+    EXPECT_FLOAT_EQ(AnimatorAt(dish)->speed, 0.5f) << "the lowest heat still roasts";
+    // Lighting the burner again does not add a second listener: one change, one speed.
+    Use("Stirrer");
+    Use("Burner");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 5; }, 30));
+}
+
+TEST_F(ExtractionBench, TheMessageWaitsForTheInferencePanelAndAnyPressDismissesIt) {
+    Open("Low Reactivity");
+    StartInstructions* m = StartInstructions::instance.get();
+    auto* inference = InferencePanelSetText::instance.get();
+    ASSERT_TRUE(m && inference);
+    world.RunFor(1);
+    ASSERT_TRUE(m->IsShown());
+    PressAnywhere();
+    world.RunFor(0.5f);
+    EXPECT_FALSE(m->IsShown());
+    EXPECT_FALSE(m->UP);
+
+    struct Case {
+        const char* what;
+        bool inferenceUp;       // the inference panel is up when the message comes
+        float seconds;          // then the student waits this long
+        bool shown;             // and sees the message
+    };
+    for (Case c : {Case{"with the inference down, after the delay", false, 1, true},
+                   Case{"before the delay has passed", false, 0.2f, false},
+                   Case{"while the inference is up", true, 2, false}}) {
+        SCOPED_TRACE(c.what);
+        world.RunFor(1);  // the message before has come in
+        if (m->IsShown()) PressAnywhere();
+        world.RunFor(0.5f);
+        if (c.inferenceUp) {
+            inference->ShowInference("Heading", "Text", 0);
+            world.RunFor(0.5f);
+        }
+        m->StartInstruction(std::string("Message ") + c.what, 0.5f);
+        world.RunFor(c.seconds);
+        EXPECT_EQ(m->IsShown(), c.shown);
+        EXPECT_EQ(m->Message(), std::string("Message ") + c.what) << "the text changes at once";
+        if (c.inferenceUp) {
+            PressAnywhere();  // the inference goes down: now the message slides in
+            world.RunFor(1);
+            EXPECT_TRUE(m->IsShown());
+        }
+    }
+}
+
+TEST_F(ExtractionBench, TheNotchBringsTheLastMessageBackOnlyAfterOneWasGiven) {
+    Open("Low Reactivity");
+    StartInstructions* m = StartInstructions::instance.get();
+    ASSERT_NE(m->NotchButton.get(), nullptr);
+    world.RunFor(1);
+    PressAnywhere();
+    // Unusable for a moment after the dismissal, then it brings the message back.
+    EXPECT_FALSE(m->NotchButton->interactable);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(m->NotchButton->interactable);
+    m->NotchButton->onClick.Invoke();
+    world.RunFor(0.5f);
+    EXPECT_TRUE(m->IsShown());
+    EXPECT_NE(m->Message().find("refining of gold"), std::string::npos);
+    // Before any message a press of the notch does nothing.
+    m->FirstClick = false;
+    PressAnywhere();
+    world.RunFor(0.5f);
+    m->NotchButton->onClick.Invoke();
+    world.RunFor(0.5f);
+    EXPECT_FALSE(m->IsShown());
+}
+
+TEST_F(ExtractionBench, AnOlderMessagesWaitDoesNotBringTheDismissedPanelBack) {
+    Open("Low Reactivity");
+    StartInstructions* m = StartInstructions::instance.get();
+    world.RunFor(1);
+    PressAnywhere();
+    world.RunFor(0.5f);
+    m->StartInstruction("First", 2);
+    world.RunFor(0.2f);
+    m->StartInstruction("Second", 0.2f);
+    world.RunFor(0.5f);
+    ASSERT_TRUE(m->IsShown());
+    PressAnywhere();
+    world.RunFor(2.5f);  // the first message's wait is over by now
+    EXPECT_FALSE(m->IsShown()) << "the dismissed panel came back";
+    EXPECT_EQ(m->Message(), "Second");
+}
+
+TEST_F(ExtractionBench, TheClockRunsFastOnlyWhileAReactionPlays) {
+    Open("Low Reactivity");
+    auto* clock = Obj(Copy() + "/BenchClock")->GetComponent<ClockController>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->IsCounting()) << "the clock waits for the first step";
+    Use("Beaker");
+    world.RunFor(1);
+    EXPECT_TRUE(clock->IsCounting());
+    struct Case {
+        const char* lapse;  // "" none
+        float perSecond;
+    };
+    for (Case c : {Case{"Start", 20}, Case{"Stop", 1}, Case{"Sideways", 1}, Case{"", 1}}) {
+        SCOPED_TRACE(c.lapse);
+        if (*c.lapse) EventManager::TriggerEvent("TimeLapse", std::string(c.lapse));
+        const float before = clock->timer;
+        world.RunFor(1);
+        EXPECT_NEAR(clock->timer - before, c.perSecond, 0.1f * c.perSecond);
+    }
+    // A second start counts again from 00:00 rather than twice as fast.
+    EventManager::TriggerEvent("StartClock", std::string("start"));
+    world.RunFor(1);
+    EXPECT_NEAR(clock->timer, 1, 0.1f);
+    // The refining reaction runs the clock fast, and the end of the reaction brings it back.
+    Use("Stand");
+    Use("Plug");
+    world.RunFor(2);
+    float before = clock->timer;
+    world.RunFor(1);
+    EXPECT_GT(clock->timer - before, 10);
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 3; }, 30));
+    before = clock->timer;
+    world.RunFor(1);
+    EXPECT_LT(clock->timer - before, 2);
+}
+
+TEST_F(ExtractionBench, AStepNamingAPartTheSetUpLacksIsReportedAndNotLoaded) {
+    Open("Low Reactivity");
+    runs->runs[0].steps[1] = "NoSuchStand";
+    world.log().Clear();
+    EventManager::TriggerEvent("resetExperiment", std::string("Low Reactivity"));
+    world.RunFor(1);
+    EXPECT_TRUE(world.log().Contains("NoSuchStand")) << "the missing part is named";
+    EXPECT_EQ(bench->StepCount(), 0) << "nothing of the broken list is awaited";
+    // The other metals still load.
+    engine::testkit::PressInteractable("Canvas/LowRuns/Hg");
+    world.RunFor(1);
+    EXPECT_EQ(runs->Running()->name, "HG");
+    EXPECT_EQ(bench->StepCount(), 8);
+}
+
+TEST_F(ExtractionBench, AnotherMetalChosenMidReactionStartsAFreshBench) {
+    Open("Low Reactivity");
+    engine::testkit::PressInteractable("Canvas/LowRuns/Hg");
+    world.RunFor(1);
+    Use("Jaar_Body");
+    Use("Ceramic_Dish");
+    Use("Burner");
+    world.RunFor(2);
+    auto* clock = Obj(Copy() + "/BenchClock")->GetComponent<ClockController>();
+    ASSERT_TRUE(clock->Fast);
+    engine::testkit::PressInteractable("Canvas/LowRuns/Au");
+    world.RunFor(1);
+    EXPECT_EQ(runs->Running()->name, "AU");
+    EXPECT_EQ(bench->currentObjectIndex(), 0);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/HeatPanel")) << "the heat control is put away";
+    EXPECT_TRUE(engine::testkit::Shown(Copy() + "/GoldCell"));
+    EXPECT_FALSE(engine::testkit::Shown(Copy() + "/MercuryBench"));
+    // The new bench runs to its end.
+    for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) Use(p);
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 4; }, 30));
+}
+
+TEST(ExtractionTourOrder, EachBenchChainsItsMetalsAndTheBenchesFollowTheTabs) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EXPECT_EQ(kTourSequence, (std::vector<std::string>{"Low Reactivity", "Moderate Reactivity", "High Reactivity"}));
+    struct Case {
+        const char* experiment;
+        std::vector<std::string> chain;
+    };
+    for (const Case& c : {Case{"Low Reactivity", {"AU", "HG", "CU", "CUElectro"}},
+                          Case{"Moderate Reactivity", {"PB", "PBElectro", "PBCarbonate", "MN", "MNElectro"}},
+                          Case{"High Reactivity", {"NA"}}}) {
+        SCOPED_TRACE(c.experiment);
+        GameObject* activity = engine::testkit::Any(std::string("Controller/") + c.experiment);
+        ASSERT_NE(activity, nullptr);
+        auto* bench = activity->GetComponent<ExperimentObject>();
+        auto* runs = activity->GetComponent<MetalRuns>();
+        ASSERT_TRUE(bench && runs);
+        std::vector<std::string> chain;
+        for (const MetalRun* run = runs->Named(bench->tourExperiment); run && chain.size() < 10;
+             run = runs->Named(run->tourNext))
+            chain.push_back(run->name);
+        EXPECT_EQ(chain, c.chain);
+        // Each next metal has a button that starts it from the one before.
+        for (size_t i = 1; i < chain.size(); ++i)
+            EXPECT_NE(runs->ButtonFor(*runs->Named(chain[i]), runs->Named(chain[i - 1])), nullptr) << chain[i];
+    }
+}
+
+TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
+    auto* tour = kit::GuidedTour::Of(kModule);
+    ASSERT_NE(tour, nullptr);
+    tour->isInstructionClick = true;
+    Open("Low Reactivity");
+    EXPECT_EQ(runs->Running()->name, "AU");
+    for (const char* b : {"Au", "Ag", "Hg", "Cu"})
+        EXPECT_FALSE(Obj(std::string("Canvas/LowRuns/") + b)->GetComponent<engine::Button>()->interactable) << b;
+    // The first step waits until the student has read the message.
+    world.RunFor(2);
+    EXPECT_EQ(bench->StepCount(), 4);
+    EXPECT_FALSE(Obj(Copy() + "/GoldCell/Beaker")->GetComponent<engine::CapsuleCollider>()->enabled());
+    PressAnywhere();
+    for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) Use(p);
+    ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 30));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/LowRuns/Hg/HgPointer")) << "not before the inference is down";
+    PressAnywhere();
+    world.RunFor(2);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/LowRuns/Hg/HgPointer"));
+    for (const char* b : {"Au", "Ag", "Cu"})
+        EXPECT_FALSE(Obj(std::string("Canvas/LowRuns/") + b)->GetComponent<engine::Button>()->interactable) << b;
+    engine::testkit::PressInteractable("Canvas/LowRuns/Hg");
+    world.RunFor(1);
+    EXPECT_EQ(runs->Running()->name, "HG");
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Every metal of the extraction benches, headless, as the scene opens: the student chooses the
+// metal (and ore) with the button beside the bench, reads the opening message, presses each part
+// as its step awaits it and sees its equation on the board; the roasting inference rises half-way
+// where the ore is reduced afterwards, and the carbon reduction's message follows once it is put
+// down; the run ends with its inference and then the reset hint, or the refining button where a
+// refining follows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
+#include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
+#include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+
+namespace {
+
+using namespace ExtractionOfMetals;
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/extraction_of_metals/scenes/ExtractionOfMetals.json";
+
+struct MetalCase {
+    const char* experiment;
+    std::vector<std::string> choose;  // the chooser's buttons pressed, in order ("" none: the bench's first)
+    const char* run;                  // the run that starts
+    const char* message;              // the opening message begins so
+    const char* lastEquation;         // the board after the last step holds this
+    int midway;                       // steps done when the mid-way inference rises (-1 none)
+    const char* midwayMessage;        // the message after it is put down begins so
+    const char* heading;              // the inference at the end
+    bool refines;                     // the refining button, not the reset hint, follows
+};
+
+std::ostream& operator<<(std::ostream& os, const MetalCase& r) { return os << r.run; }
+
+// The lab's scene as the app opens it.
+class OnTheScene : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+};
+
+class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<MetalCase> {
+  protected:
+    static bool Awaited(const std::string& name) {
+        GameObject* go = Obj(name);
+        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+        return c && c->enabled();
+    }
+    static void PutInferenceDown() { InferencePanelSetText::instance->SetActiveInference(); }
+};
+
+TEST_P(ExtractionRuns, RunFromTheChoiceToTheInference) {
+    const MetalCase& c = GetParam();
+    EventManager::TriggerEvent("triggerExperiment", std::string(c.experiment));
+    world.Step();
+    auto* bench = Obj(std::string("Controller/") + c.experiment)->GetComponent<ExperimentObject>();
+    auto* runs = Obj(std::string("Controller/") + c.experiment)->GetComponent<MetalRuns>();
+    ASSERT_TRUE(bench && runs);
+    for (const std::string& b : c.choose) {
+        ASSERT_TRUE(world.RunUntil([&] { return Obj("Canvas/" + b) != nullptr; }, 60)) << b;
+        engine::testkit::PressInteractable("Canvas/" + b);
+        world.RunFor(0.5f);
+    }
+    ASSERT_NE(runs->Running(), nullptr);
+    ASSERT_EQ(runs->Running()->name, c.run);
+    world.RunFor(1);
+    EXPECT_EQ(StartInstructions::instance->Message().rfind(c.message, 0), 0u) << StartInstructions::instance->Message();
+    EXPECT_TRUE(StartInstructions::instance->IsShown());
+    const std::vector<std::string> steps = runs->Running()->steps;
+    GameObject* board = bench->softBoardText();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(engine::testkit::TextOf(board), "") << "a new run starts on a clean board";
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i] + " (step " + std::to_string(i) + ")");
+        if (int(i) == c.midway) {
+            // The roasting is done: its inference now; the reduction's message once it is down.
+            ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 5));
+            PutInferenceDown();
+            ASSERT_TRUE(world.RunUntil(
+                [&] { return StartInstructions::instance->Message().rfind(c.midwayMessage, 0) == 0; }, 5))
+                << StartInstructions::instance->Message();
+            world.RunFor(1);
+            EXPECT_TRUE(StartInstructions::instance->IsShown());
+        }
+        ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == int(i) && Awaited(steps[i]); }, 30));
+        Obj(steps[i])->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+        world.Step();
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == int(steps.size()); }, 30));
+    world.RunFor(4);
+    EXPECT_NE(engine::testkit::TextOf(board).find(c.lastEquation), std::string::npos) << engine::testkit::TextOf(board);
+    EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Heading"), c.heading);
+    if (c.midway < 0) EXPECT_EQ(runs->Running()->midwayStep, -1);
+    PutInferenceDown();
+    world.RunFor(6);
+    auto* refine = runs->refine.get();
+    if (c.refines) {
+        ASSERT_NE(refine, nullptr);
+        EXPECT_TRUE(refine->interactable);
+        EXPECT_FALSE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+    } else {
+        EXPECT_TRUE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+        if (refine) EXPECT_FALSE(refine->interactable);
+    }
+}
+
+// Walks the running list to its end by pressing each awaited part; the mid-way inference, when it
+// comes, is put down as a student does.
+void WalkToTheEnd(engine::testkit::TestWorld& world, ExperimentObject* bench, MetalRuns* runs) {
+    const std::vector<std::string> steps = runs->Running()->steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                if (InferencePanelSetText::instance->IsUp()) InferencePanelSetText::instance->SetActiveInference();
+                GameObject* go = Obj(steps[i]);
+                auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+                return bench->currentObjectIndex() == int(i) && c && c->enabled();
+            },
+            30))
+            << steps[i];
+        Obj(steps[i])->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+        world.Step();
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == int(steps.size()); }, 30));
+}
+
+struct Refining {
+    const char* experiment;
+    std::vector<std::string> choose;
+    const char* extraction;
+    const char* refining;
+    const char* setUp;    // the refining's set-up, shown in place of the extraction's
+    const char* message;  // its opening message ends so
+};
+
+std::ostream& operator<<(std::ostream& os, const Refining& r) { return os << r.refining; }
+
+class RefiningFollows : public OnTheScene, public ::testing::WithParamInterface<Refining> {};
+
+TEST_P(RefiningFollows, OnTheSameBenchFromItsFirstStep) {
+    const Refining& c = GetParam();
+    EventManager::TriggerEvent("triggerExperiment", std::string(c.experiment));
+    world.Step();
+    auto* bench = Obj(std::string("Controller/") + c.experiment)->GetComponent<ExperimentObject>();
+    auto* runs = Obj(std::string("Controller/") + c.experiment)->GetComponent<MetalRuns>();
+    for (const std::string& b : c.choose) {
+        engine::testkit::PressInteractable("Canvas/" + b);
+        world.RunFor(0.5f);
+    }
+    ASSERT_EQ(runs->Running()->name, c.extraction);
+    // Refining is locked until the extraction is done.
+    ASSERT_NE(runs->refine.get(), nullptr);
+    EXPECT_FALSE(runs->refine->interactable);
+    WalkToTheEnd(world, bench, runs);
+    GameObject* copy = bench->Apparatus();
+    world.RunFor(2);
+    InferencePanelSetText::instance->SetActiveInference();
+    world.RunFor(1);
+    ASSERT_TRUE(runs->refine->interactable);
+    runs->refine->onClick.Invoke();
+    world.RunFor(1);
+    EXPECT_EQ(bench->Apparatus(), copy) << "refining starts in place, without a reset";
+    EXPECT_EQ(runs->Running()->name, c.refining);
+    EXPECT_EQ(bench->currentObjectIndex(), 0);
+    EXPECT_TRUE(engine::testkit::Shown(std::string(c.experiment) + "/" + copy->name + "/" + c.setUp));
+    EXPECT_FALSE(runs->refine->interactable) << "a second press would start the refining over";
+    const std::string message = StartInstructions::instance->Message();
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    WalkToTheEnd(world, bench, runs);
+    world.RunFor(2);
+    InferencePanelSetText::instance->SetActiveInference();
+    world.RunFor(6);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Benches, RefiningFollows,
+    ::testing::Values(
+        Refining{"Low Reactivity", {"LowRuns/Cu"}, "CU", "CUElectro", "CopperCell", "after the self-reduction process."},
+        Refining{"Moderate Reactivity", {}, "PB", "PBElectro", "LeadCell", "after roasting and carbon reduction processes."},
+        Refining{"Moderate Reactivity", {"ModerateRuns/carbonate"}, "PBCarbonate", "PBElectroCarbonate", "LeadCell",
+                 "after calcination and carbon reduction processes."},
+        Refining{"Moderate Reactivity", {"ModerateRuns/Mn"}, "MN", "MNElectro", "ManganeseCell",
+                 "after getting displaced by aluminum."}),
+    [](const ::testing::TestParamInfo<Refining>& info) { return std::string(info.param.refining); });
+
+const char kRefineCell[] = "Click on the electrolyte solution in the beaker to start performing electrolytic refining of ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Benches, ExtractionRuns,
+    ::testing::Values(
+        MetalCase{"Low Reactivity", {}, "AU", kRefineCell, "Au<sup>+</sup> (aq) +  e<sup>-</sup> \u2192  Au (s)", -1, "",
+            "Electrolytic refining of Gold (Au):", false},
+        MetalCase{"Low Reactivity", {"LowRuns/Ag"}, "AG", kRefineCell, "\u2192  Ag (s)", -1, "",
+            "Electrolytic refining of Silver (Ag):", false},
+        MetalCase{"Low Reactivity", {"LowRuns/Hg"}, "HG", "Heat mercuric (II) sulphide ore",
+            "2HgO (s) \u2192 2Hg (l) + O<sub>2</sub> (g)", 5, "Heat mercuric (II) oxide in a closed container",
+            "Mercuric (II) oxide", false},
+        MetalCase{"Low Reactivity", {"LowRuns/Cu"}, "CU", "Heat sulphide ore of copper",
+            "\u2192 6Cu (s) + SO<sub>2</sub> (g)", -1, "", "Sulphide ore of Copper (Cu)", true},
+        MetalCase{"Moderate Reactivity", {}, "PB", "Heat sulphide ore of lead",
+            "PbO (s) + C (s) + Heat\u2192 Pb (s) + CO (g)", 5, "Click on the coke powder container",
+            "Sulphide ore of Lead (Pb)", true},
+        MetalCase{"Moderate Reactivity", {"ModerateRuns/carbonate"}, "PBCarbonate", "Heat carbonate ore of lead",
+            "PbCO<sub>3</sub> (s) + Heat\u2192 PbO (s) + CO<sub>2</sub> (g)", 6,
+            "Click on the coke powder container to perform carbon reduction of lead (II) oxide formed after calcination",
+            "Carbonate ore of Lead (Pb)", true},
+        MetalCase{"Moderate Reactivity", {"ModerateRuns/Zn"}, "ZN", "Heat sulphide ore of zinc",
+            "ZnO (s) + C (s) + Heat\u2192 Zn (s) + CO (g)", 5, "Click on the coke powder container",
+            "Sulphide ore of Zinc (Zn)", true},
+        MetalCase{"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZNCarbonate",
+            "Heat carbonate ore of zinc", "ZnCO<sub>3</sub> (s) + Heat\u2192 ZnO (s)", 6,
+            "Click on the coke powder container to perform carbon reduction of zinc oxide formed after calcination",
+            "Carbonate ore of Zinc (Zn)", true},
+        MetalCase{"Moderate Reactivity", {"ModerateRuns/Mn"}, "MN", "Perform displacement reaction",
+            "3Mn (l) + 2Al<sub>2</sub>O<sub>3</sub> (s) + Heat", -1, "", "Displacement of Manganese (Mn)", true},
+        MetalCase{"High Reactivity", {}, "NA", "Heat sodium chloride powder", "Na (molten)", -1, "",
+            "Extration of Na from molten salt", false}),
+    [](const ::testing::TestParamInfo<MetalCase>& info) { return std::string(info.param.run); });
+
+}  // namespace
