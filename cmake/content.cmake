@@ -114,6 +114,10 @@ function(quillet_content_tests)
       COMMAND ${Python3_EXECUTABLE} tools/scenes/check.py --content ${QUILLET_CONTENT_DIR} ${rel}
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   endforeach()
+  # The scene library's back-corner rule: a lab's control or text where the app's Back button lies.
+  add_test(NAME Scenes.TheBackCornerStaysFree
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_layout.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # The scene library's meshes: closed, facing out, glass as thick as asked, the same bytes each run.
   add_test(NAME Scenes.GeometryMakesSoundMeshes
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_geometry.py

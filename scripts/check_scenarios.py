@@ -5,6 +5,8 @@ walks its lab by the gestures a student makes; two kinds of line do something el
 
   call    a method called by name (a student calls nothing: a seeded draw, a value no gesture reaches)
   show-me a click or press on a "Show me" control (named ...ShowMe), which does the step for the student
+  small-letters  a `legible small-letters PATH...` line, which leaves out the letter height of texts
+          still to be made large enough to read
 
 Such a line gives its reason in the comment lines directly above it (no blank line between). Where a
 scenario belongs to a lane still rewriting it, its reasons may be given in REASONS below instead.
@@ -40,6 +42,8 @@ def shortcut_kind(line):
         return None
     if words[0] == "call":
         return "call"
+    if words[0] == "legible" and len(words) > 1:
+        return "small-letters"
     if words[0] in ("click", "press") and len(words) > 1:
         path = line.split(None, 1)[1].strip().strip('"')
         if path.rsplit("/", 1)[-1].endswith(SHOW_ME):

@@ -41,7 +41,8 @@ class ScenarioCheck(unittest.TestCase):
 
     def test_a_shortcut_without_its_reason_fails_with_its_line(self):
         lines = sum(1 for _ in open(self.copy, encoding="utf-8"))
-        for planted in ("\ncall Battery DragBattery\n", "\nclick Canvas/TourPanel/batteryDragI/batteryDragIShowMe\n"):
+        for planted in ("\ncall Battery DragBattery\n", "\nclick Canvas/TourPanel/batteryDragI/batteryDragIShowMe\n",
+                        "\nlegible small-letters Canvas/Legend\n"):
             with self.subTest(planted=planted.strip()):
                 shutil.copy(os.path.join(ROOT, SCENARIO), self.copy)
                 self.append(planted)

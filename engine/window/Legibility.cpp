@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -155,6 +156,11 @@ bool BothTakeClickAt(Vector2 p, GameObject* a, GameObject* b, const HitsAt& hits
 
 }  // namespace
 
+float LeastLetterHeight(float width) {
+    return std::max(kLeastLetterHeightNarrow,
+                    kLeastLetterHeight * std::min(1.f, width / kLeastLetterHeightAt));
+}
+
 float ContrastRatio(Color a, Color b) {
     float la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
@@ -168,8 +174,14 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
         if (reported.insert(key).second) problems.push_back(std::move(line));
     };
     const Rect window{0, 0, static_cast<float>(behind.width), static_cast<float>(behind.height)};
+    const float least = LeastLetterHeight(window.width);
 
     const std::vector<const DrawnCover*> covers = InDrawingOrder(record);
+
+    // A text's letters are its largest run's: its smaller runs are sub- and superscripts (the 2 of
+    // H2O, a degree sign), which type sets smaller by design.
+    std::map<std::string, float> lettersOf;
+    for (const DrawnText& t : record.texts) lettersOf[t.path] = std::max(lettersOf[t.path], t.size);
 
     for (const DrawnText& t : record.texts) {
         Rect seen = Intersect(t.box, t.clip);
@@ -181,6 +193,14 @@ std::vector<std::string> LegibilityProblems(const FrameRecord& record, const Tex
         if (!contrast) continue;
         const std::string name = "text \"" + t.text + "\" (" + t.path + ")";
         if (PartlyOutside(seen, window)) report("out " + t.path, name + " lies partly outside the window");
+        // Half a tenth of a pixel of slack: sizes scaled from a layout land on fractions.
+        if (const float letters = lettersOf[t.path]; letters < least - 0.05f) {
+            char height[32], needed[32];
+            std::snprintf(height, sizeof height, "%.1f", letters);
+            std::snprintf(needed, sizeof needed, "%g", std::round(least * 10) / 10);
+            report("small " + t.path,
+                   name + " has letters " + height + " px high (at least " + needed + " px is needed)");
+        }
         if (contrast->ratio < kLeastContrast) {
             std::string through;
             if (contrast->over)

@@ -121,7 +121,7 @@ void OverlayDrawer::AddRun(const PlacedRun& r, ImVec2 at, const std::string* pat
     if (record_ && path)
         record_->texts.push_back({*path, r.text,
                                   Rect{at.x, at.y, r.width, TextLayout::LineHeight(r.style.size)},
-                                  CurrentClip(), r.style.color, NextOrder()});
+                                  CurrentClip(), r.style.color, NextOrder(), r.style.size});
     if (withoutTexts_) return;
     list_->AddText(painter_.Font(r.style.bold, r.style.italic, r.style.size), r.style.size, at,
                    Col(r.style.color), r.text.data(), r.text.data() + r.text.size());

@@ -39,6 +39,7 @@ struct DrawnText {
     Rect clip;
     Color color;
     size_t order = 0;
+    float size = 0;  // the letters' height as drawn, in pixels (the font's size after any fitting)
 };
 struct DrawnControl {
     std::string path;

@@ -136,7 +136,9 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
           Bad{"type Form Canvas/Name Field Demo", "no active object 'Form'"},
           Bad{"drag \"Form Canvas/Ok Button\"", "needs an object path and a target path"},
           Bad{"drag \"Form Canvas/Ok Button\" \"Form Canvas", "the quoted target has no closing quote"},
-          Bad{"drag \"Form Canvas/Ok Button\" Nowhere", "no active object 'Nowhere'"}}) {
+          Bad{"drag \"Form Canvas/Ok Button\" Nowhere", "no active object 'Nowhere'"},
+          Bad{"legible \"Form Canvas\"", "takes nothing, or small-letters and the paths it leaves out"},
+          Bad{"legible small-letters", "takes nothing, or small-letters and the paths it leaves out"}}) {
         WriteFile(f.path() / "bad.scenario", (std::string("wait 0.1\n") + b.line + "\n").c_str());
         AppRun r =
             RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "bad.scenario").string());

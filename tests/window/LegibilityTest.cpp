@@ -25,10 +25,10 @@ const Rect kNoClip{-1e6f, -1e6f, 2e6f, 2e6f};
 
 // A 200 x 100 frame without its letters: white, with a dark blue band on its right half, and the
 // covers drawn over it, blended as the window draws them.
-Texture2D Behind(const std::vector<DrawnCover>& covers = {}) {
-    Texture2D t(200, 100);
+Texture2D Behind(const std::vector<DrawnCover>& covers = {}, int width = 200) {
+    Texture2D t(width, 100);
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x) {
+        for (int x = 0; x < width; ++x) {
             Color c = x < 100 ? Color(1, 1, 1, 1) : Color(20 / 255.f, 40 / 255.f, 90 / 255.f, 1);
             for (const DrawnCover& d : covers) {
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
@@ -140,7 +140,7 @@ TEST(Legibility, TextsAgainstWhatIsBehindThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FrameRecord record;
-        record.texts.push_back({"Canvas/Label", "Label", c.box, c.clip, c.color, 1});
+        record.texts.push_back({"Canvas/Label", "Label", c.box, c.clip, c.color, 1, 16});
         record.covers = c.covers;
         auto problems = engine::window::LegibilityProblems(record, Behind(c.covers), NoHits());
         if (*c.problem == '\0') {
@@ -150,6 +150,59 @@ TEST(Legibility, TextsAgainstWhatIsBehindThem) {
             EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
             EXPECT_NE(problems[0].find("Canvas/Label"), std::string::npos) << problems[0];
         }
+    }
+}
+
+// Letters too small to read fail a frame as low contrast does, at 12 px on a laptop's 1366 x 768
+// and less on a narrower tablet's window; a text the student cannot see at all (hidden under an
+// opaque panel, slid out of view) is not judged, and a text is judged by its letters, not by its
+// subscripts.
+TEST(Legibility, TextsNeedLettersOfTheLeastHeight) {
+    struct Case {
+        const char* what;
+        int window;  // its width
+        float size;
+        Rect box;
+        std::vector<DrawnCover> covers;
+        bool reported;
+    };
+    const Rect inView{10, 10, 80, 20};
+    const DrawnCover opaque{"Canvas/Panel", {0, 0, 100, 50}, kNoClip, 5, Color(0.2f, 0.2f, 0.2f, 1)};
+    const Case cases[] = {
+        {"well above", 1366, 24, inView, {}, false},
+        {"at the least height", 1366, engine::window::kLeastLetterHeight, inView, {}, false},
+        {"a tile's description at 1366 x 768 (16 of 1080)", 1366, 16 * 768 / 1080.f, inView, {}, true},
+        {"the same on a 1920 x 1080 screen", 1920, 16, inView, {}, false},
+        {"a tablet's 1024 x 768 asks for less", 1024, 10, inView, {}, false},
+        {"but not for anything", 1024, 8, inView, {}, true},
+        {"tiny", 1366, 5, inView, {}, true},
+        {"tiny, under an opaque panel", 1366, 5, inView, {opaque}, false},
+        {"tiny, slid out of view", 200, 5, {210, 10, 80, 20}, {}, false},
+    };
+    EXPECT_FLOAT_EQ(engine::window::LeastLetterHeight(1920), 12.f);
+    EXPECT_FLOAT_EQ(engine::window::LeastLetterHeight(320), engine::window::kLeastLetterHeightNarrow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameRecord record;
+        record.texts.push_back(
+            {"Canvas/Label", "Label", c.box, kNoClip, Color(0.1f, 0.1f, 0.1f, 1), 1, c.size});
+        // A subscript of the same text, set smaller by design: the text is judged by its letters.
+        record.texts.push_back({"Canvas/Label",
+                                "2",
+                                {c.box.x + 60, c.box.y + 8, 8, 12},
+                                kNoClip,
+                                Color(0.1f, 0.1f, 0.1f, 1),
+                                2,
+                                6});
+        record.covers = c.covers;
+        auto problems = engine::window::LegibilityProblems(record, Behind(c.covers, c.window), NoHits());
+        if (!c.reported) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("px high (at least "), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find("Canvas/Label"), std::string::npos) << problems[0];
     }
 }
 

@@ -47,6 +47,7 @@ import make_bundles  # noqa: E402
 import make_demo_media  # noqa: E402
 import make_demo_pictures  # noqa: E402
 import vector_pictures  # noqa: E402
+from scenes import layout  # noqa: E402  (the back button's place, the corner the labs keep free)
 from scenes import write_bytes as write  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
 from scenes.meshes import named_in  # noqa: E402
@@ -81,7 +82,7 @@ def shell_objects(base, guidance=None):
         "components": [{"type": "Canvas", "sortingOrder": 20}, scaler, {"type": "GraphicRaycaster"}],
         "children": [
             {"id": i(1), "name": "BackButton", "layer": 5,
-             "rect": {"anchoredPosition": [-800, 470], "sizeDelta": [240, 70]},
+             "rect": dict(layout.BACK_BUTTON_RECT),
              "components": [{"type": "Image", "color": [0.13, 0.19, 0.3, 0.95]},
                             {"type": "Button", "onClick": [{"target": {"ref": i(1), "component": "ExperimentBackButton"},
                                                             "method": "GoBack"}]},

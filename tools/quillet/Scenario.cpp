@@ -65,6 +65,8 @@ void SplitPath(ScenarioLine& l) {
     l.afterPath = end == std::string::npos ? std::string() : Trimmed(l.rest.substr(end));
 }
 
+constexpr char kSmallLetters[] = "small-letters";
+
 // Splits on blanks; a word in double quotes may hold blanks. False for an unclosed quote.
 bool SplitWords(const std::string& s, std::vector<std::string>& out) {
     size_t i = 0;
@@ -296,8 +298,29 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (!Drivers().scroll) return fail(l, "no wheel driver in this build");
             if (!Drivers().scroll(notches, error)) return fail(l, error);
         } else if (l.command == "legible") {
-            // Needs the drawn frame: headless there is nothing to look at.
+            // Needs the drawn frame: headless there is nothing to look at. "legible small-letters
+            // PATH..." leaves out the letter height of the texts at or below those paths, still to be
+            // made larger (scripts/check_scenarios.py lists each such line with its reason).
+            std::vector<std::string> small;
+            if (!l.rest.empty()) {
+                if (!SplitWords(l.rest, small)) return fail(l, "the quoted path has no closing quote");
+                if (small.size() < 2 || small[0] != kSmallLetters)
+                    return fail(l, std::string("takes nothing, or ") + kSmallLetters +
+                                       " and the paths it leaves out");
+                small.erase(small.begin());
+            }
             auto problems = engine::window::LegibilityProblems();
+            if (problems) {
+                auto leftOut = [&](const std::string& p) {
+                    if (p.find(" has letters ") == std::string::npos) return false;
+                    for (const std::string& path : small)
+                        if (p.find("(" + path + ")") != std::string::npos ||
+                            p.find("(" + path + "/") != std::string::npos)
+                            return true;
+                    return false;
+                };
+                std::erase_if(*problems, leftOut);
+            }
             if (!problems) {
                 out << "legible: not checked (no window)\n";
             } else if (!problems->empty()) {

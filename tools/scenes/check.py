@@ -3,8 +3,12 @@
 scenes/): fails when a module's manifest names a scene its scenes/make_scene.py did not write, when
 a clickable part has no mesh of its own or a capsule not fitted round it, when a screen laid out
 against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
-1280 x 720 as the scene starts, or when a part the scene shows as it starts rests on, hangs from or
-is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
+1280 x 720 as the scene starts, when it has a control or a text of its own, shown or not, in the corner
+the app's Back button takes (layout.BACK_CORNER), or when a part the scene shows as it starts rests
+on, hangs from or is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
+Elements still to move out of the corner are listed in tools/scenes/back_corner_pending.txt
+("<scene path>: <element path>" a line); a listed element no longer there fails too, so the list
+only shrinks.
 
 usage: tools/scenes/check.py [--root TREE] [--content DIR] [experiments/<area>/<module>...]
   DIR is the build's content folder (build/content of the source tree unless given); without
@@ -46,6 +50,22 @@ def part_problems(objects):
     return out
 
 
+PENDING = os.path.join(ROOT, "tools", "scenes", "back_corner_pending.txt")
+
+
+def read_pending(path=PENDING):
+    """(scene path, element path) pairs still to move out of the back corner."""
+    out = set()
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if line and not line.startswith("#") and ": " in line:
+                    scene, element = line.split(": ", 1)
+                    out.add((scene, element))
+    return out
+
+
 def main(argv):
     root = ROOT
     if "--root" in argv:
@@ -62,6 +82,7 @@ def main(argv):
         for p in glob.glob(os.path.join(root, "experiments", "*", "*", "scenes", "make_scene.py")))
     exceptions, problems = support.read_exceptions()
     scenes = 0
+    pending = read_pending()
     for module in modules:
         relative = os.path.relpath(module, root)
         built = os.path.join(content, relative)
@@ -77,9 +98,12 @@ def main(argv):
             scenes += 1
             with open(scene) as f:
                 objects = json.load(f)["objects"]
-            found = (layout.check(objects) + part_problems(objects) +
-                     support.problems(os.path.basename(scene), objects, exceptions))
-            problems += ["%s: %s" % (os.path.join(relative, "scenes", os.path.basename(scene)), p) for p in found]
+1280 x 720 as the scene starts, when it has a control or a text of its own, shown or not, in the corner
+the app's Back button takes (layout.BACK_CORNER), or when a part the scene shows as it starts rests
+on, hangs from or is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
+Elements still to move out of the corner are listed in tools/scenes/back_corner_pending.txt
+("<scene path>: <element path>" a line); a listed element no longer there fails too, so the list
+only shrinks.
     for p in problems:
         print(p, file=sys.stderr)
     print("%d modules, %d scenes, %d problems" % (len(modules), scenes, len(problems)))

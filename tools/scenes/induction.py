@@ -526,7 +526,7 @@ def scene(ns, d):
     TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
     lay = {
         "Title": ((310, -20), (440, 64), TL, TL),
-        "Choose": ((30, -100), (300, 300), TL, TL),
+        "Choose": ((30, -130), (300, 285), TL, TL),  # below the app's Back (layout.BACK_CORNER)
         "Choose/ChooseTitle": ((0, -6), (280, 36), T, T),
         "Choose/InductionButton": ((0, -46), (270, 52), T, T),
         "Choose/GeneratorButton": ((0, -106), (270, 52), T, T),

@@ -120,6 +120,42 @@ def check(objects, sizes=SIZES):
     return problems
 
 
+# The app's back button: every lab the app opens carries it at the top left of the screen, over the
+# lab's own screens (tools/make-bundles/make_demo_content.py places it by this rect, on a canvas laid
+# out against 1920 x 1080). A lab keeps that corner free of its controls and texts: BACK_CORNER, the
+# button's box with a margin, in canvas units from the bottom left.
+BACK_BUTTON_RECT = {"anchoredPosition": [-800, 470], "sizeDelta": [240, 70]}
+BACK_CORNER = (0, 1080 - 125, 300, 125)
+_READ_OR_PRESSED = {"Text", "Button", "Slider", "InputField", "Toggle", "Dropdown", "Scrollbar"}
+
+
+def back_corner_problems(objects):
+    """The controls and texts of the scene's screens laid out against 1920 x 1080 that lie in the
+    app's back corner, shown now or not (a card or a panel the lab shows later lies there as well)."""
+    found = []
+    cx, cy, cw, ch = BACK_CORNER
+
+    def go(o, path, parent_box, held):
+        box = _box(o, parent_box)
+        x, y, bw, bh = box
+        types = {c["type"] for c in o["components"] if c.get("enabled", True) is not False}
+        judged = (types & _READ_OR_PRESSED) and not held and bw > 0.5 and bh > 0.5
+        if judged and x < cx + cw and cx < x + bw and y < cy + ch and cy < y + bh:
+            found.append("%s lies in the app's back corner (the top left %d x %d of 1920 x 1080)" % (path, cw, ch))
+        # A control's own caption and parts go with it.
+        inner = held or bool(types & (_READ_OR_PRESSED - {"Text"}))
+        for k in o["children"]:
+            go(k, path + "/" + k["name"], box, inner)
+
+    for canvas in screen_canvases(objects):
+        if not laid_out(canvas):
+            continue
+        w, h = _canvas_size(canvas, SIZES[0])
+        for k in canvas["children"]:
+            go(k, canvas["name"] + "/" + k["name"], (0, 0, w, h), False)
+    return found
+
+
 # Placing by centre: boxes as (centre x, centre y, width, height) against 1920 x 1080 with the
 # screen's centre at 0, 0, for screens laid out as a table of centres (`lay_out`).
 SCREEN = (1920, 1080)

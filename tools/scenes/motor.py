@@ -74,8 +74,9 @@ def tour_screen(button_y, objective_slide, hints, objective_rest=-130):
         "TourBanner": ((0, -20), (360, 56), T, T),
         "ExitTourButton": ((30, button_y), (300, 56), TL, TL),
         "ObjectiveHolder": ((0, 0), (10, 10), C, (0.5, 0.5 - (objective_rest - objective_slide) / 10.0)),
-        "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
+        # Narrow enough to leave the view buttons at the right free while it is up.
+        "ObjectiveHolder/ObjectiveCard": ((0, 0), (700, 260), C, C),
+        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (650, 150), T, T),
         "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
         "TourPanel": ((0, 180), (900, 150), B, B),
         "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
@@ -473,7 +474,7 @@ def bench(ns, d):
     slots = [0, 0, 1, 2, 2, 3, 4]
     screen = {
         "Title": ((310, -20), (420, 64), TL, TL),
-        "Controls": ((30, -100), (300, 420), TL, TL),
+        "Controls": ((30, -130), (300, 395), TL, TL),  # below the app's Back (layout.BACK_CORNER)
         "Controls/ControlsTitle": ((0, -8), (280, 40), T, T),
         "ContainerButton": ((-30, -20), (260, 56), TR, TR),
         "Container": ((0, 121), (760, 200), T, B),

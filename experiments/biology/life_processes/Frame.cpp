@@ -199,6 +199,11 @@ void SelectSubTabManeger::Open(bool& flag, int setup, const std::vector<engine::
     if (setup < int(setupsExp.size())) kit::Show(setupsExp[setup], true);
     if (auto* ui = UIManegerLifeProcess::instance.get(); ui && SubTab(row, index))
         Tint(row[index], ui->clickColor);
+    // The chosen bench is not left under its open row of sub-tabs. Guided mode keeps the row: its
+    // hint names the next sub-tab there, and the row's main tab is locked.
+    if (!InInstructionMode())
+        if (engine::Button* b = SubTab(row, index))
+            if (engine::Transform* holder = b->transform()->parent()) holder->gameObject()->SetActive(false);
 }
 
 void SelectSubTabManeger::Point(const std::vector<engine::Ref<engine::Button>>& row, int index,

@@ -146,7 +146,7 @@ def definition_scene():
         poses[n] = O(n + "Location", pos=(p[0] * 0.7, 4.6, p[2] - 6.2), rot=(35, 0, 0))
         pins.append(pin("Defore%sHS" % n, (p[0] + 0.9, 0, p[2] - 0.9),
                         [call(topic, NS + "DefinationCausesTopic", "OnDeforeHSClick", i + 1)]))
-        labels_d.append(label(n + "Label", caption, (p[0], 0.7, p[2] - 1.3), 0.05))
+        labels_d.append(label(n + "Label", caption, (p[0], 0.7, p[2] - 1.3), 0.056))
     refore_places, refore_poses, refore_pins, labels_r = {}, {}, [], []
     for i, (n, p) in enumerate(REMEDIES):
         grove = [tree("Grove%s%d" % (n, k), (-0.6 + 0.6 * (k % 3), 0, -0.3 + 0.6 * (k // 3)), 0.7, YOUNG) for k in range(6)]
@@ -171,7 +171,8 @@ def definition_scene():
     default = O("DefaultLocation", pos=(0, 7, -9), rot=(35, 0, 0))
 
     # The screen.
-    definition_btn = light_button("DefinitionButton", "Defination & Causes", ((24, -20), (340, 56), ui.TL, ui.TL))
+    # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
+    definition_btn = light_button("DefinitionButton", "Defination & Causes", ((320, -20), (340, 56), ui.TL, ui.TL))
     subs = [light_button(n, c, ((-330 + 330 * i, 40), (300, 56), ui.B, ui.B)) for i, (n, c) in
             enumerate((("ForestationButton", "Forestation"), ("DeforestationButton", "Deforestation"),
                        ("ReforestationAreaButton", "Reforestation Area")))]
@@ -360,7 +361,7 @@ def globe_scene():
     m_group = O("MigrationHotspots", [], m_pins, active=False)
 
     # The screen.
-    cat_buttons = [light_button(n, c, ((24 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in
+    cat_buttons = [light_button(n, c, ((320 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in
                    enumerate((("ConsequencesButton", "Consequences"), ("RemediesButton", "Remedies"),
                               ("MigrationButton", "Migration")))]
     title_text = ui.fill(ui.text("ScreenTitle", "", 34, ui.WHITE))

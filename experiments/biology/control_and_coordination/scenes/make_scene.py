@@ -576,7 +576,9 @@ tabs = ui.rect(O("TabsContainer", [], [animals, plants, animal_row, plant_row], 
 for t in [animals, plants, brain_tab, neuron_tab, reflex_tab] + plant_tabs:
     t["components"][1]["transition"] = "None"
     t["components"][1]["colors"]["normalColor"] = list(ui.NAVY)
-back = Btn("BackButton", "Back", ((-30, -20), (160, 56), ui.TR, ui.TR), color=ui.NAVY)
+# The lab's own way back, to the choice of topics: named for where it goes, apart from the app's Back
+# (top left), which leaves the lab.
+back = Btn("BackButton", "Back to topics", ((-30, -20), (170, 56), ui.TR, ui.TR), color=ui.NAVY, size=20)
 reset = Btn("ResetButton", "Reset", ((30, 40), (150, 56), ui.BL, ui.BL), color=[0.7, 0.2, 0.12, 1])
 VIEWS = ["Front", "Left", "Right", "Top"]
 view_btns = [Btn(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22) for k, v in enumerate(VIEWS)]
@@ -593,9 +595,10 @@ objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how the br
                                                             "control and coordinate the body.",
                                            ((0, -20), (560, 110), ui.T, ui.T), size=24), objective_next],
                   where=((24, 110), (600, 220), ui.BL, ui.BL))
-tour_button = Btn("TourButton", "Camera tour", ((24, -20), (240, 56), ui.TL, ui.TL), color=[0.62, 0.3, 0.02, 1],
+# Below the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
+tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=[0.62, 0.3, 0.02, 1],
                   size=22)
-tour_exit = Btn("ExitTour", "Leave tour", ((24, -20), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=22,
+tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=22,
                 active=False)
 tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=[0.62, 0.3, 0.02, 1],
                  size=22)
@@ -791,11 +794,12 @@ brain_tab["components"][1]["onClick"] = [SetActive(brain_parent, True), SetActiv
                                          SetActive(sub_heading, True)]
 neuron_tab["components"][1]["onClick"] = [SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False),
                                           SetActive(room, True)]
+# A choice closes its row of sub-tabs: the chosen bench is not left under an open list of buttons.
 reflex_tab["components"][1]["onClick"] = [SetActive(reflex_parent, True), SetActive(reflex_ui, True),
-                                          SetActive(room, True)]
+                                          SetActive(room, True), SetActive(animal_row, False)]
 for t in plant_tabs:
     t["components"][1]["onClick"] = [SetActive(plants_parent, True), SetActive(plants_ui, True),
-                                     SetActive(back_to_first, True)]
+                                     SetActive(back_to_first, True), SetActive(plant_row, False)]
 
 # The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).
 tour_obj = O("InstructionDataScript", [

@@ -260,7 +260,7 @@ def bench_topic(t):
         rest = SLIDE_REST if len(slides) == 1 else (-0.6 + 0.1 * j, 0, -0.02)
         sl = slide_on_bench(kind, name + sname, sname, rest, slide_anim=len(slides) == 1)
         if len(slides) > 1:
-            sl["children"].append(label(name + sname + "Name", sname[-1], (0.028, 0.01, 0), 0.003))
+            sl["children"].append(label(name + sname + "Name", sname[-1], (0.028, 0.01, 0), 0.0048))
         bench_kids.append(sl)
         clicks.append(sl)
     scope = microscope(kind, name + "Microscope")
@@ -534,7 +534,7 @@ def main():
 
     # The bench and its labels.
     table_labels = [label("MicroscopeLabel", "Microscope", (0.52, 0.3, 0.1), 0.005),
-                    label("SlideLabel", "Glass slide", (-0.05, 0.04, -0.12), 0.003)]
+                    label("SlideLabel", "Glass slide", (-0.05, 0.04, -0.12), 0.0045)]
     bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
     lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
                                      apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])

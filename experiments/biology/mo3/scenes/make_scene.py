@@ -235,7 +235,7 @@ def chemical_method():
         p = (-0.6 + 0.15 * i, 0, -0.1)
         kids.append(clickable("ClickableCheMethod", n, n, bottle(n, col), tipping(p, over, 70), (0.08, 0.23, 0.08),
                               (0, 0.11, 0), p))
-        kids.append(label(n + "Label", tag, (p[0], 0.27, p[2] - 0.05), 0.008))
+        kids.append(label(n + "Label", tag, (p[0], 0.27, p[2] - 0.05), 0.0095))
     return kids, [[kids[3]], [kids[5]]], {"saltParticle": R(salt)}
 
 
@@ -258,8 +258,8 @@ def common_salt(top_door):
     salt = clickable("ClickableCommonSalt", "SaltContainer", "SaltContainer", bottle("SaltContainer", SALT, 0.16, 0.04),
                      tipping(salt_pos, (tray_pos[0] - 0.1, 0.25, tray_pos[2]), 80), (0.09, 0.17, 0.09), (0, 0.08, 0),
                      salt_pos)
-    kids = [rig, salt, label("SaltLabel", "Common salt", (salt_pos[0], 0.21, salt_pos[2] - 0.05), 0.008),
-            label("FishLabel", "Fish", (tray_pos[0], 0.1, tray_pos[2] - 0.1), 0.008)]
+    kids = [rig, salt, label("SaltLabel", "Common salt", (salt_pos[0], 0.21, salt_pos[2] - 0.05), 0.0095),
+            label("FishLabel", "Fish", (tray_pos[0], 0.1, tray_pos[2] - 0.1), 0.0095)]
     return kids, [[salt], [tray], [top_door]], {"commonSaltController": R(rig, "Animator")}
 
 
@@ -297,8 +297,8 @@ def sugar():
     on_off = switch("ClickableSugar", "SugarOnOff")
     watch, face, hand = stopwatch("SugarStopWatch", (1.05, 0, -0.05))
     kids = [berries, bowl_obj, spatula, pan_obj, jam_jar, on_off, jam, sug, watch,
-            label("StrawberryLabel", "Strawberries", (straw_pos[0], 0.12, straw_pos[2] - 0.08), 0.008),
-            label("SugarLabel", "Sugar", (sug_pos[0], 0.12, sug_pos[2] - 0.08), 0.008)]
+            label("StrawberryLabel", "Strawberries", (straw_pos[0], 0.12, straw_pos[2] - 0.08), 0.0095),
+            label("SugarLabel", "Sugar", (sug_pos[0], 0.12, sug_pos[2] - 0.08), 0.0095)]
     steps = [[berries], [bowl_obj], [on_off], [spatula], [on_off], [pan_obj], [jam_jar]]
     return kids, steps, {"sugarParticle": R(sug), "jamParticle": R(jam), "stopWatchMesh": R(face, "MeshRenderer"),
                          "stopWatchHand": R(hand, "Transform"),
@@ -316,14 +316,14 @@ def oil_vinegar():
     over = (jar_pos[0] - 0.1, 0.32, jar_pos[2])
     oil_s = stream("OilStream", (jar_pos[0], 0.27, jar_pos[2]), (jar_pos[0], 0.1, jar_pos[2]), OIL)
     vin_s = stream("VinegarStream", (jar_pos[0], 0.27, jar_pos[2]), (jar_pos[0], 0.1, jar_pos[2]), VINEGAR)
-    kids = [pj, oil_s, vin_s, label("PickleOVLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06), 0.008)]
+    kids = [pj, oil_s, vin_s, label("PickleOVLabel", "Pickle", (jar_pos[0], 0.2, jar_pos[2] - 0.06), 0.0095)]
     steps = []
     for i, (n, col, ev) in enumerate((("Oil", OIL, "OnOilPouring"), ("Vinegar", VINEGAR, "OnVinegarPouring"))):
         p = (-0.35 + 0.18 * i, 0, -0.1)
         b = clickable("ClickableOilVinegar", n + "Bottle", n, bottle(n + "Bottle", col), tipping(p, over, 75, 1.6,
                                                                                                 [(0.7, ev)]),
                       (0.08, 0.23, 0.08), (0, 0.11, 0), p, oilJar=R(pj, "Animator"))
-        kids += [b, label(n + "Label", n, (p[0], 0.27, p[2] - 0.05), 0.008)]
+        kids += [b, label(n + "Label", n, (p[0], 0.27, p[2] - 0.05), 0.0095)]
         steps.append([b])
     return kids, steps, {"oilPouringParticle": R(oil_s), "vinegarPouringParticle": R(vin_s)}
 
@@ -363,7 +363,7 @@ def pasteurization(bottom_door):
     beaker["components"][0]["potFillAnimator"] = R(milk_rig, "Animator")
     watch, face, hand = stopwatch("PaStopWatch", (1.05, 0, -0.05))
     kids = [beaker, pot_obj, rig, beaker_s, pot_s, on_off, watch,
-            label("MilkLabel", "Milk", (beaker_pos[0], 0.22, beaker_pos[2] - 0.06), 0.008)]
+            label("MilkLabel", "Milk", (beaker_pos[0], 0.22, beaker_pos[2] - 0.06), 0.0095)]
     steps = [[beaker], [on_off], [on_off], [pot_obj], [milk_jar], [bottom_door]]
     return kids, steps, {"pasteurizationController": R(rig, "Animator"), "beakerPouringParticle": R(beaker_s),
                          "potPouringParticle": R(pot_s), "potLiquidController": R(milk_rig, "Animator"),
@@ -583,7 +583,8 @@ def main():
     sp_sign = O("StorageSign", [], [label("StorageTitle", "Storage & packaging", (0.45, 0.88, 0.44), 0.022)], active=False)
 
     # The screen.
-    cat_buttons = [light_button(n, c, ((24 + 330 * i, -20), (310, 56), ui.TL, ui.TL)) for i, (n, c, _) in
+    # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
+    cat_buttons = [light_button(n, c, ((320 + 330 * i, -20), (310, 56), ui.TL, ui.TL)) for i, (n, c, _) in
                    enumerate(CATEGORIES)]
     pm_buttons = [light_button(n, c, ((-600 + 300 * i, 40), (280, 56), ui.B, ui.B)) for i, (n, c, _) in
                   enumerate(PRESERVATION)]

@@ -154,7 +154,7 @@ def Screen(ctrl, beaker):
     bars, kids = [], [ui.at(ui.text("RatesHead", "Rate of reaction", size=20), (0, -6), (380, 30), ui.T)]
     for k, (name, rate) in enumerate(zip(LINE_NAMES, LINE_RATES)):
         y = -44 - 30 * k
-        kids.append(ui.at(ui.text("Name%d" % k, name, size=16, align="MiddleRight"), (10, y), (170, 26), ui.TL))
+        kids.append(ui.at(ui.text("Name%d" % k, name, size=18, align="MiddleRight"), (10, y), (170, 28), ui.TL))
         bar = ui.at(O("Line%d" % k, [{"type": "Image", "color": ui.ORANGE if k else ui.GREY}], active=False, ui=True),
                      (190, y), (int(190 * rate), 20), ui.TL, (0, 0.5))
         bar["rect"]["pivot"] = [0, 0.5]

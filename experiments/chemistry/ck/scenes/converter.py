@@ -176,7 +176,7 @@ def Screen(ctrl, labels_3d):
         kids.append(ui.at(ui.text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
         cap = ui.fill(ui.text(title + "Caption", options[0], size=18))
         lst = ui.at(O(title + "List", [{"type": "Image", "color": ui.GREY}], [cap], ui=True), (130, y), (120, 44), ui.TL)
-        buttons = [ui.at(ui.button("%s%s" % (title, o), o, size=16), (255 + 115 * j, y), (110, 44), ui.TL)
+        buttons = [ui.at(ui.button("%s%s" % (title, o), o, size=18), (255 + 115 * j, y), (110, 44), ui.TL)
                    for j, o in enumerate(options)]
         lst["components"] += [{"type": "TMP_Dropdown", "options": [{"text": o} for o in options],
                                "captionText": R(cap, "Text")},

@@ -38,9 +38,9 @@ ACID = [0.9, 0.95, 0.75, 0.6]
 
 TAB_CAPTIONS = [("1.1", "Concentration"), ("1.2", "Temperature"), ("1.3", "Iodide ion"), ("1.4", "Potassium iodide"),
                 ("1.5", "Collision theory"), ("1.6", "Catalytic converter")]
-TABS = [ui.at(ui.button(n, caption, size=16), (-440 + 176 * k, 0), (170, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
+TABS = [ui.at(ui.button(n, caption, size=18), (-425 + 170 * k, 0), (164, 56)) for k, (n, caption) in enumerate(TAB_CAPTIONS)]
 tab_conc, tab_temp, tab_iodide, tab_ki, tab_collision, tab_converter = TABS
-tab_row = ui.at(O("TabRow", [], TABS, ui=True), (0, 0), (1060, 60))
+tab_row = ui.at(O("TabRow", [], TABS, ui=True), (0, 0), (1040, 60))
 # The tab bar slides away while the flag "tab-toggle" is set (the tabs hidden) and back when it is cleared.
 tab_bar = ui.at(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
     "name": "TabBar", "parameters": [{"name": "tab-toggle", "type": "Bool"}], "layers": [{
@@ -51,7 +51,7 @@ tab_bar = ui.at(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
         "transitions": [{"from": "Shown", "to": "Hidden", "conditions": [{"mode": "If", "parameter": "tab-toggle"}]},
                         {"from": "Hidden", "to": "Shown",
                          "conditions": [{"mode": "IfNot", "parameter": "tab-toggle"}]}]}]}}],
-                     [tab_row], ui=True), (-150, -20), (1060, 60), ui.T)
+                     [tab_row], ui=True), (-130, -20), (1040, 60), ui.T)  # right of the app's Back
 tabs_toggle = ui.at(ui.button("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
 
 # The frame; its controls hint remembers it was seen.
@@ -395,7 +395,7 @@ def Common(name):
 
 # The graph panel (one in the scene): the reference graph and the student's, side by side.
 def Graph(name, kind, pos):
-    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK,
+    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
                                  "alignment": "MiddleCenter"}], active=False, ui=True, size=(70, 24))
     dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
     container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],

@@ -266,7 +266,7 @@ canvas["layer"] = 5
 TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
 SCREEN = {
     "Title": ((310, -20), (420, 64), TL, TL),
-    "Controls": ((30, -100), (340, 470), TL, TL),
+    "Controls": ((30, -130), (340, 445), TL, TL),  # below the app's Back (layout.BACK_CORNER)
     "Controls/ControlsTitle": ((0, -8), (300, 40), T, T),
     "Controls/ConductorText": ((0, -52), (320, 40), T, T),
     "Controls/ChangeConductorButton": ((0, -100), (300, 56), T, T),

@@ -453,10 +453,11 @@ canvas["layer"] = 5
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 SCREEN = {
     "TabParent": ((0, 0), (0, 200), (0, 1), T, (1, 1)),
-    "TabParent/TabBar": ((240, -20), (460, 64), TL, TL),
+    # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
+    "TabParent/TabBar": ((320, -20), (460, 64), TL, TL),
     "TabParent/TabBar/ConvexTab": ((0, 0), (220, 64), TL, TL),
     "TabParent/TabBar/ConcaveTab": ((240, 0), (220, 64), TL, TL),
-    "TabMoveButton": ((716, -20), (64, 64), TL, TL),
+    "TabMoveButton": ((796, -20), (64, 64), TL, TL),
     "Title": ((-30, -20), (760, 44), TR, TR),
     "LensName": ((-30, -70), (760, 40), TR, TR),
     "ConcavePopUp": ((0, 80), (560, 110), B, B),  # on the table below the bench, clear of the mini-map
@@ -468,7 +469,7 @@ SCREEN = {
     "BenchZoom/BenchSlider": ((0, 18), (380, 30), B, B),
     "InfinityButton": ((-500, 40), (400, 70), B, B),
     "ReadingButton": ((-80, 40), (400, 70), B, B),
-    "FocalLengthEntry": ((30, -100), (560, 240), TL, TL),
+    "FocalLengthEntry": ((30, -130), (560, 240), TL, TL),
     "FocalLengthEntry/EntryLabel": ((0, -12), (520, 40), T, T),
     "FocalLengthEntry/FocalLengthField": ((-110, -64), (260, 56), T, T),
     "FocalLengthEntry/SubmitButton": ((150, -64), (200, 56), T, T),
@@ -543,9 +544,9 @@ SCREEN.update({
     "ConcaveTablePanel/ConcaveMeanF": ((195, 40), (110, 36), BL, BL),
     "ConcaveTablePanel/ConcaveReferenceLabel": ((330, 40), (220, 36), BL, BL),
     "ConcaveTablePanel/ConcaveReferenceF": ((-14, 40), (110, 36), BR, BR),
-    "GuidedButton": ((20, -20), (200, 64), TL, TL),
-    "GuidedConcaveButton": ((20, -20), (200, 64), TL, TL),
-    "EndGuideButton": ((20, -20), (200, 64), TL, TL),
+    "GuidedButton": ((880, -20), (200, 64), TL, TL),
+    "GuidedConcaveButton": ((880, -20), (200, 64), TL, TL),
+    "EndGuideButton": ((880, -20), (200, 64), TL, TL),
     "InstructionCard": ((0, -190), (600, 170), T, T),
     "InstructionCard/GuideText": ((0, -10), (570, 100), T, T),
     "InstructionCard/GuideNext": ((-16, 12), (140, 44), BR, BR),

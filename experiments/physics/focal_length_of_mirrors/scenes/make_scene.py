@@ -490,7 +490,7 @@ cc = {e: controls(e) for e in (CONCAVE, CONVEX)}
 view_tip = ui.paint(O("NeedleTip", [{"type": "Image"}], ui=True), NEEDLE)
 view_img = ui.paint(O("NeedleImage", [{"type": "Image"}], ui=True), [0.1, 0.3, 0.8, 1])
 eye = ui.slider("EyeSlider", -1, 1, 0, calls=[call(cam, P + "EyeSlider", "OnSliderValueChanged")])
-eye_reset = ui.button("EyeReset", "Reset: click twice", calls=[call(cam, P + "EyeSlider", "Button_ResetRotation")], size=16,
+eye_reset = ui.button("EyeReset", "Reset: click twice", calls=[call(cam, P + "EyeSlider", "Button_ResetRotation")], size=18,
                       color=ui.NAVY)
 PANEL_DARK = [0.08, 0.1, 0.14, 0.95]
 inset_caption = ui.text("InsetCaption", "", 18, color=ui.WHITE, align="MiddleRight")
@@ -620,12 +620,13 @@ canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, gui
 canvas["layer"] = 5
 
 SCREEN.update({
-    "ConcaveTab": ((20, -20), (230, 60), TL, TL),
-    "ConvexTab": ((270, -20), (230, 60), TL, TL),
-    "RestartButton": ((520, -20), (160, 60), TL, TL),
-    "GuideButton": ((700, -20), (180, 60), TL, TL),
-    "EndGuideButton": ((700, -20), (180, 60), TL, TL),
-    "LabelsButton": ((900, -20), (150, 60), TL, TL),
+    # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
+    "ConcaveTab": ((320, -20), (230, 60), TL, TL),
+    "ConvexTab": ((570, -20), (230, 60), TL, TL),
+    "RestartButton": ((820, -20), (160, 60), TL, TL),
+    "GuideButton": ((1000, -20), (180, 60), TL, TL),
+    "EndGuideButton": ((1000, -20), (180, 60), TL, TL),
+    "LabelsButton": ((1200, -20), (150, 60), TL, TL),
     "InstructionCard": ((0, -160), (660, 150), T, T),
     "InstructionCard/GuideText": ((0, -8), (630, 90), T, T),
     "InstructionCard/GuideNext": ((-14, 10), (130, 42), BR, BR),

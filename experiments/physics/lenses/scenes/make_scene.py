@@ -274,10 +274,11 @@ canvas["layer"] = 5
 
 TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
 SCREEN = {
-    "ObjectivePanel": ((240, -20), (760, 60), TL, TL),
-    "ObjectivePanel/ObjectivesLabel": ((0, 0), (140, 60), L, L),
-    "ObjectiveCaption": ((-30, -24), (880, 50), TR, TR),
-    "Controls": ((30, -110), (300, 560), TL, TL),
+    # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
+    "ObjectivePanel": ((320, -20), (700, 60), TL, TL),
+    "ObjectivePanel/ObjectivesLabel": ((0, 0), (126, 60), L, L),
+    "ObjectiveCaption": ((-30, -24), (860, 50), TR, TR),
+    "Controls": ((30, -130), (300, 560), TL, TL),
     "Controls/LaserOnButton": ((10, -10), (135, 50), TL, TL),
     "Controls/LaserOffButton": ((-10, -10), (135, 50), TR, TR),
     "Controls/ConvexLensButton": ((10, -70), (135, 50), TL, TL),
@@ -302,7 +303,7 @@ SCREEN = {
     "FocalPointText": ((-30, -80), (880, 36), TR, TR),
 }
 for k in range(8):
-    SCREEN["ObjectivePanel/Objective%d" % (k + 1)] = ((150 + 76 * k, 0), (66, 56), L, L)
+    SCREEN["ObjectivePanel/Objective%d" % (k + 1)] = ((130 + 71 * k, 0), (64, 56), L, L)
 SCREEN.update({
     "LessonButton": ((30, 40), (200, 56), BL, BL),
     "Views": ((360, -100), (560, 56), TL, TL),
@@ -324,8 +325,8 @@ SCREEN.update({
     "ZoomPanel/ZoomSlider": ((0, 30), (160, 24), B, B),
     "ZoomPanel/ZoomInButton": ((-10, 12), (50, 50), BR, BR),
     "ResetButton": ((250, 40), (160, 56), BL, BL),
-    "GuideButton": ((30, -20), (190, 60), TL, TL),
-    "ExitGuideButton": ((30, -20), (190, 60), TL, TL),
+    "GuideButton": ((30, -705), (190, 60), TL, TL),  # under the controls, clear of the app's Back
+    "ExitGuideButton": ((30, -705), (190, 60), TL, TL),
     "GuideBanner": ((940, -170), (400, 50), TL, TL),
     # The card waits above the screen's top edge and slides down into view.
     "GuideCardHolder": ((0, 1000), (0, 0), T, C),

@@ -397,7 +397,7 @@ sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), 
                               (0.04, 0.006, 0.04), [1, 1, 1, 1]) for i in range(5)]
 # The marks and words stand on the table, wholly above its top (half sunk in it, their letters were
 # hidden by it), turned to the camera (seen aslant, their ends were cut off).
-sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0035, facing=True)
+sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0042, facing=True)
              for i in range(5) for s in (-1, 1)]
 sim_mirror = apparatus.prop("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
 sim_mirror["components"][0]["materials"] = [{"colors": {"_Color": SILVER}}]

@@ -186,12 +186,12 @@ GRAPH_AT = (-220, 20)  # left of the view buttons' column; the energy graph belo
 
 def graph(kind, comp, title, x_caption, button_field, button, at=GRAPH_AT):
     """A graph panel: its drawing area with the label, tick and mark templates, title and axis."""
-    label_y = ui.at(ui.text(kind + "LabelY", "0", size=11, color=ui.WHITE), (0, 0), (30, 12), ui.BL)
+    label_y = ui.at(ui.text(kind + "LabelY", "0", size=18, color=ui.WHITE), (0, 0), (48, 22), ui.BL)
     label_y["active"] = False
     dash_y = ui.at(ui.paint(O(kind + "DashY", ui=True), ui.INK), (0, 0), (8, 2), ui.BL)
     dash_y["active"] = False
     marks = ui.at(O(kind + "Marks", [], [O(kind + "Mark0", ui=True)] + [
-        ui.at(ui.text("%sMark%d" % (kind, k), "", size=16, color=ui.WHITE, active=False), (0, -14), (70, 20), ui.BL)
+        ui.at(ui.text("%sMark%d" % (kind, k), "", size=18, color=ui.WHITE, active=False), (0, -14), (80, 24), ui.BL)
         for k in range(1, 5)], ui=True), (0, 0), (0, 0), ui.BL)
     area = ui.rect(O(kind + "Area", [{"type": "Image", "color": [0.2, 0.24, 0.3, 1]}], [label_y, dash_y, marks], ui=True),
                    (20, 10), (-80, -110), (0, 0), ui.C, (1, 1))
@@ -225,7 +225,7 @@ bind(energy_button, call(g_energy, NS + "TempVsEPUMGraph", "OnClickTempVsEnergyB
 enlarge = ui.at(ui.button("GraphEnlarge", "Graph close view", size=20, active=False), (-220, -420), (240, 48),
                 ui.RIGHT)
 mini_map = ui.at(ui.paint(ui.text("MiniMap", "Close view of the graph tablet", size=20, active=False), ui.YELLOW),
-                 (24, -20), (380, 40), ui.TL)
+                 (24, -140), (380, 40), ui.TL)  # below the app's Back
 
 temperature_text = ui.at(ui.paint(ui.text("TemperatureReading", "", size=30), ui.PANEL), (0, -24), (220, 56), ui.T)
 ice_count = ui.at(ui.paint(O("IceCubeCount", [], [ui.at(ui.text("IceCubeCountCaption", "Ice cubes", size=20), (-40, 0),

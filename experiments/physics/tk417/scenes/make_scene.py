@@ -226,7 +226,7 @@ def IdealPanel():
                   (20, -100), (560, 520))
 
     # The graph: closed at (0, 0), opened by the Graph button.
-    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK,
+    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
                                  "alignment": "MiddleCenter"}], active=False, ui=True, size=(80, 24))
     dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
     container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
@@ -380,13 +380,13 @@ def DofPanel():
         rows.append(Txt(mol + "Row", {"Mono": "Mono", "Dia": "Dia", "Tri": "Tri"}[mol], (16, y), (60, 40), text=18))
         texts = []
         for j, kind in enumerate(kinds):
-            rows.append(Txt(mol + kind + "Label", kind, (80 + 100 * j, y + 10), (56, 22), text=14))
+            rows.append(Txt(mol + kind + "Label", kind, (80 + 100 * j, y + 10), (56, 24), text=18))
             t = Txt(mol + kind + "Count", "0", (136 + 100 * j, y), (36, 40), text=20, align="MiddleCenter")
             rows.append(t)
             texts.append(R(t, "Text"))
         counts[mol] = texts
-        s = Btn(mol + "Submit", "Submit", (386, y), (90, 40), text=16)
-        h = Btn(mol + "Hint", "Hint", (482, y), (60, 40), text=16)
+        s = Btn(mol + "Submit", "Submit", (386, y), (90, 40), text=18)
+        h = Btn(mol + "Hint", "Hint", (482, y), (60, 40), text=18)
         h["active"] = False
         submits.append(s)
         hintbuttons.append(h)
@@ -501,7 +501,7 @@ def BoylePanel():
                                       "placeholder": R(placeholder, "Text")}], [placeholder, field_text], ui=True),
                   (16, -240), (150, 44), ui.TL)
     submit = Btn("SubmitDeltah", "Set \u0394h", (176, -240), (130, 44), text=18)
-    typed_hint = Txt("TypedHint", "between -4 and 4", (316, -240), (230, 44), text=16)
+    typed_hint = Txt("TypedHint", "between -4 and 4", (316, -240), (230, 44), text=18)
     for o in (field, submit, typed_hint):
         o["active"] = False
     show_table = Btn("ShowTable", "Table", (16, -300), (130, 46), text=18)
@@ -531,7 +531,7 @@ def BoylePanel():
                   (600, -460), (720, 360), ui.TL)
     table["rect"]["pivot"] = [0, 1]
     # The graph.
-    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK,
+    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
                                  "alignment": "MiddleCenter"}], active=False, ui=True, size=(80, 24))
     dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
     container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],

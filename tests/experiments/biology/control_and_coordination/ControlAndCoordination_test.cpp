@@ -113,11 +113,14 @@ TEST_F(CoordinationLab, BackOnTheReflexBenchWithoutItsFireSetUpDoesNothing) {
 TEST_F(CoordinationLab, BackMidStimulusLeavesTheReflexBenchForGood) {
     Click("UICanvas/TabsContainer/AnimalsTab");
     Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    EXPECT_FALSE(Obj("UICanvas/TabsContainer/AnimalChildTab"))
+        << "the choice closes its row: the bench is not left under a list of buttons";
     Press("Burner");
     Press("DryIce");
     Back();
     EXPECT_FALSE(Obj("Bench/ReflexactionParent"));
     EXPECT_FALSE(Obj("UICanvas/ReflexactionUI"));
+    Click("UICanvas/TabsContainer/AnimalsTab");
     Click("UICanvas/TabsContainer/AnimalChildTab/BrainTab");  // fails on a locked tab
     world.RunFor(12);
     EXPECT_FALSE(Obj("UICanvas/ReflexVideoParent")) << "a stimulus's window opened after Back";

@@ -52,6 +52,8 @@ TEST_F(LifeProcessesLab, SubTabsShowTheirSetUpAndPointTheGuidanceAtTheirFirstSte
         Tab(c.tab, c.sub);
         EXPECT_EQ(Counter(), c.shown);
         EXPECT_TRUE(Obj(c.setup) && Obj(c.setup)->activeInHierarchy());
+        EXPECT_FALSE(Obj(std::string("UICanvas/TabBar/") + c.tab + "SubTabs"))
+            << "the choice closes its row: the bench is not left under a list of buttons";
         world.RunFor(2.1f);
         EXPECT_EQ(Counter(), c.reported);
     }
@@ -93,7 +95,7 @@ TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
     world.RunFor(2.2f);
     auto* lung = LungCapacityC::instance.get();
     ASSERT_EQ(lung->blowCount, 1);
-    Click("UICanvas/TabBar/RespirationSubTabs/LimeWaterTest");
+    Tab("Respiration", "LimeWaterTest");
     EXPECT_EQ(lung->blowCount, 0);
     EXPECT_EQ(lung->tempMan, 0);
     EXPECT_FALSE(Obj("Bench/LungCapacity"));
@@ -101,7 +103,7 @@ TEST_F(LifeProcessesLab, LeavingAnActivityResetsItBeforeTheNextOneIsShown) {
     Press("Boy");
     world.RunFor(2);
     ASSERT_GT(LimeWaterC::instance->timerCount, 0);
-    Click("UICanvas/TabBar/RespirationSubTabs/LimeWaterTest");
+    Tab("Respiration", "LimeWaterTest");
     EXPECT_EQ(LimeWaterC::instance->timerCount, 0);
     EXPECT_EQ(ShownTextOf("Bench/LimeWater/LimeWaterScreen/LimeWaterUI/LimeWaterClockPanel/LimeWaterClock"),
               "00 : 00");

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""The back-corner rule of the scene library (layout.back_corner_problems) on screens made by hand:
+a lab's control or text in the corner the app's Back button takes is reported, shown now or not,
+once for a control with its caption; what lies clear of the corner, and a canvas not laid out
+against 1920 x 1080, are not."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scenes import layout, ui  # noqa: E402
+from scenes.core import O  # noqa: E402
+
+
+def screen(*kids, scaled=True):
+    canvas = ui.canvas("Canvas", list(kids))
+    if not scaled:
+        canvas["components"] = [c for c in canvas["components"] if c["type"] != "CanvasScaler"]
+    return [canvas]
+
+
+class BackCorner(unittest.TestCase):
+    def test_what_lies_in_the_corner(self):
+        cases = [
+            ("a button at the top left", lambda: ui.button_at("Tour", "Guided tour", ((24, -20), (240, 56), ui.TL, ui.TL)),
+             ["Canvas/Tour"]),
+            ("the same button, hidden until the tour", lambda: ui.button_at(
+                "Tour", "Guided tour", ((24, -20), (240, 56), ui.TL, ui.TL), active=False), ["Canvas/Tour"]),
+            ("a panel's title under the button", lambda: ui.rect(O("Panel", [], [ui.rect(ui.text(
+                "PanelTitle", "Bench", 24), (0, -8), (280, 40), ui.T, ui.T)], ui=True), (30, -100), (300, 420),
+                ui.TL, ui.TL), ["Canvas/Panel/PanelTitle"]),
+            ("the panel moved below the corner", lambda: ui.rect(O("Panel", [], [ui.rect(ui.text(
+                "PanelTitle", "Bench", 24), (0, -8), (280, 40), ui.T, ui.T)], ui=True), (30, -130), (300, 420),
+                ui.TL, ui.TL), []),
+            ("a button right of the corner", lambda: ui.button_at(
+                "Tab", "Concave mirror", ((320, -20), (230, 60), ui.TL, ui.TL)), []),
+            ("a button at the top right", lambda: ui.button_at(
+                "Views", "Front", ((-30, -20), (160, 56), ui.TR, ui.TR)), []),
+        ]
+        for what, make, expected in cases:
+            with self.subTest(what):
+                found = [p.split(" lies in the app's back corner")[0]
+                         for p in layout.back_corner_problems(screen(make()))]
+                self.assertEqual(found, expected)
+
+    def test_a_screen_not_laid_out_against_1920_by_1080_is_not_judged(self):
+        b = ui.button_at("Tour", "Guided tour", ((24, -20), (240, 56), ui.TL, ui.TL))
+        self.assertEqual(layout.back_corner_problems(screen(b, scaled=False)), [])
+
+    def test_the_corner_holds_the_back_button_the_app_places(self):
+        x, y, w, h = layout.BACK_CORNER
+        r = layout.BACK_BUTTON_RECT
+        cx, cy = 960 + r["anchoredPosition"][0], 540 + r["anchoredPosition"][1]
+        bw, bh = r["sizeDelta"]
+        self.assertLessEqual(x, cx - bw / 2)
+        self.assertLessEqual(cx + bw / 2, x + w)
+        self.assertLessEqual(y, cy - bh / 2)
+        self.assertLessEqual(cy + bh / 2, y + h)
+
+
+if __name__ == "__main__":
+    unittest.main()
