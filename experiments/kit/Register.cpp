@@ -23,6 +23,7 @@
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
+#include "experiments/kit/parts/IdleHint.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
 #include "experiments/kit/parts/ObserveTrigger.h"
@@ -62,7 +63,13 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("CamViewButtons", &TabbedLabUI::CamViewButtons)
         .Field("BottomPanel", &TabbedLabUI::BottomPanel)
         .Field("CamSliderContainer", &TabbedLabUI::CamSliderContainer)
+        .Field("BurnerHeatControlSlider", &TabbedLabUI::BurnerHeatControlSlider)
+        .Field("TitrationSpeedControlSlider", &TabbedLabUI::TitrationSpeedControlSlider)
+        .Field("BurnerHeatController", &TabbedLabUI::BurnerHeatController)
+        .Field("TitrationSpeedController", &TabbedLabUI::TitrationSpeedController)
         .Method("ShowLabels", &TabbedLabUI::ShowLabels)
+        .Method("ControlBurnerHeat", &TabbedLabUI::ControlBurnerHeat)
+        .Method("ControlTitrationSpeed", &TabbedLabUI::ControlTitrationSpeed)
         .Method("HideOthers", &TabbedLabUI::HideOthers);
 
     Class<ActivityController, Behaviour>("kit.ActivityController")
@@ -161,6 +168,11 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<ShowLabelInstruction, Behaviour>("kit.ShowLabelInstruction")
         .Field("labelInstruction", &ShowLabelInstruction::labelInstruction)
         .Method("Showlabelclick", &ShowLabelInstruction::Showlabelclick);
+    Class<ShowGuidedText, Behaviour>("kit.ShowGuidedText")
+        .Field("guidedText", &ShowGuidedText::guidedText)
+        .Field("currentText", &ShowGuidedText::currentText)
+        .Method("ShowGuidedTextWithDelay", &ShowGuidedText::ShowGuidedTextWithDelay);
+    Class<ClampLocationOfInstructions, Behaviour>("kit.ClampLocationOfInstructions");
     Class<HandleLabel, Behaviour>("kit.HandleLabel").Method("UpdateLabel", &HandleLabel::UpdateLabel);
     Class<Label, Behaviour>("kit.Label");
     Class<InstructionObject, Behaviour>("kit.InstructionObject");

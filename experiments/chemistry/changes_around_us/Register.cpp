@@ -73,10 +73,7 @@ QUILLET_REGISTER(ChangesAroundUsModule) {
         .Field("add", &Thermameter::add)
         .Field("slider", &Thermameter::slider);
 
-    kit::ClassOf<Lab, ShowGuidedText>()
-        .Field("guidedText", &ShowGuidedText::guidedText)
-        .Field("currentText", &ShowGuidedText::currentText);
-    kit::ClassOf<Lab, ClampLocationOfInstructions>();
+    kit::RegisterThin<Lab, ShowGuidedText, ClampLocationOfInstructions>();
 
     using RQ = ReversibleQuizController;
     kit::ClassOf<Lab, RQ>()

@@ -94,6 +94,16 @@ struct LabFrameSettings {
     std::string backButtonName = "BackButton";  // the app's back button, when `backButton` is unset
     bool closeRowsOnChoice = false;             // choosing an experiment closes the open rows
     bool closeRowsOnChoiceInTour = false;       // ... in the tour too
+    // Choosing an experiment closes every row but the ones on the way to its tab (the crane benches'
+    // frame), so the way back to it stays on screen; "Experiment tab clicked which has no main tab"
+    // for a tab on the bar itself.
+    bool keepPathOnChoice = false;
+    // The frame hears "ShowHideBottomUI" ("true" shows, "false" hides the view buttons, the zoom
+    // holder and the bottom bar; any other text does nothing).
+    bool bottomUIEvent = false;
+    // After this many quiet seconds (no "Fire1" press) outside the tour the lab pauses and shows the
+    // pause button's notice (child 0); 0 never.
+    int pauseAfterIdleSeconds = 0;
 
     // Activity controller: experiments run outdoors (no laboratory room), the orbit target's local
     // position per experiment (else the default), and those that hide the camera panels.
@@ -106,6 +116,9 @@ struct LabFrameSettings {
     // (apparatus and camera only, no step sequence).
     std::map<std::string, CameraSetup> cameraSetups;
     std::set<std::string> selfRunExperiments;
+    // Experiments with no apparatus template by design (a quiz, a panel of its own); any other
+    // experiment that lacks one, or a step index that names no part, is reported once.
+    std::set<std::string> experimentsWithoutApparatus;
     float idleSeconds = 5;                    // an awaited part lights its outline after this idle time
     bool idleOutlineInTour = true;            // ... in the tour too
     std::vector<int> bubbleButtonPath = {2};  // the tour bubble's button: first one under this child path
@@ -113,7 +126,6 @@ struct LabFrameSettings {
     bool eventsAfterLastStep = false;         // parts still react to their events once the last step is done
     bool timedDynamicSteps = true;            // a dynamic step in free mode waits timedStepSeconds[event]
     bool stepWaitsOnAnyState = false;         // a step waits for the part's animator whatever state it plays
-    bool warnMissingParts = false;            // a missing template or step part is logged as a warning
 
     HeatingBench heating;  // the heating bench's objects by name (a lab on such a bench names them)
 };

@@ -7,6 +7,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/media/AudioListener.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
@@ -104,6 +105,37 @@ void TabbedLabUI::Start() {
     on("instructionEnd", &TabbedLabUI::InstructionEnd);
     on("EndDemoSequence", &TabbedLabUI::ExitInstructionMode);
     on("ShowHideControlUI", &TabbedLabUI::ShowHideControlUI);
+    if (settings.bottomUIEvent) on("ShowHideBottomUI", &TabbedLabUI::ShowHideBottomUI);
+    if (settings.pauseAfterIdleSeconds > 0) StartCoroutine(PauseOnInactivity(settings.pauseAfterIdleSeconds));
+}
+
+void TabbedLabUI::Update() {
+    if (engine::Input::GetButtonDown("Fire1")) cancelPause = true;
+    EachFrame();
+}
+
+engine::Routine TabbedLabUI::PauseOnInactivity(int seconds) {
+    int count = 0;
+    co_await engine::NextFrame();
+    for (;;) {
+        if (cancelPause) {
+            count = 0;
+            cancelPause = false;
+        }
+        co_await engine::WaitForSeconds(1);
+        if (++count == seconds && !TourOn()) {
+            Fire("Pause", std::string("1"));
+            if (pauseButton)
+                if (GameObject* notice = Child(pauseButton->gameObject(), 0)) notice->SetActive(true);
+        }
+    }
+}
+
+void TabbedLabUI::ShowHideBottomUI(const std::any& arg) {
+    const std::string value = ArgText(arg);
+    if (value != "true" && value != "false") return;
+    for (auto* p : {CamViewButtons.get(), CamSliderContainer.get(), BottomPanel.get()})
+        if (p) p->SetActive(value == "true");
 }
 
 // Leaving the lab never leaves the app paused or sped up.
@@ -204,7 +236,8 @@ void TabbedLabUI::HideOthers() {
     for (auto& b : tabularButtons) {
         if (!b) continue;
         if (auto* row = RowOf(b.get())) row->SetActive(false);
-        if (auto* hint = Child(b->gameObject(), 1)) hint->SetActive(false);
+        // A tab laid out in the scene may have no prompt (child 1): nothing to hide then.
+        if (auto* hint = ChildIfAny(b->gameObject(), 1)) hint->SetActive(false);
     }
 }
 
@@ -248,6 +281,20 @@ void TabbedLabUI::PointAt(Button* b, const std::string& eventName, const std::st
 
 void TabbedLabUI::UpdateTabs(const std::any& arg) {
     Log::Info("Updating Tabs");
+    if (settings.keepPathOnChoice) {
+        HideOthers();
+        // The tab whose row holds the experiment's button, and the row that tab sits in, stay open.
+        Button* owner = nullptr;
+        if (Button* b = ExperimentButton(ArgText(arg)))
+            if (auto* row = b->transform()->parent())
+                if (auto* tab = row->parent()) owner = TabButton(tab->gameObject()->name);
+        if (owner) {
+            if (auto* parent = owner->transform()->parent()) parent->gameObject()->SetActive(true);
+            if (auto* row = RowOf(owner)) row->SetActive(true);
+        } else {
+            Log::Info("Experiment tab clicked which has no main tab");
+        }
+    }
     activeExperiment = arg;
     if (!TourOn() && resetButton) {
         std::string name = ArgText(arg);

@@ -54,11 +54,16 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
     engine::Ref<engine::GameObject> CamViewButtons, BottomPanel, CamSliderContainer;
     engine::Ref<engine::GameObject> backButton;  // hidden on a browser build (see the settings)
+    // A heating bench's speed sliders and their panels: each sets the game clock to its value + 1
+    // (a scene without them leaves the clock alone).
+    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+    engine::Ref<engine::GameObject> BurnerHeatController, TitrationSpeedController;
 
     // Set when the tab tree text could not be read (the lab then has no buttons).
     std::string tabTreeError;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void TourLockTabs() override;
@@ -71,6 +76,13 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     void ShowHideControlUI(const std::any& control);
     void ShowHideControl(const ControlUIObject& control);
     void ShowLabels();
+    void ShowHideBottomUI(const std::any& value);
+    // Counts whole quiet seconds of scene time (a "Fire1" press starts again); at `seconds` exactly,
+    // outside the tour, pauses the lab once and shows the pause button's notice.
+    engine::Routine PauseOnInactivity(int seconds);
+    bool cancelPause = false;
+    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
+    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
     void StartInstruction(const std::any& name);
     void InstructionNext(const std::any& name);
     void InstructionEnd(const std::any& name);
@@ -105,6 +117,8 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     void PointAt(engine::Button* b, const std::string& eventName, const std::string& name);
 
   protected:
+    // Every frame, after the frame's own look at the pointer (a debug readout of the lab's).
+    virtual void EachFrame() {}
     // The listener volume while the lab runs (pause silences it; resuming or leaving restores this).
     virtual float PlayingVolume() const { return 1; }
     // A third-level row has been made under its tab (inside a row of its own); the kit's leaves it

@@ -34,6 +34,14 @@ void GuidedTour::ResetScene() {
 }
 
 void GuidedTour::Start() {
+    // The camera lesson's last hint ("follow the experiments") has done its work once an experiment
+    // opens: left up, it would stand over the bench and take the presses meant for its parts.
+    ModuleEventBus::StartListening(
+        bus, "triggerExperiment",
+        [self = engine::Ref<GuidedTour>(this)](const std::any&) {
+            if (self && self->cubeClickI) self->cubeClickI->SetActive(false);
+        },
+        this);
     if (enterOnLoadKey.empty()) return;
     if (!engine::Prefs::HasKey(enterOnLoadKey)) engine::Prefs::SetString(enterOnLoadKey, "0");
     if (engine::Prefs::GetString(enterOnLoadKey) != "1") return;
@@ -54,6 +62,9 @@ void GuidedTour::EnterTour() {
     ResetScene();
     BeforeTourStarts();
     isInstructionClick = true;
+    // The tour's camera lesson starts from the objective's next button, so the objective is shown
+    // again when a student closed it before starting the tour.
+    if (objectivePanel) objectivePanel->SetActive(true);
     if (objectivePanleTransform) engine::DOAnchorPos(objectivePanleTransform.get(), objectiveOutPosition, 1);
     if (instructionImage) instructionImage->SetActive(true);
     if (instructionButton) instructionButton->SetActive(false);

@@ -1,14 +1,15 @@
-#include "experiments/chemistry/changes_around_us/ShowGuidedText.h"
+#include "experiments/kit/parts/IdleHint.h"
+
+#include <algorithm>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
-namespace ChangesAroundUs {
+namespace kit {
 
 void ShowGuidedText::Start() { watch_ = StartCoroutine(ShowGuidedTextOnInactivity(1)); }
 
@@ -34,25 +35,26 @@ engine::Routine ShowGuidedText::ShowGuidedTextOnInactivity(float seconds) {
         s += 1;
         // The count is compared before the click flag is looked at again, so a click within the
         // last second does not hold the hint back.
-        if (s == seconds && !TourOn() && currentText != guidedText) ShowHint();
+        if (s == seconds && !GuidedTour::IsOn(bus) && currentText != guidedText) ShowHint();
     }
 }
 
 void ShowGuidedText::ShowHint() {
     if (transform()->childCount() > 0) {
         engine::GameObject* bubble = transform()->GetChild(0)->gameObject();
-        kit::SetText(kit::FindTextComponent(bubble), guidedText);
+        SetText(FindTextComponent(bubble), guidedText);
         bubble->SetActive(true);
     }
     if (auto* a = gameObject()->GetComponent<engine::Animator>()) a->Play("ComeIN");
     currentText = guidedText;
 }
 
-void ClampLocationOfInstructions::Update() {
-    engine::Vector3 p = transform()->position();
-    p.x = engine::Mathf::Clamp(p.x, 300.f, 1000.f);
-    if (p.y > 400) p.y = 400;
-    transform()->SetPosition(p);
+engine::Vector3 ClampLocationOfInstructions::Clamped(engine::Vector3 p) {
+    p.x = std::clamp(p.x, 300.f, 1000.f);
+    p.y = std::min(p.y, 400.f);
+    return p;
 }
 
-}  // namespace ChangesAroundUs
+void ClampLocationOfInstructions::Update() { transform()->SetPosition(Clamped(transform()->position())); }
+
+}  // namespace kit

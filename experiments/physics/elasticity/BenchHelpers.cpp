@@ -1,0 +1,255 @@
+#include "experiments/physics/elasticity/BenchHelpers.h"
+
+#include <algorithm>
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace Elasticity {
+
+void CurrentSliderValue::Update() {
+    if (!slider) return;
+    kit::SetText(kit::FindTextComponent(gameObject()), engine::ToString(slider->value() * factor));
+}
+
+}  // namespace Elasticity
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidedTour.h"
+
+namespace Elasticity {
+
+namespace {
+bool Pressed() { return engine::Input::GetButtonDown("Fire1"); }
+}  // namespace
+
+void SliderControlledAnimation::Start() {
+    if (!anim) anim = gameObject()->GetComponent<engine::Animator>();
+    if (anim) anim->speed = 0;
+}
+
+void SliderControlledAnimation::Update() {
+    if (anim && slider) anim->Play(animationClip, 0, slider->normalizedValue());
+}
+
+void SliderControlledSim::Start() {
+    if (!anim) anim = gameObject()->GetComponent<engine::Animator>();
+    if (anim) anim->speed = 0;
+    SetSky(1);
+    if (ShadowPlane)
+        if (auto m = ShadowPlane->materials(); !m.empty() && m[0]) m[0]->SetColor("_opacity_Color", ShadowOpacity);
+    if (slider) slider->onValueChanged.AddListener([this](float x) { SetSky(x); });
+}
+
+void SliderControlledSim::Update() {
+    if (anim && slider) anim->Play(animationClip, 0, slider->normalizedValue());
+}
+
+int SliderControlledSim::HourOf(float x) {
+    for (int i = 1; i <= 5; ++i)
+        if (x == static_cast<float>(i)) return 3 + 3 * i;
+    return -1;
+}
+
+void SliderControlledSim::SetSky(float x) {
+    engine::Log::Info(engine::ToString(x));
+    const int hour = HourOf(x);
+    if (hour < 0) return;
+    const int i = static_cast<int>(x) - 1;
+    const std::shared_ptr<engine::Texture2D> shadows[5] = {SixAM, NineAM, TwelvePM, ThreePM, SixPM};
+    const engine::Color colours[5] = {SixAMColor, NineAMColor, TwelvePMColor, ThreePMColor, SixPMColor};
+    const float intensity[5] = {0.5f, 0.7f, 1.0f, 0.7f, 0.5f};
+    engine::Transform* parent = transform()->parent();
+    engine::Transform* grand = parent ? parent->parent() : nullptr;
+    const std::string environment = grand ? grand->gameObject()->name : std::string();
+    auto shadow = [&] {
+        if (!ShadowPlane) return;
+        if (auto m = ShadowPlane->materials(); !m.empty() && m[0]) m[0]->SetTexture("_Shadow_12", shadows[i]);
+    };
+    if (environment == "Clear Day" || environment == "Cloudy") {
+        shadow();
+        if (Sky) {
+            auto mats = Sky->materials();
+            if (mats.size() >= 2) {
+                mats[1] = x == 5 ? SkyEvening : SkyDay;
+                if (mats[1]) {
+                    mats[1]->SetColor("_Color", colours[i]);
+                    mats[1]->SetColor("_EmissionColor", colours[i]);
+                }
+                Sky->set_materials(mats);
+            }
+        }
+        if (Directional) {
+            Directional->color = colours[i];
+            Directional->intensity = LightIntensityDelta + intensity[i];
+        }
+    } else if (environment == "Night") {
+        shadow();
+        engine::GameObject* poles[4] = {Pole1.get(), Pole2.get(), Pole3.get(), Pole4.get()};
+        for (int p = 0; p < 4; ++p) kit::Show(kit::ChildIfAny(poles[p], 0), x != 5 && p <= i);
+        kit::Show(kit::ChildIfAny(Panel.get(), 1), x == 5);
+        kit::Show(kit::ChildIfAny(Panel.get(), 2), x == 5);
+    }
+}
+
+void SlowMotion::Start() {
+    if (Moon) MoonSpeed = Moon->speed;
+    if (Earth) EarthSpeed = Earth->speed;
+}
+
+void SlowMotion::Update() {
+    if (!Sun) return;
+    const engine::Vector3 from = transform()->position();
+    engine::RaycastHit hit;
+    const bool any = engine::Physics::Raycast(from, (Sun->transform()->position() - from).normalized(), hit);
+    auto speeds = [&](float f) {
+        if (Moon) Moon->speed = MoonSpeed * f;
+        if (Earth) Earth->speed = EarthSpeed * f;
+    };
+    if (!any) return speeds(1);
+    const std::string self = gameObject()->name, other = hit.collider ? hit.collider->gameObject()->name : "";
+    if ((self == "Moon_2K" && other == "Earth") || (self == "Sun" && other == "Moon_2K" && hit.distance < 1.5f))
+        speeds(0.125f);
+}
+
+void LookAtObject::LateUpdate() {
+    if (LookAt) transform()->LookAt(LookAt->position());
+}
+
+void RenderLine::Update() {
+    auto* line = gameObject()->GetComponent<engine::LineRenderer>();
+    if (!line || !targetPoint) return;
+    line->SetPositions({transform()->position(), targetPoint->position()});
+}
+
+void ShowIfInstructionMode::Start() {
+    if (!kit::GuidedTour::IsOn(kModule)) gameObject()->SetActive(false);
+}
+
+void ShowIfInstructionMode::OnEnable() {
+    if (!kit::GuidedTour::IsOn(kModule)) gameObject()->SetActive(false);
+}
+
+void ShowIfInstructionMode::EndInstructionsAndShowReset() {
+    ExperimentObject* open = ExperimentObject::Active();
+    EventManager::TriggerEvent("instructionEnd", open ? open->gameObject()->name : std::string());
+}
+
+void DismissPopup::Update() {
+    if (!Pressed()) return;
+    if (auto* a = gameObject()->GetComponentInParent<engine::Animator>())
+        a->Play("GoOut", 0, 0);
+    else
+        gameObject()->SetActive(false);
+}
+
+void EnableObjectOnClick::OnMouseDown() { kit::Show(ObjectToEnable, true); }
+void DisableObjectOnClick::OnMouseDown() { kit::Show(ObjectToDisable, false); }
+
+engine::Vector3 LabeledObject::Vector3Maxamize(engine::Vector3 v) {
+    const float m = std::max({v.x, v.y, v.z, 0.f});
+    return m == 0 ? v : v / m;
+}
+
+LabeledObject::Placement LabeledObject::Place(engine::Vector3 vp, float width, float height, float edge) {
+    const bool off = vp.x > 1 || vp.y > 1 || vp.x < 0 || vp.y < 0;
+    if (vp.z < 0) vp = Vector3Maxamize({1 - vp.x, 1 - vp.y, 0});
+    engine::Vector3 s{vp.x * width, vp.y * height, 0};
+    s.x = std::clamp(s.x, edge, std::max(edge, width - edge));
+    s.y = std::clamp(s.y, edge, std::max(edge, height - edge));
+    return {s, off};
+}
+
+engine::GameObject* LabeledObject::InstainateTargetIcon() {
+    if (!m_targetIconOnScreen || !mainCanvas) return nullptr;
+    engine::GameObject* holder = kit::ChildIfAny(mainCanvas.get(), 0);
+    engine::GameObject* icon =
+        engine::Instantiate(m_targetIconOnScreen.get(), holder ? holder->transform() : mainCanvas->transform());
+    icon->SetActive(true);
+    if (engine::Component* caption = kit::FindTextComponent(kit::ChildIfAny(icon, 0))) kit::SetText(caption, SectorName);
+    if (auto* b = icon->GetComponent<engine::Button>()) {
+        engine::Ref<engine::GameObject> inset = Inset;
+        b->onClick.AddListener([inset] { EventManager::TriggerEvent("ShowInfo", inset.get()); });
+        b->onClick.AddListener([] { EventManager::TriggerEvent("ResetInstruction", std::string()); });
+    }
+    icon->transform()->localScale = m_targetIconScale;
+    m_icon = icon;
+    return icon;
+}
+
+void LabeledObject::OnEnable() {
+    if (!m_icon) InstainateTargetIcon();
+    if (listener_ < 0)
+        listener_ = EventManager::StartListening("ShowInfo", [this](const std::any& a) { ShowInfoPopup(a); }, this);
+}
+
+void LabeledObject::ShowInfoPopup(const std::any& a) {
+    if (!Inset) return;
+    if (engine::Transform* parent = Inset->transform()->parent())
+        for (engine::Transform* c : parent->children()) c->gameObject()->SetActive(false);
+    if (auto* go = std::any_cast<engine::GameObject*>(&a); go && *go) (*go)->SetActive(true);
+}
+
+void LabeledObject::ShowInfo() { ShowInfoPopup(std::any(InfoText)); }
+
+void LabeledObject::Update() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!m_icon || !cam) return;
+    const engine::Vector3 vp = cam->WorldToViewportPoint(transform()->position());
+    const Placement p = Place(vp, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()), m_edgeBuffer);
+    m_outOfScreen = p.offScreen;
+    m_icon->transform()->SetPosition(p.screen);
+    if (m_outOfScreen) {
+        m_icon->SetActive(false);
+        if (PointTarget) {
+            const engine::Vector3 local = cam->transform()->InverseTransformPoint(transform()->position());
+            const float angle = std::atan2(local.x, local.y) * -57.29578f - 90.f;
+            m_icon->transform()->SetLocalEulerAngles({0, 0, angle});
+        }
+    } else {
+        m_icon->SetActive((transform()->position() - cam->transform()->position()).magnitude() <= 32000.f);
+        m_icon->transform()->SetLocalEulerAngles({0, 0, 0});
+    }
+}
+
+void LabeledObject::OnDestroy() {
+    if (m_icon) engine::World::Current().RequestDestroy(m_icon.get());
+}
+
+void MakeTransparent::Start() {
+    EventManager::StartListening("ChangeMaterial", [this](const std::any& a) { ChangeMaterial(a); }, this);
+    if (auto* box = gameObject()->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+}
+
+void MakeTransparent::Update() {
+    if (auto* box = gameObject()->GetComponent<engine::BoxCollider>()) box->set_enabled(change);
+}
+
+void MakeTransparent::OnMouseDown() {
+    if (engine::EventSystem::IsPointerOverGameObject()) return;
+    ChangeMaterial(std::any(gameObject()->name));
+    if (engine::GameObject* hint = engine::GameObject::Find("MaterialChangeInstruction"))
+        kit::Show(kit::ChildIfAny(hint, 0), false);
+}
+
+}  // namespace Elasticity

@@ -1,0 +1,172 @@
+#pragma once
+// Small helpers of the elasticity benches' screens and scenes.
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/routines/Routine.h"
+#include "experiments/kit/bench/MakeTransparent.h"
+#include "experiments/kit/parts/IdleHint.h"
+#include "experiments/physics/elasticity/LabFrame.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace Elasticity {
+
+// Shows a slider's value times `factor` as the text on its object (the default number text).
+class CurrentSliderValue : public Lab::Thin<CurrentSliderValue, engine::Behaviour, "CurrentSliderValue"> {
+  public:
+    engine::Ref<engine::Slider> slider;
+    float factor = 1;
+    void Update() override;
+};
+
+}  // namespace Elasticity
+
+namespace engine {
+class Animator;
+class Light;
+class LineRenderer;
+class Material;
+class Renderer;
+class Texture2D;
+class Canvas;
+}  // namespace engine
+
+namespace Elasticity {
+
+// Scrubs an animation with a slider: the slider's place is the clip's normalised time.
+class SliderControlledAnimation
+    : public Lab::Thin<SliderControlledAnimation, engine::Behaviour, "SliderControlledAnimation"> {
+  public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::Slider> slider;
+    std::string animationClip;
+    void Start() override;
+    void Update() override;
+};
+
+// The same, and the slider's whole values 1 to 5 set the time of day: the sky, the sunlight and the
+// shadows by day, the street lamps and the panel at night (its environment is its grandparent's name).
+class SliderControlledSim : public Lab::Thin<SliderControlledSim, engine::Behaviour, "SliderControlledSim"> {
+  public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::Slider> slider;
+    std::string animationClip;
+    engine::Ref<engine::Renderer> ShadowPlane, Sky;
+    engine::Ref<engine::Light> Directional;
+    std::shared_ptr<engine::Texture2D> SixAM, NineAM, TwelvePM, ThreePM, SixPM;
+    std::shared_ptr<engine::Material> SkyDay, SkyEvening;
+    engine::Color SixAMColor, NineAMColor, TwelvePMColor, ThreePMColor, SixPMColor;
+    engine::Ref<engine::GameObject> Panel, Pole1, Pole2, Pole3, Pole4;
+    float LightIntensityDelta = 0;
+    engine::Color ShadowOpacity;
+    void Start() override;
+    void Update() override;
+    void SetSky(float x);
+    // The hour shown for a slider value (1 6 am ... 5 6 pm), or -1 for a value that is none of them.
+    static int HourOf(float x);
+};
+
+// Slows the sun-earth-moon animations to an eighth while the moon and the earth line up with the sun.
+class SlowMotion : public Lab::Thin<SlowMotion, engine::Behaviour, "SlowMotion"> {
+  public:
+    engine::Ref<engine::Animator> Moon, Earth;
+    engine::Ref<engine::GameObject> Sun;
+    float MoonSpeed = 1, EarthSpeed = 1;
+    void Start() override;
+    void Update() override;
+};
+
+class LookAtObject : public Lab::Thin<LookAtObject, engine::Behaviour, "LookAtObject"> {
+  public:
+    engine::Ref<engine::Transform> LookAt;
+    void LateUpdate() override;
+};
+
+// A two-point line from its object to `targetPoint`.
+class RenderLine : public Lab::Thin<RenderLine, engine::Behaviour, "RenderLine"> {
+  public:
+    engine::Ref<engine::Transform> targetPoint;
+    void Update() override;
+};
+
+// The free-mode hint after a quiet spell, and the instruction bubble's clamp: the kit's.
+class ShowGuidedText : public Lab::Thin<ShowGuidedText, kit::ShowGuidedText, "ShowGuidedText"> {};
+class ClampLocationOfInstructions
+    : public Lab::Thin<ClampLocationOfInstructions, kit::ClampLocationOfInstructions, "ClampLocationOfInstructions"> {};
+
+// An object kept only in the tour; its button ends the tour's current experiment.
+class ShowIfInstructionMode : public Lab::Thin<ShowIfInstructionMode, engine::Behaviour, "ShowIfInstructionMode"> {
+  public:
+    void Start() override;
+    // Shown again outside the tour (a state that shows it), it hides at once as well.
+    void OnEnable() override;
+    void EndInstructionsAndShowReset();
+};
+
+// A pop-up that goes away at the next press anywhere ("GoOut" when it has an animator).
+class DismissPopup : public Lab::Thin<DismissPopup, engine::Behaviour, "DismissPopup"> {
+  public:
+    void Update() override;
+};
+
+class EnableObjectOnClick : public Lab::Thin<EnableObjectOnClick, engine::Behaviour, "EnableObjectOnClick"> {
+  public:
+    engine::Ref<engine::GameObject> ObjectToEnable;
+    void OnMouseDown() override;
+};
+
+class DisableObjectOnClick : public Lab::Thin<DisableObjectOnClick, engine::Behaviour, "DisableObjectOnClick"> {
+  public:
+    engine::Ref<engine::GameObject> ObjectToDisable;
+    void OnMouseDown() override;
+};
+
+// A captioned marker on the screen over a 3D object, kept inside the screen's edges; clicking it
+// opens the object's inset (and closes the other objects').
+class LabeledObject : public Lab::Thin<LabeledObject, engine::Behaviour, "LabeledObject"> {
+  public:
+    engine::Ref<engine::GameObject> m_icon;
+    engine::Ref<engine::GameObject> mainCanvas;
+    engine::Ref<engine::GameObject> m_targetIconOnScreen;
+    std::string SectorName;
+    float size = 18;
+    std::string InfoText;
+    engine::Ref<engine::GameObject> Inset;
+    float m_edgeBuffer = 0;
+    engine::Vector3 m_targetIconScale{1, 1, 1};
+    bool PointTarget = true;
+    bool ShowDebugLines = false;
+    bool m_outOfScreen = false;
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+    void ShowInfo();
+    void ShowInfoPopup(const std::any& inset);
+    static engine::Vector3 Vector3Maxamize(engine::Vector3 v);
+    // Where the marker goes for a viewport point on a screen of that size, and whether it is off.
+    struct Placement {
+        engine::Vector3 screen;
+        bool offScreen;
+    };
+    static Placement Place(engine::Vector3 viewport, float width, float height, float edge);
+
+  private:
+    engine::GameObject* InstainateTargetIcon();
+    int listener_ = -1;
+};
+
+class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, "MakeTransparent"> {
+  public:
+    void Start() override;
+    void Update() override;
+    void OnMouseDown() override;
+};
+
+}  // namespace Elasticity

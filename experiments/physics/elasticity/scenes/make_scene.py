@@ -1,0 +1,801 @@
+#!/usr/bin/env python3
+"""Writes Elasticity.json, the elasticity lab: five experiments under a tab bar, run on one process
+state of the lab.
+
+"Lifting with crane" holds "Tensile Stress" (a crane lifts four containers on a wire of a chosen
+material and radius; each lift's extension shows on the crane's inset and is a row of the table,
+and a quiz follows) and "Shearing stress"; "Young's modulus" sits on the bar itself; "Stress-strain
+curve" holds "Compression" and "Elongation" on a testing machine. Each bench's steps are process
+states (the lab's numbers, `STATE`): a part announces one when its animation has run through, and
+the parts waiting for it unlock, show or play.
+
+Every builder is the scene library's; this file holds only the lab's data.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
+
+NS = "Elasticity."
+# The process states the scene's parts name, by the lab's fixed numbers.
+STATE = {"NULL": 0, "ANIMATING": 1, "IronSet": 58, "StartCompression": 59, "CompressionEnd": 60, "SteelSet": 62,
+         "AlumSet": 64, "CopperSet": 66, "NikelSet": 68, "TempState": 299, "ElongationIronSet": 301,
+         "ElongationStart": 302, "ElongationEnd": 303, "ElongationSteelSet": 305, "ElongationAlumSet": 307,
+         "ElongationCopperSet": 309, "ElongationNikelSet": 311, "FIRSTWEIGHTSET": 3, "SECONDWEIGHTSET": 4, "THIRDWEIGHTSET": 5,
+         "FOURTHWEIGHTSET": 6, "ScrewGaugeReading": 10, "LevelAdjustedAdd2": 16, "LevelAdjustedAdd3": 17,
+         "LevelAdjustedAdd4": 18, "LevelAdjustedRemove2": 19, "LevelAdjustedRemove3": 20, "LevelAdjustedRemove4": 21,
+         "ScaleReading": 22, "FOURTHWEIGHTREMOVED": 39, "THIRDWEIGHTREMOVED": 40, "SECONDWEIGHTREMOVED": 41, **{"Container%d_%s_Lifted" % (n, x): 96 + 3 * i + n - 1
+                                        for i, x in enumerate("ABC") for n in (1, 2, 3)}, "Container1Lifted": 69, "Container1Set": 70, "Container2Lifted": 71,
+         "Container2Set": 72, "Container3Lifted": 73, "Container3Set": 74, "Container4Interact": 75,
+         "Quiz1Done": 76, "Quiz2Done": 77, "IDLE": 300}
+TENSILE, SHEARING, YOUNG, COMPRESSION, ELONGATION = ("Tensile Stress", "Shearing stress", "Young's modulus",
+                                                     "Compression", "Elongation")
+CRANE_TAB, CURVE_TAB = "Lifting with crane", "Stress-strain curve"
+TABS = {CRANE_TAB: [TENSILE, SHEARING], YOUNG: None, CURVE_TAB: [COMPRESSION, ELONGATION]}
+MATERIALS = ["Stainless Steel", "Tungsten", "Aluminium", "Copper"]
+STEEL, CONCRETE, GRASS = [0.55, 0.58, 0.62, 1], [0.72, 0.72, 0.7, 1], [0.5, 0.66, 0.4, 1]
+YELLOW_CRANE = [0.95, 0.72, 0.1, 1]
+CONTAINER_COLOURS = [[0.16, 0.36, 0.62, 1], [0.62, 0.18, 0.14, 1], [0.16, 0.45, 0.24, 1], [0.55, 0.32, 0.06, 1]]
+TEXT3D = dict(characterSize=0.05, fontSize=48, anchor="MiddleCenter", color=[1, 1, 1, 1])
+
+
+def text3d(name, caption, pos, size=0.05, color=(1, 1, 1, 1), rot=(0, 0, 0)):
+    o = O(name, [{"type": "TextMesh", "text": caption, **dict(TEXT3D, characterSize=size, color=list(color))}],
+          pos=pos)
+    o["transform"]["rotation"] = list(rot)
+    return o
+
+
+def states(o, kind, **fields):
+    """A process-state component of the lab on `o`."""
+    o["components"].append(dict({"type": NS + kind}, **fields))
+    return o
+
+
+def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger):
+    """A part the student clicks while one of `activate` is the state; its click plays `trigger`
+    on `animator` and announces `sets` once that has run through."""
+    o = O(name, [{"type": NS + "InteractiveObject", "animationTrigger": trigger,
+                  "StatesToActivate": [STATE[s] for s in activate],
+                  "StatesToDeactivate": [STATE[s] for s in deactivate], "StateToSet": STATE[sets],
+                  **({"AnimController": R(animator, "Animator")} if animator is not None else {})},
+                 {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                 {"type": "MeshOutline", "enabled": False}])
+    apparatus.look(o, *mesh_obj_args)
+    return o
+
+
+# ---- screen pieces of the benches --------------------------------------------------------------------
+
+def pinned(rects):
+    """Boxes placed by a corner: (pos, size, anchor) also pivots on that corner."""
+    return {k: (v + (v[2],) if len(v) == 3 else v) for k, v in rects.items()}
+
+
+def label(name, caption, size=22, align="MiddleLeft"):
+    return ui.text(name, caption, size=size, align=align)
+
+
+def material_row(prefix, dropdown_holder):
+    """The wire's material: a dropdown showing the choice and a button per material choosing it."""
+    caption = label(prefix + "MaterialCaption", MATERIALS[0], size=22, align="MiddleCenter")
+    drop = O(prefix + "WireMaterial", [{"type": "Image", "color": ui.LIGHT_FACE},
+                                       {"type": "Dropdown", "options": [{"text": m} for m in MATERIALS],
+                                        "captionText": R(caption, "Text"), "onValueChanged": []}],
+             [ui.fill(caption)], ui=True)
+    buttons = [ui.button(prefix + "Material%d" % i, m, size=20) for i, m in enumerate(MATERIALS)]
+    for i, b in enumerate(buttons):
+        bind(b, call(drop, "Dropdown", "set_value", i))
+    return drop, buttons
+
+
+def quiz_panel(ns_class, name, question, state_done, prefix):
+    """A numeric crane quiz: the question, the given value, the answer field, Submit, Show answer,
+    the marks and the revealed answer; closing it announces `state_done`."""
+    field_text = ui.fill(ui.text(prefix + name + "FieldText", "", 24, align="MiddleLeft"), 6)
+    field = O(prefix + name + "Field", [{"type": "Image", "color": [1, 1, 1, 1]},
+                                        {"type": "InputField", "textComponent": R(field_text, "Text"),
+                                         "contentType": "DecimalNumber"}], [field_text], ui=True)
+    sub = ui.text(prefix + name + "Given", "", 22)
+    answer = ui.text(prefix + name + "Answer", "", 24, color=[0.1, 0.45, 0.15, 1], active=False)
+    right = ui.paint(ui.text(prefix + name + "Right", "\u2714 Right", 24, color=ui.WHITE, active=False),
+                     [0.15, 0.6, 0.25, 1])
+    wrong = ui.paint(ui.text(prefix + name + "Wrong", "\u2716 Try again", 24, color=ui.WHITE, active=False),
+                     [0.8, 0.2, 0.15, 1])
+    submit = ui.button(prefix + name + "Submit", "Submit", size=22)
+    reveal = ui.button(prefix + name + "ShowAnswer", "Show answer", size=22)
+    p = ui.paint(O(name, [], [ui.text(prefix + name + "Question", question, 24), sub, field, submit, reveal,
+                              answer, right, wrong], active=False, ui=True), ui.PANEL)
+    ui.lay(p, pinned({prefix + name + "Question": ((0, -14), (600, 70), ui.T),
+               prefix + name + "Given": ((0, -86), (600, 34), ui.T),
+               prefix + name + "Field": ((30, -134), (250, 50), ui.TL),
+               prefix + name + "Submit": ((300, -134), (130, 50), ui.TL),
+               prefix + name + "ShowAnswer": ((-30, -134), (170, 50), ui.TR),
+               prefix + name + "Answer": ((0, 20), (600, 36), ui.B),
+               prefix + name + "Right": ((0, 20), (260, 40), ui.B),
+               prefix + name + "Wrong": ((0, 20), (260, 40), ui.B)}))
+    ui.at(p, (0, 60), (660, 260), ui.C)
+    comp = {"type": NS + ns_class, "AnswerText": R(answer, "Text"), "SubText": R(sub, "Text"),
+            "InputField": R(field, "InputField"), "SubmitButton": R(submit, "Button"),
+            "ShowAnsButton": R(reveal, "Button"), "CorrectMark": R(right), "WrongMark": R(wrong)}
+    p["components"] += [comp, {"type": NS + "SetStateOnDeactivate", "StateToSet": STATE[state_done]}]
+    bind(submit, call(p, NS + ns_class, "CheckCorrectAnswer"))
+    bind(reveal, call(p, NS + ns_class, "ShowCorrectAnswer"))
+    return p
+
+
+def final_question(name, prompt, options, sequence, ns_class="CraneFinalQuestionController"):
+    """An ordering question: four dropdowns with a button per option under each."""
+    kids, drops, rects = [ui.text(name + "Prompt", prompt, 24)], [], {name + "Prompt": ((0, -14), (760, 60), ui.T)}
+    for i in range(4):
+        cap = label(name + "Pick%dText" % i, "-", 20, "MiddleCenter")
+        d = O(name + "Pick%d" % i, [{"type": "Image", "color": ui.LIGHT_FACE},
+                                    {"type": "Dropdown", "options": [{"text": o} for o in options],
+                                     "captionText": R(cap, "Text"), "value": 0}], [ui.fill(cap)], ui=True)
+        drops.append(d)
+        kids.append(d)
+        rects[d["name"]] = ((20 + 190 * i, -90), (170, 44), ui.TL)
+        for j, o in enumerate(options):
+            b = ui.button(name + "Pick%dOption%d" % (i, j), o, size=18)
+            bind(b, call(d, "Dropdown", "set_value", j))
+            kids.append(b)
+            rects[b["name"]] = ((20 + 190 * i, -144 - 46 * j), (170, 40), ui.TL)
+    result = ui.text(name + "Result", "", 24, active=False)
+    answer = ui.text(name + "Answer", "", 22, color=[0.1, 0.45, 0.15, 1], active=False)
+    submit, reveal = ui.button(name + "Submit", "Submit", size=22), ui.button(name + "ShowAnswer", "Show answer", size=22)
+    kids += [result, answer, submit, reveal]
+    rects.update({name + "Result": ((0, 76), (600, 36), ui.B), name + "Answer": ((0, 76), (740, 36), ui.B),
+                  name + "Submit": ((-100, 16), (160, 50), ui.B), name + "ShowAnswer": ((100, 16), (200, 50), ui.B)})
+    p = ui.paint(O(name, [], kids, active=False, ui=True), ui.PANEL)
+    ui.lay(p, pinned(rects))
+    ui.at(p, (0, 0), (800, 196 + 46 * len(options) + 120), ui.C)
+    p["components"].append({"type": NS + ns_class, "AnswerText": R(answer, "Text"), "ResultText": R(result, "Text"),
+                            "DropDowns": [R(d, "Dropdown") for d in drops], "sequence": list(sequence),
+                            "SubmitButton": R(submit, "Button"), "ShowAnsButton": R(reveal, "Button")})
+    bind(submit, call(p, NS + ns_class, "CheckCorrectAnswer"))
+    bind(reveal, call(p, NS + ns_class, "ShowCorrectAnswer"))
+    return p
+
+
+def readings_table(name, table_class, row_class, columns, rows_at):
+    """The table of readings: its heading row and the rows the table builds from its row template
+    (kept outside the table, since the table clears its children when hidden)."""
+    width = 1200
+    cell = O(name + "Cell", [{"type": "LayoutElement", "preferredWidth": width / len(columns)}],
+             [ui.fill(ui.text(name + "CellText", "-", 18))], active=False, ui=True)
+    template = O(name + "Row", [{"type": "Image", "color": [0.5, 0.5, 1, 0.5]},
+                                {"type": "HorizontalLayoutGroup", "childControlWidth": True},
+                                {"type": "LayoutElement", "preferredHeight": 40},
+                                {"type": NS + row_class, "dataText": R(cell)}], [cell], active=False, ui=True)
+    heading = O(name + "Heading", [{"type": "HorizontalLayoutGroup", "childControlWidth": True}],
+                [ui.text(name + "Head%d" % i, c, 18, color=ui.INK) for i, c in enumerate(columns)], ui=True)
+    rows = O(name + "Rows", [{"type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True},
+                             {"type": NS + table_class, "TableEntry": R(template)}], ui=True)
+    close = ui.button(name + "Close", "Close", size=22)
+    p = ui.paint(O(name, [], [heading, rows, close], active=False, ui=True), ui.PANEL)
+    ui.lay(p, pinned({name + "Heading": ((0, -10), (width, 60), ui.T), name + "Rows": ((0, -76), (width, 420), ui.T),
+                      name + "Close": ((0, 14), (160, 50), ui.B)}))
+    ui.at(p, rows_at, (width + 40, 580), ui.C)
+    bind(close, set_active(p, False))
+    return p, template
+
+
+# ---- the tensile bench: a crane on a building site -------------------------------------------------------
+
+HOOK_UP, HOOK_DOWN = 3.2, 0.75
+GROUND_X = [-1.6, -0.55, 0.5, 1.55]  # the containers waiting, left to right
+PLATFORM_X = 3.6
+
+
+def crane(prefix, loads, extra=()):
+    """The crane: mast, jib and counterweight, the trolley with its wire and hook, and the loads it
+    lifts (clickable parts under it). Each load's lift ("Lift" + its name) runs the trolley over it,
+    lowers the hook, raises the load and sets it on the platform at its place there; "Default" puts
+    every load back on the ground and the trolley at rest."""
+    mast = [apparatus.rod(prefix + "Mast%d" % i, (x, 0, z), (x, 4.6, z), 0.05, YELLOW_CRANE)
+            for i, (x, z) in enumerate([(-3.2, -0.3), (-3.2, 0.3), (-2.6, -0.3), (-2.6, 0.3)])]
+    braces = [apparatus.rod(prefix + "Brace%d" % i, (-3.2, 0.5 + 0.9 * i, -0.3), (-2.6, 1.4 + 0.9 * i, -0.3), 0.025,
+                            YELLOW_CRANE) for i in range(4)]
+    jib = apparatus.rod(prefix + "Jib", (-4.2, 4.6, 0), (4.4, 4.6, 0), 0.08, YELLOW_CRANE)
+    cab = apparatus.block(prefix + "Cab", (-2.9, 4.35, -0.45), (0.5, 0.4, 0.35), [0.9, 0.9, 0.85, 1])
+    weight = apparatus.block(prefix + "Counterweight", (-3.9, 4.35, 0), (0.6, 0.4, 0.5), CONCRETE)
+    base = apparatus.block(prefix + "CraneBase", (-2.9, 0.1, 0), (1.2, 0.2, 1.2), CONCRETE)
+    wire = apparatus.rod(prefix + "Wire", (0, 0, 0), (0, -1, 0), 0.012, [0.2, 0.2, 0.22, 1])
+    rest = 4.5 - HOOK_UP
+    wire_holder = apparatus.group(prefix + "WireLength", (0, 0, 0), [wire])
+    wire_holder["transform"]["scale"] = [1, rest, 1]
+    hook = apparatus.group(prefix + "Hook", (0, -rest, 0), [
+        apparatus.block(prefix + "HookBlock", (0, 0, 0), (0.18, 0.22, 0.12), [0.3, 0.3, 0.32, 1]),
+        apparatus.rod(prefix + "HookBar", (-0.4, -0.18, 0), (0.4, -0.18, 0), 0.02, [0.3, 0.3, 0.32, 1])])
+    start_x = loads[0][1][0]
+    trolley = apparatus.group(prefix + "Trolley", (start_x, 4.5, 0), [
+        apparatus.block(prefix + "TrolleyBody", (0, 0.02, 0), (0.3, 0.12, 0.3), [0.3, 0.3, 0.32, 1]), wire_holder, hook])
+    T, H, W = prefix + "Trolley", prefix + "Trolley/" + prefix + "Hook", prefix + "Trolley/" + prefix + "WireLength"
+    loads = [l if len(l) == 4 else (*l, l[0]["name"]) for l in loads]
+    back = [move(path, (0, tuple(g))) for o, g, _, path in loads]
+    sts = [state("Default", 0.1, curves=[move(T, (0, (start_x, 4.5, 0))), move(H, (0, (0, -rest, 0))),
+                                         scale(W, (0, (1, rest, 1)))] + back)]
+    for o, g, p, path in loads:
+        gx, gy, gz = g
+        px, py, pz = p
+        # The hook's bar rests on the load's top: at the ground, carried high, and set on the platform.
+        down, high = 4.5 - (gy + 0.43), gy + 2.2
+        carry, place = 4.5 - (high + 0.43), 4.5 - (py + 0.43)
+        sts.append(state("Lift" + o["name"], 3.0, curves=[
+            move(T, (0, (gx, 4.5, 0)), (1.2, (gx, 4.5, 0)), (2.4, (px, 4.5, 0)), (3.0, (px, 4.5, 0))),
+            move(H, (0, (0, -rest, 0)), (0.6, (0, -down, 0)), (1.2, (0, -carry, 0)), (2.4, (0, -carry, 0)),
+                 (3.0, (0, -place, 0))),
+            scale(W, (0, (1, rest, 1)), (0.6, (1, down, 1)), (1.2, (1, carry, 1)), (2.4, (1, carry, 1)),
+                  (3.0, (1, place, 1))),
+            move(path, (0, tuple(g)), (0.6, tuple(g)), (1.2, (gx, high, gz)), (2.4, (px, high, pz)),
+                 (3.0, tuple(p)))]))
+    body = apparatus.group(prefix + "Crane", (0, 0, 0), mast + braces + [jib, cab, weight, base, trolley] +
+                           ([o for o, _, _, path in loads if path == o["name"]] + list(extra)),
+                           comps=[kit.anim(prefix + "Crane", sts, idle=False, default="Default")])
+    return body
+
+
+def container(name, pos, colour, tonnes):
+    return [apparatus.block(name + "Box", (0, 0, 0), (0.85, 0.5, 0.5), colour),
+            text3d(name + "Label", "%d t" % tonnes, (0, 0, -0.26), size=0.035)]
+
+
+def tensile_bench():
+    site = [apparatus.prop("TensileGround", "cube", (0, -0.05, 4), (60, 0.1, 40), GRASS),
+            apparatus.block("TensilePlatform", (PLATFORM_X, 0.15, 0), (1.4, 0.3, 1.2), CONCRETE)]
+    crane_ref = O("TensileCrane")  # the animator's object, made below; parts point at it by id
+    ground, placed, loads, watchers = [], [], [], O("TensileWatchers", [])
+    for n, (x, colour) in enumerate(zip(GROUND_X, CONTAINER_COLOURS), 1):
+        tonnes = 5 * n
+        lifted = "Container%dLifted" % n if n < 4 else "Container4Interact"
+        part = clickable("Container%d" % n, ("cube", (x, 0.25, 0), (0.85, 0.5, 0.5), colour), ["NULL", "IDLE"],
+                         ["ANIMATING"], lifted, crane_ref, "LiftContainer%d" % n)
+        part["children"].append(text3d("Container%dLabel" % n, "%d t" % tonnes, (0, 0, -0.51), size=0.07))
+        states(part, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[lifted])
+        ground.append(part)
+        top = (PLATFORM_X, 0.55 + 0.5 * (n - 1), 0)
+        loads.append((part, (x, 0.25, 0), top))
+        # The lifted container set on the platform, stacked (shown by a watcher on the bench, since a
+        # hidden object's own parts do not start).
+        on = apparatus.group("Container%dSet" % n, top, container("Container%dSet" % n, (0, 0, 0), colour, tonnes),
+                             active=False)
+        states(watchers, "EnableObjectOnState", ObjectToEnable=R(on), StateToActivate=STATE[lifted])
+        placed.append(on)
+    body = crane("Tensile", loads)
+    body["id"] = crane_ref["id"]
+    return site, body, ground, placed, watchers
+
+
+site, tensile_crane, tensile_ground, tensile_placed, tensile_watchers = tensile_bench()
+
+
+def bench_screen(prefix, title, quizzes):
+    """The bench's panel (material, radius, length, mass and length captions, the inset and the
+    table button), its quizzes, table and final question."""
+    drop, mat_buttons = material_row(prefix, None)
+    radius = ui.slider(prefix + "Radius", 1, 5, 1, whole=True)
+    length = ui.slider(prefix + "Length", 10, 20, 10, whole=True)
+    radius_value = ui.text(prefix + "RadiusValue", "", 22)
+    length_value = ui.text(prefix + "LengthValue", "", 22)
+    radius_value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(radius, "Slider"), "factor": 1})
+    length_value["components"].append({"type": NS + "CurrentSliderValue", "slider": R(length, "Slider"), "factor": 1})
+    mass = label(prefix + "MassText", "Mass: -", 24)
+    init_len = label(prefix + "InitialLengthText", "Initial Length: 10 m", 24)
+    inset_text = ui.text(prefix + "InsetValue", "", 26)
+    inset = ui.paint(O(prefix + "CraneInset", [], [ui.text(prefix + "InsetTitle", "Extension \u0394L (m)", 22),
+                                                   inset_text], active=False, ui=True), ui.YELLOW)
+    ui.lay(inset, pinned({prefix + "InsetTitle": ((0, -6), (360, 34), ui.T),
+                          prefix + "InsetValue": ((0, 10), (360, 44), ui.B)}))
+    table_btn = ui.button(prefix + "TableButton", "Table of readings", size=22)
+    kids = [label(prefix + "Title", title, 28, "MiddleCenter"), label(prefix + "MaterialLabel", "Wire material", 22),
+            drop, *mat_buttons, label(prefix + "RadiusLabel", "Radius (mm)", 22), radius, radius_value,
+            label(prefix + "LengthLabel", "Length (m)", 22), length, length_value, mass, init_len, inset, table_btn]
+    side = ui.paint(O(prefix + "BenchPanel", [], kids, ui=True), ui.PANEL)
+    rects = {prefix + "Title": ((0, -10), (400, 40), ui.T), prefix + "MaterialLabel": ((20, -56), (200, 30), ui.TL),
+             prefix + "WireMaterial": ((-20, -54), (190, 40), ui.TR),
+             prefix + "RadiusLabel": ((20, -200), (200, 30), ui.TL), prefix + "RadiusValue": ((-20, -200), (80, 30), ui.TR),
+             prefix + "Radius": ((0, -240), (360, 26), ui.T),
+             prefix + "LengthLabel": ((20, -280), (200, 30), ui.TL), prefix + "LengthValue": ((-20, -280), (80, 30), ui.TR),
+             prefix + "Length": ((0, -320), (360, 26), ui.T),
+             prefix + "MassText": ((20, -362), (360, 34), ui.TL), prefix + "InitialLengthText": ((20, -400), (360, 34), ui.TL),
+             prefix + "CraneInset": ((0, -446), (380, 96), ui.T), prefix + "TableButton": ((0, 14), (300, 50), ui.B)}
+    for i, b in enumerate(mat_buttons):
+        rects[b["name"]] = ((20 + 190 * (i % 2), -104 - 46 * (i // 2)), (180, 40), ui.TL)
+    ui.lay(side, pinned(rects))
+    ui.at(side, (24, -100), (420, 620), ui.TL)
+    return dict(side=side, drop=drop, radius=radius, length=length, mass=mass, init_len=init_len, inset=inset,
+                inset_text=inset_text, table_btn=table_btn, quizzes=quizzes)
+
+
+def tour_cards(prefix, first_text, end_text, bench_class, end_state="NULL"):
+    """The tour's cards on a bench: the first one when the bench opens, and the last one, shown once
+    the bench's cycle is done, whose button ends the bench's part of the tour."""
+    first = ui.paint(O(prefix + "FirstInstruction", [], [ui.text(prefix + "FirstText", first_text, 22),
+                                                          ui.button(prefix + "FirstOK", "OK", size=22)],
+                       active=False, ui=True), ui.YELLOW)
+    ui.lay(first, {prefix + "FirstText": ui.top_strip(80, 8), prefix + "FirstOK": ((0, 10), (120, 44), ui.B)})
+    ui.at(first, (100, 40), (640, 150), ui.B)
+    bind(find(first, prefix + "FirstOK"), set_active(first, False))
+    last = ui.paint(O(prefix + "TourEnd", [{"type": NS + "ShowIfInstructionMode"}],
+                      [ui.text(prefix + "TourEndText", end_text, 22), ui.button(prefix + "TourEndOK", "Done", size=22)],
+                      active=False, ui=True), ui.YELLOW)
+    ui.lay(last, {prefix + "TourEndText": ui.top_strip(80, 8), prefix + "TourEndOK": ((0, 10), (120, 44), ui.B)})
+    ui.at(last, (100, 40), (640, 150), ui.B)
+    bind(find(last, prefix + "TourEndOK"), call(last, NS + "ShowIfInstructionMode", "EndInstructionsAndShowReset"),
+         set_active(last, False))
+    watcher = states(O(prefix + "TourEndWatcher", []), "EnableObjectOnState", ObjectToEnable=R(last),
+                     StateToActivate=STATE[end_state])
+    return first, last, watcher
+
+
+def crane_screens(prefix, title, quiz_class, questions, final, delta_column, cards):
+    """A crane bench's screen: its panel, its two quizzes (closing them announces "Quiz1Done" and
+    "Quiz2Done"), the final ordering question, the table of readings and the tour's cards."""
+    screen = bench_screen(prefix, title, None)
+    screen["quiz1"], screen["quiz2"] = [quiz_panel(quiz_class, "Case%dQuiz" % i, q, "Quiz%dDone" % i, prefix)
+                                        for i, q in enumerate(questions, 1)]
+    screen["final"] = final_question(prefix + "FinalQuiz", final[0], final[1], list(range(len(final[1]))))
+    kind = "Tensile" if prefix == "Tensile" else "Shearing"
+    screen["table"], screen["row"] = readings_table(
+        prefix + "Table", "TableOfReadings" + kind, "TableEntry" + kind,
+        ["No.", "Material", "Length (m)", "Radius (mm)", "Mass (t)", delta_column, "Stress (N/m\u00b2)",
+         "Strain (x 10<sup>-11</sup>)", "Y (x 10<sup>9</sup>)"], (150, 0))
+    bind(screen["table_btn"], set_active(screen["table"], True))
+    screen["first"], screen["last"], screen["last_watch"] = tour_cards(prefix, *cards, kind)
+    screen["canvas"] = ui.canvas(prefix + "Canvas", [screen["side"], screen["quiz1"], screen["quiz2"], screen["table"],
+                                                     screen["final"], screen["first"], screen["last"]], sorting=2)
+    ui.legible_tints(screen["canvas"])
+    screen["inset"]["components"].append({"type": NS + "UpdateCraneInset" + ("Elongation" if kind == "Tensile" else kind),
+                                          "ScaleText": [R(screen["inset_text"], "Text")]})
+    return screen
+
+
+def crane_bench(name, cls, screen, crane_obj, kids, **fields):
+    """The bench object with its crane bench component wired to its screen."""
+    bench = O(name, [dict({"type": NS + cls, "InitialLength": R(screen["length"], "Slider"),
+                           "InitialRadius": R(screen["radius"], "Slider"), "WireMaterial": R(screen["drop"], "Dropdown"),
+                           "CraneAnimator": R(crane_obj, "Animator"), "FinalQuiz": R(screen["final"]),
+                           "MassText": R(screen["mass"], "Text"), "InitialLengthText": R(screen["init_len"], "Text"),
+                           "FirstInstruction": R(screen["first"])}, **fields)],
+              [*kids, screen["last_watch"], screen["canvas"], screen["row"]], active=False)
+    screen["drop"]["components"][1]["onValueChanged"] = [call(bench, NS + cls, "ChangeDeltaIndex")]
+    return bench
+
+
+ts = crane_screens("Tensile", "Tensile stress", "CraneQuizController",
+                   ["The crane has lifted the container. Find the wire's extension \u0394L (x 10<sup>-11</sup> m).",
+                    "From the extension, find the wire's Young's modulus (x 10<sup>9</sup> Pa)."],
+                   ("Order the wires from the most to the least stretch under the same load:",
+                    ["Aluminium", "Copper", "Stainless Steel", "Tungsten"]), "\u0394L (x 10<sup>-11</sup>)",
+                   ("Choose the wire's material and radius, then click each container for the crane to lift it.",
+                    "Every container is lifted: the table holds the readings. Press Done for the next experiment."))
+case1, case2 = ts["quiz1"], ts["quiz2"]
+# The quizzes follow the lifts: container 1 and 3 ask for the extension, container 2 for the modulus.
+quiz_watch = O("TensileQuizzes", [])
+for lifted, quiz in (("Container1Lifted", case1), ("Container2Lifted", case2), ("Container3Lifted", case1)):
+    states(quiz_watch, "EnableObjectOnState", ObjectToEnable=R(quiz), StateToActivate=STATE[lifted])
+    states(quiz_watch, "EnableObjectOnState", ObjectToEnable=R(ts["inset"]), StateToActivate=STATE[lifted])
+states(quiz_watch, "DisableObjectOnState", ObjectToDisable=R(ts["inset"]), StateToDeactivate=STATE["ANIMATING"])
+tensile = crane_bench("TensileBench", "TensileStress", ts, tensile_crane,
+                      [*site, tensile_crane, *tensile_placed, tensile_watchers, quiz_watch],
+                      **{"Container%d" % n: R(p) for n, p in enumerate(tensile_ground, 1)},
+                      **{"Container%dSet" % n: R(p) for n, p in enumerate(tensile_placed, 1)})
+
+
+# ---- the shearing bench: the crane lifts three containers of one of three arrangements -----------------------
+
+ARRANGEMENTS = {"A": [-1.6, -0.55, 0.5], "B": [0.5, -1.6, -0.55], "C": [-0.55, 0.5, -1.6]}
+
+
+def shearing_bench():
+    site = [apparatus.prop("ShearGround", "cube", (0, -0.05, 4), (60, 0.1, 40), [0.62, 0.6, 0.55, 1]),
+            apparatus.block("ShearPlatform", (PLATFORM_X, 0.15, 0), (1.4, 0.3, 1.2), CONCRETE)]
+    crane_ref = O("ShearCrane")
+    loads, groups, fields, watchers = [], [], {}, O("ShearWatchers", [])
+    for key, xs in ARRANGEMENTS.items():
+        rhs_kids, lhs_kids = [], []
+        for n, x in enumerate(xs, 1):
+            name, lifted = "Container%d_%s" % (n, key), "Container%d_%s_Lifted" % (n, key)
+            part = clickable(name, ("cube", (x, 0.25, 0), (0.85, 0.5, 0.5), CONTAINER_COLOURS[n - 1]), ["NULL", "IDLE"],
+                             ["ANIMATING"], lifted, crane_ref, "Lift" + name)
+            part["children"].append(text3d(name + "Label", "%d t" % (5 * n), (0, 0, -0.51), size=0.07))
+            states(part, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[lifted])
+            rhs_kids.append(part)
+            top = (PLATFORM_X, 0.55 + 0.5 * (n - 1), 0)
+            loads.append((part, (x, 0.25, 0), top, "Set%sRHS/%s" % (key, name)))
+            on = apparatus.group(name + "_Set", top, container(name + "_Set", (0, 0, 0), CONTAINER_COLOURS[n - 1], 5 * n),
+                                 active=False)
+            states(watchers, "EnableObjectOnState", ObjectToEnable=R(on), StateToActivate=STATE[lifted])
+            lhs_kids.append(on)
+        rhs = O("Set%sRHS" % key, [], rhs_kids, active=key == "A")
+        lhs = O("Set%sLHS" % key, [], lhs_kids, active=key == "A")
+        groups.append(rhs)
+        site.append(lhs)
+        fields["Set%sRHS" % key], fields["Set%sLHS" % key] = R(rhs), R(lhs)
+    body = crane("Shear", loads, extra=groups)
+    body["id"] = crane_ref["id"]
+    return site, body, watchers, fields
+
+
+shear_site, shear_crane, shear_watchers, shear_sets = shearing_bench()
+ss = crane_screens("Shear", "Shearing stress", "CraneQuizControllerShearing",
+                   ["The block has sheared under the load. Find its displacement \u0394x (x 10<sup>-11</sup> m).",
+                    "From the displacement, find the shearing modulus."],
+                   ("Order the materials from the stiffest to the least stiff in shear:",
+                    ["Tungsten", "Stainless Steel", "Copper", "Aluminium"]), "\u0394x (x 10<sup>-11</sup>)",
+                   ("Choose the material and radius, then click each container: two questions follow every lift.",
+                    "The three containers are lifted. Press Done for the next experiment."))
+s_quiz_watch = O("ShearQuizzes", [])
+for key in "ABC":
+    for n in (1, 2, 3):
+        lifted = "Container%d_%s_Lifted" % (n, key)
+        states(s_quiz_watch, "EnableObjectOnState", ObjectToEnable=R(ss["quiz1"]), StateToActivate=STATE[lifted])
+        states(s_quiz_watch, "EnableObjectOnState", ObjectToEnable=R(ss["inset"]), StateToActivate=STATE[lifted])
+states(s_quiz_watch, "EnableObjectOnState", ObjectToEnable=R(ss["quiz2"]), StateToActivate=STATE["Quiz1Done"])
+states(s_quiz_watch, "DisableObjectOnState", ObjectToDisable=R(ss["inset"]), StateToDeactivate=STATE["ANIMATING"])
+shearing = crane_bench("ShearBench", "ShearingStress", ss, shear_crane,
+                       [*shear_site, shear_crane, shear_watchers, s_quiz_watch], **shear_sets)
+
+
+# ---- the Young's modulus bench: two wires from a rigid support, the test wire loaded with slotted weights -------
+
+WOOD, BRASS, DARK, METAL = apparatus.WOOD, [0.78, 0.62, 0.28, 1], apparatus.DARK, apparatus.METAL
+TABLE_TOP = 0.75
+HANGER_TOP = 0.78  # where the first slotted weight sits on the hanger
+WEIGHT_H = 0.035
+
+
+def own_anim(name, clip, curves, length=1.0):
+    """A part's own animator with its one clip."""
+    return kit.anim(name, [state(clip, length, curves=curves)])
+
+
+def young_part(name, mesh_args, activate, sets, clip, curves, length=1.0):
+    """A Young's modulus part that plays its own clip when clicked."""
+    o = clickable(name, mesh_args, activate, ["ANIMATING"], sets, None, clip)
+    o["components"].append(own_anim(name, clip, curves, length))
+    o["components"][0]["AnimController"] = R(o, "Animator")
+    return o
+
+
+def young_bench():
+    room = [apparatus.prop("LabFloor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+            apparatus.prop("LabWall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
+            apparatus.prop("BenchTop", "cube", (0.75, TABLE_TOP - 0.03, 0), (0.9, 0.06, 0.6), WOOD),
+            *[apparatus.rod("BenchLeg%d" % i, (0.75 + dx, 0, dz), (0.75 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
+              for i, (dx, dz) in enumerate([(-0.4, -0.25), (0.4, -0.25), (-0.4, 0.25), (0.4, 0.25)])]]
+    # The rigid support is a beam out of the wall.
+    support = [apparatus.block("RigidSupport", (0, 2.25, 0.55), (0.6, 0.1, 1.25), WOOD),
+               apparatus.rod("ReferenceWire", (-0.1, 2.2, 0), (-0.1, 1.05, 0), 0.004, [0.7, 0.7, 0.72, 1]),
+               apparatus.rod("TestWire", (0.1, 2.2, 0), (0.1, 1.05, 0), 0.004, [0.7, 0.7, 0.72, 1]),
+               apparatus.block("LevelFrame", (0, 1.0, 0), (0.34, 0.04, 0.06), BRASS),
+               apparatus.block("SpiritLevel", (0, 1.03, -0.035), (0.16, 0.02, 0.02), [0.6, 0.85, 0.6, 1]),
+               apparatus.rod("ReferenceHangerRod", (-0.1, 0.98, 0), (-0.1, 0.85, 0), 0.006, DARK),
+               apparatus.barrel("ReferenceWeight", (-0.1, 0.82, 0), (0.08, 0.04, 0.08), [0.4, 0.42, 0.45, 1]),
+               apparatus.rod("HangerRod", (0.1, 0.98, 0), (0.1, HANGER_TOP - 0.02, 0), 0.006, DARK)]
+    hanger = young_part("Hanger", ("cylinder", (0.1, HANGER_TOP - 0.03, 0), (0.09, 0.01, 0.09), DARK), ["NULL"],
+                        "FIRSTWEIGHTSET", "Hang", [move("", (0, (0.1, HANGER_TOP - 0.03, 0)), (0.5, (0.1, HANGER_TOP - 0.05, 0)),
+                                                          (1, (0.1, HANGER_TOP - 0.03, 0)))])
+    gauge = young_part("ScrewGauge", ("cube", (0.55, TABLE_TOP + 0.03, -0.1), (0.16, 0.05, 0.03), [0.35, 0.4, 0.5, 1]),
+                       ["FIRSTWEIGHTSET"], "ScrewGaugeReading", "Measure",
+                       [move("", (0, (0.55, TABLE_TOP + 0.03, -0.1)), (0.6, (0.18, 1.6, -0.05)), (1.2, (0.18, 1.6, -0.05)),
+                             (1.8, (0.55, TABLE_TOP + 0.03, -0.1)))], 1.8)
+    scale_part = young_part("MetreScale", ("cube", (0.95, TABLE_TOP + 0.01, -0.1), (0.5, 0.01, 0.05), [0.95, 0.9, 0.7, 1]),
+                            ["ScrewGaugeReading"], "ScaleReading", "Read",
+                            [move("", (0, (0.95, TABLE_TOP + 0.01, -0.1)), (0.5, (0.95, TABLE_TOP + 0.05, -0.1)),
+                                  (1, (0.95, TABLE_TOP + 0.01, -0.1)))])
+    weights, offs, knobs = [], [], []
+    knob_steps = [("SECONDWEIGHTSET", "LevelAdjustedAdd2"), ("THIRDWEIGHTSET", "LevelAdjustedAdd3"),
+                  ("FOURTHWEIGHTSET", "LevelAdjustedAdd4"), ("FOURTHWEIGHTREMOVED", "LevelAdjustedRemove4"),
+                  ("THIRDWEIGHTREMOVED", "LevelAdjustedRemove3"), ("SECONDWEIGHTREMOVED", "LevelAdjustedRemove2")]
+    loads = [("Weight2", "ScaleReading", "SECONDWEIGHTSET", "LevelAdjustedAdd4", "FOURTHWEIGHTREMOVED"),
+             ("Weight3", "LevelAdjustedAdd2", "THIRDWEIGHTSET", "LevelAdjustedRemove4", "THIRDWEIGHTREMOVED"),
+             ("Weight4", "LevelAdjustedAdd3", "FOURTHWEIGHTSET", "LevelAdjustedRemove3", "SECONDWEIGHTREMOVED")]
+    watchers = O("YoungWatchers", [])
+    for i, (name, put_when, put_sets, off_when, off_sets) in enumerate(loads):
+        table = (0.45 + 0.12 * i, TABLE_TOP + WEIGHT_H / 2, 0.12)
+        on = (0.1, HANGER_TOP + WEIGHT_H * (i + 0.5), 0)
+        mesh = ("cylinder", table, (0.09, WEIGHT_H / 2, 0.09), [0.45, 0.47, 0.5, 1])
+        w = young_part(name, mesh, [put_when], put_sets, "PutOn",
+                       [move("", (0, table), (0.5, (table[0], 1.0, 0.06)), (1.0, (0.1, on[1] + 0.1, 0)), (1.3, on))], 1.3)
+        w["children"].append(text3d(name + "Label", "1 kg", (0, 0, -0.46), size=0.012, color=(1, 1, 1, 1), rot=(0, 0, 0)))
+        states(watchers, "DisableObjectOnState", ObjectToDisable=R(w), StateToDeactivate=STATE[put_sets])
+        # The weight on the hanger, taken off in the reverse order it went on.
+        order = len(loads) - 1 - i
+        off_name, (on_when, on_sets) = name + "On", (loads[order][3], loads[order][4])
+        off = young_part(off_name, ("cylinder", on, (0.09, WEIGHT_H / 2, 0.09), [0.45, 0.47, 0.5, 1]), [on_when], on_sets,
+                         "TakeOff", [move("", (0, on), (0.4, (0.1, on[1] + 0.1, 0)), (0.9, (table[0], 1.0, 0.06)),
+                                          (1.3, table))], 1.3)
+        off["active"] = False
+        states(watchers, "EnableObjectOnState", ObjectToEnable=R(off), StateToActivate=STATE[put_sets])
+        weights.append(w)
+        offs.append(off)
+    for i, (when, sets) in enumerate(knob_steps):
+        k = young_part("LevelScrew%d" % (i + 1), ("cylinder", (0.12, 1.07, 0), (0.03, 0.015, 0.03), BRASS), [when], sets,
+                       "Turn", [turn("", (0, (0, 0, 0)), (1, (0, 360, 0)))])
+        knobs.append(k)
+    return [*room, *support, hanger, gauge, scale_part, *weights, *offs, *knobs, watchers]
+
+
+young_parts = young_bench()
+
+
+def young_screen():
+    buttons = [ui.button("YoungMaterial%d" % i, m, size=20) for i, m in enumerate(["Steel", "Aluminium", "Copper"])]
+    cap = label("YoungMaterialCaption", "Steel", 22, "MiddleCenter")
+    drop = O("YoungWireMaterial", [{"type": "Image", "color": ui.LIGHT_FACE},
+                                   {"type": "Dropdown", "options": [{"text": m} for m in ["Steel", "Aluminium", "Copper"]],
+                                    "captionText": R(cap, "Text")}], [ui.fill(cap)], ui=True)
+    for i, b in enumerate(buttons):
+        bind(b, call(drop, "Dropdown", "set_value", i))
+    length, radius = ui.slider("YoungLength", 4, 12, 8, whole=True), ui.slider("YoungRadius", 1, 5, 2, whole=True)
+    lv, rv = ui.text("YoungLengthValue", "", 22), ui.text("YoungRadiusValue", "", 22)
+    lv["components"].append({"type": NS + "CurrentSliderValue", "slider": R(length, "Slider"), "factor": 0.25})
+    rv["components"].append({"type": NS + "CurrentSliderValue", "slider": R(radius, "Slider"), "factor": 0.2})
+    mass = label("YoungEffectiveMass", "Effective Mass: -", 24)
+    avg = label("YoungAverage", "", 24)
+    table_btn = ui.button("YoungTableButton", "Table of readings", size=22)
+    insets = []
+    for name, title, n in (("ScrewInset", "Screw gauge (mm)", 1), ("ScaleInset", "Scale (mm)", 1),
+                           ("SpheroInset", "Spherometer", 4)):
+        values = [ui.text(name + "Value%d" % i, "", 22) for i in range(n)]
+        p = ui.paint(O(name, [], [ui.text(name + "Title", title, 22)] + values, active=False, ui=True), ui.YELLOW)
+        rects = {name + "Title": ((0, -6), (300, 32), ui.T)}
+        for i, v in enumerate(values):
+            rects[v["name"]] = ((10 + 72 * i, 8), (70, 36), ui.BL) if n > 1 else ((0, 8), (300, 36), ui.B)
+        ui.lay(p, pinned(rects))
+        insets.append((p, values))
+    kids = [label("YoungTitle", "Young's modulus", 28, "MiddleCenter"), drop, *buttons,
+            label("YoungLengthLabel", "Length (m)", 22), length, lv, label("YoungRadiusLabel", "Radius (mm)", 22), radius, rv,
+            mass, avg, table_btn] + [p for p, _ in insets]
+    side = ui.paint(O("YoungBenchPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"YoungTitle": ((0, -10), (400, 40), ui.T), "YoungWireMaterial": ((-20, -54), (190, 40), ui.TR),
+             "YoungLengthLabel": ((20, -150), (200, 30), ui.TL), "YoungLengthValue": ((-20, -150), (80, 30), ui.TR),
+             "YoungLength": ((0, -190), (360, 26), ui.T), "YoungRadiusLabel": ((20, -230), (200, 30), ui.TL),
+             "YoungRadiusValue": ((-20, -230), (80, 30), ui.TR), "YoungRadius": ((0, -270), (360, 26), ui.T),
+             "YoungEffectiveMass": ((20, -312), (360, 34), ui.TL), "YoungAverage": ((20, -350), (380, 34), ui.TL),
+             "ScrewInset": ((0, -392), (300, 80), ui.T), "ScaleInset": ((0, -392), (300, 80), ui.T),
+             "SpheroInset": ((0, -392), (300, 80), ui.T), "YoungTableButton": ((0, 14), (300, 50), ui.B)}
+    for i, b in enumerate(buttons):
+        rects[b["name"]] = ((20 + 126 * i, -104), (120, 40), ui.TL)
+    ui.lay(side, pinned(rects))
+    ui.at(side, (24, -100), (420, 560), ui.TL)
+    return dict(side=side, drop=drop, length=length, radius=radius, mass=mass, avg=avg, table_btn=table_btn,
+                insets=insets)
+
+
+ys = young_screen()
+y_table, y_row = readings_table("YoungTable", "TableOfReadings", "TableEntry",
+                                ["No.", "Load (kg)", "Loading (mm)", "Unloading (mm)", "Mean (mm)", "Y (x 10<sup>9</sup>)"],
+                                (150, 0))
+bind(ys["table_btn"], set_active(y_table, True))
+y_first, y_last, y_last_watch = tour_cards(
+    "Young", "Hang the hanger, measure the wire with the screw gauge and the scale, then load and unload the weights, "
+             "levelling the frame after each.", "The table is complete. Press Done for the next experiment.", "YoungsModulus",
+    end_state="LevelAdjustedRemove2")
+young_canvas = ui.canvas("YoungCanvas", [ys["side"], y_table, y_first, y_last], sorting=2)
+ui.legible_tints(young_canvas)
+inset_watch = O("YoungInsets", [])
+inset_cls = {"ScrewInset": ("UpdateScrewGuageInset", "ScrewText", ["ScrewGaugeReading"]),
+             "ScaleInset": ("UpdateScaleInset", "ScaleText", ["ScaleReading"]),
+             "SpheroInset": ("UpdateSpherometerInset", "SpheroText",
+                             ["LevelAdjustedAdd2", "LevelAdjustedAdd3", "LevelAdjustedAdd4", "LevelAdjustedRemove4",
+                              "LevelAdjustedRemove3", "LevelAdjustedRemove2"])}
+for p, values in ys["insets"]:
+    cls, field, shows = inset_cls[p["name"]]
+    p["components"].append({"type": NS + cls, field: [R(v, "Text") for v in values]})
+    states(inset_watch, "DisableObjectOnState", ObjectToDisable=R(p), StateToDeactivate=STATE["ANIMATING"])
+    for st in shows:
+        states(inset_watch, "EnableObjectOnState", ObjectToEnable=R(p), StateToActivate=STATE[st])
+young = O("YoungBench", [{"type": NS + "YoungsModulus", "InitialLength": R(ys["length"], "Slider"),
+                          "InitialRadius": R(ys["radius"], "Slider"), "WireMaterial": R(ys["drop"], "Dropdown"),
+                          "AvgResult": R(ys["avg"], "Text"), "EffectiveMass": R(ys["mass"], "Text"),
+                          "FirstInstruction": R(y_first)}],
+          [*young_parts, inset_watch, y_last_watch, young_canvas, y_row], active=False)
+ys["drop"]["components"][1]["onValueChanged"] = [call(young, NS + "YoungsModulus", "ChangeDeltaIndex")]
+
+
+# ---- the testing machine: compression and elongation of five specimens --------------------------------------
+
+SPECIMEN_COLOURS = {"Iron": [0.45, 0.45, 0.48, 1], "Steel": [0.7, 0.72, 0.76, 1], "Aluminium": [0.82, 0.84, 0.86, 1],
+                    "Copper": [0.78, 0.45, 0.25, 1], "Nickel": [0.62, 0.6, 0.52, 1], "Rubber": [0.15, 0.15, 0.15, 1],
+                    "Glass": [0.75, 0.9, 0.95, 1]}
+
+
+def testing_machine(prefix, specimens, start, end, elongation):
+    """The testing machine on its bench: base, columns and the crosshead that presses (compression)
+    or pulls (elongation) the specimen set between its platens; the specimens wait on the bench.
+    `specimens`: (name, the state its setting announces). Its start lever announces `start`; the
+    crosshead's run announces `end`, its return NULL."""
+    machine_ref = O(prefix + "Machine")
+    table = [apparatus.prop(prefix + "Floor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+             apparatus.prop(prefix + "Wall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
+             apparatus.prop(prefix + "BenchTop", "cube", (0.9, TABLE_TOP - 0.03, 0), (1.0, 0.06, 0.6), WOOD),
+             *[apparatus.rod(prefix + "BenchLeg%d" % i, (0.9 + dx, 0, dz), (0.9 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
+               for i, (dx, dz) in enumerate([(-0.45, -0.25), (0.45, -0.25), (-0.45, 0.25), (0.45, 0.25)])]]
+    frame = [apparatus.block(prefix + "MachineBase", (0, 0.25, 0), (0.7, 0.5, 0.5), [0.2, 0.35, 0.55, 1]),
+             apparatus.rod(prefix + "ColumnLeft", (-0.25, 0.5, 0), (-0.25, 1.9, 0), 0.03, METAL),
+             apparatus.rod(prefix + "ColumnRight", (0.25, 0.5, 0), (0.25, 1.9, 0), 0.03, METAL),
+             apparatus.block(prefix + "TopBeam", (0, 1.92, 0), (0.7, 0.1, 0.2), [0.2, 0.35, 0.55, 1]),
+             apparatus.block(prefix + "LowerPlaten", (0, 0.53, 0), (0.3, 0.06, 0.2), METAL)]
+    rest, pressed = 1.2, (0.95 if not elongation else 1.35)
+    crosshead = apparatus.group(prefix + "Crosshead", (0, rest, 0), [
+        apparatus.block(prefix + "CrossBeam", (0, 0, 0), (0.6, 0.08, 0.18), [0.85, 0.55, 0.1, 1]),
+        apparatus.block(prefix + "UpperPlaten", (0, -0.07, 0), (0.3, 0.06, 0.2), METAL)])
+    in_machine, on_bench, watchers = [], [], O(prefix + "Watchers", [])
+    height = 0.3 if not elongation else 0.6
+    for i, (name, sets) in enumerate(specimens):
+        colour = SPECIMEN_COLOURS[name]
+        spot = (0.5 + 0.16 * i, TABLE_TOP + 0.08, 0)
+        seat = (0, 0.56 + height / 2, 0)
+        part = clickable(prefix + name, ("cylinder", spot, (0.05, 0.08, 0.05), colour), ["NULL"], ["ANIMATING"], sets,
+                         None, "ToMachine")
+        part["components"][0]["AnimController"] = R(part, "Animator")
+        part["components"].append(own_anim(prefix + name, "ToMachine", [
+            move("", (0, spot), (0.5, (spot[0], 1.3, -0.2)), (1.1, (0, 1.3, -0.2)), (1.5, (0, 0.64, 0)))], 1.5))
+        part["children"].append(text3d(prefix + name + "Label", name, (0, 0, -0.6), size=0.012, color=(0, 0, 0, 1)))
+        states(watchers, "DisableObjectOnState", ObjectToDisable=R(part), StateToDeactivate=STATE[sets])
+        held = apparatus.group(prefix + name + "InMachine", seat, [
+            apparatus.prop(prefix + name + "Sample", "cylinder", (0, 0, 0), (0.06, height / 2, 0.06), colour)], active=False)
+        states(watchers, "EnableObjectOnState", ObjectToEnable=R(held), StateToActivate=STATE[sets])
+        states(watchers, "DisableObjectOnState", ObjectToDisable=R(held), StateToDeactivate=STATE[end])
+        in_machine.append(held)
+        on_bench.append(part)
+    # The run squeezes (or stretches) whichever specimen is held, and the crosshead with it.
+    squash = 0.55 if not elongation else 1.6
+    run_curves = [move(prefix + "Crosshead", (0, (0, 0.56 + height + 0.1, 0)), (3, (0, 0.56 + height * squash + 0.1, 0)))]
+    for held in in_machine:
+        run_curves += [move(held["name"], (0, (0, 0.56 + height / 2, 0)), (3, (0, 0.56 + height * squash / 2, 0))),
+                       scale(held["name"], (0, (1, 1, 1)), (3, (1, squash, 1)))]
+    back = [move(prefix + "Crosshead", (0, (0, 0.56 + height * squash + 0.1, 0)), (1, (0, rest, 0)))]
+    lever = clickable(prefix + "StartLever", ("cube", (0.38, 0.4, -0.2), (0.06, 0.16, 0.06), [0.8, 0.15, 0.1, 1]),
+                      [sets for _, sets in specimens], ["ANIMATING"], start, machine_ref, "Press")
+    body = apparatus.group(prefix + "Machine", (0, 0, 0), frame + [crosshead, lever] + in_machine, comps=[
+        kit.anim(prefix + "Machine", [state("Press", 0.6, curves=[move(prefix + "Crosshead", (0, (0, rest, 0)),
+                                                                          (0.6, (0, 0.56 + height + 0.1, 0)))]),
+                                      state("Run", 3, curves=run_curves), state("Release", 1, curves=back)])])
+    body["id"] = machine_ref["id"]
+    runner = O(prefix + "Run", [{"type": NS + "ImpactingObject", "AnimationToPlay": "Run", "StateToActivate": STATE[start],
+                                 "StateToSet": STATE[end], "AnimController": R(body, "Animator")},
+                                {"type": NS + "ImpactingObject", "AnimationToPlay": "Release",
+                                 "StateToActivate": STATE[end], "StateToSet": 0, "AnimController": R(body, "Animator")}])
+    return table, body, on_bench, watchers, runner
+
+
+def machine_screen(prefix, title, graph_class, name_field, question, options):
+    """The machine's panel: the graph of the specimen set (its picture and name), the fast-forward
+    button, the question after the last specimen and the tour's cards."""
+    graph_name = ui.text(prefix + "GraphMaterial", "-", 26)
+    graph_picture = O(prefix + "GraphPicture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True)
+    axes = [ui.text(prefix + "StressAxis", "Stress \u2191", 20), ui.text(prefix + "StrainAxis", "Strain \u2192", 20)]
+    fast = ui.button(prefix + "FastForward", "Normal speed", size=22)
+    side = ui.paint(O(prefix + "MachinePanel", [], [label(prefix + "MachineTitle", title, 28, "MiddleCenter"),
+                                                    label(prefix + "GraphCaption", "Specimen in the machine:", 22),
+                                                    graph_name, graph_picture, *axes, fast], ui=True), ui.PANEL)
+    ui.lay(side, pinned({prefix + "MachineTitle": ((0, -10), (400, 40), ui.T),
+                         prefix + "GraphCaption": ((20, -60), (380, 30), ui.TL),
+                         prefix + "GraphMaterial": ((0, -96), (380, 40), ui.T),
+                         prefix + "GraphPicture": ((0, -146), (300, 200), ui.T),
+                         prefix + "StressAxis": ((20, -146), (150, 30), ui.TL),
+                         prefix + "StrainAxis": ((-20, -350), (150, 30), ui.TR),
+                         prefix + "FastForward": ((0, 14), (260, 50), ui.B)}))
+    ui.at(side, (24, -100), (420, 470), ui.TL)
+    side["components"].append({"type": NS + graph_class, "graphParent": R(graph_picture),
+                               name_field: R(graph_name, "Text")})
+    quiz = final_question(prefix + "Question", question, options, list(range(len(options))),
+                          ns_class="ElongationFinalQuestionController" if prefix == "Elongation" else
+                          "CraneFinalQuestionController")
+    quiz["components"].append({"type": NS + "SetStateOnDeactivate", "StateToSet": STATE["TempState"]})
+    first, last, last_watch = tour_cards(
+        prefix, "Click a specimen to set it in the machine, then the red lever to run the test.",
+        "Every specimen is tested. Press Done for the next experiment.", "ElongationHandler", end_state="TempState")
+    canvas = ui.canvas(prefix + "Canvas", [side, quiz, first, last], sorting=2)
+    ui.legible_tints(canvas)
+    return dict(canvas=canvas, fast=fast, quiz=quiz, first=first, last_watch=last_watch)
+
+
+def machine_bench(prefix, specimens, start, end, elongation, title, graph_class, name_field, question, options):
+    table, machine_obj, on_bench, watchers, runner = testing_machine(prefix, specimens, start, end, elongation)
+    sc = machine_screen(prefix, title, graph_class, name_field, question, options)
+    bench = O(prefix + "Bench", [{"type": NS + "ElongationHandler", "specimen": [R(p) for p in on_bench],
+                                  "firstQuiz": R(sc["quiz"]), "fastForward": R(sc["fast"], "Button"),
+                                  "FirstInstruction": R(sc["first"])}],
+              [*table, machine_obj, *on_bench, watchers, runner, sc["last_watch"], sc["canvas"]], active=False)
+    bind(sc["fast"], call(bench, NS + "ElongationHandler", "NormalSpeed"))
+    return bench
+
+
+compression = machine_bench("Compression", [("Iron", "IronSet"), ("Steel", "SteelSet"), ("Aluminium", "AlumSet"),
+                                            ("Copper", "CopperSet"), ("Nickel", "NikelSet")],
+                            "StartCompression", "CompressionEnd", False, "Compression", "GraphHandler", "MaterialName",
+                            "Order the specimens from the most to the least squeezed under the same load:",
+                            ["Aluminium", "Copper", "Iron", "Nickel"])
+elongation = machine_bench("Elongation", [("Iron", "ElongationIronSet"), ("Rubber", "ElongationSteelSet"),
+                                          ("Aluminium", "ElongationAlumSet"), ("Copper", "ElongationCopperSet"),
+                                          ("Glass", "ElongationNikelSet")],
+                           "ElongationStart", "ElongationEnd", True, "Elongation", "GraphHandlerElongation",
+                           "MaterialText", "Order the specimens from the least to the most stretched before they break:",
+                           ["Glass", "Iron", "Copper", "Aluminium"])
+
+
+# ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
+
+def activity(name, bench, front, target_pos, views=None):
+    """An experiment under "Main": its camera poses (child 0), its orbit target (child 1, "target")
+    and its bench template."""
+    f_pos, f_rot = front
+    views = views or {}
+    poses = {"Front": (f_pos, f_rot), "Left": views.get("Left", ((-7, 2.6, 0), (15, 90, 0))),
+             "Right": views.get("Right", ((8, 2.6, 0), (15, -90, 0))), "Top": views.get("Top", ((0.5, 11, 0), (88, 0, 0)))}
+    markers = [O(v + "Pos", pos=p, rot=r) for v, (p, r) in poses.items()]
+    for m, (p, r) in zip(markers, poses.values()):
+        m["transform"]["rotation"] = list(r)
+    holder = O(name + "Poses", [], markers, active=False)
+    target = O("target", pos=target_pos, active=False)
+    act = labframe.experiment(NS, name, bench, [], reset, holds=False)
+    act["children"] = [holder, target]
+    return act
+
+
+reset = labframe.reset()
+tab_bar = ui.at(labframe.tab_bar(), (480, -20), (960, 60), ui.TL)
+pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+pause["children"].insert(0, ui.at(ui.paint(ui.text("PausedNotice", "Paused: press Pause to go on", 20, active=False),
+                                           ui.YELLOW), (0, -64), (300, 44), ui.T))
+zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
+views, view_buttons = camera.view_buttons()
+congrats = kit.congratulations()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+objective_next = ui.button("ObjectiveNext", "Next")
+objective_text = ui.text("ObjectiveText", "Load wires, blocks and specimens and measure how they stretch, shear and "
+                                          "compress: stress, strain and the moduli of elasticity.", size=22)
+objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
+                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
+                           ui.PANEL), (120, -110), (560, 180), ui.T)
+title = ui.at(ui.text("ScreenTitle", "Elasticity", size=30), (24, -20), (260, 56), ui.TL)
+lesson = tour.lesson(color=ui.YELLOW)
+tour_btn, exit_tour, banner = tour.buttons()
+canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
+                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats], sorting=1)
+ui.lay(canvas, labframe.SHELL_RECTS)
+ui.legible_tints(canvas)
+
+bubble = kit.instruction_bubble()
+templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[tensile, shearing, young, compression, elongation])
+manager = labframe.ui_manager(O("UIManager"), NS, TABS, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
+                              views)
+experiments = [activity(TENSILE, tensile, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
+               activity(SHEARING, shearing, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
+               activity(YOUNG, young, ((0.3, 1.4, -1.9), (8, 0, 0)), (0.3, 1.2, 0),
+                        {"Left": ((-2.2, 1.5, 0), (10, 90, 0)), "Right": ((2.6, 1.5, 0), (10, -90, 0)),
+                         "Top": ((0.3, 4.0, 0), (88, 0, 0))}),
+               *[activity(n, b, ((0.35, 1.25, -2.3), (6, 0, 0)), (0.35, 1.0, 0),
+                          {"Left": ((-2.2, 1.3, 0), (10, 90, 0)), "Right": ((2.8, 1.3, 0), (10, -90, 0)),
+                           "Top": ((0.4, 3.8, 0), (88, 0, 0))}) for n, b in ((COMPRESSION, compression),
+                                                                           (ELONGATION, elongation))]]
+controller = labframe.controller(NS, manager, experiments, name="Main")
+
+default_target = O("target", pos=(0.5, 2.0, 0))
+default_poses = O("CameraPositions", [], [O(v + "Pos", pos=p) for v, p in
+                                          (("Front", (0.3, 2.6, -8.0)), ("Left", (-7, 2.6, 0)), ("Right", (8, 2.6, 0)),
+                                           ("Top", (0.5, 11, 0)))])
+for m, r in zip(default_poses["children"], ((5, 0, 0), (15, 90, 0), (15, -90, 0), (88, 0, 0))):
+    m["transform"]["rotation"] = list(r)
+main_cam = camera.main((0.3, 2.6, -8.0), (5, 0, 0), outline=True, comps=[
+    {"type": NS + "MouseMovement", "target": R(default_target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+cam_poses = {v: m for v, m in zip(camera.VIEWS, default_poses["children"])}
+switch_views = camera.switch(O("CameraSwitch"), NS, cam_poses, view_buttons, main_cam,
+                             caption=find(views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
+                       nexts=[objective_next], ui_manager=manager)
+tour_obj["components"][0].update(defaultCamPositions=R(default_poses), defaultTarget=R(default_target))
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, default_target, default_poses,
+                     camera.sun(), manager, canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Elasticity.json"), scene)

@@ -1,0 +1,277 @@
+// The elasticity lab's own scene, headless at a fixed step: the tab tree and the tour's order and
+// names, the tensile bench's cycle of four containers (readings, quizzes, the containers back for
+// the next material, the final question after four materials), the process-state parts, and the
+// mended faults (copper's moduli, a repeated lift, a bench taken down mid-lift).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/elasticity/CraneBenches.h"
+#include "experiments/physics/elasticity/ProcessState.h"
+#include "experiments/physics/elasticity/Quizzes.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Elasticity;
+namespace tk = engine::testkit;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/elasticity/scenes/Elasticity.json";
+const std::string kCraneRow = "Canvas/TabBar/Lifting with crane/subTab_Lifting with crane/";
+const std::string kBench = "Main/Tensile Stress/TensileBench(Clone)/";
+const std::string kPanel = kBench + "TensileCanvas/TensileBenchPanel/";
+
+struct ElasticityLab : ::testing::Test {
+    tk::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    TensileStress* OpenTensile() {
+        tk::Press("Canvas/TabBar/Lifting with crane");
+        tk::Press(kCraneRow + "Tensile Stress");
+        world.RunFor(1.2f);
+        return TensileStress::instance.get();
+    }
+    // A container clicked as the student does, then its lift played out.
+    void Lift(int n) {
+        tk::PressPart(world, kBench + "TensileCrane/Container" + std::to_string(n));
+        world.RunFor(3.6f);
+    }
+    // The open quiz answered by its answer button, then closed.
+    void RevealQuiz(const std::string& quiz) {
+        tk::PressShown(kBench + "TensileCanvas/" + quiz + "/Tensile" + quiz + "ShowAnswer");
+        world.RunFor(2.6f);
+    }
+};
+
+TEST_F(ElasticityLab, TheTourWalksTheFiveExperimentsByTheirTabNames) {
+    const std::vector<std::string> order = {"Tensile Stress", "Shearing stress", "Young's modulus", "Compression",
+                                            "Elongation"};
+    EXPECT_EQ(UIManager::instance->experimentSequence, order);
+    EXPECT_EQ(InstructionDataScript::instance->firstExperimentAfterOrbit, "Tensile Stress");
+    // The tour's first name is an experiment tab, so its path can be shown.
+    EXPECT_NE(UIManager::instance->ExperimentButton(order.front()), nullptr);
+    EXPECT_EQ(tk::TextOf(kCraneRow + "Tensile Stress/TabHint/TabHintBox/TabHintText"),
+              "Click here to start Tensile Stress experiments");
+}
+
+TEST_F(ElasticityLab, ALiftTakesOneReadingAndItsQuizReleasesTheNext) {
+    TensileStress* bench = OpenTensile();
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->Y, 200);
+    Lift(1);
+    ASSERT_EQ(TensileStress::readings.tableEntries.size(), 1u);
+    EXPECT_EQ(CellText(TensileStress::readings.DeltaL), "31.19437");
+    EXPECT_TRUE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
+    EXPECT_EQ(tk::TextOf(kBench + "TensileCanvas/TensileBenchPanel/TensileCraneInset/TensileInsetValue"),
+              "31.19437 x 10<sup>-11   ");
+    // While the quiz is open no other container answers.
+    tk::PressPart(world, kBench + "TensileCrane/Container2");
+    world.RunFor(3.6f);
+    EXPECT_EQ(TensileStress::readings.tableEntries.size(), 1u);
+    // A repeated announcement of the same lift takes no second row.
+    Announce(PSTATE::Container1Lifted);
+    world.Step();
+    EXPECT_EQ(TensileStress::readings.tableEntries.size(), 1u);
+    tk::Type(world, kBench + "TensileCanvas/Case1Quiz/TensileCase1QuizField", "31.19");
+    tk::PressShown(kBench + "TensileCanvas/Case1Quiz/TensileCase1QuizSubmit");
+    world.Step();
+    EXPECT_TRUE(tk::Shown(kBench + "TensileCanvas/Case1Quiz/TensileCase1QuizRight"));
+    world.RunFor(2.6f);
+    EXPECT_FALSE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::IDLE);
+    EXPECT_EQ(bench->containersDone, 1);
+}
+
+TEST_F(ElasticityLab, FourContainersCloseTheCycleAndFourMaterialsAskTheFinalQuestion) {
+    TensileStress* bench = OpenTensile();
+    ASSERT_NE(bench, nullptr);
+    const char* quizzes[4] = {"Case1Quiz", "Case2Quiz", "Case1Quiz", nullptr};
+    for (int material = 0; material < 4; ++material) {
+        tk::Press(kPanel + "TensileMaterial" + std::to_string(material));
+        world.Step();
+        for (int n = 1; n <= 4; ++n) {
+            Lift(n);
+            if (quizzes[n - 1]) RevealQuiz(quizzes[n - 1]);
+        }
+        world.RunFor(2.5f);
+        EXPECT_EQ(bench->containersDone, 0) << material;
+        EXPECT_TRUE(tk::Shown(kBench + "TensileCrane/Container1")) << material;
+        EXPECT_FALSE(tk::Shown(kBench + "Container1Set")) << material;
+        EXPECT_EQ(tk::Shown(kBench + "TensileCanvas/TensileFinalQuiz"), material == 3) << material;
+    }
+    // Three rows a material; the copper rows carry copper's modulus.
+    ASSERT_EQ(TensileStress::readings.tableEntries.size(), 12u);
+    for (size_t i = 9; i < 12; ++i) {
+        EXPECT_EQ(TensileStress::readings.tableEntries[i][1], 4);
+        EXPECT_NEAR(TensileStress::readings.tableEntries[i][8], bench->CopperY, 0.2001);
+    }
+    // The final question: three right is not enough; all four are.
+    auto* q = CraneFinalQuestionController::instance.get();
+    ASSERT_NE(q, nullptr);
+    for (size_t i = 0; i < q->DropDowns.size(); ++i) q->DropDowns[i]->set_value(q->sequence[i]);
+    q->DropDowns[0]->set_value(q->sequence[0] == 0 ? 1 : 0);
+    q->CheckCorrectAnswer();
+    EXPECT_EQ(tk::TextOf(kBench + "TensileCanvas/TensileFinalQuiz/TensileFinalQuizResult"), "Incorrect, please try again");
+    world.RunFor(2.2f);
+    EXPECT_TRUE(q->DropDowns[0]->interactable);
+    q->DropDowns[0]->set_value(q->sequence[0]);
+    q->CheckCorrectAnswer();
+    EXPECT_EQ(tk::TextOf(kBench + "TensileCanvas/TensileFinalQuiz/TensileFinalQuizResult"), "Correct!");
+    world.RunFor(2.2f);
+    EXPECT_FALSE(tk::Shown(kBench + "TensileCanvas/TensileFinalQuiz"));
+}
+
+TEST_F(ElasticityLab, TheTableListsTheLiftsWithTheMaterialsName) {
+    OpenTensile();
+    tk::Press(kPanel + "TensileMaterial1");
+    Lift(1);
+    RevealQuiz("Case1Quiz");
+    tk::Press(kPanel + "TensileTableButton");
+    world.Step();
+    world.Step();
+    const std::string row = kBench + "TensileCanvas/TensileTable/TensileTableRows/TensileTableRow(Clone)/";
+    EXPECT_NE(tk::Obj(row), nullptr);
+    // Child 0 is the row template's own cell template; the cells follow it.
+    EXPECT_EQ(tk::TextOf(tk::Obj(row)->transform()->GetChild(2)->gameObject()), "Tungsten");
+    // Closed and opened again: the same rows, not doubled.
+    tk::Press(kBench + "TensileCanvas/TensileTable/TensileTableClose");
+    world.Step();
+    tk::Press(kPanel + "TensileTableButton");
+    world.Step();
+    world.Step();
+    EXPECT_EQ(tk::Obj(kBench + "TensileCanvas/TensileTable/TensileTableRows")->transform()->childCount(), 1);
+}
+
+TEST_F(ElasticityLab, ABenchTakenDownMidLiftClearsTheStateAndAnnouncesNothingLater) {
+    OpenTensile();
+    tk::PressPart(world, kBench + "TensileCrane/Container1");
+    world.RunFor(0.5f);
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::ANIMATING);
+    tk::Press("Canvas/ResetButton");
+    world.Step();
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::NULL_);
+    world.RunFor(4);
+    // The old bench's pending announcement died with it: no lift, no quiz.
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::NULL_);
+    EXPECT_TRUE(TensileStress::readings.tableEntries.empty());
+    EXPECT_FALSE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
+}
+
+TEST_F(ElasticityLab, StatePartsShowHideAnnounceAndUnlock) {
+    auto* root = GameObject::Create("StateParts");
+    auto* shown = GameObject::Create("Shown");
+    shown->SetActive(false);
+    auto* en = root->AddComponent<EnableObjectOnState>();
+    en->ObjectToEnable = shown;
+    en->StateToActivate = PSTATE::IronSet;
+    auto* dis = root->AddComponent<DisableObjectOnState>();
+    dis->ObjectToDisable = shown;
+    dis->StateToDeactivate = PSTATE::IronMove;
+    auto* panel = GameObject::Create("Panel");
+    panel->SetActive(false);
+    auto* on = panel->AddComponent<SetStateOnActivate>();
+    on->StateToSet = PSTATE::SteelSet;
+    auto* off = panel->AddComponent<SetStateOnDeactivate>();
+    off->StateToSet = PSTATE::AlumSet;
+    world.Step();
+
+    struct Case {
+        PSTATE announced;
+        bool shownAfter;
+    };
+    const Case cases[] = {{PSTATE::IDLE, false}, {PSTATE::IronSet, true}, {PSTATE::CopperSet, true},
+                          {PSTATE::IronMove, false}, {PSTATE::IronSet, true}};
+    for (const Case& c : cases) {
+        Announce(c.announced);
+        EXPECT_EQ(shown->activeSelf(), c.shownAfter) << StateName(c.announced);
+        EXPECT_EQ(ExperimentObject::pState, c.announced);
+    }
+    // Shown and hidden within 0.05 s: the first announcement never comes, the second at once.
+    panel->SetActive(true);
+    world.RunFor(0.05f);
+    panel->SetActive(false);
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::AlumSet);
+    world.RunFor(0.2f);
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::AlumSet);
+    panel->SetActive(true);
+    world.RunFor(0.2f);
+    EXPECT_EQ(ExperimentObject::pState, PSTATE::SteelSet);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElasticityLab, TheTourLeadsFromEachExperimentToTheNextByItsTab) {
+    InstructionDataScript::instance->EnterTour();
+    EventManager::TriggerEvent("instructionStart", std::string("Tensile Stress"));
+    world.Step();
+    struct Case {
+        std::string ended, next, tab;  // the tab whose hint leads to the next ("" on the bar itself)
+    };
+    const Case cases[] = {{"Tensile Stress", "Shearing stress", "Lifting with crane"},
+                          {"Shearing stress", "Young's modulus", ""},
+                          {"Young's modulus", "Compression", "Stress-strain curve"},
+                          {"Compression", "Elongation", "Stress-strain curve"},
+                          {"Elongation", "Congratulations", ""}};
+    for (const Case& c : cases) {
+        EventManager::TriggerEvent("instructionEnd", c.ended);
+        world.Step();
+        tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+        world.Step();
+        EXPECT_EQ(UIManager::instance->experiment, c.next) << c.ended;
+        if (!c.tab.empty()) EXPECT_TRUE(tk::Shown("Canvas/TabBar/" + c.tab + "/TabHint")) << c.next;
+        for (auto& b : UIManager::instance->experimentTabs)
+            EXPECT_EQ(b->interactable, b->gameObject()->name == c.next) << c.next << " " << b->gameObject()->name;
+    }
+    EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
+    // The last name stays: the list is never emptied.
+    EXPECT_EQ(UIManager::instance->experimentSequence, std::vector<std::string>{"Elongation"});
+}
+
+TEST_F(ElasticityLab, TheTestingMachineRunsInSlowMotionAndAsksItsQuestionOnce) {
+    tk::Press("Canvas/TabBar/Stress-strain curve");
+    tk::Press("Canvas/TabBar/Stress-strain curve/subTab_Stress-strain curve/Compression");
+    world.RunFor(1.5f);
+    const std::string bench = "Main/Compression/CompressionBench(Clone)/";
+    for (const char* specimen : {"Iron", "Steel", "Aluminium", "Copper", "Nickel"}) {
+        tk::PressPart(world, bench + "Compression" + specimen);
+        world.RunFor(2.2f);
+        tk::PressPart(world, bench + "CompressionMachine/CompressionStartLever");
+        ASSERT_TRUE(world.RunUntil([] { return ExperimentObject::pState == PSTATE::StartCompression; }, 2)) << specimen;
+        world.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f) << specimen;
+        // Once the run is under way the student may put it back to normal speed.
+        ASSERT_TRUE(world.RunUntil([] { return ExperimentObject::pState == PSTATE::ANIMATING; }, 2)) << specimen;
+        tk::PressShown(bench + "CompressionCanvas/CompressionMachinePanel/CompressionFastForward");
+        world.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 1) << specimen;
+        world.RunFor(4.5f);
+        EXPECT_EQ(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"), std::string(specimen) == "Nickel");
+    }
+    // Answered and closed, it does not come back.
+    tk::PressShown(bench + "CompressionCanvas/CompressionQuestion/CompressionQuestionShowAnswer");
+    world.RunFor(2.5f);
+    EXPECT_FALSE(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"));
+    world.RunFor(1);
+    EXPECT_FALSE(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"));
+    // Leaving the lab never leaves it slowed.
+    engine::Time::timeScale = 0.2f;
+    tk::Press("Canvas/TabBar/Young's modulus");
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
