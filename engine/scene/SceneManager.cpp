@@ -106,13 +106,15 @@ SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, L
 }
 }  // namespace
 
-// A scene file's meshes lie in the "meshes" folder beside it, as the content build writes them. Only
-// plain relative names under that folder are served, so scene data never reaches a file outside it.
+// A scene file's meshes and drawn pictures lie in the "meshes", "textures" and "sprites" folders beside
+// it, as the content build writes them. Only plain relative names under those folders are served, so
+// scene data never reaches a file outside them.
 constexpr std::uintmax_t kMaxBesideBytes = 64u << 20;
-static std::optional<std::string> MeshBesideSceneFile(const std::string& path) {
+static std::optional<std::string> AssetBesideSceneFile(const std::string& path) {
     namespace fs = std::filesystem;
-    if (path.rfind("meshes/", 0) != 0 || path.find('\\') != std::string::npos ||
-        path.find('\0') != std::string::npos)
+    const bool underFolder =
+        path.rfind("meshes/", 0) == 0 || path.rfind("textures/", 0) == 0 || path.rfind("sprites/", 0) == 0;
+    if (!underFolder || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
         return std::nullopt;
     for (const auto& part : fs::path(path))
         if (part == ".." || part == ".") return std::nullopt;
@@ -132,7 +134,7 @@ static std::optional<std::string> MeshBesideSceneFile(const std::string& path) {
 }
 
 int SceneManager::AddBuildScene(const std::string& name, const std::string& filePath) {
-    static const int provider = Assets::AddProvider(&MeshBesideSceneFile);
+    static const int provider = Assets::AddProvider(&AssetBesideSceneFile);
     (void)provider;
     SceneSource s;
     s.name = name;

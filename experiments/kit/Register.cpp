@@ -63,7 +63,13 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("CamViewButtons", &TabbedLabUI::CamViewButtons)
         .Field("BottomPanel", &TabbedLabUI::BottomPanel)
         .Field("CamSliderContainer", &TabbedLabUI::CamSliderContainer)
+        .Field("BurnerHeatControlSlider", &TabbedLabUI::BurnerHeatControlSlider)
+        .Field("TitrationSpeedControlSlider", &TabbedLabUI::TitrationSpeedControlSlider)
+        .Field("BurnerHeatController", &TabbedLabUI::BurnerHeatController)
+        .Field("TitrationSpeedController", &TabbedLabUI::TitrationSpeedController)
         .Method("ShowLabels", &TabbedLabUI::ShowLabels)
+        .Method("ControlBurnerHeat", &TabbedLabUI::ControlBurnerHeat)
+        .Method("ControlTitrationSpeed", &TabbedLabUI::ControlTitrationSpeed)
         .Method("HideOthers", &TabbedLabUI::HideOthers);
 
     Class<ActivityController, Behaviour>("kit.ActivityController")

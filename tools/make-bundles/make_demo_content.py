@@ -47,6 +47,7 @@ import make_bundles  # noqa: E402
 import make_demo_media  # noqa: E402
 import make_demo_pictures  # noqa: E402
 import vector_pictures  # noqa: E402
+from scenes import write_bytes as write  # noqa: E402
 from scenes.core import largest_id  # noqa: E402
 from scenes.meshes import named_in  # noqa: E402
 
@@ -235,18 +236,6 @@ def use_case(entry, uid, version, ready):
                                                          for a, ok in q["answers"]]}
                              for q in entry.get("questions", [])],
     }
-
-
-def write(path, data):
-    """Writes bytes, leaving a file that already holds them as it is."""
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + ".part", "wb") as f:
-        f.write(data)
-    os.replace(path + ".part", path)
 
 
 def pictures(files, entry):

@@ -26,9 +26,32 @@ def out_path(source, name):
 
 def write_json(path, data, ensure_ascii=True):
     """Writes a scene file the way every generated scene is kept: compact, a final newline; the meshes
-    it names go into "meshes/" beside it."""
+    it names go into "meshes/" beside it, and the pictures it names that the content draws (a play
+    button's face, a seed) beside it as the bundle carries them."""
     from . import meshes
     meshes.write_beside(path, data)
+    _pictures_beside(path, data)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, separators=(",", ":"), ensure_ascii=ensure_ascii)
         f.write("\n")
+
+
+def write_bytes(path, data):
+    """Writes bytes through a temporary file, leaving a file that already holds them as it is (so
+    the build sees nothing changed)."""
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path + ".part", "wb") as f:
+        f.write(data)
+    os.replace(path + ".part", path)
+
+
+def _pictures_beside(scene_path, data):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make-bundles"))
+    import vector_pictures
+    folder = os.path.dirname(os.path.abspath(scene_path))
+    for rel, png in vector_pictures.named_pictures(data).items():
+        write_bytes(os.path.join(folder, *rel.split("/")), png)

@@ -1,7 +1,7 @@
 """The lab camera (the kit's camera family): the main camera with its orbit controller, the pose
 objects of the four views, the view switch (`ViewSwitch` / `CameraViews`, a module's
 `CameraSwitch`) with its buttons, and the light over the bench."""
-from .core import O, R, bind, call
+from .core import O, R, bind, call, find
 from . import ui
 
 VIEWS = ("Front", "Left", "Right", "Top")
@@ -62,6 +62,23 @@ def switch(holder, ns, poses_, buttons, cam, caption=None, speed=1, comp="Camera
     for v, b in buttons.items():
         bind(b, call(holder, kind, v + "View"))
     return holder
+
+
+def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None, mouse=None, **fields):
+    """The lab's camera as most labs wire it: the main camera at the front view (`places`: view ->
+    (position, rotation)) with its orbit controller ("MouseMovement") round a "Target" at
+    `target_at`, zoomed by `zoom_slider` (and the (in, out) `zoom_buttons`, `mouse` more of its
+    fields), and the view switch ("CameraSwitch", `fields` more of its own) on the view buttons of
+    `holder` with its caption. Gives (camera, target, poses, switch)."""
+    target = O("Target", pos=target_at)
+    poses_ = poses(places)
+    orbiter = {"type": ns + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}
+    if zoom_buttons:
+        orbiter.update(cameraZoomInButton=R(zoom_buttons[0], "Button"), cameraZoomOutButton=R(zoom_buttons[1], "Button"))
+    orbiter.update(mouse or {})
+    cam = main(*places["Front"], outline=True, comps=[orbiter])
+    return cam, target, poses_, switch(O("CameraSwitch"), ns, poses_, buttons, cam,
+                                       caption=find(holder, "CameraViewCaption"), **fields)
 
 
 def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0):

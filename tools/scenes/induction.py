@@ -209,8 +209,9 @@ def scene(ns, d):
     large_lines = field_lines("LargeFieldLines", -0.32, 0.32, (0.08, -0.08, 0.1, -0.1), zs=(-0.06, 0.06), active=False)
     towards = O("TowardsCollisionCheck", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.21, 0, 0))
     away = O("AwayCollisionCheck ", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.21, 0, 0))
+    # The box round either bar is what a student's press takes to drag the magnet along its track.
     magnet = apparatus.group("BarMagnet", (-0.55, 0.16, 0), [magnets_parent, small_lines, large_lines, towards, away],
-                             comps=[kinematic()])
+                             comps=[kinematic(), box((0.42, 0.11, 0.11))])
     rails = apparatus.prop("Track", "cube", (-0.05, 0.05, 0), (1.3, 0.02, 0.12), [0.55, 0.45, 0.35, 1])
     galv_coil = galvanometer("Galvanometer", (0.75, 0.14, 0.45), "CoilNeedle")
     coil_marks = {n: O(n, pos=p) for n, p in (("CoilStart", (0.35, 0.16, 0)), ("CoilNear", (-0.1, 0.16, 0)),

@@ -134,8 +134,11 @@ def reset_button(next_caption="Next experiment", hint_caption="Click here to res
 
 def instruction_bubble(name="WorldSpaceInstruction", caption="Do it"):
     """The tour's bubble at the awaited part: pointer (child 0), panel with the step's text (child 1),
-    actions with the button that acts for the student (child 2)."""
-    return O(name, [], [ui.paint(O("Pointer", ui=True), ui.ORANGE),
+    actions with the button that acts for the student (child 2). The pointer sits on the part and
+    takes no press: the student's click on it reaches the part."""
+    pointer = ui.paint(O("Pointer", ui=True), ui.ORANGE)
+    pointer["components"][0]["raycastTarget"] = False
+    return O(name, [], [pointer,
                         ui.paint(O("Panel", [], [ui.text("BubbleText")], ui=True), ui.YELLOW),
                         O("BubbleActions", [], [ui.button("BubbleButton", caption)], ui=True)], ui=True)
 

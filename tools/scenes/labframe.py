@@ -4,7 +4,7 @@ the zoom controls, the enlarged-instruction panel, the frame's `UIManager` (`Tab
 them, the experiments (`StepSequencer`, a module's `ExperimentObject`) and their `Controller`."""
 import json
 
-from .core import O, R
+from .core import O, R, bind, call, find
 from . import camera, kit, tour, ui
 
 C, TL, T, BL, BR, FULL = ui.C, ui.TL, ui.T, ui.BL, ui.BR, ui.FULL
@@ -124,3 +124,119 @@ def controller(ns, manager, experiments, name="Controller", **fields):
 # congratulations in the middle.
 SHELL_RECTS = dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **ZOOM_RECTS, **camera.VIEW_RECTS,
                    **kit.CONGRATULATIONS_RECTS)
+
+
+def speed_panel(name, caption, lo, hi, value, at):
+    """A bench's speed slider on a panel with its caption, hidden until a bench needs it (the frame
+    sets the game clock from it)."""
+    slider = ui.slider(name + "Slider", lo, hi, value, whole=True)
+    panel = ui.at(ui.paint(O(name + "Controller", [], [
+        ui.rect(ui.text(name + "Caption", caption, size=22), *ui.top_strip(34, 6)),
+        ui.at(slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), at, (300, 112), BL)
+    return slider, panel
+
+
+class Shell:
+    """The tabbed lab's screen and frame as most tabbed labs make them, with a lab's differences as
+    arguments: the canvas ("Canvas") with the tab bar, pause, zoom, the view buttons, reset, the
+    objective panel and its Next, the camera lesson, the tour's buttons and the congratulations;
+    optionally a title, the labels button (on "BottomPanel"), the burner's and the titration's
+    speed sliders, the held instruction's zoom panel, and the lab's own screen pieces (`extra`
+    after reset and the sliders, `after_objective` after the objective). Then `templates`,
+    `manager`, `experiment`, `controller` and `scene` make the frame around the lab's benches.
+
+    `objective_at` is the objective panel's (position, size, anchor); `burner` the burner slider's
+    (low, high, start)."""
+
+    def __init__(self, ns, objective, objective_at, objective_lines=96, tab_width=900, title=None, labels=False,
+                 burner=None, titration=False, extra=(), after_objective=(), zoom_panel=False, objective_comps=(),
+                 rects=None):
+        self.ns = ns
+        self.tab_bar = ui.at(tab_bar(), (300, -20), (tab_width, 60), TL)
+        self.pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
+        self.zoom = zoom()
+        self.zoom_box, self.zoom_slider, self.zoom_in, self.zoom_out = self.zoom
+        self.views, self.view_buttons = camera.view_buttons()
+        self.reset = reset()
+        self.congrats = kit.congratulations()
+        self.instructions = ui.fill(O("ExperimentInstructions", ui=True))
+        self.objective, self.objective_next = tour.objective(objective, objective_at, objective_lines,
+                                                             objective_comps)
+        self.lesson = tour.lesson(color=ui.YELLOW)
+        self.tour_btn, self.exit_tour, self.banner = tour.buttons()
+        head = [ui.at(ui.text("ScreenTitle", title, size=30), (24, -20), (260, 56), TL)] if title else []
+        self.labels_button = self.camera_panels = None
+        if labels:
+            self.labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), BR)
+            self.camera_panels = O("BottomPanel", [], [self.labels_button], ui=True)
+        self.burner_slider = self.burner_panel = self.titration_slider = self.titration_panel = None
+        if burner:
+            self.burner_slider, self.burner_panel = speed_panel("BurnerHeat", "Burner heat", *burner, at=(24, 330))
+        if titration:
+            self.titration_slider = ui.slider("TitrationSlider", 0, 2, 0)
+            self.titration_panel = ui.at(O("TitrationSpeedController", [], [ui.fill(self.titration_slider)],
+                                           active=False, ui=True), (24, 460), (260, 24), BL)
+        optional = [p for p in (self.burner_panel, self.titration_panel) if p]
+        self.canvas = ui.canvas("Canvas", head + [
+            self.tab_bar, self.pause, self.zoom_box, self.zoom_in, self.zoom_out, self.views,
+            *([self.camera_panels] if labels else []), self.reset, *optional, *extra, self.instructions,
+            self.objective, *after_objective, *self.lesson.values(), self.tour_btn, self.exit_tour,
+            ui.paint(self.banner, ui.YELLOW), self.congrats, *([zoom_manager(ns)] if zoom_panel else [])], sorting=1)
+        ui.lay(self.canvas, dict(SHELL_RECTS, **({"BottomPanel": FULL} if labels else {}), **(rects or {})))
+        ui.legible_tints(self.canvas)
+
+    def templates(self, benches, observe=False):
+        """The templates with the step bubble, the observe card when the lab's parts have observe
+        steps ("ObserveCard", below the tab bar), then the benches."""
+        self.bubble = kit.instruction_bubble()
+        self.observe = None
+        if observe:
+            self.observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True),
+                                    ui.YELLOW)
+        t, self.tab_prefab, self.row_prefab = templates(
+            bubble=self.bubble, extra=([self.observe] if observe else []) + list(benches))
+        if observe:
+            ui.lay(t, {"ObserveCard": ((0, -180), (520, 70), T, T)})
+        self.templates_ = t
+        return t
+
+    def manager(self, **fields):
+        """The frame's `UIManager` over the shell, its labels button and speed sliders wired."""
+        ns = self.ns
+        if self.camera_panels:
+            fields["BottomPanel"] = R(self.camera_panels)
+        if self.burner_slider:
+            fields.update(BurnerHeatControlSlider=R(self.burner_slider, "Slider"),
+                          BurnerHeatController=R(self.burner_panel))
+        if self.titration_slider:
+            fields.update(TitrationSpeedControlSlider=R(self.titration_slider, "Slider"),
+                          TitrationSpeedController=R(self.titration_panel))
+        m = ui_manager(O("UIManager"), ns, None, self.tab_bar, self.tab_prefab, self.row_prefab, self.reset, self.pause,
+                       self.congrats, self.zoom, self.views, **fields)
+        if self.labels_button:
+            bind(self.labels_button, call(m, ns + "UIManager", "ShowLabels"))
+        if self.burner_slider:
+            self.burner_slider["components"][0]["onValueChanged"] = [call(m, ns + "UIManager", "ControlBurnerHeat")]
+        self.manager_ = m
+        return m
+
+    def experiment(self, name, bench, sequence, steps, **fields):
+        """An experiment of the lab whose bench stays among the templates."""
+        return experiment(self.ns, name, bench, sequence, self.reset, self.bubble, self.instructions, steps,
+                          holds=False, **fields)
+
+    def scene(self, controller, target_at, views, room=(), canvases=(), extra=(), event_system=True):
+        """The scene: the bus, the camera at the front view (`views`: view -> (position, rotation))
+        orbiting `target_at` with its view switch, the sun, the lab's `room`, the frame, its canvas
+        and the lab's `canvases`, the controller, the tour (wired to the manager) and the lab's
+        `extra` objects before the templates."""
+        ns = self.ns
+        main_cam, target, poses, switch_views = camera.orbit(ns, target_at, views, self.view_buttons, self.views,
+                                                             self.zoom_slider)
+        tour_obj = tour.script(O("InstructionMode"), ns, self.tour_btn, self.exit_tour, self.banner, self.objective,
+                               self.lesson, nexts=[self.objective_next], ui_manager=self.manager_)
+        return {"objects": [O("EventManager", [{"type": ns + "EventManager"}]), main_cam, target, *poses.values(),
+                            camera.sun(), *room, self.manager_, self.canvas, *canvases, controller, switch_views,
+                            O("MouseCursor", [{"type": ns + "MouseCursor"}]), tour_obj, *extra, self.templates_,
+                            *([O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]
+                              if event_system else [])]}

@@ -75,15 +75,8 @@ def write_beside(scene_path, data):
     for n in names:
         if n not in _made:
             raise KeyError("%s names the mesh %s, which no scene source made" % (scene_path, n))
-        path = os.path.join(folder, n[len(FOLDER):])
-        data_bytes = _made[n]
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                if f.read() == data_bytes:
-                    continue
-        with open(path + ".part", "wb") as f:
-            f.write(data_bytes)
-        os.replace(path + ".part", path)
+        from scenes import write_bytes
+        write_bytes(os.path.join(folder, n[len(FOLDER):]), _made[n])
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -56,6 +56,15 @@ def lesson(words=None, text=None, button=None, color=None):
     return out
 
 
+def objective(said, at, lines=96, comps=(), size=22):
+    """The objective panel the tour starts from: its text ("ObjectiveText", `lines` high at the top)
+    over its Next ("ObjectiveNext"), placed by `at` (position, size, anchor). Gives (panel, next)."""
+    nxt = ui.button("ObjectiveNext", "Next")
+    return ui.at(ui.paint(O("ObjectivePanel", list(comps), [
+        ui.rect(ui.text("ObjectiveText", said, size=size), *ui.top_strip(lines, 10)),
+        ui.at(nxt, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL), *at), nxt
+
+
 def buttons(text=None, button=None, start="Guided tour", leave="Exit tour"):
     """The tour button, the exit button (shown in the tour) and the banner (shown in the tour)."""
     text, button = text or ui.text, button or ui.button

@@ -64,6 +64,13 @@ void ExperimentObject::Enable() {
     if (ShowGuidedText::instance) ShowGuidedText::instance->guidedText = currentGuidedText;
 }
 
+void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
+    ShowGuidedText* hint = ShowGuidedText::instance.get();
+    if (TourOn() || !hint || index < 0 || index >= static_cast<int>(instructionSequence.size())) return;
+    // A second without a click after the step comes, as the opening hint waits.
+    hint->ShowGuidedTextWithDelay(1, instructionSequence[index]);
+}
+
 void ExperimentObject::Disable() {
     if (ReversableQuiz) ReversableQuiz->SetActive(false);
     kit::StepSequencer::Disable();

@@ -43,6 +43,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer,
 
     void Enable() override;
     void Disable() override;
+    // Outside the tour the hint bubble offers each awaited step's own text, not only the first's.
+    void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
     // A primary click records the object at the centre of the view as the last picked name.
     void Update() override;
     // In the tour, points a new instruction bubble at the awaited part.

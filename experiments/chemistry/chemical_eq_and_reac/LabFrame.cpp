@@ -4,17 +4,6 @@ namespace ChemicalEqAndReac {
 
 bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
-void UIManager::Start() {
-    kit::TabbedLabUI::Start();
-    // The camera lesson's last hint has done its work once the tour opens an experiment: it would
-    // otherwise stand over the quiz screens.
-    EventManager::StartListening(
-        "triggerExperiment",
-        [](const std::any&) {
-            if (kit::GuidedTour* tour = kit::GuidedTour::Of(kModule)) kit::Show(tour->cubeClickI.get(), false);
-        },
-        this);
-}
 
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;

@@ -43,12 +43,8 @@ class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {}
 
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
-    // The burner's heat: the game clock runs at the slider's value + 1.
-    engine::Ref<engine::Slider> BurnerHeatControlSlider;
-    engine::Ref<engine::GameObject> BurnerHeatController;
     UIManager() { labConfigJson = BuiltInTabTree(); }
     void Start() override;
-    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 

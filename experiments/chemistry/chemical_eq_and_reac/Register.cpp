@@ -8,11 +8,7 @@
 using namespace ChemicalEqAndReac;
 
 QUILLET_REGISTER(ChemicalEqAndReacModule) {
-    kit::ClassOf<Lab, UIManager>()
-        .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
-        .Field("BurnerHeatController", &UIManager::BurnerHeatController)
-        .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat);
-    kit::RegisterThin<Lab, EventManager, Controller, ExperimentObject, ChemicalEqAndReac::InteractiveObjectTrigger,
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject, ChemicalEqAndReac::InteractiveObjectTrigger,
                       ChemicalEqAndReac::ObserveTrigger, InferencePanelSetText, bubbleRelease, BubbleScript,
                       FlameLevel, InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor,
                       ChemicalEqAndReac::ZoomManager, ChemicalEqAndReac::InstructionZoom>();

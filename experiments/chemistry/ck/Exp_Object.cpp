@@ -117,25 +117,25 @@ void Exp_Object::inStartNa2() {
     SetUp(temp.get());
     if (TourOn())
         if (auto* m = kit::SceneInstructions()) m->instructionCounter = 7;
-    InitSequence();
     effectofConcUIController = FindInScene<EffectofConcUIController>();
+    InitSequence();
     Blackboard();
 }
 
 void Exp_Object::inStartHcl() {
     temp2 = PanelSubtree("1.1.2", 3, false);
     SetUp(temp2.get());
-    InitSequence();
     effectofConcUIController = FindInScene<EffectofConcUIController>();
+    InitSequence();
     Blackboard();
 }
 
 void Exp_Object::inStartTemp() {
     temp2 = PanelSubtree("1.2.1", 0, true);
     SetUp(temp2.get());
+    effectofTempUI = FindInScene<EffectofTempUI>();
     InitSequence();
     Blackboard();
-    effectofTempUI = FindInScene<EffectofTempUI>();
 }
 
 void Exp_Object::SetButtons(int first, int second, int on) {
@@ -148,9 +148,21 @@ void Exp_Object::SetButtons(int first, int second, int on) {
     if (auto* b = button(on)) b->interactable = true;
 }
 
+void Exp_Object::ShowStepHint(GameObject* guidance, int step) {
+    if (!guidance || TourOn() || step < 0 || step >= static_cast<int>(stepHints.size())) return;
+    kit::SetText(kit::FindTextComponent(guidance), stepHints[step]);
+    guidance->SetActive(true);
+}
+
 void Exp_Object::StepActions() {
     const std::string& n = gameObject()->name;
     int k = currentObjectIndex;
+    // The line goes away at the student's next press on the bench (the panel's own rule) and comes
+    // back with the next step's words.
+    if (n == "1.2.1(Clone)")
+        ShowStepHint(effectofTempUI ? effectofTempUI->Guidence.get() : nullptr, k);
+    else
+        ShowStepHint(effectofConcUIController ? effectofConcUIController->Guidence.get() : nullptr, k);
     auto showEnd = [&](engine::GameObject* guidance) {
         if (guidance) guidance->SetActive(true);
         if (!Notetime)

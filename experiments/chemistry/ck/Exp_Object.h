@@ -45,6 +45,9 @@ class Exp_Object : public Lab::Thin<Exp_Object, engine::Behaviour, "Exp_Object">
     bool colliderclicked = false;
     engine::Ref<engine::GameObject> WorldBlackboard;
     engine::Ref<engine::GameObject> blackboard;
+    // Outside the tour the panel's guidance line says what the step asks for, one line per step of
+    // `sequence` and one more for the end (scene data).
+    std::vector<std::string> stepHints;
 
     void inStartNa2();
     void inStartHcl();
@@ -69,6 +72,7 @@ class Exp_Object : public Lab::Thin<Exp_Object, engine::Behaviour, "Exp_Object">
     void SetUp(engine::GameObject* uiSubtree);
     engine::GameObject* PanelSubtree(const char* which, int child, bool temperature);
     void StepActions();
+    void ShowStepHint(engine::GameObject* guidance, int step);
     void SetButtons(int first, int second, int on);
     engine::Routine SwitchToNext(std::string eventName, std::vector<engine::Ref<engine::GameObject>> parts);
     void StopBlinking(engine::GameObject* g);

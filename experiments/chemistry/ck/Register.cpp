@@ -67,6 +67,7 @@ QUILLET_REGISTER(CKModule) {
         .Field("Notetime", &E::Notetime)
         .Field("colliderclicked", &E::colliderclicked)
         .Field("blackboard", &E::blackboard)
+        .Field("stepHints", &E::stepHints)
         .Method("inStartNa2", &E::inStartNa2)
         .Method("inStartHcl", &E::inStartHcl)
         .Method("inStartTemp", &E::inStartTemp)

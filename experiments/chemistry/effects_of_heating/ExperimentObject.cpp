@@ -156,10 +156,8 @@ void ExperimentObject::HintOnOutOfTurnClick() {
             nearestDistance = d;
         }
     }
-    if (!nearest || nearest == interactionSequence[index].get() || !UIManager::instance) return;
-    GameObject* box = UIManager::instance->customMessageBox.get();
-    WriteBox(box, highLightInstructionSeq[index]);
-    MoveBox(box, UIManager::kHintIn);
+    if (!nearest || nearest == interactionSequence[index].get()) return;
+    ShowStepHint(index);
 }
 
 bool ExperimentObject::OnApparatusCreated() {
@@ -172,13 +170,21 @@ bool ExperimentObject::OnApparatusCreated() {
     return true;
 }
 
-void ExperimentObject::OnIdle(kit::InteractiveObjectTrigger* part, int index) {
-    kit::StepSequencer::OnIdle(part, index);
+void ExperimentObject::ShowStepHint(int index) {
     // A step without a hint shows no box.
     if (index >= static_cast<int>(highLightInstructionSeq.size()) || !UIManager::instance) return;
     GameObject* box = UIManager::instance->customMessageBox.get();
     WriteBox(box, highLightInstructionSeq[index]);
     MoveBox(box, UIManager::kHintIn);
+}
+
+void ExperimentObject::OnIdle(kit::InteractiveObjectTrigger* part, int index) {
+    kit::StepSequencer::OnIdle(part, index);
+    ShowStepHint(index);
+}
+
+void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
+    if (!TourOn()) ShowStepHint(index);
 }
 
 void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button* button,

@@ -37,8 +37,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 
   protected:
     bool OnApparatusCreated() override;
-    // In free mode the outline and the step's hint box come up together.
+    // The outline lights, and the step's hint box comes in (again, if it was put away).
     void OnIdle(kit::InteractiveObjectTrigger* part, int index) override;
+    // Outside the tour the step's hint comes with the step, not only after the idle wait.
+    void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
     // Only the pointer of the bubble sits at the part.
     void PlaceBubble(engine::GameObject* bubble, engine::Button* button,
                      kit::InteractiveObjectTrigger* part) override;
@@ -50,6 +52,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     void OnReset() override;
 
   private:
+    // The awaited step's hint box comes in (a step without a hint shows none).
+    void ShowStepHint(int index);
     // A click on a part whose turn has not come brings the awaited step's hint box in at once.
     void HintOnOutOfTurnClick();
     engine::Ref<engine::GameObject> softBoardText_;

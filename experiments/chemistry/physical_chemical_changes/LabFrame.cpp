@@ -42,7 +42,6 @@ kit::LabFrameSettings Settings() {
     s.stepsWithoutBubble = {20};
     s.stepWaitsOnAnyState = true;
     s.timedDynamicSteps = false;
-    s.warnMissingParts = true;
     s.closeRowsOnChoice = true;  // the chosen bench is not left under its open row of buttons
     s.closeRowsOnChoiceInTour = true;
     // The heating bench's objects, by the names this lab's scenes give them.

@@ -37,10 +37,6 @@ struct InstructionInstance {
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
     void Start() override;
-    // The bench's speed sliders: the time scale follows them.
-    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
-    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
-    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
     void StartInstructionGroup(const std::any& name);
     // The tour's group tab of an experiment ("" when the experiment is not toured).
     static std::string TourGroupOf(const std::string& experiment);

@@ -61,12 +61,7 @@ using namespace PhysicalAndChemicalChanges;
 
 QUILLET_REGISTER(PhysicalAndChemicalChangesModule) {
     // The frame.
-    kit::RegisterThin<Lab, EventManager>();
-    kit::ClassOf<Lab, UIManager>()
-        .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
-        .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
-        .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
-        .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
+    kit::RegisterThin<Lab, EventManager, UIManager>();
     kit::RegisterThin<Lab, Controller, InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor,
                       CameraLookAt, PhysicalAndChemicalChanges::ObserveTrigger, HandleLabel, Label,
                       InstructionObject, PhysicalAndChemicalChanges::ClockController,

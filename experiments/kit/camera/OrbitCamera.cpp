@@ -111,6 +111,7 @@ void OrbitCamera::LateUpdate() {
     }
     if (Input::GetMouseButtonDown(0))
         dragFromControl_ = ignoreDragsFromScreenControls && PointerGuard::IsPointerOverUIObject();
+    const bool partDrag = partPress_.Taken();
     if (target && Input::GetMouseButtonDown(0) && !dragFromControl_) {
         Vector3 offset = transform()->position() - target->position();
         distance = offset.magnitude();
@@ -120,7 +121,8 @@ void OrbitCamera::LateUpdate() {
         rotation = Quaternion::Euler(xRot, yRot, 0);
         adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
     }
-    if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !dragFromControl_) {
+    if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !dragFromControl_ &&
+        !partDrag) {
         xRot -= Input::GetAxis("Mouse Y") * engine::Time::deltaTime * sensitivity;
         yRot += Input::GetAxis("Mouse X") * engine::Time::deltaTime * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);

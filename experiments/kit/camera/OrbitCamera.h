@@ -1,5 +1,6 @@
 #pragma once
-// The lab's orbit-and-zoom camera round a target: a drag orbits (pitch kept within the limits), the
+// The lab's orbit-and-zoom camera round a target: a drag orbits (pitch kept within the limits; a
+// drag a part takes moves the part alone, see PartGrab), the
 // wheel moves the zoom slider by one a notch and the field of view follows the slider + 60 within
 // [minZoomV, maxZoomV]; on touch devices only the pinch zooms. During the guided tour it keeps the
 // zoom and orbit steps. A module subclasses it as its MouseMovement.
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/tour/TourStage.h"
 
 namespace engine {
@@ -73,6 +75,7 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
   private:
     static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
     bool dragFromControl_ = false;
+    PartPress partPress_;  // a press a dragged part took moves the part, not the view
 };
 
 }  // namespace kit

@@ -104,8 +104,9 @@ void OrbitZoomCamera::LateUpdate() {
 }
 
 void OrbitZoomCamera::MouseFrame(bool inTour) {
+    const bool partDrag = partPress_.Taken();  // asked every frame: it follows the press
     bool open = !profile.orbitGated || (canCamMove && !PointerOverOverlay());
-    bool orbit = open && OrbitAllowed() && target && !PartGrab::Held();
+    bool orbit = open && OrbitAllowed() && target && !partDrag;
     if (profile.orbit == P::MouseOrbit::Anchored) {
         // The press frame only takes the anchor: its mouse movement is the pointer's jump to where it
         // pressed, not a drag.

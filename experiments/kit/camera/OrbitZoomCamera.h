@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "experiments/kit/camera/CameraProfile.h"
 #include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/camera/PartGrab.h"
 
 namespace engine {
 struct Touch;
@@ -74,6 +75,7 @@ class OrbitZoomCamera : public OrbitCamera {
 
   private:
     engine::Vector3 pressPoint_;
+    PartPress partPress_;
     void MouseFrame(bool inTour);
     void AnchoredOrbitStep();
     void FreeOrbitStep();

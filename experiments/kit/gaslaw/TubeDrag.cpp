@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "experiments/kit/camera/PartGrab.h"
 
 namespace kit::gaslaw {
 
@@ -24,6 +25,7 @@ engine::Vector3 TubeDrag::PointerWorld() const {
 void TubeDrag::OnMouseDown() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
+    PartGrab::Take(this);  // the tube bends, the view holds still
     mZCoord = cam->WorldToScreenPoint(transform()->position()).z;
     offset_ = transform()->position() - PointerWorld();
 }

@@ -116,6 +116,9 @@ struct LabFrameSettings {
     // (apparatus and camera only, no step sequence).
     std::map<std::string, CameraSetup> cameraSetups;
     std::set<std::string> selfRunExperiments;
+    // Experiments with no apparatus template by design (a quiz, a panel of its own); any other
+    // experiment that lacks one, or a step index that names no part, is reported once.
+    std::set<std::string> experimentsWithoutApparatus;
     float idleSeconds = 5;                    // an awaited part lights its outline after this idle time
     bool idleOutlineInTour = true;            // ... in the tour too
     std::vector<int> bubbleButtonPath = {2};  // the tour bubble's button: first one under this child path
@@ -123,7 +126,6 @@ struct LabFrameSettings {
     bool eventsAfterLastStep = false;         // parts still react to their events once the last step is done
     bool timedDynamicSteps = true;            // a dynamic step in free mode waits timedStepSeconds[event]
     bool stepWaitsOnAnyState = false;         // a step waits for the part's animator whatever state it plays
-    bool warnMissingParts = false;            // a missing template or step part is logged as a warning
 
     HeatingBench heating;  // the heating bench's objects by name (a lab on such a bench names them)
 };

@@ -236,7 +236,8 @@ void TabbedLabUI::HideOthers() {
     for (auto& b : tabularButtons) {
         if (!b) continue;
         if (auto* row = RowOf(b.get())) row->SetActive(false);
-        if (auto* hint = Child(b->gameObject(), 1)) hint->SetActive(false);
+        // A tab laid out in the scene may have no prompt (child 1): nothing to hide then.
+        if (auto* hint = ChildIfAny(b->gameObject(), 1)) hint->SetActive(false);
     }
 }
 

@@ -54,6 +54,10 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     engine::Ref<engine::Button> cameraZoomInButton, cameraZoomOutButton;
     engine::Ref<engine::GameObject> CamViewButtons, BottomPanel, CamSliderContainer;
     engine::Ref<engine::GameObject> backButton;  // hidden on a browser build (see the settings)
+    // A heating bench's speed sliders and their panels: each sets the game clock to its value + 1
+    // (a scene without them leaves the clock alone).
+    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
+    engine::Ref<engine::GameObject> BurnerHeatController, TitrationSpeedController;
 
     // Set when the tab tree text could not be read (the lab then has no buttons).
     std::string tabTreeError;
@@ -77,6 +81,8 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     // outside the tour, pauses the lab once and shows the pause button's notice.
     engine::Routine PauseOnInactivity(int seconds);
     bool cancelPause = false;
+    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
+    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
     void StartInstruction(const std::any& name);
     void InstructionNext(const std::any& name);
     void InstructionEnd(const std::any& name);

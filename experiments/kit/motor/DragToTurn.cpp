@@ -2,13 +2,17 @@
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/motor/MotorParts.h"
 
 namespace kit {
 
 void DragToTurn::Awake() { instance = this; }
 void DragToTurn::OnDestroy() { motor::Release(instance, this); }
-void DragToTurn::OnMouseDown() { lastX_ = engine::Input::mousePosition.x; }
+void DragToTurn::OnMouseDown() {
+    lastX_ = engine::Input::mousePosition.x;
+    PartGrab::Take(this);  // the model turns, not the view
+}
 
 void DragToTurn::OnMouseDrag() {
     const float dx = engine::Input::mousePosition.x - lastX_;

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "experiments/kit/camera/PartGrab.h"
 
 namespace kit {
 
@@ -19,13 +20,17 @@ engine::Vector3 TakeAxes(DragAxix axis, engine::Vector3 kept, engine::Vector3 p)
     return {x ? p.x : kept.x, y ? p.y : kept.y, z ? p.z : kept.z};
 }
 
-std::optional<engine::Vector3> BenchDrag::Step(engine::GameObject* self, const std::string& tag) {
+std::optional<engine::Vector3> BenchDrag::Step(engine::GameObject* self, const std::string& tag,
+                                               bool throughTriggers) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam || !self) return std::nullopt;
     const engine::Vector3 pointer = engine::Input::mousePosition;
     if (engine::Input::GetMouseButtonDown(0)) {
         engine::RaycastHit hit;
-        if (engine::Physics::Raycast(cam->ScreenPointToRay(pointer), hit)) {
+        const auto triggers = throughTriggers ? engine::QueryTriggerInteraction::Ignore
+                                              : engine::QueryTriggerInteraction::UseGlobal;
+        if (engine::Physics::Raycast(cam->ScreenPointToRay(pointer), hit, engine::Physics::Infinity,
+                                     engine::Physics::DefaultRaycastLayers, triggers)) {
             engine::GameObject* got = hit.gameObject();
             const bool mine = got == self || got->transform()->IsChildOf(self->transform());
             if (mine && (tag.empty() || got->CompareTag(tag))) {
@@ -33,12 +38,20 @@ std::optional<engine::Vector3> BenchDrag::Step(engine::GameObject* self, const s
                 offset_ = self->transform()->position() -
                           cam->ScreenToWorldPoint(engine::Vector3(pointer.x, pointer.y, depth_));
                 dragging_ = true;
+                PartGrab::Take(this);  // the view holds still while the piece is carried
             }
         }
     }
-    if (engine::Input::GetMouseButtonUp(0)) dragging_ = false;
+    if (engine::Input::GetMouseButtonUp(0)) Stop();
     if (!dragging_) return std::nullopt;
     return cam->ScreenToWorldPoint(engine::Vector3(pointer.x, pointer.y, depth_)) + offset_;
+}
+
+BenchDrag::~BenchDrag() { PartGrab::Let(this); }
+
+void BenchDrag::Stop() {
+    dragging_ = false;
+    PartGrab::Let(this);
 }
 
 }  // namespace kit

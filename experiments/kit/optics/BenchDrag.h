@@ -23,10 +23,16 @@ class BenchDrag {
   public:
     // One frame of the drag of `self`: on the press it starts when the main camera's ray through the
     // pointer first hits `self` or one of its parts (with `tag` set, only an object so tagged); at
-    // the release it ends. While it lasts: where the piece would be under the pointer.
-    std::optional<engine::Vector3> Step(engine::GameObject* self, const std::string& tag = {});
+    // the release it ends. While it lasts: where the piece would be under the pointer. With
+    // `throughTriggers` the press passes through trigger zones (a zone round the bench) to the piece.
+    std::optional<engine::Vector3> Step(engine::GameObject* self, const std::string& tag = {},
+                                        bool throughTriggers = false);
+    BenchDrag() = default;
+    BenchDrag(const BenchDrag&) = default;
+    BenchDrag& operator=(const BenchDrag&) = default;
+    ~BenchDrag();
     bool dragging() const { return dragging_; }
-    void Stop() { dragging_ = false; }
+    void Stop();
 
   private:
     bool dragging_ = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
@@ -54,7 +55,8 @@ void StepSequencer::OnActivate() {
     if (childObject_) return;
     Log::Info("Init Objects " + name);
     if (!ExperimentPrefab) {
-        if (settings.warnMissingParts) Log::Warning("experiment '" + name + "' has no apparatus template");
+        if (!settings.experimentsWithoutApparatus.count(name))
+            ReportMissing("experiment '" + name + "' has no apparatus template (ExperimentPrefab)", this);
         return;
     }
     childObject_ = engine::Instantiate(ExperimentPrefab.get(), transform());
@@ -63,15 +65,16 @@ void StepSequencer::OnActivate() {
     interactionSequence.clear();
     for (auto* p : childObject_->GetComponentsInChildren<InteractiveObjectTrigger>(false))
         refObjects.push_back(p);
-    if (!refObjects.empty())
-        for (int index : sequence) {
-            if (index >= 0 && index < static_cast<int>(refObjects.size()))
-                interactionSequence.push_back(refObjects[index]);
-            else if (settings.warnMissingParts)
-                Log::Warning("experiment '" + name + "': step index " + std::to_string(index) +
-                             " names no part");
-        }
+    for (int index : sequence)
+        if (index >= 0 && index < static_cast<int>(refObjects.size()))
+            interactionSequence.push_back(refObjects[index]);
     bool start = OnApparatusCreated();
+    // Read after the lab's hook, which may add the parts outside the apparatus its steps count.
+    for (int index : sequence)
+        if (index < 0 || index >= static_cast<int>(refObjects.size()))
+            ReportMissing("experiment '" + name + "': step index " + std::to_string(index) +
+                              " names no part (it has " + std::to_string(refObjects.size()) + ")",
+                          this);
     if (start && !settings.selfRunExperiments.count(name)) InitSequence();
 }
 

@@ -34,6 +34,14 @@ void GuidedTour::ResetScene() {
 }
 
 void GuidedTour::Start() {
+    // The camera lesson's last hint ("follow the experiments") has done its work once an experiment
+    // opens: left up, it would stand over the bench and take the presses meant for its parts.
+    ModuleEventBus::StartListening(
+        bus, "triggerExperiment",
+        [self = engine::Ref<GuidedTour>(this)](const std::any&) {
+            if (self && self->cubeClickI) self->cubeClickI->SetActive(false);
+        },
+        this);
     if (enterOnLoadKey.empty()) return;
     if (!engine::Prefs::HasKey(enterOnLoadKey)) engine::Prefs::SetString(enterOnLoadKey, "0");
     if (engine::Prefs::GetString(enterOnLoadKey) != "1") return;

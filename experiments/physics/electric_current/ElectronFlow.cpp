@@ -482,7 +482,10 @@ void OnclickAction::Enable() {
     if (Tour()) Tour()->Complete(Step::WireClick);
 }
 
-void RotateBattery::OnMouseDown() { lastX_ = engine::Input::mousePosition.x; }
+void RotateBattery::OnMouseDown() {
+    lastX_ = engine::Input::mousePosition.x;
+    kit::PartGrab::Take(this);  // the battery turns, not the view
+}
 
 void RotateBattery::OnMouseDrag() {
     const float dx = engine::Input::mousePosition.x - lastX_;

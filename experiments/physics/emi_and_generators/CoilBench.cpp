@@ -1,10 +1,18 @@
 #include "experiments/physics/emi_and_generators/CoilBench.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/emi_and_generators/LabFrame.h"
@@ -48,21 +56,33 @@ void MovementControllerMCkt::LowClick() { Move(0); }
 void MovementControllerMCkt::MediumSpeed() { Move(1); }
 void MovementControllerMCkt::HighSpeed() { Move(2); }
 
-void MovementControllerMCkt::Move(int speed) {
-    DisableButton();
-    if (InTour()) {
-        auto* t = TourScript();
-        Show(speed == 0 ? t->lowSpeedCoilI : speed == 1 ? t->mediumSpeedCktI : t->highSpeedCoilI, false);
-        Show(t->deflectionCoilI, true);
-    }
+void MovementControllerMCkt::TourCardsForMove(int speed) {
+    if (!InTour()) return;
+    auto* t = TourScript();
+    Show(speed == 0 ? t->lowSpeedCoilI : speed == 1 ? t->mediumSpeedCktI : t->highSpeedCoilI, false);
+    Show(t->deflectionCoilI, true);
+}
+
+void MovementControllerMCkt::MagnetMoveStarts(int speed, bool approach) {
+    TourCardsForMove(speed);
     objectMoveSpeed = speed == 0 ? lowSpeed : speed == 1 ? mediumSpeed : highSpeed;
     if (auto* check = MagnetCktCollisionCheck::instance.get()) check->setBackSpeed = kSpeeds[speed].setBack;
+    if (static_cast<size_t>(speed) < magnetSpeedB.size()) Tint(magnetSpeedB[speed], ClickColor());
+    if (approach) {
+        kit::ReportStep(kMagnetTowards);
+        Invoke("ObserveNeedleCHelp", kSpeeds[speed].needleAfter);
+        Invoke("ObserveCylinderCHelp", kSpeeds[speed].cylinderAfter);
+    } else {
+        kit::ReportStep(kMagnetAway);
+        Invoke("ObserveNeedleAwayCHelp", kSpeeds[speed].awayAfter);
+    }
     auto* coil = CoilInduction::instance.get();
-    const bool reversed = coil && coil->isMagnetRot;
-    auto prepare = [&](bool approach) {
-        if (auto* data = NeedleRotationData::instance.get())
-            data->Prepare(speed, CoilDeflectionClockwise(approach, reversed));
-    };
+    if (auto* data = NeedleRotationData::instance.get())
+        data->Prepare(speed, CoilDeflectionClockwise(approach, coil && coil->isMagnetRot));
+}
+
+void MovementControllerMCkt::Move(int speed) {
+    DisableButton();
     auto move = [&](const Ref<GameObject>& what, const Ref<GameObject>& to, const char* done, bool linear) {
         if (!what || !to) return;
         engine::Tween t = engine::DOMove(what->transform(), to->transform()->position(), objectMoveSpeed);
@@ -70,6 +90,16 @@ void MovementControllerMCkt::Move(int speed) {
         t.OnComplete(this, done);
     };
     if (isMagnetLock) {
+        TourCardsForMove(speed);
+        objectMoveSpeed = speed == 0 ? lowSpeed : speed == 1 ? mediumSpeed : highSpeed;
+        if (auto* check = MagnetCktCollisionCheck::instance.get())
+            check->setBackSpeed = kSpeeds[speed].setBack;
+        auto* coil = CoilInduction::instance.get();
+        const bool reversed = coil && coil->isMagnetRot;
+        auto prepare = [&](bool approach) {
+            if (auto* data = NeedleRotationData::instance.get())
+                data->Prepare(speed, CoilDeflectionClockwise(approach, reversed));
+        };
         // The coil moves. At high speed only its approach reports the step.
         if (speed < 2 || !isObjectTowards) kit::ReportStep(kCoilMoves);
         if (static_cast<size_t>(speed) < cktSpeedB.size()) Tint(cktSpeedB[speed], ClickColor());
@@ -83,19 +113,108 @@ void MovementControllerMCkt::Move(int speed) {
         }
         return;
     }
-    if (static_cast<size_t>(speed) < magnetSpeedB.size()) Tint(magnetSpeedB[speed], ClickColor());
-    if (isObjectTowards) {
-        kit::ReportStep(kMagnetAway);
-        Invoke("ObserveNeedleAwayCHelp", kSpeeds[speed].awayAfter);
-        move(magnetObject, startPosMagnet, "ObjectMovedAway", true);
-        prepare(false);
-    } else {
-        kit::ReportStep(kMagnetTowards);
-        Invoke("ObserveNeedleCHelp", kSpeeds[speed].needleAfter);
-        Invoke("ObserveCylinderCHelp", kSpeeds[speed].cylinderAfter);
+    const bool approach = !isObjectTowards;
+    MagnetMoveStarts(speed, approach);
+    if (approach)
         move(magnetObject, changePosMagnet, "ObjectMovedTowards", true);
-        prepare(true);
+    else
+        move(magnetObject, startPosMagnet, "ObjectMovedAway", true);
+}
+
+// ---- the magnet by hand ----
+
+int MovementControllerMCkt::DragSpeedClass(float metresPerSecond) {
+    // The buttons carry the magnet the half metre of its track in 6, 3 and 1.5 s (about 0.08, 0.17
+    // and 0.33 m/s); a hand's drag is judged about those speeds.
+    if (metresPerSecond < 0.15f) return 0;
+    if (metresPerSecond < 0.4f) return 1;
+    return 2;
+}
+
+bool MovementControllerMCkt::MagnetDragAllowed() const {
+    if (isMagnetLock || dropping_ || !magnetObject || !magnetObject->activeInHierarchy() || !startPosMagnet ||
+        !changePosMagnet || engine::Time::timeScale == 0)
+        return false;
+    // Idle: the bench's own moves lock the speed buttons while they run (in the tour all but the
+    // card's).
+    for (const auto& b : magnetSpeedB)
+        if (b && b->activeInHierarchy())
+            if (auto* button = b->GetComponent<engine::Button>(); button && button->IsInteractable())
+                return true;
+    return false;
+}
+
+int MovementControllerMCkt::DragSpeed() const {
+    const int measured = DragSpeedClass(dragSpeed_);
+    if (!InTour()) return measured;
+    // The tour's card names the speed to try: the drag goes at it.
+    for (size_t i = 0; i < magnetSpeedB.size() && i < 3; ++i)
+        if (auto* button = magnetSpeedB[i] ? magnetSpeedB[i]->GetComponent<engine::Button>() : nullptr;
+            button && button->IsInteractable())
+            return static_cast<int>(i);
+    return measured;
+}
+
+void MovementControllerMCkt::Update() {
+    const bool was = magnetDrag_.dragging();
+    if (!was && (!engine::Input::GetMouseButtonDown(0) || engine::EventSystem::IsPointerOverGameObject() ||
+                 !MagnetDragAllowed()))
+        return;
+    engine::Transform* t = magnetObject ? magnetObject->transform() : nullptr;
+    std::optional<engine::Vector3> p = t ? magnetDrag_.Step(magnetObject.get(), {}, true) : std::nullopt;
+    if (!p) {
+        if (was) MagnetDropped();
+        return;
     }
+    if (!was) {
+        dragSpeed_ = 0;
+        dragMoved_ = false;
+    }
+    const float startX = startPosMagnet->transform()->position().x;
+    const float nearX = changePosMagnet->transform()->position().x;
+    engine::Vector3 at = t->position();
+    const float x = std::clamp(p->x, std::min(startX, nearX), std::max(startX, nearX));
+    const float dt = engine::Time::unscaledDeltaTime;
+    if (dt > 0) dragSpeed_ += (std::fabs(x - at.x) / dt - dragSpeed_) * std::min(1.f, dt / 0.1f);
+    at.x = x;
+    t->SetPosition(at);
+}
+
+void MovementControllerMCkt::EndMagnetDrag() {
+    magnetDrag_.Stop();
+    dropping_ = dragMoved_ = false;
+}
+
+void MovementControllerMCkt::DraggedMagnetCrosses(bool approach) {
+    const int speed = DragSpeed();
+    if (!dragMoved_) DisableButton();
+    dragMoved_ = true;
+    MagnetMoveStarts(speed, approach);
+}
+
+void MovementControllerMCkt::MagnetDropped() {
+    engine::Transform* t = magnetObject->transform();
+    const engine::Vector3 start = startPosMagnet->transform()->position();
+    const engine::Vector3 near = changePosMagnet->transform()->position();
+    // Let go, it settles at the nearer end of its track. It was a move when it crossed the coil's
+    // mouth or settles at the other end (its crossing may reach the physics only as it settles, so
+    // the drag lasts until then); otherwise it goes back to where it was taken.
+    const bool towards = std::fabs(t->position().x - near.x) < std::fabs(t->position().x - start.x);
+    const bool moved = dragMoved_ || towards != isObjectTowards;
+    dropping_ = true;
+    engine::Tween glide = engine::DOMove(t, towards ? near : start, 0.2f);
+    engine::Ref<MovementControllerMCkt> self(this);
+    glide.OnComplete([self, towards, moved] {
+        MovementControllerMCkt* m = self.get();
+        if (!m) return;
+        m->dropping_ = false;
+        m->dragMoved_ = false;
+        if (!moved) return;
+        if (towards)
+            m->ObjectMovedTowards();
+        else
+            m->ObjectMovedAway();
+    });
 }
 
 void MovementControllerMCkt::SpeedButtons(bool interactable) {
@@ -200,12 +319,24 @@ void MovementControllerMCkt::CktSliderValueChange(int v) { cktSliderValue = stat
 
 void MagnetCktCollisionCheck::OnDestroy() { Release(this); }
 
+namespace {
+// A dragged magnet starts its move where it crosses the coil's mouth, at the drag's speed.
+void DraggedCrossing(bool approach) {
+    auto* m = MovementControllerMCkt::instance.get();
+    if (m && m->magnetDragged()) m->DraggedMagnetCrosses(approach);
+}
+}  // namespace
+
 void MagnetCktCollisionCheck::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->gameObject()->name == "TowardsCollisionCheck") Deflect();
+    if (!other || other->gameObject()->name != "TowardsCollisionCheck") return;
+    DraggedCrossing(true);
+    Deflect();
 }
 
 void MagnetCktCollisionCheck::OnTriggerExit(engine::Collider* other) {
-    if (other && other->gameObject()->name == "AwayCollisionCheck ") Deflect();
+    if (!other || other->gameObject()->name != "AwayCollisionCheck ") return;
+    DraggedCrossing(false);
+    Deflect();
 }
 
 namespace {
@@ -332,6 +463,7 @@ void CoilInduction::ResetCoil() {
     MagnetRotation();
     auto* m = MovementControllerMCkt::instance.get();
     if (m) {
+        m->EndMagnetDrag();
         m->isMagnetLock = true;
         m->MovementLock();
         m->isObjectTowards = false;

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/optics/BenchDrag.h"
 #include "experiments/physics/emi_and_generators/LabFrame.h"
 
 namespace engine {
@@ -55,9 +56,33 @@ class MovementControllerMCkt
     void MagnetSliderValueChange(int);
     void CktSliderValueChange(int);
 
+    // The magnet carried along its track by the student's drag, between its start and the coil,
+    // while the bench is idle and the magnet is the part that moves (in the tour, while a card asks
+    // for a move of the magnet).
+    void Update() override;
+    bool magnetDragged() const { return magnetDrag_.dragging() || dropping_; }
+    // The speed (0 slow, 1 medium, 2 fast) of a drag at `metresPerSecond`.
+    static int DragSpeedClass(float metresPerSecond);
+    // The magnet, dragged, passes into the coil (`approach`) or out of it: its move starts there, at
+    // the drag's speed, as a press of that speed's button would start it.
+    void DraggedMagnetCrosses(bool approach);
+    // A reset: the drag under way, if any, ends where the magnet is put back.
+    void EndMagnetDrag();
+
   private:
     void Move(int speed);
     void SpeedButtons(bool interactable);
+    // The tour's cards, the tint, the guidance and the needle of a move of the magnet.
+    void MagnetMoveStarts(int speed, bool approach);
+    void TourCardsForMove(int speed);
+    bool MagnetDragAllowed() const;
+    int DragSpeed() const;
+    void MagnetDropped();
+
+    kit::BenchDrag magnetDrag_;
+    float dragSpeed_ = 0;     // the drag's speed along the track (m/s), smoothed over a few frames
+    bool dragMoved_ = false;  // the dragged magnet crossed the coil's mouth at least once
+    bool dropping_ = false;   // let go, it glides to the end of its track
 };
 
 class MagnetCktCollisionCheck

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
@@ -41,6 +42,19 @@ void GlideTo(engine::GameObject* what, engine::GameObject* pose) {
     engine::DOMove(what->transform(), pose->transform()->position(), 1);
     engine::DORotate(what->transform(), pose->transform()->eulerAngles(), 1);
 }
+// The three legs of a carry: up, across, down.
+constexpr float kLift = 0.1f, kUp = 0.3f, kAcross = 0.5f, kDown = 0.3f;
+engine::Routine Carry(engine::Ref<engine::GameObject> what, engine::Vector3 to) {
+    engine::Vector3 up = what->transform()->position();
+    up.y = std::max(up.y, to.y) + kLift;
+    engine::DOMove(what->transform(), up, kUp);
+    co_await engine::WaitForSeconds(kUp);
+    if (!what) co_return;
+    engine::DOMove(what->transform(), {to.x, up.y, to.z}, kAcross);
+    co_await engine::WaitForSeconds(kAcross);
+    if (!what) co_return;
+    engine::DOMove(what->transform(), to, kDown);
+}
 }  // namespace
 
 void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
@@ -65,10 +79,28 @@ void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
     m->ResetApplications();
     for (const Device& d : kDevices)
         if (device == d.name) (m->*d.open)();
-    // The lens can be taken out once its device is open.
-    if (m->ApplicationChosen()) EnableCollider(lensCol.get(), true);
+    if (m->ApplicationChosen()) TakeLensOut();
     ReportStep(kDeviceChosen);
     m->AdvanceByTab();
+}
+
+void ApplicationSelect::TakeLensOut() {
+    // Every other device keeps its own lens: only this one's comes out.
+    if (engine::Transform* shelf = transform()->parent())
+        for (int i = 0; i < shelf->childCount(); ++i)
+            if (auto* other = shelf->GetChild(i)->gameObject()->GetComponent<ApplicationSelect>())
+                Show(other->deviceLens, other != this);
+    engine::GameObject* lens = lensCol.get();
+    if (!lens) return;
+    // The lens leaves the device where it sat in it and glides to the table beside it, clickable
+    // at once so that a student's quick click still takes it.
+    engine::DOKill(lens->transform());
+    engine::Vector3 from = (deviceLens ? deviceLens->transform() : transform())->position();
+    from.y = transform()->position().y;
+    lens->transform()->SetPosition(from);
+    Show(lensCol, true);
+    EnableCollider(lens, true);
+    if (lensOutPos) engine::DOMove(lens->transform(), lensOutPos->transform()->position(), lensOutSeconds);
 }
 
 void ConvexLensClick::OnMouseEnter() {
@@ -83,7 +115,9 @@ void ConvexLensClick::LensClickInstruction() {
     if (!m) return;
     Show(convexLensPop_up, false);
     if (Shown(lensApplication)) {
-        // Out of its device and onto the bench for the rough focal length.
+        // Out of its device and onto the bench for the rough focal length: the lens glides from the
+        // table to the bench's end, where the screen and the bottle now stand.
+        CarryTo(convexLensResetPos.get());
         Show(opticalBenchSetup, true);
         Show(m->readingTButton, true);
         Show(m->infinityButton, true);
@@ -93,7 +127,7 @@ void ConvexLensClick::LensClickInstruction() {
         return;
     }
     if (m->isFocalLEnter) {
-        GlideTo(convexLens.get(), m->convexLensStandPos.get());
+        GlideLensTo(m->convexLensStandPos.get());
         // On its stand the lens stays; the object needle's stand is next.
         EnableCollider(convexLens.get(), false);
         if (auto* stands = LensNeedleStandSet::instance.get()) {
@@ -108,14 +142,25 @@ void ConvexLensClick::LensClickInstruction() {
     }
     if (!Shown(m->infinityButton)) {
         EnableCollider(m->roughFScreenObj.get(), true);
-        GlideTo(convexLens.get(), convexlensSetPos.get());
+        GlideLensTo(convexlensSetPos.get());
         m->ShowMiniCam(true);
         ReportStep(kLensForRoughFocus);
         m->AdvanceByTab();
     }
 }
 
-void ConvexLensClick::ConvexLensResetPos() { GlideTo(convexLens.get(), convexLensResetPos.get()); }
+void ConvexLensClick::ConvexLensResetPos() { GlideLensTo(convexLensResetPos.get()); }
+
+void ConvexLensClick::GlideLensTo(engine::GameObject* pose) {
+    StopCoroutine(carry_);
+    GlideTo(convexLens.get(), pose);
+}
+
+void ConvexLensClick::CarryTo(engine::GameObject* pose) {
+    if (!convexLens || !pose) return;
+    StopCoroutine(carry_);
+    carry_ = StartCoroutine(Carry(convexLens, pose->transform()->position()));
+}
 
 float DragableObject::Clamp(float x) {
     LensManenger* m = LensManenger::instance.get();

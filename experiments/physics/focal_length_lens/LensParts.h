@@ -13,12 +13,19 @@
 namespace focalLengthLens {
 
 // A device holding the lens ("Camera", "Telescope", "MagnifyingGlass", "Study_Glasses" by its
-// object's name): a press draws its lens's focal length and dresses the bench for it.
+// object's name): a press draws its lens's focal length and dresses the bench for it, and the lens
+// comes out of the device onto the table beside it.
 class ApplicationSelect : public Lab::Thin<ApplicationSelect, engine::Behaviour, "ApplicationSelect"> {
   public:
-    engine::Ref<engine::GameObject> lensCol;  // the lens, clickable once a device is chosen
+    engine::Ref<engine::GameObject> lensCol;     // the lens, clickable once a device is chosen
+    engine::Ref<engine::GameObject> deviceLens;  // the device's own lens, gone while its lens is out
+    engine::Ref<engine::GameObject> lensOutPos;  // where the lens comes to rest beside the device
+    float lensOutSeconds = 1;
     void OnMouseDown() override { ApplicationClickInstruction(gameObject()->name); }
     void ApplicationClickInstruction(const std::string& device);
+
+  private:
+    void TakeLensOut();
 };
 
 class ConvexLensClick : public Lab::Thin<ConvexLensClick, engine::Behaviour, "ConvexLensClick"> {
@@ -30,6 +37,12 @@ class ConvexLensClick : public Lab::Thin<ConvexLensClick, engine::Behaviour, "Co
     void OnMouseExit() override;
     void LensClickInstruction();
     void ConvexLensResetPos();
+
+  private:
+    // Lifted off the table, over the bench's rail and set down at the pose (a later glide replaces it).
+    void CarryTo(engine::GameObject* pose);
+    void GlideLensTo(engine::GameObject* pose);
+    engine::Coroutine carry_;
 };
 
 // Drags its own "Clickable" object under the pointer along its axis: the screen along the bench before

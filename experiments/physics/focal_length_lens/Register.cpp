@@ -200,7 +200,11 @@ QUILLET_REGISTER(FocalLengthLensModule) {
     kit::ClassOf<Lab, Window_Graph>();
     kit::ClassOf<Lab, Window_GraphLinear>();
 
-    kit::ClassOf<Lab, ApplicationSelect>().Field("lensCol", &ApplicationSelect::lensCol);
+    kit::ClassOf<Lab, ApplicationSelect>()
+        .Field("lensCol", &ApplicationSelect::lensCol)
+        .Field("deviceLens", &ApplicationSelect::deviceLens)
+        .Field("lensOutPos", &ApplicationSelect::lensOutPos)
+        .Field("lensOutSeconds", &ApplicationSelect::lensOutSeconds);
     using L = ConvexLensClick;
     kit::ClassOf<Lab, L>()
         .Field("opticalBenchSetup", &L::opticalBenchSetup)

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/Arrows.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/friction/LabUI.h"
@@ -51,9 +52,7 @@ void Body(engine::GameObject* go, bool kinematic, bool gravity) {
         b->useGravity = gravity;
     }
 }
-void SetX(const engine::Ref<engine::GameObject>& go, float x) {
-    if (go) go->transform()->localScale.x = x;
-}
+
 }  // namespace
 
 const ClickPush* ClickPushFor(int slider) {
@@ -89,8 +88,14 @@ void MoveObject::Awake() {
     Thin::Awake();
     initialPosition.clear();
     for (auto& o : Objects) initialPosition.push_back(o ? o->transform()->position() : engine::Vector3{});
-    if (forceArrow) initialScaleForce = forceArrow->transform()->localScale;
-    if (frictionArrow) initialScaleFriction = frictionArrow->transform()->localScale;
+    initialForceLength_ = forceLength;
+    initialFrictionLength_ = frictionLength;
+    // Where the hand stands to push: where the scene puts it.
+    if (Hands) {
+        handPosition_ = Hands->transform()->localPosition;
+        handTurn_ = Hands->transform()->localRotation;
+        handScale_ = Hands->transform()->localScale;
+    }
     // Where Reset puts the three crates back: where the scene starts them.
     for (auto* box : {&TenKg1, &FiftyKg1, &HundredKg1})
         if (*box)
@@ -175,9 +180,9 @@ void MoveObject::ObjectClick() {
         if (auto* a = GetComponent<engine::Animator>()) a->set_enabled(true);
         if (Hands) {
             if (auto* a = Hands->GetComponent<engine::Animator>()) a->set_enabled(false);
-            Hands->transform()->localPosition = {-1.68f, 2.01f, -1.14f};
-            Hands->transform()->SetLocalEulerAngles({0.528f, -178.519f, -44.498f});
-            Hands->transform()->localScale = {0.563f, 0.7354602f, 0.4762138f};
+            Hands->transform()->localPosition = handPosition_;
+            Hands->transform()->localRotation = handTurn_;
+            Hands->transform()->localScale = handScale_;
             Hands->SetActive(true);
         }
         ShowResetCaptions(false);
@@ -214,8 +219,14 @@ void MoveObject::BackToStart(bool) {
     currCountdownValue = 5;
     Usable(slider.get(), true);
     ShowResetCaptions(false);
-    if (forceArrow) forceArrow->transform()->localScale = initialScaleForce;
-    if (frictionArrow) frictionArrow->transform()->localScale = initialScaleFriction;
+    ArrowsToStart();
+}
+
+void MoveObject::ArrowsToStart() {
+    forceLength = initialForceLength_;
+    frictionLength = initialFrictionLength_;
+    kit::SetArrowLength(forceArrow.get(), forceLength);
+    kit::SetArrowLength(frictionArrow.get(), frictionLength);
 }
 
 void MoveObject::Push(float speed, bool slow) {
@@ -290,8 +301,7 @@ void MoveObject::OnClick(engine::Button* button) {
         clickedCount = 2;
         Usable(slider.get(), true);
         ShowResetCaptions(false);
-        if (forceArrow) forceArrow->transform()->localScale = initialScaleForce;
-        if (frictionArrow) frictionArrow->transform()->localScale = initialScaleFriction;
+        ArrowsToStart();
     } else if (is(Slow)) {
         const ClickPush* p = ClickPushFor(Strength());
         if (!p) {
@@ -309,12 +319,9 @@ void MoveObject::DisableAnimator() {
 }
 
 engine::Routine MoveObject::ArrowScaling(int strength, float speed) {
-    if (forceArrow && frictionArrow) {
-        float f = forceArrow->transform()->localScale.x, r = frictionArrow->transform()->localScale.x;
-        GrowArrows(strength, speed, DeskFriction(), engine::Time::deltaTime, f, r);
-        SetX(forceArrow, f);
-        SetX(frictionArrow, r);
-    }
+    GrowArrows(strength, speed, DeskFriction(), engine::Time::deltaTime, forceLength, frictionLength);
+    kit::SetArrowLength(forceArrow.get(), forceLength);
+    kit::SetArrowLength(frictionArrow.get(), frictionLength);
     co_await engine::NextFrame();
 }
 

@@ -84,8 +84,13 @@ class MoveObject : public Lab::Thin<MoveObject, engine::Behaviour, "MoveObject">
     float DeskFriction() const;
     std::string DeskSurface() const;
 
+    // The arrows' lengths (the scene library's arrows, drawn by kit::SetArrowLength).
+    float forceLength = 1, frictionLength = 1;
+
   private:
-    engine::Vector3 initialScaleForce, initialScaleFriction;
+    float initialForceLength_ = 1, initialFrictionLength_ = 1;
+    engine::Vector3 handPosition_, handScale_{1, 1, 1};
+    engine::Quaternion handTurn_;
     struct Held {
         engine::Ref<engine::GameObject> box;
         engine::Vector3 position, scale;
@@ -97,6 +102,7 @@ class MoveObject : public Lab::Thin<MoveObject, engine::Behaviour, "MoveObject">
     void AllColliders(bool on, bool othersOnly);
     void ShowResetCaptions(bool on) const;
     void ShowArrows(bool on) const;
+    void ArrowsToStart();
     engine::Routine Countdown(float seconds, bool friction);
 };
 

@@ -85,7 +85,7 @@ class ParticleBarControler
 class ToggleController : public Lab::Thin<ToggleController, engine::Behaviour, "ToggleController"> {
   public:
     bool isOn = false;
-    engine::Color onColorBg{0.3f, 0.75f, 0.35f, 1}, offColorBg{0.6f, 0.6f, 0.62f, 1};
+    engine::Color onColorBg{0.55f, 0.85f, 0.55f, 1}, offColorBg{0.78f, 0.78f, 0.8f, 1};
     engine::Ref<engine::Image> toggleBgImage;
     engine::Ref<engine::RectTransform> toggle;
     engine::Ref<engine::GameObject> handle;

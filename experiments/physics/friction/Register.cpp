@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Mesh.h"
 #include "engine/assets/Sprite.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
@@ -20,6 +21,7 @@
 #include "experiments/physics/friction/ClickBench.h"
 #include "experiments/physics/friction/DropBench.h"
 #include "experiments/physics/friction/HoverHelpers.h"
+#include "experiments/physics/friction/InstructionCards.h"
 #include "experiments/physics/friction/LabUI.h"
 #include "experiments/physics/friction/SolidMedium.h"
 
@@ -308,6 +310,8 @@ QUILLET_REGISTER(FrictionModule) {
         .Field("frictionHandler", &M::frictionHandler)
         .Field("boxMouseHoverPanel", &M::boxMouseHoverPanel)
         .Field("currCountdownValue", &M::currCountdownValue)
+        .Field("forceLength", &M::forceLength)
+        .Field("frictionLength", &M::frictionLength)
         .Method("ObjectClick", &M::ObjectClick)
         .Method("OnClick", &M::OnClick)
         .Method("DisableAnimator", &M::DisableAnimator);
@@ -448,4 +452,29 @@ QUILLET_REGISTER(FrictionModule) {
         .Method("OnCameraBack", &MouseMovementA::OnCameraBack)
         .Method("OnCameraForward", &MouseMovementA::OnCameraForward)
         .Method("OnSliderChangeValues", &MouseMovementA::OnSliderChangeValues);
+
+    using IC = InstructionsController;
+    kit::ClassOf<Lab, IC>()
+        .Field("appConfig", &IC::appConfig)
+        .Field("uIManager", &IC::uIManager)
+        .Field("moveObject", &IC::moveObject)
+        .Field("gravitationalHandler", &IC::gravitationalHandler)
+        .Field("sliderValueIcnDec", &IC::sliderValueIcnDec)
+        .Field("air", &IC::air)
+        .Field("solid", &IC::solid)
+        .Field("btnPlus", &IC::btnPlus)
+        .Field("BtnMinus", &IC::BtnMinus)
+        .Field("AireBarIncrease", &IC::AireBarIncrease)
+        .Field("AireBarDecrease", &IC::AireBarDecrease)
+        .Field("TenKg1", &IC::TenKg1)
+        .Field("FiftyKg1", &IC::FiftyKg1)
+        .Field("HundredKg1", &IC::HundredKg1)
+        .Field("_Instructions", &IC::_Instructions)
+        .Field("_InstructionsAir", &IC::_InstructionsAir)
+        .Field("cards", &IC::cards)
+        .Field("cardButtons", &IC::cardButtons)
+        .Field("frictionHandler", &IC::frictionHandler)
+        .Method("OnClick", &IC::OnClick)
+        .Method("DisableAllUI", &IC::DisableAllUI)
+        .Method("EnableAllUI", &IC::EnableAllUI);
 }

@@ -36,13 +36,6 @@ using Lab = kit::Module<kModule, Settings>;
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
-  public:
-    // The burner's and the titration's speed sliders: each sets the game clock to its value + 1.
-    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
-    engine::Ref<engine::GameObject> BurnerHeatController, TitrationSpeedController;
-    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
-    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
-
   protected:
     // The radiation experiments' row opens beside their tab, clear of the tabs below it.
     void PlaceInnerRow(engine::Transform* row) override;

@@ -1,25 +1,17 @@
 // The heat lab's classes, by the names its scene uses.
 #include "engine/core/ComponentQueries.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/ui/Slider.h"
 #include "experiments/physics/heat/ExperimentObjectQuestionaire.h"
 #include "experiments/physics/heat/LabFrame.h"
 
 using namespace Heat;
 
 QUILLET_REGISTER(HeatModule) {
-    kit::ClassOf<Lab, UIManager>()
-        .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
-        .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
-        .Field("BurnerHeatController", &UIManager::BurnerHeatController)
-        .Field("TitrationSpeedController", &UIManager::TitrationSpeedController)
-        .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
-        .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
-    kit::RegisterThin<Lab, EventManager, Controller, InstructionDataScript, Heat::InteractiveObjectTrigger,
-                      Heat::ObserveTrigger, Label, HandleLabel, ExperimentObject, InferencePanelSetText,
-                      PHMeter, GraphViewer, ClockController, TemperatureQuiz, QuizController,
-                      ThermometerUtils, WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor,
-                      CameraLookAt>();
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, InstructionDataScript,
+                      Heat::InteractiveObjectTrigger, Heat::ObserveTrigger, Label, HandleLabel,
+                      ExperimentObject, InferencePanelSetText, PHMeter, GraphViewer, ClockController,
+                      TemperatureQuiz, QuizController, ThermometerUtils, WaxNailHandler, MouseMovement,
+                      CameraSwitch, MouseCursor, CameraLookAt>();
     using Q = ExperimentObjectQuestionaire;
     kit::ClassOf<Lab, Q>()
         .Field("ExperimentPrefab", &Q::ExperimentPrefab)

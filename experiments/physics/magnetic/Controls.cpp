@@ -51,7 +51,8 @@ ButtonController* Relay::Bench() {
     if (activities.empty()) activities = LabActivities();  // called before the relay first showed
     for (auto& a : activities)
         if (a && a->activeInHierarchy()) activedExperiment = a;
-    GameObject* bench = kit::Child(activedExperiment.get(), 0);
+    // The relays poll every frame, also while an activity shows before (or after) its bench is built.
+    GameObject* bench = kit::ChildIfAny(activedExperiment.get(), 0);
     return bench ? bench->GetComponent<ButtonController>() : nullptr;
 }
 

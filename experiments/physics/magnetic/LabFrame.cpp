@@ -126,6 +126,7 @@ void UIManager::Start() {
         "triggerExperiment",
         [this](const std::any& a) {
             MoveAnchors(kit::ArgText(a));
+            kit::Show(benchDisplay.get(), false);
             // Outside the tour the objective has been read once a bench is chosen: it must not stay
             // over the bench and take the presses meant for its parts.
             if (!TourOn())
@@ -239,13 +240,9 @@ bool ExperimentObject::OnApparatusCreated() {
     all.insert(all.end(), refObjects.begin(), refObjects.end());
     refObjects = all;
     interactionSequence.clear();
-    for (int index : sequence) {
+    for (int index : sequence)
         if (index >= 0 && index < static_cast<int>(refObjects.size()))
             interactionSequence.push_back(refObjects[index]);
-        else
-            engine::Log::Warning("experiment '" + gameObject()->name + "': step index " +
-                                 std::to_string(index) + " names no part");
-    }
     return true;
 }
 

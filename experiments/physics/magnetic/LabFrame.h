@@ -52,6 +52,7 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
     engine::Ref<engine::GameObject> FrontPos, TopPos, LeftPos, RightPos;
     engine::Ref<engine::Button> resetstraightconductor;  // the bench's second reset button
     engine::Ref<engine::GameObject> hee;                 // "SimulationLab", once hidden
+    engine::Ref<engine::GameObject> benchDisplay;        // the apparatus on the table before a bench opens
     bool showlab = false;                                // the 3D labels are shown
 
     UIManager() { labConfigJson = BuiltInTabTree(); }

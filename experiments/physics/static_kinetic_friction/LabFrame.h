@@ -43,15 +43,7 @@ inline const Lab::Step kAngleSet{"AngleSet"};
 inline const Lab::Step kForceSet{"ForceSet"};
 
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
-class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
-  public:
-    // The burner's and the titration's speed sliders of the heating benches: each sets the game
-    // clock to its value + 1 (a scene without them leaves the clock alone).
-    engine::Ref<engine::Slider> BurnerHeatControlSlider, TitrationSpeedControlSlider;
-    engine::Ref<engine::GameObject> BurnerHeatController, TitrationSpeedController;
-    void ControlBurnerHeat() { TimeScaleFrom(BurnerHeatControlSlider.get()); }
-    void ControlTitrationSpeed() { TimeScaleFrom(TitrationSpeedControlSlider.get()); }
-};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::BenchSequencer, "ExperimentObject"> {
   public:

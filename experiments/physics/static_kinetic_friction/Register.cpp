@@ -18,18 +18,11 @@
 using namespace Static_Kinetic_Friction;
 
 QUILLET_REGISTER(Static_Kinetic_FrictionModule) {
-    kit::RegisterThin<Lab, EventManager, Controller, Static_Kinetic_Friction::InteractiveObjectTrigger,
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, Static_Kinetic_Friction::InteractiveObjectTrigger,
                       Static_Kinetic_Friction::ObserveTrigger, InstructionDataScript, InferencePanelSetText, Label,
                       HandleLabel, ClockController, PHMeter, GraphViewer, QuizController, ThermometerUtils,
                       WaxNailHandler, MouseMovement, CameraSwitch, MouseCursor, Static_Kinetic_Friction::ZoomManager, Static_Kinetic_Friction::InstructionZoom, CameraLookAt, Wooden_Box3Controller,
                       getbound, InstructionObject, RemoveresrtIstruction>();
-    kit::ClassOf<Lab, UIManager>()
-        .Field("BurnerHeatControlSlider", &UIManager::BurnerHeatControlSlider)
-        .Field("TitrationSpeedControlSlider", &UIManager::TitrationSpeedControlSlider)
-        .Field("BurnerHeatController", &UIManager::BurnerHeatController)
-        .Field("TitrationSpeedController", &UIManager::TitrationSpeedController)
-        .Method("ControlBurnerHeat", &UIManager::ControlBurnerHeat)
-        .Method("ControlTitrationSpeed", &UIManager::ControlTitrationSpeed);
     kit::ClassOf<Lab, ExperimentObject>().Method("showresetimages", &ExperimentObject::showresetimages);
 
     using C = ConceptController;

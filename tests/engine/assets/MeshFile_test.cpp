@@ -10,9 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/MeshFile.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/ui/Image.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/bundle/BundleTestSupport.h"
 #include "engine/net/ContentBundle.h"
@@ -286,6 +289,30 @@ TEST(MeshFile, ASceneFileDrawsItsMeshesAndSurvivesBadOnes) {
     }
     EXPECT_TRUE(log.Contains("mesh file 'meshes/bad.glb' is not a binary glTF file")) << "the reason is logged";
     EXPECT_TRUE(log.Contains("'meshes/gone.glb' is not in the content"));
+}
+
+// The pictures the content draws lie in "textures" beside the scene file, as the bundle carries them;
+// nothing outside that folder is served.
+TEST(MeshFile, ASceneFileShowsThePicturesBesideIt) {
+    engine::testkit::TempFolder folder;
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path() / "lab" / "textures" / "Lab");
+    const auto png = engine::Picture::EncodePng(engine::Texture2D(3, 2));
+    bundletest::WriteAll((folder.path() / "lab" / "textures" / "Lab" / "seed.png").string(),
+                         std::string(png.begin(), png.end()));
+    bundletest::WriteAll((folder.path() / "seed.png").string(), std::string(png.begin(), png.end()));
+    const std::string scene = R"({"objects":[{"id":1,"name":"Canvas","components":[{"type":"Canvas"}],"children":[
+        {"id":2,"name":"Seed","components":[{"type":"Image","sprite":{"asset":"textures/Lab/seed.png"}}]},
+        {"id":3,"name":"Escape","components":[{"type":"Image","sprite":{"asset":"textures/../../seed.png"}}]}]}]})";
+    bundletest::WriteAll((folder.path() / "lab" / "Bench.json").string(), scene);
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile((folder.path() / "lab" / "Bench.json").string());
+    ASSERT_TRUE(r.ok) << r.error;
+    auto sprite = [](const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Image>()->sprite; };
+    ASSERT_TRUE(sprite("Seed") && sprite("Seed")->texture);
+    EXPECT_EQ(sprite("Seed")->texture->width, 3);
+    ASSERT_NE(sprite("Escape"), nullptr);
+    EXPECT_EQ(sprite("Escape")->texture, nullptr) << "a path out of the folder reads nothing";
 }
 
 // A bundle carries its meshes as assets; they are served while it is loaded, and only those listed.

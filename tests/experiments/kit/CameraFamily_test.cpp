@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -25,6 +26,7 @@
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/motor/DragToTurn.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace CameraLab {
@@ -59,6 +61,7 @@ class MouseMovement : public Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMov
 class MouseCursor : public Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 class InstructionDataScript : public Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 class CameraController : public Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
+class OrbitMouse : public Thin<OrbitMouse, kit::OrbitCamera, "OrbitMouse"> {};
 
 // A watcher that counts its reports.
 class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "CameraZoomDetect"> {
@@ -72,7 +75,7 @@ class CameraZoomDetect : public Thin<CameraZoomDetect, kit::CameraZoomWatcher, "
 QUILLET_REGISTER(CameraLabModule) {
     engine::Class<EventManager, kit::ModuleEventBus>("CameraLab.EventManager");
     kit::RegisterThin<Lab, CameraSwitch, MouseMovement, MouseCursor, InstructionDataScript, CameraController,
-                      CameraZoomDetect>();
+                      CameraZoomDetect, OrbitMouse>();
 }
 
 }  // namespace CameraLab
@@ -355,6 +358,54 @@ TEST_F(CameraFamily, TheSingleClassCameraZoomsButTurnsOnlyWithItsToggle) {
     cc->OrbittingToggle = true;
     Drag(kOnPanel, {1200, 700});
     EXPECT_GT((CamPos() - start).magnitude(), 0.05f) << "no overlay gate on this camera";
+}
+
+// A press that starts on a part the student can drag moves the part and never the view, whichever
+// of the kit's cameras the lab has; a press on empty space still turns the view.
+TEST_F(CameraFamily, ADragThatStartsOnADraggablePartMovesThePartNotTheView) {
+    enum class Kind { OrbitZoom, Orbit, PanView };
+    struct Case {
+        const char* name;
+        Kind camera;
+        Vector2 press;
+        bool partTurns, viewTurns;
+    } cases[] = {
+        {"orbit-and-zoom, on the part", Kind::OrbitZoom, {960, 540}, true, false},
+        {"orbit-and-zoom, on empty space", Kind::OrbitZoom, kOnBench, false, true},
+        {"orbit, on the part", Kind::Orbit, {960, 540}, true, false},
+        {"orbit, on empty space", Kind::Orbit, kOnBench, false, true},
+        {"pan-and-views, on the part", Kind::PanView, {960, 540}, true, false},
+        {"pan-and-views, on empty space", Kind::PanView, kOnBench, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(kit::CameraProfile::FreeOrbit(120));
+        Obj("Canvas/Panel")->SetActive(false);  // nothing of the screen over the part
+        GameObject* cam = Obj("Main Camera");
+        if (c.camera != Kind::OrbitZoom) cam->GetComponent<MouseMovement>()->set_enabled(false);
+        if (c.camera == Kind::Orbit) {
+            auto* o = cam->AddComponent<OrbitMouse>();
+            o->target = Obj("Target")->transform();
+        } else if (c.camera == Kind::PanView) {
+            auto* cc = cam->AddComponent<CameraController>();
+            cc->target = Obj("Target")->transform();
+            cc->mainCam = cam;
+            cc->OrbittingToggle = true;
+        }
+        GameObject* part = GameObject::Create("Model");  // a model the student turns by hand
+        part->AddComponent<engine::BoxCollider>();
+        part->AddComponent<kit::DragToTurn>();
+        world.Step();
+        const Vector3 view = CamPos();
+        const engine::Quaternion turned = part->transform()->rotation();
+        Drag(c.press, {c.press.x + 300, c.press.y + 120});
+        EXPECT_EQ((CamPos() - view).magnitude() > 0.05f, c.viewTurns);
+        EXPECT_EQ(engine::Quaternion::Angle(part->transform()->rotation(), turned) > 1.f, c.partTurns);
+        // The next press on empty space is the view's again.
+        const Vector3 before = CamPos();
+        Drag(kOnBench, {500, 400});
+        EXPECT_GT((CamPos() - before).magnitude(), 0.05f);
+    }
 }
 
 TEST_F(CameraFamily, AWatcherReportsOnceHoweverManyPhysicsStepsTheFrameHolds) {

@@ -174,4 +174,44 @@ TEST_F(KitFrame, AResetDropsTheRunAndItsPendingAdvance) {
     EXPECT_NE(std::find(e->calls.begin(), e->calls.end(), "reset"), e->calls.end());
 }
 
+TEST_F(KitFrame, AnExperimentMissingItsApparatusOrAStepPartSaysSoOnceUnlessItHasNoneByDesign) {
+    Choose();
+    ASSERT_TRUE(Experiment());
+    engine::GameObject* beakerTemplate = Experiment()->ExperimentPrefab.get();
+    ASSERT_TRUE(beakerTemplate);
+    struct Case {
+        const char* name;
+        bool withTemplate;
+        std::vector<int> sequence;
+        bool withoutByDesign;
+        const char* said;  // the one warning, or empty for none
+    } cases[] = {
+        {"Bare", false, {}, false, "experiment 'Bare' has no apparatus template (ExperimentPrefab)"},
+        {"Panel", false, {}, true, ""},
+        {"Overrun", true, {0, 9}, false, "experiment 'Overrun': step index 9 names no part (it has 3)"},
+        {"Sound", true, {0, 1, 2}, false, ""},
+    };
+    for (const Case& c : cases) {
+        auto* e = engine::GameObject::Create(c.name)->AddComponent<ExperimentObject>();
+        if (c.withTemplate) e->ExperimentPrefab = beakerTemplate;
+        e->sequence = c.sequence;
+        if (c.withoutByDesign) e->settings.experimentsWithoutApparatus = {c.name};
+        engine::Log::Capture log;
+        for (int i = 0; i < 3; ++i) {
+            e->Enable();
+            world.Step();
+            e->Disable();
+        }
+        const std::string by = std::string(", asked by KitReference.ExperimentObject on '") + c.name + "'";
+        long warnings = 0, said = 0;
+        for (const std::string& line : log.Lines()) {
+            if (line.find("asked by") == std::string::npos) continue;
+            ++warnings;
+            if (*c.said && line.find(std::string(c.said) + by) != std::string::npos) ++said;
+        }
+        EXPECT_EQ(warnings, *c.said ? 1 : 0) << c.name << ": one warning at most, however often it opens";
+        if (*c.said) EXPECT_EQ(said, 1) << c.name << ": names the experiment, the class and the object";
+    }
+}
+
 }  // namespace

@@ -10,13 +10,12 @@ tray slides up after each bench's last step; the camera lesson and the tour lead
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes import apparatus, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, find  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -204,29 +203,6 @@ redox_bench = O("RedoxBench", [], [
     board()], active=False)
 
 # ---- the screen -------------------------------------------------------------------------------
-tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-reset = labframe.reset()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "Balance equations, match reactions to their types, and see "
-                                          "combination, decomposition, displacement, double displacement and "
-                                          "redox reactions happen.", size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [{"type": NS + "InstructionZoom"}],
-                             [ui.rect(objective_text, *ui.top_strip(110, 10)),
-                              ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL),
-                  (24, -270), (360, 200), ui.TL)
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
-burner_slider = ui.slider("BurnerHeatSlider", 0, 2, 0, whole=True)
-burner_panel = ui.at(ui.paint(O("BurnerHeatController", [], [
-    ui.rect(ui.text("BurnerHeatCaption", "Burner heat", size=22), *ui.top_strip(34, 6)),
-    ui.at(burner_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (24, 330), (300, 112), ui.BL)
-labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), ui.BR)
-camera_panels = O("BottomPanel", [], [labels_button], ui=True)
 inference = ui.at(kit.inference_panel(NS), (0, 16), (900, 150), ui.B)
 inference["components"][0]["color"] = [1, 1, 1, 0]  # the tray itself is clear: only its texts show
 for path, shown in (("Heading", False), ("Message", False)):
@@ -235,13 +211,11 @@ anim_states = inference["components"][1]["runtimeAnimatorController"]["layers"][
 for s in anim_states:
     up = s["name"] == "inferencePanelUp"
     s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
-zoom_panel = labframe.zoom_manager(NS)
-canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, camera_panels, reset, burner_panel,
-                              inference, instructions, objective, *lesson.values(), tour_btn, exit_tour,
-                              ui.paint(banner, ui.YELLOW), congrats, zoom_panel], sorting=1)
-ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"BottomPanel": ui.FULL}, **{
-    k: v for k, v in kit.INFERENCE_RECTS.items()}))
-ui.legible_tints(canvas)
+shell = labframe.Shell(NS, "Balance equations, match reactions to their types, and see combination, decomposition, "
+                           "displacement, double displacement and redox reactions happen.",
+                       ((24, -270), (360, 200), ui.TL), objective_lines=110, labels=True, burner=(0, 2, 0),
+                       extra=[inference], zoom_panel=True, objective_comps=[{"type": NS + "InstructionZoom"}],
+                       rects=kit.INFERENCE_RECTS)
 
 
 # ---- the quizzes --------------------------------------------------------------------------------
@@ -249,23 +223,15 @@ balancing_panel = quizzes.balancing_panel(NS)
 match_panel = quizzes.match_panel(NS)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
-bubble = kit.instruction_bubble()
-observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True), ui.YELLOW)
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[
-    observe, combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench,
-    balancing_panel, match_panel])
-ui.lay(templates, {"ObserveCard": ((0, -180), (520, 70), ui.T, ui.T)})
+shell.templates([combination_bench, decomposition_bench, displacement_bench, double_bench, redox_bench,
+                 balancing_panel, match_panel], observe=True)
 # The row of experiment buttons opens over a quiz screen: its buttons are fully opaque, so that the
 # quiz's texts do not show through them.
-for c in tab_prefab["components"]:
+for c in shell.tab_prefab["components"]:
     for colour_ in c.get("colors", {}).values():
         if isinstance(colour_, list) and len(colour_) == 4:
             colour_[3] = 1
-manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views, BottomPanel=R(camera_panels), BurnerHeatControlSlider=R(burner_slider, "Slider"),
-                              BurnerHeatController=R(burner_panel))
-bind(labels_button, call(manager, NS + "UIManager", "ShowLabels"))
-burner_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlBurnerHeat")]
+manager = shell.manager()
 
 
 def hints(*texts):
@@ -326,35 +292,26 @@ EXPERIMENTS = [
 ]
 experiments = []
 for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS:
-    e = labframe.experiment(NS, name, bench, seq, reset, bubble, instructions, [s[0] for s in steps], holds=False,
-                            guidanceTextContextual=hints(*[s[1] for s in steps]),
-                            softBoardFormulae=[s[2] for s in steps], InferencePanel=R(inference, NS + "InferencePanelSetText"),
-                            InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
-                            observeInstructionPrefab=R(observe))
+    e = shell.experiment(name, bench, seq, [s[0] for s in steps], guidanceTextContextual=hints(*[s[1] for s in steps]),
+                         softBoardFormulae=[s[2] for s in steps],
+                         InferencePanel=R(inference, NS + "InferencePanelSetText"),
+                         InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
+                         observeInstructionPrefab=R(shell.observe))
     experiments.append(e)
-balancing = quizzes.balancing_activity(NS, balancing_panel, instructions, bubble)
-match = quizzes.match_activity(NS, match_panel, instructions, bubble)
+balancing = quizzes.balancing_activity(NS, balancing_panel, shell.instructions, shell.bubble)
+match = quizzes.match_activity(NS, match_panel, shell.instructions, shell.bubble)
 controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
-target = O("Target", pos=(0, 0.25, 0.5))
-poses = camera.poses({"Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
-                      "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))})
-main_cam = camera.main((0, 0.8, -1.0), (16, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
 help_canvas = guidance.windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
     "each step asks for, read the equation on the board, and see the inference at the end.",
     # Below the tour's buttons and left of the view buttons, so that it covers neither.
     hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
 board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
-                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
-                     board_back, manager, canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, help_canvas, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+scene = shell.scene(controller, (0, 0.25, 0.5), {
+    "Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
+    "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))},
+    room=[apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+          apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back],
+    extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

@@ -346,6 +346,16 @@ temp_bench = engine_temp
 
 GUIDE = "Note each flask's time with its bulb when its cross disappears, then show the readings and plot."
 
+# Outside the tour the guidance line says what each step asks for (the tour cards' words), then how
+# the readings are taken.
+def step_hints(first, last):
+    return [tour_cards.THIOSULPHATE[c][0] for c in range(first, last + 1)] + [GUIDE]
+
+
+engine_na["components"][0]["stepHints"] = step_hints(9, 14)
+engine_hcl["components"][0]["stepHints"] = step_hints(21, 25)
+engine_temp["components"][0]["stepHints"] = step_hints(32, 36)
+
 
 def NotePanel(name, clock_finder=None):
     """The note-time panel: a bulb per flask A to E and the time it noted (it follows the stopwatch
@@ -396,9 +406,10 @@ def Table(name, kind, concentration):
 
 
 def Guidance(name):
-    # In the left column under the panel's buttons: at the top it would cover the blackboard's
-    # recipe, at the bottom the tour's card.
-    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (20, -520), (440, 110), ui.TL)
+    # In the left column between the sub-experiment buttons and the pour and shake: lower it would
+    # cover the cylinders the first steps name, at the top the blackboard's recipe, at the bottom the
+    # tour's card.
+    g = ui.at(ui.paint(ui.text(name, GUIDE, size=20), ui.YELLOW), (20, -172), (440, 86), ui.TL)
     g["active"] = False
     return g
 

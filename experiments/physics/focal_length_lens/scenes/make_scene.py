@@ -55,7 +55,7 @@ bench = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Scale", "cube", (0, 0.048, -0.1), (1.46, 0.003, 0.1), WHITE)] + ticks + marks)
 table = apparatus.table("Table", top=0, size=(2.4, 0.06, 1.0))
 
-# The lens on its holder; it waits beside the bench until taken out of a device.
+# The lens on its holder: out of sight in its device until a device is chosen.
 lens = stand("ConvexLens", -0.62, [apparatus.prop("LensGlass", "sphere", (0, 0.2, 0), (0.012, 0.13, 0.13), GLASS),
                                   apparatus.prop("LensRim", "cylinder", (0, 0.2, 0), (0.135, 0.004, 0.135), METAL, rot=(0, 0, 90))],
              comps=[box((0.08, 0.3, 0.16), (0, 0.15, 0))])
@@ -174,6 +174,14 @@ study = apparatus.group("Study_Glasses", (0, 0, -0.3), [
     apparatus.prop("RightGlass", "cylinder", (0.045, 0.08, 0), (0.07, 0.004, 0.05), GLASS, rot=(90, 0, 0)),
     apparatus.prop("Bridge", "cube", (0, 0.085, 0), (0.03, 0.006, 0.006), DARK)],
     comps=[{"type": P + "ApplicationSelect", "lensCol": R(lens)}, box((0.18, 0.08, 0.04), (0, 0.08, 0))])
+# A device's lens comes out of it onto the table beside it (in front of the bench, nearer the student).
+LENS_OUT = (0.2, 0, -0.1)
+for device, own in ((camera, "CameraLens"), (telescope, None), (glass, "GlassLens"), (study, "RightGlass")):
+    device["children"].append(O("LensOut", pos=LENS_OUT))
+    select = device["components"][0]
+    select["lensOutPos"] = R(device["children"][-1])
+    if own:
+        select["deviceLens"] = R(next(k for k in device["children"] if k["name"] == own))
 convex_devices = O("ConvexApplications", [], [camera, telescope, glass])
 concave_devices = O("ConcaveApplications", [], [study], active=False)
 applications = O("LensApplications", [], [convex_devices, concave_devices])
@@ -590,6 +598,7 @@ lens["components"].insert(0, {"type": P + "ConvexLensClick", "opticalBenchSetup"
                               "convexLensPop_up": R(lens_pop)})
 # The lens is clickable once a device is chosen.
 lens["components"][-1]["enabled"] = False
+lens["active"] = False
 rough["active"] = False
 table_ctl["components"] = [
     {"type": P + "ReadingTableController", "tableUText": [R(c, "Text") for c in cells["U"]],
@@ -652,9 +661,9 @@ CONVEX_CARDS = cards([
     ("Click the lens to take it out of the camera.", None),
     ("Send the bottle far away: click Send the object to infinity.", infinity_button),
     ("Click the lens again to stand it before the screen.", None),
-    ("From far away the bottle's rays reach the lens almost parallel.", None),
-    ("The lens brings parallel rays together at its focus.", None),
-    ("The screen shows the bottle's image, blurred or sharp.", None),
+    ("The bottle now stands far away: the lens throws its image onto the white screen.", None),
+    ("Light from so far off comes together at the lens's focus, a focal length behind it.", None),
+    ("The screen shows the bottle's image: a blur, or sharp and upside down.", None),
     ("The scale under the bench reads distances in centimetres.", None),
     ("Where the image is sharp, the screen stands at the focus.", None),
     ("Drag the screen along the bench until the bottle's image is sharp.", None),
@@ -690,7 +699,7 @@ CONCAVE_CARDS = cards([
     ("Drag the image needle to where the convex lens's image forms.", None),
     ("Type I1, the image needle's place, in the table.", None),
     ("Click Set concave lens: it stands at L2, between the lens and I1.", set_concave),
-    ("The concave lens spreads the rays: the image moves further away.", None),
+    ("The concave lens spreads the light: the image moves further away, to I'.", None),
     ("Find the new image I' without parallax.", None),
     ("v is the distance from the concave lens to I'.", None),
     ("Drag the image needle to the new image.", None),

@@ -658,3 +658,295 @@ def drop_bench():
 
 
 write_json(out_path(__file__, "DropBench.json"), drop_bench())
+
+
+# ---- the third scene: the click-to-push bench, the air medium and the instruction cards ---------------
+CARD_TEXTS = [
+    "These cards walk you through the older friction bench. Press Next.",
+    "A wooden block waits on the rack beside the desk.",
+    "Friction acts where the block rubs on the desk.",
+    "The surface list shows the desks you can choose.",
+    "Put the block on the desk.",
+    "Choose a medium push strength.",
+    "Push the block.",
+    "See the push arrow and the friction arrow.",
+    "Make the block ready again.",
+    "Push it in slow motion.",
+    "Now the air medium: a ball and a feather in a chamber.",
+    "Let half the air into the chamber.",
+    "Air holds the feather back more than the ball.",
+    "Without air both would fall together.",
+    "Try the Drop button yourself.",
+    "That is the end of the cards.",
+    "Reset the bench.",
+]
+
+
+def cards_bench():
+    """FrictionCards.json: the wooden block pushed by clicks on the desk of five surfaces, the air
+    chamber, the older medium buttons, the seventeen instruction cards, hover captions and a light."""
+    P = "Cards"
+    c_desk = apparatus.prop(P + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
+    c_desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/smooth", "staticFriction": 0.15,
+                                                                      "dynamicFriction": 0.15}})
+    c_legs = [apparatus.block(P + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
+              for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+    c_floor = apparatus.prop(P + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
+    c_floor["components"].append({"type": "BoxCollider"})
+    c_rack = apparatus.block(P + "Rack", (-24, -0.4, 0), (12, 0.8, 6), WOOD)
+    boxes = []
+    for name, size, x in (("Ten", 1.2, -28.5), ("Fifty", 1.8, -26.2), ("Hundred", 2.4, -23.4)):
+        b = apparatus.block(P + name + "KgCrate", (x, size / 2, 2), (size, size, size), CRATE)
+        b["components"] += [{"type": "Rigidbody", "mass": 10, "isKinematic": True}, {"type": "BoxCollider"}]
+        boxes.append(b)
+    wood_start, wood_desk = (-20.0, 0.6, -1.5), (PUSH_FACE + 0.6, 0.6, -1.5)
+    force_arrow = apparatus.arrow("WoodPushArrow", 1, BLUE, pos=(-0.6, 0, -0.65), active=False, thick=0.14)
+    friction_arrow = apparatus.arrow("WoodFrictionArrow", 1, RED, rot=(0, 180, 0), pos=(-0.6, -0.45, -0.65),
+                                     active=False, thick=0.14)
+    force_text = O("WoodPushCaption", [{"type": "TextMesh", "text": "Push", "characterSize": 0.25, "fontSize": 40,
+                                        "anchor": "MiddleCenter", "color": [0.05, 0.15, 0.6, 1]}], pos=(-2.2, 2.2, -0.7),
+                   active=False)
+    friction_text = O("WoodFrictionCaption", [{"type": "TextMesh", "text": "Friction", "characterSize": 0.25,
+                                               "fontSize": 40, "anchor": "MiddleCenter", "color": [0.55, 0.05, 0.02, 1]}],
+                      pos=(-3.2, 1.6, -0.7), active=False)
+    wood = O("WoodenBlock", [
+        Anim("WoodCarry", [], [St("Carry", 1.2, events=[(1.2, "DisableAnimator")],
+                                  curves=[move("", (0, wood_start), (0.6, (-16.5, 3, -1.5)), (1.2, wood_desk))])],
+             [], default="Carry"),
+        {"type": "Rigidbody", "mass": 5, "isKinematic": True, "useGravity": False, "constraints": 112},
+        {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]}],
+        [apparatus.block("WoodBody", (0, 0, 0), (1.2, 1.2, 1.2), [0.62, 0.42, 0.22, 1]), force_arrow, friction_arrow,
+         force_text, friction_text], pos=wood_start)
+    wood["components"][0]["enabled"] = False
+    c_hand = apparatus.prop(P + "Hand", hand_mesh, (PUSH_FACE - 1.7, 0.7, -1.5), (1.3, 2.2, 1.3), SKIN, (0, 0, 90))
+    c_hand["components"].append(Anim("HandPush", [], [St("Hand", 0.5, curves=[
+        move("", (0, (PUSH_FACE - 1.7, 0.7, -1.5)), (0.15, (PUSH_FACE - 1.0, 0.7, -1.5)),
+             (0.5, (PUSH_FACE - 1.7, 0.7, -1.5)))])], [], default="Hand"))
+    c_hand["components"][-1]["enabled"] = False
+    c_hand["active"] = False
+    spot = O("SpotLight", [{"type": "Light", "lightType": "Spot", "intensity": 2, "range": 40, "spotAngle": 50,
+                            "color": [1, 0.95, 0.8, 1]}], pos=(DESK_X - 6, 14, -4), rot=(70, 0, 0), active=False)
+    dust = O("DustParticles", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 2}}],
+             pos=(DESK_X - 6, 6, -3), active=False)
+    text_obj = ui.text("Text", "", size=26)
+    c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, spot, dust])
+
+    # The air medium, as the lab's: its chamber, ball, feather and crate.
+    c_ball = O("CardsBall", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
+                             {"type": "SphereCollider", "radius": 0.5}], pos=(-2.2, TOP, 0), tag="BallTrig")
+    apparatus.look(c_ball, "sphere", (-2.2, TOP, 0), (2.4, 2.4, 2.4), [0.9, 0.35, 0.1, 1])
+    c_feather = apparatus.prop("CardsFeather", meshes.asset(feather_mesh, "feather"), (2.2, TOP, 0), (2, 2, 2),
+                               [0.96, 0.96, 0.92, 1], (0, 0, 20))
+    c_feather["tag"] = "FeatherTrig"
+    c_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                                {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    c_whole = apparatus.block("CardsCrateWhole", (0, 1.5, 0), (7, 3, 5), CRATE)
+    c_broken = apparatus.group("CardsCrateBroken", (0, 0, 0), [
+        apparatus.block("CardsCrateFloor", (0, 0.2, 0), (7, 0.4, 5), CRATE),
+        apparatus.block("CardsCrateSide", (-3.2, 1.2, 0), (0.4, 2.4, 5), CRATE, rot=(0, 0, 14))], active=False)
+    balloon_info = ui.paint(ui.text("BallInfo", "The ball: heavy for its size, little held back by air", size=22,
+                                    active=False), ui.YELLOW)
+    c_ball["components"].append({"type": NS + "RedBalloonController", "imageText": R(balloon_info)})
+    c_landing = O("CardsLanding", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
+                                   {"type": NS + "ObjectMouseHover", "boxWithFracture": R(c_broken),
+                                    "boxWithoutFracture": R(c_whole)}],
+                  [c_whole, c_broken, O("CardsCrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5],
+                                                          "center": [0, 1.45, 0]}])])
+    c_glass = apparatus.shaped("CardsGlass", geometry.vessel(chamber_profile, 0.12, lip=True, segments=40), "chamber",
+                               (0, 36, 0), (12, 36, 12), apparatus.GLASS_WALL, like="cylinder")
+    c_air = O("ClassicAir", [], [apparatus.prop("CardsAirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40),
+                                                [0.72, 0.74, 0.7, 1]),
+                                 apparatus.barrel("CardsBase", (0, -0.6, 0), (13.4, 0.6, 13.4), DARK), c_glass,
+                                 c_landing, c_ball, c_feather], pos=(AIR_X, 0, 0), active=False)
+    c_cam = camera.main((DESK_X - 4, 9, -38), (12, 0, 0), fov=60, background=[0.8, 0.86, 0.92, 1], farClipPlane=400)
+    c_cam["components"].append({"type": NS + "ComplitePlayerControler", "target": R(c_feather, "Transform"),
+                                "offset": [0, 6, -60], "enabled": False})
+
+    # The screen.
+    title_c = ui.text("CardsTitle", "Friction: the older bench", size=32)
+    air_b = ui.button("Air", "Air", color=ui.WHITE)
+    solid_b = ui.button("Solid", "Solid", color=ui.WHITE)
+    for b in (air_b, solid_b):
+        b["children"][0]["components"][0]["color"] = list(ui.INK)
+        ui.tints(b, disabled=[0.86, 0.86, 0.86, 1])
+    start_cards = ui.button("StartCards", "Instruction cards", size=22)
+    exit_cards = ui.button("ExitCards", "Leave the cards", size=22, active=False)
+    exit_cards_air = ui.button("ExitCardsAir", "Leave the cards", size=22, active=False)
+    strength = ui.slider("Strength", 0, 3, 0, whole=True)
+    s_minus, s_plus = ui.button("StrengthMinus", "-", size=30), ui.button("StrengthPlus", "+", size=30)
+    captions = [ui.text("Strength%d" % i, t, size=24, active=i == 0) for i, t in
+                enumerate(("Choose a strength", "Gentle push", "Medium push", "Hard push"))]
+    need = ui.paint(ui.text("NeedStrength", "Choose a push strength first", size=22, active=False), ui.YELLOW)
+    resets = [ui.paint(ui.text("WoodReset", "Click the block to bring it back", size=20, active=False), ui.YELLOW)]
+    reset_b = ui.button("Reset", "Reset", color=ui.RESET_RED, size=22)
+    ready_b = ui.button("Resetimage", "Ready again", size=22)
+    slow_b = ui.button("Slow", "Slow", size=22)
+    c_opener = ui.button("CardsSurfaceOpener", "Choose surface", size=22)
+    c_surface_buttons = [ui.button("CardsSurface" + n.replace(" ", ""), n, size=22) for n, _, _ in SURFACES]
+    c_list = ui.paint(O("CardsSurfaceList", [], c_surface_buttons, ui=True, active=False), ui.PANEL)
+    ui.lay(c_list, {b["name"]: ((0, -10 - 58 * i), (260, 50), ui.T, ui.T) for i, b in enumerate(c_surface_buttons)})
+    c_surface_name = ui.text("CardsSurfaceName", "Smooth Surface", size=24)
+    hold = ui.button("HoldToShow", "Hold to see the push", size=20)
+    light_track = ui.paint(O("LightSwitch", [{"type": "Button"}], [
+        ui.paint(O("LightKnob", ui=True), ui.WHITE),
+        ui.text("LightOn", "On", size=20, active=False), ui.text("LightOff", "Off", size=20)],
+        ui=True), [0.78, 0.78, 0.8, 1])
+    light_label = ui.text("LightLabel", "Lamp", size=22)
+    hover_panel = ui.paint(ui.text("WoodHover", "The wooden block: click it", size=22, active=False), ui.YELLOW)
+    solid_panel_c = ui.paint(O("ClassicSolidPanel", [], [s_minus, strength, s_plus, *captions, c_surface_name,
+                                                         c_opener, ready_b, slow_b, reset_b, hold, light_label,
+                                                         light_track], ui=True), ui.PANEL)
+    a_slider = ui.slider("CardsAirSlider", 0, 2, 0, whole=True)
+    a_minus, a_plus = ui.button("CardsAirMinus", "-", size=30), ui.button("CardsAirPlus", "+", size=30)
+    a_value = ui.text("CardsAirValue", "0%", size=28)
+    a_drop = ui.button("CardsDrop", "Drop", size=28)
+    a_panel = ui.paint(O("ClassicAirPanel", [], [a_minus, a_slider, a_plus, a_value, a_drop], ui=True), ui.PANEL)
+    card_objs, card_buttons = [], []
+    for i, t in enumerate(CARD_TEXTS, start=1):
+        btn = ui.button("_%dButton" % i, "Next" if i not in (5, 6, 7, 9, 10, 12, 17) else "Do it", size=22)
+        card = ui.paint(O("_%d" % i, [], [ui.text("_%dText" % i, t, size=24), btn], ui=True, active=False), ui.YELLOW)
+        card_objs.append(card)
+        card_buttons.append(btn)
+    cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
+    cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
+    c_canvas = ui.canvas("Canvas", [title_c, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
+                                    c_list, a_panel, need, *resets, hover_panel, balloon_info, cards_panel,
+                                    cards_panel_air, text_obj], sorting=1)
+    ui.legible_tints(c_canvas)
+    rects = {
+        "CardsTitle": ((250, -24), (460, 56), TL, TL),
+        "Solid": ((-120, -24), (200, 60), T, T),
+        "Air": ((120, -24), (200, 60), T, T),
+        "StartCards": ((-30, -24), (280, 60), TR, TR),
+        "ExitCards": ((-30, -100), (280, 60), TR, TR),
+        "ExitCardsAir": ((-30, -170), (280, 60), TR, TR),
+        "ClassicSolidPanel": ((0, 20), (1640, BOTTOM_ROW), B, B),
+        "ClassicSolidPanel/StrengthMinus": ((20, 24), (56, 56), BL, BL),
+        "ClassicSolidPanel/Strength": ((90, 40), (200, 24), BL, BL),
+        "ClassicSolidPanel/StrengthPlus": ((304, 24), (56, 56), BL, BL),
+        "ClassicSolidPanel/CardsSurfaceName": ((400, -12), (300, 34), TL, TL),
+        "ClassicSolidPanel/CardsSurfaceOpener": ((410, 24), (260, 56), BL, BL),
+        "ClassicSolidPanel/Resetimage": ((690, 24), (180, 56), BL, BL),
+        "ClassicSolidPanel/Slow": ((886, 24), (110, 56), BL, BL),
+        "ClassicSolidPanel/Reset": ((1012, 24), (120, 56), BL, BL),
+        "ClassicSolidPanel/HoldToShow": ((1148, 24), (260, 56), BL, BL),
+        "ClassicSolidPanel/LightLabel": ((-150, -12), (120, 34), TR, TR),
+        "ClassicSolidPanel/LightSwitch": ((-40, 30), (120, 50), BR, BR),
+        "ClassicSolidPanel/LightSwitch/LightKnob": ((-39, 0), (34, 40), C, C),
+        "ClassicSolidPanel/LightSwitch/LightOn": ((-27, 0), (50, 40), C, C),
+        "ClassicSolidPanel/LightSwitch/LightOff": ((27, 0), (50, 40), C, C),
+        "CardsSurfaceList": ((-240, 180), (280, 300), B, B),
+        "ClassicAirPanel": ((0, 20), (700, BOTTOM_ROW), B, B),
+        "ClassicAirPanel/CardsAirMinus": ((20, 0), (56, 56), L, L),
+        "ClassicAirPanel/CardsAirSlider": ((90, 0), (200, 24), L, L),
+        "ClassicAirPanel/CardsAirPlus": ((304, 0), (56, 56), L, L),
+        "ClassicAirPanel/CardsAirValue": ((370, 0), (110, 56), L, L),
+        "ClassicAirPanel/CardsDrop": ((-20, 0), (160, 70), RIGHT, RIGHT),
+        "NeedStrength": ((-400, 186), (400, 50), B, B),
+        "WoodReset": ((400, 186), (420, 50), B, B),
+        "WoodHover": ((0, -110), (420, 50), T, T),
+        "BallInfo": ((0, -110), (640, 50), T, T),
+        "Text": ((0, -170), (800, 50), T, T),
+    }
+    for i in range(4):
+        rects["ClassicSolidPanel/Strength%d" % i] = ((90, -12), (260, 34), TL, TL)
+    for i in range(1, 18):
+        holder = "_Instructions" if i <= 10 or i == 17 else "_InstructionsAir"
+        rects["%s/_%d" % (holder, i)] = ((0, 0), (640, 150), C, C)
+        rects["%s/_%d/_%dText" % (holder, i, i)] = ui.top_strip(80, 10)
+        rects["%s/_%d/_%dButton" % (holder, i, i)] = ((0, 14), (160, 50), B, B)
+    ui.lay(c_canvas, rects)
+    a_panel["active"] = False
+
+    # Components.
+    desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
+                                                                    O("CardsAir"), O("CardsFrame"), O("AppConfig"),
+                                                                    O("InstructionCards"), O("CardsHelpers"))
+    desk_c["components"] = [{
+        "type": F, "Desk": R(c_desk), "SurfaceName": R(c_surface_name, "Text"), "_renderer": R(c_desk, "MeshRenderer"),
+        "materials": [{"name": "CardsDesk" + n.replace(" ", ""), "colors": {"_Color": col}} for n, col, _ in SURFACES],
+        "pMaterials": [{"asset": "physics/" + (n if n != "Smooth" else "smooth"), "staticFriction": mu,
+                        "dynamicFriction": mu} for n, _, mu in SURFACES],
+        "ArrowC": R(c_opener), "Surfaces": R(c_list), "surfaceButton": [R(b, "Button") for b in c_surface_buttons],
+        "smoothMesh": {"asset": smooth_mesh}, "slightlyRoughMesh": {"asset": slightly_rough_mesh},
+        "veryRoughMesh": {"asset": very_rough_mesh}}]
+    for b, op in zip(c_surface_buttons, ("GreasySelected", "OilySelected", "SmothSelected", "SlightlyRoughSelected",
+                                         "VeryRoughSelected")):
+        bind(b, call(desk_c, F, op))
+    bind(c_opener, set_active(c_list, True))
+    MO = NS + "MoveObject"
+    wood["components"].append({
+        "type": MO, "Objects": [R(wood)], "slider": R(strength, "Slider"), "ForceValue": R(captions[0]),
+        "ForceValue1": R(captions[1]), "ForceValue2": R(captions[2]), "ForceValue3": R(captions[3]),
+        "Messageb": R(need), "forceArrow": R(force_arrow), "frictionArrow": R(friction_arrow),
+        "forceText": R(force_text), "frictionText": R(friction_text), "Hands": R(c_hand), "TenKg1": R(boxes[0]),
+        "FiftyKg1": R(boxes[1]), "HundredKg1": R(boxes[2]), "ObjectWoodenResetText": R(resets[0]),
+        "Reset": R(reset_b, "Button"),
+        "Resetimage": R(ready_b, "Button"), "Slow": R(slow_b, "Button"), "ArrowC": R(c_opener), "Surfaces": R(c_list),
+        "frictionHandler": R(desk_c, F), "boxMouseHoverPanel": R(hover_panel), "currCountdownValue": 5})
+    wood["components"].append({"type": NS + "DisplayUi", "myString": "Wood on the desk: a little friction",
+                                "fadeTime": 8})
+    c_hand["components"].append({"type": NS + "TextUi", "myString": "The hand pushes the block", "fadeTime": 8})
+    for b in boxes:
+        b["components"].append({"type": NS + "Fade", "myStringT": "A crate: its damping follows the push",
+                                "fadeTimeT": 8})
+    c_glass["components"].append({"type": NS + "DisplayUiA", "myString": "The glass chamber", "fadeTime": 8})
+    for b in (reset_b, ready_b, slow_b):
+        bind(b, call(wood, MO, "OnClick", R(b, "Button")))
+    helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
+    bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
+    bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
+    hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),
+                               "forceText": R(force_text), "currCountdownValue": 5})
+    for k in light_track["children"][1:]:
+        k["components"].append({"type": "CanvasGroup"})
+    light_track["components"].append({
+        "type": NS + "ToggleController", "toggleBgImage": R(light_track, "Image"),
+        "toggle": R(light_track, "RectTransform"), "handle": R(light_track["children"][0]), "handleOffset": 4,
+        "onIcon": R(light_track["children"][1], "CanvasGroup"), "offIcon": R(light_track["children"][2], "CanvasGroup"),
+        "speed": 1, "SpotLight": R(spot), "DustParticles": R(dust)})
+    bind(light_track, call(light_track, NS + "ToggleController", "Switching"))
+    handler_c["components"] = [{
+        "type": NS + "GravitationalHandler", "_feather": R(c_feather), "_ball": R(c_ball),
+        "_ball_rigidbody": R(c_ball, "Rigidbody"), "_feather_rigidbody": R(c_feather, "Rigidbody"),
+        "airBarSlider": R(a_slider, "Slider"), "increaseAirButton": R(a_plus, "Button"),
+        "decreaseAirButton": R(a_minus, "Button"), "fallButton": R(a_drop, "Button"), "playPauseButton": R(a_drop)}]
+    bind(a_drop, call(handler_c, NS + "GravitationalHandler", "PlayPause"))
+    air_c["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
+                            "ForceValue0": R(a_value, "Text")}]
+    bind(a_plus, call(air_c, NS + "VaccumeAir", "AireBarIncreasefun"))
+    bind(a_minus, call(air_c, NS + "VaccumeAir", "AireBarDecreasefun"))
+    frame_c["components"] = [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
+                              "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}]
+    app_c["components"] = [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
+                            "complitePlayerControler": R(c_cam, NS + "ComplitePlayerControler")}]
+    for b in (air_b, solid_b):
+        bind(b, call(app_c, NS + "AppConfig", "OnClick", R(b, "Button")),
+             set_active(a_panel, b is air_b), set_active(solid_panel_c, b is solid_b))
+    IC = NS + "InstructionsController"
+    cards_c["components"] = [{
+        "type": IC, "appConfig": R(app_c, NS + "AppConfig"), "uIManager": R(frame_c, NS + "UIManager"),
+        "moveObject": R(wood, MO), "gravitationalHandler": R(handler_c, NS + "GravitationalHandler"),
+        "sliderValueIcnDec": R(helpers_c, NS + "SliderValueIcnDec"), "air": R(air_b, "Button"),
+        "solid": R(solid_b, "Button"), "btnPlus": R(s_plus, "Button"), "BtnMinus": R(s_minus, "Button"),
+        "AireBarIncrease": R(a_plus, "Button"), "AireBarDecrease": R(a_minus, "Button"),
+        "TenKg1": R(boxes[0], "BoxCollider"), "FiftyKg1": R(boxes[1], "BoxCollider"),
+        "HundredKg1": R(boxes[2], "BoxCollider"), "_Instructions": R(cards_panel), "_InstructionsAir": R(cards_panel_air),
+        "cards": [R(c) for c in card_objs], "cardButtons": [R(b, "Button") for b in card_buttons],
+        "frictionHandler": R(desk_c, F)}]
+    for b in card_buttons:
+        bind(b, call(cards_c, IC, "OnClick", R(b, "Button")))
+    # The cards start on the first one; on the air cards the air's panel shows too.
+    bind(start_cards, call(cards_c, IC, "DisableAllUI"), set_active(card_objs[0], True), set_active(start_cards, False))
+    card_buttons[10]["components"][1]["onClick"].append(set_active(a_panel, True))
+    card_buttons[10]["components"][1]["onClick"].append(set_active(solid_panel_c, False))
+    for b in (exit_cards, exit_cards_air):
+        bind(b, call(cards_c, IC, "EnableAllUI"), set_active(start_cards, True),
+             *[set_active(c, False) for c in card_objs])
+    card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
+    return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
+                        frame_c, app_c, cards_c, helpers_c, c_canvas,
+                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+
+
+write_json(out_path(__file__, "FrictionCards.json"), cards_bench())

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale, show, turn, value  # noqa: E402
@@ -215,39 +215,13 @@ quiz_canvas = ui.canvas("QuizCanvas", [quiz], sorting=3)
 quiz_bench = O("QuizBench", [], [quiz_canvas], active=False)
 
 # ---- the screen ----------------------------------------------------------------------------------
-tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-reset = labframe.reset()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "Measure temperatures with two thermometers and see heat travel by "
-                                          "conduction, convection and radiation.", size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
-                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (24, -270), (340, 180), ui.TL)  # below the open rows of tabs
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
 # The burner's speed (it speeds the bench's clock up to three times) and the titration's, both hidden
-# until a bench needs them.
-burner_slider = ui.slider("BurnerHeatSlider", 1, 3, 1, whole=True)
-burner_panel = ui.at(ui.paint(O("BurnerHeatController", [], [
-    ui.rect(ui.text("BurnerHeatCaption", "Burner heat", size=22), *ui.top_strip(34, 6)),
-    ui.at(burner_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (24, 330), (300, 112), ui.BL)
-titration_slider = ui.slider("TitrationSlider", 0, 2, 0)
-titration_panel = ui.at(O("TitrationSpeedController", [], [ui.fill(titration_slider)], active=False, ui=True),
-                        (24, 460), (260, 24), ui.BL)
+# until a bench needs them; the objective below the open rows of tabs.
 convection_button = ui.at(ui.button("ShowHideConvectionButton", "Show Movement", size=22, active=False), (24, 250),
                           (240, 56), ui.BL)
-labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), ui.BR)
-camera_panels = O("BottomPanel", [], [labels_button], ui=True)
-canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, camera_panels, reset, burner_panel,
-                              titration_panel, convection_button, instructions, objective, *lesson.values(), tour_btn,
-                              exit_tour, ui.paint(banner, ui.YELLOW), congrats], sorting=1)
-ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"BottomPanel": ui.FULL}))
-ui.legible_tints(canvas)
+shell = labframe.Shell(NS, "Measure temperatures with two thermometers and see heat travel by conduction, convection "
+                           "and radiation.", ((24, -270), (340, 180), ui.TL), labels=True, burner=(1, 3, 1),
+                       titration=True, extra=[convection_button])
 
 # The thermometer's question (child 0) and its gauge (child 1: the clinical, the broken clinical and
 # the laboratory gauge, each a slider over the thermometer's range).
@@ -290,27 +264,15 @@ ui_canvas = ui.canvas("UICanvas", [temperature_quiz, popup], sorting=2)
 ui.legible_tints(ui_canvas)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
-bubble = kit.instruction_bubble()
-observe = ui.paint(O("ObserveCard", [], [ui.fill(ui.text("ObserveText", "", size=22), 8)], ui=True), ui.YELLOW)
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[
-    observe, lab_bench, clinical_bench, conduction_bench, convection_bench, radiation1_bench, radiation2_bench,
-    quiz_bench])
-ui.lay(templates, {"ObserveCard": ((0, -180), (520, 70), ui.T, ui.T)})
-TABS = {"Measuring Heat": ["Laboratory Thermometer", "Clinical Thermometer"],
-        "Transfer of Heat": ["Conduction", "Convection", "Radiation", "Quiz"]}
+shell.templates([lab_bench, clinical_bench, conduction_bench, convection_bench, radiation1_bench,
+                 radiation2_bench, quiz_bench], observe=True)
 tree = {"levels": 3, "mainTabs": [
     {"name": "Measuring Heat", "subTabs": [{"name": "Laboratory Thermometer"}, {"name": "Clinical Thermometer"}]},
     {"name": "Transfer of Heat", "subTabs": [{"name": "Conduction"}, {"name": "Convection"},
                                              {"name": "Radiation", "subTabs": [{"name": "Experiment 1"},
                                                                                {"name": "Experiment 2"}]},
                                              {"name": "Quiz"}]}]}
-manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views, labConfigJson=__import__("json").dumps(tree), BottomPanel=R(camera_panels),
-                              BurnerHeatControlSlider=R(burner_slider, "Slider"),
-                              TitrationSpeedControlSlider=R(titration_slider, "Slider"),
-                              BurnerHeatController=R(burner_panel), TitrationSpeedController=R(titration_panel))
-bind(labels_button, call(manager, NS + "UIManager", "ShowLabels"))
-burner_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlBurnerHeat")]
+manager = shell.manager(labConfigJson=__import__("json").dumps(tree))
 
 
 def hints(*texts):
@@ -350,30 +312,21 @@ EXPERIMENTS = [
 ]
 experiments = []
 for name, bench, seq, dynamic, steps, side_hints, inference in EXPERIMENTS:
-    e = labframe.experiment(NS, name, bench, seq, reset, bubble, instructions, steps, holds=False,
-                            isDynamicSwitch=dynamic, guidanceText1=side_hints, inferenceText=inference,
-                            observeInstructionPrefab=R(observe), BurnerSpeedUI=R(burner_panel),
-                            ShowHideConvectionButton=R(convection_button, "Button"))
+    e = shell.experiment(name, bench, seq, steps, isDynamicSwitch=dynamic, guidanceText1=side_hints,
+                         inferenceText=inference, observeInstructionPrefab=R(shell.observe),
+                         BurnerSpeedUI=R(shell.burner_panel), ShowHideConvectionButton=R(convection_button, "Button"))
     experiments.append(e)
 quiz_activity = O("Quiz", [{"type": NS + "ExperimentObjectQuestionaire", "ExperimentPrefab": R(quiz_bench)}],
                   active=False)
 controller = labframe.controller(NS, manager, experiments + [quiz_activity])
 
-target = O("Target", pos=(0, 0.35, 0.5))
-poses = camera.poses({"Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),
-                      "Right": ((1.5, 0.9, 0.5), (20, -90, 0)), "Top": ((0, 2.2, 0.5), (88, 0, 0))})
-main_cam = camera.main((0, 0.9, -1.1), (20, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
 board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "fontSize": 28, "color": ui.WHITE}],
           pos=(0, 1.15, 1.45), scale=(0.05, 0.05, 0.05))
 board_back = apparatus.prop("SoftBoard", "cube", (0, 1.15, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
-                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
-                     board_back, board, clock, manager, canvas, ui_canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates]}
+scene = shell.scene(controller, (0, 0.35, 0.5), {
+    "Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),
+    "Right": ((1.5, 0.9, 0.5), (20, -90, 0)), "Top": ((0, 2.2, 0.5), (88, 0, 0))},
+    room=[apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+          apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back, board, clock],
+    canvases=[ui_canvas], event_system=False)
 write_json(out_path(__file__, "Heat.json"), scene)

@@ -15,9 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour  # noqa: E402
 
 NS = "InclinedPlane."
@@ -374,51 +374,18 @@ bind(ps["graph"], call(playground, PF, "ToggleGraphPanel"))
 bind(ps["reset"], call(playground, PB, "ResetAll"))
 
 # ---- the frame: tabs, reset, tour, camera -----------------------------------------------------------
-tab_bar = ui.at(labframe.tab_bar(), (300, -20), (640, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-reset = labframe.reset()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "Push a box up a plank and lower it down, and push a wedge under a heavy "
-                                          "cabinet: find the force each needs.", size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
-                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (120, -110), (560, 180), ui.T)
-title = ui.at(ui.text("ScreenTitle", "Inclined Plane", size=30), (24, -20), (260, 56), ui.TL)
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
-canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
-                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats,
-                              labframe.zoom_manager(NS)], sorting=1)
-ui.lay(canvas, labframe.SHELL_RECTS)
-ui.legible_tints(canvas)
-
-bubble = kit.instruction_bubble()
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[concept, playground])
-manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views)
-experiments = [labframe.experiment(NS, name, bench, [], reset, bubble, instructions, [], holds=False)
-               for name, bench in (("Concept", concept), ("Playground", playground))]
-controller = labframe.controller(NS, manager, experiments, name="Main")
+shell = labframe.Shell(NS, "Push a box up a plank and lower it down, and push a wedge under a heavy cabinet: find the "
+                           "force each needs.", ((120, -110), (560, 180), ui.T), tab_width=640, title="Inclined Plane",
+                       zoom_panel=True)
+shell.templates([concept, playground])
+manager = shell.manager()
+controller = labframe.controller(NS, manager, [shell.experiment(name, bench, [], []) for name, bench in
+                                               (("Concept", concept), ("Playground", playground))], name="Main")
 for panel in (concept["components"][1], playground["components"][1]):
-    panel.update(CamViewButtons=R(views), CamSliderContainer=R(zoom_box))
-
-target = O("Target", pos=(0.1, 0.1, 0))
-poses = camera.poses({"Front": ((0.1, 0.75, -1.9), (18, 0, 0)), "Left": ((-1.8, 0.7, 0), (18, 90, 0)),
-                      "Right": ((2.0, 0.7, 0), (18, -90, 0)), "Top": ((0.1, 2.4, 0), (88, 0, 0))})
-main_cam = camera.main((0.1, 0.75, -1.9), (18, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
-room = [apparatus.prop("Floor3D", "cube", (0, -0.05, 0), (8, 0.05, 6), [0.78, 0.74, 0.68, 1]),
-        apparatus.prop("BackWall", "cube", (0, 1.2, 1.4), (8, 2.6, 0.1), [0.86, 0.88, 0.84, 1])]
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
-                     camera.sun(), *room, manager, canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    panel.update(CamViewButtons=R(shell.views), CamSliderContainer=R(shell.zoom_box))
+scene = shell.scene(controller, (0.1, 0.1, 0), {
+    "Front": ((0.1, 0.75, -1.9), (18, 0, 0)), "Left": ((-1.8, 0.7, 0), (18, 90, 0)),
+    "Right": ((2.0, 0.7, 0), (18, -90, 0)), "Top": ((0.1, 2.4, 0), (88, 0, 0))},
+    room=[apparatus.prop("Floor3D", "cube", (0, -0.05, 0), (8, 0.05, 6), [0.78, 0.74, 0.68, 1]),
+          apparatus.prop("BackWall", "cube", (0, 1.2, 1.4), (8, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 write_json(out_path(__file__, "InclinedPlane.json"), scene)

@@ -243,6 +243,7 @@ BOARD_Y = 0.3        # the cardboard sheet
 STATION_R = 0.24      # the compass stations round the wire
 COIL_R = 0.16         # the circular coil
 TOROID_R = 0.2        # the toroid's ring
+LEAD_END = (0.66, 0.01, -0.1)  # where the loose lead ends on the table, clear of the cardboard
 
 
 def Wire(name, a, b, color=WIRE, radius=0.012):
@@ -288,10 +289,9 @@ def MakeBench(coil, solenoid=False, toroid=False, rod=False):
         conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
         flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03),
                               FLOW)
-    loose = apparatus.prop("LooseEnd", "sphere", (0, 0, 0), (0.03, 0.03, 0.03), [0.6, 0.6, 0.62, 1])
-    placeholder = apparatus.prop("LooseWire", "cylinder", (0.5, 0.52, -0.1), (0.01, 0.5, 0.01), [0.6, 0.6, 0.62, 1],
-                                 (0, 0, 30))
-    placeholder["children"].append(loose)
+    # The lead not yet connected lies on the table from the circuit's corner to its copper end, beside
+    # the cardboard (not across it): the click lifts the end up to the top of the conductor.
+    placeholder = apparatus.rod("LooseWire", (0.75, 0.01, -0.35), LEAD_END, 0.008, [0.6, 0.6, 0.62, 1])
 
     # The filings (hidden until the cardboard gets them): rings round the wire that the tap settles.
     plane = apparatus.prop("IronFilings", "cylinder", (0, BOARD_Y + 0.009, 0), (0.31, 0.002, 0.31), CARD, active=False)
@@ -308,8 +308,10 @@ def MakeBench(coil, solenoid=False, toroid=False, rod=False):
     # others' as "WireActive".
     circular = coil and not (rod or solenoid or toroid)
     wire_part = Part("Wire", "WireConnect", next_action="WireShow" if circular else "WireActive")
-    apparatus.look(wire_part, "capsule", (0.45, HEIGHT + 0.12, -0.05), (0.03, 0.08, 0.03), COPPER, (0, 0, 60))
-    kit.clips(wire_part, WireConnect=[move("", (0, (0.45, HEIGHT + 0.12, -0.05)), (1, (0.04, HEIGHT, 0)))])
+    end = (LEAD_END[0] - 0.06, 0.015, LEAD_END[2])  # the capsule lying, its radius 1.5 cm
+    apparatus.look(wire_part, "capsule", end, (0.03, 0.08, 0.03), COPPER, (0, 0, 90))
+    # Up beside the cardboard first, then across to the conductor's top.
+    kit.clips(wire_part, WireConnect=[move("", (0, end), (0.5, (end[0], HEIGHT + 0.08, end[2])), (1, (0.04, HEIGHT, 0)))])
 
     # The plug key: brass plate, and the plug the student pushes in; it closes the circuit 2 s later.
     plug = Part("Plug", "PlugIn", next_action="closed" if coil else "Plug",
@@ -905,14 +907,31 @@ compass_slider["components"].append({"type": NS + "CompassMovement"})
 compass_slider["components"][0]["onValueChanged"] = [call(compass_slider, NS + "CompassMovement", "tap")]
 bind(start_close, call(uim, NS + "UIManager", "CloseStartInfo"))
 
+# Before an experiment opens, the lab's apparatus lies ready on the table (a bar magnet, a compass,
+# a coil of copper wire, the cells in their box and the ammeter), so that the views and the tour's
+# camera lesson look at a bench, not at an empty table; the first experiment chosen puts it away.
+helix = [(-0.1 + 0.0015 * k, 0.046 + 0.04 * math.cos(k * math.pi / 16), 0.2 + 0.04 * math.sin(k * math.pi / 16))
+         for k in range(0, 225)]  # seven turns, 34 cm long, resting on the table
+display = apparatus.group("BenchDisplay", (-0.79, -0.3, 0), [
+    apparatus.prop("DisplayMagnetNorth", "cube", (-0.45, 0.03, -0.15), (0.2, 0.06, 0.06), [0.85, 0.15, 0.12, 1]),
+    apparatus.prop("DisplayMagnetSouth", "cube", (-0.25, 0.03, -0.15), (0.2, 0.06, 0.06), [0.15, 0.3, 0.8, 1]),
+    apparatus.prop("DisplayCompass", "cylinder", (0.1, 0.01, -0.2), (0.12, 0.01, 0.12), ui.WHITE),
+    apparatus.prop("DisplayCompassNeedle", "cube", (0.1, 0.024, -0.2), (0.012, 0.004, 0.1), [0.85, 0.1, 0.1, 1],
+                   (0, 30, 0)),
+    apparatus.tube("DisplayCoil", helix, 0.006, COPPER),
+    apparatus.prop("DisplayCellBox", "cube", (-0.65, 0.04, 0.15), (0.3, 0.08, 0.12), [0.2, 0.24, 0.45, 1])] + [
+    apparatus.prop("DisplayCell%d" % i, "cylinder", (-0.75 + 0.1 * i, 0.095, 0.15), (0.03, 0.04, 0.03), apparatus.DARK,
+                   (0, 0, 90)) for i in range(3)] + [
+    apparatus.prop("DisplayAmmeter", "cube", (0.5, 0.09, 0.15), (0.2, 0.18, 0.08), [0.2, 0.22, 0.3, 1]),
+    apparatus.prop("DisplayAmmeterFace", "cylinder", (0.5, 0.1, 0.108), (0.14, 0.004, 0.14), ui.WHITE, (90, 0, 0))])
 labframe.ui_manager(uim, NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats,
                     (None, zoom_slider, zoom_in, zoom_out), cam_views,
-                    **{v + "Pos": R(poses[v]) for v in ("Front", "Top", "Left", "Right")})
+                    benchDisplay=R(display), **{v + "Pos": R(poses[v]) for v in ("Front", "Top", "Left", "Right")})
 
 light = camera.sun()
 lab = O("SimulationLab", [], [
     apparatus.prop("Table", "cube", (-0.79, -0.4, 0), (3.2, 0.2, 1.8), [0.62, 0.46, 0.3, 1]),
-    apparatus.prop("Floor", "plane", (0, -1.6, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])])
+    apparatus.prop("Floor", "plane", (0, -1.6, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1]), display])
 ui.legible_tints(uim)
 ui.legible_tints(templates)
 

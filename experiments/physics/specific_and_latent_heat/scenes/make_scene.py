@@ -16,8 +16,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, turn  # noqa: E402
 
 NS = "SpecificAndLatentHeat."
 GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
@@ -248,12 +248,9 @@ zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 100, 60), (-24, -64), (170, 20),
 zoom_in = ui.at(ui.button("ZoomIn", "+"), (-114, -10), (80, 56), ui.RIGHT)
 zoom_out = ui.at(ui.button("ZoomOut", "-"), (-24, -10), (80, 56), ui.RIGHT)
 views, view_buttons = camera.view_buttons()
-objective_next = ui.button("ObjectiveNext", "Next")
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [
-    ui.rect(ui.text("ObjectiveText", "Heat ice to vapour: see the temperature stop while the ice melts and the water "
-                                     "boils, and work out the heat each change takes.", size=22),
-            *ui.top_strip(110, 10)), ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True), ui.PANEL),
-    (24, -120), (380, 200), ui.TL)
+objective, objective_next = tour.objective(
+    "Heat ice to vapour: see the temperature stop while the ice melts and the water boils, and work out the heat "
+    "each change takes.", ((24, -120), (380, 200), ui.TL), lines=110)
 lesson = tour.lesson(color=ui.YELLOW)
 tour_btn, exit_tour, banner = tour.buttons()
 
@@ -302,16 +299,12 @@ ui.lay(canvas, dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **camera.VIEW_RECTS)
 ui.legible_tints(canvas)
 
 # ---- the lab -------------------------------------------------------------------------------------
-target = O("Target", pos=(0, 0.35, 0.5))
-poses = camera.poses({"Front": ((-0.1, 0.95, -1.35), (20, 0, 0)), "Left": ((-1.6, 0.95, 0.5), (20, 90, 0)),
-                      "Right": ((1.6, 0.95, 0.5), (20, -90, 0)), "Top": ((0, 2.3, 0.5), (88, 0, 0))})
 close_pose = O("CamGraphClosePos", pos=(1.05, 0.45, 0.05), rot=(5, 0, 0))
-main_cam = camera.main((-0.1, 0.95, -1.35), (20, 0, 0), outline=True, comps=[
-    c("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom_slider, "Slider"),
-      cameraZoomInButton=R(zoom_in, "Button"),
-      cameraZoomOutButton=R(zoom_out, "Button"))])
-switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"),
-                       camGraphClosePos=R(close_pose), miniMapTex=R(mini_map), graphEnlarge=R(enlarge))
+main_cam, target, poses, switch = camera.orbit(
+    NS, (0, 0.35, 0.5), {"Front": ((-0.1, 0.95, -1.35), (20, 0, 0)), "Left": ((-1.6, 0.95, 0.5), (20, 90, 0)),
+                         "Right": ((1.6, 0.95, 0.5), (20, -90, 0)), "Top": ((0, 2.3, 0.5), (88, 0, 0))},
+    view_buttons, views, zoom_slider, (zoom_in, zoom_out), camGraphClosePos=R(close_pose), miniMapTex=R(mini_map),
+    graphEnlarge=R(enlarge))
 bind(enlarge, call(switch, NS + "CameraSwitch", "GraphCloseView"))
 manager = O("UIManager", [c("UIManager", labels=R(labels), playPauseButton=R(play_pause), fastforwardButton=R(fast),
                             reverseButton=R(normal), reset=R(reset))])

@@ -16,9 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 
 NS = "Static_Kinetic_Friction."
@@ -387,53 +386,20 @@ bind(pw["lock_a"], call(playground, NS + "InstructionControllerPlayground", "tap
 bind(pw["lock_b"], call(playground, NS + "InstructionControllerPlayground", "tapB"))
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
-tab_bar = ui.at(labframe.tab_bar(), (300, -20), (640, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-reset = labframe.reset()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "See static friction hold a block until the pull beats it, then kinetic "
-                                          "friction as it slides; pull and push a block over four floors.", size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
-                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (120, -110), (560, 180), ui.T)
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
-inference = inference_tray(NS)
-canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
-                              inference, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats,
-                              labframe.zoom_manager(NS)],
-                   sorting=1)
-ui.lay(canvas, dict(labframe.SHELL_RECTS, **{"InferencePanel/" + k.split("/", 1)[1]: v
-                                              for k, v in kit.INFERENCE_RECTS.items() if "Message" not in k}))
-ui.lay(canvas, {"InferencePanel/Tray": ((0, 10), (-40, 110), ui.BL, ui.B, ui.BR)})
-ui.legible_tints(canvas)
-
-bubble = kit.instruction_bubble()
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[concept, playground])
+shell = labframe.Shell(NS, "See static friction hold a block until the pull beats it, then kinetic friction as it "
+                           "slides; pull and push a block over four floors.", ((120, -110), (560, 180), ui.T),
+                       tab_width=640, after_objective=[inference_tray(NS)], zoom_panel=True, rects=dict({
+                           "InferencePanel/" + k.split("/", 1)[1]: v
+                           for k, v in kit.INFERENCE_RECTS.items() if "Message" not in k},
+                           **{"InferencePanel/Tray": ((0, 10), (-40, 110), ui.BL, ui.B, ui.BR)}))
+shell.templates([concept, playground])
 TREE = {"levels": 1, "mainTabs": [{"name": "Concept", "subTabs": []}, {"name": "Playground", "subTabs": []}]}
-manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views, labConfigJson=json.dumps(TREE))
-experiments = [labframe.experiment(NS, name, bench, [], reset, bubble, instructions, [], holds=False)
-               for name, bench in (("Concept", concept), ("Playground", playground))]
-controller = labframe.controller(NS, manager, experiments)
-
-target = O("Target", pos=(0.5, 0, 0))
-poses = camera.poses({"Front": ((0.5, 1.3, -2.7), (25.7, 0, 0)), "Left": ((-2.2, 1.1, 0), (24, 90, 0)),
-                      "Right": ((3.2, 1.1, 0), (24, -90, 0)), "Top": ((0.5, 3.4, 0), (88, 0, 0))})
-main_cam = camera.main((0.5, 1.3, -2.7), (25.7, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
-room = [apparatus.prop("Floor3D", "cube", (0, -0.95, 0), (8, 0.1, 6), [0.78, 0.74, 0.68, 1]),
-        apparatus.prop("BackWall", "cube", (0, 0.8, 1.6), (8, 3.6, 0.1), [0.86, 0.88, 0.84, 1])]
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
-                     camera.sun(), *room, manager, canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+manager = shell.manager(labConfigJson=json.dumps(TREE))
+controller = labframe.controller(NS, manager, [shell.experiment(name, bench, [], []) for name, bench in
+                                               (("Concept", concept), ("Playground", playground))])
+scene = shell.scene(controller, (0.5, 0, 0), {
+    "Front": ((0.5, 1.3, -2.7), (25.7, 0, 0)), "Left": ((-2.2, 1.1, 0), (24, 90, 0)),
+    "Right": ((3.2, 1.1, 0), (24, -90, 0)), "Top": ((0.5, 3.4, 0), (88, 0, 0))},
+    room=[apparatus.prop("Floor3D", "cube", (0, -0.95, 0), (8, 0.1, 6), [0.78, 0.74, 0.68, 1]),
+          apparatus.prop("BackWall", "cube", (0, 0.8, 1.6), (8, 3.6, 0.1), [0.86, 0.88, 0.84, 1])])
 write_json(out_path(__file__, "Static_Kinetic_Friction.json"), scene)

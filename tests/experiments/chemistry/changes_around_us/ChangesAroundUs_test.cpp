@@ -252,6 +252,37 @@ TEST_F(Bench, GuidedTextComesBackAfterInactivity) {
     EXPECT_EQ(ShownTextOf("GuidedBubbleText"), "Now the burner.");
 }
 
+// Outside the tour every step the student can be at has its hint: after the first step the bubble
+// offers the awaited step's own text, a while after the step comes without a click.
+TEST_F(Bench, EveryAwaitedStepHasItsHintOutsideTheTour) {
+    struct Case {
+        const char* experiment;
+        std::vector<const char*> before;  // the parts clicked to reach the step
+        const char* awaited;
+        const char* hint;
+    } cases[] = {
+        {"Filtering sand", {"Spoon"}, "Splinter", "Click the splinter to stir"},
+        {"Evaporation & Condensation",
+         {"Beaker4"},
+         "China_dish",
+         "Click the china dish to put it on the stand"},
+        {"Making pizza base", {"Wheat_Powder"}, "BeakerPizza", "Click the beaker to pour water"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experiment);
+        Open(c.experiment);
+        for (const char* part : c.before) {
+            ASSERT_TRUE(world.RunUntil([&] { return Awaited(part); }, 10)) << part;
+            ClickPart(part);
+        }
+        // The step before takes its time; then a second without a click brings the hint.
+        EXPECT_TRUE(world.RunUntil(
+            [&] { return Shown("GuidedBubble") && ShownTextOf("GuidedBubbleText") == c.hint; }, 15))
+            << ShownTextOf("GuidedBubbleText");
+        EXPECT_TRUE(Awaited(c.awaited));
+    }
+}
+
 // The hint is the bench's opening hint: the student's next click puts it away, so it does not
 // stand over the later steps telling the student to do the first one again.
 TEST_F(Bench, TheHintGoesAwayAtTheNextClick) {

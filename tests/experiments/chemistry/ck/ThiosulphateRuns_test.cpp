@@ -234,6 +234,40 @@ TEST_F(Concentration, TheReadOutsOpenOnlyWhenEveryFlaskIsNoted) {
     EXPECT_EQ(Obj(kPanel + "ConcGuidance"), nullptr);
 }
 
+// Outside the tour the guidance line says what comes first at every step, so that the dark Pour and
+// Shake are never the only thing on the panel; a press on the bench puts it away until the next step.
+TEST_F(Concentration, TheGuidanceLineSaysWhatEachStepAsksFor) {
+    struct Step {
+        const char* line;  // what the line says while the step waits
+        const char* does;  // the part pressed, or the button clicked, to do it
+    } steps[] = {
+        {"Press the thiosulphate cylinder to pour it into flasks A to E.", "1.1.1/ThiosulphateCylinder"},
+        {"Press the water cylinder to make each flask up to 50 ml.", "1.1.1/WaterCylinder"},
+        {"Press the acid bottle to fill the five burettes.", "1.1.1/AcidBottle"},
+        {"Press Pour 5 ml acid to run the first half of the acid in.", "Pour"},
+        {"Press Shake flasks to mix them: the stopwatch starts.", "Shake"},
+        {"Press Pour 5 ml acid again to run the rest in.", "Pour"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.line);
+        ASSERT_TRUE(Shown(kPanel + "ConcGuidance"));
+        EXPECT_EQ(ShownTextOf(kPanel + "ConcGuidance"), s.line);
+        const std::string does = s.does;
+        if (does == "Pour") {
+            Pour();
+        } else if (does == "Shake") {
+            Shake();
+            world.Step();
+        } else {
+            PressPart(kBench + does);
+            Run(3.5f);
+        }
+    }
+    EXPECT_EQ(
+        ShownTextOf(kPanel + "ConcGuidance"),
+        "Note each flask's time with its bulb when its cross disappears, then show the readings and plot.");
+}
+
 TEST_F(Concentration, ThePlotDrawsBothGraphsAndASecondPressHidesThem) {
     Parts();
     Pour();

@@ -125,22 +125,24 @@ TEST_F(HeatingBench, ZincCarbonateRunsFromTheFirstClickToItsInference) {
     EXPECT_EQ(Experiment()->currentObjectIndex(), 4);
 }
 
-TEST_F(HeatingBench, TheHintBoxSlidesIn5sAfterAStepStartsAndOutAtItsEvent) {
+// Outside the tour each step's hint comes with the step (a hint seconds late leaves the student
+// with nothing to go on), and goes out at its event; idling lights the outline 5 s later.
+TEST_F(HeatingBench, TheHintBoxSlidesInWithItsStepAndOutAtItsEvent) {
     Open();
-    world.RunFor(4.5f);
-    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
-    world.RunFor(1.7f);
+    world.RunFor(1.2f);
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
     EXPECT_EQ(ShownTextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
+    EXPECT_FALSE(Outlined("ZincCarbonate"));
+    world.RunFor(5);
     EXPECT_TRUE(Outlined("ZincCarbonate"));
 
     ClickPart("ZincCarbonate");
     EXPECT_FALSE(Outlined("ZincCarbonate"));
-    world.RunFor(1.1f);
-    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
-    // The next step brings the box in again with its own hint.
+    EXPECT_TRUE(world.RunUntil([] { return BoxAt("HintBox").x > UIManager::kHintIn.x + 100; }, 1.1f))
+        << "the box goes out at the step's event";
+    // The next step brings the box in again with its own hint, as soon as the step comes.
     ASSERT_TRUE(world.RunUntil([&] { return Awaited("Burner"); }, 5));
-    world.RunFor(6.2f);
+    world.RunFor(1.2f);
     EXPECT_EQ(ShownTextOf("HintText"), "Click the burner to light it.");
     EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
 }
@@ -164,7 +166,8 @@ TEST_F(HeatingBench, ClosingTheInferenceGivesTheResetHint2sLaterAndResetRestarts
     EXPECT_TRUE(Awaited("ZincCarbonate"));
     EXPECT_EQ(Board(), "");
     world.RunFor(1.1f);
-    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintOut));
+    EXPECT_TRUE(Near(BoxAt("HintBox"), UIManager::kHintIn));
+    EXPECT_EQ(ShownTextOf("HintText"), "Click the zinc carbonate to put it on the stand.");
 }
 
 // A reset while the inference is pending ends it: the new run shows no box.

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "experiments/chemistry/effects_of_heating/InstructionZoom.h"
+#include "experiments/chemistry/effects_of_heating/LabFrame.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace {
@@ -94,6 +95,11 @@ TEST_F(HeatingShell, APartClickedBeforeItsTurnBringsTheAwaitedStepsHint) {
     auto* box = dynamic_cast<engine::RectTransform*>(GameObject::Find("HintBox")->transform());
     ASSERT_NE(box, nullptr);
     world.RunFor(1);
+    // The step's hint came with it; put away (as an answered step does), an out-of-turn click
+    // brings it back.
+    ASSERT_LT(box->anchoredPosition.x, 0) << "the step's hint came with it";
+    box->anchoredPosition = EffectsofHeating::UIManager::kHintOut;
+    world.Step();
     ASSERT_GT(box->anchoredPosition.x, 0) << "the hint box is out of view";
     auto click = [&](const std::string& part) {
         engine::Vector3 p =

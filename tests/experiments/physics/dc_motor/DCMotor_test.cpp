@@ -8,10 +8,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer.h"
@@ -425,6 +428,45 @@ TEST_F(MotorBench, DraggingTheBatteryIntoItsHolderClosesTheCircuit) {
     Run(1.5f);
     DragBatteryTo(OnScreen("BatterySeat"));
     EXPECT_TRUE(holder->isBatteryConnected);
+}
+
+// Whether a drag turns the view depends on where it starts: on the battery it carries the battery
+// and the view holds still; on empty space (no screen control, no part under the pointer) the view
+// turns and the battery stays.
+TEST_F(MotorBench, ADragOnTheBatteryMovesItAndADragOnEmptySpaceTurnsTheView) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    Run(1.2f);
+    auto empty = []() -> engine::Vector2 {
+        engine::Camera* cam = engine::Camera::main();
+        const float w = static_cast<float>(engine::Screen::width()),
+                    h = static_cast<float>(engine::Screen::height());
+        for (float y = h * 0.2f; y < h * 0.8f; y += 24)
+            for (float x = w * 0.2f; x < w * 0.8f; x += 24) {
+                engine::RaycastHit hit;
+                if (!engine::UiTestDriver::HitAt({x, y}) &&
+                    !engine::Physics::Raycast(cam->ScreenPointToRay({x, y, 0}), hit))
+                    return {x, y};
+            }
+        ADD_FAILURE() << "no empty space on the bench";
+        return {0, 0};
+    };
+    struct Case {
+        const char* name;
+        bool onBattery;
+    } cases[] = {{"on the battery", true}, {"on empty space", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vector3 view = engine::Camera::main()->transform()->position();
+        const engine::Vector3 battery = Any("Battery")->transform()->position();
+        const engine::Vector2 from = c.onBattery ? OnScreen("Battery") : empty();
+        engine::HeadlessInput::Drag(from, {from.x + 160, from.y + 60}, 20);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.2f);
+        const float viewMoved = (engine::Camera::main()->transform()->position() - view).magnitude();
+        const float batteryMoved = (Any("Battery")->transform()->position() - battery).magnitude();
+        EXPECT_EQ(viewMoved > 0.01f, !c.onBattery) << viewMoved;
+        EXPECT_EQ(batteryMoved > 0.001f, c.onBattery) << batteryMoved;
+    }
 }
 
 // The tour's battery card leaves the battery free to be pressed, and its drag moves the tour on.

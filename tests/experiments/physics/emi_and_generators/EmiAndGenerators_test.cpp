@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -100,6 +101,17 @@ struct InductionLab : ::testing::Test {
     std::string Text(const std::string& path) { return kit::GetText(kit::FindTextComponent(Any(path))); }
     float NeedleZ(const std::string& path) { return Any(path)->transform()->localEulerAngles().z; }
     engine::Color Tint(const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; }
+    engine::Vector2 OnScreen(const std::string& path) {
+        const engine::Vector3 s =
+            engine::Camera::main()->WorldToScreenPoint(Any(path)->transform()->position());
+        return {s.x, s.y};
+    }
+    // The pointer pressed at `from`, carried to `to` over `frames` and let go.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+        engine::HeadlessInput::Drag(from, to, frames);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
 
     static constexpr const char* kCoil = "Induction/CoilMagnetBench/CoilScreen/";
     static constexpr const char* kRod = "Induction/WireMagnetBench/RodScreen/";
@@ -217,6 +229,64 @@ TEST_F(InductionLab, TheMagnetsApproachAndWithdrawalSwingTheNeedleBothWays) {
     Run(2);
     EXPECT_FALSE(MovementControllerMCkt::instance->isObjectTowards);
     EXPECT_TRUE(Usable(std::string(kCoil) + "CoilOptionsPanel/TurnsButton")) << "far again: all controls";
+}
+
+// The student carries the magnet to the coil and back by hand: the needle swings as it crosses the
+// coil's mouth, by the speed of the hand (the buttons' table for that speed), the view holds still,
+// and the guidance moves on as with the buttons. A drag that stops short goes back and is no move.
+TEST_F(InductionLab, TheMagnetDraggedByHandSwingsTheNeedleByTheDragsSpeed) {
+    struct Case {
+        const char* name;
+        int frames;  // of a drag over the half metre of the track, at 60 a second
+        int speed;   // the speed button whose table the needle takes
+    } cases[] = {{"slow hand", 300, 0}, {"steady hand", 90, 1}, {"quick hand", 20, 2}};
+    const auto& data = *NeedleRotationData::instance;
+    const std::vector<float>* clockwise[] = {
+        &data.needleClockRotValues_Low, &data.needleClockRotValues_Medium, &data.needleClockRotValues_High};
+    const std::vector<float>* anti[] = {&data.needleAntiClockRotValues_Low,
+                                        &data.needleAntiClockRotValues_Medium,
+                                        &data.needleAntiClockRotValues_High};
+    auto* bench = MovementControllerMCkt::instance.get();
+    const std::string needle = "Induction/CoilMagnetBench/Galvanometer/CoilNeedle";
+    const std::string magnet = "Induction/CoilMagnetBench/BarMagnet";
+    Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");  // the plan lies over the coil
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vector3 view = engine::Camera::main()->transform()->position();
+        const int before = Counter();
+        Drag(OnScreen(magnet), OnScreen("Induction/CoilMagnetBench/MagnetNear"), c.frames);
+        EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z, (*clockwise[c.speed])[0]);
+        EXPECT_EQ((engine::Camera::main()->transform()->position() - view).magnitude(), 0)
+            << "carrying the magnet does not turn the view";
+        Run(0.5f);
+        EXPECT_TRUE(bench->isObjectTowards);
+        EXPECT_NEAR(Any(magnet)->transform()->position().x,
+                    Any("Induction/CoilMagnetBench/MagnetNear")->transform()->position().x, 1e-3f);
+        if (&c == &cases[0]) EXPECT_GT(Counter(), before) << "the guidance heard the approach";
+        EXPECT_NE(NeedleZ(needle), 90.f) << "the needle swings";
+        Run(8);
+        EXPECT_NEAR(NeedleZ(needle), 90, 0.5f) << "back at rest after its hold";
+        Drag(OnScreen(magnet), OnScreen("Induction/CoilMagnetBench/MagnetStart"), c.frames);
+        EXPECT_FLOAT_EQ(MagnetCktCollisionCheck::instance->needleRotVector.z, (*anti[c.speed])[0])
+            << "the withdrawal swings it the other way";
+        Run(8);
+        EXPECT_FALSE(bench->isObjectTowards);
+        EXPECT_TRUE(Usable(std::string(kCoil) + "CoilOptionsPanel/TurnsButton")) << "far again: all controls";
+    }
+    // Stopped short of the coil, it goes back to its start: no move, nothing locked.
+    const engine::Vector2 from = OnScreen(magnet), near = OnScreen("Induction/CoilMagnetBench/MagnetNear");
+    Drag(from, {from.x + (near.x - from.x) * 0.3f, from.y + (near.y - from.y) * 0.3f}, 30);
+    Run(0.5f);
+    EXPECT_FALSE(bench->isObjectTowards);
+    EXPECT_NEAR(Any(magnet)->transform()->position().x,
+                Any("Induction/CoilMagnetBench/MagnetStart")->transform()->position().x, 1e-3f);
+    EXPECT_TRUE(Usable(std::string(kCoil) + "MagnetPanel/MagnetMoves/MagnetSpeedSlow"));
+    // With the magnet held (the coil moves instead) a press on it is the view's.
+    Click(std::string(kCoil) + "MagnetPanel/MagnetLockButton");
+    Drag(OnScreen(magnet), near, 30);
+    Run(0.5f);
+    EXPECT_NEAR(Any(magnet)->transform()->position().x,
+                Any("Induction/CoilMagnetBench/MagnetStart")->transform()->position().x, 1e-3f);
 }
 
 TEST_F(InductionLab, TheReversedMagnetAndTheMovingCoilFollowTheSameRule) {

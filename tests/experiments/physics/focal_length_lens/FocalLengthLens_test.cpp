@@ -150,6 +150,7 @@ struct LensBench : ::testing::Test {
     void RoughValue(const std::string& device, const std::string& typed) {
         m->SeedDraws(1);
         Press("LensApplications/" + device);
+        world.RunFor(1.2f);  // the lens out of its device
         Press("ConvexLens");
         ASSERT_TRUE(Shown("Canvas/InfinityButton"));
         Click("Canvas/InfinityButton");
@@ -198,9 +199,52 @@ struct LensBench : ::testing::Test {
     }
 };
 
+TEST_F(LensBench, TheLensComesOutOfItsDeviceAndOntoTheBench) {
+    // Before a device is chosen the lens is inside it, out of sight.
+    EXPECT_FALSE(Shown("ConvexLens"));
+    struct Case {
+        const char* device;
+        const char* ownLens;  // the device's own lens, gone while its lens is out ("" none)
+    } cases[] = {{"Camera", "CameraLens"}, {"Telescope", ""}, {"MagnifyingGlass", "GlassLens"}};
+    const std::string shelf = "LensApplications/ConvexApplications/";
+    std::string before;  // the device chosen before: its own lens is back in it
+    for (const Case& c : cases) {
+        const std::string device = shelf + c.device;
+        ASSERT_NE(Any(device + "/LensOut"), nullptr) << c.device << " has no place beside it for its lens";
+        const engine::Vector3 out = Any(device + "/LensOut")->transform()->position();
+        Press(device);
+        ASSERT_TRUE(Shown("ConvexLens")) << c.device;
+        // It leaves from the device and glides to the table beside it.
+        engine::Vector3 at = Any("ConvexLens")->transform()->position();
+        const float startGap = (at - out).magnitude();
+        EXPECT_GT(startGap, 0.1f) << c.device;
+        world.RunFor(0.5f);
+        at = Any("ConvexLens")->transform()->position();
+        EXPECT_LT((at - out).magnitude(), startGap) << c.device << ": half way out";
+        EXPECT_GT((at - out).magnitude(), 0.01f) << c.device << ": half way out";
+        world.RunFor(0.8f);
+        EXPECT_NEAR((Any("ConvexLens")->transform()->position() - out).magnitude(), 0, 1e-3f) << c.device;
+        if (*c.ownLens) EXPECT_FALSE(Shown(device + "/" + c.ownLens)) << c.device;
+        if (!before.empty()) EXPECT_TRUE(Shown(before)) << "back in its device before " << c.device;
+        before = *c.ownLens ? device + "/" + c.ownLens : "";
+    }
+    // A click on the lens carries it onto the bench's end, before the screen and the bottle.
+    Press("ConvexLens");
+    EXPECT_FALSE(Shown("LensApplications"));
+    EXPECT_TRUE(Shown("RoughFocalSetup/Screen"));
+    EXPECT_TRUE(Shown("RoughFocalSetup/Bottle"));
+    const float from = Any("ConvexLens")->transform()->position().x;
+    world.RunFor(1.2f);
+    const engine::Vector3 rests = Any("ConvexLens")->transform()->position();
+    EXPECT_GT(std::abs(rests.x - from), 0.1f);
+    EXPECT_NEAR(rests.x, Any("LensResetPos")->transform()->position().x, 1e-3f);
+    EXPECT_NEAR(rests.z, 0, 1e-3f);  // on the bench's rail
+}
+
 TEST_F(LensBench, TheRoughFocalLengthIsFoundOnTheScreenWhereTheImageIsSharp) {
     m->SeedDraws(1);
     Press("LensApplications/ConvexApplications/Camera");
+    world.RunFor(1.2f);  // the lens out of its device
     Press("ConvexLens");
     EXPECT_FALSE(Shown("LensApplications"));
     EXPECT_TRUE(Shown("RoughFocalSetup/Screen"));
@@ -466,6 +510,7 @@ TEST_F(LensBench, TheInsetAndTheNeedleTipTakeTheHeightOfTheImagesTip) {
 TEST_F(LensBench, TheZoomGoesOverThePieceBeingReadAndBack) {
     m->SeedDraws(1);
     Press("LensApplications/ConvexApplications/Camera");
+    world.RunFor(1.2f);  // the lens out of its device
     Press("ConvexLens");
     Click("Canvas/InfinityButton");
     Press("ConvexLens");
@@ -773,6 +818,7 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     Load();
     m->SeedDraws(1);
     Press("LensApplications/ConcaveApplications/Study_Glasses");
+    world.RunFor(1.2f);  // the lens out of its device
     ASSERT_TRUE(m->isMGlass);
     ASSERT_EQ(m->focalLengthGlass, 20);
     EXPECT_EQ(TextOf("Canvas/LensName"), "Study Glasses Lens");
@@ -867,6 +913,14 @@ framework::InstructionsManager* Cards(bool convex) {
     return LensManenger::instance->*(convex ? &LensManenger::instMang : &LensManenger::instMangConcave);
 }
 
+// The bench draws no rays: the cards speak of what the student sees (the bottle, the screen, its
+// image), not of rays that are never shown.
+TEST_F(LensBench, TheCardsSpeakOfWhatTheBenchShows) {
+    for (bool convex : {true, false})
+        for (const auto& card : Cards(convex)->AllInstructions())
+            EXPECT_EQ(card.instruction.find(" ray"), std::string::npos) << card.instruction;
+}
+
 TEST_F(LensBench, GuidedModeWalksItsCardsAndEndsOnThePlainTab) {
     engine::Prefs::SetString(kSelectedEventKey, "3");
     Load();
@@ -884,9 +938,11 @@ TEST_F(LensBench, GuidedModeWalksItsCardsAndEndsOnThePlainTab) {
     EXPECT_TRUE(
         Any("Canvas/TabParent/Views/LeftViewButton")->GetComponent<engine::Button>()->IsInteractable());
     Press("LensApplications/ConvexApplications/Telescope");
+    world.RunFor(1.2f);  // the lens out of its device
     EXPECT_FALSE(m->isTelescope);
     m->SeedDraws(1);
     Press("LensApplications/ConvexApplications/Camera");
+    world.RunFor(1.2f);  // the lens out of its device
     EXPECT_TRUE(m->isCamera);
     EXPECT_EQ(Cards(true)->instructionCounter, 1);
     Press("ConvexLens");
@@ -921,6 +977,7 @@ TEST_F(LensBench, ConcaveGuidedModeMovesOnWithTheConcaveCards) {
     EXPECT_EQ(Cards(true)->instructionCounter, -1);
     m->SeedDraws(1);  // the glasses' lens 20 cm
     Press("LensApplications/ConcaveApplications/Study_Glasses");
+    world.RunFor(1.2f);  // the lens out of its device
     EXPECT_TRUE(m->isMGlass);
     EXPECT_EQ(Cards(false)->instructionCounter, 1);
     EXPECT_EQ(Cards(true)->instructionCounter, -1);

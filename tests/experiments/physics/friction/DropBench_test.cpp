@@ -13,6 +13,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
+#include "tests/experiments/physics/friction/FrictionScenes.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Friction;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/friction/scenes/DropBench.json";
+const std::string kScene = FrictionScenePath("DropBench");
 
 TEST(FrictionDropBenchTables, TheFallsDampingRisesWithTheAir) {
     struct Case {

@@ -27,6 +27,7 @@
 #include "experiments/physics/friction/FrictionMath.h"
 #include "experiments/physics/friction/LabUI.h"
 #include "experiments/physics/friction/SolidMedium.h"
+#include "tests/experiments/physics/friction/FrictionScenes.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using namespace Friction;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/friction/scenes/Friction.json";
+const std::string kScene = FrictionScenePath("Friction");
 
 struct FrictionScene : ::testing::Test {
     engine::testkit::TestWorld world;

@@ -374,6 +374,49 @@ TEST_F(MagnetLab, TourTeachesTheCameraThenStartsTheStraightConductor) {
     EXPECT_FALSE(Any(kPanel + "TabBar/Magnetic Force")->GetComponent<engine::Button>()->IsInteractable());
 }
 
+// In the tour each bubble stands clear of the part it names, and the camera lesson's last hint is
+// gone once the bench is out: a student's press on the part reaches it, not a screen element.
+TEST_F(MagnetLab, TheTourLeavesEachNamedPartOpenToThePress) {
+    // Before a bench opens the lab's apparatus lies on the table: the views look at something.
+    EXPECT_TRUE(Shown("BenchDisplay"));
+    StartTourToStraightConductor();
+    EXPECT_FALSE(Shown("BenchDisplay")) << "the bench took the table";
+    EXPECT_FALSE(Shown(kPanel + "cubeClickI")) << "the lesson's last hint stays over the bench";
+    for (const char* part : {"Wire", "Ammeter", "Rheostat", "Carboard", "Plug"}) {
+        SCOPED_TRACE(part);
+        GameObject* go = GameObject::Find(part);
+        ASSERT_NE(go, nullptr);
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
+        GameObject* over = engine::UiTestDriver::HitAt({s.x, s.y});
+        EXPECT_EQ(over, nullptr) << "covered by " << (over ? over->transform()->GetPath() : "");
+        Press(part);
+        world.RunFor(2.5f);
+    }
+    EXPECT_EQ(Text("ExperimentInstructions/WorldSpaceInstruction(Clone)/Panel/BubbleText"),
+              "Show the direction of the current.")
+        << "each press was its step";
+}
+
+// The loose lead and its copper end rest on the table beside the cardboard, not in the air or
+// across the board; the click lifts the end to the conductor's top.
+TEST_F(MagnetLab, TheLooseLeadLiesOnTheTableUntilItsEndIsLifted) {
+    OpenStraightConductor();
+    GameObject* lead = GameObject::Find("LooseWire");
+    GameObject* end = GameObject::Find("Wire");
+    ASSERT_NE(lead, nullptr);
+    ASSERT_NE(end, nullptr);
+    const float table = GameObject::Find("Carboard")->transform()->parent()->position().y;  // the bench's foot
+    const engine::Bounds leadBox = lead->GetComponentInChildren<engine::Renderer>()->bounds();
+    const engine::Bounds endBox = end->GetComponent<engine::Collider>()->bounds();
+    EXPECT_NEAR(leadBox.min().y, table, 0.01f);
+    EXPECT_NEAR(endBox.min().y, table, 0.01f);
+    const engine::Bounds card = GameObject::Find("Carboard")->GetComponent<engine::Renderer>()->bounds();
+    EXPECT_GT(endBox.min().x, card.max().x) << "the end lies beside the cardboard";
+    Press("Wire");
+    world.RunFor(2.5f);
+    EXPECT_GT(end->transform()->position().y - table, 0.6f) << "lifted to the conductor's top";
+}
+
 TEST_F(MagnetLab, TourWalksTheStraightConductorAndEndsItOnce) {
     StartTourToStraightConductor();
     for (int i = 0; i < 5; ++i) {
