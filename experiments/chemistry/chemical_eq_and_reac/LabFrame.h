@@ -44,7 +44,6 @@ class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {}
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
     UIManager() { labConfigJson = BuiltInTabTree(); }
-    void Start() override;
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 

@@ -24,7 +24,6 @@ kit::LabFrameSettings Settings() {
     s.hintSuffix[0] = " experiments";
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     s.stepWaitsOnAnyState = true;
-    s.warnMissingParts = true;
     return s;
 }
 
