@@ -66,8 +66,9 @@ void ExperimentObject::Enable() {
 
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
     ShowGuidedText* hint = ShowGuidedText::instance.get();
-    if (TourOn() || !hint || index < 0 || index >= static_cast<int>(instructionSequence.size())) return;
-    // A second without a click after the step comes, as the opening hint waits.
+    // The first step has the bench's opening hint, which waits for the student's first click.
+    if (TourOn() || !hint || index <= 0 || index >= static_cast<int>(instructionSequence.size())) return;
+    // A later step's hint comes a second without a click after the step does.
     hint->ShowGuidedTextWithDelay(1, instructionSequence[index]);
 }
 
