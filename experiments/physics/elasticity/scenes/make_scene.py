@@ -789,48 +789,26 @@ elongation = machine_bench("Elongation", [("Iron", "ElongationIronSet"), ("Rubbe
 
 def activity(name, bench, front, target_pos, views=None):
     """An experiment under "Main": its camera poses (child 0), its orbit target (child 1, "target")
-    and its bench template."""
+    and its bench template (among the templates)."""
     f_pos, f_rot = front
     views = views or {}
     poses = {"Front": (f_pos, f_rot), "Left": views.get("Left", ((-7, 2.6, 0), (15, 90, 0))),
              "Right": views.get("Right", ((8, 2.6, 0), (15, -90, 0))), "Top": views.get("Top", ((0.5, 11, 0), (88, 0, 0)))}
-    markers = [O(v + "Pos", pos=p, rot=r) for v, (p, r) in poses.items()]
-    for m, (p, r) in zip(markers, poses.values()):
-        m["transform"]["rotation"] = list(r)
-    holder = O(name + "Poses", [], markers, active=False)
-    target = O("target", pos=target_pos, active=False)
-    act = labframe.experiment(NS, name, bench, [], reset, holds=False)
-    act["children"] = [holder, target]
+    holder = O(name + "Poses", [], [O(v + "Pos", pos=p, rot=r) for v, (p, r) in poses.items()], active=False)
+    act = shell.experiment(name, bench, [], None)
+    act["children"] = [holder, O("target", pos=target_pos, active=False)]
     return act
 
 
-reset = labframe.reset()
-tab_bar = ui.at(labframe.tab_bar(), (480, -20), (960, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-pause["children"].insert(0, ui.at(ui.paint(ui.text("PausedNotice", "Paused: press Pause to go on", 20, active=False),
-                                           ui.YELLOW), (0, -64), (300, 44), ui.T))
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "Load wires, blocks and specimens and measure how they stretch, shear and "
-                                          "compress: stress, strain and the moduli of elasticity.", size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(96, 10)),
-                                                     ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (120, -110), (560, 180), ui.T)
-title = ui.at(ui.text("ScreenTitle", "Elasticity", size=30), (24, -20), (260, 56), ui.TL)
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
-canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, instructions, objective,
-                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats], sorting=1)
-ui.lay(canvas, labframe.SHELL_RECTS)
-ui.legible_tints(canvas)
-
-bubble = kit.instruction_bubble()
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[tensile, shearing, young, compression, elongation])
-manager = labframe.ui_manager(O("UIManager"), NS, TABS, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views)
+shell = labframe.Shell(NS, "Load wires, blocks and specimens and measure how they stretch, shear and compress: "
+                           "stress, strain and the moduli of elasticity.", ((120, -110), (560, 180), ui.T),
+                       tab_width=960, title="Elasticity", rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
+# The pause button's child 0 is the notice the lab shows when it pauses itself after a quiet spell.
+shell.pause["children"].insert(0, ui.at(ui.paint(ui.text("PausedNotice", "Paused: press Pause to go on", 20,
+                                                         active=False), ui.YELLOW), (0, -64), (300, 44), ui.T))
+shell.templates([tensile, shearing, young, compression, elongation])
+manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
+    dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 experiments = [activity(TENSILE, tensile, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
                activity(SHEARING, shearing, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2.0, 0)),
                activity(YOUNG, young, ((0.3, 1.4, -1.9), (8, 0, 0)), (0.3, 1.2, 0),
@@ -842,22 +820,21 @@ experiments = [activity(TENSILE, tensile, ((0.3, 2.6, -8.0), (5, 0, 0)), (0.5, 2
                                                                            (ELONGATION, elongation))]]
 controller = labframe.controller(NS, manager, experiments, name="Main")
 
+# The lab's default camera poses and orbit target, by the names its experiments and tour look for
+# ("CameraPositions" with "FrontPos" ..., "target"): each experiment hides them and shows its own.
 default_target = O("target", pos=(0.5, 2.0, 0))
-default_poses = O("CameraPositions", [], [O(v + "Pos", pos=p) for v, p in
-                                          (("Front", (0.3, 2.6, -8.0)), ("Left", (-7, 2.6, 0)), ("Right", (8, 2.6, 0)),
-                                           ("Top", (0.5, 11, 0)))])
-for m, r in zip(default_poses["children"], ((5, 0, 0), (15, 90, 0), (15, -90, 0), (88, 0, 0))):
-    m["transform"]["rotation"] = list(r)
+default_poses = O("CameraPositions", [], [O(v + "Pos", pos=p, rot=r) for v, (p, r) in (
+    ("Front", ((0.3, 2.6, -8.0), (5, 0, 0))), ("Left", ((-7, 2.6, 0), (15, 90, 0))),
+    ("Right", ((8, 2.6, 0), (15, -90, 0))), ("Top", ((0.5, 11, 0), (88, 0, 0))))])
 main_cam = camera.main((0.3, 2.6, -8.0), (5, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(default_target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-cam_poses = {v: m for v, m in zip(camera.VIEWS, default_poses["children"])}
-switch_views = camera.switch(O("CameraSwitch"), NS, cam_poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
+    {"type": NS + "MouseMovement", "target": R(default_target), "cameraZoomInOutSlider": R(shell.zoom_slider, "Slider")}])
+switch_views = camera.switch(O("CameraSwitch"), NS, dict(zip(camera.VIEWS, default_poses["children"])),
+                             shell.view_buttons, main_cam, caption=find(shell.views, "CameraViewCaption"))
+tour_obj = tour.script(O("InstructionMode"), NS, shell.tour_btn, shell.exit_tour, shell.banner, shell.objective,
+                       shell.lesson, nexts=[shell.objective_next], ui_manager=manager)
 tour_obj["components"][0].update(defaultCamPositions=R(default_poses), defaultTarget=R(default_target))
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, default_target, default_poses,
-                     camera.sun(), manager, canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, templates,
+                     camera.sun(), manager, shell.canvas, controller, switch_views,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, shell.templates_,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Elasticity.json"), scene)
