@@ -98,12 +98,16 @@ def main(argv):
             scenes += 1
             with open(scene) as f:
                 objects = json.load(f)["objects"]
-1280 x 720 as the scene starts, when it has a control or a text of its own, shown or not, in the corner
-the app's Back button takes (layout.BACK_CORNER), or when a part the scene shows as it starts rests
-on, hangs from or is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
-Elements still to move out of the corner are listed in tools/scenes/back_corner_pending.txt
-("<scene path>: <element path>" a line); a listed element no longer there fails too, so the list
-only shrinks.
+            name = os.path.join(relative, "scenes", os.path.basename(scene))
+            found = (layout.check(objects) + part_problems(objects) +
+                     support.problems(os.path.basename(scene), objects, exceptions))
+            cornered = layout.back_corner_problems(objects)
+            in_corner = {p.split(" lies in the app's back corner")[0] for p in cornered}
+            found += [p for p in cornered if (name, p.split(" lies in the app's back corner")[0]) not in pending]
+            found += ["%s is listed in %s but no longer lies in the app's back corner: take it off the list" % (
+                element, os.path.relpath(PENDING, ROOT)) for listed, element in sorted(pending)
+                      if listed == name and element not in in_corner]
+            problems += ["%s: %s" % (name, p) for p in found]
     for p in problems:
         print(p, file=sys.stderr)
     print("%d modules, %d scenes, %d problems" % (len(modules), scenes, len(problems)))
