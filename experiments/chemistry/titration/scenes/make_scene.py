@@ -227,7 +227,7 @@ speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
 
 # The curve: the line graph's container with the templates of its labels and dashes.
 GRAPH = [0.96, 0.97, 0.99, 1]
-tick_templates = [O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK, "alignment": "MiddleCenter"}],
+tick_templates = [O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
                     active=False, ui=True, size=(70, 24)) for n in ("labelTemplateX", "labelTemplateY")] + \
     [O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=s)
      for n, s in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]

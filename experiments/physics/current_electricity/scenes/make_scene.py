@@ -422,7 +422,7 @@ diagram_image = ui.at(O("DiagramImage", [{"type": "Image", "color": [0, 0, 0, 0]
 diagram_panel = Panel("DiagramPanel", diagram_parts + [diagram_image], (260, -140), (540, 300), active=False)
 
 # The graph window.
-tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 16, "color": ui.INK,
+tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
                              "alignment": "MiddleCenter"}], active=False, ui=True, size=(80, 24))
 dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
 container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
