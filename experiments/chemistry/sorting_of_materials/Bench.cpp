@@ -503,11 +503,9 @@ void ExperimentManager::DeactivateChildObjects() { kit::ShowAll(elementsChildObj
 void ExperimentManager::ResetAll() {
     ExperimentMainObject* reference = FindReferenceForExperimentMain();
     if (!reference) return;
-    kit::Show(rack, false);
-    kit::Show(mainObjectParent, true);
-    DeactivateChildObjects();
-    // Every object's tools and groups, not only the first object's: an object with a tool or a
-    // quiz group of its own would otherwise keep it for the next object.
+    // The tools that were out are reset (and put away) first: hidden with the rest, the torch and
+    // the hammer would not count as out. Every object's tools and groups, not only the first
+    // object's: an object with a tool or a quiz group of its own would otherwise keep it.
     for (auto& o : mainExpObjects) {
         if (!o) continue;
         o->DisableElementProperties();
@@ -515,6 +513,9 @@ void ExperimentManager::ResetAll() {
         o->ResetHammer();
         o->ResetWaterBowl();
     }
+    kit::Show(rack, false);
+    kit::Show(mainObjectParent, true);
+    DeactivateChildObjects();
     if (dircectionalLight) dircectionalLight->intensity = 1;
 }
 

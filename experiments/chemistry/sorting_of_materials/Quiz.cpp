@@ -187,7 +187,7 @@ void ExperimentQuizManager::OnClickSubmit() {
 void ExperimentQuizManager::OnClickShowResult() {
     kit::Show(scoreUI, true);
     kit::Show(togglePanel, false);
-    // A second press shows the table once, not twice.
+    // The rows are built afresh from the records each time the table opens.
     EmptyScoreTable();
     if (!experimentResultRow || !scoreTableParent) return;
     for (size_t i = 0; i < resultLists.size(); ++i) {
