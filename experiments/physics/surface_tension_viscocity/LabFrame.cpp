@@ -49,6 +49,11 @@ void ClearGuidanceStep() {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
 }
 
+void FinishGuidance() {
+    constexpr int kPastTheLastStep = 1000;
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(kPastTheLastStep);
+}
+
 void Fire(const std::string& event, const std::string& argument) { Lab::Bus::TriggerEvent(event, argument); }
 
 void PaintField(engine::InputField* field, engine::Color colour) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
+#include "experiments/physics/surface_tension_viscocity/Floating.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 
 using namespace Surface_Tension_Viscocity;
@@ -82,4 +83,43 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("green", &Questionenable::green)
         .Field("tick", &Questionenable::tick)
         .Field("untick", &Questionenable::untick);
+
+    using Floating = One_twoCanvasController;
+    kit::ClassOf<Lab, Floating>()
+        .Field("Insect", &Floating::Insect)
+        .Field("_Dropdown", &Floating::_Dropdown)
+        .Field("instruction7", &Floating::instruction7)
+        .Field("MagnifingGlass", &Floating::MagnifingGlass)
+        .Field("Protractor", &Floating::Protractor)
+        .Field("Stirrer", &Floating::Stirrer)
+        .Field("angleOfContact", &Floating::angleOfContact)
+        .Field("bubbleHeight", &Floating::bubbleHeight)
+        .Method("ObjectDropdown", &Floating::ObjectDropdown)
+        .Method("Droponoff", &Floating::Droponoff)
+        .Method("Angleofcontact", &Floating::Angleofcontact);
+    kit::ClassOf<Lab, one_twoController>()
+        .Field("Sequence", &one_twoController::Sequence)
+        .Field("Sequence_two", &one_twoController::Sequence_two)
+        .Field("PinonWater", &one_twoController::PinonWater)
+        .Field("ResetOB", &one_twoController::ResetOB)
+        .Field("twoDSphereandwaterPin", &one_twoController::twoDSphereandwaterPin)
+        .Field("twoDSphereandwaterStider", &one_twoController::twoDSphereandwaterStider)
+        .Field("potoractor", &one_twoController::potoractor)
+        .Field("potoractorstrider", &one_twoController::potoractorstrider)
+        .Field("extradiagram", &one_twoController::extradiagram)
+        .Field("bubbleHeight", &one_twoController::bubbleHeight)
+        .Field("stirrerBubbleHeight", &one_twoController::stirrerBubbleHeight)
+        .Method("resett", &one_twoController::resett);
+    kit::ClassOf<Lab, interactionon_two>()
+        .Field("eventname", &interactionon_two::eventname)
+        .Method("Interact", &interactionon_two::Interact);
+    kit::ClassOf<Lab, SplinterController>()
+        .Field("pin", &SplinterController::pin)
+        .Field("pinOnWater", &SplinterController::pinOnWater)
+        .Field("insect", &SplinterController::insect)
+        .Method("PinDown", &SplinterController::PinDown);
+    kit::ClassOf<Lab, SurfacetensionController>()
+        .Field("pref", &SurfacetensionController::pref)
+        .Field("g_o", &SurfacetensionController::g_o)
+        .Method("Changeto", &SurfacetensionController::Changeto);
 }

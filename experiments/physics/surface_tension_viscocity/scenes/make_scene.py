@@ -53,14 +53,18 @@ def choice(name, options):
     return drop, buttons
 
 
-def clickable(cls, name, mesh_args, clip, curves, length=1.0, **fields):
+def clickable(cls, name, mesh_args, clip, curves, length=1.0, extra=(), **fields):
     """A bench part the student clicks: its collider off until the bench offers it, its outline, and
-    its own animator with the clip it plays when clicked (and "Default", its rest)."""
+    its own animator with the clip it plays when clicked, `extra` states, and "Default", its rest
+    (at the place and turn `mesh_args` give it)."""
+    rest = [move("", (0, tuple(mesh_args[1])))]
+    if len(mesh_args) > 4:
+        rest.append(turn("", (0, tuple(mesh_args[4]))))
     o = O(name, [dict({"type": NS + cls, "eventname": clip}, **fields),
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
                  {"type": "MeshOutline", "enabled": False},
-                 kit.anim(name, [state(clip, length, curves=curves), state("Default", 0.1)], idle=False,
-                          default="Default")])
+                 kit.anim(name, [state(clip, length, curves=curves), *extra, state("Default", 0.1, curves=rest)],
+                          idle=False, default="Default")])
     apparatus.look(o, *mesh_args)
     return o
 
@@ -239,10 +243,133 @@ film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R
 bind(fs["question"], set_active(fs["panel"], True), call(film_bench, NS + "one_oneController", "DeactivateAllButtons"))
 bind(fs["close"], set_active(fs["panel"], False), call(film_bench, NS + "one_oneController", "ActivateAllButtons"))
 
+# ---- floating on water ----------------------------------------------------------------------------------
+
+TROUGH_AT, TROUGH_SIZE = (0.05, TABLE_TOP, 0.02), (0.5, 0.14, 0.3)
+SURFACE = TABLE_TOP + TROUGH_SIZE[1] * 0.7
+FLOOR = TABLE_TOP + 0.012
+STRIDER_AT = (0.14, SURFACE, 0.06)
+PIN_AT = (-0.02, SURFACE + 0.003, -0.03)
+FLOAT_PART = "interactionon_two"
+
+
+def floating_bench():
+    """The trough of water with the water strider on it, and on the bench the paper clip's pin, the
+    magnifying glass, the protractor and the splinter, each carried to the water by its clip."""
+    trough = apparatus.trough("Trough", TROUGH_AT, size=TROUGH_SIZE, water=0.7)
+    # The strider: a slim body on six long legs resting on the surface; it sinks when the splinter
+    # has touched the water.
+    legs = [apparatus.rod("StriderLeg%d" % i, (0, 0.006, 0), (dx, 0, dz), 0.0012, DARK)
+            for i, (dx, dz) in enumerate([(-0.05, -0.03), (-0.05, 0.03), (0.0, -0.045), (0.0, 0.045), (0.06, -0.03),
+                                         (0.06, 0.03)])]
+    body = apparatus.prop("StriderBody", "capsule", (0, 0.008, 0), (0.008, 0.02, 0.008), [0.25, 0.2, 0.15, 1],
+                          rot=(0, 0, 90))
+    sink = (STRIDER_AT[0], FLOOR, STRIDER_AT[2])
+    insect = apparatus.group("WaterStrider", STRIDER_AT, [body, *legs], comps=[kit.anim("WaterStrider", [
+        state("Water_strider", 2, curves=[move("", (0, STRIDER_AT), (2, sink))]),
+        state("Default", 0.1, curves=[move("", (0, STRIDER_AT))])], idle=False, default="Default")])
+    pin_rest = (-0.34, TABLE_TOP + 0.004, -0.2)
+    pin = clickable(FLOAT_PART, "Pin", ("capsule", pin_rest, (0.004, 0.025, 0.004), METAL, (0, 0, 90)), "Pin",
+                    [move("", (0, pin_rest), (0.5, (pin_rest[0], SURFACE + 0.12, pin_rest[2])),
+                          (1.0, (PIN_AT[0], SURFACE + 0.06, PIN_AT[2])), (1.4, PIN_AT))], 1.4,
+                    extra=[state("Pin_Spine", 2, curves=[move("", (0, PIN_AT), (2, (PIN_AT[0], FLOOR, PIN_AT[2])))])])
+    dip = apparatus.prop("PinDip", "cylinder", (PIN_AT[0], SURFACE + 0.0005, PIN_AT[2]), (0.07, 0.0005, 0.02),
+                         [0.18, 0.36, 0.7, 0.8], active=False)
+    glass_rest = (-0.26, TABLE_TOP + 0.012, -0.06)
+    glass = clickable(FLOAT_PART, "MagnifyingGlass", ("cylinder", glass_rest, (0.07, 0.004, 0.07), apparatus.GLASS),
+                      "Magnifying glass", [move("", (0, glass_rest), (0.6, (0.3, SURFACE + 0.15, -0.16)),
+                                                (1.2, (0.05, SURFACE + 0.1, -0.08)))], 1.2)
+    glass["children"].append(apparatus.rod("GlassHandle", (0.5, 0, 0), (1.6, 0, 0), 0.12, WOOD))
+    glass["children"].append(apparatus.barrel("GlassRim", (0, 0, 0), (1.05, 1.2, 1.05), DARK))
+    prot_rest = (-0.12, TABLE_TOP + 0.002, -0.16)
+    protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9]),
+                           "ProtractorIdel", [move("", (0, prot_rest), (0.6, (0.3, SURFACE + 0.12, 0.0)),
+                                                   (1.2, (0.03, SURFACE + 0.02, -0.14))),
+                                              turn("", (0, (0, 0, 0)), (1.2, (90, 0, 0)))], 1.2)
+    stir_rest = (-0.32, TABLE_TOP + 0.004, 0.12)
+    stirrer = clickable(FLOAT_PART, "Splinter", ("capsule", stir_rest, (0.005, 0.08, 0.005), WOOD, (0, 0, 90)),
+                        "Splinter", [move("", (0, stir_rest), (0.6, (-0.1, SURFACE + 0.2, 0.05)),
+                                          (1.2, (0.04, SURFACE + 0.06, 0.05)), (1.6, (0.04, SURFACE + 0.04, 0.05))),
+                                     turn("", (0, (0, 0, 90)), (1.2, (0, 0, 0)))], 1.6)
+    stirrer["components"].append({"type": NS + "SplinterController", "pin": R(pin), "pinOnWater": R(dip),
+                                  "insect": R(insect)})
+    return trough, insect, pin, dip, glass, protractor, stirrer
+
+
+trough, strider, pin, pin_dip, glass, protractor, splinter = floating_bench()
+
+
+def floating_screen():
+    """The floating bench's panel: the object choice, the angle of contact, the zoomed view with its
+    diagrams and protractor overlays, and the tour's hint."""
+    objects, object_buttons = choice("ObjectChoice", ["Water strider", "Paper clip"])
+    angle_button = ui.button("AngleButton", "Angle of contact", size=22)
+    angle_card = ui.paint(label("AngleCard", "The angle of contact is the angle between the liquid's surface and "
+                                "the solid, measured inside the liquid.", 20, active=False), ui.YELLOW)
+    water = [ui.at(ui.paint(O(n + "Water", ui=True), [0.35, 0.6, 0.95, 1]), (0, 10), (300, 60), ui.B)
+             for n in ("Pin", "Strider")]
+    for w in water:
+        w["active"] = False
+    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 60), (26, 26), ui.B)
+    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 68), (120, 8), ui.B)
+    for o in (pin_section, leg_section):
+        o["active"] = False
+    captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360, 26), ui.T) for n, t in (
+        ("PinZoomCaption", "The pin rests in a dip of the surface"),
+        ("StriderZoomCaption", "The strider's foot rests in a dip"))]
+    overlays = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -66), (360, 50), ui.T) for n, t in (
+        ("PinProtractor", "The protractor measures where the surface meets the pin"),
+        ("StriderProtractor", "The protractor measures where the surface meets the foot"))]
+    zoom = ui.paint(O("ZoomView", [], [label("ZoomTitle", "Zoomed view", 22, "MiddleCenter"), *captions, *overlays,
+                                       water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
+    ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
+    kids = [label("FloatTitle", "Floating on water", 28, "MiddleCenter"), label("ObjectLabel", "Object"), objects,
+            angle_button, zoom]
+    side = ui.paint(O("FloatPanel", [], kids, ui=True), ui.PANEL)
+    ui.lay(side, {"FloatTitle": ((0, -10), (400, 40), ui.T, ui.T), "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
+                  "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
+                  "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL), "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)})
+    ui.at(side, (24, -100), (420, 480), ui.TL)
+    ui.at(angle_card, (140, -110), (560, 80), ui.T)
+    # In the tour the object is the water strider: its hint's button chooses it.
+    choose = ui.button("ChooseStrider", "Water strider", size=22)
+    hint7 = ui.paint(O("Instruction7", [], [ui.text("Instruction7Text", "Choose the object that floats: start with "
+                                                    "the water strider.", 22), choose], active=False, ui=True), ui.YELLOW)
+    ui.lay(hint7, {"Instruction7Text": ui.top_strip(50, 6), "ChooseStrider": ((0, 8), (200, 44), ui.B, ui.B)})
+    ui.at(hint7, (140, 40), (560, 116), ui.B)
+    return dict(side=side, objects=objects, object_buttons=object_buttons, angle=angle_button, card=angle_card,
+                water=water, pin_section=pin_section, leg_section=leg_section, captions=captions, overlays=overlays,
+                hint7=hint7, choose=choose)
+
+
+fl = floating_screen()
+float_canvas = ui.canvas("FloatCanvas", [fl["side"], fl["card"], fl["hint7"]], sorting=2)
+ui.legible_tints(float_canvas)
+FLOAT_PANEL = NS + "One_twoCanvasController"
+fl["side"]["components"].append({
+    "type": FLOAT_PANEL, "Insect": R(strider), "_Dropdown": R(fl["objects"], "Dropdown"), "instruction7": R(fl["hint7"]),
+    "MagnifingGlass": R(glass), "Protractor": R(protractor), "Stirrer": R(splinter), "angleOfContact": R(fl["card"]),
+    "bubbleHeight": 0.12})
+for b in fl["object_buttons"]:
+    b["components"][1]["onClick"].append(call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
+bind(fl["choose"], call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
+bind(fl["angle"], call(fl["side"], FLOAT_PANEL, "Angleofcontact"))
+floating = O("FloatingBench", [{
+    "type": NS + "one_twoController", "Sequence": [R(pin), R(glass), R(protractor), R(splinter)],
+    "Sequence_two": [R(glass), R(protractor), R(splinter)], "PinonWater": R(pin_dip),
+    "ResetOB": [R(pin), R(glass), R(protractor), R(splinter), R(strider), R(pin_dip)],
+    "twoDSphereandwaterPin": [R(fl["water"][0]), R(fl["pin_section"])],
+    "twoDSphereandwaterStider": [R(fl["water"][1]), R(fl["leg_section"])],
+    "potoractor": R(fl["overlays"][0]), "potoractorstrider": R(fl["overlays"][1]),
+    "extradiagram": [R(c) for c in fl["captions"]], "bubbleHeight": 0.12, "stirrerBubbleHeight": 0.2}],
+    [trough, strider, pin, pin_dip, glass, protractor, splinter, float_canvas], pos=(-0.02, 0, -0.15), active=False)
+
 room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
         apparatus.prop("LabFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
         apparatus.prop("LabWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
-concept_bench = O("ConceptBench", [], [*room, film_bench], active=False)
+concept_bench = O("ConceptBench", [{"type": NS + "SurfacetensionController", "pref": [R(film_bench), R(floating)]}],
+                  [*room, film_bench, floating], active=False)
+bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"))
 
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
