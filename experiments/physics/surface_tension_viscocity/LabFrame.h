@@ -99,5 +99,11 @@ inline const Lab::Step kClipChosen{"PaperClip"};
 inline const Lab::Step kPinLaid{"PinOnWater"};
 inline const Lab::Step kClipZoomed{"PinZoomed"};
 inline const Lab::Step kClipMeasured{"PinAngle"};
+inline const Lab::Step kTubePlaced{"TubeInLiquid"};
+inline const Lab::Step kMeniscusZoomed{"MeniscusZoomed"};
+inline const Lab::Step kCapillaryLiquid{"CapillaryLiquid"};
+inline const Lab::Step kCapillaryRadius{"TubeRadius"};
+inline const Lab::Step kBubbleMade{"BubbleMade"};
+inline const Lab::Step kBubbleRisen{"BubbleRisen"};
 
 }  // namespace Surface_Tension_Viscocity

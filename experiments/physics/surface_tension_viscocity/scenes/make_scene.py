@@ -16,11 +16,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Surface_Tension_Viscocity."
 CONCEPT = "Surface tension : Concept"
-TABS = {CONCEPT: None}
+CAPILLARY = "Capillary Action"
+TABS = {CONCEPT: None, CAPILLARY: None}
 LIQUIDS = ["Water", "Oil", "Glycerine", "Mercury", "Soap"]
 LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8, 0.6], [0.72, 0.74, 0.78, 1],
                   [0.8, 0.65, 0.9, 0.6]]
@@ -67,6 +68,34 @@ def clickable(cls, name, mesh_args, clip, curves, length=1.0, extra=(), **fields
                           idle=False, default="Default")])
     apparatus.look(o, *mesh_args)
     return o
+
+
+def answer_field(name, size=24):
+    """A number field the student types into."""
+    text = ui.fill(ui.text(name + "Text", "", size, align="MiddleLeft"), 6)
+    return O(name, [{"type": "Image", "color": ui.LIGHT_FACE},
+                    {"type": "InputField", "textComponent": R(text, "Text"), "contentType": "DecimalNumber"}],
+             [text], ui=True)
+
+
+def question_panel(prefix, question, field_name):
+    """A numeric question panel: the question, the answer field, Submit, Show answer, Close and the
+    right and wrong marks, with `Questionenable` giving a clean field each time it opens."""
+    field = answer_field(field_name)
+    marks = {n: ui.paint(ui.text(prefix + n, t, 24, color=ui.WHITE, active=False), c) for n, t, c in (
+        ("Right", "\u2714 Right", [0.08, 0.42, 0.16, 1]), ("Wrong", "\u2716 Try again", [0.7, 0.14, 0.1, 1]))}
+    submit, hint, close = (ui.button(prefix + "Submit", "Submit", size=22),
+                           ui.button(prefix + "Hint", "Show answer", size=22), ui.button(prefix + "Close", "Close", size=22))
+    q = ui.paint(O(prefix + "Question", [], [ui.text(prefix + "QuestionText", question, 24), field, submit, hint, close,
+                                             marks["Right"], marks["Wrong"]], active=False, ui=True), ui.PANEL)
+    ui.lay(q, {prefix + "QuestionText": ((0, -14), (620, 90), ui.T, ui.T), field_name: ((30, -124), (220, 50), ui.TL, ui.TL),
+               prefix + "Submit": ((270, -124), (130, 50), ui.TL, ui.TL), prefix + "Hint": ((-30, -124), (170, 50), ui.TR, ui.TR),
+               prefix + "Right": ((0, 20), (260, 40), ui.B, ui.B), prefix + "Wrong": ((0, 20), (260, 40), ui.B, ui.B),
+               prefix + "Close": ((-20, 16), (120, 46), ui.BR, ui.BR)})
+    ui.at(q, (140, 60), (680, 260), ui.C)
+    q["components"].append({"type": NS + "Questionenable", "_InputField": R(field, "InputField"), "red": R(marks["Wrong"]),
+                            "untick": R(marks["Wrong"]), "green": R(marks["Right"]), "tick": R(marks["Right"])})
+    return dict(panel=q, field=field, marks=marks, submit=submit, hint=hint, close=close)
 
 
 # ---- the film balance ------------------------------------------------------------------------------------
@@ -174,28 +203,12 @@ def film_screen():
                   "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)})
     ui.at(side, (24, -100), (420, 640), ui.TL)
     # The question: the surface tension in mN/m; Close gives the controls back.
-    field_text = ui.fill(ui.text("FilmAnswerText", "", 24, align="MiddleLeft"), 6)
-    field = O("FilmAnswer", [{"type": "Image", "color": [1, 1, 1, 1]},
-                             {"type": "InputField", "textComponent": R(field_text, "Text"), "contentType": "DecimalNumber"}],
-              [field_text], ui=True)
-    marks = {n: ui.paint(ui.text("Film" + n, t, 24, color=ui.WHITE, active=False), c) for n, t, c in (
-        ("Right", "\u2714 Right", [0.08, 0.42, 0.16, 1]), ("Wrong", "\u2716 Try again", [0.7, 0.14, 0.1, 1]))}
-    submit, hint, close = (ui.button("FilmSubmit", "Submit", size=22), ui.button("FilmHint", "Show answer", size=22),
-                           ui.button("FilmClose", "Close", size=22))
-    q = ui.paint(O("FilmQuestion", [], [ui.text("FilmQuestionText", "The film holds the weight up along both sides of the "
-                                                "frame. What is the liquid's surface tension (mN/m)?", 24),
-                                        field, submit, hint, close, marks["Right"], marks["Wrong"]],
-                   active=False, ui=True), ui.PANEL)
-    ui.lay(q, {"FilmQuestionText": ((0, -14), (620, 90), ui.T, ui.T), "FilmAnswer": ((30, -124), (220, 50), ui.TL, ui.TL),
-               "FilmSubmit": ((270, -124), (130, 50), ui.TL, ui.TL), "FilmHint": ((-30, -124), (170, 50), ui.TR, ui.TR),
-               "FilmRight": ((0, 20), (260, 40), ui.B, ui.B), "FilmWrong": ((0, 20), (260, 40), ui.B, ui.B),
-               "FilmClose": ((-20, 16), (120, 46), ui.BR, ui.BR)})
-    ui.at(q, (140, 60), (680, 260), ui.C)
-    q["components"] += [{"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
-                         "Submit": R(submit, "Button"), "red": R(marks["Wrong"]), "untick": R(marks["Wrong"]),
-                         "green": R(marks["Right"]), "tick": R(marks["Right"])},
-                        {"type": NS + "Questionenable", "_InputField": R(field, "InputField"), "red": R(marks["Wrong"]),
-                         "untick": R(marks["Wrong"]), "green": R(marks["Right"]), "tick": R(marks["Right"])}]
+    fq = question_panel("Film", "The film holds the weight up along both sides of the frame. What is the liquid's "
+                                "surface tension (mN/m)?", "FilmAnswer")
+    q, field, marks, submit, hint, close = (fq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
+    q["components"].insert(-1, {"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
+                                "Submit": R(submit, "Button"), "red": R(marks["Wrong"]), "untick": R(marks["Wrong"]),
+                                "green": R(marks["Right"]), "tick": R(marks["Right"])})
     bind(submit, call(q, NS + "QuestionSurfacetension", "Submitpress"))
     bind(hint, call(q, NS + "QuestionSurfacetension", "Hint"))
     hints = [card("Instruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
@@ -372,17 +385,220 @@ concept_bench = O("ConceptBench", [{"type": NS + "SurfacetensionController", "pr
 bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"))
 
 
+
+# ---- capillary action ------------------------------------------------------------------------------------
+# The bench is drawn in its own space (the rig, a quarter of a metre a unit at half scale), where the
+# tube's places on the depth slider and the zoomed view's camera are given: the liquid's surface at
+# height 0.16, a centimetre of depth 0.0407.
+
+RIG_SCALE = 0.5
+CX, CZ, SURF = 1.265, 0.729, 0.16
+CM = 0.0407
+TUBE_DIPPED = (CX, -0.1658, CZ)
+TUBE_REST = (CX, 0.42, CZ)
+CAP_PART = "interactionCapillary"
+
+
+def capillary_bench():
+    """The beaker of liquid, the capillary tube above it with its rubber bulb, the lens that zooms in
+    on the meniscus, the bubble, the rise scale with its marker, the depth scale, and the zoomed
+    view's camera."""
+    depth = 0.5
+    beaker = apparatus.beaker("CapBeaker", (CX, SURF - depth, CZ), height=0.62, radius=0.2, liquid=depth / 0.62,
+                              liquid_color=LIQUID_COLOURS[0])
+    body = find(beaker, "CapBeakerLiquid")
+    silver = apparatus.shaped("MercuryBody", apparatus.M.beaker_liquid(0.2, 0.62, depth), "beaker-liquid",
+                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3], active=False)
+    beaker["children"].append(silver)
+    surface = apparatus.prop("LiquidSurface", "cylinder", (CX, SURF + 0.002, CZ), (0.37, 0.002, 0.37), LIQUID_COLOURS[0])
+    # The tube: glass from its foot (its origin) up, the column in it (shown once it is in the
+    # liquid: its holder at the surface when dipped, a tenth of a unit a scale step), the column of
+    # liquid below the surface, and the bulb on top.
+    column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
+                               "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(0, 0.0195, 0))
+    column["transform"]["scale"] = [0.018, 0.66, 0.018]
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column], active=False)
+    holder["transform"]["scale"] = [1, 0.1, 1]
+    lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
+    lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
+    lower["transform"]["scale"] = [1, 3.99, 1]
+    lower_holder = apparatus.group("LowerColumnHolder", (0, 0, 0), [lower])
+    lower_holder["transform"]["scale"] = [1, 8 * CM / 3.99, 1]
+    glass = apparatus.shaped("TubeGlass", apparatus.M.test_tube(0.012, 0.62), "capillary-tube", (0, 0.3, 0),
+                             (0.024, 0.3, 0.024), apparatus.GLASS_WALL, rot=(180, 0, 0))
+    bulb = O("TubeBulb", [{"type": NS + "InteractioninBuble", "eventname": "Bubble"},
+                          {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                          {"type": "MeshOutline", "enabled": False}])
+    apparatus.look(bulb, "sphere", (0, 0.63, 0), (0.05, 0.07, 0.05), [0.7, 0.15, 0.1, 1])
+    dipped_path = [move("", (0, TUBE_REST), (0.7, (CX, TUBE_REST[1], CZ)), (1.5, TUBE_DIPPED)),
+                   show("RiseColumnHolder", (0, False), (1.5, True))]
+    tube = O("CapillaryTube", [{"type": NS + CAP_PART, "eventname": "Capilar"},
+                               {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                               {"type": "MeshOutline", "enabled": False},
+                               kit.anim("CapillaryTube", [state("Capilar", 1.5, curves=dipped_path)], idle=False)],
+             [glass, holder, lower_holder, bulb], pos=TUBE_REST)
+    tube["components"].insert(3, {"type": "MeshFilter", "sharedMesh": {"asset": "cylinder"}})
+    tube["components"].insert(3, {"type": "MeshRenderer", "enabled": False, "material": {"colors": {"_Color": [1, 1, 1, 0]}}})
+    kit.fit_collider(tube, "cylinder")
+    tube["components"][1].update(radius=0.04, height=0.62, center=[0, 0.31, 0])
+    # The lens that zooms in on the meniscus, at the side until it is clicked.
+    lens_rest, lens_at = (CX - 0.5, 0.05, CZ - 0.1), (CX - 0.3, SURF + 0.08, CZ - 0.22)
+    lens = clickable(CAP_PART, "MeniscusLens", ("cylinder", lens_rest, (0.12, 0.006, 0.12), apparatus.GLASS, (90, 0, 0)),
+                     "Caoncave", [move("", (0, lens_rest), (1.0, lens_at))], 1.0)
+    lens["children"].append(apparatus.barrel("LensRim", (0, 0, 0), (1.08, 1.4, 1.08), DARK))
+    lens_stand = apparatus.rod("LensStand", (CX - 0.5, SURF - depth, CZ - 0.1), (CX - 0.5, 0.05, CZ - 0.1), 0.008, METAL)
+    bubble = O("Bubble", [kit.anim("Bubble", [state("Bubble", 1.2, curves=[
+        scale("", (0, (0, 0, 0)), (1.2, (0.03, 0.03, 0.03)))])], idle=False)], pos=(CX, TUBE_DIPPED[1] - 0.02, CZ))
+    apparatus.look(bubble, "sphere", (CX, TUBE_DIPPED[1] - 0.02, CZ), (0, 0, 0), [0.9, 0.95, 1, 0.6])
+    # The rise scale beside the tube: a mark every millimetre of rise, named by its rise in cm.
+    marks = []
+    for k in range(-10, 31):
+        key = k / 10
+        name = ("%g" % key) if k else "0"
+        marks.append(apparatus.prop(name, "cube", (0, key * CM, 0), (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK))
+    marker = O("RiseMarker", [{"type": NS + "waterlevel", "allpoints": [R(m) for m in marks]}], [
+        apparatus.prop("RiseMarkerArrow", "cube", (0.03, 0, 0), (0.03, 0.008, 0.008), [0.85, 0.2, 0.1, 1])])
+    rise_scale = apparatus.group("RiseScale", (CX + 0.06, SURF, CZ), [
+        apparatus.rod("RiseScaleBar", (0, -1.0 * CM, 0), (0, 3.0 * CM, 0), 0.003, WOOD), *marks, marker])
+    depth_marks = [apparatus.prop("Depth%d" % d, "cube", (0, -d * CM, 0), (0.03, 0.002, 0.004), DARK) for d in range(1, 9)]
+    depth_scale = apparatus.group("DepthScale", (CX + 0.06, SURF, CZ), [
+        apparatus.rod("DepthScaleBar", (0, -8.5 * CM, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
+    cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
+                            "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
+    zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
+    rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, lens_stand, bubble,
+                                                                   rise_scale, depth_scale, zoom])
+    rig["transform"]["scale"] = [RIG_SCALE] * 3
+    return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
+                lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
+                cam=cam, zoom=zoom)
+
+
+cb = capillary_bench()
+
+
+def capillary_screen():
+    """The capillary panel: the liquid's data, the liquid, radius, bubble and question buttons, the
+    liquid list, the radius and depth sliders, the rise question shown after the zoom, the bubble
+    question and the tour's hints."""
+    values = [label(n + "Value", "", 22, "MiddleRight") for n in ("Tension", "Density", "Angle")]
+    rows = [label(n + "Label", t) for n, t in (("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"),
+                                               ("Angle", "Angle of contact (\u00b0)"))]
+    liquid_btn, radius_btn = ui.button("LiquidButton", "Liquid", size=22), ui.button("RadiusButton", "Radius", size=22)
+    bubble_btn, question_btn = ui.button("BubbleButton", "Make a bubble", size=22), ui.button("CapQuestionButton",
+                                                                                              "Question", size=22)
+    bubble_btn["active"] = False
+    liquids, liquid_buttons = choice("CapLiquidChoice", LIQUIDS)
+    liquids["active"] = False
+    radius = ui.slider("RadiusSlider", 0.5, 2, 1)
+    radius_value = label("RadiusValue", "1", 22, "MiddleRight")
+    radius_panel = ui.paint(O("RadiusPanel", [], [label("RadiusLabel", "Tube radius (mm)"), radius_value, radius],
+                              active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(radius_panel, {"RadiusLabel": ((12, -4), (220, 30), ui.TL, ui.TL), "RadiusValue": ((-12, -4), (80, 30), ui.TR, ui.TR),
+                          "RadiusSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    depth = ui.slider("DepthSlider", 1, 8, 8, whole=True)
+    depth_panel = ui.paint(O("DepthPanel", [], [label("DepthLabel", "Bubble depth: 1 to 8 cm"), depth],
+                             active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(depth_panel, {"DepthLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "DepthSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    # The rise question after the zoom: its field turns green when the rise in mm is right.
+    rise_field = answer_field("RiseAnswer", 22)
+    rise_field["components"].append({"type": NS + "CheckAnswer", "_InputField": R(rise_field, "InputField")})
+    first_q = ui.paint(O("RiseQuestion", [], [label("RiseQuestionText", "How high does it rise (mm)? The field turns "
+                                                    "green when you are right.", 20), rise_field], active=False, ui=True),
+                       ui.YELLOW)
+    ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 56), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
+    kids = [label("CapTitle", "Capillary action", 28, "MiddleCenter"), *rows, *values, liquid_btn, radius_btn,
+            bubble_btn, question_btn, liquids, radius_panel, depth_panel, first_q]
+    side = ui.paint(O("CapPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"CapTitle": ((0, -10), (400, 40), ui.T, ui.T), "LiquidButton": ((20, -180), (180, 50), ui.TL, ui.TL),
+             "RadiusButton": ((-20, -180), (180, 50), ui.TR, ui.TR), "BubbleButton": ((20, -240), (180, 50), ui.TL, ui.TL),
+             "CapQuestionButton": ((-20, -240), (180, 50), ui.TR, ui.TR),
+             "CapLiquidChoice": ((150, -304), (250, 40), ui.TL, ui.TL),
+             "RadiusPanel": ((0, -300), (380, 80), ui.T, ui.T), "DepthPanel": ((0, -300), (380, 80), ui.T, ui.T),
+             "RiseQuestion": ((0, 14), (380, 120), ui.B, ui.B)}
+    for i, n in enumerate(("Tension", "Density", "Angle")):
+        rects[n + "Label"] = ((20, -56 - 38 * i), (280, 32), ui.TL, ui.TL)
+        rects[n + "Value"] = ((-20, -56 - 38 * i), (100, 32), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 560), ui.TL)
+    # The bubble question: the excess pressure in pascals, right within 5 Pa.
+    cq = question_panel("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the pressure "
+                               "inside it than outside (Pa)?", "PressureAnswer")
+    q, field, marks, submit, hint, close = (cq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
+    bind(question_btn, set_active(q, True))
+    bind(close, set_active(q, False))
+    # The caption over the zoomed view (the view itself is the zoom camera's, at 0.6 to 0.88 of the
+    # width and 0.45 to 0.85 of the height from the bottom).
+    zoom_frame = ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False), ui.YELLOW)
+    ui.at(zoom_frame, (-230, -126), (538, 34), ui.TR, (1, 1))
+    hints = [card("CapInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (1, "Press Liquid to see the liquid's surface tension, density and angle of contact."),
+        (2, "Press Radius to set the tube's radius."),
+        (3, "The surface is curved in the tube. Press \"Make a bubble\"."),
+        (4, "Open the question about the bubble."))]
+    return dict(side=side, values=values, liquid_btn=liquid_btn, radius_btn=radius_btn, bubble_btn=bubble_btn,
+                question_btn=question_btn, liquids=liquids, liquid_buttons=liquid_buttons, radius=radius,
+                radius_value=radius_value, radius_panel=radius_panel, depth=depth, depth_panel=depth_panel,
+                first_q=first_q, panel=q, field=field, submit=submit, hint=hint, marks=marks, hints=hints,
+                zoom_frame=zoom_frame)
+
+
+cs = capillary_screen()
+cap_canvas = ui.canvas("CapCanvas", [cs["side"], cs["zoom_frame"], cs["panel"], *cs["hints"]], sorting=2)
+ui.legible_tints(cap_canvas)
+CAP = NS + "CapillaryController"
+cap_bench = O("CapillaryBench", [{
+    "type": CAP, "Sequence": [R(cb["tube"]), R(cb["lens"])], "_Dropdown": R(cs["liquids"], "Dropdown"),
+    "textes": [R(v, "Text") for v in cs["values"]], "watermat": LIQUID_COLOURS,
+    "Beakerwater": R(cb["body"], "MeshRenderer"), "Bubble": R(cb["bubble"]), "Bubbleslider": R(cs["depth_panel"]),
+    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "slider": R(cs["depth"], "Slider"),
+    "up": R(cb["surface"], "MeshRenderer"), "Zoom": R(cb["zoom"]), "cameraRe": R(cb["cam"]),
+    "inputField": R(cs["field"], "InputField"), "waterleveltwo": R(cb["lower"]), "sliderimage": R(cs["radius_panel"]),
+    "tick": R(cs["marks"]["Right"]), "correct": R(cs["marks"]["Right"]), "untick": R(cs["marks"]["Wrong"]),
+    "wrong": R(cs["marks"]["Wrong"]), "scale": [R(cb["rise_scale"]), R(cb["depth_scale"])],
+    "bubblebutton": R(cs["bubble_btn"]), "slideroff": [R(cs["liquid_btn"]), R(cs["radius_btn"]), R(cs["liquids"])],
+    **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(cs["hints"])},
+    "LiquidMaterial": R(cs["liquid_btn"], "Button"), "RadiusOfball": R(cs["radius_btn"], "Button"),
+    "BubbleBtn": R(cs["bubble_btn"], "Button"), "QuestionBtn": R(cs["question_btn"], "Button"),
+    "Allbuttons": [R(b, "Button") for b in (cs["liquid_btn"], cs["radius_btn"], cs["bubble_btn"], cs["question_btn"])],
+    "radiusslider": R(cs["radius_panel"]), "FirstQuestion": R(cs["first_q"]), "pipe": R(cb["bulb"]),
+    "beakerliquid": [R(cb["body"]), R(cb["silver"]), R(cb["surface"])], "tubeX": CX, "tubeZ": CZ,
+    "bubbleCameraAt": [CX + 0.025, 0, CZ - 0.45], "bubbleCameraSize": 0.21, "bubbleCameraNear": 0.05,
+    "bubbleCameraFov": 30, "bubbleHeight": 0.05}], [cb["rig"], cap_canvas], active=False)
+# The radius panel's own component; the buttons and sliders call the bench.
+cs["radius_panel"]["components"].append({"type": NS + "SlideronoffCapillary", "slider": R(cs["radius_panel"]),
+                                         "silderre": R(cs["radius"], "Slider"), "proUGUI": R(cs["radius_value"], "Text"),
+                                         "widthOffset": 0})
+cs["radius"]["components"][0]["onValueChanged"] = [call(cs["radius_panel"], NS + "SlideronoffCapillary", "slidervaluechange")]
+cs["depth"]["components"][0]["onValueChanged"] = [call(cap_bench, CAP, "slidermoveM")]
+bind(cs["liquid_btn"], call(cap_bench, CAP, "dropdownonoff"))
+bind(cs["radius_btn"], call(cs["radius_panel"], NS + "SlideronoffCapillary", "slideroff"))
+# The bubble button makes the bubble view and readies the bulb that blows the bubble.
+bind(cs["bubble_btn"], call(cap_bench, CAP, "producebubble"), call(cap_bench, CAP, "lockclicked"),
+     set_active(cs["zoom_frame"], True))
+bind(cs["submit"], call(cap_bench, CAP, "Submitpress"))
+bind(cs["hint"], call(cap_bench, CAP, "hint"))
+for b in cs["liquid_buttons"]:
+    b["components"][1]["onClick"].append(call(cap_bench, CAP, "deropdown"))
+capillary_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
+                  apparatus.prop("CapFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+                  apparatus.prop("CapWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
+capillary_bench_obj = O("CapillaryExperiment", [], [*capillary_room, cap_bench], active=False)
+cap_bench["active"] = True
+
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
                        tab_width=960, labels=True,
                        rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
-shell.templates([concept_bench])
+shell.templates([concept_bench, capillary_bench_obj])
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 concept = shell.experiment(CONCEPT, concept_bench, [], [])
-controller = labframe.controller(NS, manager, [concept], name="Main", SwitchButtons=R(shell.views),
+capillary = shell.experiment(CAPILLARY, capillary_bench_obj, [], [])
+controller = labframe.controller(NS, manager, [concept, capillary], name="Main", SwitchButtons=R(shell.views),
                                  ZoomSlider=R(shell.zoom_box))
 
 # The tour's last camera hint asks for the labels button, whose first click then opens the first

@@ -179,9 +179,9 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
 }
 
 TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {
-    const std::vector<std::string> order = {kConcept};
+    const std::vector<std::string> order = {kConcept, kCapillary};
     EXPECT_EQ(UIManager::instance->experimentSequence, order);
-    EXPECT_NE(UIManager::instance->ExperimentButton(order.front()), nullptr);
+    for (const std::string& name : order) EXPECT_NE(UIManager::instance->ExperimentButton(name), nullptr) << name;
     // The labels hint that ends the camera lesson opens the tour's first experiment.
     auto* hint = tk::Any("Canvas/LabelHint");
     ASSERT_NE(hint, nullptr);
