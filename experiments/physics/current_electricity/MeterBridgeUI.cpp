@@ -15,7 +15,33 @@ void MeterBridgeUI::Start() {
     if (series) series->onClick.AddListener([this] { EnableSeries(); });
     if (parallel) parallel->onClick.AddListener([this] { EnableParallel(); });
     if (ShiftComponents) ShiftComponents->onClick.AddListener([this] { ShiftComponentsDisableCurrentPanels(); });
+    if (Resistivity) Resistivity->onClick.AddListener([this] { EnableResistivity(); });
+    if (Back) Back->onClick.AddListener([this] { BackTONormal(); });
+    if (CalculateResistivity)
+        CalculateResistivity->onClick.AddListener([this] { CalculateRestivityActivatePanel(); });
     kit::ShowAll(AllsubObjects, false);
+    kit::Show(ResistivityExp, false);
+    kit::Show(ResistivityPanel, false);
+    kit::Show(ResistivityQuestionPanel, false);
+}
+
+void MeterBridgeUI::EnableResistivity() {
+    kit::ShowAll(AllsubObjects, false);
+    kit::ShowAll(MainButtons, false);
+    kit::Show(ResistivityExp, true);
+    kit::Show(ResistivityPanel, true);
+}
+
+void MeterBridgeUI::BackTONormal() {
+    kit::ShowAll(AllsubObjects, false);
+    kit::Show(ResistivityQuestionPanel, false);
+    kit::ShowAll(MainButtons, true);
+    kit::Show(ResistivityExp, false);
+    kit::Show(ResistivityPanel, false);
+}
+
+void MeterBridgeUI::CalculateRestivityActivatePanel() {
+    if (ResistivityQuestionPanel) ResistivityQuestionPanel->SetActive(!ResistivityQuestionPanel->activeSelf());
 }
 
 void MeterBridgeUI::GlobalEnableDisable(const engine::Ref<engine::GameObject>& panel) {

@@ -1,5 +1,7 @@
 #include "experiments/physics/current_electricity/MeterBridge_Controller.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
@@ -51,6 +53,11 @@ void MeterBridge_Controller::PlaceInGaps() {
         }
 }
 
+float MeterBridge_Controller::WireLength() const {
+    return std::round(WireLengthCm(ResistanceInwire, wireDiameterMm, Resistivity(coilMaterial).value_or(0.f)) * 10.f) /
+           10.f;
+}
+
 float MeterBridge_Controller::GapResistance() const {
     const AddWireinCiircut* w = Wirecount.get();
     return w ? Combined(ResistanceInwire, w->Joined(), w->JoinedInSeries()) : ResistanceInwire;
@@ -87,6 +94,7 @@ void MeterBridge_Controller::Update() {
     constant = Divisions != 0 ? 100.f / Divisions : 0.f;
     // The galvanometer reads only with the jockey on the wire.
     bool onWire = keyIn && Jockey1 && Jockey1->activeSelf();
+    if (LengthText) kit::SetText(LengthText.get(), "The coil's wire: " + engine::FormatFixed(WireLength(), 1) + " cm long");
     const float X = GapResistance();
     const float supply = VoltageSlider && restingSupply > 0 ? VoltageSlider->value() / restingSupply : 1.f;
     DeflectionNeedle =

@@ -19,6 +19,8 @@
 #include "experiments/physics/current_electricity/QuestionResistance.h"
 #include "experiments/physics/current_electricity/QuestionResistance1.h"
 #include "experiments/physics/current_electricity/RBoxAnimationController.h"
+#include "experiments/physics/current_electricity/ResistivityPanelController.h"
+#include "experiments/physics/current_electricity/ScrewGagueAnimator.h"
 #include "experiments/physics/current_electricity/SwitchTerminals.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
@@ -212,6 +214,23 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("JockeyPosVal", &QSP::JockeyPosVal)
         .Method("CheckAnswer", &QSP::CheckAnswer)
         .Method("CloseResistancePanel", &QSP::CloseResistancePanel);
+    using RP = ResistivityPanelController;
+    kit::ClassOf<Lab, RP>()
+        .Field("SubmitButton", &RP::SubmitButton)
+        .Field("ShowAnswer", &RP::ShowAnswer)
+        .Field("Close", &RP::Close)
+        .Field("Answer", &RP::Answer)
+        .Field("AnswerCal", &RP::AnswerCal)
+        .Field("MaterialSelectPanel", &RP::MaterialSelectPanel)
+        .Field("ListofMaterials", &RP::ListofMaterials)
+        .Method("CheckAnswer", &RP::CheckAnswer)
+        .Method("ShowAnswerEnableMaterialPanel", &RP::ShowCorrectAnswer);
+    kit::ClassOf<Lab, ScrewGagueAnimator>()
+        .Field("Wire", &ScrewGagueAnimator::Wire)
+        .Field("ScrewGague", &ScrewGagueAnimator::ScrewGague)
+        .Field("Calculate", &ScrewGagueAnimator::Calculate)
+        .Field("seconds", &ScrewGagueAnimator::seconds)
+        .Field("onWire", &ScrewGagueAnimator::onWire);
     using AW = AddWireinCiircut;
     kit::ClassOf<Lab, AW>()
         .Field("Series", &AW::Series)
@@ -250,6 +269,9 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("VoltageSlider", &MeterBridge_Controller::VoltageSlider)
         .Field("restingSupply", &MeterBridge_Controller::restingSupply)
         .Field("Wirecount", &MeterBridge_Controller::Wirecount)
+        .Field("coilMaterial", &MeterBridge_Controller::coilMaterial)
+        .Field("wireDiameterMm", &MeterBridge_Controller::wireDiameterMm)
+        .Field("LengthText", &MeterBridge_Controller::LengthText)
         .Method("shiftR_X", &MeterBridge_Controller::shiftR_X)
         .Method("EnableJockey", &MeterBridge_Controller::EnableJockey)
         .Method("ChangeShapeJockeyone", &MeterBridge_Controller::ChangeShapeJockeyone);
@@ -283,6 +305,13 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("SeriesResistancePanel", &MeterBridgeUI::SeriesResistancePanel)
         .Field("ParallelResistancePanel", &MeterBridgeUI::ParallelResistancePanel)
         .Field("SeriesParallelController", &MeterBridgeUI::SeriesParallelController)
+        .Field("Resistivity", &MeterBridgeUI::Resistivity)
+        .Field("Back", &MeterBridgeUI::Back)
+        .Field("CalculateResistivity", &MeterBridgeUI::CalculateResistivity)
+        .Field("ResistivityExp", &MeterBridgeUI::ResistivityExp)
+        .Field("ResistivityPanel", &MeterBridgeUI::ResistivityPanel)
+        .Field("ResistivityQuestionPanel", &MeterBridgeUI::ResistivityQuestionPanel)
+        .Field("MainButtons", &MeterBridgeUI::MainButtons)
         .Field("AllsubObjects", &MeterBridgeUI::AllsubObjects)
         .Method("ShowDiagram", &MeterBridgeUI::ShowDiagram)
         .Method("EnablePositionSlider", &MeterBridgeUI::EnablePositionSlider)
@@ -290,5 +319,8 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Method("EnableVoltageSlider", &MeterBridgeUI::EnableVoltageSlider)
         .Method("EnableSeries", &MeterBridgeUI::EnableSeries)
         .Method("EnableParallel", &MeterBridgeUI::EnableParallel)
-        .Method("ShiftComponentsDisableCurrentPanels", &MeterBridgeUI::ShiftComponentsDisableCurrentPanels);
+        .Method("ShiftComponentsDisableCurrentPanels", &MeterBridgeUI::ShiftComponentsDisableCurrentPanels)
+        .Method("EnableResistivity", &MeterBridgeUI::EnableResistivity)
+        .Method("BackTONormal", &MeterBridgeUI::BackTONormal)
+        .Method("CalculateRestivityActivatePanel", &MeterBridgeUI::CalculateRestivityActivatePanel);
 }
