@@ -13,6 +13,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/current_electricity/AddWireinCiircut.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
+#include "experiments/physics/current_electricity/Tab2_Instriction.h"
 
 namespace CurrentElectricity {
 
@@ -68,6 +69,8 @@ std::optional<float> MeterBridge_Controller::MeasuredGap() const {
 }
 
 void MeterBridge_Controller::shiftR_X() {
+    // In the tour the swap only moves the chain on (the panel's handler does that).
+    if (Tab2_Instriction::On()) return;
     ++run_;
     Draw();
     boxInLeftGap = !boxInLeftGap;
@@ -120,7 +123,8 @@ engine::Routine MeterBridge_Controller::KeyIn(engine::Ref<engine::GameObject> ke
     co_await engine::WaitForSeconds(2.f);
     if (run != run_) co_return;  // the gaps were swapped meanwhile: the key is out again
     keyIn = true;
-    if (VoltageChange) VoltageChange->interactable = true;
+    // In the tour the supply waits for the diagram (the chain frees it).
+    if (VoltageChange && !Tab2_Instriction::On()) VoltageChange->interactable = true;
     if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)
         if (auto* c = grip->GetComponent<engine::Collider>()) c->set_enabled(true);
 }

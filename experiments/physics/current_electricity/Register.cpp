@@ -21,6 +21,7 @@
 #include "experiments/physics/current_electricity/RBoxAnimationController.h"
 #include "experiments/physics/current_electricity/ResistivityPanelController.h"
 #include "experiments/physics/current_electricity/ScrewGagueAnimator.h"
+#include "experiments/physics/current_electricity/Tab2_Instriction.h"
 #include "experiments/physics/current_electricity/SwitchTerminals.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
@@ -214,6 +215,13 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("JockeyPosVal", &QSP::JockeyPosVal)
         .Method("CheckAnswer", &QSP::CheckAnswer)
         .Method("CloseResistancePanel", &QSP::CloseResistancePanel);
+    kit::ClassOf<Lab, Tab2_Instriction>()
+        .Field("instructionsManager", &Tab2_Instriction::instructionsManager)
+        .Field("isInstruction", &Tab2_Instriction::isInstruction)
+        .Field("Resetbutton", &Tab2_Instriction::Resetbutton)
+        .Method("KeyIn", &Tab2_Instriction::KeyIn)
+        .Method("JockeyIN", &Tab2_Instriction::JockeyIN)
+        .Method("ResistanceBoxClick", &Tab2_Instriction::ResistanceBoxClick);
     using RP = ResistivityPanelController;
     kit::ClassOf<Lab, RP>()
         .Field("SubmitButton", &RP::SubmitButton)

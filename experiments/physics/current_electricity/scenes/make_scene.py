@@ -793,6 +793,7 @@ vi_holder["components"].append({"type": NS + "Tab_Instruction", "Resetbutton": R
 bridge_holder = holders.holder(NS, "1.2", bridge_bench, bridge_panel, panel_holders["1.2"], environment,
                                position_change, {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False,
                                isphyciallab=True)
+bridge_holder["components"].append({"type": NS + "Tab2_Instriction", "Resetbutton": R(reset, "Button")})
 HOLDERS = [vi_holder, bridge_holder]
 experiments = holders.experiments(NS, TABS, HOLDERS)
 # The V-I chain's steps the tour's cards take on the student's behalf.
@@ -860,6 +861,16 @@ CARDS = [
     ("Rheostat", "Press Rheostat: it limits the current.", None, (), None),
     ("TakeReading", "Press Take reading: the table of I and V.", None, (), None),
     ("Calculate", "Press Calculate: the questions on the wire.", None, (), None),
+    ("OpenBridge", "Now press Metre bridge to set up the bridge.", tab_bridge, (), None),
+    ("BridgeKey", "Click the plug key at the front left of the bridge to close its circuit.", None, (), None),
+    ("BridgeDiagram", "Press Circuit diagram: the two gaps and where the bridge balances.", None, (), None),
+    ("BridgeSupply", "Press Supply: its slider sets the cell's voltage.", None, (), None),
+    ("BridgeJockey", "Click the jockey at the front right to put it on the wire.", None, (), None),
+    ("BridgeSlider", "Press Jockey position: slide the jockey until the galvanometer reads 0.", None, (), None),
+    ("BridgeCalculate", "Press Calculate: the wire's resistance from the balance.", None, (), None),
+    ("BridgeSwap", "Press Swap the gaps: the box and the wire change places.", None, (), None),
+    ("BridgeSeries", "Press Series wires: equal wires joined end to end.", None, (), None),
+    ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, (), None),
     ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, (), None),
 ]
 im = R(manager_obj, "InstructionsManager")
@@ -873,6 +884,7 @@ manager_obj["components"] = [
      "CurrentButton": [R(b, "Button") if b else None for _, _, b, _, _ in CARDS],
      "CurrentOB": [R(o) if o else None for _, _, _, _, o in CARDS]}]
 vi_holder["components"][-1]["instructionsManager"] = im
+bridge_holder["components"][-1]["instructionsManager"] = im
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
