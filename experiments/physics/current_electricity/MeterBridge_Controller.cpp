@@ -6,6 +6,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -41,7 +42,15 @@ void MeterBridge_Controller::Start() {
     draw_.seed(seed != 0 ? static_cast<unsigned>(seed) : std::random_device{}());
     Draw();
     PlaceInGaps();
+    PaintWires(false);
     TakePanel();
+}
+
+void MeterBridge_Controller::PaintWires(bool on) {
+    for (auto& w : wires)
+        if (w)
+            for (auto* r : w->GetComponentsInChildren<engine::MeshRenderer>(true))
+                if (auto m = r->material()) m->SetColor("_Color", on ? WireOn : Wireoff);
 }
 
 void MeterBridge_Controller::PlaceInGaps() {
@@ -77,6 +86,7 @@ void MeterBridge_Controller::shiftR_X() {
     PlaceInGaps();
     // Back to the key out and the jockey at rest, the jockey's slider at the end it starts from.
     keyIn = false;
+    PaintWires(false);
     kit::Show(Jockey1, false);
     kit::Show(Jockey, true);
     if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)
@@ -123,6 +133,7 @@ engine::Routine MeterBridge_Controller::KeyIn(engine::Ref<engine::GameObject> ke
     co_await engine::WaitForSeconds(2.f);
     if (run != run_) co_return;  // the gaps were swapped meanwhile: the key is out again
     keyIn = true;
+    PaintWires(true);
     // In the tour the supply waits for the diagram (the chain frees it).
     if (VoltageChange && !Tab2_Instriction::On()) VoltageChange->interactable = true;
     if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)

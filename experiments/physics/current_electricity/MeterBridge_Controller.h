@@ -8,8 +8,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
 
 namespace engine {
@@ -43,6 +45,9 @@ class MeterBridge_Controller
     std::string coilMaterial = "Iron";
     float wireDiameterMm = 0.25f;
     engine::Ref<engine::Component> LengthText;
+    // The connecting wires: dull with the key out, bright once it is in.
+    std::vector<engine::Ref<engine::GameObject>> wires;
+    engine::Color WireOn{0.2f, 0.3f, 0.95f, 1}, Wireoff{0.35f, 0.36f, 0.45f, 1};
     engine::Ref<engine::Component> ResistanceText;
     float ResistanceInwire = 0;
     float R1 = 0, Divisions = 0, constant = 0, DeflectionNeedle = 0;
@@ -77,6 +82,7 @@ class MeterBridge_Controller
     void TakePanel();
     void Draw();
     void PlaceInGaps();
+    void PaintWires(bool on);
     std::mt19937 draw_;
     int run_ = 0;  // a swap starts a new run: an older key's wait ends without effect
 };

@@ -280,6 +280,9 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("coilMaterial", &MeterBridge_Controller::coilMaterial)
         .Field("wireDiameterMm", &MeterBridge_Controller::wireDiameterMm)
         .Field("LengthText", &MeterBridge_Controller::LengthText)
+        .Field("wires", &MeterBridge_Controller::wires)
+        .Field("WireOn", &MeterBridge_Controller::WireOn)
+        .Field("Wireoff", &MeterBridge_Controller::Wireoff)
         .Method("shiftR_X", &MeterBridge_Controller::shiftR_X)
         .Method("EnableJockey", &MeterBridge_Controller::EnableJockey)
         .Method("ChangeShapeJockeyone", &MeterBridge_Controller::ChangeShapeJockeyone);

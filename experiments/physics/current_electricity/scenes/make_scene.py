@@ -772,7 +772,8 @@ bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition
                                       "VoltageChange": R(b_left["VoltageSupply"], "Button"),
                                       "VoltageSlider": R(supply_slider, "Slider"),
                                       "ResistanceBox": R(resistance_box), "UnknownWire": R(coil),
-                                      "BridgeKey": R(bridge_key), "Wirecount": R(coil, NS + "AddWireinCiircut")})
+                                      "BridgeKey": R(bridge_key), "Wirecount": R(coil, NS + "AddWireinCiircut"),
+                                      "wires": [R(w) for w in bridge_wires]})
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
@@ -46,10 +47,18 @@ TEST_F(MetreBridge, ThePlugsSetTheBoxAndTheJockeyWaitsForTheKey) {
     Press(kBridge + "BridgeKey/BridgeKeyGrip");
     Run(1.f);
     EXPECT_FALSE(Bridge()->keyIn) << "the key takes 2 s";
+    auto wireColour = [&] {
+        auto* r = Obj(kBridge + "BridgeWireKey")->GetComponentInChildren<engine::MeshRenderer>();
+        return r ? r->material()->GetColor("_Color") : engine::Color{};
+    };
+    EXPECT_EQ(wireColour(), Bridge()->Wireoff) << "the wires dull while the key is out";
     Run(1.2f);
     ASSERT_TRUE(Bridge()->keyIn);
+    EXPECT_EQ(wireColour(), Bridge()->WireOn);
     Press(kBridge + "Jockey/JockeyGrip");
     EXPECT_TRUE(Obj(kBridge + "Jockey1"));
+    Click(kBridgeUI + "ShiftComponents");
+    EXPECT_EQ(wireColour(), Bridge()->Wireoff) << "the swap takes the key out";
 }
 
 TEST_F(MetreBridge, TheGalvanometerFollowsTheJockeyAndTheBalanceGivesTheWire) {
