@@ -38,8 +38,15 @@ void SetBool(engine::Animator* a, const char* name, bool on) {
     if (a) a->SetBool(name, on);
 }
 
-void Paint(engine::MeshRenderer* r, engine::Color c) {
-    if (r) r->material()->SetColor("_TopColor", c);
+// The water's rust: its top colour, and its own colour mixed toward the rust as the rust deepens
+// (the window draws the colour), from the water's colour as the scene gave it.
+void Paint(engine::MeshRenderer* r, engine::Color c, engine::Color water) {
+    if (!r) return;
+    auto m = r->material();
+    m->SetColor("_TopColor", c);
+    float t = std::min(1.f, 2 * c.a);
+    m->set_color({water.r + (c.r - water.r) * t, water.g + (c.g - water.g) * t, water.b + (c.b - water.b) * t,
+                  water.a + (0.9f - water.a) * t});
 }
 
 void Look(GameObject* nail, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& m) {
@@ -54,6 +61,8 @@ engine::Color RustingController::RustColour(float alpha) { return {0x6D / 255.f,
 
 void RustingController::Start() {
     if (waterAirMat) waterAirMat->set_color({0.042f, 0.521f, 1, 0.062f});
+    if (testTubeWater) water_ = testTubeWater->material()->color();
+    if (testTubeSaltW) saltWater_ = testTubeSaltW->material()->color();
 }
 
 float RustingController::ObserveDelay() const {
@@ -118,8 +127,8 @@ engine::Routine RustingController::ChangeNailRusting() {
         nailrustSalt = nailrust + kSaltAhead;
         setNailColor = RustColour(nailrust);
         setNailColorSalt = RustColour(nailrustSalt);
-        Paint(testTubeWater.get(), setNailColor);
-        Paint(testTubeSaltW.get(), setNailColorSalt);
+        Paint(testTubeWater.get(), setNailColor, water_);
+        Paint(testTubeSaltW.get(), setNailColorSalt, saltWater_);
         if (nailrust >= 0.1f) SetMaterial(nailWaterAir.get(), nailWaterAirWithRustMat);
         if (nailrust >= 0.05f) SetMaterial(nailSalt.get(), nailSaltWithRustMat);
         if (nailrust >= 0.49f) isNailRust = false;
@@ -208,8 +217,8 @@ void RustingController::ResetRusting() {
     if (corkAnim) corkAnim->SetBool("IsCorkSet", false);
     nailrust = nailrustSalt = 0;
     setNailColor = setNailColorSalt = RustColour(0);
-    Paint(testTubeWater.get(), setNailColor);
-    Paint(testTubeSaltW.get(), setNailColorSalt);
+    Paint(testTubeWater.get(), setNailColor, water_);
+    Paint(testTubeSaltW.get(), setNailColorSalt, saltWater_);
     dayCount = 0;
     ShowDays();
 }

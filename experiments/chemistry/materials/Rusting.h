@@ -68,6 +68,7 @@ class RustingController : public Lab::Thin<RustingController, engine::Behaviour,
     engine::Routine CorkAfter(float seconds);
     engine::Routine ObserveAfterNinety(float delay);
     float ObserveDelay() const;
+    engine::Color water_{0.7f, 0.85f, 1, 0.45f}, saltWater_{0.7f, 0.85f, 1, 0.45f};
 };
 
 // The nails' hover targets and labels (the tray of four iron nails, the aluminium nail).

@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -396,13 +397,22 @@ TEST_F(MaterialsLab, AResetCancelsTheCorkAndTheRustStillToCome) {
     EXPECT_EQ(tk::TextOf("Canvas/ActivityScreen/RustingControls/DayCount"), "0 Days");
 
     // Mid-rust: the water clears, the nails are plain, and the colour routine stops.
+    auto waterColour = [] {
+        return tk::Any("Bench/ReactionWOxygen/TubeWaterAndAir/TubeWaterAndAirWater")
+            ->GetComponent<engine::MeshRenderer>()
+            ->material()
+            ->color();
+    };
+    const engine::Color clear = waterColour();
     tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
     world.RunFor(8);
     ASSERT_GT(r->nailrust, 0);
+    EXPECT_LT(waterColour().b, clear.b) << "the water turns brown as the student watches";
     tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
     world.RunFor(3);
     EXPECT_EQ(r->nailrust, 0);
     EXPECT_FLOAT_EQ(r->setNailColor.a, 0);
+    EXPECT_FLOAT_EQ(waterColour().b, clear.b);
 }
 
 TEST_F(MaterialsLab, TheBoardTurnsItsThreePagesAndTheResetTurnsNoPageForTheGuidance) {
