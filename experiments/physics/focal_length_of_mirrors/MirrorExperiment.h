@@ -73,6 +73,10 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     // The guidance steps at which this experiment's object choice, rough stage and real stage start:
     // a tab chosen again takes the guidance back to where its experiment was left.
     std::vector<int> stageSteps;
+    // The guidance step the student had reached when the other tab was chosen (-1: none yet): the
+    // tab chosen again resumes there, not at its stage's first step.
+    int reachedStep = -1;
+    void NoteReachedStep();
 
     void Start() override;
     void Show_RealLifeObjects();
@@ -83,6 +87,8 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     void Show_FindingRealFocalLenghtSetup();
     void BringThemToTheFront();
     void ResetSetup();
+    // Shows the needle's sideways-error slider (or hides it) and makes it move `stand`.
+    void ToggleParallexErrorSlider(bool isActive, engine::GameObject* stand);
     static void BringTransformToFront(engine::Transform* t, float amountToBringFront);
     void SetCurrentObjectFocalData(const ObjectFocalLengthData& data);
     void SetMirrorTypeTextAndScale(RealLifeObjectType objectType);
