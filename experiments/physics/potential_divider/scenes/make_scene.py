@@ -74,8 +74,8 @@ def probes(name, a, b):
 def name_card(name, caption, pos, value=None):
     """A part's name (and value) on a white card tilted towards the camera, readable from the front and
     from above."""
-    kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (0.17 if value else 0.1, 0.08, 0.003),
-                           [1, 1, 1, 1]),
+    width = 0.17 if value else max(0.1, 0.028 * len(caption))
+    kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, 0.08 if value else 0.06, 0.003), [1, 1, 1, 1]),
             induction.label3d(name + "Name", caption, (0, 0.017 if value else 0, -0.001), size=0.0095)]
     if value:
         kids.append(induction.label3d(name + "Value", value, (0, -0.019, -0.001), size=0.009, color=[0.6, 0.1, 0.05, 1]))
@@ -87,7 +87,7 @@ class Board:
 
     def __init__(self, n):
         self.n = n
-        self.kids = [apparatus.block("Board%d" % n, (0, BOARD_TOP / 2, 0), (1.25, BOARD_TOP, 0.85), WOOD)]
+        self.kids = [apparatus.block("Board%d" % n, (0, BOARD_TOP / 2, 0), (1.45, BOARD_TOP, 0.9), WOOD)]
         self.fields = {}
         self.root = None
 
@@ -112,7 +112,7 @@ class Board:
             rot=(60, 0, 0))
         leads = [lead("BatteryBlackLead", "BlackWire", (0, 0.07, -0.09), BLACK),
                  lead("BatteryRedLead", "RedWire", (0, 0.07, 0.09), RED)]
-        click = button("BatteryClick", (x + 0.14, mid), [])
+        click = button("BatteryClick", (x - 0.19, mid), [])
         b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag] + leads, comps=[
             {"type": "BoxCollider", "size": [0.14, 0.12, 0.24], "center": [0, 0.06, 0]}])
         b["tag"] = "Battery"
@@ -132,7 +132,7 @@ class Board:
         self.fields["mHandels_Batt"] = R(handle)
         return b
 
-    def resistor(self, k, a, b, field=None, image=None, handle=None, calls=None):
+    def resistor(self, k, a, b, field=None, image=None, handle=None, calls=None, side=1):
         """Resistor k between board points a and b (along x or along z), with its name and value card,
         its measuring circle, the wire that takes its place at 0 ohm, and its probes."""
         (ax, az), (bx, bz) = a, b
@@ -154,7 +154,9 @@ class Board:
         ends = [lead("R%dBlackLead" % k, "BlackWire", (e1[0] - cx, 0, e1[1] - cz), BLACK),
                 lead("R%dRedLead" % k, "RedWire", (e2[0] - cx, 0, e2[1] - cz), RED)]
         legs = wire("R%dLegs" % k, [a, e1]), wire("R%dLegs2" % k, [e2, b])
-        card = name_card("R%dLabel" % k, "R%d" % k, (0.0, 0.08, 0.08) if along_x else (0.12, 0.08, 0.0), "10\u03A9")
+        # The card on one side (`side`), the measuring circle on the other.
+        card = name_card("R%dLabel" % k, "R%d" % k, (0.0, 0.08, 0.08 * side) if along_x else (0.12 * side, 0.08, 0.0),
+                         "10\u03A9")
         value = card["children"][2]
         res = apparatus.group("Resistor%d" % k, (cx, WIRE_Y, cz), [body] + ends, comps=[
             {"type": "BoxCollider", "size": [0.13, 0.06, 0.06] if along_x else [0.06, 0.06, 0.13]}])
@@ -164,7 +166,7 @@ class Board:
         short["active"] = False
         out = apparatus.group("R%dOut" % k, (0, 0, 0), list(legs))
         label_holder = apparatus.group("R%dLabelHolder" % k, (cx, WIRE_Y, cz), [card])
-        off = (0, -0.075) if along_x else (-0.075, 0)
+        off = (0, -0.075 * side) if along_x else (-0.075 * side, 0)
         click = button("R%dClick" % k, (cx + off[0], cz + off[1]), calls or [])
         res["components"].append({
             "type": NS + "Resistor", "resistorBody": R(body), "resistorClickButton": R(click), "wire": R(short),
@@ -196,8 +198,9 @@ class Board:
         self.fields[handle] = R(probe)
         return cp, click
 
-    def pair(self, field, a_click, b_click, images, handle, at):
-        """A parallel pair's combined resistor: its two measuring circles."""
+    def pair(self, field, a_click, b_click, images, handle, at, caption, card_at):
+        """A parallel pair's combined resistor: its two measuring circles and the card naming the pair."""
+        self.add(name_card(field + "Label", caption, P(card_at[0], card_at[1], WIRE_Y + 0.04)))
         sr = O(field, [{"type": NS + "SimplifiedResistor", "resistorClickButton1": R(a_click),
                         "resistorClickButton2": R(b_click)}], pos=P(*at))
         probe = probes(handle, (at[0] + 0.1, at[1]), (at[0] - 0.1, at[1]))
@@ -301,11 +304,13 @@ def circuit5():
     binds.append((r5, "MoveWireToResistor5"))
     b.add(wire("Return", [(0.5, -0.28), (0.5, BOTTOM), (BX, BOTTOM), (BX, -0.12)]))
     # The pairs' own circles: two beside each pair, on the rail between its paths.
-    p12a, p12b = button("Pair12A", (-0.3, 0.1), []), button("Pair12B", (-0.12, 0.1), [])
-    p34a, p34b = button("Pair34A", (0.12, 0.1), []), button("Pair34B", (0.3, 0.1), [])
+    p12a, p12b = button("Pair12A", (-0.36, -0.13), []), button("Pair12B", (-0.06, -0.13), [])
+    p34a, p34b = button("Pair34A", (0.06, -0.13), []), button("Pair34B", (0.3, -0.13), [])
     b.add(p12a, p12b, p34a, p34b)
-    b.pair("resistor12", p12a, p12b, ("resSixCImage", "resSixCImage_1"), "mHandels_Res6_1", (-0.21, 0.15))
-    b.pair("resistor34", p34a, p34b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (0.21, 0.15))
+    b.pair("resistor12", p12a, p12b, ("resSixCImage", "resSixCImage_1"), "mHandels_Res6_1", (-0.21, 0.15),
+           "R1 | R2", (-0.21, -0.13))
+    b.pair("resistor34", p34a, p34b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (0.21, 0.15),
+           "R3 | R4", (0.18, -0.13))
     binds += [(p12a, "MoveWireToResistor12"), (p12b, "MoveWireToResistor12"), (p34a, "MoveWireToResistor34"),
               (p34b, "MoveWireToResistor34")]
     b.hidden_handle("mHandels_Res6")
@@ -321,31 +326,32 @@ def circuit6():
     b.add(wire("BatteryUp", [(BX, 0.12), (BX, TOP), (-0.44, TOP)]))
     _, bc = b.current_point("batteryCurrentPoint", (-0.44, TOP), (-0.32, TOP), WIRES[0], HANDLE_WIRES[0])
     binds.append((bc, "MoveWireToBatteryCurrentPoint"))
-    b.add(wire("TopRail", [(-0.32, TOP), (0.45, TOP)]))
-    b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (0.45, BOTTOM)]))
+    b.add(wire("TopRail", [(-0.32, TOP), (0.52, TOP)]))
+    b.add(wire("BottomRail", [(BX, -0.12), (BX, BOTTOM), (0.52, BOTTOM)]))
     # Branch 1 at x = -0.2: R1, then the pair R2 (left) and R3 (right).
     _, c1 = b.current_point("r1CurrentPoint", (-0.2, TOP), (-0.2, 0.24), WIRES[1], HANDLE_WIRES[1])
     _, r1 = b.resistor(1, (-0.2, 0.22), (-0.2, 0.08), image=IMAGES[0], handle="mHandels_Res1")
-    b.add(wire("Split23", [(-0.2, 0.08), (-0.2, 0.05), (-0.29, 0.05), (-0.29, 0.03)]),
-          wire("Split23b", [(-0.2, 0.05), (-0.11, 0.05), (-0.11, 0.03)]))
-    _, c2 = b.current_point("r2CurrentPoint", (-0.29, 0.03), (-0.29, -0.03), WIRES[2], HANDLE_WIRES[2])
-    _, c3 = b.current_point("r3CurrentPoint", (-0.11, 0.03), (-0.11, -0.03), WIRES[3], HANDLE_WIRES[3])
-    _, r2 = b.resistor(2, (-0.29, -0.05), (-0.29, -0.2), image=IMAGES[1], handle="mHandels_Res2")
-    _, r3 = b.resistor(3, (-0.11, -0.05), (-0.11, -0.2), image=IMAGES[2], handle="mHandels_Res3")
-    b.add(wire("Join23", [(-0.29, -0.2), (-0.29, -0.23), (-0.11, -0.23), (-0.11, -0.2)]),
+    b.add(wire("Split23", [(-0.2, 0.08), (-0.2, 0.05), (-0.36, 0.05), (-0.36, 0.03)]),
+          wire("Split23b", [(-0.2, 0.05), (-0.04, 0.05), (-0.04, 0.03)]))
+    _, c2 = b.current_point("r2CurrentPoint", (-0.36, 0.03), (-0.36, -0.03), WIRES[2], HANDLE_WIRES[2])
+    _, c3 = b.current_point("r3CurrentPoint", (-0.04, 0.03), (-0.04, -0.03), WIRES[3], HANDLE_WIRES[3])
+    _, r2 = b.resistor(2, (-0.36, -0.05), (-0.36, -0.2), image=IMAGES[1], handle="mHandels_Res2", side=-1)
+    _, r3 = b.resistor(3, (-0.04, -0.05), (-0.04, -0.2), image=IMAGES[2], handle="mHandels_Res3")
+    b.add(wire("Join23", [(-0.36, -0.2), (-0.36, -0.23), (-0.04, -0.23), (-0.04, -0.2)]),
           wire("Down23", [(-0.2, -0.23), (-0.2, BOTTOM)]))
-    # Branch 2 at x = 0.12: R4 and R5.
-    _, c45 = b.current_point("r4_5CurrentPoint", (0.12, TOP), (0.12, 0.24), WIRES[4], HANDLE_WIRES[4])
-    _, r4 = b.resistor(4, (0.12, 0.22), (0.12, 0.04), image=IMAGES[3], handle="mHandels_Res4")
-    _, r5 = b.resistor(5, (0.12, -0.02), (0.12, -0.2), image=IMAGES[4], handle="mHandels_Res5")
-    b.add(wire("Link45", [(0.12, 0.04), (0.12, -0.02)]), wire("Down5", [(0.12, -0.2), (0.12, BOTTOM)]))
-    # Branch 3 at x = 0.45: R6.
-    _, c6 = b.current_point("r6CurrentPoint", (0.45, TOP), (0.45, 0.2), WIRES[5], HANDLE_WIRES[5])
-    _, r6 = b.resistor(6, (0.45, 0.12), (0.45, -0.12), image=IMAGES[5], handle="mHandels_Res6")
-    b.add(wire("Link6", [(0.45, 0.2), (0.45, 0.12)]), wire("Down6", [(0.45, -0.12), (0.45, BOTTOM)]))
-    p23a, p23b = button("Pair23A", (-0.38, -0.12), []), button("Pair23B", (-0.02, -0.12), [])
+    # Branch 2 at x = 0.22: R4 and R5.
+    _, c45 = b.current_point("r4_5CurrentPoint", (0.22, TOP), (0.22, 0.24), WIRES[4], HANDLE_WIRES[4])
+    _, r4 = b.resistor(4, (0.22, 0.22), (0.22, 0.04), image=IMAGES[3], handle="mHandels_Res4")
+    _, r5 = b.resistor(5, (0.22, -0.02), (0.22, -0.2), image=IMAGES[4], handle="mHandels_Res5")
+    b.add(wire("Link45", [(0.22, 0.04), (0.22, -0.02)]), wire("Down5", [(0.22, -0.2), (0.22, BOTTOM)]))
+    # Branch 3 at x = 0.52: R6.
+    _, c6 = b.current_point("r6CurrentPoint", (0.52, TOP), (0.52, 0.2), WIRES[5], HANDLE_WIRES[5])
+    _, r6 = b.resistor(6, (0.52, 0.12), (0.52, -0.12), image=IMAGES[5], handle="mHandels_Res6")
+    b.add(wire("Link6", [(0.52, 0.2), (0.52, 0.12)]), wire("Down6", [(0.52, -0.12), (0.52, BOTTOM)]))
+    p23a, p23b = button("Pair23A", (-0.32, -0.27), []), button("Pair23B", (-0.08, -0.27), [])
     b.add(p23a, p23b)
-    b.pair("resistor23", p23a, p23b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (-0.2, -0.12))
+    b.pair("resistor23", p23a, p23b, ("resSevenCImage", "resSevenCImage_1"), "mHandels_Res7_1", (-0.2, -0.23),
+           "R2 | R3", (-0.2, -0.36))
     b.hidden_handle("mHandels_Res7")
     binds += [(c1, "MoveWireToR1CurrentPoint"), (c2, "MoveWireToR2CurrentPoint"), (c3, "MoveWireToR3CurrentPoint"),
               (c45, "MoveWireToR4_5CurrentPoint"), (c6, "MoveWireToR6CurrentPoint")]
@@ -369,7 +375,8 @@ bench = O("Bench", [], [apparatus.table(), circuit_place, template_holder])
 POSES = {"Front": ((0, 0.95, -1.25), (36, 0, 0)), "Top": ((0, 1.5, 0.0), (90, 0, 0)),
          "Left": ((-1.25, 0.95, -0.2), (34, 80, 0)), "Right": ((1.25, 0.95, -0.2), (34, -80, 0))}
 view_markers = {v: O("Cam%sPos" % v, pos=p, rot=r) for v, (p, r) in POSES.items()}
-top_pose = O("TopCameraPosition", pos=(0, 1.5, -0.12), rot=(90, 0, 0))
+# Over the board a little to its right, so the right-hand panels leave every measuring circle free.
+top_pose = O("TopCameraPosition", pos=(0.15, 1.5, -0.12), rot=(90, 0, 0))
 info_pose = O("InfoCameraPosition", pos=(-0.35, 0.55, -0.75), rot=(32, 18, 0))
 original_pose = O("OriginalCameraPosition", pos=POSES["Front"][0], rot=POSES["Front"][1])
 side_pose = O("CircuitSideCamera", pos=(0.6, 1.5, -0.12), rot=(90, 0, 0))
