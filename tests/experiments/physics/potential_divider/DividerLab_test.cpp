@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "experiments/physics/potential_divider/AppManager.h"
@@ -219,6 +220,21 @@ TEST_F(DividerLab, ReEnterFromTheTopViewSendsTheGuidanceBackToMeasuring) {
     EXPECT_FALSE(Shown(Live(1) + "R1Click"));
     EXPECT_TRUE(Interactable("Canvas/MeasureButton"));
     EXPECT_FALSE(Interactable("Canvas/ReEnterButton"));
+}
+
+TEST_F(DividerLab, ACircuitOrColourTheSceneLacksIsNamedAndChangesNothing) {
+    Choose(2);
+    auto* ui = PotentialDivider::UIManager::instance.get();
+    engine::GameObject* live = ui->activeTemplate.get();
+    engine::Log::Capture log;
+    for (int index : {-1, 6, 40}) ui->LoadCircuitModel(index);
+    world.Step();
+    EXPECT_EQ(ui->activeTemplate.get(), live) << "the live circuit stays";
+    EXPECT_EQ(ui->currentCircuitIndex, 1);
+    EXPECT_TRUE(log.Contains("circuit 7")) << "the missing circuit is named";
+    auto* r = Any(Live(2) + "Resistor1")->GetComponent<PotentialDivider::Resistor>();
+    r->SetColorCode(9);
+    EXPECT_TRUE(log.Contains("colour code 9"));
 }
 
 }  // namespace
