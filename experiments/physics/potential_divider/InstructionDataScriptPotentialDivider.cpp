@@ -14,6 +14,7 @@
 #include "experiments/physics/potential_divider/Circuit1.h"
 #include "experiments/physics/potential_divider/CircuitParts.h"
 #include "experiments/physics/potential_divider/UIManager.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace PotentialDivider {
 
@@ -58,7 +59,19 @@ void InstructionDataScriptPotentialDivider::Start() {
     }
 }
 
-void InstructionDataScriptPotentialDivider::Update() { ScrollCkt(); }
+void InstructionDataScriptPotentialDivider::Update() {
+    if (isInstructionClick) HushGuidance();
+    ScrollCkt();
+}
+
+// The tour's hints lead: the guidance's own hint would ask for a control the tour has locked. The
+// guidance decides on its own start whether it shows, so this is asked again each frame.
+void InstructionDataScriptPotentialDivider::HushGuidance() {
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    if (!help || !help->isShowContextualHelp) return;
+    help->ResetPreviousThings();
+    help->isShowContextualHelp = false;
+}
 
 void InstructionDataScriptPotentialDivider::InstructionClick() {
     engine::Prefs::SetString(kTourKey, "1");
@@ -79,6 +92,7 @@ void InstructionDataScriptPotentialDivider::LateInstructions() {
     kit::Show(objectivePanel, true);
     if (objectiveTransform) engine::DOAnchorPos(objectiveTransform.get(), objectiveTarget, 1);
     if (postProcessVolume && instructionModeProfile) postProcessVolume->set_profile(instructionModeProfile);
+    HushGuidance();
     for (auto& b : cktButtons) Lock(b, false);
     if (CameraSwitch* views = CameraSwitch::instance.get())
         for (auto* b : {&views->frontButton, &views->leftButton, &views->topButton, &views->rightButton})

@@ -74,6 +74,7 @@ class InstructionDataScriptPotentialDivider
     void CircuitCurrentMeasured();
 
   private:
+    void HushGuidance();
     float listStartY_ = 0;
 };
 

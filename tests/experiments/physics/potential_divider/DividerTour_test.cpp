@@ -54,6 +54,7 @@ TEST_F(DividerTour, LeadsThroughCircuitOneInItsOrder) {
 
     Click("Canvas/ObjectivePanel/ObjectiveNext");
     Expect("scrollCktI");
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox")) << "one hint at a time: the tour's";
     EXPECT_FALSE(Interactable(kList + "Circuit1Button")) << "not before the list is scrolled";
     Any(kList.substr(0, kList.size() - 1))->GetComponent<engine::RectTransform>()->anchoredPosition.y += 160;
     Run(0.1f);
@@ -106,6 +107,7 @@ TEST_F(DividerTour, LeadsThroughCircuitOneInItsOrder) {
     Expect("currentValueCheckI");
     Press(Live(1) + "currentPoint1Click");
     Expect("instructionDoneMI");
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox"));
 
     Click("Canvas/ExitTourButton");
     Run(1);
