@@ -50,8 +50,8 @@ def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravi
     m = apparatus.prop(name, "sphere", pos, (size, size, size), color)
     m["layer"] = MOLECULES
     if body:
-        m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 4,
-                             "mass": 0.05},
+        m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 2,
+                             "collisionDetectionMode": "ContinuousSpeculative"},
                             {"type": "SphereCollider", "radius": 0.5}]
     m["components"] += list(comps)
     return m
@@ -64,7 +64,7 @@ def scatter(n, half, low, high, seed_offset=0):
 def cage(name, center, half_w, half_h):
     """Walls round the molecules of a model (no picture): a floor, four sides and a lid."""
     cx, cy, cz = center
-    t = 0.01
+    t = 0.03
     walls = [((0, -half_h, 0), (2 * half_w, t, 2 * half_w)), ((0, half_h, 0), (2 * half_w, t, 2 * half_w)),
              ((-half_w, 0, 0), (t, 2 * half_h, 2 * half_w)), ((half_w, 0, 0), (t, 2 * half_h, 2 * half_w)),
              ((0, 0, -half_w), (2 * half_w, 2 * half_h, t)), ((0, 0, half_w), (2 * half_w, 2 * half_h, t))]
@@ -73,11 +73,14 @@ def cage(name, center, half_w, half_h):
     return O(name, [], kids, pos=center)
 
 
-def tablet(name, pos, words, states, rot=(-20, 0, 0), shown=None):
+TABLET_AT = (0.55, -0.3, 0.1)  # beside the bench, on the table, turned to the student
+
+
+def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
     """A tablet on a stand on the bench: its dark screen and the phase-change diagrams its animator
     shows one at a time (`words`: diagram name -> text); `states`: trigger -> diagram."""
-    stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK)
-    body = apparatus.block(name + "Body", (0, 0.26, 0), (0.58, 0.32, 0.02), apparatus.DARK, rot=rot)
+    stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK, rot=(0, rot[1], 0))
+    body = apparatus.block(name + "Body", (0, 0.26, 0), (0.5, 0.3, 0.02), apparatus.DARK, rot=rot)
     screen = O(name, [], [], pos=(0, 0.26, -0.012), rot=rot)
     kids = []
     for d, said in words.items():
@@ -116,7 +119,7 @@ def panel_text(name, words, size=26):
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
 section_buttons[0]["name"], section_buttons[1]["name"], section_buttons[2]["name"] = (
     "StatesButton", "PhaseButton", "ExperimentButton")
-arrow = ui.button("PanelOpen", "", kids=[ui.paint(O("Image", ui=True), [1, 1, 1, 1])], color=ui.NAVY)
+arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
 main_panel = ui.paint(O("MainPanel", [], section_buttons + [arrow], ui=True), [0.13, 0.19, 0.3, 0.9])
 ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
                     "PhaseButton": ((0, 0), (270, 64), ui.C, ui.C),
@@ -219,6 +222,8 @@ BENCH_AT = (0, 0.3, -0.05)   # the gauze top, the picked container's bench stand
 flame = O("Flame")
 burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
 flame["active"] = False
+flame["transform"]["position"] = [0, 0.255, 0]
+flame["transform"]["scale"] = [0.04, 0.035, 0.04]
 burner["components"] += [{"type": "BoxCollider", "size": [0.14, 0.26, 0.14], "center": [0, 0.13, 0]}]
 tripod = apparatus.tripod("Tripod", (BENCH_AT[0], 0, BENCH_AT[2]), height=0.3, radius=0.13)
 
@@ -235,7 +240,8 @@ def screen_text(name, words, where, size=26, active=False, color=INK):
 # The phase-change panel (left) and the thermometer panel (right), each with its tab that slides it
 # in and out; they slide in when a container is picked.
 def slide_panel(name, title, kids, x, pivot, tab_side):
-    tab = ui.button("HideShowPanel", "", kids=[ui.paint(O("Image", ui=True), [1, 1, 1, 1])], color=ui.NAVY)
+    tab = ui.button("HideShowPanel", "\u25c0" if tab_side > 0 else "\u25b6",
+                    kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=26)
     p = ui.paint(O(name, [], [ui.rect(ui.text(name + "Title", title, size=28), (0, -10), (-20, 44), ui.T, ui.T,
                                       (1, 1))] + kids + [tab], ui=True), ui.PANEL)
     p["children"][0]["rect"]["anchorMin"] = [0, 1]
@@ -339,7 +345,7 @@ ice_grid = [(x * 0.026, 0.02 + y * 0.026, z * 0.026) for y in range(5) for x in 
 ice_model = model("IceModel", 85, 0, 0, 0, H2O, kinematic=True, shake=True, grid=ice_grid)
 ice_cage = cage("IceCage", (0, 0.2, 0), 0.07, 0.2)
 ice_glass = bench_beaker("IceContainer", (0, 0, 0), ICE_R, ICE_H)
-ice_tablet, ice_screen = tablet("IceTablet", (0.42, -0.3, 0.05), {
+ice_tablet, ice_screen = tablet("IceTablet", TABLET_AT, {
     "Fusion": "Melting (fusion)\nsolid to liquid at 0 \u00b0C", "Vapourisation": "Boiling (vaporisation)\nliquid to gas at 100 \u00b0C"},
     {"fusion": "Fusion", "vapourisation": "Vapourisation"})
 ice_hover = hover("IceHover", (0.2, 0.22, 0.2), (0, 0.11, 0), [])
@@ -382,7 +388,7 @@ eth_flask["active"] = False
 coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.19, 0), 0.05, 0.1, True, 0.7,
                                 [0.55, 0.75, 1, 0.7])
 coolant_in_place["active"] = False
-coolant = bench_beaker("CoolantBeaker", (-0.28, -0.3, 0.1), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
+coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
 coolant["active"] = False
 for c in (coolant, coolant_in_place):
     c["components"] += [{"type": "BoxCollider", "size": [0.12, 0.14, 0.12], "center": [0, 0.07, 0]}]
@@ -390,7 +396,7 @@ coolant_in_place["components"].append({"type": "Animator", "runtimeAnimatorContr
     "name": "CoolantTilt", "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
         {"name": "Idle"}, {"name": "watercoolanttilt", "length": 1.5,
                            "curves": [turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))]}]}]}})
-eth_tablet, eth_screen_holder = tablet("EthanolTablet", (0.42, -0.3, 0.05), {
+eth_tablet, eth_screen_holder = tablet("EthanolTablet", TABLET_AT, {
     "Boiling": "Ethanol boils first (78 \u00b0C),\nthen water (100 \u00b0C)",
     "Condensation": "Condensation\ngas to liquid on the cold flask"},
     {"condensation": "Condensation"}, shown="Boiling")
@@ -428,7 +434,7 @@ solid_model = O("IodineSolidModel", [], [
     apparatus.block("IodineSolidStand", (0, 0.03, 0), (0.12, 0.06, 0.12), apparatus.WOOD)] + [
     molecule("IodineSolid%d" % i, (x * 0.025, 0.072 + y * 0.025, z * 0.025), 0.02, IODINE, body=False)
     for i, (x, y, z) in enumerate([(x, y, z) for x in (-1, 0, 1) for y in (0, 1) for z in (-1, 0, 1)])] + [
-    label("IodineSolidLabel", "Solid iodine", (0, 0.17, -0.02), 0.009, card=True)], pos=(-0.3, -0.3, 0.05))
+    label("IodineSolidLabel", "Solid iodine", (0, 0.17, -0.02), 0.009, card=True)], pos=(-0.2, -0.3, -0.16))
 iod_initial = vapour("InitialVapours", 4, 0.04, 0.03, 0.08, VIOLET, 0.04)
 iod_all = vapour("AllVapours", 8, 0.05, 0.03, 0.11, VIOLET, 0.05)
 iod_top = vapour("TopEffects", 4, 0.03, IOD_H, IOD_H + 0.04, VIOLET, 0.04)
@@ -447,10 +453,10 @@ iod_flask = apparatus.flask("IodineFlask", (0, IOD_H + 0.002, 0), radius=0.06, n
                             liquid_color=[0.85, 0.93, 1, 0.5])
 iod_flask["children"] += [iod_deposit, iod_label, ice_beaker_in_place]
 iod_flask["active"] = False
-ice_for_iodine = bench_beaker("IceBeaker", (-0.28, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE)
+ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE)
 ice_for_iodine["components"].append({"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.06, 0]})
 ice_for_iodine["active"] = False
-iod_tablet, iod_screen = tablet("IodineTablet", (0.42, -0.3, 0.05), {
+iod_tablet, iod_screen = tablet("IodineTablet", TABLET_AT, {
     "Sublimation": "Sublimation\nsolid straight to gas", "Deposition": "Deposition\ngas straight to solid"},
     {"sublimation": "Sublimation", "deposition": "Deposition"})
 iod_tablet["active"] = False
@@ -489,14 +495,14 @@ dry_bench = O("DryIceBench", [{"type": NS + "ExperimentDryIce", "vapourparticleE
 
 # -- the shelf: the four containers the student picks from
 benches = {"Ice": ice_bench, "Ethanol": eth_bench, "Iodine": iod_bench, "DryIce": dry_bench}
-SHELF_Z = 0.42
-shelf = apparatus.block("Shelf", (0, 0.02, SHELF_Z), (1.5, 0.04, 0.22), apparatus.WOOD)
+SHELF_Z = 0.2
+shelf = apparatus.block("Shelf", (-0.56, 0.02, SHELF_Z), (0.7, 0.04, 0.2), apparatus.WOOD)
 picks = {}
 HIGHLIGHT = {"name": "Highlight", "colors": {"_Color": [1, 0.85, 0.3, 0.55]}}
 GLASS_MAT = {"name": "Glass", "colors": {"_Color": list(apparatus.GLASS_WALL)}}
 ICE_GLASS_MAT = {"name": "IceGlass", "colors": {"_Color": list(apparatus.GLASS_WALL)}}
 for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodine", IODINE), ("DryIce", DRY_ICE))):
-    x = -0.54 + i * 0.36
+    x = -0.8 + i * 0.16
     cup = bench_beaker(key + "Cup", (0, 0, 0), 0.05, 0.11, True, 0.5, contents)
     glass = cup["children"][0]
     name = "Experiment - " + key
@@ -512,7 +518,7 @@ for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodin
          "burnerScript": R(burner, NS + "OnBurnerClick")}]
     picks[key] = o
 shelf_labels = [label(k + "ShelfLabel", said, (picks[k]["transform"]["position"][0], 0.2, SHELF_Z), 0.008)
-                for k, said in (("Ice", "Ice"), ("Ethanol", "Ethanol\n+ water"), ("Iodine", "Iodine"),
+                for k, said in (("Ice", "Ice"), ("Ethanol", "Ethanol\nwater"), ("Iodine", "Iodine"),
                                 ("DryIce", "Dry ice"))]
 burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame),
                              "mainExperimentScript": R(ice_bench, NS + "Experiment2"),
@@ -714,9 +720,9 @@ ice_pick["components"][-1]["meshes"] = [R(picks[k], "BoxCollider") for k in ("Ic
 
 # ---------------------------------------------------------------- the camera and the frame
 
-TARGET = (0, 0.25, 0)
+TARGET = (0, 0.3, 0)
 target = O("Target", pos=TARGET)
-cam = camera.main((0, 0.66, -1.55), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
+cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
                                                         "ignoreDragsFromScreenControls": True}])
 for owner, comp in ((magnifier, "MagnifyMolecularStructure"), (ice_pick, "SelectBeakers"), (exp3, "Experiment3")):
     next(x for x in owner["components"] if x.get("type") == NS + comp)["expCamera"] = R(cam, NS + "MouseMovement")
