@@ -380,18 +380,18 @@ eth_vapour["transform"] = {"position": [-0.06, 0, 0]}
 wat_vapour["transform"] = {"position": [0.06, 0, 0]}
 droplets_inside = vapour("initial", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.012)
 droplets_final = vapour("final", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.016)
-eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.07, neck=0.1,
+eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.06, neck=0.05,
                             liquid_color=[0.2, 0.4, 0.95, 0.5])
 eth_flask["children"] += [droplets_inside, droplets_final]
-eth_flask["components"].append({"type": "SphereCollider", "radius": 0.07, "center": [0, 0.07, 0]})
+eth_flask["components"].append({"type": "SphereCollider", "radius": 0.06, "center": [0, 0.06, 0]})
 eth_flask["active"] = False
-coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.19, 0), 0.05, 0.1, True, 0.7,
+coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.125, 0), 0.045, 0.08, True, 0.7,
                                 [0.55, 0.75, 1, 0.7])
 coolant_in_place["active"] = False
 coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
 coolant["active"] = False
 for c in (coolant, coolant_in_place):
-    c["components"] += [{"type": "BoxCollider", "size": [0.12, 0.14, 0.12], "center": [0, 0.07, 0]}]
+    c["components"] += [{"type": "BoxCollider", "size": [0.1, 0.12, 0.1], "center": [0, 0.06, 0]}]
 coolant_in_place["components"].append({"type": "Animator", "runtimeAnimatorController": {
     "name": "CoolantTilt", "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
         {"name": "Idle"}, {"name": "watercoolanttilt", "length": 1.5,
