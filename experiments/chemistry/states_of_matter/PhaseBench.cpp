@@ -163,6 +163,11 @@ void OnBurnerClick::OnMouseDown() {
         kit::ReportStep(kEthanolHeated);
     } else if (current == kIodine && iodineExperimentScript) {
         engine::Debug::Log("Conducting experiment Iodine");
+        // Putting the burner out leaves the heating running; lighting it again starts the heating
+        // afresh rather than a second copy beside the first (which shrank the crystals twice over),
+        // and ends the putting out (which would take the vapour away under a lit burner).
+        for (const char* running : {"HeatIodineCrystals", "iodineCrystalsSublimation", "IodineBurnerSwitchOff"})
+            iodineExperimentScript->StopCoroutine(running);
         iodineExperimentScript->StartCoroutine("HeatIodineCrystals");
         kit::ReportStep(kIodineHeated);
     }

@@ -207,3 +207,25 @@ TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+class PhaseIodine : public Phase {};
+
+TEST_F(PhaseIodine, RelightingRunsOneHeatingNotTwo) {
+    Pick("Iodine");
+    burner->OnMouseDown();  // lit
+    world.RunFor(3);
+    burner->OnMouseDown();  // out: the heating goes on
+    burner->OnMouseDown();  // lit again
+    auto* piece = engine::testkit::Any("2. Phase/IodineBench/IodineCrystalsRoot/IodinePiece0");
+    world.RunFor(2.5f);
+    const float before = piece->transform()->localScale.x;
+    world.RunFor(4.5f);  // ten ticks
+    EXPECT_NEAR(before - piece->transform()->localScale.x, 10 * 0.0001f, 0.00015f)
+        << "one sublimation shrinks the crystals by a ten-thousandth a tick";
+}
+
+}  // namespace
