@@ -644,7 +644,7 @@ def card(name, said, button=None, index=None, target=None):
         bind(b, call(target, target["components"][-1]["type"], "InstructionNextClick", index))
         kids.append(b)
     c = ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW)
-    return ui.rect(c, (0, 104), (900, 190), ui.B, ui.B)
+    return ui.rect(c, (0, 104), (900, 150), ui.B, ui.B)
 
 
 CLOSING = [("7. Left View", "Press Left view to see the bench from the left."),
@@ -673,7 +673,7 @@ def tour_canvas(name, owner, opening):
         start = (0, anchor[1]) if size[1] == 6 else (anchor[0], 0)
         bars.append(ui.rect(bar, pos, size, start, anchor, stretch))
     frame = ui.rect(O("CameraViewButtons", [], bars, active=False, ui=True), (0, 14), (890, 76), ui.B, ui.B)
-    band = ui.rect(ui.paint(O("Background", active=False, ui=True), [0.1, 0.12, 0.18, 0.35]), (0, 94), (960, 210),
+    band = ui.rect(ui.paint(O("Background", active=False, ui=True), [0.1, 0.12, 0.18, 0.35]), (0, 94), (960, 170),
                    ui.B, ui.B)
     band["components"][0]["raycastTarget"] = False
     return ui.canvas(name, [band, frame] + cards, sorting=3)
@@ -792,6 +792,12 @@ STEPS = [
 ]
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(s[0], s[1], **(s[2] if len(s) > 2 else {}))
                                                                 for s in STEPS])])
+
+# Each section's button starts the guidance at that section's first step (as the scene opens the
+# remembered section, and after a reset in it).
+for b, first in zip(section_buttons, ("IceTilted", "IcePicked", "GasAPumped")):
+    b["components"][1]["onClick"].append(call(help_canvas, "ContextualHelpSystem", "StopAndShowByTabButtons",
+                                              [s[0] for s in STEPS].index(first)))
 
 scene = {"objects": [cam, target, camera.sun(), apparatus.table(), states_root, phase_root, exp_root, frame, post,
                      screen, states_tour, phase_tour, exp_tour, help_canvas,
