@@ -246,7 +246,7 @@ def slide_panel(name, title, kids, x, pivot, tab_side):
                                       (1, 1))] + kids + [tab], ui=True), ui.PANEL)
     p["children"][0]["rect"]["anchorMin"] = [0, 1]
     ui.rect(tab, (tab_side * 30, 0), (60, 120), (1 if tab_side > 0 else 0, 0.5), (1 if tab_side > 0 else 0, 0.5))
-    ui.rect(p, (x, 0), (320, 440), ui.C, pivot)
+    ui.rect(p, (x, 0), (320, 400), ui.C, pivot)
     return p, tab
 
 
@@ -268,19 +268,19 @@ phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
 ice_done = screen_text("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.",
-                       ((-590, 290), (700, 96)), 24)
+                       ((-590, 255), (700, 90)), 24)
 ethanol_done = screen_text("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool "
-                           "the vapour.", ((-590, 290), (700, 96)), 24)
+                           "the vapour.", ((-590, 255), (700, 90)), 24)
 droplets = screen_text("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.",
-                       ((-590, 180), (700, 96)), 24)
+                       ((0, -250), (700, 70)), 24)
 iodine_done = screen_text("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.",
-                          ((-590, 290), (700, 96)), 24)
+                          ((-590, 255), (700, 90)), 24)
 dry_done = screen_text("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.",
-                       ((-590, 290), (700, 96)), 24)
+                       ((-590, 255), (700, 90)), 24)
 over_texts = {}
 for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
                   ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
-    over_texts[key] = screen_text(key + "Label", said, ((0, -300), (700, 56)))
+    over_texts[key] = screen_text(key + "Label", said, ((0, -330), (700, 56)))
 
 
 def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER):
