@@ -21,6 +21,18 @@ void SelectBeakers::Start() {
         StartTourIfOn();
     else
         LogCameraPosition();
+    // The burner goes on acting on the container picked before a reload: its bench is back on the
+    // tripod, and the panels stand where their flags say, so what the student sees agrees with
+    // what the lab remembers.
+    if (gameObject()->name != Kept().current) return;
+    if (auto* swap = GetComponent<EnableDisable>()) swap->CallEnableDisable();
+    auto place = [&](const char* panel, bool shown, int side) {
+        auto* go = Under(phaseChangeUIRoot.get(), panel, this);
+        if (auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr)
+            rect->anchoredPosition.x = shown ? kPanelShownX[side] : kPanelHiddenX[side];
+    };
+    place("PhaseChange", Kept().isShown, 0);
+    place("Temperature", Kept().isTemperaturePanelShown, 1);
 }
 
 void SelectBeakers::Paint(const std::shared_ptr<engine::Material>& m) {

@@ -229,3 +229,32 @@ TEST_F(PhaseIodine, RelightingRunsOneHeatingNotTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+class PhaseReload : public Phase {};
+
+TEST_F(PhaseReload, AResetKeepsThePickedContainerOnTheTripodAndThePanelsWhereTheirFlagsSay) {
+    Pick("Iodine");
+    world.RunFor(1);
+    UIManager::instance->Reset();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(Kept().current, kIodine);
+    ASSERT_NE(engine::testkit::Obj("2. Phase/IodineBench"), nullptr) << "the burner's container is on the tripod";
+    auto x = [](const char* panel) {
+        return static_cast<engine::RectTransform*>(
+                   engine::testkit::Obj(std::string("2. Phase/PhaseScreen/PhaseChangeUI/") + panel)->transform())
+            ->anchoredPosition.x;
+    };
+    EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelShownX[0]);
+    EXPECT_FLOAT_EQ(x("Temperature"), kPanelShownX[1]);
+    // Lighting the burner heats it, as before the reset.
+    OnBurnerClick::instance->OnMouseDown();
+    world.RunFor(4.5f);
+    EXPECT_NE(engine::testkit::Obj("2. Phase/IodineBench/IodineGasModel"), nullptr);
+}
+
+}  // namespace
