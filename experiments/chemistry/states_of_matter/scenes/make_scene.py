@@ -250,11 +250,13 @@ def slide_panel(name, title, kids, x, pivot, tab_side):
     return p, tab
 
 
-diagram_image = ui.rect(O("PhaseChangeImage", [{"type": "Image", "color": [1, 1, 1, 0]}], ui=True), (0, -60),
-                        (280, 40), ui.T, ui.T)
+# The picture the experiments set to the change under way takes no room of its own; the changes
+# are listed under the title, and the tablet on the bench names the one happening.
+diagram_image = ui.rect(O("PhaseChangeImage", [{"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": False}],
+                          ui=True), (0, 10), (280, 20), ui.B, ui.B)
 legend = ui.rect(ui.text("PhaseChangeLegend", "Melting: solid to liquid\nBoiling: liquid to gas\n"
                          "Condensation: gas to liquid\nSublimation: solid to gas\nDeposition: gas to solid",
-                         size=22, align="MiddleLeft"), (0, -110), (280, 260), ui.T, ui.T)
+                         size=22, align="UpperLeft"), (10, -70), (290, 200), ui.T, ui.T)
 phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_image, legend], -940, (1, 0.5), 1)
 ice_reading = ui.rect(ui.text("IceReading", "OC", size=26), (0, -80), (280, 40), ui.T, ui.T)
 ethanol_reading = ui.rect(ui.text("EthanolReading", "", size=26), (0, -170), (280, 40), ui.T, ui.T)
