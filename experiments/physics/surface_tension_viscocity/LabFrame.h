@@ -21,6 +21,7 @@ namespace Surface_Tension_Viscocity {
 inline constexpr char kModule[] = "Surface_Tension_Viscocity";
 // The experiments, as their tabs, their activities and the tour name them.
 inline constexpr char kConcept[] = "Surface tension : Concept";
+inline constexpr char kViscosity[] = "Viscosity of engine oil";
 inline constexpr char kCapillary[] = "Capillary Action";
 
 kit::LabFrameSettings Settings();
@@ -105,5 +106,15 @@ inline const Lab::Step kCapillaryLiquid{"CapillaryLiquid"};
 inline const Lab::Step kCapillaryRadius{"TubeRadius"};
 inline const Lab::Step kBubbleMade{"BubbleMade"};
 inline const Lab::Step kBubbleRisen{"BubbleRisen"};
+inline const Lab::Step kOilPoured{"OilPoured"};
+inline const Lab::Step kEngineTemperature{"EngineTemperature"};
+inline const Lab::Step kUseCaseRun{"UseCase"};
+inline const Lab::Step kRunEnded{"RunEnded"};
+inline const Lab::Step kLaboratoryOpened{"Laboratory"};
+inline const Lab::Step kSamplePoured{"SamplePoured"};
+inline const Lab::Step kBallMaterial{"BallMaterial"};
+inline const Lab::Step kBallSizeStep{"BallSize"};
+inline const Lab::Step kBallAtBottom{"BallAtBottom"};
+inline const Lab::Step kViscosityQuestion{"ViscosityQuestion"};
 
 }  // namespace Surface_Tension_Viscocity
