@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
@@ -45,12 +47,12 @@ class showlabelinstruction
   public:
     showlabelinstruction() { firstExperiment = kConcept; }
 };
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
-    MouseMovement() { ignoreDragsFromScreenControls = true; }
+    MouseMovement() { UseProfile(kit::CameraProfile::FluidBench()); }
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
-class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
 class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};

@@ -20,8 +20,9 @@ from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Surface_Tension_Viscocity."
 CONCEPT = "Surface tension : Concept"
+VISCOSITY = "Viscosity of engine oil"
 CAPILLARY = "Capillary Action"
-TABS = {CONCEPT: None, CAPILLARY: None}
+TABS = {CONCEPT: None, VISCOSITY: None, CAPILLARY: None}
 LIQUIDS = ["Water", "Oil", "Glycerine", "Mercury", "Soap"]
 LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8, 0.6], [0.72, 0.74, 0.78, 1],
                   [0.8, 0.65, 0.9, 0.6]]
@@ -385,6 +386,309 @@ concept_bench = O("ConceptBench", [{"type": NS + "SurfacetensionController", "pr
 bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"))
 
 
+# ---- viscosity of engine oil -----------------------------------------------------------------------------
+# Two stages: the highway (a car on a road far from the lab, seen by its own cameras) and the
+# laboratory (a measuring cylinder of the drawn sample on the lab table).
+
+HIGHWAY_AT = (60, 0, 0)
+CAR_START = (0, 0, 0)
+OIL_COLOURS = {"A": [1, 0.76034, 0, 1], "B": [1, 0.5383, 0, 1], "C": [0.35849, 0.1926, 0, 1]}
+CASES = [("10", "Use case A: city, 100 km in 10 days"), ("3", "Use case B: long trips, 5000 km in 3 months"),
+         ("1", "Use case C: rarely driven, 25 km in a year")]
+
+
+def highway_stage():
+    """The road with the car, the oil bottle that fills its engine, the sample bottle, the
+    temperature gauge, and the car and engine cameras."""
+    road = apparatus.prop("Road", "cube", (0, -0.05, -480), (8, 0.1, 1000), [0.3, 0.3, 0.32, 1])
+    verge = apparatus.prop("Verge", "cube", (0, -0.1, -480), (80, 0.1, 1000), [0.45, 0.62, 0.38, 1])
+    stripes = [apparatus.prop("Stripe%d" % i, "cube", (0, 0.005, 8 - 8 * i), (0.2, 0.01, 3), [0.95, 0.95, 0.9, 1])
+               for i in range(18)]
+    # The car's body faces +x in its own frame, turned to face down the road (-z) in the car's.
+    bottle = apparatus.group("OilBottle", (0.9, 1.6, -0.2), [
+        apparatus.barrel("OilBottleBody", (0, 0.15, 0), (0.16, 0.15, 0.1), [0.15, 0.35, 0.75, 1]),
+        apparatus.rod("OilBottleNeck", (0, 0.3, 0), (0, 0.38, 0), 0.02, [0.15, 0.35, 0.75, 1])], active=False)
+    sample = apparatus.group("SampleBottle", (-0.4, 0.1, 1.2), [
+        apparatus.barrel("SampleGlass", (0, 0.08, 0), (0.08, 0.08, 0.08), apparatus.GLASS),
+        apparatus.barrel("SampleOil", (0, 0.05, 0), (0.07, 0.05, 0.07), OIL_COLOURS["A"])], active=False)
+    oil_in_engine = apparatus.prop("EngineOil", "cube", (1.4, 0.55, 0), (0.5, 0.08, 0.8), OIL_COLOURS["A"])
+    hood = apparatus.block("Hood", (1.45, 0.87, 0), (1.1, 0.04, 1.6), [0.7, 0.12, 0.1, 1])
+    body = apparatus.car("CarBody", (0, 0, 0))
+    body["transform"]["rotation"] = [0, 90, 0]
+    body["children"] += [bottle, sample, oil_in_engine, hood]
+    B = "CarBody/"
+    car_states = [state("New State", 0.1), state("oil", 2, curves=[
+        move(B + "OilBottle", (0, (0.9, 1.6, -0.2)), (0.8, (1.4, 1.3, 0)), (2, (1.4, 1.3, 0))),
+        turn(B + "OilBottle", (0, (0, 0, 0)), (0.8, (0, 0, 100)), (1.8, (0, 0, 100)), (2, (0, 0, 0))),
+        show(B + "OilBottle", (0, True), (2, False))]),
+        state("oil_Bottle", 2, curves=[show(B + "SampleBottle", (0, True)),
+                                       move(B + "SampleBottle", (0, (-0.4, 0.1, 1.2)), (1, (1.4, 0.3, 1.2)),
+                                            (2, (1.4, 0.3, 1.6)))])]
+    car = apparatus.group("Car", CAR_START, [body], comps=[kit.anim("Car", car_states, idle=False, default="New State")])
+    wheels = [c for c in body["children"] if c["name"].startswith("CarBodyWheel")]
+    drive = apparatus.group("Suspension", (0, 0, 0), [], comps=[kit.anim("Suspension", [
+        state("New State", 0.1), state("New Animation", 0.5, curves=[move("", (0, (0, 0, 0)), (0.25, (0, 0.02, 0)),
+                                                                         (0.5, (0, 0, 0)))])], idle=False,
+                                                                default="New State")])
+    gauge = apparatus.group("TempGauge", (2.4, 1.4, 1.2), [
+        apparatus.barrel("GaugeFace", (0, 0, 0), (0.5, 0.02, 0.5), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
+        apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
+                                                                     [0.8, 0.1, 0.1, 1])]),
+        apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -1.4, 0.02), 0.03, METAL)])
+    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=(-6, 2.2, -5.5), rot=(10, 47, 0))
+    engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
+                   pos=(0, 3.2, -1.6), rot=(80, 0, 0))
+    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam])
+    stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
+    return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
+                hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
+
+
+hw = highway_stage()
+
+
+def highway_screen():
+    """The highway's panel: pour the oil, the views, the temperature, the three use cases with the
+    distance and time sliders, and the sample; the tour's hints."""
+    pour = ui.button("PourOil", "Pour fresh oil", size=22)
+    view = ui.button("ViewButton", "Car View", size=22)
+    temp = ui.button("TemperatureButton", "High Temp", size=22)
+    temp["active"] = False
+    cases = []
+    for name, caption in CASES:
+        b = ui.button(name, caption, size=18)
+        b["children"].append(ui.paint(ui.text(name + "Chosen", "\u2714", 22, color=ui.WHITE, active=False),
+                                      [0.08, 0.42, 0.16, 1]))
+        b["components"][1]["interactable"] = False
+        cases.append(b)
+    distance, time = ui.slider("DistanceSlider", 0, 100, 0, handle=False), ui.slider("TimeSlider", 0, 10, 0, handle=False)
+    labels = [label("DistanceStart", "0 km", 18), label("DistanceEnd", "", 18, "MiddleRight"),
+              label("TimeStart", "", 18), label("TimeEnd", "", 18, "MiddleRight")]
+    extract = ui.button("DrawSample", "Draw a sample of the oil", size=22)
+    to_lab = ui.button("ToLaboratory", "Go to the laboratory", size=22)
+    fast = ui.paint(label("CoolingDown", "\u25b6\u25b6 cooling down", 20, "MiddleCenter", active=False), ui.YELLOW)
+    extract_box = O("SampleControls", [], [extract, to_lab], active=False, ui=True)
+    ui.lay(extract_box, {"DrawSample": ((0, 0), (380, 50), ui.T, ui.T), "ToLaboratory": ((0, -60), (380, 50), ui.T, ui.T)})
+    kids = [label("HighwayTitle", "The oil on the road", 28, "MiddleCenter"), pour, view, temp, *cases,
+            label("DistanceLabel", "Distance covered", 20), distance, *labels[:2], label("TimeLabel", "Time passed", 20),
+            time, *labels[2:], fast, extract_box]
+    side = ui.paint(O("HighwayPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"HighwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "PourOil": ((20, -60), (180, 50), ui.TL, ui.TL),
+             "ViewButton": ((-20, -60), (180, 50), ui.TR, ui.TR), "TemperatureButton": ((20, -120), (180, 50), ui.TL, ui.TL),
+             "DistanceLabel": ((20, -360), (200, 28), ui.TL, ui.TL), "DistanceSlider": ((0, -392), (380, 16), ui.T, ui.T),
+             "DistanceStart": ((20, -412), (150, 26), ui.TL, ui.TL), "DistanceEnd": ((-20, -412), (150, 26), ui.TR, ui.TR),
+             "TimeLabel": ((20, -446), (200, 28), ui.TL, ui.TL), "TimeSlider": ((0, -478), (380, 16), ui.T, ui.T),
+             "TimeStart": ((20, -498), (150, 26), ui.TL, ui.TL), "TimeEnd": ((-20, -498), (150, 26), ui.TR, ui.TR),
+             "CoolingDown": ((0, -534), (300, 30), ui.T, ui.T), "SampleControls": ((0, -574), (380, 110), ui.T, ui.T)}
+    for i, b in enumerate(cases):
+        rects[b["name"]] = ((0, -180 - 56 * i), (380, 50), ui.T, ui.T)
+        rects[b["name"] + "/" + b["name"] + "Chosen"] = ((-6, 0), (34, 34), ui.RIGHT, ui.RIGHT)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 700), ui.TL)
+    hints = [card("HighwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (1, "Press \"Pour fresh oil\" to fill the engine."),
+        (2, "Press the view button to look at the engine."),
+        (3, "Press the temperature button to choose a cold engine."),
+        (4, "Choose a use case and watch the car drive."),
+        (5, "The run is over. Draw a sample of the used oil."))]
+    return dict(side=side, pour=pour, view=view, temp=temp, cases=cases, distance=distance, time=time, labels=labels,
+                extract=extract, to_lab=to_lab, fast=fast, extract_box=extract_box, hints=hints)
+
+
+hs = highway_screen()
+highway_canvas = ui.canvas("HighwayCanvas", [hs["side"], *hs["hints"]], sorting=2)
+ui.legible_tints(highway_canvas)
+ROAD = NS + "HighwayControllerCanvas"
+hw["stage"]["components"].append({
+    "type": ROAD, "camera": R(hw["car_cam"]), "camera1": R(hw["engine_cam"]),
+    "sliderLabels": [R(l, "Text") for l in hs["labels"]], "Sliders": [R(hs["distance"], "Slider"), R(hs["time"], "Slider")],
+    "needle": R(hw["needle"]), "OIl": R(hw["oil"], "MeshRenderer"), "car": R(hw["car"]), "car3": R(hw["drive"]),
+    "wheel": [R(w) for w in hw["wheels"][:2]], "Extractofoil": R(hs["extract_box"]), "Beaker": R(hw["sample"]),
+    "OilBottle": R(hw["bottle"]), "fastforwardicon": R(hs["fast"]), "uppereng": R(hw["hood"]),
+    "Zommtext": R(find(hs["view"], "ViewButtonText"), "Text"), "Tempaturetext": R(find(hs["temp"], "TemperatureButtonText"), "Text"),
+    "HighTempbutton": R(hs["temp"]), "Threebuttons": [R(find(b, b["name"] + "Chosen")) for b in hs["cases"]],
+    "resetob": [R(hs["pour"])] + [R(find(b, b["name"] + "Chosen")) for b in hs["cases"]],
+    "extractbutton": R(hs["extract"], "Button"), "Oil": R(hs["pour"], "Button"), "View_car": R(hs["view"], "Button"),
+    "View_Engine": R(hs["view"], "Button"), "High_temp": R(hs["temp"], "Button"), "Low_temp": R(hs["temp"], "Button"),
+    **{"Case%d" % (i + 1): R(b, "Button") for i, b in enumerate(hs["cases"])},
+    **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hs["hints"])},
+    "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
+    "cameraStart": [-6, 2.2, -5.5], "cameraStartRotation": [10, 47, 0]})
+hw["stage"]["children"].append(highway_canvas)
+bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
+bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
+bind(hs["temp"], call(hw["stage"], ROAD, "temponoff", "temperature"))
+for b in hs["cases"]:
+    bind(b, call(hw["stage"], ROAD, "Buttonpress", b["name"]))
+bind(hs["extract"], call(hw["stage"], ROAD, "extractpress"))
+
+# The laboratory: the sample's beaker, the measuring cylinder with its scale marks (named by the
+# ball's speed in cm/s, the bottom one the twentieth), the ball, the speed gauge and the stopwatch.
+LAB_AT = (0.05, 0, -0.05)
+CYL_H, CYL_R = 0.42, 0.045
+MARKS = [str(v) for v in range(0, 100, 5)]  # "0" at the top of the oil, "95" at the bottom
+TERMINAL = 30
+
+
+def laboratory_stage():
+    cylinder_glass = apparatus.shaped("CylinderGlass", apparatus.M.measuring_cylinder(CYL_R, CYL_H), "measuring-cylinder",
+                                      (0, CYL_H / 2, 0), (2 * CYL_R, CYL_H / 2, 2 * CYL_R), apparatus.GLASS_WALL)
+    oil_column = apparatus.prop("CylinderOil", "cylinder", (0, 0.19, 0), (2 * CYL_R - 0.01, 0.18, 2 * CYL_R - 0.01),
+                                OIL_COLOURS["A"])
+    oil_column["active"] = False
+    top, bottom = 0.36, 0.03
+    marks = [apparatus.prop(m, "cube", (CYL_R + 0.004, top - (top - bottom) * i / 19, 0), (0.012, 0.002, 0.004), DARK)
+             for i, m in enumerate(MARKS)]
+    ball = O("Ball", [{"type": NS + "interactionViscocity", "eventname": "Ball"},
+                      {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                      {"type": "MeshOutline", "enabled": False},
+                      kit.anim("Ball", [state("Ball", 1, curves=[move("", (0, (0.2, 0.02, -0.1)), (0.6, (0.05, 0.5, -0.05)),
+                                                                      (1, (0, top + 0.04, 0)))]),
+                                        state("Default", 0.1, curves=[move("", (0, (0.2, 0.02, -0.1)))])],
+                               idle=False, default="Default")])
+    apparatus.look(ball, "sphere", (0.2, 0.02, -0.1), (1, 1, 1), [0.55, 0.57, 0.6, 1])
+    balls = [apparatus.prop("BallLook%d" % i, "sphere", (0, 0, 0), (0.018, 0.018, 0.018), c, active=i == 0)
+             for i, c in enumerate([[0.55, 0.57, 0.6, 1], [0.8, 0.8, 0.85, 1], [0.85, 0.85, 0.8, 1], [0.9, 0.75, 0.2, 1],
+                                    [0.75, 0.45, 0.25, 1]])]
+    ball["children"] += balls
+    ball["components"] = [c for c in ball["components"] if c["type"] not in ("MeshRenderer",)]
+    next(c for c in ball["components"] if c["type"] == "CapsuleCollider").update(radius=0.015, height=0.03)
+    # The sample's beaker plays on the stage's animator: it is poured into the cylinder, which fills.
+    beaker = O("SampleBeaker", [{"type": NS + "interactionViscocity", "eventname": "Pour"},
+                                {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                                {"type": "MeshOutline", "enabled": False}])
+    apparatus.look(beaker, "cylinder", (-0.22, 0.06, 0), (0.1, 0.06, 0.1), apparatus.GLASS)
+    beaker["children"].append(apparatus.prop("SampleBeakerOil", "cylinder", (0, -0.3, 0), (0.9, 0.6, 0.9), OIL_COLOURS["A"]))
+    cylinder = apparatus.group("MeasuringCylinder", (0, 0, 0), [cylinder_glass, oil_column, *marks, ball],
+                               comps=[kit.anim("MeasuringCylinder", [state("measuringcylender", 0.1),
+                                                                     state("Filled", 0.1)], idle=False)])
+    dial = apparatus.group("SpeedGauge", (0.22, 0.2, 0.05), [
+        apparatus.barrel("SpeedFace", (0, 0, 0), (0.14, 0.01, 0.14), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
+        apparatus.group("SpeedNeedle", (0, 0, -0.008), [apparatus.rod("SpeedNeedleBar", (0, 0, 0), (-0.055, 0, 0), 0.003,
+                                                                      [0.8, 0.1, 0.1, 1])]),
+        apparatus.rod("SpeedPost", (0, -0.07, 0.01), (0, -0.2, 0.01), 0.006, METAL)])
+    clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
+        O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
+                             "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
+            pos=(-0.25, 0.2, 0.05))
+    clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0), (0.09, 0.05, 0.01), [0.9, 0.9, 0.85, 1]))
+    clock["children"].append(apparatus.rod("StopwatchPost", (0, -0.013, 0), (0, -0.2, 0), 0.004, METAL))
+    rest = (-0.22, 0.06, 0)
+    pour = state("Pour", 2.2, curves=[move("SampleBeaker", (0, rest), (0.6, (-0.08, 0.5, 0)), (1.6, (-0.08, 0.5, 0)), (2.2, rest)),
+                                      turn("SampleBeaker", (0, (0, 0, 0)), (0.6, (0, 0, -100)), (1.6, (0, 0, -100)),
+                                           (2.2, (0, 0, 0))),
+                                      show("MeasuringCylinder/CylinderOil", (0, False), (1.2, True))])
+    default = state("Default", 0.1, curves=[move("SampleBeaker", (0, rest)), turn("SampleBeaker", (0, (0, 0, 0))),
+                                            show("MeasuringCylinder/CylinderOil", (0, False))])
+    stage = apparatus.group("LaboratoryStage", LAB_AT, [beaker, cylinder, dial, clock], active=False,
+                            comps=[kit.anim("LaboratoryStage", [default, pour], idle=False, default="Default")])
+    return dict(stage=stage, beaker=beaker, cylinder=cylinder, oil=oil_column, marks=marks, ball=ball, balls=balls,
+                needle=find(dial, "SpeedNeedle"), clock=clock)
+
+
+lab = laboratory_stage()
+BALLS = ["Steel", "Lead", "Glass", "Gold", "Copper"]
+
+
+def laboratory_screen():
+    materials, material_buttons = choice("BallChoice", BALLS)
+    materials["active"] = False
+    size = ui.slider("BallSizeSlider", 0, 2, 0, whole=True)
+    size_value = label("BallSizeValue", "2", 22, "MiddleRight")
+    size_panel = ui.paint(O("BallSizePanel", [], [label("BallSizeLabel", "Ball radius (mm)"), size_value, size],
+                            active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(size_panel, {"BallSizeLabel": ((12, -4), (220, 30), ui.TL, ui.TL), "BallSizeValue": ((-12, -4), (80, 30), ui.TR, ui.TR),
+                        "BallSizeSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    markers = [ui.paint(ui.text("Sample" + k, k, 22), [1, 1, 1, 1]) for k in "ABC"]
+    rows = [(n, t) for n, t in (("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"),
+                                ("Temp", "Engine temperature"), ("Terminal", "Terminal velocity (cm/s)"))]
+    values = {n: label(n + "Value", "", 22, "MiddleRight") for n, _ in rows[:3]}
+    terminal = answer_field("TerminalVelocity", 22)
+    terminal["components"][1]["readOnly"] = True
+    material_btn, size_btn = ui.button("BallMaterialButton", "Ball material", size=22), ui.button("BallSizeButton",
+                                                                                                  "Ball size", size=22)
+    question_btn, eq_btn = ui.button("ViscosityQuestionButton", "Question", size=22), ui.button("EquationButton",
+                                                                                                "Stokes' law", size=22)
+    again = ui.button("RepeatHighway", "Back to the road", size=22)
+    reset_hint = ui.button("LabReset", "Start the laboratory again", size=20)
+    eq = ui.paint(label("Equation", "Stokes' law: v = 2 r\u00b2 (\u03c1 - \u03c3) g / (9 \u03b7), with g = 10 m/s\u00b2",
+                        20, active=False), ui.YELLOW)
+    kids = [label("LabTitle", "Falling ball", 28, "MiddleCenter"), *markers, *[label(n + "Label", t) for n, t in rows],
+            *values.values(), terminal, material_btn, size_btn, question_btn, eq_btn, again, reset_hint, materials,
+            size_panel]
+    side = ui.paint(O("LabPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"LabTitle": ((0, -10), (400, 40), ui.T, ui.T), "BallMaterialButton": ((20, -250), (180, 50), ui.TL, ui.TL),
+             "BallSizeButton": ((-20, -250), (180, 50), ui.TR, ui.TR),
+             "ViscosityQuestionButton": ((20, -310), (180, 50), ui.TL, ui.TL),
+             "EquationButton": ((-20, -310), (180, 50), ui.TR, ui.TR), "RepeatHighway": ((20, -370), (180, 50), ui.TL, ui.TL),
+             "LabReset": ((-20, -370), (180, 50), ui.TR, ui.TR), "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
+             "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T), "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR)}
+    for i, m in enumerate(markers):
+        rects[m["name"]] = ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL)
+    for i, (n, _) in enumerate(rows):
+        rects[n + "Label"] = ((20, -96 - 36 * i), (280, 32), ui.TL, ui.TL)
+        if n in values:
+            rects[n + "Value"] = ((-20, -96 - 36 * i), (100, 32), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 620), ui.TL)
+    ui.at(eq, (140, -110), (620, 70), ui.T)
+    vq = question_panel("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
+                        "ViscosityAnswer")
+    hints = [card("LabInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (6, "Press \"Ball material\" to choose the ball."), (7, "Press \"Ball size\" to choose the ball's size."),
+        (8, "The ball has reached the bottom. Open the question."), (9, "Work out the viscosity and submit it."))]
+    return dict(side=side, materials=materials, material_buttons=material_buttons, size=size, size_value=size_value,
+                size_panel=size_panel, markers=markers, values=values, terminal=terminal, material_btn=material_btn,
+                size_btn=size_btn, question_btn=question_btn, eq_btn=eq_btn, again=again, reset_hint=reset_hint, eq=eq,
+                vq=vq, hints=hints)
+
+
+ls_ = laboratory_screen()
+lab_canvas = ui.canvas("LabCanvas", [ls_["side"], ls_["eq"], ls_["vq"]["panel"], *ls_["hints"]], sorting=2)
+ui.legible_tints(lab_canvas)
+OILC = NS + "ViscocityCanvasController"
+LABC = NS + "ViscosityofOIlController"
+vq = ls_["vq"]
+ls_["side"]["components"].append({
+    "type": OILC, "diffBalls": [R(b) for b in lab["balls"]], "_Dropdown": R(ls_["materials"], "Dropdown"),
+    "terminalvelocity": TERMINAL, "Buttons": [R(m) for m in ls_["markers"]], "inputField": R(ls_["terminal"], "InputField"),
+    "inputField1": R(vq["field"], "InputField"), "brakerliquid": R(find(lab["beaker"], "SampleBeakerOil"), "MeshRenderer"),
+    "measuringCylinder": R(lab["oil"], "MeshRenderer"), "sliderss": [R(ls_["size_panel"])],
+    "tick": R(vq["marks"]["Right"]), "correct": R(vq["marks"]["Right"]), "untick": R(vq["marks"]["Wrong"]),
+    "wrong": R(vq["marks"]["Wrong"]), "eqpanel": R(ls_["eq"]), "Question": R(ls_["question_btn"], "Button"),
+    "Submitbutton": R(vq["submit"], "Button"), "ballsize": R(ls_["size_btn"], "Button"),
+    "ballmaterial": R(ls_["material_btn"], "Button"), "ResetInstruction": R(ls_["reset_hint"], "Button"),
+    **{"instruction%d" % (i + 6): R(h) for i, h in enumerate(ls_["hints"])}, "RadiusSlider": R(ls_["size_panel"]),
+    "rho": R(ls_["values"]["Rho"], "Text"), "sigma": R(ls_["values"]["Sigma"], "Text"), "temp": R(ls_["values"]["Temp"], "Text")})
+ls_["size_panel"]["components"].append({"type": NS + "Slideronoff", "slider": R(ls_["size_panel"]),
+                                        "silderre": R(ls_["size"], "Slider"), "proUGUI": R(ls_["size_value"], "Text")})
+lab["stage"]["components"].append({
+    "type": LABC, "Sequence": [R(lab["beaker"]), R(lab["ball"])], "measuringCyclinder": R(lab["cylinder"]),
+    "Scaleno": [R(m) for m in lab["marks"]], "ball": R(lab["ball"]), "needle": R(lab["needle"]),
+    "Buttonoffballdrop": [R(ls_[k], "Button") for k in ("material_btn", "size_btn")],
+    "ballDropAt": [0, 0.4, 0], "firstPartRest": [-0.22, 0.06, 0], "bubbleHeight": 0.12})
+lab["stage"]["children"].append(lab_canvas)
+for b in ls_["material_buttons"]:
+    b["components"][1]["onClick"].append(call(ls_["side"], OILC, "Dropppp"))
+bind(ls_["material_btn"], call(ls_["side"], OILC, "dropdownonoff"))
+bind(ls_["size_btn"], call(ls_["size_panel"], NS + "Slideronoff", "slideroff"))
+bind(ls_["question_btn"], set_active(vq["panel"], True), call(ls_["side"], OILC, "EnableQuestion"))
+bind(vq["close"], set_active(vq["panel"], False), call(ls_["side"], OILC, "DisableQuestion"))
+bind(vq["submit"], call(ls_["side"], OILC, "submitpress"))
+bind(vq["hint"], call(ls_["side"], OILC, "hintt"))
+bind(ls_["eq_btn"], call(ls_["side"], OILC, "Equationonoff"))
+bind(ls_["again"], call(ls_["side"], OILC, "Repeatexperiment"))
+
+viscosity_stage = O("ViscosityBench", [{"type": NS + "ViscocityOfEngineoil", "pref": [R(hw["stage"]), R(lab["stage"])],
+                                        "buttons": [R(b, "Button") for b in (hs["pour"], hs["view"])]},
+                                       {"type": NS + "next"}], [hw["stage"], lab["stage"]])
+bind(hs["to_lab"], call(viscosity_stage, NS + "next", "newnext"))
+bind(ls_["reset_hint"], call(viscosity_stage, NS + "ViscocityOfEngineoil", "repeatExperiment"))
+viscosity_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
+                  apparatus.prop("ViscFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+                  apparatus.prop("ViscWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
+viscosity_bench = O("ViscosityExperiment", [], [*viscosity_room, viscosity_stage], active=False)
+
 
 # ---- capillary action ------------------------------------------------------------------------------------
 # The bench is drawn in its own space (the rig, a quarter of a metre a unit at half scale), where the
@@ -593,12 +897,13 @@ shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
                        tab_width=960, labels=True,
                        rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
-shell.templates([concept_bench, capillary_bench_obj])
+shell.templates([concept_bench, viscosity_bench, capillary_bench_obj])
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 concept = shell.experiment(CONCEPT, concept_bench, [], [])
+viscosity = shell.experiment(VISCOSITY, viscosity_bench, [], [])
 capillary = shell.experiment(CAPILLARY, capillary_bench_obj, [], [])
-controller = labframe.controller(NS, manager, [concept, capillary], name="Main", SwitchButtons=R(shell.views),
+controller = labframe.controller(NS, manager, [concept, viscosity, capillary], name="Main", SwitchButtons=R(shell.views),
                                  ZoomSlider=R(shell.zoom_box))
 
 # The tour's last camera hint asks for the labels button, whose first click then opens the first
