@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/physics/surface_tension_viscocity/Airplane.h"
 #include "experiments/physics/surface_tension_viscocity/Capillary.h"
 #include "experiments/physics/surface_tension_viscocity/Viscosity.h"
 
@@ -314,6 +315,13 @@ void Questionenable::OnEnable() {
             Unlock(panel->Question, false);
             Unlock(panel->Submitbutton, true);
         }
+        return;
+    }
+    if (experiment->gameObject()->name == kAirplane) {
+        if (!TourOn())
+            ClearGuidanceStep();
+        else if (HangerController* h = HangerController::instance.get())
+            kit::Show(h->instruction4, false);
         return;
     }
     if (experiment->gameObject()->name != kCapillary) return;

@@ -24,6 +24,7 @@ inline constexpr char kModule[] = "Surface_Tension_Viscocity";
 // The experiments, as their tabs, their activities and the tour name them.
 inline constexpr char kConcept[] = "Surface tension : Concept";
 inline constexpr char kViscosity[] = "Viscosity of engine oil";
+inline constexpr char kAirplane[] = "Designing an airplane";
 inline constexpr char kCapillary[] = "Capillary Action";
 
 kit::LabFrameSettings Settings();
@@ -118,5 +119,11 @@ inline const Lab::Step kBallMaterial{"BallMaterial"};
 inline const Lab::Step kBallSizeStep{"BallSize"};
 inline const Lab::Step kBallAtBottom{"BallAtBottom"};
 inline const Lab::Step kViscosityQuestion{"ViscosityQuestion"};
+inline const Lab::Step kTakeOffAngle{"TakeOffAngle"};
+inline const Lab::Step kLiftSpeed{"LiftSpeed"};
+inline const Lab::Step kPressureDifference{"PressureDifference"};
+inline const Lab::Step kWingAnswered{"WingArea"};
+inline const Lab::Step kFinalTry{"FinalTry"};
+inline const Lab::Step kTakeOffPressed{"TakeOff"};
 
 }  // namespace Surface_Tension_Viscocity

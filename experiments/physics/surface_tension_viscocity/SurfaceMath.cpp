@@ -92,6 +92,27 @@ std::optional<UseCase> UseCaseOf(const std::string& buttonName) {
     return std::nullopt;
 }
 
+float WingArea(float mass, float liftSpeedKmh, float fractionPercent, float airDensity) {
+    const float weight = mass * 10;
+    const float speed = liftSpeedKmh * 5 / 18;
+    const float deltaP = speed * (fractionPercent * airDensity * speed) / 100;
+    return engine::Round(weight / deltaP);
+}
+
+float LiftOffSpeed(float weight, float cosAngle, float area, float airDensity, float fractionPercent) {
+    const float deltaP = (weight / cosAngle) / area;
+    const float square = deltaP * 100 / (airDensity * fractionPercent);
+    return engine::Round(std::sqrt(square) * 3.6f);
+}
+
+std::optional<float> AirDensityAt(float altitude) {
+    constexpr std::pair<float, float> kAir[] = {{2000, 1}, {4000, 0.8f}, {6000, 0.65f}, {8000, 0.52f}, {10000, 0.4f},
+                                                {12000, 0.33f}};
+    for (const auto& [h, rho] : kAir)
+        if (altitude == h) return rho;
+    return std::nullopt;
+}
+
 std::optional<float> FilmSurfaceTension(int liquid) {
     if (liquid < 0 || liquid >= static_cast<int>(kFilmTension.size())) return std::nullopt;
     return kFilmTension[liquid];

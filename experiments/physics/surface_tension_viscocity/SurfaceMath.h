@@ -98,6 +98,15 @@ struct UseCase {
 };
 std::optional<UseCase> UseCaseOf(const std::string& buttonName);
 
+// The wing: the weight (N) of a plane of `mass` kg, and the wing area (m2, whole) that a lift
+// speed (km/h), a pressure difference (% of the dynamic pressure) and an air density hold up.
+float WingArea(float mass, float liftSpeedKmh, float fractionPercent, float airDensity);
+// The speed (km/h, whole) a wing of `area` needs to lift `weight` at an angle whose cosine is
+// `cosAngle` (with `cosAngle` 1, level flight), in air of a density and a pressure difference.
+float LiftOffSpeed(float weight, float cosAngle, float area, float airDensity, float fractionPercent);
+// The air's density at an altitude of the sky stage (2000 to 12000 m), or nothing.
+std::optional<float> AirDensityAt(float altitude);
+
 // Whether a typed answer lies strictly within `band` of the expected one.
 bool WithinBand(float expected, float typed, float band);
 

@@ -22,7 +22,8 @@ NS = "Surface_Tension_Viscocity."
 CONCEPT = "Surface tension : Concept"
 VISCOSITY = "Viscosity of engine oil"
 CAPILLARY = "Capillary Action"
-TABS = {CONCEPT: None, VISCOSITY: None, CAPILLARY: None}
+AIRPLANE = "Designing an airplane"
+TABS = {CONCEPT: None, VISCOSITY: None, AIRPLANE: None, CAPILLARY: None}
 LIQUIDS = ["Water", "Oil", "Glycerine", "Mercury", "Soap"]
 LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8, 0.6], [0.72, 0.74, 0.78, 1],
                   [0.8, 0.65, 0.9, 0.6]]
@@ -689,6 +690,278 @@ viscosity_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
                   apparatus.prop("ViscWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
 viscosity_bench = O("ViscosityExperiment", [], [*viscosity_room, viscosity_stage], active=False)
 
+# ---- designing an airplane -------------------------------------------------------------------------------
+# Three stages far from the lab, each seen by its own camera: the hangar, the runway and the sky.
+
+PLANE_WHITE, PLANE_BLUE = [0.92, 0.93, 0.95, 1], [0.2, 0.35, 0.7, 1]
+
+
+def airplane(name, pos, comps=(), wing_blend=True):
+    """A plane facing +z: fuselage, wings (the wing object a blended mesh whose size the student
+    sets), tailplane and fin."""
+    wing = O(name + "Wings", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [50, 50],
+                               "material": {"colors": {"_Color": PLANE_BLUE}}}], pos=(0, 0.9, 0.2))
+    wing["transform"]["scale"] = [9, 0.12, 1.6]
+    kids = [apparatus.prop(name + "Fuselage", "capsule", (0, 1.0, 0), (1.1, 3.6, 1.1), PLANE_WHITE, rot=(90, 0, 0)), wing,
+            apparatus.block(name + "Tailplane", (0, 1.2, -3.0), (3.4, 0.1, 0.8), PLANE_BLUE),
+            apparatus.block(name + "Fin", (0, 1.8, -3.1), (0.12, 1.2, 0.8), PLANE_BLUE),
+            *[apparatus.rod(name + "Gear%d" % i, (x, 0.45, z), (x, 0, z), 0.06, DARK)
+              for i, (x, z) in enumerate(((-1.2, 0.4), (1.2, 0.4), (0, 2.6)))]]
+    return apparatus.group(name, pos, kids, comps=list(comps)), wing
+
+
+def dial(name, pos, caption_rot=(0, 0, 0)):
+    """A speedometer: its face and the needle (1 degree a km/h)."""
+    return apparatus.group(name, pos, [
+        apparatus.barrel(name + "Face", (0, 0, 0), (1.6, 0.05, 1.6), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
+        apparatus.group(name + "Needle", (0, 0, -0.06), [apparatus.rod(name + "NeedleBar", (0, 0, 0), (-0.65, 0, 0), 0.04,
+                                                                       [0.8, 0.1, 0.1, 1])]),
+        apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -3, 0.05), 0.08, METAL)], rot=caption_rot)
+
+
+def stage_camera(name, pos, rot, active=True):
+    return O(name, [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=pos, rot=rot, active=active)
+
+
+def hangar_stage():
+    floor = apparatus.prop("HangarFloor", "cube", (0, -0.05, 0), (40, 0.1, 30), [0.55, 0.56, 0.58, 1])
+    walls = [apparatus.block("HangarWallBack", (0, 5, 12), (40, 10, 0.3), [0.7, 0.72, 0.75, 1]),
+             apparatus.block("HangarWallLeft", (-18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
+             apparatus.block("HangarWallRight", (18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
+             apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
+    plane, wing = airplane("HangarPlane", (2, 0, 2))
+    cam = stage_camera("HangarCamera", (-9, 5, -12), (18, 35, 0))
+    stage = apparatus.group("Hanger", (200, 0, 0), [floor, *walls, plane, cam], active=True)
+    return dict(stage=stage, wing=wing, cam=cam)
+
+
+def runway_stage():
+    ground = apparatus.prop("RunwayGround", "cube", (0, -0.1, 200), (200, 0.1, 600), [0.45, 0.62, 0.38, 1])
+    strip = apparatus.prop("RunwayStrip", "cube", (0, -0.04, 200), (14, 0.1, 600), [0.32, 0.32, 0.34, 1])
+    marks = [apparatus.prop("RunwayMark%d" % i, "cube", (0, 0.02, 20 * i), (0.6, 0.02, 8), [0.95, 0.95, 0.9, 1])
+             for i in range(16)]
+    start, far = (0, 0, 0), (0, 0, 300)
+    def run(lift_at, climb):
+        keys = [(0, start), (lift_at * 6, (0, 0, 300 * lift_at * lift_at))] if lift_at < 1 else [(0, start), (6, far)]
+        if lift_at < 1:
+            keys.append((6, (0, climb, 300)))
+        return [move("RunwayPlane", *keys)]
+    states = [state("Default", 0.1, curves=[move("RunwayPlane", (0, start))]),
+              state("Plane", 6, curves=run(1, 0)), state("Plane_Up", 6, curves=run(0.6, 40)),
+              state("Plane_Up+er", 6, curves=run(0.35, 70)), state("Plane_Up+late", 6, curves=run(0.9, 12))]
+    plane, wing = airplane("RunwayPlane", start)
+    # The camera rides with the plane down the runway.
+    cam = stage_camera("RunwayCamera", (-22, 8, -18), (12, 40, 0))
+    plane["children"].append(cam)
+    holder = apparatus.group("RunwayPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("RunwayPlaneHolder", states,
+                                                                                         idle=False, default="Default")])
+    gauge = dial("RunwaySpeedometer", (-4, 4, 4), (0, 20, 0))
+    plane["children"].append(gauge)
+    stage = apparatus.group("Runway", (400, 0, 0), [ground, strip, *marks, holder], active=False)
+    return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam)
+
+
+def sky_stage():
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (300, 200, 1), [0.55, 0.72, 0.95, 1])
+    clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
+              for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
+    plane, wing = airplane("SkyPlane", (0, 0, 0))
+    holder = apparatus.group("SkyPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("SkyPlaneHolder", [
+        state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
+        state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
+                                       turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
+    gauge = dial("SkySpeedometer", (-10, 4, 10))
+    cam = stage_camera("SkyCamera", (-14, 6, -16), (12, 35, 0))
+    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, cam], active=False)
+    return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
+
+
+hg, rw, sk = hangar_stage(), runway_stage(), sky_stage()
+
+
+def slider_row(name, caption, lo, hi, value):
+    s = ui.slider(name + "Slider", lo, hi, value, whole=True)
+    v = label(name + "Value", "", 22, "MiddleRight")
+    p = ui.paint(O(name + "Panel", [], [label(name + "Label", caption), v, s], active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(p, {name + "Label": ((12, -4), (240, 30), ui.TL, ui.TL), name + "Value": ((-12, -4), (100, 30), ui.TR, ui.TR),
+               name + "Slider": ((0, 10), (340, 26), ui.B, ui.B)})
+    return p, s, v
+
+
+def hangar_screen():
+    angle_btn, speed_btn = ui.button("AngleButton", "Take-off angle", size=22), ui.button("SpeedButton", "Lift speed", size=22)
+    diff_btn, question_btn = ui.button("DifferenceButton", "Pressure difference", size=20), ui.button("WingQuestionButton",
+                                                                                                      "Question", size=22)
+    takeoff = ui.button("TakeOffButton", "Take off", size=22)
+    angle_p, angle_s, angle_v = slider_row("Angle", "Take-off angle", 10, 45, 30)
+    speed_p, speed_s, speed_v = slider_row("Speed", "Lift speed (km/h)", 150, 400, 250)
+    diff_p, diff_s, diff_v = slider_row("Difference", "Pressure difference (%)", 5, 20, 10)
+    results = {n: label("Result" + n, "", 20, "MiddleRight") for n in ("Angle", "Speed", "Difference", "Density")}
+    rows = [label("ResultLabel" + n, t, 20) for n, t in (("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"),
+                                                          ("Difference", "Pressure difference"), ("Density", "Air density"))]
+    density = label("DensityText", "", 20, "MiddleRight")
+    kids = [label("HangarTitle", "The hangar", 28, "MiddleCenter"), label("MassText", "Plane's mass: 70 000 kg", 22),
+            angle_btn, speed_btn, diff_btn, question_btn, takeoff, angle_p, speed_p, diff_p, *rows, *results.values(),
+            label("DensityLabel", "Air density here", 20), density]
+    side = ui.paint(O("HangarPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"HangarTitle": ((0, -10), (400, 40), ui.T, ui.T), "MassText": ((20, -54), (380, 30), ui.TL, ui.TL),
+             "DensityLabel": ((20, -88), (220, 30), ui.TL, ui.TL), "DensityText": ((-20, -88), (160, 30), ui.TR, ui.TR),
+             "AngleButton": ((20, -130), (180, 50), ui.TL, ui.TL), "SpeedButton": ((-20, -130), (180, 50), ui.TR, ui.TR),
+             "DifferenceButton": ((20, -190), (180, 50), ui.TL, ui.TL), "WingQuestionButton": ((-20, -190), (180, 50), ui.TR, ui.TR),
+             "AnglePanel": ((0, -250), (380, 80), ui.T, ui.T), "SpeedPanel": ((0, -250), (380, 80), ui.T, ui.T),
+             "DifferencePanel": ((0, -250), (380, 80), ui.T, ui.T), "TakeOffButton": ((0, 14), (200, 50), ui.B, ui.B)}
+    for i, n in enumerate(("Angle", "Speed", "Difference", "Density")):
+        rects["ResultLabel" + n] = ((20, -346 - 34 * i), (240, 30), ui.TL, ui.TL)
+        rects["Result" + n] = ((-20, -346 - 34 * i), (140, 30), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 560), ui.TL)
+    wq = question_panel("Wing", "The wing's lower face is pushed up by the pressure difference. What wing area (m\u00b2) "
+                                "lifts the plane at the lift speed?", "WingAnswer")
+    hints = [card("HangarInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (1, "Press \"Take-off angle\" and set it."), (2, "Press \"Lift speed\" and set it."),
+        (3, "Press \"Pressure difference\" and set it."), (4, "Open the question about the wing area."),
+        (5, "Press \"Take off\" to try your wing on the runway."))]
+    return dict(side=side, angle_btn=angle_btn, speed_btn=speed_btn, diff_btn=diff_btn, question_btn=question_btn,
+                takeoff=takeoff, angle=(angle_p, angle_s, angle_v), speed=(speed_p, speed_s, speed_v),
+                diff=(diff_p, diff_s, diff_v), results=results, density=density, wq=wq, hints=hints)
+
+
+hsn = hangar_screen()
+hangar_canvas = ui.canvas("HangarCanvas", [hsn["side"], hsn["wq"]["panel"], *hsn["hints"]], sorting=2)
+ui.legible_tints(hangar_canvas)
+HANG = NS + "HangerController"
+SLID = NS + "slideronoffhanger"
+hsn["side"]["components"].append({
+    "type": SLID, "slider": R(hsn["angle"][0]), "LiftSpeedslider": R(hsn["speed"][0]), "FractionDiff": R(hsn["diff"][0]),
+    "silderre": R(hsn["angle"][1], "Slider"), "LiftSpeed": R(hsn["speed"][1], "Slider"),
+    "FractionDiffSlider": R(hsn["diff"][1], "Slider"), "proUGUI": R(hsn["angle"][2], "Text"),
+    "LiftspeedText": R(hsn["speed"][2], "Text"), "FractionDiffText": R(hsn["diff"][2], "Text"),
+    "R_TakeOffAngle": R(hsn["results"]["Angle"], "Text"), "R_LiftSpeed": R(hsn["results"]["Speed"], "Text"),
+    "R_FractionDiffText": R(hsn["results"]["Difference"], "Text"), "Densityoair": R(hsn["density"], "Text"),
+    "R_Densityoair": R(hsn["results"]["Density"], "Text")})
+wq = hsn["wq"]
+wq["panel"]["components"].append({"type": NS + "QuestionHanger", "_InputField": R(wq["field"], "InputField"),
+                                  "tick": R(wq["marks"]["Right"]), "correct": R(wq["marks"]["Right"]),
+                                  "untick": R(wq["marks"]["Wrong"]), "wrong": R(wq["marks"]["Wrong"])})
+hg["stage"]["components"].append({
+    "type": HANG, "slidercontroller": R(hsn["side"], SLID), "_InputField": R(wq["field"], "InputField"),
+    "camerar": R(hg["cam"]), "planewing": R(hg["wing"], "SkinnedMeshRenderer"), "QuestionPanel": R(wq["panel"]),
+    "takeoffbutton": R(hsn["takeoff"]), "TakeOffBtn": R(hsn["angle_btn"], "Button"), "LiftSpeed": R(hsn["speed_btn"], "Button"),
+    "Difference": R(hsn["diff_btn"], "Button"), "Question": R(hsn["question_btn"], "Button"),
+    "NextExp": R(hsn["takeoff"], "Button"), **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hsn["hints"])}})
+hg["stage"]["children"].append(hangar_canvas)
+bind(hsn["angle_btn"], call(hsn["side"], SLID, "slideroff"))
+bind(hsn["speed_btn"], call(hsn["side"], SLID, "LiftSpeedslideroff"))
+bind(hsn["diff_btn"], call(hsn["side"], SLID, "FractionDiffslideroff"))
+bind(hsn["question_btn"], set_active(wq["panel"], True), call(hg["stage"], HANG, "QuestionClicked"))
+bind(wq["close"], set_active(wq["panel"], False), call(hg["stage"], HANG, "QuestionClosed"))
+bind(wq["submit"], call(wq["panel"], NS + "QuestionHanger", "Submitpress"))
+bind(wq["hint"], call(wq["panel"], NS + "QuestionHanger", "hint"))
+bind(hsn["takeoff"], call(hg["stage"], HANG, "Takeoff"))
+
+
+def runway_screen():
+    start, fast = ui.button("StartRun", "Take off", size=22), ui.button("FastForward", "Fast forward", size=22)
+    boxes = []
+    for i, (text, button, caption) in enumerate((
+            ("The wing is too small: the plane does not lift off.", "BackToHangar0", "Back to the hangar"),
+            ("The wing is too large: the plane lifts off too early.", "BackToHangar1", "Back to the hangar"),
+            ("The plane lifts off. Now tune the wing for the final try.", "TuneWing", "Tune the wing"))):
+        b = ui.button(button, caption, size=20)
+        box = ui.paint(O("RunResult%d" % i, [], [ui.text("RunResult%dText" % i, text, 22), b], active=False, ui=True),
+                       ui.YELLOW)
+        ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)})
+        boxes.append(box)
+    wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
+    tune = ui.paint(O("WingTuning", [], [label("WingTuningLabel", "Wing area for the final try"), wing_slider],
+                      active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(tune, {"WingTuningLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "WingSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    fly = ui.button("FlyAtAltitude", "Fly at altitude", size=22)
+    fly["active"] = False
+    density = label("RunwayDensity", "", 22)
+    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), density, start, fast, tune, fly, *boxes]
+    side = ui.paint(O("RunwayPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensity": ((20, -54), (380, 30), ui.TL, ui.TL),
+             "StartRun": ((20, -100), (180, 50), ui.TL, ui.TL), "FastForward": ((-20, -100), (180, 50), ui.TR, ui.TR),
+             "WingTuning": ((0, -166), (380, 80), ui.T, ui.T), "FlyAtAltitude": ((0, -260), (260, 50), ui.T, ui.T)}
+    for i in range(3):
+        rects["RunResult%d" % i] = ((0, -330), (380, 130), ui.T, ui.T)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 490), ui.TL)
+    hints = [card("RunwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (6, "Press \"Take off\" and watch the speedometer."), (7, "Tune the wing with the slider, then take off again."),
+        (8, "Press \"Fly at altitude\" for the last stage."))]
+    return dict(side=side, start=start, fast=fast, boxes=boxes, wing=wing_slider, tune=tune, fly=fly, density=density,
+                hints=hints)
+
+
+rsn = runway_screen()
+runway_canvas = ui.canvas("RunwayCanvas", [rsn["side"], *rsn["hints"]], sorting=2)
+ui.legible_tints(runway_canvas)
+RUN = NS + "RunwayController"
+rw["stage"]["components"].append({
+    "type": RUN, "Airplane": R(rw["plane"]), "Incraesevalue": R(rsn["tune"]), "slider": R(rsn["wing"], "Slider"),
+    "needle": R(rw["needle"]), "Nexxt": R(rsn["fly"], "Button"), "dialogbox": [R(b) for b in rsn["boxes"]],
+    "Start": R(rsn["start"], "Button"), "plane": R(rw["wing"], "SkinnedMeshRenderer"), "camerar": R(rw["cam"]),
+    "AdjustWings": R(rsn["wing"], "Slider"), "StartBtn": R(rsn["start"], "Button"), "FastFwdBtn": R(rsn["fast"], "Button"),
+    "NextExp": R(rsn["fly"], "Button"), **{"instruction%d" % (i + 6): R(h) for i, h in enumerate(rsn["hints"])},
+    "densityair": R(rsn["density"], "Text")})
+rw["stage"]["children"].append(runway_canvas)
+bind(rsn["start"], call(rw["stage"], RUN, "Takeoff"), call(rw["stage"], RUN, "FirstClickTrue"))
+bind(rsn["fast"], call(rw["stage"], RUN, "FastForwardPlane"))
+bind(find(rsn["boxes"][0], "BackToHangar0"), call(rw["stage"], RUN, "Reappemt"))
+bind(find(rsn["boxes"][1], "BackToHangar1"), call(rw["stage"], RUN, "Reappemt"))
+bind(find(rsn["boxes"][2], "TuneWing"), call(rw["stage"], RUN, "correctclick"))
+bind(rsn["fly"], call(rw["stage"], RUN, "Nextt"))
+
+
+def sky_screen():
+    info = [label("Info" + n, "", 22, "MiddleRight") for n in ("Mass", "Wing", "Density", "Difference")]
+    rows = [label("InfoLabel" + n, t, 22) for n, t in (("Mass", "Mass"), ("Wing", "Wing area"), ("Density", "Air density"),
+                                                        ("Difference", "Pressure difference"))]
+    height = label("Altitude", "", 24, "MiddleCenter")
+    qb, again = ui.button("SpeedQuestionButton", "Question", size=22), ui.button("FlyAgain", "Fly again", size=22)
+    again["components"][1]["interactable"] = False
+    kids = [label("SkyTitle", "In the sky", 28, "MiddleCenter"), height, *rows, *info, qb, again]
+    side = ui.paint(O("SkyPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"SkyTitle": ((0, -10), (400, 40), ui.T, ui.T), "Altitude": ((0, -54), (380, 34), ui.T, ui.T),
+             "SpeedQuestionButton": ((20, -250), (180, 50), ui.TL, ui.TL), "FlyAgain": ((-20, -250), (180, 50), ui.TR, ui.TR)}
+    for i, n in enumerate(("Mass", "Wing", "Density", "Difference")):
+        rects["InfoLabel" + n] = ((20, -96 - 36 * i), (220, 32), ui.TL, ui.TL)
+        rects["Info" + n] = ((-20, -96 - 36 * i), (160, 32), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 320), ui.TL)
+    sq = question_panel("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that keeps the plane "
+                               "up?", "SpeedAnswer")
+    ms = label("SpeedInMetres", "0 m/s", 22)
+    sq["panel"]["children"].append(ms)
+    ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
+    hint9 = card("SkyInstruction9", "Open the question, answer it, then press Close.", ((140, 40), ui.B))
+    return dict(side=side, info=info, height=height, qb=qb, again=again, sq=sq, ms=ms, hint9=hint9)
+
+
+ssn = sky_screen()
+sky_canvas = ui.canvas("SkyCanvas", [ssn["side"], ssn["sq"]["panel"], ssn["hint9"]], sorting=2)
+ui.legible_tints(sky_canvas)
+SKY = NS + "SkyController"
+sq = ssn["sq"]
+sk["stage"]["components"].append({
+    "type": SKY, "miniumSpeedInput": R(sq["field"], "InputField"), "Plane": R(sk["plane"]), "QuestionPanel": R(sq["panel"]),
+    "highttext": R(ssn["height"], "Text"), "M_per_S_Val": R(ssn["ms"], "Text"), "needle": R(sk["needle"]),
+    "tick": R(sq["marks"]["Right"]), "correct": R(sq["marks"]["Right"]), "untick": R(sq["marks"]["Wrong"]),
+    "wrong": R(sq["marks"]["Wrong"]), "camerar": R(sk["cam"]), "info": [R(t, "Text") for t in ssn["info"]],
+    "RestartActivity": R(ssn["again"], "Button"), "QB": R(ssn["qb"], "Button"), "instructon9": R(ssn["hint9"])})
+sk["stage"]["children"].append(sky_canvas)
+bind(ssn["qb"], set_active(sq["panel"], True))
+bind(sq["submit"], call(sk["stage"], SKY, "Submitpress"))
+bind(sq["hint"], call(sk["stage"], SKY, "hint"))
+bind(sq["close"], set_active(sq["panel"], False), call(sk["stage"], SKY, "EndInstruction"))
+bind(ssn["again"], call(sk["stage"], SKY, "ResetActivity"))
+airplane_stage = O("AirplaneBench", [{"type": NS + "DesignofAirplaneController",
+                                      "games": [R(hg["stage"]), R(rw["stage"]), R(sk["stage"])]}],
+                   [hg["stage"], rw["stage"], sk["stage"]])
+airplane_bench = O("AirplaneExperiment", [], [airplane_stage], active=False)
+
 
 # ---- capillary action ------------------------------------------------------------------------------------
 # The bench is drawn in its own space (the rig, a quarter of a metre a unit at half scale), where the
@@ -895,15 +1168,18 @@ cap_bench["active"] = True
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
-                       tab_width=960, labels=True,
-                       rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
-shell.templates([concept_bench, viscosity_bench, capillary_bench_obj])
+                       tab_width=1060, labels=True,
+                       rects={"TabBar": ((310, -20), (1060, 60), ui.TL, ui.TL)})
+shell.templates([concept_bench, viscosity_bench, airplane_bench, capillary_bench_obj])
+# Four tabs on the bar between the back corner and the pause button.
+ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (250, 56), ui.C, ui.C)})
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 concept = shell.experiment(CONCEPT, concept_bench, [], [])
 viscosity = shell.experiment(VISCOSITY, viscosity_bench, [], [])
+airplane_exp = shell.experiment(AIRPLANE, airplane_bench, [], [])
 capillary = shell.experiment(CAPILLARY, capillary_bench_obj, [], [])
-controller = labframe.controller(NS, manager, [concept, viscosity, capillary], name="Main", SwitchButtons=R(shell.views),
+controller = labframe.controller(NS, manager, [concept, viscosity, airplane_exp, capillary], name="Main", SwitchButtons=R(shell.views),
                                  ZoomSlider=R(shell.zoom_box))
 
 # The tour's last camera hint asks for the labels button, whose first click then opens the first

@@ -173,3 +173,29 @@ TEST(ViscosityMath, UseCasesAndBallSizesByTheirControls) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Surface_Tension_Viscocity;
+
+TEST(AirplaneMath, TheWingTheTakeOffAndTheSkysSpeed) {
+    struct Wing {
+        float speed, fraction, density, area;
+    };
+    // 70 000 kg: the wing area the lift speed, the pressure difference and the air hold up.
+    for (const Wing& w : {Wing{250, 10, 1.2f, 1210}, Wing{300, 10, 1.1f, 916}, Wing{200, 20, 1.2f, 945}})
+        EXPECT_FLOAT_EQ(WingArea(70000, w.speed, w.fraction, w.density), w.area) << w.speed;
+    struct Lift {
+        float cosAngle, area, density, fraction, kmh;
+    };
+    const Lift lifts[] = {{0.8660254f, 1200, 1.2f, 10, 270},  // the runway's final try at 30 degrees
+                          {1, 1210, 0.65f, 10, 340},          // the sky at 6000 m
+                          {1, 1210, 0.33f, 10, 477}};         // and at 12000 m
+    for (const Lift& l : lifts) EXPECT_FLOAT_EQ(LiftOffSpeed(700000, l.cosAngle, l.area, l.density, l.fraction), l.kmh);
+    const std::pair<float, float> air[] = {{2000, 1}, {4000, 0.8f}, {6000, 0.65f}, {8000, 0.52f}, {10000, 0.4f},
+                                           {12000, 0.33f}};
+    for (const auto& [h, rho] : air) EXPECT_FLOAT_EQ(*AirDensityAt(h), rho) << h;
+    EXPECT_FALSE(AirDensityAt(5000).has_value());
+}
+
+}  // namespace
