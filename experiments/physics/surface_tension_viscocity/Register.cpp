@@ -11,6 +11,7 @@
 #include "experiments/physics/surface_tension_viscocity/Airplane.h"
 #include "experiments/physics/surface_tension_viscocity/Capillary.h"
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
+#include "experiments/physics/surface_tension_viscocity/HeatLesson.h"
 #include "experiments/physics/surface_tension_viscocity/Floating.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "experiments/physics/surface_tension_viscocity/Viscosity.h"
@@ -19,7 +20,14 @@ using namespace Surface_Tension_Viscocity;
 
 QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, InstructionDataScript, showlabelinstruction, MouseMovement,
-                      CameraSwitch, MouseCursor, InferencePanelSetText, HandleLabel, Label>();
+                      CameraSwitch, MouseCursor, InferencePanelSetText, HandleLabel, Label, QuizController,
+                      ClockController, GraphViewer, PHMeter>();
+    kit::ClassOf<Lab, WaxNailHandler>()
+        .Method("DropNailGold", &WaxNailHandler::DropNailGold)
+        .Method("DropNailSilver", &WaxNailHandler::DropNailSilver)
+        .Method("DropNailIron", &WaxNailHandler::DropNailIron)
+        .Method("DropNailAluminium", &WaxNailHandler::DropNailAluminium)
+        .Method("UpdateSoftBoardText", &WaxNailHandler::UpdateSoftBoardText);
     kit::ClassOf<Lab, Controller>()
         .Field("SwitchButtons", &Controller::SwitchButtons)
         .Field("ZoomSlider", &Controller::ZoomSlider);
