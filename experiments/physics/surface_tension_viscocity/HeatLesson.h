@@ -1,7 +1,7 @@
 #pragma once
 // The heat-transfer lesson's components the lab carries for a scene that binds them: the kit's
-// heat-transfer quiz on this lab's bus, its clock, graph viewer and pH readout, and the wax nails
-// that drop as heat reaches them along the rods.
+// heat-transfer quiz on this lab's bus, its clock, graph viewer and pH readout, and the guidance
+// framework's thermometer and wax nails.
 #include <string>
 
 #include "experiments/kit/panels/GraphViewer.h"
@@ -9,6 +9,8 @@
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+#include "framework/helpers/ThermometerUtils.h"
+#include "framework/helpers/WaxNailHandler.h"
 
 namespace Surface_Tension_Viscocity {
 
@@ -19,19 +21,7 @@ class QuizController : public Lab::Thin<QuizController, kit::HeatTransferQuiz, "
 class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {};
 class GraphViewer : public Lab::Thin<GraphViewer, kit::GraphViewer, "GraphViewer"> {};
 class PHMeter : public Lab::Thin<PHMeter, kit::PHMeter, "PHMeter"> {};
-
-// The wax nails on the conduction rods: each operation drops its nail ("Wax_Nail_<n>" plays
-// "Wax_Nail_<n>_Drop"); the soft board's text is written at once.
-class WaxNailHandler : public Lab::Thin<WaxNailHandler, engine::Behaviour, "WaxNailHandler"> {
-  public:
-    void DropNailGold();
-    void DropNailSilver();
-    void DropNailIron();
-    void DropNailAluminium();
-    void UpdateSoftBoardText(std::string text);
-
-  private:
-    void Drop(int nail);
-};
+class ThermometerUtils : public Lab::Thin<ThermometerUtils, framework::ThermometerUtils, "ThermometerUtils"> {};
+class WaxNailHandler : public Lab::Thin<WaxNailHandler, framework::WaxNailHandler, "WaxNailHandler"> {};
 
 }  // namespace Surface_Tension_Viscocity

@@ -21,13 +21,7 @@ using namespace Surface_Tension_Viscocity;
 QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, InstructionDataScript, showlabelinstruction, MouseMovement,
                       CameraSwitch, MouseCursor, InferencePanelSetText, HandleLabel, Label, QuizController,
-                      ClockController, GraphViewer, PHMeter>();
-    kit::ClassOf<Lab, WaxNailHandler>()
-        .Method("DropNailGold", &WaxNailHandler::DropNailGold)
-        .Method("DropNailSilver", &WaxNailHandler::DropNailSilver)
-        .Method("DropNailIron", &WaxNailHandler::DropNailIron)
-        .Method("DropNailAluminium", &WaxNailHandler::DropNailAluminium)
-        .Method("UpdateSoftBoardText", &WaxNailHandler::UpdateSoftBoardText);
+                      ClockController, GraphViewer, PHMeter, ThermometerUtils, WaxNailHandler>();
     kit::ClassOf<Lab, Controller>()
         .Field("SwitchButtons", &Controller::SwitchButtons)
         .Field("ZoomSlider", &Controller::ZoomSlider);
