@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
 
 namespace Surface_Tension_Viscocity {
@@ -347,6 +350,7 @@ engine::Routine RunwayController::SetOffCameraRotation() {
         return t > 0.7f && t < 0.8f;
     };
     co_await engine::WaitUntil(late);
+    SetCameraRotate(CameraRotateScript.get(), false);
     Unlock(FastFwdBtn, false);
 }
 
@@ -417,6 +421,7 @@ void RunwayController::Resett() {
         Lock(AdjustWings, true);
         Unlock(Start_, true);
         Unlock(FastFwdBtn, true);
+        SetCameraRotate(CameraRotateScript.get(), true);
     } else if (firststartclick) {
         Lock(AdjustWings, false);
         kit::Show(instruction7, false);
@@ -548,6 +553,30 @@ void SkyController::EndInstruction() {
     Unlock(QB, false);
     kit::Show(instructon9, false);
     Fire("instructionEnd", kAirplane);
+}
+
+}  // namespace Surface_Tension_Viscocity
+
+namespace Surface_Tension_Viscocity {
+
+void SetCameraRotate(engine::GameObject* holder, bool on) {
+    if (holder)
+        if (auto* r = holder->GetComponent<CameraRotate>()) r->set_enabled(on);
+}
+
+void CameraRotate::Start() { y = transform()->localEulerAngles().y; }
+
+void CameraRotate::Update() {
+    if (!engine::Input::GetMouseButton(0) || kit::PointerFlag::IsSet(kModule)) return;
+    const float dt = engine::Time::deltaTime;
+    x -= engine::Input::GetAxis("Mouse Y") * dt * xSpeed;
+    y += engine::Input::GetAxis("Mouse X") * dt * xSpeed;
+    // The view switch's tilt is not the drag's: only the turn about the vertical follows the drag.
+    const DesignofAirplaneController* design = DesignofAirplaneController::instance.get();
+    if (!design || design->statee == DesignofAirplaneController::State::Runway ||
+        design->statee == DesignofAirplaneController::State::Skye ||
+        design->statee == DesignofAirplaneController::State::Hanger)
+        transform()->SetLocalEulerAngles({0, y, 0});
 }
 
 }  // namespace Surface_Tension_Viscocity

@@ -170,3 +170,18 @@ class SkyController : public Lab::Thin<SkyController, engine::Behaviour, "SkyCon
 };
 
 }  // namespace Surface_Tension_Viscocity
+
+namespace Surface_Tension_Viscocity {
+
+// The drag that turns a stage's camera about its parent (the car's on the highway, the airplane's
+// stages): while the primary button is held off the screen's controls, a sideways drag turns it.
+class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRotate"> {
+  public:
+    float x = 0, y = 0, xSpeed = 100, ySpeed = 100;
+    void Start() override;
+    void Update() override;
+};
+// Switches a stage's drag turn on or off (null-safe).
+void SetCameraRotate(engine::GameObject* holder, bool on);
+
+}  // namespace Surface_Tension_Viscocity

@@ -225,6 +225,7 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("Beaker", &Road::Beaker)
         .Field("OilBottle", &Road::OilBottle)
         .Field("fastforwardicon", &Road::fastforwardicon)
+        .Field("camerarotate", &Road::camerarotate)
         .Field("uppereng", &Road::uppereng)
         .Field("Zommtext", &Road::Zommtext)
         .Field("Tempaturetext", &Road::Tempaturetext)
@@ -433,4 +434,10 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Method("hint", &SkyController::hint)
         .Method("ResetActivity", &SkyController::ResetActivity)
         .Method("EndInstruction", &SkyController::EndInstruction);
+
+    kit::ClassOf<Lab, CameraRotate>()
+        .Field("x", &CameraRotate::x)
+        .Field("y", &CameraRotate::y)
+        .Field("xSpeed", &CameraRotate::xSpeed)
+        .Field("ySpeed", &CameraRotate::ySpeed);
 }

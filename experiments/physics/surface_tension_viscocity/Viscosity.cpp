@@ -20,6 +20,7 @@
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/stopwatch/ClockText.h"
+#include "experiments/physics/surface_tension_viscocity/Airplane.h"
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
 
@@ -146,6 +147,7 @@ void HighwayControllerCanvas::ZoomM(std::string) {
         kit::Show(frame->SwitchButtons, !Zoom);
     }
     kit::Show(uppereng, !Zoom);
+    SetCameraRotate(camerarotate.get(), !Zoom);
     SetCamera(camera1, Zoom);
     SetCamera(camera, !Zoom);
     if (Zommtext) Zommtext->SetText(Zoom ? "Engine View" : "Car View");
@@ -305,6 +307,7 @@ void HighwayControllerCanvas::Resett() {
     Play(car, "New State");
     if (car) car->transform()->localPosition = carStart;
     kit::Show(uppereng, true);
+    SetCameraRotate(camerarotate.get(), true);
     if (camera) {
         camera->transform()->localPosition = cameraStart;
         camera->transform()->SetLocalEulerAngles(cameraStartRotation);

@@ -61,7 +61,7 @@ class HighwayControllerCanvas
     std::vector<engine::Ref<engine::GameObject>> wheel;
     engine::Ref<engine::GameObject> Extractofoil, Beaker;
     bool casea = false, caseb = false, casec = false;
-    engine::Ref<engine::GameObject> OilBottle, fastforwardicon, uppereng;
+    engine::Ref<engine::GameObject> OilBottle, fastforwardicon, camerarotate, uppereng;
     engine::Ref<engine::Text> Zommtext, Tempaturetext;
     engine::Ref<engine::GameObject> HighTempbutton;
     std::vector<engine::Ref<engine::GameObject>> Threebuttons, resetob;

@@ -439,7 +439,7 @@ def highway_stage():
     car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=(-6, 2.2, -5.5), rot=(10, 47, 0))
     engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
                    pos=(0, 3.2, -1.6), rot=(80, 0, 0))
-    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam])
+    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
     return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
                 hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
@@ -505,7 +505,7 @@ hw["stage"]["components"].append({
     "sliderLabels": [R(l, "Text") for l in hs["labels"]], "Sliders": [R(hs["distance"], "Slider"), R(hs["time"], "Slider")],
     "needle": R(hw["needle"]), "OIl": R(hw["oil"], "MeshRenderer"), "car": R(hw["car"]), "car3": R(hw["drive"]),
     "wheel": [R(w) for w in hw["wheels"][:2]], "Extractofoil": R(hs["extract_box"]), "Beaker": R(hw["sample"]),
-    "OilBottle": R(hw["bottle"]), "fastforwardicon": R(hs["fast"]), "uppereng": R(hw["hood"]),
+    "OilBottle": R(hw["bottle"]), "fastforwardicon": R(hs["fast"]), "camerarotate": R(hw["rig"]), "uppereng": R(hw["hood"]),
     "Zommtext": R(find(hs["view"], "ViewButtonText"), "Text"), "Tempaturetext": R(find(hs["temp"], "TemperatureButtonText"), "Text"),
     "HighTempbutton": R(hs["temp"]), "Threebuttons": [R(find(b, b["name"] + "Chosen")) for b in hs["cases"]],
     "resetob": [R(hs["pour"])] + [R(find(b, b["name"] + "Chosen")) for b in hs["cases"]],
@@ -731,7 +731,9 @@ def hangar_stage():
              apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
     plane, wing = airplane("HangarPlane", (2, 0, 2))
     cam = stage_camera("HangarCamera", (-9, 5, -12), (18, 35, 0))
-    stage = apparatus.group("Hanger", (200, 0, 0), [floor, *walls, plane, cam], active=True)
+    turner = apparatus.group("HangarCameraRig", (2, 0, 2), [cam], comps=[{"type": NS + "CameraRotate"}])
+    cam["transform"]["position"] = [-11, 5, -14]
+    stage = apparatus.group("Hanger", (200, 0, 0), [floor, *walls, plane, turner], active=True)
     return dict(stage=stage, wing=wing, cam=cam)
 
 
@@ -752,13 +754,14 @@ def runway_stage():
     plane, wing = airplane("RunwayPlane", start)
     # The camera rides with the plane down the runway.
     cam = stage_camera("RunwayCamera", (-22, 8, -18), (12, 40, 0))
-    plane["children"].append(cam)
+    turner = apparatus.group("RunwayCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
+    plane["children"].append(turner)
     holder = apparatus.group("RunwayPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("RunwayPlaneHolder", states,
                                                                                          idle=False, default="Default")])
     gauge = dial("RunwaySpeedometer", (-4, 4, 4), (0, 20, 0))
     plane["children"].append(gauge)
     stage = apparatus.group("Runway", (400, 0, 0), [ground, strip, *marks, holder], active=False)
-    return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam)
+    return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam, rig=turner)
 
 
 def sky_stage():
@@ -772,7 +775,8 @@ def sky_stage():
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
     gauge = dial("SkySpeedometer", (-10, 4, 10))
     cam = stage_camera("SkyCamera", (-14, 6, -16), (12, 35, 0))
-    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, cam], active=False)
+    turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
+    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
 
 
@@ -900,7 +904,7 @@ runway_canvas = ui.canvas("RunwayCanvas", [rsn["side"], *rsn["hints"]], sorting=
 ui.legible_tints(runway_canvas)
 RUN = NS + "RunwayController"
 rw["stage"]["components"].append({
-    "type": RUN, "Airplane": R(rw["plane"]), "Incraesevalue": R(rsn["tune"]), "slider": R(rsn["wing"], "Slider"),
+    "type": RUN, "Airplane": R(rw["plane"]), "CameraRotateScript": R(rw["rig"]), "Incraesevalue": R(rsn["tune"]), "slider": R(rsn["wing"], "Slider"),
     "needle": R(rw["needle"]), "Nexxt": R(rsn["fly"], "Button"), "dialogbox": [R(b) for b in rsn["boxes"]],
     "Start": R(rsn["start"], "Button"), "plane": R(rw["wing"], "SkinnedMeshRenderer"), "camerar": R(rw["cam"]),
     "AdjustWings": R(rsn["wing"], "Slider"), "StartBtn": R(rsn["start"], "Button"), "FastFwdBtn": R(rsn["fast"], "Button"),
