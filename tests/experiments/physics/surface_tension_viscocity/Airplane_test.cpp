@@ -116,6 +116,22 @@ TEST_F(AirplaneLab, TheTakeOffFollowsTheStudentsWingWithTheBoundariesSettled) {
     }
 }
 
+TEST_F(AirplaneLab, ANewTakeOffEndsTheSpeedometerOfTheRunBefore) {
+    Open();
+    SetHangar();
+    ToRunway(1217);  // too large: lifts early
+    tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+    world.RunFor(1);
+    // Mid-run the student takes off again with a wing too small: only that run's result shows.
+    HangerController::instance->wingareaUserinput = 1200;
+    world.Step();
+    tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+    world.RunFor(7);
+    EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult0"));
+    EXPECT_FALSE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult1"));
+    EXPECT_FLOAT_EQ(Needle(), 0);
+}
+
 TEST_F(AirplaneLab, TheFinalTryTunesTheWingAndGivesTheSkyItsSpeed) {
     Open();
     SetHangar();
