@@ -117,7 +117,7 @@ hints = {"leftClickI": Hint("leftClickI", "Press the Left view button."),
          "camOrbitClickI": Hint("camOrbitClickI", "Drag on the bench to turn round it, then press Done.", orbit_done),
          "cubeClickI": Hint("cubeClickI", "Well done. Open the V-I curve tab to begin.")}
 instruction_image = ui.fill(O("InstructionImage", [], [
-    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40),
+    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (320, -84), (260, 40),
           ui.TL), tutorial_objective], active=False, ui=True))
 back_board = ui.at(O("BackBoard", [{"type": "Image", "color": PANEL}], [
     ui.fill(O("BackBoardText", [{"type": "Text", "text": "Objective: open the V-I curve tab.", "fontSize": 20,
