@@ -65,7 +65,9 @@ void Experiment3::Pump(engine::GameObject* templ, const char* name, bool atOrigi
         }
         ShowPressure();
     } else if (!templ || !gasRoot) {
-        kit::ReportMissing(std::string(templ ? "gasRoot" : "the template of ") + (templ ? "" : name), this);
+        kit::ReportMissing(std::string(templ ? "the container's gas (gasRoot)" : "the molecule to copy as ") +
+                               (templ ? "" : name),
+                           this);
     }
     CheckGasLimit();
     if (gasPumpAnimator) gasPumpAnimator->SetTrigger(trigger);

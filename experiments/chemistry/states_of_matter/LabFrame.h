@@ -3,7 +3,7 @@
 // reports by their names in the scene, and the state it keeps for the whole run of the app.
 #include <string>
 
-#include "experiments/kit/camera/OrbitCamera.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/molecules/MolecularMotion.h"
 
@@ -17,8 +17,12 @@ class RandomizeForce : public Lab::Thin<RandomizeForce, kit::RandomizeForce, "Ra
   public:
     RandomizeForce() { pushOnPhysicsStep = true; }
 };
-// The orbit camera round the bench, which the view buttons turn to their views.
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
+// The orbit camera round the bench (the kit's phase-bench copy), which the view buttons turn to
+// their views.
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  public:
+    MouseMovement() { UseProfile(kit::CameraProfile::PhaseBench()); }
+};
 class ObjectShake : public Lab::Thin<ObjectShake, kit::ObjectShake, "ObjectShake"> {};
 class ObjectShake1 : public Lab::Thin<ObjectShake1, kit::ObjectShake1, "ObjectShake1"> {};
 class DestroyMolecule : public Lab::Thin<DestroyMolecule, kit::DestroyMolecule, "DestroyMolecule"> {};

@@ -21,6 +21,18 @@ void SelectBeakers::Start() {
         StartTourIfOn();
     else
         LogCameraPosition();
+    // The burner goes on acting on the container picked before a reload: its bench is back on the
+    // tripod, and the panels stand where their flags say, so what the student sees agrees with
+    // what the lab remembers.
+    if (gameObject()->name != Kept().current) return;
+    if (auto* swap = GetComponent<EnableDisable>()) swap->CallEnableDisable();
+    auto place = [&](const char* panel, bool shown, int side) {
+        auto* go = Under(phaseChangeUIRoot.get(), panel, this);
+        if (auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr)
+            rect->anchoredPosition.x = shown ? kPanelShownX[side] : kPanelHiddenX[side];
+    };
+    place("PhaseChange", Kept().isShown, 0);
+    place("Temperature", Kept().isTemperaturePanelShown, 1);
 }
 
 void SelectBeakers::Paint(const std::shared_ptr<engine::Material>& m) {
@@ -163,6 +175,11 @@ void OnBurnerClick::OnMouseDown() {
         kit::ReportStep(kEthanolHeated);
     } else if (current == kIodine && iodineExperimentScript) {
         engine::Debug::Log("Conducting experiment Iodine");
+        // Putting the burner out leaves the heating running; lighting it again starts the heating
+        // afresh rather than a second copy beside the first (which shrank the crystals twice over),
+        // and ends the putting out (which would take the vapour away under a lit burner).
+        for (const char* running : {"HeatIodineCrystals", "iodineCrystalsSublimation", "IodineBurnerSwitchOff"})
+            iodineExperimentScript->StopCoroutine(running);
         iodineExperimentScript->StartCoroutine("HeatIodineCrystals");
         kit::ReportStep(kIodineHeated);
     }

@@ -10,9 +10,9 @@ namespace Surface_Tension_Viscocity {
 
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s = kit::StressLabFrame(kModule);
-    s.tourSequence = {kConcept, kCapillary};
+    s.tourSequence = {kConcept, kViscosity, kAirplane, kCapillary};
     // Every bench runs its own steps; the experiment object only builds it.
-    s.selfRunExperiments = {kConcept, kCapillary};
+    s.selfRunExperiments = {kConcept, kViscosity, kAirplane, kCapillary};
     return s;
 }
 

@@ -50,8 +50,8 @@ def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravi
     m = apparatus.prop(name, "sphere", pos, (size, size, size), color)
     m["layer"] = MOLECULES
     if body:
-        m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 4,
-                             "mass": 0.05},
+        m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 2,
+                             "collisionDetectionMode": "ContinuousSpeculative"},
                             {"type": "SphereCollider", "radius": 0.5}]
     m["components"] += list(comps)
     return m
@@ -64,7 +64,7 @@ def scatter(n, half, low, high, seed_offset=0):
 def cage(name, center, half_w, half_h):
     """Walls round the molecules of a model (no picture): a floor, four sides and a lid."""
     cx, cy, cz = center
-    t = 0.01
+    t = 0.03
     walls = [((0, -half_h, 0), (2 * half_w, t, 2 * half_w)), ((0, half_h, 0), (2 * half_w, t, 2 * half_w)),
              ((-half_w, 0, 0), (t, 2 * half_h, 2 * half_w)), ((half_w, 0, 0), (t, 2 * half_h, 2 * half_w)),
              ((0, 0, -half_w), (2 * half_w, 2 * half_h, t)), ((0, 0, half_w), (2 * half_w, 2 * half_h, t))]
@@ -73,11 +73,14 @@ def cage(name, center, half_w, half_h):
     return O(name, [], kids, pos=center)
 
 
-def tablet(name, pos, words, states, rot=(-20, 0, 0), shown=None):
+TABLET_AT = (0.55, -0.3, 0.1)  # beside the bench, on the table, turned to the student
+
+
+def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
     """A tablet on a stand on the bench: its dark screen and the phase-change diagrams its animator
     shows one at a time (`words`: diagram name -> text); `states`: trigger -> diagram."""
-    stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK)
-    body = apparatus.block(name + "Body", (0, 0.26, 0), (0.58, 0.32, 0.02), apparatus.DARK, rot=rot)
+    stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK, rot=(0, rot[1], 0))
+    body = apparatus.block(name + "Body", (0, 0.26, 0), (0.5, 0.3, 0.02), apparatus.DARK, rot=rot)
     screen = O(name, [], [], pos=(0, 0.26, -0.012), rot=rot)
     kids = []
     for d, said in words.items():
@@ -116,7 +119,7 @@ def panel_text(name, words, size=26):
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
 section_buttons[0]["name"], section_buttons[1]["name"], section_buttons[2]["name"] = (
     "StatesButton", "PhaseButton", "ExperimentButton")
-arrow = ui.button("PanelOpen", "", kids=[ui.paint(O("Image", ui=True), [1, 1, 1, 1])], color=ui.NAVY)
+arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
 main_panel = ui.paint(O("MainPanel", [], section_buttons + [arrow], ui=True), [0.13, 0.19, 0.3, 0.9])
 ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
                     "PhaseButton": ((0, 0), (270, 64), ui.C, ui.C),
@@ -219,6 +222,8 @@ BENCH_AT = (0, 0.3, -0.05)   # the gauze top, the picked container's bench stand
 flame = O("Flame")
 burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
 flame["active"] = False
+flame["transform"]["position"] = [0, 0.255, 0]
+flame["transform"]["scale"] = [0.04, 0.035, 0.04]
 burner["components"] += [{"type": "BoxCollider", "size": [0.14, 0.26, 0.14], "center": [0, 0.13, 0]}]
 tripod = apparatus.tripod("Tripod", (BENCH_AT[0], 0, BENCH_AT[2]), height=0.3, radius=0.13)
 
@@ -235,20 +240,23 @@ def screen_text(name, words, where, size=26, active=False, color=INK):
 # The phase-change panel (left) and the thermometer panel (right), each with its tab that slides it
 # in and out; they slide in when a container is picked.
 def slide_panel(name, title, kids, x, pivot, tab_side):
-    tab = ui.button("HideShowPanel", "", kids=[ui.paint(O("Image", ui=True), [1, 1, 1, 1])], color=ui.NAVY)
+    tab = ui.button("HideShowPanel", "\u25c0" if tab_side > 0 else "\u25b6",
+                    kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=26)
     p = ui.paint(O(name, [], [ui.rect(ui.text(name + "Title", title, size=28), (0, -10), (-20, 44), ui.T, ui.T,
                                       (1, 1))] + kids + [tab], ui=True), ui.PANEL)
     p["children"][0]["rect"]["anchorMin"] = [0, 1]
     ui.rect(tab, (tab_side * 30, 0), (60, 120), (1 if tab_side > 0 else 0, 0.5), (1 if tab_side > 0 else 0, 0.5))
-    ui.rect(p, (x, 0), (320, 440), ui.C, pivot)
+    ui.rect(p, (x, 0), (320, 400), ui.C, pivot)
     return p, tab
 
 
-diagram_image = ui.rect(O("PhaseChangeImage", [{"type": "Image", "color": [1, 1, 1, 0]}], ui=True), (0, -60),
-                        (280, 40), ui.T, ui.T)
+# The picture the experiments set to the change under way takes no room of its own; the changes
+# are listed under the title, and the tablet on the bench names the one happening.
+diagram_image = ui.rect(O("PhaseChangeImage", [{"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": False}],
+                          ui=True), (0, 10), (280, 20), ui.B, ui.B)
 legend = ui.rect(ui.text("PhaseChangeLegend", "Melting: solid to liquid\nBoiling: liquid to gas\n"
                          "Condensation: gas to liquid\nSublimation: solid to gas\nDeposition: gas to solid",
-                         size=22, align="MiddleLeft"), (0, -110), (280, 260), ui.T, ui.T)
+                         size=22, align="UpperLeft"), (10, -70), (290, 200), ui.T, ui.T)
 phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_image, legend], -940, (1, 0.5), 1)
 ice_reading = ui.rect(ui.text("IceReading", "OC", size=26), (0, -80), (280, 40), ui.T, ui.T)
 ethanol_reading = ui.rect(ui.text("EthanolReading", "", size=26), (0, -170), (280, 40), ui.T, ui.T)
@@ -262,19 +270,19 @@ phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
 ice_done = screen_text("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.",
-                       ((-590, 290), (700, 96)), 24)
+                       ((-590, 255), (700, 90)), 24)
 ethanol_done = screen_text("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool "
-                           "the vapour.", ((-590, 290), (700, 96)), 24)
+                           "the vapour.", ((-590, 255), (700, 90)), 24)
 droplets = screen_text("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.",
-                       ((-590, 180), (700, 96)), 24)
+                       ((0, -250), (700, 70)), 24)
 iodine_done = screen_text("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.",
-                          ((-590, 290), (700, 96)), 24)
+                          ((-590, 255), (700, 90)), 24)
 dry_done = screen_text("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.",
-                       ((-590, 290), (700, 96)), 24)
+                       ((-590, 255), (700, 90)), 24)
 over_texts = {}
 for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
                   ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
-    over_texts[key] = screen_text(key + "Label", said, ((0, -300), (700, 56)))
+    over_texts[key] = screen_text(key + "Label", said, ((0, -330), (700, 56)))
 
 
 def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER):
@@ -339,7 +347,7 @@ ice_grid = [(x * 0.026, 0.02 + y * 0.026, z * 0.026) for y in range(5) for x in 
 ice_model = model("IceModel", 85, 0, 0, 0, H2O, kinematic=True, shake=True, grid=ice_grid)
 ice_cage = cage("IceCage", (0, 0.2, 0), 0.07, 0.2)
 ice_glass = bench_beaker("IceContainer", (0, 0, 0), ICE_R, ICE_H)
-ice_tablet, ice_screen = tablet("IceTablet", (0.42, -0.3, 0.05), {
+ice_tablet, ice_screen = tablet("IceTablet", TABLET_AT, {
     "Fusion": "Melting (fusion)\nsolid to liquid at 0 \u00b0C", "Vapourisation": "Boiling (vaporisation)\nliquid to gas at 100 \u00b0C"},
     {"fusion": "Fusion", "vapourisation": "Vapourisation"})
 ice_hover = hover("IceHover", (0.2, 0.22, 0.2), (0, 0.11, 0), [])
@@ -374,23 +382,23 @@ eth_vapour["transform"] = {"position": [-0.06, 0, 0]}
 wat_vapour["transform"] = {"position": [0.06, 0, 0]}
 droplets_inside = vapour("initial", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.012)
 droplets_final = vapour("final", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.016)
-eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.07, neck=0.1,
+eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.06, neck=0.05,
                             liquid_color=[0.2, 0.4, 0.95, 0.5])
 eth_flask["children"] += [droplets_inside, droplets_final]
-eth_flask["components"].append({"type": "SphereCollider", "radius": 0.07, "center": [0, 0.07, 0]})
+eth_flask["components"].append({"type": "SphereCollider", "radius": 0.06, "center": [0, 0.06, 0]})
 eth_flask["active"] = False
-coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.19, 0), 0.05, 0.1, True, 0.7,
+coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.125, 0), 0.045, 0.08, True, 0.7,
                                 [0.55, 0.75, 1, 0.7])
 coolant_in_place["active"] = False
-coolant = bench_beaker("CoolantBeaker", (-0.28, -0.3, 0.1), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
+coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
 coolant["active"] = False
 for c in (coolant, coolant_in_place):
-    c["components"] += [{"type": "BoxCollider", "size": [0.12, 0.14, 0.12], "center": [0, 0.07, 0]}]
+    c["components"] += [{"type": "BoxCollider", "size": [0.1, 0.12, 0.1], "center": [0, 0.06, 0]}]
 coolant_in_place["components"].append({"type": "Animator", "runtimeAnimatorController": {
     "name": "CoolantTilt", "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
         {"name": "Idle"}, {"name": "watercoolanttilt", "length": 1.5,
                            "curves": [turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))]}]}]}})
-eth_tablet, eth_screen_holder = tablet("EthanolTablet", (0.42, -0.3, 0.05), {
+eth_tablet, eth_screen_holder = tablet("EthanolTablet", TABLET_AT, {
     "Boiling": "Ethanol boils first (78 \u00b0C),\nthen water (100 \u00b0C)",
     "Condensation": "Condensation\ngas to liquid on the cold flask"},
     {"condensation": "Condensation"}, shown="Boiling")
@@ -428,7 +436,7 @@ solid_model = O("IodineSolidModel", [], [
     apparatus.block("IodineSolidStand", (0, 0.03, 0), (0.12, 0.06, 0.12), apparatus.WOOD)] + [
     molecule("IodineSolid%d" % i, (x * 0.025, 0.072 + y * 0.025, z * 0.025), 0.02, IODINE, body=False)
     for i, (x, y, z) in enumerate([(x, y, z) for x in (-1, 0, 1) for y in (0, 1) for z in (-1, 0, 1)])] + [
-    label("IodineSolidLabel", "Solid iodine", (0, 0.17, -0.02), 0.009, card=True)], pos=(-0.3, -0.3, 0.05))
+    label("IodineSolidLabel", "Solid iodine", (0, 0.17, -0.02), 0.009, card=True)], pos=(-0.2, -0.3, -0.16))
 iod_initial = vapour("InitialVapours", 4, 0.04, 0.03, 0.08, VIOLET, 0.04)
 iod_all = vapour("AllVapours", 8, 0.05, 0.03, 0.11, VIOLET, 0.05)
 iod_top = vapour("TopEffects", 4, 0.03, IOD_H, IOD_H + 0.04, VIOLET, 0.04)
@@ -447,10 +455,10 @@ iod_flask = apparatus.flask("IodineFlask", (0, IOD_H + 0.002, 0), radius=0.06, n
                             liquid_color=[0.85, 0.93, 1, 0.5])
 iod_flask["children"] += [iod_deposit, iod_label, ice_beaker_in_place]
 iod_flask["active"] = False
-ice_for_iodine = bench_beaker("IceBeaker", (-0.28, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE)
+ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE)
 ice_for_iodine["components"].append({"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.06, 0]})
 ice_for_iodine["active"] = False
-iod_tablet, iod_screen = tablet("IodineTablet", (0.42, -0.3, 0.05), {
+iod_tablet, iod_screen = tablet("IodineTablet", TABLET_AT, {
     "Sublimation": "Sublimation\nsolid straight to gas", "Deposition": "Deposition\ngas straight to solid"},
     {"sublimation": "Sublimation", "deposition": "Deposition"})
 iod_tablet["active"] = False
@@ -489,14 +497,14 @@ dry_bench = O("DryIceBench", [{"type": NS + "ExperimentDryIce", "vapourparticleE
 
 # -- the shelf: the four containers the student picks from
 benches = {"Ice": ice_bench, "Ethanol": eth_bench, "Iodine": iod_bench, "DryIce": dry_bench}
-SHELF_Z = 0.42
-shelf = apparatus.block("Shelf", (0, 0.02, SHELF_Z), (1.5, 0.04, 0.22), apparatus.WOOD)
+SHELF_Z = 0.2
+shelf = apparatus.block("Shelf", (-0.56, 0.02, SHELF_Z), (0.7, 0.04, 0.2), apparatus.WOOD)
 picks = {}
 HIGHLIGHT = {"name": "Highlight", "colors": {"_Color": [1, 0.85, 0.3, 0.55]}}
 GLASS_MAT = {"name": "Glass", "colors": {"_Color": list(apparatus.GLASS_WALL)}}
 ICE_GLASS_MAT = {"name": "IceGlass", "colors": {"_Color": list(apparatus.GLASS_WALL)}}
 for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodine", IODINE), ("DryIce", DRY_ICE))):
-    x = -0.54 + i * 0.36
+    x = -0.8 + i * 0.16
     cup = bench_beaker(key + "Cup", (0, 0, 0), 0.05, 0.11, True, 0.5, contents)
     glass = cup["children"][0]
     name = "Experiment - " + key
@@ -512,7 +520,7 @@ for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodin
          "burnerScript": R(burner, NS + "OnBurnerClick")}]
     picks[key] = o
 shelf_labels = [label(k + "ShelfLabel", said, (picks[k]["transform"]["position"][0], 0.2, SHELF_Z), 0.008)
-                for k, said in (("Ice", "Ice"), ("Ethanol", "Ethanol\n+ water"), ("Iodine", "Iodine"),
+                for k, said in (("Ice", "Ice"), ("Ethanol", "Ethanol\nwater"), ("Iodine", "Iodine"),
                                 ("DryIce", "Dry ice"))]
 burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame),
                              "mainExperimentScript": R(ice_bench, NS + "Experiment2"),
@@ -638,7 +646,7 @@ def card(name, said, button=None, index=None, target=None):
         bind(b, call(target, target["components"][-1]["type"], "InstructionNextClick", index))
         kids.append(b)
     c = ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW)
-    return ui.rect(c, (0, 104), (900, 190), ui.B, ui.B)
+    return ui.rect(c, (0, 104), (900, 150), ui.B, ui.B)
 
 
 CLOSING = [("7. Left View", "Press Left view to see the bench from the left."),
@@ -667,7 +675,7 @@ def tour_canvas(name, owner, opening):
         start = (0, anchor[1]) if size[1] == 6 else (anchor[0], 0)
         bars.append(ui.rect(bar, pos, size, start, anchor, stretch))
     frame = ui.rect(O("CameraViewButtons", [], bars, active=False, ui=True), (0, 14), (890, 76), ui.B, ui.B)
-    band = ui.rect(ui.paint(O("Background", active=False, ui=True), [0.1, 0.12, 0.18, 0.35]), (0, 94), (960, 210),
+    band = ui.rect(ui.paint(O("Background", active=False, ui=True), [0.1, 0.12, 0.18, 0.35]), (0, 94), (960, 170),
                    ui.B, ui.B)
     band["components"][0]["raycastTarget"] = False
     return ui.canvas(name, [band, frame] + cards, sorting=3)
@@ -714,9 +722,9 @@ ice_pick["components"][-1]["meshes"] = [R(picks[k], "BoxCollider") for k in ("Ic
 
 # ---------------------------------------------------------------- the camera and the frame
 
-TARGET = (0, 0.25, 0)
+TARGET = (0, 0.3, 0)
 target = O("Target", pos=TARGET)
-cam = camera.main((0, 0.66, -1.55), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
+cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
                                                         "ignoreDragsFromScreenControls": True}])
 for owner, comp in ((magnifier, "MagnifyMolecularStructure"), (ice_pick, "SelectBeakers"), (exp3, "Experiment3")):
     next(x for x in owner["components"] if x.get("type") == NS + comp)["expCamera"] = R(cam, NS + "MouseMovement")
@@ -786,6 +794,12 @@ STEPS = [
 ]
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(s[0], s[1], **(s[2] if len(s) > 2 else {}))
                                                                 for s in STEPS])])
+
+# Each section's button starts the guidance at that section's first step (as the scene opens the
+# remembered section, and after a reset in it).
+for b, first in zip(section_buttons, ("IceTilted", "IcePicked", "GasAPumped")):
+    b["components"][1]["onClick"].append(call(help_canvas, "ContextualHelpSystem", "StopAndShowByTabButtons",
+                                              [s[0] for s in STEPS].index(first)))
 
 scene = {"objects": [cam, target, camera.sun(), apparatus.table(), states_root, phase_root, exp_root, frame, post,
                      screen, states_tour, phase_tour, exp_tour, help_canvas,

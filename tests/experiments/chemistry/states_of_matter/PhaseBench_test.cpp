@@ -207,3 +207,54 @@ TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+class PhaseIodine : public Phase {};
+
+TEST_F(PhaseIodine, RelightingRunsOneHeatingNotTwo) {
+    Pick("Iodine");
+    burner->OnMouseDown();  // lit
+    world.RunFor(3);
+    burner->OnMouseDown();  // out: the heating goes on
+    burner->OnMouseDown();  // lit again
+    auto* piece = engine::testkit::Any("2. Phase/IodineBench/IodineCrystalsRoot/IodinePiece0");
+    world.RunFor(2.5f);
+    const float before = piece->transform()->localScale.x;
+    world.RunFor(4.5f);  // ten ticks
+    EXPECT_NEAR(before - piece->transform()->localScale.x, 10 * 0.0001f, 0.00015f)
+        << "one sublimation shrinks the crystals by a ten-thousandth a tick";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+class PhaseReload : public Phase {};
+
+TEST_F(PhaseReload, AResetKeepsThePickedContainerOnTheTripodAndThePanelsWhereTheirFlagsSay) {
+    Pick("Iodine");
+    world.RunFor(1);
+    UIManager::instance->Reset();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(Kept().current, kIodine);
+    ASSERT_NE(engine::testkit::Obj("2. Phase/IodineBench"), nullptr) << "the burner's container is on the tripod";
+    auto x = [](const char* panel) {
+        return static_cast<engine::RectTransform*>(
+                   engine::testkit::Obj(std::string("2. Phase/PhaseScreen/PhaseChangeUI/") + panel)->transform())
+            ->anchoredPosition.x;
+    };
+    EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelShownX[0]);
+    EXPECT_FLOAT_EQ(x("Temperature"), kPanelShownX[1]);
+    // Lighting the burner heats it, as before the reset.
+    OnBurnerClick::instance->OnMouseDown();
+    world.RunFor(4.5f);
+    EXPECT_NE(engine::testkit::Obj("2. Phase/IodineBench/IodineGasModel"), nullptr);
+}
+
+}  // namespace

@@ -179,7 +179,7 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
 }
 
 TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {
-    const std::vector<std::string> order = {kConcept, kCapillary};
+    const std::vector<std::string> order = {kConcept, kViscosity, kAirplane, kCapillary};
     EXPECT_EQ(UIManager::instance->experimentSequence, order);
     for (const std::string& name : order) EXPECT_NE(UIManager::instance->ExperimentButton(name), nullptr) << name;
     // The labels hint that ends the camera lesson opens the tour's first experiment.
