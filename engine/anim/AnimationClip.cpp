@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationClip.h"
+#include "engine/reflect/Codec.h"
 
 #include <algorithm>
 #include <cmath>

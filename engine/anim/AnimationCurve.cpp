@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationCurve.h"
+#include "engine/reflect/Codec.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/common/Children.h"
