@@ -1,10 +1,10 @@
 #include "engine/anim/AnimationClip.h"
-#include "engine/reflect/Codec.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Codec.h"
 
 namespace engine {
 

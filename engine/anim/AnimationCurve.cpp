@@ -1,9 +1,10 @@
 #include "engine/anim/AnimationCurve.h"
-#include "engine/reflect/Codec.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "engine/reflect/Codec.h"
 
 namespace engine {
 

@@ -200,7 +200,8 @@ class Reader {
     // Room for `more` elements, growing by at least half so that many small pieces stay linear.
     template <class V>
     static void Room(V& v, std::size_t more) {
-        if (v.capacity() - v.size() < more) v.reserve(std::max(v.size() + more, v.capacity() + v.capacity() / 2));
+        if (v.capacity() - v.size() < more)
+            v.reserve(std::max(v.size() + more, v.capacity() + v.capacity() / 2));
     }
 
     bool Node(int index, const Affine& parent, int depth, std::string& error) {

@@ -34,7 +34,8 @@ class Signature {
     void clear() { resize(0, 0); }
     void resize(size_t n, float fill) {
         if (n > inline_.size() || !heap_.empty()) {
-            if (heap_.empty()) heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(n_));
+            if (heap_.empty())
+                heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(n_));
             heap_.resize(n, fill);
         } else {
             for (size_t i = n_; i < n; ++i) inline_[i] = fill;

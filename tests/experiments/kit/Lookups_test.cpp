@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/reflect/Reflect.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
