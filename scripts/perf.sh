@@ -2,7 +2,8 @@
 # The performance comparisons of the README's table, side by side in one run:
 #   physics    one fixed step of the engine against Bullet alone stepping the same worlds
 #              (1,000 moving and 1,000 resting bodies), interleaved, medians of five
-#   scenes     every module scene's headless load, and the 10,000-object scene file
+#   scenes     every module scene's headless load, the 10,000-object scene file, and a process's first
+#              load of it (in processes of their own)
 #   engine     frames of 10,000 behaviours and of 1,000 tweens, the dump of a 10,000-object scene,
 #              the key-value store, a 50 MB download over loopback
 #   window     each lab's windowed frame (mean frame and drawing time) under Xvfb with the
@@ -39,6 +40,12 @@ for part in "${parts[@]}"; do
         scenes)
             echo "scenes: headless load (median of 5)"
             bench 'BM_LoadModuleScene|BM_Load10kObjectSceneFile' 5
+            # A process's first load, five processes of one load each, beside the repeated load.
+            echo "scenes: a process's first load of the 10,000-object scene (five processes)"
+            for _ in 1 2 3 4 5; do
+                "$BIN/quillet_bench" --benchmark_filter='BM_FirstLoad10kObjectSceneFile' 2>/dev/null |
+                    awk '/^BM_FirstLoad/ {print "  " $0}'
+            done
             ;;
         engine)
             echo "engine: frames, dump, store and download (median of 5)"
@@ -70,10 +77,12 @@ for part in "${parts[@]}"; do
                 /^    / && obj != "" {
                     if ($1 ~ /engine\/core\/Behaviour\.h$/ && !(obj in b)) { b[obj] = 1; nb++ }
                     if ($1 ~ /engine\/core\/GameObject\.h$/ && !(obj in g)) { g[obj] = 1; ng++ }
+                    if ($1 ~ /nlohmann\/json\.hpp$/ && !(obj in j)) { j[obj] = 1; nj++ }
                 }
                 END {
                     printf "  objects including engine/core/Behaviour.h   %d of %d (%.0f%%)\n", nb, total, 100 * nb / total
                     printf "  objects including engine/core/GameObject.h  %d of %d (%.0f%%)\n", ng, total, 100 * ng / total
+                    printf "  objects including nlohmann/json.hpp          %d of %d (%.0f%%)\n", nj, total, 100 * nj / total
                 }'
             # A real edit: one more line in the file, compiled without the cache, then taken back.
             cp "$ROOT/$EDIT" "$BUILD/perf-edit.saved"

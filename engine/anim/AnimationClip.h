@@ -8,7 +8,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/CodecFwd.h"
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/reflect/Codec.h"
+
 namespace engine {
 
 namespace {

@@ -197,6 +197,12 @@ class Reader {
         error = why;
         return false;
     }
+    // Room for `more` elements, growing by at least half so that many small pieces stay linear.
+    template <class V>
+    static void Room(V& v, std::size_t more) {
+        if (v.capacity() - v.size() < more)
+            v.reserve(std::max(v.size() + more, v.capacity() + v.capacity() / 2));
+    }
 
     bool Node(int index, const Affine& parent, int depth, std::string& error) {
         if (index < 0 || static_cast<std::size_t>(index) >= model_.nodes.size())
@@ -263,6 +269,11 @@ class Reader {
                 col.componentType() == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
                 return Fail(error, "has vertex colours that are not three or four numbers per vertex");
         }
+
+        Room(m.vertices, n);
+        Room(m.colors, n);
+        if (hasNormals) Room(m.normals, n);
+        Room(uvs_, n);
 
         // glTF is right-handed; the engine's frame is glTF's with x mirrored, which turns every
         // triangle's winding, so each is written back to front to keep facing out.
@@ -335,6 +346,7 @@ class Reader {
             for (std::size_t i = 0; i < n; ++i) idx.push_back(static_cast<std::uint32_t>(i));
         }
         if (idx.size() % 3 != 0) return Fail(error, "has a triangle list whose length is not a multiple of 3");
+        Room(m.triangles, idx.size());
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
             const int a = static_cast<int>(first + idx[i]), b = static_cast<int>(first + idx[i + 1]),
                       c = static_cast<int>(first + idx[i + 2]);

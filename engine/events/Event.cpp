@@ -1,6 +1,7 @@
 #include "engine/events/Event.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflect/Codec.h"
 
 namespace engine {
 

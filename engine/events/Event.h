@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/CodecFwd.h"
 
 namespace engine {
 
@@ -97,7 +97,8 @@ struct Codec<Event<Args...>> {
     static bool Read(const Json& j, Event<Args...>& e, ReadContext& ctx) {
         return ReadPersistentCalls(j, e.persistent, ctx);
     }
-    static Json Write(const Event<Args...>& e, WriteContext& ctx) {
+    // Deduced, so that the JSON type need be complete only where an event is written.
+    static auto Write(const Event<Args...>& e, WriteContext& ctx) {
         return WritePersistentCalls(e.persistent, ctx);
     }
 };

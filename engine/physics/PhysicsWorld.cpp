@@ -4,8 +4,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentQueries.h"
@@ -21,6 +23,32 @@
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
+
+namespace {
+// The numbers an entry was built from, kept in the entry itself up to a body's worth (a step reads
+// every body's, and a list of its own cost a cache miss a body); longer ones spill to the heap.
+class Signature {
+  public:
+    size_t size() const { return n_; }
+    float* data() { return heap_.empty() ? inline_.data() : heap_.data(); }
+    void clear() { resize(0, 0); }
+    void resize(size_t n, float fill) {
+        if (n > inline_.size() || !heap_.empty()) {
+            if (heap_.empty())
+                heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(n_));
+            heap_.resize(n, fill);
+        } else {
+            for (size_t i = n_; i < n; ++i) inline_[i] = fill;
+        }
+        n_ = n;
+    }
+
+  private:
+    std::array<float, 16> inline_{};
+    std::vector<float> heap_;
+    size_t n_ = 0;
+};
+}  // namespace
 
 struct PhysicsWorld::Entry {
     Rigidbody* rb = nullptr;     // the body this entry moves with (its compound, or a trigger on it)
@@ -40,7 +68,7 @@ struct PhysicsWorld::Entry {
     std::unique_ptr<btMotionState> awakeReport;  // dynamic bodies: tells the world Bullet moved it
     // What the entry was built from: the body's own settings (or, for a single collider,
     // everything), and the shapes and poses of a body's colliders.
-    std::vector<float> signature, shapeSignature;
+    Signature signature, shapeSignature;
     bool seen = false;
     Vector3 com;  // body frame origin in the transform's (unscaled) frame
     // The transform as last placed or written: a difference later means a script moved it.
@@ -159,7 +187,7 @@ float Volume(const ColliderShape& s) {
 // allocation. A change to any of them rebuilds the entry.
 class SignatureCheck {
   public:
-    explicit SignatureCheck(std::vector<float>& stored) : stored_(stored) {}
+    explicit SignatureCheck(Signature& stored) : stored_(stored) {}
     template <class... F>
     void Add(F... values) {
         const float vs[] = {static_cast<float>(values)...};
@@ -176,12 +204,12 @@ class SignatureCheck {
     }
     // True when any number differed from the stored ones (which now hold the new numbers).
     bool Changed() {
-        if (n_ != stored_.size()) stored_.resize(n_), changed_ = true;
+        if (n_ != stored_.size()) stored_.resize(n_, 0), changed_ = true;
         return changed_;
     }
 
   private:
-    std::vector<float>& stored_;
+    Signature& stored_;
     size_t n_ = 0;
     bool changed_ = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/CodecFwd.h"
 #include "engine/reflect/ParsedValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -61,12 +62,6 @@ Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx);
 template <class J>
 Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok);
 
-template <class T, class = void>
-struct Codec;
-
-// Types with a codec of their own rather than the record codec (lists, references, assets, events).
-template <class T>
-struct HasOwnCodec : std::false_type {};
 template <class T>
 struct HasOwnCodec<std::vector<T>> : std::true_type {};
 template <class T>

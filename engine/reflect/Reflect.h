@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/ReflectFwd.h"
 
 namespace engine {
 
@@ -225,8 +226,7 @@ class ClassBuilder {
     TypeInfo& t_;
 };
 
-// Declares a class with its base (void for none). Components get a factory for scene files.
-template <class T, class Base = void>
+template <class T, class Base>
 ClassBuilder<T> Class(const std::string& name) {
     TypeInfo& t = TypeRegistry::Get().Add(name, typeid(T));
     if constexpr (!std::is_void_v<Base>) {
@@ -242,7 +242,6 @@ ClassBuilder<T> Class(const std::string& name) {
     return ClassBuilder<T>(t);
 }
 
-// A plain record (a struct of fields) used inside components, like a guidance step.
 template <class T>
 ClassBuilder<T> Record(const std::string& name) {
     return Class<T>(name);

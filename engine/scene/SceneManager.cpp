@@ -124,10 +124,12 @@ static std::optional<std::string> AssetBesideSceneFile(const std::string& path) 
         const fs::path file = fs::path(s.path).parent_path() / path;
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
-        if (fs::file_size(file, ec) > kMaxBesideBytes) return std::nullopt;
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (ec || size > kMaxBesideBytes) return std::nullopt;
+        // Read whole at its size: a character at a time took a quarter of a mesh-heavy lab's load.
         std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
+        std::string bytes(static_cast<size_t>(size), '\0');
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
         return bytes;
     }
     return std::nullopt;

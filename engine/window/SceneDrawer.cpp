@@ -454,7 +454,8 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
         p.draw = &d;
         p.gpu = gpu;
         Mat4 model = Model(d.renderer->transform());
-        if (HasFlame(d.renderer)) {
+        const bool flame = HasFlame(d.renderer);
+        if (flame) {
             const float size = d.renderer->GetDrawnFloat(kFlameSize);
             if (size <= 0) continue;
             model = model * FlameScale(gpu->foot, size);
@@ -464,7 +465,6 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
         p.radius = gpu->radius * MaxAxis(model);
         p.color = DrawnColor(d.renderer);
         auto material = d.renderer->sharedMaterial();
-        const bool flame = HasFlame(d.renderer);
         p.surface = flame ? Surface::Plain : SurfaceOf(*d.renderer, material.get(), p.color);
         SurfaceShine(p.surface, material.get(), p.shininess, p.specular);
         p.casts = d.renderer->castShadows && !flame && p.color.a >= 0.999f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,14 @@ std::string Lower(std::string s) {
 }
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// `part` (in small letters) anywhere in `s` in any case, without a lowered copy: it runs per mesh
+// per frame.
+bool ContainsAnyCase(std::string_view s, std::string_view part) {
+    return std::search(s.begin(), s.end(), part.begin(), part.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           }) != s.end();
+}
 
 // Vertex stage: positions in the eye's space for lighting, in the world for grain, in the light's
 // map for the shadow.
@@ -214,12 +223,12 @@ QualitySettings QualityFor(const std::string& renderer, const std::string& setti
 
 Surface SurfaceOf(const Renderer& renderer, const Material* material, const Color& color) {
     if (material && !material->shader.empty()) {
-        const std::string s = Lower(material->shader);
-        if (Contains(s, "glass")) return Surface::Glass;
-        if (Contains(s, "liquid") || Contains(s, "water")) return Surface::Liquid;
-        if (Contains(s, "wood")) return Surface::Wood;
-        if (Contains(s, "paper")) return Surface::Paper;
-        if (Contains(s, "metal")) return Surface::Metal;
+        const std::string& s = material->shader;
+        if (ContainsAnyCase(s, "glass")) return Surface::Glass;
+        if (ContainsAnyCase(s, "liquid") || ContainsAnyCase(s, "water")) return Surface::Liquid;
+        if (ContainsAnyCase(s, "wood")) return Surface::Wood;
+        if (ContainsAnyCase(s, "paper")) return Surface::Paper;
+        if (ContainsAnyCase(s, "metal")) return Surface::Metal;
     }
     const GameObject* go = renderer.gameObject();
     const std::string& name = go ? go->name : std::string();

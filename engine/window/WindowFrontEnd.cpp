@@ -144,11 +144,14 @@ std::string FrameTimeSummary(size_t lastFrames) {
     for (size_t i = from; i < n; ++i) draw += f->drawSeconds[i];
     std::sort(s.begin(), s.end());
     double count = static_cast<double>(s.size());
-    char line[200];
+    char line[240];
+    // The run's first frame (it uploads what the lab draws) is given apart, whatever the window.
     std::snprintf(line, sizeof line,
-                  "%zu frames, mean %.2f ms (drawing %.2f ms), 95th percentile %.2f ms, slowest %.2f ms",
+                  "%zu frames, mean %.2f ms (drawing %.2f ms), 95th percentile %.2f ms, slowest %.2f ms, "
+                  "first frame %.2f ms",
                   s.size(), 1000 * sum / count, 1000 * draw / count,
-                  1000 * s[static_cast<size_t>(0.95 * (count - 1))], 1000 * s.back());
+                  1000 * s[static_cast<size_t>(0.95 * (count - 1))], 1000 * s.back(),
+                  1000 * f->frameSeconds.front());
     return line;
 }
 

@@ -79,6 +79,25 @@ void BM_Load10kObjectSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_Load10kObjectSceneFile)->Unit(benchmark::kMillisecond);
 
+// The same load as a process's first: one load, timed, in a process that has loaded nothing before
+// (scripts/perf.sh runs it in processes of its own and sets it beside the repeated load above).
+void BM_FirstLoad10kObjectSceneFile(benchmark::State& state) {
+    static bool loadedBefore = false;
+    if (loadedBefore) {
+        state.SkipWithError("only a process's first load is measured: run this benchmark alone");
+        return;
+    }
+    loadedBefore = true;
+    engine::testkit::TestWorld world;
+    std::string text = BigScene(10000);
+    for (auto _ : state) {
+        auto r = engine::SceneManager::LoadSceneFromText(text, "Big");
+        benchmark::DoNotOptimize(r.ok);
+    }
+    state.counters["objects"] = 10000;
+}
+BENCHMARK(BM_FirstLoad10kObjectSceneFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The app's text dump of what a student sees (a scenario's "dump", and its "until" every frame).
 void BM_Dump10kObjectScene(benchmark::State& state) {
     engine::testkit::TestWorld world;

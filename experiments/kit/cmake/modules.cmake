@@ -31,6 +31,12 @@ function(quillet_module name)
   endif()
   set(target module_${name})
   add_library(${target} STATIC ${srcs})
+  # The module's headers declare the registration helpers without the registry's codecs (the JSON
+  # library's header costs seconds a file); its Register.cpp, which calls them, gets the registry whole.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Register.cpp)
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/Register.cpp PROPERTIES
+      COMPILE_OPTIONS "-include;${CMAKE_SOURCE_DIR}/engine/reflect/Reflect.h")
+  endif()
   target_compile_options(${target} PRIVATE ${QUILLET_WARNINGS})
   target_link_libraries(${target} PUBLIC experiments_kit framework engine)
   quillet_include_check(${target} ${CMAKE_CURRENT_SOURCE_DIR})

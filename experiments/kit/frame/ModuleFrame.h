@@ -15,7 +15,8 @@
 // channel) from its constructor, and its scene name "EffectsofHeating.Controller". Register.cpp
 // then registers the module's classes with `kit::RegisterThin<Lab, Controller, ...>()`, or one at a
 // time with `kit::ClassOf<Lab, UIManager>()` when a class adds fields or methods, and its records
-// with `kit::RecordOf<Lab, Question>("Question")`.
+// with `kit::RecordOf<Lab, Question>("Question")`. The registration helpers need the registry
+// whole (engine/reflect/Reflect.h), which the build gives every module's Register.cpp.
 //
 // `instance` is a static of `Thin<Lab, Self, ...>`, so each thin class (`Self`) has its own even
 // when two bind the same kit class; a thin class that overrides Awake calls its Thin's Awake.
@@ -25,7 +26,9 @@
 #include <type_traits>
 
 #include "engine/core/Behaviour.h"
-#include "engine/reflect/Reflect.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/ReflectFwd.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/labframe/LabFrameSettings.h"

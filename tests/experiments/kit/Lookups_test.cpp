@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/frame/ModuleFrame.h"
