@@ -7,8 +7,11 @@
 #              the key-value store, a 50 MB download over loopback
 #   window     each lab's windowed frame (mean frame and drawing time) under Xvfb with the
 #              software renderer, at 1366 x 768 and 1920 x 1080 (needs xvfb-run)
+#   build      the objects that include engine/core/Behaviour.h and GameObject.h (from the build's
+#              own dependency records), and the rebuild after an edit to one module's .cpp
+#              (QUILLET_PERF_EDIT, with ccache off for that rebuild so the compile is real)
 #
-#   scripts/perf.sh [physics|scenes|engine|window]...   (all when none is named; after building:
+#   scripts/perf.sh [physics|scenes|engine|window|build]...   (all when none is named; after building:
 #                                                 cmake --build build --target quillet_bench quillet)
 set -euo pipefail
 
@@ -54,6 +57,37 @@ for part in "${parts[@]}"; do
                     printf "  %-28s %s\n" "$(basename "$scene" .json)" "${line#window: }"
                 done
             done
+            ;;
+        build)
+            BUILD="$(dirname "$BIN")"
+            EDIT="${QUILLET_PERF_EDIT:-experiments/physics/magnetic/Bench.cpp}"
+            JOBS="${JOBS:-3}"
+            echo "build: $BUILD, ninja -j$JOBS"
+            cmake --build "$BUILD" -j"$JOBS" > /dev/null
+            # Each object's headers, as the compiler reported them to ninja.
+            ninja -C "$BUILD" -t deps | awk '
+                /^[^ ].*\.o: #deps/ { obj = $1; total++ }
+                /^    / && obj != "" {
+                    if ($1 ~ /engine\/core\/Behaviour\.h$/ && !(obj in b)) { b[obj] = 1; nb++ }
+                    if ($1 ~ /engine\/core\/GameObject\.h$/ && !(obj in g)) { g[obj] = 1; ng++ }
+                }
+                END {
+                    printf "  objects including engine/core/Behaviour.h   %d of %d (%.0f%%)\n", nb, total, 100 * nb / total
+                    printf "  objects including engine/core/GameObject.h  %d of %d (%.0f%%)\n", ng, total, 100 * ng / total
+                }'
+            # A real edit: one more line in the file, compiled without the cache, then taken back.
+            cp "$ROOT/$EDIT" "$BUILD/perf-edit.saved"
+            echo "// build timing $(date +%s%N)" >> "$ROOT/$EDIT"
+            start=$(date +%s.%N)
+            CCACHE_DISABLE=1 ninja -C "$BUILD" -j"$JOBS" > "$BUILD/perf-edit.log" 2>&1 || true
+            end=$(date +%s.%N)
+            cp "$BUILD/perf-edit.saved" "$ROOT/$EDIT"
+            touch "$ROOT/$EDIT"
+            compiled=$(grep -c 'Building CXX' "$BUILD/perf-edit.log" || true)
+            linked=$(grep -c 'Linking CXX executable' "$BUILD/perf-edit.log" || true)
+            printf "  an edit to %s: %.1f s (%d objects compiled, %d programs linked)\n" \
+                "$EDIT" "$(echo "$end - $start" | bc)" "$compiled" "$linked"
+            cmake --build "$BUILD" -j"$JOBS" > /dev/null
             ;;
         *)
             echo "perf: unknown part '$part' (physics, scenes, engine or window)" >&2

@@ -21,6 +21,7 @@
 #include "experiments/kit/labframe/ActivityController.h"
 #include "experiments/kit/labframe/ShownActivity.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
+#include "experiments/kit/molecules/MolecularMotion.h"
 #include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/parts/IdleHint.h"
@@ -250,4 +251,15 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("TimeLapse", &ClockController::TimeLapseNamed)
         .Method("StartTimer", &ClockController::StartTimer)
         .Method("StartCountDown", &ClockController::StartCountDown);
+
+    Class<RandomizeForce, Behaviour>("kit.RandomizeForce")
+        .Field("speed", &RandomizeForce::speed)
+        .Field("pushOnPhysicsStep", &RandomizeForce::pushOnPhysicsStep);
+    Class<GasMolecularMovement, Behaviour>("kit.GasMolecularMovement").Field("speed", &GasMolecularMovement::speed);
+    Class<MoveMeRandomely, Behaviour>("kit.MoveMeRandomely").Field("movement", &MoveMeRandomely::movement);
+    Class<ObjectShake, Behaviour>("kit.ObjectShake")
+        .Field("shakeAmount", &ObjectShake::shakeAmount)
+        .Field("originalPos", &ObjectShake::originalPos);
+    Class<ObjectShake1, ObjectShake>("kit.ObjectShake1");
+    Class<DestroyMolecule, Behaviour>("kit.DestroyMolecule");
 }

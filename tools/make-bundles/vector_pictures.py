@@ -380,12 +380,71 @@ def seed_face(wrinkled, colour, size=64):
     return draw(size, size, [("poly", [(x + 0.015, y + 0.02) for x, y in outline], dark), ("poly", outline, colour)] + creases)
 
 
+def _smooth(points, steps=8):
+    """The points of a Catmull-Rom curve through `points` (the ends held)."""
+    pts = [points[0]] + list(points) + [points[-1]]
+    out = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        for k in range(steps):
+            t = k / steps
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t * t * t) for j in range(2)))
+    out.append(points[-1])
+    return out
+
+
+# Stress against strain, both as fractions of the graph's axes, from the origin to the break: the
+# elastic line, the yield, the hardening to the greatest stress, the neck; rubber's long S and
+# glass's straight line to a brittle break.
+STRESS_STRAIN = {
+    "Iron": ((0.55, 0.3, 0.2), [(0, 0), (0.1, 0.5), (0.14, 0.52), (0.3, 0.62), (0.55, 0.68), (0.72, 0.6)]),
+    "Steel": ((0.2, 0.4, 0.85), [(0, 0), (0.08, 0.7), (0.11, 0.66), (0.25, 0.78), (0.45, 0.86), (0.6, 0.76)]),
+    "Copper": ((0.8, 0.45, 0.2), [(0, 0), (0.05, 0.3), (0.2, 0.42), (0.5, 0.52), (0.78, 0.55), (0.92, 0.46)]),
+    "Nickel": ((0.35, 0.6, 0.55), [(0, 0), (0.09, 0.58), (0.2, 0.66), (0.42, 0.74), (0.62, 0.66)]),
+    "Aluminium": ((0.55, 0.55, 0.65), [(0, 0), (0.07, 0.32), (0.2, 0.42), (0.45, 0.48), (0.66, 0.4)]),
+    "Rubber": ((0.25, 0.25, 0.25), [(0, 0), (0.12, 0.14), (0.35, 0.2), (0.62, 0.27), (0.82, 0.45), (0.95, 0.78)]),
+    "Glass": ((0.3, 0.65, 0.8), [(0, 0), (0.14, 0.8)]),
+}
+
+
+def stress_strain_graph(material, width=300, height=200):
+    """The stress-strain curve of a specimen as the testing machine's panel shows it: arrowed axes
+    (the panel names them) on a light card, a grid, the curve, a dot at its greatest stress and a cross at the
+    break. Coordinates: the picture is `height` tall, x runs from -0.25 to 1.25 across its width."""
+    colour, points = STRESS_STRAIN[material]
+    x0, y0, sx, sy = -0.12, 0.9, 1.27, 0.72
+
+    def at(strain, stress):
+        return (x0 + strain * sx, y0 - stress * sy)
+
+    shapes = []
+    grid = (0.82, 0.84, 0.88)
+    for k in range(1, 5):
+        shapes.append(("line", [at(k / 5, 0), at(k / 5, 1)], 0.006, grid))
+        shapes.append(("line", [at(0, k / 5), at(1, k / 5)], 0.006, grid))
+    ox, oy = at(0, 0)
+    shapes += [("line", [(ox, oy), (1.2, oy)], 0.014, INK), ("poly", [(1.22, oy), (1.17, oy - 0.025), (1.17, oy + 0.025)], INK),
+               ("line", [(ox, oy), (ox, 0.1)], 0.014, INK), ("poly", [(ox, 0.08), (ox - 0.025, 0.13), (ox + 0.025, 0.13)], INK)]
+    curve = [at(*p) for p in (_smooth(points) if len(points) > 2 else points)]
+    # One shape a segment: each is painted only over its own small extent.
+    shapes += [("line", [curve[i], curve[i + 1]], 0.022, colour) for i in range(len(curve) - 1)]
+    top = max(points, key=lambda p: p[1])
+    tx, ty = at(*top)
+    shapes.append(("circle", tx, ty, 0.018, INK))
+    bx, by = curve[-1]
+    d = 0.03
+    shapes += [("line", [(bx - d, by - d), (bx + d, by + d)], 0.014, RED), ("line", [(bx + d, by - d), (bx - d, by + d)], 0.014, RED)]
+    return draw(width, height, shapes, background=(0.98, 0.98, 0.96))
+
+
 SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
 
 # Pictures scenes name by file name, drawn for any lab that names them.
 NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face, "wrong.png": cross_face}
 NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=col: seed_face(w, col))
               for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})
+NAMED.update({m + "Graph.png": (lambda m=m: stress_strain_graph(m)) for m in STRESS_STRAIN})
 
 
 def named_pictures(data):

@@ -401,7 +401,11 @@ void OrganismClickable::BedClicked() {
             tour->Report(twiceClosed ? "OnAUBarrenEnd" : "OnAUPlantEnd");
             std::string end = twiceClosed ? "OnAUFullBackEnd2" : "OnAUFullBackEnd";
             Add(DoorWhere::FullBack, [end] {
-                if (auto* t = Tour()) t->Report(end);
+                auto* t = Tour();
+                if (!t) return;
+                t->Report(end);
+                // The second close is the end of the useful algae.
+                if (end == "OnAUFullBackEnd2") t->Report("OnAlgaeUsefulEnd");
             });
         }
 }

@@ -200,6 +200,7 @@ void InstructionDataScript::Buttons(const std::vector<std::string>& patterns) {
 void InstructionDataScript::LockTopicButtons() { Buttons({"G000"}); }
 
 void InstructionDataScript::AfterOrbitLesson() {
+    orbitLessonDone_ = true;
     kit::Show(cubeClickI, false);
     switch (SplitManager::Mode()) {
         case SimulationCount::Simulation1:

@@ -78,11 +78,16 @@ class InstructionDataScript
   protected:
     void LockTopicButtons() override;
     void AfterOrbitLesson() override;
+    // While the harmful bloom is open the student zooms and orbits by hand; after the first orbit
+    // lesson a stray call of either lesson changes nothing then.
+    bool HoldsZoomLesson() const override { return inHarmful; }
+    bool HoldsOrbitLesson() const override { return inHarmful && orbitLessonDone_; }
 
   private:
     std::set<std::string> flags_;
     std::vector<std::string> reports_;  // the steps applied, in order
     std::set<std::string> warned_;
+    bool orbitLessonDone_ = false;
     const TourStep* RowFor(const std::string& step) const;
     void Apply(const TourStep& row);
     void Rest(const TourStep& row);

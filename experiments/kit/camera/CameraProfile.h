@@ -40,11 +40,19 @@ struct CameraProfile {
     bool zoomButtonsMarkScrolling = false;
     // When the first frame offers the touch-controls panel (and sets the touch orbit speeds to 60).
     When hint = When::Always;
-    float maxZoomV = 120;
+    float minZoomV = 20, maxZoomV = 120;
     std::optional<float> zoomMaxBound;  // ZoomMaxBound too, when the copy narrows it
     bool tourHooks = true;              // release, wheel and end-of-frame steps of the guided tour
     bool skipWhilePointerFlag = false;  // the whole frame waits while the last press was on the overlay
     float touchOrbitFactor = 0.005f;    // degrees per pixel per unit of speed
+    // The slider holds an offset from 60 degrees: a wheel notch moves it by one and every mouse
+    // frame rebuilds the field of view from it (slider + 60 within [minZoomV, maxZoomV]).
+    bool sliderOffsetZoom = false;
+    // A held frame of the anchored orbit waits while the pointer is over the overlay right now (the
+    // drag goes on once it leaves the control again).
+    bool orbitPausedOverOverlay = false;
+    // The middle button pans the camera within its box of local positions (speed, panLeftMax ...).
+    bool middleButtonPan = false;
 
     // The free-orbit camera of the benches a student turns round at will (the image-formation
     // bench, the diver): touch and its hint on Android with touch input, the mouse orbit straight
@@ -94,6 +102,90 @@ struct CameraProfile {
         p.hint = When::WithTouch;
         p.continuousZoom = false;
         p.zoomButtonGuards = std::make_pair(20.f, 120.f);
+        return p;
+    }
+
+    // The materials and stress benches' family. Drag-orbit benches keep the camera's own aim offset
+    // while they circle the target; step-orbit benches turn yaw and pitch straight from the mouse.
+    // Every copy pinches within [20, ZoomMaxBound] and takes the orbit radius from the camera's |z|.
+
+    // The stress benches (tensile and shearing stress, Young's modulus): touch and its hint on
+    // touch-capable devices, the drag orbit pausing over the overlay, the wheel on the slider's
+    // offset from 60, continuous zoom, the tour's camera lesson.
+    static CameraProfile StressBench() {
+        CameraProfile p;
+        p.touch = When::WithTouch;
+        p.hint = When::WithTouch;
+        p.radiusFromFirstFrameZ = true;
+        p.radiusAtPress = true;
+        p.pinchWithinBounds = true;
+        p.pinchSetsSlider = false;
+        p.orbitGated = false;
+        p.orbitPausedOverOverlay = true;
+        p.wheelNeedsFlag = false;
+        p.wheelSetsSlider = false;
+        p.sliderOffsetZoom = true;
+        return p;
+    }
+
+    // The surface tension and viscosity benches: the stress benches' camera whose press must also
+    // start off the overlay, and a middle-button pan.
+    static CameraProfile FluidBench() {
+        CameraProfile p = StressBench();
+        p.orbitGated = true;
+        p.middleButtonPan = true;
+        return p;
+    }
+
+    // The states-of-matter bench: touch and its hint on Android with touch, the drag orbit with no
+    // gate, the wheel and continuous zoom on the field of view alone (no slider), no tour hooks.
+    static CameraProfile PhaseBench() {
+        CameraProfile p = StressBench();
+        p.touch = When::OnAndroidWithTouch;
+        p.hint = When::OnAndroidWithTouch;
+        p.orbitPausedOverOverlay = false;
+        p.sliderOffsetZoom = false;
+        p.wheelMarks = MarksScrolling::Never;
+        p.tourHooks = false;
+        return p;
+    }
+
+    // The sorting table: touch on Android, the hint always, the drag orbit with no gate, the wheel
+    // and the zoom buttons on the field of view with the slider following, 20 to 80 degrees (the
+    // pinch to 100); its tour's camera steps are the lab's.
+    static CameraProfile SortingTable() {
+        CameraProfile p = PhaseBench();
+        p.touch = When::OnAndroid;
+        p.hint = When::Always;
+        p.wheelSetsSlider = true;
+        p.continuousZoom = false;
+        p.zoomButtonGuards = std::make_pair(20.f, 80.f);
+        p.maxZoomV = 80;
+        p.zoomMaxBound = 100;
+        return p;
+    }
+
+    // The step-orbit benches (material samples, gas jars): touch on Android, the hint always, yaw
+    // and pitch straight from the mouse behind the pointer flag, the wheel, the pinch and the zoom
+    // buttons (guarded at the zoom bounds) on the field of view with the slider following and
+    // marking the tour's zoom step, no continuous zoom. The lab's tour hears the release and the
+    // marked zoom through its hooks.
+    static CameraProfile StepOrbitBench(float minZoom, float maxZoom) {
+        CameraProfile p;
+        p.touch = When::OnAndroid;
+        p.hint = When::Always;
+        p.radiusFromFirstFrameZ = true;
+        p.pinchWithinBounds = true;
+        p.pinchMarksScrolling = true;
+        p.orbit = MouseOrbit::Free;
+        p.wheelNeedsFlag = false;
+        p.continuousZoom = false;
+        p.zoomButtonGuards = std::make_pair(minZoom, maxZoom);
+        p.zoomButtonsMarkScrolling = true;
+        p.minZoomV = minZoom;
+        p.maxZoomV = maxZoom;
+        p.zoomMaxBound = 100;
+        p.tourHooks = false;
         return p;
     }
 };

@@ -29,6 +29,7 @@ OrbitZoomCamera::OrbitZoomCamera() {
 
 void OrbitZoomCamera::UseProfile(const CameraProfile& p) {
     profile = p;
+    minZoomV = p.minZoomV;
     maxZoomV = p.maxZoomV;
     if (p.zoomMaxBound) ZoomMaxBound = *p.zoomMaxBound;
 }
@@ -91,8 +92,11 @@ void OrbitZoomCamera::LateUpdate() {
         return;
     }
     bool inTour = InTour();
+    if (profile.middleButtonPan) Pan();
     MouseFrame(inTour);
     WheelZoom(inTour);
+    if (profile.sliderOffsetZoom && cameraZoomInOutSlider)
+        SetFieldOfView(Mathf::Clamp(cameraZoomInOutSlider->value() + 60.f, minZoomV, maxZoomV));
     if (isScrolling) ZoomMarked();
     if (inTour && isScrolling) {
         if (GuidedTour* tour = GuidedTour::Of(bus)) {
@@ -112,7 +116,8 @@ void OrbitZoomCamera::MouseFrame(bool inTour) {
         // pressed, not a drag.
         if (orbit && Input::GetMouseButtonDown(0))
             TakeOrbitAnchor();
-        else if (orbit && Input::GetMouseButton(0))
+        else if (orbit && Input::GetMouseButton(0) &&
+                 !(profile.orbitPausedOverOverlay && PointerFlag::IsPointerOverUIObject()))
             AnchoredOrbitStep();
     } else {
         if (Input::GetMouseButtonDown(0)) pressPoint_ = Input::mousePosition;
@@ -120,6 +125,23 @@ void OrbitZoomCamera::MouseFrame(bool inTour) {
     }
     if (open && inTour && Input::GetMouseButtonUp(0)) TourOrbitReleased();
     if (Input::GetMouseButtonUp(0)) OrbitReleased();
+}
+
+void OrbitZoomCamera::Pan() {
+    if (!Input::GetMouseButton(2)) return;
+    Vector3 p = transform()->localPosition;
+    if (p.x >= panLeftMax && p.x <= panRightMax && p.y >= panDownMax && p.y <= panUpMax)
+        p += Vector3(-Input::GetAxisRaw("Mouse X") * speed, -Input::GetAxisRaw("Mouse Y") * speed, 0);
+    p.x = Mathf::Clamp(p.x, panLeftMax, panRightMax);
+    p.y = Mathf::Clamp(p.y, panDownMax, panUpMax);
+    transform()->localPosition = p;
+}
+
+void OrbitZoomCamera::TourZoom(float fov) {
+    if (!profile.sliderOffsetZoom) return OrbitCamera::TourZoom(fov);
+    // The slider holds the offset from 60, so the next frame's rebuild keeps the lesson's view.
+    SetFieldOfView(fov);
+    SetZoomSlider(fov - 60.f);
 }
 
 void OrbitZoomCamera::TakeOrbitAnchor() {
@@ -159,7 +181,10 @@ void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (profile.wheelNeedsFlag && !is_test_scrolling) return;
     float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel == 0) return;
-    SetFovAndSlider(Mathf::Clamp(fieldOfView() + (wheel < 0 ? 1.f : -1.f), minZoomV, maxZoomV),
+    if (profile.sliderOffsetZoom) {
+        if (cameraZoomInOutSlider) SetZoomSlider(cameraZoomInOutSlider->value() + (wheel < 0 ? 1.f : -1.f));
+    } else
+        SetFovAndSlider(Mathf::Clamp(fieldOfView() + (wheel < 0 ? 1.f : -1.f), minZoomV, maxZoomV),
                     profile.wheelSetsSlider);
     if (profile.wheelMarksOnlyZoomIn && wheel < 0) return;
     if (profile.wheelMarks == P::MarksScrolling::Always ||

@@ -25,6 +25,8 @@ class OrbitZoomCamera : public OrbitCamera {
     bool canCamMove = true;
     bool is_test_scrolling = true;
     float cameraZoomInOutSliderValue = 0;
+    // The middle-button pan (profile.middleButtonPan): its speed and the box of local positions.
+    float speed = 0.01f, panLeftMax = -1, panRightMax = 1, panUpMax = 1, panDownMax = 0;
 
     OrbitZoomCamera();
     // Takes a lab's profile, with its zoom bounds (called from the lab's constructor, so that the
@@ -50,6 +52,9 @@ class OrbitZoomCamera : public OrbitCamera {
     // The pitch and yaw that look from the camera at the target, keeping the camera's own aim
     // offset (taken at a press).
     void TakeOrbitAnchor();
+
+    // The tour's zoom: on the slider's offset when the copy zooms through it.
+    void TourZoom(float fov) override;
 
   protected:
     // The whole frame waits (a lab's microscope view).
@@ -77,6 +82,7 @@ class OrbitZoomCamera : public OrbitCamera {
     engine::Vector3 pressPoint_;
     PartPress partPress_;
     void MouseFrame(bool inTour);
+    void Pan();
     void AnchoredOrbitStep();
     void FreeOrbitStep();
     void WheelZoom(bool inTour);

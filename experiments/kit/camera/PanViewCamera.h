@@ -24,7 +24,6 @@ class PanViewCamera : public OrbitZoomCamera {
     float dragSpeed = 2;
     engine::Vector3 dragOrigin;
     bool isPanning = false;
-    float panLeftMax = -1, panRightMax = 1, panUpMax = 1, panDownMax = 0;
 
     PanViewCamera();
     void Awake() override {}

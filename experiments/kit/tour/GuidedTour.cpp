@@ -86,6 +86,7 @@ void GuidedTour::ObejctiveNextClick() {
 }
 
 void GuidedTour::CameraZoomInOut() {
+    if (HoldsZoomLesson()) return;
     if (camZoomClickI) camZoomClickI->SetActive(false);
     if (camOrbitClickI) camOrbitClickI->SetActive(true);
     if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourZoom(zoomLessonFieldOfView);
@@ -93,6 +94,7 @@ void GuidedTour::CameraZoomInOut() {
 }
 
 void GuidedTour::CameraOrbitClick() {
+    if (HoldsOrbitLesson()) return;
     if (camOrbitClickI) camOrbitClickI->SetActive(false);
     isOrbitInstruction = true;
     if (cubeClickI) cubeClickI->SetActive(true);

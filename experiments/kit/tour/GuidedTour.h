@@ -67,6 +67,10 @@ class GuidedTour : public engine::Behaviour {
     virtual void BeforeTourStarts() {}
     virtual void AfterTourStarts() {}
     virtual void AfterOrbitLesson() {}
+    // A lab that lets the student zoom and orbit by hand for a while ignores the camera lessons'
+    // calls meanwhile (they would put the lesson's panels back up).
+    virtual bool HoldsZoomLesson() const { return false; }
+    virtual bool HoldsOrbitLesson() const { return false; }
 
   private:
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/physics/elasticity/ProcessStateNames.h"
 
@@ -47,12 +49,12 @@ class InstructionDataScript
     // Every experiment tab locked and the camera back on the lab's default poses.
     void BeforeTourStarts() override;
 };
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
-    MouseMovement() { ignoreDragsFromScreenControls = true; }
+    MouseMovement() { UseProfile(kit::CameraProfile::StressBench()); }
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
-class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
 class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};

@@ -11,6 +11,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
@@ -188,6 +189,16 @@ void MirrorExpController::BringThemToTheFront() {
     for (auto* r : {&opticalBenchSetup, &findingRealFocalLengthSetup, &objectsOnTheTableParent})
         if (*r) BringTransformToFront((*r)->transform(), 0.5f);
     takenFront = true;
+}
+
+void MirrorExpController::ToggleParallexErrorSlider(bool isActive, engine::GameObject* stand) {
+    auto* slider = ParallexErrorSlider::instance.get();
+    if (!slider) {
+        kit::ReportMissing("the parallax-error slider", this);
+        return;
+    }
+    slider->gameObject()->SetActive(isActive);
+    slider->SetTarget(isActive ? stand : nullptr);
 }
 
 void MirrorExpController::ResetSetup() {

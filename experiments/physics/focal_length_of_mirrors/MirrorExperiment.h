@@ -83,6 +83,8 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     void Show_FindingRealFocalLenghtSetup();
     void BringThemToTheFront();
     void ResetSetup();
+    // Shows the needle's sideways-error slider (or hides it) and makes it move `stand`.
+    void ToggleParallexErrorSlider(bool isActive, engine::GameObject* stand);
     static void BringTransformToFront(engine::Transform* t, float amountToBringFront);
     void SetCurrentObjectFocalData(const ObjectFocalLengthData& data);
     void SetMirrorTypeTextAndScale(RealLifeObjectType objectType);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -157,6 +158,12 @@ void ObservationTable::Button_SubmitRoughFocalLength() {
     if (auto* piece = pieceOnTable.get()) {
         piece->ChangeDestination(piece->destinationObject.get());
         piece->SetClickable(true);
+    }
+    if (auto* pieces = standsAndNeedles.get()) {
+        if (Concave())
+            pieces->Toggle_Concave_ObjectsOnTable_OnClick(true);
+        else
+            pieces->Toggle_Convex_ObjectsOnTable_OnClick(true);
     }
     UIManager::AdvanceInstructionsAt(kAcceptedCard);
     if (acceptedStep >= 0) kit::ReportStepAtGate(acceptedStep);

@@ -19,6 +19,7 @@ namespace FocalLengthOfMirrors {
 class OpticalBenchWithScale;
 class SetObjecPosDropDown;
 class TablePiece;
+class StandsAndNeedleAtTable;
 class WorldGraph;
 
 // One reading of the concave table: object needle, mirror, image needle (typed), u, v, 1/v, 1/u, f.
@@ -64,6 +65,7 @@ class ObservationTable : public Lab::Thin<ObservationTable, engine::Behaviour, "
     engine::Ref<engine::Component> rightWrongText, rightWrongDescriptionText;
     engine::Ref<SetObjecPosDropDown> dropDownOptions;
     engine::Ref<TablePiece> pieceOnTable;  // the mirror (concave) or the lens (convex) on the table
+    engine::Ref<StandsAndNeedleAtTable> standsAndNeedles;  // the stands and needles beside it
     engine::Ref<OpticalBenchWithScale> opticalBenchWithScale;
     std::vector<float> objectPositions;
     float objectSpecificRoughFocalLength = 16;

@@ -15,6 +15,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -39,7 +40,10 @@ std::mt19937& Random() {
 }
 }  // namespace
 
-void NeedleStand::Start() { sharpImageNeedlePos = transform()->position().x; }
+void NeedleStand::Start() {
+    // A needle first shown after its place was chosen keeps that place's sharp image.
+    if (!hasSharpPlace) sharpImageNeedlePos = transform()->position().x;
+}
 
 float NeedleStand::Reading() const { return ReadingOfX(transform()->position().x); }
 
@@ -52,6 +56,7 @@ void NeedleStand::PlaceAt(float x) {
 
 void NeedleStand::SetSharpImageAt(float x) {
     sharpImageNeedlePos = x;
+    hasSharpPlace = true;
     if (auto* image = mirrorImage.get()) {
         image->gameObject()->SetActive(true);
         image->PlaceAt(x);
@@ -82,8 +87,10 @@ void NewWay_ParallexSystem::SetTargetNeedleAndPosX(NeedleStand* target, float ta
 }
 
 void NewWay_ParallexSystem::LateUpdate() {
-    if (viewRoot) viewRoot->SetActive(hasTarget && imgNeedle);
-    if (!hasTarget || !imgNeedle) return;
+    // Nothing to line up while the image needle lies on the table.
+    const bool onBench = hasTarget && imgNeedle && imgNeedle->gameObject()->activeInHierarchy();
+    if (viewRoot) viewRoot->SetActive(onBench);
+    if (!onBench) return;
     const float off = imgNeedle->transform()->position().x - sharImgPos;
     resultShift = std::clamp(panningRange * panningFactor * off * pixelsPerUnit, -maxShift, maxShift);
     auto* tip = needleTip ? dynamic_cast<engine::RectTransform*>(needleTip->transform()) : nullptr;
@@ -108,23 +115,32 @@ float FindingRealFocalLength::GetDistanceAsPerOjbect() const {
 
 bool FindingRealFocalLength::SetObjectNeedlePositonFromDropDown(float p) {
     if (!mirrorStand || !needleStand_2) return false;
-    // The needles stand on the bench from the first placement on.
-    if (needleStand_1) needleStand_1->SetActive(true);
-    needleStand_2->gameObject()->SetActive(true);
-    if (convexMirrorStand) convexMirrorStand->SetActive(true);
-    if (convexMirrorOnTable) convexMirrorOnTable->SetActive(false);
+    // The stands are placed where they go; each shows on the bench when it is carried there from the
+    // table.
     const float base = mirrorStand->transform()->position().x;
+    bool placed = true;
     if (experimentType == MirrorExperimentType::ConcaveMirror) {
         auto* exp = ConcaveMirExpController::instance.get();
         SetX(needleStand_1.get(), base + std::trunc(p) * kUnitsPerCm);
-        return exp &&
-               needleStand_2->SetSharpImageNeedlePosition_ForConcaveMirror(exp->currentFocalLength, p, base);
+        placed = exp && needleStand_2->SetSharpImageNeedlePosition_ForConcaveMirror(exp->currentFocalLength,
+                                                                                    p, base);
+    } else {
+        const float r = kBenchCentre - p;
+        SetX(needleStand_1.get(), base - p * kUnitsPerCm);
+        SetX(convexMirrorStand.get(), base + r * kUnitsPerCm);
+        needleStand_2->SetSharpImageAt(base + (r + GetDistanceAsPerOjbect()) * kUnitsPerCm);
     }
-    const float r = kBenchCentre - p;
-    SetX(needleStand_1.get(), base - p * kUnitsPerCm);
-    SetX(convexMirrorStand.get(), base + r * kUnitsPerCm);
-    needleStand_2->SetSharpImageAt(base + (r + GetDistanceAsPerOjbect()) * kUnitsPerCm);
-    return true;
+    // No image of a needle that is not on the bench yet.
+    if (auto* image = needleStand_2->mirrorImage.get();
+        image && needleStand_1 && !needleStand_1->activeSelf())
+        image->gameObject()->SetActive(false);
+    return placed;
+}
+
+void FindingRealFocalLength::ShowImageOfObjectNeedle() {
+    if (!needleStand_2) return;
+    auto* image = needleStand_2->mirrorImage.get();
+    if (image && needleStand_2->hasSharpPlace) image->gameObject()->SetActive(true);
 }
 
 float SetObjecPosDropDown::ReadingOf(float p) const {
@@ -171,7 +187,18 @@ void SetObjecPosDropDown::Button_OnClickOptionsButtons(int i) {
     if (realFocalLength && realFocalLength->gameObject()->activeInHierarchy())
         realFocalLength->SetObjectNeedlePositonFromDropDown(p);
     ApplyCameraAndSpeed(i);
+    SetImageNeedOnTable();
     if (auto* t = table.get()) t->OpenRow(i);
+}
+
+void SetObjecPosDropDown::SetImageNeedOnTable() {
+    auto* piece = imageNeedle_OnTable.get();
+    if (!piece) return;
+    if (realFocalLength && realFocalLength->needleStand_2)
+        realFocalLength->needleStand_2->gameObject()->SetActive(false);
+    piece->SetToInitialPositionAndRotation();
+    piece->gameObject()->SetActive(true);
+    piece->SetClickable(!(mirrorStandOnTable && mirrorStandOnTable->activeInHierarchy()));
 }
 
 void SetObjecPosDropDown::ApplyCameraAndSpeed(int i) {
@@ -222,9 +249,15 @@ void OpticalBenchWithScale::Button_ZoomOut() {
     ToggleZoomInOutButton(true, false);
 }
 
+void TablePiece::NoteStartPose() {
+    if (poseNoted_) return;
+    poseNoted_ = true;
+    startingPos = transform()->localPosition;
+    startingRotation = transform()->localRotation;
+}
+
 void TablePiece::Start() {
-    startingPos = transform()->position();
-    startingRotation = transform()->rotation();
+    NoteStartPose();
     SetClickable(canMove);
 }
 
@@ -239,8 +272,9 @@ void TablePiece::ChangeDestination(engine::GameObject* destination) {
 }
 
 void TablePiece::ResetToOriginal(bool isActivate) {
-    transform()->SetPosition(startingPos);
-    transform()->SetRotation(startingRotation);
+    NoteStartPose();
+    transform()->localPosition = startingPos;
+    transform()->localRotation = startingRotation;
     isMoveUp = isMoveTowardsDestination = false;
     gameObject()->SetActive(isActivate);
 }
@@ -279,7 +313,7 @@ void TablePiece::Update() {
         destinationObject->SetActive(true);
         gameObject()->SetActive(false);
         Arrived();
-        onMovementDone_Event.Invoke();
+        if (raisesDoneEvent) onMovementDone_Event.Invoke();
     }
 }
 
@@ -298,13 +332,15 @@ void TablePiece::ShowInset() {
 }
 
 void MirrorStand_OnTable::SetInitialPositions() {
-    startingPos = transform()->position();
-    startingRotation = transform()->rotation();
+    NoteStartPose();
+    startingPos = transform()->localPosition;
+    startingRotation = transform()->localRotation;
 }
 
 void MirrorStand_OnTable::ResetToInitialPositionAndRotation() {
-    transform()->SetPosition(startingPos);
-    transform()->SetRotation(startingRotation);
+    NoteStartPose();
+    transform()->localPosition = startingPos;
+    transform()->localRotation = startingRotation;
 }
 
 void MirrorStand_OnTable::Arrived() {
@@ -326,8 +362,13 @@ void Convex_MirrorStand::SendBackToTable() {
         piece->destinationObject = gameObject();
         piece->SetClickable(true);
     }
-    if (imageNeedleStand)
-        if (auto* col = imageNeedleStand->GetComponent<engine::Collider>()) col->set_enabled(true);
+    // The image needle on the table may be picked up again.
+    if (imageNeedleStand) {
+        if (auto* piece = imageNeedleStand->GetComponent<TablePiece>())
+            piece->SetClickable(true);
+        else if (auto* col = imageNeedleStand->GetComponent<engine::Collider>())
+            col->set_enabled(true);
+    }
     if (convexMirrorOfInset) convexMirrorOfInset->SetActive(false);
     gameObject()->SetActive(false);
 }

@@ -20,6 +20,7 @@ class Slider;
 namespace FocalLengthOfMirrors {
 
 class MirrorImageFromation;
+class NeeddleStand_OnTable;
 class ObservationTable;
 
 // A needle stand on the bench. The image needle's slider moves it along the bench (the value is
@@ -30,7 +31,8 @@ class NeedleStand : public Lab::Thin<NeedleStand, engine::Behaviour, "NeedleStan
     engine::Ref<engine::Component> readingText;     // "Image needle at ... cm"
     engine::Ref<MirrorImageFromation> mirrorImage;  // the image of the object needle, drawn where it forms
     float sharpImageNeedlePos = 0;
-    float startSpread = 0.25f;  // how far off the image the needle starts (world units)
+    bool hasSharpPlace = false;  // a position has been chosen and its image placed
+    float startSpread = 0.25f;   // how far off the image the needle starts (world units)
     float minX = -2.25f, maxX = 3.15f;
     static inline int seed = 0;  // 0: a different start each run
     void Start() override;
@@ -83,6 +85,8 @@ class FindingRealFocalLength
     bool SetObjectNeedlePositonFromDropDown(float p);
     // The radius of curvature of the chosen convex mirror (cm).
     float GetDistanceAsPerOjbect() const;
+    // The object needle has come onto the bench: the mirror's image of it shows where it forms.
+    void ShowImageOfObjectNeedle();
 };
 class ConcaveM_FindingRealFocalLength
     : public Lab::Thin<ConcaveM_FindingRealFocalLength, FindingRealFocalLength,
@@ -103,6 +107,9 @@ class SetObjecPosDropDown : public Lab::Thin<SetObjecPosDropDown, engine::Behavi
     engine::Ref<engine::GameObject> listRoot;
     engine::Ref<FindingRealFocalLength> realFocalLength;
     engine::Ref<ObservationTable> table;  // the table whose row a choice opens
+    // The image needle goes back to the table at each new position, to be carried to its new place.
+    engine::Ref<NeeddleStand_OnTable> imageNeedle_OnTable;
+    engine::Ref<engine::GameObject> mirrorStandOnTable;  // convex: the mirror's stand on the bench
     std::vector<float> objectPositions;
     bool isDropDownShowing = false;
     int chosen = -1;
@@ -111,6 +118,9 @@ class SetObjecPosDropDown : public Lab::Thin<SetObjecPosDropDown, engine::Behavi
     void SetHeadingToQuestionMark();
     void Button_DropDownButton();
     void Button_OnClickOptionsButtons(int buttonIndex);
+    // The bench's image needle back on the table; while the convex mirror stands on the bench it
+    // cannot be picked up (the mirror goes back first).
+    void SetImageNeedOnTable();
     // The bench reading an option shows: concave p + 50, convex 50 - p.
     float ReadingOf(float p) const;
     // The camera heights and the parallax speed the chosen object gives option i.
@@ -148,7 +158,11 @@ class TablePiece : public Lab::Thin<TablePiece, engine::Behaviour, "TablePiece">
     float moveUpHeight = 1, minDistanceToChangeState = 0.05f, speed = 1;
     bool isMoveUp = false, isMoveTowardsDestination = false, canMove = false;
     bool activateRealFocalLenghtInsetCam = false;
-    engine::Vector3 upTargetPos, startingPos;
+    bool raisesDoneEvent = true;  // the loose needles arrive with no event of their own
+    engine::Vector3 upTargetPos;
+    // Where it lies on the table, in its parent's frame (the table's pieces are brought forward
+    // together when the stage opens).
+    engine::Vector3 startingPos;
     engine::Quaternion startingRotation;
     engine::Event<> onMovementDone_Event;
     void Start() override;
@@ -166,6 +180,11 @@ class TablePiece : public Lab::Thin<TablePiece, engine::Behaviour, "TablePiece">
   protected:
     // What its arrival on the bench starts.
     virtual void Arrived();
+    // The pose it lies in on the table, noted once: a reset may come before its first frame.
+    void NoteStartPose();
+
+  private:
+    bool poseNoted_ = false;
 };
 class ConcaveMirror_OnTable : public Lab::Thin<ConcaveMirror_OnTable, TablePiece, "ConcaveMirror_OnTable"> {};
 class ConvexLens_OnTable : public Lab::Thin<ConvexLens_OnTable, TablePiece, "ConvexLens_OnTable"> {

@@ -1,8 +1,11 @@
 // The mirror bench's classes, by the names its scene uses ("FocalLengthOfMirrors.UIManager").
 #include "engine/reflect/Reflect.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -180,7 +183,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Method("Show_RealLifeObjects", &E::Show_RealLifeObjects)
         .Method("Show_FindingRoughFocalLengthSetup", &E::Show_FindingRoughFocalLengthSetup)
         .Method("Show_FindingRealFocalLenghtSetup", &E::Show_FindingRealFocalLenghtSetup)
-        .Method("ResetSetup", &E::ResetSetup);
+        .Method("ResetSetup", &E::ResetSetup)
+        .Method("ToggleParallexErrorSlider", &E::ToggleParallexErrorSlider);
     kit::ClassOf<Lab, ConcaveMirExpController>();
     kit::ClassOf<Lab, ConvexMirExpController>();
     using U = UseCaseExperimentController;
@@ -264,7 +268,8 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("needleStand_2", &F::needleStand_2)
         .Field("mirrorOnTable", &F::mirrorOnTable)
         .Field("convexMirrorStand", &F::convexMirrorStand)
-        .Field("convexMirrorOnTable", &F::convexMirrorOnTable);
+        .Field("convexMirrorOnTable", &F::convexMirrorOnTable)
+        .Method("ShowImageOfObjectNeedle", &F::ShowImageOfObjectNeedle);
     kit::ClassOf<Lab, ConcaveM_FindingRealFocalLength>();
     kit::ClassOf<Lab, ConvexM_FindingRealFocalLength>();
     using D = SetObjecPosDropDown;
@@ -273,6 +278,9 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("headingText", &D::headingText)
         .Field("listRoot", &D::listRoot)
         .Field("realFocalLength", &D::realFocalLength)
+        .Field("imageNeedle_OnTable", &D::imageNeedle_OnTable)
+        .Field("mirrorStandOnTable", &D::mirrorStandOnTable)
+        .Method("SetImageNeedOnTable", &D::SetImageNeedOnTable)
         .Method("Button_DropDownButton", &D::Button_DropDownButton)
         .Method("Button_OnClickOptionsButtons", &D::Button_OnClickOptionsButtons)
         .Method("SetHeadingToQuestionMark", &D::SetHeadingToQuestionMark);
@@ -309,6 +317,64 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("convexMirrorOfInset", &Convex_MirrorStand::convexMirrorOfInset)
         .Field("mirrorOnTable", &Convex_MirrorStand::mirrorOnTable)
         .Field("imageNeedleStand", &Convex_MirrorStand::imageNeedleStand);
+    kit::ClassOf<Lab, NeeddleStand_OnTable>()
+        .Field("applyOffsetOnReset", &NeeddleStand_OnTable::applyOffsetOnReset)
+        .Field("doneFirstMove", &NeeddleStand_OnTable::doneFirstMove)
+        .Method("SetToInitialPositionAndRotation", &NeeddleStand_OnTable::SetToInitialPositionAndRotation);
+    kit::ClassOf<Lab, Needles_OnTable>();
+    kit::ClassOf<Lab, NiddleScrew_OnTable>();
+    using ST = StandsAndNeedleAtTable;
+    kit::ClassOf<Lab, ST>()
+        .Field("mirrorStand", &ST::mirrorStand)
+        .Field("needleStand_1", &ST::needleStand_1)
+        .Field("needleStand_2", &ST::needleStand_2)
+        .Field("mirrorOnTable", &ST::mirrorOnTable)
+        .Field("mirrorDestination", &ST::mirrorDestination)
+        .Field("convexMirror", &ST::convexMirror)
+        .Field("mirrorStand_Convex", &ST::mirrorStand_Convex)
+        .Field("lensStand_Convex", &ST::lensStand_Convex)
+        .Field("leftNeedleObject", &ST::leftNeedleObject)
+        .Field("rightNeedleObject", &ST::rightNeedleObject)
+        .Field("convexLensOnTable", &ST::convexLensOnTable)
+        .Field("lensDestination", &ST::lensDestination)
+        .Field("mirrorStandsMirror", &ST::mirrorStandsMirror)
+        .Field("canActivateMirrorOfTableStand", &ST::canActivateMirrorOfTableStand)
+        .Method("Toggle_Concave_ObjectsOnTable_OnClick", &ST::Toggle_Concave_ObjectsOnTable_OnClick)
+        .Method("Toggle_Convex_ObjectsOnTable_OnClick", &ST::Toggle_Convex_ObjectsOnTable_OnClick)
+        .Method("SetMirrorDestinationAndActivate", &ST::SetMirrorDestinationAndActivate)
+        .Method("SetLensDestinationAndActivate", &ST::SetLensDestinationAndActivate)
+        .Method("ActivateMirrorOfMirrorStandOnTable", &ST::ActivateMirrorOfMirrorStandOnTable);
+    kit::ClassOf<Lab, WorldSpaceButton>()
+        .Field("onClickOfButton", &WorldSpaceButton::onClickOfButton)
+        .Field("buttonChild", &WorldSpaceButton::buttonChild);
+    kit::ClassOf<Lab, DoOnClickOfButtons>()
+        .Field("buttonToTakeOnClickFrom", &DoOnClickOfButtons::buttonToTakeOnClickFrom)
+        .Method("DoButtonOnClickAction", &DoOnClickOfButtons::DoButtonOnClickAction);
+    kit::ClassOf<Lab, RayCotroller>()
+        .Field("executeInEditMode", &RayCotroller::executeInEditMode)
+        .Field("tipPoint", &RayCotroller::tipPoint)
+        .Field("pivotPoint", &RayCotroller::pivotPoint)
+        .Field("verticalToNextPoint", &RayCotroller::verticalToNextPoint)
+        .Field("horizontalToNextPoint", &RayCotroller::horizontalToNextPoint)
+        .Field("lineRendComp", &RayCotroller::lineRendComp);
+    kit::ClassOf<Lab, RayUnit>()
+        .Field("isExecuteInEditMode", &RayUnit::isExecuteInEditMode)
+        .Field("lineRendComp", &RayUnit::lineRendComp);
+    kit::ClassOf<Lab, ParallexErrorSlider>()
+        .Field("parallexSlider", &ParallexErrorSlider::parallexSlider)
+        .Field("currentObjectToDeviatePos", &ParallexErrorSlider::currentObjectToDeviatePos)
+        .Field("factor", &ParallexErrorSlider::factor)
+        .Method("OnSliderValueChanged", &ParallexErrorSlider::OnSliderValueChanged);
+    kit::ClassOf<Lab, SliderUnit>()
+        .Field("slider", &SliderUnit::slider)
+        .Method("GetSliderValue", &SliderUnit::GetSliderValue)
+        .Method("SetSliderValues", &SliderUnit::SetSliderValues)
+        .Method("SetSliderValuesInt", &SliderUnit::SetSliderValuesInt);
+    kit::ClassOf<Lab, SetObjectPositions>()
+        .Field("dropDown", &SetObjectPositions::dropDown)
+        .Field("value", &SetObjectPositions::value)
+        .Method("OnDropDownValueChanged", &SetObjectPositions::OnDropDownValueChanged)
+        .Method("SetOptionValue", &SetObjectPositions::SetOptionValue);
     kit::ClassOf<Lab, ObjectOnTable>().Field("onMouseClick_Event", &ObjectOnTable::onMouseClick_Event);
     kit::ClassOf<Lab, OnClickOnCollider>().Field("onClickOnCollider", &OnClickOnCollider::onClickOnCollider);
     kit::ClassOf<Lab, ToggleLabels>()
@@ -343,6 +409,7 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("rightWrongDescriptionText", &O::rightWrongDescriptionText)
         .Field("dropDownOptions", &O::dropDownOptions)
         .Field("pieceOnTable", &O::pieceOnTable)
+        .Field("standsAndNeedles", &O::standsAndNeedles)
         .Field("opticalBenchWithScale", &O::opticalBenchWithScale)
         .Field("objectSpecificRoughFocalLength", &O::objectSpecificRoughFocalLength)
         .Field("acceptedStep", &O::acceptedStep)

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/WayBack.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/mirrors/CamController.h"
 #include "experiments/physics/mirrors/InstructionMode.h"
@@ -78,27 +79,7 @@ int RootStartStep(int root) {
     return root >= 0 && root < 4 ? steps[root] : -1;
 }
 
-bool TakeTheWayBack() {
-    engine::Component* back = nullptr;
-    if (engine::World* world = engine::World::CurrentOrNull())
-        world->ForEachObject(
-            [&](engine::GameObject* go) {
-                if (back) return;
-                for (auto& c : go->components()) {
-                    const engine::TypeInfo* t = engine::TypeRegistry::Get().TypeOf(c.get());
-                    if (t && t->name == "ExperimentBackButton") {
-                        back = c.get();
-                        return;
-                    }
-                }
-            },
-            false);
-    if (!back) {
-        engine::Log::Warning("Mirrors: this scene has no way back to the app; the lab stays open");
-        return false;
-    }
-    return engine::CallMethod(back, "GoBack", {});
-}
+bool TakeTheWayBack() { return kit::TakeTheWayBack(kModule); }
 
 // ---- MainController ----
 

@@ -477,6 +477,90 @@ TEST_F(CameraFamily, TheMeasuringBenchZoomsWithinItsBoundsAndOnlyThePinchLeavesT
     EXPECT_FLOAT_EQ(Fov(), 20.f);
 }
 
+// The materials and stress benches' family: the stress bench's slider holds an offset from 60 and
+// every mouse frame rebuilds the view from it; the other copies zoom the field of view itself.
+TEST_F(CameraFamily, EachBenchOfTheMaterialsFamilyZoomsWithinItsOwnBounds) {
+    using P = kit::CameraProfile;
+    struct Case {
+        const char* name;
+        P profile;
+        float sliderMin, sliderMax, sliderStart;
+        float notches;  // wheel notches, one frame each; negative widens
+        float fov, slider;
+    } cases[] = {
+        {"stress bench, zoom in", P::StressBench(), -40, 60, 0, 3, 57, -3},
+        {"stress bench, out to the slider's end", P::StressBench(), -40, 60, 55, -8, 120, 60},
+        {"phase bench, no slider", P::PhaseBench(), 20, 120, 60, -70, 120, 60},
+        {"sorting table, up to 80", P::SortingTable(), 20, 120, 60, -30, 80, 80},
+        {"sample bench, down to 5", P::StepOrbitBench(5, 125), 5, 125, 60, 70, 5, 5},
+        {"sample bench, up to 125", P::StepOrbitBench(5, 125), 5, 125, 60, -70, 125, 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.profile);
+        auto* slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+        slider->minValue = c.sliderMin;
+        slider->maxValue = c.sliderMax;
+        slider->SetValueWithoutNotify(c.sliderStart);
+        engine::Camera::main()->fieldOfView = 60;
+        for (int k = 0; k < std::fabs(c.notches); ++k) Wheel(c.notches > 0 ? 1 : -1);
+        EXPECT_FLOAT_EQ(Fov(), c.fov);
+        EXPECT_FLOAT_EQ(slider->value(), c.slider);
+    }
+}
+
+TEST_F(CameraFamily, TheStressBenchRebuildsItsViewFromTheSliderAndKeepsTheTourLessonsView) {
+    Load(kit::CameraProfile::StressBench());
+    auto* slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+    slider->minValue = -40;
+    slider->maxValue = 60;
+    slider->SetValueWithoutNotify(0);
+    world.Step();
+    EXPECT_FLOAT_EQ(Fov(), 60.f);
+    engine::Camera::main()->fieldOfView = 90;  // any other change lasts one frame
+    world.Step();
+    EXPECT_FLOAT_EQ(Fov(), 60.f);
+    Cam()->TourZoom(40);
+    world.Step();
+    EXPECT_FLOAT_EQ(Fov(), 40.f) << "the lesson's view survives the next rebuild";
+    EXPECT_FLOAT_EQ(slider->value(), -20.f);
+}
+
+// The stress bench's drag pauses on the frames the pointer is over a control; the fluid bench's
+// needs a press off the overlay.
+TEST_F(CameraFamily, TheStressAndFluidBenchesGateTheirDragsDifferently) {
+    struct Case {
+        const char* name;
+        kit::CameraProfile profile;
+        Vector2 from, to;
+        bool turns;
+    } cases[] = {
+        {"stress, from a panel to the bench", kit::CameraProfile::StressBench(), kOnPanel, kOnBench, true},
+        {"stress, within the panel", kit::CameraProfile::StressBench(), {900, 500}, {1100, 600}, false},
+        {"fluid, from a panel to the bench", kit::CameraProfile::FluidBench(), kOnPanel, kOnBench, false},
+        {"fluid, from the bench", kit::CameraProfile::FluidBench(), kOnBench, {400, 300}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.profile);
+        Vector3 start = CamPos();
+        Drag(c.from, c.to);
+        EXPECT_EQ((CamPos() - start).magnitude() > 0.05f, c.turns);
+    }
+}
+
+TEST_F(CameraFamily, TheFluidBenchPansWithTheMiddleButtonWithinItsBox) {
+    Load(kit::CameraProfile::FluidBench());
+    Cam()->speed = 0.05f;
+    Obj("Main Camera")->transform()->localPosition = {0, 0.5f, -5};
+    HeadlessInput::Drag({900, 500}, {100, 100}, 20, 2);  // far left and down: the box stops it
+    Settle();
+    Vector3 p = Obj("Main Camera")->transform()->localPosition;
+    EXPECT_FLOAT_EQ(p.x, 1.f);
+    EXPECT_FLOAT_EQ(p.y, 1.f);
+    EXPECT_FLOAT_EQ(p.z, -5.f) << "a pan never moves the camera nearer";
+}
+
 // A switch whose scene leaves its markers unset and names them instead.
 TEST_F(CameraFamily, ASwitchFindsItsMarkersByNameAndCaptionsItsViews) {
     const char* scene = R"({"objects": [

@@ -685,7 +685,8 @@ def main():
     objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
     # The scene's own ends of three steps: the harmful bloom looked at, the two algae topics done.
     if "nextAHSceneButton" in NEXTS:
-        bind(NEXTS["nextAHSceneButton"], call(script, NS + "InstructionDataScript", "Report", "OnAHSceneEnd"))
+        bind(NEXTS["nextAHSceneButton"], call(script, NS + "InstructionDataScript", "Report", "OnAHSceneEnd"),
+             call(script, NS + "InstructionDataScript", "Report", "OnAlgaeHarmfulEnd"))
     parking = O("Parking", [], PARKING, active=False, ui=True)
     ui.legible_tints(tour_button)
     for locked in (views_box, reset, full_back, one_back, tag_button):

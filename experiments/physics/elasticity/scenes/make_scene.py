@@ -747,8 +747,14 @@ def machine_screen(prefix, title, graph_class, name_field, question, options):
                          prefix + "StrainAxis": ((-20, -350), (150, 30), ui.TR),
                          prefix + "FastForward": ((0, 14), (260, 50), ui.B)}))
     ui.at(side, (24, -100), (420, 470), ui.TL)
+    # The slots are named for the compression set; the elongation set holds rubber and glass in
+    # the steel and nickel slots.
+    curves = ["Iron", "Rubber", "Copper", "Glass", "Aluminium"] if prefix == "Elongation" else \
+        ["Iron", "Steel", "Copper", "Nickel", "Aluminium"]
+    slots = ["ironGraph", "steelGraph", "copperGraph", "nikelGraph", "alumGraph"]
     side["components"].append({"type": NS + graph_class, "graphParent": R(graph_picture),
-                               name_field: R(graph_name, "Text")})
+                               name_field: R(graph_name, "Text"),
+                               **{slot: {"asset": "sprites/Elasticity/%sGraph.png" % m} for slot, m in zip(slots, curves)}})
     quiz = final_question(prefix + "Question", question, options, list(range(len(options))),
                           ns_class="ElongationFinalQuestionController" if prefix == "Elongation" else
                           "CraneFinalQuestionController")

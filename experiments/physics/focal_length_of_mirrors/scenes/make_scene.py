@@ -297,18 +297,52 @@ def experiment(exp):
                 "onMovementDone_Event": [report(10 if concave else 20)]},
                box((1.0, 0.2, 1.0), (0, 0.05, 0))])
     piece["components"].append({"type": P + "ObjectOnTable", "onMouseClick_Event": [call(piece, piece_cls, "HideContextualHelp")]})
-    table_kids = [piece]
+    # The needle stands stand on the table beside it, each carried to its place on the bench by a
+    # click; the image needle comes back here at every new object position.
+    real_cls_ = P + exp + "M_FindingRealFocalLength"
+    needle_pieces = {}
+    # They lie right of the bench's middle, clear of the observation table the student keeps open.
+    for kind, x, color, done in (("Object", 1.6, NEEDLE, [call(real, real_cls_, "ShowImageOfObjectNeedle")]),
+                                 ("Image", 2.2, [0.15, 0.3, 0.85, 1], [])):
+        on_bench_needle = object_needle if kind == "Object" else image_needle
+        needle_pieces[kind] = apparatus.group(kind + "NeedleOnTable", (x, 0, -1.4), [
+            apparatus.prop(kind + "NeedleOnTableSaddle", "cube", (0, 0.04, 0), (0.2, 0.08, 0.32), METAL),
+            apparatus.prop(kind + "NeedleOnTableRod", "cylinder", (0, 0.3, 0), (0.04, 0.25, 0.04), METAL),
+            apparatus.prop(kind + "NeedleOnTablePin", "cylinder", (0, 0.72, 0), (0.015, 0.18, 0.015), color)],
+            comps=[{"type": P + "NeeddleStand_OnTable", "destinationObject": R(on_bench_needle), "moveUpHeight": 0.8, "speed": 2.5,
+                    "applyOffsetOnReset": kind == "Image", "onMovementDone_Event": done},
+                   box((0.22, 1.0, 0.34), (0, 0.45, 0))])
+    table_kids = [piece, needle_pieces["Object"], needle_pieces["Image"]]
     mirror_back = None
     if not concave:
-        # The convex mirror's stand, once sent back from the bench, lies here until it is carried again.
-        mirror_back = stand("ConvexMirrorOnTable", -3.2, [mirror_disc("ConvexMirrorOnTableDisc", radius=0.35,
-                                                                      color=[0.75, 0.8, 0.95, 1])],
-                            comps=[{"type": P + "MirrorStand_OnTable", "destinationObject": R(convex_mirror), "moveUpHeight": 0.8,
-                                    "speed": 2.5}, box((0.4, 1.2, 0.4), (0, 0.6, 0))], active=False, z=-2.4)
+        # The convex mirror's stand lies here until it is carried to the bench, and again once sent back.
+        mirror_back = apparatus.group("ConvexMirrorOnTable", (1.0, 0, -1.4), [
+            apparatus.prop("ConvexMirrorOnTableSaddle", "cube", (0, 0.04, 0), (0.2, 0.08, 0.32), METAL),
+            apparatus.prop("ConvexMirrorOnTableRod", "cylinder", (0, 0.3, 0), (0.04, 0.25, 0.04), METAL),
+            mirror_disc("ConvexMirrorOnTableDisc", radius=0.35, color=[0.75, 0.8, 0.95, 1])],
+            comps=[{"type": P + "MirrorStand_OnTable", "destinationObject": R(convex_mirror), "moveUpHeight": 0.8,
+                    "speed": 2.5}, box((0.4, 1.2, 0.4), (0, 0.6, 0))])
         convex_mirror["components"] = [{"type": P + "Convex_MirrorStand", "mirrorOnTable": R(mirror_back, P + "MirrorStand_OnTable"),
-                                        "imageNeedleStand": R(image_needle)}, box((0.4, 1.2, 0.4), (0, 0.6, 0))]
+                                        "imageNeedleStand": R(needle_pieces["Image"])}, box((0.4, 1.2, 0.4), (0, 0.6, 0))]
         table_kids.append(mirror_back)
     on_table = O("ObjectsOnTable", [], table_kids)
+    pieces = {"type": P + "StandsAndNeedleAtTable"}
+    if concave:
+        pieces.update({"needleStand_1": R(needle_pieces["Object"], P + "NeeddleStand_OnTable"),
+                       "needleStand_2": R(needle_pieces["Image"], P + "NeeddleStand_OnTable"),
+                       "mirrorOnTable": R(piece, piece_cls), "mirrorDestination": R(on_bench)})
+    else:
+        pieces.update({"mirrorStand_Convex": R(mirror_back, P + "MirrorStand_OnTable"),
+                       "leftNeedleObject": R(needle_pieces["Object"], P + "NeeddleStand_OnTable"),
+                       "rightNeedleObject": R(needle_pieces["Image"], P + "NeeddleStand_OnTable"),
+                       "convexLensOnTable": R(piece, piece_cls), "lensDestination": R(on_bench)})
+    on_table["components"].append(pieces)
+    # A line from the image needle's tip down to the bench's scale, where its reading is taken.
+    drop = O("ReadingLine", [{"type": "LineRenderer", "startWidth": 0.006, "endWidth": 0.006, "startColor": [0.2, 0.2, 0.25, 1],
+                              "endColor": [0.2, 0.2, 0.25, 1], "material": {"colors": {"_Color": [0.2, 0.2, 0.25, 1]}}},
+                             {"type": P + "RayCotroller", "tipPoint": R(image_needle["children"][2]), "pivotPoint": R(bench["children"][1]),
+                              "verticalToNextPoint": True}])
+    image_needle["children"].append(drop)
     caption = O(exp + "MirrorText", [{"type": "TextMesh", "text": "", "characterSize": 0.035, "anchor": "MiddleCenter",
                                       "fontSize": 48, "color": [0.1, 0.12, 0.18, 1]}], pos=(0, 1.45, 0.2), rot=(0, 20, 0))
     # The mirror's label beside it: its caption names the chosen mirror above.
@@ -336,7 +370,7 @@ def experiment(exp):
         labels.append(mirror_label)
     root["children"] = [objects, rough, real, on_table, caption]
     return dict(root=root, ctl=ctl, rough_cls=rough_cls, real_cls=real_cls, r=r, objects=objects, rough=rough, real=real,
-                on_table=on_table, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big, labels=labels,
+                on_table=on_table, needle_pieces=needle_pieces, element=element, screen=screen, board=board, picture=picture, scale=scale, big=big, labels=labels,
                 on_bench=on_bench, object_needle=object_needle, image_needle=image_needle, convex_mirror=convex_mirror,
                 piece=piece, piece_cls=piece_cls, caption=caption, mirror_back=mirror_back, image=image, rough_cam=rough_cam)
 
@@ -376,10 +410,12 @@ def controls(exp):
     zoom_pose = O(exp + "BenchZoomPos", pos=(1.1, 1.7, -3.2) if concave else (0.5, 2.3, -4.6), rot=(17, 0, 0))
     e["zoom_pose"] = zoom_pose
     ZB = P + "OpticalBenchWithScale"
-    bench_zoom["children"] = [ui.button("BenchZoomIn", "Zoom on the bench", calls=[call(bench_zoom, ZB, "Button_ZoomIn")] +
-                                        ([report(8)] if concave else []), size=22, active=False),
-                              ui.button("BenchZoomOut", "Zoom out", calls=[call(bench_zoom, ZB, "Button_ZoomOut")], size=22,
-                                        active=False)]
+    bench_zoom["children"] = [ui.button("BenchZoomIn", "Zoom on the bench", size=22, active=False),
+                              ui.button("BenchZoomOut", "Zoom out", size=22, active=False)]
+    # Each runs its calls through its wrapper, which takes the button's click.
+    for b, calls in zip(bench_zoom["children"], ([call(bench_zoom, ZB, "Button_ZoomIn")] + ([report(8)] if concave else []),
+                                                 [call(bench_zoom, ZB, "Button_ZoomOut")])):
+        b["components"].append({"type": P + "WorldSpaceButton", "onClickOfButton": calls, "buttonChild": R(b, "Button")})
     bench_zoom["components"] = [{"type": ZB, "zoomInButton": R(bench_zoom["children"][0]),
                                  "zoomOutButton": R(bench_zoom["children"][1]), "zoomAtOpticalBenchTransfrom": R(zoom_pose),
                                  "normalZoomPosTransform": R(front)}]
@@ -432,7 +468,8 @@ def controls(exp):
                   size=20, color=DARK_RED)]
     comp = {"type": tcls, "roughFocalLengthInputField": R(rough_field, "InputField"), "rightWrongText": R(verdict, "Text"),
             "rightWrongDescriptionText": R(verdict_more, "Text"), "tableRows": row_comps,
-            "pieceOnTable": R(e["piece"], e["piece_cls"]), "opticalBenchWithScale": R(bench_zoom, ZB), "acceptedStep": 6 if concave else 18}
+            "pieceOnTable": R(e["piece"], e["piece_cls"]), "standsAndNeedles": R(e["on_table"], P + "StandsAndNeedleAtTable"),
+            "opticalBenchWithScale": R(bench_zoom, ZB), "acceptedStep": 6 if concave else 18}
     graph_ui = None
     if concave:
         uv = ui.button("GraphUVButton", "u-v graph", calls=[call(panel, tcls, "Button_ShowGraph_u_vs_v")], size=20)
@@ -467,7 +504,10 @@ def controls(exp):
     plist["children"] = [heading, option_list]
     plist["components"] = [{"type": lcls, "optionButtons": [R(b, "Button") for b in options],
                             "headingText": R(heading["children"][0], "Text"), "listRoot": R(option_list),
-                            "realFocalLength": R(e["real"], e["real_cls"])}]
+                            "realFocalLength": R(e["real"], e["real_cls"]),
+                            "imageNeedle_OnTable": R(e["needle_pieces"]["Image"], P + "NeeddleStand_OnTable")}]
+    if not concave:
+        plist["components"][0]["mirrorStandOnTable"] = R(e["convex_mirror"])
     comp["dropDownOptions"] = R(plist, lcls)
 
     # The image needle's slider and the needle view with the eye slider.
@@ -584,8 +624,8 @@ for e, objects_text, reading_text in (
              ("Slide the screen until the tree's image on it is sharp, then click Next.", None),
              ("Click Observation table.", "table"),
              ("Type the distance from the %s to the screen and click Submit." % piece_word[e], None),
-             ("Close the table and click the %s on the table to put it on the bench." % piece_word[e], None),
-             ("Click Object Position and choose a position.", "heading"),
+             ("Close the table and click the %s and the object needle on the table to put them on the bench." % piece_word[e], None),
+             ("Click Object Position and choose a position, then click the image needle on the table.", "heading"),
              ("Move the image needle and your eye until the needle view shows no parallax, then click Next.", None),
              (reading_text + " Then click Next.", None),
              ("Do the same for every position, then click Calculate mean f.", "calculate"),
@@ -728,10 +768,11 @@ for e in (CONCAVE, CONVEX):
         "UI_FindingRealFocalLength": R(c["needle_panel"]),
         "mirrorText": R(x["caption"], "TextMesh"), "hintText": R(c["hint"], "Text"),
         "roughHint": "Send the tree to infinity, then slide the screen until its image is sharp",
-        "realHint": "Click the %s on the table to put it on the bench, then choose an object position" % (
+        "realHint": "Click the %s and the object needle on the table: they go to the bench. Then choose a position" % (
             "mirror" if e == CONCAVE else "lens"),
-        "benchHint": "Choose an object position, move the image needle until the needle view shows no parallax, "
-                     "and type its reading", "roughFocalLength": R(x["root"], x["rough_cls"]),
+        "benchHint": "Choose a position, carry the image needle from the table, remove the parallax and type its reading"
+        if e == CONCAVE else "Choose a position; take the mirror off, carry the image needle, put the mirror back, type the readings",
+        "roughFocalLength": R(x["root"], x["rough_cls"]),
         "realFocalLength": R(x["real"], x["real_cls"]), "stageSteps": [0, 1, 11] if e == CONCAVE else [15, 16, 21]}, {
         "type": x["rough_cls"], "concaveMirror": R(x["element"]), "screenForImage": R(x["screen"]), "screenBoard": R(x["board"]),
         "imageFormingInMirror": R(x["picture"]["children"][0]), "placeToInfinityButton": R(c["rough_ui"]["children"][0]),
@@ -805,9 +846,9 @@ STEPS = {CONCAVE: [
     S("Rough", "Type the distance from the mirror to the screen, read on the scale, and click Submit."),
     S("CloseTable", "Close the table."),
     S("BenchZoom", "Click Zoom on the bench."),
-    S("Mirror", "Click the mirror on the table: it goes to its stand on the bench."),
+    S("Mirror", "Click the mirror and the object needle on the table: each goes to its place on the bench."),
     S("MirrorStands", "The mirror is carried to its stand."),
-    S("Position", "Click Object Position and choose a position."),
+    S("Position", "Click Object Position, choose a position, then click the image needle on the table: it goes to the bench."),
     S("Parallax", "Move the image needle until the needle view shows no parallax as you move your eye."),
     S("Reading", "Type the image needle's reading in the row of that position."),
     S("Mean", "Read every position, click Calculate mean f and open the graphs. Then try the Convex mirror tab.")],
@@ -816,11 +857,11 @@ STEPS = {CONCAVE: [
     S("Infinity", "Click Send the tree to infinity.", ui_target=cc[CONVEX]["rough_ui"]["children"][0]),
     S("Table", "Click Bring the scale, slide the screen until the tree's image on it is sharp, then click Observation table."),
     S("Rough", "Type the distance from the lens to the screen and click Submit."),
-    S("Lens", "Close the table and click the lens on the table: it goes to its stand on the bench."),
+    S("Lens", "Close the table, then click the lens and the object needle on the table: each goes to its place on the bench."),
     S("LensStands", "The lens is carried to its stand."),
-    S("Position", "Click Object Position and choose a position."),
+    S("Position", "Choose a position, then click the image needle on the table (take the convex mirror off the bench first)."),
     S("Parallax", "Move the image needle until the needle view shows no parallax as you move your eye."),
-    S("Reading", "Type the mirror's and the image needle's readings in the row of that position."),
+    S("Reading", "Put the convex mirror back on the bench, then type its and the image needle's readings in that row."),
     S("Mean", "Read every position, then click Calculate mean f.")]}
 help_id = help_canvas["id"]
 help_canvas.update(guidance.windows(

@@ -529,6 +529,70 @@ TEST_F(AlgaeBrowser, TheTourLeadsThroughTheAlgaeInOrderAndIgnoresAStepThatIsNotO
     auto* harmful = Obj("Canvas/TopBar/Algae/Holder/Harmful/Harmful")->GetComponent<engine::Button>();
     EXPECT_TRUE(useful->interactable);
     EXPECT_FALSE(harmful->interactable);
+
+    // The useful algae: the pill, the plant bed, the barren land; their end leaves only Harmful.
+    auto* conceptButton = Obj("Canvas/TopBar/Algae/Holder/Concept/Concept")->GetComponent<engine::Button>();
+    Click("Canvas/TopBar/Algae/Holder/Useful/Useful", 2.5f);
+    EXPECT_EQ(tour->CurrentPanel(), "aUPillI");
+    Press("aUBench/aUPills", 7);
+    EXPECT_EQ(tour->CurrentPanel(), "aUPlantI");
+    Press("aUBench/aUPlant", 2);
+    Click("Canvas/FullBackButton", 2);
+    EXPECT_EQ(tour->CurrentPanel(), "aUBarrenI");
+    Press("aUBench/aUBarren", 2);
+    Click("Canvas/FullBackButton", 2);
+    EXPECT_EQ(tour->CurrentPanel(), "aHI");
+    EXPECT_FALSE(conceptButton->interactable);
+    EXPECT_FALSE(useful->interactable);
+    EXPECT_TRUE(harmful->interactable);
+    EXPECT_EQ(tour->Reports().back(), "OnAlgaeUsefulEnd");
+
+    // The harmful bloom: the student zooms and orbits by hand, and the camera lessons stay down.
+    Click("Canvas/TopBar/Algae/Holder/Harmful/Harmful", 2.5f);
+    EXPECT_EQ(tour->CurrentPanel(), "aHSceneI");
+    ASSERT_TRUE(tour->inHarmful);
+    tour->CameraZoomInOut();
+    tour->CameraOrbitClick();
+    world.Step();
+    EXPECT_FALSE(tour->camOrbitClickI->activeSelf()) << "the zoom lesson does not put the orbit lesson up";
+    EXPECT_EQ(tour->CurrentPanel(), "aHSceneI") << "the orbit lesson does not reopen the algae";
+    Click("Canvas/aHSceneI/nextAHSceneButton", 0.5f);
+    EXPECT_FALSE(tour->inHarmful);
+    EXPECT_EQ(tour->CurrentPanel(), "protozoaSelectI");
+    EXPECT_EQ(tour->Reports().back(), "OnAlgaeHarmfulEnd");
+}
+
+// The scene's split picks the tour's first panel and where the tour closes.
+TEST_F(AlgaeBrowser, TheSplitOfTheSceneChoosesWhereTheTourStartsAndEnds) {
+    using MO2::SimulationCount;
+    struct Case {
+        SimulationCount split;
+        const char* first;       // the panel after the orbit lesson
+        const char* closingStep;  // a step that ends a part of the tour
+        const char* closingPanel;  // the panel up when that step ends
+        const char* after;          // the panel it leads to
+    } cases[] = {
+        {SimulationCount::Original, "algaeSelectI", "OnAHSceneEnd", "aHSceneI", "protozoaSelectI"},
+        {SimulationCount::Simulation1, "algaeConceptI", "OnAHSceneEnd", "aHSceneI", "ENDI"},
+        {SimulationCount::Simulation2, "protozoaConceptI", "OnPHTManFullBackEnd", "pHTManFullBackI", "ENDI"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(world.LoadSceneFile(kScene).ok) << "reload";
+        world.RunFor(0.3f);
+        MO2::SplitManager::instance->Simulation = c.split;
+        StartTour();
+        auto* tour = Tour();
+        EXPECT_EQ(tour->CurrentPanel(), c.first) << int(c.split);
+        // Straight to the closing step's panel: the walk there is the scenario's.
+        for (auto& p : tour->panels)
+            if (p) p->SetActive(false);
+        tour->Panel(c.closingPanel)->SetActive(true);
+        tour->Report(c.closingStep);
+        world.RunFor(0.3f);
+        EXPECT_EQ(tour->CurrentPanel(), c.after) << int(c.split);
+        if (c.split == SimulationCount::Simulation1)
+            EXPECT_FALSE(tour->Panel("protozoaSelectI")->activeSelf()) << "the protozoa wait for their own split";
+    }
 }
 
 TEST_F(AlgaeBrowser, ATourPanelsNextDoesItsStepForTheStudent) {

@@ -2,6 +2,7 @@
 // names, the tensile bench's cycle of four containers (readings, quizzes, the containers back for
 // the next material, the final question after four materials), the process-state parts, and the
 // mended faults (copper's moduli, a repeated lift, a bench taken down mid-lift).
+#include <set>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +10,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
@@ -261,9 +265,18 @@ TEST_F(ElasticityLab, TheTestingMachineRunsInSlowMotionAndAsksItsQuestionOnce) {
     tk::Press("Canvas/TabBar/Stress-strain curve/subTab_Stress-strain curve/Compression");
     world.RunFor(1.5f);
     const std::string bench = "Main/Compression/CompressionBench(Clone)/";
+    const std::string panel = bench + "CompressionCanvas/CompressionMachinePanel/";
+    std::set<const engine::Sprite*> curves;
     for (const char* specimen : {"Iron", "Steel", "Aluminium", "Copper", "Nickel"}) {
         tk::PressPart(world, bench + "Compression" + specimen);
         world.RunFor(2.2f);
+        // The panel shows the specimen's own curve, a drawn picture, and names it.
+        auto* image = tk::Obj(panel + "CompressionGraphPicture")->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture) << specimen;
+        EXPECT_EQ(image->sprite->texture->width, 300) << specimen;
+        curves.insert(image->sprite.get());
+        EXPECT_EQ(tk::TextOf(panel + "CompressionGraphMaterial"),
+                  std::string(specimen) == "Aluminium" ? "Aluminum" : specimen);
         tk::PressPart(world, bench + "CompressionMachine/CompressionStartLever");
         ASSERT_TRUE(world.RunUntil([] { return ExperimentObject::pState == PSTATE::StartCompression; }, 2)) << specimen;
         world.Step();
@@ -276,6 +289,7 @@ TEST_F(ElasticityLab, TheTestingMachineRunsInSlowMotionAndAsksItsQuestionOnce) {
         world.RunFor(4.5f);
         EXPECT_EQ(tk::Shown(bench + "CompressionCanvas/CompressionQuestion"), std::string(specimen) == "Nickel");
     }
+    EXPECT_EQ(curves.size(), 5u);
     // Answered and closed, it does not come back.
     tk::PressShown(bench + "CompressionCanvas/CompressionQuestion/CompressionQuestionShowAnswer");
     world.RunFor(2.5f);

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/SphericalMirror.h"
+#include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -186,8 +187,25 @@ struct MirrorBench : ::testing::Test {
         world.Step();
     }
     void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
+    // A piece on the table clicked and carried to its place on the bench.
+    void Carry(const std::string& path) {
+        Press(path);
+        world.RunFor(3);
+    }
     void Type(const std::string& path, const std::string& text) { engine::testkit::Type(world, path, text); }
     ConcaveMirExpController* Concave() { return ConcaveMirExpController::instance.get(); }
+    // The convex tab, its spoon (20 cm) and the right rough value: the real stage open, its table
+    // closed.
+    void ConvexRealStage() {
+        Click("Canvas/ConvexTab");
+        Press("ConvexMirrorExperiment/RealLifeObjects/Spoon");
+        world.RunFor(1.6f);
+        Click("Canvas/ConvexUI/ReadingTableButton");
+        Type("Canvas/ConvexUI/ConvexTable/RoughField", "20");
+        Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
+        world.RunFor(1.2f);
+        Click("Canvas/ConvexUI/ConvexTable/CloseButton");
+    }
     // The spoon chosen (11 cm with seed 1), the rough value typed and submitted.
     void RoughStage(const std::string& typed) {
         Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>()->SeedDraws(1);
@@ -269,9 +287,12 @@ TEST_F(MirrorBench, TheRoughValueOneAwayIsRightAndOpensTheRealStage) {
     EXPECT_TRUE(Shown("ConcaveMirrorExperiment/RealSetup/ConcaveBenchMirror"));
     EXPECT_FALSE(Shown("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable"));
     EXPECT_EQ(Concave()->experimentState, ExperimentState::FindingRealFocalLengths);
-    // Option 1: the object needle at 22 cm (whole cm) from the mirror, the image needle near v.
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ObjectNeedleOnTable");
+    // Option 1: the object needle at 22 cm (whole cm) from the mirror, the image needle near v once
+    // it is carried from the table.
     Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
     Click("Canvas/ConcaveUI/ConcavePositions/Options/Option1");
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ImageNeedleOnTable");
     EXPECT_EQ(TextOf("Canvas/ConcaveUI/ConcavePositions/PositionHeading"), "Object Position = 72.4 cm");
     EXPECT_NEAR(Any("ConcaveMirrorExperiment/RealSetup/ObjectNeedle")->transform()->position().x,
                 22 * kUnitsPerCm, 1e-4f);
@@ -288,6 +309,73 @@ TEST_F(MirrorBench, TheRoughValueOneAwayIsRightAndOpensTheRealStage) {
     needle->OnNiddleSliderValueChanged(50 + sharp / kUnitsPerCm);
     world.Step();
     EXPECT_NEAR(view->resultShift, 0, 0.5f);
+}
+
+// The real stage starts with the stands on the table: nothing stands on the bench until the student
+// carries it there, and each new object position sends the image needle back to the table.
+TEST_F(MirrorBench, TheNeedlesStandOnTheBenchOnlyOnceCarriedThere) {
+    RoughStage("12");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    const std::string objectOnTable = "ConcaveMirrorExperiment/ObjectsOnTable/ObjectNeedleOnTable",
+                      imageOnTable = "ConcaveMirrorExperiment/ObjectsOnTable/ImageNeedleOnTable",
+                      objectOnBench = "ConcaveMirrorExperiment/RealSetup/ObjectNeedle",
+                      imageOnBench = "ConcaveMirrorExperiment/RealSetup/ImageNeedle";
+    EXPECT_TRUE(Shown(objectOnTable));
+    EXPECT_TRUE(Shown(imageOnTable));
+    EXPECT_FALSE(Shown(objectOnBench)) << "the first position is chosen with the rough value";
+    EXPECT_FALSE(Shown(imageOnBench));
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    Carry(objectOnTable);
+    EXPECT_TRUE(Shown(objectOnBench));
+    EXPECT_FALSE(Shown(objectOnTable));
+    EXPECT_NEAR(Any(objectOnBench)->transform()->position().x, 21 * kUnitsPerCm, 1e-4f);
+    const engine::Vector3 lay = Any(imageOnTable)->transform()->position();
+    Carry(imageOnTable);
+    EXPECT_TRUE(Shown(imageOnBench));
+    // A new position: the image needle back on the table, beside where it lay, to be carried again.
+    Click("Canvas/ConcaveUI/ConcavePositions/PositionHeading");
+    Click("Canvas/ConcaveUI/ConcavePositions/Options/Option3");
+    EXPECT_FALSE(Shown(imageOnBench));
+    ASSERT_TRUE(Shown(imageOnTable));
+    EXPECT_NEAR(Any(imageOnTable)->transform()->position().z, lay.z + NeeddleStand_OnTable::kResetOffset,
+                1e-4f);
+    EXPECT_TRUE(Shown(objectOnBench)) << "the object needle moves on the bench";
+    EXPECT_NEAR(Any(objectOnBench)->transform()->position().x, 17 * kUnitsPerCm, 1e-4f);
+    Carry(imageOnTable);
+    auto* needle = Any(imageOnBench)->GetComponent<NeedleStand>();
+    EXPECT_NEAR(needle->sharpImageNeedlePos, *kit::MirrorImageDistance(11, 17.4f) * kUnitsPerCm, 1e-4f);
+}
+
+// The convex bench: the lens, the object needle, the image needle and the mirror each carried from
+// the table; at a new position the image needle cannot be picked up while the mirror stands on the
+// bench, and can once the mirror is taken off.
+TEST_F(MirrorBench, TheConvexImageNeedleIsCarriedOnlyWithTheMirrorOffTheBench) {
+    ConvexRealStage();
+    const std::string mirrorOnTable = "ConvexMirrorExperiment/ObjectsOnTable/ConvexMirrorOnTable",
+                      mirrorOnBench = "ConvexMirrorExperiment/RealSetup/ConvexMirrorStand",
+                      imageOnTable = "ConvexMirrorExperiment/ObjectsOnTable/ImageNeedleOnTable",
+                      imageOnBench = "ConvexMirrorExperiment/RealSetup/ImageNeedle";
+    EXPECT_TRUE(Shown(mirrorOnTable));
+    EXPECT_FALSE(Shown(mirrorOnBench));
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ObjectNeedleOnTable");
+    Carry(imageOnTable);
+    Carry(mirrorOnTable);
+    EXPECT_TRUE(Shown(mirrorOnBench));
+    EXPECT_TRUE(Shown(imageOnBench));
+    Click("Canvas/ConvexUI/ConvexPositions/PositionHeading");
+    Click("Canvas/ConvexUI/ConvexPositions/Options/Option2");
+    ASSERT_TRUE(Shown(imageOnTable));
+    Carry(imageOnTable);
+    EXPECT_TRUE(Shown(imageOnTable)) << "the mirror on the bench is in the way";
+    EXPECT_FALSE(Shown(imageOnBench));
+    Press(mirrorOnBench);
+    world.Step();
+    Carry(imageOnTable);
+    EXPECT_TRUE(Shown(imageOnBench));
+    Carry(mirrorOnTable);
+    EXPECT_TRUE(Shown(mirrorOnBench));
 }
 
 // A reading goes into the row of the object position chosen (where the needles stand), never into
@@ -540,20 +628,16 @@ TEST_F(MirrorBench, TheGraphBoardHidesTheBenchZoomUntilItCloses) {
 }
 
 TEST_F(MirrorBench, AClickOnTheConvexMirrorTakesItBackToTheTableAHoldDoesNot) {
-    Click("Canvas/ConvexTab");
-    Press("ConvexMirrorExperiment/RealLifeObjects/Spoon");
-    world.RunFor(1.6f);
-    Click("Canvas/ConvexUI/ReadingTableButton");
-    Type("Canvas/ConvexUI/ConvexTable/RoughField", "20");
-    Click("Canvas/ConvexUI/ConvexTable/SubmitButton");
-    world.RunFor(1.2f);
-    Click("Canvas/ConvexUI/ConvexTable/CloseButton");
+    ConvexRealStage();
     Press("ConvexMirrorExperiment/ObjectsOnTable/ConvexOnTable");
     world.RunFor(3);
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ObjectNeedleOnTable");
     Click("Canvas/ConvexUI/ConvexPositions/PositionHeading");
     Click("Canvas/ConvexUI/ConvexPositions/Options/Option1");
+    Carry("ConvexMirrorExperiment/ObjectsOnTable/ImageNeedleOnTable");
     const std::string onBench = "ConvexMirrorExperiment/RealSetup/ConvexMirrorStand";
     const std::string onTable = "ConvexMirrorExperiment/ObjectsOnTable/ConvexMirrorOnTable";
+    Carry(onTable);
     ASSERT_TRUE(Shown(onBench));
     EXPECT_FALSE(Shown(onTable));
     const float benchX = Any(onBench)->transform()->position().x;
@@ -619,6 +703,7 @@ TEST_F(MirrorBench, TheInsetCameraLooksAlongTheBenchFromTheRightInTheRealStage) 
     RoughStage("11");
     world.RunFor(1.2f);
     Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    world.RunFor(1.5f);  // the camera back from the right view to the bench's front
     Press("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
     world.RunFor(3);
     ASSERT_TRUE(Shown("Canvas/InsetView/NeedleView"));
@@ -684,6 +769,9 @@ TEST_F(MirrorBench, TheNeedlesImageFormsWhereTheImageIsSharp) {
     Click("Canvas/ConcaveUI/ConcavePositions/Options/Option0");
     auto* needle = Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>();
     GameObject* image = Any("ConcaveMirrorExperiment/RealSetup/ConcaveImageOfNeedle");
+    EXPECT_FALSE(image->activeInHierarchy()) << "no image of a needle still on the table";
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ObjectNeedleOnTable");
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ImageNeedleOnTable");
     ASSERT_TRUE(image->activeInHierarchy());
     EXPECT_NEAR(image->transform()->position().x, needle->sharpImageNeedlePos, 1e-4f);
     auto* formation = image->GetComponent<MirrorImageFromation>();

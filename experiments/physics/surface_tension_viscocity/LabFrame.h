@@ -1,0 +1,93 @@
+#pragma once
+// The surface tension and viscosity lab: the kit's tabbed lab, guided tour and camera under the
+// names this lab's scene uses, on the matter labs' frame (kit::StressLabFrame). Each experiment is
+// a bench run by its own controller (the film balance, the floating bench, the capillary tube);
+// the experiment object only builds the bench and lends the benches its step bubbles.
+#include <functional>
+#include <string>
+
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/frame/LabKit.h"
+#include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/tour/ShowLabelInstruction.h"
+
+namespace engine {
+class Button;
+class InputField;
+}  // namespace engine
+
+namespace Surface_Tension_Viscocity {
+
+inline constexpr char kModule[] = "Surface_Tension_Viscocity";
+// The experiments, as their tabs, their activities and the tour name them.
+inline constexpr char kConcept[] = "Surface tension : Concept";
+inline constexpr char kCapillary[] = "Capillary Action";
+
+kit::LabFrameSettings Settings();
+using Lab = kit::Module<kModule, Settings>;
+
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
+class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
+// The experiments under "Main"; also holds the camera's view buttons and zoom slider, which the
+// benches show when they open.
+class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {
+  public:
+    engine::Ref<engine::GameObject> SwitchButtons, ZoomSlider;
+    // Shows the view buttons and the zoom slider of the controller on "Main", when there is one.
+    static void ShowCameraControls();
+};
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+// The labels hint that ends the tour's camera lesson; its click starts the first experiment.
+class showlabelinstruction
+    : public Lab::Thin<showlabelinstruction, kit::ShowLabelInstruction, "showlabelinstruction"> {
+  public:
+    showlabelinstruction() { firstExperiment = kConcept; }
+};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+  public:
+    MouseMovement() { ignoreDragsFromScreenControls = true; }
+};
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class InferencePanelSetText
+    : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
+class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};
+class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
+
+// One experiment: builds its bench from the template and lends the bench's controller the step
+// bubbles of the tour.
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
+  public:
+    // A bubble with `text` over the world point `anchor` whose button runs `action`; null without
+    // a bubble template or holder.
+    engine::GameObject* StepBubble(const std::string& text, engine::Vector3 anchor, std::function<void()> action);
+    // The experiment at or above `go` in the scene (the bench's own), or null.
+    static ExperimentObject* Above(engine::GameObject* go);
+
+  protected:
+    // The benches show the camera's view buttons and zoom slider and run their own steps.
+    bool OnApparatusCreated() override;
+};
+
+// Whether the guided tour is running.
+bool TourOn();
+// Clears what the guidance's current step shows, without moving on.
+void ClearGuidanceStep();
+// Raises a module event on the lab's bus.
+void Fire(const std::string& event, const std::string& argument);
+// The answer field's four state tints (normal, highlighted, pressed, selected).
+void PaintField(engine::InputField* field, engine::Color colour);
+// Shows or hides each object.
+void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool on);
+// Locks or unlocks a button (null-safe).
+void Unlock(engine::Button* button, bool on);
+void Unlock(const engine::Ref<engine::Button>& button, bool on);
+
+// The guidance steps the benches report outside the tour, by name.
+inline const Lab::Step kWeightPlaced{"WeightOnPan"};
+inline const Lab::Step kLiquidChosen{"FilmLiquid"};
+inline const Lab::Step kLengthStepped{"FrameLength"};
+inline const Lab::Step kWeightRaised{"RaiseWeight"};
+
+}  // namespace Surface_Tension_Viscocity

@@ -1,0 +1,111 @@
+#include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/NumberText.h"
+
+namespace Surface_Tension_Viscocity {
+
+namespace {
+constexpr float kPi = 3.1415927f;
+
+constexpr std::array<float, 5> kFilmTension = {0.072f, 0.03f, 0.0634f, 0.5f, 0.022f};
+
+struct LookRow {
+    int length;
+    const char* state;
+    float blend;
+};
+constexpr std::array<LookRow, 6> kFilmLooks = {{{5, "10cm", 45}, {6, "11cm", 66}, {7, "12cm", 75},
+                                                {8, "13cm", 87}, {9, "14cm", 95}, {10, "15cm", 100}}};
+
+constexpr std::array<CapillaryLiquid, 5> kCapillary = {{{"Water", 10, 0.072f, 1000},
+                                                        {"Oil", 30, 0.03f, 900},
+                                                        {"Glycerine", 25, 0.0634f, 1260},
+                                                        {"Mercury", 130, 0.5f, 13600},
+                                                        {"Soap", 8, 0.022f, 1200}}};
+
+// Column scales by the rise key in tenths of a centimetre, -10 to 30.
+constexpr std::array<float, 31> kRiseScale = {0.66f, 0.72f, 0.75f, 0.82f, 0.88f, 0.93f, 0.98f, 1.03f,
+                                              1.08f, 1.12f, 1.20f, 1.22f, 1.28f, 1.34f, 1.39f, 1.43f,
+                                              1.50f, 1.54f, 1.58f, 1.66f, 1.74f, 1.76f, 1.80f, 1.85f,
+                                              1.90f, 1.95f, 2.00f, 2.01f, 2.09f, 2.15f, 2.21f};
+constexpr std::array<float, 10> kFallScale = {2.16f, 2.10f, 2.01f, 1.99f, 1.95f,
+                                              1.91f, 1.85f, 1.80f, 1.76f, 1.70f};
+
+constexpr std::array<DepthStep, 8> kDepths = {{{0.1191f, 0.1f, 0.01f},
+                                               {0.0774f, 0.9f, 0.02f},
+                                               {0.0371f, 1.4f, 0.03f},
+                                               {-0.0057f, 1.9f, 0.04f},
+                                               {-0.0442f, 2.47f, 0.05f},
+                                               {-0.0852f, 2.92f, 0.06f},
+                                               {-0.1259f, 3.45f, 0.07f},
+                                               {-0.1658f, 3.99f, 0.08f}}};
+}  // namespace
+
+std::optional<float> FilmSurfaceTension(int liquid) {
+    if (liquid < 0 || liquid >= static_cast<int>(kFilmTension.size())) return std::nullopt;
+    return kFilmTension[liquid];
+}
+
+FilmRange FilmBalanceRange(float surfaceTension, int length) {
+    FilmRange r;
+    const float metres = 2.0f * static_cast<float>(length) / 100.0f;
+    r.mass = static_cast<int>(surfaceTension * metres / 9.8f * 1000000.0f);
+    r.min = static_cast<int>(0.75f * static_cast<float>(r.mass));
+    r.max = static_cast<int>(1.25f * static_cast<float>(r.mass));
+    r.step = static_cast<float>(r.max - r.min) * 0.125f;
+    return r;
+}
+
+std::optional<FilmLook> FilmLookFor(int length) {
+    for (const LookRow& row : kFilmLooks)
+        if (row.length == length) return FilmLook{row.state, row.blend};
+    return std::nullopt;
+}
+
+bool FilmAnswerRight(float surfaceTension, float typed) {
+    const float expected = surfaceTension * 1000.0f;
+    return WithinBand(expected, typed, expected * 0.02f);
+}
+
+std::optional<CapillaryLiquid> CapillaryLiquidOf(int index) {
+    if (index < 0 || index >= static_cast<int>(kCapillary.size())) return std::nullopt;
+    return kCapillary[index];
+}
+
+float CapillaryRise(const CapillaryLiquid& liquid, float radius) {
+    return 2.0f * liquid.surfaceTension * std::cos(liquid.angle * kPi / 180.0f) / (liquid.density * 10.0f * radius);
+}
+
+float RiseKey(float riseCm) {
+    const float key = std::round(riseCm * 10.0f) / 10.0f;
+    return key == 0.0f ? 0.0f : key;
+}
+
+std::optional<float> ColumnScale(float key) {
+    const long tenths = std::lround(key * 10.0f);
+    if (tenths >= 0 && tenths <= 30) return kRiseScale[static_cast<size_t>(tenths)];
+    if (tenths <= -1 && tenths >= -10) return kFallScale[static_cast<size_t>(-tenths - 1)];
+    return std::nullopt;
+}
+
+std::string MarkerName(float key) { return engine::ShortestFloat(RiseKey(key)); }
+
+int BubbleExcessPressure(const CapillaryLiquid& liquid, float radius, float depth) {
+    const float outside = depth * liquid.density * 10.0f + 101000.0f;
+    const float inside = outside + 2.0f * liquid.surfaceTension / radius;
+    return engine::RoundToInt(inside - outside);
+}
+
+std::optional<DepthStep> DepthStepOf(float sliderValue) {
+    for (int i = 1; i <= 8; ++i)
+        if (sliderValue == static_cast<float>(i)) return kDepths[static_cast<size_t>(i - 1)];
+    return std::nullopt;
+}
+
+bool WithinBand(float expected, float typed, float band) { return expected - band < typed && typed < expected + band; }
+
+}  // namespace Surface_Tension_Viscocity

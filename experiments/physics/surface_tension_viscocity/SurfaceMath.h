@@ -1,0 +1,61 @@
+#pragma once
+// The lab's formulas and tables, in single precision as the benches compute them: the film
+// balance's weight range, the capillary rise with its column scales and level markers, and the
+// excess pressure in a bubble.
+#include <optional>
+#include <string>
+
+namespace Surface_Tension_Viscocity {
+
+// The film balance's liquids, in the order of its dropdown.
+enum class Liquid { Water = 0, Oil = 1, Glycerine = 2, Mercury = 3, Soap = 4 };
+// The liquid's surface tension (N/m); an index outside the five gives nothing.
+std::optional<float> FilmSurfaceTension(int liquid);
+
+// The film balance's slider for a liquid and a frame length step (5 to 10): the balancing mass in
+// milligrams (the weight at 9.8 N/kg that the film's pull along twice the length holds up), the
+// slider's range (75 % to 125 % of it) and one of its eight steps.
+struct FilmRange {
+    int mass = 0, min = 0, max = 0;
+    float step = 0;
+};
+FilmRange FilmBalanceRange(float surfaceTension, int length);
+
+// The film's animation state and blend weight for a length step (5 to 10).
+struct FilmLook {
+    std::string state;
+    float blend = 0;
+};
+std::optional<FilmLook> FilmLookFor(int length);
+
+// Whether a typed surface tension (x 1000, in mN/m) is within 2 % of the liquid's, both bounds
+// excluded.
+bool FilmAnswerRight(float surfaceTension, float typed);
+
+// The capillary tube's liquids: contact angle (degrees), surface tension (N/m), density (kg/m3).
+struct CapillaryLiquid {
+    const char* name;
+    float angle, surfaceTension, density;
+};
+std::optional<CapillaryLiquid> CapillaryLiquidOf(int index);
+
+// The capillary rise in metres for a tube radius in metres (gravity 10 m/s2); a contact angle
+// above 90 degrees gives a depression (a negative rise).
+float CapillaryRise(const CapillaryLiquid& liquid, float radius);
+// The rise in centimetres rounded to one decimal, halves away from zero: the column table's key.
+float RiseKey(float riseCm);
+// The column's height scale for a key, or nothing outside the table (-1.0 to 3.0 cm).
+std::optional<float> ColumnScale(float key);
+// A level marker's name for a key: the number as the scene writes it (0, 0.5, -0.3, 1.2).
+std::string MarkerName(float key);
+// The excess pressure in a bubble (pascals, whole) at a depth (m) below the surface of the liquid.
+int BubbleExcessPressure(const CapillaryLiquid& liquid, float radius, float depth);
+// The tube's place, the second column's height and the bubble's depth for a depth slider step (1 to 8).
+struct DepthStep {
+    float tubeY, columnHeight, depth;
+};
+std::optional<DepthStep> DepthStepOf(float sliderValue);
+// Whether a typed answer lies strictly within `band` of the expected one.
+bool WithinBand(float expected, float typed, float band);
+
+}  // namespace Surface_Tension_Viscocity

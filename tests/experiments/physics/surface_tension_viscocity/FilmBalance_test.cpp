@@ -1,0 +1,205 @@
+// The film balance on the lab's own scene, headless at a fixed step, clicked as a student does: the
+// weight first, then the controls; the slider's range by liquid and frame; the question locked up
+// to 40 % of the range; the frame's length at its ends; the answer panel; the tour's order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
+#include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Surface_Tension_Viscocity;
+namespace tk = engine::testkit;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/physics/surface_tension_viscocity/scenes/Surface_Tension_Viscocity.json";
+const std::string kBench = "Main/Surface tension : Concept/ConceptBench(Clone)/FilmBalance/";
+const std::string kPanel = kBench + "FilmCanvas/FilmPanel/";
+const std::string kQuestion = kBench + "FilmCanvas/FilmQuestion/";
+
+bool Interactable(const std::string& path) {
+    GameObject* go = tk::Any(path);
+    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+    return b && b->interactable;
+}
+
+struct FilmBalanceLab : ::testing::Test {
+    tk::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    One_OneCanvasController* Open() {
+        tk::Press("Canvas/TabBar/Surface tension : Concept");
+        world.RunFor(1.2f);
+        return One_OneCanvasController::instance.get();
+    }
+    void PlaceWeight() {
+        tk::PressPart(world, kBench + "Weight");
+        world.RunFor(3);
+    }
+    engine::Slider* WeightSlider() { return tk::Obj(kPanel + "WeightSlider")->GetComponent<engine::Slider>(); }
+};
+
+TEST_F(FilmBalanceLab, TheWeightComesFirstThenTheControlsUnlock) {
+    One_OneCanvasController* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    for (const char* b : {"Up", "Down", "LengthUp", "LengthDown", "QuestionButton"})
+        EXPECT_FALSE(Interactable(kPanel + b)) << b;
+    auto* weight = tk::Obj(kBench + "Weight");
+    ASSERT_NE(weight, nullptr);
+    EXPECT_TRUE(weight->GetComponent<engine::CapsuleCollider>()->enabled());
+    PlaceWeight();
+    for (const char* b : {"Up", "Down", "LengthUp", "LengthDown"}) EXPECT_TRUE(Interactable(kPanel + b)) << b;
+    EXPECT_TRUE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
+    EXPECT_FALSE(weight->GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_EQ(one_oneController::instance->count, 1);
+}
+
+TEST_F(FilmBalanceLab, TheSliderRangeFollowsTheLiquidAndTheFrameAndStartsAtItsBottom) {
+    One_OneCanvasController* panel = Open();
+    PlaceWeight();
+    struct Step {
+        const char* press;
+        int min, max;
+    };
+    const Step steps[] = {{"LengthUp", 660, 1101},                     // water, one step wider
+                          {"LiquidChoice/LiquidChoiceOption2", 582, 970},  // glycerine
+                          {"LiquidChoice/LiquidChoiceOption4", 201, 336},  // soap
+                          {"LengthDown", 168, 280}};
+    for (const Step& s : steps) {
+        tk::SetSlider(kPanel + "WeightSlider", 100000);
+        tk::Press(kPanel + s.press);
+        world.Step();
+        EXPECT_EQ(panel->weightmin, s.min) << s.press;
+        EXPECT_EQ(panel->weightmax, s.max) << s.press;
+        EXPECT_EQ(WeightSlider()->value(), static_cast<float>(s.min)) << s.press;
+        EXPECT_EQ(panel->norm, 0.0f) << s.press;
+        EXPECT_EQ(tk::TextOf(kPanel + "WeightValue"), std::to_string(s.min)) << s.press;
+    }
+}
+
+TEST_F(FilmBalanceLab, TheQuestionStaysLockedUpToFortyPerCentOfTheRange) {
+    One_OneCanvasController* panel = Open();
+    PlaceWeight();
+    tk::Press(kPanel + "LengthUp");
+    tk::Press(kPanel + "LiquidChoice/LiquidChoiceOption4");  // soap at 6: 201 to 336, 40 % at 255
+    world.Step();
+    ASSERT_EQ(panel->weightmin, 201);
+    tk::SetSlider(kPanel + "WeightSlider", 255);
+    world.Step();
+    EXPECT_FLOAT_EQ(panel->norm, 0.4f);
+    EXPECT_FALSE(Interactable(kPanel + "QuestionButton"));
+    EXPECT_FALSE(panel->contextualQuestion);
+    tk::SetSlider(kPanel + "WeightSlider", 256);
+    world.Step();
+    EXPECT_TRUE(Interactable(kPanel + "QuestionButton"));
+    EXPECT_TRUE(panel->contextualQuestion);
+    // Back below: locked again, but the slider has passed the mark for good.
+    tk::SetSlider(kPanel + "WeightSlider", 210);
+    world.Step();
+    EXPECT_FALSE(Interactable(kPanel + "QuestionButton"));
+    EXPECT_TRUE(panel->contextualQuestion);
+}
+
+TEST_F(FilmBalanceLab, TheFrameStopsAtItsEndsAndItsFilmFollows) {
+    One_OneCanvasController* panel = Open();
+    PlaceWeight();
+    auto* frame = tk::Any(kBench + "Balance/Beam/LeftArm/FrameHolder/WireFrame");
+    ASSERT_NE(frame, nullptr);
+    auto* film = tk::Any(kBench + "Film")->GetComponent<engine::SkinnedMeshRenderer>();
+    for (int i = 0; i < 7; ++i) tk::Press(kPanel + "LengthUp");
+    EXPECT_EQ(panel->lenght, 10);
+    EXPECT_FLOAT_EQ(frame->transform()->localScale.y, 15);
+    EXPECT_EQ(panel->eventt, "15cm");
+    EXPECT_FLOAT_EQ(film->GetBlendShapeWeight(0), 100);
+    EXPECT_EQ(tk::TextOf(kPanel + "LengthValue"), "10");
+    for (int i = 0; i < 8; ++i) tk::Press(kPanel + "LengthDown");
+    EXPECT_EQ(panel->lenght, 5);
+    EXPECT_FLOAT_EQ(frame->transform()->localScale.y, 10);
+    EXPECT_EQ(panel->eventt, "10cm");
+    EXPECT_FLOAT_EQ(film->GetBlendShapeWeight(0), 45);
+    // A step past the end still sets the slider back to the bottom of its range.
+    tk::SetSlider(kPanel + "WeightSlider", 800);
+    tk::Press(kPanel + "LengthDown");
+    EXPECT_EQ(WeightSlider()->value(), 550.0f);
+}
+
+TEST_F(FilmBalanceLab, TheQuestionJudgesTheSurfaceTensionWithinTwoPerCent) {
+    Open();
+    PlaceWeight();
+    tk::SetSlider(kPanel + "WeightSlider", 900);
+    world.Step();
+    tk::Click(world, kPanel + "QuestionButton");
+    ASSERT_TRUE(tk::Shown(kQuestion + "FilmAnswer"));
+    // Every control of the bench is locked while the question is open.
+    for (const char* b : {"Up", "Down", "LengthUp", "LengthDown"}) EXPECT_FALSE(Interactable(kPanel + b)) << b;
+    auto* field = tk::Obj(kQuestion + "FilmAnswer")->GetComponent<engine::InputField>();
+    struct Case {
+        const char* typed;
+        bool right, wrong;
+    };
+    // Not a number: nothing changes; 70.5 is outside 72 +- 1.44; 73.4 inside.
+    const Case cases[] = {{".", false, false}, {"70.5", false, true}, {"73.4", true, false}};
+    for (const Case& c : cases) {
+        tk::Type(world, kQuestion + "FilmAnswer", c.typed);
+        tk::Press(kQuestion + "FilmSubmit");
+        world.Step();
+        EXPECT_EQ(tk::Shown(kQuestion + "FilmRight"), c.right) << c.typed;
+        EXPECT_EQ(tk::Shown(kQuestion + "FilmWrong"), c.wrong) << c.typed;
+    }
+    EXPECT_FALSE(field->interactable);
+    EXPECT_EQ(field->colors.normalColor.g, 1.0f);
+    EXPECT_EQ(field->colors.normalColor.r, 0.0f);
+    // Closing gives the controls back; opening again starts with a clean white field.
+    tk::Press(kQuestion + "FilmClose");
+    for (const char* b : {"Up", "Down", "LengthUp", "LengthDown"}) EXPECT_TRUE(Interactable(kPanel + b)) << b;
+    tk::Press(kPanel + "QuestionButton");
+    world.Step();
+    EXPECT_TRUE(field->interactable);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->colors.normalColor.r, 1.0f);
+    EXPECT_FALSE(tk::Shown(kQuestion + "FilmRight"));
+}
+
+TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
+    Open();
+    tk::PressPart(world, kBench + "Weight");
+    world.RunFor(0.4f);  // the weight is on its way to the pan
+    tk::Press("Canvas/ResetButton");
+    world.RunFor(3);
+    // The old bench's routine ended with it: the new bench still waits for its weight.
+    ASSERT_NE(one_oneController::instance.get(), nullptr);
+    EXPECT_EQ(one_oneController::instance->count, 0);
+    EXPECT_FALSE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
+    EXPECT_TRUE(tk::Obj(kBench + "Weight")->GetComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_FALSE(Interactable(kPanel + "Up"));
+}
+
+TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {
+    const std::vector<std::string> order = {kConcept};
+    EXPECT_EQ(UIManager::instance->experimentSequence, order);
+    EXPECT_NE(UIManager::instance->ExperimentButton(order.front()), nullptr);
+    // The labels hint that ends the camera lesson opens the tour's first experiment.
+    auto* hint = tk::Any("Canvas/LabelHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hint->GetComponent<showlabelinstruction>(), nullptr);
+    EXPECT_EQ(hint->GetComponent<showlabelinstruction>()->firstExperiment, order.front());
+}
+
+}  // namespace
