@@ -88,6 +88,9 @@ void UIManager::Update() {
 
 void UIManager::Enter(ActiveScene activity) {
     auto* app = AppManager::instance.get();
+    // A dip left half done (its bag hidden with the activity, its clip's end never coming) is
+    // given up, so that the bag can be dipped again.
+    AnimationEventReceiver::liquidExpStarted = false;
     if (app) {
         app->activeEnvironment = activity;
         if (activity != ActiveScene::AmmoniumChlorideExperiment) ResetTimer();

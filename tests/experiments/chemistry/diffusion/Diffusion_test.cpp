@@ -141,6 +141,29 @@ TEST_F(DiffusionBench, ASecondClickDuringADipStartsNoSecondDip) {
     EXPECT_EQ(App()->dipInColdWaterCounts, 1.f);
 }
 
+TEST_F(DiffusionBench, ADipLeftHalfDoneByASwitchDoesNotLockTheBag) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    PressPart("DiffusionInLiquid/HotWater");
+    world.RunFor(0.5f);
+    Click("Canvas/ModeBar/AirButton");
+    world.RunFor(0.5f);
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.5f);
+    PressPart("DiffusionInLiquid/HotWater");
+    world.RunFor(2.3f);
+    EXPECT_EQ(App()->dipInHotWaterCounts, 1.f);
+}
+
+TEST_F(DiffusionBench, TheCloseControlDoesNotEndTheAppOnItsOwn) {
+    // Run on its own, with no app's way back in the scene, the lab stays open (the app's back
+    // button would take the student back to the experiment list).
+    Ui()->CloseMe();
+    world.RunFor(0.3f);
+    EXPECT_TRUE(UIManager::instance);
+    EXPECT_TRUE(Obj("DiffusionInAir"));
+}
+
 TEST_F(DiffusionBench, TheGasFlowsWhileItsButtonIsHeldAndThenOnlyWanders) {
     auto* app = App();
     engine::Transform* holder = app->gasMoleculesParent->transform();
