@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/physics/surface_tension_viscocity/Capillary.h"
 
 namespace Surface_Tension_Viscocity {
 
@@ -299,6 +300,18 @@ void Questionenable::OnEnable() {
         _InputField->interactable = true;
     }
     ShowAll({red, green, tick, untick}, false);
+    // What the experiment the panel belongs to does when its question opens.
+    const ExperimentObject* experiment = ExperimentObject::Above(gameObject());
+    if (!experiment || experiment->gameObject()->name != kCapillary) return;
+    if (!TourOn()) {
+        FinishGuidance();
+        return;
+    }
+    if (CapillaryController* c = CapillaryController::instance.get()) {
+        kit::Show(c->instruction4, false);
+        Unlock(c->QuestionBtn, false);
+    }
+    Fire("instructionEnd", kCapillary);
 }
 
 }  // namespace Surface_Tension_Viscocity

@@ -74,6 +74,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 bool TourOn();
 // Clears what the guidance's current step shows, without moving on.
 void ClearGuidanceStep();
+// Moves the guidance past its last step: an activity has ended the lab's guidance.
+void FinishGuidance();
 // Raises a module event on the lab's bus.
 void Fire(const std::string& event, const std::string& argument);
 // The answer field's four state tints (normal, highlighted, pressed, selected).
@@ -89,5 +91,19 @@ inline const Lab::Step kWeightPlaced{"WeightOnPan"};
 inline const Lab::Step kLiquidChosen{"FilmLiquid"};
 inline const Lab::Step kLengthStepped{"FrameLength"};
 inline const Lab::Step kWeightRaised{"RaiseWeight"};
+inline const Lab::Step kFloatingOpened{"FloatingBench"};
+inline const Lab::Step kStriderZoomed{"StriderZoomed"};
+inline const Lab::Step kStriderMeasured{"StriderAngle"};
+inline const Lab::Step kStriderSank{"StriderSinks"};
+inline const Lab::Step kClipChosen{"PaperClip"};
+inline const Lab::Step kPinLaid{"PinOnWater"};
+inline const Lab::Step kClipZoomed{"PinZoomed"};
+inline const Lab::Step kClipMeasured{"PinAngle"};
+inline const Lab::Step kTubePlaced{"TubeInLiquid"};
+inline const Lab::Step kMeniscusZoomed{"MeniscusZoomed"};
+inline const Lab::Step kCapillaryLiquid{"CapillaryLiquid"};
+inline const Lab::Step kCapillaryRadius{"TubeRadius"};
+inline const Lab::Step kBubbleMade{"BubbleMade"};
+inline const Lab::Step kBubbleRisen{"BubbleRisen"};
 
 }  // namespace Surface_Tension_Viscocity

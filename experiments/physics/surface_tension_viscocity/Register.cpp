@@ -8,7 +8,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/physics/surface_tension_viscocity/Capillary.h"
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
+#include "experiments/physics/surface_tension_viscocity/Floating.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 
 using namespace Surface_Tension_Viscocity;
@@ -82,4 +84,117 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("green", &Questionenable::green)
         .Field("tick", &Questionenable::tick)
         .Field("untick", &Questionenable::untick);
+
+    using Floating = One_twoCanvasController;
+    kit::ClassOf<Lab, Floating>()
+        .Field("Insect", &Floating::Insect)
+        .Field("_Dropdown", &Floating::_Dropdown)
+        .Field("instruction7", &Floating::instruction7)
+        .Field("MagnifingGlass", &Floating::MagnifingGlass)
+        .Field("Protractor", &Floating::Protractor)
+        .Field("Stirrer", &Floating::Stirrer)
+        .Field("angleOfContact", &Floating::angleOfContact)
+        .Field("bubbleHeight", &Floating::bubbleHeight)
+        .Method("ObjectDropdown", &Floating::ObjectDropdown)
+        .Method("Droponoff", &Floating::Droponoff)
+        .Method("Angleofcontact", &Floating::Angleofcontact);
+    kit::ClassOf<Lab, one_twoController>()
+        .Field("Sequence", &one_twoController::Sequence)
+        .Field("Sequence_two", &one_twoController::Sequence_two)
+        .Field("PinonWater", &one_twoController::PinonWater)
+        .Field("ResetOB", &one_twoController::ResetOB)
+        .Field("twoDSphereandwaterPin", &one_twoController::twoDSphereandwaterPin)
+        .Field("twoDSphereandwaterStider", &one_twoController::twoDSphereandwaterStider)
+        .Field("potoractor", &one_twoController::potoractor)
+        .Field("potoractorstrider", &one_twoController::potoractorstrider)
+        .Field("extradiagram", &one_twoController::extradiagram)
+        .Field("bubbleHeight", &one_twoController::bubbleHeight)
+        .Field("stirrerBubbleHeight", &one_twoController::stirrerBubbleHeight)
+        .Method("resett", &one_twoController::resett);
+    kit::ClassOf<Lab, interactionon_two>()
+        .Field("eventname", &interactionon_two::eventname)
+        .Method("Interact", &interactionon_two::Interact);
+    kit::ClassOf<Lab, SplinterController>()
+        .Field("pin", &SplinterController::pin)
+        .Field("pinOnWater", &SplinterController::pinOnWater)
+        .Field("insect", &SplinterController::insect)
+        .Method("PinDown", &SplinterController::PinDown);
+    kit::ClassOf<Lab, SurfacetensionController>()
+        .Field("pref", &SurfacetensionController::pref)
+        .Field("g_o", &SurfacetensionController::g_o)
+        .Method("Changeto", &SurfacetensionController::Changeto);
+
+    using Cap = CapillaryController;
+    kit::ClassOf<Lab, Cap>()
+        .Field("Sequence", &Cap::Sequence)
+        .Field("Radiusin_mm", &Cap::Radiusin_mm)
+        .Field("_Dropdown", &Cap::_Dropdown)
+        .Field("textes", &Cap::textes)
+        .Field("watermat", &Cap::watermat)
+        .Field("Beakerwater", &Cap::Beakerwater)
+        .Field("Bubble", &Cap::Bubble)
+        .Field("Bubbleslider", &Cap::Bubbleslider)
+        .Field("waterlevel", &Cap::waterlevel)
+        .Field("slider", &Cap::slider)
+        .Field("up", &Cap::up)
+        .Field("Zoom", &Cap::Zoom)
+        .Field("cameraRe", &Cap::cameraRe)
+        .Field("inputField", &Cap::inputField)
+        .Field("waterleveltwo", &Cap::waterleveltwo)
+        .Field("sliderimage", &Cap::sliderimage)
+        .Field("tick", &Cap::tick)
+        .Field("untick", &Cap::untick)
+        .Field("correct", &Cap::correct)
+        .Field("wrong", &Cap::wrong)
+        .Field("scale", &Cap::scale)
+        .Field("unchild", &Cap::unchild)
+        .Field("parent", &Cap::parent)
+        .Field("bubblebutton", &Cap::bubblebutton)
+        .Field("slideroff", &Cap::slideroff)
+        .Field("instruction1", &Cap::instruction1)
+        .Field("instruction2", &Cap::instruction2)
+        .Field("instruction3", &Cap::instruction3)
+        .Field("instruction4", &Cap::instruction4)
+        .Field("LiquidMaterial", &Cap::LiquidMaterial)
+        .Field("RadiusOfball", &Cap::RadiusOfball)
+        .Field("BubbleBtn", &Cap::BubbleBtn)
+        .Field("QuestionBtn", &Cap::QuestionBtn)
+        .Field("Allbuttons", &Cap::Allbuttons)
+        .Field("radiusslider", &Cap::radiusslider)
+        .Field("FirstQuestion", &Cap::FirstQuestion)
+        .Field("pipe", &Cap::pipe)
+        .Field("beakerliquid", &Cap::beakerliquid)
+        .Field("tubeX", &Cap::tubeX)
+        .Field("tubeZ", &Cap::tubeZ)
+        .Field("bubbleCameraAt", &Cap::bubbleCameraAt)
+        .Field("bubbleCameraSize", &Cap::bubbleCameraSize)
+        .Field("bubbleCameraNear", &Cap::bubbleCameraNear)
+        .Field("bubbleCameraFov", &Cap::bubbleCameraFov)
+        .Field("bubbleHeight", &Cap::bubbleHeight)
+        .Method("deropdown", &Cap::deropdown)
+        .Method("dropdownonoff", &Cap::dropdownonoff)
+        .Method("slidermoveM", &Cap::slidermoveM)
+        .Method("producebubble", &Cap::producebubble)
+        .Method("lockclicked", &Cap::lockclicked)
+        .Method("Submitpress", &Cap::Submitpress)
+        .Method("hint", &Cap::hint)
+        .Method("fgfg", &Cap::fgfg);
+    kit::ClassOf<Lab, SlideronoffCapillary>()
+        .Field("slider", &SlideronoffCapillary::slider)
+        .Field("silderre", &SlideronoffCapillary::silderre)
+        .Field("proUGUI", &SlideronoffCapillary::proUGUI)
+        .Field("widthOffset", &SlideronoffCapillary::widthOffset)
+        .Method("slideroff", &SlideronoffCapillary::slideroff)
+        .Method("slidervaluechange", &SlideronoffCapillary::slidervaluechange);
+    kit::ClassOf<Lab, interactionCapillary>()
+        .Field("eventname", &interactionCapillary::eventname)
+        .Method("Interact", &interactionCapillary::Interact);
+    kit::ClassOf<Lab, InteractioninBuble>()
+        .Field("eventname", &InteractioninBuble::eventname)
+        .Method("Interact", &InteractioninBuble::Interact);
+    kit::ClassOf<Lab, waterlevel>().Field("allpoints", &waterlevel::allpoints);
+    kit::ClassOf<Lab, waterlevel1>().Field("allpoints", &waterlevel1::allpoints);
+    kit::ClassOf<Lab, waterlevel2>().Field("allpoints", &waterlevel2::allpoints);
+    kit::ClassOf<Lab, waterlevel3>().Field("allpoints", &waterlevel3::allpoints);
+    kit::ClassOf<Lab, CheckAnswer>().Field("_InputField", &CheckAnswer::_InputField);
 }

@@ -21,11 +21,11 @@ struct LookRow {
 constexpr std::array<LookRow, 6> kFilmLooks = {{{5, "10cm", 45}, {6, "11cm", 66}, {7, "12cm", 75},
                                                 {8, "13cm", 87}, {9, "14cm", 95}, {10, "15cm", 100}}};
 
-constexpr std::array<CapillaryLiquid, 5> kCapillary = {{{"Water", 10, 0.072f, 1000},
-                                                        {"Oil", 30, 0.03f, 900},
-                                                        {"Glycerine", 25, 0.0634f, 1260},
-                                                        {"Mercury", 130, 0.5f, 13600},
-                                                        {"Soap", 8, 0.022f, 1200}}};
+constexpr std::array<CapillaryLiquid, 5> kCapillary = {{{"Water", 10, 0.072f, 1000, 100, 0, 0.01949f, 3.99f},
+                                                        {"Oil", 30, 0.03f, 900, 100, 25, 0.01949f, 3.99f},
+                                                        {"Glycerine", 25, 0.0634f, 1260, 100, 35, 0.01949f, 3.99f},
+                                                        {"Mercury", 130, 0.5f, 13600, 0, 100, 0.01092f, 2.5f},
+                                                        {"Soap", 8, 0.022f, 1200, 100, 0, 0.01949f, 3.99f}}};
 
 // Column scales by the rise key in tenths of a centimetre, -10 to 30.
 constexpr std::array<float, 31> kRiseScale = {0.66f, 0.72f, 0.75f, 0.82f, 0.88f, 0.93f, 0.98f, 1.03f,

@@ -32,10 +32,13 @@ std::optional<FilmLook> FilmLookFor(int length);
 // excluded.
 bool FilmAnswerRight(float surfaceTension, float typed);
 
-// The capillary tube's liquids: contact angle (degrees), surface tension (N/m), density (kg/m3).
+// The capillary tube's liquids: contact angle (degrees), surface tension (N/m), density (kg/m3),
+// and how the bench draws them: the column's two blend weights and the height of its base, and the
+// second column's height scale.
 struct CapillaryLiquid {
     const char* name;
     float angle, surfaceTension, density;
+    float blend0, blend1, levelY, secondColumn;
 };
 std::optional<CapillaryLiquid> CapillaryLiquidOf(int index);
 
