@@ -78,10 +78,13 @@ inline std::string RoadBack(const AppModule& m) {
 }
 
 // The walks that run on the lab's own scene rather than in the app (scripts/scene_only_walks.txt:
-// a walk's path from the source folder, then why, a line each), by path.
+// a walk's path from the source folder, then why, a line each), by path. A reason that starts
+// "legible:" keeps only the walk's `legible` lines on the lab's own scene: the walk itself goes
+// through the app.
 struct SceneOnlyWalk {
     std::string path, reason;
     int line = 0;
+    bool legibleOnly() const { return reason.rfind("legible:", 0) == 0; }
 };
 
 inline std::vector<SceneOnlyWalk> SceneOnlyWalks() {
@@ -99,14 +102,15 @@ inline std::vector<SceneOnlyWalk> SceneOnlyWalks() {
 }
 
 // The module whose app copy a walk runs in: a walk (scenes/<Scene>.scenario) of the scene the app
-// opens for its module goes through the app, unless the scene-only list names it.
+// opens for its module goes through the app, unless the scene-only list names it (for a run that
+// looks at its `legible` lines, a "legible:" line too).
 inline std::optional<AppModule> AppOfWalk(const std::filesystem::path& scenario, const std::string& scene,
                                           const std::vector<AppModule>& modules,
-                                          const std::vector<SceneOnlyWalk>& sceneOnly) {
+                                          const std::vector<SceneOnlyWalk>& sceneOnly, bool legible = false) {
     namespace fs = std::filesystem;
     const std::string relative = scenario.lexically_relative(QUILLET_SOURCE_DIR).string();
     for (const SceneOnlyWalk& w : sceneOnly)
-        if (w.path == relative) return std::nullopt;
+        if (w.path == relative && (legible || !w.legibleOnly())) return std::nullopt;
     const fs::path module = scenario.parent_path().parent_path();
     for (const AppModule& m : modules)
         if (fs::equivalent(m.folder, module) && fs::path(scene).stem() == m.scene) return m;

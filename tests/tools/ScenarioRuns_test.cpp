@@ -118,6 +118,9 @@ TEST(SceneOnlyWalks, EveryWalkOutsideTheAppIsListedWithWhy) {
         EXPECT_TRUE(fs::is_regular_file(fs::path(QUILLET_SOURCE_DIR) / w.path)) << w.path << " is gone";
         EXPECT_FALSE(w.reason.empty()) << w.path << " says not why it runs on its own scene";
         EXPECT_TRUE(seen.insert(w.path).second) << w.path << " is listed twice";
+        if (w.legibleOnly())
+            EXPECT_NE(w.reason.find_first_not_of(' ', std::string("legible:").size()), std::string::npos)
+                << w.path << " says not why its legible lines stay on its own scene";
     }
     for (const Case& c : Cases()) {
         const std::string relative = fs::path(c.scenario).lexically_relative(QUILLET_SOURCE_DIR).string();
