@@ -1224,13 +1224,26 @@ GUIDANCE = [
         ("CapillaryQuestion", "Open the question about the bubble's excess pressure."),
     ]),
 ]
+# A step a button finishes outlines that button while its hint shows (the parts a student clicks
+# blink by themselves).
+BUTTON_OF_STEP = {
+    "FrameLength": fs["l_up"], "FloatingBench": fs["next"], "PaperClip": fl["object_buttons"][1],
+    "OilPoured": hs["pour"], "EngineTemperature": hs["temp"], "Laboratory": hs["extract"],
+    "BallMaterial": ls_["material_btn"], "BallSize": ls_["size_btn"], "ViscosityQuestion": ls_["question_btn"],
+    "TakeOffAngle": hsn["angle_btn"], "LiftSpeed": hsn["speed_btn"], "PressureDifference": hsn["diff_btn"],
+    "WingArea": hsn["question_btn"], "TakeOff": hsn["takeoff"], "FlyAtAltitude": rsn["fly"],
+    "CapillaryLiquid": cs["liquid_btn"], "TubeRadius": cs["radius_btn"], "BubbleMade": cs["bubble_btn"],
+    "CapillaryQuestion": cs["question_btn"]}
 for bench_, steps_ in GUIDANCE:
     bench_["components"].append({"type": "HighligtingObjectsData", "enabled": False, "highlightingData_List": [
-        guidance.step(s[0], s[1], **(s[2] if len(s) > 2 else {})) for s in steps_]})
+        guidance.step(s[0], s[1], ui_target=BUTTON_OF_STEP.get(s[0]), uiHighlightWidth=6, **(s[2] if len(s) > 2 else {}))
+        for s in steps_]})
 # The hint shows where the tour's cards show; the lab's objective panel is its plan, so the guidance
-# waits for no sign-on and shows no plan of its own.
+# waits for no sign-on and shows no plan of its own. A button's outline is orange, to stand out on the
+# white panels.
 help_canvas = guidance.windows("Measure how liquids pull at their surface and how oil resists a falling ball.",
-                               hint_rect=((140, 40), (560, 96), ui.B, ui.B), start_by_sign_on=True)
+                               hint_rect=((140, 40), (560, 96), ui.B, ui.B), start_by_sign_on=True,
+                               extra={"uiHighlightColor": [1, 0.42, 0, 1]})
 
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Probes.h"
+#include "engine/ui/Outline.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
@@ -38,7 +39,8 @@ struct Gesture {
     enum Kind { Wait, Button, Part } kind;
     std::string path;
     float seconds;
-    const char* hint;  // a part of the hint shown afterwards
+    const char* hint;          // a part of the hint shown afterwards
+    std::string outlined = {};  // the button that hint outlines, if any
 };
 
 struct BenchWalk {
@@ -57,8 +59,8 @@ TEST_F(BenchGuidance, EachBenchShowsItsOwnStepsAndTheStudentsGesturesMoveThemOn)
          {{Gesture::Wait, "", 5.5f, "Pour fresh oil"},
           {Gesture::Button, kRoad + "PourOil", 4.5f, "hot or a cold engine"}}},
         {kAirplane, "then find the wing area",
-         {{Gesture::Wait, "", 5.5f, "\"Take-off angle\""},
-          {Gesture::Button, kHangar + "AngleButton", 0.5f, "\"Lift speed\""}}},
+         {{Gesture::Wait, "", 5.5f, "\"Take-off angle\"", kHangar + "AngleButton"},
+          {Gesture::Button, kHangar + "AngleButton", 0.5f, "\"Lift speed\"", kHangar + "SpeedButton"}}},
         {kCapillary, "Click the capillary tube",
          {{Gesture::Part, kCapRig + "CapillaryTube", 3.5f, "Click the lens"}}},
     };
@@ -71,6 +73,12 @@ TEST_F(BenchGuidance, EachBenchShowsItsOwnStepsAndTheStudentsGesturesMoveThemOn)
             if (g.kind == Gesture::Part) tk::PressPart(world, g.path);
             world.RunFor(g.seconds);
             EXPECT_NE(Hint().find(g.hint), std::string::npos) << w.tab << " after " << g.path << ": " << Hint();
+            if (!g.outlined.empty()) {
+                // The bench's own copy of the button is outlined, not the template's.
+                engine::GameObject* button = tk::Obj(g.outlined);
+                ASSERT_NE(button, nullptr) << g.outlined;
+                EXPECT_NE(button->GetComponent<engine::Outline>(), nullptr) << g.outlined;
+            }
         }
     }
 }
