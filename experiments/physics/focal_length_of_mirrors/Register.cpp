@@ -450,6 +450,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("headingHorizontal", &G::headingHorizontal)
         .Field("headingVertical", &G::headingVertical)
         .Field("graphCamPose", &G::graphCamPose)
+        .Field("graph_1byU_vs_1byV", &G::graph_1byU_vs_1byV)
+        .Field("graph_u_vs_v", &G::graph_u_vs_v)
+        .Field("graphCam", &G::graphCam)
+        .Field("zoomedCam", &G::zoomedCam)
         .Field("graphPoints_Quillet", &G::graphPoints_Quillet)
         .Field("graphPoints_User", &G::graphPoints_User)
         .Field("horizontalTexts", &G::horizontalTexts)
@@ -458,5 +462,14 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("height", &G::height)
         .Method("OnClickCloseGraph", &G::OnClickCloseGraph)
         .Method("Button_ToggleQuilletGraph", &G::Button_ToggleQuilletGraph)
-        .Method("Button_ToggleUserGraph", &G::Button_ToggleUserGraph);
+        .Method("Button_ToggleUserGraph", &G::Button_ToggleUserGraph)
+        .Method("Button_ToggleGrapPoints", &G::Button_ToggleGrapPoints)
+        .Method("Toggle_ZoomedCam", &G::Toggle_ZoomedCam)
+        .Method("ShowGraph", &G::ShowGraph);
+    kit::ClassOf<Lab, GraphLine>()
+        .Field("executeInEditMode", &GraphLine::executeInEditMode)
+        .Field("ovveridePointsPosForCurvedGraph", &GraphLine::ovveridePointsPosForCurvedGraph)
+        .Field("pointDivision", &GraphLine::pointDivision)
+        .Field("pointsInGrapLine", &GraphLine::pointsInGrapLine)
+        .Field("pointTransformsList", &GraphLine::pointTransformsList);
 }
