@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
+#include "experiments/physics/focal_length_of_mirrors/GraphsManager.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -435,7 +436,18 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("meanResult_Text", &VT::meanResult_Text)
         .Field("convexMirroFocalLength_Text", &VT::convexMirroFocalLength_Text)
         .Field("correctFocalLengthText", &VT::correctFocalLengthText)
-        .Method("Button_CalculateFinalResult", &VT::Button_CalculateFinalResult);
+        .Field("graphButton", &VT::graphButton)
+        .Method("Button_CalculateFinalResult", &VT::Button_CalculateFinalResult)
+        .Method("Button_ShowGraph", &VT::Button_ShowGraph);
+    kit::ClassOf<Lab, GraphDrawer>()
+        .Field("xAxisPoints", &GraphDrawer::xAxisPoints)
+        .Field("yAxisPoints", &GraphDrawer::yAxisPoints);
+    kit::ClassOf<Lab, GraphsManager>()
+        .Field("concaveGraph", &GraphsManager::concaveGraph)
+        .Field("convexGraph", &GraphsManager::convexGraph)
+        .Method("ToggleConcaveGraph", &GraphsManager::ToggleConcaveGraph)
+        .Method("ToggleConvexGraph", &GraphsManager::ToggleConvexGraph)
+        .Method("Button_CloseGraphButton", &GraphsManager::Button_CloseGraphButton);
     kit::ClassOf<Lab, ObservationTablesController>()
         .Field("concaveTable", &ObservationTablesController::concaveTable)
         .Field("convexTable", &ObservationTablesController::convexTable)

@@ -22,6 +22,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/SphericalMirror.h"
 #include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
+#include "experiments/physics/focal_length_of_mirrors/GraphsManager.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -1092,6 +1093,34 @@ TEST_F(MirrorGraph, ACurvedLineCarriesItsMarkersAtEvenSteps) {
     // Eleven positions for two markers: the first at position 0, the last at the line's end.
     EXPECT_NEAR(Any("GraphBoard/StudentPoint0")->transform()->position().x, 0, 1e-5f);
     EXPECT_NEAR(Any("GraphBoard/StudentPoint1")->transform()->position().x, 1.0f, 1e-5f);
+}
+
+// The convex table's graph: locked until a mean is written, then each reading's focal length at its
+// object needle's place (a row not read is no point), in the table's place until "Back to the table".
+TEST_F(MirrorBench, TheConvexGraphPlotsEachReadingsFocalLength) {
+    ConvexRealStage();
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    const std::string graphButton = "Canvas/ConvexUI/ConvexTable/GraphButton";
+    EXPECT_FALSE(Any(graphButton)->GetComponent<engine::Button>()->IsInteractable());
+    Type("Canvas/ConvexUI/ConvexTable/Row0/Mirror0", "60");
+    Type("Canvas/ConvexUI/ConvexTable/Row0/ImageNeedle0", "100");  // f 20
+    Any("Canvas/ConvexUI/ConvexPositions/Options/Option2")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    Type("Canvas/ConvexUI/ConvexTable/Row2/Mirror2", "60");
+    Type("Canvas/ConvexUI/ConvexTable/Row2/ImageNeedle2", "104");  // f 22
+    Click("Canvas/ConvexUI/ConvexTable/CalculateButton");
+    ASSERT_TRUE(Any(graphButton)->GetComponent<engine::Button>()->IsInteractable());
+    Click(graphButton);
+    EXPECT_FALSE(Shown("Canvas/ConvexUI/ConvexTable"));
+    ASSERT_TRUE(Shown("Canvas/ConvexUI/ConvexGraph"));
+    auto* drawer = Any("Canvas/ConvexUI/ConvexGraph")->GetComponent<GraphDrawer>();
+    ASSERT_EQ(drawer->pointsPositions.size(), 2u);
+    // Reading 3 (object at 17 cm) stands right of reading 1 (15 cm), and higher (22 against 20).
+    EXPECT_GT(drawer->pointsPositions[1].x, drawer->pointsPositions[0].x);
+    EXPECT_GT(drawer->pointsPositions[1].y, drawer->pointsPositions[0].y);
+    Click("Canvas/ConvexUI/ConvexGraph/CloseConvexGraph");
+    EXPECT_FALSE(Shown("Canvas/ConvexUI/ConvexGraph"));
+    EXPECT_TRUE(Shown("Canvas/ConvexUI/ConvexTable"));
 }
 
 }  // namespace
