@@ -503,11 +503,15 @@ lab = O("ChemistryLab", [], lab_room)
 sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
         active=False)
 floor = apparatus.prop("Floor", "plane", (0, -1.0, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-# The recipes of the iodine clock run to a dozen long lines: small enough to fit the board.
-board_text = O("BackBoardText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.0095,
-                                  "anchor": "UpperLeft", "color": [1, 1, 1, 1]}], pos=(-1.62, 0.3, -0.06))
+# The recipes of the iodine clock run to thirteen long lines. Their letters are as large as a student
+# reads from the front view at 1366 x 768 (8 cm a line); the board reaches down behind the burettes,
+# whose glass lets the lower lines show through, the recipe starts just under the tab bar and its
+# lines stand close enough to end above the graph panel the plot buttons open.
+board_text = O("BackBoardText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.02,
+                                  "lineSpacing": 0.9, "anchor": "UpperLeft", "color": [1, 1, 1, 1]}],
+               pos=(-1.78, 0.3, -0.06))
 world_canvas = apparatus.group("WorldCanvas", (0, 1.55, 2.5), [
-    apparatus.prop("Blackboard", "cube", (0, 0.3, 0), (3.4, 1.3, 0.06), [0.12, 0.25, 0.18, 1]), board_text])
+    apparatus.prop("Blackboard", "cube", (0, -0.05, 0), (3.8, 2.0, 0.06), [0.12, 0.25, 0.18, 1]), board_text])
 
 environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
 position_change = holders.positions(NS, poses, target)
