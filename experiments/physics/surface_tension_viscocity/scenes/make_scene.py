@@ -393,6 +393,7 @@ bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"
 
 HIGHWAY_AT = (60, 0, 0)
 CAR_START = (0, 0, 0)
+CAR_CAMERA = ((6, 2.2, 5.5), (10, 227, 0))  # in its rig, which the front view turns to 180 degrees
 OIL_COLOURS = {"A": [1, 0.76034, 0, 1], "B": [1, 0.5383, 0, 1], "C": [0.35849, 0.1926, 0, 1]}
 CASES = [("10", "Use case A: city, 100 km in 10 days"), ("3", "Use case B: long trips, 5000 km in 3 months"),
          ("1", "Use case C: rarely driven, 25 km in a year")]
@@ -436,10 +437,12 @@ def highway_stage():
         apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
                                                                      [0.8, 0.1, 0.1, 1])]),
         apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -1.4, 0.02), 0.03, METAL)])
-    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=(-6, 2.2, -5.5), rot=(10, 47, 0))
+    # The car's camera on its rig, turned half round: the views turn the rig from there (the front
+    # view at 180 degrees), the camera looking at the car from its front left.
+    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=CAR_CAMERA[0], rot=CAR_CAMERA[1])
     engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
                    pos=(0, 3.2, -1.6), rot=(80, 0, 0))
-    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}])
+    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}], rot=(0, 180, 0))
     stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
     return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
                 hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
@@ -514,7 +517,7 @@ hw["stage"]["components"].append({
     **{"Case%d" % (i + 1): R(b, "Button") for i, b in enumerate(hs["cases"])},
     **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hs["hints"])},
     "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
-    "cameraStart": [-6, 2.2, -5.5], "cameraStartRotation": [10, 47, 0]})
+    "cameraStart": list(CAR_CAMERA[0]), "cameraStartRotation": list(CAR_CAMERA[1])})
 hw["stage"]["children"].append(highway_canvas)
 bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
 bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
@@ -774,7 +777,8 @@ def sky_stage():
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
     gauge = dial("SkySpeedometer", (-10, 4, 10))
-    cam = stage_camera("SkyCamera", (-14, 6, -16), (12, 35, 0))
+    # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
+    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0))
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
