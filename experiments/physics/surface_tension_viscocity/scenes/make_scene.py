@@ -768,7 +768,8 @@ def runway_stage():
 
 
 def sky_stage():
-    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (300, 200, 1), [0.55, 0.72, 0.95, 1])
+    # Wide enough to fill the view from either side of the plane.
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (900, 500, 1), [0.55, 0.72, 0.95, 1])
     clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
               for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
     plane, wing = airplane("SkyPlane", (0, 0, 0))
@@ -992,17 +993,24 @@ def capillary_bench():
     beaker = apparatus.beaker("CapBeaker", (CX, SURF - depth, CZ), height=0.62, radius=0.2, liquid=depth / 0.62,
                               liquid_color=LIQUID_COLOURS[0])
     body = find(beaker, "CapBeakerLiquid")
+    # Mercury in the beaker lets the tube show through, so that its depressed column can be seen.
     silver = apparatus.shaped("MercuryBody", apparatus.M.beaker_liquid(0.2, 0.62, depth), "beaker-liquid",
-                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3], active=False)
+                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3][:3] + [0.45],
+                              active=False)
     beaker["children"].append(silver)
     surface = apparatus.prop("LiquidSurface", "cylinder", (CX, SURF + 0.002, CZ), (0.37, 0.002, 0.37), LIQUID_COLOURS[0])
     # The tube: glass from its foot (its origin) up, the column in it (shown once it is in the
     # liquid: its holder at the surface when dipped, a tenth of a unit a scale step), the column of
     # liquid below the surface, and the bulb on top.
+    # The column's shape, place and height scale are the liquids' table's; the window draws no blend
+    # shapes, so what the student sees is the body beside it that the bench stands on the surface
+    # and raises to the rise.
     column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
-                               "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(0, 0.0195, 0))
+                               "enabled": False, "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}],
+               pos=(0, 0.0195, 0))
     column["transform"]["scale"] = [0.018, 0.66, 0.018]
-    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column], active=False)
+    rise_body = apparatus.prop("RiseColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0], active=False)
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False)
     holder["transform"]["scale"] = [1, 0.1, 1]
     lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
     lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
@@ -1055,7 +1063,7 @@ def capillary_bench():
                                                                    rise_scale, depth_scale, zoom])
     rig["transform"]["scale"] = [RIG_SCALE] * 3
     return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
-                lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
+                rise_body=rise_body, lower_body=lower_body, lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
                 cam=cam, zoom=zoom)
 
 
@@ -1136,7 +1144,8 @@ cap_bench = O("CapillaryBench", [{
     "type": CAP, "Sequence": [R(cb["tube"]), R(cb["lens"])], "_Dropdown": R(cs["liquids"], "Dropdown"),
     "textes": [R(v, "Text") for v in cs["values"]], "watermat": LIQUID_COLOURS,
     "Beakerwater": R(cb["body"], "MeshRenderer"), "Bubble": R(cb["bubble"]), "Bubbleslider": R(cs["depth_panel"]),
-    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "slider": R(cs["depth"], "Slider"),
+    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "riseBody": R(cb["rise_body"]),
+    "lowerBody": R(cb["lower_body"]), "unitsPerCm": CM, "slider": R(cs["depth"], "Slider"),
     "up": R(cb["surface"], "MeshRenderer"), "Zoom": R(cb["zoom"]), "cameraRe": R(cb["cam"]),
     "inputField": R(cs["field"], "InputField"), "waterleveltwo": R(cb["lower"]), "sliderimage": R(cs["radius_panel"]),
     "tick": R(cs["marks"]["Right"]), "correct": R(cs["marks"]["Right"]), "untick": R(cs["marks"]["Wrong"]),
