@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -1168,6 +1168,84 @@ capillary_bench_obj = O("CapillaryExperiment", [], [*capillary_room, cap_bench],
 cap_bench["active"] = True
 
 
+# ---- the guidance: each bench's own numbered steps ------------------------------------------------------
+# Outside the tour each bench hands its list to the guidance when it is built (a new bench, a reset,
+# starts it again at its first step); the benches report a step by name as the student does it, and
+# the next step's hint shows. A step no bench reports (an opening word) moves on by itself.
+INTRO = {"autoGoToNextAfterSecs": 5}
+GUIDANCE = [
+    (concept_bench, [
+        ("WeightOnPan", "Click the weight on the bench to put it on the balance's pan."),
+        ("FilmLiquid", "Choose the liquid the wire frame dips into."),
+        ("FrameLength", "Press + beside the frame size to make the frame wider."),
+        ("RaiseWeight", "Raise the weight with + or the slider until the beam tips to the weight's side."),
+        ("FloatingBench", "Answer the question, then press \"Floating on water\"."),
+        ("StriderZoomed", "Click the magnifying glass to look at the strider's foot."),
+        ("StriderAngle", "Click the protractor to measure the angle of contact."),
+        ("StriderSinks", "Touch the water with the splinter and watch the strider."),
+        ("PaperClip", "Choose the paper clip to try a steel pin."),
+        ("PinOnWater", "Click the pin to lay it gently on the water."),
+        ("PinZoomed", "Click the magnifying glass to look at the pin on the surface."),
+        ("PinAngle", "Click the protractor to measure the pin's angle of contact."),
+        ("PinSinks", "Touch the water with the splinter and watch the pin."),
+    ]),
+    (viscosity_bench, [
+        ("OilRoad", "The car will run on fresh oil; a sample of the used oil goes to the laboratory.", INTRO),
+        ("OilPoured", "Press \"Pour fresh oil\" to fill the engine."),
+        ("EngineTemperature", "Press the temperature button to choose a hot or a cold engine."),
+        ("UseCase", "Choose a use case: the car drives it."),
+        ("RunEnded", "Watch the distance, the time and the temperature gauge while the car drives."),
+        ("Laboratory", "Draw a sample of the used oil, then press \"Go to the laboratory\"."),
+        ("SamplePoured", "Click the beaker to pour the sample into the measuring cylinder."),
+        ("BallMaterial", "Press \"Ball material\" and choose the ball."),
+        ("BallSize", "Press \"Ball size\" and set the ball's radius."),
+        ("BallAtBottom", "Click the ball to drop it into the oil; watch the stopwatch and the gauge."),
+        ("ViscosityQuestion", "Open the question and work out the oil's viscosity."),
+    ]),
+    (airplane_bench, [
+        ("Hangar", "Set the take-off angle, the lift speed and the pressure difference, then find the wing area.",
+         INTRO),
+        ("TakeOffAngle", "Press \"Take-off angle\" and set it."),
+        ("LiftSpeed", "Press \"Lift speed\" and set it."),
+        ("PressureDifference", "Press \"Pressure difference\" and set it."),
+        ("WingArea", "Open the question: what wing area lifts the plane?"),
+        # The take-off comes before the final try, as the student meets them.
+        ("TakeOff", "Press \"Take off\", then \"Take off\" on the runway, and watch the speedometer."),
+        ("FinalTry", "Tune the wing with the slider, then take off again for the final try."),
+        ("FlyAtAltitude", "Press \"Fly at altitude\" for the last stage."),
+    ]),
+    (capillary_bench_obj, [
+        ("TubeInLiquid", "Click the capillary tube to put it into the liquid."),
+        ("MeniscusZoomed", "Click the lens to see the column in the tube up close."),
+        ("CapillaryLiquid", "Press Liquid and choose another liquid."),
+        ("TubeRadius", "Press Radius and change the tube's radius."),
+        ("BubbleMade", "With water in the beaker, press \"Make a bubble\"."),
+        ("BubbleRisen", "Set the bubble's depth, then click the bulb on the tube to blow the bubble."),
+        ("CapillaryQuestion", "Open the question about the bubble's excess pressure."),
+    ]),
+]
+# A step a button finishes outlines that button while its hint shows (the parts a student clicks
+# blink by themselves).
+BUTTON_OF_STEP = {
+    "FrameLength": fs["l_up"], "FloatingBench": fs["next"], "PaperClip": fl["object_buttons"][1],
+    "OilPoured": hs["pour"], "EngineTemperature": hs["temp"], "Laboratory": hs["extract"],
+    "BallMaterial": ls_["material_btn"], "BallSize": ls_["size_btn"], "ViscosityQuestion": ls_["question_btn"],
+    "TakeOffAngle": hsn["angle_btn"], "LiftSpeed": hsn["speed_btn"], "PressureDifference": hsn["diff_btn"],
+    "WingArea": hsn["question_btn"], "TakeOff": hsn["takeoff"], "FlyAtAltitude": rsn["fly"],
+    "CapillaryLiquid": cs["liquid_btn"], "TubeRadius": cs["radius_btn"], "BubbleMade": cs["bubble_btn"],
+    "CapillaryQuestion": cs["question_btn"]}
+for bench_, steps_ in GUIDANCE:
+    bench_["components"].append({"type": "HighligtingObjectsData", "enabled": False, "highlightingData_List": [
+        guidance.step(s[0], s[1], ui_target=BUTTON_OF_STEP.get(s[0]), uiHighlightWidth=6, **(s[2] if len(s) > 2 else {}))
+        for s in steps_]})
+# The hint shows where the tour's cards show; the lab's objective panel is its plan, so the guidance
+# waits for no sign-on and shows no plan of its own. A button's outline is orange, to stand out on the
+# white panels.
+help_canvas = guidance.windows("Measure how liquids pull at their surface and how oil resists a falling ball.",
+                               hint_rect=((140, 40), (560, 96), ui.B, ui.B), start_by_sign_on=True,
+                               extra={"uiHighlightColor": [1, 0.42, 0, 1]})
+
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
@@ -1196,7 +1274,7 @@ bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
      call(label_hint, NS + "showlabelinstruction", "Showlabelclick"))
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
          "Right": ((1.6, 0.7, 0), (12, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}
-scene = shell.scene(controller, (0, 0.35, 0), VIEWS)
+scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
 tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
                  if c["type"] == NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)
