@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
@@ -66,11 +66,8 @@ def line(name, points, colour, width=0.0035):
 
 
 def label(name, text, pos, size=0.012, colour=(0, 0, 0, 1), facing=False):
-    comps = [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-              "color": list(colour)}]
-    if facing:
-        comps.append({"type": NS + "Billboard"})
-    return O(name, comps, pos=pos)
+    """A label on the bench; a `facing` one turns to the camera."""
+    return labels.text3d(name, text, pos, size, colour, font=48, comps=[{"type": NS + "Billboard"}] if facing else ())
 
 
 def wax(name, x, scale=1.0, colour=WAX):
