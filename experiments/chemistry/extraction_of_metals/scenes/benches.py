@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, kit  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
@@ -28,10 +28,7 @@ REACTION_SECONDS = 8
 
 
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=(), **curves):
-    """A clickable part drawn by one mesh, its states' clips given by `curves`."""
-    p = kit.part(NS, name, list(triggers), states=states, kids=list(kids))
-    apparatus.look(p, mesh, pos, size, color, rot)
-    return kit.clips(p, **curves) if curves else p
+    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, states, **curves)
 
 
 def with_animator(o, name, states):
