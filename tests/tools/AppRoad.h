@@ -49,25 +49,18 @@ inline std::vector<AppModule> AppModules() {
     return out;
 }
 
-// The road into the lab, as scenario lines.
+// The road into the lab, as scenario lines: content/demo/into-lab.scenario with the lab's fields.
 inline std::string RoadInto(const AppModule& m) {
-    const std::string list = "PhysicsScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/";
+    std::ifstream in(std::filesystem::path(QUILLET_SOURCE_DIR) / "content/demo/into-lab.scenario");
     std::ostringstream s;
-    s << "wait 0.5\n"
-      << "until Sign in to Quillet 30\n"
-      << "type \"SchoolSelectionScreen/UICanvas/ViewContent/SchoolNameField\" Demo School\n"
-      << "type \"SchoolSelectionScreen/UICanvas/ViewContent/UserNameField\" student one\n"
-      << "click SchoolSelectionScreen/UICanvas/ViewContent/ValidateButton\n"
-      << "until 9-" << m.subject << " 30\n"
-      << "wait 0.3\n"
-      << "click MainScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/9-" << m.subject << "\n"
-      << "until Topics : " << m.topics << " 30\n"
-      << "wait 0.3\n"
-      << "click \"" << list << m.title << "\"\n"
-      << "until ExperimentUI/BackButton/Text: Back 60\n"
-      // The sign-on's screen lies over the lab until the account is checked.
-      << "wait 3\n";
-    return s.str();
+    s << in.rdbuf();
+    std::string road = s.str();
+    for (const auto& [field, value] : {std::pair<std::string, const std::string&>{"{subject}", m.subject},
+                                       {"{topics}", m.topics},
+                                       {"{title}", m.title}})
+        for (size_t at = 0; (at = road.find(field, at)) != std::string::npos; at += value.size())
+            road.replace(at, field.size(), value);
+    return road;
 }
 
 // The road out by the app's Back, to the lab's tile in the experiment list again.
