@@ -95,7 +95,7 @@ class Bars:
         row = lambda name, size, at, anchor: ui.rect(O(name, [{  # noqa: E731
             "type": "HorizontalLayoutGroup", "spacing": spacing, "childAlignment": "UpperLeft"}], ui=True),
             at, size, anchor, anchor)
-        self.top = row("TopBar", (700, 56), (24, -20), ui.TL)
+        self.top = row("TopBar", (700, 56), (24, -140), ui.TL)
         self.top["components"].append({"type": ns + "ButtonComponentBase", "childHolder": R(self.top)})
         self.bottom = row("ExampleBar", (examples_width, 56), (0, 40), ui.B)
         holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}],
