@@ -116,9 +116,11 @@ for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "A
         if k["name"] in parts:
             k["components"].append(box((1, 1, 1)))
 
+# The image (and the blurred patch) show through the screen, on its back as on its front: the right
+# view looks at the screen from beyond it.
 image_pivot = apparatus.group("ImagePivot", (0, AXIS_Y - BENCH_Y, 0), [
-    apparatus.prop("ImageArrow", "cube", (-0.005, 0.04, 0), (0.002, 0.08, 0.012), LIT)], active=False)
-blurred = apparatus.prop("BlurredImage", "sphere", (-0.005, AXIS_Y - BENCH_Y, 0), (0.002, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
+    apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT)], active=False)
+blurred = apparatus.prop("BlurredImage", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
                          active=False)
 screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", (0, AXIS_Y - BENCH_Y, 0), (0.006, 0.22, 0.24), WHITE), image_pivot,
                                blurred], comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])

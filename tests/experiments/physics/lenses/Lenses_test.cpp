@@ -164,6 +164,16 @@ TEST_F(ImageBench, TheScreenShowsTheImageSharpOnlyWhereItForms) {
     engine::Transform* picture = Any("Screen/ImagePivot")->transform();
     EXPECT_NEAR(picture->localScale.y, 0.6f, 1e-4f);
     EXPECT_LT(picture->up().y, -0.99f);
+    // The screen is seen from both sides (the right view looks from beyond it): the image and the
+    // blurred patch stand out of the board's front and back faces, not only the face to the lens.
+    engine::Transform* board = Any("Screen/Board")->transform();
+    for (const char* path : {"Screen/ImagePivot/ImageArrow", "Screen/BlurredImage"}) {
+        engine::Transform* t = Any(path)->transform();
+        EXPECT_LT(t->position().x - t->lossyScale().x / 2, board->position().x - board->lossyScale().x / 2)
+            << path;
+        EXPECT_GT(t->position().x + t->lossyScale().x / 2, board->position().x + board->lossyScale().x / 2)
+            << path;
+    }
     // The student reads the image off the screen: no line names it or its distance.
     EXPECT_EQ(Info(), "");
     EXPECT_FALSE(Shown("Canvas/ImageInfo"));
