@@ -402,8 +402,11 @@ def main():
     # The seeds' pictures: which seed grows from each pair of genes (a picture grid).
     seed_genes = ("rrYy", "RRYY", "rryy", "Rryy")
     seed_key = (2, 0, 3, 1)
+    # A chosen cell shows the chosen seed's picture on its colour (hidden while the cell is empty).
     seed_cells = [ui.rect(O("SeedCell%d" % i, [{"type": "Image", "color": BOX}, {"type": "Button"}],
-                            [Txt("SeedCellText%d" % i, g, (0, -85), (260, 40), 26, VIOLET)], ui=True),
+                            [Txt("SeedCellText%d" % i, g, (0, -85), (260, 40), 26, VIOLET),
+                             ui.at(O("SeedPicture", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}],
+                                     ui=True, active=False), (0, 0), (100, 100), ui.C)], ui=True),
                           (-480 + 320 * i, 130), (200, 120)) for i, g in enumerate(seed_genes)]
     seed_options = []
     for i, (name, colour, _) in enumerate(looks):
