@@ -83,6 +83,7 @@ QUILLET_REGISTER(MaterialsModule) {
         .Field("ductilityControls", &MT::ductilityControls)
         .Field("rustingControls", &MT::rustingControls)
         .Field("waterControls", &MT::waterControls)
+        .Field("hardnessHint", &MT::hardnessHint)
         .Field("isPhysicalProp", &MT::isPhysicalProp)
         .Field("isMalleability", &MT::isMalleability)
         .Field("isDuctility", &MT::isDuctility)

@@ -81,13 +81,64 @@ def room(name, floor, wall, top, active=False):
 small_factory = room("SmallFactory", [0.35, 0.35, 0.36, 1], [0.6, 0.33, 0.25, 1], [0.55, 0.4, 0.26, 1])
 chemistry_lab = room("ChemistryLab", [0.8, 0.82, 0.84, 1], [0.78, 0.87, 0.93, 1], [0.92, 0.93, 0.94, 1])
 
-# ---- hardness -----------------------------------------------------------------------------------
-hardness = apparatus.group("HardnessObject", (0, 0, 0), [
-    apparatus.prop("HardIron", block_mesh((0.14, 0.05, 0.1)), (-0.3, 0.025, 0), (0.14, 0.05, 0.1), IRON),
-    apparatus.prop("HardAluminium", block_mesh((0.14, 0.05, 0.1)), (-0.1, 0.025, 0), (0.14, 0.05, 0.1), ALUMINIUM),
-    apparatus.prop("HardWood", block_mesh((0.14, 0.05, 0.1)), (0.1, 0.025, 0), (0.14, 0.05, 0.1), WOOD),
-    apparatus.prop("HardCoal", block_mesh((0.12, 0.06, 0.1)), (0.3, 0.03, 0), (0.12, 0.06, 0.1), COAL),
-    apparatus.rod("ScratchNail", (-0.35, 0.06, -0.12), (-0.15, 0.012, -0.16), 0.006, STEEL)], active=False)
+# A nail: its head, its shank and its point, 10 cm long. The rusted one is the same nail swollen and
+# pitted by flakes of rust, blotched dark and orange.
+NAIL_PROFILE = [(0, -0.05), (0.0015, -0.045), (0.004, -0.036), (0.004, 0.044), (0.009, 0.0455), (0.009, 0.05),
+                (0, 0.05)]
+NAIL_FRAME = (0.008, 0.05, 0.008)
+
+
+def flaked(x, y, z):
+    """A vertex of the nail pushed out by the rust: lumps along the shank and round it."""
+    r = math.hypot(x, z)
+    if r < 1e-6:
+        return x, y, z
+    a = math.atan2(z, x)
+    lump = 1 + 0.22 * (0.5 + 0.5 * math.sin(7 * a + 190 * y)) * (0.5 + 0.5 * math.cos(3 * a - 260 * y))
+    return x * lump, y, z * lump
+
+
+def rust_blotches(mesh):
+    colours = []
+    for x, y, z in mesh.positions:
+        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
+        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
+    mesh.colors = colours
+    return mesh
+
+
+NAIL = M.asset(geometry.revolve(NAIL_PROFILE, segments=24).in_frame((0, 0, 0), NAIL_FRAME), "nail", "cylinder")
+RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, deform=flaked))
+                      .in_frame((0, 0, 0), NAIL_FRAME), "rusted-nail", "cylinder")
+
+def bench_label(name, said, pos, card=(0.05, 0.06), char=0.0085):
+    """A name printed on a white card standing on the bench, facing the student."""
+    return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
+                     "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
+             [apparatus.prop(name + "Card", "cube", (0, -0.006, 0.004), (card[0], card[1], 0.004), [1, 1, 1, 1])],
+             pos=pos)
+
+
+# ---- hardness: four samples a steel nail has been tried on, each named on its card; the nail scored
+# the aluminium, the wood and the coal and left the iron unmarked ----------------------------------
+HARD_Z = -0.25  # in front of the bench's middle: near the front view
+HARD = [("Iron", IRON, (0.17, 0.06, 0.12), -0.28, None),
+        ("Aluminium", ALUMINIUM, (0.17, 0.06, 0.12), -0.04, [0.5, 0.52, 0.56, 1]),
+        ("Wood", WOOD, (0.17, 0.06, 0.12), 0.2, [0.86, 0.72, 0.52, 1]),
+        ("Coal", COAL, (0.15, 0.07, 0.12), 0.44, [0.42, 0.42, 0.44, 1])]
+hard_parts = []
+for name, color, size, x, scratch in HARD:
+    hard_parts.append(apparatus.prop("Hard" + name, block_mesh(size), (x, size[1] / 2, HARD_Z), size, color))
+    if scratch:
+        top = size[1] + 0.0016
+        hard_parts += [apparatus.rod("Hard%sScratch%d" % (name, k), (x - 0.06, top, HARD_Z + dz - 0.014),
+                                     (x + 0.05, top, HARD_Z + dz + 0.014), 0.0018, scratch)
+                       for k, dz in enumerate((-0.03, 0.0, 0.03))]
+    hard_parts.append(bench_label("Hard%sLabel" % name, name, (x, 0.034, HARD_Z - 0.1), (0.17, 0.05), 0.0075))
+hard_parts.append(apparatus.prop("ScratchNail", NAIL, (-0.52, 0.009, HARD_Z), NAIL_FRAME, STEEL, (0, 30, 90)))
+hard_parts.append(bench_label("ScratchNailLabel", "Steel nail", (-0.52, 0.034, HARD_Z - 0.1), (0.17, 0.05), 0.0075))
+hardness = apparatus.group("HardnessObject", (0, 0, 0), hard_parts, active=False)
+HARDNESS_HINT = "The nail scratched the aluminium, the wood and the coal but not the iron: iron is the hardest."
 
 # ---- malleability: the hammer over an anvil, six blocks on the bench ----------------------------
 ANVIL_TOP = 0.12
@@ -285,35 +336,6 @@ RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45]),
 INTO = {"WaterAndAir": ("MNw&AToTestT", "MNw&AToPForm"), "BoiledWaterOil": ("MNB&oilToTestT", "MNB&oilToPForm"),
         "Chloride": ("MNAChlorideToTestT", "MNAChlorideToPForm"),
         "SaltMixture": ("MNSaltMToTestT", "MNSaltMToPForm"), "Aluminium": ("MNAluminiumToTestT", "MNAluminiumToPForm")}
-# A nail: its head, its shank and its point, 10 cm long. The rusted one is the same nail swollen and
-# pitted by flakes of rust, blotched dark and orange.
-NAIL_PROFILE = [(0, -0.05), (0.0015, -0.045), (0.004, -0.036), (0.004, 0.044), (0.009, 0.0455), (0.009, 0.05),
-                (0, 0.05)]
-NAIL_FRAME = (0.008, 0.05, 0.008)
-
-
-def flaked(x, y, z):
-    """A vertex of the nail pushed out by the rust: lumps along the shank and round it."""
-    r = math.hypot(x, z)
-    if r < 1e-6:
-        return x, y, z
-    a = math.atan2(z, x)
-    lump = 1 + 0.22 * (0.5 + 0.5 * math.sin(7 * a + 190 * y)) * (0.5 + 0.5 * math.cos(3 * a - 260 * y))
-    return x * lump, y, z * lump
-
-
-def rust_blotches(mesh):
-    colours = []
-    for x, y, z in mesh.positions:
-        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
-        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
-    mesh.colors = colours
-    return mesh
-
-
-NAIL = M.asset(geometry.revolve(NAIL_PROFILE, segments=24).in_frame((0, 0, 0), NAIL_FRAME), "nail", "cylinder")
-RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, deform=flaked))
-                      .in_frame((0, 0, 0), NAIL_FRAME), "rusted-nail", "cylinder")
 tubes, nails, tube_waters, tube_panels, zoom_poses = [], {}, {}, [], []
 for i, (key, said, liquid) in enumerate(RUST_TUBES):
     x = -0.44 + 0.22 * i
@@ -575,11 +597,7 @@ for k, (letter, x) in enumerate(D_BEAKERS):
     if letter in d_coppers:
         trig["components"][1].update(bottomCopper=R(d_coppers[letter][0]), bottomCopperScale=R(d_coppers[letter][1]))
     d_triggers.append(trig)
-    card = O("Beaker%sLabel" % letter, [{"type": "TextMesh", "text": letter, "characterSize": 0.0085, "anchor": "MiddleCenter",
-                                         "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
-             [apparatus.prop("Beaker%sLabelCard" % letter, "cube", (0, -0.006, 0.004), (0.05, 0.06, 0.004), [1, 1, 1, 1])],
-             pos=(x, 0.036, D_Z - 0.09))
-    d_labels.append(card)
+    d_labels.append(bench_label("Beaker%sLabel" % letter, letter, (x, 0.036, D_Z - 0.09)))
 
 # The stirrer: a glass rod that rests behind the beakers and stirs the one whose bool is set.
 STIR_REST = (-1.22, 0.012, 0.3)
@@ -729,7 +747,9 @@ water_board["components"].append({"type": NS + "EnableInference"})
 bind(water_inference, call(water_board, NS + "EnableInference", "EnableI"))
 
 # The displacement's screen: the step panel with the next button, the two boards and their buttons,
-# the inference panel that rises from the bottom, and the strip that says the zinc sulphate dissolved.
+# the inference panel that rises from the bottom, and the strip that says the zinc sulphate dissolved
+# (its pivot a tenth of its height below it: at rest it lies wholly above the screen, and down its
+# text sits in its lower part, inside the window).
 d_steps = ui.text_at("DStepsText", "", ((20, -14), (600, 40), ui.TL, ui.TL), size=24, align="MiddleLeft")
 d_reagents = ui.text_at("DStepTextSec", "", ((20, -60), (600, 40), ui.TL, ui.TL), size=21, align="MiddleLeft")
 d_equation = ui.text_at("DEquationText", "", ((20, -104), (600, 56), ui.TL, ui.TL), size=20, align="MiddleLeft")
@@ -753,14 +773,15 @@ d_inference = ui.panel("DInferenceBoard", [ui.rect(ui.text(
     ui.C, (1, 1)), ui.button_at("CloseDInference", "Close", ((0, 12), (150, 48), ui.B, ui.B))],
     [0.9, 0.93, 0.97, 0.97], False, ((-20, -290), (440, 380), ui.TR, ui.TR))
 d_label = ui.text_at("BeakerLable", "", ((20, -10), (600, 44), ui.TL, ui.TL), size=26, align="MiddleLeft")
-d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=22, align="UpperLeft"), (0, -70), (-40, 180), (0, 1),
+d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=21, align="UpperLeft"), (0, -62), (-40, 230), (0, 1),
                       (0.5, 1), (1, 1))
 d_hide = ui.button_at("InfoHide", "Hide", ((-20, -10), (130, 48), ui.TR, ui.TR))
 d_show = ui.button_at("InfoShow", "Show", ((-20, -10), (130, 48), ui.TR, ui.TR))
 d_info = ui.panel("ReactionInfo", [d_label, d_info_text, d_hide, d_show], [1, 0.97, 0.85, 0.98], True,
-                  ((0, 0), (780, 260), (0.578, 0), ui.T))  # right of the step panel: the slides keep x 0
-d_delay = ui.panel("SubstanceDelay", [ui.fill(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
-                                                      size=18))], ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, 0)))
+                  ((0, 0), (560, 300), (0.5, 0), ui.T))  # between the step panel and the zoom: the slides keep x 0
+d_delay = ui.panel("SubstanceDelay", [ui.rect(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
+                                                      size=18), (0, 2), (-10, 20), (0, 0), (0.5, 0), (1, 0))],
+                  ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, -0.1)))
 disp_screen = ui.whole("DisplacementControls", [d_step_panel, d_next, d_series_b, d_inference_b, d_series, d_inference,
                                                 d_info, d_delay], active=False)
 
@@ -876,12 +897,14 @@ heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0))
 heat_front["transform"]["rotation"] = [28, 0, 0]
 beakers_front = marker("CamFrontPosBeakers", (0.2, 0.62, -1.25))
 beakers_front["transform"]["rotation"] = [24, 0, 0]
-first_pose = marker("FirstScreenPos", (0, 1.1, -3.2))
-first_pose["transform"]["rotation"] = [8, 0, 0]
+# The first screen stands where the front view does and the camera starts there: the orbit keeps
+# the camera's first distance from the bench (from farther back every bench turned to was seen from
+# the far end of the room), and a group chosen opens on its bench without a glide.
+first_pose = marker("FirstScreenPos", FRONT[0])
+first_pose["transform"]["rotation"] = list(FRONT[1])
 orbiter = {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
            "cameraZoomIn": R(zoom_in, "Button"), "cameraZoomOut": R(zoom_out, "Button")}
 main_cam = camera.main(*PLACES["Front"], outline=False, comps=[orbiter])
-main_cam["transform"]["position"], main_cam["transform"]["rotation"] = [0, 1.1, -3.2], [8, 0, 0]
 bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
 bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
@@ -910,7 +933,7 @@ selector["components"].append({
     "materialFScreen": R(first_screen), "fScreenWorldCanvas": R(showcase), "uiCanvas": R(activity_screen),
     "physicalButtonC": R(physical_bar), "chemicaButtonC": R(chemical_bar),
     "smallFactory": R(small_factory), "chemistryLab": R(chemistry_lab),
-    "hardnessObject": R(hardness), "meleabilityObjects": R(malleability), "ductilityObjects": R(ductility),
+    "hardnessObject": R(hardness), "hardnessHint": HARDNESS_HINT, "meleabilityObjects": R(malleability), "ductilityObjects": R(ductility),
     "conductionHeatObject": R(heat), "cElectricityObject": R(electricity), "reactionWOxygen": R(rusting),
     "corrosionBoardPanel": R(corrosion_board),
     "compareMalleability": R(compare_m, "RectTransform"), "electricityCompare": R(compare_e, "RectTransform"),

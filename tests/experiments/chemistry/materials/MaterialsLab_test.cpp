@@ -316,6 +316,48 @@ TEST_F(MaterialsLab, ChoosingAnActivityResetsTheOneBeforeAndShowsOnlyItsOwnBench
     EXPECT_EQ(HammerController::instance->hammerCount, 0);
 }
 
+// The hardness bench has no step of its own: the card says what the nail's marks show instead of
+// keeping the hammer's hint, and the hammer's bench brings its own hint back.
+TEST_F(MaterialsLab, TheHardnessBenchSaysWhatTheNailsMarksShowAndRestsOnTheBench) {
+    const std::string card = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    OpenPhysical();
+    const std::string hammerHint = tk::ShownTextOf(card);
+    ASSERT_FALSE(hammerHint.empty());
+    Activity(0);
+    const std::string said = MetalPropertiesTypes::instance->hardnessHint;
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(tk::ShownTextOf(card), said);
+    Activity(1);
+    EXPECT_EQ(tk::ShownTextOf(card), hammerHint);
+
+    // Every sample, the nail and every name card stands on the bench top; the scratches lie on the
+    // tops of the samples the nail marked, and the iron has none.
+    Activity(0);
+    auto lowest = [](const std::string& path) {
+        GameObject* go = tk::Any("Bench/HardnessObject/" + path);
+        auto* r = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+        return r ? r->bounds().min().y : -1.f;
+    };
+    for (const char* part : {"HardIron", "HardAluminium", "HardWood", "HardCoal", "ScratchNail",
+                             "HardIronLabel/HardIronLabelCard", "HardCoalLabel/HardCoalLabelCard",
+                             "ScratchNailLabel/ScratchNailLabelCard"}) {
+        SCOPED_TRACE(part);
+        EXPECT_NEAR(lowest(part), 0, 0.004f);
+    }
+    struct Case {
+        const char* sample;
+        bool scratched;
+    } cases[] = {{"Iron", false}, {"Aluminium", true}, {"Wood", true}, {"Coal", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        GameObject* block = tk::Any(std::string("Bench/HardnessObject/Hard") + c.sample);
+        const float top = block->GetComponent<engine::MeshRenderer>()->bounds().max().y;
+        GameObject* scratch = tk::Any(std::string("Bench/HardnessObject/Hard") + c.sample + "Scratch0");
+        EXPECT_EQ(scratch != nullptr, c.scratched);
+        if (scratch) EXPECT_NEAR(lowest(std::string("Hard") + c.sample + "Scratch0"), top, 0.002f);
+    }
+}
+
 TEST_F(MaterialsLab, PauseFastForwardAndResetBringTimeBack) {
     OpenPhysical();
     UIManagerMaterials* ui = UIManagerMaterials::instance.get();
