@@ -227,8 +227,10 @@ def roller(name, y):
 
 up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
 rotator_switch = apparatus.prop("RollerSwitch", block_mesh((0.06, 0.04, 0.06)), (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
+# The rods lie on a steel shelf that runs out of the furnace's mouth to just short of the rollers.
+feed_shelf = apparatus.prop("FeedShelf", block_mesh((0.46, 0.012, 0.34)), (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
 ductility = apparatus.group("DuctilityObjects", (0, 0, 0), [
-    furnace, up_roller, down_roller, rotator_switch,
+    furnace, feed_shelf, up_roller, down_roller, rotator_switch,
     apparatus.prop("RollerStand", block_mesh((0.06, 0.3, 0.32)), (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
     apparatus.prop("DrawTable", block_mesh((0.5, 0.18, 0.34)), (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
     + list(rods.values()), active=False)
@@ -800,7 +802,9 @@ first_screen = ui.panel("MaterialFScreen", [
     physical_b, chemical_b, tour_b], [1, 1, 1, 0.9], True, ((0, -20), (1100, 560), ui.C, ui.C))
 
 # The tour: its banner, its exit, the objective and one hint at a time.
-exit_b = ui.button_at("ExitTour", "Exit tour", ((0, 20), (200, 56), ui.B, ui.B), color=ui.RESET_RED, active=False)
+# The exit waits in the bottom right corner over the zoom, clear of every bench's panels (at the bottom
+# centre it lay over the displacement's inference panel).
+exit_b = ui.button_at("ExitTour", "Exit tour", ((-20, 110), (200, 56), ui.BR, ui.BR), color=ui.RESET_RED, active=False)
 bind(exit_b, call(tour_obj, TOUR, "ExitInstructionMode"))
 banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28), ui.PANEL)
 banner["active"] = False
