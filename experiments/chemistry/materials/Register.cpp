@@ -356,6 +356,7 @@ QUILLET_REGISTER(MaterialsModule) {
     kit::ClassOf<Lab, NailIronWaterAir>().Method("SetRustingNail", &NailIronWaterAir::SetRustingNail);
     kit::ClassOf<Lab, NailSaltMixture>().Method("SetRustionNail", &NailSaltMixture::SetRustionNail);
     kit::ClassOf<Lab, TestTube>().Field("testTubePanel", &TestTube::testTubePanel);
+    kit::ClassOf<Lab, CottonClick>().Field("cottonPanel", &CottonClick::cottonPanel);
 
     using T = InstructionDataScriptMaterials;
     kit::ClassOf<Lab, T>()

@@ -338,11 +338,21 @@ RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45]),
 INTO = {"WaterAndAir": ("MNw&AToTestT", "MNw&AToPForm"), "BoiledWaterOil": ("MNB&oilToTestT", "MNB&oilToPForm"),
         "Chloride": ("MNAChlorideToTestT", "MNAChlorideToPForm"),
         "SaltMixture": ("MNSaltMToTestT", "MNSaltMToPForm"), "Aluminium": ("MNAluminiumToTestT", "MNAluminiumToPForm")}
-tubes, nails, tube_waters, tube_panels, zoom_poses = [], {}, {}, [], []
+tubes, nails, tube_waters, tube_panels, zoom_poses, nail_labels, tube_labels = [], {}, {}, [], [], [], []
+RUST_LABELS = {"WaterAndAir": "Water\nand air", "BoiledWaterOil": "Boiled water\nunder oil",
+               "Chloride": "Calcium\nchloride", "SaltMixture": "Salt\nwater", "Aluminium": "Aluminium\nnail"}
+RUST_SHORT = {"WaterAndAir": "Water, air", "BoiledWaterOil": "Boiled, oil", "Chloride": "Dry air",
+              "SaltMixture": "Salt water", "Aluminium": "Aluminium"}
 for i, (key, said, liquid) in enumerate(RUST_TUBES):
     x = -0.44 + 0.22 * i
     tube = apparatus.test_tube("Tube" + key, (x, 0.06, 0.05), length=0.2, radius=0.03)
-    water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
+    if key == "Chloride":
+        # The calcium chloride at the bottom, a plug of cotton wool over it and the nail above, in dry air.
+        water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.05, 0), (0.05, 0.03, 0.05), liquid)
+        tube["children"].append(apparatus.prop("ChlorideCottonPlug", "sphere", (0, 0.09, 0), (0.05, 0.014, 0.05),
+                                               [0.98, 0.98, 0.96, 1]))
+    else:
+        water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
     water["components"][0]["material"]["colors"]["_TopColor"] = [0.43, 0.2, 0.01, 0]
     tube["children"].append(water)
     tube["components"] += [{"type": "BoxCollider", "size": [0.07, 0.26, 0.07], "center": [0, 0.13, 0]},
@@ -350,7 +360,12 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
     tube_waters[key] = water
     tubes.append(tube)
     into, back = INTO[key]
-    on_tray, in_tube = (x, 0.01, -0.22), (x, 0.13, 0.05)
+    on_tray, in_tube = (x, 0.01, -0.22), (x, 0.21 if key == "Chloride" else 0.13, 0.05)
+    # Each nail's name on a card behind it on the bench while it waits, and on the rack under its tube
+    # once it is in.
+    nail_labels.append(bench_label("Nail%sLabel" % key, RUST_LABELS[key], (x, 0.05, -0.12), (0.21, 0.085), 0.0065))
+    tube_labels.append(bench_label("Tube%sLabel" % key, RUST_SHORT[key], (x, 0.036, -0.018), (0.21, 0.045), 0.0065))
+    tube_labels[-1]["active"] = False
     nail_color = STEEL if key != "Aluminium" else ALUMINIUM
     nails[key] = apparatus.prop("Nail" + key, NAIL, on_tray, NAIL_FRAME, nail_color, (90, 0, 0))
     swap = {"WaterAndAir": ("NailIronWaterAir", "SetRustingNail"), "SaltMixture": ("NailSaltMixture", "SetRustionNail")}
@@ -380,8 +395,11 @@ corks["components"].append(Anim("Corks", ["IsCorkSet"], [
 corks["components"][0]["enabled"] = False
 for i in range(5):
     corks["children"][i]["transform"]["position"] = [-0.44 + 0.22 * i, 0.015, -0.34]
-rusting = apparatus.group("ReactionWOxygen", (0, 0, 0), [rack, nail_tray, alu_pad, corks] + tubes + list(nails.values())
-                          + zoom_poses, active=False)
+# A spare tuft of the cotton wool that plugs the chloride tube, lying by the aluminium nail.
+cotton_tuft = clickable("CottonWool", "CottonClick", "sphere", (0.64, 0.014, -0.22), (0.07, 0.028, 0.06),
+                        [0.98, 0.98, 0.96, 1])
+rusting = apparatus.group("ReactionWOxygen", (0, 0, 0), [rack, nail_tray, alu_pad, corks, cotton_tuft] + tubes
+                          + list(nails.values()) + nail_labels + tube_labels + zoom_poses, active=False)
 
 # ---- sodium and water: the block under kerosene, its tile, the knife, the filter paper, the cotton
 # wool, the beaker of water, and the hydrogen test's tube and candle, in one row the student carries
@@ -1015,6 +1033,11 @@ bind(prev_b, call(rusting, NS + "RustingController", "PreviousClick"))
 nail_panel = note("IronNailPanel", "Four iron nails, one for each tube", HOVER)
 alu_panel = note("AluminiumNailPanel", "An aluminium nail", HOVER)
 screen["children"] += [nail_panel, alu_panel]
+cotton_panel = note("CottonPanel", "Cotton wool: it holds the nail above the calcium chloride", HOVER, size=22)
+screen["children"].append(cotton_panel)
+cotton_tuft["components"][1]["cottonPanel"] = R(cotton_panel)
+nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]], textMesh_one=[R(tl) for tl in tube_labels[:4]])
+alu_pad["components"][1].update(textMesh=R(nail_labels[4]), textMesh_one=R(tube_labels[4]))
 nail_tray["components"][1].update(ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
                                   iron_boildWaterAir=R(nails["BoiledWaterOil"], "Animator"),
                                   iron_Chloride=R(nails["Chloride"], "Animator"),

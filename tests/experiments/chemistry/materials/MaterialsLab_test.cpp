@@ -796,6 +796,29 @@ TEST_F(MaterialsLab, TheNailsInWaterAndAirAndInSaltWaterComeOutRusted) {
     EXPECT_EQ(mesh("SaltMixture"), plain);
 }
 
+// Each nail's name stands on a card behind it while it waits and moves to the rack under its tube
+// once the nails are in; the reset brings the cards back to the nails.
+TEST_F(MaterialsLab, TheNailsNamesFollowThemIntoTheRackAndBackAtTheReset) {
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    const char* keys[] = {"WaterAndAir", "BoiledWaterOil", "Chloride", "SaltMixture", "Aluminium"};
+    auto labels = [&](bool waiting) {
+        for (const char* k : keys) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(tk::Shown(std::string("Bench/ReactionWOxygen/Nail") + k + "Label"), waiting);
+            EXPECT_EQ(tk::Shown(std::string("Bench/ReactionWOxygen/Tube") + k + "Label"), !waiting);
+        }
+    };
+    labels(true);
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(0.5f);
+    labels(false);
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    world.RunFor(0.5f);
+    labels(true);
+    EXPECT_EQ(tk::TextOf(tk::Any("Bench/ReactionWOxygen/NailChlorideLabel")), "Calcium\nchloride");
+}
+
 // ---- displacement ----
 
 namespace {
