@@ -228,9 +228,15 @@ def roller(name, y):
 up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
 rotator_switch = apparatus.prop("RollerSwitch", block_mesh((0.06, 0.04, 0.06)), (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
 # The rods lie on a steel shelf that runs out of the furnace's mouth to just short of the rollers.
+# Glowing coals on the furnace's floor, seen once the furnace is see-through.
+COALS = [(-0.42, -0.12, 0.09), (-0.34, -0.02, 0.11), (-0.25, -0.11, 0.08), (-0.19, 0.02, 0.1), (-0.4, 0.09, 0.1),
+         (-0.3, 0.12, 0.09), (-0.2, 0.12, 0.08), (-0.3, 0.05, 0.07)]
+furnace_fire = apparatus.group("FurnaceFire", (0, 0, 0), [
+    apparatus.prop("FurnaceCoal%d" % k, "sphere", (x, d * 0.25, z), (d, d * 0.5, d * 0.9),
+                   [1, 0.35 + 0.15 * (k % 3), 0.06, 1]) for k, (x, z, d) in enumerate(COALS)])
 feed_shelf = apparatus.prop("FeedShelf", block_mesh((0.46, 0.012, 0.34)), (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
 ductility = apparatus.group("DuctilityObjects", (0, 0, 0), [
-    furnace, feed_shelf, up_roller, down_roller, rotator_switch,
+    furnace, furnace_fire, feed_shelf, up_roller, down_roller, rotator_switch,
     apparatus.prop("RollerStand", block_mesh((0.06, 0.3, 0.32)), (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
     apparatus.prop("DrawTable", block_mesh((0.5, 0.18, 0.34)), (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
     + list(rods.values()), active=False)
