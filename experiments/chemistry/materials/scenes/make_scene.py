@@ -642,7 +642,8 @@ stirrer = apparatus.group("Stirrer", STIR_REST, [
 stirrer["components"].append(Anim("Stirrer", ["SetStirrer" + l for l, _ in D_BEAKERS] + ["BackStirrer" + l for l, _ in D_BEAKERS],
                                   stir_states, stir_trans))
 stirrer["children"][0]["transform"]["rotation"] = [0, 0, 0]
-stir_stand = apparatus.prop("StirrerRest", block_mesh((0.06, 0.012, 0.04)), (-1.22, 0.006, 0.3), (0.06, 0.012, 0.04), WOOD)
+# Between stirs the rod stands in a wooden cup, not on end on the bench.
+stir_stand = apparatus.prop("StirrerRest", "cylinder", (-1.22, 0.035, 0.3), (0.035, 0.035, 0.035), WOOD)
 d_bench_stop = O("DisplacementBenchTop", [{"type": "BoxCollider", "size": [2.8, 0.02, 1.2]}], pos=(0, -0.01, 0.2),
                  layer=IGNORE_RAY)
 spoon_inst = marker("SpoonInstPos", (D_BEAKERS[0][1], 0.2, D_Z))
