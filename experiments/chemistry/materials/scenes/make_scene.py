@@ -824,7 +824,7 @@ bind(tour_b, call(tour_obj, TOUR, "InstructionClick"))
 first_screen = ui.panel("MaterialFScreen", [
     ui.text_at("FirstTitle", TITLE, ((0, 120), (900, 70), ui.C, ui.C), size=48),
     ui.text_at("FirstSub", "Choose the properties to test", ((0, 50), (900, 44), ui.C, ui.C), size=28),
-    physical_b, chemical_b, tour_b], [1, 1, 1, 0.9], True, ((0, -20), (1100, 560), ui.C, ui.C))
+    physical_b, chemical_b, tour_b], [1, 1, 1, 0.97], True, ((0, -20), (1100, 560), ui.C, ui.C))
 
 # The tour: its banner, its exit, the objective and one hint at a time.
 # The exit waits in the bottom right corner over the zoom, clear of every bench's panels (at the bottom
