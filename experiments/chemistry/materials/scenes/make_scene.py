@@ -23,8 +23,8 @@ from scenes.curves import move, scale, show  # noqa: E402
 
 NS = "Materials."
 TITLE = "Metals and non-metals"
-PLAN = ("Metals and non-metals: choose the physical or the chemical properties. Put each sample under the "
-        "hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, watch iron "
+PLAN = ("Metals and non-metals: choose the physical or the chemical properties. See which samples a nail "
+        "scratched, put each sample under the hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, watch iron "
         "nails rust over ninety days, drop sodium into water and see which metal displaces which.")
 
 GOLD, SILVER, IRON = [0.95, 0.76, 0.2, 1], [0.84, 0.85, 0.88, 1], [0.42, 0.43, 0.46, 1]
