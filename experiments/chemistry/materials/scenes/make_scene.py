@@ -852,35 +852,41 @@ def hint(name, said, where, button=None):
     return h
 
 
+# Where a hint shows: over the front of the bench (MID), lower where the bench's parts reach down to
+# it (LOW: the hammer's samples and switches, the furnace's switch, the circuit's samples), or above
+# the bench where its parts fill the bottom (HIGH: the heat bench's wax tray, the rusting's close-up
+# buttons).
 MID = ((0, 320), (640, 64), ui.B, ui.B)
+LOW = ((0, 250), (640, 64), ui.B, ui.B)
+HIGH = ((0, -130), (700, 64), ui.T, ui.T)
 HINTS = {
     "physicalPropI": ("Click Physical properties", ((-260, -140), (440, 56), ui.C, ui.C)),
     "chemicalPropI": ("Or Chemical properties", ((260, -140), (440, 56), ui.C, ui.C)),
     "camLeftI": ("Look from the left: click Left", ((230, 40), (420, 56), ui.L, ui.L)),
     "camFrontI": ("Now back to the front: click Front", ((230, 160), (460, 56), ui.L, ui.L)),
-    "camZoomI": ("Zoom in with the wheel (or this button)", MID, ("Zoom", "CameraZoomInOut")),
-    "camOrbitI": ("Drag on the bench to look round it", MID, ("Done", "CameraOrbit")),
-    "goldClickI": ("Click the gold block", MID),
-    "startHammerI": ("Click the green switch to start the hammer", MID),
-    "observeMalleabilityI": ("Watch the gold flatten under each blow", MID, ("Seen it", "ObserveMalleability")),
-    "coalClickI": ("Now click the coal", MID),
-    "compareMelleavbilityI": ("Coal breaks: it is not malleable. Compare the results", MID, ("Next", "CompareMalleability")),
+    "camZoomI": ("Zoom in with the wheel (or this button)", HIGH, ("Zoom", "CameraZoomInOut")),
+    "camOrbitI": ("Drag on the bench to look round it", HIGH, ("Done", "CameraOrbit")),
+    "goldClickI": ("Click the gold block", LOW),
+    "startHammerI": ("Click the green switch to start the hammer", LOW),
+    "observeMalleabilityI": ("Watch the gold flatten under each blow", LOW, ("Seen it", "ObserveMalleability")),
+    "coalClickI": ("Now click the coal", LOW),
+    "compareMelleavbilityI": ("Coal breaks: it is not malleable. Compare the results", LOW, ("Next", "CompareMalleability")),
     "ductilityClickI": ("Click Ductility", ((0, -90), (400, 56), ui.T, ui.T)),
-    "furnanceClickI": ("Click the furnace to see inside", MID),
-    "goldRodI": ("Click the gold rod", MID),
+    "furnanceClickI": ("Click the furnace to see inside", LOW),
+    "goldRodI": ("Click the gold rod", LOW),
     "fasetForwardI": ("Click Fast x3", ((460, 100), (360, 56), ui.BL, ui.BL)),
-    "observeDuctilityI": ("The gold is drawn into a thin wire: ductile", MID, ("Next", "ObserveDuctility")),
+    "observeDuctilityI": ("The gold is drawn into a thin wire: ductile", LOW, ("Next", "ObserveDuctility")),
     "cHeatI": ("Click Heat conduction", ((0, -90), (420, 56), ui.T, ui.T)),
-    "setallCandlesI": ("Set the wax on each rod, or set them all", MID, ("Set all", "SetAllCandles")),
-    "burnerOnI": ("Click the burner to light it", MID),
-    "observeCHeatI": ("The wax drops first from silver: it conducts heat best", MID, ("Next", "ObserveConductionOfHeat")),
+    "setallCandlesI": ("Set the wax on each rod, or set them all", HIGH, ("Set all", "SetAllCandles")),
+    "burnerOnI": ("Click the burner to light it", HIGH),
+    "observeCHeatI": ("The wax drops first from silver: it conducts heat best", HIGH, ("Next", "ObserveConductionOfHeat")),
     "cElectricityI": ("Click Electric conduction", ((0, -90), (420, 56), ui.T, ui.T)),
-    "goldBlockI": ("Put the gold sample in the circuit", MID),
-    "woodBlockI": ("Now put the wood in the circuit", MID),
-    "observeCElectricityI": ("Metals conduct electricity, wood does not", MID, ("Next", "ObserveCElectricity")),
+    "goldBlockI": ("Put the gold sample in the circuit", LOW),
+    "woodBlockI": ("Now put the wood in the circuit", LOW),
+    "observeCElectricityI": ("Metals conduct electricity, wood does not", LOW, ("Next", "ObserveCElectricity")),
     "instructionDoneMI": ("That is the tour: exit it to test on your own", MID),
-    "setNailANdCorkI": ("Click Set nails and cork", ((20, 190), (420, 56), ui.BL, ui.BL)),
-    "observeRWithoxyI": ("Watch the days pass and the water turn brown", MID, ("Ninety days", "ObserveReactionWithOxygen")),
+    "setNailANdCorkI": ("Click Set nails and cork", ((20, 190), (400, 56), ui.BL, ui.BL)),
+    "observeRWithoxyI": ("Watch the days pass and the water turn brown", HIGH, ("Ninety days", "ObserveReactionWithOxygen")),
     "zoomTestTubeOneI": ("Zoom into the first tube", ((-430, 280), (300, 56), ui.B, ui.B)),
     "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
     "reactionWithWaterI": ("Click Sodium and water", ((0, -100), (420, 56), ui.T, ui.T)),
@@ -888,7 +894,7 @@ HINTS = {
     "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID, ("Add it", "AddCopper")),
     "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID, ("Add it", "AddZincGranule")),
     # Above the bench: the inference panel rises under it meanwhile.
-    "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", ((0, -130), (700, 64), ui.T, ui.T),
+    "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", HIGH,
                        ("Next", "ObserveDisplacement")),
     "clickNextI": ("Click Next beaker", ((260, 200), (300, 56), ui.BL, ui.BL)),
     "sodiumClickI": ("Click the sodium block to put it on the tile", MID),
@@ -899,12 +905,14 @@ HINTS = {
     "observeRWithWaterI": ("Watch the candle: the gas burns with a pop", MID),
 }
 hints = {k: hint(k, *v) for k, v in HINTS.items()}
-# Beside each compare panel's row, the tour marks the results it has shown ("seen").
-compare_m_img = [hint("CompareM%d" % i, "seen", ((-135, 124 - 56 * i), (70, 40), ui.RIGHT, ui.C))
-                 for i in range(len(SAMPLES))]
-compare_e_img = [hint("CompareE%d" % i, "seen", ((-75, 96 - 56 * i), (70, 40), ui.RIGHT, ui.C)) for i in range(5)]
+# At the end of each compare panel's row, the tour marks the results it has shown ("seen"): on the
+# panel, so that they slide away with it when the bench is left.
+compare_m_img = [hint("CompareM%d" % i, "seen", ((-10, -64 - 56 * i), (70, 40), ui.TR, ui.TR)) for i in range(len(SAMPLES))]
+compare_e_img = [hint("CompareE%d" % i, "seen", ((-10, -64 - 56 * i), (70, 40), ui.TR, ui.TR)) for i in range(5)]
 for h in compare_m_img + compare_e_img:
     h["children"][0]["components"][0]["fontSize"] = 20
+compare_m["children"] += compare_m_img
+compare_e["children"] += compare_e_img
 
 activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, controls, back_first, zoom_slider, zoom_in,
                                               zoom_out, view_holder, ductility_controls, rusting_screen, water_screen,
@@ -913,7 +921,7 @@ activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, contro
 panels = (list(m_panels.values()) + list(d_panels.values()) + list(h_panels.values()) + list(ce_panels.values())
           + tube_panels + hammer_msgs + [furnace_panel, metal_set_panel] + list(heat_hints.values()))
 screen = ui.canvas("Canvas", [first_screen, activity_screen] + panels + [exit_b, banner, objective]
-                   + list(hints.values()) + compare_m_img + compare_e_img)
+                   + list(hints.values()))
 ui.legible_tints(screen)
 
 # ---- the camera ---------------------------------------------------------------------------------

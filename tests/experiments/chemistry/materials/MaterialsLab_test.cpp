@@ -523,7 +523,8 @@ TEST_F(MaterialsLab, TheTourOpensOneControlAtATimeAlongThePhysicalPath) {
     EXPECT_TRUE(tk::Shown("Canvas/observeMalleabilityI"));
     tk::Click(world, "Canvas/observeMalleabilityI/observeMalleabilityIButton");
     world.RunFor(0.2f);
-    EXPECT_TRUE(tk::Shown("Canvas/CompareM0"));
+    // The mark sits on the compare panel, and slides away with it when the bench is left.
+    EXPECT_TRUE(tk::Shown("Canvas/ActivityScreen/CompareMalleability/CompareM0"));
     EXPECT_TRUE(tk::Shown("Canvas/coalClickI"));
     tk::Click(world, "Canvas/ExitTour");
     world.RunFor(0.5f);
