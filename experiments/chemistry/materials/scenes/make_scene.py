@@ -135,7 +135,9 @@ for name, color, size, x, scratch in HARD:
                                      (x + 0.05, top, HARD_Z + dz + 0.014), 0.0018, scratch)
                        for k, dz in enumerate((-0.03, 0.0, 0.03))]
     hard_parts.append(bench_label("Hard%sLabel" % name, name, (x, 0.034, HARD_Z - 0.1), (0.17, 0.05), 0.0075))
-hard_parts.append(apparatus.prop("ScratchNail", NAIL, (-0.52, 0.009, HARD_Z), NAIL_FRAME, STEEL, (0, 30, 90)))
+# The nail (a long one, 15 cm) lies across the bench in front of its card: behind it the card would hide it.
+hard_parts.append(apparatus.prop("ScratchNail", NAIL, (-0.52, 0.0135, HARD_Z - 0.16), tuple(1.5 * v for v in NAIL_FRAME),
+                                 STEEL, (0, 0, 90)))
 hard_parts.append(bench_label("ScratchNailLabel", "Steel nail", (-0.52, 0.034, HARD_Z - 0.1), (0.17, 0.05), 0.0075))
 hardness = apparatus.group("HardnessObject", (0, 0, 0), hard_parts, active=False)
 HARDNESS_HINT = "The nail scratched the aluminium, the wood and the coal but not the iron: iron is the hardest."
