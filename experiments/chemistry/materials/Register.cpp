@@ -268,6 +268,7 @@ QUILLET_REGISTER(MaterialsModule) {
     kit::ClassOf<Lab, CE>()
         .Field("bulbGlowLight", &CE::bulbGlowLight)
         .Field("bulbHaloLight", &CE::bulbHaloLight)
+        .Field("bulbHaloGlow", &CE::bulbHaloGlow)
         .Field("bulbGlowMat", &CE::bulbGlowMat)
         .Field("goldCE", &CE::goldCE)
         .Field("silverCE", &CE::silverCE)

@@ -316,10 +316,12 @@ bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 
 halo = O("BulbHalo", [{"type": "Light", "lightType": "Point", "intensity": 0.6, "range": 0, "color": [1, 0.9, 0.6, 1]}],
          pos=(0, 0.05, 0))
 bulb_mat = mat([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
+# The glow round the lit bulb, its width set by how brightly the sample lets it shine.
+halo_glow = apparatus.prop("BulbHaloGlow", "sphere", (0, 0.045, 0), (0.075, 0.075, 0.075), [1, 0.9, 0.45, 0.3], active=False)
 bulb = apparatus.group("Bulb", (0.35, 0.05, 0.15), [
     apparatus.shaped("BulbGlass", M.bulb(0.03, 0.012, 0.03), "bulb", (0, 0.04, 0), (0.06, 0.08, 0.06),
                      [1, 1, 0.9, 0.6], "sphere"),
-    apparatus.prop("BulbHolder", "cylinder", (0, 0.0, 0), (0.04, 0.02, 0.04), DARK), bulb_glow, halo])
+    apparatus.prop("BulbHolder", "cylinder", (0, 0.0, 0), (0.04, 0.02, 0.04), DARK), bulb_glow, halo, halo_glow])
 bulb["children"][0]["components"][0]["material"] = bulb_mat
 cell = apparatus.group("Cell", (-0.35, 0.05, 0.15), [
     apparatus.barrel("CellBody", (0, 0, 0), (0.07, 0.08, 0.07), [0.2, 0.3, 0.7, 1], rot=(0, 0, 90)),
@@ -1021,6 +1023,7 @@ for name in HEAT_ORDER:
     ch[low + "InstImg"] = R(heat_hints[name])
 burner["components"].append(ch)
 ce = {"type": NS + "ConductionOfElectricity", "bulbGlowLight": R(bulb_glow), "bulbHaloLight": R(halo, "Light"),
+      "bulbHaloGlow": R(halo_glow),
       "bulbGlowMat": bulb_mat, "objectCESetPos": R(gap_mark), "woodCESetPoS": R(wood_gap_mark),
       "cktWires": [R(w) for w in wire_renderers], "wireMat": mat(WIRE), "wireGoldMat": mat(GOLD),
       "wireSilverMat": mat(SILVER), "wirealuminiumMat": mat(ALUMINIUM), "wireIronMat": mat(IRON),

@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,7 @@ TEST_F(MaterialsLab, EverySampleLightsTheBulbAsBrightlyAsItConducts) {
     OpenPhysical();
     Activity(4);
     ConductionOfElectricity* e = ConductionOfElectricity::instance.get();
+    std::map<std::string, float> width;  // of the glow round the bulb
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         Press(std::string("Bench/CElectricityObject/") + c.sample);
@@ -278,9 +280,16 @@ TEST_F(MaterialsLab, EverySampleLightsTheBulbAsBrightlyAsItConducts) {
         EXPECT_FLOAT_EQ(tk::Any("Bench/CElectricityObject/Bulb/BulbGlow")->GetComponent<engine::Light>()->intensity,
                         c.intensity);
         EXPECT_EQ(e->bulbGlowMat->IsKeywordEnabled("_EMISSION"), c.lit);
+        EXPECT_EQ(tk::Shown("Bench/CElectricityObject/Bulb/BulbHaloGlow"), c.lit);
+        width[c.uncovered] = tk::Any("Bench/CElectricityObject/Bulb/BulbHaloGlow")->transform()->localScale.x;
         EXPECT_FALSE(tk::Shown(std::string("Canvas/ActivityScreen/ElectricityCompare/ElectricityCompare") +
                                c.uncovered + "Question"));
     }
+    // The glow is as wide as the bulb shines: silver's widest, iron's a thin rim round the glass.
+    EXPECT_GT(width["Silver"], width["Aluminium"]);
+    EXPECT_GT(width["Aluminium"], width["Gold"]);
+    EXPECT_GT(width["Gold"], width["Iron"]);
+    EXPECT_GT(width["Iron"], 0.06f) << "wider than the bulb's glass";
     // The wood sits in its own place; a metal taken out leaves the bulb dark but its light's values.
     Press("Bench/CElectricityObject/SilverCE");
     world.RunFor(1.5f);
