@@ -517,9 +517,14 @@ bench_stop = O("WaterBenchTop", [{"type": "BoxCollider", "size": [2.6, 0.02, 1.2
 knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0))
 knife_inst["transform"]["rotation"] = list(KNIFE_CUT)
 sodium_inst, cotton_inst = marker("SodiumInstPos", (W_PAPER_X, 0.02, 0)), marker("CottonInstPos", (W_BEAKER_X, 0.27, 0))
+# What each thing on the sodium bench is, on low cards well in front of it (they hide none of it).
+W_LABELS = [("Water", "Water", W_BEAKER_X), ("Cotton", "Cotton wool", W_COTTON_X), ("Paper", "Filter paper", W_PAPER_X + 0.03),
+            ("Tile", "Tile", W_TILE_X), ("Kerosene", "Kerosene", W_DISH_X), ("Candle", "Candle", W_TEST_X + 0.1)]
+w_labels = [bench_label("Label" + key, said, (x, 0.028, -0.2), (0.02 + 0.0165 * len(said), 0.045), 0.006)
+            for key, said, x in W_LABELS]
 water_bench = apparatus.group("ReactionWWater", (0, 0, 0), [
     w_beaker, water_zone, drop_zone, cotton_plate, filter_paper, tile, dish, sodium, sodium_set, sodium_home, knife,
-    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst], active=False)
+    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst] + w_labels, active=False)
 knife["components"].append({"type": NS + "KnifePickUpAndCut", "sodiumPiece": R(piece), "sodiumCutPos": R(piece_cut),
                             "sodiumOriginalPos": R(piece_home), "knifeObject": R(knife), "knifeRot": list(KNIFE_CUT),
                             "knifeRotOriginal": list(KNIFE_FLAT), "tiltFromX": -0.11, "zConstraint": 0,
