@@ -85,6 +85,65 @@ TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountV
     }
 }
 
+TEST_F(GasTabs, TheMoleculesStandStillBelowAnAtmosphereAndMoveAtAPressureOfOneOrMore) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    auto* box = CurrentElectricity::GameController::instance.get();
+    ASSERT_TRUE(gas && box);
+    // 3 mol in the smallest box (141.584 L), nothing held: P = 3 x 0.0821 x T / 141.584.
+    gas->v_slider->set_value(5);
+    gas->n_slider->set_value(3);
+    struct Case {
+        float celsius;
+        bool still;
+    };
+    for (Case c : {Case{296, true}, Case{303, false}, Case{-100, true}, Case{527, false}}) {
+        gas->t_slider->set_value(c.celsius);
+        Run(0.5f);
+        const float p = 3 * 0.0821f * (c.celsius + 273) / 141.584f;
+        // The temperature the student set stays there (only the burner's Off takes it back to 27).
+        ASSERT_FLOAT_EQ(gas->tempature, c.celsius + 273);
+        ASSERT_NEAR(gas->pressure, p, 1e-3f) << c.celsius;
+        EXPECT_FLOAT_EQ(box->speed, gas->pressure / 20) << c.celsius;
+        int standing = 0;
+        for (auto& h : box->hydrogens) {
+            auto* rb = h->GetComponent<engine::Rigidbody>();
+            if (rb->constraints == engine::RigidbodyConstraints::FreezePosition && rb->velocity().magnitude() == 0)
+                ++standing;
+        }
+        EXPECT_EQ(standing, c.still ? 30 : 0) << c.celsius << " degrees, " << p << " atm";
+    }
+}
+
+TEST_F(GasTabs, EachMoleculeIsHeldAtTheSpeedThePressureSetsUnlessASlideSuspendsIt) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    auto* box = CurrentElectricity::GameController::instance.get();
+    ASSERT_TRUE(gas && box);
+    auto* rb = box->hydrogens.at(0)->GetComponent<engine::Rigidbody>();
+    struct Case {
+        float atm;
+        engine::Vector3 before, after;
+        bool sliding;
+    };
+    // Too fast: its x and y brought to the speed together, its z dropped; too slow: sped up along
+    // its way; at rest it stays so (only the pushes move it); while a slide suspends the hold it
+    // keeps what it has.
+    for (const Case& c : {Case{5, {0.3f, 0.4f, 1.0f}, {0.15f, 0.2f, 0}, false},
+                          Case{10, {0.1f, 0, 0}, {0.5f, 0, 0}, false}, Case{10, {0, 0, 0}, {0, 0, 0}, false},
+                          Case{5, {3, 4, 0}, {3, 4, 0}, true}}) {
+        if (c.sliding) box->movingwhilesliding();
+        gas->pressure = c.atm;
+        rb->SetVelocity(c.before);
+        box->Update();
+        engine::Vector3 v = rb->velocity();
+        EXPECT_NEAR(v.x, c.after.x, 1e-5f) << c.atm << " atm";
+        EXPECT_NEAR(v.y, c.after.y, 1e-5f) << c.atm << " atm";
+        EXPECT_NEAR(v.z, c.after.z, 1e-5f) << c.atm << " atm";
+        box->Stopmovingwhilesliding();
+    }
+}
+
 TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
     Open("1.3");
     auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
@@ -92,8 +151,9 @@ TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
     Click(kIdealUI + "HoldVolume");
     ASSERT_TRUE(gas->isVolumeConstant);
     const float v = gas->volume;
-    // The temperature slider in degrees Celsius, P in atm: each ten of kelvin passed recomputes P.
-    for (float celsius : {-200.f, -73.f, 0.f, 127.f, 327.f, 527.f}) {
+    // The temperature slider in degrees Celsius, P in atm: each move recomputes P, not only a whole
+    // ten of kelvin passed.
+    for (float celsius : {-200.f, -73.f, 0.f, 1.f, 127.f, 131.f, 327.f, 526.f, 527.f}) {
         gas->t_slider->set_value(celsius);
         float t = celsius + 273;
         EXPECT_FLOAT_EQ(gas->tempature, t);
