@@ -30,8 +30,9 @@ TEST(GasLawsMeasuringBench, TheTyresRideFollowsTheChangeFromItsFillingPressure) 
         const char* ride;
     };
     // Filled to 45 psi; P = P0 x T / T0 in kelvin.
-    for (const Case& c : {Case{4, 45, 51.66f, "Bike_Cr"}, Case{4, 27, 48.74f, "Bike_1"}, Case{27, 16, 43.35f, "Bike_2"},
-                          Case{27, 4, 41.55f, "Bike_2"}, Case{45, 4, 39.20f, "Bike_3"}, Case{16, 16, 45, "Bike_1"}}) {
+    for (const Case& c :
+         {Case{4, 45, 51.66f, "Bike_Cr"}, Case{4, 27, 48.74f, "Bike_1"}, Case{27, 16, 43.35f, "Bike_2"},
+          Case{27, 4, 41.55f, "Bike_2"}, Case{45, 4, 39.20f, "Bike_3"}, Case{16, 16, 45, "Bike_1"}}) {
         float p = TyrePanel::RoadPressure(45, c.fillCelsius + 273, c.roadCelsius + 273);
         EXPECT_NEAR(p, c.psi, 0.005f) << c.fillCelsius << " -> " << c.roadCelsius;
         EXPECT_STREQ(TyreRide::OutcomeByChange(45, p, lab.rideChange).state, c.ride)
@@ -42,7 +43,8 @@ TEST(GasLawsMeasuringBench, TheTyresRideFollowsTheChangeFromItsFillingPressure) 
         float p;
         const char* ride;
     };
-    for (const Edge& e : {Edge{50, "Bike_1"}, Edge{40, "Bike_2"}, Edge{std::numeric_limits<float>::quiet_NaN(), "Bike_1"}})
+    for (const Edge& e :
+         {Edge{50, "Bike_1"}, Edge{40, "Bike_2"}, Edge{std::numeric_limits<float>::quiet_NaN(), "Bike_1"}})
         EXPECT_STREQ(TyreRide::OutcomeByChange(45, e.p, 5).state, e.ride) << e.p;
     // Winter is 4 degrees here; the gas-law lab's -10 is no weather of this lab.
     TyrePanel::Weather w{};
@@ -58,6 +60,33 @@ struct GasTabs : ElecLab {
     }
 };
 
+TEST_F(GasTabs, EachGasLawTabWritesItsObjectiveAndKeepsTheBenchesSideHintAway) {
+    const std::string board = "BackBoardText", hint = "ContextualHelp/SideHint/SideHintBox";
+    OpenBench();
+    Run(1);
+    ASSERT_TRUE(Any(hint) && Any(board));
+    ASSERT_TRUE(Any(hint)->activeSelf()) << "the V-I bench's first step";
+    const std::string step = TextOf(hint + "/SideHintText");
+    struct Case {
+        const char* tab;
+        const char* objective;  // the start of its board's text
+    };
+    for (const Case& c : {Case{"1.3", "Objective:\nTo see how P, V, n and T of a gas"},
+                          Case{"1.4", "Objective:\nTo verify Boyle's law"},
+                          Case{"1.5", "Objective:\nTo count the degrees of freedom"},
+                          Case{"1.6", "Objective:\nTo see how a tyre's pressure"}}) {
+        Open(c.tab);
+        EXPECT_EQ(TextOf(board).rfind(c.objective, 0), 0u) << c.tab << ": " << TextOf(board);
+        EXPECT_FALSE(Any(hint)->activeSelf()) << c.tab << " shows the V-I bench's hint";
+    }
+    // Back on the V-I bench its step is hinted again, where the student had left it.
+    OpenBench();
+    Run(1);
+    EXPECT_TRUE(Any(hint)->activeSelf());
+    EXPECT_EQ(TextOf(hint + "/SideHintText"), step);
+    EXPECT_EQ(TextOf(board).rfind("Objective:\nTo determine resistance per cm", 0), 0u);
+}
+
 TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountVolumeAndTemperature) {
     Open("1.3");
     auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
@@ -72,7 +101,8 @@ TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountV
     // The molecules move at pressure / 20 once the gas has a pressure of an atmosphere or more.
     Run(1);
     float fastest = 0;
-    for (auto& h : box->hydrogens) fastest = std::max(fastest, h->GetComponent<engine::Rigidbody>()->velocity().magnitude());
+    for (auto& h : box->hydrogens)
+        fastest = std::max(fastest, h->GetComponent<engine::Rigidbody>()->velocity().magnitude());
     EXPECT_GT(fastest, 0);
     // The amount slider: any amount is a gas, one mole included; P = nRT / V with nothing held.
     struct Case {
@@ -108,7 +138,8 @@ TEST_F(GasTabs, TheMoleculesStandStillBelowAnAtmosphereAndMoveAtAPressureOfOneOr
         int standing = 0;
         for (auto& h : box->hydrogens) {
             auto* rb = h->GetComponent<engine::Rigidbody>();
-            if (rb->constraints == engine::RigidbodyConstraints::FreezePosition && rb->velocity().magnitude() == 0)
+            if (rb->constraints == engine::RigidbodyConstraints::FreezePosition &&
+                rb->velocity().magnitude() == 0)
                 ++standing;
         }
         EXPECT_EQ(standing, c.still ? 30 : 0) << c.celsius << " degrees, " << p << " atm";
@@ -129,9 +160,9 @@ TEST_F(GasTabs, EachMoleculeIsHeldAtTheSpeedThePressureSetsUnlessASlideSuspendsI
     // Too fast: its x and y brought to the speed together, its z dropped; too slow: sped up along
     // its way; at rest it stays so (only the pushes move it); while a slide suspends the hold it
     // keeps what it has.
-    for (const Case& c : {Case{5, {0.3f, 0.4f, 1.0f}, {0.15f, 0.2f, 0}, false},
-                          Case{10, {0.1f, 0, 0}, {0.5f, 0, 0}, false}, Case{10, {0, 0, 0}, {0, 0, 0}, false},
-                          Case{5, {3, 4, 0}, {3, 4, 0}, true}}) {
+    for (const Case& c :
+         {Case{5, {0.3f, 0.4f, 1.0f}, {0.15f, 0.2f, 0}, false}, Case{10, {0.1f, 0, 0}, {0.5f, 0, 0}, false},
+          Case{10, {0, 0, 0}, {0, 0, 0}, false}, Case{5, {3, 4, 0}, {3, 4, 0}, true}}) {
         if (c.sliding) box->movingwhilesliding();
         gas->pressure = c.atm;
         rb->SetVelocity(c.before);
