@@ -139,15 +139,23 @@ def IdealBench(ns, valves=True, lid=False):
         knobs.append(knob)
     pipes = [apparatus.rod("Pipe%d" % k, (w / 2, 0.2 + 0.3 * k, -0.25), (w / 2 + 0.1, 0.2 + 0.3 * k, -0.25), 0.02, METAL)
              for k in range(2)]
-    flames = [apparatus.prop("Flame%d" % k, "capsule", (-0.25 + 0.25 * k, -0.14, 0), (0.06, 0.08, 0.06),
+    # Under the chamber, on the stand: the burner, its flames along the front reaching up to the
+    # chamber's floor (where a camera looking down sees them), or the liquid-nitrogen pan with its
+    # vapour; the chamber stands over them on four legs.
+    flames = [apparatus.prop("Flame%d" % k, "capsule", (-0.25 + 0.25 * k, 0.08, -0.19), (0.08, 0.05, 0.08),
                              [1, 0.55, 0.1, 0.9], active=False) for k in range(3)]
-    burner = apparatus.group("Flamepan", (0, -0.3, 0), [
-        apparatus.prop("BurnerBody", "cube", (0, 0, 0), (0.9, 0.1, 0.4), [0.2, 0.2, 0.22, 1])] + flames)
-    vapour = [apparatus.prop("Vapour%d" % k, "sphere", (-0.3 + 0.3 * k, -0.12, 0), (0.14, 0.06, 0.14),
+    burner = apparatus.group("Flamepan", (0, -0.12, -0.12), [
+        apparatus.prop("BurnerBody", "cube", (0, 0, 0), (0.9, 0.06, 0.4), [0.2, 0.2, 0.22, 1])] + flames)
+    vapour = [apparatus.prop("Vapour%d" % k, "sphere", (-0.3 + 0.3 * k, 0.06, -0.15), (0.14, 0.06, 0.14),
                              [0.85, 0.95, 1, 0.7], active=False) for k in range(3)]
-    pan = apparatus.group("NitrogenPan", (0, -0.3, 0), [
-        apparatus.prop("PanBody", "cube", (0, 0, 0), (1.0, 0.12, 0.5), [0.75, 0.8, 0.85, 1])] + vapour, active=False)
-    needle = apparatus.group("Needle", (0, 0, -0.03), [apparatus.prop("NeedleBar", "cube", (0, 0.08, 0), (0.015, 0.16, 0.01), [0.8, 0.1, 0.1, 1])])
+    pan = apparatus.group("NitrogenPan", (0, -0.11, -0.12), [
+        apparatus.prop("PanBody", "cube", (0, 0, 0), (1.0, 0.08, 0.5), [0.75, 0.8, 0.85, 1])] + vapour, active=False)
+    legs = [apparatus.prop("ChamberLeg%d" % k, "cube", (sx * (w / 2 - 0.04), -0.07, sz * (d / 2 - 0.04)),
+                           (0.05, 0.16, 0.05), METAL) for k, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]
+    # The needle turns about its own x axis (the pressure's angle), which the quarter turn about y
+    # lays along the dial's axis: it sweeps the face clockwise from the top.
+    needle = apparatus.group("Needle", (0, 0, -0.03), [apparatus.prop("NeedleBar", "cube", (0, 0.08, 0), (0.01, 0.16, 0.015), [0.8, 0.1, 0.1, 1])],
+                             rot=(0, 90, 0))
     gauge_p = O("GaugePressure", [{"type": "TextMesh", "text": "1.00", "fontSize": 40, "characterSize": 0.025,
                                    "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.1, -0.04))
     gauge_t = O("GaugeTemperature", [{"type": "TextMesh", "text": "300", "fontSize": 40, "characterSize": 0.025,
@@ -163,7 +171,7 @@ def IdealBench(ns, valves=True, lid=False):
                    "nobs": [R(k) for k in knobs], "Flamepan": R(burner), "NitrogenPan": R(pan), "door": R(door), "doorway": R(doorway) if doorway else None,
                    "pressureplate": R(plate_group), "needle": R(needle), "temptextvalue": R(gauge_t, "TextMesh"),
                    "pressuretextvalue": R(gauge_p, "TextMesh"), "flame": {"floats": {"_Brightness": 1.5}}}
-    bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand, chamber, burner, pan, gauge, molecule],
+    bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand] + legs + [chamber, burner, pan, gauge, molecule],
                             comps=[apparatus_c], active=False)
     return bench, plate_group, glass
 
