@@ -587,6 +587,8 @@ def BoyleArrows(ns):
 # ---- the tyre ----------------------------------------------------------------------------------
 
 RIDES = {"Bike_1": 22, "Bike_2": 22, "Bike_3": 22, "Bike_Cr": 22}
+# The tyres' height (of 0.7) at the end of a ride that changes them, and when they change (seconds).
+SAGS = {"Bike_2": (0.64, (4, 16)), "Bike_3": (0.52, (4, 16)), "Bike_Cr": (0.44, (18.4, 18.6))}
 
 
 def Wheel(name, x):
@@ -603,8 +605,18 @@ def TyreBench(ns):
              apparatus.rod("FrameFork", (0.35, 0.8, 0), (0.6, 0.35, 0), 0.025, [0.1, 0.35, 0.75, 1]),
              apparatus.prop("Saddle", "cube", (-0.45, 0.86, 0), (0.2, 0.04, 0.08), [0.1, 0.1, 0.1, 1]),
              apparatus.rod("Handlebar", (0.35, 0.8, 0), (0.35, 0.95, 0), 0.02, METAL)]
-    ride = lambda name, end: kit.state(name, RIDES[name], events=[(3, "freezerotationofcamera_Gaslaw")],
-                                       curves=[move("", (0, (-1.5, 0, 0)), (RIDES[name], (end, 0, 0)))])
+    def ride(name, end):
+        curves = [move("", (0, (-1.5, 0, 0)), (RIDES[name], (end, 0, 0)))]
+        # The tyres' height on the road as the ride shows its outcome: a soft tyre sags and a flat one
+        # more, slowly on the way; a burst one collapses at once when the ride ends (its bottom stays
+        # on the road).
+        if name in SAGS:
+            height, (start, done) = SAGS[name]
+            for wheel in ("BackWheel", "FrontWheel"):
+                tyre = "%s/%sTyre" % (wheel, wheel)
+                curves += [scale(tyre, (0, (0.7, 0.05, 0.7)), (start, (0.7, 0.05, 0.7)), (done, (0.7, 0.05, height))),
+                           move(tyre, (0, (0, 0, 0)), (start, (0, 0, 0)), (done, (0, -(0.7 - height) / 2, 0)))]
+        return kit.state(name, RIDES[name], events=[(3, "freezerotationofcamera_Gaslaw")], curves=curves)
     bike = apparatus.group("Bicycle", (-1.5, 0, 0), [Wheel("BackWheel", -0.6), Wheel("FrontWheel", 0.6)] + frame,
                            comps=[{"type": ns + "animationTriggerMethods"}])
     bike["components"].append(kit.anim("Bicycle", [ride("Bike_1", 1.5), ride("Bike_2", 1.0), ride("Bike_3", 0.4),
@@ -631,10 +643,12 @@ def TyreBench(ns):
     return apparatus.group("TyreBench", (0, 0, 0), [garage, road, bike], comps=[ctrl], active=False)
 
 
-def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=True, top=100):
+def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=True, top=100,
+              lesson="A tyre is warmer on the road than the air around it."):
     """The garage's panel (filling temperature, Set, the weathers) and the road's read-outs. `weathers`
     are the four rides' temperatures (winter, summer, rainy, breezy, in degrees Celsius), `filling` the
-    filling slider's (min, max, start); `set_button` gives the garage its Set button."""
+    filling slider's (min, max, start); `set_button` gives the garage its Set button; `lesson` is what
+    the popup at the end of a ride says."""
     GP = ns + "GasLaw_UI_Controller"
     title = Txt("TyreTitle", "Fill the tyre in the garage", (16, -16), (520, 34), text=20)
     t_label = Txt("FillingLabel", "Filling temperature", (16, -60), (220, 36), text=18)
@@ -664,7 +678,7 @@ def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=Tru
     road_image = Txt("RoadDone", "The ride is over.", (16, -390), (300, 30), text=18)
     road_image["active"] = False
     road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -top - 280), (560, 430), active=False)
-    popup = Popup("RidePopup", "A tyre is warmer on the road than the air around it.", (0, 320), (560, 44),
+    popup = Popup("RidePopup", lesson, (0, 320), (560, 44),
                   ["GaslawPopup"], seconds=4)
     # A press on any control answers the popup with its second state, which takes it away at once.
     popup["components"][0]["runtimeAnimatorController"]["layers"][0]["states"].append(

@@ -817,7 +817,9 @@ boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", 
 dof_bench = gaslaw.DofBench(NS)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)
 tyre_bench = gaslaw.TyreBench(NS)
-tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140)
+# Its rides follow P = P0 T / T0 alone (no warming on the road), and the popup says so.
+tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140,
+                                       lesson="At one volume, the warmer the air in the tyre, the higher its pressure.")
 for bench in (ideal_bench, boyle_bench, tyre_bench):
     bench["transform"]["position"][1] += LIFTS[bench["name"]]
 # Each gas-law bench's objective on the board, with what to do first (these tabs have no guidance

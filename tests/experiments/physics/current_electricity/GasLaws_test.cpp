@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
@@ -269,6 +270,13 @@ TEST_F(GasTabs, TheTyreIsPumpedTo45PsiAndASummerRideBurstsIt) {
     EXPECT_NEAR(tyre->pressure, 51.66f, 0.005f);
     EXPECT_EQ(ride->CurentClip, "Bike_Cr");
     EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : 51.66psi");
+    // Round on the way; at the ride's end the tyres collapse, their bottoms still on the road.
+    engine::Transform* tyreShape = Any(kTyreBench + "Bicycle/BackWheel/BackWheelTyre")->transform();
+    EXPECT_FLOAT_EQ(tyreShape->localScale.z, 0.7f);
+    Run(22);
+    EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : -");
+    EXPECT_NEAR(tyreShape->localScale.z, 0.44f, 1e-3f);
+    EXPECT_NEAR(tyreShape->localPosition.y - tyreShape->localScale.z / 2, -0.35f, 1e-3f);
 }
 
 }  // namespace
