@@ -325,7 +325,9 @@ def Model(name, atoms, states):
     return g
 
 
-def DofBench(ns):
+def DofBench(ns, ground=-0.25):
+    """The molecules and their X, Y and Z axes before a board; the axes stand on a pole and foot down
+    to what is under them at height `ground` (the gas-law lab's table top by default)."""
     o_c, c_c = [0.85, 0.2, 0.2, 1], [0.25, 0.25, 0.28, 1]
     bounce = lambda axis: kit.state(axis, 1.2, curves=[move("", (0, (0, 0.9, 0)), (0.6, tuple(
         {"X": (0.4, 0.9, 0), "Y": (0, 1.3, 0), "Z": (0, 0.9, 0.4)}[axis])), (1.2, (0, 0.9, 0)))])
@@ -356,6 +358,9 @@ def DofBench(ns):
                       pos=(b[0] + 0.2, b[1] + 0.22, b[2])))
         lines.append(head)
     board = apparatus.prop("AxisBoard", "cube", (0, 0.9, 1.2), (2.4, 1.8, 0.05), [0.95, 0.95, 0.92, 1])
+    # The pole reaches up to just under the molecule, which the axes meet round.
+    stand = [apparatus.rod("AxisPole", (0, ground + 0.03, 0), (0, 0.74, 0), 0.015, METAL),
+             apparatus.prop("AxisFoot", "cylinder", (0, ground + 0.015, 0), (0.3, 0.015, 0.3), METAL)]
     ctrl = {"type": ns + "DegreeOfFreedomController", "Monoatomic_Trans": R(mono), "Diatomic_Trans": R(dia_t),
             "Diatomic_Roto": R(dia_r), "Triatomic_trans": R(tri_t), "Triatomic_Roto": R(tri_r), "Triatomic_vib": R(tri_v),
             "Lines": [R(l, ns + "Interaction_on_axis") for l in lines], "Atom": [R(m, "Animator") for m in models],
@@ -363,7 +368,7 @@ def DofBench(ns):
     for l in lines:
         comp = next(c for c in l["components"] if c["type"] == ns + "Interaction_on_axis")
         comp["atoms"] = [R(m["children"][0]) for m in models]
-    return apparatus.group("DofBench", (0, 0, 0), models + rods + lines + [board], comps=[ctrl], active=False)
+    return apparatus.group("DofBench", (0, 0, 0), models + rods + lines + stand + [board], comps=[ctrl], active=False)
 
 
 def DofPanel(ns, top=100):
@@ -372,10 +377,12 @@ def DofPanel(ns, top=100):
         (("Monoatomic", "Monoatomic"), ("Diatomic", "Diatomic"), ("Triatomic", "Triatomic")))]
     left = [Btn(n, c, (236, -60 - 56 * k), (200, 46), text=18) for k, (n, c) in enumerate(
         (("Translational", "Translational"), ("Rotational", "Rotational"), ("Vibrational", "Vibrational")))]
-    frames = lambda prefix, n, x: [ui.at(O("%s%d" % (prefix, k), [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                                         (x, -60 - 56 * (k % 3)), (8, 46), ui.TL) for k in range(n)]
-    right_frames = frames("MoleculeFrame", 3, 6)
-    left_frames = frames("MotionFrame", 6, 226)
+    frames = lambda prefix, rows, x: [ui.at(O("%s%d" % (prefix, k), [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+                                            (x, -60 - 56 * row), (8, 46), ui.TL) for k, row in enumerate(rows)]
+    right_frames = frames("MoleculeFrame", (0, 1, 2), 6)
+    # Beside the motion each highlight marks: the three molecules' translation, the diatomic and the
+    # triatomic rotation, the vibration.
+    left_frames = frames("MotionFrame", (0, 0, 0, 1, 1, 2), 226)
     title_r = Txt("MoleculeTitle", "Molecule", (16, -16), (200, 34), text=20)
     title_l = Txt("MotionTitle", "Motion", (236, -16), (200, 34), text=20)
     counts, submits, hintbuttons = {}, [], []

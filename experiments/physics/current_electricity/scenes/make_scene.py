@@ -814,7 +814,8 @@ ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), a
 boyle_bench = gaslaw.BoyleBench(NS)
 # The reading table below the tube's arrows.
 boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(600, -580))
-dof_bench = gaslaw.DofBench(NS)
+# The molecules' axes stand in front of the table, on a stand from the floor.
+dof_bench = gaslaw.DofBench(NS, ground=-0.8)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)
 tyre_bench = gaslaw.TyreBench(NS)
 # Its rides follow P = P0 T / T0 alone (no warming on the road), and the popup says so.

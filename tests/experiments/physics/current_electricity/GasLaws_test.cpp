@@ -250,6 +250,32 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
     EXPECT_NEAR(panel->Pressure * panel->Volume, 76 * 15.7f, 0.05f);
 }
 
+TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
+    Open("1.5");
+    const std::string controls = "UICanvas/Panel1.5/DofPanel(Clone)/DofControls/";
+    auto heightOf = [&](const std::string& path) {
+        return static_cast<engine::RectTransform*>(Any(controls + path)->transform())->anchoredPosition.y;
+    };
+    struct Case {
+        const char* molecule;
+        const char* motion;
+    };
+    for (const Case& c : {Case{"Monoatomic", "Translational"}, Case{"Diatomic", "Translational"},
+                          Case{"Diatomic", "Rotational"}, Case{"Triatomic", "Translational"},
+                          Case{"Triatomic", "Rotational"}, Case{"Triatomic", "Vibrational"}}) {
+        Click(controls + c.molecule);
+        Click(controls + c.motion);
+        int shown = 0;
+        for (int k = 0; k < 6; ++k) {
+            const std::string frame = "MotionFrame" + std::to_string(k);
+            if (!Any(controls + frame)->activeSelf()) continue;
+            ++shown;
+            EXPECT_FLOAT_EQ(heightOf(frame), heightOf(c.motion)) << c.molecule << ", " << c.motion;
+        }
+        EXPECT_EQ(shown, 1) << c.molecule << ", " << c.motion;
+    }
+}
+
 TEST_F(GasTabs, TheTyreIsPumpedTo45PsiAndASummerRideBurstsIt) {
     Open("1.6");
     auto* tyre = CurrentElectricity::GasLaw_UI_Controller::instance.get();
