@@ -46,12 +46,15 @@ ExperimentObject* ExperimentObject::Above(engine::GameObject* go) {
 bool ExperimentObject::OnApparatusCreated() {
     Controller::ShowCameraControls();
     // The bench's own numbered steps go to the guidance as it is built, so that its first hint shows
-    // at once and a reset starts them again. In the tour the tour's cards and bubbles lead instead,
-    // and no hint of an earlier bench stays on the screen.
-    auto* steps = childObject() ? childObject()->GetComponent<framework::HighligtingObjectsData>() : nullptr;
-    if (TourOn())
+    // at once and a reset starts them again. In the tour the tour's cards and bubbles lead instead:
+    // the guidance holds the steps the benches still report but shows none (leaving the tour reloads
+    // the scene, and the guidance shows again), and no hint of an earlier bench stays on the screen.
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    if (help && TourOn()) {
         ClearGuidanceStep();
-    else if (steps)
+        help->isShowContextualHelp = false;
+    }
+    if (auto* steps = childObject() ? childObject()->GetComponent<framework::HighligtingObjectsData>() : nullptr)
         steps->SendToContextualHelpSystemAndStartHighlighting();
     return false;
 }

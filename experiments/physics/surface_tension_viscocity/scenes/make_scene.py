@@ -393,6 +393,7 @@ bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"
 
 HIGHWAY_AT = (60, 0, 0)
 CAR_START = (0, 0, 0)
+CAR_CAMERA = ((6, 2.2, 5.5), (10, 227, 0))  # in its rig, which the front view turns to 180 degrees
 OIL_COLOURS = {"A": [1, 0.76034, 0, 1], "B": [1, 0.5383, 0, 1], "C": [0.35849, 0.1926, 0, 1]}
 CASES = [("10", "Use case A: city, 100 km in 10 days"), ("3", "Use case B: long trips, 5000 km in 3 months"),
          ("1", "Use case C: rarely driven, 25 km in a year")]
@@ -436,10 +437,12 @@ def highway_stage():
         apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
                                                                      [0.8, 0.1, 0.1, 1])]),
         apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -1.4, 0.02), 0.03, METAL)])
-    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=(-6, 2.2, -5.5), rot=(10, 47, 0))
+    # The car's camera on its rig, turned half round: the views turn the rig from there (the front
+    # view at 180 degrees), the camera looking at the car from its front left.
+    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=CAR_CAMERA[0], rot=CAR_CAMERA[1])
     engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
                    pos=(0, 3.2, -1.6), rot=(80, 0, 0))
-    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}])
+    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}], rot=(0, 180, 0))
     stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
     return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
                 hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
@@ -514,7 +517,7 @@ hw["stage"]["components"].append({
     **{"Case%d" % (i + 1): R(b, "Button") for i, b in enumerate(hs["cases"])},
     **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hs["hints"])},
     "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
-    "cameraStart": [-6, 2.2, -5.5], "cameraStartRotation": [10, 47, 0]})
+    "cameraStart": list(CAR_CAMERA[0]), "cameraStartRotation": list(CAR_CAMERA[1])})
 hw["stage"]["children"].append(highway_canvas)
 bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
 bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
@@ -765,7 +768,8 @@ def runway_stage():
 
 
 def sky_stage():
-    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (300, 200, 1), [0.55, 0.72, 0.95, 1])
+    # Wide enough to fill the view from either side of the plane.
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (900, 500, 1), [0.55, 0.72, 0.95, 1])
     clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
               for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
     plane, wing = airplane("SkyPlane", (0, 0, 0))
@@ -774,7 +778,8 @@ def sky_stage():
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
     gauge = dial("SkySpeedometer", (-10, 4, 10))
-    cam = stage_camera("SkyCamera", (-14, 6, -16), (12, 35, 0))
+    # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
+    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0))
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
@@ -988,17 +993,24 @@ def capillary_bench():
     beaker = apparatus.beaker("CapBeaker", (CX, SURF - depth, CZ), height=0.62, radius=0.2, liquid=depth / 0.62,
                               liquid_color=LIQUID_COLOURS[0])
     body = find(beaker, "CapBeakerLiquid")
+    # Mercury in the beaker lets the tube show through, so that its depressed column can be seen.
     silver = apparatus.shaped("MercuryBody", apparatus.M.beaker_liquid(0.2, 0.62, depth), "beaker-liquid",
-                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3], active=False)
+                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3][:3] + [0.45],
+                              active=False)
     beaker["children"].append(silver)
     surface = apparatus.prop("LiquidSurface", "cylinder", (CX, SURF + 0.002, CZ), (0.37, 0.002, 0.37), LIQUID_COLOURS[0])
     # The tube: glass from its foot (its origin) up, the column in it (shown once it is in the
     # liquid: its holder at the surface when dipped, a tenth of a unit a scale step), the column of
     # liquid below the surface, and the bulb on top.
+    # The column's shape, place and height scale are the liquids' table's; the window draws no blend
+    # shapes, so what the student sees is the body beside it that the bench stands on the surface
+    # and raises to the rise.
     column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
-                               "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(0, 0.0195, 0))
+                               "enabled": False, "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}],
+               pos=(0, 0.0195, 0))
     column["transform"]["scale"] = [0.018, 0.66, 0.018]
-    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column], active=False)
+    rise_body = apparatus.prop("RiseColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0], active=False)
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False)
     holder["transform"]["scale"] = [1, 0.1, 1]
     lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
     lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
@@ -1051,7 +1063,7 @@ def capillary_bench():
                                                                    rise_scale, depth_scale, zoom])
     rig["transform"]["scale"] = [RIG_SCALE] * 3
     return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
-                lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
+                rise_body=rise_body, lower_body=lower_body, lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
                 cam=cam, zoom=zoom)
 
 
@@ -1132,7 +1144,8 @@ cap_bench = O("CapillaryBench", [{
     "type": CAP, "Sequence": [R(cb["tube"]), R(cb["lens"])], "_Dropdown": R(cs["liquids"], "Dropdown"),
     "textes": [R(v, "Text") for v in cs["values"]], "watermat": LIQUID_COLOURS,
     "Beakerwater": R(cb["body"], "MeshRenderer"), "Bubble": R(cb["bubble"]), "Bubbleslider": R(cs["depth_panel"]),
-    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "slider": R(cs["depth"], "Slider"),
+    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "riseBody": R(cb["rise_body"]),
+    "lowerBody": R(cb["lower_body"]), "unitsPerCm": CM, "slider": R(cs["depth"], "Slider"),
     "up": R(cb["surface"], "MeshRenderer"), "Zoom": R(cb["zoom"]), "cameraRe": R(cb["cam"]),
     "inputField": R(cs["field"], "InputField"), "waterleveltwo": R(cb["lower"]), "sliderimage": R(cs["radius_panel"]),
     "tick": R(cs["marks"]["Right"]), "correct": R(cs["marks"]["Right"]), "untick": R(cs["marks"]["Wrong"]),

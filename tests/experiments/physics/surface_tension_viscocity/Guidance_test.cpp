@@ -136,6 +136,13 @@ TEST_F(BenchGuidance, TheTourLeadsWithItsOwnHintsAndTheGuidanceStaysQuiet) {
     OpenTab(kConcept);
     world.RunFor(2);
     EXPECT_EQ(Hint(), "");
+    // A bench that reports a step in the tour too (the floating bench opened) finds it in its own
+    // steps, and still nothing shows.
+    world.log().Clear();
+    tk::Press(kFilm + "NextExperiment");
+    world.RunFor(1);
+    EXPECT_EQ(Hint(), "");
+    for (const std::string& line : world.log().Lines()) EXPECT_EQ(line.find("is not in scene"), std::string::npos) << line;
 }
 
 TEST_F(BenchGuidance, TheFrameLooksForNoPanelOrQuizTheLabLacks) {
