@@ -4,7 +4,8 @@
 #                                        written by its scenes/make_scene.py
 #   server/                              the development server's root: the hand-written files of
 #                                        content/server/, the modules' bundles and pictures, the catalogue
-#   resources/                           the app's own folder: the modules' videos, the labs' sounds
+#   resources/                           the app's own folder: the modules' videos, the labs' sounds,
+#                                        the screen font
 # Each module has a command for its scenes and one for its bundle, so an edited scene source rebuilds
 # its own module's content and the catalogue, nothing else. The steps are those of
 # tools/make-bundles/make_demo_content.py, which also builds everything at once (into any folder).
