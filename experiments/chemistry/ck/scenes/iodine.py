@@ -7,7 +7,7 @@ panel (note time, time lapse, fast forward, readings table, graph, replay), so n
 points into another.
 
 The step list (`sequence`) is written from STEPS below: per step index, the part that stands there."""
-from scenes import apparatus, labels, ui
+from scenes import apparatus, labels, panels, ui
 from scenes.core import O, R, bind, call
 
 from scenes.kit import anim, state, time_lapse
@@ -331,41 +331,27 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
                            ui.L, ui.L)
     note_button = ui.at(O("NoteTime", [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []}],
                            [note_tag, note_caption], ui=True), (20, -200), (240, 54), ui.TL)
-    note_glow = ui.at(O("NoteTimeGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                       (20, -258), (240, 8), ui.TL)
+    note_glow = panels.glow("NoteTimeGlow", (20, -258), (240, 8))
     readout = ui.at(ui.paint(ui.text("Readout", "00:00", size=24), [0.92, 0.94, 0.97, 1]), (270, -200), (120, 54), ui.TL)
     lapse_on, lapse_off, lapse_mark = time_lapse((20, -280), clock, NS + "ClockController1_2_1")
     ff = ui.at(ui.button("FastForward", "Fast forward", size=20), (20, -340), (180, 48), ui.TL)
-    ff_glow = ui.at(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                     (20, -392), (180, 6), ui.TL)
+    ff_glow = panels.glow("FastForwardGlow", (20, -392), (180, 6))
     show = ui.at(ui.button("ShowReading", "Show readings", size=20), (20, -410), (240, 48), ui.TL)
     plot = ui.at(ui.button("PlotGraph", "Plot graph", size=20), (20, -470), (240, 48), ui.TL)
-    for b in (show, plot):
-        b["components"][1]["interactable"] = False
-    show_glow = ui.at(O("ShowReadingGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                       (264, -410), (8, 48), ui.TL)
-    plot_glow = ui.at(O("PlotGraphGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                       (264, -470), (8, 48), ui.TL)
+    panels.locked(show, plot)
+    show_glow = panels.glow("ShowReadingGlow", (264, -410), (8, 48))
+    plot_glow = panels.glow("PlotGraphGlow", (264, -470), (8, 48))
 
     # The readings table: per flask the first and the second reading and their mean.
     w = 130
-    heads = [ui.at(ui.text("Head%d" % i, h, size=18), (10 + i * w, -8), (w, 30), ui.TL)
-             for i, h in enumerate(["Flask", "1st reading", "2nd reading", "Mean"])]
-    cells = {"first": [], "second": [], "mean": []}
-    kids = list(heads)
-    for r, f in enumerate(rows):
-        y = -44 - r * 34
-        kids.append(ui.at(ui.text("Row" + f, f, size=18), (10, y), (w, 30), ui.TL))
-        for i, key in enumerate(("first", "second", "mean")):
-            cell = ui.at(ui.text("%s%s" % (key.capitalize(), f), "-", size=18), (10 + (i + 1) * w, y), (w, 30), ui.TL)
-            cells[key].append(cell)
-            kids.append(cell)
+    kids, cells = panels.grid("", ["Flask", "1st reading", "2nd reading", "Mean"], rows, ("First", "Second", "Mean"), w,
+                              caption="-")
     table_kind = "TableReadingIodide" if iodide else "TableReadingPotassium"
     table = ui.at(O("ReadingsTable", [{"type": "Image", "color": ui.PANEL}], kids, active=False, ui=True),
                    (-20, -160), (20 + 4 * w, 60 + 34 * len(rows)), ui.TR)
-    table_comp = {"type": NS + table_kind, "Firstreading": [R(c, "Text") for c in cells["first"]],
-                  "SecondReading": [R(c, "Text") for c in cells["second"]],
-                  ("Avragetime" if iodide else "Avrageno"): [R(c, "Text") for c in cells["mean"]]}
+    table_comp = {"type": NS + table_kind, "Firstreading": [R(c, "Text") for c in cells["First"]],
+                  "SecondReading": [R(c, "Text") for c in cells["Second"]],
+                  ("Avragetime" if iodide else "Avrageno"): [R(c, "Text") for c in cells["Mean"]]}
     table["components"].append(table_comp)
 
     # The replay panel, shown after the last reading of the first run.
