@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "MO1."
@@ -35,12 +36,8 @@ STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
 MICROSCOPE = (0.3, 0, 0.1)
 
 
-def comp(kind, **fields):
-    return dict({"type": NS + kind}, **fields)
-
-
-def label(name, text, pos, size=0.02, active=True):
-    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active)
+comp = Namespace(NS).comp
+label = labels.ink
 
 
 # ----- what the student clicks ----------------------------------------------------------------------

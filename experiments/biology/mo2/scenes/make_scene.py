@@ -15,6 +15,7 @@ from scenes import apparatus, browser, camera as camera_views, labels, out_path,
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,12 +35,8 @@ FRONT = ((0, 1.25, -1.6), (25, 0, 0))
 UP = 12  # the close-ups float this high above their page
 
 
-def comp(kind, **fields):
-    return dict({"type": NS + kind}, **fields)
-
-
-def label(name, text, pos, size=0.02, active=True, color=(0.05, 0.05, 0.08, 1)):
-    return labels.text3d(name, text, pos, size, list(color), font=48, active=active)
+comp = Namespace(NS).comp
+label = labels.ink
 
 
 def outline():
