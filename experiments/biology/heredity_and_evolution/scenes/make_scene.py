@@ -5,8 +5,6 @@ the monohybrid crosses of pea plants (C, c) and guinea pigs (B, b) with their Pu
 ratio quizzes, the dihybrid cross, sex determination, the hair-to-DNA microscope chain and its
 parts quiz, the evolution of the horse, homologous organs and a multiple-choice quiz. The camera
 views, the zoom slider and the guided tour of the camera controls sit on the right.
-
-Run it from any folder after changing the layout; the scene file is committed next to it.
 """
 import math
 import os

@@ -6,8 +6,6 @@ panel) and against temperature ("1.2": "1.2.1"). The bench: five conical flasks 
 standing on a paper marked with a cross, a burette of acid over each, the stopwatch and the
 blackboard. The frame: pause, sound and reset, the view buttons and zoom slider, the tab bar with
 its hide button, the instruction cards of the guided tour and the camera tutorial.
-
-Run it from any folder after changing the layout; the scene file is committed next to it.
 """
 import os
 import sys
