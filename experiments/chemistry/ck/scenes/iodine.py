@@ -30,6 +30,14 @@ BOTTLES = {
 }
 STOCK = {"IodideIon": "ABCD", "PotassiumIodide": "ABCDE"}
 REACTION = {"IodideIon": "EFG", "PotassiumIodide": "FGHI"}
+# A stock flask's clips after A's, by the names the bench plays them by: onto the stirrer, back from
+# it, and up over the burette to pour into it.
+STOCK_CLIPS = {
+    "IodideIon": {"B": ("FlaskBStrir", "FlaskBCoolBath", "flask_B_up"), "C": ("FlaskCStirrer", "FlaskCBath", "flask_C_up"),
+                  "D": ("FlaskDStire", "FlaskDBath", "flask_D_up")},
+    "PotassiumIodide": {"B": ("FlaskBStrir", "BackFlaskBStrir", "FlaskBUp2"),
+                        "C": ("FlaskCStirrer", "BackFlaskCStirrer", "FlackCUp2"),
+                        "D": ("FlaskDStire", "BackFlaskDStire", "FlaskDUP2"), "E": ("flask_E", "flask_E 0", "flask_E_up")}}
 STOCK_X0 = -1.6
 REACTION_X0 = 1.3
 
@@ -247,21 +255,12 @@ def bench(variant, template_name, engine_name):
                           events=[(0.4, "pourInMeasuringCylinder")])]
             extra.append(dict(filling))
         else:
-            if variant == "IodideIon":
-                stir = {"B": "FlaskBStrir", "C": "FlaskCStirrer", "D": "FlaskDStire"}[f]
-                bath = {"B": "FlaskBCoolBath", "C": "FlaskCBath", "D": "FlaskDBath"}[f]
-                up = {"B": "flask_B_up", "C": "flask_C_up", "D": "flask_D_up"}[f]
-                slot = bath_slot[f]
-                sts += [state(stir, 1.0, curves=to_plate(f)), state(bath, 1.0, curves=back_from_plate(f, slot)),
-                        state(up, 1.4, curves=pour_into(slot, over_burette, 1.4, -110), events=[(0.6, "Riseup")])]
-            else:
-                stir = {"B": "FlaskBStrir", "C": "FlaskCStirrer", "D": "FlaskDStire", "E": "flask_E"}[f]
-                back = {"B": "BackFlaskBStrir", "C": "BackFlaskCStirrer", "D": "BackFlaskDStire",
-                        "E": "flask_E 0"}[f]
-                up = {"B": "FlaskBUp2", "C": "FlackCUp2", "D": "FlaskDUP2", "E": "flask_E_up"}[f]
-                sts += [state(stir, 1.0, curves=to_plate(f)), state(back, 1.0, curves=back_from_plate(f)),
-                        state(up, 1.4, curves=pour_into(rest, over_burette, 1.4, -110), events=[(0.6, "Riseup")]),
-                        state("New State", 0.1, curves=[move("", (0, rest), (0.1, rest))])]
+            stir, back, up = STOCK_CLIPS[variant][f]
+            home = bath_slot.get(f, rest)  # on the iodide bench a stirred flask waits in the cool bath
+            sts += [state(stir, 1.0, curves=to_plate(f)), state(back, 1.0, curves=back_from_plate(f, home)),
+                    state(up, 1.4, curves=pour_into(home, over_burette, 1.4, -110), events=[(0.6, "Riseup")])]
+            if variant == "PotassiumIodide":
+                sts.append(state("New State", 0.1, curves=[move("", (0, rest), (0.1, rest))]))
             extra.append(dict(relay))
         t = Trigger("Flask" + f, "Flask" + f, engine, rest, (0.14, 0.34, 0.13), sts, extra=extra,
                     kids=FlaskLook(f, liquid))
