@@ -164,7 +164,6 @@ def Screen(ctrl, labels_3d):
     U = NS + "Experiment1_4UIController"
     heading = ui.at(ui.text("Heading", "Catalytic converter", size=24), (0, -8), (380, 40), ui.T)
     lists, kids = [], [heading]
-    rows = []
     for k, (title, options, method) in enumerate(CHOICES):
         y = -56 - 62 * k
         kids.append(ui.at(ui.text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))

@@ -146,7 +146,6 @@ def bench(variant, template_name, engine_name):
                         cyl_liquid] +
                   [apparatus.prop("CylinderMark%d" % i, "cube", (0, 0.1 + 0.07 * i, -0.046), (0.04, 0.004, 0.004),
                                   apparatus.DARK) for i in range(5)])
-    cylinder = cyl["components"][4]
     filling_kind = ("FillingofSoluctioinMeasuringCylinder" if variant == "IodideIon"
                     else "FillingSoluctioninMasuringCylinder1_2_2")
     filling = {"type": NS + filling_kind, "experimentObjectEx_2": eng,

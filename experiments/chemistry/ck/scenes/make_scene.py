@@ -173,9 +173,6 @@ def PourAlong(part, state, rest, height, letters_at=FLASK_X):
     return [0.45 + 0.45 * k for k in range(5)]
 
 
-CYLINDER_LOOK = ("cylinder", (-2.0, 0.25, -0.2), (0.12, 0.25, 0.12))
-
-
 def Vessel(name, state, engine, pos, colour_, height, receiver, methods, length=3.0):
     part = Part(name, state, length, [], engine, ("cylinder", pos, (0.12, 0.25, 0.12), colour_), [receiver])
     times = PourAlong(part, state, pos, height)

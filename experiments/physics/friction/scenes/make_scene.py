@@ -237,11 +237,6 @@ solid_ctl, values_obj, desk_ctl, drop_obj, air_obj = O("SolidMedium"), O("ForceR
 c = Namespace(NS).call
 
 
-def hint(name, caption, width=380):
-    card = ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW)
-    return card, width
-
-
 title = ui.text("Title", "Friction", size=34)
 solid_button = ui.button("SolidButton", "Solid medium", calls=[c(media, "SolidAirMediumSelection", "SolidMediumSelect")],
                          color=ui.WHITE)
@@ -346,7 +341,6 @@ objective, objective_ok = tour.objective("Objective: see how the surface and the
                                          ((0, 0), (760, 220), ui.T, (0.5, -2.1)), lines=120, size=26)
 bind(objective_ok, c(guide, "InstructionDataScriptFriction", "ObjectiveClick"))
 choose = ui.paint(ui.text("ChooseMedium", "Choose the solid or the air medium above to start", size=26), ui.YELLOW)
-media_prompt = choose
 touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and drag one finger to look around "
                                           "(click to close)", size=22, active=False), ui.YELLOW)
 touch_hint["components"].append({"type": "Button", "onClick": [set_active(touch_hint, False)]})

@@ -140,7 +140,6 @@ def rays_for(f, u, world_x):
 # ---- the lab bench (root 0) ----
 
 MIRROR_X = 0.3  # where the pole stands on the table
-cam_targets = {}
 
 
 def lab_mirror(key, title, f, places, buttons_for_rays):
