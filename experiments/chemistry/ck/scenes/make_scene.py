@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes ChemicalKinetics.json: the chemical kinetics lab. Two experiment tabs, each a holder that
+"""Writes ChemicalKinetics.json: the chemical kinetics lab. Six experiment tabs, each a holder that
 builds a fresh copy of its bench when it is opened: the sodium thiosulphate bench against
 concentration ("1.1": the thiosulphate experiment "1.1.1" and the acid one "1.1.2", chosen on its
-panel) and against temperature ("1.2": "1.2.1"). The bench: five conical flasks A to E, each
-standing on a paper marked with a cross, a burette of acid over each, the stopwatch and the
-blackboard. The frame: pause, sound and reset, the view buttons and zoom slider, the tab bar with
-its hide button, the instruction cards of the guided tour and the camera tutorial.
+panel) and against temperature ("1.2": "1.2.1"), the two iodine clocks ("1.3", "1.4", iodine.py),
+collision theory ("1.5", collision.py) and the catalytic converter ("1.6", converter.py). The
+thiosulphate bench: five conical flasks A to E, each standing on a paper marked with a cross, a
+burette of acid over each, the stopwatch and the blackboard. The frame: pause, sound and reset,
+the view buttons and zoom slider, the tab bar with its hide button, the instruction cards of the
+guided tour (tour_cards.py) and the camera tutorial.
 """
 import os
 import sys
