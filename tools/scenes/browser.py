@@ -35,6 +35,16 @@ def light_button(name, caption, where, size=24):
     return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
 
 
+UNDER_TITLE = ((0, -100), (1000, 64), ui.T, ui.T)
+
+
+def hint(name, words, where=UNDER_TITLE):
+    """A tour hint or topic panel of a browser lab: white words on the title's navy, under the title
+    unless `where` (ui.rect's arguments) puts it elsewhere; hidden until the tour shows it."""
+    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
+                            TITLE), *where)
+
+
 class Chrome:
     """What every browser screen has: `reset`, `labels` (unless not `labels`), `splash`, `views` with
     `view_buttons`, `zoom` (in a holder `zoom_holder` names, if any), `lesson` (painted

@@ -417,9 +417,7 @@ def info_frame(name, heading, kids=()):
 def hint(name, words, top=False):
     """A tour hint: under the title over the forest (the pins stand low), over the bottom edge by the
     globe (its pins stand high)."""
-    where = ((0, -100), (1000, 64), ui.T, ui.T) if top else ((0, 120), (1000, 64), ui.B, ui.B)
-    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
-                            TITLE), *where)
+    return browser.hint(name, words, browser.UNDER_TITLE if top else ((0, 120), (1000, 64), ui.B, ui.B))
 
 
 DEFINITION_HINTS = {

@@ -31,7 +31,6 @@ OIL = [0.95, 0.8, 0.2, 0.85]
 VINEGAR = [0.9, 0.9, 0.8, 0.6]
 SALT = [1, 1, 1, 1]
 FISH = [0.55, 0.62, 0.7, 1]
-TITLE = [0.12, 0.16, 0.26, 0.95]
 CYCLE = (0, 0, 12)  # the nitrogen-cycle model's centre, behind the kitchen wall
 FRAMES = 60         # the stopwatch's frames
 GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
@@ -455,11 +454,6 @@ def cycle_model():
 
 # ----- the screen -----------------------------------------------------------------------------------
 
-def hint(name, words):
-    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
-                            TITLE), (0, -100), (1000, 64), ui.T, ui.T)
-
-
 HINTS = {
     "preservationMethodClickI": "Press Preservation Methods.",
     "chemicalMethodClickI": "Press Chemical Method.",
@@ -595,7 +589,7 @@ def main():
     chrome = browser.Chrome(NS, "MO3UIStateBridge", "In this tour you will learn to move the camera, then keep food "
                             "from spoiling in five ways, see how food is stored and packed, and follow nitrogen "
                             "round its cycle.")
-    hints = {k: hint(k, w) for k, w in HINTS.items()}
+    hints = {k: browser.hint(k, w) for k, w in HINTS.items()}
 
     # The topics.
     pf, vs, sf = storage_examples()
