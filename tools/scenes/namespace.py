@@ -19,3 +19,8 @@ class Namespace:
     def call(self, target, kind, method, *args):
         """A persistent call of `method` on `target`'s component of the module's class `kind`."""
         return call(target, self.ns + kind, method, *args)
+
+    def on(self, target, kind):
+        """The calls of `target`'s component of the module's class `kind`, by method and arguments:
+        `ev = ns.on(events, "UIEventHandler")`, then `ev("LoadScene", 0)`."""
+        return lambda method, *args: call(target, self.ns + kind, method, *args)

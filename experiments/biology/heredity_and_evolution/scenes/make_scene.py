@@ -895,7 +895,7 @@ def main():
                                      "mouseController": R(camera, NS + "MouseMovement")}])
     for b in tabs + [tour_button] + views_buttons:  # locked by the guide, their captions still read
         ui.tints(b)
-    G = lambda method: call(guide, NS + "InstructionScript", method)  # noqa: E731
+    G = Namespace(NS).on(guide, "InstructionScript")
     bind(guide_button, G("OnClickStartInstructions"), call(guide_button, None, "SetActive", False),
          call(guide_cards[0], None, "SetActive", True))
     steps = [[G("OnClickStructureOfDna")],
