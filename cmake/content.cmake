@@ -123,6 +123,11 @@ function(quillet_content_tests)
   add_test(NAME Scenes.GeometryMakesSoundMeshes
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_geometry.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The screen builders the labs share: what the browser chrome draws over what and wires to, the
+  # clear inference tray.
+  add_test(NAME Scenes.TheSharedScreenBuildersWireWhatTheyDraw
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_builders.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # The resting check itself, on planted scenes.
   add_test(NAME Scenes.TheRestingCheckFindsPartsInTheAir
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_support.py
