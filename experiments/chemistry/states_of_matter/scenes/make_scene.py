@@ -258,14 +258,27 @@ legend = ui.rect(ui.text("PhaseChangeLegend", "Melting: solid to liquid\nBoiling
                          "Condensation: gas to liquid\nSublimation: solid to gas\nDeposition: gas to solid",
                          size=22, align="UpperLeft"), (10, -70), (290, 200), ui.T, ui.T)
 phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_image, legend], -940, (1, 0.5), 1)
-ice_reading = ui.rect(ui.text("IceReading", "OC", size=26), (0, -80), (280, 40), ui.T, ui.T)
-ethanol_reading = ui.rect(ui.text("EthanolReading", "", size=26), (0, -170), (280, 40), ui.T, ui.T)
-water_reading = ui.rect(ui.text("WaterReading", "", size=26), (0, -260), (280, 40), ui.T, ui.T)
-reading_labels = [ui.rect(ui.text(n + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T)
-                  for n, said, y in (("Ice", "Ice and its water", -50), ("Ethanol", "Ethanol", -140),
-                                     ("Water", "Water", -230))]
-temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", reading_labels + [ice_reading, ethanol_reading,
-                                                                                   water_reading], 940, (0, 0.5), -1)
+
+
+# The thermometer shows the readings of the experiment on the burner only (the picked container
+# shows them and hides the others'): the ice's, or the ethanol's and the water's, from the top of
+# the panel; the iodine and the dry ice have none, and the panel says so.
+def reading_line(name, said, words, y):
+    return [ui.rect(ui.text(name + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T),
+            ui.rect(ui.text(name + "Reading", words, size=26), (0, y - 30), (280, 40), ui.T, ui.T)]
+
+
+ice_lines = reading_line("Ice", "Ice and its water", "OC", -50)
+# The ethanol experiment writes its two readings when its bench is shown.
+ethanol_lines = reading_line("Ethanol", "Ethanol", "", -50) + reading_line("Water", "Water", "", -140)
+ice_reading, ethanol_reading, water_reading = ice_lines[1], ethanol_lines[1], ethanol_lines[3]
+no_reading = ui.rect(ui.text("NoReading", "This change has no thermometer reading: watch the tablet.", size=22),
+                     (0, -50), (280, 110), ui.T, ui.T)
+readings = {"Ice": ice_lines, "Ethanol": ethanol_lines, "Iodine": [no_reading], "DryIce": [no_reading]}
+for line in ice_lines + ethanol_lines + [no_reading]:
+    line["active"] = False
+temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + ethanol_lines + [no_reading], 940,
+                                   (0, 0.5), -1)
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
@@ -512,7 +525,9 @@ for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodin
           pos=(x, 0.04, SHELF_Z))
     others = [b for k, b in benches.items() if k != key]
     o["components"] += [
-        {"type": NS + "EnableDisable", "enable": [R(benches[key])], "disable": [R(b) for b in others]},
+        {"type": NS + "EnableDisable", "enable": [R(benches[key])] + [R(t) for t in readings[key]],
+         "disable": [R(b) for b in others] + [R(t) for k, lines in readings.items() if k != key for t in lines
+                                              if t not in readings[key]]},
         {"type": NS + "SelectBeakers", "beakers": [R(glass, "MeshRenderer")], "highlightMaterial": HIGHLIGHT,
          "originalMaterial": GLASS_MAT, "originalMaterial2": ICE_GLASS_MAT, "overheadCanvas": R(over_texts[key]),
          "phaseChangeUIRoot": R(phase_ui), "iceScript": R(ice_bench, NS + "Experiment2"),
