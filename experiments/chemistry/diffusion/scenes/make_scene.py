@@ -59,11 +59,18 @@ container_walls = O("GlassContainer", [], [
     wall("Base", (0, W / 2, 0), (bx, W, bz)),
     wall("WallFront", (0, by / 2, -bz / 2), (bx, by, W)), wall("WallBack", (0, by / 2, bz / 2), (bx, by, W)),
     wall("WallLeft", (-bx / 2, by / 2, 0), (W, by, bz)), wall("WallRight", (bx / 2, by / 2, 0), (W, by, bz))])
-closed = O("ClosedGlassContainer", [], [wall("Lid", (0, by + W / 2, 0), (bx + 0.02, W, bz + 0.02), collider=False)])
-# Open, the lid leans against the container's back.
-opened = O("OpenGlassContainer", [], [apparatus.block("LidOpen", (0, by / 2 + 0.01, bz / 2 + 0.03),
-                                                      (bx + 0.02, W, bz + 0.02), GLASS, rot=(80, 0, 0))],
-           active=False)
+# The lid has a dark knob in its middle, so that a student sees it lifted off.
+KNOB = (0.05, 0.008, 0.05)
+KNOB_COLOUR = [0.2, 0.21, 0.24, 1]
+closed = O("ClosedGlassContainer", [], [wall("Lid", (0, by + W / 2, 0), (bx + 0.02, W, bz + 0.02), collider=False),
+                                        apparatus.barrel("LidKnob", (0, by + W + KNOB[1], 0), KNOB, KNOB_COLOUR)])
+# Open, the lid leans against the container's back, its knob outwards.
+LID_OPEN_AT, LID_LEAN = (0, by / 2 + 0.01, bz / 2 + 0.03), 80
+lid_out = (0, math.cos(math.radians(LID_LEAN)), math.sin(math.radians(LID_LEAN)))  # the leaning lid's outer side
+opened = O("OpenGlassContainer", [], [
+    apparatus.block("LidOpen", LID_OPEN_AT, (bx + 0.02, W, bz + 0.02), GLASS, rot=(LID_LEAN, 0, 0)),
+    apparatus.barrel("LidOpenKnob", tuple(a + n * (W / 2 + KNOB[1]) for a, n in zip(LID_OPEN_AT, lid_out)), KNOB,
+                     KNOB_COLOUR, rot=(LID_LEAN, 0, 0))], active=False)
 top_collider = O("TopCollider", [{"type": "BoxCollider", "size": [bx, 0.02, bz]}], pos=(0, by + 0.01, 0))
 # What the student clicks to see the molecules: the whole container (a trigger, so that molecules
 # pass through it).
