@@ -32,6 +32,8 @@ H2O = [0.2, 0.45, 0.95, 1]
 C2H5OH = [0.95, 0.6, 0.15, 1]
 O2 = [0.85, 0.25, 0.2, 1]
 N2 = [0.3, 0.55, 0.3, 1]
+# Each gas of the container is the colour of its pump (the tour names the red and the blue cap).
+GAS_A, GAS_B = [0.85, 0.3, 0.25, 1], [0.25, 0.45, 0.85, 1]
 IODINE = [0.35, 0.1, 0.45, 1]
 VIOLET = [0.6, 0.3, 0.75, 0.35]
 STEAM = [0.95, 0.97, 1, 0.35]
@@ -571,25 +573,27 @@ lid = apparatus.barrel("ContainerLid", (0, CONTAINER_H + 0.01, 0), (2 * CONTAINE
                        apparatus.METAL)
 gas_cage = cage("GasCage", (0, CONTAINER_H / 2, 0), CONTAINER_R - 0.02, CONTAINER_H / 2 - 0.01)
 container = O("Container", [], [cylinder, lid, gas_cage])
-gas_start = [molecule("GasA" if i < 5 else "GasB", p, 0.022, O2 if i < 5 else N2, gravity=False)
+gas_start = [molecule("GasA" if i < 5 else "GasB", p, 0.022, GAS_A if i < 5 else GAS_B, gravity=False)
              for i, p in enumerate(scatter(9, 0.06, -0.1, 0.1))]
 gas_root = O("Gas", [{"type": NS + "RandomizeForce", "speed": 2.7}], gas_start, pos=(0, 0.15, 0))
-gas_a = molecule("GasATemplate", (-0.05, 0.12, 0), 0.022, O2, gravity=False)
-gas_b = molecule("GasBTemplate", (0, 0, 0), 0.022, N2, gravity=False)
+gas_a = molecule("GasATemplate", (-0.05, 0.12, 0), 0.022, GAS_A, gravity=False)
+gas_b = molecule("GasBTemplate", (0, 0, 0), 0.022, GAS_B, gravity=False)
 gas_a["active"] = gas_b["active"] = False
 
 
 def pump(name, x, colour):
-    body = apparatus.barrel(name + "Body", (0, 0.15, 0), (0.06, 0.15, 0.06), colour)
-    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), apparatus.DARK)
+    """A pump of its gas's colour, the cap the student clicks brighter than its body (the tour names
+    the red and the blue cap)."""
+    body = apparatus.barrel(name + "Body", (0, 0.15, 0), (0.06, 0.15, 0.06), [c * 0.7 for c in colour[:3]] + [1])
+    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), colour)
     cap["layer"] = GAS_RELEASE
     cap["components"].append({"type": "BoxCollider", "size": [1.2, 1.5, 1.2]})
     hose = apparatus.tube(name + "Hose", [(0, 0.05, 0), (-x * 0.3, 0.02, 0), (-x * 0.6, 0.1, 0)], 0.008, apparatus.RUBBER)
     return apparatus.group(name, (x, 0, 0), [body, cap, hose]), cap
 
 
-pump_a, cap_a = pump("Pump1", -0.32, [0.85, 0.3, 0.25, 1])
-pump_b, cap_b = pump("Pump2", 0.32, [0.25, 0.45, 0.85, 1])
+pump_a, cap_a = pump("Pump1", -0.32, GAS_A)
+pump_b, cap_b = pump("Pump2", 0.32, GAS_B)
 pumps = O("Pumps", [{"type": "Animator", "runtimeAnimatorController": {
     "name": "Pumps", "parameters": [{"name": "pumpA", "type": "Trigger"}, {"name": "pumpB", "type": "Trigger"}],
     "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
@@ -606,8 +610,8 @@ outlet = apparatus.barrel("Outlet2", (0, 0.06, -CONTAINER_R - 0.03), (0.05, 0.03
                           rot=(90, 0, 0))
 outlet["layer"] = GAS_RELEASE
 outlet["components"].append({"type": "BoxCollider", "size": [1.4, 1.4, 1.4]})
-puff_a = vapour("GasAOutlet", 5, 0.03, 0.04, 0.1, [0.85, 0.3, 0.25, 0.5], 0.03)
-puff_b = vapour("GasBOutlet", 5, 0.03, 0.04, 0.1, [0.25, 0.45, 0.85, 0.5], 0.03)
+puff_a = vapour("GasAOutlet", 5, 0.03, 0.04, 0.1, GAS_A[:3] + [0.5], 0.03)
+puff_b = vapour("GasBOutlet", 5, 0.03, 0.04, 0.1, GAS_B[:3] + [0.5], 0.03)
 for p in (puff_a, puff_b):
     p["transform"] = {"position": [0, 0, -CONTAINER_R - 0.08]}
 container_labels = [label("GasALabel", "Gas A", (-0.32, 0.4, 0), 0.009), label("GasBLabel", "Gas B", (0.32, 0.4, 0), 0.009),
