@@ -597,9 +597,10 @@ help_canvas = guidance.windows(
         guidance.step("LookAtTable", "Look at the objects on the table: each one is made of something."),
         guidance.step("ChooseBook", "Click the book on the table to test it."),
         guidance.step("ShineTorch", "Click the torch: does the light make the book shine?"),
-        guidance.step("StrikeHammer", "Click the hammer: is the book hard or soft?"),
-        guidance.step("DropSample", "Click the piece of the book to put it in the water."),
-        guidance.step("AnswerQuiz", "Answer the quiz, press Submit, then Results."),
+        # Each of these comes as the tool before it is clicked, while that tool is still at work.
+        guidance.step("StrikeHammer", "When the torch is back, click the hammer: is the book hard or soft?"),
+        guidance.step("DropSample", "When the hammer is back, click the piece of the book to put it in the water."),
+        guidance.step("AnswerQuiz", "When the quiz opens, answer it, press Submit, then Results."),
         guidance.step("TryAnyObject", "Try the tools on the bench one by one, then answer the quiz.")])])
 bind(help_button, call(help_canvas, "ContextualHelpSystem", "ToggleShowContextualHelp"))
 
