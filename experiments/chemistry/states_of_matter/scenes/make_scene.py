@@ -659,7 +659,10 @@ exp_root = O(SECTIONS[2], [], [apparatus.group("GasContainer", GAS_AT, [containe
 # ---------------------------------------------------------------- the tours
 
 def card(name, said, button=None, index=None, target=None):
-    kids = [ui.rect(ui.text(name + "Text", said, size=26), (0, 14), (-40, -60), (0, 0), ui.C, (1, 1))]
+    # With a button, the text keeps above it: two lines of it (a narrow window wraps it) would run
+    # under the button.
+    kids = [ui.rect(ui.text(name + "Text", said, size=26), (0, 30) if button else (0, 14),
+                    (-40, -70) if button else (-40, -60), (0, 0), ui.C, (1, 1))]
     if button:
         b = ui.rect(ui.button(name + "Next", button), (0, 14), (200, 52), ui.B, ui.B)
         bind(b, call(target, target["components"][-1]["type"], "InstructionNextClick", index))
