@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
@@ -226,6 +226,15 @@ burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
 flame["active"] = False
 flame["transform"]["position"] = [0, 0.255, 0]
 flame["transform"]["scale"] = [0.04, 0.035, 0.04]
+# A flame's shape (in the frame of the capsule it stands for): wide and round at the burner's mouth,
+# drawn up to a tip, its blue inner cone at its foot.
+FLAME_OUTER = [(0.0, -1.0), (0.3, -0.92), (0.48, -0.6), (0.5, -0.25), (0.38, 0.25), (0.18, 0.7), (0.0, 1.0)]
+FLAME_INNER = [(0.0, -0.95), (0.28, -0.85), (0.3, -0.55), (0.16, -0.1), (0.0, 0.15)]
+next(c for c in flame["components"] if c["type"] == "MeshFilter")["sharedMesh"] = {
+    "asset": M.asset(geometry.revolve(FLAME_OUTER, 24).outward(), "flame", "capsule")}
+flame["children"] = flame.get("children", []) + [apparatus.prop(
+    "FlameCone", M.asset(geometry.revolve(FLAME_INNER, 24).outward(), "flame-cone", "capsule"), (0, 0, 0),
+    color=[0.3, 0.45, 1, 0.85])]
 burner["components"] += [{"type": "BoxCollider", "size": [0.14, 0.26, 0.14], "center": [0, 0.13, 0]}]
 tripod = apparatus.tripod("Tripod", (BENCH_AT[0], 0, BENCH_AT[2]), height=0.3, radius=0.13)
 
