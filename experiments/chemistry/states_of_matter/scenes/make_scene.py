@@ -360,8 +360,10 @@ def hover(name, size, center, comps):
 
 # -- the ice
 ICE_R, ICE_H = 0.085, 0.2
-ice_cubes = [apparatus.block("IceCube%d" % i, p, (0.05, 0.05, 0.05), ICE) for i, p in
-             enumerate([(-0.03, 0.03, -0.02), (0.03, 0.03, 0.02), (0.0, 0.08, 0.0)])]
+# The cubes lie tumbled, their rounded edges and turned faces catching the light as ice does.
+ice_cubes = [apparatus.block("IceCube%d" % i, p, (0.05, 0.05, 0.05), ICE, rot=r, bevel=0.01) for i, (p, r) in
+             enumerate([((-0.03, 0.03, -0.02), (12, 35, 8)), ((0.03, 0.03, 0.02), (-10, 62, 14)),
+                        ((0.0, 0.08, 0.0), (28, -25, 35))])]
 ice_levels = levels("WaterLevel", ICE_R, ICE_H, 5)
 ice_bubbles = bubbles("IceBubbles", 4, ICE_R, 0.06)
 light_vapour = vapour("LightVapour", 5, 0.05, ICE_H + 0.02, ICE_H + 0.12)
