@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, ids_after, set_active  # noqa: E402
 from scenes.curves import scale, show  # noqa: E402
@@ -48,8 +48,7 @@ def label(name, text, pos, size=0.05, active=True):
     """A label in the world on a white card, so that it reads on grass, soil or sky."""
     card = apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (len(text) * 3 * size + 8 * size, 6 * size, 0.005),
                           [1, 1, 1, 1])
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0.05, 0.05, 0.08, 1]}], [card], pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=[card])
 
 
 def tree(name, pos, height=1.0, color=LEAF):

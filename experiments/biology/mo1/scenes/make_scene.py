@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -40,8 +40,7 @@ def comp(kind, **fields):
 
 
 def label(name, text, pos, size=0.02, active=True):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0.05, 0.05, 0.08, 1]}], pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active)
 
 
 # ----- what the student clicks ----------------------------------------------------------------------

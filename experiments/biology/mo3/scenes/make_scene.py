@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, pour, scale, show, turn  # noqa: E402
@@ -44,8 +44,7 @@ def label(name, text, pos, size=0.012, active=True, card=False):
     """A label in the kitchen; one inside a cupboard stands on a white card, so it reads in the dark."""
     kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.004), (len(text) * 2.7 * size + 2 * size, 5 * size, 0.002),
                            [1, 1, 1, 1])] if card else []
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0.05, 0.05, 0.08, 1]}], kids, pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=kids)
 
 
 def done(length):

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, guidance, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -63,8 +63,7 @@ def made(p, mesh, label_, pos, size, color):
 
 
 def label(name, text, pos):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.012, "fontSize": 40, "anchor": "MiddleCenter",
-                     "color": ui.INK}], pos=pos)
+    return labels.text3d(name, text, pos, 0.012, ui.INK)
 
 
 def rack(name, pos, slots=4):

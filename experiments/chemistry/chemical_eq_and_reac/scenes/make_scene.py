@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
@@ -72,8 +72,7 @@ def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.
 
 def label(name, text, pos):
     """A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens."""
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.02, "fontSize": 40,
-                     "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False, pos=pos)
+    return labels.text3d(name, text, pos, 0.02, ui.INK, tag="Label", active=False)
 
 
 def board():

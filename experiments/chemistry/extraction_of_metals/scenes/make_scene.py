@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -278,8 +278,7 @@ ZINC_ORE, ZINC_OXIDE = [0.45, 0.4, 0.3, 1], [0.96, 0.96, 0.92, 1]
 
 def clock():
     """The bench clock: a digital face on a small case at the back right of the bench."""
-    face = O("ClockFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.02, "fontSize": 40,
-                            "anchor": "MiddleCenter", "color": [0.3, 1, 0.4, 1]}], pos=(0, 0.06, -0.041))
+    face = labels.text3d("ClockFace", "00:00", (0, 0.06, -0.041), 0.02, [0.3, 1, 0.4, 1])
     return apparatus.group("BenchClock", (0.6, 0, 0.62), [
         apparatus.block("ClockCase", (0, 0.06, 0), (0.2, 0.12, 0.08), [0.12, 0.12, 0.14, 1]), face],
         comps=[{"type": NS + "ClockController"}])

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import move, pour, show, turn  # noqa: E402
@@ -39,8 +39,7 @@ def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     p = kit.part(NS, name, [trigger])
     apparatus.look(p, "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
     apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
-    p["children"].append(O(name + "Label", [{"type": "TextMesh", "text": label, "characterSize": 0.01, "fontSize": 40,
-                                             "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0, -0.55)))
+    p["children"].append(labels.text3d(name + "Label", label, (0, 0, -0.55), 0.01, ui.INK))
     return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
 
 
@@ -96,13 +95,11 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
                                    (0.75, (0, 270, 90)), (1, (0, 360, 90)))])
     kids += [stirrer_box, flask, bead, knob]
     # The pH meter and its probe in the flask.
-    reading = O("Reading", [{"type": "TextMesh", "text": "7.0", "characterSize": 0.022, "fontSize": 40,
-                             "anchor": "MiddleCenter", "color": [0.2, 1, 0.4, 1]}], pos=(0, 0.09, -0.051))
+    reading = labels.text3d("Reading", "7.0", (0, 0.09, -0.051), 0.022, [0.2, 1, 0.4, 1])
     meter = apparatus.group("Ph_Meter", (0.3, 0, 0.12), [
         apparatus.block("MeterCase", (0, 0.07, 0), (0.16, 0.14, 0.1), [0.18, 0.2, 0.24, 1]),
         apparatus.prop("MeterScreen", "cube", (0, 0.09, -0.05), (0.12, 0.05, 0.002), [0.05, 0.08, 0.06, 1]), reading,
-        O("MeterCaption", [{"type": "TextMesh", "text": "pH", "characterSize": 0.012, "fontSize": 40,
-                            "anchor": "MiddleCenter", "color": ui.WHITE}], pos=(0, 0.035, -0.051))],
+        labels.text3d("MeterCaption", "pH", (0, 0.035, -0.051), 0.012, ui.WHITE)],
         comps=[{"type": NS + "PHMeter", "value": R(reading, "TextMesh")}])
     probe = apparatus.tube("Probe", [(0.3, 0.14, 0.12), (0.2, 0.3, 0.08), (0.04, 0.3, 0.0), (0.03, 0.1, 0.0)], 0.004,
                            apparatus.DARK)
@@ -123,8 +120,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     ind_bottle = apparatus.group("IndicatorBottle", (0.2, 0, -0.22), [
         apparatus.shaped("IndicatorGlass", M.beaker(0.03, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
                          (0.06, 0.04, 0.06), [0.96, 0.9, 0.8, 0.6]),
-        O("IndicatorLabel", [{"type": "TextMesh", "text": indicator_label, "characterSize": 0.008, "fontSize": 40,
-                              "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.035))])
+        labels.text3d("IndicatorLabel", indicator_label, (0, 0.03, -0.035), 0.008, ui.INK)])
     pip_rest = (0.1, 0.006, -0.26)
     pipette = part("Pipette", ["Pipette_Phenolphthalein"], "cylinder", pip_rest, (0.008, 0.09, 0.008), GLASS,
                    (0, 0, 90), kids=[apparatus.prop("PipetteDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2),
@@ -149,10 +145,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         balance = apparatus.group("Weighing_Machine", (-0.45, 0, -0.15), [
             apparatus.block("BalanceCase", (0, 0.025, 0), (0.16, 0.05, 0.16), [0.9, 0.9, 0.92, 1]),
             apparatus.prop("BalancePan", "cylinder", (0, 0.053, 0.01), (0.12, 0.003, 0.12), apparatus.METAL),
-            O("BalanceZero", [{"type": "TextMesh", "text": "0.00 g", "characterSize": 0.008, "fontSize": 40,
-                               "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.081)),
-            O("BalanceReading", [{"type": "TextMesh", "text": "0.40 g", "characterSize": 0.008, "fontSize": 40,
-                                  "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.081), active=False)])
+            labels.text3d("BalanceZero", "0.00 g", (0, 0.03, -0.081), 0.008, ui.INK),
+            labels.text3d("BalanceReading", "0.40 g", (0, 0.03, -0.081), 0.008, ui.INK, active=False)])
         bowl_rest = (-0.45, 0.062, -0.14)
         bowl = part("Bowl", ["Bowl_to_beaker"], "cylinder", bowl_rest, (0.08, 0.006, 0.08), GLASS,
                     kids=[apparatus.prop("BowlPellets", "sphere", (0, 1.5, 0), (0.6, 2.5, 0.6), PELLET, active=False)],
