@@ -35,6 +35,7 @@ class One_OneCanvasController
     bool isangleofcontact = false;
     float addLenght = 1;
     engine::Ref<engine::GameObject> increaseObjectLenght;
+    engine::Ref<engine::Renderer> frameFoot;  // the frame's lowest wire, from which the film hangs
     engine::Ref<engine::SkinnedMeshRenderer> Boxwater;
     float surfacetension = 0;
     int weightmin = 0, weightmax = 0, massofsurfacetension = 0;
@@ -71,6 +72,9 @@ class One_OneCanvasController
 
   private:
     void HintsAfterWeightStep();
+    // Stands the film (`Boxwater`) between the frame's lowest wire (`frameFoot`) and the liquid's
+    // surface, as wide as that wire, so it stretches as the frame rises with the slider.
+    void StretchFilm();
     engine::Routine TourStart();
 };
 

@@ -35,6 +35,7 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("addLenght", &Panel::addLenght)
         .Field("increaseObjectLenght", &Panel::increaseObjectLenght)
         .Field("Boxwater", &Panel::Boxwater)
+        .Field("frameFoot", &Panel::frameFoot)
         .Field("slider", &Panel::slider)
         .Field("Beakerliquid", &Panel::Beakerliquid)
         .Field("liqmats", &Panel::liqmats)

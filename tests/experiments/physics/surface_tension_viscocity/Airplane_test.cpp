@@ -71,19 +71,23 @@ TEST_F(AirplaneLab, TheHangarWorksOutTheWingAndJudgesTheAnswerWithinFive) {
         const char* typed;
         bool right;
         float blend;
+        float span;  // the wing's span, as a share of the middle one's
     };
     // Exactly 5 off is wrong, 4.9 off right; the wing's shape follows the answer: smaller than 5 off
-    // shrinks it, larger widens it, within (or exactly) 5 off it is the middle one.
-    const Case cases[] = {{"1200", false, 100}, {"1205", false, 50}, {"1220", false, 0}, {"1205.1", true, 50}};
+    // shrinks it, larger widens it, within (or exactly) 5 off it is the middle one. The student sees
+    // the wing's span change.
+    engine::GameObject* wings = tk::Any(kBench + "Hanger/HangarPlane/HangarPlaneWings");
+    ASSERT_NE(wings, nullptr);
+    const float middleSpan = wings->transform()->localScale.x;
+    const Case cases[] = {{"1200", false, 100, 0.75f}, {"1205", false, 50, 1}, {"1220", false, 0, 1.25f},
+                          {"1205.1", true, 50, 1}};
     for (const Case& c : cases) {
         tk::Type(world, kHangar + "WingQuestion/WingAnswer", c.typed);
         tk::Press(kHangar + "WingQuestion/WingSubmit");
         world.Step();
         EXPECT_EQ(tk::Shown(kHangar + "WingQuestion/WingRight"), c.right) << c.typed;
-        EXPECT_FLOAT_EQ(tk::Any(kBench + "Hanger/HangarPlane/HangarPlaneWings")->GetComponent<engine::SkinnedMeshRenderer>()
-                            ->GetBlendShapeWeight(0),
-                        c.blend)
-            << c.typed;
+        EXPECT_FLOAT_EQ(wings->GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0), c.blend) << c.typed;
+        EXPECT_NEAR(wings->transform()->localScale.x, middleSpan * c.span, 1e-3f) << c.typed;
     }
     EXPECT_TRUE(DesignofAirplaneController::instance->ansercorrect);
     // On the runway the hangar's sliders no longer change the hangar.

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -125,6 +127,41 @@ TEST_F(FilmBalanceLab, TheFrameStopsAtItsEndsAndItsFilmFollows) {
     tk::SetSlider(kPanel + "WeightSlider", 800);
     tk::Press(kPanel + "LengthDown");
     EXPECT_EQ(WeightSlider()->value(), 550.0f);
+}
+
+// What the student sees of the film and the beam (the window draws no blend shapes): the film
+// stands between the frame's foot and the liquid, as wide as the frame; the beam leans to the film's
+// side at the slider's bottom and to the weight's at its top, lifting the frame and stretching the film.
+TEST_F(FilmBalanceLab, TheFilmSpansTheFrameAndStretchesAsTheBeamTipsToTheWeight) {
+    Open();
+    PlaceWeight();
+    auto* foot = tk::Any(kBench + "Balance/Beam/LeftArm/FrameHolder/WireFrame/FrameBottom");
+    auto* film = tk::Any(kBench + "Film");
+    auto* liquid = tk::Any(kBench + "FilmBeaker/FilmBeakerLiquid");
+    ASSERT_TRUE(foot && film && liquid);
+    auto seen = [&](const char* what) {
+        const engine::Bounds f = foot->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds b = film->GetComponent<engine::Renderer>()->bounds();
+        const float surface = liquid->GetComponent<engine::Renderer>()->bounds().max().y;
+        EXPECT_NEAR(b.min().y, surface, 1e-3f) << what;
+        EXPECT_NEAR(b.max().y, f.center.y, 1e-3f) << what;
+        EXPECT_NEAR(b.size().x, f.size().x, 1e-3f) << what;
+        return std::pair{b.size().y, b.size().x};
+    };
+    auto beam = [&] { return tk::Any(kBench + "Balance/Beam")->transform()->localEulerAngles().z; };
+    world.RunFor(0.2f);
+    const auto [lowHeight, narrow] = seen("at the bottom");
+    EXPECT_NEAR(beam(), 6, 0.1f);  // the film's (left) side down
+    tk::SetSlider(kPanel + "WeightSlider", WeightSlider()->maxValue);
+    world.RunFor(0.2f);
+    const auto [highHeight, same] = seen("at the top");
+    EXPECT_NEAR(beam(), 360 - 6, 0.1f);  // the weight's side down
+    EXPECT_GT(highHeight, lowHeight + 0.04f);
+    EXPECT_NEAR(same, narrow, 1e-4f);
+    // A larger frame is a wider one, and so is its film.
+    for (int i = 0; i < 5; ++i) tk::Press(kPanel + "LengthUp");
+    world.RunFor(0.2f);
+    EXPECT_NEAR(seen("at the widest frame").second, narrow * 1.5f, 2e-3f);
 }
 
 TEST_F(FilmBalanceLab, TheQuestionJudgesTheSurfaceTensionWithinTwoPerCent) {
