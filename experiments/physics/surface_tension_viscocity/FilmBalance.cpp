@@ -60,7 +60,7 @@ engine::Routine One_OneCanvasController::TourStart() {
     if (!experiment || !WeightObj) co_return;
     engine::Ref<engine::GameObject> weightObj = WeightObj;
     experiment->StepBubble("Click here to select the weight and place it on pan",
-                           WeightObj->transform()->position() + engine::Vector3{0, 0.5f, 0}, [weightObj] {
+                           WeightObj->transform()->position() + engine::Vector3{0, bubbleHeight, 0}, [weightObj] {
                                if (!weightObj) return;
                                if (auto* s = weightObj->GetComponent<InteractionScript>()) s->Interact(weightObj->name);
                            });

@@ -55,6 +55,7 @@ class One_OneCanvasController
     engine::Ref<engine::GameObject> angleOfContact;  // what the angle-of-contact toggle shows
     bool contextualQuestion = false;
     Liquid liquid = Liquid::Water;
+    float bubbleHeight = 0.5f;  // how far above the weight the tour's bubble points
 
     void Start() override;
     void Update() override;

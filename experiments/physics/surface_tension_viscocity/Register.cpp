@@ -36,6 +36,7 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("increaseObjectLenght", &Panel::increaseObjectLenght)
         .Field("Boxwater", &Panel::Boxwater)
         .Field("frameFoot", &Panel::frameFoot)
+        .Field("bubbleHeight", &Panel::bubbleHeight)
         .Field("slider", &Panel::slider)
         .Field("Beakerliquid", &Panel::Beakerliquid)
         .Field("liqmats", &Panel::liqmats)

@@ -249,7 +249,8 @@ film_panel_comp = {
     "Boxwater": R(film, "SkinnedMeshRenderer"), "slider": R(fs["slider"], "Slider"),
     "Beakerliquid": R(beaker_liquid, "MeshRenderer"), "liqmats": LIQUID_COLOURS, "Liquidimages": [R(i) for i in liquid_images],
     "dropdown1": R(fs["liquid"], "Dropdown"), "WeightObj": R(weight_obj), "question": R(fs["question"], "Button"),
-    "NextExp": R(fs["next"], "Button"), **{"Instruction%d" % (i + 2): R(h) for i, h in enumerate(fs["hints"])}}
+    "NextExp": R(fs["next"], "Button"), **{"Instruction%d" % (i + 2): R(h) for i, h in enumerate(fs["hints"])},
+    "bubbleHeight": 0.08}
 fs["side"]["components"].append(film_panel_comp)
 # The weight and frame controls wait for the weight to be on the pan; the question for the slider.
 for key in ("w_up", "w_down", "l_up", "l_down", "question"):
@@ -435,8 +436,8 @@ def highway_stage():
     engine = apparatus.group("Engine", (0, 0, 0), [
         apparatus.block("EngineBlock", (1.35, 0.95, -0.15), (0.7, 0.2, 0.8), [0.32, 0.33, 0.36, 1]),
         apparatus.block("EngineHead", (1.35, 1.08, -0.15), (0.55, 0.06, 0.65), [0.5, 0.5, 0.52, 1]),
-        apparatus.prop("OilReservoir", "cube", (1.45, 0.97, 0.5), (0.3, 0.24, 0.3), apparatus.GLASS)])
-    oil_in_engine = apparatus.prop("EngineOil", "cube", (1.45, 0.95, 0.5), (0.26, 0.18, 0.26), OIL_COLOURS["A"])
+        apparatus.prop("OilReservoir", "cube", (1.45, 1.0, 0.5), (0.3, 0.3, 0.3), apparatus.GLASS)])
+    oil_in_engine = apparatus.prop("EngineOil", "cube", (1.45, 0.99, 0.5), (0.26, 0.26, 0.26), OIL_COLOURS["A"])
     hood = apparatus.block("Hood", (1.45, 1.02, 0), (1.2, 0.34, 1.7), [0.8, 0.15, 0.12, 1])
     body = apparatus.car("CarBody", (0, 0, 0))
     body["transform"]["rotation"] = [0, 90, 0]
@@ -466,7 +467,7 @@ def highway_stage():
     # camera and the gauge ride with the car, so that the car stays in view as it drives off.
     car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=CAR_CAMERA[0], rot=CAR_CAMERA[1])
     engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
-                   pos=(0, 2.7, -2.5), rot=(58, 0, 0))
+                   pos=(0, 2.0, -3.4), rot=(32, 0, 0))
     rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}], rot=(0, 180, 0))
     car["children"] += [gauge, rig, engine_cam]
     stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive])
@@ -600,9 +601,9 @@ def laboratory_stage():
     clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
         O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
                              "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
-            pos=(-0.11, 0.014, -0.08))
-    # The stopwatch stands on the bench in front, between the beaker and the cylinder.
-    clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0), (0.09, 0.05, 0.01), [0.9, 0.9, 0.85, 1]))
+            pos=(0.09, 0.019, -0.15))
+    # The stopwatch stands on the bench in front of the cylinder, its face wider than its figures.
+    clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0.002), (0.15, 0.06, 0.012), [0.9, 0.9, 0.85, 1]))
     rest = (-0.22, 0.06, 0)
     # The sample runs out of the tipped beaker (its oil sinking to its floor, then gone) as the oil in
     # the cylinder rises from its foot to the top mark.
@@ -759,8 +760,12 @@ def dial(name, pos, caption_rot=(0, 0, 0), post=True):
         *([apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -3, 0.05), 0.08, METAL)] if post else [])], rot=caption_rot)
 
 
-def stage_camera(name, pos, rot, active=True):
-    return O(name, [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=pos, rot=rot, active=active)
+def stage_camera(name, pos, rot, active=True, background=None):
+    """A stage's own camera; `background` clears it to the stage's sky where no backdrop reaches."""
+    cam = {"type": "Camera", "fieldOfView": 60, "depth": 1}
+    if background:
+        cam.update(clearFlags="SolidColor", backgroundColor=background)
+    return O(name, [cam], pos=pos, rot=rot, active=active)
 
 
 def hangar_stage():
@@ -804,9 +809,14 @@ def runway_stage():
     return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam, rig=turner)
 
 
+# The backdrop's colour, and the colour it is seen in under the stage's light (where the camera looks
+# past the backdrop's edge).
+SKY_BLUE, SKY_SEEN = [0.55, 0.72, 0.95, 1], [0.44, 0.57, 0.75, 1]
+
+
 def sky_stage():
     # Wide enough to fill the view from either side of the plane.
-    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (900, 500, 1), [0.55, 0.72, 0.95, 1])
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (4000, 2000, 1), SKY_BLUE)
     clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
               for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
     plane, wing = airplane("SkyPlane", (0, 0, 0))
@@ -816,7 +826,7 @@ def sky_stage():
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
     gauge = dial("SkySpeedometer", (-10, 4, 10), post=False)
     # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
-    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0))
+    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
@@ -924,10 +934,12 @@ def runway_screen():
     ui.lay(tune, {"WingTuningLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "WingSlider": ((0, 10), (340, 26), ui.B, ui.B)})
     fly = ui.button("FlyAtAltitude", "Fly at altitude", size=22)
     fly["active"] = False
-    density = label("RunwayDensity", "", 22)
-    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), density, start, fast, tune, fly, *boxes]
+    density = label("RunwayDensity", "", 22, "MiddleRight")
+    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), label("RunwayDensityLabel", "Air density", 22), density,
+            start, fast, tune, fly, *boxes]
     side = ui.paint(O("RunwayPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensity": ((20, -54), (380, 30), ui.TL, ui.TL),
+    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensityLabel": ((20, -54), (200, 30), ui.TL, ui.TL),
+             "RunwayDensity": ((-20, -54), (180, 30), ui.TR, ui.TR),
              "StartRun": ((20, -100), (180, 50), ui.TL, ui.TL), "FastForward": ((-20, -100), (180, 50), ui.TR, ui.TR),
              "WingTuning": ((0, -166), (380, 80), ui.T, ui.T), "FlyAtAltitude": ((0, -260), (260, 50), ui.T, ui.T)}
     for i in range(3):
