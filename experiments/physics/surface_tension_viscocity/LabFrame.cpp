@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/MatterLabFrames.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/HighligtingObjectsData.h"
@@ -34,6 +35,10 @@ engine::GameObject* ExperimentObject::StepBubble(const std::string& text, engine
     engine::Button* button = nullptr;
     engine::GameObject* bubble = OpenBubble(text, anchor, &button);
     if (button && action) button->onClick.AddListener(std::move(action));
+    // The bubble's button goes with its card (just under it), not where the bubble was made.
+    engine::GameObject* card = kit::ChildIfAny(bubble, 1);
+    engine::GameObject* actions = kit::ChildIfAny(bubble, 2);
+    if (card && actions) actions->transform()->SetPosition(card->transform()->position());
     return bubble;
 }
 

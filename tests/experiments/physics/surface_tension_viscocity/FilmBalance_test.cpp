@@ -9,6 +9,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -213,6 +214,25 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
     EXPECT_FALSE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
     EXPECT_TRUE(tk::Obj(kBench + "Weight")->GetComponent<engine::CapsuleCollider>()->enabled());
     EXPECT_FALSE(Interactable(kPanel + "Up"));
+}
+
+// A tour bubble's "Do it" stands just under its card, wherever the bubble points.
+TEST_F(FilmBalanceLab, ATourBubblesButtonStandsUnderItsCard) {
+    Open();
+    GameObject* weight = tk::Any(kBench + "Weight");
+    ExperimentObject* experiment = ExperimentObject::Above(weight);
+    ASSERT_NE(experiment, nullptr);
+    for (engine::Vector3 lift : {engine::Vector3{0, 0.08f, 0}, engine::Vector3{0.3f, 0.4f, 0}}) {
+        GameObject* bubble = experiment->StepBubble("Click here", weight->transform()->position() + lift, [] {});
+        ASSERT_NE(bubble, nullptr);
+        const auto& parts = bubble->transform()->children();
+        ASSERT_GE(parts.size(), 3u);
+        const engine::Vector3 card = parts[1]->position(), actions = parts[2]->position();
+        EXPECT_NEAR(actions.x, card.x, 0.5f);
+        EXPECT_NEAR(actions.y, card.y, 0.5f);
+        engine::Destroy(bubble);
+        world.Step();
+    }
 }
 
 TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {
