@@ -135,21 +135,25 @@ def film_balance():
     frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids, rot=(0, 0, -90))
     frame["transform"]["scale"] = [1, 10, 1]
     holder = apparatus.group("FrameHolder", (0, -0.28, 0), [frame])
-    thread_l = apparatus.rod("FrameThread", (-ARM, 0, 0), (-ARM, -0.28, 0), 0.001, DARK)
-    left = apparatus.group("LeftArm", (-ARM, 0, 0), [holder])
-    pan_thread = [apparatus.rod("PanThread%d" % i, (ARM, 0, 0), (ARM + dx, -0.2, 0), 0.001, DARK)
+    # What hangs from each end of the beam hangs from that end's arm, which the tilt turns back so that
+    # it hangs straight down.
+    thread_l = apparatus.rod("FrameThread", (0, 0, 0), (0, -0.28, 0), 0.001, DARK)
+    left = apparatus.group("LeftArm", (-ARM, 0, 0), [thread_l, holder])
+    pan_thread = [apparatus.rod("PanThread%d" % i, (0, 0, 0), (dx, -0.2, 0), 0.001, DARK)
                   for i, dx in enumerate((-0.05, 0.05))]
-    pan = apparatus.barrel("Pan", (ARM, -0.2, 0), (0.13, 0.006, 0.13), METAL)
+    pan = apparatus.barrel("Pan", (0, -0.2, 0), (0.13, 0.006, 0.13), METAL)
     # The weight on the pan grows with the slider (a scale of 1 at the bottom of its range, 2 at the top).
-    on_pan = apparatus.group("WeightOnPan", (ARM, -0.197, 0), [
+    on_pan = apparatus.group("WeightOnPan", (0, -0.197, 0), [
         apparatus.barrel("WeightOnPanBody", (0, 0.018, 0), (0.05, 0.018, 0.05), BRASS),
         apparatus.rod("WeightOnPanKnob", (0, 0.036, 0), (0, 0.05, 0), 0.006, BRASS)], active=False)
-    beam = apparatus.group("Beam", (0, BEAM_Y, 0), [beam_bar, pointer, thread_l, left, *pan_thread, pan, on_pan])
+    right = apparatus.group("RightArm", (ARM, 0, 0), [*pan_thread, pan, on_pan])
+    beam = apparatus.group("Beam", (0, BEAM_Y, 0), [beam_bar, pointer, left, right])
     scale_plate = apparatus.block("PointerScale", (0, BEAM_Y - 0.17, -0.014), (0.1, 0.03, 0.004), [0.95, 0.93, 0.85, 1])
     # A turn about +z raises the right arm: the film's (left) side is down at the slider's low end.
-    # The frame's arm turns back as much, so the frame and its film hang straight down.
+    # The arms turn back as much, so the frame with its film and the pan hang straight down.
     weighing = state("Weighing_balance", 1, curves=[turn("Beam", (0, (0, 0, 6)), (1, (0, 0, -6))),
-                                                    turn("Beam/LeftArm", (0, (0, 0, -6)), (1, (0, 0, 6)))])
+                                                    turn("Beam/LeftArm", (0, (0, 0, -6)), (1, (0, 0, 6))),
+                                                    turn("Beam/RightArm", (0, (0, 0, -6)), (1, (0, 0, 6)))])
     balance = apparatus.group("Balance", (0, 0, 0), [base, pillar, pivot, scale_plate, beam],
                               comps=[kit.anim("Balance", [weighing])])
     # The beaker under the frame; the film spans the frame's foot and the liquid.
@@ -269,7 +273,7 @@ bind(fs["l_down"], call(fs["side"], PANEL_CLASS, "Lenghtup", "Down"))
 film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R(weight_obj)],
                                 "W_Up": R(fs["w_up"], "Button"), "W_Down": R(fs["w_down"], "Button"),
                                 "L_Up": R(fs["l_up"], "Button"), "L_Down": R(fs["l_down"], "Button"),
-                                "SelectLiquid": R(fs["liquid"], "Dropdown"), "Weight": R(find(balance, "Beam/WeightOnPan")),
+                                "SelectLiquid": R(fs["liquid"], "Dropdown"), "Weight": R(find(balance, "Beam/RightArm/WeightOnPan")),
                                 "weightStand": R(balance)}],
                [balance, film_beaker, film, weight_obj, film_canvas])
 bind(fs["question"], set_active(fs["panel"], True), call(film_bench, NS + "one_oneController", "DeactivateAllButtons"))

@@ -56,7 +56,7 @@ TEST_F(FilmBalanceLab, TheWeightComesFirstThenTheControlsUnlock) {
     EXPECT_TRUE(weight->GetComponent<engine::CapsuleCollider>()->enabled());
     PlaceWeight();
     for (const char* b : {"Up", "Down", "LengthUp", "LengthDown"}) EXPECT_TRUE(Interactable(kPanel + b)) << b;
-    EXPECT_TRUE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
+    EXPECT_TRUE(tk::Shown(kBench + "Balance/Beam/RightArm/WeightOnPan"));
     EXPECT_FALSE(weight->GetComponent<engine::CapsuleCollider>()->enabled());
     EXPECT_EQ(one_oneController::instance->count, 1);
 }
@@ -137,9 +137,10 @@ TEST_F(FilmBalanceLab, TheFilmSpansTheFrameAndStretchesAsTheBeamTipsToTheWeight)
     Open();
     PlaceWeight();
     auto* foot = tk::Any(kBench + "Balance/Beam/LeftArm/FrameHolder/WireFrame/FrameBottom");
+    auto* side = tk::Any(kBench + "Balance/Beam/LeftArm/FrameHolder/WireFrame/FrameLeft");
     auto* film = tk::Any(kBench + "Film");
     auto* liquid = tk::Any(kBench + "FilmBeaker/FilmBeakerLiquid");
-    ASSERT_TRUE(foot && film && liquid);
+    ASSERT_TRUE(foot && side && film && liquid);
     auto seen = [&](const char* what) {
         const engine::Bounds f = foot->GetComponent<engine::Renderer>()->bounds();
         const engine::Bounds b = film->GetComponent<engine::Renderer>()->bounds();
@@ -147,6 +148,8 @@ TEST_F(FilmBalanceLab, TheFilmSpansTheFrameAndStretchesAsTheBeamTipsToTheWeight)
         EXPECT_NEAR(b.min().y, surface, 1e-3f) << what;
         EXPECT_NEAR(b.max().y, f.center.y, 1e-3f) << what;
         EXPECT_NEAR(b.size().x, f.size().x, 1e-3f) << what;
+        // The frame hangs straight down whatever the beam's tilt: its sides stand upright.
+        EXPECT_LT(side->GetComponent<engine::Renderer>()->bounds().size().x, 0.004f) << what;
         return std::pair{b.size().y, b.size().x};
     };
     auto beam = [&] { return tk::Any(kBench + "Balance/Beam")->transform()->localEulerAngles().z; };
@@ -211,7 +214,7 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
     // The old bench's routine ended with it: the new bench still waits for its weight.
     ASSERT_NE(one_oneController::instance.get(), nullptr);
     EXPECT_EQ(one_oneController::instance->count, 0);
-    EXPECT_FALSE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
+    EXPECT_FALSE(tk::Shown(kBench + "Balance/Beam/RightArm/WeightOnPan"));
     EXPECT_TRUE(tk::Obj(kBench + "Weight")->GetComponent<engine::CapsuleCollider>()->enabled());
     EXPECT_FALSE(Interactable(kPanel + "Up"));
 }
