@@ -575,6 +575,11 @@ void SetCameraRotate(engine::GameObject* holder, bool on) {
         if (auto* r = holder->GetComponent<CameraRotate>()) r->set_enabled(on);
 }
 
+void RotateBackground::Update() {
+    const engine::Vector3 e = transform()->eulerAngles();
+    transform()->SetLocalEulerAngles({e.x, e.y + engine::Time::deltaTime * speed, e.z});
+}
+
 void CameraRotate::Start() { y = transform()->localEulerAngles().y; }
 
 void CameraRotate::Update() {

@@ -596,7 +596,10 @@ def laboratory_stage():
     beaker["children"].append(apparatus.prop("SampleBeakerOil", "cylinder", (0, -0.3, 0), (0.9, 0.6, 0.9), OIL_COLOURS["A"]))
     cylinder = apparatus.group("MeasuringCylinder", (0, 0, 0), [cylinder_glass, oil_column, *marks, ball],
                                comps=[kit.anim("MeasuringCylinder", [state("measuringcylender", 0.1),
-                                                                     state("Filled", 0.1)], idle=False)])
+                                                                     state("Filled", 0.1), state("MeasuringCylinder", 0.1)],
+                                               idle=False)])
+    # The cylinder's own filler (the stage's pour shows the oil rising).
+    cylinder["components"].append({"type": NS + "Beakercontroller", "measuringCyclinder": R(cylinder)})
     dial = apparatus.group("SpeedGauge", (0.22, 0.2, 0.05), [
         apparatus.barrel("SpeedFace", (0, 0, 0), (0.14, 0.01, 0.14), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
         apparatus.group("SpeedNeedle", (0, 0, -0.008), [apparatus.rod("SpeedNeedleBar", (0, 0, 0), (-0.055, 0, 0), 0.003,
@@ -821,8 +824,10 @@ SKY_BLUE, SKY_SEEN = [0.55, 0.72, 0.95, 1], [0.44, 0.57, 0.75, 1]
 def sky_stage():
     # Wide enough to fill the view from either side of the plane.
     backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (4000, 2000, 1), SKY_BLUE)
-    clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
-              for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
+    # The clouds turn slowly about the plane, so it is seen to fly.
+    clouds = [apparatus.group("SkyClouds", (0, 0, 0), [
+        apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
+        for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))], comps=[{"type": NS + "RotateBackground"}])]
     plane, wing = airplane("SkyPlane", (0, 0, 0))
     holder = apparatus.group("SkyPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("SkyPlaneHolder", [
         state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),

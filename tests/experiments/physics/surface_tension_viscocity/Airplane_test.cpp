@@ -3,6 +3,7 @@
 // 150 m2 off included) with the speedometer, and the sky's minimum speed with the drop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -166,6 +167,20 @@ TEST_F(AirplaneLab, TheFinalTryTunesTheWingAndGivesTheSkyItsSpeed) {
     EXPECT_FLOAT_EQ(Needle(), 270);
     EXPECT_FLOAT_EQ(DesignofAirplaneController::instance->lastspeedkmphl, 270);
     EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/FlyAtAltitude"));
+}
+
+// The sky's clouds turn slowly about the vertical, so the plane is seen to fly.
+TEST_F(AirplaneLab, TheSkysCloudsTurnAboutThePlane) {
+    Open();
+    SetHangar();
+    DesignofAirplaneController::instance->statee = State::Skye;
+    world.RunFor(0.3f);
+    GameObject* clouds = tk::Any(kBench + "Skye/SkyClouds");
+    ASSERT_NE(clouds, nullptr);
+    const float before = clouds->transform()->eulerAngles().y;
+    world.RunFor(2);
+    EXPECT_NEAR(std::fmod(clouds->transform()->eulerAngles().y - before + 360.f, 360.f), 20, 0.5f);
+    EXPECT_NEAR(clouds->transform()->eulerAngles().x, 0, 0.01f);
 }
 
 TEST_F(AirplaneLab, TheSkyJudgesTheLeastSpeedAndDropsAPlaneTooSlow) {

@@ -12,6 +12,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
@@ -165,6 +166,21 @@ TEST_F(ViscosityLab, TheBallFallsToItsTerminalVelocityAndTheAnswerIsJudgedWithin
         EXPECT_EQ(tk::Shown(kQuestion + "ViscWrong"), c.wrong) << c.typed;
     }
     EXPECT_FALSE(tk::Obj(kQuestion + "ViscosityAnswer")->GetComponent<engine::InputField>()->interactable);
+}
+
+TEST_F(ViscosityLab, TheCylindersFillerPlaysItsFillingState) {
+    Open();
+    ToLaboratory();
+    GameObject* cylinder = tk::Any(kLab + "MeasuringCylinder");
+    ASSERT_NE(cylinder, nullptr);
+    auto* filler = cylinder->GetComponent<Beakercontroller>();
+    ASSERT_NE(filler, nullptr);
+    filler->Filloil();
+    world.Step();
+    EXPECT_EQ(kit::StateName(kit::AnimatorOf(cylinder)), "MeasuringCylinder");
+    filler->measuringCyclinder = nullptr;  // no cylinder: nothing to fill, nothing breaks
+    filler->Filloil();
+    world.Step();
 }
 
 TEST_F(ViscosityLab, AVelocityNoMarkNamesSpeedsTheBallUpToTheBottom) {
