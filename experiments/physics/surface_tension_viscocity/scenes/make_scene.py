@@ -318,7 +318,9 @@ def floating_bench():
     glass["children"].append(apparatus.rod("GlassHandle", (0.5, 0, 0), (1.6, 0, 0), 0.12, WOOD))
     glass["children"].append(lens_rim("GlassRim", 1.2))
     prot_rest = (-0.12, TABLE_TOP + 0.002, -0.16)
-    protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9]),
+    # Its rest lays it flat again after it was stood up at the water (a new paper clip's bench).
+    protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9],
+                                                      (0, 0, 0)),
                            "ProtractorIdel", [move("", (0, prot_rest), (0.6, (0.3, SURFACE + 0.12, 0.0)),
                                                    (1.2, (0.03, SURFACE + 0.02, -0.14))),
                                               turn("", (0, (0, 0, 0)), (1.2, (90, 0, 0)))], 1.2)
@@ -344,10 +346,12 @@ def floating_screen():
                                 "the solid, measured inside the liquid.", 20, active=False), ui.YELLOW)
     water = [ui.at(ui.paint(O(n + "Water", ui=True), [0.35, 0.6, 0.95, 1]), (0, 10), (300, 60), ui.B)
              for n in ("Pin", "Strider")]
-    for w in water:
+    # Each water's surface is pressed down under the pin or the foot: the dip the captions name.
+    for w, width in zip(water, (44, 136)):
         w["active"] = False
-    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 60), (26, 26), ui.B)
-    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 68), (120, 8), ui.B)
+        w["children"].append(ui.at(ui.paint(O(w["name"] + "Dip", ui=True), ui.PANEL), (0, 0), (width, 12), ui.T))
+    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
+    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8), ui.B)
     for o in (pin_section, leg_section):
         o["active"] = False
     captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360, 26), ui.T) for n, t in (
