@@ -718,7 +718,7 @@ lab["stage"]["components"].append({
     "type": LABC, "Sequence": [R(lab["beaker"]), R(lab["ball"])], "measuringCyclinder": R(lab["cylinder"]),
     "Scaleno": [R(m) for m in lab["marks"]], "ball": R(lab["ball"]), "needle": R(lab["needle"]),
     "Buttonoffballdrop": [R(ls_[k], "Button") for k in ("material_btn", "size_btn")],
-    "ballDropAt": [0, 0.4, 0], "firstPartRest": [-0.22, 0.06, 0], "bubbleHeight": 0.12})
+    "ballDropAt": [0, 0.4, 0], "firstPartRest": [-0.22, 0.06, 0], "bubbleHeight": 0.05})
 lab["stage"]["children"].append(lab_canvas)
 for b in ls_["material_buttons"]:
     b["components"][1]["onClick"].append(call(ls_["side"], OILC, "Dropppp"))
@@ -1360,4 +1360,7 @@ scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
 tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
                  if c["type"] == NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)
+# The tour's bubbles carry long steps (the laboratory's): a card tall enough for five lines.
+bubble_card = find(next(o for o in scene["objects"] if o["name"] == "Templates"), "WorldSpaceInstruction/Panel")
+bubble_card["rect"]["sizeDelta"] = [440, 170]
 write_json(out_path(__file__, "Surface_Tension_Viscocity.json"), scene)

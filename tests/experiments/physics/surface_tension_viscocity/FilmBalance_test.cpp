@@ -8,7 +8,10 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Renderer.h"
@@ -219,18 +222,30 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
     EXPECT_FALSE(Interactable(kPanel + "Up"));
 }
 
-// A tour bubble's "Do it" stands just under its card, wherever the bubble points.
-TEST_F(FilmBalanceLab, ATourBubblesButtonStandsUnderItsCard) {
+// A tour bubble's card stays on the screen wherever the bubble points (at the screen's right edge
+// or top it goes to the pointer's left or below it), and its "Do it" stands just under it.
+TEST_F(FilmBalanceLab, ATourBubblesCardStaysOnTheScreenWithItsButtonUnderIt) {
     Open();
     GameObject* weight = tk::Any(kBench + "Weight");
     ExperimentObject* experiment = ExperimentObject::Above(weight);
     ASSERT_NE(experiment, nullptr);
-    for (engine::Vector3 lift : {engine::Vector3{0, 0.08f, 0}, engine::Vector3{0.3f, 0.4f, 0}}) {
+    const float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    engine::Rect views;
+    ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(tk::Obj("Canvas/CamViewButtons")->transform(), views));
+    for (engine::Vector3 lift : {engine::Vector3{0, 0.08f, 0}, engine::Vector3{0.3f, 0.4f, 0}, engine::Vector3{0.75f, 0.1f, 0},
+                                 engine::Vector3{0.6f, 0.9f, 0}}) {
         GameObject* bubble = experiment->StepBubble("Click here", weight->transform()->position() + lift, [] {});
         ASSERT_NE(bubble, nullptr);
         const auto& parts = bubble->transform()->children();
         ASSERT_GE(parts.size(), 3u);
+        engine::Rect box;
+        ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(parts[1], box));
         const engine::Vector3 card = parts[1]->position(), actions = parts[2]->position();
+        EXPECT_GE(box.x, 0) << lift.x << " " << lift.y;
+        EXPECT_LE(box.x + box.width, width) << lift.x << " " << lift.y;
+        EXPECT_LE(box.x + box.width, views.x) << "clear of the view buttons " << lift.x << " " << lift.y;
+        EXPECT_GE(box.y, 0) << lift.x << " " << lift.y;
+        EXPECT_LE(box.y + box.height, height) << lift.x << " " << lift.y;
         EXPECT_NEAR(actions.x, card.x, 0.5f);
         EXPECT_NEAR(actions.y, card.y, 0.5f);
         engine::Destroy(bubble);
