@@ -525,7 +525,7 @@ def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)
     cell["active"] = False
     row_tpl = O("RowTemplate", [{"type": "Image", "color": [0.5, 0.5, 1, 0.5]},
                                 {"type": "HorizontalLayoutGroup", "childForceExpandWidth": False},
-                                {"type": ns + "TableEntry", "dataText": R(cell), "cellScale": 0.55}], [cell], active=False, ui=True, size=(720, 40))
+                                {"type": ns + "TableEntry", "dataText": R(cell), "cellScale": 0.55}], [cell], active=False, ui=True, size=(700, 40))
     heads = ["No.", "Atm", "\u0394h", "P (cm Hg)", "V (cm\u00b3)", "P x V", "1/V"]
     head_row = ui.at(O("Headings", [{"type": "HorizontalLayoutGroup", "childForceExpandWidth": False}],
                        [ui.at(ui.text("Head%d" % k, h, size=17), (0, 0), (w * 0.55, 34)) for k, (h, w) in
