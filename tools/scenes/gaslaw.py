@@ -491,9 +491,9 @@ def BoyleBench(ns):
                            comps=[apparatus_c], active=False)
 
 
-def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)):
-    """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph, and the
-    arrows beside the tube."""
+def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460), graph_width=720):
+    """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph
+    (`graph_width` wide), and the arrows beside the tube."""
     BP = ns + "Boyleslaw_UIController"
     r05 = Btn("Radius05", "r = 0.5 cm", (16, -60), (170, 46), text=18)
     r10 = Btn("Radius10", "r = 1 cm", (196, -60), (170, 46), text=18)
@@ -541,12 +541,13 @@ def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)
     table["rect"]["pivot"] = [0, 1]
     # The graph.
     container = kit.point_graph_area()
-    gx = Txt("BoyleGraphX", "", (0, 40), (260, 30), ui.B, text=18, align="MiddleCenter")
+    # The x caption below the ticks' numbers, not on them.
+    gx = Txt("BoyleGraphX", "", (0, 8), (260, 30), ui.B, text=18, align="MiddleCenter")
     gy = Txt("BoyleGraphY", "", (10, -8), (260, 30), text=18)
     pv = Btn("GraphPV", "P-V", (-10, -50), (110, 46), ui.TR, text=18)
     p1v = Btn("GraphP1V", "P-1/V", (-10, -106), (110, 46), ui.TR, text=18)
     graph = ui.at(O("BoyleGraph", [{"type": "Image", "color": PANEL}, {"type": ns + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]}],
-                    [gx, gy, container, pv, p1v], active=False, ui=True), (600, -100), (720, 520), ui.TL)
+                    [gx, gy, container, pv, p1v], active=False, ui=True), (600, -100), (graph_width, 520), ui.TL)
     graph["rect"]["pivot"] = [0, 1]
     kinds = {"type": ns + "GraphSubButtonClick", "allbuttons": [R(pv, "Image"), R(p1v, "Image")],
              "color": [0.1, 0.3, 0.7, 1], "colorred": [0.62, 0.14, 0.14, 1]}
