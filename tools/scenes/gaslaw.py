@@ -11,7 +11,8 @@ from .curves import colour, move, scale, turn
 PANEL = ui.PANEL
 GLASS = apparatus.GLASS
 METAL = apparatus.METAL
-MERCURY = [0.75, 0.77, 0.8, 1]
+# Darker than the glass over the scale board, so that a student sees where each column stands.
+MERCURY = [0.42, 0.44, 0.5, 1]
 H2 = [0.9, 0.3, 0.25, 1]
 
 
@@ -467,7 +468,10 @@ def BoyleBench(ns):
     bend = apparatus.tube("Bend", [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)],
                           TUBE_R, GLASS)
     scale_board = apparatus.prop("Scale", "cube", (0, 0.9, 0.12), (0.9, 1.8, 0.02), [0.96, 0.94, 0.86, 1])
-    needle = apparatus.group("BoyleNeedle", (0, 0, -0.03), [apparatus.prop("BoyleNeedleBar", "cube", (0, 0.08, 0), (0.015, 0.16, 0.01), [0.8, 0.1, 0.1, 1])])
+    # Turned about its own x axis, laid along the dial's axis by the quarter turn about y (as the
+    # ideal gas gauge's).
+    needle = apparatus.group("BoyleNeedle", (0, 0, -0.03), [apparatus.prop("BoyleNeedleBar", "cube", (0, 0.08, 0), (0.01, 0.16, 0.015), [0.8, 0.1, 0.1, 1])],
+                             rot=(0, 90, 0))
     gauge_text = O("BoylePressureText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.022,
                                           "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.12, -0.04))
     gauge = apparatus.group("BoyleGauge", (-0.7, 1.45, 0), [
