@@ -465,8 +465,11 @@ def BoyleBench(ns):
         left_col])
     open_limb = apparatus.group("OpenLimb", (0.25, 0.195, 0), [
         apparatus.prop("OpenGlass", "cylinder", (0, 0.75, 0), (TUBE_R * 2, 0.75, TUBE_R * 2), GLASS), right_col])
-    bend = apparatus.tube("Bend", [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)],
-                          TUBE_R, GLASS)
+    bend_path = [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)]
+    bend = apparatus.tube("Bend", bend_path, TUBE_R, GLASS)
+    # The mercury in the bend, drawn once the pour begins (the beaker's pour shows its renderer).
+    bend_mercury = apparatus.tube("BendMercury", bend_path, TUBE_R * 0.75, MERCURY)
+    bend_mercury["children"][0]["components"][0]["enabled"] = False
     scale_board = apparatus.prop("Scale", "cube", (0, 0.9, 0.12), (0.9, 1.8, 0.02), [0.96, 0.94, 0.86, 1])
     # Turned about its own x axis, laid along the dial's axis by the quarter turn about y (as the
     # ideal gas gauge's).
@@ -478,7 +481,8 @@ def BoyleBench(ns):
         apparatus.prop("BoyleGaugeFace", "cylinder", (0, 0, 0), (0.4, 0.02, 0.4), [0.97, 0.97, 0.95, 1], (90, 0, 0)),
         needle, gauge_text])
     beaker = apparatus.beaker("MercuryBeaker", (0.75, 0, -0.1), height=0.28, radius=0.12, liquid=0.6, liquid_color=MERCURY,
-                              comps=[{"type": ns + "Interactiononbeaker"}, {"type": "BoxCollider", "size": [0.3, 0.35, 0.3], "enabled": False}])
+                              comps=[{"type": ns + "Interactiononbeaker", "skinrender": [R(bend_mercury["children"][0], "MeshRenderer")]},
+                                     {"type": "BoxCollider", "size": [0.3, 0.35, 0.3], "enabled": False}])
     tip = [curves for curves in [turn("", (0, (0, 0, 0)), (1, (0, 0, 70)), (2.5, (0, 0, 70)), (3.5, (0, 0, 0)))]]
     beaker["components"].append(kit.anim("MercuryBeaker", [kit.state("Beaker", 3.5, events=[(1.2, "aniamtionAdd_event")],
                                                                      curves=tip)]))
@@ -491,7 +495,7 @@ def BoyleBench(ns):
                    "pressuretext": R(gauge_text, "TextMesh")}
     # The gauge stands on a stem from the base, behind its face.
     stem = apparatus.rod("BoyleGaugeStem", (-0.7, 0.0, 0.04), (-0.7, 1.45, 0.04), 0.02, METAL)
-    return apparatus.group("BoyleBench", (0, 0, 0), [stand, scale_board, closed, open_limb, bend, gauge, stem, beaker],
+    return apparatus.group("BoyleBench", (0, 0, 0), [stand, scale_board, closed, open_limb, bend, bend_mercury, gauge, stem, beaker],
                            comps=[apparatus_c], active=False)
 
 
