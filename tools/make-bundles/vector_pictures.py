@@ -362,6 +362,12 @@ def cross_face(size=64, colour=(0.8, 0.22, 0.2)):
                              ("line", [(0.68, 0.32), (0.32, 0.68)], 0.1, WHITE)])
 
 
+def dial_face(size=96, colour=(0.62, 0.64, 0.7)):
+    """A meter's rotary switch: a grey knob with a yellow pointer from its centre to the top."""
+    return draw(size, size, [("circle", 0.5, 0.5, 0.47, (0.3, 0.31, 0.35)), ("circle", 0.5, 0.5, 0.42, colour),
+                             ("line", [(0.5, 0.5), (0.5, 0.12)], 0.1, YELLOW)])
+
+
 def seed_face(wrinkled, colour, size=64):
     """A pea seed as the heredity lab shows it: round and smooth with a shine, or wrinkled (a bumpy
     outline with creases), in the seed's colour."""
@@ -441,7 +447,8 @@ def stress_strain_graph(material, width=300, height=200):
 SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
 
 # Pictures scenes name by file name, drawn for any lab that names them.
-NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face, "wrong.png": cross_face}
+NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face, "wrong.png": cross_face,
+         "dial.png": dial_face}
 NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=col: seed_face(w, col))
               for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})
 NAMED.update({m + "Graph.png": (lambda m=m: stress_strain_graph(m)) for m in STRESS_STRAIN})

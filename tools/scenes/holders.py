@@ -125,7 +125,7 @@ class Frame:
         # Shown for the lesson: its banner (right of the app's back button, below the tab bar) and its
         # objective.
         self.instruction_image = ui.fill(O("InstructionImage", [], [
-            ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84),
+            ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (320, -84),
                   (260, 40), ui.TL), self.tutorial_objective], active=False, ui=True))
         # The lab's objective, slid away when the lesson begins.
         self.lab_objective = ui.at(O("LabObjective", [{"type": "Image", "color": ui.PANEL}], [

@@ -164,7 +164,8 @@ class Shell:
                                                              objective_comps)
         self.lesson = tour.lesson(color=ui.YELLOW)
         self.tour_btn, self.exit_tour, self.banner = tour.buttons()
-        head = [ui.at(ui.text("ScreenTitle", title, size=30), (24, -20), (260, 56), TL)] if title else []
+        # Under the app's Back, which keeps the top left corner.
+        head = [ui.at(ui.text("ScreenTitle", title, size=30), (24, -132), (260, 56), TL)] if title else []
         self.labels_button = self.camera_panels = None
         if labels:
             self.labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), BR)

@@ -126,6 +126,7 @@ void OrbitCamera::LateUpdate() {
         xRot -= Input::GetAxis("Mouse Y") * engine::Time::deltaTime * sensitivity;
         yRot += Input::GetAxis("Mouse X") * engine::Time::deltaTime * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
+        if (Limitx) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), xMinLimit, xMaxLimit);
         rotation = Quaternion::Euler(xRot, yRot, 0);
         transform()->SetPosition(target->position() - rotation * (Vector3::forward() * distance));
         transform()->SetRotation(

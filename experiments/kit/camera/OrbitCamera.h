@@ -29,6 +29,9 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     float distance = 5;
     float xSpeed = 120, ySpeed = 120;
     float yMinLimit = 0, yMaxLimit = 90;
+    // With `Limitx` a drag keeps the yaw within these (a bench seen from its front half only).
+    float xMinLimit = -90, xMaxLimit = 90;
+    bool Limitx = false;
     float distanceMin = 0.5f, distanceMax = 15;
     float TouchZoomSpeed = 0.1f;
     float ZoomMinBound = 20, ZoomMaxBound = 120;

@@ -60,7 +60,7 @@ bool Holds(P::When when) {
 bool OrbitZoomCamera::TouchFrame() const { return Holds(profile.touch); }
 
 bool OrbitZoomCamera::PointerOverOverlay() const { return PointerFlag::IsSet(bus); }
-bool OrbitZoomCamera::InTour() const { return profile.tourHooks && GuidedTour::IsOn(bus); }
+bool OrbitZoomCamera::InTour() const { return (profile.tourHooks && GuidedTour::IsOn(bus)) || LabTourOn(); }
 
 void OrbitZoomCamera::SetFovAndSlider(float fov, bool slider) {
     SetFieldOfView(fov);

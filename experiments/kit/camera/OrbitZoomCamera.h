@@ -70,6 +70,8 @@ class OrbitZoomCamera : public OrbitCamera {
     virtual void OrbitReleased() {}
     // A lab's own tour: the frame's zoom has been marked (isScrolling), by the wheel or a pinch.
     virtual void ZoomMarked() {}
+    // A lab's own tour is on: the wheel marks the zoom step as in the kit's tour.
+    virtual bool LabTourOn() const { return false; }
     // The camera whose |z| gives the radius on the first frame.
     virtual engine::Transform* RadiusSource() const;
     // Whether this frame is handled as touch.

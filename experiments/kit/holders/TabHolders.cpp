@@ -40,33 +40,6 @@ void ExperimentHolder::DropCopies() {
     childObject = nullptr;
 }
 
-GameObject* LiveCopy(GameObject* o) {
-    if (!o || o->activeInHierarchy()) return o;
-    // The copies in the scene now (a copy a reset is destroying does not count), by name.
-    std::map<std::string, GameObject*> copies;
-    if (auto* w = engine::World::CurrentOrNull())
-        w->ForEachObject(
-            [&](GameObject* go) {
-                const std::string& n = go->name;
-                if (n.size() > 7 && n.compare(n.size() - 7, 7, "(Clone)") == 0 && go->activeInHierarchy() &&
-                    !go->IsDestroyRequested())
-                    copies.emplace(n, go);
-            },
-            false);
-    // The names from the template's root down to `o`, tried from the nearest ancestor up.
-    std::vector<std::string> below;
-    for (engine::Transform* t = o->transform(); t; t = t->parent()) {
-        GameObject* root = t->gameObject();
-        if (auto it = copies.find(root->name + "(Clone)"); it != copies.end()) {
-            engine::Transform* at = it->second->transform();
-            for (auto b = below.rbegin(); b != below.rend() && at; ++b) at = at->Find(*b);
-            return at ? at->gameObject() : o;
-        }
-        below.push_back(root->name);
-    }
-    return o;
-}
-
 void ExperimentHolder::OnEnable() {
     if (!sweptTag.empty())
         for (GameObject* h : GameObject::FindGameObjectsWithTag(sweptTag)) engine::Destroy(h);

@@ -35,21 +35,6 @@ bool HolderTourOn(const std::string& channel);
 // The scene's instruction manager, on the object named "InstructionsManager" (or null).
 framework::InstructionsManager* SceneInstructions();
 
-// A holder copies its bench and its screen panel from two templates, each on its own: a reference
-// from one template into the other still points at the (inactive) template. This gives the object
-// at the same place in the live copy ("Panel(Clone)/.../Button" for "Panel/.../Button"), or the
-// object itself when it is live already or no copy of its template exists.
-engine::GameObject* LiveCopy(engine::GameObject* o);
-template <class T>
-void UseLiveCopy(engine::Ref<T>& ref) {
-    if (!ref) return;
-    engine::GameObject* live = LiveCopy(ref->gameObject());
-    if (live && live != ref->gameObject()) ref = live->template GetComponent<T>();
-}
-inline void UseLiveCopy(engine::Ref<engine::GameObject>& ref) {
-    if (ref) ref = LiveCopy(ref.get());
-}
-
 class ExperimentHolder : public engine::Behaviour {
   public:
     std::string bus;

@@ -7,7 +7,8 @@
 //   tour, camera, instruction zoom, inference and graph panels, stopwatch, bench parts, pose
 //   recorder, quiz, line graph, inset camera);
 // - "KitReferenceMotor": the motor bench with its start panel (motor and lesson families);
-// - "KitReferenceHolders": the tab-holder frame with its cameras and surroundings.
+// - "KitReferenceHolders": the tab-holder frame with its cameras and surroundings;
+// - "KitReferenceMolecules": the molecules' movers in a glass tank.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "experiments/kit/holders/HolderCamera.h"
 #include "experiments/kit/holders/Surroundings.h"
 #include "experiments/kit/holders/TabHolders.h"
+#include "experiments/kit/molecules/MolecularMotion.h"
 #include "experiments/kit/motor/MotorFrame.h"
 #include "experiments/kit/optics/InsetCamera.h"
 #include "experiments/kit/panels/GraphViewer.h"
@@ -70,6 +72,14 @@ class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, 
 class PoseRecorder : public Lab::Thin<PoseRecorder, kit::PoseRecorder, "PoseRecorder"> {};
 class FollowPose : public Lab::Thin<FollowPose, kit::FollowPose, "FollowPose"> {};
 class Bench : public Lab::Thin<Bench, kit::BenchSequencer, "Bench"> {};
+// The molecules' movers ("KitReferenceMolecules"), the per-frame copy of the random pushes.
+class RandomizeForce : public Lab::Thin<RandomizeForce, kit::RandomizeForce, "RandomizeForce"> {};
+class GasMolecularMovement
+    : public Lab::Thin<GasMolecularMovement, kit::GasMolecularMovement, "GasMolecularMovement"> {};
+class MoveMeRandomely : public Lab::Thin<MoveMeRandomely, kit::MoveMeRandomely, "MoveMeRandomely"> {};
+class ObjectShake : public Lab::Thin<ObjectShake, kit::ObjectShake, "ObjectShake"> {};
+class ObjectShake1 : public Lab::Thin<ObjectShake1, kit::ObjectShake1, "ObjectShake1"> {};
+class DestroyMolecule : public Lab::Thin<DestroyMolecule, kit::DestroyMolecule, "DestroyMolecule"> {};
 
 // The heat-transfer quiz on this lab's bus.
 class QuizController : public Lab::Thin<QuizController, kit::HeatTransferQuiz, "QuizController"> {

@@ -10,7 +10,8 @@ QUILLET_REGISTER(KitReferenceModule) {
                       InteractiveObjectTrigger, ObserveTrigger, Label, PointerLabel, MouseMovement,
                       CameraSwitch, MouseCursor, ZoomManager, InstructionZoom, InferencePanelSetText,
                       GraphViewer, LineGraph, Clock, BurnerFlame, MakeTransparent, PoseRecorder, FollowPose,
-                      Bench, QuizController, ExperimentObject>();
+                      Bench, QuizController, ExperimentObject, RandomizeForce, GasMolecularMovement,
+                      MoveMeRandomely, ObjectShake, ObjectShake1, DestroyMolecule>();
     Motor::Register();
     engine::Class<HolderEvents, kit::ModuleEventBus>("KitReferenceHolders.EventManager");
     kit::RegisterThin<HolderLab, HolderUI, ExperimentHolder, TabMethods, HolderCamera,

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/FormulaText.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
 #include "experiments/kit/panels/InferencePanel.h"
@@ -60,6 +61,14 @@ void ReactionBenchSequencer::OnEvent(const std::string& eventName) {
 void ReactionBenchSequencer::UpdateSoftboard(const std::string& text) {
     engine::GameObject* board = softBoardText_.get();
     if (!board) return;
+    if (profile.boardShowsAndHides) {
+        board->SetActive(!text.empty());
+        if (text.empty()) return;
+        if (text == "image") {
+            if (engine::GameObject* picture = ChildIfAny(board, 0)) picture->SetActive(true);
+            return;
+        }
+    }
     if (auto* formula = board->GetComponent<engine::FormulaText>()) {
         formula->SetText(text);
         formula->Redraw();

@@ -22,6 +22,9 @@ struct ReactionBenchProfile {
     std::set<std::string> controlShownBy;
     std::set<std::string> controlHiddenBy;
     float inferencePanelDelay = 1;  // the panel rises this long after the last step
+    // The board follows its entries: an empty one puts the board away, "image" shows the board's
+    // first child (a picture the text cannot draw) and leaves the text as it was.
+    bool boardShowsAndHides = false;
 };
 
 class ReactionBenchSequencer : public StepSequencer {

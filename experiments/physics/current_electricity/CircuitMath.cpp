@@ -84,11 +84,16 @@ bool WithinAsDecimals(float a, float b, const char* tolerance) {
 
 bool ReadingMatches(float entered, float computed) { return WithinAsDecimals(entered, computed, "0.0005"); }
 
-float BridgeDeflection(float X, float R, float l) { return X - l * (R + X) / 100.f; }
+float BridgeDeflection(float left, float right, float l) { return left - l * (left + right) / 100.f; }
 
-std::optional<float> BridgeResistance(float R, float l) {
+std::optional<float> BridgeResistance(float R, float l, bool wireInLeftGap) {
     if (!(l > 0 && l < 100)) return std::nullopt;
-    return R * l / (100.f - l);
+    return wireInLeftGap ? R * l / (100.f - l) : R * (100.f - l) / l;
+}
+
+float Combined(float X, int n, bool series) {
+    if (n < 2) return X;
+    return series ? X * static_cast<float>(n) : X / static_cast<float>(n);
 }
 
 std::string General(float value) { return kit::FormatGeneral(value); }

@@ -52,12 +52,15 @@ bool ReadingMatches(float entered, float computed);
 // NaN or an infinity.
 bool WithinAsDecimals(float a, float b, const char* tolerance);
 
-// The metre bridge: the known resistance R in one gap, the wire's X in the other, the jockey at
-// l cm along the 100 cm wire. The galvanometer reads X - l (R + X) / 100 (0 at the balance point
-// l = 100 X / (R + X)), so the wire's resistance from a balance at l is R l / (100 - l): the same
-// bridge, read back (nothing at l = 0 or 100, where no balance can be).
-float BridgeDeflection(float X, float R, float l);
-std::optional<float> BridgeResistance(float R, float l);
+// The metre bridge: a resistance in each gap, `left` and `right`, the jockey at l cm from the wire's
+// left end. The galvanometer reads left - l (left + right) / 100, 0 at the balance point
+// l = 100 left / (left + right), so a balance at l gives the wire in one gap from the known R in the
+// other: R (100 - l) / l with the wire in the right gap, R l / (100 - l) with it in the left (nothing
+// at l = 0 or 100, where no balance can be).
+float BridgeDeflection(float left, float right, float l);
+std::optional<float> BridgeResistance(float R, float l, bool wireInLeftGap);
+// n equal wires of X joined in series (n X) or in parallel (X / n); one wire for n below 2.
+float Combined(float X, int n, bool series);
 
 // The general format of the readouts (7 significant digits: "0.021656").
 std::string General(float value);

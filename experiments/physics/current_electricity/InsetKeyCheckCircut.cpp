@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
-#include "experiments/kit/holders/TabHolders.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
 #include "experiments/physics/current_electricity/OnClickMove.h"
@@ -31,10 +30,6 @@ bool PlusRight(const engine::Ref<GameObject>& canvas) {
 }  // namespace
 
 void InsetKeyCheckCircut::Start() {
-    // The terminal rows and the messages are in the panel's copy.
-    for (auto* r : {&AmmeterCanvas, &VoltmeterCanvas, &BatteryCanvas, &CorrectPanel, &InCorrectPanel})
-        kit::UseLiveCopy(*r);
-    kit::UseLiveCopy(DiagramImage);
 }
 
 void InsetKeyCheckCircut::Press() {

@@ -1,6 +1,7 @@
 #pragma once
-// The metre bridge's panel: the circuit diagram, the jockey's slider and the question, each toggled
-// among the panel's panels.
+// The metre bridge's panel: the circuit diagram, the jockey's slider, the supply's slider, the series
+// and parallel wire choices and the question that fits the wires in the gap, each toggled among the
+// panel's panels; the swap of the gaps puts them all away.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,16 +13,25 @@ class Button;
 
 namespace CurrentElectricity {
 
+class AddWireinCiircut;
+
 class MeterBridgeUI : public Lab::Thin<MeterBridgeUI, engine::Behaviour, "MeterBridgeUI"> {
   public:
-    engine::Ref<engine::Button> ShowCircutDiagran, JockeyPosition, Calculate;
-    engine::Ref<engine::GameObject> CircutImage, PositionSlider, ResistancePanel;
+    engine::Ref<engine::Button> ShowCircutDiagran, JockeyPosition, VoltageSupply, Calculate, series, parallel,
+        ShiftComponents;
+    engine::Ref<engine::GameObject> CircutImage, PositionSlider, VoltageSlider, SeriesPanel, ParallelPanel,
+        ResistancePanel, SeriesResistancePanel, ParallelResistancePanel;
     std::vector<engine::Ref<engine::GameObject>> AllsubObjects;
+    engine::Ref<AddWireinCiircut> SeriesParallelController;
 
     void Start() override;
     void ShowDiagram();
     void EnablePositionSlider();
+    void EnableVoltageSlider();
+    void EnableSeries();
+    void EnableParallel();
     void EnableCalculatePanel();
+    void ShiftComponentsDisableCurrentPanels();
 
   private:
     void GlobalEnableDisable(const engine::Ref<engine::GameObject>& panel);

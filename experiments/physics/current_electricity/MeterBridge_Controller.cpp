@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/kit/holders/TabHolders.h"
+#include "experiments/physics/current_electricity/AddWireinCiircut.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
 
 namespace CurrentElectricity {
@@ -23,52 +23,96 @@ void MeterBridge_Controller::OnEnable() {
 }
 
 void MeterBridge_Controller::TakePanel() {
-    if (panelTaken_) return;
-    // The jockey's slider and button are in the panel's copy, which may come alive after this one.
-    kit::UseLiveCopy(jockeyPosition);
-    kit::UseLiveCopy(JockeySlider);
-    panelTaken_ = JockeySlider && JockeySlider->gameObject()->activeInHierarchy();
-    if (!panelTaken_) return;
-    JockeySlider->onValueChanged.AddListener([this](float) { ChangeShapeJockeyone(); });
-    if (jockeyPosition) jockeyPosition->interactable = keyIn && Jockey1 && Jockey1->activeSelf();
+    // The jockey's slider and the panel's buttons are in the panel's copy, made with this one.
+    if (JockeySlider) JockeySlider->onValueChanged.AddListener([this](float) { ChangeShapeJockeyone(); });
+    if (jockeyPosition) jockeyPosition->interactable = false;
+    if (VoltageChange) VoltageChange->interactable = false;
+    if (SwitchR_X) SwitchR_X->onClick.AddListener([this] { shiftR_X(); });
+}
+
+void MeterBridge_Controller::Draw() {
+    ResistanceInwire = std::uniform_real_distribution<float>(2.f, 10.f)(draw_);
 }
 
 void MeterBridge_Controller::Start() {
-    std::mt19937 draw(seed != 0 ? static_cast<unsigned>(seed) : std::random_device{}());
-    ResistanceInwire = std::uniform_real_distribution<float>(2.f, 10.f)(draw);
+    draw_.seed(seed != 0 ? static_cast<unsigned>(seed) : std::random_device{}());
+    Draw();
+    PlaceInGaps();
     TakePanel();
+}
+
+void MeterBridge_Controller::PlaceInGaps() {
+    for (auto [piece, x] : {std::pair{ResistanceBox.get(), boxInLeftGap ? leftGapX : rightGapX},
+                            std::pair{UnknownWire.get(), boxInLeftGap ? rightGapX : leftGapX}})
+        if (piece) {
+            engine::Vector3 p = piece->transform()->localPosition;
+            p.x = x;
+            piece->transform()->localPosition = p;
+        }
+}
+
+float MeterBridge_Controller::GapResistance() const {
+    const AddWireinCiircut* w = Wirecount.get();
+    return w ? Combined(ResistanceInwire, w->Joined(), w->JoinedInSeries()) : ResistanceInwire;
+}
+
+std::optional<float> MeterBridge_Controller::MeasuredGap() const {
+    return BridgeResistance(R1, JockeyAt(), !boxInLeftGap);
+}
+
+void MeterBridge_Controller::shiftR_X() {
+    ++run_;
+    Draw();
+    boxInLeftGap = !boxInLeftGap;
+    PlaceInGaps();
+    // Back to the key out and the jockey at rest, the jockey's slider at the end it starts from.
+    keyIn = false;
+    kit::Show(Jockey1, false);
+    kit::Show(Jockey, true);
+    if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)
+        if (auto* c = grip->GetComponent<engine::Collider>()) c->set_enabled(false);
+    if (BridgeKey)
+        if (auto* a = BridgeKey->GetComponent<engine::Animator>()) a->Play("Default");
+    if (jockeyPosition) jockeyPosition->interactable = false;
+    if (VoltageChange) VoltageChange->interactable = false;
+    if (JockeySlider) JockeySlider->set_value(boxInLeftGap ? JockeySlider->minValue : JockeySlider->maxValue);
+    ChangeShapeJockeyone();
 }
 
 float MeterBridge_Controller::JockeyAt() const { return JockeySlider ? JockeySlider->value() : 0.f; }
 
 void MeterBridge_Controller::Update() {
-    TakePanel();
     R1 = engine::ParseFloat(ResistanceText ? kit::GetText(ResistanceText.get()) : "").value_or(0.f);
     Divisions = R1 + ResistanceInwire;
     constant = Divisions != 0 ? 100.f / Divisions : 0.f;
     // The galvanometer reads only with the jockey on the wire.
     bool onWire = keyIn && Jockey1 && Jockey1->activeSelf();
-    DeflectionNeedle = onWire ? BridgeDeflection(ResistanceInwire, R1, JockeyAt()) : 0.f;
+    const float X = GapResistance();
+    const float supply = VoltageSlider && restingSupply > 0 ? VoltageSlider->value() / restingSupply : 1.f;
+    DeflectionNeedle =
+        onWire ? supply * (boxInLeftGap ? BridgeDeflection(R1, X, JockeyAt()) : BridgeDeflection(X, R1, JockeyAt()))
+               : 0.f;
 }
 
 void MeterBridge_Controller::EnableJockey() {
     if (!keyIn) return;
     kit::Show(Jockey, false);
     kit::Show(Jockey1, true);
-    TakePanel();
     if (jockeyPosition) jockeyPosition->interactable = true;
     ChangeShapeJockeyone();
 }
 
 void MeterBridge_Controller::EnableKey(engine::GameObject* key) {
     if (keyIn || !key) return;
-    StartCoroutine(KeyIn(key));
+    StartCoroutine(KeyIn(key, run_));
 }
 
-engine::Routine MeterBridge_Controller::KeyIn(engine::Ref<engine::GameObject> key) {
+engine::Routine MeterBridge_Controller::KeyIn(engine::Ref<engine::GameObject> key, int run) {
     if (auto* a = key->GetComponent<engine::Animator>()) a->Play("plug_key");
     co_await engine::WaitForSeconds(2.f);
+    if (run != run_) co_return;  // the gaps were swapped meanwhile: the key is out again
     keyIn = true;
+    if (VoltageChange) VoltageChange->interactable = true;
     if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)
         if (auto* c = grip->GetComponent<engine::Collider>()) c->set_enabled(true);
 }

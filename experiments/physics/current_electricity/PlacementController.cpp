@@ -7,7 +7,6 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/kit/holders/TabHolders.h"
 #include "experiments/physics/current_electricity/OnClickMove.h"
 #include "experiments/physics/current_electricity/SwitchTerminals.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
@@ -41,11 +40,6 @@ void PlacementController::OnEnable() {
 }
 
 void PlacementController::Start() {
-    // The screen's part of the set-up is in the panel's copy.
-    for (auto* r : {&CorrectPanel, &IncorrectPanel, &MainPanel, &ResistorTerminalCanvas})
-        kit::UseLiveCopy(*r);
-    for (auto* b : {&LetsGo, &ShowPlacement, &checkBtn, &ConnectWireBtn}) kit::UseLiveCopy(*b);
-    for (auto& t : Terminals) kit::UseLiveCopy(t);
     if (LetsGo) LetsGo->onClick.AddListener([this] { AllCorrectLetGO(); });
     if (ShowPlacement) ShowPlacement->onClick.AddListener([this] { CorrectPlacement(); });
     if (checkBtn) checkBtn->onClick.AddListener([this] { FixPlacement(); });

@@ -4,7 +4,6 @@
 #include "engine/core/NumberText.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/kit/holders/TabHolders.h"
 #include "experiments/physics/current_electricity/Paint.h"
 
 namespace CurrentElectricity {
@@ -16,9 +15,6 @@ void RBoxAnimationController::Start() {
 }
 
 void RBoxAnimationController::StartAnimation() {
-    // The box and its total are in the bench's copy.
-    kit::UseLiveCopy(RBox);
-    kit::UseLiveCopy(ResultResistance);
     if (!ResultResistance) return;
     int total = static_cast<int>(engine::ParseFloat(kit::GetText(ResultResistance.get())).value_or(0.f));
     bool out = In;

@@ -1,10 +1,12 @@
 // The current electricity module's classes, by the names its scenes use.
 #include "engine/assets/Sprite.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/current_electricity/AddWireinCiircut.h"
 #include "experiments/physics/current_electricity/EnableObjects.h"
 #include "experiments/physics/current_electricity/InsetKeyCheckCircut.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
@@ -197,6 +199,32 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Method("CheckAnswer", &QuestionResistance::CheckAnswer)
         .Method("ShowAnswerEnableMaterialPanel", &QuestionResistance::ShowCorrectAnswer)
         .Method("CloseResistancePanel", &QuestionResistance::CloseResistancePanel);
+    using QSP = QuestionSeriesParallel;
+    kit::ClassOf<Lab, QSP>()
+        .Field("SubmitButton", &QSP::SubmitButton)
+        .Field("ShowAnswer", &QSP::ShowAnswer)
+        .Field("Close", &QSP::Close)
+        .Field("Answer", &QSP::Answer)
+        .Field("AnswerCal", &QSP::AnswerCal)
+        .Field("Series", &QSP::Series)
+        .Field("individual", &QSP::individual)
+        .Field("Resistance", &QSP::Resistance)
+        .Field("JockeyPosVal", &QSP::JockeyPosVal)
+        .Method("CheckAnswer", &QSP::CheckAnswer)
+        .Method("CloseResistancePanel", &QSP::CloseResistancePanel);
+    using AW = AddWireinCiircut;
+    kit::ClassOf<Lab, AW>()
+        .Field("Series", &AW::Series)
+        .Field("Parallel", &AW::Parallel)
+        .Field("AllToggleS", &AW::AllToggleS)
+        .Field("AllToggleP", &AW::AllToggleP)
+        .Field("ResistanceWire", &AW::ResistanceWire)
+        .Field("WiresComb", &AW::WiresComb)
+        .Field("WireCombP", &AW::WireCombP)
+        .Field("NumberS", &AW::NumberS)
+        .Field("NumberP", &AW::NumberP)
+        .Method("SeriesConnection", &AW::SeriesConnection)
+        .Method("ParallelConnection", &AW::ParallelConnection);
     kit::ClassOf<Lab, MeterBridge_Controller>()
         .Field("Jockey", &MeterBridge_Controller::Jockey)
         .Field("Jockey1", &MeterBridge_Controller::Jockey1)
@@ -211,6 +239,18 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("wireStartX", &MeterBridge_Controller::wireStartX)
         .Field("wireEndX", &MeterBridge_Controller::wireEndX)
         .Field("seed", &MeterBridge_Controller::seed)
+        .Field("SwitchR_X", &MeterBridge_Controller::SwitchR_X)
+        .Field("VoltageChange", &MeterBridge_Controller::VoltageChange)
+        .Field("ResistanceBox", &MeterBridge_Controller::ResistanceBox)
+        .Field("UnknownWire", &MeterBridge_Controller::UnknownWire)
+        .Field("BridgeKey", &MeterBridge_Controller::BridgeKey)
+        .Field("leftGapX", &MeterBridge_Controller::leftGapX)
+        .Field("rightGapX", &MeterBridge_Controller::rightGapX)
+        .Field("boxInLeftGap", &MeterBridge_Controller::boxInLeftGap)
+        .Field("VoltageSlider", &MeterBridge_Controller::VoltageSlider)
+        .Field("restingSupply", &MeterBridge_Controller::restingSupply)
+        .Field("Wirecount", &MeterBridge_Controller::Wirecount)
+        .Method("shiftR_X", &MeterBridge_Controller::shiftR_X)
         .Method("EnableJockey", &MeterBridge_Controller::EnableJockey)
         .Method("ChangeShapeJockeyone", &MeterBridge_Controller::ChangeShapeJockeyone);
     kit::ClassOf<Lab, EnableObjects>()
@@ -230,11 +270,25 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("ShowCircutDiagran", &MeterBridgeUI::ShowCircutDiagran)
         .Field("JockeyPosition", &MeterBridgeUI::JockeyPosition)
         .Field("Calculate", &MeterBridgeUI::Calculate)
+        .Field("VoltageSupply", &MeterBridgeUI::VoltageSupply)
+        .Field("series", &MeterBridgeUI::series)
+        .Field("parallel", &MeterBridgeUI::parallel)
+        .Field("ShiftComponents", &MeterBridgeUI::ShiftComponents)
         .Field("CircutImage", &MeterBridgeUI::CircutImage)
         .Field("PositionSlider", &MeterBridgeUI::PositionSlider)
+        .Field("VoltageSlider", &MeterBridgeUI::VoltageSlider)
+        .Field("SeriesPanel", &MeterBridgeUI::SeriesPanel)
+        .Field("ParallelPanel", &MeterBridgeUI::ParallelPanel)
         .Field("ResistancePanel", &MeterBridgeUI::ResistancePanel)
+        .Field("SeriesResistancePanel", &MeterBridgeUI::SeriesResistancePanel)
+        .Field("ParallelResistancePanel", &MeterBridgeUI::ParallelResistancePanel)
+        .Field("SeriesParallelController", &MeterBridgeUI::SeriesParallelController)
         .Field("AllsubObjects", &MeterBridgeUI::AllsubObjects)
         .Method("ShowDiagram", &MeterBridgeUI::ShowDiagram)
         .Method("EnablePositionSlider", &MeterBridgeUI::EnablePositionSlider)
-        .Method("EnableCalculatePanel", &MeterBridgeUI::EnableCalculatePanel);
+        .Method("EnableCalculatePanel", &MeterBridgeUI::EnableCalculatePanel)
+        .Method("EnableVoltageSlider", &MeterBridgeUI::EnableVoltageSlider)
+        .Method("EnableSeries", &MeterBridgeUI::EnableSeries)
+        .Method("EnableParallel", &MeterBridgeUI::EnableParallel)
+        .Method("ShiftComponentsDisableCurrentPanels", &MeterBridgeUI::ShiftComponentsDisableCurrentPanels);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/GuidanceSteps.h"
-#include "experiments/kit/holders/TabHolders.h"
 
 namespace CurrentElectricity {
 
@@ -12,9 +11,6 @@ void SwitchTerminals::Awake() {
 }
 
 void SwitchTerminals::SwitchTerminal() {
-    // A panel's row turns the labels on its piece, in the bench's copy.
-    kit::UseLiveCopy(Plus);
-    kit::UseLiveCopy(Minus);
     if (Plus && Minus) {
         engine::Vector3 p = Plus->position();
         Plus->SetPosition(Minus->position());

@@ -10,7 +10,6 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/kit/holders/TabHolders.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
 #include "experiments/physics/current_electricity/Paint.h"
 #include "experiments/physics/current_electricity/Panels.h"
@@ -60,9 +59,6 @@ void VI_CurveUI::Bind(const ButtonRef& b, void (VI_CurveUI::*handler)(), void (T
 
 void VI_CurveUI::TakeBench() {
     if (benchTaken_) return;
-    // The wire models and the rheostat are in the bench's copy, which may come alive after this
-    // panel's copy.
-    for (auto* r : {&ResistanceWire100, &ResistanceWire200, &ResistorHead}) kit::UseLiveCopy(*r);
     benchTaken_ = ResistorHead && ResistorHead->activeInHierarchy();
 }
 

@@ -1,5 +1,6 @@
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -119,6 +120,10 @@ void MirrorExpController::Start() {
     if (experimentType == MirrorExperimentType::ConvexMirror) Show(readingTableButton, false);
 }
 
+void MirrorExpController::NoteReachedStep() {
+    if (gameObject()->activeInHierarchy()) reachedStep = kit::GuidanceCounter();
+}
+
 void MirrorExpController::Show_RealLifeObjects() {
     Show(realLifeObjects, true);
     for (auto* r : {&opticalBenchSetup, &findingRoughFocalLengthSetup, &findingRealFocalLengthSetup,
@@ -130,7 +135,8 @@ void MirrorExpController::ShowAsLeft() {
     const int stage = experimentState == ExperimentState::FindingRealFocalLengths    ? 2
                       : experimentState == ExperimentState::FindingRoughFocalLengths ? 1
                                                                                      : 0;
-    if (stage < static_cast<int>(stageSteps.size())) kit::JumpToStep(stageSteps[stage]);
+    if (stage < static_cast<int>(stageSteps.size()))
+        kit::JumpToStep(std::max(stageSteps[stage], reachedStep));
     // The convex bench is looked along from its near end once its rough value is accepted.
     auto* tables = ObservationTablesController::instance.get();
     const bool accepted = stage == 2 || (tables && tables->convexTable && tables->convexTable->accepted);
@@ -252,7 +258,11 @@ void MirrorExpController::SetMirrorTypeTextAndScale(RealLifeObjectType objectTyp
 }
 
 void UseCaseExperimentController::Button_ConcaveMirror_Setup() {
-    if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->gameObject()->SetActive(false);
+    if (convexMirror_Exp_Parent) {
+        convexMirror_Exp_Parent->NoteReachedStep();
+        convexMirror_Exp_Parent->gameObject()->SetActive(false);
+    }
+    if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->NoteReachedStep();
     if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->gameObject()->SetActive(true);
     Show(concaveSpecificUIParent, true);
     Show(convexSpecificUIParent, false);
@@ -262,7 +272,11 @@ void UseCaseExperimentController::Button_ConcaveMirror_Setup() {
 }
 
 void UseCaseExperimentController::Button_ConvexMirror_Setup() {
-    if (concaveMirror_Exp_Parent) concaveMirror_Exp_Parent->gameObject()->SetActive(false);
+    if (concaveMirror_Exp_Parent) {
+        concaveMirror_Exp_Parent->NoteReachedStep();
+        concaveMirror_Exp_Parent->gameObject()->SetActive(false);
+    }
+    if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->NoteReachedStep();
     if (convexMirror_Exp_Parent) convexMirror_Exp_Parent->gameObject()->SetActive(true);
     Show(concaveSpecificUIParent, false);
     Show(convexSpecificUIParent, true);

@@ -73,6 +73,10 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     // The guidance steps at which this experiment's object choice, rough stage and real stage start:
     // a tab chosen again takes the guidance back to where its experiment was left.
     std::vector<int> stageSteps;
+    // The guidance step the student had reached when the other tab was chosen (-1: none yet): the
+    // tab chosen again resumes there, not at its stage's first step.
+    int reachedStep = -1;
+    void NoteReachedStep();
 
     void Start() override;
     void Show_RealLifeObjects();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -54,10 +55,68 @@ void ApplyColliderToMesh::UpdateCollider() {
     }
 }
 
+namespace {
+// The lab's views and orbit as the scene made them, noted before the first bench hands its own.
+struct LabCamera {
+    engine::Ref<CameraSwitch> views;
+    engine::Ref<engine::GameObject> front, left, right, top;
+    engine::Ref<engine::Transform> target;
+    bool limit = false;
+};
+LabCamera& Noted() {
+    static LabCamera noted;
+    return noted;
+}
+}  // namespace
+
+void RestoreLabCamera() {
+    LabCamera& n = Noted();
+    auto* views = CameraSwitch::instance.get();
+    if (!views || n.views.get() != views) return;  // nothing noted in this scene
+    views->camFrontPos = n.front;
+    views->camLeftPos = n.left;
+    views->camRightPos = n.right;
+    views->camTopPos = n.top;
+    if (auto* orbit = MouseMovement::instance.get()) {
+        orbit->target = n.target;
+        orbit->Limitx = n.limit;
+    }
+}
+
+void HandBenchCamera(const BenchCamera& c) {
+    if (!c.front) return;  // a bench without poses of its own keeps the lab's
+    if (auto* views = CameraSwitch::instance.get(); views && Noted().views.get() != views) {
+        LabCamera& n = Noted();
+        n = {views, views->camFrontPos, views->camLeftPos, views->camRightPos, views->camTopPos, nullptr,
+             false};
+        if (auto* orbit = MouseMovement::instance.get()) {
+            n.target = orbit->target;
+            n.limit = orbit->Limitx;
+        }
+    }
+    if (auto* views = CameraSwitch::instance.get()) {
+        views->camFrontPos = c.front;
+        views->camLeftPos = c.left;
+        views->camRightPos = c.right;
+        views->camTopPos = c.top;
+    }
+    auto* orbit = MouseMovement::instance.get();
+    if (orbit) {
+        if (c.target) orbit->target = c.target->transform();
+        orbit->Limitx = true;
+        orbit->yRot = 0;
+    }
+    if (auto* cam = engine::Camera::main(); cam && c.placeCamera) {
+        cam->transform()->SetPosition(c.front->transform()->position());
+        cam->transform()->SetRotation(c.front->transform()->rotation());
+    }
+}
+
 void DetectEndForBox::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->gameObject()->GetComponent<StopBoxObjectScript>() || !Controller) return;
     if (auto* c = Controller->GetComponent<ConceptController>()) {
         c->Move = false;
+        if (c->Clock) c->Clock->StopClock();  // the clock keeps the box's time along the plank
         kit::ShowAll(c->Components, false);
         if (c->ComponentButton) {
             kit::SetText(kit::FindTextComponent(c->ComponentButton->gameObject()), "Show Components");
@@ -111,7 +170,8 @@ void PerpendicularArrow::Update() {
 }
 
 void MakeTransparent::Start() {
-    EventManager::StartListening("ChangeMaterial", [this](const std::any& a) { ChangeMaterial(kit::ArgText(a)); }, this);
+    EventManager::StartListening(
+        "ChangeMaterial", [this](const std::any& a) { ChangeMaterial(kit::ArgText(a)); }, this);
 }
 
 void MakeTransparent::Update() {

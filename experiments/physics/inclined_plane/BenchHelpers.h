@@ -24,6 +24,18 @@ class Sprite;
 
 namespace InclinedPlane {
 
+// A bench's own camera: the view switch takes its four view poses, the orbit camera its target with
+// the yaw kept to the bench's front half, and (with `placeCamera`) the main camera stands at its front
+// pose. Each bench hands them over as its experiment opens.
+struct BenchCamera {
+    engine::GameObject *target = nullptr, *front = nullptr, *left = nullptr, *right = nullptr, *top = nullptr;
+    bool placeCamera = false;
+};
+void HandBenchCamera(const BenchCamera& c);
+// The lab's own views and orbit back, as they were before a bench handed its own (a bench closing
+// leaves no views of its own behind it for the tour's camera lesson or the next bench).
+void RestoreLabCamera();
+
 // Moves `t` towards `to` (local coordinates) by `step`; true while it still has a way to go, false
 // once it is there.
 bool StepTowards(engine::Transform* t, engine::Vector3 to, float step);
@@ -39,7 +51,8 @@ class ApplyColliderToMesh : public Lab::Thin<ApplyColliderToMesh, engine::Behavi
     void UpdateCollider();
 };
 
-class StopBoxObjectScript : public Lab::Thin<StopBoxObjectScript, engine::Behaviour, "StopBoxObjectScript"> {};
+class StopBoxObjectScript : public Lab::Thin<StopBoxObjectScript, engine::Behaviour, "StopBoxObjectScript"> {
+};
 
 // At the end of the travel: a collider carrying the marker stops the concept bench's box (its
 // component pictures hidden) or the playground's wedge.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Arrows.h"
@@ -50,6 +51,16 @@ float ConceptController::ReadNumber(const engine::Ref<engine::Component>& t, flo
 
 int ConceptController::HeightIndex() const {
     return std::clamp(height_, 1, std::max(1, static_cast<int>(Planks.size())));
+}
+
+// The lab's own views, back from the playground's; the camera stays where the student left it.
+void ConceptController::OnEnable() {
+    HandBenchCamera({CamTarget.get(), FrontPos.get(), LeftPos.get(), RightPos.get(), TopPos.get()});
+}
+
+void ConceptController::StartMoving() {
+    if (!Move) EventManager::TriggerEvent("StartClock", std::string());
+    Move = true;
 }
 
 void ConceptController::Start() {
@@ -112,7 +123,8 @@ void ConceptController::Update() {
     bool moving = false;
     if (Move && BoxHolder) {
         moving = StepTowards(BoxHolder->transform(), target_, speed * engine::Time::deltaTime);
-        Move = moving;  // at its end it stops, as the end trigger also says
+        Move = moving;                             // at its end it stops, as the end trigger also says
+        if (!moving && Clock) Clock->StopClock();  // the clock keeps the box's time along the plank
     }
     kit::Show(Hand, moving);
     CanculateMinimumForce();
@@ -136,10 +148,12 @@ void ConceptController::CanculateMinimumForce() {
     if (Unload) {
         selfSlide_ = force < 0;
         if (fsl && !Move) fsl->interactable = !selfSlide_ && !TourOn();
-        if (selfSlide_ && !Move && BoxHolder && (BoxHolder->transform()->localPosition - target_).magnitude() > 1e-3f)
-            Move = true;  // too steep for its friction: down it goes
+        if (selfSlide_ && !Move && BoxHolder &&
+            (BoxHolder->transform()->localPosition - target_).magnitude() > 1e-3f)
+            StartMoving();  // too steep for its friction: down it goes
         Range(fsl, 0, top);
-        for (auto* bar : {F_Slider.get(), mg_Slider.get(), fs_Slider.get(), fk_Slider.get()}) Range(bar, 0, mgsint + fs);
+        for (auto* bar : {F_Slider.get(), mg_Slider.get(), fs_Slider.get(), fk_Slider.get()})
+            Range(bar, 0, mgsint + fs);
     } else {
         selfSlide_ = false;
         Range(fsl, 0, top);
@@ -162,10 +176,19 @@ void ConceptController::CanculateMinimumForce() {
     if (mg_Slider) mg_Slider->SetValueWithoutNotify(mgsint);
     strechConstant = fsl ? (fsl->maxValue - fsl->minValue) / 100 : 1;
     if (Arrow && strechConstant > 0) kit::SetArrowLength(Arrow.get(), arrowFull * (v / strechConstant) / 100);
+    // A smoother plank (lower mu_s) shines more.
+    if (const float g = PlankGloss(muS); g != gloss_) {
+        gloss_ = g;
+        for (auto& plank : Planks)
+            if (plank)
+                for (auto* r : plank->GetComponentsInChildren<engine::Renderer>(true))
+                    if (auto m = r->material()) m->SetFloat(kGloss, g);
+    }
     angle = PlankAngle(ReadNumber(HeightText, static_cast<float>(height_)), ReadNumber(LengthText, 3));
     if (AngleText) kit::SetText(AngleText.get(), std::to_string(angle) + "\u00b0");
     if (Arrow && Arrow->activeInHierarchy())
-        if (auto* a = Arrow->GetComponent<engine::Animator>()) a->Play(v > thresholdForce ? "Arrow_Green" : "Arrow_Red");
+        if (auto* a = Arrow->GetComponent<engine::Animator>())
+            a->Play(v > thresholdForce ? "Arrow_Green" : "Arrow_Red");
 }
 
 void ConceptController::ChangeHeight(float h) {
@@ -193,6 +216,7 @@ void ConceptController::ChangeMass(float m) {
 
 void ConceptController::ResetBox() {
     Move = false;
+    if (Clock) Clock->StopClock();
     if (BoxHolder) BoxHolder->transform()->localPosition = source_;
     if (ForceSlider) ForceSlider->SetValueWithoutNotify(ForceSlider->minValue);
     if (F_Slider) F_Slider->SetValueWithoutNotify(F_Slider->minValue);
@@ -212,7 +236,7 @@ void ConceptController::ResetBox() {
 
 void ConceptController::AddForce(float value) {
     if (ForceSlider && value >= thresholdForce) {
-        Move = true;
+        StartMoving();
         ForceSlider->interactable = false;
         Set(FsTextLoad, "f<sub>k</sub>");
         Set(FsTextUnload, "f<sub>k</sub>");
@@ -252,7 +276,8 @@ void ConceptController::LoadToggle(int mode) {
 
 void ConceptController::ToggleComponents() {
     const int mine = Unload ? 1 : 0;
-    const bool anyShown = std::any_of(Components.begin(), Components.end(), [](auto& c) { return kit::Shown(c); });
+    const bool anyShown =
+        std::any_of(Components.begin(), Components.end(), [](auto& c) { return kit::Shown(c); });
     kit::ShowAll(Components, false);
     if (anyShown) {
         SetCaption(ComponentButton.get(), "Show Components");

@@ -38,6 +38,10 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     engine::Ref<engine::GameObject> ComponentLoad, ComponentUnLoad, FreeBodyLoadPanel, FreeBodyUnloadPanel;
     engine::Ref<engine::GameObject> ForceHint;  // the force slider's tour hint
     engine::Ref<engine::GameObject> Arrow;  // the applied force along the plank (shaft, head; green or red)
+    engine::Ref<ClockController> Clock;     // times the box along the plank
+    // This bench's camera: the orbit's target and the four view poses (see HandBenchCamera).
+    engine::Ref<engine::GameObject> CamTarget, FrontPos, LeftPos, RightPos, TopPos;
+    static constexpr char kGloss[] = "_GlossMapScale";
     bool Unload = false, Move = false;
     float Gravity = 9.8f, speed = 0.5f;
     int angle = 0;
@@ -46,6 +50,7 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     float dockFront = 0.4f;  // x of the dock's front face, where the plank's top rests
     float arrowFull = 0.4f;  // the arrow's length at the top of the force slider
 
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
@@ -74,6 +79,8 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     int height_ = 1;
     bool selfSlide_ = false;
     bool dirty_ = false;  // the plank is placed again next frame, once the readouts show the change
+    float gloss_ = -1;    // the planks' gloss as last put on them
+    void StartMoving();
 };
 
 }  // namespace InclinedPlane

@@ -52,4 +52,6 @@ WedgeForces WedgeFor(float C, float W, float a, float mu1, float mu2, float g) {
     return w;
 }
 
+float PlankGloss(float muS) { return std::fabs(0.5f - 0.5f * muS); }
+
 }  // namespace InclinedPlane

@@ -7,13 +7,16 @@ namespace InclinedPlane {
 
 struct PlankForces {
     float N = 0, fs = 0, fk = 0, mgsint = 0;
-    float force = 0;      // load: the push needed to start the box up; unload: the hold needed (negative: it slides)
+    float force =
+        0;  // load: the push needed to start the box up; unload: the hold needed (negative: it slides)
     float sliderMax = 0;  // the force slider's top: trunc(1.5 * threshold) + 0.5
 };
 PlankForces PlankFor(float m, float g, float thetaDegrees, float muS, float muK, bool unload);
 
 // The plank's angle in whole degrees from its height and length readouts.
 int PlankAngle(float height, float length);
+// How glossy the plank looks for its mu_s: |0.5 - 0.5 mu_s| (smooth and shiny at low friction).
+float PlankGloss(float muS);
 // The box's speed along the plank under gravity g.
 float SpeedForGravity(float g);
 // trunc(1.5 * threshold) + 0.5: the force slider's range top.

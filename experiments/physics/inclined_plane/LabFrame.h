@@ -4,8 +4,8 @@
 // their own controllers, and at the end of a bench in the tour its sequencer hands the tour back to
 // the frame ("instructionEnd") a second later.
 #include "experiments/kit/frame/LabKit.h"
-#include "experiments/kit/zoom/InstructionZoom.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/zoom/InstructionZoom.h"
 
 namespace InclinedPlane {
 
@@ -58,6 +58,12 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
     MouseMovement() { ignoreDragsFromScreenControls = true; }
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
+// The bench stopwatch on the lab's bus: "StartClock" starts it from 00:00, "TimeLapse" "Start"/"Stop"
+// switches its time lapse (the sequencer sends "Stop" after every step).
+class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {
+  public:
+    ClockController() { profile = kit::StopwatchProfile::OnBus(kModule); }
+};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 // A held instruction text shown enlarged on a phone.
 class ZoomManager : public Lab::Thin<ZoomManager, kit::ZoomManager, "ZoomManager"> {};

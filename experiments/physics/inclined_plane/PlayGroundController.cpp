@@ -24,9 +24,15 @@ float Value(const engine::Ref<engine::Slider>& s, float fallback = 0) { return s
 
 bool PlayGroundController::TourOn() const { return kit::GuidedTour::IsOn(kModule); }
 
+void PlayGroundController::OnEnable() {
+    // The wedge and the cabinet are low and small: the camera goes to this bench's own front at once.
+    HandBenchCamera({CamTarget.get(), FrontPos.get(), LeftPos.get(), RightPos.get(), TopPos.get(), true});
+}
+
 void PlayGroundController::Start() {
     initialAngle = 20;
-    if (MassSliderCabinet) MassSliderCabinet->onValueChanged.AddListener([this](float v) { ChangeMassCabinet(v); });
+    if (MassSliderCabinet)
+        MassSliderCabinet->onValueChanged.AddListener([this](float v) { ChangeMassCabinet(v); });
     if (MassSliderWedge) MassSliderWedge->onValueChanged.AddListener([this](float v) { ChangeMassWedge(v); });
     if (AngleSlider) AngleSlider->onValueChanged.AddListener([this](float v) { ChangeAngle(v); });
     if (Wedge) {
@@ -56,9 +62,8 @@ void PlayGroundController::Update() {
 }
 
 void PlayGroundController::CanculateMinimumForce() {
-    const WedgeForces w =
-        WedgeFor(Value(MassSliderCabinet), Value(MassSliderWedge), Value(AngleSlider), Value(M1Slider), Value(M2Slider),
-                 Gravity);
+    const WedgeForces w = WedgeFor(Value(MassSliderCabinet), Value(MassSliderWedge), Value(AngleSlider),
+                                   Value(M1Slider), Value(M2Slider), Gravity);
     angle = w.theta;
     N1 = w.N1;
     N2 = w.N2;
@@ -84,7 +89,8 @@ void PlayGroundController::CanculateMinimumForce() {
     if (N_Slider) N_Slider->SetValueWithoutNotify(w.normal);
     if (F_Slider) F_Slider->SetValueWithoutNotify(v);
     char buf[32];
-    for (auto [text, value] : {std::pair{FvalText.get(), v}, {WvalText.get(), w.weight}, {NvalText.get(), w.normal}})
+    for (auto [text, value] :
+         {std::pair{FvalText.get(), v}, {WvalText.get(), w.weight}, {NvalText.get(), w.normal}})
         if (text) {
             std::snprintf(buf, sizeof buf, "%.1f", value);
             kit::SetText(text, buf);
@@ -92,7 +98,8 @@ void PlayGroundController::CanculateMinimumForce() {
     strechConstant = ForceSlider ? (ForceSlider->maxValue - ForceSlider->minValue) / 100 : 1;
     if (Arrow && strechConstant > 0) kit::SetArrowLength(Arrow.get(), arrowFull * (v / strechConstant) / 100);
     if (Arrow && Arrow->activeInHierarchy())
-        if (auto* a = Arrow->GetComponent<engine::Animator>()) a->Play(v > thresholdForce ? "Arrow_Green" : "Arrow_Red");
+        if (auto* a = Arrow->GetComponent<engine::Animator>())
+            a->Play(v > thresholdForce ? "Arrow_Green" : "Arrow_Red");
 }
 
 void PlayGroundController::ChangeAngle(float a) {
@@ -111,7 +118,8 @@ void PlayGroundController::ChangeAngle(float a) {
 }
 
 void PlayGroundController::ChangeMassWedge(float w) {
-    if (Wedge) Wedge->transform()->localScale = {wedgeScale_.x * (0.004f * w + 0.8f), wedgeScale_.y, wedgeScale_.z};
+    if (Wedge)
+        Wedge->transform()->localScale = {wedgeScale_.x * (0.004f * w + 0.8f), wedgeScale_.y, wedgeScale_.z};
     ResetAll();
 }
 
@@ -147,7 +155,8 @@ void PlayGroundController::ResetAll() {
     }
     if (!Components.empty() && kit::Shown(Components[0])) {
         kit::ShowAll(Components, false);
-        if (ComponentButton) kit::SetText(kit::FindTextComponent(ComponentButton->gameObject()), "Show Components");
+        if (ComponentButton)
+            kit::SetText(kit::FindTextComponent(ComponentButton->gameObject()), "Show Components");
     }
 }
 
@@ -170,7 +179,8 @@ void PlayGroundController::ToggleComponents() {
     const bool shown = !Components.empty() && kit::Shown(Components[0]);
     kit::ShowAll(Components, !shown);
     if (ComponentButton)
-        kit::SetText(kit::FindTextComponent(ComponentButton->gameObject()), shown ? "Show Components" : "Hide Components");
+        kit::SetText(kit::FindTextComponent(ComponentButton->gameObject()),
+                     shown ? "Show Components" : "Hide Components");
 }
 
 void PlayGroundController::PushWedge() {

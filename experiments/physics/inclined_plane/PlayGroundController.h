@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/physics/inclined_plane/BenchHelpers.h"
 #include "experiments/physics/inclined_plane/InclineMath.h"
 #include "experiments/physics/inclined_plane/LabFrame.h"
 
@@ -19,13 +20,17 @@ class Slider;
 
 namespace InclinedPlane {
 
-class PlayGroundController : public Lab::Thin<PlayGroundController, engine::Behaviour, "PlayGroundController"> {
+class PlayGroundController
+    : public Lab::Thin<PlayGroundController, engine::Behaviour, "PlayGroundController"> {
   public:
-    engine::Ref<engine::Slider> MassSliderCabinet, MassSliderWedge, AngleSlider, M1Slider, M2Slider, ForceSlider;
+    engine::Ref<engine::Slider> MassSliderCabinet, MassSliderWedge, AngleSlider, M1Slider, M2Slider,
+        ForceSlider;
     engine::Ref<engine::Slider> F_Slider, mg_Slider, N_Slider;
     engine::Ref<engine::Component> FvalText, WvalText, NvalText;  // the bars' numbers
     engine::Ref<engine::GameObject> Wedge, WedgeSlope, Cabinet, CabinetTarget, Target, Hand, Arrow;
     engine::Ref<engine::GameObject> ForceHint;  // the force slider's tour hint
+    // This bench's camera: the orbit's target and the four view poses (see HandBenchCamera).
+    engine::Ref<engine::GameObject> CamTarget, FrontPos, LeftPos, RightPos, TopPos;
     std::vector<engine::Ref<engine::GameObject>> Components;
     engine::Ref<engine::Button> ComponentButton, PushWedgeBtn, ResetBtn;
     bool Move = false, WedgeSet = false;
@@ -34,6 +39,8 @@ class PlayGroundController : public Lab::Thin<PlayGroundController, engine::Beha
     float N1 = 0, N2 = 0, Fx = 0, Fy = 0, thresholdForce = 0, strechConstant = 1;
     float arrowFull = 0.4f;
 
+    void OnEnable() override;
+    void OnDisable() override { RestoreLabCamera(); }
     void Start() override;
     void Update() override;
 

@@ -17,10 +17,17 @@ using namespace InclinedPlane;
 QUILLET_REGISTER(InclinedPlaneModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject,
                       InclinedPlane::InteractiveObjectTrigger, InstructionDataScript, InferencePanelSetText,
-                      MouseMovement, CameraSwitch, MouseCursor, InclinedPlane::ZoomManager, InclinedPlane::InstructionZoom, StopBoxObjectScript>();
+                      MouseMovement, CameraSwitch, MouseCursor, InclinedPlane::ZoomManager,
+                      InclinedPlane::InstructionZoom, StopBoxObjectScript, InclinedPlane::ClockController>();
 
     using C = ConceptController;
     kit::ClassOf<Lab, C>()
+        .Field("Clock", &C::Clock)
+        .Field("CamTarget", &C::CamTarget)
+        .Field("FrontPos", &C::FrontPos)
+        .Field("LeftPos", &C::LeftPos)
+        .Field("RightPos", &C::RightPos)
+        .Field("TopPos", &C::TopPos)
         .Field("Planks", &C::Planks)
         .Field("Dock", &C::Dock)
         .Field("BoxHolder", &C::BoxHolder)
@@ -66,6 +73,11 @@ QUILLET_REGISTER(InclinedPlaneModule) {
 
     using P = PlayGroundController;
     kit::ClassOf<Lab, P>()
+        .Field("CamTarget", &P::CamTarget)
+        .Field("FrontPos", &P::FrontPos)
+        .Field("LeftPos", &P::LeftPos)
+        .Field("RightPos", &P::RightPos)
+        .Field("TopPos", &P::TopPos)
         .Field("MassSliderCabinet", &P::MassSliderCabinet)
         .Field("MassSliderWedge", &P::MassSliderWedge)
         .Field("AngleSlider", &P::AngleSlider)

@@ -53,11 +53,14 @@ void Character::GenerateKE() {
 
 void Character::Update() {
     if (!AppManager::Playing()) return;
-    if (characterAnimation && !jumpToDived &&
+    if (characterAnimation && !jumpToDived && !isGrounded &&
         characterAnimation->GetCurrentAnimatorStateInfo(0).IsName("JumpToDive")) {
         engine::Vector3 e = transform()->eulerAngles();
         transform()->SetEulerAngles({25, e.y, e.z});
-        if (playerRb) playerRb->useGravity = true;
+        if (playerRb && !playerRb->useGravity) {
+            playerRb->useGravity = true;
+            RunOffTheBoard();
+        }
         // One pending hand-over is enough while the state plays.
         if (!IsInvoking("ApplyRootMotion")) Invoke("ApplyRootMotion", 1);
     }
@@ -96,8 +99,11 @@ void Character::LetCharacterDive() {
 
 void Character::OnTriggerEnter(engine::Collider* other) {
     if (!other || other->gameObject()->tag != "Water Volume") return;
+    // The splash stands where the diver meets the water's surface, not where its middle is then.
+    waterSurfaceY = other->bounds().max().y;
+    const engine::Vector3 at = transform()->position();
     if (splashParticleEffect) {
-        splashParticleEffect->transform()->SetPosition(transform()->position());
+        splashParticleEffect->transform()->SetPosition({at.x, waterSurfaceY, at.z});
         splashParticleEffect->Play();
         if (auto* sound = splashParticleEffect->gameObject()->GetComponent<engine::AudioSource>())
             sound->Play();
@@ -107,6 +113,7 @@ void Character::OnTriggerEnter(engine::Collider* other) {
     if (peValue) kit::SetText(peValue.get(), engine::FormatFixed(0, 2));
     GenerateKE();
     isGrounded = true;
+    LetItSwim();
 }
 
 void Character::SetMyPosition(int index) {
@@ -134,7 +141,11 @@ void Character::FinishClimbing() {
 }
 
 void Character::LetItSwim() {
-    if (playerRb) playerRb->useGravity = false;
+    if (playerRb) {
+        playerRb->useGravity = false;
+        // The water stops the fall: the diver comes up where it went in.
+        playerRb->SetVelocity({0, 0, 0});
+    }
     Invoke("MakeItRigid", 1);
 }
 
@@ -142,13 +153,23 @@ void Character::MakeItRigid() {
     transform()->SetEulerAngles({0, 180, 0});
     if (playerRb) playerRb->isKinematic = true;
     engine::Vector3 p = transform()->position();
-    transform()->SetPosition({p.x, -2.66f, p.z});
+    // Swimming: the body in the water, the head above it.
+    transform()->SetPosition({p.x, waterSurfaceY - kSwimDepth, p.z});
     if (playerRb) playerRb->SetPosition(transform()->position());
 }
 
+void Character::RunOffTheBoard() {
+    engine::Vector3 v = playerRb->velocity();
+    playerRb->SetVelocity({diveOutSpeed, v.y, v.z});
+}
+
 void Character::ApplyRootMotion() {
-    // The headless animator moves no root, so only the physics hand-over remains.
-    if (playerRb) playerRb->useGravity = true;
+    // The animator moves no root: the physics takes over, with the run off the board.
+    // Already in the water (a low board): the water has it.
+    if (playerRb && !playerRb->useGravity && !isGrounded) {
+        playerRb->useGravity = true;
+        RunOffTheBoard();
+    }
     jumpToDived = true;
 }
 

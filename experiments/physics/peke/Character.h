@@ -36,6 +36,11 @@ class Character : public Lab::Thin<Character, engine::Behaviour, "Character"> {
     engine::Ref<engine::ParticleSystem> splashParticleEffect;
     engine::Ref<engine::Button> positiveButton, negativeButton;
     float pe = 0, ke = 0, maxPe = 0;
+    // The dive's run off the board's tip (m/s, away from the tower), so the diver clears the lower
+    // boards and enters the water in front of them.
+    float diveOutSpeed = 2.5f;
+    float waterSurfaceY = 0;                   // where the diver entered the water, noted then
+    static constexpr float kSwimDepth = 0.6f;  // the diver's middle under the surface while swimming
     bool onPlatform = false, jumpToDived = false, isGrounded = false;
 
     void Awake() override;
@@ -56,6 +61,9 @@ class Character : public Lab::Thin<Character, engine::Behaviour, "Character"> {
     void PauseDelay();
 
     float Gravity() const;  // |g_y| of the physics engine
+
+  private:
+    void RunOffTheBoard();
 };
 
 }  // namespace PEKE

@@ -69,6 +69,10 @@ engine::Routine ClickSequence::AwaitEnd(engine::Ref<engine::GameObject> part, st
     }
     if (run_ != run || !part) co_return;
     OnEnded(part.get(), eventname);
+    if (!DefersAdvance(eventname)) Advance();
+}
+
+void ClickSequence::Advance() {
     ++Index();
     SequenceOne();
 }

@@ -35,6 +35,11 @@ class ClickSequence : public engine::Behaviour {
     virtual void OnEntered(engine::GameObject* part, const std::string& eventname) {}
     // The state has run through: the step's effect, before the next part is offered.
     virtual void OnEnded(engine::GameObject* part, const std::string& eventname) {}
+    // Whether the bench moves on itself later (at the end of the step's own routine) rather than as
+    // soon as the state has run through.
+    virtual bool DefersAdvance(const std::string& eventname) const { return false; }
+    // The next part offered.
+    void Advance();
     // Starts a new run: routines of the old one end without effect, the pending outline is dropped.
     void NewRun();
     int run() const { return run_; }

@@ -13,6 +13,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/physics/surface_tension_viscocity/Airplane.h"
+#include "experiments/physics/surface_tension_viscocity/Capillary.h"
+#include "experiments/physics/surface_tension_viscocity/Viscosity.h"
 
 namespace Surface_Tension_Viscocity {
 
@@ -299,6 +302,38 @@ void Questionenable::OnEnable() {
         _InputField->interactable = true;
     }
     ShowAll({red, green, tick, untick}, false);
+    // What the experiment the panel belongs to does when its question opens.
+    const ExperimentObject* experiment = ExperimentObject::Above(gameObject());
+    if (!experiment) return;
+    if (experiment->gameObject()->name == kViscosity) {
+        ViscocityCanvasController* panel = ViscocityCanvasController::instance.get();
+        if (!TourOn()) {
+            kit::ReportStep(kViscosityQuestion);
+        } else if (panel) {
+            kit::Show(panel->instruction8, false);
+            kit::Show(panel->instruction9, true);
+            Unlock(panel->Question, false);
+            Unlock(panel->Submitbutton, true);
+        }
+        return;
+    }
+    if (experiment->gameObject()->name == kAirplane) {
+        if (!TourOn())
+            ClearGuidanceStep();
+        else if (HangerController* h = HangerController::instance.get())
+            kit::Show(h->instruction4, false);
+        return;
+    }
+    if (experiment->gameObject()->name != kCapillary) return;
+    if (!TourOn()) {
+        FinishGuidance();
+        return;
+    }
+    if (CapillaryController* c = CapillaryController::instance.get()) {
+        kit::Show(c->instruction4, false);
+        Unlock(c->QuestionBtn, false);
+    }
+    Fire("instructionEnd", kCapillary);
 }
 
 }  // namespace Surface_Tension_Viscocity

@@ -10,9 +10,9 @@ namespace Surface_Tension_Viscocity {
 
 kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s = kit::StressLabFrame(kModule);
-    s.tourSequence = {kConcept};
+    s.tourSequence = {kConcept, kViscosity, kAirplane, kCapillary};
     // Every bench runs its own steps; the experiment object only builds it.
-    s.selfRunExperiments = {kConcept};
+    s.selfRunExperiments = {kConcept, kViscosity, kAirplane, kCapillary};
     return s;
 }
 
@@ -47,6 +47,11 @@ bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
 void ClearGuidanceStep() {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
+}
+
+void FinishGuidance() {
+    constexpr int kPastTheLastStep = 1000;
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(kPastTheLastStep);
 }
 
 void Fire(const std::string& event, const std::string& argument) { Lab::Bus::TriggerEvent(event, argument); }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
@@ -21,6 +23,8 @@ namespace Surface_Tension_Viscocity {
 inline constexpr char kModule[] = "Surface_Tension_Viscocity";
 // The experiments, as their tabs, their activities and the tour name them.
 inline constexpr char kConcept[] = "Surface tension : Concept";
+inline constexpr char kViscosity[] = "Viscosity of engine oil";
+inline constexpr char kAirplane[] = "Designing an airplane";
 inline constexpr char kCapillary[] = "Capillary Action";
 
 kit::LabFrameSettings Settings();
@@ -44,12 +48,12 @@ class showlabelinstruction
   public:
     showlabelinstruction() { firstExperiment = kConcept; }
 };
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
-    MouseMovement() { ignoreDragsFromScreenControls = true; }
+    MouseMovement() { UseProfile(kit::CameraProfile::FluidBench()); }
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
-class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
 class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};
@@ -74,6 +78,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 bool TourOn();
 // Clears what the guidance's current step shows, without moving on.
 void ClearGuidanceStep();
+// Moves the guidance past its last step: an activity has ended the lab's guidance.
+void FinishGuidance();
 // Raises a module event on the lab's bus.
 void Fire(const std::string& event, const std::string& argument);
 // The answer field's four state tints (normal, highlighted, pressed, selected).
@@ -89,5 +95,35 @@ inline const Lab::Step kWeightPlaced{"WeightOnPan"};
 inline const Lab::Step kLiquidChosen{"FilmLiquid"};
 inline const Lab::Step kLengthStepped{"FrameLength"};
 inline const Lab::Step kWeightRaised{"RaiseWeight"};
+inline const Lab::Step kFloatingOpened{"FloatingBench"};
+inline const Lab::Step kStriderZoomed{"StriderZoomed"};
+inline const Lab::Step kStriderMeasured{"StriderAngle"};
+inline const Lab::Step kStriderSank{"StriderSinks"};
+inline const Lab::Step kClipChosen{"PaperClip"};
+inline const Lab::Step kPinLaid{"PinOnWater"};
+inline const Lab::Step kClipZoomed{"PinZoomed"};
+inline const Lab::Step kClipMeasured{"PinAngle"};
+inline const Lab::Step kTubePlaced{"TubeInLiquid"};
+inline const Lab::Step kMeniscusZoomed{"MeniscusZoomed"};
+inline const Lab::Step kCapillaryLiquid{"CapillaryLiquid"};
+inline const Lab::Step kCapillaryRadius{"TubeRadius"};
+inline const Lab::Step kBubbleMade{"BubbleMade"};
+inline const Lab::Step kBubbleRisen{"BubbleRisen"};
+inline const Lab::Step kOilPoured{"OilPoured"};
+inline const Lab::Step kEngineTemperature{"EngineTemperature"};
+inline const Lab::Step kUseCaseRun{"UseCase"};
+inline const Lab::Step kRunEnded{"RunEnded"};
+inline const Lab::Step kLaboratoryOpened{"Laboratory"};
+inline const Lab::Step kSamplePoured{"SamplePoured"};
+inline const Lab::Step kBallMaterial{"BallMaterial"};
+inline const Lab::Step kBallSizeStep{"BallSize"};
+inline const Lab::Step kBallAtBottom{"BallAtBottom"};
+inline const Lab::Step kViscosityQuestion{"ViscosityQuestion"};
+inline const Lab::Step kTakeOffAngle{"TakeOffAngle"};
+inline const Lab::Step kLiftSpeed{"LiftSpeed"};
+inline const Lab::Step kPressureDifference{"PressureDifference"};
+inline const Lab::Step kWingAnswered{"WingArea"};
+inline const Lab::Step kFinalTry{"FinalTry"};
+inline const Lab::Step kTakeOffPressed{"TakeOff"};
 
 }  // namespace Surface_Tension_Viscocity

@@ -32,10 +32,13 @@ std::optional<FilmLook> FilmLookFor(int length);
 // excluded.
 bool FilmAnswerRight(float surfaceTension, float typed);
 
-// The capillary tube's liquids: contact angle (degrees), surface tension (N/m), density (kg/m3).
+// The capillary tube's liquids: contact angle (degrees), surface tension (N/m), density (kg/m3),
+// and how the bench draws them: the column's two blend weights and the height of its base, and the
+// second column's height scale.
 struct CapillaryLiquid {
     const char* name;
     float angle, surfaceTension, density;
+    float blend0, blend1, levelY, secondColumn;
 };
 std::optional<CapillaryLiquid> CapillaryLiquidOf(int index);
 
@@ -55,6 +58,55 @@ struct DepthStep {
     float tubeY, columnHeight, depth;
 };
 std::optional<DepthStep> DepthStepOf(float sliderValue);
+// The engine oil's samples: use case A, B or C run hot or cold on the highway.
+enum class CaseOil { caseAhigh = 0, caseAlow = 1, caseBhigh = 2, caseBlow = 3, caseChigh = 4, caseClow = 5 };
+// A sample's oil: density (kg/m3), viscosity (Pa s), its marker (A, B, C as 0 to 2), its colour, and
+// the falling ball's speed gain per frame and the gauge's full angle (degrees) in it.
+struct OilSample {
+    float density, viscosity;
+    int marker;
+    float r, g, b;
+    float speedGain, gaugeAngle;
+};
+std::optional<OilSample> OilSampleOf(int caseOil);
+// The sample a highway run gives: the first use case run (A before B before C), hot or cold; none
+// when no case has run.
+std::optional<CaseOil> SampleOfRun(bool caseA, bool caseB, bool caseC, bool hot);
+// The falling ball's densities by its material (kg/m3), in the order of its choice.
+std::optional<float> BallDensity(int material);
+// The ball's radius (m) and scale for a ball-size slider step (0 to 2).
+struct BallSize {
+    float radius, scale;
+    const char* readout;
+};
+std::optional<BallSize> BallSizeOf(float sliderValue);
+// Stokes' law with g = 10: the terminal velocity (m/s) of a ball of radius r in an oil, and the
+// viscosity that velocity gives back.
+float TerminalVelocity(float radius, float ballDensity, float oilDensity, float viscosity);
+float ViscosityFrom(float radius, float ballDensity, float oilDensity, float velocity);
+
+// A highway use case, by its button's name ("10", "3", "1"): the slider labels and ranges, and the
+// run's timings.
+struct UseCase {
+    const char* name;
+    const char* distanceEnd;
+    float distanceMax;
+    const char* timeStart;
+    const char* timeEnd;
+    float timeMax;
+    float wait, drive, coolDown, coolFrom;
+};
+std::optional<UseCase> UseCaseOf(const std::string& buttonName);
+
+// The wing: the weight (N) of a plane of `mass` kg, and the wing area (m2, whole) that a lift
+// speed (km/h), a pressure difference (% of the dynamic pressure) and an air density hold up.
+float WingArea(float mass, float liftSpeedKmh, float fractionPercent, float airDensity);
+// The speed (km/h, whole) a wing of `area` needs to lift `weight` at an angle whose cosine is
+// `cosAngle` (with `cosAngle` 1, level flight), in air of a density and a pressure difference.
+float LiftOffSpeed(float weight, float cosAngle, float area, float airDensity, float fractionPercent);
+// The air's density at an altitude of the sky stage (2000 to 12000 m), or nothing.
+std::optional<float> AirDensityAt(float altitude);
+
 // Whether a typed answer lies strictly within `band` of the expected one.
 bool WithinBand(float expected, float typed, float band);
 

@@ -409,6 +409,35 @@ TEST_F(CameraFamily, ADragThatStartsOnADraggablePartMovesThePartNotTheView) {
     }
 }
 
+// With its yaw limit on, the orbit camera dragged round and round stays on the bench's front half;
+// without it the same drags take it round behind.
+TEST_F(CameraFamily, TheYawLimitKeepsTheOrbitOnTheFrontHalf) {
+    struct Case {
+        bool limit;
+        float sign;  // drag to the right, then to the left
+        bool staysInFront;
+    } cases[] = {{true, 1, true}, {true, -1, true}, {false, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.limit ? "limited" : "free") + (c.sign > 0 ? ", right" : ", left"));
+        Load(kit::CameraProfile::FreeOrbit(120));
+        Obj("Canvas/Panel")->SetActive(false);
+        GameObject* cam = Obj("Main Camera");
+        cam->GetComponent<MouseMovement>()->set_enabled(false);
+        auto* o = cam->AddComponent<OrbitMouse>();
+        o->target = Obj("Target")->transform();
+        o->Limitx = c.limit;
+        world.Step();
+        float furthest = 0;
+        for (int i = 0; i < 8; ++i) {
+            Drag(kOnBench, {kOnBench.x + c.sign * 900, kOnBench.y});
+            furthest = std::max(furthest, std::fabs(std::remainder(o->yRot, 360.f)));
+        }
+        EXPECT_EQ(furthest <= 90.f + 1e-3f, c.staysInFront) << furthest;
+        const Vector3 offset = CamPos() - Obj("Target")->transform()->position();
+        if (c.staysInFront) EXPECT_LE(offset.z, 1e-3f) << "the camera never goes behind the bench";
+    }
+}
+
 TEST_F(CameraFamily, AWatcherReportsOnceHoweverManyPhysicsStepsTheFrameHolds) {
     CameraZoomDetect::reports = 0;
     auto* w = Obj("Views")->AddComponent<CameraZoomDetect>();

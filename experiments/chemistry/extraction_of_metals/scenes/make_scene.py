@@ -316,7 +316,7 @@ moderate_bench = apparatus_copy("ModerateReactivityBench", [
 high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")])
 
 # ---- the screen -------------------------------------------------------------------------------
-title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -20), (260, 60), ui.TL)
+title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -132), (260, 60), ui.TL)  # under the app's Back
 tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
 pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
 zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()

@@ -198,3 +198,41 @@ write_json(out_path(__file__, "KitReferenceHolders.json"), {"objects": [
     O("CameraPoses", [], list(h_poses.values())), h_target, camera.sun(),
     apparatus.prop("Table", "cube", (0, -0.1, 0), (3, 0.2, 1.6), [0.62, 0.46, 0.3, 1]),
     O("Templates", [], benches + panels, active=False)]})
+
+# ---- KitReferenceMolecules: the molecules' movers in a glass tank ------------------------------
+ids_after(0)
+
+
+def ball(name, pos, colour, comps=(), body=True):
+    m = apparatus.prop(name, "sphere", pos, (0.03, 0.03, 0.03), colour)
+    if body:
+        m["components"] += [{"type": "Rigidbody", "useGravity": False, "drag": 1},
+                            {"type": "SphereCollider", "radius": 0.5}]
+    m["components"] += list(comps)
+    return m
+
+
+tank = apparatus.beaker("Tank", (0, 0, 0), height=0.4, radius=0.3, liquid=0)
+walls = O("Walls", [], [O("Wall%d" % i, [{"type": "BoxCollider", "size": list(size)}], pos=p) for i, (p, size) in
+                        enumerate((((0, 0.01, 0), (0.5, 0.02, 0.5)), ((0, 0.39, 0), (0.5, 0.02, 0.5)),
+                                   ((-0.23, 0.2, 0), (0.02, 0.4, 0.5)), ((0, 0.2, -0.23), (0.5, 0.4, 0.02)),
+                                   ((0, 0.2, 0.23), (0.5, 0.4, 0.02)),
+                                   # the gas's compartment, apart from the nozzle's channel
+                                   ((0.06, 0.2, 0.09), (0.02, 0.4, 0.3)), ((-0.09, 0.2, -0.05), (0.3, 0.4, 0.02))))])
+gas = O("Gas", [{"type": NS + "RandomizeForce", "speed": 2}],
+        [ball("GasMolecule%d" % i, p, [0.85, 0.3, 0.25, 1]) for i, p in
+         enumerate(((-0.1, 0.2, 0.05), (-0.05, 0.25, 0.1), (0, 0.15, 0.15)))])
+nozzle = O("Nozzle", [{"type": NS + "GasMolecularMovement", "speed": 1}],
+           [ball("Drifting", (-0.15, 0.1, -0.15), [0.25, 0.45, 0.85, 1]),
+            ball("Follower", (-0.15, 0.2, -0.14), [0.3, 0.6, 0.3, 1], [{"type": NS + "MoveMeRandomely"}])])
+solid = O("Solid", [], [ball("Shaking", (0.1, 0.05, 0.1), [0.9, 0.9, 1, 1], [{"type": NS + "ObjectShake",
+                                                                               "shakeAmount": 0.01}], body=False),
+                        ball("ShakingEvery", (0.14, 0.05, 0.1), [0.9, 0.9, 1, 1],
+                             [{"type": NS + "ObjectShake1", "shakeAmount": 0.01}], body=False)])
+# The drifting gas runs along its channel to the zone on the tank's right, which takes it away.
+zone = O("Zone", [{"type": "BoxCollider", "size": [0.1, 0.36, 0.16], "isTrigger": True},
+                  {"type": NS + "DestroyMolecule"}], pos=(0.15, 0.2, -0.15))
+write_json(out_path(__file__, "KitReferenceMolecules.json"), {"objects": [
+    camera.main((0, 0.5, -1.2), (15, 0, 0)), camera.sun(),
+    apparatus.prop("Table", "cube", (0, -0.1, 0), (2, 0.2, 1.2), [0.62, 0.46, 0.3, 1]),
+    tank, walls, gas, nozzle, solid, zone]})

@@ -117,7 +117,7 @@ hints = {"leftClickI": Hint("leftClickI", "Press the Left view button."),
          "camOrbitClickI": Hint("camOrbitClickI", "Drag on the bench to turn round it, then press Done.", orbit_done),
          "cubeClickI": Hint("cubeClickI", "Well done. Open the V-I curve tab to begin.")}
 instruction_image = ui.fill(O("InstructionImage", [], [
-    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (20, -84), (260, 40),
+    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (320, -84), (260, 40),
           ui.TL), tutorial_objective], active=False, ui=True))
 back_board = ui.at(O("BackBoard", [{"type": "Image", "color": PANEL}], [
     ui.fill(O("BackBoardText", [{"type": "Text", "text": "Objective: open the V-I curve tab.", "fontSize": 20,
@@ -530,9 +530,19 @@ for k, (n, _) in enumerate(PLUGS):
 resistance_box = O("ResistanceBox", [kit.anim("ResistanceBox", box_states)], [
     apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [box_total],
     pos=(-0.22, 0.04, 0.16))
+# The coil X in its gap, and the same coil two or three times over, joined end to end (series) or
+# side by side between two brass bars (parallel).
+single_coil = apparatus.barrel("Coil", (0, 0.04, 0), (0.06, 0.16, 0.06), COPPER, rot=(0, 0, 90))
+series_sets = [apparatus.group("SeriesWires%d" % n, (0, 0, 0), [
+    apparatus.barrel("SeriesCoil%d_%d" % (n, k), (-0.16 + 0.32 * (k + 0.5) / n, 0.04, 0), (0.06, 0.15 / n, 0.06), COPPER,
+                     rot=(0, 0, 90)) for k in range(n)], active=False) for n in (2, 3)]
+parallel_pieces = [apparatus.group("ParallelWire%d" % k, (0, 0, 0), [
+    apparatus.barrel("ParallelCoil%d" % k, (0, 0.04, 0.07 * k), (0.05, 0.14, 0.05), COPPER, rot=(0, 0, 90)),
+    apparatus.block("ParallelBarL%d" % k, (-0.15, 0.02, 0.035 * k), (0.012, 0.04, 0.07 * k + 0.02), BRASS),
+    apparatus.block("ParallelBarR%d" % k, (0.15, 0.02, 0.035 * k), (0.012, 0.04, 0.07 * k + 0.02), BRASS)],
+    active=False) for k in (1, 2)]
 coil = apparatus.group("UnknownWire", (0.22, 0.04, 0.16), [
-    apparatus.barrel("Coil", (0, 0.04, 0), (0.06, 0.16, 0.06), COPPER, rot=(0, 0, 90)),
-    Tag("CoilTag", "X", (0, 0.04, -0.05), size=0.009, card=0.06)])
+    single_coil, *series_sets, *parallel_pieces, Tag("CoilTag", "X", (0, 0.04, -0.05), size=0.009, card=0.06)])
 galvanometer = induction.galvanometer("Galvanometer", (0, 0.14, 0.3), "GalvanometerNeedle")
 galvo_needle = [k for k in galvanometer["children"] if k["name"] == "GalvanometerNeedle"][0]
 galvo_needle["components"].append({"type": NS + "NeedleDeflection", "Needle": R(galvo_needle, "Transform"),
@@ -553,7 +563,8 @@ jockey_on = O("Jockey1", [], [apparatus.prop("Jockey1Handle", "cylinder", (0, 0.
 bridge_plug = apparatus.group("BridgePlug", (0, 0.12, 0), [
     apparatus.prop("BridgePlugHandle", "cylinder", (0, 0.03, 0), (0.02, 0.03, 0.02), BLACK)])
 bridge_key = O("BridgeKey", [kit.anim("BridgeKey", [kit.state("plug_key", 1, curves=[
-    move("BridgePlug", (0, (0, 0.12, 0)), (1, (0, 0.07, 0)))])])], [
+    move("BridgePlug", (0, (0, 0.12, 0)), (1, (0, 0.07, 0)))]), kit.state("Default", 0.3, curves=[
+    move("BridgePlug", (0, (0, 0.12, 0)))])])], [
     O("BridgeKeyGrip", [{"type": "CapsuleCollider", "radius": 0.06, "height": 0.2, "center": [0, 0.08, 0]},
                         {"type": NS + "EnableObjects", "tag": "KEY"}]),
     apparatus.block("BridgeKeyBase", (0, 0.02, 0), (0.14, 0.04, 0.08), [0.2, 0.15, 0.1, 1]),
@@ -576,9 +587,11 @@ bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey
                  + bridge_wires, active=False)
 
 # Its panel: the buttons, the box's plugs, the jockey's slider, the diagram and the question.
-b_left = {n: Btn(n, c, (16, -16 - 58 * k), (240, 50), text=20)
+b_left = {n: Btn(n, c, (16, -140 - 58 * k), (240, 50), text=20)
           for k, (n, c) in enumerate((("ShowCircutDiagran", "Circuit diagram"), ("JockeyPosition", "Jockey position"),
-                                      ("BridgeCalculate", "Calculate")))}
+                                      ("VoltageSupply", "Supply"), ("SeriesButton", "Series wires"),
+                                      ("ParallelButton", "Parallel wires"), ("BridgeCalculate", "Calculate"),
+                                      ("ShiftComponents", "Swap the gaps")))}
 plug_buttons = []
 for k, (n, v) in enumerate(PLUGS):
     b = ui.paint(Btn(n + "Button", "%d ohm" % v, (16 + 120 * k, -56), (110, 44), text=18), [0, 0, 0, 1])
@@ -587,7 +600,7 @@ for k, (n, v) in enumerate(PLUGS):
                             "ResultResistance": R(box_total["children"][1], "TextMesh")})
     plug_buttons.append(b)
 box_panel = Panel("ResistanceBoxPanel", [Txt("BoxTitle", "Resistance box: pull a plug to add its ohms", (16, -8),
-                                             (480, 36), text=18)] + plug_buttons, (20, 130), (520, 120), ui.BL)
+                                             (480, 36), text=18)] + plug_buttons, (400, 130), (520, 120), ui.BL)
 jockey_slider = ui.at(ui.slider("JockeySlider", 0, 100, 50, whole=True), (16, -56), (400, 26), ui.TL)
 jockey_readout = Txt("JockeyReadout", "", (426, -50), (70, 36), text=20)
 jockey_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(jockey_slider, "Slider"),
@@ -595,9 +608,72 @@ jockey_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Sl
 position_panel = Panel("PositionSlider", [Txt("PositionCaption", "Jockey's place l on the wire (cm)", (16, -10), (480, 36),
                                               text=20), jockey_slider, jockey_readout], (280, -140), (540, 110),
                        active=False)
-bridge_diagram = Panel("CircutImage", [Txt("BridgeDiagramText", "Left gap: the box R.  Right gap: the wire X.\n"
-                                           "Balance (galvanometer at 0) at l:  X = R l / (100 - l)", (16, -10),
-                                           (500, 90), text=18)], (280, -140), (540, 120), active=False)
+bridge_diagram = Panel("CircutImage", [Txt("BridgeDiagramText", "Balance (galvanometer at 0) at l cm from the left:\n"
+                                           "box left, wire right:  X = R (100 - l) / l\n"
+                                           "wire left, box right:  X = R l / (100 - l)", (16, -10),
+                                           (500, 100), text=18)], (280, -140), (540, 130), active=False)
+supply_slider = ui.at(ui.slider("SupplySlider", 1, 6, 2, whole=True), (16, -56), (400, 26), ui.TL)
+supply_readout = Txt("SupplyReadout", "", (426, -50), (90, 36), text=20)
+supply_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(supply_slider, "Slider"),
+                                     "Value": R(supply_readout, "Text"), "SliderName": "Supply"})
+supply_panel = Panel("SupplyPanel", [Txt("SupplyCaption", "The cell's supply (V): the balance stays where it is",
+                                         (16, -10), (510, 36), text=18), supply_slider, supply_readout],
+                     (280, -140), (540, 110), active=False)
+
+
+def Choice(name, caption, y):
+    """A toggle: its box, its tick (child 0), its caption."""
+    tick = ui.at(O(name + "Tick", [{"type": "Image", "color": [0.16, 0.36, 0.85, 1]}], ui=True, active=False),
+                 (6, -6), (24, 24), ui.TL)
+    box = O(name, [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "Toggle", "isOn": False, "graphic": R(tick, "Image")}],
+            [tick, Txt(name + "Caption", caption, (46, 0), (420, 36), text=18)], ui=True)
+    return ui.at(box, (16, y), (36, 36), ui.TL)
+
+
+series_choices = [Choice("SeriesTwo", "Two wires X in series", -50), Choice("SeriesThree", "Three wires X in series", -96)]
+parallel_choices = [Choice("ParallelTwo", "Two wires X in parallel", -50),
+                    Choice("ParallelThree", "Three wires X in parallel", -96)]
+series_panel = Panel("SeriesPanel", [Txt("SeriesCaption", "Join equal wires in series in the gap:", (16, -8), (500, 36),
+                                         text=18)] + series_choices, (280, -140), (540, 150), active=False)
+parallel_panel = Panel("ParallelPanel", [Txt("ParallelCaption", "Join equal wires in parallel in the gap:", (16, -8),
+                                             (500, 36), text=18)] + parallel_choices, (280, -140), (540, 150), active=False)
+coil["components"].append({"type": NS + "AddWireinCiircut", "Series": R(b_left["SeriesButton"], "Button"),
+                           "Parallel": R(b_left["ParallelButton"], "Button"),
+                           "AllToggleS": [R(t, "Toggle") for t in series_choices],
+                           "AllToggleP": [R(t, "Toggle") for t in parallel_choices],
+                           "ResistanceWire": R(single_coil), "WiresComb": [R(g) for g in series_sets],
+                           "WireCombP": [R(g) for g in parallel_pieces]})
+
+
+def CombinationPanel(name, series):
+    """The combination's two questions: the gap's equivalent resistance, then each wire's."""
+    kind = "series" if series else "parallel"
+    rows, comps = [], []
+    for k, (row, question, individual) in enumerate(((name + "Equivalent", "The gap's equivalent resistance (ohm):", False),
+                                                     (name + "Individual", "Each wire's resistance (ohm):", True))):
+        answer = Field(row + "Answer", (16, -44), (200, 44))
+        submit = ui.paint(Btn(row + "Submit", "Submit", (226, -44), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+        show = Btn(row + "ShowAnswer", "Show answer", (366, -44), (150, 44), text=18, active=False)
+        r = ui.at(O(row, [], [Txt(row + "Question", question, (16, -4), (500, 36), text=18), answer, submit, show],
+                    ui=True), (0, -40 - 96 * k), (540, 96), ui.TL)
+        comp = {"type": NS + "QuestionSeriesParallel", "SubmitButton": R(submit, "Button"),
+                "ShowAnswer": R(show, "Button"), "Answer": R(answer, "InputField"), "Series": series,
+                "individual": individual}
+        if individual:
+            r["components"].append(comp)
+        else:
+            comps.append(comp)
+        rows.append(r)
+    close = Btn(name + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+    comps[0]["Close"] = R(close, "Button")
+    p = Panel(name, [Txt(name + "Title", "Equal wires in %s at the balance:" % kind, (16, -6), (500, 34), text=18)] +
+              rows + [close], (280, -140), (540, 290), active=False)
+    p["components"] += comps
+    return p
+
+
+series_question = CombinationPanel("SeriesResistancePanel", True)
+parallel_question = CombinationPanel("ParallelResistancePanel", False)
 bridge_answer = Field("BridgeAnswer", (16, -70), (200, 44))
 bridge_submit = ui.paint(Btn("BridgeSubmit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
 bridge_show = Btn("BridgeShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
@@ -608,17 +684,31 @@ bridge_question = Panel("BridgeResistancePanel", [Txt("BridgeQuestion", "The wir
 bridge_question["components"].append({"type": NS + "QuestionResistance", "SubmitButton": R(bridge_submit, "Button"),
                                       "ShowAnswer": R(bridge_show, "Button"), "Close": R(bridge_close, "Button"),
                                       "Answer": R(bridge_answer, "InputField")})
+sub_panels = [bridge_diagram, position_panel, supply_panel, series_panel, parallel_panel, bridge_question,
+              series_question, parallel_question]
 bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",
                                           "ShowCircutDiagran": R(b_left["ShowCircutDiagran"], "Button"),
                                           "JockeyPosition": R(b_left["JockeyPosition"], "Button"),
+                                          "VoltageSupply": R(b_left["VoltageSupply"], "Button"),
+                                          "series": R(b_left["SeriesButton"], "Button"),
+                                          "parallel": R(b_left["ParallelButton"], "Button"),
                                           "Calculate": R(b_left["BridgeCalculate"], "Button"),
+                                          "ShiftComponents": R(b_left["ShiftComponents"], "Button"),
                                           "CircutImage": R(bridge_diagram), "PositionSlider": R(position_panel),
-                                          "ResistancePanel": R(bridge_question),
-                                          "AllsubObjects": [R(bridge_diagram), R(position_panel), R(bridge_question)]}],
-                         list(b_left.values()) + [box_panel, position_panel, bridge_diagram, bridge_question], ui=True,
-                         active=False))
+                                          "VoltageSlider": R(supply_panel), "SeriesPanel": R(series_panel),
+                                          "ParallelPanel": R(parallel_panel), "ResistancePanel": R(bridge_question),
+                                          "SeriesResistancePanel": R(series_question),
+                                          "ParallelResistancePanel": R(parallel_question),
+                                          "SeriesParallelController": R(coil, NS + "AddWireinCiircut"),
+                                          "AllsubObjects": [R(p) for p in sub_panels]}],
+                         list(b_left.values()) + [box_panel] + sub_panels, ui=True, active=False))
 bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition"], "Button"),
-                                      "JockeySlider": R(jockey_slider, "Slider")})
+                                      "JockeySlider": R(jockey_slider, "Slider"),
+                                      "SwitchR_X": R(b_left["ShiftComponents"], "Button"),
+                                      "VoltageChange": R(b_left["VoltageSupply"], "Button"),
+                                      "VoltageSlider": R(supply_slider, "Slider"),
+                                      "ResistanceBox": R(resistance_box), "UnknownWire": R(coil),
+                                      "BridgeKey": R(bridge_key), "Wirecount": R(coil, NS + "AddWireinCiircut")})
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 

@@ -867,7 +867,7 @@ help_id = help_canvas["id"]
 help_canvas.update(guidance.windows(
     "Focal length of mirrors: find the focal length of a concave and of a convex mirror. First a rough value from the "
     "image of a far object, then the u-v method on the optical bench, without parallax.",
-    hint_rect=((20, -100), (460, 120), TL, TL),
+    hint_rect=((20, -132), (460, 120), TL, TL),
     tabs=[guidance.tab("Concave mirror", STEPS[CONCAVE]), guidance.tab("Convex mirror", STEPS[CONVEX])]))
 help_canvas["id"] = help_id
 # The toast above the bench's controls and tables, below the hint line.

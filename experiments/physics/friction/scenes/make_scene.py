@@ -358,7 +358,7 @@ ui.legible_tints(canvas)
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 BOTTOM_ROW = 150
 SCREEN = {
-    "Title": ((250, -24), (220, 56), TL, TL),
+    "Title": ((320, -24), (220, 56), TL, TL),
     "DropBenchButton": ((24, -236), (200, 50), TL, TL),
     "OlderBenchButton": ((234, -236), (200, 50), TL, TL),
     "SolidButton": ((-150, -24), (280, 60), T, T),
@@ -531,7 +531,7 @@ SOLID_STEPS = [("HundredKgOnDesk", "Click the 100 kg crate to put it on the desk
                ("TenKgMoved", "Try the 10 kg crate on the same surface.")]
 AIR_STEPS = [("AirAmountSet", "Let air into the chamber with +."),
              ("Dropped", "Drop the ball and the feather and watch which lands first.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((24, -100), (520, 110), ui.TL, ui.TL), tabs=[guidance.tab("Solid medium", [guidance.step(n, h) for n, h in SOLID_STEPS]),
+help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, ui.TL), tabs=[guidance.tab("Solid medium", [guidance.step(n, h) for n, h in SOLID_STEPS]),
                                            guidance.tab("Air medium", [guidance.step(n, h) for n, h in AIR_STEPS])])
 
 scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
@@ -609,8 +609,8 @@ def drop_bench():
     d_canvas = ui.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
     ui.legible_tints(d_canvas)
     ui.lay(d_canvas, {
-        "DropTitle": ((250, -24), (560, 56), TL, TL),
-        "BackToLab": ((24, -100), (220, 50), TL, TL),
+        "DropTitle": ((320, -24), (560, 56), TL, TL),
+        "BackToLab": ((24, -135), (220, 50), TL, TL),
         "ArrowLegend": ((-30, -100), (460, 50), TR, TR),
         "ArrowLegend/ArrowLegendText": ((0, 0), (0, 0), (0, 0), C, (1, 1)),
         "ZoomBox": ((-24, -24), (420, 56), TR, TR),
@@ -824,8 +824,8 @@ def cards_bench():
                                     cards_panel_air, text_obj], sorting=1)
     ui.legible_tints(c_canvas)
     rects = {
-        "CardsTitle": ((250, -24), (460, 56), TL, TL),
-        "BackToLab": ((24, -100), (220, 50), TL, TL),
+        "CardsTitle": ((320, -24), (400, 56), TL, TL),
+        "BackToLab": ((24, -135), (220, 50), TL, TL),
         "Solid": ((-120, -24), (200, 60), T, T),
         "Air": ((120, -24), (200, 60), T, T),
         "StartCards": ((-30, -24), (280, 60), TR, TR),

@@ -223,7 +223,16 @@ cs = concept_screen()
 concept_canvas = ui.canvas("ConceptCanvas", [cs["bar_panel"], cs["force"], cs["side"], cs["row"], cs["free_panel"]],
                            sorting=2)
 ui.legible_tints(concept_canvas)
-concept = O("ConceptBench", [], [ground, dock, *planks, holder, angle_text, *truck, concept_canvas], active=False)
+# The bench stopwatch on a post at the back of the dock, by the plank's top: it times the box along the plank.
+clock_face = text3d("BenchClockFace", "00:00", (0, 0.0, -0.018), size=0.016)
+bench_clock = apparatus.group("BenchClock", (DOCK_FRONT + 0.12, METRE, 0.18), [
+    apparatus.prop("BenchClockPost", "cylinder", (0, 0.06, 0), (0.012, 0.06, 0.012), METAL),
+    O("BenchClockHead", [], [
+        apparatus.prop("BenchClockCase", "cube", (0, 0, 0), (0.26, 0.08, 0.02), DARK),
+        apparatus.prop("BenchClockScreen", "cube", (0, 0, -0.011), (0.24, 0.064, 0.002), [0.85, 0.92, 0.8, 1]),
+        clock_face], pos=(0, 0.16, 0))],
+    comps=[{"type": NS + "ClockController", "timerText": R(clock_face, "TextMesh")}])
+concept = O("ConceptBench", [], [ground, dock, *planks, holder, angle_text, *truck, bench_clock, concept_canvas], active=False)
 CB = NS + "ConceptController"
 sliders = [s for _, s, _ in cs["fb"]]
 values = [v for _, _, v in cs["fb"]] + [cs["angle_value"]]
@@ -241,7 +250,7 @@ concept["components"].append({
     "Components": [R(c) for c in components], "ComponentButton": R(cs["comp"], "Button"),
     "ResetBtn": R(cs["reset"], "Button"), "ComponentLoad": R(component_load), "ComponentUnLoad": R(component_unload),
     "FreeBodyLoadPanel": R(cs["fb_load"]), "FreeBodyUnloadPanel": R(cs["fb_unload"]), "Arrow": R(force_arrow),
-    "ForceHint": R(cs["force_hint"]),
+    "ForceHint": R(cs["force_hint"]), "Clock": R(bench_clock, NS + "ClockController"),
     "metre": METRE, "dockFront": DOCK_FRONT})
 FC = NS + "FactorController"
 concept["components"].append({
@@ -388,4 +397,16 @@ scene = shell.scene(controller, (0.1, 0.1, 0), {
     "Right": ((2.0, 0.7, 0), (18, -90, 0)), "Top": ((0.1, 2.4, 0), (88, 0, 0))},
     room=[apparatus.prop("Floor3D", "cube", (0, -0.05, 0), (8, 0.05, 6), [0.78, 0.74, 0.68, 1]),
           apparatus.prop("BackWall", "cube", (0, 1.2, 1.4), (8, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
+# Each bench's own camera, handed over as its experiment opens: the concept bench keeps the lab's
+# views; the playground's wedge and cabinet are seen closer and lower.
+named = {o["name"]: o for o in scene["objects"]}
+concept["components"][0].update(CamTarget=R(named["Target"]), FrontPos=R(named["CamFrontPos"]), LeftPos=R(named["CamLeftPos"]),
+                                RightPos=R(named["CamRightPos"]), TopPos=R(named["CamTopPos"]))
+play_poses = {"Target": ((-0.1, 0.3, 0), (0, 0, 0)), "Front": ((-0.27, 0.4, -1.87), (12, 0, 0)),
+              "Left": ((-1.75, 0.5, 0), (12, 90, 0)), "Right": ((1.6, 0.5, 0), (12, -90, 0)), "Top": ((-0.1, 2.1, 0), (88, 0, 0))}
+play_pose_objects = {k: O("Playground" + k + ("" if k == "Target" else "Pos"), pos=p, rot=r) for k, (p, r) in play_poses.items()}
+playground["components"][0].update(CamTarget=R(play_pose_objects["Target"]), FrontPos=R(play_pose_objects["Front"]),
+                                   LeftPos=R(play_pose_objects["Left"]), RightPos=R(play_pose_objects["Right"]),
+                                   TopPos=R(play_pose_objects["Top"]))
+scene["objects"] += list(play_pose_objects.values())
 write_json(out_path(__file__, "InclinedPlane.json"), scene)

@@ -16,11 +16,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.curves import move, scale, turn  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Surface_Tension_Viscocity."
 CONCEPT = "Surface tension : Concept"
-TABS = {CONCEPT: None}
+VISCOSITY = "Viscosity of engine oil"
+CAPILLARY = "Capillary Action"
+AIRPLANE = "Designing an airplane"
+TABS = {CONCEPT: None, VISCOSITY: None, AIRPLANE: None, CAPILLARY: None}
 LIQUIDS = ["Water", "Oil", "Glycerine", "Mercury", "Soap"]
 LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8, 0.6], [0.72, 0.74, 0.78, 1],
                   [0.8, 0.65, 0.9, 0.6]]
@@ -53,16 +56,48 @@ def choice(name, options):
     return drop, buttons
 
 
-def clickable(cls, name, mesh_args, clip, curves, length=1.0, **fields):
+def clickable(cls, name, mesh_args, clip, curves, length=1.0, extra=(), **fields):
     """A bench part the student clicks: its collider off until the bench offers it, its outline, and
-    its own animator with the clip it plays when clicked (and "Default", its rest)."""
+    its own animator with the clip it plays when clicked, `extra` states, and "Default", its rest
+    (at the place and turn `mesh_args` give it)."""
+    rest = [move("", (0, tuple(mesh_args[1])))]
+    if len(mesh_args) > 4:
+        rest.append(turn("", (0, tuple(mesh_args[4]))))
     o = O(name, [dict({"type": NS + cls, "eventname": clip}, **fields),
                  {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
                  {"type": "MeshOutline", "enabled": False},
-                 kit.anim(name, [state(clip, length, curves=curves), state("Default", 0.1)], idle=False,
-                          default="Default")])
+                 kit.anim(name, [state(clip, length, curves=curves), *extra, state("Default", 0.1, curves=rest)],
+                          idle=False, default="Default")])
     apparatus.look(o, *mesh_args)
     return o
+
+
+def answer_field(name, size=24):
+    """A number field the student types into."""
+    text = ui.fill(ui.text(name + "Text", "", size, align="MiddleLeft"), 6)
+    return O(name, [{"type": "Image", "color": ui.LIGHT_FACE},
+                    {"type": "InputField", "textComponent": R(text, "Text"), "contentType": "DecimalNumber"}],
+             [text], ui=True)
+
+
+def question_panel(prefix, question, field_name):
+    """A numeric question panel: the question, the answer field, Submit, Show answer, Close and the
+    right and wrong marks, with `Questionenable` giving a clean field each time it opens."""
+    field = answer_field(field_name)
+    marks = {n: ui.paint(ui.text(prefix + n, t, 24, color=ui.WHITE, active=False), c) for n, t, c in (
+        ("Right", "\u2714 Right", [0.08, 0.42, 0.16, 1]), ("Wrong", "\u2716 Try again", [0.7, 0.14, 0.1, 1]))}
+    submit, hint, close = (ui.button(prefix + "Submit", "Submit", size=22),
+                           ui.button(prefix + "Hint", "Show answer", size=22), ui.button(prefix + "Close", "Close", size=22))
+    q = ui.paint(O(prefix + "Question", [], [ui.text(prefix + "QuestionText", question, 24), field, submit, hint, close,
+                                             marks["Right"], marks["Wrong"]], active=False, ui=True), ui.PANEL)
+    ui.lay(q, {prefix + "QuestionText": ((0, -14), (620, 90), ui.T, ui.T), field_name: ((30, -124), (220, 50), ui.TL, ui.TL),
+               prefix + "Submit": ((270, -124), (130, 50), ui.TL, ui.TL), prefix + "Hint": ((-30, -124), (170, 50), ui.TR, ui.TR),
+               prefix + "Right": ((0, 20), (260, 40), ui.B, ui.B), prefix + "Wrong": ((0, 20), (260, 40), ui.B, ui.B),
+               prefix + "Close": ((-20, 16), (120, 46), ui.BR, ui.BR)})
+    ui.at(q, (140, 60), (680, 260), ui.C)
+    q["components"].append({"type": NS + "Questionenable", "_InputField": R(field, "InputField"), "red": R(marks["Wrong"]),
+                            "untick": R(marks["Wrong"]), "green": R(marks["Right"]), "tick": R(marks["Right"])})
+    return dict(panel=q, field=field, marks=marks, submit=submit, hint=hint, close=close)
 
 
 # ---- the film balance ------------------------------------------------------------------------------------
@@ -170,28 +205,12 @@ def film_screen():
                   "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)})
     ui.at(side, (24, -100), (420, 640), ui.TL)
     # The question: the surface tension in mN/m; Close gives the controls back.
-    field_text = ui.fill(ui.text("FilmAnswerText", "", 24, align="MiddleLeft"), 6)
-    field = O("FilmAnswer", [{"type": "Image", "color": [1, 1, 1, 1]},
-                             {"type": "InputField", "textComponent": R(field_text, "Text"), "contentType": "DecimalNumber"}],
-              [field_text], ui=True)
-    marks = {n: ui.paint(ui.text("Film" + n, t, 24, color=ui.WHITE, active=False), c) for n, t, c in (
-        ("Right", "\u2714 Right", [0.08, 0.42, 0.16, 1]), ("Wrong", "\u2716 Try again", [0.7, 0.14, 0.1, 1]))}
-    submit, hint, close = (ui.button("FilmSubmit", "Submit", size=22), ui.button("FilmHint", "Show answer", size=22),
-                           ui.button("FilmClose", "Close", size=22))
-    q = ui.paint(O("FilmQuestion", [], [ui.text("FilmQuestionText", "The film holds the weight up along both sides of the "
-                                                "frame. What is the liquid's surface tension (mN/m)?", 24),
-                                        field, submit, hint, close, marks["Right"], marks["Wrong"]],
-                   active=False, ui=True), ui.PANEL)
-    ui.lay(q, {"FilmQuestionText": ((0, -14), (620, 90), ui.T, ui.T), "FilmAnswer": ((30, -124), (220, 50), ui.TL, ui.TL),
-               "FilmSubmit": ((270, -124), (130, 50), ui.TL, ui.TL), "FilmHint": ((-30, -124), (170, 50), ui.TR, ui.TR),
-               "FilmRight": ((0, 20), (260, 40), ui.B, ui.B), "FilmWrong": ((0, 20), (260, 40), ui.B, ui.B),
-               "FilmClose": ((-20, 16), (120, 46), ui.BR, ui.BR)})
-    ui.at(q, (140, 60), (680, 260), ui.C)
-    q["components"] += [{"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
-                         "Submit": R(submit, "Button"), "red": R(marks["Wrong"]), "untick": R(marks["Wrong"]),
-                         "green": R(marks["Right"]), "tick": R(marks["Right"])},
-                        {"type": NS + "Questionenable", "_InputField": R(field, "InputField"), "red": R(marks["Wrong"]),
-                         "untick": R(marks["Wrong"]), "green": R(marks["Right"]), "tick": R(marks["Right"])}]
+    fq = question_panel("Film", "The film holds the weight up along both sides of the frame. What is the liquid's "
+                                "surface tension (mN/m)?", "FilmAnswer")
+    q, field, marks, submit, hint, close = (fq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
+    q["components"].insert(-1, {"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
+                                "Submit": R(submit, "Button"), "red": R(marks["Wrong"]), "untick": R(marks["Wrong"]),
+                                "green": R(marks["Right"]), "tick": R(marks["Right"])})
     bind(submit, call(q, NS + "QuestionSurfacetension", "Submitpress"))
     bind(hint, call(q, NS + "QuestionSurfacetension", "Hint"))
     hints = [card("Instruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
@@ -239,23 +258,932 @@ film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R
 bind(fs["question"], set_active(fs["panel"], True), call(film_bench, NS + "one_oneController", "DeactivateAllButtons"))
 bind(fs["close"], set_active(fs["panel"], False), call(film_bench, NS + "one_oneController", "ActivateAllButtons"))
 
+# ---- floating on water ----------------------------------------------------------------------------------
+
+TROUGH_AT, TROUGH_SIZE = (0.05, TABLE_TOP, 0.02), (0.5, 0.14, 0.3)
+SURFACE = TABLE_TOP + TROUGH_SIZE[1] * 0.7
+FLOOR = TABLE_TOP + 0.012
+STRIDER_AT = (0.14, SURFACE, 0.06)
+PIN_AT = (-0.02, SURFACE + 0.003, -0.03)
+FLOAT_PART = "interactionon_two"
+
+
+def floating_bench():
+    """The trough of water with the water strider on it, and on the bench the paper clip's pin, the
+    magnifying glass, the protractor and the splinter, each carried to the water by its clip."""
+    trough = apparatus.trough("Trough", TROUGH_AT, size=TROUGH_SIZE, water=0.7)
+    # The strider: a slim body on six long legs resting on the surface; it sinks when the splinter
+    # has touched the water.
+    legs = [apparatus.rod("StriderLeg%d" % i, (0, 0.006, 0), (dx, 0, dz), 0.0012, DARK)
+            for i, (dx, dz) in enumerate([(-0.05, -0.03), (-0.05, 0.03), (0.0, -0.045), (0.0, 0.045), (0.06, -0.03),
+                                         (0.06, 0.03)])]
+    body = apparatus.prop("StriderBody", "capsule", (0, 0.008, 0), (0.008, 0.02, 0.008), [0.25, 0.2, 0.15, 1],
+                          rot=(0, 0, 90))
+    sink = (STRIDER_AT[0], FLOOR, STRIDER_AT[2])
+    insect = apparatus.group("WaterStrider", STRIDER_AT, [body, *legs], comps=[kit.anim("WaterStrider", [
+        state("Water_strider", 2, curves=[move("", (0, STRIDER_AT), (2, sink))]),
+        state("Default", 0.1, curves=[move("", (0, STRIDER_AT))])], idle=False, default="Default")])
+    pin_rest = (-0.34, TABLE_TOP + 0.004, -0.2)
+    pin = clickable(FLOAT_PART, "Pin", ("capsule", pin_rest, (0.004, 0.025, 0.004), METAL, (0, 0, 90)), "Pin",
+                    [move("", (0, pin_rest), (0.5, (pin_rest[0], SURFACE + 0.12, pin_rest[2])),
+                          (1.0, (PIN_AT[0], SURFACE + 0.06, PIN_AT[2])), (1.4, PIN_AT))], 1.4,
+                    extra=[state("Pin_Spine", 2, curves=[move("", (0, PIN_AT), (2, (PIN_AT[0], FLOOR, PIN_AT[2])))])])
+    dip = apparatus.prop("PinDip", "cylinder", (PIN_AT[0], SURFACE + 0.0005, PIN_AT[2]), (0.07, 0.0005, 0.02),
+                         [0.18, 0.36, 0.7, 0.8], active=False)
+    glass_rest = (-0.26, TABLE_TOP + 0.012, -0.06)
+    glass = clickable(FLOAT_PART, "MagnifyingGlass", ("cylinder", glass_rest, (0.07, 0.004, 0.07), apparatus.GLASS),
+                      "Magnifying glass", [move("", (0, glass_rest), (0.6, (0.3, SURFACE + 0.15, -0.16)),
+                                                (1.2, (0.05, SURFACE + 0.1, -0.08)))], 1.2)
+    glass["children"].append(apparatus.rod("GlassHandle", (0.5, 0, 0), (1.6, 0, 0), 0.12, WOOD))
+    glass["children"].append(apparatus.barrel("GlassRim", (0, 0, 0), (1.05, 1.2, 1.05), DARK))
+    prot_rest = (-0.12, TABLE_TOP + 0.002, -0.16)
+    protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9]),
+                           "ProtractorIdel", [move("", (0, prot_rest), (0.6, (0.3, SURFACE + 0.12, 0.0)),
+                                                   (1.2, (0.03, SURFACE + 0.02, -0.14))),
+                                              turn("", (0, (0, 0, 0)), (1.2, (90, 0, 0)))], 1.2)
+    stir_rest = (-0.32, TABLE_TOP + 0.004, 0.12)
+    stirrer = clickable(FLOAT_PART, "Splinter", ("capsule", stir_rest, (0.005, 0.08, 0.005), WOOD, (0, 0, 90)),
+                        "Splinter", [move("", (0, stir_rest), (0.6, (-0.1, SURFACE + 0.2, 0.05)),
+                                          (1.2, (0.04, SURFACE + 0.06, 0.05)), (1.6, (0.04, SURFACE + 0.04, 0.05))),
+                                     turn("", (0, (0, 0, 90)), (1.2, (0, 0, 0)))], 1.6)
+    stirrer["components"].append({"type": NS + "SplinterController", "pin": R(pin), "pinOnWater": R(dip),
+                                  "insect": R(insect)})
+    return trough, insect, pin, dip, glass, protractor, stirrer
+
+
+trough, strider, pin, pin_dip, glass, protractor, splinter = floating_bench()
+
+
+def floating_screen():
+    """The floating bench's panel: the object choice, the angle of contact, the zoomed view with its
+    diagrams and protractor overlays, and the tour's hint."""
+    objects, object_buttons = choice("ObjectChoice", ["Water strider", "Paper clip"])
+    angle_button = ui.button("AngleButton", "Angle of contact", size=22)
+    angle_card = ui.paint(label("AngleCard", "The angle of contact is the angle between the liquid's surface and "
+                                "the solid, measured inside the liquid.", 20, active=False), ui.YELLOW)
+    water = [ui.at(ui.paint(O(n + "Water", ui=True), [0.35, 0.6, 0.95, 1]), (0, 10), (300, 60), ui.B)
+             for n in ("Pin", "Strider")]
+    for w in water:
+        w["active"] = False
+    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 60), (26, 26), ui.B)
+    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 68), (120, 8), ui.B)
+    for o in (pin_section, leg_section):
+        o["active"] = False
+    captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360, 26), ui.T) for n, t in (
+        ("PinZoomCaption", "The pin rests in a dip of the surface"),
+        ("StriderZoomCaption", "The strider's foot rests in a dip"))]
+    overlays = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -66), (360, 50), ui.T) for n, t in (
+        ("PinProtractor", "The protractor measures where the surface meets the pin"),
+        ("StriderProtractor", "The protractor measures where the surface meets the foot"))]
+    zoom = ui.paint(O("ZoomView", [], [label("ZoomTitle", "Zoomed view", 22, "MiddleCenter"), *captions, *overlays,
+                                       water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
+    ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
+    kids = [label("FloatTitle", "Floating on water", 28, "MiddleCenter"), label("ObjectLabel", "Object"), objects,
+            angle_button, zoom]
+    side = ui.paint(O("FloatPanel", [], kids, ui=True), ui.PANEL)
+    ui.lay(side, {"FloatTitle": ((0, -10), (400, 40), ui.T, ui.T), "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
+                  "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
+                  "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL), "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)})
+    ui.at(side, (24, -100), (420, 480), ui.TL)
+    ui.at(angle_card, (140, -110), (560, 80), ui.T)
+    # In the tour the object is the water strider: its hint's button chooses it.
+    choose = ui.button("ChooseStrider", "Water strider", size=22)
+    hint7 = ui.paint(O("Instruction7", [], [ui.text("Instruction7Text", "Choose the object that floats: start with "
+                                                    "the water strider.", 22), choose], active=False, ui=True), ui.YELLOW)
+    ui.lay(hint7, {"Instruction7Text": ui.top_strip(50, 6), "ChooseStrider": ((0, 8), (200, 44), ui.B, ui.B)})
+    ui.at(hint7, (140, 40), (560, 116), ui.B)
+    return dict(side=side, objects=objects, object_buttons=object_buttons, angle=angle_button, card=angle_card,
+                water=water, pin_section=pin_section, leg_section=leg_section, captions=captions, overlays=overlays,
+                hint7=hint7, choose=choose)
+
+
+fl = floating_screen()
+float_canvas = ui.canvas("FloatCanvas", [fl["side"], fl["card"], fl["hint7"]], sorting=2)
+ui.legible_tints(float_canvas)
+FLOAT_PANEL = NS + "One_twoCanvasController"
+fl["side"]["components"].append({
+    "type": FLOAT_PANEL, "Insect": R(strider), "_Dropdown": R(fl["objects"], "Dropdown"), "instruction7": R(fl["hint7"]),
+    "MagnifingGlass": R(glass), "Protractor": R(protractor), "Stirrer": R(splinter), "angleOfContact": R(fl["card"]),
+    "bubbleHeight": 0.12})
+for b in fl["object_buttons"]:
+    b["components"][1]["onClick"].append(call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
+bind(fl["choose"], call(fl["side"], FLOAT_PANEL, "ObjectDropdown"))
+bind(fl["angle"], call(fl["side"], FLOAT_PANEL, "Angleofcontact"))
+floating = O("FloatingBench", [{
+    "type": NS + "one_twoController", "Sequence": [R(pin), R(glass), R(protractor), R(splinter)],
+    "Sequence_two": [R(glass), R(protractor), R(splinter)], "PinonWater": R(pin_dip),
+    "ResetOB": [R(pin), R(glass), R(protractor), R(splinter), R(strider), R(pin_dip)],
+    "twoDSphereandwaterPin": [R(fl["water"][0]), R(fl["pin_section"])],
+    "twoDSphereandwaterStider": [R(fl["water"][1]), R(fl["leg_section"])],
+    "potoractor": R(fl["overlays"][0]), "potoractorstrider": R(fl["overlays"][1]),
+    "extradiagram": [R(c) for c in fl["captions"]], "bubbleHeight": 0.12, "stirrerBubbleHeight": 0.2}],
+    [trough, strider, pin, pin_dip, glass, protractor, splinter, float_canvas], pos=(-0.02, 0, -0.15), active=False)
+
 room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
         apparatus.prop("LabFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
         apparatus.prop("LabWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
-concept_bench = O("ConceptBench", [], [*room, film_bench], active=False)
+concept_bench = O("ConceptBench", [{"type": NS + "SurfacetensionController", "pref": [R(film_bench), R(floating)]}],
+                  [*room, film_bench, floating], active=False)
+bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"))
+
+
+# ---- viscosity of engine oil -----------------------------------------------------------------------------
+# Two stages: the highway (a car on a road far from the lab, seen by its own cameras) and the
+# laboratory (a measuring cylinder of the drawn sample on the lab table).
+
+HIGHWAY_AT = (60, 0, 0)
+CAR_START = (0, 0, 0)
+OIL_COLOURS = {"A": [1, 0.76034, 0, 1], "B": [1, 0.5383, 0, 1], "C": [0.35849, 0.1926, 0, 1]}
+CASES = [("10", "Use case A: city, 100 km in 10 days"), ("3", "Use case B: long trips, 5000 km in 3 months"),
+         ("1", "Use case C: rarely driven, 25 km in a year")]
+
+
+def highway_stage():
+    """The road with the car, the oil bottle that fills its engine, the sample bottle, the
+    temperature gauge, and the car and engine cameras."""
+    road = apparatus.prop("Road", "cube", (0, -0.05, -480), (8, 0.1, 1000), [0.3, 0.3, 0.32, 1])
+    verge = apparatus.prop("Verge", "cube", (0, -0.1, -480), (80, 0.1, 1000), [0.45, 0.62, 0.38, 1])
+    stripes = [apparatus.prop("Stripe%d" % i, "cube", (0, 0.005, 8 - 8 * i), (0.2, 0.01, 3), [0.95, 0.95, 0.9, 1])
+               for i in range(18)]
+    # The car's body faces +x in its own frame, turned to face down the road (-z) in the car's.
+    bottle = apparatus.group("OilBottle", (0.9, 1.6, -0.2), [
+        apparatus.barrel("OilBottleBody", (0, 0.15, 0), (0.16, 0.15, 0.1), [0.15, 0.35, 0.75, 1]),
+        apparatus.rod("OilBottleNeck", (0, 0.3, 0), (0, 0.38, 0), 0.02, [0.15, 0.35, 0.75, 1])], active=False)
+    sample = apparatus.group("SampleBottle", (-0.4, 0.1, 1.2), [
+        apparatus.barrel("SampleGlass", (0, 0.08, 0), (0.08, 0.08, 0.08), apparatus.GLASS),
+        apparatus.barrel("SampleOil", (0, 0.05, 0), (0.07, 0.05, 0.07), OIL_COLOURS["A"])], active=False)
+    oil_in_engine = apparatus.prop("EngineOil", "cube", (1.4, 0.55, 0), (0.5, 0.08, 0.8), OIL_COLOURS["A"])
+    hood = apparatus.block("Hood", (1.45, 0.87, 0), (1.1, 0.04, 1.6), [0.7, 0.12, 0.1, 1])
+    body = apparatus.car("CarBody", (0, 0, 0))
+    body["transform"]["rotation"] = [0, 90, 0]
+    body["children"] += [bottle, sample, oil_in_engine, hood]
+    B = "CarBody/"
+    car_states = [state("New State", 0.1), state("oil", 2, curves=[
+        move(B + "OilBottle", (0, (0.9, 1.6, -0.2)), (0.8, (1.4, 1.3, 0)), (2, (1.4, 1.3, 0))),
+        turn(B + "OilBottle", (0, (0, 0, 0)), (0.8, (0, 0, 100)), (1.8, (0, 0, 100)), (2, (0, 0, 0))),
+        show(B + "OilBottle", (0, True), (2, False))]),
+        state("oil_Bottle", 2, curves=[show(B + "SampleBottle", (0, True)),
+                                       move(B + "SampleBottle", (0, (-0.4, 0.1, 1.2)), (1, (1.4, 0.3, 1.2)),
+                                            (2, (1.4, 0.3, 1.6)))])]
+    car = apparatus.group("Car", CAR_START, [body], comps=[kit.anim("Car", car_states, idle=False, default="New State")])
+    wheels = [c for c in body["children"] if c["name"].startswith("CarBodyWheel")]
+    drive = apparatus.group("Suspension", (0, 0, 0), [], comps=[kit.anim("Suspension", [
+        state("New State", 0.1), state("New Animation", 0.5, curves=[move("", (0, (0, 0, 0)), (0.25, (0, 0.02, 0)),
+                                                                         (0.5, (0, 0, 0)))])], idle=False,
+                                                                default="New State")])
+    gauge = apparatus.group("TempGauge", (2.4, 1.4, 1.2), [
+        apparatus.barrel("GaugeFace", (0, 0, 0), (0.5, 0.02, 0.5), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
+        apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
+                                                                     [0.8, 0.1, 0.1, 1])]),
+        apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -1.4, 0.02), 0.03, METAL)])
+    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=(-6, 2.2, -5.5), rot=(10, 47, 0))
+    engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
+                   pos=(0, 3.2, -1.6), rot=(80, 0, 0))
+    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}])
+    stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
+    return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
+                hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
+
+
+hw = highway_stage()
+
+
+def highway_screen():
+    """The highway's panel: pour the oil, the views, the temperature, the three use cases with the
+    distance and time sliders, and the sample; the tour's hints."""
+    pour = ui.button("PourOil", "Pour fresh oil", size=22)
+    view = ui.button("ViewButton", "Car View", size=22)
+    temp = ui.button("TemperatureButton", "High Temp", size=22)
+    temp["active"] = False
+    cases = []
+    for name, caption in CASES:
+        b = ui.button(name, caption, size=18)
+        b["children"].append(ui.paint(ui.text(name + "Chosen", "\u2714", 22, color=ui.WHITE, active=False),
+                                      [0.08, 0.42, 0.16, 1]))
+        b["components"][1]["interactable"] = False
+        cases.append(b)
+    distance, time = ui.slider("DistanceSlider", 0, 100, 0, handle=False), ui.slider("TimeSlider", 0, 10, 0, handle=False)
+    labels = [label("DistanceStart", "0 km", 18), label("DistanceEnd", "", 18, "MiddleRight"),
+              label("TimeStart", "", 18), label("TimeEnd", "", 18, "MiddleRight")]
+    extract = ui.button("DrawSample", "Draw a sample of the oil", size=22)
+    to_lab = ui.button("ToLaboratory", "Go to the laboratory", size=22)
+    fast = ui.paint(label("CoolingDown", "\u25b6\u25b6 cooling down", 20, "MiddleCenter", active=False), ui.YELLOW)
+    extract_box = O("SampleControls", [], [extract, to_lab], active=False, ui=True)
+    ui.lay(extract_box, {"DrawSample": ((0, 0), (380, 50), ui.T, ui.T), "ToLaboratory": ((0, -60), (380, 50), ui.T, ui.T)})
+    kids = [label("HighwayTitle", "The oil on the road", 28, "MiddleCenter"), pour, view, temp, *cases,
+            label("DistanceLabel", "Distance covered", 20), distance, *labels[:2], label("TimeLabel", "Time passed", 20),
+            time, *labels[2:], fast, extract_box]
+    side = ui.paint(O("HighwayPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"HighwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "PourOil": ((20, -60), (180, 50), ui.TL, ui.TL),
+             "ViewButton": ((-20, -60), (180, 50), ui.TR, ui.TR), "TemperatureButton": ((20, -120), (180, 50), ui.TL, ui.TL),
+             "DistanceLabel": ((20, -360), (200, 28), ui.TL, ui.TL), "DistanceSlider": ((0, -392), (380, 16), ui.T, ui.T),
+             "DistanceStart": ((20, -412), (150, 26), ui.TL, ui.TL), "DistanceEnd": ((-20, -412), (150, 26), ui.TR, ui.TR),
+             "TimeLabel": ((20, -446), (200, 28), ui.TL, ui.TL), "TimeSlider": ((0, -478), (380, 16), ui.T, ui.T),
+             "TimeStart": ((20, -498), (150, 26), ui.TL, ui.TL), "TimeEnd": ((-20, -498), (150, 26), ui.TR, ui.TR),
+             "CoolingDown": ((0, -534), (300, 30), ui.T, ui.T), "SampleControls": ((0, -574), (380, 110), ui.T, ui.T)}
+    for i, b in enumerate(cases):
+        rects[b["name"]] = ((0, -180 - 56 * i), (380, 50), ui.T, ui.T)
+        rects[b["name"] + "/" + b["name"] + "Chosen"] = ((-6, 0), (34, 34), ui.RIGHT, ui.RIGHT)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 700), ui.TL)
+    hints = [card("HighwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (1, "Press \"Pour fresh oil\" to fill the engine."),
+        (2, "Press the view button to look at the engine."),
+        (3, "Press the temperature button to choose a cold engine."),
+        (4, "Choose a use case and watch the car drive."),
+        (5, "The run is over. Draw a sample of the used oil."))]
+    return dict(side=side, pour=pour, view=view, temp=temp, cases=cases, distance=distance, time=time, labels=labels,
+                extract=extract, to_lab=to_lab, fast=fast, extract_box=extract_box, hints=hints)
+
+
+hs = highway_screen()
+highway_canvas = ui.canvas("HighwayCanvas", [hs["side"], *hs["hints"]], sorting=2)
+ui.legible_tints(highway_canvas)
+ROAD = NS + "HighwayControllerCanvas"
+hw["stage"]["components"].append({
+    "type": ROAD, "camera": R(hw["car_cam"]), "camera1": R(hw["engine_cam"]),
+    "sliderLabels": [R(l, "Text") for l in hs["labels"]], "Sliders": [R(hs["distance"], "Slider"), R(hs["time"], "Slider")],
+    "needle": R(hw["needle"]), "OIl": R(hw["oil"], "MeshRenderer"), "car": R(hw["car"]), "car3": R(hw["drive"]),
+    "wheel": [R(w) for w in hw["wheels"][:2]], "Extractofoil": R(hs["extract_box"]), "Beaker": R(hw["sample"]),
+    "OilBottle": R(hw["bottle"]), "fastforwardicon": R(hs["fast"]), "camerarotate": R(hw["rig"]), "uppereng": R(hw["hood"]),
+    "Zommtext": R(find(hs["view"], "ViewButtonText"), "Text"), "Tempaturetext": R(find(hs["temp"], "TemperatureButtonText"), "Text"),
+    "HighTempbutton": R(hs["temp"]), "Threebuttons": [R(find(b, b["name"] + "Chosen")) for b in hs["cases"]],
+    "resetob": [R(hs["pour"])] + [R(find(b, b["name"] + "Chosen")) for b in hs["cases"]],
+    "extractbutton": R(hs["extract"], "Button"), "Oil": R(hs["pour"], "Button"), "View_car": R(hs["view"], "Button"),
+    "View_Engine": R(hs["view"], "Button"), "High_temp": R(hs["temp"], "Button"), "Low_temp": R(hs["temp"], "Button"),
+    **{"Case%d" % (i + 1): R(b, "Button") for i, b in enumerate(hs["cases"])},
+    **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hs["hints"])},
+    "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
+    "cameraStart": [-6, 2.2, -5.5], "cameraStartRotation": [10, 47, 0]})
+hw["stage"]["children"].append(highway_canvas)
+bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
+bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
+bind(hs["temp"], call(hw["stage"], ROAD, "temponoff", "temperature"))
+for b in hs["cases"]:
+    bind(b, call(hw["stage"], ROAD, "Buttonpress", b["name"]))
+bind(hs["extract"], call(hw["stage"], ROAD, "extractpress"))
+
+# The laboratory: the sample's beaker, the measuring cylinder with its scale marks (named by the
+# ball's speed in cm/s, the bottom one the twentieth), the ball, the speed gauge and the stopwatch.
+LAB_AT = (0.05, 0, -0.05)
+CYL_H, CYL_R = 0.42, 0.045
+MARKS = [str(v) for v in range(0, 100, 5)]  # "0" at the top of the oil, "95" at the bottom
+TERMINAL = 30
+
+
+def laboratory_stage():
+    cylinder_glass = apparatus.shaped("CylinderGlass", apparatus.M.measuring_cylinder(CYL_R, CYL_H), "measuring-cylinder",
+                                      (0, CYL_H / 2, 0), (2 * CYL_R, CYL_H / 2, 2 * CYL_R), apparatus.GLASS_WALL)
+    oil_column = apparatus.prop("CylinderOil", "cylinder", (0, 0.19, 0), (2 * CYL_R - 0.01, 0.18, 2 * CYL_R - 0.01),
+                                OIL_COLOURS["A"])
+    oil_column["active"] = False
+    top, bottom = 0.36, 0.03
+    marks = [apparatus.prop(m, "cube", (CYL_R + 0.004, top - (top - bottom) * i / 19, 0), (0.012, 0.002, 0.004), DARK)
+             for i, m in enumerate(MARKS)]
+    ball = O("Ball", [{"type": NS + "interactionViscocity", "eventname": "Ball"},
+                      {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                      {"type": "MeshOutline", "enabled": False},
+                      kit.anim("Ball", [state("Ball", 1, curves=[move("", (0, (0.2, 0.02, -0.1)), (0.6, (0.05, 0.5, -0.05)),
+                                                                      (1, (0, top + 0.04, 0)))]),
+                                        state("Default", 0.1, curves=[move("", (0, (0.2, 0.02, -0.1)))])],
+                               idle=False, default="Default")])
+    apparatus.look(ball, "sphere", (0.2, 0.02, -0.1), (1, 1, 1), [0.55, 0.57, 0.6, 1])
+    balls = [apparatus.prop("BallLook%d" % i, "sphere", (0, 0, 0), (0.018, 0.018, 0.018), c, active=i == 0)
+             for i, c in enumerate([[0.55, 0.57, 0.6, 1], [0.8, 0.8, 0.85, 1], [0.85, 0.85, 0.8, 1], [0.9, 0.75, 0.2, 1],
+                                    [0.75, 0.45, 0.25, 1]])]
+    ball["children"] += balls
+    ball["components"] = [c for c in ball["components"] if c["type"] not in ("MeshRenderer",)]
+    next(c for c in ball["components"] if c["type"] == "CapsuleCollider").update(radius=0.015, height=0.03)
+    # The sample's beaker plays on the stage's animator: it is poured into the cylinder, which fills.
+    beaker = O("SampleBeaker", [{"type": NS + "interactionViscocity", "eventname": "Pour"},
+                                {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                                {"type": "MeshOutline", "enabled": False}])
+    apparatus.look(beaker, "cylinder", (-0.22, 0.06, 0), (0.1, 0.06, 0.1), apparatus.GLASS)
+    beaker["children"].append(apparatus.prop("SampleBeakerOil", "cylinder", (0, -0.3, 0), (0.9, 0.6, 0.9), OIL_COLOURS["A"]))
+    cylinder = apparatus.group("MeasuringCylinder", (0, 0, 0), [cylinder_glass, oil_column, *marks, ball],
+                               comps=[kit.anim("MeasuringCylinder", [state("measuringcylender", 0.1),
+                                                                     state("Filled", 0.1)], idle=False)])
+    dial = apparatus.group("SpeedGauge", (0.22, 0.2, 0.05), [
+        apparatus.barrel("SpeedFace", (0, 0, 0), (0.14, 0.01, 0.14), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
+        apparatus.group("SpeedNeedle", (0, 0, -0.008), [apparatus.rod("SpeedNeedleBar", (0, 0, 0), (-0.055, 0, 0), 0.003,
+                                                                      [0.8, 0.1, 0.1, 1])]),
+        apparatus.rod("SpeedPost", (0, -0.07, 0.01), (0, -0.2, 0.01), 0.006, METAL)])
+    clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
+        O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
+                             "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
+            pos=(-0.25, 0.2, 0.05))
+    clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0), (0.09, 0.05, 0.01), [0.9, 0.9, 0.85, 1]))
+    clock["children"].append(apparatus.rod("StopwatchPost", (0, -0.013, 0), (0, -0.2, 0), 0.004, METAL))
+    rest = (-0.22, 0.06, 0)
+    pour = state("Pour", 2.2, curves=[move("SampleBeaker", (0, rest), (0.6, (-0.08, 0.5, 0)), (1.6, (-0.08, 0.5, 0)), (2.2, rest)),
+                                      turn("SampleBeaker", (0, (0, 0, 0)), (0.6, (0, 0, -100)), (1.6, (0, 0, -100)),
+                                           (2.2, (0, 0, 0))),
+                                      show("MeasuringCylinder/CylinderOil", (0, False), (1.2, True))])
+    default = state("Default", 0.1, curves=[move("SampleBeaker", (0, rest)), turn("SampleBeaker", (0, (0, 0, 0))),
+                                            show("MeasuringCylinder/CylinderOil", (0, False))])
+    stage = apparatus.group("LaboratoryStage", LAB_AT, [beaker, cylinder, dial, clock], active=False,
+                            comps=[kit.anim("LaboratoryStage", [default, pour], idle=False, default="Default")])
+    return dict(stage=stage, beaker=beaker, cylinder=cylinder, oil=oil_column, marks=marks, ball=ball, balls=balls,
+                needle=find(dial, "SpeedNeedle"), clock=clock)
+
+
+lab = laboratory_stage()
+BALLS = ["Steel", "Lead", "Glass", "Gold", "Copper"]
+
+
+def laboratory_screen():
+    materials, material_buttons = choice("BallChoice", BALLS)
+    materials["active"] = False
+    size = ui.slider("BallSizeSlider", 0, 2, 0, whole=True)
+    size_value = label("BallSizeValue", "2", 22, "MiddleRight")
+    size_panel = ui.paint(O("BallSizePanel", [], [label("BallSizeLabel", "Ball radius (mm)"), size_value, size],
+                            active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(size_panel, {"BallSizeLabel": ((12, -4), (220, 30), ui.TL, ui.TL), "BallSizeValue": ((-12, -4), (80, 30), ui.TR, ui.TR),
+                        "BallSizeSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    markers = [ui.paint(ui.text("Sample" + k, k, 22), [1, 1, 1, 1]) for k in "ABC"]
+    rows = [(n, t) for n, t in (("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"),
+                                ("Temp", "Engine temperature"), ("Terminal", "Terminal velocity (cm/s)"))]
+    values = {n: label(n + "Value", "", 22, "MiddleRight") for n, _ in rows[:3]}
+    terminal = answer_field("TerminalVelocity", 22)
+    terminal["components"][1]["readOnly"] = True
+    material_btn, size_btn = ui.button("BallMaterialButton", "Ball material", size=22), ui.button("BallSizeButton",
+                                                                                                  "Ball size", size=22)
+    question_btn, eq_btn = ui.button("ViscosityQuestionButton", "Question", size=22), ui.button("EquationButton",
+                                                                                                "Stokes' law", size=22)
+    again = ui.button("RepeatHighway", "Back to the road", size=22)
+    reset_hint = ui.button("LabReset", "Start the laboratory again", size=20)
+    eq = ui.paint(label("Equation", "Stokes' law: v = 2 r\u00b2 (\u03c1 - \u03c3) g / (9 \u03b7), with g = 10 m/s\u00b2",
+                        20, active=False), ui.YELLOW)
+    kids = [label("LabTitle", "Falling ball", 28, "MiddleCenter"), *markers, *[label(n + "Label", t) for n, t in rows],
+            *values.values(), terminal, material_btn, size_btn, question_btn, eq_btn, again, reset_hint, materials,
+            size_panel]
+    side = ui.paint(O("LabPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"LabTitle": ((0, -10), (400, 40), ui.T, ui.T), "BallMaterialButton": ((20, -250), (180, 50), ui.TL, ui.TL),
+             "BallSizeButton": ((-20, -250), (180, 50), ui.TR, ui.TR),
+             "ViscosityQuestionButton": ((20, -310), (180, 50), ui.TL, ui.TL),
+             "EquationButton": ((-20, -310), (180, 50), ui.TR, ui.TR), "RepeatHighway": ((20, -370), (180, 50), ui.TL, ui.TL),
+             "LabReset": ((-20, -370), (180, 50), ui.TR, ui.TR), "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
+             "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T), "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR)}
+    for i, m in enumerate(markers):
+        rects[m["name"]] = ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL)
+    for i, (n, _) in enumerate(rows):
+        rects[n + "Label"] = ((20, -96 - 36 * i), (280, 32), ui.TL, ui.TL)
+        if n in values:
+            rects[n + "Value"] = ((-20, -96 - 36 * i), (100, 32), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 620), ui.TL)
+    ui.at(eq, (140, -110), (620, 70), ui.T)
+    vq = question_panel("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
+                        "ViscosityAnswer")
+    hints = [card("LabInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (6, "Press \"Ball material\" to choose the ball."), (7, "Press \"Ball size\" to choose the ball's size."),
+        (8, "The ball has reached the bottom. Open the question."), (9, "Work out the viscosity and submit it."))]
+    return dict(side=side, materials=materials, material_buttons=material_buttons, size=size, size_value=size_value,
+                size_panel=size_panel, markers=markers, values=values, terminal=terminal, material_btn=material_btn,
+                size_btn=size_btn, question_btn=question_btn, eq_btn=eq_btn, again=again, reset_hint=reset_hint, eq=eq,
+                vq=vq, hints=hints)
+
+
+ls_ = laboratory_screen()
+lab_canvas = ui.canvas("LabCanvas", [ls_["side"], ls_["eq"], ls_["vq"]["panel"], *ls_["hints"]], sorting=2)
+ui.legible_tints(lab_canvas)
+OILC = NS + "ViscocityCanvasController"
+LABC = NS + "ViscosityofOIlController"
+vq = ls_["vq"]
+ls_["side"]["components"].append({
+    "type": OILC, "diffBalls": [R(b) for b in lab["balls"]], "_Dropdown": R(ls_["materials"], "Dropdown"),
+    "terminalvelocity": TERMINAL, "Buttons": [R(m) for m in ls_["markers"]], "inputField": R(ls_["terminal"], "InputField"),
+    "inputField1": R(vq["field"], "InputField"), "brakerliquid": R(find(lab["beaker"], "SampleBeakerOil"), "MeshRenderer"),
+    "measuringCylinder": R(lab["oil"], "MeshRenderer"), "sliderss": [R(ls_["size_panel"])],
+    "tick": R(vq["marks"]["Right"]), "correct": R(vq["marks"]["Right"]), "untick": R(vq["marks"]["Wrong"]),
+    "wrong": R(vq["marks"]["Wrong"]), "eqpanel": R(ls_["eq"]), "Question": R(ls_["question_btn"], "Button"),
+    "Submitbutton": R(vq["submit"], "Button"), "ballsize": R(ls_["size_btn"], "Button"),
+    "ballmaterial": R(ls_["material_btn"], "Button"), "ResetInstruction": R(ls_["reset_hint"], "Button"),
+    **{"instruction%d" % (i + 6): R(h) for i, h in enumerate(ls_["hints"])}, "RadiusSlider": R(ls_["size_panel"]),
+    "rho": R(ls_["values"]["Rho"], "Text"), "sigma": R(ls_["values"]["Sigma"], "Text"), "temp": R(ls_["values"]["Temp"], "Text")})
+ls_["size_panel"]["components"].append({"type": NS + "Slideronoff", "slider": R(ls_["size_panel"]),
+                                        "silderre": R(ls_["size"], "Slider"), "proUGUI": R(ls_["size_value"], "Text")})
+lab["stage"]["components"].append({
+    "type": LABC, "Sequence": [R(lab["beaker"]), R(lab["ball"])], "measuringCyclinder": R(lab["cylinder"]),
+    "Scaleno": [R(m) for m in lab["marks"]], "ball": R(lab["ball"]), "needle": R(lab["needle"]),
+    "Buttonoffballdrop": [R(ls_[k], "Button") for k in ("material_btn", "size_btn")],
+    "ballDropAt": [0, 0.4, 0], "firstPartRest": [-0.22, 0.06, 0], "bubbleHeight": 0.12})
+lab["stage"]["children"].append(lab_canvas)
+for b in ls_["material_buttons"]:
+    b["components"][1]["onClick"].append(call(ls_["side"], OILC, "Dropppp"))
+bind(ls_["material_btn"], call(ls_["side"], OILC, "dropdownonoff"))
+bind(ls_["size_btn"], call(ls_["size_panel"], NS + "Slideronoff", "slideroff"))
+bind(ls_["question_btn"], set_active(vq["panel"], True), call(ls_["side"], OILC, "EnableQuestion"))
+bind(vq["close"], set_active(vq["panel"], False), call(ls_["side"], OILC, "DisableQuestion"))
+bind(vq["submit"], call(ls_["side"], OILC, "submitpress"))
+bind(vq["hint"], call(ls_["side"], OILC, "hintt"))
+bind(ls_["eq_btn"], call(ls_["side"], OILC, "Equationonoff"))
+bind(ls_["again"], call(ls_["side"], OILC, "Repeatexperiment"))
+
+viscosity_stage = O("ViscosityBench", [{"type": NS + "ViscocityOfEngineoil", "pref": [R(hw["stage"]), R(lab["stage"])],
+                                        "buttons": [R(b, "Button") for b in (hs["pour"], hs["view"])]},
+                                       {"type": NS + "next"}], [hw["stage"], lab["stage"]])
+bind(hs["to_lab"], call(viscosity_stage, NS + "next", "newnext"))
+bind(ls_["reset_hint"], call(viscosity_stage, NS + "ViscocityOfEngineoil", "repeatExperiment"))
+viscosity_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
+                  apparatus.prop("ViscFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+                  apparatus.prop("ViscWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
+viscosity_bench = O("ViscosityExperiment", [], [*viscosity_room, viscosity_stage], active=False)
+
+# ---- designing an airplane -------------------------------------------------------------------------------
+# Three stages far from the lab, each seen by its own camera: the hangar, the runway and the sky.
+
+PLANE_WHITE, PLANE_BLUE = [0.92, 0.93, 0.95, 1], [0.2, 0.35, 0.7, 1]
+
+
+def airplane(name, pos, comps=(), wing_blend=True):
+    """A plane facing +z: fuselage, wings (the wing object a blended mesh whose size the student
+    sets), tailplane and fin."""
+    wing = O(name + "Wings", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [50, 50],
+                               "material": {"colors": {"_Color": PLANE_BLUE}}}], pos=(0, 0.9, 0.2))
+    wing["transform"]["scale"] = [9, 0.12, 1.6]
+    kids = [apparatus.prop(name + "Fuselage", "capsule", (0, 1.0, 0), (1.1, 3.6, 1.1), PLANE_WHITE, rot=(90, 0, 0)), wing,
+            apparatus.block(name + "Tailplane", (0, 1.2, -3.0), (3.4, 0.1, 0.8), PLANE_BLUE),
+            apparatus.block(name + "Fin", (0, 1.8, -3.1), (0.12, 1.2, 0.8), PLANE_BLUE),
+            *[apparatus.rod(name + "Gear%d" % i, (x, 0.45, z), (x, 0, z), 0.06, DARK)
+              for i, (x, z) in enumerate(((-1.2, 0.4), (1.2, 0.4), (0, 2.6)))]]
+    return apparatus.group(name, pos, kids, comps=list(comps)), wing
+
+
+def dial(name, pos, caption_rot=(0, 0, 0)):
+    """A speedometer: its face and the needle (1 degree a km/h)."""
+    return apparatus.group(name, pos, [
+        apparatus.barrel(name + "Face", (0, 0, 0), (1.6, 0.05, 1.6), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
+        apparatus.group(name + "Needle", (0, 0, -0.06), [apparatus.rod(name + "NeedleBar", (0, 0, 0), (-0.65, 0, 0), 0.04,
+                                                                       [0.8, 0.1, 0.1, 1])]),
+        apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -3, 0.05), 0.08, METAL)], rot=caption_rot)
+
+
+def stage_camera(name, pos, rot, active=True):
+    return O(name, [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=pos, rot=rot, active=active)
+
+
+def hangar_stage():
+    floor = apparatus.prop("HangarFloor", "cube", (0, -0.05, 0), (40, 0.1, 30), [0.55, 0.56, 0.58, 1])
+    walls = [apparatus.block("HangarWallBack", (0, 5, 12), (40, 10, 0.3), [0.7, 0.72, 0.75, 1]),
+             apparatus.block("HangarWallLeft", (-18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
+             apparatus.block("HangarWallRight", (18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
+             apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
+    plane, wing = airplane("HangarPlane", (2, 0, 2))
+    cam = stage_camera("HangarCamera", (-9, 5, -12), (18, 35, 0))
+    turner = apparatus.group("HangarCameraRig", (2, 0, 2), [cam], comps=[{"type": NS + "CameraRotate"}])
+    cam["transform"]["position"] = [-11, 5, -14]
+    stage = apparatus.group("Hanger", (200, 0, 0), [floor, *walls, plane, turner], active=True)
+    return dict(stage=stage, wing=wing, cam=cam)
+
+
+def runway_stage():
+    ground = apparatus.prop("RunwayGround", "cube", (0, -0.1, 200), (200, 0.1, 600), [0.45, 0.62, 0.38, 1])
+    strip = apparatus.prop("RunwayStrip", "cube", (0, -0.04, 200), (14, 0.1, 600), [0.32, 0.32, 0.34, 1])
+    marks = [apparatus.prop("RunwayMark%d" % i, "cube", (0, 0.02, 20 * i), (0.6, 0.02, 8), [0.95, 0.95, 0.9, 1])
+             for i in range(16)]
+    start, far = (0, 0, 0), (0, 0, 300)
+    def run(lift_at, climb):
+        keys = [(0, start), (lift_at * 6, (0, 0, 300 * lift_at * lift_at))] if lift_at < 1 else [(0, start), (6, far)]
+        if lift_at < 1:
+            keys.append((6, (0, climb, 300)))
+        return [move("RunwayPlane", *keys)]
+    states = [state("Default", 0.1, curves=[move("RunwayPlane", (0, start))]),
+              state("Plane", 6, curves=run(1, 0)), state("Plane_Up", 6, curves=run(0.6, 40)),
+              state("Plane_Up+er", 6, curves=run(0.35, 70)), state("Plane_Up+late", 6, curves=run(0.9, 12))]
+    plane, wing = airplane("RunwayPlane", start)
+    # The camera rides with the plane down the runway.
+    cam = stage_camera("RunwayCamera", (-22, 8, -18), (12, 40, 0))
+    turner = apparatus.group("RunwayCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
+    plane["children"].append(turner)
+    holder = apparatus.group("RunwayPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("RunwayPlaneHolder", states,
+                                                                                         idle=False, default="Default")])
+    gauge = dial("RunwaySpeedometer", (-4, 4, 4), (0, 20, 0))
+    plane["children"].append(gauge)
+    stage = apparatus.group("Runway", (400, 0, 0), [ground, strip, *marks, holder], active=False)
+    return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam, rig=turner)
+
+
+def sky_stage():
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (300, 200, 1), [0.55, 0.72, 0.95, 1])
+    clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
+              for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
+    plane, wing = airplane("SkyPlane", (0, 0, 0))
+    holder = apparatus.group("SkyPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("SkyPlaneHolder", [
+        state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
+        state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
+                                       turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
+    gauge = dial("SkySpeedometer", (-10, 4, 10))
+    cam = stage_camera("SkyCamera", (-14, 6, -16), (12, 35, 0))
+    turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
+    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
+    return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
+
+
+hg, rw, sk = hangar_stage(), runway_stage(), sky_stage()
+
+
+def slider_row(name, caption, lo, hi, value):
+    s = ui.slider(name + "Slider", lo, hi, value, whole=True)
+    v = label(name + "Value", "", 22, "MiddleRight")
+    p = ui.paint(O(name + "Panel", [], [label(name + "Label", caption), v, s], active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(p, {name + "Label": ((12, -4), (240, 30), ui.TL, ui.TL), name + "Value": ((-12, -4), (100, 30), ui.TR, ui.TR),
+               name + "Slider": ((0, 10), (340, 26), ui.B, ui.B)})
+    return p, s, v
+
+
+def hangar_screen():
+    angle_btn, speed_btn = ui.button("AngleButton", "Take-off angle", size=22), ui.button("SpeedButton", "Lift speed", size=22)
+    diff_btn, question_btn = ui.button("DifferenceButton", "Pressure difference", size=20), ui.button("WingQuestionButton",
+                                                                                                      "Question", size=22)
+    takeoff = ui.button("TakeOffButton", "Take off", size=22)
+    angle_p, angle_s, angle_v = slider_row("Angle", "Take-off angle", 10, 45, 30)
+    speed_p, speed_s, speed_v = slider_row("Speed", "Lift speed (km/h)", 150, 400, 250)
+    diff_p, diff_s, diff_v = slider_row("Difference", "Pressure difference (%)", 5, 20, 10)
+    results = {n: label("Result" + n, "", 20, "MiddleRight") for n in ("Angle", "Speed", "Difference", "Density")}
+    rows = [label("ResultLabel" + n, t, 20) for n, t in (("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"),
+                                                          ("Difference", "Pressure difference"), ("Density", "Air density"))]
+    density = label("DensityText", "", 20, "MiddleRight")
+    kids = [label("HangarTitle", "The hangar", 28, "MiddleCenter"), label("MassText", "Plane's mass: 70 000 kg", 22),
+            angle_btn, speed_btn, diff_btn, question_btn, takeoff, angle_p, speed_p, diff_p, *rows, *results.values(),
+            label("DensityLabel", "Air density here", 20), density]
+    side = ui.paint(O("HangarPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"HangarTitle": ((0, -10), (400, 40), ui.T, ui.T), "MassText": ((20, -54), (380, 30), ui.TL, ui.TL),
+             "DensityLabel": ((20, -88), (220, 30), ui.TL, ui.TL), "DensityText": ((-20, -88), (160, 30), ui.TR, ui.TR),
+             "AngleButton": ((20, -130), (180, 50), ui.TL, ui.TL), "SpeedButton": ((-20, -130), (180, 50), ui.TR, ui.TR),
+             "DifferenceButton": ((20, -190), (180, 50), ui.TL, ui.TL), "WingQuestionButton": ((-20, -190), (180, 50), ui.TR, ui.TR),
+             "AnglePanel": ((0, -250), (380, 80), ui.T, ui.T), "SpeedPanel": ((0, -250), (380, 80), ui.T, ui.T),
+             "DifferencePanel": ((0, -250), (380, 80), ui.T, ui.T), "TakeOffButton": ((0, 14), (200, 50), ui.B, ui.B)}
+    for i, n in enumerate(("Angle", "Speed", "Difference", "Density")):
+        rects["ResultLabel" + n] = ((20, -346 - 34 * i), (240, 30), ui.TL, ui.TL)
+        rects["Result" + n] = ((-20, -346 - 34 * i), (140, 30), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 560), ui.TL)
+    wq = question_panel("Wing", "The wing's lower face is pushed up by the pressure difference. What wing area (m\u00b2) "
+                                "lifts the plane at the lift speed?", "WingAnswer")
+    hints = [card("HangarInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (1, "Press \"Take-off angle\" and set it."), (2, "Press \"Lift speed\" and set it."),
+        (3, "Press \"Pressure difference\" and set it."), (4, "Open the question about the wing area."),
+        (5, "Press \"Take off\" to try your wing on the runway."))]
+    return dict(side=side, angle_btn=angle_btn, speed_btn=speed_btn, diff_btn=diff_btn, question_btn=question_btn,
+                takeoff=takeoff, angle=(angle_p, angle_s, angle_v), speed=(speed_p, speed_s, speed_v),
+                diff=(diff_p, diff_s, diff_v), results=results, density=density, wq=wq, hints=hints)
+
+
+hsn = hangar_screen()
+hangar_canvas = ui.canvas("HangarCanvas", [hsn["side"], hsn["wq"]["panel"], *hsn["hints"]], sorting=2)
+ui.legible_tints(hangar_canvas)
+HANG = NS + "HangerController"
+SLID = NS + "slideronoffhanger"
+hsn["side"]["components"].append({
+    "type": SLID, "slider": R(hsn["angle"][0]), "LiftSpeedslider": R(hsn["speed"][0]), "FractionDiff": R(hsn["diff"][0]),
+    "silderre": R(hsn["angle"][1], "Slider"), "LiftSpeed": R(hsn["speed"][1], "Slider"),
+    "FractionDiffSlider": R(hsn["diff"][1], "Slider"), "proUGUI": R(hsn["angle"][2], "Text"),
+    "LiftspeedText": R(hsn["speed"][2], "Text"), "FractionDiffText": R(hsn["diff"][2], "Text"),
+    "R_TakeOffAngle": R(hsn["results"]["Angle"], "Text"), "R_LiftSpeed": R(hsn["results"]["Speed"], "Text"),
+    "R_FractionDiffText": R(hsn["results"]["Difference"], "Text"), "Densityoair": R(hsn["density"], "Text"),
+    "R_Densityoair": R(hsn["results"]["Density"], "Text")})
+wq = hsn["wq"]
+wq["panel"]["components"].append({"type": NS + "QuestionHanger", "_InputField": R(wq["field"], "InputField"),
+                                  "tick": R(wq["marks"]["Right"]), "correct": R(wq["marks"]["Right"]),
+                                  "untick": R(wq["marks"]["Wrong"]), "wrong": R(wq["marks"]["Wrong"])})
+hg["stage"]["components"].append({
+    "type": HANG, "slidercontroller": R(hsn["side"], SLID), "_InputField": R(wq["field"], "InputField"),
+    "camerar": R(hg["cam"]), "planewing": R(hg["wing"], "SkinnedMeshRenderer"), "QuestionPanel": R(wq["panel"]),
+    "takeoffbutton": R(hsn["takeoff"]), "TakeOffBtn": R(hsn["angle_btn"], "Button"), "LiftSpeed": R(hsn["speed_btn"], "Button"),
+    "Difference": R(hsn["diff_btn"], "Button"), "Question": R(hsn["question_btn"], "Button"),
+    "NextExp": R(hsn["takeoff"], "Button"), **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hsn["hints"])}})
+hg["stage"]["children"].append(hangar_canvas)
+bind(hsn["angle_btn"], call(hsn["side"], SLID, "slideroff"))
+bind(hsn["speed_btn"], call(hsn["side"], SLID, "LiftSpeedslideroff"))
+bind(hsn["diff_btn"], call(hsn["side"], SLID, "FractionDiffslideroff"))
+bind(hsn["question_btn"], set_active(wq["panel"], True), call(hg["stage"], HANG, "QuestionClicked"))
+bind(wq["close"], set_active(wq["panel"], False), call(hg["stage"], HANG, "QuestionClosed"))
+bind(wq["submit"], call(wq["panel"], NS + "QuestionHanger", "Submitpress"))
+bind(wq["hint"], call(wq["panel"], NS + "QuestionHanger", "hint"))
+bind(hsn["takeoff"], call(hg["stage"], HANG, "Takeoff"))
+
+
+def runway_screen():
+    start, fast = ui.button("StartRun", "Take off", size=22), ui.button("FastForward", "Fast forward", size=22)
+    boxes = []
+    for i, (text, button, caption) in enumerate((
+            ("The wing is too small: the plane does not lift off.", "BackToHangar0", "Back to the hangar"),
+            ("The wing is too large: the plane lifts off too early.", "BackToHangar1", "Back to the hangar"),
+            ("The plane lifts off. Now tune the wing for the final try.", "TuneWing", "Tune the wing"))):
+        b = ui.button(button, caption, size=20)
+        box = ui.paint(O("RunResult%d" % i, [], [ui.text("RunResult%dText" % i, text, 22), b], active=False, ui=True),
+                       ui.YELLOW)
+        ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)})
+        boxes.append(box)
+    wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
+    tune = ui.paint(O("WingTuning", [], [label("WingTuningLabel", "Wing area for the final try"), wing_slider],
+                      active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(tune, {"WingTuningLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "WingSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    fly = ui.button("FlyAtAltitude", "Fly at altitude", size=22)
+    fly["active"] = False
+    density = label("RunwayDensity", "", 22)
+    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), density, start, fast, tune, fly, *boxes]
+    side = ui.paint(O("RunwayPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensity": ((20, -54), (380, 30), ui.TL, ui.TL),
+             "StartRun": ((20, -100), (180, 50), ui.TL, ui.TL), "FastForward": ((-20, -100), (180, 50), ui.TR, ui.TR),
+             "WingTuning": ((0, -166), (380, 80), ui.T, ui.T), "FlyAtAltitude": ((0, -260), (260, 50), ui.T, ui.T)}
+    for i in range(3):
+        rects["RunResult%d" % i] = ((0, -330), (380, 130), ui.T, ui.T)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 490), ui.TL)
+    hints = [card("RunwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (6, "Press \"Take off\" and watch the speedometer."), (7, "Tune the wing with the slider, then take off again."),
+        (8, "Press \"Fly at altitude\" for the last stage."))]
+    return dict(side=side, start=start, fast=fast, boxes=boxes, wing=wing_slider, tune=tune, fly=fly, density=density,
+                hints=hints)
+
+
+rsn = runway_screen()
+runway_canvas = ui.canvas("RunwayCanvas", [rsn["side"], *rsn["hints"]], sorting=2)
+ui.legible_tints(runway_canvas)
+RUN = NS + "RunwayController"
+rw["stage"]["components"].append({
+    "type": RUN, "Airplane": R(rw["plane"]), "CameraRotateScript": R(rw["rig"]), "Incraesevalue": R(rsn["tune"]), "slider": R(rsn["wing"], "Slider"),
+    "needle": R(rw["needle"]), "Nexxt": R(rsn["fly"], "Button"), "dialogbox": [R(b) for b in rsn["boxes"]],
+    "Start": R(rsn["start"], "Button"), "plane": R(rw["wing"], "SkinnedMeshRenderer"), "camerar": R(rw["cam"]),
+    "AdjustWings": R(rsn["wing"], "Slider"), "StartBtn": R(rsn["start"], "Button"), "FastFwdBtn": R(rsn["fast"], "Button"),
+    "NextExp": R(rsn["fly"], "Button"), **{"instruction%d" % (i + 6): R(h) for i, h in enumerate(rsn["hints"])},
+    "densityair": R(rsn["density"], "Text")})
+rw["stage"]["children"].append(runway_canvas)
+bind(rsn["start"], call(rw["stage"], RUN, "Takeoff"), call(rw["stage"], RUN, "FirstClickTrue"))
+bind(rsn["fast"], call(rw["stage"], RUN, "FastForwardPlane"))
+bind(find(rsn["boxes"][0], "BackToHangar0"), call(rw["stage"], RUN, "Reappemt"))
+bind(find(rsn["boxes"][1], "BackToHangar1"), call(rw["stage"], RUN, "Reappemt"))
+bind(find(rsn["boxes"][2], "TuneWing"), call(rw["stage"], RUN, "correctclick"))
+bind(rsn["fly"], call(rw["stage"], RUN, "Nextt"))
+
+
+def sky_screen():
+    info = [label("Info" + n, "", 22, "MiddleRight") for n in ("Mass", "Wing", "Density", "Difference")]
+    rows = [label("InfoLabel" + n, t, 22) for n, t in (("Mass", "Mass"), ("Wing", "Wing area"), ("Density", "Air density"),
+                                                        ("Difference", "Pressure difference"))]
+    height = label("Altitude", "", 24, "MiddleCenter")
+    qb, again = ui.button("SpeedQuestionButton", "Question", size=22), ui.button("FlyAgain", "Fly again", size=22)
+    again["components"][1]["interactable"] = False
+    kids = [label("SkyTitle", "In the sky", 28, "MiddleCenter"), height, *rows, *info, qb, again]
+    side = ui.paint(O("SkyPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"SkyTitle": ((0, -10), (400, 40), ui.T, ui.T), "Altitude": ((0, -54), (380, 34), ui.T, ui.T),
+             "SpeedQuestionButton": ((20, -250), (180, 50), ui.TL, ui.TL), "FlyAgain": ((-20, -250), (180, 50), ui.TR, ui.TR)}
+    for i, n in enumerate(("Mass", "Wing", "Density", "Difference")):
+        rects["InfoLabel" + n] = ((20, -96 - 36 * i), (220, 32), ui.TL, ui.TL)
+        rects["Info" + n] = ((-20, -96 - 36 * i), (160, 32), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 320), ui.TL)
+    sq = question_panel("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that keeps the plane "
+                               "up?", "SpeedAnswer")
+    ms = label("SpeedInMetres", "0 m/s", 22)
+    sq["panel"]["children"].append(ms)
+    ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
+    hint9 = card("SkyInstruction9", "Open the question, answer it, then press Close.", ((140, 40), ui.B))
+    return dict(side=side, info=info, height=height, qb=qb, again=again, sq=sq, ms=ms, hint9=hint9)
+
+
+ssn = sky_screen()
+sky_canvas = ui.canvas("SkyCanvas", [ssn["side"], ssn["sq"]["panel"], ssn["hint9"]], sorting=2)
+ui.legible_tints(sky_canvas)
+SKY = NS + "SkyController"
+sq = ssn["sq"]
+sk["stage"]["components"].append({
+    "type": SKY, "miniumSpeedInput": R(sq["field"], "InputField"), "Plane": R(sk["plane"]), "QuestionPanel": R(sq["panel"]),
+    "highttext": R(ssn["height"], "Text"), "M_per_S_Val": R(ssn["ms"], "Text"), "needle": R(sk["needle"]),
+    "tick": R(sq["marks"]["Right"]), "correct": R(sq["marks"]["Right"]), "untick": R(sq["marks"]["Wrong"]),
+    "wrong": R(sq["marks"]["Wrong"]), "camerar": R(sk["cam"]), "info": [R(t, "Text") for t in ssn["info"]],
+    "RestartActivity": R(ssn["again"], "Button"), "QB": R(ssn["qb"], "Button"), "instructon9": R(ssn["hint9"])})
+sk["stage"]["children"].append(sky_canvas)
+bind(ssn["qb"], set_active(sq["panel"], True))
+bind(sq["submit"], call(sk["stage"], SKY, "Submitpress"))
+bind(sq["hint"], call(sk["stage"], SKY, "hint"))
+bind(sq["close"], set_active(sq["panel"], False), call(sk["stage"], SKY, "EndInstruction"))
+bind(ssn["again"], call(sk["stage"], SKY, "ResetActivity"))
+airplane_stage = O("AirplaneBench", [{"type": NS + "DesignofAirplaneController",
+                                      "games": [R(hg["stage"]), R(rw["stage"]), R(sk["stage"])]}],
+                   [hg["stage"], rw["stage"], sk["stage"]])
+airplane_bench = O("AirplaneExperiment", [], [airplane_stage], active=False)
+
+
+# ---- capillary action ------------------------------------------------------------------------------------
+# The bench is drawn in its own space (the rig, a quarter of a metre a unit at half scale), where the
+# tube's places on the depth slider and the zoomed view's camera are given: the liquid's surface at
+# height 0.16, a centimetre of depth 0.0407.
+
+RIG_SCALE = 0.5
+CX, CZ, SURF = 1.265, 0.729, 0.16
+CM = 0.0407
+TUBE_DIPPED = (CX, -0.1658, CZ)
+TUBE_REST = (CX, 0.42, CZ)
+CAP_PART = "interactionCapillary"
+
+
+def capillary_bench():
+    """The beaker of liquid, the capillary tube above it with its rubber bulb, the lens that zooms in
+    on the meniscus, the bubble, the rise scale with its marker, the depth scale, and the zoomed
+    view's camera."""
+    depth = 0.5
+    beaker = apparatus.beaker("CapBeaker", (CX, SURF - depth, CZ), height=0.62, radius=0.2, liquid=depth / 0.62,
+                              liquid_color=LIQUID_COLOURS[0])
+    body = find(beaker, "CapBeakerLiquid")
+    silver = apparatus.shaped("MercuryBody", apparatus.M.beaker_liquid(0.2, 0.62, depth), "beaker-liquid",
+                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3], active=False)
+    beaker["children"].append(silver)
+    surface = apparatus.prop("LiquidSurface", "cylinder", (CX, SURF + 0.002, CZ), (0.37, 0.002, 0.37), LIQUID_COLOURS[0])
+    # The tube: glass from its foot (its origin) up, the column in it (shown once it is in the
+    # liquid: its holder at the surface when dipped, a tenth of a unit a scale step), the column of
+    # liquid below the surface, and the bulb on top.
+    column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
+                               "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(0, 0.0195, 0))
+    column["transform"]["scale"] = [0.018, 0.66, 0.018]
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column], active=False)
+    holder["transform"]["scale"] = [1, 0.1, 1]
+    lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
+    lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
+    lower["transform"]["scale"] = [1, 3.99, 1]
+    lower_holder = apparatus.group("LowerColumnHolder", (0, 0, 0), [lower])
+    lower_holder["transform"]["scale"] = [1, 8 * CM / 3.99, 1]
+    glass = apparatus.shaped("TubeGlass", apparatus.M.test_tube(0.012, 0.62), "capillary-tube", (0, 0.3, 0),
+                             (0.024, 0.3, 0.024), apparatus.GLASS_WALL, rot=(180, 0, 0))
+    bulb = O("TubeBulb", [{"type": NS + "InteractioninBuble", "eventname": "Bubble"},
+                          {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                          {"type": "MeshOutline", "enabled": False}])
+    apparatus.look(bulb, "sphere", (0, 0.63, 0), (0.05, 0.07, 0.05), [0.7, 0.15, 0.1, 1])
+    dipped_path = [move("", (0, TUBE_REST), (0.7, (CX, TUBE_REST[1], CZ)), (1.5, TUBE_DIPPED)),
+                   show("RiseColumnHolder", (0, False), (1.5, True))]
+    tube = O("CapillaryTube", [{"type": NS + CAP_PART, "eventname": "Capilar"},
+                               {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+                               {"type": "MeshOutline", "enabled": False},
+                               kit.anim("CapillaryTube", [state("Capilar", 1.5, curves=dipped_path)], idle=False)],
+             [glass, holder, lower_holder, bulb], pos=TUBE_REST)
+    tube["components"].insert(3, {"type": "MeshFilter", "sharedMesh": {"asset": "cylinder"}})
+    tube["components"].insert(3, {"type": "MeshRenderer", "enabled": False, "material": {"colors": {"_Color": [1, 1, 1, 0]}}})
+    kit.fit_collider(tube, "cylinder")
+    tube["components"][1].update(radius=0.04, height=0.62, center=[0, 0.31, 0])
+    # The lens that zooms in on the meniscus, at the side until it is clicked.
+    lens_rest, lens_at = (CX - 0.5, 0.05, CZ - 0.1), (CX - 0.3, SURF + 0.08, CZ - 0.22)
+    lens = clickable(CAP_PART, "MeniscusLens", ("cylinder", lens_rest, (0.12, 0.006, 0.12), apparatus.GLASS, (90, 0, 0)),
+                     "Caoncave", [move("", (0, lens_rest), (1.0, lens_at))], 1.0)
+    lens["children"].append(apparatus.barrel("LensRim", (0, 0, 0), (1.08, 1.4, 1.08), DARK))
+    lens_stand = apparatus.rod("LensStand", (CX - 0.5, SURF - depth, CZ - 0.1), (CX - 0.5, 0.05, CZ - 0.1), 0.008, METAL)
+    bubble = O("Bubble", [kit.anim("Bubble", [state("Bubble", 1.2, curves=[
+        scale("", (0, (0, 0, 0)), (1.2, (0.03, 0.03, 0.03)))])], idle=False)], pos=(CX, TUBE_DIPPED[1] - 0.02, CZ))
+    apparatus.look(bubble, "sphere", (CX, TUBE_DIPPED[1] - 0.02, CZ), (0, 0, 0), [0.9, 0.95, 1, 0.6])
+    # The rise scale beside the tube: a mark every millimetre of rise, named by its rise in cm.
+    marks = []
+    for k in range(-10, 31):
+        key = k / 10
+        name = ("%g" % key) if k else "0"
+        marks.append(apparatus.prop(name, "cube", (0, key * CM, 0), (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK))
+    marker = O("RiseMarker", [{"type": NS + "waterlevel", "allpoints": [R(m) for m in marks]}], [
+        apparatus.prop("RiseMarkerArrow", "cube", (0.03, 0, 0), (0.03, 0.008, 0.008), [0.85, 0.2, 0.1, 1])])
+    rise_scale = apparatus.group("RiseScale", (CX + 0.06, SURF, CZ), [
+        apparatus.rod("RiseScaleBar", (0, -1.0 * CM, 0), (0, 3.0 * CM, 0), 0.003, WOOD), *marks, marker])
+    depth_marks = [apparatus.prop("Depth%d" % d, "cube", (0, -d * CM, 0), (0.03, 0.002, 0.004), DARK) for d in range(1, 9)]
+    depth_scale = apparatus.group("DepthScale", (CX + 0.06, SURF, CZ), [
+        apparatus.rod("DepthScaleBar", (0, -8.5 * CM, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
+    cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
+                            "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
+    zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
+    rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, lens_stand, bubble,
+                                                                   rise_scale, depth_scale, zoom])
+    rig["transform"]["scale"] = [RIG_SCALE] * 3
+    return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
+                lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
+                cam=cam, zoom=zoom)
+
+
+cb = capillary_bench()
+
+
+def capillary_screen():
+    """The capillary panel: the liquid's data, the liquid, radius, bubble and question buttons, the
+    liquid list, the radius and depth sliders, the rise question shown after the zoom, the bubble
+    question and the tour's hints."""
+    values = [label(n + "Value", "", 22, "MiddleRight") for n in ("Tension", "Density", "Angle")]
+    rows = [label(n + "Label", t) for n, t in (("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"),
+                                               ("Angle", "Angle of contact (\u00b0)"))]
+    liquid_btn, radius_btn = ui.button("LiquidButton", "Liquid", size=22), ui.button("RadiusButton", "Radius", size=22)
+    bubble_btn, question_btn = ui.button("BubbleButton", "Make a bubble", size=22), ui.button("CapQuestionButton",
+                                                                                              "Question", size=22)
+    bubble_btn["active"] = False
+    liquids, liquid_buttons = choice("CapLiquidChoice", LIQUIDS)
+    liquids["active"] = False
+    radius = ui.slider("RadiusSlider", 0.5, 2, 1)
+    radius_value = label("RadiusValue", "1", 22, "MiddleRight")
+    radius_panel = ui.paint(O("RadiusPanel", [], [label("RadiusLabel", "Tube radius (mm)"), radius_value, radius],
+                              active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(radius_panel, {"RadiusLabel": ((12, -4), (220, 30), ui.TL, ui.TL), "RadiusValue": ((-12, -4), (80, 30), ui.TR, ui.TR),
+                          "RadiusSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    depth = ui.slider("DepthSlider", 1, 8, 8, whole=True)
+    depth_panel = ui.paint(O("DepthPanel", [], [label("DepthLabel", "Bubble depth: 1 to 8 cm"), depth],
+                             active=False, ui=True), ui.LIGHT_FACE)
+    ui.lay(depth_panel, {"DepthLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "DepthSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    # The rise question after the zoom: its field turns green when the rise in mm is right.
+    rise_field = answer_field("RiseAnswer", 22)
+    rise_field["components"].append({"type": NS + "CheckAnswer", "_InputField": R(rise_field, "InputField")})
+    first_q = ui.paint(O("RiseQuestion", [], [label("RiseQuestionText", "How high does it rise (mm)? The field turns "
+                                                    "green when you are right.", 20), rise_field], active=False, ui=True),
+                       ui.YELLOW)
+    ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 56), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
+    kids = [label("CapTitle", "Capillary action", 28, "MiddleCenter"), *rows, *values, liquid_btn, radius_btn,
+            bubble_btn, question_btn, liquids, radius_panel, depth_panel, first_q]
+    side = ui.paint(O("CapPanel", [], kids, ui=True), ui.PANEL)
+    rects = {"CapTitle": ((0, -10), (400, 40), ui.T, ui.T), "LiquidButton": ((20, -180), (180, 50), ui.TL, ui.TL),
+             "RadiusButton": ((-20, -180), (180, 50), ui.TR, ui.TR), "BubbleButton": ((20, -240), (180, 50), ui.TL, ui.TL),
+             "CapQuestionButton": ((-20, -240), (180, 50), ui.TR, ui.TR),
+             "CapLiquidChoice": ((150, -304), (250, 40), ui.TL, ui.TL),
+             "RadiusPanel": ((0, -300), (380, 80), ui.T, ui.T), "DepthPanel": ((0, -300), (380, 80), ui.T, ui.T),
+             "RiseQuestion": ((0, 14), (380, 120), ui.B, ui.B)}
+    for i, n in enumerate(("Tension", "Density", "Angle")):
+        rects[n + "Label"] = ((20, -56 - 38 * i), (280, 32), ui.TL, ui.TL)
+        rects[n + "Value"] = ((-20, -56 - 38 * i), (100, 32), ui.TR, ui.TR)
+    ui.lay(side, rects)
+    ui.at(side, (24, -100), (420, 560), ui.TL)
+    # The bubble question: the excess pressure in pascals, right within 5 Pa.
+    cq = question_panel("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the pressure "
+                               "inside it than outside (Pa)?", "PressureAnswer")
+    q, field, marks, submit, hint, close = (cq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
+    bind(question_btn, set_active(q, True))
+    bind(close, set_active(q, False))
+    # The caption over the zoomed view (the view itself is the zoom camera's, at 0.6 to 0.88 of the
+    # width and 0.45 to 0.85 of the height from the bottom).
+    zoom_frame = ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False), ui.YELLOW)
+    ui.at(zoom_frame, (-230, -126), (538, 34), ui.TR, (1, 1))
+    hints = [card("CapInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+        (1, "Press Liquid to see the liquid's surface tension, density and angle of contact."),
+        (2, "Press Radius to set the tube's radius."),
+        (3, "The surface is curved in the tube. Press \"Make a bubble\"."),
+        (4, "Open the question about the bubble."))]
+    return dict(side=side, values=values, liquid_btn=liquid_btn, radius_btn=radius_btn, bubble_btn=bubble_btn,
+                question_btn=question_btn, liquids=liquids, liquid_buttons=liquid_buttons, radius=radius,
+                radius_value=radius_value, radius_panel=radius_panel, depth=depth, depth_panel=depth_panel,
+                first_q=first_q, panel=q, field=field, submit=submit, hint=hint, marks=marks, hints=hints,
+                zoom_frame=zoom_frame)
+
+
+cs = capillary_screen()
+cap_canvas = ui.canvas("CapCanvas", [cs["side"], cs["zoom_frame"], cs["panel"], *cs["hints"]], sorting=2)
+ui.legible_tints(cap_canvas)
+CAP = NS + "CapillaryController"
+cap_bench = O("CapillaryBench", [{
+    "type": CAP, "Sequence": [R(cb["tube"]), R(cb["lens"])], "_Dropdown": R(cs["liquids"], "Dropdown"),
+    "textes": [R(v, "Text") for v in cs["values"]], "watermat": LIQUID_COLOURS,
+    "Beakerwater": R(cb["body"], "MeshRenderer"), "Bubble": R(cb["bubble"]), "Bubbleslider": R(cs["depth_panel"]),
+    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "slider": R(cs["depth"], "Slider"),
+    "up": R(cb["surface"], "MeshRenderer"), "Zoom": R(cb["zoom"]), "cameraRe": R(cb["cam"]),
+    "inputField": R(cs["field"], "InputField"), "waterleveltwo": R(cb["lower"]), "sliderimage": R(cs["radius_panel"]),
+    "tick": R(cs["marks"]["Right"]), "correct": R(cs["marks"]["Right"]), "untick": R(cs["marks"]["Wrong"]),
+    "wrong": R(cs["marks"]["Wrong"]), "scale": [R(cb["rise_scale"]), R(cb["depth_scale"])],
+    "bubblebutton": R(cs["bubble_btn"]), "slideroff": [R(cs["liquid_btn"]), R(cs["radius_btn"]), R(cs["liquids"])],
+    **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(cs["hints"])},
+    "LiquidMaterial": R(cs["liquid_btn"], "Button"), "RadiusOfball": R(cs["radius_btn"], "Button"),
+    "BubbleBtn": R(cs["bubble_btn"], "Button"), "QuestionBtn": R(cs["question_btn"], "Button"),
+    "Allbuttons": [R(b, "Button") for b in (cs["liquid_btn"], cs["radius_btn"], cs["bubble_btn"], cs["question_btn"])],
+    "radiusslider": R(cs["radius_panel"]), "FirstQuestion": R(cs["first_q"]), "pipe": R(cb["bulb"]),
+    "beakerliquid": [R(cb["body"]), R(cb["silver"]), R(cb["surface"])], "tubeX": CX, "tubeZ": CZ,
+    "bubbleCameraAt": [CX + 0.025, 0, CZ - 0.45], "bubbleCameraSize": 0.21, "bubbleCameraNear": 0.05,
+    "bubbleCameraFov": 30, "bubbleHeight": 0.05}], [cb["rig"], cap_canvas], active=False)
+# The radius panel's own component; the buttons and sliders call the bench.
+cs["radius_panel"]["components"].append({"type": NS + "SlideronoffCapillary", "slider": R(cs["radius_panel"]),
+                                         "silderre": R(cs["radius"], "Slider"), "proUGUI": R(cs["radius_value"], "Text"),
+                                         "widthOffset": 0})
+cs["radius"]["components"][0]["onValueChanged"] = [call(cs["radius_panel"], NS + "SlideronoffCapillary", "slidervaluechange")]
+cs["depth"]["components"][0]["onValueChanged"] = [call(cap_bench, CAP, "slidermoveM")]
+bind(cs["liquid_btn"], call(cap_bench, CAP, "dropdownonoff"))
+bind(cs["radius_btn"], call(cs["radius_panel"], NS + "SlideronoffCapillary", "slideroff"))
+# The bubble button makes the bubble view and readies the bulb that blows the bubble.
+bind(cs["bubble_btn"], call(cap_bench, CAP, "producebubble"), call(cap_bench, CAP, "lockclicked"),
+     set_active(cs["zoom_frame"], True))
+bind(cs["submit"], call(cap_bench, CAP, "Submitpress"))
+bind(cs["hint"], call(cap_bench, CAP, "hint"))
+for b in cs["liquid_buttons"]:
+    b["components"][1]["onClick"].append(call(cap_bench, CAP, "deropdown"))
+capillary_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
+                  apparatus.prop("CapFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+                  apparatus.prop("CapWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
+capillary_bench_obj = O("CapillaryExperiment", [], [*capillary_room, cap_bench], active=False)
+cap_bench["active"] = True
 
 
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
-                       tab_width=960, labels=True,
-                       rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
-shell.templates([concept_bench])
+                       tab_width=1060, labels=True,
+                       rects={"TabBar": ((310, -20), (1060, 60), ui.TL, ui.TL)})
+shell.templates([concept_bench, viscosity_bench, airplane_bench, capillary_bench_obj])
+# Four tabs on the bar between the back corner and the pause button.
+ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (250, 56), ui.C, ui.C)})
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 concept = shell.experiment(CONCEPT, concept_bench, [], [])
-controller = labframe.controller(NS, manager, [concept], name="Main", SwitchButtons=R(shell.views),
+viscosity = shell.experiment(VISCOSITY, viscosity_bench, [], [])
+airplane_exp = shell.experiment(AIRPLANE, airplane_bench, [], [])
+capillary = shell.experiment(CAPILLARY, capillary_bench_obj, [], [])
+controller = labframe.controller(NS, manager, [concept, viscosity, airplane_exp, capillary], name="Main", SwitchButtons=R(shell.views),
                                  ZoomSlider=R(shell.zoom_box))
 
 # The tour's last camera hint asks for the labels button, whose first click then opens the first

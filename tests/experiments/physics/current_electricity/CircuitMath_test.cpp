@@ -142,24 +142,39 @@ TEST(CurrentElectricityMath, NeedlesAndInsetsShowTheirMetersValue) {
     EXPECT_EQ(General(20.f / 3.f), "6.666667");
 }
 
-TEST(CurrentElectricityMath, TheMetreBridgeBalancesWhereItsWireIsReadBack) {
+TEST(CurrentElectricityMath, TheMetreBridgeBalancesWhereItsGapsAgreeAndReadsTheWireBack) {
     struct Case {
-        float X, R, l, deflection;
+        float left, right, l, deflection;
     } cases[] = {
-        {4, 6, 40, 0},    // the balance point 100 X / (R + X)
+        {4, 6, 40, 0},    // the balance point 100 left / (left + right)
         {4, 6, 100, -6},  // the far end
         {4, 6, 0, 4},
+        {6, 4, 60, 0},  // the same two the other way round balance at the other end's 40 cm
         {2.61f, 5, 34, 0.0226f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(BridgeDeflection(c.X, c.R, c.l), c.deflection, 1e-4f) << c.l;
-    // Read back at the balance, the wire's own resistance, whatever R.
-    for (float R : {1.f, 5.f, 10.f}) {
-        float X = 3.7f, l = 100 * X / (R + X);
-        EXPECT_NEAR(*BridgeResistance(R, l), X, 1e-4f) << R;
+    for (const auto& c : cases) EXPECT_NEAR(BridgeDeflection(c.left, c.right, c.l), c.deflection, 1e-4f) << c.l;
+    // Read back at the balance, the wire's own resistance, whatever R and whichever gap it is in.
+    for (bool wireLeft : {false, true})
+        for (float R : {1.f, 5.f, 10.f}) {
+            const float X = 3.7f;
+            const float l = wireLeft ? 100 * X / (R + X) : 100 * R / (R + X);
+            EXPECT_NEAR(*BridgeResistance(R, l, wireLeft), X, 1e-4f) << R << (wireLeft ? " left" : " right");
+        }
+    EXPECT_NEAR(*BridgeResistance(6, 25, false), 18.f, 1e-5f) << "the box on the left at 25 cm: 3 R";
+    EXPECT_NEAR(*BridgeResistance(5, 34, true), 2.575758f, 1e-5f);
+    for (bool wireLeft : {false, true}) {
+        EXPECT_FALSE(BridgeResistance(5, 0, wireLeft)) << "no balance at an end of the wire";
+        EXPECT_FALSE(BridgeResistance(5, 100, wireLeft));
     }
-    EXPECT_NEAR(*BridgeResistance(5, 34), 2.575758f, 1e-5f);
-    EXPECT_FALSE(BridgeResistance(5, 0)) << "no balance at an end of the wire";
-    EXPECT_FALSE(BridgeResistance(5, 100));
+    // Equal wires joined in the gap.
+    struct Joined {
+        float X;
+        int n;
+        bool series;
+        float gap;
+    } joined[] = {{5, 3, true, 15}, {5, 3, false, 5.f / 3.f}, {5, 2, true, 10}, {5, 2, false, 2.5f}, {5, 1, true, 5},
+                  {5, 0, false, 5}};
+    for (const auto& j : joined) EXPECT_FLOAT_EQ(Combined(j.X, j.n, j.series), j.gap) << j.n << j.series;
     // The box's plugs: out adds, in takes away.
     EXPECT_EQ(RBoxAnimationController::Total(0, 10, true), 10);
     EXPECT_EQ(RBoxAnimationController::Total(10, 10, false), 0);

@@ -1,9 +1,11 @@
 // The metre bridge as a student uses it: the box's plugs, the key before the jockey, the
-// galvanometer following the jockey, and the wire's resistance judged from the balance.
+// galvanometer following the jockey (its swing with the supply), the wire's resistance judged from
+// the balance, the gaps swapped, and equal wires joined in series and in parallel.
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
 #include "experiments/physics/current_electricity/MeterBridge_Controller.h"
@@ -63,19 +65,19 @@ TEST_F(MetreBridge, TheGalvanometerFollowsTheJockeyAndTheBalanceGivesTheWire) {
     for (const auto& c : cases) {
         SetSlider(kBridgeUI + "PositionSlider/JockeySlider", c.l);
         Run(0.1f);
-        float expected = CurrentElectricity::BridgeDeflection(X, 5, c.l);
+        float expected = CurrentElectricity::BridgeDeflection(5, X, c.l);  // the box in the left gap
         EXPECT_NEAR(Bridge()->DeflectionNeedle, expected, 1e-4f) << c.l;
         EXPECT_NEAR(Obj(kBridge + "Galvanometer/GalvanometerNeedle")->transform()->localEulerAngles().z,
                     std::fmod(90.f + expected * 6.f + 360.f, 360.f), 1e-2f);
         EXPECT_NEAR(Obj(kBridge + "Jockey1")->transform()->localPosition.x, -0.5f + c.l / 100.f, 1e-4f);
     }
     // The balance: the student's X from l to two decimals passes, the gaps the wrong way round do not.
-    const float l = std::round(100 * X / (5 + X));
+    const float l = std::round(100 * 5 / (5 + X));
     SetSlider(kBridgeUI + "PositionSlider/JockeySlider", l);
     Click(kBridgeUI + "BridgeCalculate");
     char right[32], wrong[32];
-    std::snprintf(right, sizeof right, "%.2f", 5 * l / (100 - l));
-    std::snprintf(wrong, sizeof wrong, "%.2f", (100 - l) * 5 / l);
+    std::snprintf(right, sizeof right, "%.2f", 5 * (100 - l) / l);
+    std::snprintf(wrong, sizeof wrong, "%.2f", 5 * l / (100 - l));
     const std::string q = kBridgeUI + "BridgeResistancePanel/";
     Type(q + "BridgeAnswer", wrong);
     Click(q + "BridgeSubmit");
@@ -84,6 +86,147 @@ TEST_F(MetreBridge, TheGalvanometerFollowsTheJockeyAndTheBalanceGivesTheWire) {
     Type(q + "BridgeAnswer", right);
     Click(q + "BridgeSubmit");
     EXPECT_EQ(Obj(q + "BridgeSubmit")->GetComponent<engine::Image>()->color, engine::Color::green());
+}
+
+TEST_F(MetreBridge, TheSupplySwingsTheNeedleButLeavesTheBalance) {
+    Open();
+    Click(kBridgeUI + "ResistanceBoxPanel/PlugFiveButton");
+    EXPECT_FALSE(Obj(kBridgeUI + "VoltageSupply")->GetComponent<engine::Button>()->interactable)
+        << "the supply waits for the key";
+    Press(kBridge + "BridgeKey/BridgeKeyGrip");
+    Run(2.2f);
+    EXPECT_TRUE(Obj(kBridgeUI + "VoltageSupply")->GetComponent<engine::Button>()->interactable);
+    Press(kBridge + "Jockey/JockeyGrip");
+    Click(kBridgeUI + "VoltageSupply");
+    ASSERT_TRUE(Obj(kBridgeUI + "SupplyPanel"));
+    const float X = Bridge()->ResistanceInwire;
+    // The whole centimetre nearest the balance: the needle next to nothing there at any supply.
+    const float balance = std::round(100 * 5 / (5 + X));
+    ASSERT_LT(std::fabs(CurrentElectricity::BridgeDeflection(5, X, balance)), 0.05f);
+    struct Case {
+        float supply, l, swing;  // the needle against its reading at the resting 2 V
+    } cases[] = {{2, 20, 1}, {4, 20, 2}, {6, 20, 3}, {1, 20, 0.5f}, {6, balance, 3}, {1, balance, 0.5f}};
+    for (const auto& c : cases) {
+        SetSlider(kBridgeUI + "SupplyPanel/SupplySlider", c.supply);
+        SetSlider(kBridgeUI + "PositionSlider/JockeySlider", c.l);
+        Run(0.1f);
+        EXPECT_NEAR(Bridge()->DeflectionNeedle, c.swing * CurrentElectricity::BridgeDeflection(5, X, c.l), 1e-3f)
+            << c.supply << " V at " << c.l;
+    }
+}
+
+TEST_F(MetreBridge, SwappingTheGapsTakesTheKeyOutAndTheBalanceMovesToTheOtherSide) {
+    Open();
+    Click(kBridgeUI + "ResistanceBoxPanel/PlugFiveButton");
+    Press(kBridge + "BridgeKey/BridgeKeyGrip");
+    Run(2.2f);
+    Press(kBridge + "Jockey/JockeyGrip");
+    ASSERT_TRUE(Obj(kBridge + "Jockey1"));
+    const float before = Bridge()->ResistanceInwire;
+    Click(kBridgeUI + "ShiftComponents");
+    Run(0.1f);
+    EXPECT_FALSE(Bridge()->boxInLeftGap);
+    EXPECT_NE(Bridge()->ResistanceInwire, before) << "a new wire";
+    EXPECT_GE(Bridge()->ResistanceInwire, 2.f);
+    EXPECT_LE(Bridge()->ResistanceInwire, 10.f);
+    EXPECT_GT(Obj(kBridge + "ResistanceBox")->transform()->localPosition.x, 0) << "the box in the right gap";
+    EXPECT_LT(Obj(kBridge + "UnknownWire")->transform()->localPosition.x, 0);
+    EXPECT_FALSE(Bridge()->keyIn);
+    EXPECT_FALSE(Obj(kBridge + "Jockey1")) << "the jockey back at rest";
+    EXPECT_FALSE(Obj(kBridgeUI + "JockeyPosition")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FLOAT_EQ(Bridge()->JockeyAt(), 100) << "the slider at the end it starts from";
+    // The key again, the jockey again; the balance is now 100 X / (X + R) from the left.
+    Press(kBridge + "BridgeKey/BridgeKeyGrip");
+    Run(2.2f);
+    Press(kBridge + "Jockey/JockeyGrip");
+    const float X = Bridge()->ResistanceInwire;
+    const float l = std::round(100 * X / (5 + X));
+    SetSlider(kBridgeUI + "PositionSlider/JockeySlider", l);
+    Run(0.1f);
+    EXPECT_NEAR(Bridge()->DeflectionNeedle, CurrentElectricity::BridgeDeflection(X, 5, l), 1e-4f);
+    Click(kBridgeUI + "BridgeCalculate");
+    char right[32];
+    std::snprintf(right, sizeof right, "%.2f", 5 * l / (100 - l));
+    const std::string q = kBridgeUI + "BridgeResistancePanel/";
+    Type(q + "BridgeAnswer", right);
+    Click(q + "BridgeSubmit");
+    EXPECT_EQ(Obj(q + "BridgeSubmit")->GetComponent<engine::Image>()->color, engine::Color::green());
+    // Swapped back, the box is on the left again and the slider at its other end.
+    Click(kBridgeUI + "ShiftComponents");
+    Run(0.1f);
+    EXPECT_TRUE(Bridge()->boxInLeftGap);
+    EXPECT_FLOAT_EQ(Bridge()->JockeyAt(), 0);
+}
+
+TEST_F(MetreBridge, AKeyPressedJustBeforeASwapDoesNotComeInAfterIt) {
+    Open();
+    Press(kBridge + "BridgeKey/BridgeKeyGrip");
+    Run(1.f);
+    Click(kBridgeUI + "ShiftComponents");
+    Run(1.5f);
+    EXPECT_FALSE(Bridge()->keyIn) << "the swap took the key out; its old wait ends without effect";
+}
+
+// Equal wires joined in the gap: the balance gives the gap's equivalent resistance, each wire's
+// follows from how many there are and how they are joined.
+TEST_F(MetreBridge, WiresInSeriesAndInParallelAreJudgedByTheirEquivalentAndEachOne) {
+    struct Case {
+        const char* choice;  // the toggle
+        const char* panel;   // the question the calculate button opens
+        int n;
+        bool series;
+    } cases[] = {{"SeriesPanel/SeriesTwo", "SeriesResistancePanel", 2, true},
+                 {"SeriesPanel/SeriesThree", "SeriesResistancePanel", 3, true},
+                 {"ParallelPanel/ParallelTwo", "ParallelResistancePanel", 2, false},
+                 {"ParallelPanel/ParallelThree", "ParallelResistancePanel", 3, false}};
+    Open();
+    Click(kBridgeUI + "ResistanceBoxPanel/PlugFiveButton");
+    Press(kBridge + "BridgeKey/BridgeKeyGrip");
+    Run(2.2f);
+    Press(kBridge + "Jockey/JockeyGrip");
+    const float X = Bridge()->ResistanceInwire;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Click(kBridgeUI + (c.series ? "SeriesButton" : "ParallelButton"));
+        ASSERT_TRUE(Obj(kBridgeUI + (c.series ? "SeriesPanel" : "ParallelPanel")));
+        Click(kBridgeUI + c.choice);
+        Run(0.1f);
+        const float gap = CurrentElectricity::Combined(X, c.n, c.series);
+        EXPECT_FLOAT_EQ(Bridge()->GapResistance(), gap);
+        EXPECT_FALSE(Obj(kBridge + "UnknownWire/Coil") && c.series) << "the single coil gives way to the set";
+        const float l = std::round(100 * 5 / (5 + gap));
+        SetSlider(kBridgeUI + "PositionSlider/JockeySlider", l);
+        Run(0.1f);
+        EXPECT_NEAR(Bridge()->DeflectionNeedle, CurrentElectricity::BridgeDeflection(5, gap, l), 1e-4f);
+        Click(kBridgeUI + "BridgeCalculate");
+        const std::string q = kBridgeUI + c.panel + "/";
+        ASSERT_TRUE(Obj(q)) << "the question that fits the wires";
+        const float equivalent = 5 * (100 - l) / l;
+        const float each = c.series ? equivalent / c.n : equivalent * c.n;
+        char eq[32], one[32], wrong[32];
+        std::snprintf(eq, sizeof eq, "%.2f", equivalent);
+        std::snprintf(one, sizeof one, "%.2f", each);
+        std::snprintf(wrong, sizeof wrong, "%.2f", equivalent);  // the gap's, given for each wire
+        const std::string e = q + c.panel + std::string("Equivalent/") + c.panel + "Equivalent";
+        const std::string i = q + c.panel + std::string("Individual/") + c.panel + "Individual";
+        Type(e + "Answer", eq);
+        Click(e + "Submit");
+        EXPECT_EQ(Obj(e + "Submit")->GetComponent<engine::Image>()->color, engine::Color::green());
+        Type(i + "Answer", wrong);
+        Click(i + "Submit");
+        EXPECT_EQ(Obj(i + "Submit")->GetComponent<engine::Image>()->color, engine::Color::red());
+        Type(i + "Answer", one);
+        Click(i + "Submit");
+        EXPECT_EQ(Obj(i + "Submit")->GetComponent<engine::Image>()->color, engine::Color::green());
+        Click(q + c.panel + "Close");
+        // Unchosen again: the single wire comes back.
+        Click(kBridgeUI + (c.series ? "SeriesButton" : "ParallelButton"));
+        Click(kBridgeUI + c.choice);
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(Bridge()->GapResistance(), X);
+        EXPECT_TRUE(Obj(kBridge + "UnknownWire/Coil"));
+        Click(kBridgeUI + (c.series ? "SeriesButton" : "ParallelButton"));  // put away
+    }
 }
 
 }  // namespace

@@ -448,6 +448,33 @@ TEST_F(MirrorBench, ATabChosenAgainShowsItsExperimentAsItWasLeft) {
               Any("ConcaveMirrorExperiment/RealSetup/ImageNeedle")->GetComponent<NeedleStand>());
 }
 
+// The side hint of a tab chosen again names the step the student had reached there, not the first
+// step of that experiment's stage.
+TEST_F(MirrorBench, ATabChosenAgainHintsTheStepItWasLeftAt) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Any("ConcaveMirrorExperiment/RealLifeObjects/Spoon")->GetComponent<RealLifeObjects>()->SeedDraws(1);
+    Press("ConcaveMirrorExperiment/RealLifeObjects/Spoon");
+    world.RunFor(1.6f);
+    Click("Canvas/ConcaveUI/ConcaveUIRough/InfinityButton");
+    world.RunFor(3.5f);
+    Click("Canvas/ConcaveUI/ConcaveUIRough/MeasureButton");
+    world.RunFor(0.5f);
+    const std::string reached = TextOf(hint);
+    ASSERT_EQ(reached, "Click Zoom in to see the mirror, the screen and the scale.");
+    Click("Canvas/ConvexTab");
+    world.RunFor(0.5f);
+    EXPECT_NE(TextOf(hint), reached);
+    Click("Canvas/ConcaveTab");
+    world.RunFor(0.5f);
+    EXPECT_EQ(TextOf(hint), reached);
+    // The convex tab, left before its first step was done, opens at that first step again.
+    Click("Canvas/ConvexTab");
+    world.RunFor(0.5f);
+    EXPECT_EQ(
+        TextOf(hint),
+        "Click an everyday object with a convex mirror: the spoon, the parking mirror or the bike mirror.");
+}
+
 TEST_F(MirrorBench, TheCardsMoveOnWithWhatTheyAskFor) {
     Click("Canvas/GuideButton");
     EXPECT_EQ(UIManager::CurrentCard(), 0);
@@ -538,12 +565,12 @@ TEST_F(MirrorBench, TheGuidanceFollowsTheConcaveExperimentStepByStep) {
     Click("Canvas/ConcaveUI/ReadingTableButton");
     Type("Canvas/ConcaveUI/ConcaveTable/Row1/ImageNeedle1", "72");
     EXPECT_EQ(Counter(), 14);
-    // The convex tab takes the guidance to its own first step; back on the concave tab, to where the
-    // concave experiment stands (its real stage).
+    // The convex tab takes the guidance to its own first step; back on the concave tab, to the step
+    // the student had reached there.
     Click("Canvas/ConvexTab");
     EXPECT_EQ(Counter(), 15);
     Click("Canvas/ConcaveTab");
-    EXPECT_EQ(Counter(), 11);
+    EXPECT_EQ(Counter(), 14);
 }
 
 TEST_F(MirrorBench, TheConvexGuidanceRunsFromItsOwnSteps) {

@@ -1,8 +1,8 @@
 // The inclined plane benches' arithmetic as tables of cases: the forces on the box in load and
 // unload mode, the plank's angle from its readouts, gravity to speed, and the wedge under the cabinet.
-#include <gtest/gtest.h>
-
 #include "experiments/physics/inclined_plane/InclineMath.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,6 +39,13 @@ TEST(InclineMath, PlankAngleAndGravitySpeed) {
         float g, speed;
     } speeds[] = {{1.6f, 0.3f}, {3.7f, 0.4f}, {9.8f, 0.5f}, {10, 0.6f}, {24.8f, 0.6f}};
     for (const Speed& s : speeds) EXPECT_FLOAT_EQ(SpeedForGravity(s.g), s.speed) << s.g;
+}
+
+TEST(InclineMath, ThePlankShinesMoreTheLessItGrips) {
+    struct Case {
+        float muS, gloss;
+    } cases[] = {{0, 0.5f}, {0.1f, 0.45f}, {0.5f, 0.25f}, {1, 0}, {1.4f, 0.2f}};
+    for (const Case& c : cases) EXPECT_NEAR(PlankGloss(c.muS), c.gloss, 1e-6f) << c.muS;
 }
 
 TEST(InclineMath, TheWedgeUnderTheCabinet) {

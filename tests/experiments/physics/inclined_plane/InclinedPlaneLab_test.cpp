@@ -11,10 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/physics/inclined_plane/BenchHelpers.h"
 #include "experiments/physics/inclined_plane/ConceptController.h"
 #include "experiments/physics/inclined_plane/FactorPanels.h"
@@ -87,6 +90,80 @@ TEST_F(InclinedPlaneLab, TheBoxGoesUpOnlyOnceTheForceReachesTheThreshold) {
     EXPECT_LT((c->BoxHolder->transform()->localPosition - c->SourcePoint()).magnitude(), 1e-3f);
 }
 
+// The bench stopwatch starts from 00:00 as the box sets off and stops where it arrives, keeping the
+// box's time; a reset keeps it stopped until the next push.
+TEST_F(InclinedPlaneLab, TheBenchClockTimesTheBoxAlongThePlank) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c->Clock.get(), nullptr);
+    EXPECT_FALSE(c->Clock->IsCounting()) << "nothing to time before a push";
+    const PlankForces p = PlankFor(10, 9.8f, 18, 0.1f, 0.1f, false);
+    Slide(kBar + "MassButton/MassButtonPopUp/MassButtonSlider", 10);
+    c->ForceSlider->SetValueWithoutNotify(p.force + 1);
+    c->AddForce(p.force + 1);
+    world.Step();
+    EXPECT_TRUE(c->Clock->IsCounting());
+    world.RunFor(5);
+    ASSERT_FALSE(c->Move);
+    EXPECT_FALSE(c->Clock->IsCounting()) << "stopped where the box arrived";
+    // The box's time along the 3 m plank at this bench's speed, well under the 5 s it was given.
+    EXPECT_GT(c->Clock->timer, 0.3f);
+    EXPECT_LT(c->Clock->timer, 2);
+    const std::string reading = c->Clock->Text();
+    c->ResetBox();
+    world.RunFor(1);
+    EXPECT_EQ(c->Clock->Text(), reading);
+    // The time lapse the sequencer switches off after each step runs the reading faster while on.
+    c->Clock->TimeLapseNamed("Start");
+    EXPECT_TRUE(c->Clock->Fast);
+    c->Clock->TimeLapseNamed("Stop");
+    EXPECT_FALSE(c->Clock->Fast);
+}
+
+// The plank's gloss follows mu_s on the plank of every height: a slippery plank shines.
+TEST_F(InclinedPlaneLab, ThePlankGlossFollowsTheStaticFriction) {
+    ConceptController* c = OpenConcept();
+    for (float mu : {0.1f, 0.8f}) {
+        Slide(kBar + "MuStaticButton/MuStaticButtonPopUp/MuStaticButtonSlider", mu);
+        for (auto& plank : c->Planks)
+            for (auto* r : plank->GetComponentsInChildren<engine::Renderer>(true)) {
+                ASSERT_NE(r->material(), nullptr);
+                EXPECT_NEAR(r->material()->GetFloat(ConceptController::kGloss), PlankGloss(mu), 1e-4f)
+                    << plank->name << " at mu_s " << mu;
+            }
+    }
+}
+
+// Each bench hands the camera its own views as it opens, with the orbit kept to the bench's front
+// half: the playground's views are its own, and the concept bench's come back with it.
+TEST_F(InclinedPlaneLab, EachBenchOpensWithItsOwnViewsAndTheOrbitOnItsFrontHalf) {
+    struct Case {
+        bool playground;
+        const char* front;
+    } cases[] = {{true, "PlaygroundFrontPos"}, {false, "CamFrontPos"}, {true, "PlaygroundFrontPos"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.front);
+        if (c.playground)
+            OpenPlayground();
+        else
+            OpenConcept();
+        GameObject* front = engine::testkit::Any(c.front);
+        auto* views = CameraSwitch::instance.get();
+        ASSERT_NE(views, nullptr);
+        EXPECT_EQ(views->camFrontPos.get(), front);
+        EXPECT_TRUE(MouseMovement::instance->Limitx);
+        // The playground's camera stands at its own front at once; each bench's Front goes there.
+        if (c.playground)
+            EXPECT_LT((engine::Camera::main()->transform()->position() - front->transform()->position())
+                          .magnitude(),
+                      1e-3f);
+        views->FrontView();
+        world.RunFor(1.5f);
+        EXPECT_LT(
+            (engine::Camera::main()->transform()->position() - front->transform()->position()).magnitude(),
+            1e-3f);
+    }
+}
+
 TEST_F(InclinedPlaneLab, ASteepPlankLetsTheBoxSlideDownByItselfAndKeepsTheSliderARange) {
     ConceptController* c = OpenConcept();
     Press("Main/Concept/ConceptBench(Clone)/ConceptCanvas/SidePanel/UnloadButton");
@@ -109,7 +186,9 @@ TEST_F(InclinedPlaneLab, GravityButtonsSetTheSpeed) {
     struct Case {
         const char* button;
         float g, speed;
-    } cases[] = {{"GravityMoon", 1.6f, 0.3f}, {"GravityMars", 3.7f, 0.4f}, {"GravityEarth", 9.8f, 0.5f},
+    } cases[] = {{"GravityMoon", 1.6f, 0.3f},
+                 {"GravityMars", 3.7f, 0.4f},
+                 {"GravityEarth", 9.8f, 0.5f},
                  {"GravityJupiter", 24.8f, 0.6f}};
     for (const Case& k : cases) {
         Press(kBar + "GravityButton");

@@ -86,6 +86,30 @@ TEST_F(Diver, DuringTheFallTheEnergiesAddUpAndInTheWaterAllIsKinetic) {
     EXPECT_EQ(TextOf("Canvas/Energies/KEValue"), engine::FormatFixed(atJump, 2));
 }
 
+// From every platform the diver runs off the board's tip, clears the boards below, splashes where
+// it meets the water's surface (in front of the tower, over the water) and then swims there, its head
+// above the water, instead of sinking out of sight.
+TEST_F(Diver, TheDiverSplashesIntoTheWaterClearOfTheBoardsAndSwimsThere) {
+    for (float h : {0.f, 2.f, 4.f}) {
+        SCOPED_TRACE(h);
+        Load();
+        Height(h);
+        world.Step();
+        Press("Canvas/DiveButton");
+        ASSERT_TRUE(world.RunUntil([&] { return diver->isGrounded; }, 6));
+        GameObject* splash = Any("Splash");
+        const engine::Vector3 at = splash->transform()->position();
+        EXPECT_NEAR(at.y, 0, 1e-3f) << "on the water's surface";
+        EXPECT_GT(at.x, 0.3f + 0.3f) << "in front of the boards' tips, not under them";
+        EXPECT_LT(at.x, 5) << "inside the pool";
+        world.RunFor(1.5f);
+        const engine::Vector3 swim = diver->transform()->position();
+        EXPECT_NEAR(swim.x, at.x, 0.5f);
+        EXPECT_GT(swim.y + 0.94f, 0) << "the head above the water";
+        EXPECT_LT(swim.y, 0) << "the body in it";
+    }
+}
+
 TEST_F(Diver, SlowMotionStopsAtAQuarterAndPlayRestoresFullSpeed) {
     const float steps[] = {0.75f, 0.5f, 0.25f, 0.25f};
     for (float expected : steps) {

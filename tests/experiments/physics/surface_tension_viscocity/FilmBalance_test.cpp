@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+#include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
 
 namespace {
 
@@ -24,29 +25,15 @@ using engine::GameObject;
 using namespace Surface_Tension_Viscocity;
 namespace tk = engine::testkit;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                           "/experiments/physics/surface_tension_viscocity/scenes/Surface_Tension_Viscocity.json";
 const std::string kBench = "Main/Surface tension : Concept/ConceptBench(Clone)/FilmBalance/";
 const std::string kPanel = kBench + "FilmCanvas/FilmPanel/";
 const std::string kQuestion = kBench + "FilmCanvas/FilmQuestion/";
 
-bool Interactable(const std::string& path) {
-    GameObject* go = tk::Any(path);
-    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
-    return b && b->interactable;
-}
+using lab_scene::Interactable;
 
-struct FilmBalanceLab : ::testing::Test {
-    tk::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-    }
+struct FilmBalanceLab : lab_scene::LabScene {
     One_OneCanvasController* Open() {
-        tk::Press("Canvas/TabBar/Surface tension : Concept");
-        world.RunFor(1.2f);
+        OpenTab(kConcept);
         return One_OneCanvasController::instance.get();
     }
     void PlaceWeight() {
@@ -192,9 +179,9 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
 }
 
 TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {
-    const std::vector<std::string> order = {kConcept};
+    const std::vector<std::string> order = {kConcept, kViscosity, kAirplane, kCapillary};
     EXPECT_EQ(UIManager::instance->experimentSequence, order);
-    EXPECT_NE(UIManager::instance->ExperimentButton(order.front()), nullptr);
+    for (const std::string& name : order) EXPECT_NE(UIManager::instance->ExperimentButton(name), nullptr) << name;
     // The labels hint that ends the camera lesson opens the tour's first experiment.
     auto* hint = tk::Any("Canvas/LabelHint");
     ASSERT_NE(hint, nullptr);

@@ -1,7 +1,9 @@
 // The lab's formulas and tables as the benches compute them, by cases that differ only in values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
 
@@ -111,6 +113,89 @@ TEST(SurfaceMath, TheDepthSliderSetsTheTubeTheColumnAndTheDepth) {
     EXPECT_FLOAT_EQ(last->depth, 0.08f);
     EXPECT_FLOAT_EQ(last->columnHeight, 3.99f);
     for (float off : {0.0f, 8.5f, 2.5f, 9.0f}) EXPECT_FALSE(DepthStepOf(off).has_value()) << off;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Surface_Tension_Viscocity;
+
+TEST(ViscosityMath, StokesLawGivesTheTerminalVelocityAndBackTheViscosity) {
+    struct Case {
+        int ball;
+        float radius;
+        int sample;
+        float velocity;
+        int shownCm;
+    };
+    const Case cases[] = {{0, 0.002f, 0, 0.438207f, 44}, {0, 0.005f, 5, 0.298077f, 30}, {2, 0.002f, 1, 0.016140f, 2}};
+    for (const Case& c : cases) {
+        const OilSample oil = *OilSampleOf(c.sample);
+        const float rho = *BallDensity(c.ball);
+        const float v = TerminalVelocity(c.radius, rho, oil.density, oil.viscosity);
+        EXPECT_NEAR(v, c.velocity, 1e-5f) << c.ball << " " << c.sample;
+        EXPECT_EQ(static_cast<int>(std::lround(v * 100)), c.shownCm);
+        EXPECT_NEAR(ViscosityFrom(c.radius, rho, oil.density, v), oil.viscosity, 1e-5f);
+    }
+    EXPECT_FALSE(OilSampleOf(6).has_value());
+    EXPECT_FALSE(BallDensity(5).has_value());
+}
+
+TEST(ViscosityMath, TheSampleIsTheRunsCaseHotOrCold) {
+    struct Case {
+        bool a, b, c, hot;
+        int sample;
+    };
+    const Case cases[] = {{true, false, false, true, 0}, {true, false, false, false, 1}, {false, true, false, true, 2},
+                          {false, true, false, false, 3}, {false, false, true, true, 4}, {false, false, true, false, 5}};
+    for (const Case& c : cases) EXPECT_EQ(static_cast<int>(*SampleOfRun(c.a, c.b, c.c, c.hot)), c.sample);
+    EXPECT_FALSE(SampleOfRun(false, false, false, true).has_value());
+}
+
+TEST(ViscosityMath, UseCasesAndBallSizesByTheirControls) {
+    const auto a = UseCaseOf("10"), b = UseCaseOf("3"), c = UseCaseOf("1");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(std::string(a->distanceEnd), "100 km");
+    EXPECT_EQ(std::string(b->timeEnd), "3 m");
+    EXPECT_FLOAT_EQ(b->wait, 0);
+    EXPECT_FLOAT_EQ(c->coolFrom, 45);
+    EXPECT_FALSE(UseCaseOf("2").has_value());
+    const std::tuple<float, float, float> sizes[] = {{0, 0.002f, 1}, {1, 0.005f, 1.2f}, {2, 0.008f, 1.6f}};
+    for (const auto& [step, radius, scale] : sizes) {
+        ASSERT_TRUE(BallSizeOf(step).has_value());
+        EXPECT_FLOAT_EQ(BallSizeOf(step)->radius, radius);
+        EXPECT_FLOAT_EQ(BallSizeOf(step)->scale, scale);
+    }
+    EXPECT_FALSE(BallSizeOf(0.5f).has_value());
+    EXPECT_FLOAT_EQ(OilSampleOf(2)->speedGain, 0.00004f);
+    EXPECT_FLOAT_EQ(OilSampleOf(2)->gaugeAngle, 180);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Surface_Tension_Viscocity;
+
+TEST(AirplaneMath, TheWingTheTakeOffAndTheSkysSpeed) {
+    struct Wing {
+        float speed, fraction, density, area;
+    };
+    // 70 000 kg: the wing area the lift speed, the pressure difference and the air hold up.
+    for (const Wing& w : {Wing{250, 10, 1.2f, 1210}, Wing{300, 10, 1.1f, 916}, Wing{200, 20, 1.2f, 945}})
+        EXPECT_FLOAT_EQ(WingArea(70000, w.speed, w.fraction, w.density), w.area) << w.speed;
+    struct Lift {
+        float cosAngle, area, density, fraction, kmh;
+    };
+    const Lift lifts[] = {{0.8660254f, 1200, 1.2f, 10, 270},  // the runway's final try at 30 degrees
+                          {1, 1210, 0.65f, 10, 340},          // the sky at 6000 m
+                          {1, 1210, 0.33f, 10, 477}};         // and at 12000 m
+    for (const Lift& l : lifts) EXPECT_FLOAT_EQ(LiftOffSpeed(700000, l.cosAngle, l.area, l.density, l.fraction), l.kmh);
+    const std::pair<float, float> air[] = {{2000, 1}, {4000, 0.8f}, {6000, 0.65f}, {8000, 0.52f}, {10000, 0.4f},
+                                           {12000, 0.33f}};
+    for (const auto& [h, rho] : air) EXPECT_FLOAT_EQ(*AirDensityAt(h), rho) << h;
+    EXPECT_FALSE(AirDensityAt(5000).has_value());
 }
 
 }  // namespace

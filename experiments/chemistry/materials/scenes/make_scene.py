@@ -1,0 +1,686 @@
+#!/usr/bin/env python3
+"""Writes Materials.json, the metals and non-metals bench. A first screen offers the physical and
+the chemical properties. The physical group opens in a small workshop: hardness, the malleability
+hammer with six sample blocks, the ductility furnace with five rods and two rollers, the heat bench's
+five rods with their candle wax over one burner, and (in the laboratory) the circuit whose bulb lights
+as brightly as the sample in its gap conducts. The chemical group opens in the laboratory with the
+rusting of five nails in their test tubes, a day counter and three pages of board. The view buttons,
+the zoom, the time controls, the guidance and the guided tour are laid out against 1920 x 1080.
+This file holds only the bench's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, scale, show  # noqa: E402
+
+NS = "Materials."
+TITLE = "Metals and non-metals"
+PLAN = ("Metals and non-metals: choose the physical or the chemical properties. Put each sample under the "
+        "hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, and watch iron "
+        "nails rust over ninety days.")
+
+GOLD, SILVER, IRON = [0.95, 0.76, 0.2, 1], [0.84, 0.85, 0.88, 1], [0.42, 0.43, 0.46, 1]
+ALUMINIUM, WOOD, COAL = [0.7, 0.74, 0.78, 1], [0.62, 0.43, 0.22, 1], [0.13, 0.13, 0.14, 1]
+WAX = [0.97, 0.95, 0.86, 1]
+STEEL, DARK, RUST = [0.55, 0.56, 0.6, 1], [0.2, 0.2, 0.22, 1], [0.43, 0.2, 0.05, 1]
+GREEN_ON, RED_OFF = [0.2, 0.7, 0.3, 1], [0.8, 0.2, 0.15, 1]
+SAMPLES = [("Gold", GOLD, "GoldControllerScript"), ("Silver", SILVER, "SilverController"),
+           ("Iron", IRON, "IronController"), ("Aluminium", ALUMINIUM, "AluminiumController"),
+           ("Wood", WOOD, "WoodController"), ("Coal", COAL, "CoalController")]
+CLICK, UNCLICK = [0.78, 0.96, 0.78, 1], [1, 1, 1, 1]
+
+
+def mat(color, **extra):
+    m = {"colors": {"_Color": list(color)}}
+    m.update(extra)
+    return m
+
+
+def clickable(name, comp, mesh, pos, size, color, rot=(0, 0, 0), extra=(), kids=(), tag=None):
+    """A bench part the student clicks or hovers: its box collider fitted round its mesh."""
+    o = O(name, [{"type": "BoxCollider"}, {"type": NS + comp}] + list(extra), list(kids), tag=tag)
+    return apparatus.look(o, mesh, pos, size, color, rot)
+
+
+def block_mesh(size):
+    return M.asset(geometry.rounded_box(tuple(size), min(0.006, min(size) / 8), steps=3)
+                   .in_frame((0, 0, 0), size), "block", "cube")
+
+
+def marker(name, pos, scl=(1, 1, 1)):
+    o = O(name, pos=pos)
+    o["transform"]["scale"] = list(scl)
+    return o
+
+
+def note(name, said, where, size=24, active=False):
+    """A short text on a light card: a hover panel, a message, a tour hint."""
+    return ui.panel(name, [ui.fill(ui.text(name + "Text", said, size=size), 10)], ui.YELLOW, active, where)
+
+
+HOVER = ((0, 130), (760, 70), ui.B, ui.B)  # where every hover text appears, one at a time
+
+
+# ---- the rooms --------------------------------------------------------------------------------
+def room(name, floor, wall, top, active=False):
+    return apparatus.group(name, (0, 0, 0), [
+        apparatus.prop(name + "Floor", "cube", (0, -0.9, 0), (8, 0.05, 8), floor),
+        apparatus.prop(name + "Wall", "cube", (0, 0.6, 1.6), (8, 3.1, 0.05), wall),
+        apparatus.prop(name + "Bench", "cube", (0, -0.45, 0.2), (2.6, 0.86, 1.2), [0.4, 0.32, 0.25, 1]),
+        apparatus.prop(name + "Top", "cube", (0, -0.01, 0.2), (2.7, 0.02, 1.3), top)], active=active)
+
+
+small_factory = room("SmallFactory", [0.35, 0.35, 0.36, 1], [0.6, 0.33, 0.25, 1], [0.55, 0.4, 0.26, 1])
+chemistry_lab = room("ChemistryLab", [0.8, 0.82, 0.84, 1], [0.78, 0.87, 0.93, 1], [0.92, 0.93, 0.94, 1])
+
+# ---- hardness -----------------------------------------------------------------------------------
+hardness = apparatus.group("HardnessObject", (0, 0, 0), [
+    apparatus.prop("HardIron", block_mesh((0.14, 0.05, 0.1)), (-0.3, 0.025, 0), (0.14, 0.05, 0.1), IRON),
+    apparatus.prop("HardAluminium", block_mesh((0.14, 0.05, 0.1)), (-0.1, 0.025, 0), (0.14, 0.05, 0.1), ALUMINIUM),
+    apparatus.prop("HardWood", block_mesh((0.14, 0.05, 0.1)), (0.1, 0.025, 0), (0.14, 0.05, 0.1), WOOD),
+    apparatus.prop("HardCoal", block_mesh((0.12, 0.06, 0.1)), (0.3, 0.03, 0), (0.12, 0.06, 0.1), COAL),
+    apparatus.rod("ScratchNail", (-0.35, 0.06, -0.12), (-0.15, 0.012, -0.16), 0.006, STEEL)], active=False)
+
+# ---- malleability: the hammer over an anvil, six blocks on the bench ----------------------------
+ANVIL_TOP = 0.12
+HAMMER_REST = (0, 0.56, 0)
+hammer_head = O("Hammer", [{"type": "BoxCollider"},
+                           {"type": "Rigidbody", "useGravity": False, "isKinematic": True, "constraints": 122}])
+apparatus.look(hammer_head, block_mesh((0.16, 0.1, 0.12)), HAMMER_REST, (0.16, 0.1, 0.12), STEEL)
+hammer_head["children"] = [apparatus.rod("HammerShaft", (0, 0.05, 0), (0, 0.3, 0), 0.018, DARK)]
+hammer_head["children"][0]["transform"]["scale"] = [0.036 / 0.16, 0.125 / 0.1, 0.036 / 0.12]
+blocks, set_marks, reset_marks, m_panels = {}, {}, {}, {}
+BLOCK = {"Wood": (0.1, 0.06, 0.08), "Coal": (0.09, 0.06, 0.08)}
+for i, (name, color, comp) in enumerate(SAMPLES):
+    size = BLOCK.get(name, (0.08, 0.05, 0.08))
+    shelf = (-1.0 + 0.13 * i, size[1] / 2, -0.15)
+    blocks[name] = clickable(name + "Block", comp, block_mesh(size), shelf, size, color)
+    reset_marks[name] = marker(name + "ResetPos", shelf, size)
+    set_marks[name] = marker(name + "SetPos", (0, ANVIL_TOP + size[1] / 2, 0))
+    m_panels[name] = note(name + "MPanel", "%s: click to put it under the hammer" % name, HOVER)
+
+
+def pieces(name, color, at):
+    return apparatus.group(name, at, [
+        apparatus.prop(name + "1", block_mesh((0.05, 0.02, 0.06)), (-0.04, -0.02, 0), (0.05, 0.02, 0.06), color, (0, 20, 8)),
+        apparatus.prop(name + "2", block_mesh((0.04, 0.02, 0.05)), (0.04, -0.02, 0.01), (0.04, 0.02, 0.05), color, (0, -30, -6)),
+        apparatus.prop(name + "3", block_mesh((0.03, 0.015, 0.03)), (0.0, -0.022, -0.05), (0.03, 0.015, 0.03), color)],
+        active=False)
+
+
+wood_fracture = pieces("WoodFracture", WOOD, (0, ANVIL_TOP + 0.03, 0))
+coal_fracture = pieces("CoalFracture", COAL, (0, ANVIL_TOP + 0.03, 0))
+# The switch box: its cap lit green while the hammer waits, red while it runs.
+button_on = apparatus.prop("HammerOn", "cylinder", (0, 0.7, 0), (0.6, 0.2, 0.6), GREEN_ON)
+button_off = apparatus.prop("HammerOff", "cylinder", (0, 0.7, 0), (0.6, 0.2, 0.6), RED_OFF, active=False)
+start_control = clickable("StartControl", "StartHammerMovement", block_mesh((0.08, 0.04, 0.08)), (0.24, 0.02, -0.2),
+                          (0.08, 0.04, 0.08), DARK, kids=[button_on, button_off])
+stop_control = clickable("StopControl", "StopHammerMovement", block_mesh((0.08, 0.04, 0.08)), (0.36, 0.02, -0.2),
+                         (0.08, 0.04, 0.08), RED_OFF)
+hammer_start = marker("HammerStartPos", HAMMER_REST)
+# Where the falling hammer turns back (on the sample) and where the rising one strikes again.
+# Neither takes the student's clicks (the ray-ignoring layer): a click on the sample reaches the sample.
+hammer_end = O("HammerEnd", [{"type": "BoxCollider", "size": [0.3, 0.1, 0.3]}], tag="hammerEnd",
+               pos=(0, ANVIL_TOP + 0.01, 0), layer=2)
+hit_object = O("HitObject", [{"type": "BoxCollider", "size": [0.3, 0.1, 0.3]}], tag="HitObject", pos=(0, 0.68, 0),
+               layer=2)
+frame = [apparatus.prop("Anvil", block_mesh((0.3, ANVIL_TOP, 0.2)), (0, ANVIL_TOP / 2, 0), (0.3, ANVIL_TOP, 0.2), DARK),
+         apparatus.rod("PostLeft", (-0.22, 0, 0.05), (-0.22, 0.9, 0.05), 0.02, [0.25, 0.3, 0.45, 1]),
+         apparatus.rod("PostRight", (0.22, 0, 0.05), (0.22, 0.9, 0.05), 0.02, [0.25, 0.3, 0.45, 1]),
+         apparatus.prop("Beam", block_mesh((0.5, 0.06, 0.08)), (0, 0.9, 0.05), (0.5, 0.06, 0.08), [0.25, 0.3, 0.45, 1]),
+         apparatus.rod("Guide", (0, 0.86, 0.0), (0, 0.72, 0.0), 0.01, DARK)]
+malleability = apparatus.group("MeleabilityObjects", (0, 0, 0), frame + [
+    hammer_head, hammer_start, hammer_end, hit_object, wood_fracture, coal_fracture, start_control, stop_control]
+    + list(blocks.values()) + list(reset_marks.values()) + list(set_marks.values()), active=False)
+hammer_head["components"].append({"type": NS + "HammerController", "hammerObject": R(hammer_head),
+                                  "hammerStartPos": R(hammer_start), "hammerRb": R(hammer_head, "Rigidbody")})
+
+# ---- ductility: furnace, five rods drawn through two rollers ------------------------------------
+ROD_NAMES = ["Gold", "Silver", "Iron", "Aluminium", "Wood"]
+DRAW = {"Gold": "DGSet", "Silver": "DSSet", "Iron": "DISet", "Aluminium": "DASet", "Wood": "DWSet"}
+rods, d_panels = {}, {}
+for i, name in enumerate(ROD_NAMES):
+    color = dict((n, c) for n, c, _ in SAMPLES)[name]
+    comp = dict((n, k) for n, _, k in SAMPLES)[name]
+    z = -0.12 + 0.06 * i
+    rest, drawn = (-0.05, 0.2, z), (0.42, 0.2, z)
+    thick, thin = (0.025, 0.14, 0.025), (0.012, 0.3, 0.012)
+    # A metal is drawn out into a long thin wire; the wood rod only slides through and snaps.
+    end_scale = thin if name != "Wood" else (0.025, 0.14, 0.025)
+    anim = Anim(name + "Draw", [DRAW[name]], [
+        St("Idle", 0.2, curves=[move("", (0, rest)), scale("", (0, thick))]),
+        St("Drawing", 3, curves=[move("", (0, rest), (3, drawn)), scale("", (0, thick), (3, end_scale))])],
+        [When("Idle", "Drawing", DRAW[name]), When("Drawing", "Idle", DRAW[name], False)])
+    rods[name] = clickable(name + "Rod", comp, "cylinder", rest, thick, color, rot=(0, 0, 90), extra=[anim])
+    d_panels[name] = note(name + "DPanel", "%s rod: click to draw it into a wire" % name, HOVER)
+furnace = clickable("Furnace", "Furnance", block_mesh((0.36, 0.36, 0.4)), (-0.3, 0.18, 0), (0.36, 0.36, 0.4),
+                    [0.45, 0.16, 0.1, 1])
+
+
+def roller(name, y):
+    drum = apparatus.prop(name + "Drum", "cylinder", (0, 0, 0), (0.07, 0.2, 0.07), STEEL, (90, 0, 0))
+    return apparatus.group(name, (0.12, y, 0), [drum])
+
+
+up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
+rotator_switch = apparatus.prop("RollerSwitch", block_mesh((0.06, 0.04, 0.06)), (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
+ductility = apparatus.group("DuctilityObjects", (0, 0, 0), [
+    furnace, up_roller, down_roller, rotator_switch,
+    apparatus.prop("RollerStand", block_mesh((0.06, 0.3, 0.32)), (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
+    apparatus.prop("DrawTable", block_mesh((0.5, 0.18, 0.34)), (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
+    + list(rods.values()), active=False)
+
+# ---- conduction of heat: five rods from one clamp over a burner, wax on each rod's far end -------
+HEAT_ORDER = ["Silver", "Gold", "Aluminium", "Iron", "Wood"]
+SET_BOOL = {"Gold": "GCHeatSet", "Silver": "SCHeatSet", "Iron": "ICHeatSet", "Aluminium": "ACHeatSet", "Wood": "WCHeatSet"}
+DROP_BOOL = {"Gold": "GCHeatDrop", "Silver": "SCHeatDrop", "Iron": "ICHeatDrop", "Aluminium": "ACHeatDrop"}
+# The scene opens the rods one after another: each candle set opens the next rod's.
+OPENS_NEXT = {"Silver": "EnableGoldColliderHeat", "Gold": "EnableWoodCollider", "Wood": "EnableIronCollider",
+              "Iron": "EnableAluminiumCollider"}
+ROD_Y = 0.34
+candles, heat_rods, h_panels = {}, [], {}
+# The rods spread from the ring to the sides and the back, so that no wax hides the burner.
+RING, REACH = (0, ROD_Y, 0.08), 0.26
+for i, name in enumerate(HEAT_ORDER):
+    color = dict((n, c) for n, c, _ in SAMPLES)[name]
+    comp = dict((n, k) for n, _, k in SAMPLES)[name]
+    x = -0.36 + 0.18 * i
+    a = math.radians(180 - 45 * i)
+    end = (REACH * math.cos(a), ROD_Y, RING[2] + REACH * math.sin(a))
+    heat_rods.append(apparatus.rod(name + "HeatRod", RING, end, 0.008, color))
+    tray = (x, 0.026, -0.24)
+    on_rod = (end[0], ROD_Y - 0.028, end[2])
+    bools = [SET_BOOL[name]] + ([DROP_BOOL[name]] if name in DROP_BOOL else [])
+    states = [St("Idle", 0.2, curves=[move("", (0, tray))]),
+              St("Set", 1, events=[(0.9, OPENS_NEXT[name])] if name in OPENS_NEXT else [],
+                 curves=[move("", (0, tray), (0.5, (on_rod[0], ROD_Y + 0.1, on_rod[2] - 0.1)), (1, on_rod))])]
+    trans = [When("Idle", "Set", SET_BOOL[name]), When("Set", "Idle", SET_BOOL[name], False)]
+    if name in DROP_BOOL:
+        states.append(St("Drop", 0.8, curves=[move("", (0, on_rod), (0.8, tray))]))
+        trans += [When("Set", "Drop", DROP_BOOL[name]), When("Drop", "Idle", SET_BOOL[name], False)]
+    candles[name] = clickable(name + "Candle", comp, "cylinder", tray, (0.04, 0.02, 0.04), WAX,
+                              extra=[Anim(name + "Candle", bools, states, trans)])
+    h_panels[name] = note(name + "CHeatPanel", "%s rod: click to set its wax" % name, HOVER)
+flame = O("Flame", active=False)
+flame["components"].append({"type": "ParticleSystem",
+                            "main": {"startLifetime": 0.4, "startSpeed": 0.3, "startSize": 0.04,
+                                     "startColor": [1, 0.78, 0.25, 0.9]},
+                            "emission": {"rateOverTime": 40}, "shape": {"angle": 12, "radius": 0.02}})
+knob = apparatus.prop("BurnerKnob", "cylinder", (0.05, 0.04, 0), (0.025, 0.01, 0.025), RED_OFF, (0, 0, 90))
+burner = apparatus.burner("Burner", (0, 0, 0.08), height=0.22, flame=flame,
+                          comps=[{"type": "BoxCollider", "size": [0.16, 0.12, 0.16], "center": [0, 0.06, 0]}])
+burner["children"].append(knob)
+clamp = [apparatus.prop("ClampRing", "cylinder", (0, ROD_Y, 0.08), (0.05, 0.012, 0.05), DARK),
+         apparatus.rod("ClampRod", (0.2, ROD_Y, -0.1), (0.2, 0.016, -0.1), 0.01, DARK),
+         apparatus.rod("ClampArm", (0.02, ROD_Y, 0.065), (0.2, ROD_Y, -0.1), 0.008, DARK),
+         apparatus.prop("ClampBase", block_mesh((0.16, 0.016, 0.12)), (0.2, 0.008, -0.1), (0.16, 0.016, 0.12), DARK)]
+tray_plate = apparatus.prop("WaxTray", block_mesh((0.8, 0.006, 0.08)), (0, 0.003, -0.24), (0.8, 0.006, 0.08),
+                            [0.75, 0.75, 0.78, 1])
+heat = apparatus.group("ConductionHeatObject", (0, 0, 0), clamp + heat_rods + [tray_plate, burner]
+                       + list(candles.values()), active=False)
+
+# ---- conduction of electricity: cell, bulb, wires and the gap ----------------------------------
+GAP = (0.0, 0.04, -0.05)
+CE_TAG = {"Gold": "CEGoldTrigg", "Silver": "CESilverTrigg", "Aluminium": "CEAluminiumTrigg",
+          "Iron": "CEIronTrigg", "Wood": "CEWoodTrigg"}
+ce_samples, ce_homes, ce_panels = {}, {}, {}
+for i, name in enumerate(["Gold", "Silver", "Iron", "Aluminium", "Wood"]):
+    color = dict((n, c) for n, c, _ in SAMPLES)[name]
+    comp = dict((n, k) for n, _, k in SAMPLES)[name]
+    home = (-0.4 + 0.2 * i, 0.035, -0.3)
+    body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]},
+                              {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=CE_TAG[name])
+    ce_samples[name] = clickable(name + "CE", comp, block_mesh((0.1, 0.03, 0.04)), home, (0.1, 0.03, 0.04), color,
+                                 kids=[body])
+    ce_homes[name] = marker(name + "CEResetPos", home)
+    ce_panels[name] = note(name + "CEPanel", "%s: click to put it in the circuit" % name, HOVER)
+gap_mark = marker("ObjectCESetPos", GAP)
+wood_gap_mark = marker("WoodCESetPos", (GAP[0], GAP[1] + 0.002, GAP[2]))
+bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 1, "range": 1,
+                            "color": [1, 0.9, 0.5, 1]}],
+              [apparatus.prop("GlowBall", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [1, 0.92, 0.5, 0.9])],
+              active=False, pos=(0, 0.03, 0))
+halo = O("BulbHalo", [{"type": "Light", "lightType": "Point", "intensity": 0.6, "range": 0, "color": [1, 0.9, 0.6, 1]}],
+         pos=(0, 0.05, 0))
+bulb_mat = mat([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
+bulb = apparatus.group("Bulb", (0.35, 0.05, 0.15), [
+    apparatus.shaped("BulbGlass", M.bulb(0.03, 0.012, 0.03), "bulb", (0, 0.04, 0), (0.06, 0.08, 0.06),
+                     [1, 1, 0.9, 0.6], "sphere"),
+    apparatus.prop("BulbHolder", "cylinder", (0, 0.0, 0), (0.04, 0.02, 0.04), DARK), bulb_glow, halo])
+bulb["children"][0]["components"][0]["material"] = bulb_mat
+cell = apparatus.group("Cell", (-0.35, 0.05, 0.15), [
+    apparatus.barrel("CellBody", (0, 0, 0), (0.07, 0.08, 0.07), [0.2, 0.3, 0.7, 1], rot=(0, 0, 90)),
+    apparatus.prop("CellCap", "cylinder", (0.09, 0, 0), (0.03, 0.01, 0.03), STEEL, (0, 0, 90))])
+WIRE = [0.8, 0.45, 0.15, 1]
+wires = [apparatus.tube("WireA", [(-0.27, 0.05, 0.15), (-0.2, 0.02, 0.15), (-0.08, 0.02, -0.05)], 0.006, WIRE),
+         apparatus.tube("WireB", [(0.08, 0.02, -0.05), (0.25, 0.02, 0.1), (0.33, 0.05, 0.15)], 0.006, WIRE),
+         apparatus.tube("WireC", [(-0.43, 0.05, 0.15), (-0.45, 0.02, 0.3), (0.42, 0.02, 0.3), (0.37, 0.05, 0.15)],
+                        0.006, WIRE)]
+clips = [apparatus.prop("ClipA", block_mesh((0.03, 0.02, 0.03)), (-0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK),
+         apparatus.prop("ClipB", block_mesh((0.03, 0.02, 0.03)), (0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK)]
+gap = O("Gap", [{"type": "BoxCollider", "size": [0.08, 0.06, 0.06], "isTrigger": True}], pos=GAP)
+board = apparatus.prop("CircuitBoard", block_mesh((1.1, 0.01, 0.8)), (0, 0.005, 0), (1.1, 0.01, 0.8), [0.7, 0.55, 0.35, 1])
+electricity = apparatus.group("CElectricityObject", (0, 0, 0), [board, cell, bulb, gap, gap_mark, wood_gap_mark]
+                              + wires + clips + list(ce_samples.values()) + list(ce_homes.values()), active=False)
+wire_renderers = [w["children"][0] for w in wires]
+
+# ---- the rusting of nails: five tubes in a rack, the nails beside them --------------------------
+RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45]),
+              ("BoiledWaterOil", "Boiled water and oil", [0.95, 0.85, 0.4, 0.6]),
+              ("Chloride", "Calcium chloride (dry air)", [0.95, 0.95, 0.95, 0.7]),
+              ("SaltMixture", "Salt water", [0.7, 0.85, 1, 0.45]),
+              ("Aluminium", "Aluminium nail in water and air", [0.7, 0.85, 1, 0.45])]
+INTO = {"WaterAndAir": ("MNw&AToTestT", "MNw&AToPForm"), "BoiledWaterOil": ("MNB&oilToTestT", "MNB&oilToPForm"),
+        "Chloride": ("MNAChlorideToTestT", "MNAChlorideToPForm"),
+        "SaltMixture": ("MNSaltMToTestT", "MNSaltMToPForm"), "Aluminium": ("MNAluminiumToTestT", "MNAluminiumToPForm")}
+tubes, nails, tube_waters, tube_panels, zoom_poses = [], {}, {}, [], []
+for i, (key, said, liquid) in enumerate(RUST_TUBES):
+    x = -0.44 + 0.22 * i
+    tube = apparatus.test_tube("Tube" + key, (x, 0.06, 0.05), length=0.2, radius=0.03)
+    water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
+    water["components"][0]["material"]["colors"]["_TopColor"] = [0.43, 0.2, 0.01, 0]
+    tube["children"].append(water)
+    tube["components"] += [{"type": "BoxCollider", "size": [0.07, 0.26, 0.07], "center": [0, 0.13, 0]},
+                           {"type": NS + "TestTube"}]
+    tube_waters[key] = water
+    tubes.append(tube)
+    into, back = INTO[key]
+    on_tray, in_tube = (x, 0.01, -0.22), (x, 0.13, 0.05)
+    nail_color = STEEL if key != "Aluminium" else ALUMINIUM
+    nails[key] = apparatus.rod("Nail" + key, (0, -0.05, 0), (0, 0.05, 0), 0.004, nail_color)
+    nails[key]["transform"] = {"position": list(on_tray), "rotation": [90, 0, 0], "scale": [0.008, 0.05, 0.008]}
+    swap = {"WaterAndAir": ("NailIronWaterAir", "SetRustingNail"), "SaltMixture": ("NailSaltMixture", "SetRustionNail")}
+    if key in swap:
+        nails[key]["components"].append({"type": NS + swap[key][0]})
+    nails[key]["components"].append(Anim("Nail" + key, [into, back], [
+        St("Idle", 0.2, curves=[move("", (0, on_tray))]),
+        St("ToTube", 2, curves=[move("", (0, on_tray), (1, (x, 0.35, -0.05)), (2, in_tube))]),
+        St("Out", 1.5, events=[(1.4, swap[key][1])] if key in swap else [],
+           curves=[move("", (0, in_tube), (1.5, on_tray))])],
+        [When("Idle", "ToTube", into), When("ToTube", "Out", back), When("Out", "Idle", into, False),
+         When("ToTube", "Idle", into, False)]))
+    tube_panels.append(note("Tube%sPanel" % key, said, HOVER))
+    zoom_poses.append(marker("Tube%sZoomPos" % key, (x, 0.2, -0.35)))
+rack = apparatus.prop("TubeRack", block_mesh((1.1, 0.06, 0.12)), (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
+nail_tray = clickable("IronNailTray", "IronNailController", block_mesh((0.72, 0.01, 0.1)), (-0.11, 0.005, -0.22),
+                      (0.72, 0.01, 0.1), [0.6, 0.6, 0.62, 1])
+alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", block_mesh((0.12, 0.01, 0.1)), (0.44, 0.005, -0.22),
+                    (0.12, 0.01, 0.1), [0.6, 0.6, 0.62, 1])
+corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.4, -0.35),
+                                                            (0.05, 0.02, 0.05), [0.7, 0.5, 0.3, 1]) for i in range(5)])
+corks["components"].append(Anim("Corks", ["IsCorkSet"], [
+    St("Idle", 0.2, curves=[move("Cork%d" % i, (0, (-0.44 + 0.22 * i, 0.015, -0.34))) for i in range(5)]),
+    St("Corked", 1, curves=[move("Cork%d" % i, (0, (-0.44 + 0.22 * i, 0.015, -0.34)), (1, (-0.44 + 0.22 * i, 0.325, 0.05)))
+                            for i in range(5)])],
+    [When("Idle", "Corked", "IsCorkSet"), When("Corked", "Idle", "IsCorkSet", False)]))
+corks["components"][0]["enabled"] = False
+for i in range(5):
+    corks["children"][i]["transform"]["position"] = [-0.44 + 0.22 * i, 0.015, -0.34]
+rusting = apparatus.group("ReactionWOxygen", (0, 0, 0), [rack, nail_tray, alu_pad, corks] + tubes + list(nails.values())
+                          + zoom_poses, active=False)
+
+# ---- the screen ---------------------------------------------------------------------------------
+PHYSICAL = ["Hardness", "Malleability", "Ductility", "Heat conduction", "Electric conduction"]
+PHYSICAL_CALLS = ["HardnessSelection", "MeleabilitySelction", "DuctilitySelection", "ConductionHeatSelection",
+                  "ConductionOfElectricitySelection"]
+selector = O("MetalPropertiesTypes")
+phys_buttons = [ui.button_at("Physical%d" % i, said, ((-520 + 260 * i, -20), (240, 56), ui.T, ui.T), size=22,
+                             color=ui.WHITE) for i, said in enumerate(PHYSICAL)]
+for b in phys_buttons:
+    b["children"][0]["components"][0]["color"] = list(ui.INK)
+for b, m in zip(phys_buttons, PHYSICAL_CALLS):
+    bind(b, call(selector, NS + "MetalPropertiesTypes", m))
+physical_bar = ui.whole("PhysicalBar", phys_buttons, active=False)
+chem_buttons = [ui.button_at("Chemical0", "Rusting of iron", ((0, -20), (260, 56), ui.T, ui.T), size=22, color=ui.WHITE)]
+chem_buttons[0]["children"][0]["components"][0]["color"] = list(ui.INK)
+bind(chem_buttons[0], call(selector, NS + "MetalPropertiesTypes", "ReactionWithOxygen"))
+chemical_bar = ui.whole("ChemicalBar", chem_buttons, active=False)
+
+ui_manager = O("UIManagerMaterials")
+UIM = NS + "UIManagerMaterials"
+reset_b = ui.button_at("ResetButton", "Reset", ((100, 30), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
+pause_img = ui.fill(ui.text("PauseImg", "Pause", color=ui.WHITE))
+play_img = ui.fill(ui.text("PlayImg", "Play", color=ui.WHITE, active=False))
+play_pause = ui.rect(O("PlayPauseButton", [{"type": "Image", "color": list(ui.BLUE)}, {"type": "Button"}],
+                       [pause_img, play_img], ui=True), (280, 30), (160, 56), ui.BL, ui.BL)
+fast_b = ui.button_at("FastForwardButton", "Fast x3", ((460, 30), (160, 56), ui.BL, ui.BL))
+controls = ui.whole("GameControls", [reset_b, play_pause, fast_b])
+for b, m in ((reset_b, "Reset"), (play_pause, "PlayPause"), (fast_b, "FastDorwardGame")):
+    bind(b, call(ui_manager, UIM, m))
+back_first = ui.button_at("PropertiesButton", "Properties", ((-20, -20), (200, 56), ui.TR, ui.TR))
+bind(back_first, call(ui_manager, UIM, "BackToMaterialsScreen"))
+
+zoom_slider = ui.rect(ui.slider("ZoomSlider", 5, 125, 60), (-260, 45), (300, 30), ui.BR, ui.BR)
+zoom_in = ui.button_at("ZoomIn", "+", ((-60, 30), (70, 56), ui.BR, ui.BR))
+zoom_out = ui.button_at("ZoomOut", "-", ((-590, 30), (70, 56), ui.BR, ui.BR))
+view_holder, view_buttons = camera.view_buttons(size=22)
+ui.lay(view_holder, {k.split("/", 1)[1]: v for k, v in camera.VIEW_RECTS.items() if "/" in k})
+ui.rect(view_holder, (24, 100), (170, 290), ui.L, ui.L)
+ductility_zoom = ui.button_at("DuctilityZoom", "Zoom in", ((-20, -300), (200, 56), ui.TR, ui.TR))
+rollers_on = ui.button_at("RollersOn", "Rollers on", ((-20, -370), (200, 56), ui.TR, ui.TR), color=[0.15, 0.5, 0.25, 1])
+rollers_off = ui.button_at("RollersOff", "Rollers off", ((-20, -440), (200, 56), ui.TR, ui.TR), color=ui.RESET_RED)
+ductility_controls = ui.whole("DuctilityControls", [ductility_zoom, rollers_on, rollers_off], active=False)
+
+# The compare panels: each sample's result under a question mark the test uncovers.
+MALLEABLE = {"Gold": "flattens: malleable", "Silver": "flattens: malleable", "Iron": "flattens: malleable",
+             "Aluminium": "flattens: malleable", "Wood": "breaks: not malleable", "Coal": "breaks: not malleable"}
+
+
+def compare(name, heading, rows, x_out):
+    kids = [ui.rect(ui.text(name + "Heading", heading, size=26), (0, -10), (420, 40), ui.T, ui.T)]
+    covers = []
+    for i, (sample, result) in enumerate(rows):
+        y = -60 - 56 * i
+        kids.append(ui.rect(ui.text("%s%sResult" % (name, sample), "%s %s" % (sample, result), size=22,
+                                    align="MiddleLeft"), (20, y), (400, 48), ui.TL, ui.TL))
+        cover = ui.rect(O("%s%sQuestion" % (name, sample), [{"type": "Image", "color": list(UNCLICK)}, {"type": "Button"}],
+                          [ui.fill(ui.text("%s%sQ" % (name, sample), "%s: ?" % sample, size=22))], ui=True),
+                        (210, y), (380, 48), ui.TL, ui.T)
+        covers.append(cover)
+        kids.append(cover)
+    height = 80 + 56 * len(rows)
+    return ui.panel(name, kids, [0.9, 0.93, 0.97, 0.97], True, ((x_out, 0), (440, height), ui.RIGHT, ui.C)), covers
+
+
+compare_m, m_questions = compare("CompareMalleability", "Under the hammer", [(n, MALLEABLE[n]) for n, _, _ in SAMPLES], 500)
+BRIGHT = {"Gold": "bulb lights", "Silver": "bulb lights brightest", "Aluminium": "bulb lights bright",
+          "Iron": "bulb lights dimly", "Wood": "bulb stays dark"}
+compare_e, e_questions = compare("ElectricityCompare", "In the circuit",
+                                 [(n, BRIGHT[n]) for n in ["Gold", "Silver", "Aluminium", "Iron", "Wood"]], 500)
+
+hammer_msgs = [note("HammerHover", "Click to start the hammer", HOVER), note("HammerChoose", "Choose a sample first", HOVER),
+               note("HammerStopHover", "Click to stop the hammer", HOVER)]
+furnace_panel = note("FurnacePanel", "The furnace: click to see inside", HOVER)
+metal_set_panel = note("MetalSetPanel", "Set the wax on all five rods first", HOVER)
+heat_hints = {n: note(n + "InstImg", "Set the wax on the %s rod" % n.lower(), ((0, 210), (560, 60), ui.B, ui.B))
+              for n in HEAT_ORDER}
+
+# The rusting board: the concept, then the inference in three pages.
+day_count = ui.text_at("DayCount", "0 Days", ((0, -90), (300, 50), ui.T, ui.T), size=32)
+set_nails = ui.button_at("SetNailsButton", "Set nails and cork", ((20, 120), (300, 60), ui.BL, ui.BL))
+concept = ui.fill(ui.text("Concept", "Iron rusts when both air (oxygen) and water touch it. Salt makes it rust "
+                          "faster. Which nails will rust?", size=22, align="UpperLeft"), 16)
+pages = [ui.fill(ui.text("Bullets%d" % i, said, size=22, align="UpperLeft", active=(i == 0)), 16) for i, said in enumerate([
+    "1. The nail in water and air rusted: rust needs both.",
+    "2. The nail in boiled water under oil and the nail with calcium chloride stayed bright: no air, or no water.",
+    "3. The nail in salt water rusted most. The aluminium nail did not rust: aluminium does not form rust."])]
+inference = O("InferenceC", [], pages, active=False, ui=True)
+ui.fill(inference)
+prev_b = ui.button_at("PreviousPage", "Previous", ((-90, 16), (150, 48), ui.B, ui.B), active=False)
+next_b = ui.button_at("NextPage", "Next", ((90, 16), (150, 48), ui.B, ui.B))
+corrosion_board = ui.panel("CorrosionBoard", [ui.rect(O("BoardText", [], [concept, inference], ui=True),
+                                                      (0, 30), (-20, -80), (0, 0), ui.C, (1, 1)), prev_b, next_b],
+                           [0.9, 0.93, 0.97, 0.97], False, ((-20, 20), (520, 330), ui.RIGHT, ui.RIGHT))
+tube_zoom_buttons = [ui.button_at("ZoomTube%d" % i, "Zoom in", ((-430 + 215 * i, 220), (190, 50), ui.B, ui.B), size=20)
+                     for i in range(5)]
+rusting_screen = ui.whole("RustingControls", [day_count, set_nails] + tube_zoom_buttons, active=False)
+
+# The first screen: the two groups and the tour's button.
+tour_obj = O("InstructionDataScriptMaterials")
+TOUR = NS + "InstructionDataScriptMaterials"
+physical_b = ui.button_at("PhysicalButton", "Physical properties", ((-260, -40), (440, 90), ui.C, ui.C), size=30)
+chemical_b = ui.button_at("ChemicalButton", "Chemical properties", ((260, -40), (440, 90), ui.C, ui.C), size=30)
+bind(physical_b, call(selector, NS + "MetalPropertiesTypes", "PhysicalPropertySelected"))
+bind(chemical_b, call(selector, NS + "MetalPropertiesTypes", "ChemicalPropertySelected"))
+tour_b = ui.button_at("GuidedTourButton", "Guided tour", ((0, -200), (300, 64), ui.C, ui.C), color=[0.5, 0.3, 0.7, 1])
+bind(tour_b, call(tour_obj, TOUR, "InstructionClick"))
+first_screen = ui.panel("MaterialFScreen", [
+    ui.text_at("FirstTitle", TITLE, ((0, 120), (900, 70), ui.C, ui.C), size=48),
+    ui.text_at("FirstSub", "Choose the properties to test", ((0, 50), (900, 44), ui.C, ui.C), size=28),
+    physical_b, chemical_b, tour_b], [1, 1, 1, 0.9], True, ((0, -20), (1100, 560), ui.C, ui.C))
+
+# The tour: its banner, its exit, the objective and one hint at a time.
+exit_b = ui.button_at("ExitTour", "Exit tour", ((0, 20), (200, 56), ui.B, ui.B), color=ui.RESET_RED, active=False)
+bind(exit_b, call(tour_obj, TOUR, "ExitInstructionMode"))
+banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28), ui.PANEL)
+banner["active"] = False
+objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 52), ui.B, ui.B))
+bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
+objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tour you test the properties of metals "
+                                                   "and non-metals, one control at a time.", size=26),
+                                           (0, 30), (-40, -100), (0, 0), ui.C, (1, 1)), objective_next],
+                     ui.PANEL, False, ((0, -250), (800, 260), ui.T, ui.T))
+
+
+def hint(name, said, where, button=None):
+    """A tour hint: its text, and for an observation the tour performs, its button."""
+    kids = [ui.rect(ui.text(name + "Text", said, size=24), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))]
+    h = ui.panel(name, kids, ui.YELLOW, False, where)
+    if button:
+        b = ui.button_at(name + "Button", button[0], ((0, -70), (220, 52), ui.B, ui.T), size=22)
+        bind(b, call(tour_obj, TOUR, button[1]))
+        h["children"].append(b)
+    return h
+
+
+MID = ((0, 320), (640, 64), ui.B, ui.B)
+HINTS = {
+    "physicalPropI": ("Click Physical properties", ((-260, -140), (440, 56), ui.C, ui.C)),
+    "chemicalPropI": ("Or Chemical properties", ((260, -140), (440, 56), ui.C, ui.C)),
+    "camLeftI": ("Look from the left: click Left", ((230, 40), (420, 56), ui.L, ui.L)),
+    "camFrontI": ("Now back to the front: click Front", ((230, 160), (460, 56), ui.L, ui.L)),
+    "camZoomI": ("Zoom in with the wheel (or this button)", MID, ("Zoom", "CameraZoomInOut")),
+    "camOrbitI": ("Drag on the bench to look round it", MID, ("Done", "CameraOrbit")),
+    "goldClickI": ("Click the gold block", MID),
+    "startHammerI": ("Click the green switch to start the hammer", MID),
+    "observeMalleabilityI": ("Watch the gold flatten under each blow", MID, ("Seen it", "ObserveMalleability")),
+    "coalClickI": ("Now click the coal", MID),
+    "compareMelleavbilityI": ("Coal breaks: it is not malleable. Compare the results", MID, ("Next", "CompareMalleability")),
+    "ductilityClickI": ("Click Ductility", ((0, -90), (400, 56), ui.T, ui.T)),
+    "furnanceClickI": ("Click the furnace to see inside", MID),
+    "goldRodI": ("Click the gold rod", MID),
+    "fasetForwardI": ("Click Fast x3", ((460, 100), (360, 56), ui.BL, ui.BL)),
+    "observeDuctilityI": ("The gold is drawn into a thin wire: ductile", MID, ("Next", "ObserveDuctility")),
+    "cHeatI": ("Click Heat conduction", ((0, -90), (420, 56), ui.T, ui.T)),
+    "setallCandlesI": ("Set the wax on each rod, or set them all", MID, ("Set all", "SetAllCandles")),
+    "burnerOnI": ("Click the burner to light it", MID),
+    "observeCHeatI": ("The wax drops first from silver: it conducts heat best", MID, ("Next", "ObserveConductionOfHeat")),
+    "cElectricityI": ("Click Electric conduction", ((0, -90), (420, 56), ui.T, ui.T)),
+    "goldBlockI": ("Put the gold sample in the circuit", MID),
+    "woodBlockI": ("Now put the wood in the circuit", MID),
+    "observeCElectricityI": ("Metals conduct electricity, wood does not", MID, ("Next", "ObserveCElectricity")),
+    "instructionDoneMI": ("That is the tour: exit it to test on your own", MID),
+    "setNailANdCorkI": ("Click Set nails and cork", ((20, 190), (420, 56), ui.BL, ui.BL)),
+    "observeRWithoxyI": ("Watch the days pass and the water turn brown", MID, ("Ninety days", "ObserveReactionWithOxygen")),
+    "zoomTestTubeOneI": ("Zoom into the first tube", ((-430, 280), (300, 56), ui.B, ui.B)),
+    "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
+}
+hints = {k: hint(k, *v) for k, v in HINTS.items()}
+# Beside each compare panel's row, the tour marks the results it has shown ("seen").
+compare_m_img = [hint("CompareM%d" % i, "seen", ((-135, 124 - 56 * i), (70, 40), ui.RIGHT, ui.C))
+                 for i in range(len(SAMPLES))]
+compare_e_img = [hint("CompareE%d" % i, "seen", ((-75, 96 - 56 * i), (70, 40), ui.RIGHT, ui.C)) for i in range(5)]
+for h in compare_m_img + compare_e_img:
+    h["children"][0]["components"][0]["fontSize"] = 20
+
+activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, controls, back_first, zoom_slider, zoom_in,
+                                              zoom_out, view_holder, ductility_controls, rusting_screen, compare_m,
+                                              compare_e, corrosion_board], active=False)
+panels = (list(m_panels.values()) + list(d_panels.values()) + list(h_panels.values()) + list(ce_panels.values())
+          + tube_panels + hammer_msgs + [furnace_panel, metal_set_panel] + list(heat_hints.values()))
+screen = ui.canvas("Canvas", [first_screen, activity_screen] + panels + [exit_b, banner, objective]
+                   + list(hints.values()) + compare_m_img + compare_e_img)
+ui.legible_tints(screen)
+
+# ---- the camera ---------------------------------------------------------------------------------
+FRONT = ((0, 0.68, -1.3), (22, 0, 0))
+PLACES = {"Front": FRONT, "Left": ((-1.5, 0.8, -0.5), (24, 70, 0)), "Right": ((1.5, 0.8, -0.5), (24, -70, 0)),
+          "Top": ((0, 1.9, -0.15), (85, 0, 0))}
+target = O("Target", pos=(0, 0.2, 0))
+poses = camera.poses(PLACES)
+heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0))
+heat_front["transform"]["rotation"] = [28, 0, 0]
+first_pose = marker("FirstScreenPos", (0, 1.1, -3.2))
+first_pose["transform"]["rotation"] = [8, 0, 0]
+orbiter = {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+           "cameraZoomIn": R(zoom_in, "Button"), "cameraZoomOut": R(zoom_out, "Button")}
+main_cam = camera.main(*PLACES["Front"], outline=False, comps=[orbiter])
+main_cam["transform"]["position"], main_cam["transform"]["rotation"] = [0, 1.1, -3.2], [8, 0, 0]
+bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
+zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, comp="CameraSwitchMaterials",
+                      camFrontposCHeat=R(heat_front), firstScreenPos=R(first_pose),
+                      testTubeZoompos=[R(p) for p in zoom_poses],
+                      testTubeZoomButton=[R(b) for b in tube_zoom_buttons], zoomInOutButton=R(ductility_zoom, "Button"))
+CS = NS + "CameraSwitchMaterials"
+bind(ductility_zoom, call(views, CS, "DuctilityCloseView"))
+for i, (b, m) in enumerate(zip(tube_zoom_buttons, ["One", "Two", "Three", "Four", "Five"])):
+    bind(b, call(views, CS, "TestTube%sZoomInOut" % m))
+
+# The first screen's world: the samples laid out on a show table behind the screen.
+showcase = apparatus.group("FScreenWorld", (0, 0, 1.2), [
+    apparatus.prop("ShowTable", block_mesh((2.2, 0.06, 0.6)), (0, 0.03, 0), (2.2, 0.06, 0.6), [0.5, 0.38, 0.26, 1]),
+    apparatus.prop("ShowFloor", "cube", (0, -0.02, 0), (8, 0.04, 8), [0.35, 0.35, 0.36, 1])] + [
+    apparatus.prop("Show" + n, block_mesh((0.2, 0.12, 0.2)), (-0.9 + 0.36 * i, 0.12, 0), (0.2, 0.12, 0.2), c)
+    for i, (n, c, _) in enumerate(SAMPLES)])
+
+# ---- the components on their objects ------------------------------------------------------------
+selector["components"].append({
+    "type": NS + "MetalPropertiesTypes",
+    "physicalTypeButtons": [R(b) for b in phys_buttons], "chemicalTypeButtons": [R(b) for b in chem_buttons],
+    "physicalButton": R(physical_b, "Button"), "chemicalButton": R(chemical_b, "Button"),
+    "materialFScreen": R(first_screen), "fScreenWorldCanvas": R(showcase), "uiCanvas": R(activity_screen),
+    "physicalButtonC": R(physical_bar), "chemicaButtonC": R(chemical_bar),
+    "smallFactory": R(small_factory), "chemistryLab": R(chemistry_lab),
+    "hardnessObject": R(hardness), "meleabilityObjects": R(malleability), "ductilityObjects": R(ductility),
+    "conductionHeatObject": R(heat), "cElectricityObject": R(electricity), "reactionWOxygen": R(rusting),
+    "corrosionBoardPanel": R(corrosion_board),
+    "compareMalleability": R(compare_m, "RectTransform"), "electricityCompare": R(compare_e, "RectTransform"),
+    "ductilityControls": R(ductility_controls), "rustingControls": R(rusting_screen)})
+ui_manager["components"].append({
+    "type": UIM, "resetB": R(reset_b, "Button"), "fastForwardB": R(fast_b, "Button"),
+    "backFirstScreen": R(back_first, "Button"), "playPauseButton": R(play_pause), "playImg": R(play_img),
+    "pauseImg": R(pause_img), "gameControllerC": R(controls), "clickColor": CLICK, "unclickColor": UNCLICK,
+    "observeDelayCHelp": 3})
+mc = {"type": NS + "MalleabilityController", "hammerSpeed": 5,
+      "woodFracture": R(wood_fracture), "coalFracture": R(coal_fracture),
+      "hControllerButton_ON": R(button_on), "hControllerButton_OFF": R(button_off),
+      "hammerBHoverPanel": R(hammer_msgs[0]), "hammerCMssg": R(hammer_msgs[1]),
+      "hammerMovementStopPanel": R(hammer_msgs[2]), "metalQuetionImages": [R(q) for q in m_questions]}
+for name, _, _ in SAMPLES:
+    low = name[0].lower() + name[1:]
+    mc[low + "Block"] = R(blocks[name])
+    mc[low + "SetPos"] = R(set_marks[name])
+    mc[low + "ResetPos"] = R(reset_marks[name])
+    mc[low + ("Mpanel" if name == "Wood" else "MPanel")] = R(m_panels[name])
+malleability["components"].append(mc)
+dc = {"type": NS + "DuctilityController"}
+for name in ROD_NAMES:
+    low = name[0].lower() + name[1:]
+    dc[low + "Rod"] = R(rods[name])
+    dc[low + ("Dpanel" if name == "Aluminium" else "DPanel")] = R(d_panels[name])
+ductility["components"].append(dc)
+furnace["components"][1].update(furnanceObject=R(furnace), furnancePanel=R(furnace_panel),
+                                furnanceMat=mat([0.45, 0.16, 0.1, 1]), furnaceTranMat=mat([0.9, 0.5, 0.3, 0.25]))
+ductility["components"].append({"type": NS + "DuctilityRotatorOnOff", "rotatorButton": R(rotator_switch),
+                                "upRotator": R(up_roller), "downRotator": R(down_roller),
+                                "buttonOn": mat(GREEN_ON), "buttonOff": mat(RED_OFF), "rotatorSpeed": 120})
+bind(rollers_on, call(ductility, NS + "DuctilityRotatorOnOff", "RotatorOn"))
+bind(rollers_off, call(ductility, NS + "DuctilityRotatorOnOff", "RotatorOff"))
+ch = {"type": NS + "ConductionOfHeat", "candleBlock": {"asset": "cylinder"}, "meltedCandle": {"asset": "sphere"},
+      "metalSetPanel": R(metal_set_panel), "burnerButton": R(knob), "burnerONMat": mat(GREEN_ON),
+      "burnerOFFMat": mat(RED_OFF), "burnerGlowPS": R(flame, "ParticleSystem")}
+HEAT_FIELD = {"Silver": "silverobject", "Gold": "goldObject", "Aluminium": "aluminiumObject", "Iron": "ironObject",
+              "Wood": "woodObject"}
+for name in HEAT_ORDER:
+    low = name[0].lower() + name[1:]
+    ch[HEAT_FIELD[name]] = R(candles[name])
+    ch[low + "CHeatPanel"] = R(h_panels[name])
+    ch[low + "InstImg"] = R(heat_hints[name])
+burner["components"].append(ch)
+ce = {"type": NS + "ConductionOfElectricity", "bulbGlowLight": R(bulb_glow), "bulbHaloLight": R(halo, "Light"),
+      "bulbGlowMat": bulb_mat, "objectCESetPos": R(gap_mark), "woodCESetPoS": R(wood_gap_mark),
+      "cktWires": [R(w) for w in wire_renderers], "wireMat": mat(WIRE), "wireGoldMat": mat(GOLD),
+      "wireSilverMat": mat(SILVER), "wirealuminiumMat": mat(ALUMINIUM), "wireIronMat": mat(IRON),
+      "wireWoodMat": mat(WOOD), "cElectricityQMark": [R(q) for q in e_questions]}
+for name in ["Gold", "Silver", "Iron", "Aluminium", "Wood"]:
+    low = name[0].lower() + name[1:]
+    ce[low + "CE"] = R(ce_samples[name])
+    ce[low + "CEResetPoS"] = R(ce_homes[name])
+    ce[("golCEPanel" if name == "Gold" else low + "CEPanel")] = R(ce_panels[name])
+gap["components"].append(ce)
+rc = {"type": NS + "RustingController", "setNailButton": R(set_nails), "dayCountText": R(day_count, "Text"),
+      "concept_": R(concept), "inferenceC": R(inference), "bulletsOne": R(pages[0]), "bulletsTwo": R(pages[1]),
+      "bulletsThree": R(pages[2]), "nextButton": R(next_b), "previousButton": R(prev_b),
+      "ironNailTray": R(nail_tray), "aluminiumNail": R(alu_pad), "corkAnim": R(corks, "Animator"),
+      "setNailColor": [0.43, 0.2, 0.01, 0], "setNailColorSalt": [0.43, 0.2, 0.01, 0],
+      "testTubeWater": R(tube_waters["WaterAndAir"], "MeshRenderer"),
+      "testTubeSaltW": R(tube_waters["SaltMixture"], "MeshRenderer"),
+      "nailWaterAir": R(nails["WaterAndAir"]),
+      "nailSalt": R(nails["SaltMixture"]),
+      "nailMat": mat(STEEL), "nailWaterAirWithRustMat": mat(RUST), "nailSaltWithRustMat": mat(RUST)}
+rusting["components"].append(rc)
+bind(set_nails, call(rusting, NS + "RustingController", "SetNails"))
+bind(next_b, call(rusting, NS + "RustingController", "BulletsNext"))
+bind(prev_b, call(rusting, NS + "RustingController", "PreviousClick"))
+nail_panel = note("IronNailPanel", "Four iron nails, one for each tube", HOVER)
+alu_panel = note("AluminiumNailPanel", "An aluminium nail", HOVER)
+screen["children"] += [nail_panel, alu_panel]
+nail_tray["components"][1].update(ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
+                                  iron_boildWaterAir=R(nails["BoiledWaterOil"], "Animator"),
+                                  iron_Chloride=R(nails["Chloride"], "Animator"),
+                                  iron_saltMixture=R(nails["SaltMixture"], "Animator"))
+alu_pad["components"][1].update(nailPanel=R(alu_panel), aluminium_nail=R(nails["Aluminium"], "Animator"))
+for tube, panel in zip(tubes, tube_panels):
+    tube["components"][-1]["testTubePanel"] = R(panel)
+
+tour_obj["components"].append(dict(
+    {"type": TOUR, "instructionB": R(tour_b), "instructionImg": R(banner), "exitIMode": R(exit_b),
+     "objective": R(objective), "instructionDoneMI": R(hints["instructionDoneMI"]),
+     "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img]},
+    **{k: R(v) for k, v in hints.items() if k != "instructionDoneMI"}))
+
+# ---- the guidance -------------------------------------------------------------------------------
+PHYSICAL_STEPS = [
+    ("ChoosePhysical", "Choose Physical properties"),
+    ("ChooseBlock", "Click a sample block to put it under the hammer"),
+    ("StartHammer", "Click the green switch to start the hammer"),
+    ("ChooseCoal", "Try another sample: the coal or the wood"),
+    ("StartAgain", "Start the hammer again, compare the results, then choose Ductility"),
+    ("ChooseRod", "Click a rod to draw it through the rollers"),
+    ("ClickFurnace", "Click the furnace to see the rods inside"),
+    ("ObserveFurnace", "The metal rods glow and soften in the furnace"),
+    ("AnotherRod", "Draw another rod through the rollers"),
+    ("ChooseHeat", "Wood snaps, metals draw into wires. Now choose Heat conduction"),
+    ("SetCandle", "Click the silver rod's wax to set it on the rod"),
+    ("AllCandles", "Set the wax on the other rods, one after another"),
+    ("TiltCamera", "Drag down on the bench to look at the rods from above"),
+    ("LightBurner", "Click the burner to light it"),
+    ("WatchWax", "Watch the order in which the wax drops: silver first, wood never"),
+    ("PutSample", "Put a sample in the circuit's gap"),
+    ("ObserveBulb", "See how brightly the bulb glows"),
+    ("CompareBulbs", "Try the other samples and compare the bulb"),
+    ("BackFromPhysical", "Click Properties, then choose the chemical properties"),
+]
+CHEMICAL_STEPS = [
+    ("ChooseChemical", "Choose Chemical properties"),
+    ("ObserveChemical", "Five nails stand beside five test tubes"),
+    ("HoverTube", "Point at a test tube to see what it holds"),
+    ("SetNails", "Click Set nails and cork"),
+    ("ObserveNails", "Fast forward to see ninety days pass"),
+    ("ZoomTube", "Zoom into a test tube"),
+    ("ZoomAnotherTube", "Compare it with another tube"),
+    ("NinetyDays", "Ninety days: which nails rusted?"),
+    ("ReadInference", "Read the inference on the board"),
+    ("ReadBoard", "Turn the board's pages"),
+    ("TurnPage", "Turn to the board's next page"),
+    ("DoneRusting", "Click Properties to go back to the first screen"),
+    ("BackFromChemical", "Choose a group of properties"),
+]
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Physical properties", [guidance.step(n, h) for n, h in PHYSICAL_STEPS]),
+                                           guidance.tab("Chemical properties", [guidance.step(n, h) for n, h in CHEMICAL_STEPS])])
+
+world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardness, malleability, ductility, heat,
+                                            electricity, rusting, showcase, target, heat_front, first_pose]
+                        + list(poses.values()))
+scene = {"objects": [main_cam, camera.sun(), world, selector, ui_manager, views, tour_obj, screen, help_canvas,
+                     O("MouseCursor", [{"type": NS + "MouseCursor"}]),
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Materials.json"), scene)

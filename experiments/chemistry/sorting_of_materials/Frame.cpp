@@ -1,0 +1,221 @@
+#include "experiments/chemistry/sorting_of_materials/Frame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/sorting_of_materials/Bench.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/labframe/ActivityController.h"
+#include "experiments/kit/labframe/ActivityInterface.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "framework/labels/LabelsManager.h"
+
+namespace SortingOfMaterials_TR417 {
+
+bool InTour() {
+    auto* tour = InstructionDataScript::instance.get();
+    return tour && tour->isInstructionClick;
+}
+
+void Interactable(engine::Button* b, bool on) {
+    if (b) b->interactable = on;
+}
+
+namespace {
+void EnableBoxCollider(engine::GameObject* go, bool on) {
+    if (!go) return;
+    if (auto* c = go->GetComponent<engine::BoxCollider>()) c->set_enabled(on);
+}
+}  // namespace
+
+// --- the activity switch ---------------------------------------------------------------------
+
+void Controller::Awake() {
+    Thin::Awake();
+    activities.clear();
+    dictionary.clear();
+    for (engine::Transform* child : transform()->children()) {
+        activities.emplace_back(child->gameObject());
+        dictionary.emplace(child->gameObject()->name, child->gameObject());
+    }
+}
+
+void Controller::Start() {
+    EventManager::StartListening("iAmEvent", [self = engine::Ref<Controller>(this)](const std::any& a) {
+        if (self) self->Function(a);
+    }, this);
+}
+
+void Controller::Function(const std::any& name) {
+    HideAll();
+    auto it = dictionary.find(kit::ArgText(name));
+    if (it == dictionary.end()) return;
+    if (auto* a = kit::ActivityController::ActivityOf(it->second.get())) a->Enable();
+}
+
+void Controller::HideAll() {
+    for (auto& go : activities)
+        if (auto* a = kit::ActivityController::ActivityOf(go.get())) a->Disable();
+}
+
+// --- the screen buttons ----------------------------------------------------------------------
+
+void UIManager::Awake() {
+    Thin::Awake();
+    if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer && backButton)
+        backButton->gameObject()->SetActive(false);
+}
+
+void UIManager::PlayPauseExperiment() {
+    bool wasPaused = isPaused;
+    isPaused = !isPaused;
+    kit::Show(pause, wasPaused);
+    kit::Show(play, !wasPaused);
+    engine::Time::timeScale = wasPaused ? 1.f : 0.f;
+}
+
+void UIManager::Reset() {
+    if (!InTour()) {
+        engine::Time::timeScale = 1;  // a paused bench comes back running
+        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+        return;
+    }
+    if (auto* tour = InstructionDataScript::instance.get()) Interactable(tour->resetButton.get(), false);
+    if (auto* m = ExperimentManager::instance.get()) m->ResetInstruction();
+}
+
+// --- the guided tour -------------------------------------------------------------------------
+
+InstructionDataScript::InstructionDataScript() {
+    // The zoom lesson's button and the end of the orbit lesson.
+    zoomLessonFieldOfView = 50;
+    orbitLessonFieldOfView = 50;
+}
+
+void InstructionDataScript::BeforeTourStarts() {
+    if (auto* m = ExperimentManager::instance.get()) m->ResetInstruction();
+}
+
+void InstructionDataScript::AfterTourStarts() {
+    if (auto* cam = MouseMovement::instance.get()) {
+        Interactable(cam->cameraZoomInButton.get(), false);
+        Interactable(cam->cameraZoomOutButton.get(), false);
+        if (cam->cameraZoomInOutSlider) cam->cameraZoomInOutSlider->interactable = false;
+    }
+    Interactable(labelsButton.get(), false);
+    Interactable(resetButton.get(), false);
+    Interactable(pauseButton.get(), false);
+    EnableBoxCollider(hammer.get(), false);
+    EnableBoxCollider(bookChild.get(), false);
+}
+
+void InstructionDataScript::ObjectiveNextClick() {
+    kit::Show(objectivePanel, false);
+    if (!isInstructionClick) return;
+    Invoke("LeftViewButton", 2);
+}
+
+void InstructionDataScript::LeftViewButton() {
+    kit::Show(leftClickI, true);
+    if (auto* views = CameraSwitch::instance.get()) views->TourUnlockLeftView();
+}
+
+void InstructionDataScript::AfterOrbitLesson() {
+    // The orbit hint's own button ends the lesson as the mouse does: without the labels button
+    // the tour would have no way on.
+    Interactable(labelsButton.get(), true);
+}
+
+void InstructionDataScript::OnClickLabelInstructionButton() {
+    if (!isInstructionClick || (labelsManager && labelsManager->isShowingLabel)) return;
+    Interactable(labelsButton.get(), false);
+    NextCard();
+    OnClickLabelInstructionNext();
+}
+
+void InstructionDataScript::OnClickLabelInstructionNext() {
+    Interactable(labelsButton.get(), false);
+    if (auto* m = ExperimentManager::instance.get()) m->TurnOnInteractivityForBook();
+}
+
+void InstructionDataScript::NextCard() {
+    if (isInstructionClick && instructionsManager) instructionsManager->ShowNextInstruction();
+}
+
+// --- the camera ------------------------------------------------------------------------------
+
+kit::CameraProfile CameraProfile() {
+    // The sorting table: touch on Android, the touch hint always, the drag orbit with no gate, the
+    // wheel and the zoom buttons on the field of view with the slider following, 20 to 80 degrees
+    // (the pinch to 100); the tour's camera steps are the lab's own.
+    kit::CameraProfile p;
+    p.touch = kit::CameraProfile::When::OnAndroid;
+    p.hint = kit::CameraProfile::When::Always;
+    p.radiusFromFirstFrameZ = true;
+    p.radiusAtPress = true;
+    p.pinchWithinBounds = true;
+    p.pinchSetsSlider = false;
+    p.orbitGated = false;
+    p.wheelNeedsFlag = false;
+    p.wheelSetsSlider = true;
+    p.wheelMarks = kit::CameraProfile::MarksScrolling::Never;
+    p.continuousZoom = false;
+    p.zoomButtonGuards = std::make_pair(20.f, 80.f);
+    p.maxZoomV = 80;
+    p.zoomMaxBound = 100;
+    p.tourHooks = false;
+    return p;
+}
+
+void MouseMovement::CameraZoomInstructionC() {
+    if (auto* tour = InstructionDataScript::instance.get()) tour->CameraZoomInOut();
+}
+
+void MouseMovement::CameraOrbitInstructionC() {
+    TourZoom(60);
+    if (auto* views = CameraSwitch::instance.get()) views->FrontView();
+    auto* tour = InstructionDataScript::instance.get();
+    if (tour) kit::Show(tour->camZoomClickI, false);
+    set_enabled(false);
+    if (tour) Interactable(tour->labelsButton.get(), true);
+}
+
+bool CameraZoom::Seen() const {
+    engine::GameObject* hint = HintObject(0);
+    return hint && hint->activeInHierarchy() && kit::CameraZoomWatcher::Seen();
+}
+
+engine::GameObject* CameraZoom::HintObject(int i) const {
+    auto* tour = InstructionDataScript::instance.get();
+    if (!tour) return nullptr;
+    return (i == 0 ? tour->camZoomClickI : tour->camOrbitClickI).get();
+}
+
+bool CameraOrbit::Seen() const {
+    // A release on a screen control (the orbit hint's own button) is not the end of a turn.
+    engine::GameObject* hint = HintObject(1);
+    return hint && hint->activeInHierarchy() && !kit::PointerFlag::IsSet(kModule) &&
+           kit::CameraOrbitWatcher::Seen();
+}
+
+engine::GameObject* CameraOrbit::HintObject(int i) const {
+    auto* tour = InstructionDataScript::instance.get();
+    if (!tour) return nullptr;
+    return (i == 0 ? tour->camZoomClickI : tour->camOrbitClickI).get();
+}
+
+void CameraOrbit::OrbitDone() {
+    if (auto* cam = MouseMovement::instance.get()) cam->CameraOrbitInstructionC();
+}
+
+void CameraOrbit::DisableCamera() {
+    if (auto* cam = MouseMovement::instance.get()) cam->set_enabled(false);
+}
+
+}  // namespace SortingOfMaterials_TR417

@@ -1,0 +1,649 @@
+#!/usr/bin/env python3
+"""Writes SortingOfMaterials_TR417.json, the sorting bench of module SortingOfMaterials_TR417:
+thirteen everyday objects on a table with their name labels; the bench each one opens (torch,
+hammer, water bowl, stirrer and the object's own sample) with the animations that try it and call
+the bench's hooks at their key moments; the quiz panel of six answer groups and the results table;
+the camera, the view buttons, the guided tour with its cards, and the guidance, laid out against
+1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.curves import move, show, turn  # noqa: E402
+
+NS = "SortingOfMaterials_TR417."
+GLASS = [0.78, 0.9, 0.97, 0.35]
+WATER = [0.45, 0.7, 0.95, 0.55]
+WATER_TOP = [0.55, 0.78, 0.98, 0.6]
+
+# ---- the table's objects ------------------------------------------------------------------------
+# (class, name on the quiz panel, object, how it looks: (kind, size, colour), its quiz groups, how the
+# hammer treats it (None: not struck), what its sample does in the water, its stirrer)
+GROUPS = ("MadeOf", "Hardness", "Shine", "Transparency", "Solubility", "FloatOrSink")
+ALL = GROUPS
+OBJECTS = [
+    ("Beaker", "Beaker", "Beaker", ("beaker", (0.045, 0.11), GLASS), ALL, "tap", "sink", None),
+    ("Book", "Book", "Book", ("block", (0.15, 0.03, 0.2), [0.62, 0.84, 0.62, 1]),
+     ("MadeOf", "Hardness", "Shine", "Transparency", "FloatOrSink"), "tap", "sink", None),
+    ("Chalk", "Chalk", "Chalk", ("stick", (0.012, 0.08), [0.97, 0.97, 0.94, 1]), ALL, "break", "sink", None),
+    ("Soap", "Soap", "Soap", ("block", (0.09, 0.035, 0.06), [0.95, 0.6, 0.7, 1]), ALL, "dent", "soap", None),
+    ("Coin", "Coin", "Coin", ("disc", (0.024, 0.003), [0.85, 0.7, 0.3, 1]), ALL, "tap", "sink", None),
+    ("Eraser", "Eraser", "Eraser", ("block", (0.06, 0.016, 0.025), [0.95, 0.95, 0.95, 1]), ALL, "tap", "sink", None),
+    ("Sponge", "Sponge", "Sponge", ("block", (0.1, 0.04, 0.07), [0.98, 0.85, 0.25, 1]), ALL, "squash", "sink", None),
+    ("Mud", "Mud", "Mud", ("lump", (0.09, 0.035, 0.07), [0.42, 0.3, 0.18, 1]),
+     ("MadeOf", "Shine", "Transparency", "Solubility"), None, "mud", "mud"),
+    ("Salt", "Salt", "Salt", ("dish", (0.05, 0.008), [0.92, 0.92, 0.95, 1]), ("MadeOf", "Shine", "Solubility"), None,
+     "salt", "salt"),
+    ("Vinegar", "Vinegar", "Vinegar", ("bottle", (0.03, 0.16), [0.95, 0.88, 0.6, 0.8]),
+     ("MadeOf", "Transparency", "Solubility"), None, "vinegar", "vinegar"),
+    ("CoconutOil", "Coconut Oil", "CoconutOil", ("bottle", (0.03, 0.14), [0.98, 0.96, 0.85, 0.85]),
+     ("MadeOf", "Transparency", "Solubility"), None, "oil", "oil"),
+    ("MatchBox", "Match Box", "MatchBox", ("block", (0.055, 0.016, 0.036), [0.85, 0.25, 0.15, 1]), ALL, "tap",
+     "float", None),
+    ("Cloth", "Cloth", "Cloth", ("block", (0.14, 0.012, 0.12), [0.55, 0.75, 0.95, 1]),
+     ("MadeOf", "Shine", "Transparency", "Solubility", "FloatOrSink"), None, "sink", None),
+]
+# The answers each group offers (the quiz compares these texts).
+ANSWERS = {"MadeOf": ["Glass", "Paper", "Metal", "Rubber", "Cotton", "Wood", "Other"],
+           "Hardness": ["Hard", "Soft"], "Shine": ["Lustrous", "Non Lustrous"],
+           "Transparency": ["Transparent", "Translucent", "Opaque"], "Solubility": ["Soluble", "InSoluble"],
+           "FloatOrSink": ["Float", "Sink"]}
+QUESTIONS = {"MadeOf": "What is it made of?", "Hardness": "Is it hard or soft?", "Shine": "Does it shine?",
+             "Transparency": "Can you see through it?", "Solubility": "Does it dissolve in water?",
+             "FloatOrSink": "Does it float or sink?"}
+
+
+def bottle_mesh(radius, height):
+    """A bottle: a round body with shoulders narrowing to a neck and its cap's rim."""
+    neck = radius * 0.4
+    profile = [(0.0, 0.0), (radius * 0.9, 0.0), (radius, radius * 0.1), (radius, height * 0.62),
+               (radius * 0.75, height * 0.74), (neck, height * 0.8), (neck, height), (0.0, height)]
+    return geometry.revolve(profile, 32).outward()
+
+
+def look(name, kind, size, colour, pos, active=True):
+    """An object as it sits on the table (or on the bench), its collider round what the student sees.
+    `pos` is where its foot stands."""
+    x, y, z = pos
+    if kind == "block":
+        o = apparatus.block(name, (x, y + size[1] / 2, z), size, colour, active=active)
+        box = [1, 1, 1]
+    elif kind == "stick":
+        r, length = size
+        o = apparatus.barrel(name, (x, y + r, z), (2 * r, length / 2, 2 * r), colour, rot=(0, 0, 90), active=active)
+        box = [1, 2, 1]
+    elif kind == "disc":
+        r, h = size
+        o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), colour, active=active)
+        box = [1, 2, 1]
+    elif kind == "beaker":
+        r, h = size
+        o = apparatus.shaped(name, M.beaker(r, h), "beaker", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
+                             active=active)
+        box = [1, 2, 1]
+    elif kind == "bottle":
+        r, h = size
+        o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
+                             active=active)
+        box = [1, 2, 1]
+        o["children"].append(apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
+                                            [0.85, 0.2, 0.15, 1]))
+        o["children"].append(apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
+                                            [1, 1, 1, 1]))
+    elif kind == "dish":
+        r, h = size
+        o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), [0.8, 0.9, 0.95, 0.6], active=active)
+        box = [1, 2, 1]
+        # The heap of salt in the dish, drawn in the dish's frame.
+        o["children"].append(apparatus.prop(name + "Heap", "sphere", (0, 1.6, 0), (0.7, 2.4, 0.7), colour))
+    else:  # a lump of mud
+        mesh = geometry.implicit(geometry.ellipsoid_field((0, 0, 0), tuple(s / 2 for s in size)),
+                                 reach=max(size), level=3)
+        o = apparatus.shaped(name, mesh, "lump", (0, 0, 0), size, colour, like="sphere", active=active)
+        box = [1, 1, 1]
+    if kind in ("beaker", "bottle", "lump"):
+        # Made where the primitive would stand at the origin, then set in its place.
+        o["transform"]["position"] = [x, y + (size[1] / 2 if kind != "lump" else size[1] / 2), z]
+    o["components"].append({"type": "BoxCollider", "size": box})
+    return o
+
+
+# Two rows along the table: seven at the back, six in front between them.
+PLACES = [(-0.72 + 0.24 * i, 0, 0.14) for i in range(7)] + [(-0.6 + 0.24 * i, 0, -0.1) for i in range(6)]
+
+table_objects = []
+labels = []
+for (cls, said, name, (kind, size, colour), groups, hammer, water, stirrer), place in zip(OBJECTS, PLACES):
+    o = look(name, kind, size, colour, place)
+    table_objects.append(o)
+    top = {"stick": 2 * size[0], "disc": size[1], "dish": 0.03, "block": size[1], "lump": size[1]}.get(kind, size[1])
+    # Over each object, but a bottle's name at its foot, clear of the names behind it.
+    label_at = (place[0], 0.012, place[2] - 0.06) if kind == "bottle" else (place[0], top + 0.03, place[2])
+    text = O(name + "LabelText", [{"type": "TextMesh", "text": said, "fontSize": 40, "characterSize": 0.007,
+                                   "anchor": "MiddleCenter", "color": list(ui.INK)}])
+    labels.append(O(name + "Label", [{"type": "Label", "labelText": said, "target": R(o), "lookTowardsCamera": True}],
+                    [O(name + "LabelShown", [], [text])], pos=label_at))
+table_group = O("TableObjects", [], table_objects + labels)
+
+# ---- the bench ----------------------------------------------------------------------------------
+SPOT = (-0.05, 0, -0.05)   # where the chosen object's sample lies
+BOWL = (0.25, 0, -0.05)    # the water bowl
+BOWL_R, BOWL_H = 0.1, 0.08
+WATER_LEVEL = 0.055
+
+
+def state(name, length, events=(), curves=(), loop=False):
+    """An animator state whose events may carry an argument: (time, method[, argument])."""
+    s = {"name": name, "length": length}
+    if loop:
+        s["loop"] = True
+    if events:
+        s["events"] = [dict({"time": e[0], "functionName": e[1]}, **({"argument": e[2]} if len(e) > 2 else {}))
+                       for e in events]
+    if curves:
+        s["curves"] = list(curves)
+    return s
+
+
+def animator(name, states, enabled=False):
+    """An animator that plays its first state once it is switched on (the bench switches it on)."""
+    return {"type": "Animator", "enabled": enabled, "runtimeAnimatorController": {
+        "name": name, "layers": [{"name": "Base Layer", "defaultState": states[0]["name"], "states": states}]}}
+
+
+# The torch stands on its tail; clicked, it lifts, leans over the sample and shines on it, then goes
+# back. Its light and its beam are lit while it shines.
+TORCH_AT = (-0.4, 0, -0.05)
+torch_profile = [(0.0, 0.0), (0.016, 0.0), (0.016, 0.12), (0.026, 0.15), (0.026, 0.17), (0.0, 0.17)]
+torch_mesh = geometry.revolve(torch_profile, 32).outward()
+beam_mesh = geometry.revolve([(0.0, 0.0), (0.024, 0.0), (0.09, 0.3), (0.0, 0.3)], 24).outward()
+beam = O("Beam", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 0.95, 0.6, 0.35]}}},
+                  {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(beam_mesh, "beam")}}], pos=(0, 0.17, 0),
+         active=False)
+torch_light = O("TorchLight", [{"type": "Light", "lightType": "Spot", "intensity": 1, "range": 1, "spotAngle": 40,
+                                "enabled": False, "color": [1, 0.95, 0.8, 1]}], pos=(0, 0.17, 0), rot=(-90, 0, 0))
+torch_rest = (TORCH_AT[0], 0, TORCH_AT[2])
+torch_over = (SPOT[0] - 0.17, 0.2, SPOT[2])
+torch = O("Torch", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [0.2, 0.22, 0.26, 1]}}},
+                    {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(torch_mesh, "torch")}},
+                    {"type": "BoxCollider", "size": [0.06, 0.17, 0.06], "center": [0, 0.085, 0]},
+                    animator("Torch", [state("Torch", 4, [(0.8, "TurnFlashLightOnOff", True), (1.0, "MakeBeakerShine"),
+                                                          (3.0, "TurnOffEmissionForBeaker"),
+                                                          (3.1, "TurnFlashLightOnOff", False),
+                                                          (4.0, "MakeOtherChildsClickable")],
+                                                [move("", (0, torch_rest), (0.8, torch_over), (3.1, torch_over),
+                                                      (4, torch_rest)),
+                                                 turn("", (0, (0, 0, 0)), (0.8, (0, 0, -125)), (3.1, (0, 0, -125)),
+                                                      (4, (0, 0, 0))),
+                                                 show("Beam", (0, False), (0.8, True), (3.1, False))])])],
+          [beam, torch_light], pos=torch_rest, active=False)
+torch["components"].append({"type": NS + "Torch", "torchLight": R(torch_light, "Light"),
+                            "torchAnimator": R(torch, "Animator")})
+
+# The hammer lies on the table, its grip at its pivot; it is lifted over the sample and strikes it
+# with the animation the chosen object gives it.
+HAMMER_AT = (-0.25, 0.012, -0.22)
+hammer_head = apparatus.block("HammerHead", (0.2, 0.003, 0), (0.035, 0.03, 0.075), [0.45, 0.47, 0.5, 1])
+hammer_mesh = geometry.revolve([(0.0, 0.0), (0.009, 0.0), (0.011, 0.19), (0.0, 0.2)], 24).outward()
+hammer = O("Hammer", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [0.6, 0.42, 0.25, 1]}}},
+                      {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(hammer_mesh, "hammer-handle")}},
+                      {"type": "BoxCollider", "size": [0.24, 0.04, 0.08], "center": [0.11, 0, 0]},
+                      {"type": "Animator", "enabled": False},
+                      {"type": NS + "Hammer", "canBeClicked": True}],
+           [hammer_head], pos=HAMMER_AT, rot=(0, 0, -90), active=False)
+hammer["components"][-1]["_animator"] = R(hammer, "Animator")
+# The handle's mesh runs along +y; the hammer object turns it onto +x, lying on the table.
+HAMMER_REST_ROT = (0, 0, -90)
+
+
+def hammer_controller(name, hit_events, end_events):
+    """The hammer's animation for one object: lifted over the sample (0.8 s), raised, struck at 1.4 s,
+    lifted again and put back at 3 s; the events of the strike and of the end."""
+    over = (SPOT[0] - 0.2, 0.085, SPOT[2])
+    up = (0, 0, -50)
+    down = (0, 0, -103)
+    return {"name": name, "layers": [{"name": "Base Layer", "defaultState": "Strike", "states": [state(
+        "Strike", 3, [(1.4, e[0]) + tuple(e[1:]) for e in hit_events] + [(3.0,) + tuple(e) for e in end_events],
+        [move("", (0, HAMMER_AT), (0.8, over), (2.3, over), (3, HAMMER_AT)),
+         turn("", (0, HAMMER_REST_ROT), (0.8, up), (1.2, up), (1.4, down), (1.8, up), (2.3, up),
+              (3, HAMMER_REST_ROT))])]}]}
+
+
+END = [("MakeOtherChildsClickable",), ("MakeNonClickable",), ("MakeElementObjectClickable",)]
+HAMMERS = {
+    "tap": ([], END),
+    "break": ([("ChalkHammerHitEvent",)], [("MakeOtherChildsClickable",), ("MakeNonClickable",),
+                                           ("MakeBrokenChalkInteractable",)]),
+    "dent": ([("SoapHammerHitEvent",)], [("MakeOtherChildsClickable",), ("MakeNonClickable",),
+                                         ("MakeSoftSoapInteractable",)]),
+    "squash": ([("SpongeHammerHitEvent",)], [("SpongeRegainEvent",)] + END),
+}
+
+# The water bowl: a wide glass dish of water; the water's body and its surface take the colours of
+# what goes into it, and it can bubble.
+bowl_outside = [(0.0, 0.0), (BOWL_R * 0.7, 0.0), (BOWL_R * 0.9, 0.01), (BOWL_R, BOWL_H * 0.5), (BOWL_R, BOWL_H)]
+bowl_glass = apparatus.shaped("BowlGlass", geometry.vessel(bowl_outside, 0.004), "bowl", (0, BOWL_H / 2, 0),
+                              (2 * BOWL_R, BOWL_H / 2, 2 * BOWL_R), GLASS)
+water_body = apparatus.shaped("WaterInsideBowl", geometry.filling(bowl_outside, 0.004, WATER_LEVEL), "bowl-water",
+                              (0, WATER_LEVEL / 2 + 0.002, 0), (2 * BOWL_R - 0.01, WATER_LEVEL / 2, 2 * BOWL_R - 0.01),
+                              WATER)
+water_top = apparatus.barrel("WaterSurface", (0, WATER_LEVEL + 0.002, 0), (2 * BOWL_R - 0.012, 0.001,
+                                                                           2 * BOWL_R - 0.012), WATER_TOP)
+bubbles = O("Bubbles", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
+                                                              "startSize": 0.01,
+                                                              "startColor": [1, 1, 0.85, 0.9]}}],
+            pos=(0, WATER_LEVEL, 0), active=False)
+water_mat = {"colors": {"_Color": WATER}}
+water_top_mat = {"colors": {"_Color": WATER_TOP}}
+bowl = O("WaterBowl", [{"type": NS + "WaterBowl", "waterInsideBowl": R(water_body, "MeshRenderer"),
+                        "waterDayTimePro": R(water_top, "MeshRenderer"), "waterInsideBowlMat": water_mat,
+                        "waterDayTimeProMat": water_top_mat, "bubbles": R(bubbles)}],
+         [bowl_glass, water_body, water_top, bubbles], pos=BOWL, active=False)
+
+# What each sample does: where it ends in the water and the hooks it calls on the way.
+SINK_TO = (BOWL[0], 0.01, BOWL[2])
+FLOAT_TO = (BOWL[0], WATER_LEVEL - 0.004, BOWL[2])
+POUR_AT = (BOWL[0] - 0.11, 0.2, BOWL[2])
+WATERS = {
+    "sink": ("drop", SINK_TO, [(3.0, "TurnOnTogglePanel")]),
+    "float": ("drop", FLOAT_TO, [(3.0, "TurnOnTogglePanel")]),
+    "soap": ("drop", SINK_TO, [(2.2, "SoapEffects"), (2.4, "ChangeWaterColorToSoap"), (2.8, "EnableSoapMsg"),
+                               (3.0, "TurnOnTogglePanel")]),
+    "mud": ("drop", SINK_TO, [(3.0, "MakeStrirrerInteractable")]),
+    "salt": ("tip", None, [(3.0, "MakeStrirrerInteractable")]),
+    "vinegar": ("pour", None, [(1.2, "PlayVinegarDroppingEffect"), (2.0, "ChangeWaterColorToYellow"),
+                               (3.0, "MakeStrirrerInteractable")]),
+    "oil": ("pour", None, [(1.2, "PlayCoconutDroppingEffect"), (2.0, "TurnOnWaterBubbles"),
+                           (3.0, "MakeStrirrerInteractable")]),
+}
+# What the stirrer's stirring does to the water.
+STIRS = {"mud": ["ChangeWaterColorToMud"], "salt": ["DisableSaltInBowl"], "vinegar": [],
+         "oil": ["TurnOffWaterBubbles"]}
+
+
+def sample_animation(name, rest, way, to, events, rest_rot=(0, 0, 0)):
+    """The sample's move into the water: dropped (lifted over the bowl, let go into it), tipped (a
+    spoon's salt falling in) or poured (a bottle tilted over the bowl and set back)."""
+    over = (BOWL[0], 0.2, BOWL[2])
+    if way == "drop":
+        curves = [move("", (0, rest), (1.2, over), (1.6, over), (2.4, to), (3, to))]
+    elif way == "tip":
+        curves = [move("", (0, rest), (1.2, over), (3, over)),
+                  move("SaltFalling", (0, (0, 0.02, 0)), (1.6, (0, 0.02, 0)), (2.4, (0, -0.17, 0)),
+                       (3, (0, -0.17, 0)))]
+    else:
+        curves = [move("", (0, rest), (1.0, POUR_AT), (2.4, POUR_AT), (3, rest)),
+                  turn("", (0, rest_rot), (1.0, (0, 0, -110)), (2.4, (0, 0, -110)), (3, rest_rot))]
+    return animator(name, [state("Drop", 3, events, curves)])
+
+
+samples, stirrers, pieces = {}, {}, {}
+main_components = {}
+particles = {}
+for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer in OBJECTS:
+    way, to, events = WATERS[water]
+    sample_kind, sample_size = kind, size
+    if name == "Book":  # a torn page of the book goes into the water
+        sample_kind, sample_size, colour_s = "block", (0.06, 0.003, 0.06), [0.97, 0.96, 0.9, 1]
+    elif name == "Beaker":
+        sample_kind, sample_size, colour_s = "beaker", (0.03, 0.07), GLASS
+    elif name == "Cloth":
+        sample_kind, sample_size, colour_s = "block", (0.07, 0.006, 0.06), colour
+    else:
+        colour_s = colour
+    s = look(name + "Sample", sample_kind, sample_size, colour_s, SPOT, active=False)
+    rest = tuple(s["transform"]["position"])
+    rest_rot = tuple(s["transform"]["rotation"])
+    if name == "Salt":  # the salt falls from the dish into the water and dissolves there when stirred
+        heap = s["children"].pop()
+        heap["name"] = "SaltFalling"
+        s["children"].append(heap)
+    s["components"] += [sample_animation(name + "Sample", rest, way, to, events, rest_rot),
+                        {"type": NS + "ChildElementsController", "experimentObjectType": cls, "canBeClicked": False}]
+    s["components"][-1]["_animator"] = R(s, "Animator")
+    samples[name] = s
+    if stirrer:
+        rod_rest = (BOWL[0] + 0.16, 0.006, BOWL[2] - 0.06)
+        rod = apparatus.rod("StirrerGlass", (0, 0, 0), (0, 0.2, 0), 0.004, GLASS)
+        in_bowl = (BOWL[0], 0.025, BOWL[2])
+        circle = [(0.5 + 0.25 * k, (BOWL[0] + 0.03 * math.cos(k * 1.6), 0.025, BOWL[2] + 0.03 * math.sin(k * 1.6)))
+                  for k in range(7)]
+        stir_events = [(2.0, h) for h in STIRS[stirrer]] + [(2.6, "TurnOnTogglePanel")]
+        st = O(name + "Stirrer", [{"type": "MeshRenderer", "material": {"colors": {"_Color": GLASS}}},
+                                  {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(
+                                      geometry.sweep([(0, 0, 0), (0, 0.2, 0)], 0.004, smooth=False), "stirrer")}},
+                                  {"type": "BoxCollider", "size": [0.03, 0.2, 0.03], "center": [0, 0.1, 0]},
+                                  animator(name + "Stirrer", [state("Stir", 2.6, stir_events, [
+                                      move("", (0, rod_rest), (0.5, in_bowl), *circle, (2.3, in_bowl),
+                                           (2.6, rod_rest)),
+                                      turn("", (0, (90, 0, 0)), (0.5, (15, 0, 0)), (2.3, (15, 0, 0)),
+                                           (2.6, (90, 0, 0)))])]),
+                                  {"type": NS + "Stirrer", "experimentObjectType": "Stirrer", "canBeClicked": False}],
+               pos=rod_rest, rot=(90, 0, 0), active=False)
+        st["components"][-1]["animator"] = R(st, "Animator")
+        stirrers[name] = st
+    if hammer_kind in ("break", "dent", "squash"):
+        # What the hammer leaves: the broken chalk, the dented soap, the squashed sponge.
+        p_kind, p_size = kind, size
+        if hammer_kind == "break":
+            p = O(name + "Broken", [], [look(name + "Piece%d" % k, "stick", (0.012, 0.035), colour,
+                                             (SPOT[0] - 0.025 + 0.05 * k, 0, SPOT[2] + 0.01 * k)) for k in range(2)],
+                  active=False)
+            clickable = p["children"][0]
+        elif hammer_kind == "dent":
+            p = look(name + "Dented", "block", (0.1, 0.022, 0.065), colour, SPOT, active=False)
+            clickable = p
+        else:
+            p = look(name + "Squashed", "block", (0.12, 0.015, 0.08), colour, SPOT, active=False)
+            clickable = None
+        if clickable is not None:
+            c_rest = tuple(clickable["transform"]["position"])
+            c_rot = tuple(clickable["transform"]["rotation"])
+            clickable["components"] += [sample_animation(name + "Piece", c_rest, way, to, events, c_rot),
+                                        {"type": NS + "ChildElementsController", "experimentObjectType": cls,
+                                         "canBeClicked": False}]
+            clickable["components"][-1]["_animator"] = R(clickable, "Animator")
+        pieces[name] = p
+
+# The soap's lather, the vinegar's and the oil's drops, and the soap's message.
+soap_particle = O("SoapLather", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
+                                                                       "duration": 2, "startSize": 0.012,
+                                                                       "startColor": [1, 1, 1, 0.9]}}],
+                  pos=(BOWL[0], WATER_LEVEL, BOWL[2]), active=False)
+vinegar_drops = O("VinegarDrops", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
+                                                                        "duration": 1.2, "startSize": 0.008,
+                                                                        "startColor": [0.95, 0.85, 0.5, 0.9],
+                                                                        "gravityModifier": 1}}],
+                  pos=(BOWL[0] - 0.03, 0.16, BOWL[2]), active=False)
+oil_drops = O("CoconutOilDrops", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
+                                                                       "duration": 1.2, "startSize": 0.008,
+                                                                       "startColor": [1, 0.98, 0.85, 0.9],
+                                                                       "gravityModifier": 1}}],
+              pos=(BOWL[0] - 0.03, 0.16, BOWL[2]), active=False)
+soap_msg = ui.at(ui.paint(O("SoapMessage", [], [ui.fill(ui.text("SoapMessageText", "The soap dissolves: the water "
+                                                                "turns cloudy and lathers.", size=24), 8)],
+                            active=False, ui=True), ui.YELLOW), (-220, -300), (500, 80), ui.TR)
+
+rack_kids = [torch, hammer, bowl] + list(samples.values()) + list(stirrers.values()) + list(pieces.values()) + \
+    [soap_particle, vinegar_drops, oil_drops]
+rack = O("Rack", [], rack_kids, active=False)
+
+# ---- the screen ---------------------------------------------------------------------------------
+title = ui.at(ui.text("ScreenTitle", "Sorting of materials", size=30), (0, -20), (560, 56), ui.T)
+prompt = ui.at(ui.paint(O("TablePrompt", [], [ui.fill(ui.text("TablePromptText", "Click an object on the table to "
+                                                              "test it with the torch, the hammer and water.",
+                                                              size=24), 8)], ui=True), ui.PANEL),
+               (0, -86), (860, 52), ui.T)
+zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom(20, 80, 60)
+views, view_buttons = camera.view_buttons()
+play_icon = ui.fill(ui.text("PlayIcon", "Play", size=24, color=ui.WHITE, active=False))
+pause_icon = ui.fill(ui.text("PauseIcon", "Pause", size=24, color=ui.WHITE))
+play_pause = ui.at(O("PlayPauseButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}],
+                     [pause_icon, play_icon], ui=True), (30, 30), (170, 60), ui.BL)
+reset = ui.at(ui.button("ResetButton", "Reset", color=ui.RESET_RED), (220, 30), (170, 60), ui.BL)
+labels_button = ui.at(ui.button("LabelsButton", "Labels"), (410, 30), (170, 60), ui.BL)
+help_button = ui.at(ui.button("HelpButton", "Help"), (600, 30), (170, 60), ui.BL)
+back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (170, 60), ui.BL)
+
+# The quiz panel: the object's name, then one row a group (its question over its answers), the
+# warning, Submit and Results.
+QUIZ_W, ROW_H = 900, 96
+
+
+def toggle(name, caption, group):
+    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (10, 0), (22, 22), ui.L)
+    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
+    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (28, 0), (-56, 0), (0, 0), (0.5, 0.5),
+                    (1, 1))
+    return O(name, [{"type": "Image", "color": ui.WHITE},
+                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(group, "ToggleGroup")},
+                    {"type": NS + "ToggleUIString", "value": caption}], [box, label], ui=True)
+
+
+group_rows, group_toggles, group_holders = [], {}, {}
+for i, g in enumerate(GROUPS):
+    answers = ANSWERS[g]
+    width = 124 if len(answers) > 3 else 190
+    holder = O(g + "Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
+    ts = [ui.at(toggle(g + a.replace(" ", ""), a, holder), (k * (width + 4), 0), (width, 44), ui.L)
+          for k, a in enumerate(answers)]
+    holder["children"] = ts
+    row = ui.at(O(g + "Group", [], [ui.at(ui.text(g + "Question", QUESTIONS[g], size=24, align="MiddleLeft"),
+                                          (0, 0), (QUIZ_W - 40, 40), ui.TL),
+                                    ui.at(holder, (0, 0), (QUIZ_W - 40, 48), ui.BL)], ui=True, active=False),
+                (20, -80 - i * ROW_H), (QUIZ_W - 40, ROW_H - 8), ui.TL)
+    group_rows.append(row)
+    group_toggles[g] = ts
+    group_holders[g] = row
+panel_name = ui.at(ui.text("PanelName", "", size=30), (20, -16), (QUIZ_W - 40, 52), ui.TL)
+warning = ui.at(ui.text("WarningMessage", "Answer every question before you submit.", size=22,
+                        color=[0.7, 0.1, 0.05, 1], active=False), (20, 86), (QUIZ_W - 40, 36), ui.BL)
+submit = ui.at(ui.button("SubmitButton", "Submit"), (-110, 20), (200, 58), ui.B)
+show_result = ui.at(ui.button("ShowResultButton", "Results"), (110, 20), (200, 58), ui.B)
+toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name] + group_rows + [warning, submit, show_result],
+                                active=False, ui=True), ui.PANEL), (40, -140), (QUIZ_W, 800), ui.TL)
+
+# The results table: a header, the rows (one a submitted object), the not-applicable reason, Back.
+COLUMNS = [("Object", 190), ("Made of", 130), ("Hardness", 130), ("Shine", 170), ("Transparency", 180),
+           ("Solubility", 150), ("Float or sink", 150)]
+TABLE_W = sum(w for _, w in COLUMNS) + 40
+xs, x = [], 20
+for _, w in COLUMNS:
+    xs.append(x)
+    x += w
+header = ui.at(O("ResultHeader", [{"type": "Image", "color": ui.GREY}],
+                 [ui.at(ui.text("Header" + c.replace(" ", ""), c, size=22), (xs[k] - 20, 0), (w, 44), ui.L)
+                  for k, (c, w) in enumerate(COLUMNS)], ui=True), (20, -70), (TABLE_W - 40, 44), ui.TL)
+reason = ui.at(ui.text("ReasonForNA", "", size=22), (0, 90), (TABLE_W - 40, 36), ui.B)
+
+
+def cell(name, k):
+    t = ui.at(ui.text(name + "Text", "", size=22), (xs[k] - 20, 0), (COLUMNS[k][1], 40), ui.L)
+    na = ui.at(ui.button(name + "NA", "N/A", size=20, color=ui.GREY), (xs[k] - 20 + (COLUMNS[k][1] - 90) / 2, 0),
+               (90, 36), ui.L)
+    find(na, name + "NAText")["components"][0]["color"] = list(ui.INK)
+    return t, na
+
+
+row_kids, units = [], {}
+name_text = ui.at(ui.text("RowObjectName", "", size=22), (0, 0), (COLUMNS[0][1], 40), ui.L)
+made_text = ui.at(ui.text("RowMadeOf", "", size=22), (xs[1] - 20, 0), (COLUMNS[1][1], 40), ui.L)
+row_kids += [name_text, made_text]
+for k, field in enumerate(["hardness", "shine", "transparency", "solubility", "floatORSink"], start=2):
+    t, na = cell("Row" + field[0].upper() + field[1:], k)
+    row_kids += [t, na]
+    units[field] = {"resultText": R(t, "Text"), "NA_Button": R(na, "Button")}
+row_template = ui.at(O("ResultRow", [{"type": "Image", "color": ui.WHITE}], row_kids, ui=True, active=False), (20, -118),
+                    (TABLE_W - 40, 38), ui.TL)
+row_template["components"].append(dict({"type": NS + "ExperimentResultRow", "objectName": R(name_text, "Text"),
+                                        "objectMadeUp": R(made_text, "Text")}, **units))
+rows = ui.at(O("ResultRows", [{"type": "VerticalLayoutGroup", "spacing": 2, "childForceExpandHeight": False,
+                               "childControlHeight": False, "childControlWidth": True}], [], ui=True),
+             (20, -118), (TABLE_W - 40, 600), ui.TL)
+result_back = ui.at(ui.button("ResultBackButton", "Back to the table"), (-20, -12), (300, 54), ui.TR)
+score_ui = ui.at(ui.paint(O("ScoreUI", [], [ui.at(ui.text("ResultTitle", "Your answers: wrong ones are in red",
+                                                          size=28, align="MiddleLeft"), (20, -14), (800, 48), ui.TL),
+                                           header, rows, row_template, reason, result_back], active=False, ui=True),
+                          ui.PANEL), (40, 100), (TABLE_W, 840), ui.BL)
+# The quiz's manager on an object of its own, awake from the start (its panels are hidden then).
+quiz_holder = O("ExperimentQuizManager")
+for b in [find(row_template, "Row%sNA" % f) for f in ("Hardness", "Shine", "Transparency", "Solubility",
+                                                        "FloatORSink")]:
+    bind(b, call(quiz_holder, NS + "ExperimentQuizManager", "AddReasonForNA",
+                 "This property is not relevant for this object"))
+
+# The tour's screen: its buttons and banner, the objective, the camera lesson's hints.
+tour_btn, exit_tour, banner = tour.buttons()
+objective, objective_next = tour.objective("Objective: test everyday objects with a torch, a hammer and water, "
+                                           "then sort them by what they are made of and how they behave.",
+                                           ((0, 60), (760, 220), ui.C), lines=120, size=24)
+lesson = tour.lesson(color=ui.YELLOW)
+card_text = ui.rect(ui.text("CardText", "", size=24, align="MiddleLeft"), (16, 0), (-40, -16), (0, 0), (0, 0.5),
+                    (1, 1))
+card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
+card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_hand], active=False,
+               ui=True), (-200, 120), (520, 110), ui.BR)
+card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
+                           "handImage": R(card_hand)})
+
+canvas = ui.canvas("Canvas", [title, prompt, zoom_box, zoom_in, zoom_out, views, play_pause, reset, labels_button,
+                              help_button, back_button, soap_msg, toggle_panel, score_ui, card, objective,
+                              *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW)], sorting=1)
+ui.lay(canvas, dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **labframe.ZOOM_RECTS, **camera.VIEW_RECTS))
+ui.legible_tints(canvas)
+
+# ---- the scene's components -------------------------------------------------------------------
+sun = camera.sun(intensity=1.0)
+target = O("Target", pos=(0, 0.05, 0))
+POSES = {"Front": ((0, 0.62, -0.9), (32, 0, 0)), "Left": ((-1.1, 0.6, -0.1), (28, 90, 0)),
+         "Right": ((1.1, 0.6, -0.1), (28, -90, 0)), "Top": ((0, 1.3, -0.02), (88, 0, 0))}
+poses = camera.poses(POSES)
+hint_ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
+hint_box = ui.at(ui.paint(O("MobileControlMessage", [], [
+    ui.rect(ui.text("MobileControlMessageText", "Pinch to zoom, drag one finger to look around.", size=22),
+            (8, 0), (-112, -8), (0, 0), (0, 0.5), (1, 1)), hint_ok], active=False, ui=True), ui.YELLOW),
+    (0, 210), (640, 60), ui.B)
+bind(hint_ok, set_active(hint_box, False))
+canvas["children"].append(hint_box)
+main_cam = camera.main(*POSES["Front"], fov=60, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
+     "mobileControlMessage": R(hint_box)}])
+zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged",
+                                                       0)]
+bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
+switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"))
+
+labels_manager = O("LabelsManager", [{"type": "LabelsManager"}])
+help_canvas = guidance.windows(
+    "Sorting of materials: click an object on the table. Try it with the torch (does it shine?), the hammer "
+    "(is it hard?) and the water (does it sink, float or dissolve?), then record what you found in the quiz.",
+    hint_rect=((-220, -140), (500, 110), ui.TR, ui.TR),
+    tabs=[guidance.tab("Sorting", [
+        guidance.step("LookAtTable", "Look at the objects on the table: each one is made of something."),
+        guidance.step("ChooseBook", "Click the book on the table to test it."),
+        guidance.step("ShineTorch", "Click the torch: does the light make the book shine?"),
+        guidance.step("StrikeHammer", "Click the hammer: is the book hard or soft?"),
+        guidance.step("DropSample", "Click the piece of the book to put it in the water."),
+        guidance.step("AnswerQuiz", "Answer the quiz, press Submit, then Results."),
+        guidance.step("TryAnyObject", "Try the tools on the bench one by one, then answer the quiz.")])])
+bind(help_button, call(help_canvas, "ContextualHelpSystem", "ToggleShowContextualHelp"))
+
+# The bench's objects, in the order the bench reads them: the beaker first, the book second.
+for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJECTS, table_objects):
+    kids = [torch] + ([hammer] if hammer_kind else []) + [bowl, samples[name]] + \
+        ([stirrers[name]] if stirrer else [])
+    c = {"type": NS + cls, "experimentType": cls, "childObjects": [R(k) for k in kids],
+         "elementProperties": [R(group_holders[g]) for g in groups], "elementName": said,
+         "torchIntensity": 2, "torchRange": 2}
+    if hammer_kind:
+        c["hammerController"] = hammer_controller(name + "Hammer", *HAMMERS[hammer_kind])
+    if name == "Chalk":
+        c["chalkHammerHit"] = R(pieces[name])
+    elif name == "Soap":
+        c.update(soapHammerHit=R(pieces[name]), soapParticle=R(soap_particle, "ParticleSystem"),
+                 soapWaterMat={"colors": {"_Color": [0.85, 0.88, 0.9, 0.8]}},
+                 soapWaterSurfaceMat={"colors": {"_Color": [0.95, 0.95, 0.95, 0.8]}}, soapMsg=R(soap_msg))
+    elif name == "Sponge":
+        c["spongeHammerHit"] = R(pieces[name])
+    elif name == "Book":
+        c["bookChild"] = R(samples[name])
+    elif name == "Mud":
+        c.update(mudWaterMat={"colors": {"_Color": [0.45, 0.33, 0.2, 0.9]}},
+                 mudDayTimeProMat={"colors": {"_Color": [0.5, 0.38, 0.24, 0.9]}})
+    elif name == "Salt":
+        c["salt"] = R(find(samples[name], "SaltFalling"))
+    elif name == "Vinegar":
+        c.update(vinegarParticleEffect=R(vinegar_drops, "ParticleSystem"),
+                 vinegarMat={"colors": {"_Color": [0.85, 0.75, 0.35, 0.7]}},
+                 waterDayTimeProMat={"colors": {"_Color": [0.9, 0.8, 0.4, 0.7]}})
+    elif name == "CoconutOil":
+        c.update(coconutOilFalling=R(oil_drops, "ParticleSystem"),
+                 coconutOilDayTimeMat={"colors": {"_Color": [1, 0.95, 0.7, 0.9]}})
+    o["components"].append(c)
+# The beaker's glass on the bench glows while the torch shines on it.
+torch["components"][-1]["beakerRenderer"] = R(samples["Beaker"], "MeshRenderer")
+
+every_child = [torch, hammer, bowl] + list(samples.values()) + list(stirrers.values()) + list(pieces.values())
+manager = O("ExperimentManager", [{"type": NS + "ExperimentManager",
+                                   "mainExpObjects": [R(o, NS + cls) for (cls, *_), o in zip(OBJECTS, table_objects)],
+                                   "elementsChildObjects": [R(k) for k in every_child], "rack": R(rack),
+                                   "mainObjectParent": R(table_group), "dircectionalLight": R(sun, "Light")}])
+
+quiz = {"type": NS + "ExperimentQuizManager", "experimentResultRow": R(row_template, NS + "ExperimentResultRow"),
+        "togglePanel": R(toggle_panel), "panelName": R(panel_name, "Text"), "scoreUI": R(score_ui),
+        "scoreTableParent": R(rows), "submitButton": R(submit, "Button"),
+        "showResultButton": R(show_result, "Button"), "warningMessage": R(warning),
+        "reasonForNA": R(reason, "Text"), "experimentRowColour": [0.9, 0.93, 1, 1]}
+FIELDS = {"MadeOf": "objectMadeUpOf", "Hardness": "hardness", "Shine": "shine", "Transparency": "transparency",
+          "Solubility": "solubility", "FloatOrSink": "floatOrSink"}
+HANDLERS = {"MadeOf": "OnObjectMadeToggleSelected", "Hardness": "OnHardnessToggleSelected",
+            "Shine": "OnShineToggleSelected", "Transparency": "OnTransparencyToggleSelected",
+            "Solubility": "OnSolubiltyToggleSelected", "FloatOrSink": "OnFloatOrSinkToggleSelected"}
+for g in GROUPS:
+    quiz[FIELDS[g] + "Toggle"] = [R(t, "Toggle") for t in group_toggles[g]]
+    quiz[FIELDS[g] + "Parent"] = R(group_holders[g])
+    for t in group_toggles[g]:
+        next(c for c in t["components"] if c["type"] == "Toggle")["onValueChanged"] = [
+            call(quiz_holder, NS + "ExperimentQuizManager", HANDLERS[g], R(t, "Toggle"))]
+quiz_holder["components"].append(quiz)
+Q = NS + "ExperimentQuizManager"
+bind(submit, call(quiz_holder, Q, "OnClickSubmit"))
+bind(show_result, call(quiz_holder, Q, "OnClickShowResult"))
+bind(result_back, call(quiz_holder, Q, "OnClickBackButton"))
+show_result["components"][1]["interactable"] = False
+
+# The tour's cards, one for each step after the camera's zoom lesson.
+CARDS = [("Orbit", "Drag on the bench to turn the camera round the table."),
+         ("Labels", "Press Labels to hide the objects' names."),
+         ("Book", "Click the book on the table to test it."),
+         ("Torch", "Click the torch: see whether the book shines in its light."),
+         ("Hammer", "When the hammer is ready, click it: is the book hard?"),
+         ("Sample", "When the page is ready, click it to put it into the water."),
+         ("Quiz", "Watch the page in the water, then answer the quiz and see your results.")]
+PLACE = {"displayerAnchorMin": [1, 0], "displayerAnchorMax": [1, 0], "displayerMinOffset": [-720, 120],
+         "displayerMaxOffset": [-200, 230], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
+         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
+cards = O("InstructionsManager", [{"type": "InstructionsManager", "uIInstructionDisplayer": R(card,
+                                                                                              "InstructionDisplayer"),
+                                   "allInstructions": [{"name": n, "instruction": t, "instructionType": "UI",
+                                                        "waitDuration": 0, "uiData": PLACE} for n, t in CARDS]}])
+ui_manager = O("UIManager", [{"type": NS + "UIManager", "play": R(play_icon), "pause": R(pause_icon),
+                              "playPauseButton": R(play_pause, "Button"), "backButton": R(back_button, "Button")}])
+bind(play_pause, call(ui_manager, NS + "UIManager", "PlayPauseExperiment"))
+bind(reset, call(ui_manager, NS + "UIManager", "Reset"))
+tour_holder = O("InstructionDataScript")
+tour.script(tour_holder, NS, tour_btn, exit_tour, banner, objective, lesson,
+            labelsManager=R(labels_manager, "LabelsManager"), instructionsManager=R(cards, "InstructionsManager"),
+            labelsButton=R(labels_button, "Button"), resetButton=R(reset, "Button"),
+            pauseButton=R(play_pause, "Button"), hammer=R(hammer), bookChild=R(samples["Book"]),
+            contextualButton=R(help_button))
+bind(objective_next, call(tour_holder, NS + "InstructionDataScript", "ObjectiveNextClick"))
+bind(labels_button, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"),
+     call(tour_holder, NS + "InstructionDataScript", "OnClickLabelInstructionButton"))
+watchers = O("CameraLessons", [{"type": NS + "CameraZoom", "instManager": R(cards, "InstructionsManager")},
+                               {"type": NS + "CameraOrbit", "instManager": R(cards, "InstructionsManager")}])
+
+# The sample activities under the activity switch (nothing in the lab fires it; a scene may).
+activities = O("Controller", [{"type": NS + "Controller"}],
+               [O("TabA", [{"type": NS + "TabA"}], active=False), O("TabB", [{"type": NS + "TabB"}], active=False)])
+
+room = [apparatus.table("Table", top=0.0, size=(1.8, 0.06, 0.9)),
+        apparatus.prop("Floor", "cube", (0, -0.8, 0), (6, 0.05, 6), [0.7, 0.68, 0.64, 1]),
+        apparatus.prop("Wall", "cube", (0, 0.6, 0.9), (6, 2.8, 0.05), [0.88, 0.9, 0.86, 1])]
+for leg_x in (-0.85, 0.85):
+    for leg_z in (-0.4, 0.4):
+        room.append(apparatus.prop("TableLeg", "cube", (leg_x, -0.43, leg_z), (0.05, 0.74, 0.05),
+                                   [0.5, 0.38, 0.26, 1]))
+
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(), sun,
+                     *room, table_group, rack, manager, quiz_holder, ui_manager, switch, labels_manager, cards, tour_holder,
+                     watchers, activities, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "SortingOfMaterials_TR417.json"), scene, ensure_ascii=False)

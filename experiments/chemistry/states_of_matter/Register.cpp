@@ -1,0 +1,220 @@
+// States of Matter's classes, by the names its scene uses ("StatesOfMatter.UIManager").
+#include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/chemistry/states_of_matter/Frame.h"
+#include "experiments/chemistry/states_of_matter/GasContainer.h"
+#include "experiments/chemistry/states_of_matter/Magnifier.h"
+#include "experiments/chemistry/states_of_matter/PhaseBench.h"
+#include "experiments/chemistry/states_of_matter/PhaseRuns.h"
+#include "experiments/kit/camera/OrbitCamera.h"
+
+using namespace StatesOfMatter;
+
+QUILLET_REGISTER(StatesOfMatterModule) {
+    kit::RegisterThin<Lab, MouseMovement, RandomizeForce, ObjectShake, ObjectShake1, DestroyMolecule>();
+
+    kit::ClassOf<Lab, UIManager>()
+        .Field("states", &UIManager::states)
+        .Field("phases", &UIManager::phases)
+        .Field("experiment", &UIManager::experiment)
+        .Field("highlightedButtonColor", &UIManager::highlightedButtonColor)
+        .Field("defaultButtonColor", &UIManager::defaultButtonColor)
+        .Field("highlightedTextColor", &UIManager::highlightedTextColor)
+        .Field("defaultTextColor", &UIManager::defaultTextColor)
+        .Field("exitInstruction", &UIManager::exitInstruction)
+        .Method("PlayInstrutions", &UIManager::PlayInstrutions)
+        .Method("ExitInstructions", &UIManager::ExitInstructions)
+        .Method("Reset", &UIManager::Reset)
+        .Method("PlayPause", &UIManager::PlayPause)
+        .Method("CloseMe", &UIManager::CloseMe);
+    kit::ClassOf<Lab, EnableDisable>()
+        .Field("enable", &EnableDisable::enable)
+        .Field("disable", &EnableDisable::disable)
+        .Method("CallEnableDisable", &EnableDisable::CallEnableDisable)
+        .Method("GetCurrentExperiment", &EnableDisable::GetCurrentExperiment)
+        .Method("EnableExp1", &EnableDisable::EnableExp1);
+    kit::ClassOf<Lab, OnStart>()
+        .Field("mainPanel", &OnStart::mainPanel)
+        .Field("firstSelected", &OnStart::firstSelected)
+        .Field("mainPanelOpen", &OnStart::mainPanelOpen)
+        .Field("openSprite", &OnStart::openSprite)
+        .Field("closeSprite", &OnStart::closeSprite)
+        .Field("cameras", &OnStart::cameras)
+        .Method("OpenClosePanel", &OnStart::OpenClosePanel)
+        .Method("ShowCameraView", &OnStart::ShowCameraView);
+    kit::ClassOf<Lab, OnAnimationDone>()
+        .Field("magnifyScript", &OnAnimationDone::magnifyScript)
+        .Method("TiltAnimationDone", &OnAnimationDone::TiltAnimationDone);
+
+    kit::ClassOf<Lab, MagnifyMolecularStructure>()
+        .Field("expCamera", &MagnifyMolecularStructure::expCamera)
+        .Field("magnifyingGlass", &MagnifyMolecularStructure::magnifyingGlass)
+        .Field("defaultCursor", &MagnifyMolecularStructure::defaultCursor)
+        .Field("structures", &MagnifyMolecularStructure::structures)
+        .Field("enableAnimation", &MagnifyMolecularStructure::enableAnimation)
+        .Field("instructionCanvas", &MagnifyMolecularStructure::instructionCanvas)
+        .Field("instructionIconCanvas", &MagnifyMolecularStructure::instructionIconCanvas)
+        .Field("instructionButtons", &MagnifyMolecularStructure::instructionButtons)
+        .Field("instructionModeProfile", &MagnifyMolecularStructure::instructionModeProfile)
+        .Field("postProcessVolume", &MagnifyMolecularStructure::postProcessVolume)
+        .Method("PlayInstructions", &MagnifyMolecularStructure::PlayInstructions)
+        .Method("InstructionModeOff", &MagnifyMolecularStructure::InstructionModeOff)
+        .Method("InstructionNextClick", &MagnifyMolecularStructure::InstructionNextClick)
+        .Method("DisableAnimationWhenSwitching", &MagnifyMolecularStructure::DisableAnimationWhenSwitching);
+    kit::ClassOf<Lab, ShowMolecularStructure>()
+        .Field("structure", &ShowMolecularStructure::structure)
+        .Field("disableRenderer", &ShowMolecularStructure::disableRenderer)
+        .Field("phaseChangePanel", &ShowMolecularStructure::phaseChangePanel)
+        .Field("temperaturePanel", &ShowMolecularStructure::temperaturePanel)
+        .Field("showSprite", &ShowMolecularStructure::showSprite)
+        .Field("hideSprite", &ShowMolecularStructure::hideSprite)
+        .Field("magnifyingCursor", &ShowMolecularStructure::magnifyingCursor)
+        .Field("defaultCursor", &ShowMolecularStructure::defaultCursor)
+        .Method("HideShowPhaseChangePanel", &ShowMolecularStructure::HideShowPhaseChangePanel)
+        .Method("HideShowTemperaturePanel", &ShowMolecularStructure::HideShowTemperaturePanel);
+
+    kit::ClassOf<Lab, SelectBeakers>()
+        .Field("beakers", &SelectBeakers::beakers)
+        .Field("highlightMaterial", &SelectBeakers::highlightMaterial)
+        .Field("originalMaterial", &SelectBeakers::originalMaterial)
+        .Field("originalMaterial2", &SelectBeakers::originalMaterial2)
+        .Field("overheadCanvas", &SelectBeakers::overheadCanvas)
+        .Field("phaseChangeUIRoot", &SelectBeakers::phaseChangeUIRoot)
+        .Field("iceScript", &SelectBeakers::iceScript)
+        .Field("ethanolScript", &SelectBeakers::ethanolScript)
+        .Field("iodineScript", &SelectBeakers::iodineScript)
+        .Field("burnerScript", &SelectBeakers::burnerScript)
+        .Field("meshes", &SelectBeakers::meshes)
+        .Field("expCamera", &SelectBeakers::expCamera)
+        .Field("instructionCanvas", &SelectBeakers::instructionCanvas)
+        .Field("instructionIconCanvas", &SelectBeakers::instructionIconCanvas)
+        .Field("instructionButtons", &SelectBeakers::instructionButtons)
+        .Field("instructionModeProfile", &SelectBeakers::instructionModeProfile)
+        .Field("postProcessVolume", &SelectBeakers::postProcessVolume)
+        .Method("PlayInstructions", &SelectBeakers::PlayInstructions)
+        .Method("InstructionModeOff", &SelectBeakers::InstructionModeOff)
+        .Method("InstructionNextClick", &SelectBeakers::InstructionNextClick);
+    kit::ClassOf<Lab, OnBurnerClick>()
+        .Field("handCursor", &OnBurnerClick::handCursor)
+        .Field("fireEffect", &OnBurnerClick::fireEffect)
+        .Field("mainExperimentScript", &OnBurnerClick::mainExperimentScript)
+        .Field("ethanolExperimentScript", &OnBurnerClick::ethanolExperimentScript)
+        .Field("iodineExperimentScript", &OnBurnerClick::iodineExperimentScript)
+        .Method("DisableBurner", &OnBurnerClick::DisableBurner);
+    kit::ClassOf<Lab, WaterCoolant>()
+        .Field("coolantBeakerInPosition", &WaterCoolant::coolantBeakerInPosition)
+        .Field("coolWaterScript", &WaterCoolant::coolWaterScript);
+    kit::ClassOf<Lab, IodineCoolant>().Field("iodineExperimentScript", &IodineCoolant::iodineExperimentScript);
+
+    kit::ClassOf<Lab, Experiment2>()
+        .Field("phaseChangeDiagrams", &Experiment2::phaseChangeDiagrams)
+        .Field("phaseChangeImage", &Experiment2::phaseChangeImage)
+        .Field("waterLevels", &Experiment2::waterLevels)
+        .Field("bubbles", &Experiment2::bubbles)
+        .Field("iceCubes", &Experiment2::iceCubes)
+        .Field("lightVapourEffect", &Experiment2::lightVapourEffect)
+        .Field("heavyVapourEffect", &Experiment2::heavyVapourEffect)
+        .Field("structureRoot", &Experiment2::structureRoot)
+        .Field("ipad", &Experiment2::ipad)
+        .Field("fireEffect", &Experiment2::fireEffect)
+        .Field("resetMessage", &Experiment2::resetMessage)
+        .Field("temperatureText", &Experiment2::temperatureText)
+        .Method("EnableWaterLevel", &Experiment2::EnableWaterLevel)
+        .Method("IceMeltingVapour", &Experiment2::IceMeltingVapour)
+        .Method("StopBurner", &Experiment2::StopBurner);
+    kit::ClassOf<Lab, ExperimentEthanol>()
+        .Field("phaseChangeDiagram", &ExperimentEthanol::phaseChangeDiagram)
+        .Field("phaseChangeImage", &ExperimentEthanol::phaseChangeImage)
+        .Field("burner", &ExperimentEthanol::burner)
+        .Field("ipad", &ExperimentEthanol::ipad)
+        .Field("bubblesEthanol", &ExperimentEthanol::bubblesEthanol)
+        .Field("bubblesWater", &ExperimentEthanol::bubblesWater)
+        .Field("vapoursEthanol", &ExperimentEthanol::vapoursEthanol)
+        .Field("vapoursWater", &ExperimentEthanol::vapoursWater)
+        .Field("molecularStructureEthanol", &ExperimentEthanol::molecularStructureEthanol)
+        .Field("molecularStructureWater", &ExperimentEthanol::molecularStructureWater)
+        .Field("ethanolTempText", &ExperimentEthanol::ethanolTempText)
+        .Field("waterTempText", &ExperimentEthanol::waterTempText)
+        .Field("roundBottomFlask", &ExperimentEthanol::roundBottomFlask)
+        .Field("waterCoolant", &ExperimentEthanol::waterCoolant)
+        .Field("resetMessage", &ExperimentEthanol::resetMessage)
+        .Field("waterDropletsMessage", &ExperimentEthanol::waterDropletsMessage)
+        .Method("EthanolHeat", &ExperimentEthanol::EthanolHeat)
+        .Method("WaterHeat", &ExperimentEthanol::WaterHeat)
+        .Method("StopBurnerForEthanol", &ExperimentEthanol::StopBurnerForEthanol)
+        .Method("StopBurnerForWater", &ExperimentEthanol::StopBurnerForWater)
+        .Method("CoolWater", &ExperimentEthanol::CoolWater);
+    kit::ClassOf<Lab, ExperimentIodine>()
+        .Field("phaseChangeImage", &ExperimentIodine::phaseChangeImage)
+        .Field("phaseChangeDiagram", &ExperimentIodine::phaseChangeDiagram)
+        .Field("coolingDiagram", &ExperimentIodine::coolingDiagram)
+        .Field("initialVapours", &ExperimentIodine::initialVapours)
+        .Field("allVapours", &ExperimentIodine::allVapours)
+        .Field("topEffects", &ExperimentIodine::topEffects)
+        .Field("molecularStructure", &ExperimentIodine::molecularStructure)
+        .Field("solidMolecularStructure", &ExperimentIodine::solidMolecularStructure)
+        .Field("iodineSpheresRoot", &ExperimentIodine::iodineSpheresRoot)
+        .Field("iodineCoolant", &ExperimentIodine::iodineCoolant)
+        .Field("roundBottomFlask", &ExperimentIodine::roundBottomFlask)
+        .Field("iodineCrystals", &ExperimentIodine::iodineCrystals)
+        .Field("iodineCrystalsLabel", &ExperimentIodine::iodineCrystalsLabel)
+        .Field("ipad", &ExperimentIodine::ipad)
+        .Field("resetMessage", &ExperimentIodine::resetMessage)
+        .Method("HeatIodineCrystals", &ExperimentIodine::HeatIodineCrystals)
+        .Method("iodineCrystalsSublimation", &ExperimentIodine::iodineCrystalsSublimation)
+        .Method("CoolIodineVapours", &ExperimentIodine::CoolIodineVapours)
+        .Method("IodineBurnerSwitchOff", &ExperimentIodine::IodineBurnerSwitchOff);
+    kit::ClassOf<Lab, ExperimentDryIce>()
+        .Field("vapourparticleEffect", &ExperimentDryIce::vapourparticleEffect)
+        .Field("vapourparticleEffect2", &ExperimentDryIce::vapourparticleEffect2)
+        .Field("phaseChangeDiagram", &ExperimentDryIce::phaseChangeDiagram)
+        .Field("phaseChangeImage", &ExperimentDryIce::phaseChangeImage)
+        .Field("resetMessage", &ExperimentDryIce::resetMessage)
+        .Method("DryIceExperiment", &ExperimentDryIce::DryIceExperiment);
+
+    kit::ClassOf<Lab, Experiment3>()
+        .Field("mainContainer", &Experiment3::mainContainer)
+        .Field("gasA", &Experiment3::gasA)
+        .Field("gasB", &Experiment3::gasB)
+        .Field("gasRoot", &Experiment3::gasRoot)
+        .Field("gasAOutletParticles", &Experiment3::gasAOutletParticles)
+        .Field("gasBOutletParticles", &Experiment3::gasBOutletParticles)
+        .Field("temperatureText", &Experiment3::temperatureText)
+        .Field("pressureText", &Experiment3::pressureText)
+        .Field("volumeText", &Experiment3::volumeText)
+        .Field("gasLimitText", &Experiment3::gasLimitText)
+        .Field("gasPumpAnimator", &Experiment3::gasPumpAnimator)
+        .Field("gasMeshes", &Experiment3::gasMeshes)
+        .Field("tabletCanvas", &Experiment3::tabletCanvas)
+        .Field("expCamera", &Experiment3::expCamera)
+        .Field("instructionCanvas", &Experiment3::instructionCanvas)
+        .Field("instructionIconCanvas", &Experiment3::instructionIconCanvas)
+        .Field("instructionButtons", &Experiment3::instructionButtons)
+        .Field("instructionModeProfile", &Experiment3::instructionModeProfile)
+        .Field("postProcessVolume", &Experiment3::postProcessVolume)
+        .Method("PumpGasA", &Experiment3::PumpGasA)
+        .Method("PumpGasB", &Experiment3::PumpGasB)
+        .Method("RemoveGases", &Experiment3::RemoveGases)
+        .Method("RemoveGasA", &Experiment3::RemoveGasA)
+        .Method("RemoveGasB", &Experiment3::RemoveGasB)
+        .Method("CheckGasLimit", &Experiment3::CheckGasLimit)
+        .Method("TemperatureSlider", &Experiment3::TemperatureSlider)
+        .Method("VolumeSlider", &Experiment3::VolumeSlider)
+        .Method("PlayInstructions", &Experiment3::PlayInstructions)
+        .Method("InstructionModeOff", &Experiment3::InstructionModeOff)
+        .Method("InstructionNextClick", &Experiment3::InstructionNextClick);
+    kit::ClassOf<Lab, PumpGas>()
+        .Field("experiment3Script", &PumpGas::experiment3Script)
+        .Field("handCursor", &PumpGas::handCursor);
+}

@@ -1,0 +1,807 @@
+#!/usr/bin/env python3
+"""Writes StatesOfMatter.json, the bench of module StatesOfMatter, in three sections the bar at the
+top switches between: the states section (four beakers of ice, water, ethanol and air whose
+molecules the pointer magnifies and which tilt when clicked), the phase section (a shelf of four
+containers, one burner under a tripod and the picked container's bench: ice, ethanol beside water,
+iodine, dry ice, with a thermometer panel, a phase-change panel and a tablet on the bench) and the
+experiment section (a gas container with two pumps, an outlet and a tablet of sliders and
+readouts); each section has its guided tour of cards. Laid out against 1920 x 1080. This file holds
+only the bench's data. Run it from any folder after changing it.
+"""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, show, turn  # noqa: E402
+
+NS = "StatesOfMatter."
+TITLE = "States of Matter"
+# Layers: the magnified beakers, the gas container's caps and outlet, the molecules (on the layer the
+# pointer passes through, so they never come between it and what it rests on) and the walls that
+# hold them in.
+MAGNIFY, GAS_RELEASE, MOLECULES, WALLS = 12, 13, 2, 11
+SECTIONS = ("1. States", "2. Phase", "3. Experiment")
+
+ICE = [0.82, 0.93, 1, 0.85]
+ETHANOL = [0.93, 0.9, 0.7, 0.5]
+H2O = [0.2, 0.45, 0.95, 1]
+C2H5OH = [0.95, 0.6, 0.15, 1]
+O2 = [0.85, 0.25, 0.2, 1]
+N2 = [0.3, 0.55, 0.3, 1]
+IODINE = [0.35, 0.1, 0.45, 1]
+VIOLET = [0.6, 0.3, 0.75, 0.35]
+STEAM = [0.95, 0.97, 1, 0.35]
+BUBBLE = [0.9, 0.95, 1, 0.6]
+DRY_ICE = [0.96, 0.97, 0.98, 1]
+INK = ui.INK
+rng = random.Random(60)
+
+
+def call_n(target, comp, method, arg):
+    return call(target, NS + comp, method, arg)
+
+
+def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravity=True):
+    """A molecule: a ball, and its rigid body when the bench moves it by pushes."""
+    m = apparatus.prop(name, "sphere", pos, (size, size, size), color)
+    m["layer"] = MOLECULES
+    if body:
+        m["components"] += [{"type": "Rigidbody", "isKinematic": kinematic, "useGravity": gravity, "drag": 2,
+                             "collisionDetectionMode": "ContinuousSpeculative"},
+                            {"type": "SphereCollider", "radius": 0.5}]
+    m["components"] += list(comps)
+    return m
+
+
+def scatter(n, half, low, high, seed_offset=0):
+    return [(rng.uniform(-half, half), rng.uniform(low, high), rng.uniform(-half, half)) for _ in range(n)]
+
+
+def cage(name, center, half_w, half_h):
+    """Walls round the molecules of a model (no picture): a floor, four sides and a lid."""
+    cx, cy, cz = center
+    t = 0.03
+    walls = [((0, -half_h, 0), (2 * half_w, t, 2 * half_w)), ((0, half_h, 0), (2 * half_w, t, 2 * half_w)),
+             ((-half_w, 0, 0), (t, 2 * half_h, 2 * half_w)), ((half_w, 0, 0), (t, 2 * half_h, 2 * half_w)),
+             ((0, 0, -half_w), (2 * half_w, 2 * half_h, t)), ((0, 0, half_w), (2 * half_w, 2 * half_h, t))]
+    kids = [O("%sWall%d" % (name, i), [{"type": "BoxCollider", "size": list(s)}], pos=p, layer=WALLS)
+            for i, (p, s) in enumerate(walls)]
+    return O(name, [], kids, pos=center)
+
+
+TABLET_AT = (0.55, -0.3, 0.1)  # beside the bench, on the table, turned to the student
+
+
+def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
+    """A tablet on a stand on the bench: its dark screen and the phase-change diagrams its animator
+    shows one at a time (`words`: diagram name -> text); `states`: trigger -> diagram."""
+    stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK, rot=(0, rot[1], 0))
+    body = apparatus.block(name + "Body", (0, 0.26, 0), (0.5, 0.3, 0.02), apparatus.DARK, rot=rot)
+    screen = O(name, [], [], pos=(0, 0.26, -0.012), rot=rot)
+    kids = []
+    for d, said in words.items():
+        kids.append(O(d, [{"type": "TextMesh", "text": said, "fontSize": 48, "characterSize": 0.0078,
+                           "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}], active=d == shown, pos=(0, 0, -0.004)))
+    screen["children"] = kids
+    params = [{"name": t, "type": "Trigger"} for t in states]
+    sts = [{"name": "Idle"}] + [{"name": d, "length": 0.5, "curves": [show(k, (0, k == d)) for k in words]}
+                                for d in dict.fromkeys(states.values())]
+    trans = [{"from": "AnyState", "to": d, "conditions": [{"mode": "If", "parameter": t}]} for t, d in states.items()]
+    screen["components"].append({"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": params, "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": sts,
+                                                        "transitions": trans}]}})
+    return apparatus.group(name + "Holder", pos, [screen, stand, body]), screen
+
+
+def label(name, words, pos, size=0.005, active=True, card=False):
+    """A label in the world; on a white card (behind it, turned to the camera) where what lies behind
+    it is dark."""
+    o = O(name, [{"type": "TextMesh", "text": words, "fontSize": 48, "characterSize": size,
+                  "anchor": "MiddleCenter", "color": list(INK)}], pos=pos, active=active)
+    if card:
+        lines = words.split("\n")
+        w = max(len(line) for line in lines) * 3 * size + 8 * size
+        o["children"].append(apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (w, 6 * size * len(lines), 0.004),
+                                            [1, 1, 1, 1]))
+    return o
+
+
+# ---------------------------------------------------------------- the screen, common to the sections
+
+def panel_text(name, words, size=26):
+    return ui.text(name, words, size=size)
+
+
+section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
+section_buttons[0]["name"], section_buttons[1]["name"], section_buttons[2]["name"] = (
+    "StatesButton", "PhaseButton", "ExperimentButton")
+arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
+main_panel = ui.paint(O("MainPanel", [], section_buttons + [arrow], ui=True), [0.13, 0.19, 0.3, 0.9])
+ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
+                    "PhaseButton": ((0, 0), (270, 64), ui.C, ui.C),
+                    "ExperimentButton": ((290, 0), (270, 64), ui.C, ui.C),
+                    "PanelOpen": ((0, -6), (60, 24), ui.B, ui.T),
+                    "PanelOpen/Image": ((0, 0), (28, 14), ui.C, ui.C)})
+ui.rect(main_panel, (0, 360), (900, 84))
+
+reset = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
+pause = ui.button("PauseButton", "Pause")
+tour_button = ui.button("TourButton", "Guided tour")
+exit_tour = ui.button("ExitTourButton", "Exit tour", color=ui.RESET_RED)
+exit_tour["active"] = False
+view_names = ("Front", "Left", "Right", "Top")
+views = {v: ui.button(v + "ViewButton", v + " view") for v in view_names}
+reset_view = ui.button("ResetViewButton", "Reset view")
+view_box = O("CamViewButtons", [], list(views.values()) + [reset_view], ui=True)
+ui.lay(view_box, dict({"%sViewButton" % v: ((i * 176, 0), (166, 56), ui.L, ui.L) for i, v in enumerate(view_names)},
+                      ResetViewButton=((4 * 176, 0), (166, 56), ui.L, ui.L)))
+ui.rect(view_box, (0, 24), (870, 56), ui.B, ui.B)
+ui.rect(reset, (24, 24), (180, 60), ui.BL, ui.BL)
+ui.rect(pause, (224, 24), (180, 60), ui.BL, ui.BL)
+ui.rect(tour_button, (-24, 24), (220, 60), ui.BR, ui.BR)
+ui.rect(exit_tour, (-264, 24), (200, 60), ui.BR, ui.BR)
+
+# ---------------------------------------------------------------- 1. States: the four beakers
+
+BEAKER_R, BEAKER_H = 0.09, 0.24
+STATES_AT = {"Ice": -0.45, "Water": -0.15, "Ethanol": 0.15, "Air": 0.45}
+
+
+def structure(kind, level_h):
+    """The molecules of a beaker's content, in the content's own (unscaled) space."""
+    if kind == "Ice":
+        pts = [(x * 0.032, y * 0.032, z * 0.032) for x in (-1.5, -0.5, 0.5, 1.5) for y in (-1, 0, 1) for z in
+               (-1.5, -0.5, 0.5, 1.5)]
+        return [molecule("Ice%d" % i, p, 0.022, H2O, [{"type": NS + "ObjectShake1", "shakeAmount": 0.0015}],
+                         body=False) for i, p in enumerate(pts)]
+    if kind == "Water":
+        return [molecule("Water%d" % i, p, 0.022, H2O, [{"type": NS + "ObjectShake", "shakeAmount": 0.006}],
+                         body=False) for i, p in enumerate(scatter(30, 0.06, -level_h / 2 + 0.015, level_h / 2 - 0.015))]
+    if kind == "Ethanol":
+        return [molecule("Ethanol%d" % i, p, 0.026, C2H5OH, [{"type": NS + "ObjectShake", "shakeAmount": 0.007}],
+                         body=False) for i, p in enumerate(scatter(22, 0.06, -level_h / 2 + 0.015, level_h / 2 - 0.015))]
+    return [molecule("Air%d" % i, p, 0.02, O2 if i % 4 == 0 else N2, [{"type": NS + "ObjectShake", "shakeAmount": 0.02}],
+                     body=False) for i, p in enumerate(scatter(12, 0.06, -level_h / 2 + 0.02, level_h / 2 - 0.02))]
+
+
+magnifier = O("MagnifyMolecularStructure", [{"type": NS + "MagnifyMolecularStructure"}])
+structures = {}
+
+
+def tilting_beaker(kind, x):
+    """A beaker on the "Magnify" layer named after what it holds ("IceBeaker"): its content (child 0,
+    the renderer the magnified molecules replace) with the molecules below it, then its glass; its
+    animator tilts it on its trigger and tells the frame at the tilt's end."""
+    name = kind + "Beaker"
+    level = BEAKER_H * (0.95 if kind == "Air" else 0.6)
+    w = 2 * BEAKER_R - 0.02
+    colour = {"Ice": ICE, "Water": apparatus.WATER, "Ethanol": ETHANOL}.get(kind)
+    if kind == "Ice":
+        content = apparatus.block(kind + "Content", (0, level / 2 + 0.005, 0), (w * 0.85, level, w * 0.85), ICE)
+        scale = (w * 0.85, level, w * 0.85)
+    elif colour:
+        content = apparatus.shaped(kind + "Content", M.beaker_liquid(BEAKER_R, BEAKER_H, level), "beaker-liquid",
+                                   (0, level / 2 + 0.005, 0), (w, level / 2, w), colour)
+        scale = (w, level / 2, w)
+    else:
+        content = O(kind + "Content", pos=(0, level / 2 + 0.005, 0))
+        scale = (1, 1, 1)
+    s = O(kind + "Structure", [], structure(kind, level), active=False,
+          scale=(1 / scale[0], 1 / scale[1], 1 / scale[2]))
+    content["children"].append(s)
+    structures[kind] = s
+    glass = apparatus.shaped(name + "Glass", M.beaker(BEAKER_R, BEAKER_H), "beaker", (0, BEAKER_H / 2, 0),
+                             (2 * BEAKER_R, BEAKER_H / 2, 2 * BEAKER_R), apparatus.GLASS_WALL)
+    trigger = kind.lower() + "tilt"
+    tilt = {"name": "Tilt", "length": 1.6, "events": [{"time": 1.6, "functionName": "TiltAnimationDone"}],
+            "curves": [turn("", (0, (0, 0, 0)), (0.8, (0, 0, 28)), (1.6, (0, 0, 0)))]}
+    animator = {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": trigger, "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}, tilt],
+                    "transitions": [{"from": "Idle", "to": "Tilt", "conditions": [{"mode": "If", "parameter": trigger}]},
+                                    {"from": "Tilt", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}}
+    b = O(name, [{"type": "BoxCollider", "size": [2 * BEAKER_R, BEAKER_H, 2 * BEAKER_R], "center": [0, BEAKER_H / 2, 0]},
+                 animator, {"type": NS + "OnAnimationDone", "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
+          [content, glass], pos=(x, 0, 0), layer=MAGNIFY)
+    return b
+
+
+beakers = [tilting_beaker(k, x) for k, x in STATES_AT.items()]
+state_labels = [label(k + "Label", k, (x, BEAKER_H + 0.05, 0)) for k, x in STATES_AT.items()]
+for lab in state_labels:
+    lab["components"][0]["characterSize"] = 0.008
+states_root = O(SECTIONS[0], [], beakers + state_labels + [magnifier])
+
+# ---------------------------------------------------------------- 2. Phase: shelf, burner, benches
+
+BENCH_AT = (0, 0.3, -0.05)   # the gauze top, the picked container's bench stands on it
+flame = O("Flame")
+burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
+flame["active"] = False
+flame["transform"]["position"] = [0, 0.255, 0]
+flame["transform"]["scale"] = [0.04, 0.035, 0.04]
+burner["components"] += [{"type": "BoxCollider", "size": [0.14, 0.26, 0.14], "center": [0, 0.13, 0]}]
+tripod = apparatus.tripod("Tripod", (BENCH_AT[0], 0, BENCH_AT[2]), height=0.3, radius=0.13)
+
+phase_screen_kids = []
+
+
+def screen_text(name, words, where, size=26, active=False, color=INK):
+    t = ui.rect(ui.paint(ui.text(name, words, size=size, color=color), ui.YELLOW), *where)
+    t["active"] = active
+    phase_screen_kids.append(t)
+    return t
+
+
+# The phase-change panel (left) and the thermometer panel (right), each with its tab that slides it
+# in and out; they slide in when a container is picked.
+def slide_panel(name, title, kids, x, pivot, tab_side):
+    tab = ui.button("HideShowPanel", "\u25c0" if tab_side > 0 else "\u25b6",
+                    kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=26)
+    p = ui.paint(O(name, [], [ui.rect(ui.text(name + "Title", title, size=28), (0, -10), (-20, 44), ui.T, ui.T,
+                                      (1, 1))] + kids + [tab], ui=True), ui.PANEL)
+    p["children"][0]["rect"]["anchorMin"] = [0, 1]
+    ui.rect(tab, (tab_side * 30, 0), (60, 120), (1 if tab_side > 0 else 0, 0.5), (1 if tab_side > 0 else 0, 0.5))
+    ui.rect(p, (x, 0), (320, 400), ui.C, pivot)
+    return p, tab
+
+
+# The picture the experiments set to the change under way takes no room of its own; the changes
+# are listed under the title, and the tablet on the bench names the one happening.
+diagram_image = ui.rect(O("PhaseChangeImage", [{"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": False}],
+                          ui=True), (0, 10), (280, 20), ui.B, ui.B)
+legend = ui.rect(ui.text("PhaseChangeLegend", "Melting: solid to liquid\nBoiling: liquid to gas\n"
+                         "Condensation: gas to liquid\nSublimation: solid to gas\nDeposition: gas to solid",
+                         size=22, align="UpperLeft"), (10, -70), (290, 200), ui.T, ui.T)
+phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_image, legend], -940, (1, 0.5), 1)
+ice_reading = ui.rect(ui.text("IceReading", "OC", size=26), (0, -80), (280, 40), ui.T, ui.T)
+ethanol_reading = ui.rect(ui.text("EthanolReading", "", size=26), (0, -170), (280, 40), ui.T, ui.T)
+water_reading = ui.rect(ui.text("WaterReading", "", size=26), (0, -260), (280, 40), ui.T, ui.T)
+reading_labels = [ui.rect(ui.text(n + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T)
+                  for n, said, y in (("Ice", "Ice and its water", -50), ("Ethanol", "Ethanol", -140),
+                                     ("Water", "Water", -230))]
+temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", reading_labels + [ice_reading, ethanol_reading,
+                                                                                   water_reading], 940, (0, 0.5), -1)
+phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
+phase_screen_kids.append(phase_ui)
+
+ice_done = screen_text("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.",
+                       ((-590, 255), (700, 90)), 24)
+ethanol_done = screen_text("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool "
+                           "the vapour.", ((-590, 255), (700, 90)), 24)
+droplets = screen_text("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.",
+                       ((0, -250), (700, 70)), 24)
+iodine_done = screen_text("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.",
+                          ((-590, 255), (700, 90)), 24)
+dry_done = screen_text("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.",
+                       ((-590, 255), (700, 90)), 24)
+over_texts = {}
+for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
+                  ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
+    over_texts[key] = screen_text(key + "Label", said, ((0, -330), (700, 56)))
+
+
+def bench_beaker(name, pos, r, h, liquid=None, level=0.5, colour=apparatus.WATER):
+    kids = [apparatus.shaped(name + "Glass", M.beaker(r, h), "beaker", (0, h / 2, 0), (2 * r, h / 2, 2 * r),
+                             apparatus.GLASS_WALL)]
+    if liquid:
+        lh = h * level
+        kids.append(apparatus.shaped(name + "Liquid", M.beaker_liquid(r, h, lh), "beaker-liquid", (0, lh / 2 + 0.005, 0),
+                                     (2 * r - 0.02, lh / 2, 2 * r - 0.02), colour))
+    return apparatus.group(name, pos, kids)
+
+
+def levels(name, r, h, n):
+    out = []
+    for i in range(n):
+        lh = h * (0.08 + 0.1 * i)
+        o = apparatus.shaped("%s%d" % (name, i), M.beaker_liquid(r, h, lh), "beaker-liquid", (0, lh / 2 + 0.005, 0),
+                             (2 * r - 0.02, lh / 2, 2 * r - 0.02), apparatus.WATER)
+        o["active"] = False
+        out.append(o)
+    return out
+
+
+def bubbles(name, n, r, top):
+    out = []
+    for i in range(n):
+        pts = scatter(4 + 3 * i, r * 0.6, 0.01, top)
+        out.append(O("%s%d" % (name, i), [], [apparatus.prop("%s%dBall%d" % (name, i, k), "sphere", p, (0.012,) * 3,
+                                                               BUBBLE) for k, p in enumerate(pts)], active=False))
+    return out
+
+
+def vapour(name, n, half, low, high, colour=STEAM, size=0.05):
+    return O(name, [], [apparatus.prop("%sPuff%d" % (name, k), "sphere", p, (size,) * 3, colour)
+                        for k, p in enumerate(scatter(n, half, low, high))], active=False)
+
+
+def model(name, n, half, low, high, colour, kinematic=False, shake=False, grid=None):
+    """A molecular model: balls with rigid bodies under one root that pushes them at random."""
+    pts = grid or scatter(n, half, low, high)
+    comps = [{"type": NS + "ObjectShake", "shakeAmount": 0.002}] if shake else []
+    root = O(name, [{"type": NS + "RandomizeForce", "speed": 0.3, "enabled": not kinematic}],
+             [molecule("%s%d" % (name, i), p, 0.018, colour, comps, kinematic=kinematic) for i, p in enumerate(pts)],
+             active=False)
+    return root
+
+
+def hover(name, size, center, comps):
+    return O(name, [{"type": "BoxCollider", "size": list(size), "center": list(center), "isTrigger": True}] + comps)
+
+
+# -- the ice
+ICE_R, ICE_H = 0.085, 0.2
+ice_cubes = [apparatus.block("IceCube%d" % i, p, (0.05, 0.05, 0.05), ICE) for i, p in
+             enumerate([(-0.03, 0.03, -0.02), (0.03, 0.03, 0.02), (0.0, 0.08, 0.0)])]
+ice_levels = levels("WaterLevel", ICE_R, ICE_H, 5)
+ice_bubbles = bubbles("IceBubbles", 4, ICE_R, 0.06)
+light_vapour = vapour("LightVapour", 5, 0.05, ICE_H + 0.02, ICE_H + 0.12)
+heavy_vapour = vapour("HeavyVapour", 10, 0.07, ICE_H + 0.02, ICE_H + 0.2)
+ice_grid = [(x * 0.026, 0.02 + y * 0.026, z * 0.026) for y in range(5) for x in (-2, -1, 0, 1, 2)
+            for z in (-2, -1, 0, 1, 2) if x * x + z * z <= 5][:85]
+ice_model = model("IceModel", 85, 0, 0, 0, H2O, kinematic=True, shake=True, grid=ice_grid)
+ice_cage = cage("IceCage", (0, 0.2, 0), 0.07, 0.2)
+ice_glass = bench_beaker("IceContainer", (0, 0, 0), ICE_R, ICE_H)
+ice_tablet, ice_screen = tablet("IceTablet", TABLET_AT, {
+    "Fusion": "Melting (fusion)\nsolid to liquid at 0 \u00b0C", "Vapourisation": "Boiling (vaporisation)\nliquid to gas at 100 \u00b0C"},
+    {"fusion": "Fusion", "vapourisation": "Vapourisation"})
+ice_hover = hover("IceHover", (0.2, 0.22, 0.2), (0, 0.11, 0), [])
+ice_bench = O("IceBench", [], [ice_glass, ice_hover, ice_model, ice_cage, light_vapour, heavy_vapour, ice_tablet]
+              + ice_cubes + ice_levels + ice_bubbles, pos=BENCH_AT, active=False)
+ice_bench["components"].append({
+    "type": NS + "Experiment2", "phaseChangeDiagrams": [{"name": "Melting"}, {"name": "Boiling"}],
+    "phaseChangeImage": R(diagram_image, "Image"), "waterLevels": [R(o) for o in ice_levels],
+    "bubbles": [R(o) for o in ice_bubbles], "iceCubes": [R(o) for o in ice_cubes],
+    "lightVapourEffect": R(light_vapour), "heavyVapourEffect": R(heavy_vapour), "structureRoot": R(ice_model),
+    "ipad": R(ice_screen), "fireEffect": R(flame), "resetMessage": R(ice_done), "temperatureText": R(ice_reading, "Text")})
+
+# -- ethanol beside water
+SMALL_R, SMALL_H = 0.05, 0.13
+eth_beaker = bench_beaker("EthanolBeaker", (-0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55, ETHANOL)
+wat_beaker = bench_beaker("WaterBeaker", (0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55)
+eth_model = model("EthanolModel", 22, 0.03, 0.015, 0.06, C2H5OH)
+wat_model = model("WaterModel", 22, 0.03, 0.015, 0.06, H2O)
+eth_model["transform"] = {"position": [-0.06, 0, 0]}
+wat_model["transform"] = {"position": [0.06, 0, 0]}
+eth_cage = cage("EthanolCage", (-0.06, 0.1, 0), 0.04, 0.1)
+wat_cage = cage("WaterCage", (0.06, 0.1, 0), 0.04, 0.1)
+eth_bubbles = bubbles("EthanolBubbles", 3, SMALL_R, 0.06)
+wat_bubbles = bubbles("WaterBubbles", 3, SMALL_R, 0.06)
+for b in eth_bubbles:
+    b["transform"] = {"position": [-0.06, 0, 0]}
+for b in wat_bubbles:
+    b["transform"] = {"position": [0.06, 0, 0]}
+eth_vapour = vapour("EthanolVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, [0.95, 0.9, 0.6, 0.35], 0.04)
+wat_vapour = vapour("WaterVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, STEAM, 0.04)
+eth_vapour["transform"] = {"position": [-0.06, 0, 0]}
+wat_vapour["transform"] = {"position": [0.06, 0, 0]}
+droplets_inside = vapour("initial", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.012)
+droplets_final = vapour("final", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.016)
+eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.06, neck=0.05,
+                            liquid_color=[0.2, 0.4, 0.95, 0.5])
+eth_flask["children"] += [droplets_inside, droplets_final]
+eth_flask["components"].append({"type": "SphereCollider", "radius": 0.06, "center": [0, 0.06, 0]})
+eth_flask["active"] = False
+coolant_in_place = bench_beaker("CoolantInPosition", (0.0, SMALL_H + 0.125, 0), 0.045, 0.08, True, 0.7,
+                                [0.55, 0.75, 1, 0.7])
+coolant_in_place["active"] = False
+coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0.7, [0.55, 0.75, 1, 0.7])
+coolant["active"] = False
+for c in (coolant, coolant_in_place):
+    c["components"] += [{"type": "BoxCollider", "size": [0.1, 0.12, 0.1], "center": [0, 0.06, 0]}]
+coolant_in_place["components"].append({"type": "Animator", "runtimeAnimatorController": {
+    "name": "CoolantTilt", "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle"}, {"name": "watercoolanttilt", "length": 1.5,
+                           "curves": [turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))]}]}]}})
+eth_tablet, eth_screen_holder = tablet("EthanolTablet", TABLET_AT, {
+    "Boiling": "Ethanol boils first (78 \u00b0C),\nthen water (100 \u00b0C)",
+    "Condensation": "Condensation\ngas to liquid on the cold flask"},
+    {"condensation": "Condensation"}, shown="Boiling")
+eth_hover = hover("EthanolHover", (0.24, 0.15, 0.12), (0, 0.075, 0), [])
+eth_bench = O("EthanolBench", [], [eth_beaker, wat_beaker, eth_hover, eth_model, wat_model, eth_cage, wat_cage,
+                                   eth_vapour, wat_vapour, eth_flask, coolant, coolant_in_place, eth_tablet]
+              + eth_bubbles + wat_bubbles, pos=BENCH_AT, active=False)
+eth_tablet_holder = eth_tablet
+eth_tablet_holder["active"] = False
+eth_comp = {"type": NS + "ExperimentEthanol", "phaseChangeDiagram": {"name": "Boiling"},
+            "phaseChangeImage": R(diagram_image, "Image"), "burner": R(burner, NS + "OnBurnerClick"),
+            "ipad": R(eth_tablet_holder), "bubblesEthanol": [R(o) for o in eth_bubbles],
+            "bubblesWater": [R(o) for o in wat_bubbles], "vapoursEthanol": R(eth_vapour), "vapoursWater": R(wat_vapour),
+            "molecularStructureEthanol": R(eth_model), "molecularStructureWater": R(wat_model),
+            "ethanolTempText": R(ethanol_reading, "Text"), "waterTempText": R(water_reading, "Text"),
+            "roundBottomFlask": R(eth_flask), "waterCoolant": R(coolant), "resetMessage": R(ethanol_done),
+            "waterDropletsMessage": R(droplets)}
+eth_bench["components"].append(eth_comp)
+for c in (coolant, coolant_in_place):
+    c["components"].append({"type": NS + "WaterCoolant", "coolantBeakerInPosition": R(coolant_in_place),
+                            "coolWaterScript": R(eth_bench, NS + "ExperimentEthanol")})
+
+# -- iodine
+IOD_R, IOD_H = 0.07, 0.12
+iod_beaker = bench_beaker("IodineBeaker", (0, 0, 0), IOD_R, IOD_H)
+crystal_pieces = [apparatus.block("IodinePiece%d" % i, (x, 0.012, z), (0.02, 0.02, 0.02), IODINE)
+                  for i, (x, z) in enumerate([(-0.03, 0), (0, 0.02), (0.03, -0.01), (-0.01, -0.03), (0.02, 0.03),
+                                              (0.0, -0.005)])]
+crystals_root = O("IodineCrystalsRoot", [], crystal_pieces)
+iod_gas = O("IodineGasModel", [], [O("Spheres", [{"type": NS + "RandomizeForce", "speed": 0.3}],
+                                     [molecule("Iodine%d" % i, p, 0.018, IODINE, gravity=True)
+                                      for i, p in enumerate(scatter(14, 0.04, 0.03, 0.09))])], active=False)
+iod_cage = cage("IodineCage", (0, 0.07, 0), 0.055, 0.06)
+solid_model = O("IodineSolidModel", [], [
+    apparatus.block("IodineSolidStand", (0, 0.03, 0), (0.12, 0.06, 0.12), apparatus.WOOD)] + [
+    molecule("IodineSolid%d" % i, (x * 0.025, 0.072 + y * 0.025, z * 0.025), 0.02, IODINE, body=False)
+    for i, (x, y, z) in enumerate([(x, y, z) for x in (-1, 0, 1) for y in (0, 1) for z in (-1, 0, 1)])] + [
+    label("IodineSolidLabel", "Solid iodine", (0, 0.17, -0.02), 0.009, card=True)], pos=(-0.2, -0.3, -0.16))
+iod_initial = vapour("InitialVapours", 4, 0.04, 0.03, 0.08, VIOLET, 0.04)
+iod_all = vapour("AllVapours", 8, 0.05, 0.03, 0.11, VIOLET, 0.05)
+iod_top = vapour("TopEffects", 4, 0.03, IOD_H, IOD_H + 0.04, VIOLET, 0.04)
+iod_deposit = O("IodineCrystals", [], [apparatus.block("Deposit%d" % i, (x, 0.005, z), (0.015, 0.01, 0.015), IODINE)
+                                       for i, (x, z) in enumerate([(-0.02, 0), (0.02, 0.01), (0, -0.02)])],
+                active=False)
+iod_label = label("IodineCrystalsLabel", "Iodine crystals", (0.19, 0.05, -0.03), 0.009, active=False, card=True)
+ice_beaker_in_place = bench_beaker("IceBeakerInPosition", (0, 0.16, 0), 0.045, 0.08, True, 0.7, ICE)
+ice_beaker_in_place["components"] += [
+    {"type": "BoxCollider", "size": [0.09, 0.08, 0.09], "center": [0, 0.04, 0]},
+    {"type": "Animator", "runtimeAnimatorController": {"name": "IceTilt", "layers": [{
+        "name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle"}, {"name": "IodineCrystalsTilt", "length": 1.5,
+                               "curves": [turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))]}]}]}}]
+iod_flask = apparatus.flask("IodineFlask", (0, IOD_H + 0.002, 0), radius=0.06, neck=0.08,
+                            liquid_color=[0.85, 0.93, 1, 0.5])
+iod_flask["children"] += [iod_deposit, iod_label, ice_beaker_in_place]
+iod_flask["active"] = False
+ice_for_iodine = bench_beaker("IceBeaker", (0.25, -0.3, -0.12), 0.06, 0.12, True, 0.7, ICE)
+ice_for_iodine["components"].append({"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.06, 0]})
+ice_for_iodine["active"] = False
+iod_tablet, iod_screen = tablet("IodineTablet", TABLET_AT, {
+    "Sublimation": "Sublimation\nsolid straight to gas", "Deposition": "Deposition\ngas straight to solid"},
+    {"sublimation": "Sublimation", "deposition": "Deposition"})
+iod_tablet["active"] = False
+iod_hover = hover("IodineHover", (0.16, 0.13, 0.16), (0, 0.065, 0), [])
+iod_bench = O("IodineBench", [], [iod_beaker, iod_hover, crystals_root, iod_gas, iod_cage, solid_model, iod_initial,
+                                  iod_all, iod_top, iod_flask, ice_for_iodine, iod_tablet], pos=BENCH_AT, active=False)
+iod_bench["components"].append({
+    "type": NS + "ExperimentIodine", "phaseChangeImage": R(diagram_image, "Image"),
+    "phaseChangeDiagram": {"name": "Sublimation"}, "coolingDiagram": {"name": "Deposition"},
+    "initialVapours": R(iod_initial), "allVapours": R(iod_all), "topEffects": R(iod_top), "molecularStructure": R(iod_gas),
+    "solidMolecularStructure": [R(solid_model)], "iodineSpheresRoot": R(crystals_root), "iodineCoolant": R(ice_for_iodine),
+    "roundBottomFlask": R(iod_flask), "iodineCrystals": R(iod_deposit), "iodineCrystalsLabel": R(iod_label),
+    "ipad": R(iod_screen), "resetMessage": R(iodine_done)})
+for c in (ice_for_iodine, ice_beaker_in_place):
+    c["components"].append({"type": NS + "IodineCoolant", "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
+
+# -- dry ice
+dish = apparatus.shaped("DryIceDish", M.beaker(0.09, 0.05, with_spout=False), "beaker", (0, 0.025, 0),
+                        (0.18, 0.025, 0.18), apparatus.GLASS_WALL)
+dry_pieces = [apparatus.block("DryIcePiece%d" % i, (x, 0.015, z), (0.035, 0.025, 0.03), DRY_ICE)
+              for i, (x, z) in enumerate([(-0.03, 0), (0.02, 0.02), (0.025, -0.025), (-0.01, -0.03)])]
+
+
+def fog(name):
+    return O(name, [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 3,
+                                                         "startSpeed": 0.05, "startSize": 0.04, "startLifetime": 3,
+                                                         "startColor": list(STEAM)},
+                     "shape": {"radius": 0.06, "angle": 25}}], pos=(0, 0.04, 0))
+
+
+fog1, fog2 = fog("DryIceVapour"), fog("DryIceVapour2")
+dry_bench = O("DryIceBench", [{"type": NS + "ExperimentDryIce", "vapourparticleEffect": R(fog1, "ParticleSystem"),
+                               "vapourparticleEffect2": R(fog2, "ParticleSystem"), "phaseChangeDiagram": {"name": "Sublimation"},
+                               "phaseChangeImage": R(diagram_image, "Image"), "resetMessage": R(dry_done)}],
+              [dish, fog1, fog2] + dry_pieces, pos=BENCH_AT, active=False)
+
+# -- the shelf: the four containers the student picks from
+benches = {"Ice": ice_bench, "Ethanol": eth_bench, "Iodine": iod_bench, "DryIce": dry_bench}
+SHELF_Z = 0.2
+shelf = apparatus.block("Shelf", (-0.56, 0.02, SHELF_Z), (0.7, 0.04, 0.2), apparatus.WOOD)
+picks = {}
+HIGHLIGHT = {"name": "Highlight", "colors": {"_Color": [1, 0.85, 0.3, 0.55]}}
+GLASS_MAT = {"name": "Glass", "colors": {"_Color": list(apparatus.GLASS_WALL)}}
+ICE_GLASS_MAT = {"name": "IceGlass", "colors": {"_Color": list(apparatus.GLASS_WALL)}}
+for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodine", IODINE), ("DryIce", DRY_ICE))):
+    x = -0.8 + i * 0.16
+    cup = bench_beaker(key + "Cup", (0, 0, 0), 0.05, 0.11, True, 0.5, contents)
+    glass = cup["children"][0]
+    name = "Experiment - " + key
+    o = O(name, [{"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.06, 0]}], [cup],
+          pos=(x, 0.04, SHELF_Z))
+    others = [b for k, b in benches.items() if k != key]
+    o["components"] += [
+        {"type": NS + "EnableDisable", "enable": [R(benches[key])], "disable": [R(b) for b in others]},
+        {"type": NS + "SelectBeakers", "beakers": [R(glass, "MeshRenderer")], "highlightMaterial": HIGHLIGHT,
+         "originalMaterial": GLASS_MAT, "originalMaterial2": ICE_GLASS_MAT, "overheadCanvas": R(over_texts[key]),
+         "phaseChangeUIRoot": R(phase_ui), "iceScript": R(ice_bench, NS + "Experiment2"),
+         "ethanolScript": R(eth_bench, NS + "ExperimentEthanol"), "iodineScript": R(iod_bench, NS + "ExperimentIodine"),
+         "burnerScript": R(burner, NS + "OnBurnerClick")}]
+    picks[key] = o
+shelf_labels = [label(k + "ShelfLabel", said, (picks[k]["transform"]["position"][0], 0.2, SHELF_Z), 0.008)
+                for k, said in (("Ice", "Ice"), ("Ethanol", "Ethanol\nwater"), ("Iodine", "Iodine"),
+                                ("DryIce", "Dry ice"))]
+burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame),
+                             "mainExperimentScript": R(ice_bench, NS + "Experiment2"),
+                             "ethanolExperimentScript": R(eth_bench, NS + "ExperimentEthanol"),
+                             "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
+
+# What the pointer shows on the bench: the molecules of what it rests on.
+for hov, structure_, hidden in ((ice_hover, ice_model, ice_cubes + ice_levels), (eth_hover, None, []),
+                                (iod_hover, iod_gas, [])):
+    comp = {"type": NS + "ShowMolecularStructure", "phaseChangePanel": R(phase_panel), "temperaturePanel": R(temp_panel),
+            "showSprite": {"name": "Show"}, "hideSprite": {"name": "Hide"}}
+    if structure_ is not None:
+        comp["structure"] = [R(structure_)]
+    else:
+        comp["structure"] = [R(eth_model), R(wat_model)]
+    comp["disableRenderer"] = [R(o, "MeshRenderer") for o in hidden]
+    hov["components"].append(comp)
+bind(phase_tab, call(ice_hover, NS + "ShowMolecularStructure", "HideShowPhaseChangePanel"))
+bind(temp_tab, call(ice_hover, NS + "ShowMolecularStructure", "HideShowTemperaturePanel"))
+
+phase_screen = ui.canvas("PhaseScreen", phase_screen_kids, sorting=1)
+phase_root = O(SECTIONS[1], [], [shelf, burner, tripod, ice_bench, eth_bench, iod_bench, dry_bench, phase_screen]
+               + list(picks.values()) + shelf_labels, active=False)
+
+# ---------------------------------------------------------------- 3. Experiment: the gas container
+
+GAS_AT = (0, 0, 0)
+CONTAINER_R, CONTAINER_H = 0.12, 0.4
+cylinder = apparatus.shaped("ContainerGlass", M.measuring_cylinder(CONTAINER_R, CONTAINER_H), "measuring-cylinder",
+                            (0, CONTAINER_H / 2, 0), (2 * CONTAINER_R, CONTAINER_H / 2, 2 * CONTAINER_R),
+                            apparatus.GLASS_WALL)
+lid = apparatus.barrel("ContainerLid", (0, CONTAINER_H + 0.01, 0), (2 * CONTAINER_R + 0.02, 0.01, 2 * CONTAINER_R + 0.02),
+                       apparatus.METAL)
+gas_cage = cage("GasCage", (0, CONTAINER_H / 2, 0), CONTAINER_R - 0.02, CONTAINER_H / 2 - 0.01)
+container = O("Container", [], [cylinder, lid, gas_cage])
+gas_start = [molecule("GasA" if i < 5 else "GasB", p, 0.022, O2 if i < 5 else N2, gravity=False)
+             for i, p in enumerate(scatter(9, 0.06, -0.1, 0.1))]
+gas_root = O("Gas", [{"type": NS + "RandomizeForce", "speed": 2.7}], gas_start, pos=(0, 0.15, 0))
+gas_a = molecule("GasATemplate", (-0.05, 0.12, 0), 0.022, O2, gravity=False)
+gas_b = molecule("GasBTemplate", (0, 0, 0), 0.022, N2, gravity=False)
+gas_a["active"] = gas_b["active"] = False
+
+
+def pump(name, x, colour):
+    body = apparatus.barrel(name + "Body", (0, 0.15, 0), (0.06, 0.15, 0.06), colour)
+    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), apparatus.DARK)
+    cap["layer"] = GAS_RELEASE
+    cap["components"].append({"type": "BoxCollider", "size": [1.2, 1.5, 1.2]})
+    hose = apparatus.tube(name + "Hose", [(0, 0.05, 0), (-x * 0.3, 0.02, 0), (-x * 0.6, 0.1, 0)], 0.008, apparatus.RUBBER)
+    return apparatus.group(name, (x, 0, 0), [body, cap, hose]), cap
+
+
+pump_a, cap_a = pump("Pump1", -0.32, [0.85, 0.3, 0.25, 1])
+pump_b, cap_b = pump("Pump2", 0.32, [0.25, 0.45, 0.85, 1])
+pumps = O("Pumps", [{"type": "Animator", "runtimeAnimatorController": {
+    "name": "Pumps", "parameters": [{"name": "pumpA", "type": "Trigger"}, {"name": "pumpB", "type": "Trigger"}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle"},
+        {"name": "PumpA", "length": 0.6, "curves": [move("Pump1/Gas Cap 1", (0, (0, 0.32, 0)), (0.3, (0, 0.25, 0)),
+                                                        (0.6, (0, 0.32, 0)))]},
+        {"name": "PumpB", "length": 0.6, "curves": [move("Pump2/Gas Cap 2", (0, (0, 0.32, 0)), (0.3, (0, 0.25, 0)),
+                                                        (0.6, (0, 0.32, 0)))]}],
+        "transitions": [{"from": "AnyState", "to": "PumpA", "conditions": [{"mode": "If", "parameter": "pumpA"}]},
+                        {"from": "AnyState", "to": "PumpB", "conditions": [{"mode": "If", "parameter": "pumpB"}]},
+                        {"from": "PumpA", "to": "Idle", "hasExitTime": True},
+                        {"from": "PumpB", "to": "Idle", "hasExitTime": True}]}]}}], [pump_a, pump_b])
+outlet = apparatus.barrel("Outlet2", (0, 0.06, -CONTAINER_R - 0.03), (0.05, 0.03, 0.05), apparatus.BRASS,
+                          rot=(90, 0, 0))
+outlet["layer"] = GAS_RELEASE
+outlet["components"].append({"type": "BoxCollider", "size": [1.4, 1.4, 1.4]})
+puff_a = vapour("GasAOutlet", 5, 0.03, 0.04, 0.1, [0.85, 0.3, 0.25, 0.5], 0.03)
+puff_b = vapour("GasBOutlet", 5, 0.03, 0.04, 0.1, [0.25, 0.45, 0.85, 0.5], 0.03)
+for p in (puff_a, puff_b):
+    p["transform"] = {"position": [0, 0, -CONTAINER_R - 0.08]}
+container_labels = [label("GasALabel", "Gas A", (-0.32, 0.4, 0), 0.009), label("GasBLabel", "Gas B", (0.32, 0.4, 0), 0.009),
+                    label("OutletLabel", "Outlet", (0.14, 0.06, -CONTAINER_R - 0.05), 0.009)]
+
+temperature_slider = ui.slider("TemperatureSlider", 250, 400, 298, whole=True)
+volume_slider = ui.slider("VolumeSlider", 400, 1000, 1000, whole=True)
+gas_texts = {n: ui.text(n, said, size=28) for n, said in (("TemperatureText", "24 \u00b0 C   (298K)"),
+                                                           ("PressureText", "2.20ATM"), ("VolumeText", "1000mL"))}
+captions = [ui.text(n, said, size=22) for n, said in (("TemperatureCaption", "Temperature"),
+                                                       ("PressureCaption", "Pressure"), ("VolumeCaption", "Volume"))]
+tablet_panel = ui.paint(O("Tablet", [], [ui.rect(ui.text("TabletTitle", "Gas container", size=30), (0, -10), (400, 44),
+                                                 ui.T, ui.T)] + captions + list(gas_texts.values())
+                          + [temperature_slider, volume_slider], ui=True), ui.PANEL)
+ui.lay(tablet_panel, {"TemperatureCaption": ((0, -60), (400, 32), ui.T, ui.T),
+                      "TemperatureText": ((0, -94), (400, 38), ui.T, ui.T),
+                      "TemperatureSlider": ((0, -140), (360, 24), ui.T, ui.T),
+                      "VolumeCaption": ((0, -180), (400, 32), ui.T, ui.T),
+                      "VolumeText": ((0, -214), (400, 38), ui.T, ui.T),
+                      "VolumeSlider": ((0, -260), (360, 24), ui.T, ui.T),
+                      "PressureCaption": ((0, -300), (400, 32), ui.T, ui.T),
+                      "PressureText": ((0, -334), (400, 40), ui.T, ui.T)})
+ui.rect(tablet_panel, (24, 90), (420, 390), ui.L, ui.L)
+limit_text = ui.rect(ui.paint(ui.text("GasLimitText", "The container is full: let some gas out first.", size=26),
+                              ui.YELLOW), (0, 250), (760, 60))
+limit_text["active"] = False
+tablet_canvas = ui.canvas("TabletCanvas", [tablet_panel, limit_text], sorting=1)
+exp3 = O("Experiment3")
+exp3["components"].append({
+    "type": NS + "Experiment3", "mainContainer": R(container), "gasA": R(gas_a), "gasB": R(gas_b), "gasRoot": R(gas_root),
+    "gasAOutletParticles": R(puff_a), "gasBOutletParticles": R(puff_b),
+    "temperatureText": R(gas_texts["TemperatureText"], "Text"), "pressureText": R(gas_texts["PressureText"], "Text"),
+    "volumeText": R(gas_texts["VolumeText"], "Text"), "gasLimitText": R(limit_text),
+    "gasPumpAnimator": R(pumps, "Animator"),
+    "gasMeshes": [R(cap_a, "BoxCollider"), R(cap_b, "BoxCollider"), R(outlet, "BoxCollider")],
+    "tabletCanvas": R(tablet_canvas, "GraphicRaycaster")})
+temperature_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"),
+                                                          "method": "TemperatureSlider"}]
+volume_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"), "method": "VolumeSlider"}]
+pump_gas = O("PumpGas", [{"type": NS + "PumpGas", "experiment3Script": R(exp3, NS + "Experiment3")}])
+exp_root = O(SECTIONS[2], [], [apparatus.group("GasContainer", GAS_AT, [container, gas_root, pumps, outlet, puff_a,
+                                                                         puff_b] + container_labels),
+                               gas_a, gas_b, exp3, pump_gas, tablet_canvas], active=False)
+
+# ---------------------------------------------------------------- the tours
+
+def card(name, said, button=None, index=None, target=None):
+    kids = [ui.rect(ui.text(name + "Text", said, size=26), (0, 14), (-40, -60), (0, 0), ui.C, (1, 1))]
+    if button:
+        b = ui.rect(ui.button(name + "Next", button), (0, 14), (200, 52), ui.B, ui.B)
+        bind(b, call(target, target["components"][-1]["type"], "InstructionNextClick", index))
+        kids.append(b)
+    c = ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW)
+    return ui.rect(c, (0, 104), (900, 150), ui.B, ui.B)
+
+
+CLOSING = [("7. Left View", "Press Left view to see the bench from the left."),
+           ("8. Front View", "Press Front view to come back to the front."),
+           ("9. PAN", "Drag on the bench to turn round it."),
+           ("10. Zoom", "Zoom in and out with the mouse wheel."),
+           ("11. Reset", "Press Reset view to put the camera back."),
+           ("12. Congrats", "Well done! You have finished the tour of this section. Press Exit tour to go on.")]
+
+
+def tour_canvas(name, owner, opening):
+    """A section's tour: its cards by number and title, the frame round the view buttons and the
+    band behind the cards."""
+    cards = []
+    for cname, said, button, index in opening:
+        cards.append(card(cname, said, button, index, owner))
+    if name != "StatesTour":
+        cards += [card(c, s) for c, s in CLOSING]
+    # A yellow frame round the view buttons, drawn round them and not over them.
+    bars = []
+    for i, (pos, size, anchor) in enumerate((((0, 0), (0, 6), ui.T), ((0, 0), (0, 6), ui.B), ((0, 0), (6, 0), ui.L),
+                                             ((0, 0), (6, 0), ui.RIGHT))):
+        bar = ui.paint(O("Edge%d" % i, ui=True), [1, 0.8, 0.1, 1])
+        bar["components"][0]["raycastTarget"] = False
+        stretch = (1, anchor[1]) if size[1] == 6 else (anchor[0], 1)
+        start = (0, anchor[1]) if size[1] == 6 else (anchor[0], 0)
+        bars.append(ui.rect(bar, pos, size, start, anchor, stretch))
+    frame = ui.rect(O("CameraViewButtons", [], bars, active=False, ui=True), (0, 14), (890, 76), ui.B, ui.B)
+    band = ui.rect(ui.paint(O("Background", active=False, ui=True), [0.1, 0.12, 0.18, 0.35]), (0, 94), (960, 170),
+                   ui.B, ui.B)
+    band["components"][0]["raycastTarget"] = False
+    return ui.canvas(name, [band, frame] + cards, sorting=3)
+
+
+states_tour = tour_canvas("StatesTour", magnifier, [
+    ("1. Objective", "Find out how the molecules of a solid, a liquid and a gas are arranged.", "Next", 0),
+    ("2. Hover Over Beaker", "Rest the pointer on the water beaker, then move it away.", None, None),
+    ("3. Click on Beaker", "Click the water beaker to tilt it.", None, None),
+    ("4. Left View", "Press Left view to see the beakers from the left.", None, None),
+    ("5. Front View", "Press Front view to come back to the front.", None, None),
+    ("6. PAN", "Drag on the bench to turn round it.", None, None),
+    ("7. Zoom", "Zoom in and out with the mouse wheel.", None, None),
+    ("8. Reset", "Press Reset view to put the camera back.", None, None),
+    ("9. Congrats", "Well done! You have finished the tour of the states. Press Exit tour to go on.", None, None)])
+ice_pick = picks["Ice"]
+phase_tour = tour_canvas("PhaseTour", ice_pick, [
+    ("1. Objective", "Heat ice, ethanol and water, iodine and dry ice, and watch them change state.", "Next", 0),
+    ("2. Click on container", "Click the ice on the shelf to put it over the burner.", None, None),
+    ("3. Burner", "Click the burner to light it.", None, None),
+    ("4. Hover Mouse", "Rest the pointer on the beaker to see its molecules, then move it away.", None, None),
+    ("5. Tablet", "The thermometer panel shows the temperature; the tablet names the change of state.", "Next", 4),
+    ("6. Settings", "Try the other containers too.", "Next", 5)])
+exp_tour = tour_canvas("ExperimentTour", exp3, [
+    ("1. Objective", "Pump gas into a closed container and see how its pressure changes.", "Next", 0),
+    ("2. Gas A", "Click the red cap to pump in gas A.", None, None),
+    ("3. Gas B", "Click the blue cap to pump in gas B.", None, None),
+    ("4. Gas Outlet", "Click the outlet to let some gas out.", None, None),
+    ("5. Tablet", "Move the sliders to change the temperature and the volume; watch the pressure.", "Next", 4),
+    ("6. Settings", "Try pumping and letting gas out again.", "Next", 5)])
+
+tour_buttons = [reset_view, reset, pause] + section_buttons + [views["Top"], views["Front"], views["Right"],
+                                                               views["Left"]]
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+PROFILE = {"name": "GuidedTour", "settings": {"vignette.intensity": 0.35}}
+for owner, canvas_, comp in ((magnifier, states_tour, "MagnifyMolecularStructure"), (ice_pick, phase_tour, "SelectBeakers"),
+                             (exp3, exp_tour, "Experiment3")):
+    c = next(x for x in owner["components"] if x.get("type") == NS + comp)
+    c.update({"instructionCanvas": R(canvas_), "instructionIconCanvas": R(tour_button),
+              "instructionButtons": [R(b, "Button") for b in tour_buttons], "instructionModeProfile": PROFILE,
+              "postProcessVolume": R(post)})
+magnifier["components"][0]["structures"] = [R(structures[k]) for k in ("Ice", "Water", "Ethanol", "Air")]
+ice_pick["components"][-1]["meshes"] = [R(picks[k], "BoxCollider") for k in ("Ice", "Ethanol", "Iodine", "DryIce")]
+
+# ---------------------------------------------------------------- the camera and the frame
+
+TARGET = (0, 0.3, 0)
+target = O("Target", pos=TARGET)
+cam = camera.main((0, 0.615, -1.261), (14, 0, 0), comps=[{"type": NS + "MouseMovement", "target": R(target),
+                                                        "ignoreDragsFromScreenControls": True}])
+for owner, comp in ((magnifier, "MagnifyMolecularStructure"), (ice_pick, "SelectBeakers"), (exp3, "Experiment3")):
+    next(x for x in owner["components"] if x.get("type") == NS + comp)["expCamera"] = R(cam, NS + "MouseMovement")
+
+frame = O("Frame")
+roots = (states_root, phase_root, exp_root)
+for i, b in enumerate(section_buttons):
+    b["components"].append({"type": NS + "EnableDisable", "enable": [R(roots[i])],
+                            "disable": [R(r) for j, r in enumerate(roots) if j != i]})
+    bind(b, call(b, NS + "EnableDisable", "CallEnableDisable"), call(b, NS + "EnableDisable", "GetCurrentExperiment"),
+         call(magnifier, NS + "MagnifyMolecularStructure", "DisableAnimationWhenSwitching"))
+frame["components"] += [
+    {"type": NS + "UIManager", "states": R(section_buttons[0], "Button"), "phases": R(section_buttons[1], "Button"),
+     "experiment": R(section_buttons[2], "Button"), "highlightedButtonColor": [1, 0.88, 0.45, 1],
+     "defaultButtonColor": list(ui.BLUE), "highlightedTextColor": list(INK), "defaultTextColor": [1, 1, 1, 1],
+     "exitInstruction": R(exit_tour)},
+    {"type": NS + "OnStart", "mainPanel": R(main_panel), "openSprite": {"name": "Open"}, "closeSprite": {"name": "Close"},
+     "cameras": [R(cam, NS + "MouseMovement")]}]
+UIM, ONS = NS + "UIManager", NS + "OnStart"
+bind(reset, call(frame, UIM, "Reset"))
+bind(pause, call(frame, UIM, "PlayPause"))
+bind(tour_button, call(frame, UIM, "PlayInstrutions"))
+bind(exit_tour, call(frame, UIM, "ExitInstructions"), call(frame, UIM, "Reset"))
+bind(arrow, call(frame, ONS, "OpenClosePanel"))
+MAG, SEL, EXP = NS + "MagnifyMolecularStructure", NS + "SelectBeakers", NS + "Experiment3"
+# The view buttons turn the camera; the Left and Front ones, and Reset view, also answer the
+# cards of whichever tour is running.
+TOUR_FLAGS = {"Left": (3, 6), "Front": (4, 7)}
+for v, b in views.items():
+    calls = [call(frame, ONS, "ShowCameraView", v)]
+    if v in TOUR_FLAGS:
+        s, o = TOUR_FLAGS[v]
+        calls += [call(magnifier, MAG, "InstructionNextClick", s), call(ice_pick, SEL, "InstructionNextClick", o),
+                  call(exp3, EXP, "InstructionNextClick", o)]
+    bind(b, *calls)
+bind(reset_view, call(frame, ONS, "ShowCameraView", "Front"), call(magnifier, MAG, "InstructionNextClick", 7),
+     call(ice_pick, SEL, "InstructionNextClick", 10), call(exp3, EXP, "InstructionNextClick", 10))
+
+screen = ui.canvas("Canvas", [main_panel, view_box, reset, pause, tour_button, exit_tour], sorting=1)
+ui.legible_tints(screen)
+
+# ---------------------------------------------------------------- the guidance
+
+PLAN = ("States of Matter: magnify the molecules of a solid, a liquid and a gas; heat ice, ethanol, water, iodine "
+        "and dry ice and watch them change state; pump gas into a container and read its pressure.")
+STEPS = [
+    ("IceTilted", "Rest the pointer on a beaker to magnify its molecules; click the ice beaker to tilt it."),
+    ("WaterTilted", "Click the water beaker: its molecules slide past one another."),
+    ("EthanolTilted", "Click the ethanol beaker."),
+    ("AirTilted", "Click the air beaker: its molecules are far apart. Then open 2. Phase."),
+    ("IcePicked", "Click the ice on the shelf to put it over the burner."),
+    ("IceHeated", "Click the burner to light it under the ice."),
+    ("IceWatched", "Watch the ice melt and the water boil on the thermometer panel.", {"autoGoToNextAfterSecs": 20}),
+    ("IodinePicked", "Click the iodine on the shelf."),
+    ("IodineHeated", "Click the burner to heat the iodine."),
+    ("IodineWatched", "The iodine turns straight into a violet gas: sublimation.", {"autoGoToNextAfterSecs": 12}),
+    ("IceBeakerBrought", "Click the beaker of ice to cool the flask."),
+    ("IceBeakerTilted", "Click the ice beaker on the flask."),
+    ("EthanolPicked", "Click the ethanol and water on the shelf."),
+    ("EthanolHeated", "Click the burner to heat them together."),
+    ("CoolantBrought", "When the water boils, click the cold water beaker to cool the vapour."),
+    ("CondensationSeen", "Water droplets form on the cold flask: condensation.", {"autoGoToNextAfterSecs": 12}),
+    ("DryIcePicked", "Click the dry ice on the shelf: it sublimes on its own. Then open 3. Experiment."),
+    ("GasAPumped", "Click the red cap to pump gas A into the container."),
+    ("GasBPumped", "Click the blue cap to pump gas B."),
+    ("SlidersMoved", "Move the temperature or the volume slider and watch the pressure."),
+]
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(s[0], s[1], **(s[2] if len(s) > 2 else {}))
+                                                                for s in STEPS])])
+
+# Each section's button starts the guidance at that section's first step (as the scene opens the
+# remembered section, and after a reset in it).
+for b, first in zip(section_buttons, ("IceTilted", "IcePicked", "GasAPumped")):
+    b["components"][1]["onClick"].append(call(help_canvas, "ContextualHelpSystem", "StopAndShowByTabButtons",
+                                              [s[0] for s in STEPS].index(first)))
+
+scene = {"objects": [cam, target, camera.sun(), apparatus.table(), states_root, phase_root, exp_root, frame, post,
+                     screen, states_tour, phase_tour, exp_tour, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "StatesOfMatter.json"), scene)

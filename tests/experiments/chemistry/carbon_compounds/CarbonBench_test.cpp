@@ -1,0 +1,309 @@
+// The carbon-compounds benches, headless, on their scene: each bench walked by its presses moves
+// the guidance through all its steps (so the event table and the scene's step runs agree), the
+// gate (a step is finished only while the guidance stands at it, only for the bench that is up),
+// a bench opened again starts its guidance afresh, the effects of their own (the game clock, the
+// holder's tubes, the board's special entries), the outline remover, and the tour's order.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/chemistry/carbon_compounds/CarbonEvents.h"
+#include "experiments/chemistry/carbon_compounds/ExperimentObject.h"
+#include "experiments/kit/common/Children.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
+
+namespace {
+
+using namespace ChemicalReactionsOfCarbonCompounds;
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/carbon_compounds/scenes/ChemicalReactionsOfCarbonCompounds.json";
+
+class CarbonBench : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    ExperimentObject* bench = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        ASSERT_NE(Help(), nullptr);
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    static framework::ContextualHelpSystem* Help() { return framework::ContextualHelpSystem::instance.get(); }
+    void Open(const std::string& experiment) {
+        EventManager::TriggerEvent("triggerExperiment", experiment);
+        world.Step();
+        bench = Obj("Controller/" + experiment)->GetComponent<ExperimentObject>();
+        ASSERT_NE(bench, nullptr);
+    }
+    // The guidance's step, counted from the bench's first.
+    int Step(const std::string& experiment) const {
+        return Help()->indexCounter - ExperimentObject::GuidanceIndex(experiment, 0);
+    }
+    void StandAt(const std::string& experiment, int step) {
+        Help()->indexCounter = ExperimentObject::GuidanceIndex(experiment, step);
+    }
+    GameObject* Below(const std::string& name) { return kit::BelowIfAny(bench->childObject(), name); }
+    // A student's press on the part, once its step awaits it (its click volume on).
+    void Use(kit::InteractiveObjectTrigger* part) {
+        ASSERT_NE(part, nullptr);
+        GameObject* go = part->gameObject();
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                auto* c = go->GetComponent<engine::CapsuleCollider>();
+                return c && c->enabled();
+            },
+            30))
+            << go->name << " is never awaited";
+        part->OnMouseDown();
+        world.Step();
+    }
+};
+
+// The steps each event finishes, read per experiment: the same table the other way round.
+TEST(CarbonEventTable, EachExperimentsStepsAreFinishedByTheirEvents) {
+    using Steps = std::map<int, std::vector<std::string>>;
+    const std::map<std::string, Steps> expected = {
+        {"Combustion reaction", {{0, {"Spatula"}}, {3, {"Spatula_1"}}, {6, {"Spatula_2"}}}},
+        {"Oxidation reaction",
+         {{0, {"Ethanol_Test_Tube"}}, {1, {"Pipette"}}, {2, {"Splinter"}}, {3, {"Pipette_1"}}, {4, {"Splinter_1"}},
+          {5, {"Pipette_2"}}, {6, {"Splinter_2"}}, {7, {"onBunsen"}}}},
+        {"Addition reaction",
+         {{0, {"Olive_Oil_Bottel_Cap"}}, {1, {"Olive_Oil_Bottle"}}, {2, {"Spatula"}}, {3, {"Magnetic_Bead"}},
+          {4, {"StirrerOn"}}, {6, {"Cork"}}, {7, {"Filter_Funnel"}}, {8, {"BalloonMove"}}, {9, {"Low_Valve"}},
+          {10, {"High_Valve"}}, {12, {"High_Valve", "TurnOffHydro"}}, {13, {"Filter_Funnel_Use_a_Filter"}},
+          {14, {"Conical_Flask"}}, {15, {"Beaker"}}, {16, {"Heat_ON"}}}},
+        {"Substitution reaction",
+         {{0, {"Gas_Tap_Open"}}, {1, {"Splinter"}}, {2, {"Chlorine_Gas_Chamber_Tap"}}, {3, {"Bend_Glass_Pipe"}},
+          {4, {"Chlorine_Gas_Chamber"}}}},
+        {"Ethanoic acid",
+         {{0, {"C_Test_Tube"}}, {1, {"Phenolphthalein_Bottel_Cap"}}, {2, {"Pipette"}}, {3, {"A_Test_Tube"}},
+          {4, {"Pipette"}}, {5, {"Splinter"}}, {7, {"Litmus_to_bowl_red"}}, {8, {"Pipette_Use_Litmus_Paper_red"}},
+          {9, {"Litmus_to_bowl_blue"}}, {10, {"Pipette_Use_Litmus_Paper_blue"}}, {11, {"C_Test_Tube_To_Stand_Again"}},
+          {12, {"Spatula"}}, {13, {"Test_Tube_Holder"}}, {14, {"Bend_Tube"}}}},
+        {"Ethanol", {{0, {"Ethanol_Acide_Test_Tube"}}, {1, {"Forcep"}}, {2, {"Splinter"}}}},
+        {"Esterification",
+         {{0, {"Ethanoic_Acide_Test_Tube"}}, {1, {"Beaker_Plate"}}, {2, {"Pipette"}}, {3, {"Pipette_H2So4"}},
+          {4, {"Test_Tube_Holder"}}, {5, {"onBunsen"}}, {6, {"Test_Tube_Beaker_to_water"}}}},
+    };
+    for (const auto& [experiment, steps] : expected) {
+        Steps got;
+        for (const ReportedStep& s : ReportedSteps(experiment)) got[s.step] = s.events;
+        EXPECT_EQ(got, steps) << experiment;
+    }
+}
+
+// Each bench walked by its presses: the guidance passes through every step of the bench's run
+// (the presses' reports and the observations that move on by themselves) and ends past its last.
+class CarbonWalk : public CarbonBench, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CarbonWalk, ThePressesCarryTheGuidanceThroughTheBenchsSteps) {
+    const std::string experiment = GetParam();
+    Open(experiment);
+    EXPECT_EQ(Step(experiment), 0) << "opening the bench sets the guidance to its first step";
+    int last = 0;
+    for (const ReportedStep& s : ReportedSteps(experiment)) last = std::max(last, s.step);
+    const int presses = bench->StepCount();
+    ASSERT_GT(presses, 0);
+    for (int i = 0; i < presses; ++i) {
+        kit::InteractiveObjectTrigger* part = nullptr;
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                part = bench->AwaitedPart();
+                auto* c = part ? part->gameObject()->GetComponent<engine::CapsuleCollider>() : nullptr;
+                return c && c->enabled();
+            },
+            30))
+            << "step " << i << " is never awaited";
+        const int before = Step(experiment);
+        part->OnMouseDown();
+        world.Step();
+        EXPECT_GT(Step(experiment), before) << "press " << i << " (" << part->gameObject()->name
+                                            << ") finishes the step the guidance stands at";
+    }
+    world.RunFor(3);
+    EXPECT_EQ(Step(experiment), last + 1);
+    world.RunFor(11);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ResetButton/ResetHint")) << "the reset hint follows the last step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Benches, CarbonWalk, ::testing::ValuesIn(kTourSequence),
+                         [](const auto& info) {
+                             std::string n;
+                             for (char c : info.param)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) n += c;
+                             return n;
+                         });
+
+// The gate: an event finishes a step of the bench that is up only while the guidance stands there.
+TEST_F(CarbonBench, AnEventFinishesAStepOnlyWhileTheGuidanceStandsAtIt) {
+    struct Case {
+        const char* experiment;
+        int standing;
+        const char* event;
+        int after;
+    };
+    const Case cases[] = {
+        {"Addition reaction", 10, "High_Valve", 11},  // the first of its two steps
+        {"Addition reaction", 12, "High_Valve", 13},  // the second
+        {"Addition reaction", 11, "High_Valve", 11},  // neither
+        {"Ethanoic acid", 2, "Pipette", 3},           // one of its two steps per event, never both
+        {"Ethanoic acid", 4, "Pipette", 5},
+        {"Combustion reaction", 0, "Spatula", 1},
+        {"Addition reaction", 2, "Spatula", 3},
+        {"Oxidation reaction", 0, "Spatula", 0},  // no step of this bench
+        {"Substitution reaction", 1, "Splinter", 2},  // through the pipe that the splinter lights
+        {"Esterification", 5, "onBunsen", 6},
+        {"Oxidation reaction", 7, "onBunsen", 8},
+        {"Combustion reaction", 1, "Spatula_1", 1},  // out of order
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.experiment) + ": " + c.event + " at " + std::to_string(c.standing));
+        Open(c.experiment);
+        StandAt(c.experiment, c.standing);
+        bench->TriggerEvent(c.event);
+        world.Step();
+        EXPECT_EQ(Step(c.experiment), c.after);
+    }
+}
+
+TEST_F(CarbonBench, TheSplinterLightsThePipeWhicheverStepTheGuidanceIsAt) {
+    Open("Substitution reaction");
+    StandAt("Substitution reaction", 0);
+    bench->TriggerEvent("Splinter");
+    world.RunFor(1.5f);
+    ASSERT_NE(Below("PipeFlame"), nullptr);
+    EXPECT_TRUE(Below("PipeFlame")->activeInHierarchy());
+    EXPECT_EQ(Step("Substitution reaction"), 0);
+}
+
+TEST_F(CarbonBench, ABenchOpenedAgainStartsItsGuidanceAfresh) {
+    Open("Combustion reaction");
+    Use(bench->AwaitedPart());
+    EXPECT_EQ(Step("Combustion reaction"), 1);
+    Open("Oxidation reaction");
+    EXPECT_EQ(Step("Oxidation reaction"), 0);
+    Open("Combustion reaction");
+    EXPECT_EQ(Step("Combustion reaction"), 0);
+    EXPECT_EQ(bench->currentObjectIndex(), 0);
+    bench->TriggerEvent("Spatula");
+    world.Step();
+    EXPECT_EQ(Step("Combustion reaction"), 1) << "the second visit reports its first step as the first did";
+}
+
+TEST_F(CarbonBench, ShuttingTheHydrogenOffPutsTheClockBackAndLiftsTheBeadOut) {
+    Open("Addition reaction");
+    engine::Time::timeScale = 3;
+    StandAt("Addition reaction", 12);
+    bench->TriggerEvent("TurnOffHydro");
+    world.Step();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(Step("Addition reaction"), 13);
+    EXPECT_FALSE(Below("Magnetic_Bead")->activeSelf());
+}
+
+TEST_F(CarbonBench, TheHolderTakesTheAcidTubeAndItComesBackAfterThePour) {
+    Open("Esterification");
+    GameObject* tube = Below("Ethanoic_Acide_Test_Tube");
+    ASSERT_NE(tube, nullptr);
+    ASSERT_EQ(Below("B_Test_Tube"), nullptr) << "this bench has no spare lime-water tube";
+    bench->TriggerEvent("Test_Tube_Holder");
+    world.RunFor(1.9f);
+    EXPECT_TRUE(tube->activeSelf()) << "the tube stays until the holder has it";
+    world.RunFor(0.3f);
+    EXPECT_FALSE(tube->activeSelf());
+    EXPECT_EQ(bench->TempObjectDisabled.get(), tube);
+    bench->TriggerEvent("Test_Tube_Beaker_to_water");
+    world.RunFor(4.8f);
+    EXPECT_FALSE(tube->activeSelf());
+    world.RunFor(0.4f);
+    EXPECT_TRUE(tube->activeSelf()) << "back to the rack 5 s after the pour";
+}
+
+TEST_F(CarbonBench, TheSpareLimeWaterTubeGoesWhenTheHolderTakesIt) {
+    Open("Ethanoic acid");
+    GameObject* spare = Below("B_Test_Tube");
+    ASSERT_NE(spare, nullptr);
+    bench->TriggerEvent("Test_Tube_Holder");
+    world.RunFor(1.4f);
+    EXPECT_TRUE(spare->activeSelf());
+    world.RunFor(0.2f);
+    EXPECT_FALSE(spare->activeSelf());
+}
+
+TEST_F(CarbonBench, AResetStopsTheHoldersPendingHide) {
+    Open("Esterification");
+    bench->TriggerEvent("Test_Tube_Holder");
+    world.Step();
+    bench->Reset();
+    bench->Enable();
+    world.Step();
+    GameObject* tube = Below("Ethanoic_Acide_Test_Tube");
+    world.RunFor(2.5f);
+    EXPECT_TRUE(tube->activeSelf()) << "the new bench's tube is not hidden by the old bench's wait";
+}
+
+TEST_F(CarbonBench, TheBoardsEmptyEntryPutsItAwayAndImageShowsItsPicture) {
+    Open("Combustion reaction");
+    GameObject* board = bench->softBoardText();
+    ASSERT_NE(board, nullptr);
+    bench->UpdateSoftboard("C + O<sub>2</sub>");
+    EXPECT_EQ(engine::testkit::TextOf(board), "C + O<sub>2</sub>");
+    bench->UpdateSoftboard("");
+    EXPECT_FALSE(board->activeSelf());
+    auto* picture = engine::GameObject::Create("Picture");
+    picture->transform()->SetParent(board->transform(), false);
+    picture->SetActive(false);
+    bench->UpdateSoftboard("image");
+    EXPECT_TRUE(board->activeSelf());
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_EQ(engine::testkit::TextOf(board), "C + O<sub>2</sub>") << "the text stays as it was";
+}
+
+TEST(CarbonOutlines, TheRemoverTakesEveryOutlineBelowItHiddenOnesIncluded) {
+    engine::testkit::TestWorld world;
+    auto* root = engine::GameObject::Create("Apparatus");
+    auto* shown = engine::GameObject::Create("Flask");
+    auto* hidden = engine::GameObject::Create("Cork");
+    auto* outside = engine::GameObject::Create("Elsewhere");
+    shown->transform()->SetParent(root->transform(), false);
+    hidden->transform()->SetParent(shown->transform(), false);
+    hidden->SetActive(false);
+    for (auto* g : {root, shown, hidden, outside}) g->AddComponent<engine::MeshOutline>();
+    root->AddComponent<RemoveOutlineFromObjects>();
+    world.Step();
+    world.Step();
+    for (auto* g : {root, shown, hidden}) EXPECT_EQ(g->GetComponent<engine::MeshOutline>(), nullptr) << g->name;
+    EXPECT_NE(outside->GetComponent<engine::MeshOutline>(), nullptr);
+}
+
+TEST_F(CarbonBench, TheTourTakesTheBenchesInTabOrder) {
+    EXPECT_EQ(kTourSequence, (std::vector<std::string>{"Combustion reaction", "Oxidation reaction", "Addition reaction",
+                                                       "Substitution reaction", "Ethanoic acid", "Ethanol",
+                                                       "Esterification"}));
+    const kit::LabFrameSettings s = Settings();
+    EXPECT_EQ(s.tourSequence, kTourSequence);
+    for (size_t i = 0; i < kTourSequence.size(); ++i)
+        EXPECT_EQ(s.tourTabs.at(kTourSequence[i]), std::vector<std::string>{i < 4 ? kReactionsTab : kEthanolTab});
+    // The tab bar the scene builds holds each bench in the row of its tab.
+    for (size_t i = 0; i < kTourSequence.size(); ++i) {
+        const std::string tab = i < 4 ? kReactionsTab : kEthanolTab;
+        EXPECT_NE(engine::testkit::Any("Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + kTourSequence[i]), nullptr)
+            << kTourSequence[i];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,495 @@
+// The metals and non-metals lab on its own scene, headless at a fixed step: the hammer's flattening
+// per material, the furnace, the wax's order on the heat bench, the bulb per sample, the rusting's
+// day count, the frame's selections and reset, the guided tour's order, and the mended faults (timers
+// cancelled by a reset, fast forward that does not square the rusting, resets that report no step,
+// numbers read the same in a comma-decimal locale).
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/materials/CameraSwitchMaterials.h"
+#include "experiments/chemistry/materials/Conduction.h"
+#include "experiments/chemistry/materials/Ductility.h"
+#include "experiments/chemistry/materials/Frame.h"
+#include "experiments/chemistry/materials/Malleability.h"
+#include "experiments/chemistry/materials/Rusting.h"
+#include "experiments/chemistry/materials/Samples.h"
+#include "experiments/chemistry/materials/Tour.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using namespace Materials;
+namespace tk = engine::testkit;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/materials/scenes/Materials.json";
+const std::string kBar = "Canvas/ActivityScreen/PhysicalBar/Physical";
+const std::string kHammer = "Bench/MeleabilityObjects/";
+
+struct MaterialsLab : ::testing::Test {
+    tk::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        // The game plan of a first visit lies over the first screen until it is closed.
+        if (tk::Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            tk::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(0.5f);
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void OpenPhysical() {
+        tk::Click(world, "Canvas/MaterialFScreen/PhysicalButton");
+        world.RunFor(1.2f);
+    }
+    void Activity(int k) {
+        tk::Click(world, kBar + std::to_string(k));
+        world.RunFor(1.2f);
+    }
+    void Press(const std::string& part) { tk::PressPart(world, part); }
+    // The hammer run on a chosen block until its test has ended.
+    void Hammer(const std::string& block) {
+        Press(kHammer + block);
+        world.RunFor(1.2f);
+        Press(kHammer + "StartControl");
+        world.RunFor(4);
+    }
+    static bool Bool(const std::string& path, const char* name) {
+        GameObject* go = tk::Any(path);
+        auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;
+        return a && a->GetBool(name);
+    }
+    static std::string Step() {
+        int k = kit::GuidanceCounter();
+        for (const char* name : {"ChoosePhysical", "ChooseBlock", "StartHammer", "ChooseCoal", "StartAgain",
+                                 "ChooseRod", "ClickFurnace", "ObserveFurnace", "AnotherRod", "ChooseHeat",
+                                 "SetCandle", "AllCandles", "TiltCamera", "LightBurner", "WatchWax", "PutSample",
+                                 "ObserveBulb", "CompareBulbs", "BackFromPhysical", "ChooseChemical",
+                                 "ObserveChemical", "HoverTube", "SetNails", "ObserveNails", "ZoomTube",
+                                 "ZoomAnotherTube", "NinetyDays", "ReadInference", "ReadBoard", "TurnPage"})
+            if (kit::StepIndex(name) == k) return name;
+        return "#" + std::to_string(k);
+    }
+};
+
+// Each counted blow widens and thins a metal by the blow's number of increments: fifteen blows make
+// 120 of them. Wood and coal break at the first strike and end the test.
+TEST_F(MaterialsLab, TheHammerFlattensEachMetalByItsOwnIncrementAndBreaksWoodAndCoal) {
+    struct Case {
+        const char* block;
+        float increment;
+        const char* fracture;
+    } cases[] = {{"GoldBlock", 0.0002f, nullptr},    {"SilverBlock", 0.0001f, nullptr},
+                 {"IronBlock", 0.00005f, nullptr},   {"AluminiumBlock", 0.000025f, nullptr},
+                 {"WoodBlock", 0, "WoodFracture"},   {"CoalBlock", 0, "CoalFracture"}};
+    OpenPhysical();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        Vector3 start = tk::Any(kHammer + c.block)->transform()->localScale;
+        Hammer(c.block);
+        HammerController* h = HammerController::instance.get();
+        EXPECT_GE(h->hammerCount, 15);
+        EXPECT_TRUE(h->isHammerStart) << "the finished test keeps the hammer inert until the next sample";
+        EXPECT_TRUE(tk::Shown(kHammer + "StartControl/HammerOn"));
+        if (c.fracture) {
+            EXPECT_FALSE(tk::Shown(kHammer + c.block));
+            EXPECT_TRUE(tk::Shown(kHammer + c.fracture));
+        } else {
+            Vector3 s = tk::Any(kHammer + c.block)->transform()->localScale;
+            EXPECT_NEAR(s.x - start.x, 120 * c.increment, 1e-6f);
+            EXPECT_NEAR(s.y - start.y, -120 * c.increment, 1e-6f);
+        }
+        std::string sample = std::string(c.block).substr(0, std::string(c.block).size() - 5);
+        EXPECT_FALSE(tk::Shown("Canvas/ActivityScreen/CompareMalleability/CompareMalleability" + sample + "Question"))
+            << "the result is uncovered";
+    }
+    // The next choice sends the last sample back whole.
+    Press(kHammer + "GoldBlock");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(tk::Shown(kHammer + "CoalBlock"));
+    EXPECT_FALSE(tk::Shown(kHammer + "CoalFracture"));
+}
+
+TEST_F(MaterialsLab, TheHammerWaitsForASampleAndASecondStartDoesNothing) {
+    OpenPhysical();
+    Press(kHammer + "StartControl");
+    world.RunFor(1);
+    HammerController* h = HammerController::instance.get();
+    EXPECT_FALSE(h->isHammerStart);
+    EXPECT_EQ(h->hammerCount, 0);
+    EXPECT_TRUE(tk::Shown("Canvas/HammerChoose")) << "a hover with no sample says to choose one";
+
+    Press(kHammer + "IronBlock");
+    world.RunFor(1.2f);
+    Press(kHammer + "StartControl");
+    world.RunFor(0.3f);
+    int count = h->hammerCount;
+    Press(kHammer + "StartControl");
+    EXPECT_LE(h->hammerCount, count + 1) << "a second start counts no extra blow";
+    // Stopped by hand the count stays and the start waits for the next choice.
+    world.RunFor(0.5f);
+    Press(kHammer + "StopControl");
+    count = h->hammerCount;
+    EXPECT_GT(count, 1);
+    Press(kHammer + "StartControl");
+    world.RunFor(0.5f);
+    EXPECT_EQ(h->hammerCount, count);
+    // The iron clicked again repeats the whole choice: the hammer count starts again.
+    Press(kHammer + "IronBlock");
+    EXPECT_EQ(h->hammerCount, 0);
+    EXPECT_FALSE(h->isHammerStart);
+}
+
+TEST_F(MaterialsLab, GoldAndSilverIgnoreASecondClickTheOthersChooseAgain) {
+    struct Case {
+        const char* block;
+        bool repeats;
+    } cases[] = {{"GoldBlock", false}, {"SilverBlock", false}, {"IronBlock", true}, {"AluminiumBlock", true}};
+    OpenPhysical();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        Press(kHammer + c.block);
+        world.RunFor(1.2f);
+        Press(kHammer + "StartControl");
+        world.RunFor(0.2f);
+        ASSERT_TRUE(HammerController::instance->isHammerStart);
+        Press(kHammer + c.block);
+        EXPECT_EQ(HammerController::instance->isHammerStart, !c.repeats);
+        world.RunFor(4);
+    }
+}
+
+TEST_F(MaterialsLab, TheFurnaceTurnsSeeThroughAndTheResetMakesItOpaqueWithoutAStep) {
+    OpenPhysical();
+    Activity(2);
+    ASSERT_EQ(Step(), "ChooseRod");
+    Press("Bench/DuctilityObjects/GoldRod");
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Bool("Bench/DuctilityObjects/GoldRod", "DGSet"));
+    EXPECT_EQ(Step(), "ClickFurnace");
+    Press("Bench/DuctilityObjects/Furnace");
+    EXPECT_TRUE(Furnance::instance->isFurnanceTran);
+    EXPECT_EQ(Step(), "ObserveFurnace");
+    world.RunFor(3.5f);
+    EXPECT_EQ(Step(), "AnotherRod") << "the observation follows after the delay";
+    Press("Bench/DuctilityObjects/SilverRod");
+    world.RunFor(0.2f);
+    EXPECT_FALSE(Bool("Bench/DuctilityObjects/GoldRod", "DGSet")) << "one rod at a time";
+    EXPECT_TRUE(Bool("Bench/DuctilityObjects/SilverRod", "DSSet"));
+    std::string before = Step();
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    EXPECT_FALSE(Furnance::instance->isFurnanceTran);
+    EXPECT_FALSE(Bool("Bench/DuctilityObjects/SilverRod", "DSSet"));
+    EXPECT_EQ(Step(), before) << "turning the furnace back is not the student's click";
+}
+
+// The heat bench's counter grows by time scale / 150 a frame: silver's wax drops at 8, gold's at
+// 10, aluminium's at 12, iron's at 14 with the burner going out; wood's never.
+TEST_F(MaterialsLab, TheWaxDropsInTheOrderHeatTravelsAndTheBurnerGoesOutWithTheIron) {
+    struct Case {
+        int frames;
+        float timeScale;
+        bool silver, gold, aluminium, iron, burner;
+    } cases[] = {
+        {1190, 1, false, false, false, false, true}, {1210, 1, true, false, false, false, true},
+        {1510, 1, true, true, false, false, true},   {1810, 1, true, true, true, false, true},
+        {2110, 1, true, true, true, true, false},    {401, 3, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        SetUp();
+        OpenPhysical();
+        Activity(3);
+        Press("Bench/ConductionHeatObject/Burner");
+        EXPECT_FALSE(ConductionOfHeat::instance->isBurnerOn) << "no wax set: the burner stays out";
+        for (const char* candle : {"SilverCandle", "GoldCandle", "WoodCandle", "IronCandle", "AluminiumCandle"}) {
+            Press(std::string("Bench/ConductionHeatObject/") + candle);
+            world.RunFor(1.1f);  // each candle's setting opens the next rod
+        }
+        ASSERT_TRUE(ConductionOfHeat::instance->AllCandlesSet());
+        Press("Bench/ConductionHeatObject/Burner");
+        ASSERT_TRUE(ConductionOfHeat::instance->isBurnerOn);
+        ConductionOfHeat::instance->dropCount = 0;
+        engine::Time::timeScale = c.timeScale;
+        for (int i = 0; i < c.frames; ++i) world.Step();
+        const std::string at = "Bench/ConductionHeatObject/";
+        EXPECT_EQ(Bool(at + "SilverCandle", "SCHeatDrop"), c.silver);
+        EXPECT_EQ(Bool(at + "GoldCandle", "GCHeatDrop"), c.gold);
+        EXPECT_EQ(Bool(at + "AluminiumCandle", "ACHeatDrop"), c.aluminium);
+        EXPECT_EQ(Bool(at + "IronCandle", "ICHeatDrop"), c.iron);
+        EXPECT_EQ(ConductionOfHeat::instance->isBurnerOn, c.burner);
+        EXPECT_TRUE(Bool(at + "WoodCandle", "WCHeatSet")) << "the wood's wax stays on its rod";
+        engine::Time::timeScale = 1;
+    }
+}
+
+TEST_F(MaterialsLab, EverySampleLightsTheBulbAsBrightlyAsItConducts) {
+    struct Case {
+        const char* sample;
+        float range, intensity;
+        bool lit;
+        const char* uncovered;
+    } cases[] = {{"GoldCE", 1, 1, true, "Gold"},
+                 {"SilverCE", 1.5f, 5, true, "Silver"},
+                 {"AluminiumCE", 1.25f, 3, true, "Aluminium"},
+                 {"IronCE", 0.8f, 0.25f, true, "Iron"},
+                 {"WoodCE", 0, 0, false, "Wood"}};
+    OpenPhysical();
+    Activity(4);
+    ConductionOfElectricity* e = ConductionOfElectricity::instance.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        Press(std::string("Bench/CElectricityObject/") + c.sample);
+        world.RunFor(1.5f);
+        EXPECT_EQ(tk::Shown("Bench/CElectricityObject/Bulb/BulbGlow"), c.lit);
+        EXPECT_FLOAT_EQ(e->bulbHaloLight->range, c.range);
+        EXPECT_FLOAT_EQ(tk::Any("Bench/CElectricityObject/Bulb/BulbGlow")->GetComponent<engine::Light>()->intensity,
+                        c.intensity);
+        EXPECT_EQ(e->bulbGlowMat->IsKeywordEnabled("_EMISSION"), c.lit);
+        EXPECT_FALSE(tk::Shown(std::string("Canvas/ActivityScreen/ElectricityCompare/ElectricityCompare") +
+                               c.uncovered + "Question"));
+    }
+    // The wood sits in its own place; a metal taken out leaves the bulb dark but its light's values.
+    Press("Bench/CElectricityObject/SilverCE");
+    world.RunFor(1.5f);
+    e->ResetCElectricity();
+    world.RunFor(1.5f);
+    EXPECT_FALSE(tk::Shown("Bench/CElectricityObject/Bulb/BulbGlow"));
+    EXPECT_FLOAT_EQ(e->bulbHaloLight->range, 1.5f);
+}
+
+TEST_F(MaterialsLab, ChoosingAnActivityResetsTheOneBeforeAndShowsOnlyItsOwnBench) {
+    struct Case {
+        int button;
+        const char* shown;
+        const char* room;
+    } cases[] = {{0, "Bench/HardnessObject", "Bench/SmallFactory"},
+                 {1, "Bench/MeleabilityObjects", "Bench/SmallFactory"},
+                 {2, "Bench/DuctilityObjects", "Bench/SmallFactory"},
+                 {3, "Bench/ConductionHeatObject", "Bench/SmallFactory"},
+                 {4, "Bench/CElectricityObject", "Bench/ChemistryLab"},
+                 {1, "Bench/MeleabilityObjects", "Bench/SmallFactory"}};
+    const char* benches[] = {"Bench/HardnessObject", "Bench/MeleabilityObjects", "Bench/DuctilityObjects",
+                             "Bench/ConductionHeatObject", "Bench/CElectricityObject"};
+    OpenPhysical();
+    Hammer("GoldBlock");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Activity(c.button);
+        for (const char* b : benches) EXPECT_EQ(tk::Shown(b), std::string(b) == c.shown) << b;
+        EXPECT_TRUE(tk::Shown(c.room));
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    }
+    EXPECT_FALSE(MalleabilityController::instance->isMGold) << "leaving the hammer sent the gold back";
+    EXPECT_EQ(HammerController::instance->hammerCount, 0);
+}
+
+TEST_F(MaterialsLab, PauseFastForwardAndResetBringTimeBack) {
+    OpenPhysical();
+    UIManagerMaterials* ui = UIManagerMaterials::instance.get();
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/PlayPauseButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(tk::Shown("Canvas/ActivityScreen/GameControls/PlayPauseButton/PlayImg"));
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/FastForwardButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 3);
+    EXPECT_TRUE(ui->isPause);
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(ui->isPause) << "after a reset the button pauses again, it does not resume";
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/PlayPauseButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+}
+
+TEST_F(MaterialsLab, TheFirstScreenHoldsTheCameraAndTheBenchesUntilAGroupIsChosen) {
+    EXPECT_TRUE(UIManagerMaterials::instance->isbackToMScreen);
+    EXPECT_FALSE(tk::Shown("Canvas/ActivityScreen"));
+    Vector3 cam = tk::Any("Main Camera")->transform()->position();
+    engine::HeadlessInput::Drag({300, 300}, {700, 500}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    EXPECT_LT((tk::Any("Main Camera")->transform()->position() - cam).magnitude(), 1e-4f)
+        << "the camera waits while the first screen shows";
+    OpenPhysical();
+    EXPECT_FALSE(UIManagerMaterials::instance->isbackToMScreen);
+    EXPECT_TRUE(tk::Shown("Bench/MeleabilityObjects"));
+    tk::Click(world, "Canvas/ActivityScreen/PropertiesButton");
+    EXPECT_TRUE(tk::Shown("Canvas/MaterialFScreen"));
+    EXPECT_TRUE(MetalPropertiesTypes::instance->isMalleability) << "the activity stays until the next choice";
+}
+
+// The camera's step of the heat bench: a release seen from above while the guidance waits at it.
+TEST_F(MaterialsLab, LookingDownAtTheHeatBenchFinishesItsCameraStepOnce) {
+    OpenPhysical();
+    Activity(3);
+    kit::JumpToStep("TiltCamera");
+    MouseMovement* cam = MouseMovement::instance.get();
+    // A click on the bench's empty floor: a press and a release that turns nothing.
+    auto release = [&] {
+        engine::HeadlessInput::Click({960, 960});
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    };
+    cam->transform()->SetRotation(engine::Quaternion::Euler(350, 0, 0));  // looking up: not from above
+    release();
+    EXPECT_EQ(Step(), "TiltCamera");
+    cam->transform()->SetRotation(engine::Quaternion::Euler(55, 0, 0));
+    release();
+    EXPECT_EQ(Step(), "LightBurner");
+    kit::JumpToStep("TiltCamera");
+    release();
+    EXPECT_EQ(Step(), "TiltCamera") << "once a scene";
+}
+
+TEST_F(MaterialsLab, TheDaysCountOnePerEightyPhysicsStepsWhateverTheTimeScale) {
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    RustingController* r = RustingController::instance.get();
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(2.1f);
+    ASSERT_TRUE(r->isRusting) << "corked two seconds after the nails were set";
+    struct Case {
+        float timeScale;
+    } cases[] = {{1}, {3}};
+    for (const Case& c : cases) {
+        engine::Time::timeScale = c.timeScale;
+        float before = r->rustingCount;
+        for (int i = 0; i < 160; ++i) r->FixedUpdate();
+        EXPECT_NEAR(r->rustingCount - before, 2.f, 1e-3f) << "fast forward runs the days three times as fast, not nine";
+    }
+    engine::Time::timeScale = 1;
+    r->rustingCount = 89.99f;
+    world.RunFor(0.1f);
+    EXPECT_EQ(tk::TextOf("Canvas/ActivityScreen/RustingControls/DayCount"), "90 Days");
+    EXPECT_TRUE(tk::Shown("Canvas/ActivityScreen/CorrosionBoard/BoardText/InferenceC"));
+    EXPECT_TRUE(Bool("Bench/ReactionWOxygen/NailWaterAndAir", "MNw&AToPForm"));
+    EXPECT_TRUE(UIManagerMaterials::instance->allRustingCHelp);
+}
+
+// A reset in the two seconds before the cork leaves nothing pending: the nails stay on the bench.
+TEST_F(MaterialsLab, AResetCancelsTheCorkAndTheRustStillToCome) {
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    RustingController* r = RustingController::instance.get();
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(0.5f);
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    world.RunFor(3);
+    EXPECT_FALSE(r->isRusting);
+    EXPECT_EQ(r->rustingCount, 0);
+    EXPECT_FALSE(Bool("Bench/ReactionWOxygen/Corks", "IsCorkSet"));
+    EXPECT_EQ(tk::TextOf("Canvas/ActivityScreen/RustingControls/DayCount"), "0 Days");
+
+    // Mid-rust: the water clears, the nails are plain, and the colour routine stops.
+    auto waterColour = [] {
+        return tk::Any("Bench/ReactionWOxygen/TubeWaterAndAir/TubeWaterAndAirWater")
+            ->GetComponent<engine::MeshRenderer>()
+            ->material()
+            ->color();
+    };
+    const engine::Color clear = waterColour();
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(8);
+    ASSERT_GT(r->nailrust, 0);
+    EXPECT_LT(waterColour().b, clear.b) << "the water turns brown as the student watches";
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    world.RunFor(3);
+    EXPECT_EQ(r->nailrust, 0);
+    EXPECT_FLOAT_EQ(r->setNailColor.a, 0);
+    EXPECT_FLOAT_EQ(waterColour().b, clear.b);
+}
+
+TEST_F(MaterialsLab, TheBoardTurnsItsThreePagesAndTheResetTurnsNoPageForTheGuidance) {
+    struct Case {
+        const char* button;
+        int page;
+    } cases[] = {{"NextPage", 1}, {"NextPage", 2}, {"PreviousPage", 1}, {"PreviousPage", 0}};
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    const std::string board = "Canvas/ActivityScreen/CorrosionBoard/";
+    RustingController::instance->rustingCount = 90;
+    world.RunFor(0.2f);
+    for (const Case& c : cases) {
+        tk::Click(world, board + c.button);
+        EXPECT_EQ(RustingController::instance->bullets, c.page) << c.button;
+        EXPECT_EQ(tk::Shown(board + "PreviousPage"), c.page > 0);
+        EXPECT_EQ(tk::Shown(board + "NextPage"), c.page < 2);
+    }
+    kit::JumpToStep("HoverTube");
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    EXPECT_EQ(Step(), "HoverTube");
+}
+
+TEST_F(MaterialsLab, TheTourOpensOneControlAtATimeAlongThePhysicalPath) {
+    InstructionDataScriptMaterials* tour = InstructionDataScriptMaterials::instance.get();
+    tk::Click(world, "Canvas/MaterialFScreen/GuidedTourButton");
+    world.RunFor(1.1f);
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_FALSE(tk::Any("Canvas/MaterialFScreen/PhysicalButton")->GetComponent<engine::Button>()->interactable)
+        << "before the objective is closed neither group reacts";
+    tk::Click(world, "Canvas/Objective/ObjectiveNext");
+    EXPECT_TRUE(tk::Any("Canvas/MaterialFScreen/PhysicalButton")->GetComponent<engine::Button>()->interactable);
+    tk::Click(world, "Canvas/MaterialFScreen/PhysicalButton");
+    world.RunFor(1.2f);
+    // The hints in the order the path shows them, each after the action the one before asked for.
+    EXPECT_TRUE(tk::Shown("Canvas/camLeftI"));
+    for (int b = 0; b < 5; ++b)
+        EXPECT_FALSE(tk::Any(kBar + std::to_string(b))->GetComponent<engine::Button>()->interactable);
+    tk::Click(world, "Canvas/ActivityScreen/CamViewButtons/LeftViewButton");
+    EXPECT_TRUE(tk::Shown("Canvas/camFrontI"));
+    tk::Click(world, "Canvas/ActivityScreen/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(tk::Shown("Canvas/camZoomI"));
+    tk::Click(world, "Canvas/camZoomI/camZoomIButton");
+    EXPECT_TRUE(tk::Shown("Canvas/camOrbitI"));
+    tk::Click(world, "Canvas/camOrbitI/camOrbitIButton");
+    EXPECT_TRUE(tk::Shown("Canvas/goldClickI"));
+    world.RunFor(1.1f);
+    Press(kHammer + "GoldBlock");
+    EXPECT_TRUE(tk::Shown("Canvas/startHammerI"));
+    world.RunFor(1.2f);
+    Press(kHammer + "StartControl");
+    EXPECT_TRUE(tk::Shown("Canvas/observeMalleabilityI"));
+    tk::Click(world, "Canvas/observeMalleabilityI/observeMalleabilityIButton");
+    world.RunFor(0.2f);
+    EXPECT_TRUE(tk::Shown("Canvas/CompareM0"));
+    EXPECT_TRUE(tk::Shown("Canvas/coalClickI"));
+    tk::Click(world, "Canvas/ExitTour");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InstructionDataScriptMaterials::instance->isInstructionClick) << "the tour ends with a reload";
+}
+
+// Scene numbers (decimal fractions in the scene file) read alike whatever the machine's locale.
+TEST_F(MaterialsLab, ACommaDecimalLocaleReadsTheSameBench) {
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no comma-decimal locale on this machine";
+    SetUp();
+    EXPECT_NEAR(tk::Any("Bench/MeleabilityObjects/HammerStartPos")->transform()->localPosition.y, 0.56f, 1e-6f);
+    OpenPhysical();
+    Vector3 start = tk::Any(kHammer + "GoldBlock")->transform()->localScale;
+    Hammer("GoldBlock");
+    EXPECT_NEAR(tk::Any(kHammer + "GoldBlock")->transform()->localScale.x - start.x, 0.024f, 1e-6f);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace

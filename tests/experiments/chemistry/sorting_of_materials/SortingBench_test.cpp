@@ -1,0 +1,395 @@
+// The sorting bench on its own scene, headless with a fixed step: choosing an object, the order of
+// the trials the animations drive, the bench's reset, the quiz's records and the answer table, and
+// the guided tour's order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "experiments/chemistry/sorting_of_materials/Bench.h"
+#include "experiments/chemistry/sorting_of_materials/Frame.h"
+#include "experiments/chemistry/sorting_of_materials/Quiz.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/instructions/InstructionsManager.h"
+
+namespace {
+
+using namespace SortingOfMaterials_TR417;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/sorting_of_materials/scenes/SortingOfMaterials_TR417.json";
+
+class SortingBench : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        // The game plan of a first visit and the objective stand over the table at first.
+        Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(0.5f);
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void PressPart(const std::string& path) { engine::testkit::PressPart(world, path); }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    // A component at the path; a path into the hidden bench is found by its last name.
+    template <class T>
+    static T* Comp(const std::string& path) {
+        GameObject* go = Any(path);
+        if (!go) go = engine::testkit::AnyNamed(path.substr(path.rfind('/') + 1));
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    static bool CanBeClicked(const std::string& path) {
+        auto* c = Comp<ExperimentChildObject>(path);
+        return c && c->canBeClicked;
+    }
+    static int Counter() {
+        auto* g = framework::ContextualHelpSystem::instance.get();
+        return g ? g->indexCounter : -1;
+    }
+    // Tries the chosen object's tools in their order, each to the end of its animation.
+    void Trial(const std::string& object, bool hammer, bool stirrer) {
+        PressPart("Rack/Torch");
+        world.RunFor(4.3f);
+        if (hammer) {
+            PressPart("Rack/Hammer");
+            world.RunFor(3.3f);
+        }
+        PressPart("Rack/" + object + "Sample");
+        world.RunFor(3.3f);
+        if (stirrer) {
+            PressPart("Rack/" + object + "Stirrer");
+            world.RunFor(3.0f);
+        }
+    }
+};
+
+TEST_F(SortingBench, ChoosingAnObjectOpensItsBenchUnderADimmedLight) {
+    PressPart("TableObjects/Coin");
+    auto* manager = ExperimentManager::instance.get();
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(Obj("TableObjects")) << "the table's objects make way for the bench";
+    EXPECT_TRUE(Obj("Rack/Torch") && Obj("Rack/Hammer") && Obj("Rack/WaterBowl") && Obj("Rack/CoinSample"));
+    EXPECT_FALSE(Obj("Rack/BookSample")) << "only the chosen object's sample";
+    EXPECT_EQ(manager->experimentObjType, ExperimentObjectType::Coin);
+    EXPECT_FLOAT_EQ(manager->dircectionalLight->intensity, 0.7f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TogglePanel/PanelName"), "Coin");
+    auto* hammer = Comp<Hammer>("Rack/Hammer");
+    auto* coin = engine::testkit::AnyNamed("Coin")->GetComponent<Coin>();
+    ASSERT_TRUE(hammer && coin);
+    EXPECT_EQ(hammer->_animator->runtimeAnimatorController, coin->hammerController)
+        << "the hammer strikes with the coin's own animation";
+    for (const char* g : {"MadeOfGroup", "HardnessGroup", "ShineGroup", "TransparencyGroup", "SolubilityGroup",
+                          "FloatOrSinkGroup"})
+        EXPECT_TRUE(Any(std::string("Canvas/TogglePanel/") + g)->activeSelf()) << g;
+}
+
+TEST_F(SortingBench, TheTrialsRunInTheirOrderAndTheLastOpensTheQuiz) {
+    PressPart("TableObjects/Book");
+    EXPECT_FALSE(CanBeClicked("Rack/BookSample")) << "the sample waits for the tools";
+    PressPart("Rack/Torch");
+    EXPECT_FALSE(CanBeClicked("Rack/Hammer")) << "a trial locks the bench";
+    world.RunFor(4.3f);
+    EXPECT_TRUE(CanBeClicked("Rack/Hammer"));
+    EXPECT_FALSE(CanBeClicked("Rack/BookSample")) << "the sample still waits while the hammer is to be used";
+    PressPart("Rack/Hammer");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(CanBeClicked("Rack/BookSample"));
+    EXPECT_FALSE(CanBeClicked("Rack/Hammer"));
+    EXPECT_FALSE(Obj("Canvas/TogglePanel"));
+    PressPart("Rack/BookSample");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(Obj("Canvas/TogglePanel")) << "the sample in the water ends the trial";
+}
+
+
+// The answer table: each recorded answer against the right one, cases by object and answers.
+TEST(SortingAnswerTable, MarksEachWrongAnswerAndOnlyThePropertiesItCompares) {
+    using P = Property;
+    struct Case {
+        const char* what;
+        ResultList record;
+        std::vector<P> wrong;
+    } cases[] = {
+        {"the coin answered right", {"Coin", "Metal", "Hard", "Lustrous", "Opaque", "InSoluble", "Sink"}, {}},
+        {"the coin called soft", {"Coin", "Metal", "Soft", "Lustrous", "Opaque", "InSoluble", "Sink"}, {P::Hardness}},
+        {"the book's solubility is not compared", {"Book", "Paper", "Hard", "Non Lustrous", "Opaque", "", "Sink"}, {}},
+        {"the salt's hidden groups are not compared", {"Salt", "Other", "", "Non Lustrous", "", "Soluble", ""}, {}},
+        {"the match box floats", {"Match Box", "Wood", "Soft", "Non Lustrous", "Opaque", "InSoluble", "Sink"},
+         {P::FloatOrSink}},
+        {"answers compare by their exact text", {"Beaker", "glass", "Hard", "Lustrous", "Transparent", "Insoluble",
+                                                 "Sink"}, {P::MadeOf, P::Solubility}},
+        {"a compared property left empty", {"Vinegar", "Other", "", "", "", "Soluble", ""}, {P::Transparency}},
+        {"a name the table lacks is not marked", {"MatchBox", "Glass", "Hard", "", "", "", ""}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WrongAnswers(c.record), c.wrong);
+    }
+    for (const char* name : {"Beaker", "Book", "Coin", "Chalk", "Soap", "Eraser", "Sponge", "Mud", "Salt", "Cloth",
+                             "Match Box", "Coconut Oil", "Vinegar"})
+        EXPECT_TRUE(ExpectedAnswers(name).has_value()) << name;
+}
+
+class SortingQuiz : public SortingBench {
+  protected:
+    ExperimentQuizManager* quiz = nullptr;
+    void SetUp() override {
+        SortingBench::SetUp();
+        quiz = ExperimentQuizManager::instance.get();
+        ASSERT_TRUE(quiz);
+    }
+    // Chooses the object and runs its trials to the quiz.
+    void Open(const std::string& object, bool hammer = true, bool stirrer = false) {
+        PressPart("TableObjects/" + object);
+        Trial(object, hammer, stirrer);
+        ASSERT_TRUE(Obj("Canvas/TogglePanel")) << object << "'s quiz";
+    }
+    void Answer(const std::string& group, const std::string& answer) {
+        Click("Canvas/TogglePanel/" + group + "Group/" + group + "Answers/" + group + answer);
+    }
+    static engine::Color ColourOf(const std::string& path) {
+        auto* t = Any(path) ? Any(path)->GetComponent<engine::Text>() : nullptr;
+        return t ? t->color : engine::Color(0, 0, 0, 0);
+    }
+};
+
+TEST_F(SortingQuiz, ASubmitNeedsEveryAskedGroupAndRecordsNothingForOneHidden) {
+    Open("Salt", false, true);
+    EXPECT_FALSE(Obj("Canvas/TogglePanel/HardnessGroup")) << "the salt is not asked its hardness";
+    Answer("MadeOf", "Other");
+    Answer("Shine", "NonLustrous");
+    Click("Canvas/TogglePanel/SubmitButton");
+    EXPECT_TRUE(Obj("Canvas/TogglePanel/WarningMessage"));
+    EXPECT_TRUE(quiz->resultLists.empty());
+    Answer("Solubility", "Soluble");
+    Click("Canvas/TogglePanel/SubmitButton");
+    ASSERT_EQ(quiz->resultLists.size(), 1u);
+    const ResultList& r = quiz->resultLists[0];
+    EXPECT_EQ(r.objectName, "Salt");
+    EXPECT_EQ(r.objectMadeUpOf, "Other");
+    EXPECT_EQ(r.hardness, "");
+    EXPECT_EQ(r.solubility, "Soluble");
+    EXPECT_FALSE(Obj("Canvas/TogglePanel/WarningMessage"));
+    EXPECT_FALSE(quiz->submitButton->interactable);
+    EXPECT_TRUE(quiz->showResultButton->interactable);
+    Click("Canvas/TogglePanel/ShowResultButton");
+    EXPECT_TRUE(Obj("Canvas/ScoreUI/ResultRows/ResultRow Salt/RowHardnessNA")) << "not asked: the N/A button";
+    EXPECT_FALSE(Obj("Canvas/ScoreUI/ResultRows/ResultRow Salt/RowHardnessText"));
+}
+
+TEST_F(SortingQuiz, AnAnswerTurnedOffOrLeftFromTheObjectBeforeIsNotRecorded) {
+    Open("Coin");
+    Answer("MadeOf", "Metal");
+    Answer("Hardness", "Hard");
+    Answer("Hardness", "Hard");  // turned off again: the hardness is no longer answered
+    EXPECT_EQ(quiz->hardness, "");
+    Answer("Hardness", "Soft");
+    Answer("Hardness", "Hard");  // the group turns Soft off for Hard: Hard is the answer
+    EXPECT_EQ(quiz->hardness, "Hard");
+    for (auto [g, a] : {std::pair{"Shine", "Lustrous"}, {"Transparency", "Opaque"}, {"Solubility", "InSoluble"},
+                        {"FloatOrSink", "Sink"}})
+        Answer(g, a);
+    Click("Canvas/TogglePanel/SubmitButton");
+    Click("Canvas/TogglePanel/ShowResultButton");
+    Click("Canvas/ScoreUI/ResultBackButton");
+    EXPECT_EQ(quiz->objectMadeUpOf, "") << "the next object starts unanswered";
+    Open("Eraser");
+    Click("Canvas/TogglePanel/SubmitButton");
+    EXPECT_EQ(quiz->resultLists.size(), 1u) << "the coin's answers are not the eraser's";
+}
+
+TEST_F(SortingQuiz, TheTableListsEveryObjectSubmittedAndPaintsOnlyWrongAnswers) {
+    auto submit = [&](const std::string& object, const std::vector<std::pair<std::string, std::string>>& answers) {
+        Open(object);
+        for (auto& [g, a] : answers) Answer(g, a);
+        Click("Canvas/TogglePanel/SubmitButton");
+        Click("Canvas/TogglePanel/ShowResultButton");
+    };
+    const std::vector<std::pair<std::string, std::string>> coin = {
+        {"MadeOf", "Metal"}, {"Hardness", "Soft"}, {"Shine", "Lustrous"}, {"Transparency", "Opaque"},
+        {"Solubility", "InSoluble"}, {"FloatOrSink", "Sink"}};
+    submit("Coin", coin);
+    EXPECT_EQ(quiz->scoreTable.size(), 1u);
+    EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Coin/RowHardnessText"), kWrongAnswerColor);
+    EXPECT_NE(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Coin/RowShineText"), kWrongAnswerColor);
+    EXPECT_NE(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Coin/RowMadeOf"), kWrongAnswerColor);
+    Click("Canvas/ScoreUI/ResultBackButton");
+    EXPECT_TRUE(quiz->scoreTable.empty());
+    EXPECT_FALSE(engine::testkit::AnyNamed("Coin")->activeSelf()) << "the coin once tried stays off the table";
+    submit("Eraser", {{"MadeOf", "Rubber"}, {"Hardness", "Soft"}, {"Shine", "NonLustrous"},
+                      {"Transparency", "Opaque"}, {"Solubility", "InSoluble"}, {"FloatOrSink", "Sink"}});
+    Click("Canvas/ScoreUI/ResultBackButton");
+    submit("Sponge", {{"MadeOf", "Other"}, {"Hardness", "Soft"}, {"Shine", "NonLustrous"},
+                      {"Transparency", "Opaque"}, {"Solubility", "InSoluble"}, {"FloatOrSink", "Float"}});
+    ASSERT_EQ(quiz->scoreTable.size(), 3u) << "every object since the lab opened, the newest last";
+    std::vector<std::string> names;
+    for (auto& row : quiz->scoreTable) names.push_back(row->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ResultRow Coin", "ResultRow Eraser", "ResultRow Sponge"}));
+    auto bg = [&](int i) { return quiz->scoreTable[i]->GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(bg(1), quiz->experimentRowColour);
+    EXPECT_NE(bg(0), quiz->experimentRowColour);
+    EXPECT_NE(bg(2), quiz->experimentRowColour);
+    EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Sponge/RowFloatORSinkText"), kWrongAnswerColor);
+    EXPECT_EQ(ColourOf("Canvas/ScoreUI/ResultRows/ResultRow Coin/RowHardnessText"), kWrongAnswerColor);
+}
+
+TEST_F(SortingBench, TheBenchsResetLeavesTheTorchFirstAndEveryToolAway) {
+    PressPart("TableObjects/Beaker");
+    auto* torch = Comp<Torch>("Rack/Torch");
+    ASSERT_TRUE(torch && torch->beakerMat);
+    PressPart("Rack/Torch");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(torch->beakerMat->IsKeywordEnabled("_EMISSION")) << "the beaker's glass glows in the light";
+    world.RunFor(3.0f);
+    EXPECT_FALSE(torch->beakerMat->IsKeywordEnabled("_EMISSION"));
+    PressPart("Rack/Hammer");
+    world.RunFor(0.5f);
+    ExperimentManager::instance->ResetAll();
+    world.Step();
+    EXPECT_TRUE(torch->canBeClicked);
+    EXPECT_FALSE(Comp<Hammer>("Rack/Hammer")->canBeClicked);
+    EXPECT_FALSE(Obj("Rack"));
+    EXPECT_FLOAT_EQ(ExperimentManager::instance->dircectionalLight->intensity, 1.f);
+    EXPECT_FALSE(Any("Canvas/TogglePanel/MadeOfGroup")->activeSelf());
+    world.RunFor(16);  // the cancelled calls of the tour do not come after the reset
+    // Another object, the torch shines with no glow: only the beaker's glass glows.
+    PressPart("TableObjects/Coin");
+    PressPart("Rack/Torch");
+    world.RunFor(1.5f);
+    EXPECT_FALSE(torch->beakerMat->IsKeywordEnabled("_EMISSION"));
+}
+
+TEST_F(SortingBench, TheWaterTakesEachSamplesColourOnlyFromItsOwnObject) {
+    auto* bowl = Comp<WaterBowl>("Rack/WaterBowl");
+    ASSERT_TRUE(bowl);
+    auto colour = [&] { return bowl->waterInsideBowl->sharedMaterial()->color(); };
+    const engine::Color plain = colour();
+    PressPart("TableObjects/Coin");
+    bowl->ChangeWaterColorToVinegar();
+    bowl->ChangeWaterColorToMud();
+    EXPECT_EQ(colour(), plain) << "the coin's bench has no vinegar or mud";
+    ExperimentManager::instance->ResetAll();
+    world.Step();
+    PressPart("TableObjects/Vinegar");
+    Trial("Vinegar", false, true);
+    auto* vinegar = engine::testkit::AnyNamed("Vinegar")->GetComponent<Vinegar>();
+    EXPECT_EQ(colour(), vinegar->vinegarMat->color());
+    EXPECT_TRUE(Obj("Canvas/TogglePanel")) << "the stirrer ends the vinegar's trial";
+    ExperimentManager::instance->ResetAll();
+    EXPECT_EQ(colour(), plain) << "the bench's reset clears the water";
+}
+
+// The guided tour, in its order: each step unlocks the next and moves the cards on.
+TEST_F(SortingBench, TheTourUnlocksEachStepAfterTheOneBefore) {
+    auto* tour = InstructionDataScript::instance.get();
+    auto* cards = tour->instructionsManager.get();
+    auto* left = Comp<engine::Button>("Canvas/CamViewButtons/LeftViewButton");
+    auto* front = Comp<engine::Button>("Canvas/CamViewButtons/FrontViewButton");
+    auto* labels = Comp<engine::Button>("Canvas/LabelsButton");
+    auto boxOn = [](const std::string& name) {
+        return engine::testkit::AnyNamed(name)->GetComponent<engine::BoxCollider>()->enabled();
+    };
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(InTour());
+    EXPECT_FALSE(left->interactable || front->interactable || labels->interactable);
+    EXPECT_FALSE(boxOn("Book")) << "the table waits for the tour";
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    world.RunFor(1.5f);
+    EXPECT_FALSE(left->interactable) << "the left view is freed 2 s after the objective";
+    world.RunFor(0.7f);
+    EXPECT_TRUE(left->interactable);
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    EXPECT_TRUE(front->interactable);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Obj("Canvas/camZoomClickI"));
+    EXPECT_EQ(cards->instructionCounter, -1);
+    engine::HeadlessInput::MoveMouse({960, 500});
+    engine::HeadlessInput::Scroll(1);
+    world.Step();
+    world.Step();
+    EXPECT_EQ(cards->instructionCounter, 0) << "the zoom moves the cards on";
+    EXPECT_TRUE(Obj("Canvas/camOrbitClickI"));
+    EXPECT_FALSE(labels->interactable);
+    engine::HeadlessInput::Drag({900, 600}, {1000, 600}, 6);
+    world.RunFor(1.2f);
+    EXPECT_EQ(cards->instructionCounter, 1) << "the turn moves the cards on once";
+    EXPECT_TRUE(labels->interactable);
+    Click("Canvas/LabelsButton");
+    EXPECT_EQ(cards->instructionCounter, 2);
+    EXPECT_TRUE(boxOn("Book"));
+    EXPECT_FALSE(boxOn("Coin")) << "only the book";
+    PressPart("TableObjects/Book");
+    EXPECT_EQ(cards->instructionCounter, 3);
+    EXPECT_FALSE(boxOn("Hammer"));
+    PressPart("Rack/Torch");
+    EXPECT_EQ(cards->instructionCounter, 4);
+    world.RunFor(11.5f);
+    EXPECT_FALSE(boxOn("Hammer")) << "the hammer is freed 12 s after the torch";
+    world.RunFor(0.7f);
+    EXPECT_TRUE(boxOn("Hammer"));
+    EXPECT_FALSE(boxOn("Torch"));
+    PressPart("Rack/Hammer");
+    EXPECT_EQ(cards->instructionCounter, 5);
+    world.RunFor(14.5f);
+    EXPECT_FALSE(boxOn("BookSample"));
+    world.RunFor(0.7f);
+    EXPECT_TRUE(boxOn("BookSample"));
+    PressPart("Rack/BookSample");
+    EXPECT_EQ(cards->instructionCounter, 6);
+    world.RunFor(3.3f);
+    EXPECT_TRUE(Obj("Canvas/TogglePanel"));
+    EXPECT_FALSE(Obj("Canvas/HelpButton")) << "the guidance's switch waits out the tour";
+    // Reset in the tour rewinds the bench and keeps the tour.
+    tour->resetButton->interactable = true;
+    Click("Canvas/ResetButton");
+    world.Step();
+    EXPECT_TRUE(InTour());
+    EXPECT_TRUE(engine::testkit::AnyNamed("Book")->activeSelf());
+    EXPECT_FALSE(Obj("Canvas/TogglePanel"));
+    EXPECT_FALSE(tour->resetButton->interactable);
+}
+
+TEST_F(SortingBench, TheOrbitHintsOwnButtonAlsoFreesTheLabels) {
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    auto* tour = InstructionDataScript::instance.get();
+    tour->CameraZoomInOut();
+    tour->CameraOrbitClick();
+    EXPECT_TRUE(Comp<engine::Button>("Canvas/LabelsButton")->interactable);
+}
+
+TEST_F(SortingBench, PauseStopsTheBenchAndPlayRunsItAtNormalSpeed) {
+    Click("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0.f);
+    EXPECT_TRUE(Obj("Canvas/PlayPauseButton/PlayIcon"));
+    engine::Time::timeScale = 3;  // whatever it was before the pause
+    Click("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+    EXPECT_TRUE(Obj("Canvas/PlayPauseButton/PauseIcon"));
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The phase section on its scene: picking a container resets only its experiment and slides the
+// panels in; the burner starts and stops the picked experiment's routines by name (each stopped
+// by name ends, every copy started under it); the ice's temperature bands (a table of readings
+// and what the bench shows at each); the cooling floor; the iodine's heating going on when the
+// burner is put out; and the ethanol's reset putting the burner out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "experiments/chemistry/states_of_matter/Magnifier.h"
+#include "experiments/chemistry/states_of_matter/PhaseBench.h"
+#include "experiments/chemistry/states_of_matter/PhaseRuns.h"
+#include "tests/experiments/chemistry/states_of_matter/StatesOfMatterLab.h"
+
+namespace {
+
+using namespace StatesOfMatter;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::TextOf;
+
+TEST(PhaseReadout, CelsiusThenKelvinInTheGeneralFormat) {
+    const std::pair<int, const char*> cases[] = {{1, "1 \u00b0 C   274.15K"}, {0, "0 \u00b0 C   273.15K"},
+                                                 {121, "121 \u00b0 C   394.15K"}, {44, "44 \u00b0 C   317.15K"},
+                                                 {-5, "-5 \u00b0 C   268.15K"}};
+    for (auto [t, shown] : cases) EXPECT_EQ(Readout(t), shown) << t;
+}
+
+class Phase : public somtests::Lab {
+  protected:
+    Experiment2* ice = nullptr;
+    OnBurnerClick* burner = nullptr;
+    void SetUp() override {
+        somtests::Lab::SetUp();
+        Section("PhaseButton");
+        burner = OnBurnerClick::instance.get();
+        ASSERT_NE(burner, nullptr);
+    }
+    void Pick(const char* key) {
+        Obj(std::string("2. Phase/Experiment - ") + key)->GetComponent<SelectBeakers>()->OnMouseDown();
+        world.RunFor(0.4f);
+    }
+    std::vector<GameObject*> IceMolecules() {
+        std::vector<GameObject*> out;
+        for (auto* t : Any("2. Phase/IceBench/IceModel")->transform()->children()) out.push_back(t->gameObject());
+        return out;
+    }
+    int IceTemp() { return Experiment2::instance->temp; }
+};
+
+TEST_F(Phase, PickingTheIceReportsItSlidesThePanelsInAndResetsOnlyTheIce) {
+    Pick("Ice");
+    EXPECT_EQ(Kept().current, kIce);
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex("IcePicked") + 1);
+    ASSERT_NE(Obj("2. Phase/IceBench"), nullptr);
+    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), "OC");
+    world.RunFor(0.8f);
+    auto x = [](const char* panel) {
+        return static_cast<engine::RectTransform*>(Obj(std::string("2. Phase/PhaseScreen/PhaseChangeUI/") + panel)
+                                                       ->transform())->anchoredPosition.x;
+    };
+    EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelShownX[0]);
+    EXPECT_FLOAT_EQ(x("Temperature"), kPanelShownX[1]);
+    EXPECT_TRUE(Kept().isShown);
+    // Its tab now hides the panel it says is shown, and shows it again.
+    auto* hover = Any("2. Phase/IceBench/IceHover")->GetComponent<ShowMolecularStructure>();
+    hover->HideShowPhaseChangePanel();
+    world.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelHiddenX[0]);
+    hover->HideShowPhaseChangePanel();
+    world.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelShownX[0]);
+}
+
+struct Band {
+    int reached;           // the readout's temperature
+    int waterLevel;        // the melt water shown (-1: none)
+    int bubbles;           // the bubbles shown (-1: none)
+    int meltedUpTo;        // molecules 0 .. this one no longer kinematic (-1: none)
+    int hiddenUpTo;        // molecules 0 .. this one hidden (-1: none)
+    bool light, heavy;     // the vapours
+};
+
+TEST_F(Phase, TheIceMeltsAndBoilsBandByBand) {
+    Pick("Ice");
+    burner->OnMouseDown();
+    EXPECT_TRUE(burner->Lit());
+    const Band bands[] = {{8, -1, -1, -1, -1, false, false}, {9, 0, -1, 9, -1, false, false},
+                          {16, 1, -1, 29, -1, false, false}, {26, 2, -1, 84, -1, false, false},
+                          {36, 3, 0, 84, -1, false, false}, {46, 4, 1, 84, -1, false, false},
+                          {81, 4, 2, 84, 74, true, false}, {99, 4, 3, 84, 84, true, true}};
+    for (const Band& b : bands) {
+        ASSERT_TRUE(world.RunUntil([&] { return IceTemp() >= b.reached; }, 70.f)) << b.reached;
+        EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), Readout(b.reached));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Obj("2. Phase/IceBench/WaterLevel" + std::to_string(i)) != nullptr, i == b.waterLevel)
+                << b.reached << " water level " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Obj("2. Phase/IceBench/IceBubbles" + std::to_string(i)) != nullptr, i == b.bubbles)
+                << b.reached << " bubbles " << i;
+        auto molecules = IceMolecules();
+        ASSERT_GE(molecules.size(), 85u);
+        for (int i : {0, 9, 10, 29, 30, 74, 75, 84}) {
+            EXPECT_EQ(!molecules[i]->GetComponent<engine::Rigidbody>()->isKinematic, i <= b.meltedUpTo)
+                << b.reached << " molecule " << i;
+            EXPECT_EQ(!molecules[i]->activeSelf(), i <= b.hiddenUpTo) << b.reached << " molecule " << i;
+        }
+        EXPECT_EQ(Any("2. Phase/IceBench/LightVapour")->activeSelf(), b.light) << b.reached;
+        EXPECT_EQ(Any("2. Phase/IceBench/HeavyVapour")->activeSelf(), b.heavy) << b.reached;
+    }
+    // At the top the flame goes out by itself and the ice cools, never below 44.
+    ASSERT_TRUE(world.RunUntil([&] { return !burner->Lit(); }, 20.f));
+    EXPECT_GE(IceTemp(), 120) << "out at 121, the cooling's first tick at once";
+    EXPECT_NE(Obj("2. Phase/PhaseScreen/IceResetMessage"), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return IceTemp() == 44; }, 60.f));
+    world.RunFor(2);
+    EXPECT_EQ(IceTemp(), 44);
+}
+
+TEST_F(Phase, RelightingStopsTheCoolingAndHeatsOnFromWhereItWas) {
+    Pick("Ice");
+    burner->OnMouseDown();
+    ASSERT_TRUE(world.RunUntil([&] { return IceTemp() >= 60; }, 40.f));
+    burner->OnMouseDown();  // out: the ice cools
+    ASSERT_TRUE(world.RunUntil([&] { return IceTemp() <= 55; }, 10.f));
+    burner->OnMouseDown();  // lit again
+    const int from = IceTemp();
+    // One routine steps it, up by one a tick: none is left cooling it.
+    std::vector<int> seen{from};
+    for (int i = 0; i < 20; ++i) {
+        world.RunFor(0.45f);
+        seen.push_back(IceTemp());
+    }
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+    EXPECT_GT(seen.back(), from);
+    EXPECT_LE(seen.back() - from, 21);
+}
+
+TEST_F(Phase, StoppingByNameEndsEveryCopyStartedUnderThatName) {
+    Pick("Ice");
+    Experiment2* e = Experiment2::instance.get();
+    e->temp = 100;
+    e->StartCoroutine("StopBurner");
+    e->StartCoroutine("StopBurner");
+    world.RunFor(1.0f);
+    EXPECT_LE(e->temp, 96) << "two coolings step it twice a tick";
+    burner->OnMouseDown();  // lit: stops every "StopBurner"
+    const int t = e->temp;
+    world.RunFor(2.2f);  // the heating waits 2 s before its first tick
+    EXPECT_GE(e->temp, t) << "no cooling left";
+}
+
+TEST_F(Phase, PickingTheIceAgainWhileItBurnsResetsItButKeepsTheFlame) {
+    Pick("Ice");
+    burner->OnMouseDown();
+    ASSERT_TRUE(world.RunUntil([&] { return IceTemp() >= 20; }, 20.f));
+    Pick("Ice");
+    EXPECT_EQ(IceTemp(), 0);
+    EXPECT_TRUE(burner->Lit());
+    burner->OnMouseDown();  // out: cooling from 0 ends at once
+    world.RunFor(2);
+    EXPECT_EQ(IceTemp(), 0);
+}
+
+TEST_F(Phase, TheDryIceStartsNothingOnTheBurner) {
+    Pick("DryIce");
+    burner->OnMouseDown();
+    EXPECT_TRUE(burner->Lit());
+    world.RunFor(3);
+    EXPECT_EQ(Obj("2. Phase/IceBench"), nullptr);
+    EXPECT_EQ(Kept().current, kDryIce);
+    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/IceReading"), "OC");
+    burner->OnMouseDown();
+    EXPECT_FALSE(burner->Lit());
+}
+
+TEST_F(Phase, TheIodineGoesOnSublimingWhenTheBurnerIsPutOut) {
+    Pick("Iodine");
+    burner->OnMouseDown();
+    world.RunFor(4.5f);
+    EXPECT_NE(Obj("2. Phase/IodineBench/IodineGasModel"), nullptr);
+    burner->OnMouseDown();
+    auto* piece = Any("2. Phase/IodineBench/IodineCrystalsRoot/IodinePiece0");
+    world.RunFor(6);
+    const float before = piece->transform()->localScale.x;
+    world.RunFor(2);
+    EXPECT_LT(piece->transform()->localScale.x, before) << "the crystals keep shrinking";
+}
+
+TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
+    Pick("Ethanol");
+    burner->OnMouseDown();
+    ExperimentEthanol* e = ExperimentEthanol::instance.get();
+    ASSERT_TRUE(world.RunUntil([&] { return e->tempEthanol >= 76; }, 40.f));
+    EXPECT_NE(Obj("2. Phase/EthanolBench/EthanolVapour"), nullptr) << "ethanol's vapour at 76";
+    EXPECT_EQ(Obj("2. Phase/EthanolBench/WaterVapour"), nullptr) << "water not yet at 98";
+    Pick("Ethanol");
+    EXPECT_FALSE(burner->Lit()) << "the ethanol's reset puts the burner out";
+    EXPECT_EQ(e->tempEthanol, 20);
+    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/EthanolReading"), "");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+class PhaseIodine : public Phase {};
+
+TEST_F(PhaseIodine, RelightingRunsOneHeatingNotTwo) {
+    Pick("Iodine");
+    burner->OnMouseDown();  // lit
+    world.RunFor(3);
+    burner->OnMouseDown();  // out: the heating goes on
+    burner->OnMouseDown();  // lit again
+    auto* piece = engine::testkit::Any("2. Phase/IodineBench/IodineCrystalsRoot/IodinePiece0");
+    world.RunFor(2.5f);
+    const float before = piece->transform()->localScale.x;
+    world.RunFor(4.5f);  // ten ticks
+    EXPECT_NEAR(before - piece->transform()->localScale.x, 10 * 0.0001f, 0.00015f)
+        << "one sublimation shrinks the crystals by a ten-thousandth a tick";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+class PhaseReload : public Phase {};
+
+TEST_F(PhaseReload, AResetKeepsThePickedContainerOnTheTripodAndThePanelsWhereTheirFlagsSay) {
+    Pick("Iodine");
+    world.RunFor(1);
+    UIManager::instance->Reset();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(Kept().current, kIodine);
+    ASSERT_NE(engine::testkit::Obj("2. Phase/IodineBench"), nullptr) << "the burner's container is on the tripod";
+    auto x = [](const char* panel) {
+        return static_cast<engine::RectTransform*>(
+                   engine::testkit::Obj(std::string("2. Phase/PhaseScreen/PhaseChangeUI/") + panel)->transform())
+            ->anchoredPosition.x;
+    };
+    EXPECT_FLOAT_EQ(x("PhaseChange"), kPanelShownX[0]);
+    EXPECT_FLOAT_EQ(x("Temperature"), kPanelShownX[1]);
+    // Lighting the burner heats it, as before the reset.
+    OnBurnerClick::instance->OnMouseDown();
+    world.RunFor(4.5f);
+    EXPECT_NE(engine::testkit::Obj("2. Phase/IodineBench/IodineGasModel"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The potential divider as a student uses it, on its own scene, headless at a fixed step: circuits
+// chosen, parts edited on their panels, answers checked and the multimeter read in the top view.
+#include "tests/experiments/physics/potential_divider/DividerLab.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
+#include "experiments/physics/potential_divider/AppManager.h"
+#include "experiments/physics/potential_divider/CircuitParts.h"
+#include "experiments/physics/potential_divider/UIManager.h"
+
+namespace divider_test {
+namespace {
+
+using PotentialDivider::AppManager;
+
+TEST_F(DividerLab, CircuitOneAnsweredAndMeasured) {
+    Choose(1);
+    EXPECT_EQ(TextOf("Canvas/AnswerPanel/AnswerQuestion"), "What is V<sub>2</sub>out?");
+    EXPECT_TRUE(Shown("Canvas/CircuitDiagram/Diagram1(Clone)"));
+    SetResistor(1, 2, 2);  // 20 ohm beside R1's 10 ohm, 9 V
+    EXPECT_EQ(TextOf(Live(1) + "R2LabelHolder/R2Label/R2LabelValue"), "20\u03A9");
+    Answer("6");
+    EXPECT_EQ(Verdict(), "Correct. Verify using multimeter.");
+    EXPECT_EQ(Meter(), "6.00V");
+    // The measuring circles in the top view: across R1, then on resistance, then the loop current.
+    Press(Live(1) + "R1Click");
+    EXPECT_EQ(Meter(), "3 V");
+    Click("Canvas/Multimeter/MeterResistance");
+    EXPECT_EQ(Meter(), "10 \u03A9");
+    Press(Live(1) + "currentPoint1Click");
+    EXPECT_EQ(Meter(), "0.30 A");
+    EXPECT_FALSE(Shown(Live(1) + "currentPoint1/currentPoint1Wire")) << "the meter is in the loop";
+    EXPECT_TRUE(Shown(Live(1) + "mHandels_Wire"));
+    Run(5);
+    EXPECT_EQ(Verdict(), "") << "the verdict box closes 5 s after the answer";
+}
+
+TEST_F(DividerLab, AnswersAreJudgedAtTheMetersDigits) {
+    struct Case {
+        int battery, r1, r2;
+        const char* typed;
+        const char* verdict;
+        const char* meter;
+    } cases[] = {
+        {1, 3, 4, "6.78", "Correct. Verify using multimeter.", "6.78V"},  // 39 / 69 x 12
+        {1, 3, 4, "6.79", "Oops! Incorrect. Verify using multimeter.", "6.78V"},
+        {0, 1, 1, "4.5", "Correct. Verify using multimeter.", "4.50V"},
+        {2, 5, 1, "2.46", "Correct. Verify using multimeter.", "2.46V"},  // 10 / 61 x 15 = 2.459
+        {2, 5, 1, "2.45", "Oops! Incorrect. Verify using multimeter.", "2.46V"},
+    };
+    for (const auto& c : cases) {
+        Choose(1);
+        SetBattery(1, c.battery);
+        SetResistor(1, 1, c.r1);
+        SetResistor(1, 2, c.r2);
+        Answer(c.typed);
+        EXPECT_EQ(Verdict(), c.verdict) << c.typed;
+        EXPECT_EQ(Meter(), c.meter) << c.typed;
+        Click("Canvas/ReEnterButton");
+        Run(1.2f);
+    }
+}
+
+TEST_F(DividerLab, AWireForTheAskedResistorMakesTheAnswerZero) {
+    Choose(2);
+    Wire(2, 3);
+    EXPECT_FALSE(Shown("Canvas/ResistorPanel")) << "the panel closes";
+    EXPECT_TRUE(Shown(Live(2) + "R3Wire"));
+    EXPECT_FALSE(Shown(Live(2) + "Resistor3"));
+    Answer("0");
+    EXPECT_EQ(Verdict(), "Correct. Verify using multimeter.");
+    EXPECT_EQ(Meter(), "") << "the meter is not moved";
+    // Re-enter rebuilds the circuit: the resistor is back.
+    Click("Canvas/ReEnterButton");
+    Run(1.2f);
+    EXPECT_TRUE(Shown(Live(2) + "Resistor3"));
+    EXPECT_FALSE(Shown(Live(2) + "R3Wire"));
+}
+
+TEST_F(DividerLab, AShortedParallelCircuitDamagesItsBatteryOnce) {
+    for (int n : {3, 4}) {
+        Choose(n);
+        Wire(n, 1);
+        world.Step();
+        auto* battery = Any(Live(n) + "Battery")->GetComponent<PotentialDivider::Battery>();
+        EXPECT_TRUE(battery->isExploded && battery->particleSystemPlayed) << n;
+        EXPECT_TRUE(Shown("Canvas/ShortCircuit")) << n;
+        EXPECT_FALSE(Interactable("Canvas/ReEnterButton")) << n;
+        EXPECT_FALSE(Interactable("Canvas/AnswerButton")) << n;
+        auto* renderer = battery->batteryMaterials[0].get();
+        EXPECT_EQ(renderer->material()->color(), battery->batteryDamagedTexture[0]) << n;
+        Run(3.1f);
+        EXPECT_FALSE(Shown("Canvas/ShortCircuit")) << n;
+        EXPECT_FALSE(Interactable("Canvas/AnswerButton")) << "locked until the circuit is rebuilt";
+        // A second resistor shorted fires nothing again.
+        Wire(n, 2);
+        world.Step();
+        EXPECT_FALSE(Shown("Canvas/ShortCircuit")) << n;
+    }
+}
+
+TEST_F(DividerLab, AnUndefinedBranchEndsTheStepWithTheReadingsKept) {
+    Choose(3);
+    Press(Live(3) + "Battery");
+    Click("Canvas/BatteryPanel/BatteryPanelClose");
+    Click("Canvas/MeasureButton");
+    Run(1.2f);
+    Press(Live(3) + "BatteryClick");
+    ASSERT_EQ(Meter(), "9 V");
+    // Both resistors wires (the parallel combination is 0 / 0): measuring a branch clears the
+    // highlights but leaves the readings and the meter as they were.
+    auto* first = Any(Live(3) + "Resistor1")->GetComponent<PotentialDivider::Resistor>();
+    auto* second = Any(Live(3) + "Resistor2")->GetComponent<PotentialDivider::Resistor>();
+    first->isDestroyed = second->isDestroyed = true;
+    Press(Live(3) + "resistor2CurrentPointClick");
+    EXPECT_EQ(Meter(), "9 V");
+    EXPECT_EQ(AppManager::voltageOut, 9);
+    EXPECT_FALSE(Shown(Live(3) + "mHandels_Wire2"));
+}
+
+TEST_F(DividerLab, TheAnswerPanelAndItsBadInput) {
+    Choose(1);
+    Click("Canvas/AnswerButton");
+    EXPECT_TRUE(Shown("Canvas/AnswerPanel"));
+    Click("Canvas/AnswerButton");
+    EXPECT_FALSE(Shown("Canvas/AnswerPanel")) << "a second press closes it";
+    Click("Canvas/AnswerButton");
+    engine::testkit::Type(world, "Canvas/AnswerPanel/AnswerField", "six");
+    Click("Canvas/AnswerPanel/SubmitAnswer");
+    Run(1.2f);
+    EXPECT_EQ(Verdict(), "") << "no verdict for a word";
+    EXPECT_EQ(Meter(), "");
+    EXPECT_FALSE(Shown("Canvas/AnswerPanel"));
+    EXPECT_EQ(TextOf("Canvas/AnswerPanel/AnswerField/AnswerFieldText"), "six") << "the text stays";
+}
+
+TEST_F(DividerLab, PickingOnTheBench) {
+    Choose(1);
+    Press(Live(1) + "Resistor1");
+    EXPECT_TRUE(Shown("Canvas/ResistorPanel"));
+    auto* app = AppManager::instance.get();
+    EXPECT_EQ(app->selectedComponent->name, "Resistor1");
+    auto body = Any(Live(1) + "Resistor1/Resistor_Body")->GetComponent<engine::Renderer>();
+    EXPECT_EQ(body->materials()[0]->shader, app->outlinedShader) << "a picked resistor is highlighted";
+    // The battery: its panel, no highlight, and the resistor's highlight taken off.
+    Press(Live(1) + "Battery");
+    EXPECT_TRUE(Shown("Canvas/BatteryPanel"));
+    EXPECT_FALSE(Shown("Canvas/ResistorPanel"));
+    EXPECT_NE(body->materials()[0]->shader, app->outlinedShader);
+    // A press on the table keeps the battery selected.
+    Press("Bench/Table");
+    EXPECT_EQ(app->selectedComponent->name, "Battery");
+    engine::testkit::SetSlider("Canvas/BatteryPanel/BatteryPanelSlider", 2);
+    world.Step();
+    EXPECT_EQ(TextOf(Live(1) + "Battery/BatteryTag/BatteryVolts"), "15V");
+    EXPECT_TRUE(Shown(Live(1) + "Battery/Battery15V"));
+    EXPECT_FALSE(Shown(Live(1) + "Battery/Battery9V"));
+}
+
+TEST_F(DividerLab, ThirtyOhmHasBandsOfItsOwn) {
+    Choose(1);
+    SetResistor(1, 1, 2);
+    auto band = [&](int i) {
+        return Any(Live(1) + "Resistor1/Resistor_Body/Band" + std::to_string(i))
+            ->GetComponent<engine::Renderer>()
+            ->material()
+            ->color();
+    };
+    engine::Color twenty = band(0);
+    SetResistor(1, 1, 3);
+    EXPECT_NE(band(0), twenty) << "30 ohm starts orange, 20 ohm red";
+    EXPECT_EQ(TextOf(Live(1) + "R1LabelHolder/R1Label/R1LabelValue"), "30\u03A9");
+}
+
+TEST_F(DividerLab, AFreshSceneStartsWithABlankMeterAndAnUneditedBatteryReadsItsOwnCurrent) {
+    AppManager::voltageOut = 7;
+    AppManager::batteryCurrent = 550;
+    Load();
+    EXPECT_EQ(AppManager::voltageOut, 0);
+    Choose(1);
+    Click("Canvas/MeasureButton");
+    Run(1.2f);
+    Press(Live(1) + "BatteryClick");
+    Click("Canvas/Multimeter/MeterCurrent");
+    EXPECT_EQ(Meter(), "1.50 A");
+}
+
+TEST_F(DividerLab, CircuitSixPutsRSixsWireBackAfterTheBranchOfRThree) {
+    Choose(6);
+    Click("Canvas/MeasureButton");
+    Run(1.2f);
+    Press(Live(6) + "r3CurrentPointClick");
+    Press(Live(6) + "r6CurrentPointClick");
+    EXPECT_FALSE(Shown(Live(6) + "r6CurrentPoint/r6CurrentPointWire"));
+    EXPECT_EQ(Meter(), "0.90 A");
+    Run(1.6f);
+    EXPECT_TRUE(Shown(Live(6) + "r6CurrentPoint/r6CurrentPointWire"));
+}
+
+TEST_F(DividerLab, CircuitFourAcrossAResistorShowsTheBatteryVoltage) {
+    Choose(4);
+    Click("Canvas/MeasureButton");
+    Run(1.2f);
+    Press(Live(4) + "R3Click");
+    EXPECT_EQ(Meter(), "9 V");
+    EXPECT_NEAR(AppManager::batteryCurrent, 0.9f, 1e-5f) << "the current of that branch";
+    EXPECT_EQ(AppManager::resistanceValue, 10);
+}
+
+TEST_F(DividerLab, ReEnterFromTheTopViewSendsTheGuidanceBackToMeasuring) {
+    Choose(1);
+    Click("Canvas/MeasureButton");
+    Run(1.2f);
+    EXPECT_TRUE(Shown(Live(1) + "R1Click")) << "the measuring circles show in the top view";
+    Click("Canvas/ReEnterButton");
+    Run(1.2f);
+    EXPECT_FALSE(Shown(Live(1) + "R1Click"));
+    EXPECT_TRUE(Interactable("Canvas/MeasureButton"));
+    EXPECT_FALSE(Interactable("Canvas/ReEnterButton"));
+}
+
+TEST_F(DividerLab, ACircuitOrColourTheSceneLacksIsNamedAndChangesNothing) {
+    Choose(2);
+    auto* ui = PotentialDivider::UIManager::instance.get();
+    engine::GameObject* live = ui->activeTemplate.get();
+    engine::Log::Capture log;
+    for (int index : {-1, 6, 40}) ui->LoadCircuitModel(index);
+    world.Step();
+    EXPECT_EQ(ui->activeTemplate.get(), live) << "the live circuit stays";
+    EXPECT_EQ(ui->currentCircuitIndex, 1);
+    EXPECT_TRUE(log.Contains("circuit 7")) << "the missing circuit is named";
+    auto* r = Any(Live(2) + "Resistor1")->GetComponent<PotentialDivider::Resistor>();
+    r->SetColorCode(9);
+    EXPECT_TRUE(log.Contains("colour code 9"));
+}
+
+}  // namespace
+}  // namespace divider_test

@@ -1,0 +1,144 @@
+// The potential divider's guided tour: asked for through the stored key and a reload, it leads the
+// student through circuit 1 one hint at a time, with the controls freed in its order.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+#include "experiments/physics/potential_divider/InstructionDataScriptPotentialDivider.h"
+#include "tests/experiments/physics/potential_divider/DividerLab.h"
+
+namespace divider_test {
+namespace {
+
+using PotentialDivider::InstructionDataScriptPotentialDivider;
+
+struct DividerTour : DividerLab {
+    void StartTour() {
+        Click("Canvas/TourButton");
+        Run(1);
+    }
+    // The tour's hints that show now.
+    std::vector<std::string> HintsShown() {
+        std::vector<std::string> out;
+        for (const char* h :
+             {"scrollCktI", "clickCktOneI", "clickInfoI", "cameraFrontClickI", "resistorClickI",
+              "resistorValueChangeI", "resistorCloesValueI", "batteryclickI", "batteryValueChangeI",
+              "batteryValueCloseI", "quizI", "enterValueI", "resistorValueMeasureI", "multimeterClickI",
+              "currentValueCheckI", "instructionDoneMI"})
+            if (Shown(std::string("Canvas/") + h)) out.push_back(h);
+        return out;
+    }
+    void Expect(const char* hint) { EXPECT_EQ(HintsShown(), std::vector<std::string>{hint}); }
+};
+
+TEST_F(DividerTour, AFreshInstallationOpensWithoutTheTour) {
+    EXPECT_FALSE(engine::Prefs::HasKey("potentialdivider") &&
+                 engine::Prefs::GetString("potentialdivider") == "1");
+    EXPECT_FALSE(InstructionDataScriptPotentialDivider::instance->isInstructionClick);
+    EXPECT_TRUE(Interactable(kList + "Circuit1Button"));
+}
+
+TEST_F(DividerTour, LeadsThroughCircuitOneInItsOrder) {
+    StartTour();
+    auto* tour = InstructionDataScriptPotentialDivider::instance.get();
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_EQ(engine::Prefs::GetString("potentialdivider"), "0") << "the request is used once";
+    EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
+    EXPECT_FALSE(Shown("Canvas/TourButton"));
+    for (const char* b : {"Circuit1Button", "Circuit2Button", "Circuit6Button"})
+        EXPECT_FALSE(Interactable(kList + b)) << b;
+    for (const char* b :
+         {"Canvas/InfoButton", "Canvas/AnswerButton", "Canvas/MeasureButton", "Canvas/FrontViewButton"})
+        EXPECT_FALSE(Interactable(b)) << b;
+
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Expect("scrollCktI");
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox")) << "one hint at a time: the tour's";
+    EXPECT_FALSE(Interactable(kList + "Circuit1Button")) << "not before the list is scrolled";
+    Any(kList.substr(0, kList.size() - 1))->GetComponent<engine::RectTransform>()->anchoredPosition.y += 160;
+    Run(0.1f);
+    Expect("clickCktOneI");
+    EXPECT_TRUE(Interactable(kList + "Circuit1Button"));
+    EXPECT_FALSE(Interactable(kList + "Circuit2Button")) << "only circuit 1";
+
+    Choose(1);
+    Expect("clickInfoI");
+    EXPECT_TRUE(Interactable("Canvas/InfoButton"));
+    EXPECT_FALSE(Interactable("Canvas/AnswerButton"));
+    Click("Canvas/InfoButton");
+    Run(1.2f);
+    Expect("cameraFrontClickI");
+    Click("Canvas/FrontViewButton");
+    Run(1.2f);
+    Expect("resistorClickI");
+    EXPECT_FALSE(Interactable("Canvas/FrontViewButton"));
+
+    // Picking the resistor opens its panel; the hint stays until its value changes.
+    Press(Live(1) + "Resistor2");
+    Expect("resistorClickI");
+    engine::testkit::SetSlider("Canvas/ResistorPanel/ResistorPanelSlider", 2);
+    world.Step();
+    Expect("resistorValueChangeI");
+    engine::testkit::SetSlider("Canvas/ResistorPanel/ResistorPanelSlider", 3);
+    world.Step();
+    Expect("resistorCloesValueI");
+    Click("Canvas/ResistorPanel/ResistorPanelClose");
+    Expect("batteryclickI");
+    Press(Live(1) + "Battery");
+    Expect("batteryValueChangeI");
+    engine::testkit::SetSlider("Canvas/BatteryPanel/BatteryPanelSlider", 1);
+    world.Step();
+    Expect("batteryValueCloseI");
+    Click("Canvas/BatteryPanel/BatteryPanelClose");
+    Expect("quizI");
+    EXPECT_TRUE(Interactable("Canvas/AnswerButton"));
+    Click("Canvas/AnswerButton");
+    Expect("enterValueI");
+    EXPECT_FALSE(Interactable("Canvas/AnswerButton"));
+    engine::testkit::Type(world, "Canvas/AnswerPanel/AnswerField", "9");
+    Click("Canvas/AnswerPanel/SubmitAnswer");
+    Run(1.2f);
+    EXPECT_EQ(Verdict(), "Correct. Verify using multimeter.");
+    Expect("resistorValueMeasureI");
+    Press(Live(1) + "R1Click");
+    Expect("multimeterClickI");
+    Click("Canvas/Multimeter/MeterResistance");
+    Expect("currentValueCheckI");
+    Press(Live(1) + "currentPoint1Click");
+    Expect("instructionDoneMI");
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox"));
+
+    Click("Canvas/ExitTourButton");
+    Run(1);
+    EXPECT_FALSE(InstructionDataScriptPotentialDivider::instance->isInstructionClick);
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{});
+    EXPECT_TRUE(Interactable(kList + "Circuit2Button"));
+}
+
+TEST_F(DividerTour, TheHintButtonsDoTheirSteps) {
+    StartTour();
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Any(kList.substr(0, kList.size() - 1))->GetComponent<engine::RectTransform>()->anchoredPosition.y += 160;
+    Run(0.1f);
+    Choose(1);
+    Click("Canvas/InfoButton");
+    Run(1.2f);
+    Click("Canvas/FrontViewButton");
+    Run(1.2f);
+    Click("Canvas/resistorClickI/resistorClickIShowMe");
+    Expect("resistorValueChangeI");
+    EXPECT_TRUE(Shown("Canvas/ResistorPanel"));
+    Click("Canvas/resistorValueChangeI/resistorValueChangeIShowMe");
+    Expect("resistorCloesValueI");
+    EXPECT_EQ(TextOf(Live(1) + "R2LabelHolder/R2Label/R2LabelValue"), "30\u03A9");
+    Click("Canvas/ResistorPanel/ResistorPanelClose");
+    Click("Canvas/batteryclickI/batteryclickIShowMe");
+    Expect("batteryValueChangeI");
+    Click("Canvas/batteryValueChangeI/batteryValueChangeIShowMe");
+    Expect("batteryValueCloseI");
+    EXPECT_EQ(TextOf(Live(1) + "Battery/BatteryTag/BatteryVolts"), "12V");
+}
+
+}  // namespace
+}  // namespace divider_test

@@ -1,0 +1,213 @@
+// The airplane experiment on the lab's own scene, headless at a fixed step: the hangar's wing area
+// and its question, the runway's take-off by the student's wing (the settled boundaries 5 m2 and
+// 150 m2 off included) with the speedometer, and the sky's minimum speed with the drop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/bench/BenchParts.h"
+#include "experiments/physics/surface_tension_viscocity/Airplane.h"
+#include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+#include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Surface_Tension_Viscocity;
+namespace tk = engine::testkit;
+using State = DesignofAirplaneController::State;
+
+const std::string kBench = "Main/Designing an airplane/AirplaneExperiment(Clone)/AirplaneBench/";
+const std::string kHangar = kBench + "Hanger/HangarCanvas/";
+const std::string kRunway = kBench + "Runway/";
+const std::string kSky = kBench + "Skye/SkyCanvas/";
+
+struct AirplaneLab : lab_scene::LabScene {
+    HangerController* Open() {
+        OpenTab(kAirplane);
+        return HangerController::instance.get();
+    }
+    // The hangar at 250 km/h, 10 %, 1.2 kg/m3 and 30 degrees: 1210 m2 needed.
+    void SetHangar() {
+        tk::SetSlider(kHangar + "HangarPanel/SpeedPanel/SpeedSlider", 250);
+        tk::SetSlider(kHangar + "HangarPanel/DifferencePanel/DifferenceSlider", 10);
+        tk::SetSlider(kHangar + "HangarPanel/AnglePanel/AngleSlider", 30);
+        HangerController::instance->slidercontroller->range = 1.2f;
+        world.Step();
+        world.Step();
+    }
+    void ToRunway(float typed) {
+        HangerController::instance->wingareaUserinput = typed;
+        tk::Press(kHangar + "HangarPanel/TakeOffButton");
+        world.RunFor(0.5f);
+    }
+    std::string RunState() {
+        return kit::StateName(tk::Any(kRunway + "RunwayPlaneHolder")->GetComponent<engine::Animator>());
+    }
+    float Needle() {
+        return tk::Any(kRunway + "RunwayPlaneHolder/RunwayPlane/RunwaySpeedometer/RunwaySpeedometerNeedle")
+            ->transform()
+            ->localEulerAngles()
+            .z;
+    }
+};
+
+TEST_F(AirplaneLab, TheHangarWorksOutTheWingAndJudgesTheAnswerWithinFive) {
+    HangerController* h = Open();
+    ASSERT_NE(h, nullptr);
+    SetHangar();
+    EXPECT_FLOAT_EQ(h->wingArea, 1210);
+    EXPECT_FLOAT_EQ(h->mg, 700000);
+    EXPECT_EQ(tk::TextOf(kHangar + "HangarPanel/ResultDensity"), "1.2 kg/m<sup>3</sup>");
+    tk::Press(kHangar + "HangarPanel/WingQuestionButton");
+    world.Step();
+    struct Case {
+        const char* typed;
+        bool right;
+        float blend;
+    };
+    // Exactly 5 off is wrong, 4.9 off right; the wing's shape follows the answer: smaller than 5 off
+    // shrinks it, larger widens it, within (or exactly) 5 off it is the middle one.
+    const Case cases[] = {{"1200", false, 100}, {"1205", false, 50}, {"1220", false, 0}, {"1205.1", true, 50}};
+    for (const Case& c : cases) {
+        tk::Type(world, kHangar + "WingQuestion/WingAnswer", c.typed);
+        tk::Press(kHangar + "WingQuestion/WingSubmit");
+        world.Step();
+        EXPECT_EQ(tk::Shown(kHangar + "WingQuestion/WingRight"), c.right) << c.typed;
+        EXPECT_FLOAT_EQ(tk::Any(kBench + "Hanger/HangarPlane/HangarPlaneWings")->GetComponent<engine::SkinnedMeshRenderer>()
+                            ->GetBlendShapeWeight(0),
+                        c.blend)
+            << c.typed;
+    }
+    EXPECT_TRUE(DesignofAirplaneController::instance->ansercorrect);
+    // On the runway the hangar's sliders no longer change the hangar.
+    ToRunway(1205.1f);
+    tk::SetSlider(kHangar + "HangarPanel/SpeedPanel/SpeedSlider", 300);
+    world.Step();
+    EXPECT_FLOAT_EQ(h->Speed, 250);
+}
+
+TEST_F(AirplaneLab, TheTakeOffFollowsTheStudentsWingWithTheBoundariesSettled) {
+    Open();
+    SetHangar();
+    struct Case {
+        float typed;
+        const char* state;
+        int box;
+    };
+    // 5 m2 or more too large lifts early, 5 or more too small does not lift; within 5 the first run lifts.
+    const Case cases[] = {{1217, "Plane_Up+er", 1}, {1215, "Plane_Up+er", 1}, {1205, "Plane", 0}, {1200, "Plane", 0},
+                          {1212, "Plane_Up", 2}};
+    for (const Case& c : cases) {
+        ToRunway(c.typed);
+        tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+        world.RunFor(0.2f);
+        EXPECT_EQ(RunState(), c.state) << c.typed;
+        world.RunFor(6.5f);
+        EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult" + std::to_string(c.box))) << c.typed;
+        tk::Press(kRunway + "RunwayCanvas/RunwayPanel/RunResult0/BackToHangar0");
+        world.RunFor(0.3f);
+    }
+}
+
+TEST_F(AirplaneLab, ANewTakeOffEndsTheSpeedometerOfTheRunBefore) {
+    Open();
+    SetHangar();
+    ToRunway(1217);  // too large: lifts early
+    tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+    world.RunFor(1);
+    // Mid-run the student takes off again with a wing too small: only that run's result shows.
+    HangerController::instance->wingareaUserinput = 1200;
+    world.Step();
+    tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+    world.RunFor(7);
+    EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult0"));
+    EXPECT_FALSE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult1"));
+    EXPECT_FLOAT_EQ(Needle(), 0);
+}
+
+TEST_F(AirplaneLab, TheFinalTryTunesTheWingAndGivesTheSkyItsSpeed) {
+    Open();
+    SetHangar();
+    ToRunway(1210);
+    tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+    world.RunFor(7);
+    tk::Press(kRunway + "RunwayCanvas/RunwayPanel/RunResult2/TuneWing");
+    world.Step();
+    auto* slider = tk::Obj(kRunway + "RunwayCanvas/RunwayPanel/WingTuning/WingSlider")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->minValue, 968);
+    EXPECT_FLOAT_EQ(slider->maxValue, 1452);
+    struct Case {
+        float area;
+        const char* state;
+    };
+    // 150 m2 off or more lifts late (too small) or early (too large).
+    for (const Case& c : {Case{1300, "Plane_Up"}, Case{1360, "Plane_Up+er"}, Case{1060, "Plane_Up+late"},
+                          Case{1400, "Plane_Up+er"}, Case{1000, "Plane_Up+late"}, Case{1200, "Plane_Up"}}) {
+        tk::SetSlider(kRunway + "RunwayCanvas/RunwayPanel/WingTuning/WingSlider", c.area);
+        world.Step();
+        tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+        world.RunFor(0.2f);
+        EXPECT_EQ(RunState(), c.state) << c.area;
+        world.RunFor(6.5f);
+    }
+    // The last try at 1200 m2: 270 km/h on the needle and for the sky.
+    EXPECT_FLOAT_EQ(RunwayController::instance->speedinkph, 270);
+    EXPECT_FLOAT_EQ(Needle(), 270);
+    EXPECT_FLOAT_EQ(DesignofAirplaneController::instance->lastspeedkmphl, 270);
+    EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/FlyAtAltitude"));
+}
+
+TEST_F(AirplaneLab, TheSkyJudgesTheLeastSpeedAndDropsAPlaneTooSlow) {
+    Open();
+    SetHangar();
+    DesignofAirplaneController::instance->statee = State::Skye;
+    world.RunFor(0.3f);
+    SkyController* sky = SkyController::instance.get();
+    ASSERT_NE(sky, nullptr);
+    sky->DrawAltitude(2);  // 6000 m
+    world.Step();
+    EXPECT_FLOAT_EQ(sky->Densityofair, 0.65f);
+    EXPECT_FLOAT_EQ(sky->speedkmph, 340);
+    EXPECT_EQ(tk::TextOf(kSky + "SkyPanel/Altitude"), "h = 6000");
+    tk::Press(kSky + "SkyPanel/SpeedQuestionButton");
+    world.Step();
+    struct Case {
+        const char* typed;
+        bool right, drops;
+    };
+    const Case cases[] = {{"338", true, false}, {"342", true, false}, {"343", false, false}, {"337", false, false},
+                          {"336", false, true}};
+    auto* field = tk::Obj(kSky + "SkyQuestion/SpeedAnswer")->GetComponent<engine::InputField>();
+    for (const Case& c : cases) {
+        tk::Press(kSky + "SkyPanel/SpeedQuestionButton");
+        field->interactable = true;
+        field->set_text(c.typed);
+        world.Step();
+        tk::Press(kSky + "SkyQuestion/SkySubmit");
+        world.Step();
+        EXPECT_EQ(tk::Shown(kSky + "SkyQuestion/SkyRight"), c.right) << c.typed;
+        world.RunFor(3);
+        const std::string state = kit::StateName(tk::Any(kBench + "Skye/SkyPlaneHolder")->GetComponent<engine::Animator>());
+        EXPECT_EQ(state == "plane_Drop", c.drops) << c.typed;
+        tk::Press(kSky + "SkyPanel/FlyAgain");
+        sky->DrawAltitude(2);
+        world.Step();
+    }
+    // A typed 340 reads 94 m/s; an empty field 0 m/s.
+    tk::Press(kSky + "SkyPanel/SpeedQuestionButton");
+    field->set_text("340");
+    world.Step();
+    EXPECT_EQ(tk::TextOf(kSky + "SkyQuestion/SpeedInMetres"), "94 m/s");
+    field->set_text("");
+    world.Step();
+    EXPECT_EQ(tk::TextOf(kSky + "SkyQuestion/SpeedInMetres"), "0 m/s");
+}
+
+}  // namespace

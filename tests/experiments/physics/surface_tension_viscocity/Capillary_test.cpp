@@ -1,0 +1,178 @@
+// The capillary bench on the lab's own scene, headless at a fixed step: the rise, the column and the
+// excess pressure by liquid and radius, the level marker on its mark, the bubble only in water, the
+// depth slider's table, the live colouring of the rise answer, and the tour's order of controls.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/InputField.h"
+#include "experiments/physics/surface_tension_viscocity/Capillary.h"
+#include "experiments/physics/surface_tension_viscocity/LabFrame.h"
+#include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace Surface_Tension_Viscocity;
+namespace tk = engine::testkit;
+
+const std::string kBench = "Main/Capillary Action/CapillaryExperiment(Clone)/CapillaryBench/";
+const std::string kRig = kBench + "CapillaryRig/";
+const std::string kPanel = kBench + "CapCanvas/CapPanel/";
+
+struct CapillaryLab : lab_scene::LabScene {
+    CapillaryController* Open() {
+        OpenTab(kCapillary);
+        return CapillaryController::instance.get();
+    }
+    void Choose(int liquid) {
+        tk::Press(kPanel + "CapLiquidChoice/CapLiquidChoiceOption" + std::to_string(liquid));
+        world.Step();
+    }
+    // The radius slider, its panel opened by its button first (the panel writes the radius while shown).
+    void Radius(float mm) {
+        if (!tk::Shown(kPanel + "RadiusPanel")) tk::Press(kPanel + "RadiusButton");
+        tk::SetSlider(kPanel + "RadiusPanel/RadiusSlider", mm);
+        world.Step();
+        world.Step();
+    }
+    void PlaceAndZoom() {
+        tk::PressPart(world, kRig + "CapillaryTube");
+        world.RunFor(3.5f);
+        tk::PressPart(world, kRig + "MeniscusLens");
+        world.RunFor(2.5f);
+    }
+};
+
+TEST_F(CapillaryLab, TheRiseColumnAndPressureFollowTheLiquidAndTheRadius) {
+    CapillaryController* c = Open();
+    ASSERT_NE(c, nullptr);
+    struct Case {
+        int liquid;
+        float radius, riseCm, scale, answer;
+        const char* tension;
+    };
+    const Case cases[] = {{0, 0.5f, 2.836f, 2.09f, 288, "0.072"},
+                          {0, 1.0f, 1.418f, 1.39f, 144, "0.072"},
+                          {3, 1.0f, -0.473f, 1.95f, 1000, "0.5"},
+                          {1, 0.5f, 1.155f, 1.28f, 120, "0.03"}};
+    for (const Case& k : cases) {
+        Choose(k.liquid);
+        Radius(k.radius);
+        EXPECT_NEAR(c->waterrise_cm, k.riseCm, 0.001f) << k.liquid << " " << k.radius;
+        EXPECT_FLOAT_EQ(c->a, k.scale) << k.liquid << " " << k.radius;
+        EXPECT_FLOAT_EQ(c->answer, k.answer) << k.liquid << " " << k.radius;
+        EXPECT_FLOAT_EQ(tk::Any(kRig + "CapillaryTube/RiseColumnHolder/RiseColumn")->transform()->localScale.y, k.scale);
+        EXPECT_EQ(tk::TextOf(kPanel + "TensionValue"), k.tension);
+    }
+    // Mercury is shown by its own liquid in the beaker.
+    Choose(3);
+    EXPECT_TRUE(tk::Shown(kRig + "CapBeaker/MercuryBody"));
+    EXPECT_FALSE(tk::Shown(kRig + "CapBeaker/CapBeakerLiquid"));
+}
+
+TEST_F(CapillaryLab, TheLevelMarkerStandsAtTheMarkOfTheRise) {
+    Open();
+    Radius(1);
+    world.RunFor(0.1f);
+    auto* marker = tk::Any(kRig + "RiseScale/RiseMarker");
+    auto* mark = tk::Any(kRig + "RiseScale/1.4");
+    ASSERT_TRUE(marker && mark);
+    EXPECT_FLOAT_EQ(marker->transform()->localPosition.y, mark->transform()->localPosition.y);
+    Choose(3);  // mercury: a depression, the mark below the surface
+    world.RunFor(0.1f);
+    EXPECT_FLOAT_EQ(marker->transform()->localPosition.y, tk::Any(kRig + "RiseScale/-0.5")->transform()->localPosition.y);
+    EXPECT_LT(marker->transform()->localPosition.y, 0);
+}
+
+TEST_F(CapillaryLab, OnlyWaterMakesABubbleInTheZoomedView) {
+    Open();
+    EXPECT_TRUE(lab_scene::Offered(kRig + "CapillaryTube"));
+    PlaceAndZoom();
+    ASSERT_TRUE(tk::Shown(kPanel + "BubbleButton"));
+    struct Case {
+        int liquid;
+        bool unlocked;
+    };
+    for (const Case& k : {Case{1, false}, Case{0, true}, Case{4, false}, Case{0, true}}) {
+        Choose(k.liquid);
+        EXPECT_EQ(lab_scene::Interactable(kPanel + "BubbleButton"), k.unlocked) << k.liquid;
+    }
+    // The bubble view: the depth panel instead of the radius one, the bulb ready to blow.
+    tk::Press(kPanel + "BubbleButton");
+    world.Step();
+    EXPECT_TRUE(tk::Shown(kPanel + "DepthPanel"));
+    EXPECT_FALSE(tk::Shown(kPanel + "RiseQuestion"));
+    EXPECT_TRUE(lab_scene::Offered(kRig + "CapillaryTube/TubeBulb"));
+    EXPECT_FALSE(lab_scene::Interactable(kPanel + "LiquidButton"));
+}
+
+TEST_F(CapillaryLab, TheDepthSliderPlacesTheTubeAndNotTheExcessPressure) {
+    CapillaryController* c = Open();
+    PlaceAndZoom();
+    Radius(1);
+    tk::Press(kPanel + "BubbleButton");
+    struct Case {
+        float step, tubeY, depth;
+    };
+    for (const Case& k : {Case{1, 0.1191f, 0.01f}, Case{4, -0.0057f, 0.04f}, Case{8, -0.1658f, 0.08f}}) {
+        tk::SetSlider(kPanel + "DepthPanel/DepthSlider", k.step);
+        world.Step();
+        EXPECT_FLOAT_EQ(tk::Any(kRig + "CapillaryTube")->transform()->localPosition.y, k.tubeY) << k.step;
+        EXPECT_FLOAT_EQ(c->howdip, k.depth) << k.step;
+        EXPECT_FLOAT_EQ(c->answer, 144) << k.step;
+    }
+    // The bulb blows the bubble; its end unlocks the question.
+    tk::PressPart(world, kRig + "CapillaryTube/TubeBulb");
+    world.RunFor(3);
+    EXPECT_TRUE(lab_scene::Interactable(kPanel + "CapQuestionButton"));
+}
+
+TEST_F(CapillaryLab, TheRiseAnswerIsColouredAsTheStudentTypes) {
+    CapillaryController* c = Open();
+    PlaceAndZoom();
+    Radius(0.945f);  // water: 15 mm
+    ASSERT_FLOAT_EQ(c->waterrise_mm, 15);
+    const std::string field = kPanel + "RiseQuestion/RiseAnswer";
+    auto* input = tk::Obj(field)->GetComponent<engine::InputField>();
+    struct Case {
+        const char* typed;
+        float r, g, b;
+    };
+    const Case cases[] = {{"15.4", 0, 1, 0}, {"15.5", 1, 0, 0}, {"14.6", 0, 1, 0}, {"14.5", 1, 0, 0}, {"", 1, 1, 1},
+                          {"15", 0, 1, 0}, {".", 0, 1, 0}};  // not a number: the colour stays
+    for (const Case& k : cases) {
+        input->set_text(k.typed);
+        world.Step();
+        EXPECT_EQ(input->colors.normalColor.r, k.r) << "'" << k.typed << "'";
+        EXPECT_EQ(input->colors.normalColor.g, k.g) << "'" << k.typed << "'";
+        EXPECT_EQ(input->colors.selectedColor.b, k.b) << "'" << k.typed << "'";
+    }
+}
+
+TEST_F(CapillaryLab, TheTourUnlocksOneControlAtATime) {
+    tk::Press("Canvas/TourButton");
+    world.Step();
+    tk::Press("Canvas/TabBar/Capillary Action");
+    world.RunFor(0.5f);
+    // Nothing is offered and every control is locked until the liquid's hint, a second on.
+    EXPECT_FALSE(lab_scene::Offered(kRig + "CapillaryTube"));
+    EXPECT_FALSE(lab_scene::Interactable(kPanel + "LiquidButton"));
+    EXPECT_FALSE(tk::Shown(kBench + "CapCanvas/CapInstruction1"));
+    world.RunFor(0.7f);
+    EXPECT_TRUE(tk::Shown(kBench + "CapCanvas/CapInstruction1"));
+    EXPECT_TRUE(lab_scene::Interactable(kPanel + "LiquidButton"));
+    EXPECT_FALSE(lab_scene::Interactable(kPanel + "RadiusButton"));
+    tk::Press(kPanel + "LiquidButton");
+    world.Step();
+    EXPECT_FALSE(lab_scene::Interactable(kPanel + "LiquidButton"));
+    EXPECT_TRUE(lab_scene::Interactable(kPanel + "RadiusButton"));
+    tk::Press(kPanel + "RadiusButton");
+    world.Step();
+    EXPECT_TRUE(lab_scene::Offered(kRig + "CapillaryTube"));
+    EXPECT_NE(tk::Obj("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)"), nullptr);
+}
+
+}  // namespace
