@@ -16,8 +16,11 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUILLET_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" | grep -E "error|FAILED" || true
-[ -n "$(ls build-fuzz/fuzz/*_fuzz 2>/dev/null)" ] || { echo "fuzz targets did not build"; exit 1; }
+if ! cmake --build build-fuzz -j"$(nproc)" >build-fuzz/build.log 2>&1; then
+  grep -E "error|FAILED" build-fuzz/build.log | head -40
+  echo "fuzz: the targets did not build (full log: build-fuzz/build.log; free disk: $(df -h --output=avail . | tail -1))"
+  exit 1
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/AppRoad.h"
 #include "tests/tools/CommandRun.h"
 #include "tests/tools/ScenarioScene.h"
 #include "tests/tools/StalledRun.h"
@@ -39,9 +42,22 @@ struct Case {
     std::string scene;
     std::string scenario;
     std::vector<std::string> seen;
+    // Walked in the app: opened from its tile after signing in, with the app's objects (its Back
+    // among them), and left by the app's Back.
+    std::optional<testtools::AppModule> app;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scenario; }
+
+// The lab walks that go through the app (scripts/app_walks.txt, a scenario path a line): signed in,
+// the lab opened from its tile, with the app's objects, and left by the app's Back.
+std::vector<std::string> AppWalks() {
+    std::vector<std::string> out;
+    std::ifstream in(std::filesystem::path(QUILLET_SOURCE_DIR) / "scripts/app_walks.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    return out;
+}
 
 // The framework's guidance fixture, then every module's scenarios: each scenes/<Name>.scenario of a
 // module runs its built scenes/<Name>.json (or the scene its "# scene:" line names), and checks what
@@ -54,6 +70,8 @@ std::vector<Case> Cases() {
                            {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner",
                             "Hot water rises"}}};
     std::vector<Case> modules;
+    const std::vector<testtools::AppModule> apps = testtools::AppModules();
+    const std::vector<std::string> inApp = AppWalks();
     for (const auto& area : fs::directory_iterator(root / "experiments")) {
         if (!area.is_directory()) continue;  // the modules' guide sits beside the areas
         for (const auto& module : fs::directory_iterator(area.path())) {
@@ -61,7 +79,14 @@ std::vector<Case> Cases() {
             if (!fs::is_directory(scenes)) continue;
             for (const auto& f : fs::directory_iterator(scenes)) {
                 if (f.path().extension() != ".scenario") continue;
-                modules.push_back({testtools::SceneOfScenario(f.path()).string(), f.path().string(), {}});
+                Case c{testtools::SceneOfScenario(f.path()).string(), f.path().string(), {}, std::nullopt};
+                // A listed walk of the scene the app opens goes through the app.
+                const std::string relative = f.path().lexically_relative(root).string();
+                for (const auto& m : apps)
+                    if (fs::equivalent(m.folder, module.path()) && fs::path(c.scene).stem() == m.scene &&
+                        std::find(inApp.begin(), inApp.end(), relative) != inApp.end())
+                        c.app = m;
+                modules.push_back(c);
             }
         }
     }
@@ -76,6 +101,17 @@ class ScenarioRuns : public ::testing::TestWithParam<Case> {};
 TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
     const Case& c = GetParam();
     ASSERT_TRUE(std::filesystem::exists(c.scene)) << c.scenario << " has no scene " << c.scene;
+    if (c.app) {
+        // Into the lab from its tile, the lab's own walk, out by the app's Back.
+        engine::testkit::TempFolder f;
+        const std::filesystem::path road = f.path() / "walk.scenario";
+        std::ifstream walk(c.scenario);
+        std::ofstream(road) << testtools::RoadInto(*c.app) << walk.rdbuf() << "\n"
+                            << testtools::RoadBack(*c.app);
+        testtools::CommandRun r = testtools::RunRoad(road);
+        EXPECT_EQ(r.status, 0) << r.output;
+        return;
+    }
     AppRun r = RunApp("'" + c.scene + "' --scenario '" + c.scenario + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     for (const auto& s : c.seen) EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;

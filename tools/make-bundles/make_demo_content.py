@@ -49,7 +49,7 @@ import make_demo_pictures  # noqa: E402
 import vector_pictures  # noqa: E402
 from scenes import layout  # noqa: E402  (the back button's place, the corner the labs keep free)
 from scenes import write_bytes as write  # noqa: E402
-from scenes.core import largest_id  # noqa: E402
+from scenes.core import asset_names, largest_id  # noqa: E402
 from scenes.meshes import named_in  # noqa: E402
 
 DEMO = os.path.join(ROOT, "content", "demo")
@@ -206,6 +206,15 @@ def bundle_files(content, m):
         for path, data in vector_pictures.named_pictures(objects).items():
             files[path] = data
             assets.add(path)
+        # The pictures a lab's scene source drew for itself lie beside its built scene, as it names them.
+        for path in asset_names(objects):
+            parts = path.split("/")
+            beside = os.path.join(os.path.dirname(built), *parts)
+            own = parts[0] in ("textures", "sprites") and all(p not in ("", ".", "..") for p in parts) and "\\" not in path
+            if own and path not in files and os.path.isfile(beside):
+                with open(beside, "rb") as f:
+                    files[path] = f.read()
+                assets.add(path)
     manifest = {"name": m["bundle"], "scenes": names}
     if assets:
         manifest["assets"] = sorted(assets)

@@ -49,9 +49,29 @@ def write_bytes(path, data):
     os.replace(path + ".part", path)
 
 
+# Pictures a module's scene source describes for itself (a mirror's reflection at each place): asset
+# name -> (width, height, shapes, background), drawn by write_json where the scene names them.
+_DRAWN = {}
+
+
+def drawn_picture(asset, width, height, shapes, background=None):
+    """A picture of this lab's own, from a vector description (shapes as `vector_pictures` reads
+    them): write_json draws it beside the scene when the scene names `asset` ("textures/..." or
+    "sprites/..."), and the bundle carries it from there."""
+    if not asset.startswith(("textures/", "sprites/")) or ".." in asset.split("/") or "\\" in asset:
+        raise ValueError("a drawn picture lies under textures/ or sprites/: %r" % asset)
+    _DRAWN[asset] = (width, height, shapes, background)
+
+
 def _pictures_beside(scene_path, data):
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "make-bundles"))
     import vector_pictures
+    from .core import asset_names
     folder = os.path.dirname(os.path.abspath(scene_path))
-    for rel, png in vector_pictures.named_pictures(data).items():
+    pictures = vector_pictures.named_pictures(data)
+    for a in asset_names(data):
+        if a in _DRAWN and a not in pictures:
+            width, height, shapes, background = _DRAWN[a]
+            pictures[a] = vector_pictures.draw(width, height, shapes, background=background)
+    for rel, png in pictures.items():
         write_bytes(os.path.join(folder, *rel.split("/")), png)

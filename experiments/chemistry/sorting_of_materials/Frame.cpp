@@ -150,29 +150,6 @@ void InstructionDataScript::NextCard() {
 
 // --- the camera ------------------------------------------------------------------------------
 
-kit::CameraProfile CameraProfile() {
-    // The sorting table: touch on Android, the touch hint always, the drag orbit with no gate, the
-    // wheel and the zoom buttons on the field of view with the slider following, 20 to 80 degrees
-    // (the pinch to 100); the tour's camera steps are the lab's own.
-    kit::CameraProfile p;
-    p.touch = kit::CameraProfile::When::OnAndroid;
-    p.hint = kit::CameraProfile::When::Always;
-    p.radiusFromFirstFrameZ = true;
-    p.radiusAtPress = true;
-    p.pinchWithinBounds = true;
-    p.pinchSetsSlider = false;
-    p.orbitGated = false;
-    p.wheelNeedsFlag = false;
-    p.wheelSetsSlider = true;
-    p.wheelMarks = kit::CameraProfile::MarksScrolling::Never;
-    p.continuousZoom = false;
-    p.zoomButtonGuards = std::make_pair(20.f, 80.f);
-    p.maxZoomV = 80;
-    p.zoomMaxBound = 100;
-    p.tourHooks = false;
-    return p;
-}
-
 void MouseMovement::CameraZoomInstructionC() {
     if (auto* tour = InstructionDataScript::instance.get()) tour->CameraZoomInOut();
 }

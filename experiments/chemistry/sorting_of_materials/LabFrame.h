@@ -38,10 +38,9 @@ void Interactable(engine::Button* b, bool on);
 
 // The table's camera: the kit's orbit camera on the sorting table's profile, with the tour's two
 // lesson steps of this lab (the zoom hint's button, and the end of the orbit lesson).
-kit::CameraProfile CameraProfile();
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
-    MouseMovement() { UseProfile(CameraProfile()); }
+    MouseMovement() { UseProfile(kit::CameraProfile::SortingTable()); }
     // The zoom hint's button: the view at 50 degrees, the orbit hint after the zoom hint.
     void CameraZoomInstructionC();
     // The end of the orbit lesson: the view at 60 from the front, the camera held, the labels

@@ -35,7 +35,10 @@ void AnswerPanel::CheckAnswer() {
     auto a = Answer ? engine::ParseFloat(Answer->text()) : std::nullopt;
     if (expected && a && WithinAsDecimals(AnswerCal, *a, Tolerance())) {
         PaintAnswerButton(SubmitButton.get(), engine::Color::green());
+        // Answered right after a slip: the answer is no longer offered.
+        kit::Show(ShowAnswer ? ShowAnswer->gameObject() : nullptr, false);
         kit::ReportStep(kQuestionAnswered);
+        Answered();
         return;
     }
     PaintAnswerButton(SubmitButton.get(), engine::Color::red());
@@ -45,6 +48,8 @@ void AnswerPanel::CheckAnswer() {
 void AnswerPanel::ShowCorrectAnswer() {
     PaintAnswerButton(SubmitButton.get(), engine::Color::green());
     if (Answer) Answer->set_text(General(AnswerCal));
+    kit::Show(ShowAnswer ? ShowAnswer->gameObject() : nullptr, false);
+    Answered();
 }
 
 void AnswerPanel::CloseResistancePanel() { gameObject()->SetActive(false); }

@@ -31,6 +31,8 @@ class AnswerPanel : public engine::Behaviour {
     virtual const char* Tolerance() const = 0;
     // The panel has opened (after the answer is emptied).
     virtual void Opened() {}
+    // The answer stands: given right, or shown after a wrong one.
+    virtual void Answered() {}
 
   private:
     int closeListener_ = -1, submitListener_ = -1, showListener_ = -1;

@@ -96,6 +96,16 @@ float Combined(float X, int n, bool series) {
     return series ? X * static_cast<float>(n) : X / static_cast<float>(n);
 }
 
+float WireResistivityE8(float ohms, float diameterMm, float lengthCm) {
+    if (!(lengthCm > 0)) return 0.f;
+    return ohms * 3.14159265f * diameterMm * diameterMm / (4.f * lengthCm) * 1e4f;
+}
+
+float WireLengthCm(float ohms, float diameterMm, float rhoE8) {
+    if (!(rhoE8 > 0)) return 0.f;
+    return ohms * 3.14159265f * diameterMm * diameterMm / (4.f * rhoE8) * 1e4f;
+}
+
 std::string General(float value) { return kit::FormatGeneral(value); }
 
 }  // namespace CurrentElectricity

@@ -62,6 +62,12 @@ std::optional<float> BridgeResistance(float R, float l, bool wireInLeftGap);
 // n equal wires of X joined in series (n X) or in parallel (X / n); one wire for n below 2.
 float Combined(float X, int n, bool series);
 
+// A wire's resistivity from its resistance, its diameter (the screw gauge's, in mm) and its length
+// (cm), in 1e-8 ohm metre; and the length a wire of that material and diameter has for the
+// resistance. Zero for a zero length or resistivity.
+float WireResistivityE8(float ohms, float diameterMm, float lengthCm);
+float WireLengthCm(float ohms, float diameterMm, float rhoE8);
+
 // The general format of the readouts (7 significant digits: "0.021656").
 std::string General(float value);
 

@@ -23,6 +23,11 @@ class MeterBridgeUI : public Lab::Thin<MeterBridgeUI, engine::Behaviour, "MeterB
         ResistancePanel, SeriesResistancePanel, ParallelResistancePanel;
     std::vector<engine::Ref<engine::GameObject>> AllsubObjects;
     engine::Ref<AddWireinCiircut> SeriesParallelController;
+    // The resistivity experiment: its button and the way back, its apparatus on the bench, its
+    // buttons on the panel (in place of the bridge's) and its question.
+    engine::Ref<engine::Button> Resistivity, Back, CalculateResistivity;
+    engine::Ref<engine::GameObject> ResistivityExp, ResistivityPanel, ResistivityQuestionPanel;
+    std::vector<engine::Ref<engine::GameObject>> MainButtons;
 
     void Start() override;
     void ShowDiagram();
@@ -32,6 +37,9 @@ class MeterBridgeUI : public Lab::Thin<MeterBridgeUI, engine::Behaviour, "MeterB
     void EnableParallel();
     void EnableCalculatePanel();
     void ShiftComponentsDisableCurrentPanels();
+    void EnableResistivity();
+    void BackTONormal();
+    void CalculateRestivityActivatePanel();
 
   private:
     void GlobalEnableDisable(const engine::Ref<engine::GameObject>& panel);

@@ -1,9 +1,12 @@
 #include "experiments/physics/current_electricity/MeterBridge_Controller.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -11,6 +14,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/current_electricity/AddWireinCiircut.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
+#include "experiments/physics/current_electricity/Tab2_Instriction.h"
 
 namespace CurrentElectricity {
 
@@ -38,7 +42,15 @@ void MeterBridge_Controller::Start() {
     draw_.seed(seed != 0 ? static_cast<unsigned>(seed) : std::random_device{}());
     Draw();
     PlaceInGaps();
+    PaintWires(false);
     TakePanel();
+}
+
+void MeterBridge_Controller::PaintWires(bool on) {
+    for (auto& w : wires)
+        if (w)
+            for (auto* r : w->GetComponentsInChildren<engine::MeshRenderer>(true))
+                if (auto m = r->material()) m->SetColor("_Color", on ? WireOn : Wireoff);
 }
 
 void MeterBridge_Controller::PlaceInGaps() {
@@ -51,6 +63,11 @@ void MeterBridge_Controller::PlaceInGaps() {
         }
 }
 
+float MeterBridge_Controller::WireLength() const {
+    return std::round(WireLengthCm(ResistanceInwire, wireDiameterMm, Resistivity(coilMaterial).value_or(0.f)) * 10.f) /
+           10.f;
+}
+
 float MeterBridge_Controller::GapResistance() const {
     const AddWireinCiircut* w = Wirecount.get();
     return w ? Combined(ResistanceInwire, w->Joined(), w->JoinedInSeries()) : ResistanceInwire;
@@ -61,12 +78,15 @@ std::optional<float> MeterBridge_Controller::MeasuredGap() const {
 }
 
 void MeterBridge_Controller::shiftR_X() {
+    // In the tour the swap only moves the chain on (the panel's handler does that).
+    if (Tab2_Instriction::On()) return;
     ++run_;
     Draw();
     boxInLeftGap = !boxInLeftGap;
     PlaceInGaps();
     // Back to the key out and the jockey at rest, the jockey's slider at the end it starts from.
     keyIn = false;
+    PaintWires(false);
     kit::Show(Jockey1, false);
     kit::Show(Jockey, true);
     if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)
@@ -87,6 +107,7 @@ void MeterBridge_Controller::Update() {
     constant = Divisions != 0 ? 100.f / Divisions : 0.f;
     // The galvanometer reads only with the jockey on the wire.
     bool onWire = keyIn && Jockey1 && Jockey1->activeSelf();
+    if (LengthText) kit::SetText(LengthText.get(), "The coil's wire: " + engine::FormatFixed(WireLength(), 1) + " cm long");
     const float X = GapResistance();
     const float supply = VoltageSlider && restingSupply > 0 ? VoltageSlider->value() / restingSupply : 1.f;
     DeflectionNeedle =
@@ -112,7 +133,9 @@ engine::Routine MeterBridge_Controller::KeyIn(engine::Ref<engine::GameObject> ke
     co_await engine::WaitForSeconds(2.f);
     if (run != run_) co_return;  // the gaps were swapped meanwhile: the key is out again
     keyIn = true;
-    if (VoltageChange) VoltageChange->interactable = true;
+    PaintWires(true);
+    // In the tour the supply waits for the diagram (the chain frees it).
+    if (VoltageChange && !Tab2_Instriction::On()) VoltageChange->interactable = true;
     if (engine::GameObject* grip = Jockey ? kit::ChildIfAny(Jockey.get(), 0) : nullptr)
         if (auto* c = grip->GetComponent<engine::Collider>()) c->set_enabled(true);
 }

@@ -7,8 +7,11 @@
 // follows its slider. Swapping the gaps takes the key out and the jockey off again.
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
 
 namespace engine {
@@ -37,6 +40,14 @@ class MeterBridge_Controller
     float restingSupply = 2;
     // The series and parallel wires chosen in the gap, if the bench has the choice.
     engine::Ref<AddWireinCiircut> Wirecount;
+    // The coil's wire for the resistivity experiment: its material, its diameter (what the screw
+    // gauge reads) and the label giving its length, which follows from the coil's X.
+    std::string coilMaterial = "Iron";
+    float wireDiameterMm = 0.25f;
+    engine::Ref<engine::Component> LengthText;
+    // The connecting wires: dull with the key out, bright once it is in.
+    std::vector<engine::Ref<engine::GameObject>> wires;
+    engine::Color WireOn{0.2f, 0.3f, 0.95f, 1}, Wireoff{0.35f, 0.36f, 0.45f, 1};
     engine::Ref<engine::Component> ResistanceText;
     float ResistanceInwire = 0;
     float R1 = 0, Divisions = 0, constant = 0, DeflectionNeedle = 0;
@@ -63,12 +74,15 @@ class MeterBridge_Controller
     float GapResistance() const;
     // The gap's resistance worked out from a balance at the jockey's place (none at an end).
     std::optional<float> MeasuredGap() const;
+    // The coil's wire's length in cm, to a tenth, as its label gives it.
+    float WireLength() const;
 
   private:
     engine::Routine KeyIn(engine::Ref<engine::GameObject> key, int run);
     void TakePanel();
     void Draw();
     void PlaceInGaps();
+    void PaintWires(bool on);
     std::mt19937 draw_;
     int run_ = 0;  // a swap starts a new run: an older key's wait ends without effect
 };

@@ -11,7 +11,7 @@ namespace CurrentElectricity {
 
 inline constexpr engine::Color kAnswerBlue{0.16f, 0.36f, 0.85f, 1};
 
-// The button's image takes `colour`; its caption turns white on a dark colour, black on a light one.
+// The button's image takes `colour`; its caption turns white or black, whichever reads better on it.
 void PaintAnswerButton(engine::Button* button, engine::Color colour);
 
 }  // namespace CurrentElectricity

@@ -19,6 +19,9 @@
 #include "experiments/physics/current_electricity/QuestionResistance.h"
 #include "experiments/physics/current_electricity/QuestionResistance1.h"
 #include "experiments/physics/current_electricity/RBoxAnimationController.h"
+#include "experiments/physics/current_electricity/ResistivityPanelController.h"
+#include "experiments/physics/current_electricity/ScrewGagueAnimator.h"
+#include "experiments/physics/current_electricity/Tab2_Instriction.h"
 #include "experiments/physics/current_electricity/SwitchTerminals.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
 #include "experiments/physics/current_electricity/VI_CurveUI.h"
@@ -212,6 +215,30 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("JockeyPosVal", &QSP::JockeyPosVal)
         .Method("CheckAnswer", &QSP::CheckAnswer)
         .Method("CloseResistancePanel", &QSP::CloseResistancePanel);
+    kit::ClassOf<Lab, Tab2_Instriction>()
+        .Field("instructionsManager", &Tab2_Instriction::instructionsManager)
+        .Field("isInstruction", &Tab2_Instriction::isInstruction)
+        .Field("Resetbutton", &Tab2_Instriction::Resetbutton)
+        .Method("KeyIn", &Tab2_Instriction::KeyIn)
+        .Method("JockeyIN", &Tab2_Instriction::JockeyIN)
+        .Method("ResistanceBoxClick", &Tab2_Instriction::ResistanceBoxClick);
+    using RP = ResistivityPanelController;
+    kit::ClassOf<Lab, RP>()
+        .Field("SubmitButton", &RP::SubmitButton)
+        .Field("ShowAnswer", &RP::ShowAnswer)
+        .Field("Close", &RP::Close)
+        .Field("Answer", &RP::Answer)
+        .Field("AnswerCal", &RP::AnswerCal)
+        .Field("MaterialSelectPanel", &RP::MaterialSelectPanel)
+        .Field("ListofMaterials", &RP::ListofMaterials)
+        .Method("CheckAnswer", &RP::CheckAnswer)
+        .Method("ShowAnswerEnableMaterialPanel", &RP::ShowCorrectAnswer);
+    kit::ClassOf<Lab, ScrewGagueAnimator>()
+        .Field("Wire", &ScrewGagueAnimator::Wire)
+        .Field("ScrewGague", &ScrewGagueAnimator::ScrewGague)
+        .Field("Calculate", &ScrewGagueAnimator::Calculate)
+        .Field("seconds", &ScrewGagueAnimator::seconds)
+        .Field("onWire", &ScrewGagueAnimator::onWire);
     using AW = AddWireinCiircut;
     kit::ClassOf<Lab, AW>()
         .Field("Series", &AW::Series)
@@ -250,6 +277,12 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("VoltageSlider", &MeterBridge_Controller::VoltageSlider)
         .Field("restingSupply", &MeterBridge_Controller::restingSupply)
         .Field("Wirecount", &MeterBridge_Controller::Wirecount)
+        .Field("coilMaterial", &MeterBridge_Controller::coilMaterial)
+        .Field("wireDiameterMm", &MeterBridge_Controller::wireDiameterMm)
+        .Field("LengthText", &MeterBridge_Controller::LengthText)
+        .Field("wires", &MeterBridge_Controller::wires)
+        .Field("WireOn", &MeterBridge_Controller::WireOn)
+        .Field("Wireoff", &MeterBridge_Controller::Wireoff)
         .Method("shiftR_X", &MeterBridge_Controller::shiftR_X)
         .Method("EnableJockey", &MeterBridge_Controller::EnableJockey)
         .Method("ChangeShapeJockeyone", &MeterBridge_Controller::ChangeShapeJockeyone);
@@ -283,6 +316,13 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("SeriesResistancePanel", &MeterBridgeUI::SeriesResistancePanel)
         .Field("ParallelResistancePanel", &MeterBridgeUI::ParallelResistancePanel)
         .Field("SeriesParallelController", &MeterBridgeUI::SeriesParallelController)
+        .Field("Resistivity", &MeterBridgeUI::Resistivity)
+        .Field("Back", &MeterBridgeUI::Back)
+        .Field("CalculateResistivity", &MeterBridgeUI::CalculateResistivity)
+        .Field("ResistivityExp", &MeterBridgeUI::ResistivityExp)
+        .Field("ResistivityPanel", &MeterBridgeUI::ResistivityPanel)
+        .Field("ResistivityQuestionPanel", &MeterBridgeUI::ResistivityQuestionPanel)
+        .Field("MainButtons", &MeterBridgeUI::MainButtons)
         .Field("AllsubObjects", &MeterBridgeUI::AllsubObjects)
         .Method("ShowDiagram", &MeterBridgeUI::ShowDiagram)
         .Method("EnablePositionSlider", &MeterBridgeUI::EnablePositionSlider)
@@ -290,5 +330,8 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Method("EnableVoltageSlider", &MeterBridgeUI::EnableVoltageSlider)
         .Method("EnableSeries", &MeterBridgeUI::EnableSeries)
         .Method("EnableParallel", &MeterBridgeUI::EnableParallel)
-        .Method("ShiftComponentsDisableCurrentPanels", &MeterBridgeUI::ShiftComponentsDisableCurrentPanels);
+        .Method("ShiftComponentsDisableCurrentPanels", &MeterBridgeUI::ShiftComponentsDisableCurrentPanels)
+        .Method("EnableResistivity", &MeterBridgeUI::EnableResistivity)
+        .Method("BackTONormal", &MeterBridgeUI::BackTONormal)
+        .Method("CalculateRestivityActivatePanel", &MeterBridgeUI::CalculateRestivityActivatePanel);
 }

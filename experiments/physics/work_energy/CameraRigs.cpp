@@ -3,12 +3,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
 
 void CameraRotate::Update() {
-    if (!engine::Input::GetMouseButton(0)) return;
+    if (engine::Input::GetMouseButtonDown(0)) fromControl_ = kit::PointerGuard::IsPointerOverUIObject();
+    if (!engine::Input::GetMouseButton(0) || fromControl_) return;
     x -= engine::Input::GetAxis("Mouse Y") * engine::Time::deltaTime * xSpeed;
     x = kit::OrbitCamera::ClampAngle(x, 0, 90);
     y += engine::Input::GetAxis("Mouse X") * engine::Time::deltaTime * xSpeed;

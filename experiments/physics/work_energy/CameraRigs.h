@@ -19,6 +19,9 @@ class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRo
     engine::Quaternion rotation;
     bool click = false;
     void Update() override;
+
+  private:
+    bool fromControl_ = false;  // the press began on a screen control: that drag is the control's
 };
 
 // Keeps this object's local z at that of the last active camera of `target`.

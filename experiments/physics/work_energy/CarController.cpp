@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/physics/work_energy/HighwayController.h"
+#include "experiments/physics/work_energy/LabFrame.h"
 
 namespace Work_Power_And_Energy {
 
@@ -18,10 +19,16 @@ void CarController::OnEnable() {
         if (distanceLabel) h->secondlabel = distanceLabel;
         if (distanceReadout) h->distanceReadout = distanceReadout;
     }
+    if (auto* orbit = MouseMovement::instance.get()) {
+        labOrbitWasOn_ = orbit->enabled();
+        orbit->set_enabled(false);
+    }
 }
 
 void CarController::OnDisable() {
     if (auto* h = HighwayController::instance.get()) h->ActiveCamera.reset();
+    if (auto* orbit = MouseMovement::instance.get(); orbit && labOrbitWasOn_) orbit->set_enabled(true);
+    labOrbitWasOn_ = false;
 }
 
 void CarController::Start() {

@@ -41,6 +41,9 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
     void GoalPanelOn();
 
   private:
+    // While the car's own camera is drawn over the lab camera, a drag turns the car's camera rig, and
+    // the lab camera (out of sight) keeps its pose for when the car's bench closes.
+    bool labOrbitWasOn_ = false;
     void SetTorque(float t);
     void PlayEffects(bool on);
     void PlayAnimation(const std::string& state);

@@ -763,7 +763,7 @@ distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((
                      size=22, align="MiddleLeft")
 dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
 energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, energy_bar_bg, energy_bar, distance_txt, dist_slider],
-                     active=False, where=((30, -100), (480, 230), ui.TL, ui.TL))  # the hints take the top right
+                     active=False, where=((30, -132), (480, 230), ui.TL, ui.TL))  # the hints take the top right; Back the top left
 food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56), ui.T, ui.T), size=22)
              for k, n in enumerate(("Energy Bar", "Banana", "Juice"))]
 replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
@@ -791,7 +791,7 @@ cellular_ui = ui.rect(O("CellularRespirationUI", [{"type": "RectMask2D"}], [firs
 
 # Blood pressure: the case buttons, the steps of measuring, the reading panel, the doctor's
 # thought, the record notice and the quiz button.
-case_btns = [Btn("Case%dButton" % (k + 1), c, ((30, -110 - k * 64), (220, 56), ui.TL, ui.TL), size=22)
+case_btns = [Btn("Case%dButton" % (k + 1), c, ((30, -132 - k * 64), (220, 56), ui.TL, ui.TL), size=22)
              for k, c in enumerate(("Case 1: Girl", "Case 2: Man", "Case 3: Woman"))]
 measure_steps = Panel("MeasureSteps", [Label("MeasureStepsText",
                                              "1. Click the cuff to tie it round the arm.\n2. Click the bulb to pump "
@@ -821,7 +821,7 @@ record = Panel("RecordNotice", [Label("RecordText", "Record this as the Systolic
                where=((0, 0), (380, 80), ui.L, ui.RIGHT))
 # The notice slides in from the left edge below the steps (its holder sets the height).
 record_holder = ui.rect(O("RecordNoticeHolder", [], [record], ui=True), (0, -230), (1920, 80), ui.L, ui.L)
-quiz_btn = Btn("QuizButton", "Quiz", ((30, -310), (220, 56), ui.TL, ui.TL), color=GREEN)
+quiz_btn = Btn("QuizButton", "Quiz", ((30, -332), (220, 56), ui.TL, ui.TL), color=GREEN)
 bp_ui = ui.rect(O("BloodPressureUI", [{"type": "RectMask2D"}], case_btns + [steps_holder, reading_panel, reading_btn, doctor_think, record_holder,
                                                       quiz_btn, bp_quiz], active=False, ui=True),
                 (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))

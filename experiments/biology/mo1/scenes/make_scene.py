@@ -442,11 +442,12 @@ def main():
                      (0, -62), (220, 190), ui.TL, ui.TL)
     # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
     top_button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
-    top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (0, 0), (220, 56),
+    # The templates are copied into the bars, which place the copies; they lie clear of the app's Back.
+    top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (320, -140), (220, 56),
                            ui.TL, ui.TL)
     top_template["components"].append(comp("ButtonComponentBase", button=R(top_button, "Button"), childHolder=R(holder)))
     bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=24, color=[0, 0, 0, 1],
-                                                 active=False), MARK_TINT), (0, 0), (240, 56), ui.TL, ui.TL)
+                                                 active=False), MARK_TINT), (320, -220), (240, 56), ui.TL, ui.TL)
     views_box, view_buttons = camera_views.view_buttons()
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
     hints = tour.lesson()

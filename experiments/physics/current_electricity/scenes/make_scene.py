@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as camera_views, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
 from scenes import tour  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import colour, move  # noqa: E402
+from scenes.curves import colour, move, show  # noqa: E402
 
 NS = "CurrentElectricity."
 PANEL = ui.PANEL
@@ -586,12 +586,45 @@ bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey
                  [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
                  + bridge_wires, active=False)
 
+# The resistivity experiment at the front of the table: a piece of the coil's wire stretched between
+# two terminals, the screw gauge beside it, and the wire's length on its card.
+SAMPLE_Y = 0.045
+sample_wire = O("ResistivityWire", [kit.anim("ResistivityWire", [
+    kit.state("rodup", 1, curves=[move("SampleWire", (0, (0, SAMPLE_Y, 0)), (1, (0, SAMPLE_Y + 0.01, 0)))]),
+    kit.state("Default", 0.3, curves=[move("SampleWire", (0, (0, SAMPLE_Y, 0)))])])], [
+    apparatus.block("SampleBoard", (0, 0.01, 0), (0.42, 0.02, 0.08), WOOD),
+    apparatus.prop("SamplePostL", "cylinder", (-0.19, 0.035, 0), (0.014, 0.015, 0.014), BRASS),
+    apparatus.prop("SamplePostR", "cylinder", (0.19, 0.035, 0), (0.014, 0.015, 0.014), BRASS),
+    apparatus.prop("SampleWire", "cylinder", (0, SAMPLE_Y, 0), (0.003, 0.19, 0.003), GREY, rot=(0, 0, 90))])
+gauge_rest, gauge_on = (0.32, 0, 0), (0.02, 0, 0)
+gauge_reading = Tag("GaugeReading", "0.25 mm", (0, 0.13, -0.03), size=0.009, card=0.1)
+gauge_reading["active"] = False
+gauge = O("ScrewGauge", [
+    {"type": "CapsuleCollider", "radius": 0.06, "height": 0.16, "center": [0, 0.06, 0]},
+    kit.anim("ScrewGauge", [
+        kit.state("Screw_Gauge_Pos", 1.5, curves=[move("", (0, gauge_rest), (1.5, gauge_on)),
+                                                  show("GaugeReading", (0, False), (1.4, True))]),
+        kit.state("Default", 0.3, curves=[move("", (0, gauge_rest)), show("GaugeReading", (0, False))])])], [
+    apparatus.block("GaugeFrame", (0, 0.02, 0.03), (0.05, 0.04, 0.02), [0.3, 0.32, 0.36, 1]),
+    apparatus.block("GaugeArm", (-0.02, 0.06, 0.03), (0.012, 0.09, 0.02), [0.3, 0.32, 0.36, 1]),
+    apparatus.prop("GaugeAnvil", "cylinder", (-0.02, 0.1, 0.0), (0.01, 0.02, 0.01), GREY, rot=(90, 0, 0)),
+    apparatus.barrel("GaugeSleeve", (0.04, 0.045, 0.03), (0.022, 0.04, 0.022), [0.8, 0.8, 0.82, 1], rot=(0, 0, 90)),
+    apparatus.barrel("GaugeThimble", (0.095, 0.045, 0.03), (0.03, 0.025, 0.03), [0.75, 0.6, 0.3, 1], rot=(0, 0, 90)),
+    gauge_reading], pos=gauge_rest)
+length_card = apparatus.group("WireLengthCard", (-0.09, 0.025, -0.07), [
+    apparatus.prop("WireLengthCardCard", "cube", (0, 0, 0.003), (0.42, 0.045, 0.003), [1, 1, 1, 1]),
+    Label3d("WireLengthCardText", "", (0, 0, -0.001), size=0.008)])
+resistivity_exp = apparatus.group("ResistivityExp", (0.25, 0, -0.33), [sample_wire, gauge, length_card],
+                                  active=False)
+bridge_bench["children"].append(resistivity_exp)
+bridge_bench["components"][0]["LengthText"] = R(length_card["children"][1], "TextMesh")
+
 # Its panel: the buttons, the box's plugs, the jockey's slider, the diagram and the question.
 b_left = {n: Btn(n, c, (16, -140 - 58 * k), (240, 50), text=20)
           for k, (n, c) in enumerate((("ShowCircutDiagran", "Circuit diagram"), ("JockeyPosition", "Jockey position"),
                                       ("VoltageSupply", "Supply"), ("SeriesButton", "Series wires"),
                                       ("ParallelButton", "Parallel wires"), ("BridgeCalculate", "Calculate"),
-                                      ("ShiftComponents", "Swap the gaps")))}
+                                      ("ShiftComponents", "Swap the gaps"), ("ResistivityButton", "Resistivity")))}
 plug_buttons = []
 for k, (n, v) in enumerate(PLUGS):
     b = ui.paint(Btn(n + "Button", "%d ohm" % v, (16 + 120 * k, -56), (110, 44), text=18), [0, 0, 0, 1])
@@ -684,6 +717,30 @@ bridge_question = Panel("BridgeResistancePanel", [Txt("BridgeQuestion", "The wir
 bridge_question["components"].append({"type": NS + "QuestionResistance", "SubmitButton": R(bridge_submit, "Button"),
                                       "ShowAnswer": R(bridge_show, "Button"), "Close": R(bridge_close, "Button"),
                                       "Answer": R(bridge_answer, "InputField")})
+calc_resistivity = Btn("CalculateResistivity", "Resistivity question", (16, -140), (240, 50), text=18)
+calc_resistivity["components"][1]["interactable"] = False
+back_to_bridge = Btn("BackToBridge", "Back to the bridge", (16, -198), (240, 50), text=18)
+resistivity_buttons = ui.fill(O("ResistivityPanel", [], [calc_resistivity, back_to_bridge], ui=True, active=False))
+gauge["components"].append({"type": NS + "ScrewGagueAnimator", "Wire": R(sample_wire), "ScrewGague": R(gauge),
+                            "Calculate": R(calc_resistivity, "Button")})
+rho_answer = Field("ResistivityAnswer", (16, -80), (200, 44))
+rho_submit = ui.paint(Btn("ResistivitySubmit", "Submit", (226, -80), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+rho_show = Btn("ResistivityShowAnswer", "Show answer", (366, -80), (150, 44), text=18, active=False)
+rho_close = Btn("ResistivityClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+MATERIAL_NAMES = [m for m, _ in MATERIALS]
+material_buttons = [ui.paint(Btn(m, m, (16 + 170 * (k % 3), -40 - 50 * (k // 3)), (160, 42), text=18),
+                             [0.16, 0.36, 0.85, 1]) for k, m in enumerate(MATERIAL_NAMES)]
+material_panel = ui.at(O("MaterialSelectPanel", [], [Txt("MaterialCaption", "Which metal is the wire made of?",
+                                                         (16, -4), (500, 34), text=18)] + material_buttons,
+                         ui=True, active=False), (0, -130), (540, 150), ui.TL)
+rho_question = Panel("ResistivityQuestionPanel", [
+    Txt("ResistivityQuestion", "The wire's resistivity R pi d^2 / (4 L), in 10^-8 ohm m\n(R from the bridge, d from the "
+                               "screw gauge, L on the card):", (16, -8), (510, 66), text=18),
+    rho_answer, rho_submit, rho_show, material_panel, rho_close], (280, -140), (540, 340), active=False)
+rho_question["components"].append({"type": NS + "ResistivityPanelController", "SubmitButton": R(rho_submit, "Button"),
+                                   "ShowAnswer": R(rho_show, "Button"), "Close": R(rho_close, "Button"),
+                                   "Answer": R(rho_answer, "InputField"), "MaterialSelectPanel": R(material_panel),
+                                   "ListofMaterials": [R(b, "Button") for b in material_buttons]})
 sub_panels = [bridge_diagram, position_panel, supply_panel, series_panel, parallel_panel, bridge_question,
               series_question, parallel_question]
 bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",
@@ -700,15 +757,23 @@ bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",
                                           "SeriesResistancePanel": R(series_question),
                                           "ParallelResistancePanel": R(parallel_question),
                                           "SeriesParallelController": R(coil, NS + "AddWireinCiircut"),
-                                          "AllsubObjects": [R(p) for p in sub_panels]}],
-                         list(b_left.values()) + [box_panel] + sub_panels, ui=True, active=False))
+                                          "AllsubObjects": [R(p) for p in sub_panels],
+                                          "Resistivity": R(b_left["ResistivityButton"], "Button"),
+                                          "Back": R(back_to_bridge, "Button"),
+                                          "CalculateResistivity": R(calc_resistivity, "Button"),
+                                          "ResistivityExp": R(resistivity_exp), "ResistivityPanel": R(resistivity_buttons),
+                                          "ResistivityQuestionPanel": R(rho_question),
+                                          "MainButtons": [R(b) for b in b_left.values()]}],
+                         list(b_left.values()) + [box_panel] + sub_panels + [resistivity_buttons, rho_question],
+                         ui=True, active=False))
 bridge_bench["components"][0].update({"jockeyPosition": R(b_left["JockeyPosition"], "Button"),
                                       "JockeySlider": R(jockey_slider, "Slider"),
                                       "SwitchR_X": R(b_left["ShiftComponents"], "Button"),
                                       "VoltageChange": R(b_left["VoltageSupply"], "Button"),
                                       "VoltageSlider": R(supply_slider, "Slider"),
                                       "ResistanceBox": R(resistance_box), "UnknownWire": R(coil),
-                                      "BridgeKey": R(bridge_key), "Wirecount": R(coil, NS + "AddWireinCiircut")})
+                                      "BridgeKey": R(bridge_key), "Wirecount": R(coil, NS + "AddWireinCiircut"),
+                                      "wires": [R(w) for w in bridge_wires]})
 
 # ---- the world: camera, poses, surroundings, holders --------------------------------------------
 
@@ -729,6 +794,7 @@ vi_holder["components"].append({"type": NS + "Tab_Instruction", "Resetbutton": R
 bridge_holder = holders.holder(NS, "1.2", bridge_bench, bridge_panel, panel_holders["1.2"], environment,
                                position_change, {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False,
                                isphyciallab=True)
+bridge_holder["components"].append({"type": NS + "Tab2_Instriction", "Resetbutton": R(reset, "Button")})
 HOLDERS = [vi_holder, bridge_holder]
 experiments = holders.experiments(NS, TABS, HOLDERS)
 # The V-I chain's steps the tour's cards take on the student's behalf.
@@ -796,6 +862,16 @@ CARDS = [
     ("Rheostat", "Press Rheostat: it limits the current.", None, (), None),
     ("TakeReading", "Press Take reading: the table of I and V.", None, (), None),
     ("Calculate", "Press Calculate: the questions on the wire.", None, (), None),
+    ("OpenBridge", "Now press Metre bridge to set up the bridge.", tab_bridge, (), None),
+    ("BridgeKey", "Click the plug key at the front left of the bridge to close its circuit.", None, (), None),
+    ("BridgeDiagram", "Press Circuit diagram: the two gaps and where the bridge balances.", None, (), None),
+    ("BridgeSupply", "Press Supply: its slider sets the cell's voltage.", None, (), None),
+    ("BridgeJockey", "Click the jockey at the front right to put it on the wire.", None, (), None),
+    ("BridgeSlider", "Press Jockey position: slide the jockey until the galvanometer reads 0.", None, (), None),
+    ("BridgeCalculate", "Press Calculate: the wire's resistance from the balance.", None, (), None),
+    ("BridgeSwap", "Press Swap the gaps: the box and the wire change places.", None, (), None),
+    ("BridgeSeries", "Press Series wires: equal wires joined end to end.", None, (), None),
+    ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, (), None),
     ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, (), None),
 ]
 im = R(manager_obj, "InstructionsManager")
@@ -809,6 +885,7 @@ manager_obj["components"] = [
      "CurrentButton": [R(b, "Button") if b else None for _, _, b, _, _ in CARDS],
      "CurrentOB": [R(o) if o else None for _, _, _, _, o in CARDS]}]
 vi_holder["components"][-1]["instructionsManager"] = im
+bridge_holder["components"][-1]["instructionsManager"] = im
 
 # ---- the frame's components and bindings --------------------------------------------------------
 

@@ -101,12 +101,14 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
                            active=False, thick=0.16)
     friction = apparatus.arrow(prefix.capitalize() + "FrictionArrow", 2.6, RED, rot=(0, 180, 0),
                                pos=(-size / 2, -size / 2 + 0.15, -size / 2 - 0.05), active=False, thick=0.16)
+    # The small crate's plate and label fill more of its face, so that its mass reads from the desk.
+    small = size < 2
     label = O(prefix.capitalize() + "MassLabel", [{"type": "TextMesh", "text": caption,
-                                                    "characterSize": 0.09 * size * (1.3 if size < 2 else 1),
+                                                    "characterSize": 0.09 * size * (1.55 if small else 1),
                                                     "fontSize": 40, "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}],
               pos=(0, 0, -size / 2 - 0.05))
-    plate = apparatus.block(prefix.capitalize() + "MassPlate", (0, 0, -size / 2 - 0.02), (size * 0.8, size * 0.36, 0.03),
-                            [1, 1, 1, 1])
+    plate = apparatus.block(prefix.capitalize() + "MassPlate", (0, 0, -size / 2 - 0.02),
+                            (size * (0.94 if small else 0.8), size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
     slats = [apparatus.block(prefix.capitalize() + "Slat%d" % i, (0, y, -size / 2 - 0.03), (size * 0.96, size * 0.1, 0.04),
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
     body = apparatus.block(prefix.capitalize() + "Crate", (0, 0, 0), (size, size, size), CRATE)

@@ -63,23 +63,24 @@ reset = labframe.reset()
 # "ShowArrow" steps; the compass position slider sends its stations.
 tap_btn = Rect(ui.button("Tap", "Tap the cardboard", active=False), (0, 0), (300, 56), T, T)
 tap_btn["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": "Tap"})
-current_btn = Rect(ui.button("ShowArrow", "Show Current", active=False), (0, -66), (300, 56), T, T)
+current_btn = Rect(ui.button("ShowArrow", "Show Current", active=False), (0, -62), (300, 56), T, T)
 current_btn["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": "ShowArrow"})
 compass_slider = ui.slider("CompassSlider", 0, 8, 0, whole=True, active=False)
 compass_slider["children"].append(ui.rect(ui.text("CompassCaption", "Compass position", size=22), (0, 34), (300, 30),
                                           T, T))
-Rect(compass_slider, (0, -232), (300, 28), T, T)
+Rect(compass_slider, (0, -210), (300, 28), T, T)
 slots = [Empty("Slot%d" % i) for i in range(15)]
-create_btn = Rect(ui.button("CreateMagnet", "Soft-iron cylinder in / out", size=22, active=False), (0, -132), (300, 52),
+create_btn = Rect(ui.button("CreateMagnet", "Soft-iron cylinder in / out", size=22, active=False), (0, -122), (300, 52),
                   T, T)
-ring_button = Rect(ui.button("MetalicRing", "Metallic ring in / out", size=22, active=False), (0, -132), (300, 52), T, T)
+ring_button = Rect(ui.button("MetalicRing", "Metallic ring in / out", size=22, active=False), (0, -122), (300, 52), T, T)
 # The rod's bench: the cells out of the holder (3/8), the magnet's poles reversed (3/14); the rod bench
 # binds them itself.
-remove_btn = Rect(ui.button("RemoveBattery", "Remove the cells", size=22, active=False), (0, -132), (300, 52), T, T)
-reverse_btn = Rect(ui.button("ReverseMagnet", "Reverse the magnet", size=22, active=False), (0, -194), (300, 52), T, T)
+remove_btn = Rect(ui.button("RemoveBattery", "Remove the cells", size=22, active=False), (0, -122), (300, 52), T, T)
+reverse_btn = Rect(ui.button("ReverseMagnet", "Reverse the magnet", size=22, active=False), (0, -176), (300, 52), T, T)
 slots[3], slots[4], slots[6], slots[7], slots[13] = tap_btn, current_btn, create_btn, ring_button, compass_slider
 slots[8], slots[14] = remove_btn, reverse_btn
-controls = Rect(O("BenchControls", [], slots, ui=True), (24, -110), (320, 250), TL, TL)
+# Below the app's Back, its slots closer together so that it still ends where the resistance panel begins.
+controls = Rect(O("BenchControls", [], slots, ui=True), (24, -132), (320, 228), TL, TL)
 
 # The inference tray (child 4): the tray itself (child 0) shows while the panel is up.
 head = ui.rect(ui.text("Heading", "", size=28), (0, -8), (-20, 44), TL, T, TR)
@@ -159,7 +160,7 @@ compass_hint = Prompt("CompassHint", "Move the compass round the wire.", ((340, 
 battery_hint = Prompt("BatteryHint", "Put the cell in the holder.", ((0, -40), C, C), "Insert")
 rheostat_hint = Prompt("RheostatHint", "Set the rheostat.", ((340, -360), TL, TL), "Set", pre=2)
 turns_hint = Prompt("TurnsHint", "Change the number of turns of the coil.", ((340, -460), TL, TL), "Change", pre=4)
-tap_hint = Prompt("TapHint", "Tap the cardboard to settle the iron filings.", ((340, -110), TL, TL), "Tap")
+tap_hint = Prompt("TapHint", "Tap the cardboard to settle the iron filings.", ((340, -132), TL, TL), "Tap")
 observation = Rect(ui.paint(ui.text("Observation", "Observe the iron filings form circles round the wire.",
                                     active=False), ui.YELLOW), (0, 330), (700, 50), B, B)
 hints = ui.fill(O("StraightHints", [], [arrow_hint, compass_hint, battery_hint, rheostat_hint, turns_hint, tap_hint,
@@ -195,7 +196,7 @@ particle_row = ui.fill(O("ParticleButtons", [], [
     ParticleButton("NeutronButton", "Neutron", -108)] +
     [ParticleButton(n, c, -176 - 54 * i) for i, (n, c) in enumerate(LAUNCHES)], ui=True))
 flip_btn = ParticleButton("FlipBoardButton", "Flip the board", -520)
-particle_panel = Rect(O("ParticlePanel", [], [particle_row, flip_btn], active=False, ui=True), (24, -110), (320, 580),
+particle_panel = Rect(O("ParticlePanel", [], [particle_row, flip_btn], active=False, ui=True), (24, -132), (320, 580),
                       TL, TL)
 for n in ("ElectronButton", "ProtonButton", "NeutronButton", "FlipBoardButton"):
     find(particle_panel, n if n == "FlipBoardButton" else "ParticleButtons/" + n)

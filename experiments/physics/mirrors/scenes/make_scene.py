@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 
@@ -254,6 +254,74 @@ KINDS = ["Plane", "Convex", "Concave"]
 
 def textures(prefix, n):
     return [{"asset": "textures/Mirrors/%s_%d.png" % (prefix, i + 1)} for i in range(n)]
+
+
+# The pictures on the mirrors' glass: what each mirror shows at each place, drawn by the content build.
+# A plane mirror shows the same size upright image, a convex one a smaller upright one (and more round
+# it), a concave one an enlarged upright image up close and an inverted one farther off.
+P_SKIN, P_HAIR, P_CLOTH, P_EYE = (0.93, 0.75, 0.6), (0.3, 0.2, 0.14), (0.85, 0.3, 0.4), (0.15, 0.12, 0.12)
+ROOM, ROAD, SKY, GRASS = ((0.93, 0.9, 0.84), (0.8, 0.76, 0.7)), (0.36, 0.37, 0.4), (0.62, 0.8, 0.95), (0.45, 0.65, 0.35)
+
+
+def flip(shapes, cy):
+    """The shapes upside down about height cy (an inverted image)."""
+    out = []
+    for sh in shapes:
+        if sh[0] == "circle":
+            out.append(("circle", sh[1], 2 * cy - sh[2], sh[3], sh[4]))
+        elif sh[0] == "rect":
+            _, x0, y0, x1, y1, c, col = sh
+            out.append(("rect", x0, 2 * cy - y1, x1, 2 * cy - y0, c, col))
+        else:
+            out.append((sh[0], [(x, 2 * cy - y) for x, y in sh[1]]) + tuple(sh[2:]))
+    return out
+
+
+def face(cx, cy, k, light=1.0):
+    """A person's head and shoulders, k times the plane mirror's size, centred at (cx, cy)."""
+    def tint(c):
+        return tuple(min(1.0, v * light) for v in c)
+    return [("rect", cx - 0.32 * k, cy + 0.16 * k, cx + 0.32 * k, cy + 0.6 * k, 0.12 * k, tint(P_CLOTH)),
+            ("circle", cx, cy - 0.04 * k, 0.24 * k, tint(P_HAIR)),
+            ("circle", cx, cy, 0.2 * k, tint(P_SKIN)),
+            ("circle", cx - 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE), ("circle", cx + 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE),
+            ("line", [(cx - 0.07 * k, cy + 0.08 * k), (cx, cy + 0.11 * k), (cx + 0.07 * k, cy + 0.08 * k)], 0.02 * k, P_EYE)]
+
+
+def car_behind(cx, cy, k):
+    """A car on the road behind, k times the plane mirror's size."""
+    return [("rect", cx - 0.3 * k, cy - 0.1 * k, cx + 0.3 * k, cy + 0.16 * k, 0.06 * k, (0.2, 0.4, 0.85)),
+            ("rect", cx - 0.2 * k, cy - 0.26 * k, cx + 0.2 * k, cy - 0.08 * k, 0.06 * k, (0.25, 0.45, 0.9)),
+            ("rect", cx - 0.16 * k, cy - 0.22 * k, cx + 0.16 * k, cy - 0.11 * k, 0.03 * k, (0.8, 0.9, 1.0)),
+            ("circle", cx - 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)), ("circle", cx + 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)),
+            ("circle", cx - 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)), ("circle", cx + 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12))]
+
+
+# Image size against the plane mirror's, and upright or not, per mirror and place (1 nearest).
+IMAGES = {"Plane": [(1.0, False), (0.8, False), (0.62, False)], "Convex": [(0.62, False), (0.46, False), (0.34, False)],
+          "Concave": [(1.45, False), (0.9, True), (0.55, True)]}
+for kind, images in IMAGES.items():
+    for n, (k, inverted) in enumerate(images, 1):
+        person = face(0.5, 0.42, k)
+        drawn_picture("textures/Mirrors/DressingTable_%s_%d.png" % (kind, n), 128, 128,
+                      flip(person, 0.5) if inverted else person, background=ROOM)
+        road = [("poly", [(0.0, 1.0), (1.0, 1.0), (0.62, 0.45), (0.38, 0.45)], ROAD),
+                ("line", [(0.5, 0.5), (0.5, 1.0)], 0.02, (1, 1, 1))] + car_behind(0.5, 0.66, k * (1.3 - 0.25 * n))
+        drawn_picture("textures/Mirrors/RearMirror_%s_%d.png" % (kind, n), 128, 128,
+                      flip(road, 0.5) if inverted else road, background=(SKY, GRASS))
+# The person in the headlight's beam: dim in a plane reflector's scattered light, brighter in the convex
+# one's, brightest in the concave one's beam.
+for n, light in enumerate((0.55, 0.8, 1.15), 1):
+    drawn_picture("textures/Mirrors/HeadLight_Person_%d.png" % n, 128, 128, face(0.5, 0.42, 1.0, light),
+                  background=((0.18 * light, 0.2 * light, 0.26 * light), (0.1, 0.1, 0.14)))
+# The pen's image in the plane mirror: as long as the pen, smaller on the glass the farther it stands.
+for size, length in (("Small", 0.5), ("Medium", 0.66), ("Large", 0.82)):
+    for n in range(1, 6):
+        L = length * (1.1 - 0.14 * n)
+        pen = [("rect", 0.5 - 0.04, 0.5 - L / 2, 0.5 + 0.04, 0.5 + L / 2, 0.03, (0.2, 0.35, 0.8)),
+               ("poly", [(0.46, 0.5 + L / 2), (0.54, 0.5 + L / 2), (0.5, 0.5 + L / 2 + 0.07)], (0.9, 0.8, 0.6)),
+               ("rect", 0.5 - 0.045, 0.5 - L / 2, 0.5 + 0.045, 0.5 - L / 2 + 0.08, 0.02, (0.12, 0.12, 0.15))]
+        drawn_picture("textures/Mirrors/Pen_%s_%d.png" % (size, n), 128, 128, pen, background=ROOM)
 
 
 def figure(name, pos, scale=1.0, rot=(0, 0, 0), active=True, colour=CLOTH):

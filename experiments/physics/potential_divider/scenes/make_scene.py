@@ -71,15 +71,18 @@ def probes(name, a, b):
                       mesh="capsule")], active=False)
 
 
-def name_card(name, caption, pos, value=None):
+def name_card(name, caption, pos, above, value=None):
     """A part's name (and value) on a white card tilted towards the camera, readable from the front and
-    from above."""
+    from above, on a thin post down to the board `above` below the card's place."""
     width = 0.17 if value else max(0.1, 0.028 * len(caption))
     kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, 0.08 if value else 0.06, 0.003), [1, 1, 1, 1]),
             induction.label3d(name + "Name", caption, (0, 0.017 if value else 0, -0.001), size=0.0095)]
     if value:
         kids.append(induction.label3d(name + "Value", value, (0, -0.019, -0.001), size=0.009, color=[0.6, 0.1, 0.05, 1]))
-    return apparatus.group(name, pos, kids, rot=(60, 0, 0))
+    face = apparatus.group(name + "Face", (0, 0, 0), kids, rot=(60, 0, 0))
+    low = (0.08 if value else 0.06) / 2 * 0.5
+    post = apparatus.rod(name + "Post", (0, -above, 0.01), (0, -low, 0.01), 0.003, [0.55, 0.55, 0.58, 1])
+    return apparatus.group(name, pos, [post, face])
 
 
 class Board:
@@ -110,10 +113,11 @@ class Board:
         tag = apparatus.group("BatteryTag", (0, 0.14, -0.02), [
             apparatus.prop("BatteryTagCard", "cube", (0, 0, 0.002), (0.11, 0.06, 0.003), [1, 1, 1, 1]), label],
             rot=(60, 0, 0))
+        tag_post = apparatus.rod("BatteryTagPost", (0, 0.05, 0.0), (0, 0.125, -0.02), 0.003, [0.55, 0.55, 0.58, 1])
         leads = [lead("BatteryBlackLead", "BlackWire", (0, 0.07, -0.09), BLACK),
                  lead("BatteryRedLead", "RedWire", (0, 0.07, 0.09), RED)]
         click = button("BatteryClick", (x - 0.19, mid), [])
-        b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag] + leads, comps=[
+        b = apparatus.group("Battery", (x, BOARD_TOP, mid), models + [tag, tag_post] + leads, comps=[
             {"type": "BoxCollider", "size": [0.14, 0.12, 0.24], "center": [0, 0.06, 0]}])
         b["tag"] = "Battery"
         b["components"].append({
@@ -156,8 +160,8 @@ class Board:
         legs = wire("R%dLegs" % k, [a, e1]), wire("R%dLegs2" % k, [e2, b])
         # The card on one side (`side`), the measuring circle on the other.
         card = name_card("R%dLabel" % k, "R%d" % k, (0.0, 0.08, 0.08 * side) if along_x else (0.12 * side, 0.08, 0.0),
-                         "10\u03A9")
-        value = card["children"][2]
+                         WIRE_Y - BOARD_TOP + 0.08, "10\u03A9")
+        value = card["children"][1]["children"][2]
         res = apparatus.group("Resistor%d" % k, (cx, WIRE_Y, cz), [body] + ends, comps=[
             {"type": "BoxCollider", "size": [0.13, 0.06, 0.06] if along_x else [0.06, 0.06, 0.13]}])
         res["tag"] = "Resistor"
@@ -200,7 +204,7 @@ class Board:
 
     def pair(self, field, a_click, b_click, images, handle, at, caption, card_at):
         """A parallel pair's combined resistor: its two measuring circles and the card naming the pair."""
-        self.add(name_card(field + "Label", caption, P(card_at[0], card_at[1], WIRE_Y + 0.04)))
+        self.add(name_card(field + "Label", caption, P(card_at[0], card_at[1], WIRE_Y + 0.04), WIRE_Y + 0.04 - BOARD_TOP))
         sr = O(field, [{"type": NS + "SimplifiedResistor", "resistorClickButton1": R(a_click),
                         "resistorClickButton2": R(b_click)}], pos=P(*at))
         probe = probes(handle, (at[0] + 0.1, at[1]), (at[0] - 0.1, at[1]))

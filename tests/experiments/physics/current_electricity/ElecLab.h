@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/LabScene.h"
 
 namespace elec_test {
 
@@ -29,28 +30,11 @@ inline const std::string kBench = "Experiments/1.1/VIBench(Clone)/";
 inline const std::string kUI = "UICanvas/Panel1.1/VIPanel(Clone)/";
 inline const std::string kMain = kUI + "MainPanel/";
 
-struct ElecLab : ::testing::Test {
-    engine::testkit::TestWorld world;
+struct ElecLab : lab_test::LabScene {
     void SetUp() override {
-        engine::Time::timeScale = 1;
         engine::AudioListener::volume = 1;
-        engine::Prefs::SetInt("seenMobileInputInfo", 1);
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(1.2f);
-        if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        LoadLab(kScene, 1.2f);
     }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
-    void Press(const std::string& path) {
-        engine::testkit::PressPart(world, path);
-        world.RunFor(0.1f);
-    }
-    void Run(float seconds) { world.RunFor(seconds); }
     void OpenBench() {
         Click("UICanvas/TabBar/1.1");
         Run(1.2f);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/physics/current_electricity/CircuitMath.h"
@@ -45,10 +47,18 @@ TEST_F(MetreBridge, ThePlugsSetTheBoxAndTheJockeyWaitsForTheKey) {
     Press(kBridge + "BridgeKey/BridgeKeyGrip");
     Run(1.f);
     EXPECT_FALSE(Bridge()->keyIn) << "the key takes 2 s";
+    auto wireColour = [&] {
+        auto* r = Obj(kBridge + "BridgeWireKey")->GetComponentInChildren<engine::MeshRenderer>();
+        return r ? r->material()->GetColor("_Color") : engine::Color{};
+    };
+    EXPECT_EQ(wireColour(), Bridge()->Wireoff) << "the wires dull while the key is out";
     Run(1.2f);
     ASSERT_TRUE(Bridge()->keyIn);
+    EXPECT_EQ(wireColour(), Bridge()->WireOn);
     Press(kBridge + "Jockey/JockeyGrip");
     EXPECT_TRUE(Obj(kBridge + "Jockey1"));
+    Click(kBridgeUI + "ShiftComponents");
+    EXPECT_EQ(wireColour(), Bridge()->Wireoff) << "the swap takes the key out";
 }
 
 TEST_F(MetreBridge, TheGalvanometerFollowsTheJockeyAndTheBalanceGivesTheWire) {
@@ -227,6 +237,72 @@ TEST_F(MetreBridge, WiresInSeriesAndInParallelAreJudgedByTheirEquivalentAndEachO
         EXPECT_TRUE(Obj(kBridge + "UnknownWire/Coil"));
         Click(kBridgeUI + (c.series ? "SeriesButton" : "ParallelButton"));  // put away
     }
+}
+
+// The resistivity experiment: the screw gauge on the wire frees the question after 3 s (put away
+// before then, it frees nothing); the resistivity from the bridge's X, the gauge's diameter and the
+// card's length passes, a wrong one offers the answer, and either way the materials follow.
+TEST_F(MetreBridge, TheScrewGaugeFreesTheResistivityQuestionWhichLeadsToTheMetal) {
+    Open();
+    Click(kBridgeUI + "ResistivityButton");
+    ASSERT_TRUE(Obj(kBridge + "ResistivityExp"));
+    EXPECT_FALSE(Obj(kBridgeUI + "JockeyPosition")) << "the bridge's buttons give way to the experiment's";
+    auto calculate = [&] { return Obj(kBridgeUI + "ResistivityPanel/CalculateResistivity")->GetComponent<engine::Button>(); };
+    EXPECT_FALSE(calculate()->interactable);
+    // Put away mid-measurement: nothing freed, the gauge back at rest.
+    Press(kBridge + "ResistivityExp/ScrewGauge");
+    Run(1.f);
+    Click(kBridgeUI + "ResistivityPanel/BackToBridge");
+    Run(3.f);
+    Click(kBridgeUI + "ResistivityButton");
+    EXPECT_FALSE(calculate()->interactable);
+    Press(kBridge + "ResistivityExp/ScrewGauge");
+    Run(2.8f);
+    EXPECT_FALSE(calculate()->interactable) << "the gauge takes 3 s";
+    Run(0.4f);
+    ASSERT_TRUE(calculate()->interactable);
+    EXPECT_TRUE(Obj(kBridge + "ResistivityExp/ScrewGauge/GaugeReading"));
+    // The card gives the wire's length; the resistivity follows from it, the bridge's X and 0.25 mm.
+    const float L = Bridge()->WireLength();
+    EXPECT_EQ(TextOf(kBridge + "ResistivityExp/WireLengthCard"), "The coil's wire: " + engine::FormatFixed(L, 1) + " cm long");
+    const float rho = CurrentElectricity::WireResistivityE8(Bridge()->ResistanceInwire, 0.25f, L);
+    EXPECT_NEAR(rho, 9.7f, 0.02f) << "an iron wire";
+    Click(kBridgeUI + "ResistivityPanel/CalculateResistivity");
+    const std::string q = kBridgeUI + "ResistivityQuestionPanel/";
+    ASSERT_TRUE(Obj(q));
+    EXPECT_FALSE(Obj(q + "MaterialSelectPanel"));
+    struct Case {
+        const char* answer;
+        bool passes;
+    } cases[] = {{"0.97", false}, {"97", false}, {"9.7", true}};
+    for (const auto& c : cases) {
+        Type(q + "ResistivityAnswer", c.answer);
+        Click(q + "ResistivitySubmit");
+        EXPECT_EQ(Obj(q + "ResistivitySubmit")->GetComponent<engine::Image>()->color,
+                  c.passes ? engine::Color::green() : engine::Color::red())
+            << c.answer;
+        EXPECT_EQ(Obj(q + "ResistivityShowAnswer") != nullptr, !c.passes) << c.answer;
+    }
+    ASSERT_TRUE(Obj(q + "MaterialSelectPanel"));
+    Click(q + "MaterialSelectPanel/Copper");
+    EXPECT_EQ(Obj(q + "MaterialSelectPanel/Copper")->GetComponent<engine::Image>()->color, engine::Color::red());
+    Click(q + "MaterialSelectPanel/Iron");
+    EXPECT_EQ(Obj(q + "MaterialSelectPanel/Iron")->GetComponent<engine::Image>()->color, engine::Color::green());
+    // Back to the bridge: its buttons again, the experiment's apparatus put away.
+    Click(kBridgeUI + "ResistivityPanel/BackToBridge");
+    EXPECT_TRUE(Obj(kBridgeUI + "JockeyPosition"));
+    EXPECT_FALSE(Obj(kBridge + "ResistivityExp"));
+    EXPECT_FALSE(Obj(q));
+}
+
+TEST(CurrentElectricityMath, TheWiresResistivityFollowsItsResistanceDiameterAndLength) {
+    struct Case {
+        float ohms, diameterMm, lengthCm, rhoE8;
+    } cases[] = {{2.61f, 0.25f, 132.1f, 9.7f}, {1, 1, 100, 78.54f}, {1, 0.5f, 0, 0}};
+    for (const auto& c : cases) EXPECT_NEAR(CurrentElectricity::WireResistivityE8(c.ohms, c.diameterMm, c.lengthCm), c.rhoE8,
+                                            0.01f * c.rhoE8 + 1e-6f);
+    EXPECT_NEAR(CurrentElectricity::WireLengthCm(2.61f, 0.25f, 9.7f), 132.1f, 0.1f);
+    EXPECT_EQ(CurrentElectricity::WireLengthCm(2.61f, 0.25f, 0), 0);
 }
 
 }  // namespace

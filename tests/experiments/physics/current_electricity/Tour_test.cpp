@@ -4,6 +4,8 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/ui/Button.h"
 #include "experiments/physics/current_electricity/Tab_Instruction.h"
+#include "experiments/physics/current_electricity/MeterBridge_Controller.h"
+#include "experiments/physics/current_electricity/Tab2_Instriction.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
 
 namespace elec_test {
@@ -63,7 +65,50 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
         EXPECT_FALSE(engine::testkit::Shown(kMain + "VoltageHolder")) << "the tour's presses open no panel";
     }
     Click(kMain + "CalculateBtn");
-    EXPECT_EQ(CardName(), "TourEnd");
+    EXPECT_EQ(CardName(), "OpenBridge");
+    EXPECT_TRUE(Interactable("UICanvas/ResetButton"));
+    // The metre bridge: the key frees the diagram; then each control frees the next (the jockey
+    // its slider) and moves the cards on once; nothing opens and the swap swaps nothing.
+    Click("UICanvas/TabBar/1.2");
+    Run(1.2f);
+    ASSERT_TRUE(CurrentElectricity::Tab2_Instriction::instance->isInstruction);
+    EXPECT_FALSE(Interactable("UICanvas/ResetButton"));
+    EXPECT_EQ(CardName(), "BridgeKey");
+    const std::string bridgeUI = "UICanvas/Panel1.2/BridgePanel(Clone)/";
+    const std::string bridge = "Experiments/1.2/BridgeBench(Clone)/";
+    for (const char* b : {"ShowCircutDiagran", "JockeyPosition", "VoltageSupply", "BridgeCalculate", "SeriesButton",
+                          "ParallelButton", "ShiftComponents", "ResistivityButton"})
+        EXPECT_FALSE(Interactable(bridgeUI + b)) << b << " waits its turn";
+    Press(bridge + "BridgeKey/BridgeKeyGrip");
+    EXPECT_EQ(CardName(), "BridgeDiagram");
+    Run(2.2f);
+    EXPECT_FALSE(Interactable(bridgeUI + "VoltageSupply")) << "the key's 2 s do not skip the diagram";
+    struct BridgeStep {
+        const char* press;  // a 3D part to press first (the jockey), or null
+        const char* button;
+        const char* next;
+        const char* card;
+    } steps[] = {{nullptr, "ShowCircutDiagran", "VoltageSupply", "BridgeSupply"},
+                 {nullptr, "VoltageSupply", nullptr, "BridgeJockey"},
+                 {"Jockey/JockeyGrip", "JockeyPosition", "BridgeCalculate", "BridgeCalculate"},
+                 {nullptr, "BridgeCalculate", "ShiftComponents", "BridgeSwap"},
+                 {nullptr, "ShiftComponents", "SeriesButton", "BridgeSeries"},
+                 {nullptr, "SeriesButton", "ParallelButton", "BridgeParallel"},
+                 {nullptr, "ParallelButton", nullptr, "TourEnd"}};
+    for (const auto& s : steps) {
+        if (s.press) {
+            Press(bridge + s.press);
+            EXPECT_EQ(CardName(), std::string("BridgeSlider"));
+        }
+        EXPECT_TRUE(Interactable(bridgeUI + s.button)) << s.button;
+        if (s.next) EXPECT_FALSE(Interactable(bridgeUI + s.next)) << s.next;
+        Click(bridgeUI + s.button);
+        EXPECT_FALSE(Interactable(bridgeUI + s.button)) << s.button;
+        EXPECT_EQ(CardName(), s.card) << s.button;
+    }
+    EXPECT_FALSE(engine::testkit::Shown(bridgeUI + "CircutImage")) << "the tour's presses open no panel";
+    EXPECT_FALSE(engine::testkit::Shown(bridgeUI + "BridgeResistancePanel"));
+    EXPECT_TRUE(CurrentElectricity::MeterBridge_Controller::instance->boxInLeftGap) << "the swap swapped nothing";
     EXPECT_TRUE(Interactable("UICanvas/ResetButton"));
 }
 

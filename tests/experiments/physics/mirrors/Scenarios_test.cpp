@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -88,6 +89,54 @@ TEST_F(MirrorsScenarios, TheDressingTableShowsTheMirrorChosenAndMovesTheGirl) {
     EXPECT_TRUE(Shown("DressingTable/PlaneMirror"));
     EXPECT_EQ(table->currentPositionIndex, 2);
     EXPECT_EQ(TextureOn(Any("DressingTable/PlaneMirror")), "DressingTable_Plane_3");
+}
+
+// The mirrors' glass shows a picture of its own at every place: the person before the dressing table
+// upright in the plane and convex mirrors, upright up close and inverted farther off in the concave
+// one; the convex image smaller than the plane one; every picture there to draw (none left blank).
+TEST_F(MirrorsScenarios, EachMirrorShowsItsOwnReflectionAtEachPlace) {
+    Scenario("Dressing_Table");
+    auto* table = Activity<MirrorActivity>("DressingTable");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->MirrorTex.size(), 3u);  // plane, convex, concave
+    // Rows of the shirt's colour in the picture's top and bottom halves: the shirt is below the face in
+    // an upright image and above it in an inverted one; its share of the picture says the image's size.
+    struct Shirt {
+        int top = 0, bottom = 0;
+    };
+    auto shirt = [](const engine::Texture2D& t) {
+        Shirt s;
+        for (int y = 0; y < t.height; ++y)
+            for (int x = 0; x < t.width; ++x) {
+                auto p = t.GetPixel(x, y);
+                if (p[0] > 180 && p[1] < 110 && p[2] > 70 && p[2] < 140)
+                    ++(y < t.height / 2 ? s.top : s.bottom);
+            }
+        return s;
+    };
+    struct Case {
+        int mirror, place;
+        bool inverted;
+    } cases[] = {{0, 0, false}, {0, 2, false}, {1, 0, false}, {1, 2, false},
+                 {2, 0, false}, {2, 1, true},  {2, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mirror) + " at place " + std::to_string(c.place));
+        const auto& pictures = table->MirrorTex[c.mirror].texture;
+        ASSERT_EQ(pictures.size(), 3u);
+        ASSERT_NE(pictures[c.place], nullptr);
+        ASSERT_FALSE(pictures[c.place]->IsEmpty()) << "a picture left blank";
+        const Shirt s = shirt(*pictures[c.place]);
+        EXPECT_EQ(s.top > s.bottom, c.inverted) << s.top << " above, " << s.bottom << " below";
+    }
+    const Shirt plane = shirt(*table->MirrorTex[0].texture[0]),
+                convex = shirt(*table->MirrorTex[1].texture[0]);
+    EXPECT_LT(convex.bottom, plane.bottom) << "the convex mirror's image is the smaller";
+    Click("Canvas/ScenarioControls/Scene_Button_Panel/Rear_Mirror");
+    world.RunFor(0.3f);
+    auto* rear = Activity<BikeMirrorActivity>("RearMirror");
+    ASSERT_NE(rear, nullptr);
+    for (const auto& record : rear->MirrorTex)
+        for (const auto& t : record.texture) EXPECT_TRUE(t && !t->IsEmpty());
 }
 
 TEST_F(MirrorsScenarios, TheRearMirrorsResetReturnsToTheFirstPlaceAndHiddenRootsIgnoreCommands) {

@@ -9,6 +9,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "tests/experiments/LabScene.h"
 
 namespace divider_test {
 
@@ -22,30 +23,9 @@ using engine::testkit::TextOf;
 inline const std::string kList = "Canvas/CircuitList/CircuitListContent/";
 inline std::string Live(int n) { return "Bench/CircuitPlace/Circuit" + std::to_string(n) + "(Clone)/"; }
 
-struct DividerLab : ::testing::Test {
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        engine::Prefs::SetInt("seenMobileInputInfo", 1);
-        Load();
-    }
-    void Load() {
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.5f);
-        if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-    }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
-    void Press(const std::string& path) {
-        engine::testkit::PressPart(world, path);
-        world.RunFor(0.1f);
-    }
-    void Run(float seconds) { world.RunFor(seconds); }
+struct DividerLab : lab_test::LabScene {
+    void SetUp() override { Load(); }
+    void Load() { LoadLab(kScene, 0.5f); }
     void Choose(int n) {
         Click(kList + "Circuit" + std::to_string(n) + "Button");
         Run(0.3f);

@@ -21,7 +21,7 @@ TEST_F(DividerLab, CircuitOneAnsweredAndMeasured) {
     EXPECT_EQ(TextOf("Canvas/AnswerPanel/AnswerQuestion"), "What is V<sub>2</sub>out?");
     EXPECT_TRUE(Shown("Canvas/CircuitDiagram/Diagram1(Clone)"));
     SetResistor(1, 2, 2);  // 20 ohm beside R1's 10 ohm, 9 V
-    EXPECT_EQ(TextOf(Live(1) + "R2LabelHolder/R2Label/R2LabelValue"), "20\u03A9");
+    EXPECT_EQ(TextOf(Live(1) + "R2LabelHolder/R2Label/R2LabelFace/R2LabelValue"), "20\u03A9");
     Answer("6");
     EXPECT_EQ(Verdict(), "Correct. Verify using multimeter.");
     EXPECT_EQ(Meter(), "6.00V");
@@ -172,7 +172,7 @@ TEST_F(DividerLab, ThirtyOhmHasBandsOfItsOwn) {
     engine::Color twenty = band(0);
     SetResistor(1, 1, 3);
     EXPECT_NE(band(0), twenty) << "30 ohm starts orange, 20 ohm red";
-    EXPECT_EQ(TextOf(Live(1) + "R1LabelHolder/R1Label/R1LabelValue"), "30\u03A9");
+    EXPECT_EQ(TextOf(Live(1) + "R1LabelHolder/R1Label/R1LabelFace/R1LabelValue"), "30\u03A9");
 }
 
 TEST_F(DividerLab, AFreshSceneStartsWithABlankMeterAndAnUneditedBatteryReadsItsOwnCurrent) {

@@ -131,7 +131,7 @@ TEST_F(DividerTour, TheHintButtonsDoTheirSteps) {
     EXPECT_TRUE(Shown("Canvas/ResistorPanel"));
     Click("Canvas/resistorValueChangeI/resistorValueChangeIShowMe");
     Expect("resistorCloesValueI");
-    EXPECT_EQ(TextOf(Live(1) + "R2LabelHolder/R2Label/R2LabelValue"), "30\u03A9");
+    EXPECT_EQ(TextOf(Live(1) + "R2LabelHolder/R2Label/R2LabelFace/R2LabelValue"), "30\u03A9");
     Click("Canvas/ResistorPanel/ResistorPanelClose");
     Click("Canvas/batteryclickI/batteryclickIShowMe");
     Expect("batteryValueChangeI");

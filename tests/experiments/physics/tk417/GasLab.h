@@ -12,6 +12,7 @@
 #include "engine/testing/TestWorld.h"
 #include "experiments/physics/tk417/LabFrame.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/LabScene.h"
 
 namespace tk417_test {
 
@@ -30,26 +31,11 @@ inline const std::string kBoyleBench = "Experiments/1.3/BoyleBench(Clone)/";
 inline const std::string kTyreUI = "UICanvas/Panel1.4/TyrePanel(Clone)/";
 inline const std::string kTyreBench = "Experiments/1.4/TyreBench(Clone)/";
 
-struct GasLab : ::testing::Test {
-    engine::testkit::TestWorld world;
+struct GasLab : lab_test::LabScene {
     void SetUp() override {
-        engine::Time::timeScale = 1;
         engine::AudioListener::volume = 1;
-        engine::Prefs::SetInt("seenMobileInputInfo", 1);
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(1.2f);
-        // The guidance's game plan on a first visit.
-        if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        LoadLab(kScene, 1.2f);
     }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
-    void PressPart(const std::string& path) { engine::testkit::PressPart(world, path); }
-    void Run(float seconds) { world.RunFor(seconds); }
     bool Until(const std::function<bool()>& c, float limit) { return world.RunUntil(c, limit); }
     void Tab(const std::string& name) {
         Click("UICanvas/TabBar/" + name);

@@ -193,7 +193,8 @@ TEST_F(WholeLab, ThePartsOfTheCarExperimentTheStudentReads) {
             if (norm > 0.05f && norm < 0.95f && !CarController::instance->isStop) {
                 const int expected = static_cast<int>(std::lround(h->U * std::sqrt(1 - norm)));
                 const std::string label = TextOf(kCarUi + "Speedometer/SpeedoLabel");
-                if (label != std::to_string(expected) + " m/s" && label != std::to_string(expected + 1) + " m/s" &&
+                if (label != std::to_string(expected) + " m/s" &&
+                    label != std::to_string(expected + 1) + " m/s" &&
                     label != std::to_string(expected - 1) + " m/s")
                     ADD_FAILURE() << label << " at " << norm << " of the way, U " << h->U;
                 seenBraking = true;
@@ -271,6 +272,31 @@ TEST_F(WholeLab, TheCarStaysInViewFromTheStartToTheLine) {
         world.RunFor(0.2f);
         EXPECT_TRUE(InView(car->transform()->position())) << view;
     }
+}
+
+// While the car is out its own camera is the one the student sees: a drag on the road turns that
+// camera round the car (the car staying in sight), and the lab camera behind it keeps its pose for
+// when the car's bench closes.
+TEST_F(WholeLab, ADragOnTheRoadTurnsTheCameraTheStudentSees) {
+    Start("Skidding of car");
+    Click(kCarUi + "CarButtons/Car2Button");
+    GameObject* car = Obj(kCar + "Cars/Car2");
+    GameObject* rig = Obj(kCar + "Cars/Car2/CarCameraRig");
+    ASSERT_NE(rig, nullptr);
+    GameObject* lab = GameObject::Find("Main Camera");
+    const engine::Vector3 labAt = lab->transform()->position();
+    const engine::Quaternion labTurn = lab->transform()->rotation(), rigTurn = rig->transform()->rotation();
+    engine::HeadlessInput::Drag({300, 420}, {900, 420}, 10);
+    for (int i = 0; i < 12; ++i) world.Step();
+    EXPECT_GT(engine::Quaternion::Angle(rig->transform()->rotation(), rigTurn), 5)
+        << "the car's camera turns";
+    EXPECT_TRUE(InView(car->transform()->position()));
+    EXPECT_LT((lab->transform()->position() - labAt).magnitude(), 1e-4f) << "the hidden camera stays";
+    EXPECT_LT(engine::Quaternion::Angle(lab->transform()->rotation(), labTurn), 0.01f);
+    // Another experiment: the lab camera is the student's again and turns with a drag.
+    Start("Water park");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(MouseMovement::instance->enabled());
 }
 
 TEST_F(WholeLab, TheQuizEndsOnlyAfterItsFourthQuestion) {

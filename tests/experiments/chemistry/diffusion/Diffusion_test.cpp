@@ -1,0 +1,334 @@
+// The diffusion bench on its own scene, headless with a fixed step: the dips' tint and its fade,
+// the temperatures' speeds, the gas released while its button is held, the ring, the activity
+// remembered across a reload, the guided mode's key and its order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/diffusion/Bench.h"
+#include "experiments/chemistry/diffusion/Frame.h"
+
+namespace {
+
+using namespace Diffusion;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::AnyNamed;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/diffusion/scenes/Diffusion.json";
+
+TEST(DiffusionDips, EachDipRaisesTheTintByItsOwnStepOverItsOwnTime) {
+    struct Case {
+        const char* what;
+        float from;
+        DipFade dip;
+        float elapsed, alpha;
+    } cases[] = {
+        {"cold, at the start", 0.005f, kColdDip, 0, 0.005f},
+        {"cold, half way", 0.005f, kColdDip, 0.5f, 0.105f},
+        {"cold, done", 0.005f, kColdDip, 1, 0.205f},
+        {"cold, after it is done", 0.005f, kColdDip, 3, 0.205f},
+        {"cold, the second dip", 0.205f, kColdDip, 1, 0.405f},
+        {"hot, half way", 0.005f, kHotDip, 1, 0.205f},
+        {"hot, done", 0.005f, kHotDip, 2, 0.405f},
+        {"hot, the second dip", 0.405f, kHotDip, 2, 0.805f},
+        {"no upper bound on the opacity", 0.805f, kHotDip, 2, 1.205f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(FadeAlpha(c.from, c.dip, c.elapsed), c.alpha, 1e-5f);
+    }
+}
+
+TEST(DiffusionTemperatures, GiveTheMoleculesTheirSpeeds) {
+    struct Case {
+        float temperature;
+        std::optional<float> speed;
+    } cases[] = {{50, 50.f}, {15, 10.f}, {1, 1.f}, {20, std::nullopt}, {0, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.temperature);
+        EXPECT_EQ(MoleculeSpeedFor(c.temperature), c.speed);
+    }
+}
+
+class DiffusionBench : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        Load();
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void Load() {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
+            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+            world.RunFor(0.5f);
+        }
+    }
+    // The scene's reload, as Reset or the guided mode's button asks for it.
+    void Reload() {
+        world.RunFor(0.2f);
+        world.Step();
+        if (Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
+            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+            world.RunFor(0.5f);
+        }
+    }
+    void PressPart(const std::string& path) { engine::testkit::PressPart(world, path); }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    static AppManager* App() { return AppManager::instance.get(); }
+    static UIManager* Ui() { return UIManager::instance.get(); }
+};
+
+TEST_F(DiffusionBench, DipsCountAndDeepenTheTintFasterInHotWater) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    auto* app = App();
+    auto dip = [&](const char* water) {
+        PressPart(std::string("DiffusionInLiquid/") + water);
+        world.RunFor(2.2f);  // the clip
+        world.RunFor(2.2f);  // the fade
+    };
+    dip("ColdWater");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/LiquidControls/ColdDips"), "Dips : 1");
+    EXPECT_NEAR(TintOf(app->coldWaterMat.get()).a, 0.205f, 1e-4f);
+    dip("ColdWater");
+    EXPECT_NEAR(TintOf(app->coldWaterMat.get()).a, 0.405f, 1e-4f);
+    dip("HotWater");
+    EXPECT_NEAR(TintOf(app->hotWaterMat.get()).a, 0.405f, 1e-4f);
+    dip("HotWater");
+    EXPECT_NEAR(TintOf(app->hotWaterMat.get()).a, 0.805f, 1e-4f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/LiquidControls/HotDips"), "Dips : 2");
+    engine::Color c = TintOf(app->hotWaterMat.get());
+    EXPECT_NEAR(c.r, 0x43 / 255.f, 1e-4f) << "the dye's colour";
+}
+
+TEST_F(DiffusionBench, AFadeRunningWhenTheBenchPausesStillFinishes) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    PressPart("DiffusionInLiquid/HotWater");
+    world.RunFor(2.1f);  // out of the water: the fade has begun
+    ASSERT_EQ(App()->RunningFades(), 1);
+    Click("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0.f);
+    world.RunFor(2.5f);
+    EXPECT_EQ(App()->RunningFades(), 0);
+    EXPECT_NEAR(TintOf(App()->hotWaterMat.get()).a, 0.405f, 1e-4f);
+}
+
+TEST_F(DiffusionBench, ASecondClickDuringADipStartsNoSecondDip) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    PressPart("DiffusionInLiquid/ColdWater");
+    world.RunFor(0.5f);
+    PressPart("DiffusionInLiquid/ColdWater");
+    world.RunFor(4.5f);
+    EXPECT_EQ(App()->dipInColdWaterCounts, 1.f);
+}
+
+TEST_F(DiffusionBench, ADipLeftHalfDoneByASwitchDoesNotLockTheBag) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    PressPart("DiffusionInLiquid/HotWater");
+    world.RunFor(0.5f);
+    Click("Canvas/ModeBar/AirButton");
+    world.RunFor(0.5f);
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.5f);
+    PressPart("DiffusionInLiquid/HotWater");
+    world.RunFor(2.3f);
+    EXPECT_EQ(App()->dipInHotWaterCounts, 1.f);
+}
+
+TEST_F(DiffusionBench, TheCloseControlDoesNotEndTheAppOnItsOwn) {
+    // Run on its own, with no app's way back in the scene, the lab stays open (the app's back
+    // button would take the student back to the experiment list).
+    Ui()->CloseMe();
+    world.RunFor(0.3f);
+    EXPECT_TRUE(UIManager::instance);
+    EXPECT_TRUE(Obj("DiffusionInAir"));
+}
+
+TEST_F(DiffusionBench, TheGasFlowsWhileItsButtonIsHeldAndThenOnlyWanders) {
+    auto* app = App();
+    engine::Transform* holder = app->gasMoleculesParent->transform();
+    const size_t before = holder->children().size();
+    Ui()->GasButtonPressed();
+    world.Step();
+    EXPECT_FALSE(app->moveItRandom);
+    world.RunFor(0.55f);
+    Ui()->GasButtonReleased();
+    const size_t made = holder->children().size() - before;
+    EXPECT_GE(made, 5u) << "one at once and one every 0.1 s";
+    EXPECT_LE(made, 7u);
+    EXPECT_TRUE(app->moveItRandom);
+    world.RunFor(0.5f);
+    EXPECT_EQ(holder->children().size() - before, made) << "no more once it is let go";
+    EXPECT_TRUE(app->timerStarts);
+}
+
+TEST_F(DiffusionBench, TheTemperatureSetsEveryMoversSpeedAndAnotherLeavesTheGasAlone) {
+    auto* app = App();
+    auto* gas = app->gasMoleculesParent->GetComponent<GasMolecularMovement>();
+    Click("Canvas/AirControls/Temp50");
+    EXPECT_EQ(gas->speed, 50.f);
+    EXPECT_EQ(app->airMoleculeParent->GetComponent<RandomizeForce>()->speed, 50.f);
+    EXPECT_EQ(app->airMoleculesInContainerParent->GetComponent<RandomizeForce>()->speed, 50.f);
+    Click("Canvas/AirControls/Temp1");
+    EXPECT_EQ(gas->speed, 1.f);
+    gas->speed = 7;
+    Ui()->temp = 20;  // a start value other than the three
+    Ui()->GasButtonPressed();
+    EXPECT_EQ(gas->speed, 7.f);
+    Ui()->GasButtonReleased();
+}
+
+TEST_F(DiffusionBench, TheRingFormsOnceBothEndsAreFilledAndItsResetButtonFollows) {
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    PressPart("AmmoniumChlorideExperiment/GlassPipe");
+    EXPECT_FALSE(SelectionManager::instance->glassPipeSelected) << "not before both ends are filled";
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(AnimationEventReceiver::leftSideIsFilled);
+    EXPECT_FALSE(SelectionManager::isShowing);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle2");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(SelectionManager::isShowing);
+    EXPECT_TRUE(Obj("AmmoniumChlorideExperiment/SmokeRing"));
+    EXPECT_FALSE(Obj("Canvas/AmmoniaControls/ResetAmmoniaButton"));
+    world.RunFor(10.2f);
+    EXPECT_TRUE(Obj("AmmoniumChlorideExperiment/RingLabel"));
+    EXPECT_TRUE(Obj("Canvas/AmmoniaControls/ResetAmmoniaButton")) << "the ring's own reset comes 10 s after it";
+    PressPart("AmmoniumChlorideExperiment/GlassPipe");
+    EXPECT_TRUE(SelectionManager::instance->glassPipeSelected);
+    EXPECT_FALSE(Obj("AmmoniumChlorideExperiment/SmokeRing")) << "the molecular view in place of the smoke";
+}
+
+TEST_F(DiffusionBench, AReloadReopensTheLastActivityAndClearsTheRing) {
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    EXPECT_EQ(engine::Prefs::GetString(kActivityKey), "AmmoniumChlorideExperiment");
+    Click("Canvas/ResetButton");
+    Reload();
+    EXPECT_EQ(App()->activeEnvironment, ActiveScene::AmmoniumChlorideExperiment);
+    EXPECT_TRUE(Obj("AmmoniumChlorideExperiment"));
+    EXPECT_FALSE(Obj("DiffusionInAir"));
+    EXPECT_FALSE(AnimationEventReceiver::leftSideIsFilled) << "the ring's state starts afresh";
+}
+
+TEST_F(DiffusionBench, TheTimerShowsTwoDecimalsAndItsResetComesAfter100Seconds) {
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/AirControls/AirTimer"), "0.00");
+    Click("Canvas/AirControls/LidButton");
+    world.RunFor(99.5f);
+    EXPECT_FALSE(Obj("Canvas/AirControls/ResetAirButton"));
+    world.RunFor(0.8f);
+    EXPECT_TRUE(Obj("Canvas/AirControls/ResetAirButton"));
+    Click("Canvas/ModeBar/LiquidButton");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/LiquidControls/LiquidTimer"), "0.00");
+}
+
+TEST_F(DiffusionBench, TheGuidedModeKeyOpensOneGuidedLoadInTheAirActivity) {
+    EXPECT_EQ(engine::Prefs::GetString(kGuidedKey), "0") << "created as 0";
+    EXPECT_FALSE(InGuidedMode());
+    Click("Canvas/ModeBar/LiquidButton");
+    Click("Canvas/TourButton");
+    Reload();
+    EXPECT_TRUE(InGuidedMode());
+    EXPECT_EQ(engine::Prefs::GetString(kGuidedKey), "0") << "one load only";
+    EXPECT_EQ(App()->activeEnvironment, ActiveScene::DiffusionInAir) << "the guided mode opens in air";
+    for (auto& b : Ui()->modeSelectionList) EXPECT_FALSE(b->interactable);
+    EXPECT_FALSE(Ui()->gasRealeseButton->interactable);
+    Ui()->GasButtonPressed();
+    EXPECT_TRUE(App()->moveItRandom) << "the locked gas button answers nothing";
+    Click("Canvas/ExitTourButton");
+    Reload();
+    EXPECT_FALSE(InGuidedMode());
+    EXPECT_EQ(engine::Prefs::GetString(kActivityKey), "DiffusionInAir");
+}
+
+TEST_F(DiffusionBench, TheGuidedModeUnlocksEachStepAfterTheOneBefore) {
+    Click("Canvas/TourButton");
+    Reload();
+    ASSERT_TRUE(InGuidedMode());
+    world.RunFor(1.2f);  // the objective slides down
+    auto* tour = InstructionDataDiffusion::instance.get();
+    auto shown = [](const engine::Ref<GameObject>& hint) { return hint && hint->activeSelf(); };
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    EXPECT_TRUE(shown(tour->camZoomClickI));
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    EXPECT_TRUE(shown(tour->camOrbitClickI));
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(shown(tour->onBoxI));
+    PressPart("DiffusionInAir/GlassContainerCollider");
+    EXPECT_TRUE(tour->isOnBox);
+    EXPECT_TRUE(shown(tour->pressGassRealeseI));
+    EXPECT_FALSE(Ui()->containerOpenButton->interactable);
+    Click("Canvas/PressGassRealeseHint/PressGassRealeseHintButton");
+    world.RunFor(2.2f);
+    EXPECT_FALSE(tour->isOnBox);
+    EXPECT_TRUE(shown(tour->openCintainerI));
+    EXPECT_TRUE(Ui()->containerOpenButton->interactable);
+    EXPECT_FALSE(Ui()->gasRealeseButton->interactable);
+    Click("Canvas/AirControls/LidButton");
+    EXPECT_TRUE(shown(tour->observeGassMoleculeI));
+    Click("Canvas/ObserveGassMoleculeHint/ObserveGassMoleculeHintButton");
+    Click("Canvas/PlayPauseButton");
+    EXPECT_TRUE(shown(tour->playGameI));
+    EXPECT_FALSE(shown(tour->pauseGameI));
+    Click("Canvas/PlayPauseButton");
+    EXPECT_TRUE(Ui()->tempratureButtonsList[0]->interactable);
+    EXPECT_FALSE(Ui()->tempratureButtonsList[1]->interactable) << "only 50 is the tour's";
+    Click("Canvas/AirControls/Temp50");
+    Click("Canvas/ObserveTempChangeHint/ObserveTempChangeHintButton");
+    EXPECT_TRUE(Ui()->modeSelectionList[1]->interactable);
+    EXPECT_FALSE(Ui()->modeSelectionList[2]->interactable);
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    EXPECT_TRUE(shown(tour->bottleOneI));
+    EXPECT_FALSE(App()->bottleColTwo->enabled()) << "the acid waits for the ammonia";
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(App()->bottleColTwo->enabled());
+    EXPECT_TRUE(shown(tour->bottleTwoI));
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle2");
+    world.RunFor(3.5f);
+    EXPECT_TRUE(shown(tour->tubeClickI));
+    PressPart("AmmoniumChlorideExperiment/GlassPipe");
+    EXPECT_TRUE(shown(tour->observeAmmoniumI));
+    Click("Canvas/ObserveAmmoniumHint/ObserveAmmoniumHintButton");
+    world.Step();
+    EXPECT_TRUE(Ui()->modeSelectionList[2]->interactable) << "the liquid is next";
+    EXPECT_FALSE(Ui()->modeSelectionList[0]->interactable);
+    Click("Canvas/ModeBar/LiquidButton");
+    world.Step();
+    EXPECT_FALSE(tour->isObserveAmmoniaDone);
+    EXPECT_FALSE(Ui()->modeSelectionList[2]->interactable) << "locked again from that frame on";
+    for (const char* water : {"ColdWater", "ColdWater", "HotWater", "HotWater"}) {
+        PressPart(std::string("DiffusionInLiquid/") + water);
+        world.RunFor(2.3f);
+    }
+    EXPECT_TRUE(shown(tour->observeDiffusionLiquidI));
+    Click("Canvas/ObserveDiffusionLiquidHint/ObserveDiffusionLiquidHintButton");
+    EXPECT_TRUE(shown(tour->instructionDoneI));
+}
+
+}  // namespace
