@@ -4,8 +4,17 @@
 # (build/content/server), runs the app with the road scenario (content/demo/road.scenario), prints
 # the road as it goes, stops the server. Exits non-zero when the road fails.
 #
-#   scripts/demo.sh [SCENARIO]   (after building: cmake --build build --target quillet quillet-server)
+#   scripts/demo.sh [--fast] [SCENARIO]   (after building: cmake --build build --target quillet quillet-server)
+#
+# --fast runs the app on virtual time, as the tests do: frames as fast as the machine steps them,
+# each waiting for the server's replies in flight, so a lab walk costs what the scene alone does.
 set -euo pipefail
+
+FAST=()
+if [[ "${1:-}" == "--fast" ]]; then
+    FAST=(--fast)
+    shift
+fi
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BIN="${QUILLET_BIN_DIR:-$ROOT/build/bin}"
@@ -73,7 +82,7 @@ JSON
 echo "== running the app headless with $(basename "$SCENARIO")"
 set +e
 "$BIN/quillet" --headless "$ROOT/content/app/UI.json" --data-dir "$WORK/data" --settings "$WORK/settings.json" \
-    --scenario "$SCENARIO" --fps 60 2>"$WORK/app.err" | sed -u 's/^/   /'
+    --scenario "$SCENARIO" --fps 60 "${FAST[@]}" 2>"$WORK/app.err" | sed -u 's/^/   /'
 STATUS=${PIPESTATUS[0]}
 set -e
 if [[ $STATUS -ne 0 ]]; then

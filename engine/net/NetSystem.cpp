@@ -9,7 +9,7 @@ namespace {
 class NetSystem : public EngineSystem {
   public:
     const char* Name() const override { return "network"; }
-    void FrameStart() override { WebRequest::PollAll(); }
+    void FrameStart() override { WebRequest::PollForFrame(); }
 };
 }  // namespace
 

@@ -265,6 +265,21 @@ bool WebRequest::WaitAll(double timeoutSeconds) {
 
 size_t WebRequest::InFlightCount() { return WebRequestMulti::Instance().inFlight.size(); }
 
+namespace {
+double frameWaitForReplies = 0;
+}
+
+void WebRequest::SetFrameWaitForReplies(double limitSeconds) {
+    frameWaitForReplies = std::max(limitSeconds, 0.0);
+}
+
+void WebRequest::PollForFrame() {
+    if (frameWaitForReplies > 0 && InFlightCount() > 0)
+        WaitAll(frameWaitForReplies);
+    else
+        PollAll();
+}
+
 void WebRequest::SetSlowTransferLimit(long bytesPerSecond, long seconds) {
     CurlTransfer::SetSlowTransferLimit(bytesPerSecond, seconds);
 }

@@ -69,6 +69,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     static bool Wait(const std::shared_ptr<WebRequest>& request, double timeoutSeconds);
     static bool WaitAll(double timeoutSeconds);
     static size_t InFlightCount();
+    // The frame loop's turn of the network. On virtual time (the app's --fast: lab walks against a
+    // loopback server) a frame may first wait on the clock for the requests in flight, up to
+    // `limitSeconds`, so a reply costs the scene no time and a walk goes the same on a loaded
+    // machine as on an idle one; 0 (the default) only polls, as a student's app does.
+    static void SetFrameWaitForReplies(double limitSeconds);
+    static void PollForFrame();
     // For every transfer (these and HttpClient's): one that moves fewer than `bytesPerSecond` for
     // `seconds` ends as a ConnectionError "Transfer too slow ...", a download without a time-out too.
     // The build settings set it (1024 bytes a second for 30 s); 0 for either turns it off.

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/camera/CamFollow.h"
 #include "framework/camera/CameraLookAt.h"
@@ -372,6 +373,58 @@ TEST(OnImageOnPointerDownUp, PressAndReleaseFireTheirOwnEvents) {
     world.Step();
     EXPECT_EQ(heard.size(), 2u);
     HeadlessInput::Reset();
+}
+
+// A locked control answers no press, and a release answers only the press that fired: one locked
+// while held still lets go, one freed while held does not let go of a press it never heard.
+TEST(OnImageOnPointerDownUp, ALockedControlAnswersNeitherPressNorRelease) {
+    struct Case {
+        const char* what;
+        const char* extra;    // components beside the image
+        bool lockBefore;      // locked when pressed
+        bool flipWhileHeld;   // the lock turned over between the press and the release
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"free button", ",{'type':'Button'}", false, false, {"down", "up"}},
+        {"locked button", ",{'type':'Button','interactable':false}", true, false, {}},
+        {"locked while held", ",{'type':'Button'}", false, true, {"down", "up"}},
+        {"freed while held", ",{'type':'Button','interactable':false}", true, true, {}},
+        {"closed canvas group", ",{'type':'CanvasGroup','interactable':false}", true, false, {}},
+        {"no button, no group", "", false, false, {"down", "up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testkit::TestWorld world;
+        HeadlessInput::Reset();
+        auto r = world.LoadSceneText(
+            std::string("{'objects':[{'id':1,'name':'Canvas','rect':{'anchorMin':[0,0],'anchorMax':[1,1],"
+                        "'sizeDelta':[0,0]},'components':[{'type':'Canvas'},{'type':'GraphicRaycaster'}],"
+                        "'children':[{'id':2,'name':'Knob','rect':{'sizeDelta':[200,100]},"
+                        "'components':[{'type':'Image'}") +
+            c.extra +
+            ",{'type':'OnImageOnPointerDownUp'}]}]},"
+            "{'id':10,'name':'EventSystem','components':[{'type':'EventSystem'},{'type':'StandaloneInputModule'}]"
+            "}]}");
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        GameObject* go = GameObject::Find("Canvas/Knob");
+        auto* knob = go->GetComponent<framework::OnImageOnPointerDownUp>();
+        std::vector<std::string> heard;
+        knob->onPointerDownEvent.AddListener([&] { heard.push_back("down"); });
+        knob->onPointerUpEvent.AddListener([&] { heard.push_back("up"); });
+        EXPECT_EQ(knob->Free(), !c.lockBefore);
+
+        HeadlessInput::MoveMouse({960, 540});
+        HeadlessInput::PressMouse(0);
+        world.Step();
+        if (c.flipWhileHeld)
+            if (auto* b = go->GetComponent<engine::Button>()) b->interactable = !b->interactable;
+        HeadlessInput::ReleaseMouse(0);
+        world.Step();
+        EXPECT_EQ(heard, c.heard);
+        HeadlessInput::Reset();
+    }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 // out again by the app's Back to the experiment list. A lab opened so carries the app's objects, as
 // the student sees it.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,10 +77,91 @@ inline std::string RoadBack(const AppModule& m) {
     return s.str();
 }
 
-// Runs a road scenario through scripts/demo.sh (the server started and stopped round it).
-inline CommandRun RunRoad(const std::filesystem::path& scenario) {
-    const std::string cmd = "QUILLET_BIN_DIR='" + std::string(QUILLET_BIN_DIR) + "' bash '" +
-                            QUILLET_SOURCE_DIR + "/scripts/demo.sh' '" + scenario.string() + "' 2>&1";
+// The walks that run on the lab's own scene rather than in the app (scripts/scene_only_walks.txt:
+// a walk's path from the source folder, then why, a line each), by path. A reason that starts
+// "legible:" keeps only the walk's `legible` lines on the lab's own scene: the walk itself goes
+// through the app.
+struct SceneOnlyWalk {
+    std::string path, reason;
+    int line = 0;
+    bool legibleOnly() const { return reason.rfind("legible:", 0) == 0; }
+};
+
+inline std::vector<SceneOnlyWalk> SceneOnlyWalks() {
+    std::vector<SceneOnlyWalk> out;
+    std::ifstream in(std::filesystem::path(QUILLET_SOURCE_DIR) / "scripts/scene_only_walks.txt");
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const size_t end = line.find_first_of(" \t");
+        const size_t reason = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
+        out.push_back({line.substr(0, end), reason == std::string::npos ? "" : line.substr(reason), number});
+    }
+    return out;
+}
+
+// The module whose app copy a walk runs in: a walk (scenes/<Scene>.scenario) of the scene the app
+// opens for its module goes through the app, unless the scene-only list names it (for a run that
+// looks at its `legible` lines, a "legible:" line too).
+inline std::optional<AppModule> AppOfWalk(const std::filesystem::path& scenario, const std::string& scene,
+                                          const std::vector<AppModule>& modules,
+                                          const std::vector<SceneOnlyWalk>& sceneOnly, bool legible = false) {
+    namespace fs = std::filesystem;
+    const std::string relative = scenario.lexically_relative(QUILLET_SOURCE_DIR).string();
+    for (const SceneOnlyWalk& w : sceneOnly)
+        if (w.path == relative && (legible || !w.legibleOnly())) return std::nullopt;
+    const fs::path module = scenario.parent_path().parent_path();
+    for (const AppModule& m : modules)
+        if (fs::equivalent(m.folder, module) && fs::path(scene).stem() == m.scene) return m;
+    return std::nullopt;
+}
+
+// The walk in the app: into the lab from its tile, the lab's own walk, out by the app's Back. The
+// road's lines come first, so a line number of the run is the walk's plus RoadIntoLines().
+inline std::string AppWalk(const AppModule& m, const std::filesystem::path& scenario) {
+    std::ifstream in(scenario);
+    std::ostringstream walk;
+    walk << in.rdbuf();
+    return RoadInto(m) + walk.str() + "\n" + RoadBack(m);
+}
+
+inline int RoadIntoLines(const AppModule& m) {
+    const std::string road = RoadInto(m);
+    return static_cast<int>(std::count(road.begin(), road.end(), '\n'));
+}
+
+// The platform a lab walk runs the app as: the desktop's, whose labs take the mouse and its wheel
+// as the walks' gestures are (the demo's phone would take touches), as the lab's own scene runs.
+inline constexpr char kWalkPlatform[] = "LinuxPlayer";
+
+// A run's "scenario line N" as the walk's own line, for the one who reads a failure.
+inline std::string WithWalkLines(const std::string& output, int roadLines) {
+    const std::string mark = "scenario line ";
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = output.find(mark, from)) != std::string::npos;) {
+        size_t end = at + mark.size();
+        while (end < output.size() && std::isdigit(static_cast<unsigned char>(output[end]))) ++end;
+        out += output.substr(from, end - from);
+        if (end > at + mark.size()) {
+            const int line = std::stoi(output.substr(at + mark.size(), end - at - mark.size()));
+            out += line > roadLines ? " (the walk's line " + std::to_string(line - roadLines) + ")"
+                                    : " (on the road into the lab)";
+        }
+        from = end;
+    }
+    return out + output.substr(from);
+}
+
+// Runs a road scenario through scripts/demo.sh (the server started and stopped round it), on
+// virtual time: the frames as fast as they step, each waiting for the server's replies, so the
+// road's seconds are the scene's and cost what the scene alone does. A `platform` stands in for
+// the demo's phone (kWalkPlatform for a lab walk).
+inline CommandRun RunRoad(const std::filesystem::path& scenario, const std::string& platform = "") {
+    const std::string cmd = (platform.empty() ? std::string() : "QUILLET_PLATFORM='" + platform + "' ") +
+                            "QUILLET_BIN_DIR='" + std::string(QUILLET_BIN_DIR) + "' bash '" +
+                            QUILLET_SOURCE_DIR + "/scripts/demo.sh' --fast '" + scenario.string() + "' 2>&1";
     return RunCommand(cmd);
 }
 

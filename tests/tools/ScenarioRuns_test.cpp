@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,16 +50,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scenario; }
 
-// The lab walks that go through the app (scripts/app_walks.txt, a scenario path a line): signed in,
-// the lab opened from its tile, with the app's objects, and left by the app's Back.
-std::vector<std::string> AppWalks() {
-    std::vector<std::string> out;
-    std::ifstream in(std::filesystem::path(QUILLET_SOURCE_DIR) / "scripts/app_walks.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.push_back(line);
-    return out;
-}
-
 // The framework's guidance fixture, then every module's scenarios: each scenes/<Name>.scenario of a
 // module runs its built scenes/<Name>.json (or the scene its "# scene:" line names), and checks what
 // the student sees with its own expect and until lines. Paths are whole.
@@ -71,7 +62,7 @@ std::vector<Case> Cases() {
                             "Hot water rises"}}};
     std::vector<Case> modules;
     const std::vector<testtools::AppModule> apps = testtools::AppModules();
-    const std::vector<std::string> inApp = AppWalks();
+    const std::vector<testtools::SceneOnlyWalk> sceneOnly = testtools::SceneOnlyWalks();
     for (const auto& area : fs::directory_iterator(root / "experiments")) {
         if (!area.is_directory()) continue;  // the modules' guide sits beside the areas
         for (const auto& module : fs::directory_iterator(area.path())) {
@@ -80,12 +71,7 @@ std::vector<Case> Cases() {
             for (const auto& f : fs::directory_iterator(scenes)) {
                 if (f.path().extension() != ".scenario") continue;
                 Case c{testtools::SceneOfScenario(f.path()).string(), f.path().string(), {}, std::nullopt};
-                // A listed walk of the scene the app opens goes through the app.
-                const std::string relative = f.path().lexically_relative(root).string();
-                for (const auto& m : apps)
-                    if (fs::equivalent(m.folder, module.path()) && fs::path(c.scene).stem() == m.scene &&
-                        std::find(inApp.begin(), inApp.end(), relative) != inApp.end())
-                        c.app = m;
+                c.app = testtools::AppOfWalk(f.path(), c.scene, apps, sceneOnly);
                 modules.push_back(c);
             }
         }
@@ -105,11 +91,9 @@ TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
         // Into the lab from its tile, the lab's own walk, out by the app's Back.
         engine::testkit::TempFolder f;
         const std::filesystem::path road = f.path() / "walk.scenario";
-        std::ifstream walk(c.scenario);
-        std::ofstream(road) << testtools::RoadInto(*c.app) << walk.rdbuf() << "\n"
-                            << testtools::RoadBack(*c.app);
-        testtools::CommandRun r = testtools::RunRoad(road);
-        EXPECT_EQ(r.status, 0) << r.output;
+        std::ofstream(road) << testtools::AppWalk(*c.app, c.scenario);
+        testtools::CommandRun r = testtools::RunRoad(road, testtools::kWalkPlatform);
+        EXPECT_EQ(r.status, 0) << testtools::WithWalkLines(r.output, testtools::RoadIntoLines(*c.app));
         return;
     }
     AppRun r = RunApp("'" + c.scene + "' --scenario '" + c.scenario + "'");
@@ -121,6 +105,31 @@ INSTANTIATE_TEST_SUITE_P(Labs, ScenarioRuns, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::filesystem::path(info.param.scenario).stem().string();
                          });
+
+// Every walk goes through the app, or the scene-only list says why it does not; the list names only
+// walks there are, each once.
+TEST(SceneOnlyWalks, EveryWalkOutsideTheAppIsListedWithWhy) {
+    namespace fs = std::filesystem;
+    const std::vector<testtools::SceneOnlyWalk> listed = testtools::SceneOnlyWalks();
+    ASSERT_FALSE(listed.empty()) << "scripts/scene_only_walks.txt is missing";
+    std::set<std::string> seen;
+    for (const testtools::SceneOnlyWalk& w : listed) {
+        SCOPED_TRACE("scripts/scene_only_walks.txt line " + std::to_string(w.line));
+        EXPECT_TRUE(fs::is_regular_file(fs::path(QUILLET_SOURCE_DIR) / w.path)) << w.path << " is gone";
+        EXPECT_FALSE(w.reason.empty()) << w.path << " says not why it runs on its own scene";
+        EXPECT_TRUE(seen.insert(w.path).second) << w.path << " is listed twice";
+        if (w.legibleOnly())
+            EXPECT_NE(w.reason.find_first_not_of(' ', std::string("legible:").size()), std::string::npos)
+                << w.path << " says not why its legible lines stay on its own scene";
+    }
+    for (const Case& c : Cases()) {
+        const std::string relative = fs::path(c.scenario).lexically_relative(QUILLET_SOURCE_DIR).string();
+        if (c.app || relative.rfind("experiments/", 0) != 0) continue;
+        EXPECT_TRUE(seen.count(relative)) << relative
+                                          << " runs on its own scene only: list it in "
+                                             "scripts/scene_only_walks.txt with why";
+    }
+}
 
 TEST(ScenarioRunsErrors, ABadLineStopsWithItsNumber) {
     engine::testkit::TempFolder f;

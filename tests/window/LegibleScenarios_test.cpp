@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "XvfbDisplay.h"
 #include "engine/testing/DevServer.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/AppRoad.h"
 #include "tests/tools/ScenarioScene.h"
 
 namespace {
@@ -24,6 +26,9 @@ struct ScriptRun {
     fs::path scene;  // a module's in the build's content folder
     fs::path scenario;
     bool road = false;  // the app's first scene against the development server
+    // A lab's walk in the app: signed in, the lab opened from its tile with the app's objects, the
+    // walk, out by the app's Back; so its `legible` lines judge the lab as the app shows it.
+    std::optional<testtools::AppModule> app;
     int width = 0, height = 0;
 };
 
@@ -51,9 +56,12 @@ std::vector<ScriptRun> ScriptRuns() {
             if (it->path().extension() == ".scenario") found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
+    const std::vector<testtools::AppModule> modules = testtools::AppModules();
+    const std::vector<testtools::SceneOnlyWalk> sceneOnly = testtools::SceneOnlyWalks();
     for (const fs::path& s : found) {
         fs::path scene = testtools::SceneOfScenario(s);
-        if (fs::exists(scene) && HasLegibleLine(s)) scripts.push_back({scene, s});
+        if (fs::exists(scene) && HasLegibleLine(s))
+            scripts.push_back({scene, s, false, testtools::AppOfWalk(s, scene.string(), modules, sceneOnly, true)});
     }
     std::vector<ScriptRun> out;
     for (auto size : {std::array<int, 2>{1920, 1080}, std::array<int, 2>{1366, 768}})
@@ -87,7 +95,14 @@ TEST_P(LegibleScenarios, PassEveryLegibleLineInAWindow) {
     engine::DevServer server;
     std::ostringstream settings;
     settings << "{\"screenWidth\": " << r.width << ", \"screenHeight\": " << r.height;
-    if (r.road) {
+    fs::path scene = r.scene, scenario = r.scenario;
+    if (r.app) {
+        scene = kSource / "content/app/UI.json";
+        scenario = data.path() / "walk.scenario";
+        std::ofstream(scenario) << testtools::AppWalk(*r.app, r.scenario);
+        settings << ", \"platform\": \"" << testtools::kWalkPlatform << "\"";
+    }
+    if (r.road || r.app) {
         ASSERT_TRUE(server.Start(engine::DevServer::DefaultBinary(QUILLET_BIN_DIR),
                                  std::string(QUILLET_CONTENT_DIR) + "/server"))
             << server.error();
@@ -95,18 +110,19 @@ TEST_P(LegibleScenarios, PassEveryLegibleLineInAWindow) {
         settings << ", \"serverRoots\": [\"" << api << "\", \"" << api << "\", \"" << api
                  << "\"], \"website\": \"" << server.HttpUrl("/_test/status/200") << "\", \"pinnedKey\": \""
                  << server.pinnedKey()
-                 << "\", \"appVersion\": \"1.0.0\", \"platform\": \"Android\", \"httpTimeout\": 10";
+                 << "\", \"appVersion\": \"1.0.0\", \"httpTimeout\": 10";
+        if (!r.app) settings << ", \"platform\": \"Android\"";
     }
     settings << "}";
     const fs::path settingsFile = data.path() / "settings.json";
     std::ofstream(settingsFile) << settings.str();
     int status = -1;
     const std::string output =
-        RunApp(std::string(QUILLET_BIN_DIR) + "/quillet \"" + r.scene.string() + "\" --scenario \"" +
-                   r.scenario.string() + "\" --fast --data-dir \"" + (data.path() / "app").string() +
+        RunApp(std::string(QUILLET_BIN_DIR) + "/quillet \"" + scene.string() + "\" --scenario \"" +
+                   scenario.string() + "\" --fast --data-dir \"" + (data.path() / "app").string() +
                    "\" --settings \"" + settingsFile.string() + "\"",
                status);
-    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(status, 0) << (r.app ? testtools::WithWalkLines(output, testtools::RoadIntoLines(*r.app)) : output);
     // Looked at in the window, not skipped as headless runs do.
     EXPECT_EQ(output.find("legible: not checked"), std::string::npos) << output;
     EXPECT_NE(output.find("legible at " + std::to_string(r.width) + " x " + std::to_string(r.height)),

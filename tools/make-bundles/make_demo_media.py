@@ -2,7 +2,8 @@
 """The demo content's videos and sounds, made from nothing but this file: the videos are animated
 diagrams drawn by the ffmpeg tool's filters (boxes and captions moved by expressions of the time)
 and encoded as H.264 at 640 x 360; the sounds are synthesised here (clicks, bubbling, a bell, a
-train on its rails, a splash) and written as WAV files. Every run makes the same bytes.
+train on its rails, a splash, a hammer on metal, wood cracking, a hydrogen pop) and written as WAV
+files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
 them (control and coordination's reflex, brain-quiz and plant videos), the sounds under sounds/.
@@ -343,6 +344,42 @@ def clink(rng, seconds=0.6):
     return out
 
 
+def anvil(rng, seconds=0.7):
+    # A hammer striking a metal block on an anvil: a hard knock, then the steel ringing high and dying fast.
+    partials = [(rng.uniform(1850, 1950), 1.0, 0.16), (rng.uniform(3050, 3200), 0.6, 0.1),
+                (rng.uniform(4700, 4900), 0.35, 0.06), (rng.uniform(720, 760), 0.4, 0.22)]
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        knock = envelope(t, 0.0003, 0.004) * rng.uniform(-1, 1)
+        out.append(0.35 * sum(a * math.exp(-t / d) * math.sin(2 * math.pi * f * t) for f, a, d in partials) + 0.6 * knock)
+    return out
+
+
+def crack(rng, seconds=0.5):
+    # Wood or coal split by the blow: a dull thud under a few sharp snaps of noise.
+    out = [0.0] * int(seconds * SOUND_RATE)
+    for i in range(len(out)):
+        t = i / SOUND_RATE
+        out[i] = 0.5 * math.exp(-t / 0.05) * math.sin(2 * math.pi * 90 * t)
+    for hit, level in ((0.0, 1.0), (0.03, 0.6), (0.07, 0.4), (0.12, 0.25)):
+        start = int(hit * SOUND_RATE)
+        for k in range(int(0.05 * SOUND_RATE)):
+            if start + k < len(out):
+                out[start + k] += 0.55 * level * envelope(k / SOUND_RATE, 0.0002, 0.006) * rng.uniform(-1, 1)
+    return out
+
+
+def pop(rng, seconds=0.4):
+    # Hydrogen burning at a flame's touch: one short pop, a low burst with a crack of noise on top.
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        body = math.exp(-t / 0.03) * math.sin(2 * math.pi * (160 - 200 * t) * t)
+        out.append(0.8 * body + 0.5 * envelope(t, 0.0005, 0.01) * rng.uniform(-1, 1))
+    return out
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
     part = path + ".part"
@@ -357,7 +394,7 @@ def write_wav(path, samples):
 def sounds():
     rng = random.Random(7)  # the same sounds every run
     return {"click": click(rng), "bell": bell(), "bubbling": bubbling(rng), "train": train(rng),
-            "splash": splash(rng), "clink": clink(rng)}
+            "splash": splash(rng), "clink": clink(rng), "anvil": anvil(rng), "crack": crack(rng), "pop": pop(rng)}
 
 
 def build_media(content):

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace quillet {
 namespace {
@@ -71,8 +72,14 @@ void InstallDrivers() {
     d.click = [](const std::string& path, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;
+        // What lies on top is named, so a walk that fails in the app says what is in the way.
+        engine::GameObject* top = nullptr;
+        engine::Rect box;
+        if (engine::RectTransformUtility::GetScreenRect(go->transform(), box))
+            top = engine::UiTestDriver::HitAt({box.x + box.width / 2, box.y + box.height / 2});
         if (!engine::UiTestDriver::ClickUI(go)) {
             error = "'" + path + "' has no screen box, or something lies on top of it";
+            if (top && !Related(top, go)) error += " ('" + top->transform()->GetPath() + "')";
             return false;
         }
         return true;

@@ -9,6 +9,7 @@
 #include "Scenario.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/HostBridge.h"
@@ -146,6 +147,10 @@ int main(int argc, char** argv) {
     // The app keeps time with the clock; --fast runs frames as fast as it can on virtual real time.
     engine::PlayerOptions playerOptions;
     playerOptions.virtualRealTime = o.fast;
+    // On virtual time a reply must cost the scene no time either, or a walk against the development
+    // server would go differently on a loaded machine: each frame waits for the replies in flight
+    // (a transfer that hangs still ends by its own time-out or the slow-transfer limit).
+    if (o.fast) engine::WebRequest::SetFrameWaitForReplies(60);
     engine::Player player(playerOptions);
     if (windowed) engine::window::Attach(player);
     quillet::InstallDrivers();

@@ -141,8 +141,8 @@ class Shell:
     arguments: the canvas ("Canvas") with the tab bar, pause, zoom, the view buttons, reset, the
     objective panel and its Next, the camera lesson, the tour's buttons and the congratulations;
     optionally a title, the labels button (on "BottomPanel"), the burner's and the titration's
-    speed sliders, the held instruction's zoom panel, and the lab's own screen pieces (`extra`
-    after reset and the sliders, `after_objective` after the objective). Then `templates`,
+    speed sliders, the held instruction's zoom panel, and the lab's own screen pieces (`head` first,
+    `extra` after reset and the sliders, `after_objective` after the objective). Then `templates`,
     `manager`, `experiment`, `controller` and `scene` make the frame around the lab's benches.
 
     `objective_at` is the objective panel's (position, size, anchor); `burner` the burner slider's
@@ -150,7 +150,7 @@ class Shell:
 
     def __init__(self, ns, objective, objective_at, objective_lines=96, tab_width=900, title=None, labels=False,
                  burner=None, titration=False, extra=(), after_objective=(), zoom_panel=False, objective_comps=(),
-                 rects=None):
+                 rects=None, head=()):
         self.ns = ns
         self.tab_bar = ui.at(tab_bar(), (300, -20), (tab_width, 60), TL)
         self.pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
@@ -165,7 +165,8 @@ class Shell:
         self.lesson = tour.lesson(color=ui.YELLOW)
         self.tour_btn, self.exit_tour, self.banner = tour.buttons()
         # Under the app's Back, which keeps the top left corner.
-        head = [ui.at(ui.text("ScreenTitle", title, size=30), (24, -132), (260, 56), TL)] if title else []
+        head = list(head) + ([ui.at(ui.text("ScreenTitle", title, size=30), (24, -132), (260, 56), TL)] if title
+                             else [])
         self.labels_button = self.camera_panels = None
         if labels:
             self.labels_button = ui.at(ui.button("LabelsButton", "Labels", size=22), (-204, 30), (150, 56), BR)
@@ -201,8 +202,9 @@ class Shell:
         self.templates_ = t
         return t
 
-    def manager(self, **fields):
-        """The frame's `UIManager` over the shell, its labels button and speed sliders wired."""
+    def manager(self, tabs=None, **fields):
+        """The frame's `UIManager` over the shell, its labels button and speed sliders wired; `tabs`
+        the tab tree, as ui_manager takes it (None where the module's settings hold it)."""
         ns = self.ns
         if self.camera_panels:
             fields["BottomPanel"] = R(self.camera_panels)
@@ -212,7 +214,7 @@ class Shell:
         if self.titration_slider:
             fields.update(TitrationSpeedControlSlider=R(self.titration_slider, "Slider"),
                           TitrationSpeedController=R(self.titration_panel))
-        m = ui_manager(O("UIManager"), ns, None, self.tab_bar, self.tab_prefab, self.row_prefab, self.reset, self.pause,
+        m = ui_manager(O("UIManager"), ns, tabs, self.tab_bar, self.tab_prefab, self.row_prefab, self.reset, self.pause,
                        self.congrats, self.zoom, self.views, **fields)
         if self.labels_button:
             bind(self.labels_button, call(m, ns + "UIManager", "ShowLabels"))

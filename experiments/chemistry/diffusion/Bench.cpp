@@ -210,16 +210,18 @@ void AppManager::ShowRingWithGas() {
     for (auto* p : {smokeInLeft.get(), smokeInRight.get(), smokeRing.get()}) Play(p);
     SetMovers(leftSideCottonGO.get(), true);
     SetMovers(rightSideCottonGO.get(), true);
-    Invoke("EnableRingCanvas", 5);
-    // The ring's reset button comes once the ring has stood a while (a call with no button to show
-    // would leave it hidden for good).
+    // The ring's label comes after one of the screen's waits, and its reset button after a second
+    // (a call with no button to show would leave it hidden for good).
     if (auto* ui = UIManager::instance.get()) {
-        engine::Ref<engine::GameObject> button = ui->resetAmmnoniumExpButton;
-        engine::Ref<AppManager> self(this);
-        StartCoroutine([](engine::Ref<AppManager> me, engine::Ref<engine::GameObject> b) -> engine::Routine {
-            co_await engine::WaitForSeconds(10);
-            if (me) me->ShowResetExperiment(b.get());
-        }(self, button));
+        StartCoroutine([](engine::Ref<AppManager> me, engine::Ref<UIManager> screen) -> engine::Routine {
+            co_await screen->Wait();
+            if (!me || !screen) co_return;
+            me->EnableRingCanvas();
+            co_await screen->Wait();
+            if (me && screen) me->ShowResetExperiment(screen->resetAmmnoniumExpButton.get());
+        }(engine::Ref<AppManager>(this), engine::Ref<UIManager>(ui)));
+    } else {
+        Invoke("EnableRingCanvas", 5);
     }
     if (auto* tour = InstructionDataDiffusion::instance.get(); tour && InGuidedMode()) tour->OnRingFormed();
 }

@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -48,22 +50,71 @@ void UIManager::Awake() {
 void UIManager::Start() {
     // The guided mode opens in the air activity, whichever of the two starts first.
     if (InGuidedMode()) return;
+    CheckForSceneStat(engine::SceneManager::GetActiveScene(), engine::LoadSceneMode::Single);
+}
+
+void UIManager::CheckForSceneStat(const engine::Scene& scene, engine::LoadSceneMode mode) {
+    if (!scene.IsValid()) {
+        engine::Log::Info("scene is not loaded");
+        return;
+    }
+    engine::Log::Info(std::string("scenne name :") + (mode == engine::LoadSceneMode::Single ? "Single" : "Additive"));
     std::string remembered = engine::Prefs::GetString(kActivityKey);
-    if (remembered == "DiffusionInAir") return AirDiffusion();
-    if (remembered == "DiffusionInLiquid") return LiquidDiffusion();
+    if (remembered == "DiffusionInAir") return PressModeButton(ActiveScene::DiffusionInAir);
+    if (remembered == "DiffusionInLiquid") return PressModeButton(ActiveScene::DiffusionInLiquid);
     if (remembered == "AmmoniumChlorideExperiment") {
         engine::Log::Info("callling");
-        return AmmoniumChlorideExperiment();
+        return PressModeButton(ActiveScene::AmmoniumChlorideExperiment);
     }
     // Nothing remembered: the activity the bench is set to.
     auto* app = AppManager::instance.get();
-    ActiveScene a = app ? app->activeEnvironment : ActiveScene::DiffusionInAir;
-    if (a == ActiveScene::DiffusionInLiquid)
-        LiquidDiffusion();
-    else if (a == ActiveScene::AmmoniumChlorideExperiment)
-        AmmoniumChlorideExperiment();
-    else
-        AirDiffusion();
+    PressModeButton(app ? app->activeEnvironment : ActiveScene::DiffusionInAir);
+}
+
+void UIManager::PressModeButton(ActiveScene activity) {
+    // Through the button, so whatever else the scene binds to it runs as on a click.
+    const auto i = static_cast<size_t>(activity);
+    if (i < modeSelectionList.size() && modeSelectionList[i]) return modeSelectionList[i]->onClick.Invoke();
+    if (activity == ActiveScene::DiffusionInLiquid) return LiquidDiffusion();
+    if (activity == ActiveScene::AmmoniumChlorideExperiment) return AmmoniumChlorideExperiment();
+    AirDiffusion();
+}
+
+engine::Routine UIManager::Wait() {
+    engine::Log::Info("calling");
+    co_await engine::WaitForSeconds(5);
+}
+
+void MarkButton(const std::vector<engine::Ref<engine::Button>>& list, int marked) {
+    const engine::Color kMarked{0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1};  // "#585E55"
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        engine::Button* b = list[i].get();
+        if (!b) continue;
+        const bool on = i == marked;
+        if (auto* img = b->GetComponent<engine::Image>()) img->color = on ? kMarked : engine::Color{1, 1, 1, 1};
+        if (auto* t = dynamic_cast<engine::Text*>(kit::FindTextComponent(b->gameObject()))) {
+            t->color = on ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
+            t->fontStyle = on ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+        }
+    }
+}
+
+int UIManager::SetButtonColor(const std::vector<engine::Ref<engine::Button>>& list) {
+    engine::PointerEventData pointer(engine::EventSystem::current.get());
+    pointer.position = engine::Vector2(engine::Input::mousePosition.x, engine::Input::mousePosition.y);
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::RaycastAll(pointer, hits);
+    engine::Log::Info("raycast count : " + std::to_string(hits.size()));
+    for (size_t h = 0; h < hits.size() && h < 2; ++h)
+        engine::Log::Info("raycast " + std::to_string(h) + " : " + hits[h].gameObject->name);
+    for (const auto& hit : hits)
+        for (engine::Transform* t = hit.gameObject->transform(); t; t = t->parent())
+            for (int i = 0; i < static_cast<int>(list.size()); ++i)
+                if (list[i] && list[i]->gameObject() == t->gameObject()) {
+                    MarkButton(list, i);
+                    return i;
+                }
+    return -1;
 }
 
 void UIManager::OnApplicationQuit() { engine::Prefs::SetString(kActivityKey, "DiffusionInAir"); }
@@ -141,8 +192,7 @@ void UIManager::LiquidDiffusion() {
 
 void UIManager::GasButtonPressed() {
     auto* app = AppManager::instance.get();
-    // The button answers its press and release only while it is free (the guided mode locks it).
-    if (!app || (gasRealeseButton && !gasRealeseButton->interactable)) return;
+    if (!app) return;
     if (auto speed = MoleculeSpeedFor(temp))
         if (app->gasMoleculesParent)
             if (auto* g = app->gasMoleculesParent->GetComponent<GasMolecularMovement>()) g->speed = *speed;
@@ -151,7 +201,6 @@ void UIManager::GasButtonPressed() {
 }
 
 void UIManager::GasButtonReleased() {
-    if (gasRealeseButton && !gasRealeseButton->interactable) return;
     engine::Log::Info("Thanks for leaving me alone");
     if (auto* app = AppManager::instance.get()) app->DontReleaseGas();
     if (auto* tour = Tour()) tour->OnGasReleased();
@@ -173,6 +222,9 @@ void UIManager::SetTemperature(float t, int pressed) {
     temp = t;
     for (int i = 0; i < static_cast<int>(tempButtons.size()); ++i)
         if (tempButtons[i]) tempButtons[i]->color = i == pressed ? clickColor : unClickColor;
+    // The chosen temperature reads as chosen: the one clicked, or the one pressed for the student
+    // (the guided mode's hint) when the pointer is elsewhere.
+    if (SetButtonColor(tempratureButtonsList) < 0) MarkButton(tempratureButtonsList, pressed);
     float speed = MoleculeSpeedFor(t).value_or(10.f);
     if (auto* app = AppManager::instance.get()) {
         for (auto* holder : {app->airMoleculeParent.get(), app->airMoleculesInContainerParent.get()})

@@ -8,6 +8,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "experiments/chemistry/diffusion/Bench.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -68,10 +71,24 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void ObserveTimerDalay();
     void ObserveTimerLiquidChelp();
 
+    // On a loaded scene, presses the mode button of the remembered activity (else of the bench's
+    // own), as a student's click would; a scene not loaded opens nothing.
+    void CheckForSceneStat(const engine::Scene& scene, engine::LoadSceneMode mode);
+    // Five seconds of game time (held by pause), for a routine to wait on.
+    engine::Routine Wait();
+    // Marks the button of the list under the pointer: it turns "#585E55" with a bold white
+    // caption, the others white with black normal captions. Returns its index; with none of the
+    // list under the pointer nothing changes and it returns -1.
+    int SetButtonColor(const std::vector<engine::Ref<engine::Button>>& list);
+
   private:
     void Enter(ActiveScene activity);
     void SetTemperature(float t, int pressed);
+    void PressModeButton(ActiveScene activity);
 };
+
+// The marked look of a button in a list of choices, and the plain look of the others.
+void MarkButton(const std::vector<engine::Ref<engine::Button>>& list, int marked);
 
 // The guided mode: requested by its button (which sets "diffusion" to "1" and reloads), it walks
 // the camera lesson, the air activity, the ring and the liquid in a fixed order; each hint's

@@ -125,7 +125,8 @@ QUILLET_REGISTER(DiffusionModule) {
         .Method("StopTimer", &U::StopTimer)
         .Method("ResetTimer", &U::ResetTimer)
         .Method("ObserveTimerDalay", &U::ObserveTimerDalay)
-        .Method("ObserveTimerLiquidChelp", &U::ObserveTimerLiquidChelp);
+        .Method("ObserveTimerLiquidChelp", &U::ObserveTimerLiquidChelp)
+        .Method("Wait", &U::Wait);
 
     using T = InstructionDataDiffusion;
     kit::ClassOf<Lab, T>()

@@ -59,6 +59,8 @@ GameObject* CameraSwitchMaterials::PoseFor(CameraView view) const {
     MetalPropertiesTypes* types = MetalPropertiesTypes::instance.get();
     if (view == CameraView::Front && types && types->isConductionOfHeat && camFrontposCHeat)
         return camFrontposCHeat.get();
+    if (view == CameraView::Front && types && types->isReactionWithWater && camFrontposBeakers)
+        return camFrontposBeakers.get();
     return CameraViews::PoseFor(view);
 }
 
@@ -116,7 +118,10 @@ void CameraSwitchMaterials::TestTubeZoom(int k) {
             if (cam) cam->set_enabled(false);
             kit::Show(tour->zoomOutTestTubeOneI, false);
             SetInteractable(button, false);
-            kit::Show(tour->instructionDoneMI, true);  // the chemical path ends with the rusting here
+            kit::Show(tour->reactionWithWaterI, true);
+            if (MetalPropertiesTypes* types = MetalPropertiesTypes::instance.get();
+                types && types->chemicalTypeButtons.size() > 1)
+                SetInteractable(types->chemicalTypeButtons[1].get(), true);
         }
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The bench's views: the four view buttons glide the camera to their poses (the heat bench has a
-// front pose of its own), the first screen's pose, the ductility close-up and the five test-tube
+// The bench's views: the four view buttons glide the camera to their poses (the heat bench and the
+// sodium bench have front poses of their own), the first screen's pose, the ductility close-up and the five test-tube
 // close-ups, each with its own toggle. In the tour the left and then the front view are the camera
 // lesson's first steps.
 #include <vector>
@@ -14,6 +14,8 @@ namespace Materials {
 class CameraSwitchMaterials : public Lab::Thin<CameraSwitchMaterials, kit::CameraViews, "CameraSwitchMaterials"> {
   public:
     engine::Ref<engine::GameObject> camFrontposCHeat, firstScreenPos;
+    // The sodium bench's front pose: its small apparatus (a block of 6 cm, a knife) seen close.
+    engine::Ref<engine::GameObject> camFrontposBeakers;
     std::vector<engine::Ref<engine::GameObject>> testTubeZoompos, testTubeZoomButton;
     engine::Ref<engine::Button> zoomInOutButton;
     bool isDCloseView = false;

@@ -18,6 +18,7 @@
 #include "experiments/chemistry/materials/Malleability.h"
 #include "experiments/chemistry/materials/Rusting.h"
 #include "experiments/chemistry/materials/Tour.h"
+#include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
@@ -146,6 +147,13 @@ void OxygenTour(M&) {
         for (auto& b : views->testTubeZoomButton) SetInteractable(b.get(), false);
 }
 
+void WaterTour(M& m) {
+    InstructionDataScriptMaterials* tour = InstructionDataScriptMaterials::On();
+    kit::Show(tour->reactionWithWaterI, false);
+    if (m.chemicalTypeButtons.size() > 1) SetInteractable(m.chemicalTypeButtons[1].get(), false);
+    kit::Show(tour->sodiumClickI, true);
+}
+
 using Room = M::Selection::Room;
 }  // namespace
 
@@ -162,6 +170,8 @@ const std::vector<M::Selection>& M::Selections() {
          &M::electricityCompare, -340, nullptr, &kPutSample, &kPutSample, ElectricityTour},
         {&M::isReactionWithOxy, false, 0, Room::Unchanged, &M::reactionWOxygen, &M::corrosionBoardPanel, true, nullptr,
          0, &M::rustingControls, &kHoverTube, &kHoverTube, OxygenTour},
+        {&M::isReactionWithWater, false, 1, Room::Unchanged, &M::reactionWWater, &M::reactionWaterBoardPanel, false,
+         nullptr, 0, &M::waterControls, &kSodiumInKerosene, &kClickSodium, WaterTour},
     };
     return rows;
 }
@@ -188,7 +198,7 @@ void MetalPropertiesTypes::CommonSelection() {
     for (GameObject* o : {hardnessObject.get(), ductilityObjects.get(), meleabilityObjects.get(),
                           conductionHeatObject.get(), cElectricityObject.get(), corrosionBoardPanel.get(),
                           reactionWaterBoardPanel.get(), reactiveSeriesC.get(), ductilityControls.get(),
-                          rustingControls.get()})
+                          rustingControls.get(), waterControls.get()})
         kit::Show(o, false);
     Slide(electricityCompare.get(), {500, 0}, 0.25f);
     Slide(compareMalleability.get(), {500, 0}, 1);
@@ -225,9 +235,12 @@ void MetalPropertiesTypes::DuctilitySelection() { Select(Selections()[2]); }
 void MetalPropertiesTypes::ConductionHeatSelection() { Select(Selections()[3]); }
 void MetalPropertiesTypes::ConductionOfElectricitySelection() { Select(Selections()[4]); }
 void MetalPropertiesTypes::ReactionWithOxygen() { Select(Selections()[5]); }
-// The laboratory's other two chemical activities are not on this bench yet: their buttons stay
-// off the bar, and a scene that binds them gets the common clearing only.
-void MetalPropertiesTypes::ReactionWithWaterFun() { CommonSelection(); }
+void MetalPropertiesTypes::ReactionWithWaterFun() {
+    Select(Selections()[6]);
+    if (UIManagerMaterials* ui = UIManagerMaterials::instance.get())
+        ReportAtGateLater(ui, kSodiumInKerosene, static_cast<float>(ui->observeDelayCHelp));
+}
+// The displacement series is not on this bench yet: a scene that binds it gets the common clearing.
 void MetalPropertiesTypes::DisplacementReaction() { CommonSelection(); }
 
 void MetalPropertiesTypes::OpenGroup(bool physical) {
@@ -330,6 +343,8 @@ void UIManagerMaterials::Reset() {
         if (ConductionOfHeat* h = ConductionOfHeat::instance.get()) h->ResetCHeat();
     if (types && types->isReactionWithOxy)
         if (RustingController* r = RustingController::instance.get()) r->ResetRusting();
+    if (types && types->isReactionWithWater)
+        if (ReactionWithWater* w = ReactionWithWater::instance.get()) w->ResetReactionWater();
     if (MouseMovement* cam = MouseMovement::instance.get()) cam->isMouseOrbit = false;
     allNailCHelp = allRustingCHelp = gasTestCHelp = false;
 }

@@ -30,8 +30,8 @@ class MetalPropertiesTypes : public Lab::Thin<MetalPropertiesTypes, engine::Beha
     engine::Ref<engine::GameObject> corrosionBoardPanel, reactionWaterBoardPanel, reactiveSeriesC;
     engine::Ref<engine::RectTransform> compareMalleability, electricityCompare;
     // The screen controls of one bench (the ductility close-up and rollers, the rusting's day count
-    // and tube close-ups), shown with it.
-    engine::Ref<engine::GameObject> ductilityControls, rustingControls;
+    // and tube close-ups, the hydrogen test), shown with it.
+    engine::Ref<engine::GameObject> ductilityControls, rustingControls, waterControls;
 
     bool isPhysicalProp = false;
     bool isMalleability = false, isDuctility = false, isConductionOfHeat = false, isConductionOfElectricity = false,

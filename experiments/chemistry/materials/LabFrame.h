@@ -56,6 +56,15 @@ inline const Lab::Step kNinetyDays{"NinetyDays"};
 inline const Lab::Step kReadInference{"ReadInference"};
 inline const Lab::Step kReadBoard{"ReadBoard"};
 inline const Lab::Step kTurnPage{"TurnPage"};
+inline const Lab::Step kSodiumInKerosene{"SodiumInKerosene"};
+inline const Lab::Step kClickSodium{"ClickSodium"};
+inline const Lab::Step kCutSodium{"CutSodium"};
+inline const Lab::Step kPressPiece{"PressPiece"};
+inline const Lab::Step kDryPiece{"DryPiece"};
+inline const Lab::Step kWrapCotton{"WrapCotton"};
+inline const Lab::Step kDropInWater{"DropInWater"};
+inline const Lab::Step kGasTest{"GasTest"};
+inline const Lab::Step kObserveHydrogen{"ObserveHydrogen"};
 inline const Lab::Step kBackFromChemical{"BackFromChemical"};
 
 }  // namespace Materials

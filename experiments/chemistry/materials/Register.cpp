@@ -20,6 +20,7 @@
 #include "experiments/chemistry/materials/Rusting.h"
 #include "experiments/chemistry/materials/Samples.h"
 #include "experiments/chemistry/materials/Tour.h"
+#include "experiments/chemistry/materials/Water.h"
 
 using namespace Materials;
 
@@ -37,6 +38,7 @@ QUILLET_REGISTER(MaterialsModule) {
     using CS = CameraSwitchMaterials;
     kit::ClassOf<Lab, CS>()
         .Field("camFrontposCHeat", &CS::camFrontposCHeat)
+        .Field("camFrontposBeakers", &CS::camFrontposBeakers)
         .Field("firstScreenPos", &CS::firstScreenPos)
         .Field("testTubeZoompos", &CS::testTubeZoompos)
         .Field("testTubeZoomButton", &CS::testTubeZoomButton)
@@ -79,12 +81,15 @@ QUILLET_REGISTER(MaterialsModule) {
         .Field("electricityCompare", &MT::electricityCompare)
         .Field("ductilityControls", &MT::ductilityControls)
         .Field("rustingControls", &MT::rustingControls)
+        .Field("waterControls", &MT::waterControls)
         .Field("isPhysicalProp", &MT::isPhysicalProp)
         .Field("isMalleability", &MT::isMalleability)
         .Field("isDuctility", &MT::isDuctility)
         .Field("isConductionOfHeat", &MT::isConductionOfHeat)
         .Field("isConductionOfElectricity", &MT::isConductionOfElectricity)
         .Field("isReactionWithOxy", &MT::isReactionWithOxy)
+        .Field("isReactionWithWater", &MT::isReactionWithWater)
+        .Field("isDispalcement", &MT::isDispalcement)
         .Method("PhysicalPropertySelected", &MT::PhysicalPropertySelected)
         .Method("ChemicalPropertySelected", &MT::ChemicalPropertySelected)
         .Method("HardnessSelection", &MT::HardnessSelection)
@@ -92,7 +97,9 @@ QUILLET_REGISTER(MaterialsModule) {
         .Method("DuctilitySelection", &MT::DuctilitySelection)
         .Method("ConductionHeatSelection", &MT::ConductionHeatSelection)
         .Method("ConductionOfElectricitySelection", &MT::ConductionOfElectricitySelection)
-        .Method("ReactionWithOxygen", &MT::ReactionWithOxygen);
+        .Method("ReactionWithOxygen", &MT::ReactionWithOxygen)
+        .Method("ReactionWithWaterFun", &MT::ReactionWithWaterFun)
+        .Method("DisplacementReaction", &MT::DisplacementReaction);
 
     using UI = UIManagerMaterials;
     kit::ClassOf<Lab, UI>()
@@ -389,6 +396,16 @@ QUILLET_REGISTER(MaterialsModule) {
         .Field("observeRWithoxyI", &T::observeRWithoxyI)
         .Field("zoomTestTubeOneI", &T::zoomTestTubeOneI)
         .Field("zoomOutTestTubeOneI", &T::zoomOutTestTubeOneI)
+        .Field("reactionWithWaterI", &T::reactionWithWaterI)
+        .Field("sodiumClickI", &T::sodiumClickI)
+        .Field("knifClickI", &T::knifClickI)
+        .Field("sodiumDragI", &T::sodiumDragI)
+        .Field("cottonDragI", &T::cottonDragI)
+        .Field("h2GassTestI", &T::h2GassTestI)
+        .Field("observeRWithWaterI", &T::observeRWithWaterI)
+        .Field("knifeInstPos", &T::knifeInstPos)
+        .Field("sodiumInstPos", &T::sodiumInstPos)
+        .Field("cottonIntPos", &T::cottonIntPos)
         .Method("InstructionClick", &T::InstructionClick)
         .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
         .Method("CameraZoomInOut", &T::CameraZoomInOut)
@@ -400,5 +417,75 @@ QUILLET_REGISTER(MaterialsModule) {
         .Method("ObserveConductionOfHeat", &T::ObserveConductionOfHeat)
         .Method("ObserveCElectricity", &T::ObserveCElectricity)
         .Method("ObserveReactionWithOxygen", &T::ObserveReactionWithOxygen)
+        .Method("SetKnifePosition", &T::SetKnifePosition)
+        .Method("SetSodiumPosition", &T::SetSodiumPosition)
+        .Method("SodiumInBeaker", &T::SodiumInBeaker)
+        .Method("ObserveSodiumFireEffect", &T::ObserveSodiumFireEffect)
         .Method("ExitInstructionMode", &T::ExitInstructionMode);
+
+    using RW = ReactionWithWater;
+    kit::ClassOf<Lab, RW>()
+        .Field("sodiumPanel", &RW::sodiumPanel)
+        .Field("sodiumObject", &RW::sodiumObject)
+        .Field("sodiumSetPos", &RW::sodiumSetPos)
+        .Field("sodiumOriginalPos", &RW::sodiumOriginalPos)
+        .Field("filterPaper", &RW::filterPaper)
+        .Field("testTubeAnim", &RW::testTubeAnim)
+        .Field("gasTestButton", &RW::gasTestButton)
+        .Field("bulletOne", &RW::bulletOne)
+        .Field("bulletTwo", &RW::bulletTwo)
+        .Field("nextButtonBullets", &RW::nextButtonBullets)
+        .Field("bulletCount", &RW::bulletCount)
+        .Field("knifeOutline", &RW::knifeOutline)
+        .Field("sodiumOutline", &RW::sodiumOutline)
+        .Field("cottonOutline", &RW::cottonOutline)
+        .Field("filtePaperOutline", &RW::filtePaperOutline)
+        .Field("isSodiumSet", &RW::isSodiumSet)
+        .Field("hGasCount", &RW::hGasCount)
+        .Method("GasTest", &RW::GasTest)
+        .Method("NextBullets", &RW::NextBullets)
+        .Method("ResetReactionWater", &RW::ResetReactionWater);
+    using KN = KnifePickUpAndCut;
+    kit::ClassOf<Lab, KN>()
+        .Field("sodiumPiece", &KN::sodiumPiece)
+        .Field("sodiumCutPos", &KN::sodiumCutPos)
+        .Field("sodiumOriginalPos", &KN::sodiumOriginalPos)
+        .Field("knifeObject", &KN::knifeObject)
+        .Field("knifeRot", &KN::knifeRot)
+        .Field("knifeRotOriginal", &KN::knifeRotOriginal)
+        .Field("tiltFromX", &KN::tiltFromX)
+        .Field("zConstraint", &KN::zConstraint)
+        .Field("Xmin", &KN::Xmin)
+        .Field("Xmax", &KN::Xmax)
+        .Field("Ymin", &KN::Ymin)
+        .Field("Ymax", &KN::Ymax)
+        .Field("Zmin", &KN::Zmin)
+        .Field("Zmax", &KN::Zmax)
+        .Field("isSodiumCut", &KN::isSodiumCut);
+    using SP = SodiumPieceController;
+    kit::ClassOf<Lab, SP>()
+        .Field("cotton", &SP::cotton)
+        .Field("cottonPlate", &SP::cottonPlate)
+        .Field("cottonStartPos", &SP::cottonStartPos)
+        .Field("cottonAnimated", &SP::cottonAnimated)
+        .Field("cottonWrapAnim", &SP::cottonWrapAnim)
+        .Field("zConstraint", &SP::zConstraint)
+        .Field("Xmin", &SP::Xmin)
+        .Field("Xmax", &SP::Xmax)
+        .Field("Ymin", &SP::Ymin)
+        .Field("Ymax", &SP::Ymax)
+        .Field("dropFromX", &SP::dropFromX)
+        .Field("dropFloor", &SP::dropFloor)
+        .Field("restFloor", &SP::restFloor)
+        .Field("isDrop", &SP::isDrop)
+        .Field("isFireStart", &SP::isFireStart)
+        .Field("isCottonInst", &SP::isCottonInst)
+        .Field("isfilterP", &SP::isfilterP);
+    kit::ClassOf<Lab, H2TestController>()
+        .Field("candleFlame", &H2TestController::candleFlame)
+        .Field("popSound", &H2TestController::popSound)
+        .Field("h_TwoGass", &H2TestController::h_TwoGass)
+        .Method("HGasCollect", &H2TestController::HGasCollect)
+        .Method("CandleFlame", &H2TestController::CandleFlame);
+    kit::ClassOf<Lab, EnableInference>().Method("EnableI", &EnableInference::EnableI);
 }

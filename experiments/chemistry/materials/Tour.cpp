@@ -12,6 +12,7 @@
 #include "experiments/chemistry/materials/Malleability.h"
 #include "experiments/chemistry/materials/Rusting.h"
 #include "experiments/chemistry/materials/Samples.h"
+#include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/Children.h"
 
 namespace Materials {
@@ -144,6 +145,41 @@ void InstructionDataScriptMaterials::ObserveReactionWithOxygen() {
     if (CameraSwitchMaterials* views = CameraSwitchMaterials::instance.get(); views && !views->testTubeZoomButton.empty())
         SetInteractable(views->testTubeZoomButton[0].get(), true);
     kit::Show(zoomTestTubeOneI, true);
+}
+
+namespace {
+// An activity object put where a marker of the tour stands (its local position and turn).
+void PlaceAt(GameObject* go, GameObject* marker) {
+    if (!go || !marker) return;
+    go->transform()->localPosition = marker->transform()->localPosition;
+    go->transform()->localRotation = marker->transform()->localRotation;
+}
+}  // namespace
+
+void InstructionDataScriptMaterials::SetKnifePosition() {
+    if (KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get())
+        PlaceAt(knife->knifeObject.get(), knifeInstPos.get());
+    kit::Show(knifClickI, false);
+    kit::Show(sodiumDragI, true);
+}
+
+void InstructionDataScriptMaterials::SetSodiumPosition() {
+    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
+    // Only a piece already cut: the whole block is not carried.
+    if (knife && knife->isSodiumCut) PlaceAt(knife->sodiumPiece.get(), sodiumInstPos.get());
+    kit::Show(sodiumDragI, false);
+    kit::Show(cottonDragI, true);
+}
+
+void InstructionDataScriptMaterials::SodiumInBeaker() {
+    kit::Show(cottonDragI, false);
+    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
+    if (knife && knife->isSodiumCut) PlaceAt(knife->sodiumPiece.get(), cottonIntPos.get());
+}
+
+void InstructionDataScriptMaterials::ObserveSodiumFireEffect() {
+    kit::Show(observeRWithWaterI, false);
+    kit::Show(instructionDoneMI, true);  // the chemical path ends with the sodium here
 }
 
 void InstructionDataScriptMaterials::ExitInstructionMode() {

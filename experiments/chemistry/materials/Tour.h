@@ -1,7 +1,8 @@
 #pragma once
 // The module's guided tour: it locks almost every control, then leads through the physical path
-// (camera, malleability, ductility, conduction of heat and of electricity) with one hint at a time,
-// unlocking only the control that hint asks for. The activities move the hints on when they see
+// (camera, malleability, ductility, conduction of heat and of electricity) or the chemical one
+// (camera, rusting, sodium and water) with one hint at a time, unlocking only the control that hint
+// asks for. The activities move the hints on when they see
 // the tour's flag; the tour's own buttons perform an observation at once. Leaving reloads the scene.
 #include <vector>
 
@@ -28,7 +29,10 @@ class InstructionDataScriptMaterials
     engine::Ref<engine::GameObject> goldClickI, startHammerI, observeMalleabilityI, coalClickI, compareMelleavbilityI,
         ductilityClickI, furnanceClickI, goldRodI, fasetForwardI, observeDuctilityI, cHeatI, setallCandlesI, burnerOnI,
         observeCHeatI, cElectricityI, goldBlockI, woodBlockI, observeCElectricityI;
-    engine::Ref<engine::GameObject> setNailANdCorkI, observeRWithoxyI, zoomTestTubeOneI, zoomOutTestTubeOneI;
+    engine::Ref<engine::GameObject> setNailANdCorkI, observeRWithoxyI, zoomTestTubeOneI, zoomOutTestTubeOneI,
+        reactionWithWaterI, sodiumClickI, knifClickI, sodiumDragI, cottonDragI, h2GassTestI, observeRWithWaterI;
+    // Where the tour's shortcut buttons put the knife and the sodium piece.
+    engine::Ref<engine::GameObject> knifeInstPos, sodiumInstPos, cottonIntPos;
 
     static InstructionDataScriptMaterials* On();  // the tour when it is on, else null
 
@@ -43,6 +47,11 @@ class InstructionDataScriptMaterials
     void ObserveConductionOfHeat();
     void ObserveCElectricity();
     void ObserveReactionWithOxygen();
+    void SetKnifePosition();
+    void SetSodiumPosition();
+    void SodiumInBeaker();
+    // The hydrogen's pop has been heard: the path goes on to the displacement.
+    void ObserveSodiumFireEffect();
     void ExitInstructionMode();
 
     // The orbit step, by the button or by the student's own orbit: the bench's first sample next.

@@ -48,10 +48,11 @@ Remembered& Kept() {
 }
 
 void ForgetOnTheWayBack() {
-    static bool listening = false;
-    if (listening) return;
-    listening = true;
-    engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
+    // One listener at a time, made again at each lab load: a new player forgets every listener
+    // of the one before, so a listener made once per process would be gone from the second on.
+    static int listener = -1;
+    if (listener >= 0) engine::SceneManager::RemoveSceneLoaded(listener);
+    listener = engine::SceneManager::AddSceneLoaded([](engine::Scene& scene, engine::LoadSceneMode) {
         // The app's first scene is "UI" (a lab run on its own is its own first scene, and keeps
         // what it remembers across its reloads).
         if (scene.name == kAppFirstScene) Kept() = Remembered{};

@@ -70,7 +70,8 @@ struct Remembered {
 };
 Remembered& Kept();
 inline constexpr char kAppFirstScene[] = "UI";
-// Listens once per run for the app's first scene, which clears what is kept.
+// Listens for the app's first scene, which clears what is kept: one listener, made again at each
+// lab load (a new player forgets the listeners of the one before).
 void ForgetOnTheWayBack();
 
 }  // namespace StatesOfMatter

@@ -32,7 +32,7 @@ void ReadingRow::Start() {
         cell->SetActive(true);
         if (k < Columns().size())
             if (auto* r = dynamic_cast<engine::RectTransform*>(cell->transform()))
-                r->sizeDelta = {Columns()[k].width, 68.7f};
+                r->sizeDelta = {Columns()[k].width * cellScale, 68.7f * cellScale};
         SetText(FindTextComponent(cell), CellText(k, data[k]));
     }
 }

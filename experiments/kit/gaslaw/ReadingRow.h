@@ -13,6 +13,9 @@ class ReadingRow : public engine::Behaviour {
     float color_r = 0.5f, color_g = 0.5f, color_b = 1, color_a = 0.5f;
     std::vector<double> data;
     engine::Ref<engine::GameObject> dataText;  // the cell template
+    // The cells' size as a share of their columns' width and height: a table fitted into a panel
+    // narrower than its columns shrinks its cells, not its letters.
+    float cellScale = 1;
 
     struct Column {
         float width;

@@ -117,7 +117,9 @@ QUILLET_REGISTER(KitGasLaw) {
         .Method("FinishedFill", &FillLine::FinishedFill);
     Class<TubeDrag, Behaviour>("kit.TubeDrag").Field("blendWeightsl", &TubeDrag::blendWeightsl);
     Class<ReadingTable, Behaviour>("kit.ReadingTable").Field("TableEntry", &ReadingTable::TableEntry);
-    Class<ReadingRow, Behaviour>("kit.ReadingRow").Field("dataText", &ReadingRow::dataText);
+    Class<ReadingRow, Behaviour>("kit.ReadingRow")
+        .Field("dataText", &ReadingRow::dataText)
+        .Field("cellScale", &ReadingRow::cellScale);
     using GK = GraphKindButtons;
     Class<GK, Behaviour>("kit.GraphKindButtons")
         .Field("x", &GK::x)

@@ -7,9 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
+#include "experiments/physics/focal_length_of_mirrors/GraphsManager.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -264,16 +266,39 @@ void ConvexObservationTable::PrefillRows() {
         if (auto* row = tableRows[i].get()) row->Prefill(objectPositions[i]);
 }
 
-void ConvexObservationTable::Button_CalculateFinalResult() {
+void ConvexObservationTable::Start() {
+    ObservationTable::Start();
+    if (graphButton) graphButton->interactable = false;
+}
+
+namespace {
+std::vector<float> FocalLengths(const std::vector<engine::Ref<TableRow_ConvexTable>>& rows) {
     std::vector<float> fs;
-    for (auto& row : tableRows)
+    for (auto& row : rows)
         if (row) fs.push_back(row->GetRowResultValue());
+    return fs;
+}
+}  // namespace
+
+void ConvexObservationTable::Button_ShowGraph() {
+    auto* graphs = GraphsManager::instance.get();
+    if (!graphs) return kit::ReportMissing("GraphsManager", this);
+    const std::vector<float> fs = FocalLengths(tableRows);
+    if (!ConvexMeanText(fs)) return;  // nothing read: nothing to plot
+    gameObject()->SetActive(false);
+    graphs->ToggleConvexGraph(true);
+    graphs->Draw_Convex_Graph(fs);
+}
+
+void ConvexObservationTable::Button_CalculateFinalResult() {
+    const std::vector<float> fs = FocalLengths(tableRows);
     std::optional<std::string> text = ConvexMeanText(fs);
     if (!text) {
         Say(meanResult_Text, "Read the mirror and the image needle for a row first");
         return;
     }
     Say(meanResult_Text, *text);
+    if (graphButton) graphButton->interactable = true;
     float sum = 0;
     int n = 0;
     for (float f : fs)

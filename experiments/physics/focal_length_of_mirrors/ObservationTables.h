@@ -115,7 +115,11 @@ class ConvexObservationTable
   public:
     std::vector<engine::Ref<TableRow_ConvexTable>> tableRows;
     engine::Ref<engine::Component> meanResult_Text, convexMirroFocalLength_Text, correctFocalLengthText;
+    engine::Ref<engine::Button> graphButton;  // usable once a mean is written
+    void Start() override;
     void Button_CalculateFinalResult();
+    // The screen graph of the readings' focal lengths, in the table's place.
+    void Button_ShowGraph();
     void OpenRow(int row) override;
 
   protected:

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
+#include "experiments/physics/focal_length_of_mirrors/GraphsManager.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -435,7 +436,18 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("meanResult_Text", &VT::meanResult_Text)
         .Field("convexMirroFocalLength_Text", &VT::convexMirroFocalLength_Text)
         .Field("correctFocalLengthText", &VT::correctFocalLengthText)
-        .Method("Button_CalculateFinalResult", &VT::Button_CalculateFinalResult);
+        .Field("graphButton", &VT::graphButton)
+        .Method("Button_CalculateFinalResult", &VT::Button_CalculateFinalResult)
+        .Method("Button_ShowGraph", &VT::Button_ShowGraph);
+    kit::ClassOf<Lab, GraphDrawer>()
+        .Field("xAxisPoints", &GraphDrawer::xAxisPoints)
+        .Field("yAxisPoints", &GraphDrawer::yAxisPoints);
+    kit::ClassOf<Lab, GraphsManager>()
+        .Field("concaveGraph", &GraphsManager::concaveGraph)
+        .Field("convexGraph", &GraphsManager::convexGraph)
+        .Method("ToggleConcaveGraph", &GraphsManager::ToggleConcaveGraph)
+        .Method("ToggleConvexGraph", &GraphsManager::ToggleConvexGraph)
+        .Method("Button_CloseGraphButton", &GraphsManager::Button_CloseGraphButton);
     kit::ClassOf<Lab, ObservationTablesController>()
         .Field("concaveTable", &ObservationTablesController::concaveTable)
         .Field("convexTable", &ObservationTablesController::convexTable)
@@ -450,6 +462,10 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("headingHorizontal", &G::headingHorizontal)
         .Field("headingVertical", &G::headingVertical)
         .Field("graphCamPose", &G::graphCamPose)
+        .Field("graph_1byU_vs_1byV", &G::graph_1byU_vs_1byV)
+        .Field("graph_u_vs_v", &G::graph_u_vs_v)
+        .Field("graphCam", &G::graphCam)
+        .Field("zoomedCam", &G::zoomedCam)
         .Field("graphPoints_Quillet", &G::graphPoints_Quillet)
         .Field("graphPoints_User", &G::graphPoints_User)
         .Field("horizontalTexts", &G::horizontalTexts)
@@ -458,5 +474,14 @@ QUILLET_REGISTER(FocalLengthOfMirrorsModule) {
         .Field("height", &G::height)
         .Method("OnClickCloseGraph", &G::OnClickCloseGraph)
         .Method("Button_ToggleQuilletGraph", &G::Button_ToggleQuilletGraph)
-        .Method("Button_ToggleUserGraph", &G::Button_ToggleUserGraph);
+        .Method("Button_ToggleUserGraph", &G::Button_ToggleUserGraph)
+        .Method("Button_ToggleGrapPoints", &G::Button_ToggleGrapPoints)
+        .Method("Toggle_ZoomedCam", &G::Toggle_ZoomedCam)
+        .Method("ShowGraph", &G::ShowGraph);
+    kit::ClassOf<Lab, GraphLine>()
+        .Field("executeInEditMode", &GraphLine::executeInEditMode)
+        .Field("ovveridePointsPosForCurvedGraph", &GraphLine::ovveridePointsPosForCurvedGraph)
+        .Field("pointDivision", &GraphLine::pointDivision)
+        .Field("pointsInGrapLine", &GraphLine::pointsInGrapLine)
+        .Field("pointTransformsList", &GraphLine::pointTransformsList);
 }

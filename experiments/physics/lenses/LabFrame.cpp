@@ -23,7 +23,10 @@ void Usable(const engine::Ref<engine::GameObject>& go, bool on) {
 
 // ---- views ----
 
-void CameraSwitchLens::Start() { Show(screenWorldCanvas, false); }
+void CameraSwitchLens::Start() {
+    Show(screenWorldCanvas, false);
+    Show(lensBlurPlane, false);
+}
 
 void CameraSwitchLens::ApplyRig(kit::CameraView view) {
     kit::ViewSwitch::ApplyRig(view);
@@ -32,7 +35,11 @@ void CameraSwitchLens::ApplyRig(kit::CameraView view) {
         if (auto* rays = RayDiagramLineRenderer::instance.get()) rays->Show(false);
         if (auto* ui = UIManagerLenses::instance.get()) Show(ui->rayDiagramButtonPanel, false);
     }
-    if (view == kit::CameraView::Front || view == kit::CameraView::Left) Show(screenWorldCanvas, false);
+    if (view == kit::CameraView::Front || view == kit::CameraView::Left) {
+        Show(screenWorldCanvas, false);
+        Show(lensBlurPlane, false);
+    }
+    if (isRightView) Show(lensBlurPlane, true);
 }
 
 // ---- camera ----

@@ -65,6 +65,9 @@ class VideoProgressBar : public Lab::Thin<VideoProgressBar, kit::VideoBar, "Vide
 class CameraSwitchLens : public Lab::Thin<CameraSwitchLens, kit::ViewSwitch, "CameraSwitchLens"> {
   public:
     engine::Ref<engine::GameObject> screenWorldCanvas;  // the guided mode's label over the screen
+    // A frosted plane before the lens seen from the right view, so the eye goes to the screen's
+    // image rather than to the lamp through the glass; only the right view shows it.
+    engine::Ref<engine::GameObject> lensBlurPlane;
     bool isRightView = false;
     void Start() override;
 

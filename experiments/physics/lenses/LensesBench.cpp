@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/PointerFlag.h"
@@ -86,6 +88,7 @@ void LensSwitch::ClickConcaveLens() { Make(false); }
 
 void LensSwitch::Make(bool convex) {
     ShowLens(convex);
+    if (auto* hover = ObjectAtInfinityMouseHover::instance.get()) Show(hover->laserOnMessage, false);
     if (auto* ui = UIManagerLenses::instance.get()) ui->LensMade();
     if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LensMade(convex);
     ReportStep(convex ? kConvexLensMade : kConcaveLensMade);
@@ -273,5 +276,49 @@ void RayDiagramLineRenderer::LateUpdate() {
     lrUP->SetPositions({at(-u, h), at(0, h), at(far, h + slopeUp * far)});
     lrDown->SetPositions({at(-u, h), at(0, 0.f), at(far, slopeCentre * far)});
 }
+
+// ---- the laser stand's glow, the hover hint, the probe ----
+
+void LaserMovement::Paint(engine::Color c) {
+    for (auto& r : laserStand)
+        if (r) r->material()->set_color(c);
+}
+
+void LaserMovement::LaserStandChangedMaterial() {
+    Paint(laserStandHighlightedMat);
+    highlighted = true;
+}
+
+void LaserMovement::LaserStandOriginalMatPos() {
+    Paint(laserStandNormalMat);
+    highlighted = false;
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    if (bench && bench->laserObject3d) bench->laserObject3d->transform()->SetPosition(bench->laserStartPos);
+}
+
+void LaserMovement::LateUpdate() {
+    // The glow follows the object's place: set in its zone (not far away), or not.
+    ScreenMovement* bench = ScreenMovement::instance.get();
+    const bool set = bench && bench->isLaserSet && !bench->isLaserAtInfinity;
+    if (set == highlighted) return;
+    if (set) {
+        LaserStandChangedMaterial();
+    } else {
+        Paint(laserStandNormalMat);
+        highlighted = false;
+    }
+}
+
+bool ObjectAtInfinityMouseHover::SayWhatComesFirst() {
+    LensSwitch* lens = LensSwitch::instance.get();
+    const bool waiting = !lens || !(lens->isConvexLensSelected || lens->isConcaveLensSelected);
+    Show(laserOnMessage, waiting);
+    return waiting;
+}
+
+void ObjectAtInfinityMouseHover::OnPointerEnter(engine::PointerEventData&) { SayWhatComesFirst(); }
+void ObjectAtInfinityMouseHover::OnPointerExit(engine::PointerEventData&) { Show(laserOnMessage, false); }
+
+void StartMoveProbe::Start() { engine::DOMove(transform(), pos, 5); }
 
 }  // namespace Lenses

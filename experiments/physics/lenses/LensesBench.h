@@ -10,12 +10,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/IPointerEnterHandler.h"
+#include "engine/ui/IPointerExitHandler.h"
 #include "experiments/kit/optics/BenchDrag.h"
 #include "experiments/physics/lenses/LabFrame.h"
 
 namespace engine {
 class Button;
 class LineRenderer;
+class Renderer;
 class Slider;
 }  // namespace engine
 
@@ -120,6 +123,44 @@ class DragScreen : public Lab::Thin<DragScreen, BenchDrag, "DragScreen"> {
     bool Allowed() const override;
     void MoveTo(float x) override;
     void Dropped() override;
+};
+
+// The laser object's stand: it glows while the object stands set in its objective's zone, so the
+// student sees the object has taken its place, and takes its own colour again when it leaves.
+class LaserMovement : public Lab::Thin<LaserMovement, engine::Behaviour, "LaserMovement"> {
+  public:
+    std::vector<engine::Ref<engine::Renderer>> laserStand;  // the stand's parts
+    engine::Color laserStandNormalMat{0.62f, 0.64f, 0.68f, 1},
+        laserStandHighlightedMat{0.3f, 0.85f, 0.45f, 1};
+    bool highlighted = false;
+    void LateUpdate() override;
+    void LaserStandChangedMaterial();
+    // The stand's own colour, and the laser object back at its start.
+    void LaserStandOriginalMatPos();
+
+  private:
+    void Paint(engine::Color c);
+};
+
+// The object-at-infinity button's hover hint: while no lens is made the button cannot send the
+// object away, and pointing at it (or pressing it) says what comes first.
+class ObjectAtInfinityMouseHover
+    : public Lab::Thin<ObjectAtInfinityMouseHover, engine::Behaviour, "ObjectAtInfinityMouseHover">,
+      public engine::IPointerEnterHandler,
+      public engine::IPointerExitHandler {
+  public:
+    engine::Ref<engine::GameObject> laserOnMessage;
+    void OnPointerEnter(engine::PointerEventData&) override;
+    void OnPointerExit(engine::PointerEventData&) override;
+    // Shows the hint when the button can do nothing yet; true when it did.
+    bool SayWhatComesFirst();
+};
+
+// A check of the bench's tweens: on its first frame its object glides to `pos` over 5 s.
+class StartMoveProbe : public Lab::Thin<StartMoveProbe, engine::Behaviour, "StartMoveProbe"> {
+  public:
+    engine::Vector3 pos;
+    void Start() override;
 };
 
 class RayDiagramLineRenderer

@@ -16,11 +16,22 @@ QUILLET_REGISTER(LensesModule) {
     kit::ClassOf<Lab, CameraSwitchLens>()
         .Field("camViewText", &CameraSwitchLens::cameraText)
         .Field("screenWorldCanvas", &CameraSwitchLens::screenWorldCanvas)
+        .Field("lensBlurPlane", &CameraSwitchLens::lensBlurPlane)
+        .Field("rightB", &CameraSwitchLens::rightButton)
         .Field("isRightView", &CameraSwitchLens::isRightView)
         .Method("FrontCameraView", &CameraSwitchLens::FrontView)
         .Method("LeftCameraView", &CameraSwitchLens::LeftView)
         .Method("RightCameraView", &CameraSwitchLens::RightView)
         .Method("TopCameraView", &CameraSwitchLens::TopView);
+    kit::ClassOf<Lab, LaserMovement>()
+        .Field("laserStand", &LaserMovement::laserStand)
+        .Field("laserStandNormalMat", &LaserMovement::laserStandNormalMat)
+        .Field("laserStandHighlightedMat", &LaserMovement::laserStandHighlightedMat)
+        .Method("LaserStandChangedMaterial", &LaserMovement::LaserStandChangedMaterial)
+        .Method("LaserStandOriginalMatPos", &LaserMovement::LaserStandOriginalMatPos);
+    kit::ClassOf<Lab, ObjectAtInfinityMouseHover>().Field("laserOnMessage",
+                                                          &ObjectAtInfinityMouseHover::laserOnMessage);
+    kit::ClassOf<Lab, StartMoveProbe>().Field("pos", &StartMoveProbe::pos);
     kit::ClassOf<Lab, MouseMovement>()
         .Field("camZoomInButton", &MouseMovement::cameraZoomInButton)
         .Field("camZoomOutButton", &MouseMovement::cameraZoomOutButton)

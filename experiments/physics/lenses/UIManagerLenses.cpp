@@ -286,8 +286,11 @@ void UIManagerLenses::ObjectiveUnderstand() {
 void UIManagerLenses::ObjectAtInfinity() {
     ScreenMovement* bench = ScreenMovement::instance.get();
     LensSwitch* lens = LensSwitch::instance.get();
-    if (!bench || !lens || !(lens->isConvexLensSelected || lens->isConcaveLensSelected))
-        return;  // no lens yet
+    if (!bench || !lens || !(lens->isConvexLensSelected || lens->isConcaveLensSelected)) {
+        // No lens yet: the press says what comes first instead of doing nothing.
+        if (auto* hover = ObjectAtInfinityMouseHover::instance.get()) hover->SayWhatComesFirst();
+        return;
+    }
     bench->isLaserSet = true;
     bench->isLaserAtInfinity = true;
     Show(infinityB, false);

@@ -18,6 +18,7 @@
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/physics/magnetic/Bench.h"
 #include "experiments/physics/magnetic/Controls.h"
+#include "experiments/physics/magnetic/StraightConductor.h"
 
 namespace Magnetic {
 
@@ -144,8 +145,15 @@ void UIManager::Start() {
 void UIManager::CloseStartInfo() { kit::Show(UiPath({21}), false); }
 
 void UIManager::Update() {
-    for (GameObject* label : FindInActiveObjectsByTag("Label")) showlab = label->activeSelf();
+    // Labels no part governs follow the choice at once; the hand-rule labels follow it through
+    // their hand (`handlabel`).
+    for (GameObject* label : FindInActiveObjectsByTag("Label"))
+        if (!label->transform()->parent() ||
+            !label->transform()->parent()->gameObject()->GetComponent<handlabel>())
+            label->SetActive(showlab);
 }
+
+void UIManager::ToggleLabels() { showlab = !showlab; }
 
 namespace {
 void Pose(GameObject* anchor, engine::Vector3 position, engine::Vector3 euler) {

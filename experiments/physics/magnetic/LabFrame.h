@@ -53,7 +53,7 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
     engine::Ref<engine::Button> resetstraightconductor;  // the bench's second reset button
     engine::Ref<engine::GameObject> hee;                 // "SimulationLab", once hidden
     engine::Ref<engine::GameObject> benchDisplay;        // the apparatus on the table before a bench opens
-    bool showlab = false;                                // the 3D labels are shown
+    bool showlab = false;                                // the student asked for the 3D labels
 
     UIManager() { labConfigJson = BuiltInTabTree(); }
     void Start() override;
@@ -62,6 +62,10 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
     void MoveAnchors(const std::string& experiment);
     // The introduction's OK: the introduction goes.
     void CloseStartInfo();
+    // The top bar's "Labels": the 3D labels asked for or put away. Each label shows while it is
+    // asked for and its part is there to name (the hand-rule labels once the hand is up), so a
+    // press made before the hand shows is kept, not undone by the hand's next frame.
+    void ToggleLabels();
     // The start hint that invites the first click (child 25 of the panel root).
     static engine::GameObject* StartHint();
 

@@ -21,6 +21,7 @@ QUILLET_REGISTER(MagneticModule) {
         .Field("RightPos", &UIManager::RightPos)
         .Field("resetstraightconductor", &UIManager::resetstraightconductor)
         .Field("showlab", &UIManager::showlab)
+        .Method("ToggleLabels", &UIManager::ToggleLabels)
         .Field("benchDisplay", &UIManager::benchDisplay)
         .Method("CloseStartInfo", &UIManager::CloseStartInfo);
     kit::RegisterThin<Lab, Controller, InstructionDataScript, ObserveTrigger, Label, InferencePanelSetText,

@@ -17,7 +17,9 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "engine/tween/TransformTweens.h"
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
+#include "experiments/physics/surface_tension_viscocity/Viscosity.h"
 
 namespace Surface_Tension_Viscocity {
 
@@ -571,12 +573,70 @@ void CameraRotate::Update() {
     const float dt = engine::Time::deltaTime;
     x -= engine::Input::GetAxis("Mouse Y") * dt * xSpeed;
     y += engine::Input::GetAxis("Mouse X") * dt * xSpeed;
-    // The view switch's tilt is not the drag's: only the turn about the vertical follows the drag.
-    const DesignofAirplaneController* design = DesignofAirplaneController::instance.get();
-    if (!design || design->statee == DesignofAirplaneController::State::Runway ||
-        design->statee == DesignofAirplaneController::State::Skye ||
-        design->statee == DesignofAirplaneController::State::Hanger)
-        transform()->SetLocalEulerAngles({0, y, 0});
+    const CameraSwitch* views = CameraSwitch::instance.get();
+    transform()->SetLocalEulerAngles(
+        DragRotation(DesignofAirplaneController::instance.get(), views ? views->x : 0.f, y));
+}
+
+engine::Vector3 DragRotation(const DesignofAirplaneController* design, float tilt, float y) {
+    if (!design) return {0, y, 0};
+    // The hangar is seen from in front of the plane: its tilt pitches the rig; the runway's and the
+    // sky's rigs ride beside the plane, and theirs rolls them over it.
+    if (design->statee == State::Hanger) return {tilt, y, 0};
+    return {0, y, tilt};
+}
+
+RigView AirplaneRigView(kit::CameraView view, State state) {
+    switch (view) {
+        case kit::CameraView::Front:
+            return {{0, 0, 0}, 0, 0};
+        case kit::CameraView::Right:
+            return {{0, -90, 0}, 1, -90};
+        case kit::CameraView::Left:
+            return {{0, 90, 0}, 26, 90};
+        case kit::CameraView::Top:
+            break;
+    }
+    if (state == State::Hanger) return {{20, 0, 0}, 0, 0};
+    return {{0, 0, state == State::Runway ? -70.f : 90.f}, 0, 0};
+}
+
+RigView HighwayRigView(kit::CameraView view) {
+    switch (view) {
+        case kit::CameraView::Front:
+            return {{0, 180, 0}, 11, 180};
+        case kit::CameraView::Left:
+            return {{0, -90, 0}, 21, 270};
+        case kit::CameraView::Right:
+        case kit::CameraView::Top:
+            break;
+    }
+    return {{0, -270, 0}, 21, 90};
+}
+
+void CameraSwitch::ApplyRig(kit::CameraView view) {
+    kit::ViewSwitch::ApplyRig(view);
+    engine::GameObject* camera = nullptr;
+    RigView turn;
+    if (const DesignofAirplaneController* design = DesignofAirplaneController::instance.get()) {
+        // The front view leaves a stage that is not shown as it is.
+        if (view == kit::CameraView::Front && !design->gameObject()->activeInHierarchy()) return;
+        turn = AirplaneRigView(view, design->statee);
+        x = view == kit::CameraView::Top ? (design->statee == State::Hanger ? turn.euler.x : turn.euler.z) : 0.f;
+        camera = design->Activecamera.get();
+    } else if (const HighwayControllerCanvas* road = HighwayControllerCanvas::instance.get()) {
+        turn = HighwayRigView(view);
+        camera = road->camera.get();
+    } else {
+        return;
+    }
+    engine::Transform* rig = camera ? camera->transform()->parent() : nullptr;
+    if (!rig) return;
+    engine::DOLocalRotate(rig, turn.euler, camMoveSpeed);
+    if (auto* rotator = rig->gameObject()->GetComponent<CameraRotate>()) {
+        rotator->x = turn.x;
+        rotator->y = turn.y;
+    }
 }
 
 }  // namespace Surface_Tension_Viscocity

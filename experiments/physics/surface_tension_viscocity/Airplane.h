@@ -174,7 +174,9 @@ class SkyController : public Lab::Thin<SkyController, engine::Behaviour, "SkyCon
 namespace Surface_Tension_Viscocity {
 
 // The drag that turns a stage's camera about its parent (the car's on the highway, the airplane's
-// stages): while the primary button is held off the screen's controls, a sideways drag turns it.
+// stages): while the primary button is held off the screen's controls, a sideways drag turns it
+// about the vertical, and the view's tilt stays (the hangar's pitched, the runway's and the sky's
+// rolled). `x` and `y` are the view's, written by the view buttons; the drag goes on from `y`.
 class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRotate"> {
   public:
     float x = 0, y = 0, xSpeed = 100, ySpeed = 100;
@@ -183,5 +185,17 @@ class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRo
 };
 // Switches a stage's drag turn on or off (null-safe).
 void SetCameraRotate(engine::GameObject* holder, bool on);
+
+// How a view turns a stage camera's rig: the rig's angles, and the view's `x` and `y` for the drag.
+struct RigView {
+    engine::Vector3 euler;
+    float x = 0, y = 0;
+};
+// The airplane's stage `state` (the top view pitches the hangar's rig and rolls the runway's and
+// the sky's) and the highway's, by view.
+RigView AirplaneRigView(kit::CameraView view, DesignofAirplaneController::State state);
+RigView HighwayRigView(kit::CameraView view);
+// The view's tilt: the switch's angle as the drag keeps it for the stage in `state` (null: none).
+engine::Vector3 DragRotation(const DesignofAirplaneController* design, float tilt, float y);
 
 }  // namespace Surface_Tension_Viscocity

@@ -1,5 +1,6 @@
 #include "experiments/physics/surface_tension_viscocity/Capillary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -36,6 +37,14 @@ void SetHeight(engine::GameObject* go, float y) {
     engine::Vector3 s = go->transform()->localScale;
     s.y = y;
     go->transform()->localScale = s;
+}
+// A body of unit height standing on its parent's origin, made `height` high.
+void SetSpan(engine::Transform* body, float height) {
+    engine::Vector3 s = body->localScale, p = body->localPosition;
+    s.y = height;
+    p.y = height / 2;
+    body->localScale = s;
+    body->localPosition = p;
 }
 engine::Button* ButtonOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Button>() : nullptr; }
 void SwitchPartOff(engine::GameObject* go) {
@@ -81,6 +90,9 @@ void CapillaryController::deropdown() {
         Paint(Beakerwater, c);
         if (waterlevel)
             if (auto m = waterlevel->material()) m->set_color(c);
+        if (riseBody)
+            for (engine::Renderer* r : riseBody->GetComponentsInChildren<engine::Renderer>(true))
+                if (auto m = r->material()) m->set_color(c);
         Paint(up, c);
         if (!bubbleon && waterleveltwo)
             for (engine::Renderer* r : waterleveltwo->GetComponentsInChildren<engine::Renderer>(true))
@@ -119,6 +131,30 @@ void CapillaryController::Compute() {
 void CapillaryController::Update() {
     deropdown();
     Compute();
+    DrawTubeLiquid();
+}
+
+void CapillaryController::DrawTubeLiquid() {
+    const float rise = waterrise_cm * unitsPerCm;
+    // Outside the bubble view, with the tube in the liquid (the column's holder shown at the surface).
+    engine::Transform* holder = riseBody ? riseBody->transform()->parent() : nullptr;
+    const bool inLiquid = holder && holder->gameObject()->activeInHierarchy() && !bubbleon;
+    if (engine::GameObject* body = riseBody.get()) {
+        const float units = holder ? holder->localScale.y : 0;
+        const bool shown = inLiquid && rise > 0 && units > 0;
+        if (body->activeSelf() != shown) body->SetActive(shown);
+        if (shown) SetSpan(body->transform(), rise / units);
+    }
+    if (engine::GameObject* body = lowerBody.get()) {
+        // The body spans the column's own height, the foot of the tube up; in the liquid it ends at the
+        // surface, or below it by the depression.
+        engine::Transform* column = body->transform()->parent();
+        engine::Transform* columnHolder = column ? column->parent() : nullptr;
+        const float units = (column ? column->localScale.y : 0) * (columnHolder ? columnHolder->localScale.y : 1);
+        float top = 1;
+        if (inLiquid && units > 0) top = std::max(0.f, holder->localPosition.y + std::min(rise, 0.f)) / units;
+        SetSpan(body->transform(), top);
+    }
 }
 
 void CapillaryController::dropdownonoff() {
@@ -345,8 +381,9 @@ void CheckAnswer::Update() {
     const std::optional<float> typed = engine::ParseFloat(t);
     const CapillaryController* c = CapillaryController::instance.get();
     if (!typed || !c) return;
+    // A light red, so that the typed number stays readable on it.
     PaintField(_InputField.get(), WithinBand(c->waterrise_mm, *typed, 0.5f) ? engine::Color{0, 1, 0, 1}
-                                                                           : engine::Color{1, 0, 0, 1});
+                                                                           : engine::Color{1, 0.55f, 0.55f, 1});
 }
 
 }  // namespace Surface_Tension_Viscocity

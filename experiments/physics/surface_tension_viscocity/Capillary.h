@@ -70,11 +70,21 @@ class CapillaryController : public Lab::Thin<CapillaryController, ClickSequence,
     engine::Vector3 bubbleCameraAt{1.29f, 0, 0.3919f};
     float bubbleCameraSize = 0.21f, bubbleCameraNear = 0.31f, bubbleCameraFov = 57.4f;
     float bubbleHeight = 0.5f;
+    // What the student sees of the liquid in the tube, drawn from the rise: the window draws no blend
+    // shapes, so `waterlevel` (its shape, place and height scale kept as the liquids' table sets them)
+    // is not drawn. `riseBody` is the column above the surface, up to the rise (under the column's
+    // holder, whose place in the tube is the surface); `lowerBody` the liquid below the surface (under
+    // `waterleveltwo`), ending at the depression when the liquid is pushed down (mercury). A
+    // centimetre of rise is `unitsPerCm` in the tube's space.
+    engine::Ref<engine::GameObject> riseBody, lowerBody;
+    float unitsPerCm = 0.0407f;
 
     void Start() override;
     void Update() override;
 
     void deropdown();
+    // Places the drawn liquid in the tube for the rise now computed.
+    void DrawTubeLiquid();
     void dropdownonoff();
     void slidermoveM();
     void producebubble();

@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "experiments/kit/labframe/MatterLabFrames.h"
 #include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/guidance/HighligtingObjectsData.h"
 
 namespace Surface_Tension_Viscocity {
 
@@ -13,6 +14,10 @@ kit::LabFrameSettings Settings() {
     s.tourSequence = {kConcept, kViscosity, kAirplane, kCapillary};
     // Every bench runs its own steps; the experiment object only builds it.
     s.selfRunExperiments = {kConcept, kViscosity, kAirplane, kCapillary};
+    // The matter labs' frame names a titration speed panel and a temperature quiz; this lab has
+    // neither (its benches' panels are their own), so the frame looks for none.
+    s.controlPanelName.clear();
+    s.quizName.clear();
     return s;
 }
 
@@ -40,6 +45,17 @@ ExperimentObject* ExperimentObject::Above(engine::GameObject* go) {
 
 bool ExperimentObject::OnApparatusCreated() {
     Controller::ShowCameraControls();
+    // The bench's own numbered steps go to the guidance as it is built, so that its first hint shows
+    // at once and a reset starts them again. In the tour the tour's cards and bubbles lead instead:
+    // the guidance holds the steps the benches still report but shows none (leaving the tour reloads
+    // the scene, and the guidance shows again), and no hint of an earlier bench stays on the screen.
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    if (help && TourOn()) {
+        ClearGuidanceStep();
+        help->isShowContextualHelp = false;
+    }
+    if (auto* steps = childObject() ? childObject()->GetComponent<framework::HighligtingObjectsData>() : nullptr)
+        steps->SendToContextualHelpSystemAndStartHighlighting();
     return false;
 }
 

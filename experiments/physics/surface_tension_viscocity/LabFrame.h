@@ -52,7 +52,12 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
   public:
     MouseMovement() { UseProfile(kit::CameraProfile::FluidBench()); }
 };
-class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
+// The view buttons. A stage seen by its own camera (the airplane's stages, the car on the highway)
+// turns that camera's rig to the view as well, the top view tilting it.
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {
+  protected:
+    void ApplyRig(kit::CameraView view) override;
+};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};

@@ -1,5 +1,6 @@
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -175,5 +176,7 @@ std::optional<DepthStep> DepthStepOf(float sliderValue) {
 }
 
 bool WithinBand(float expected, float typed, float band) { return expected - band < typed && typed < expected + band; }
+
+float OilLevelFraction(float level) { return std::clamp((level + 0.7f) / 1.4f, 0.0f, 1.0f); }
 
 }  // namespace Surface_Tension_Viscocity

@@ -97,6 +97,8 @@ struct UseCase {
     float wait, drive, coolDown, coolFrom;
 };
 std::optional<UseCase> UseCaseOf(const std::string& buttonName);
+// How full the engine is at an oil level "_up" of `level` (0.7 full, -0.7 empty), from 0 to 1.
+float OilLevelFraction(float level);
 
 // The wing: the weight (N) of a plane of `mass` kg, and the wing area (m2, whole) that a lift
 // speed (km/h), a pressure difference (% of the dynamic pressure) and an air density hold up.

@@ -220,8 +220,22 @@ void HighwayControllerCanvas::Buttonpress(std::string buttonName) {
 }
 
 void HighwayControllerCanvas::SetOilLevel(float y) {
-    if (OIl)
-        if (auto m = OIl->material()) m->SetVector("_up", {1, y, 0, 0});
+    if (!OIl) return;
+    if (auto m = OIl->material()) m->SetVector("_up", {1, y, 0, 0});
+    engine::Transform* oil = OIl->transform();
+    if (!oilMeasured_) {
+        // The oil as the scene sets it is the engine full.
+        oilMeasured_ = true;
+        oilFull_ = oil->localScale.y;
+        oilFloor_ = oil->localPosition.y - oilFull_ / 2;
+    }
+    // A thin layer stays at the lowest level, so the oil never vanishes from the engine.
+    const float height = oilFull_ * std::clamp(OilLevelFraction(y), 0.15f, 1.f);
+    engine::Vector3 s = oil->localScale, p = oil->localPosition;
+    s.y = height;
+    p.y = oilFloor_ + height / 2;
+    oil->localScale = s;
+    oil->localPosition = p;
 }
 
 engine::Routine HighwayControllerCanvas::Slidervaluemove(float a, float b, float waitsecond) {

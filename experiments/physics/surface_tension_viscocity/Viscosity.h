@@ -90,7 +90,11 @@ class HighwayControllerCanvas
     engine::Routine Slidervaluemovesec(float a, float b);
     engine::Routine Tempaturemeter(float a, float b, float c, float d);
     engine::Routine Tempaturemeterdown(float a, float b, float d);
+    // Writes the oil level ("_up", from 0.7 full to -0.7 low) and draws it: the window draws no such
+    // material value, so the oil's own height in the engine follows it, its floor kept.
     void SetOilLevel(float y);
+    bool oilMeasured_ = false;
+    float oilFull_ = 0, oilFloor_ = 0;
     engine::Coroutine currentRoutine_, currentRoutinesec_, currentRoutinetemp_, currentRoutinetempdowb_;
 };
 

@@ -31,4 +31,27 @@ TEST_F(RoutineWaitTest, RoutineWaitsForAReplyPolledByTheLoop) {
     EXPECT_GT(f->frames, 1) << "the frames went on while the request was in flight";
 }
 
+// On virtual time a frame can wait on the clock for the replies in flight: the reply then lands in
+// the frame after the request went out, however long the server took, so a walk's seconds do not
+// depend on the machine. Without the wait the frames go on while the request is in flight.
+TEST_F(RoutineWaitTest, AFrameWaitingForRepliesSeesTheReplyNextFrame) {
+    struct Case {
+        double waitSeconds;
+        bool replyNextFrame;
+    };
+    for (const Case& c : {Case{0, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.waitSeconds);
+        engine::WebRequest::SetFrameWaitForReplies(c.waitSeconds);
+        engine::testkit::TestWorld world;
+        auto* f = engine::GameObject::Create("F")->AddComponent<Fetcher>();
+        f->StartCoroutine(f->Fetch(Http("/_test/delay/300")));
+        world.Step();
+        world.Step();
+        EXPECT_EQ(f->body == "ok", c.replyNextFrame) << f->body;
+        EXPECT_TRUE(world.RunUntilWall([&] { return !f->body.empty(); }, 10.0));
+        EXPECT_EQ(f->body, "ok");
+        engine::WebRequest::SetFrameWaitForReplies(0);
+    }
+}
+
 }  // namespace

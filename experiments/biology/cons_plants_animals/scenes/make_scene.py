@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, ids_after, set_active  # noqa: E402
 from scenes.curves import scale, show  # noqa: E402
@@ -48,8 +48,7 @@ def label(name, text, pos, size=0.05, active=True):
     """A label in the world on a white card, so that it reads on grass, soil or sky."""
     card = apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (len(text) * 3 * size + 8 * size, 6 * size, 0.005),
                           [1, 1, 1, 1])
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0.05, 0.05, 0.08, 1]}], [card], pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=[card])
 
 
 def tree(name, pos, height=1.0, color=LEAF):
@@ -468,7 +467,9 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
     """The bridge, the camera with its views and orbit, the tour, the reset and labels buttons, the
     canvas: what both scenes have. `group` is the view-button group the scene's topics show."""
     views_holder = O("CameraSwitch", [])
-    views_box, view_buttons = camera_views.view_buttons()
+    chrome = browser.Chrome(NS, "ConservationUIStateBridge", "In this tour you will learn to move the camera, then "
+                            "see how forests are lost and what that does to the Earth, and how we protect plants "
+                            "and animals.")
     # The globe's topics show a second set of view buttons, to the globe's close views; the forest
     # has none.
     poses2 = {}
@@ -480,42 +481,16 @@ def assemble(bridge, cam, target, screen, hints, fields, views, group):
         other_box["active"] = False
     else:
         other_box = ui.rect(O("OtherViewButtons", [], ui=True), (-24, 170), (170, 10), ui.RIGHT, ui.RIGHT)
-    view_groups = (views_box, other_box)
-    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-    labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
-    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
-    lesson = tour.lesson(color=ui.PANEL)
-    tour_ = tour.Sliding("In this tour you will learn to move the camera, then see how forests are lost and "
-                         "what that does to the Earth, and how we protect plants and animals.")
-    tour_button, tour_exit, tour_screen = tour_.button, tour_.leave, tour_.screen
-    bridge["components"].append(comp(
-        "ConservationUIStateBridge", showLblBtn=R(labels_button, "Button"),
-        showLblText=R(labels_button["children"][0], "Text"), resetBtn=R(reset, "Button"),
-        camViewBtns1=R(view_groups[0]), camViewBtns2=R(view_groups[1]), uiElementsToHide=[R(views_box), R(zoom)],
-        splashImg=R(splash, "Image"), **fields))
-    bind(reset, call(bridge, BRIDGE_T, "onResetButtonPress", True))
-    bind(labels_button, call(bridge, BRIDGE_T, "ShowLabels"))
+    bridge["components"].append(comp("ConservationUIStateBridge", **chrome.bridge(
+        camViewBtns1=R(chrome.views), camViewBtns2=R(other_box), uiElementsToHide=[R(chrome.views), R(chrome.zoom)],
+        **fields)))
     poses = camera_views.poses(views)
-    camera_views.switch(views_holder, NS, poses, view_buttons, cam,
-                        **{"cam%sPos2" % v: R(o) for v, o in poses2.items()})
-    cam["components"] += [comp("MouseMovement", target=R(target, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider"),
-                               minZoomV=20, ZoomMinBound=20)]
-    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
-    script = tour_.script(O("InstructionDataScript"), NS, lesson, uiBridge=R(bridge, BRIDGE_T),
-                         **{k: R(v) for k, v in hints.items()})
-    ui.legible_tints(tour_button)
-    for locked in (views_box, reset, labels_button):
-        ui.legible_tints(locked)
-    canvas = ui.canvas("Canvas", [tour_screen] + screen + [views_box, other_box, zoom, labels_button, reset, tour_button,
-                                                           tour_exit] + list(lesson.values()) + list(hints.values()) +
-                       [splash])
-    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
+    chrome.wire(bridge, views_holder, poses, cam, target, **{"cam%sPos2" % v: R(o) for v, o in poses2.items()})
+    script = chrome.script(O("InstructionDataScript"), hints, uiBridge=R(bridge, BRIDGE_T))
+    rects = {}
     if group == 2:
-        rects.update({k.replace("CamViewButtons", "GlobeViewButtons"): v for k, v in camera_views.VIEW_RECTS.items()})
-    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
-    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
-    ui.lay(canvas, rects)
+        rects = {k.replace("CamViewButtons", "GlobeViewButtons"): v for k, v in camera_views.VIEW_RECTS.items()}
+    canvas = chrome.canvas(screen, views=[other_box], on_top=hints.values(), rects=rects)
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
     return buses + [canvas, cam, camera_views.sun(), bridge, views_holder, script,
             O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])] + list(poses.values()) + \

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, call, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
@@ -509,11 +509,22 @@ ice_rest, burner_rest, flame_rest = O("DryIceRest", pos=ICE_REST), O("BurnerRest
 reflex_parent = O("ReflexactionParent", [{"type": NS + "ZelkAnimationresetScript"}],
                   [ice_setup, fire_setup, reflex_hand, ice_rest, burner_rest, flame_rest], active=False)
 
-slow = Btn("SlowMotionButton", "Slow motion", ((-30, 40), (220, 56), ui.BR, ui.BR))
+# Slow motion: a lamp switch beside its name. Its two faces: off, an unlit lamp; on, the lamp lit,
+# so that a student sees the bench is slowed. The name stands on a plain panel of its own (a caption
+# on a picture could not be judged for contrast).
+SLOW_OFF, SLOW_ON = "sprites/ControlAndCoordination/slow_off.png", "sprites/ControlAndCoordination/slow_on.png"
+drawn_picture(SLOW_OFF, 64, 64, [("circle", 0.5, 0.5, 0.46, (0.13, 0.19, 0.3)), ("circle", 0.5, 0.5, 0.3, (0.35, 0.4, 0.5)),
+                                 ("ring", 0.5, 0.5, 0.3, 0.05, (0.6, 0.65, 0.72))])
+drawn_picture(SLOW_ON, 64, 64, [("circle", 0.5, 0.5, 0.46, (0.08, 0.42, 0.2)), ("circle", 0.5, 0.5, 0.32, (1.0, 0.88, 0.3)),
+                                ("ring", 0.5, 0.5, 0.32, 0.05, (1, 1, 1))])
+slow = Btn("SlowMotionButton", "", ((-30, 40), (56, 56), ui.BR, ui.BR))
+slow["components"][0].update({"color": [1, 1, 1, 1], "sprite": {"asset": SLOW_OFF}})
+slow_label = Panel("SlowMotionLabel", [Label("SlowMotionLabelText", "Slow motion", ((0, 0), (-16, 0), (0, 0), ui.C, (1, 1)),
+                                             size=22)], where=((-96, 40), (190, 56), ui.BR, ui.BR))
 reflex_hint = Panel("ReflexHint", [Label("ReflexHintText", "Click the dry ice or the burner: watch the hand pull "
                                                            "away.", ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)),
                                          size=22)], where=((0, 40), (700, 70), ui.B, ui.B))
-reflex_ui = Whole("ReflexactionUI", [slow, reflex_hint], active=False)
+reflex_ui = Whole("ReflexactionUI", [slow_label, slow, reflex_hint], active=False)
 
 VIDEO_NAMES = ["Reflex_Ice_1", "Reflex_Ice_2", "Reflex_Ice_3", "Reflex_Ice_Full", "Reflex_Burner_1",
                "Reflex_Burner_2", "Reflex_Burner_3", "Reflex_Burner_Full"]
@@ -730,8 +741,8 @@ acs = {"type": NS + "AnimationControlScript", "DryIce": {"name": "Ice_anim", "le
        "DryIceRetainPosition": R(ice_rest), "ReflexTotalSetup": [R(reflex_parent), R(reflex_ui)],
        "ReflexVideoParent": R(reflex_video_parent), "Video1": R(burner_parts[0]), "VideoNormalSpeed": R(burner_full),
        "PreviousButton": R(prev_btn), "NextButton": R(next_btn), "TextPanel": R(text_panel),
-       "SlowMotionButton": R(slow, "Button"), "SlowMotionONImage": {"asset": "sprites/ControlAndCoordination/slow_on.png"},
-       "SlowMotionOffImage": {"asset": "sprites/ControlAndCoordination/slow_off.png"}, "TabsContainer": R(tabs),
+       "SlowMotionButton": R(slow, "Button"), "SlowMotionONImage": {"asset": SLOW_ON},
+       "SlowMotionOffImage": {"asset": SLOW_OFF}, "TabsContainer": R(tabs),
        "IcePartsVideos": [R(v) for v in ice_parts], "IceVideoFull": R(ice_full),
        "ResetScriptReference": R(reflex_parent, NS + "ZelkAnimationresetScript"),
        "UIButtons": [R(slow), R(reflex_hint)], "backButton": R(back, "Button")}
@@ -776,7 +787,7 @@ bbf = {"type": NS + "Back_Button_Functioning", "AnimalChildTab": R(animal_row), 
        "Part3Videos": [R(ice_parts[2]), R(burner_parts[2])], "Burner": R(burner), "DryIcePrefab": R(ice_setup),
        "Flames": R(flame_holder), "RetainPositionBurner": R(burner_rest), "RetainPositionDryice": R(ice_rest),
        "RetainPositionFlames": R(flame_rest), "Slowmotionbutton": R(slow, "Button"),
-       "SlowmotionOffImage": {"asset": "sprites/ControlAndCoordination/slow_off.png"},
+       "SlowmotionOffImage": {"asset": SLOW_OFF},
        "HandAndimator": R(reflex_hand, "Animator"), "AnimationControlScript": AC, "reflexVideoScriptReference": RV,
        "PlantsParent": R(plants_parent), "PlantsUI": R(plants_ui), "PlantsVideos": [R(v) for v in plant_videos],
        "CameraSwitchScript": CS, "MainCamera": R(camera)}

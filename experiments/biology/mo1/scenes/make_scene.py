@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -28,8 +28,7 @@ PIZZA = [0.9, 0.45, 0.2, 1]
 PAPER = [0.95, 0.95, 0.97, 1]
 BACK_DARK = [0.05, 0.06, 0.1, 1]
 BACK_LIGHT = [0.9, 0.94, 0.98, 1]
-TITLE = [0.12, 0.16, 0.26, 0.95]
-MARK_TINT = [0.8, 0.8, 0.8, 1]
+TITLE = browser.TITLE
 VIEW = (0, 0, 40)          # the microscope view's centre, far from the bench
 SLIDE_REST = (-0.05, 0, -0.12)
 STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
@@ -41,8 +40,7 @@ def comp(kind, **fields):
 
 
 def label(name, text, pos, size=0.02, active=True):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0.05, 0.05, 0.08, 1]}], pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active)
 
 
 # ----- what the student clicks ----------------------------------------------------------------------
@@ -308,9 +306,7 @@ def bench_topic(t):
                           cellTissueView=R(CELL_VIEW), microscopeZoomView=R(ZOOM_VIEW), labCenterTarget=R(LAB_CENTER),
                           cellTissueTarget=R(VIEW_TARGET), titlePnl=R(TITLE_PANEL), screenTitle=R(SCREEN_TITLE, "Text"),
                           clickableObjects=[R(c, NS + kind) for c in clicks], cellSequences=steps,
-                          instructionSequences=instructions, topicInfo=t["info"],
-                          generatedTopButton=R(park(name + "TopParking")),
-                          generatedBottomButton=R(park(name + "BottomParking")))])
+                          instructionSequences=instructions, topicInfo=t["info"], **PARKING.topic(name))])
     c = topic["components"][0]
     tags = fields.pop("_tags", [])
     c.update(fields)
@@ -324,13 +320,7 @@ def bench_topic(t):
     return topic, bench, view_objs, panels
 
 
-PARKING = []
-
-
-def park(name):
-    o = O(name, [], ui=True)
-    PARKING.append(o)
-    return o
+PARKING = browser.Parking()
 
 
 def tour_steps(sample_name, group, stop=False):
@@ -422,38 +412,16 @@ def main():
     VIEWS_HOLDER = O("CameraSwitch", [])
 
     # The screen.
-    SCREEN_TITLE = ui.fill(ui.text("ScreenTitle", " Bacteria and viruses ", 34, ui.WHITE))
-    TITLE_PANEL = ui.rect(ui.paint(O("TitlePanel", [], [SCREEN_TITLE], active=False, ui=True), TITLE), (0, -20),
-                          (620, 64), ui.T, ui.T)
+    TITLE_PANEL, SCREEN_TITLE = browser.title(" Bacteria and viruses ")
     MICROSCOPE_BUTTON = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
                                      color=[0.1, 0.45, 0.3, 1], active=False)
     tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
     one_back = ui.button_at("OneBackButton", "One back", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
     full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
-    labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
-    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
-    top_bar = ui.rect(O("TopBar", [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "UpperLeft"}],
-                        ui=True), (24, -20), (700, 56), ui.TL, ui.TL)
-    top_bar["components"].append(comp("ButtonComponentBase", childHolder=R(top_bar)))
-    bottom_bar = ui.rect(O("ExampleBar", [{"type": "HorizontalLayoutGroup", "spacing": 16,
-                                           "childAlignment": "UpperLeft"}], ui=True), (0, 40), (780, 56), ui.B, ui.B)
-    holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}], ui=True),
-                     (0, -62), (220, 190), ui.TL, ui.TL)
-    # The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
-    top_button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
-    # The templates are copied into the bars, which place the copies; they lie clear of the app's Back.
-    top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (320, -140), (220, 56),
-                           ui.TL, ui.TL)
-    top_template["components"].append(comp("ButtonComponentBase", button=R(top_button, "Button"), childHolder=R(holder)))
-    bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=24, color=[0, 0, 0, 1],
-                                                 active=False), MARK_TINT), (320, -220), (240, 56), ui.TL, ui.TL)
-    views_box, view_buttons = camera_views.view_buttons()
-    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    hints = tour.lesson()
-    tour_ = tour.Sliding("In this tour you will learn to move the camera, then open a topic and follow its panels: "
-                         "put a sample under the microscope and look at its cells.")
-    tour_button, tour_exit, tour_screen = tour_.button, tour_.leave, tour_.screen
+    chrome = browser.Chrome(NS, "MO1UIStateBridge", "In this tour you will learn to move the camera, then open a "
+                            "topic and follow its panels: put a sample under the microscope and look at its cells.",
+                            lesson_color=None)
+    bars = browser.Bars(NS)
 
     topics, benches, view_objs, panels, ends = [], [], [], [], []
     for t in TOPICS:
@@ -498,8 +466,7 @@ def main():
 
     # The branches, their examples, the chapter.
     chapter = O("Chapter", [comp("MO1Chapter", topicName="Bacteria and viruses", topicInfo="Micro-organisms: bacteria and viruses.",
-                                 bridge=R(BRIDGE, NS + "MO1UIStateBridge"), generatedTopButton=R(park("ChapterTopParking")),
-                                 generatedBottomButton=R(park("ChapterBottomParking")))])
+                                 bridge=R(BRIDGE, NS + "MO1UIStateBridge"), **PARKING.topic("Chapter"))])
     poster = lambda n, words: O(n, [], [  # noqa: E731
         apparatus.prop(n + "Board", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
         label(n + "Words", words, (0, 0.5, 0.585), 0.006)], active=False)
@@ -520,9 +487,7 @@ def main():
     branches = {}
     for n, cls, st in (("Bacteria", "BacteriaTopic", bacteria_poster), ("Virus", "VirusTopic", virus_poster)):
         branches[n] = O(n, [comp(cls, topicName=n, stateObjects=R(st), bridge=R(BRIDGE, NS + "MO1UIStateBridge"),
-                                 prevTopic=R(chapter, NS + "MO1Chapter"), topicInfo=n,
-                                 generatedTopButton=R(park(n + "TopParking")),
-                                 generatedBottomButton=R(park(n + "BottomParking")))])
+                                 prevTopic=R(chapter, NS + "MO1Chapter"), topicInfo=n, **PARKING.topic(n))])
     branches["Bacteria"]["components"][0]["examples"] = [R(e, NS + "Example") for e in examples]
     for t, topic in zip(TOPICS, topics):
         cls = t["cls"]
@@ -540,42 +505,26 @@ def main():
     lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
                                      apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
 
-    BRIDGE["components"].append(comp(
-        "MO1UIStateBridge", topButtonTemplate=R(top_template), bottomButtonTemplate=R(bottom_template),
-        showcaseTop=R(top_bar), showcaseBottom=R(bottom_bar), currentTopic=R(chapter, NS + "MO1Chapter"),
-        HeadTopic=R(chapter, NS + "MO1Chapter"), transitionImg=R(splash, "Image"),
-        microscopeView=R(MICROSCOPE_BUTTON, "Button"), showLblBtn=R(labels_button, "Button"),
-        showLblText=R(labels_button["children"][0], "Text"), showTagText=R(tag_button["children"][0], "Text"),
-        tableLbls=[R(x) for x in table_labels],
-        uiElementsToHide=[R(top_bar), R(bottom_bar), R(views_box), R(zoom), R(reset)],
-        splashImg=R(splash, "Image"), tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"),
-        oneBackButton=R(one_back, "Button"), resetBtn=R(reset, "Button")))
-    bind(reset, call(BRIDGE, NS + "MO1UIStateBridge", "onResetButtonPress", True))
-    bind(labels_button, call(BRIDGE, NS + "MO1UIStateBridge", "ShowLabels"))
+    BRIDGE["components"].append(comp("MO1UIStateBridge", **bars.bridge(), **chrome.bridge(
+        currentTopic=R(chapter, NS + "MO1Chapter"), HeadTopic=R(chapter, NS + "MO1Chapter"),
+        transitionImg=R(chrome.splash, "Image"), microscopeView=R(MICROSCOPE_BUTTON, "Button"),
+        showTagText=R(tag_button["children"][0], "Text"), tableLbls=[R(x) for x in table_labels],
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset)],
+        tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"))))
     split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
 
     poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
                                 "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
-    camera_views.switch(VIEWS_HOLDER, NS, poses, view_buttons, CAMERA, labModel3d=R(lab_model))
-    CAMERA["components"] += [comp("MouseMovement", target=R(LAB_CENTER, "Transform"),
-                                  cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20),
-                             comp("MouseCursor")]
-    zoom["components"][0]["onValueChanged"] = [call(CAMERA, NS + "MouseMovement", "SliderZoom")]
-
-    script = tour_.script(O("InstructionDataScript"), NS, hints, uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
-                          chapterTopic=R(chapter, NS + "MO1Chapter"))
+    chrome.wire(BRIDGE, VIEWS_HOLDER, poses, CAMERA, LAB_CENTER, cursor=True, labModel3d=R(lab_model))
+    script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, NS + "MO1UIStateBridge"),
+                           chapterTopic=R(chapter, NS + "MO1Chapter"))
     for t, button, last in ends:
         bind(button, call(script, NS + "InstructionDataScript", t["end"]), call(last, None, "SetActive", False))
 
-    parking = O("Parking", [], PARKING, active=False, ui=True)
-    ui.legible_tints(tour_button)
-    for locked in (views_box, reset, MICROSCOPE_BUTTON, full_back, one_back, tag_button, labels_button):
-        ui.legible_tints(locked)
-    canvas = ui.canvas("Canvas", [tour_screen, top_bar, bottom_bar, TITLE_PANEL, views_box, zoom, labels_button, reset,
-                                  MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels +
-                       [tour_button, tour_exit] + list(hints.values()) +
-                       [top_template, bottom_template, parking, splash])
-    ui.lay(canvas, tour.Sliding.RECTS)
+    canvas = chrome.canvas([bars.top, bars.bottom, TITLE_PANEL],
+                           [MICROSCOPE_BUTTON, tag_button, one_back, full_back, scenario] + panels,
+                           [bars.top_template, bars.bottom_template, PARKING.holder()],
+                           locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
              list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches + table_labels +

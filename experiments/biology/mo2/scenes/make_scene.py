@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, meshes as M, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -21,8 +22,7 @@ from tour_table import NEXT_PANELS, PANEL_TEXTS, STEPS  # noqa: E402
 
 NS = "MO2."
 BRIDGE_T = NS + "MO2UIStateBridge"
-TITLE = [0.12, 0.16, 0.26, 0.95]
-MARK_TINT = [0.8, 0.8, 0.8, 1]
+TITLE = browser.TITLE
 BACK_DARK = [0.05, 0.06, 0.1, 1]
 WATER = [0.25, 0.5, 0.75, 0.85]
 POND = [0.25, 0.45, 0.35, 0.9]
@@ -39,8 +39,7 @@ def comp(kind, **fields):
 
 
 def label(name, text, pos, size=0.02, active=True, color=(0.05, 0.05, 0.08, 1)):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": list(color)}], pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, list(color), font=48, active=active)
 
 
 def outline():
@@ -553,53 +552,20 @@ def main():
         if nxt is not None:
             NEXTS[nxt["name"]] = nxt
 
-    # The screen.
-    screen_title = ui.fill(ui.text("ScreenTitle", " Algae, protozoa and fungi ", 34, ui.WHITE))
-    # The title stands right of the three groups' buttons.
-    title_panel = ui.rect(ui.paint(O("TitlePanel", [], [screen_title], active=False, ui=True), TITLE), (190, -20),
-                          (620, 64), ui.T, ui.T)
+    # The screen: the title stands right of the three groups' buttons.
+    title_panel, screen_title = browser.title(" Algae, protozoa and fungi ", at=(190, -20))
     tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
     one_back = ui.button_at("OneBackButton", "One back", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
     full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
-    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
-    top_bar = ui.rect(O("TopBar", [{"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "UpperLeft"}],
-                        ui=True), (24, -20), (700, 56), ui.TL, ui.TL)
-    top_bar["components"].append(comp("ButtonComponentBase", childHolder=R(top_bar)))
-    bottom_bar = ui.rect(O("ExampleBar", [{"type": "HorizontalLayoutGroup", "spacing": 12,
-                                           "childAlignment": "UpperLeft"}], ui=True), (0, 40), (1100, 56), ui.B, ui.B)
-    holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}], ui=True),
-                     (0, -62), (210, 190), ui.TL, ui.TL)
-    top_button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
-    # The templates are copied into the bars, which place the copies; they lie clear of the app's Back.
-    top_template = ui.rect(O("TopButtonTemplate", [], [holder, top_button], active=False, ui=True), (320, -140), (210, 56),
-                           ui.TL, ui.TL)
-    top_template["components"].append(comp("ButtonComponentBase", button=R(top_button, "Button"), childHolder=R(holder)))
-    bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=22, color=[0, 0, 0, 1],
-                                                 active=False), MARK_TINT), (320, -220), (260, 56), ui.TL, ui.TL)
-    views_box, view_buttons = camera_views.view_buttons()
-    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    magnification = ui.whole("MagnificationControl", [zoom])
-    tour_button, tour_exit, banner = tour.buttons()
-    hints = tour.lesson()
-    objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
-    objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
-        ui.text_at("ObjectiveText", "In this tour you will learn to move the camera, then open each group and its "
-                   "topics, and follow the panels through every organism.", ((0, -20), (820, 120), ui.T, ui.T), 26),
-        objective_next], ui=True), ui.PANEL), (0, -300), (900, 240), ui.T, ui.T)
-    slider_box = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (900, 1200), ui.T, (0.5, 0))
-    tour_screen = ui.whole("TourScreen", [banner, slider_box], active=False)
+    chrome = browser.Chrome(NS, "MO2UIStateBridge", "In this tour you will learn to move the camera, then open each "
+                            "group and its topics, and follow the panels through every organism.", lesson_color=None,
+                            labels=False, zoom_holder="MagnificationControl")
+    bars = browser.Bars(NS, spacing=12, examples_width=1100, holder_width=210, example_size=22, example_width=260)
 
     # The tree.
-    def park(n):
-        o = O(n, [], ui=True)
-        PARKING.append(o)
-        return o
-
     chapter = O("Chapter", [comp("MO2Chapter", topicName="Algae, protozoa and fungi",
                                  topicInfo="Micro-organisms: algae, protozoa and fungi.",
-                                 bridge=R(BRIDGE, BRIDGE_T), generatedTopButton=R(park("ChapterTopParking")),
-                                 generatedBottomButton=R(park("ChapterBottomParking")))])
+                                 bridge=R(BRIDGE, BRIDGE_T), **PARKING.topic("Chapter"))])
     poster = O("Poster", [], [
         apparatus.prop("PosterBoard", "cube", (0, 0.75, 0.75), (1.5, 0.7, 0.02), [0.98, 0.98, 0.94, 1]),
         label("PosterWords", "Algae, protozoa and fungi:\nchoose a group at the top left.", (0, 0.78, 0.735), 0.012)])
@@ -619,8 +585,7 @@ def main():
         step, nxt = group_step[g]
         groups[g] = O(g, [comp(g + "Topic", topicName=g, topicInfo=infos[letter], bridge=R(BRIDGE, BRIDGE_T),
                                uiConnect=R(BRIDGE, BRIDGE_T), prevTopic=R(chapter, NS + "MO2Chapter"),
-                               generatedTopButton=R(park(g + "TopParking")),
-                               generatedBottomButton=R(park(g + "BottomParking")), tourStep=step,
+                               **PARKING.topic(g), tourStep=step,
                                tourNext=R(NEXTS[nxt], "Button"))])
         for sub in ("Concept", "Useful", "Harmful"):
             key = letter + sub
@@ -635,8 +600,7 @@ def main():
                                        cellTissueView=R(views_holder), titlePnl=R(title_panel),
                                        screenTitle=R(screen_title, "Text"), topicInfo=infos[letter],
                                        prevTopic=R(groups[g], NS + g + "Topic"),
-                                       generatedTopButton=R(park(key + "TopParking")),
-                                       generatedBottomButton=R(park(key + "BottomParking")), tourStep=step,
+                                       **PARKING.topic(key), tourStep=step,
                                        tourNext=R(NEXTS[nxt], "Button"))], [st])
             groups[g]["components"][0].setdefault("subTopics", []).append(R(topics[key], NS + key + "Topic"))
     chapter["components"][0].update(subTopics=[R(groups[g], NS + g + "Topic") for g in ("Algae", "Protozoa", "Fungi")],
@@ -656,56 +620,40 @@ def main():
     lab = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 1.0), (5, 2, 0.05), [0.93, 0.9, 0.84, 1]),
                                apparatus.prop("Floor", "cube", (0, -0.8, 0), (5, 0.02, 4), [0.6, 0.6, 0.62, 1])])
 
-    BRIDGE["components"].append(comp(
-        "MO2UIStateBridge", topButtonTemplate=R(top_template), bottomButtonTemplate=R(bottom_template),
-        showcaseTop=R(top_bar), showcaseBottom=R(bottom_bar), currentTopic=R(chapter, NS + "MO2Chapter"),
-        HeadTopic=R(chapter, NS + "MO2Chapter"), transitionImg=R(splash, "Image"),
-        uiElementsToHide=[R(top_bar), R(bottom_bar), R(views_box), R(reset)], splashImg=R(splash, "Image"),
+    BRIDGE["components"].append(comp("MO2UIStateBridge", **bars.bridge(), **chrome.bridge(
+        currentTopic=R(chapter, NS + "MO2Chapter"), HeadTopic=R(chapter, NS + "MO2Chapter"),
+        transitionImg=R(chrome.splash, "Image"),
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.reset)],
         tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"),
-        resetBtn=R(reset, "Button"), magnificationControl=R(magnification), viewSetControl=R(views_box),
-        showTagText=R(tag_button["children"][0], "Text")))
-    bind(reset, call(BRIDGE, BRIDGE_T, "onResetButtonPress", True))
+        magnificationControl=R(chrome.zoom_box), viewSetControl=R(chrome.views),
+        showTagText=R(tag_button["children"][0], "Text"))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
 
     poses = camera_views.poses({"Front": FRONT, "Left": ((-1.8, 1.0, 0.1), (20, 90, 0)),
                                 "Right": ((1.8, 1.0, 0.1), (20, -90, 0)), "Top": ((0, 2.4, 0.1), (89, 0, 0))})
-    camera_views.switch(views_holder, NS, poses, view_buttons, camera)
-    camera["components"] += [comp("MouseMovement", target=R(LAB_CENTER, "Transform"),
-                                  cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20),
-                             comp("MouseCursor")]
-    zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
+    chrome.wire(BRIDGE, views_holder, poses, camera, LAB_CENTER, cursor=True)
 
     targets = dict(TARGETS)
-    script = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, tour_screen, objective, hints,
-                         nexts=[objective_next], objective_rect=slider_box,
-                         uiBridge=R(BRIDGE, BRIDGE_T), chapterTopic=R(chapter, NS + "MO2Chapter"))
+    script = chrome.script(O("InstructionDataScript"), uiBridge=R(BRIDGE, BRIDGE_T),
+                           chapterTopic=R(chapter, NS + "MO2Chapter"))
     script["components"][0].update(
         steps=STEPS, panels=[R(p) for p in panels], targets=[{"name": n, "target": R(t)} for n, t in targets.items()],
         nexts=[R(n, "Button") for n in NEXTS.values()], oneBack=R(one_back), fullBack=R(full_back),
-        tagButton=R(tag_button), resetButton=R(reset), slider=R(zoom), quadCamrera=R(views_box))
-    objective_next["components"][1]["onClick"].append(call(slider_box, None, "SetActive", False))
+        tagButton=R(tag_button), resetButton=R(chrome.reset), slider=R(chrome.zoom), quadCamrera=R(chrome.views))
     # The scene's own ends of three steps: the harmful bloom looked at, the two algae topics done.
     if "nextAHSceneButton" in NEXTS:
         bind(NEXTS["nextAHSceneButton"], call(script, NS + "InstructionDataScript", "Report", "OnAHSceneEnd"),
              call(script, NS + "InstructionDataScript", "Report", "OnAlgaeHarmfulEnd"))
-    parking = O("Parking", [], PARKING, active=False, ui=True)
-    ui.legible_tints(tour_button)
-    for locked in (views_box, reset, full_back, one_back, tag_button):
-        ui.legible_tints(locked)
-    canvas = ui.canvas("Canvas", [tour_screen, top_bar, bottom_bar, title_panel, views_box, magnification, reset,
-                                  tag_button, one_back, full_back] + panels + [tour_button, tour_exit] +
-                       list(hints.values()) + [top_template, bottom_template, parking, splash])
-    rects = dict(camera_views.VIEW_RECTS, **tour.LESSON_RECTS)
-    rects.update({k: v for k, v in tour.BUTTON_RECTS.items() if k != "TourBanner"})
-    rects["TourScreen/TourBanner"] = tour.BUTTON_RECTS["TourBanner"]
-    ui.lay(canvas, rects)
+    canvas = chrome.canvas([bars.top, bars.bottom, title_panel], [tag_button, one_back, full_back] + panels,
+                           [bars.top_template, bars.bottom_template, PARKING.holder()],
+                           locked=[full_back, one_back, tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, camera, camera_views.sun(), table, scope,
                          lab, poster, LAB_CENTER, BRIDGE, views_holder, split, script, chapter] + list(groups.values()) +
              list(topics.values()) + pages + [bench] + bloom + list(poses.values()) + POSES}
     write_json(out_path(__file__, "MO2.json"), scene)
 
 
-PARKING = []
+PARKING = browser.Parking()
 
 if __name__ == "__main__":
     main()

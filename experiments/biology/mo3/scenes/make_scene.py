@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, pour, scale, show, turn  # noqa: E402
@@ -31,7 +31,6 @@ VINEGAR = [0.9, 0.9, 0.8, 0.6]
 SALT = [1, 1, 1, 1]
 FISH = [0.55, 0.62, 0.7, 1]
 TITLE = [0.12, 0.16, 0.26, 0.95]
-RED = [1, 0, 0, 1]
 CYCLE = (0, 0, 12)  # the nitrogen-cycle model's centre, behind the kitchen wall
 FRAMES = 60         # the stopwatch's frames
 GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
@@ -45,8 +44,7 @@ def label(name, text, pos, size=0.012, active=True, card=False):
     """A label in the kitchen; one inside a cupboard stands on a white card, so it reads in the dark."""
     kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.004), (len(text) * 2.7 * size + 2 * size, 5 * size, 0.002),
                            [1, 1, 1, 1])] if card else []
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0.05, 0.05, 0.08, 1]}], kids, pos=pos, active=active)
+    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=kids)
 
 
 def done(length):
@@ -602,15 +600,9 @@ def main():
         blinks.append(R(b, "Animator"))
     cycle_panel = ui.rect(O("NitrogenCycleButtons", [], cycle_buttons, active=False, ui=True), (0, 40), (1500, 56),
                           ui.B, ui.B)
-    reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-    labels_button = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL), active=False)
-    splash = ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False, ui=True))
-    views_box, view_buttons = camera_views.view_buttons()
-    zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
-    lesson = tour.lesson(color=ui.PANEL)
-    tour_ = tour.Sliding("In this tour you will learn to move the camera, then keep food from spoiling in "
-                         "five ways, see how food is stored and packed, and follow nitrogen round its cycle.")
-    tour_button, tour_exit, tour_screen = tour_.button, tour_.leave, tour_.screen
+    chrome = browser.Chrome(NS, "MO3UIStateBridge", "In this tour you will learn to move the camera, then keep food "
+                            "from spoiling in five ways, see how food is stored and packed, and follow nitrogen "
+                            "round its cycle.")
     hints = {k: hint(k, w) for k, w in HINTS.items()}
 
     # The topics.
@@ -649,42 +641,26 @@ def main():
                             nitrogenCycleObj=R(model), kitchenObj=R(kitchen), camLocations=[R(c) for c in cam_locs],
                             ncAnimation=R(model, "Animator"), thunderController=R(thunder, "Animator"),
                             ncBtns=[R(b, "Button") for b in cycle_buttons], ncBtnControllers=blinks,
-                            resetButton=R(reset))])
+                            resetButton=R(chrome.reset))])
     for i, b in enumerate(cycle_buttons):
         bind(b, call(nc, NS + "NCTopic", "OnSelectCycleNo", i))
 
     fields = {f: R(b, "Button") for b, (_, _, f) in zip(cat_buttons + pm_buttons + sp_buttons,
                                                           CATEGORIES + PRESERVATION + STORAGE)}
-    bridge["components"].append(comp(
-        "MO3UIStateBridge", showLblBtn=R(labels_button, "Button"), showLblText=R(labels_button["children"][0], "Text"),
-        tabelLbls=[], nitrogenCycleBtnPn=R(cycle_panel), resetBtn=R(reset, "Button"),
-        pMTopic=R(PM, NS + "PMTopic"), spTopic=R(sp, NS + "SPTopic"), ncTopic=R(nc, NS + "NCTopic"),
-        uiElementsToHide=[R(views_box), R(zoom)], splashImg=R(splash, "Image"), **fields))
+    bridge["components"].append(comp("MO3UIStateBridge", **chrome.bridge(
+        tabelLbls=[], nitrogenCycleBtnPn=R(cycle_panel), pMTopic=R(PM, NS + "PMTopic"), spTopic=R(sp, NS + "SPTopic"),
+        ncTopic=R(nc, NS + "NCTopic"), uiElementsToHide=[R(chrome.views), R(chrome.zoom)], **fields)))
     for b, (_, c, _) in zip(cat_buttons, CATEGORIES):
         bind(b, call(bridge, BRIDGE_T, "TriggerTopBtnEvent", c))
     for b, (_, c, _) in zip(pm_buttons + sp_buttons, PRESERVATION + STORAGE):
         bind(b, call(bridge, BRIDGE_T, "TriggerBottomBtnEvent", c))
-    bind(reset, call(bridge, BRIDGE_T, "onResetButtonPress", True))
-    bind(labels_button, call(bridge, BRIDGE_T, "ShowLabels"))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
 
     poses = camera_views.poses({"Front": ((0, 0.8, -2.4), (18, 0, 0)), "Left": ((-2.2, 0.6, -0.6), (18, 60, 0)),
                                 "Right": ((2.2, 0.6, -0.6), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
-    camera_views.switch(views_holder, NS, poses, view_buttons, camera)
-    camera["components"] += [comp("MouseMovement", target=R(lab_center, "Transform"),
-                                  cameraZoomInOutSlider=R(zoom, "Slider"), minZoomV=20, ZoomMinBound=20)]
-    zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
-
-    script = tour_.script(O("InstructionDataScript"), NS, lesson, uiBridge=bridge_ref,
-                         **{k: R(v) for k, v in hints.items()})
-
-    ui.legible_tints(tour_button)
-    for locked in (views_box, reset, labels_button):
-        ui.legible_tints(locked)
-    canvas = ui.canvas("Canvas", [tour_screen] + cat_buttons + pm_buttons + sp_buttons +
-                       [cycle_panel, views_box, zoom, labels_button, reset, tour_button, tour_exit] +
-                       list(lesson.values()) + list(hints.values()) + [splash])
-    ui.lay(canvas, tour.Sliding.RECTS)
+    chrome.wire(bridge, views_holder, poses, camera, lab_center)
+    script = chrome.script(O("InstructionDataScript"), hints, uiBridge=bridge_ref)
+    canvas = chrome.canvas(cat_buttons + pm_buttons + sp_buttons + [cycle_panel], on_top=hints.values())
     buses = [O("EventManager", [comp("EventManager")]), O("EventsManager", [comp("EventsManager")])]
     scene = {"objects": buses + [canvas, camera, camera_views.sun(), kitchen,
                          lab_center, bridge, views_holder, split, script, PM, sp, nc, pm_sign, sp_sign, model] +

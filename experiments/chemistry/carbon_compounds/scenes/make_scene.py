@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, guidance, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -40,9 +40,8 @@ def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=
     """A part the student presses: its triggers (each press the next), its look, the states others
     play on it besides its own, and the curves of its states (each STEP_SECONDS long)."""
     names = list(dict.fromkeys(list(triggers) + list(states)))
-    p = kit.part(NS, name, list(triggers), states=[(s, STEP_SECONDS) for s in names], kids=list(kids))
-    apparatus.look(p, mesh, pos, size, color, rot)
-    return kit.clips(p, **curves) if curves else p
+    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, [(s, STEP_SECONDS) for s in names],
+                          **curves)
 
 
 def tube(name, triggers, pos, liquid=CLEAR, level=0.5, kids=(), states=(), **curves):
@@ -64,8 +63,7 @@ def made(p, mesh, label_, pos, size, color):
 
 
 def label(name, text, pos):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.012, "fontSize": 40, "anchor": "MiddleCenter",
-                     "color": ui.INK}], pos=pos)
+    return labels.text3d(name, text, pos, 0.012, ui.INK)
 
 
 def rack(name, pos, slots=4):
@@ -104,13 +102,8 @@ def dish(name, pos, stuff, color):
         apparatus.prop(name + "Heap", "sphere", (0, 0.016, 0), (0.04, 0.014, 0.04), color)])
 
 
-def board():
-    return O("SoftBoard_Text", [{"type": "TextMesh", "text": "", "characterSize": 0.016, "fontSize": 40,
-                                 "anchor": "MiddleCenter", "color": ui.WHITE, "richText": True}], pos=(0, 0.95, 1.43))
-
-
 def bench(name, kids):
-    return O(name, [], [board(), apparatus.group("Set-up", AT, kids)], active=False)
+    return O(name, [], [chembench.board_text(), apparatus.group("Set-up", AT, kids)], active=False)
 
 
 # ---- Combustion: charcoal, camphor and naphthalene burnt in the burner's flame ------------------
@@ -653,15 +646,12 @@ for name, bench_, steps, inference in EXPERIMENTS:
     experiments.append(shell.experiment(name, bench_, [order.index(p[1]) for p in presses], [p[2] for p in presses],
                                         softBoardFormulae=[p[3] for p in presses]))
 controller = labframe.controller(NS, manager, experiments)
-help_canvas = guidance.windows(
+help_canvas = chembench.help_windows(
     "Carbon compounds: choose a group in the bar above and an experiment in it. Press the part each step asks for, "
-    "read the equation on the board and the inference at the end.",
-    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR), tabs=guidance_tabs)
-board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
+    "read the equation on the board and the inference at the end.", tabs=guidance_tabs)
 scene = shell.scene(controller, (0, 0.15, 0.5), {
     "Front": ((0, 0.62, -0.35), (26, 0, 0)), "Left": ((-1.0, 0.6, 0.5), (26, 90, 0)),
     "Right": ((1.0, 0.6, 0.5), (26, -90, 0)), "Top": ((0, 1.4, 0.5), (88, 0, 0))},
-    room=[apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-          apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back],
+    room=chembench.room(),
     extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalReactionsOfCarbonCompounds.json"), scene, ensure_ascii=False)

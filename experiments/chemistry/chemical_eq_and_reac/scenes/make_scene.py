@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, find  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -29,10 +29,7 @@ BURNER_TOP = 0.2
 
 
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
-    """A clickable part drawn as one mesh, its states' clips given by `curves`."""
-    p = kit.part(NS, name, triggers, kids=list(kids))
-    apparatus.look(p, mesh, pos, size, color, rot)
-    return kit.clips(p, **curves) if curves else p
+    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, **curves)
 
 
 def bubbles(name, at, size, color, every=(0.15, 0.35)):
@@ -75,8 +72,7 @@ def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.
 
 def label(name, text, pos):
     """A 3D label the labels button shows and hides (tag "Label"), hidden as the bench opens."""
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.02, "fontSize": 40,
-                     "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False, pos=pos)
+    return labels.text3d(name, text, pos, 0.02, ui.INK, tag="Label", active=False)
 
 
 def board():
@@ -203,14 +199,7 @@ redox_bench = O("RedoxBench", [], [
     board()], active=False)
 
 # ---- the screen -------------------------------------------------------------------------------
-inference = ui.at(kit.inference_panel(NS), (0, 16), (900, 150), ui.B)
-inference["components"][0]["color"] = [1, 1, 1, 0]  # the tray itself is clear: only its texts show
-for path, shown in (("Heading", False), ("Message", False)):
-    ui.paint(find(inference, path), ui.PANEL)
-anim_states = inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]
-for s in anim_states:
-    up = s["name"] == "inferencePanelUp"
-    s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
+inference = chembench.inference(NS, passes_clicks=False)
 shell = labframe.Shell(NS, "Balance equations, match reactions to their types, and see combination, decomposition, "
                            "displacement, double displacement and redox reactions happen.",
                        ((24, -270), (360, 200), ui.TL), objective_lines=110, labels=True, burner=(0, 2, 0),
@@ -302,16 +291,12 @@ balancing = quizzes.balancing_activity(NS, balancing_panel, shell.instructions, 
 match = quizzes.match_activity(NS, match_panel, shell.instructions, shell.bubble)
 controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 
-help_canvas = guidance.windows(
+help_canvas = chembench.help_windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
-    "each step asks for, read the equation on the board, and see the inference at the end.",
-    # Below the tour's buttons and left of the view buttons, so that it covers neither.
-    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
-board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
+    "each step asks for, read the equation on the board, and see the inference at the end.")
 scene = shell.scene(controller, (0, 0.25, 0.5), {
     "Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
     "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))},
-    room=[apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-          apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]), board_back],
+    room=chembench.room(),
     extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

@@ -4,11 +4,11 @@ structure (honeycomb or cylindrical), its two compartments, the covers that stan
 the gases leaving it and the surface close-up. Its screen panel holds the three choices (as a list
 each, with a button per option), the start, the efficiency and distance read-outs, the view and
 label buttons, the compartments' explanations and the molecule displays."""
-from scenes import apparatus, ui
+from scenes import apparatus, labels, ui
 from scenes.core import O, R, bind, call
 
 from scenes.kit import anim, state
-from scenes.curves import move, scale, show, with_curves
+from scenes.curves import move, scale
 
 NS = "CK."
 GREY = (0.55, 0.56, 0.6, 1)
@@ -27,8 +27,7 @@ def labelled(name, text, pos, col, size=0.09):
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Ball", "sphere", (0, 0, 0), (size, size, size), col),
         apparatus.prop(name + "Tag", "cube", (0, size * 0.95, 0.002), (0.15, 0.055, 0.004), (1, 1, 1, 1)),
-        O(name + "Name", [{"type": "TextMesh", "text": text, "fontSize": 40, "characterSize": 0.02,
-                           "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, size * 0.95, -0.004))])
+        labels.text3d(name + "Name", text, (0, size * 0.95, -0.004), 0.02)])
 
 
 def bench(template_name):
@@ -56,9 +55,7 @@ def bench(template_name):
                             "outline": R(silencer, "MeshOutline"), "material": see_through,
                             "material1": see_through, "materialold": {"colors": {"_Color": body_colour}},
                             "materialold1": {"colors": {"_Color": body_colour}}}]
-    odometer = O("Odometer", [{"type": "TextMesh", "text": "0", "fontSize": 40, "characterSize": 0.04,
-                              "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}, {"type": NS + "Settext"}],
-                 pos=(1.9, 0.5, 0.45))
+    odometer = labels.text3d("Odometer", "0", (1.9, 0.5, 0.45), 0.04, [1, 1, 1, 1], comps=[{"type": NS + "Settext"}])
     post = apparatus.prop("SignBoard", "cube", (1.9, 0.5, 0.47), (0.4, 0.2, 0.02), (0.1, 0.35, 0.15, 1))
     drive = lambda name, length, km: state(name, length, curves=[
         move("Outside/Car", (0, (-1.6, 0, 0)), (length, (1.6, 0, 0))),
@@ -106,12 +103,9 @@ def bench(template_name):
     particles = {"type": NS + "ParticulesController", "Particuls": [R(g) for g in gases],
                  "Addictional_CO": R(extra_co), "Additional_NO": R(extra_no)}
     labels_3d = apparatus.group("ConverterLabels", (0, 0, 0), [
-        O("LabelCasing", [{"type": "TextMesh", "text": "Steel casing", "fontSize": 40, "characterSize": 0.025,
-                           "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.85, -0.3)),
-        O("LabelIn", [{"type": "TextMesh", "text": "Exhaust in", "fontSize": 40, "characterSize": 0.025,
-                       "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(-0.85, 0.45, -0.3)),
-        O("LabelOut", [{"type": "TextMesh", "text": "Cleaner gases out", "fontSize": 40, "characterSize": 0.025,
-                        "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(1.4, 0.25, -0.3))], active=False)
+        labels.text3d("LabelCasing", "Steel casing", (0, 0.85, -0.3), 0.025),
+        labels.text3d("LabelIn", "Exhaust in", (-0.85, 0.45, -0.3), 0.025),
+        labels.text3d("LabelOut", "Cleaner gases out", (1.4, 0.25, -0.3), 0.025)], active=False)
     inside = apparatus.group("Inside", (0, 0, 0), [casing, structure, structure2] + honey_parts + cyl_parts + covers +
                              comps + [close_up, zoom, surface] + gases + [extra_co, extra_no, labels_3d],
                              active=False, comps=[particles])

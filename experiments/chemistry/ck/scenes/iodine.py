@@ -7,11 +7,11 @@ panel (note time, time lapse, fast forward, readings table, graph, replay), so n
 points into another.
 
 The step list (`sequence`) is written from STEPS below: per step index, the part that stands there."""
-from scenes import apparatus, ui
+from scenes import apparatus, labels, ui
 from scenes.core import O, R, bind, call
 
 from scenes.kit import anim, state, time_lapse
-from scenes.curves import colour, move, turn, with_curves
+from scenes.curves import colour, move, turn
 
 NS = "CK."
 CLEAR = [0.85, 0.92, 1.0, 0.55]
@@ -94,8 +94,7 @@ def FlaskLook(letter, liquid):
             apparatus.prop("Neck" + letter, "cylinder", (0, 0.24, 0), (0.06, 0.05, 0.06), apparatus.GLASS),
             liquid,
             apparatus.prop("Card" + letter, "cube", (0, 0.06, -0.14), (0.1, 0.08, 0.01), [1, 1, 1, 1]),
-            O("Letter" + letter, [{"type": "TextMesh", "text": letter, "fontSize": 40, "characterSize": 0.035,
-                                   "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.06, -0.15))]
+            labels.text3d("Letter" + letter, letter, (0, 0.06, -0.15), 0.035)]
 
 
 def carry_to(a, b, length=1.0, lift=0.35):
@@ -150,8 +149,7 @@ def bench(variant, template_name, engine_name):
     for k, (key, caption, col) in enumerate(BOTTLES[variant]):
         rest = (-2.2 + 0.38 * k, 0, 0.5)
         body_liquid = apparatus.prop(key + "Solution", "cylinder", (0, 0.11, 0), (0.11, 0.1, 0.11), col)
-        label = O(key + "Label", [{"type": "TextMesh", "text": caption, "fontSize": 40, "characterSize": 0.016,
-                                   "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.13, -0.075))
+        label = labels.text3d(key + "Label", caption, (0, 0.13, -0.075), 0.016)
         kids.append(Trigger(key + "Bottle", key, engine, rest, (0.08, 0.34, 0.16),
                             [state(key, 1.0, curves=pour_into(rest, (CYL[0] - 0.2, 0.62, CYL[2]), 1.0, -105),
                                    events=[(0.4, "pourInMeasuringCylinder")])],
@@ -218,8 +216,7 @@ def bench(variant, template_name, engine_name):
              apparatus.prop("StandClamp", "cube", (bx + 0.2, 1.0, STIRRER[2]), (0.4, 0.03, 0.03), apparatus.METAL)]
 
     # The stopwatch (its trigger stands at the note-time steps and takes no press).
-    face = O("ClockFace", [{"type": "TextMesh", "text": "00:00", "fontSize": 60, "characterSize": 0.03,
-                            "anchor": "MiddleCenter", "color": [0.75, 1, 0.8, 1]}], pos=(0, 0.14, -0.06))
+    face = labels.text3d("ClockFace", "00:00", (0, 0.14, -0.06), 0.03, [0.75, 1, 0.8, 1], font=60)
     clock = apparatus.group("Stopwatch", (2.05, 0, 0.5), [
         apparatus.prop("ClockCase", "cube", (0, 0.14, 0), (0.5, 0.26, 0.1), [0, 0, 0, 1]),
         apparatus.prop("ClockButton", "cylinder", (0, 0.3, 0), (0.05, 0.025, 0.05), apparatus.METAL), face],

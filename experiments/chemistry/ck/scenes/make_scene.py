@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, holders, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, holders, kit, labels, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, turn, with_curves  # noqa: E402
 
@@ -106,8 +106,7 @@ def ConicalFlask(letter, x, clock):
             apparatus.prop("Neck" + letter, "cylinder", (0, 0.28, 0), (0.07, 0.06, 0.07), apparatus.GLASS),
             liquid,
             apparatus.prop("LabelCard" + letter, "cube", (0, 0.05, -0.27), (0.14, 0.1, 0.01), [1, 1, 1, 1]),
-            O("Label" + letter, [{"type": "TextMesh", "text": letter, "fontSize": 40, "characterSize": 0.04,
-                                  "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, 0.05, -0.28))]
+            labels.text3d("Label" + letter, letter, (0, 0.05, -0.28), 0.04)]
     flask = apparatus.group("Flask" + letter, (x, 0, 0), kids)
     shake = turn("", (0, (0, 0, 0)), (0.25, (0, 0, 8)), (0.5, (0, 0, -8)), (0.75, (0, 0, 6)), (1, (0, 0, 0)))
     cloud = colour(liquid["name"], (0, tuple(CLEAR)), (2.5, tuple(CLOUDY)))
@@ -130,8 +129,7 @@ def Burette(letter, x):
 
 
 def Stopwatch(name, pos):
-    face = O(name + "Face", [{"type": "TextMesh", "text": "00:00", "fontSize": 60, "characterSize": 0.035,
-                              "anchor": "MiddleCenter", "color": [0.75, 1, 0.8, 1]}], pos=(0, 0.16, -0.07))
+    face = labels.text3d(name + "Face", "00:00", (0, 0.16, -0.07), 0.035, [0.75, 1, 0.8, 1], font=60)
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Case", "cube", (0, 0.16, 0), (0.62, 0.3, 0.12), [0, 0, 0, 1]),
         apparatus.prop(name + "Button", "cylinder", (0, 0.34, 0), (0.06, 0.03, 0.06), apparatus.METAL), face],
@@ -261,8 +259,7 @@ stir_keys = [(0, (-1.2, 0.9, -0.45))] + [(0.4 + 0.5 * k, (x, 0.45, -0.05)) for k
     [(3, (-1.2, 0.9, -0.45))]
 stirrer["components"].append(kit.anim("Stirrer", [kit.state("Splinter", 3, curves=[move("", *stir_keys)])],
                                       default="New State", idle="New State"))
-temp_labels = [O("Temperature" + c, [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.018,
-                                      "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(x, 0.14, -0.28))
+temp_labels = [labels.text3d("Temperature" + c, "", (x, 0.14, -0.28), 0.018)
                for c, x in zip(LETTERS, FLASK_X)]
 temp_cards = [apparatus.prop("TemperatureCard" + c, "cube", (x, 0.14, -0.27), (0.4, 0.07, 0.01), [1, 1, 1, 1])
               for c, x in zip(LETTERS, FLASK_X)]
@@ -503,11 +500,14 @@ lab = O("ChemistryLab", [], lab_room)
 sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])],
         active=False)
 floor = apparatus.prop("Floor", "plane", (0, -1.0, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-# The recipes of the iodine clock run to a dozen long lines: small enough to fit the board.
-board_text = O("BackBoardText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.0095,
-                                  "anchor": "UpperLeft", "color": [1, 1, 1, 1]}], pos=(-1.62, 0.3, -0.06))
+# The recipes of the iodine clock run to thirteen long lines. Their letters are as large as a student
+# reads from the front view at 1366 x 768 (8 cm a line); the board reaches down behind the burettes,
+# whose glass lets the lower lines show through, the recipe starts just under the tab bar and its
+# lines stand close enough to end above the graph panel the plot buttons open.
+board_text = labels.text3d("BackBoardText", "", (-1.78, 0.3, -0.06), 0.02, [1, 1, 1, 1], anchor="UpperLeft",
+                           lineSpacing=0.9)
 world_canvas = apparatus.group("WorldCanvas", (0, 1.55, 2.5), [
-    apparatus.prop("Blackboard", "cube", (0, 0.3, 0), (3.4, 1.3, 0.06), [0.12, 0.25, 0.18, 1]), board_text])
+    apparatus.prop("Blackboard", "cube", (0, -0.05, 0), (3.8, 2.0, 0.06), [0.12, 0.25, 0.18, 1]), board_text])
 
 environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
 position_change = holders.positions(NS, poses, target)

@@ -12,10 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, kit  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
 
 NS = "ExtractionOfMetals."
 AT = (0, 0, 0.5)
@@ -28,10 +28,7 @@ REACTION_SECONDS = 8
 
 
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=(), **curves):
-    """A clickable part drawn by one mesh, its states' clips given by `curves`."""
-    p = kit.part(NS, name, list(triggers), states=states, kids=list(kids))
-    apparatus.look(p, mesh, pos, size, color, rot)
-    return kit.clips(p, **curves) if curves else p
+    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, states, **curves)
 
 
 def with_animator(o, name, states):
@@ -309,10 +306,9 @@ def sodium_cell(name):
                        apparatus.DARK)], active=False)
     # The electrodes' labels, shown in the electrode view (the furnace and pot walls undrawn).
     labels = apparatus.group("ElectrodeLabels", (0, 0, 0), [
-        O("AnodeLabel", [{"type": "TextMesh", "text": "Anode (+): chlorine", "characterSize": 0.008, "fontSize": 40,
-                          "anchor": "MiddleRight", "color": apparatus.DARK}], pos=(-0.06, 0.3, -0.12)),
-        O("CathodeLabel", [{"type": "TextMesh", "text": "Cathode (−): sodium", "characterSize": 0.008,
-                            "fontSize": 40, "anchor": "MiddleLeft", "color": apparatus.DARK}], pos=(0.06, 0.3, -0.12))],
+        text3d("AnodeLabel", "Anode (+): chlorine", (-0.06, 0.3, -0.12), 0.008, apparatus.DARK,
+               anchor="MiddleRight"),
+        text3d("CathodeLabel", "Cathode (−): sodium", (0.06, 0.3, -0.12), 0.008, apparatus.DARK, anchor="MiddleLeft")],
         active=False)
     return apparatus.group(name, AT, [furnace, pot, led1, led2, switch, jar_, stand, rod, collector, spout, battery,
                                       knob, leads, gas, labels])

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -276,23 +276,16 @@ LEAD_ORE, LEAD_OXIDE = [0.35, 0.36, 0.4, 1], [0.92, 0.8, 0.3, 1]
 ZINC_ORE, ZINC_OXIDE = [0.45, 0.4, 0.3, 1], [0.96, 0.96, 0.92, 1]
 
 
-def board():
-    return O("SoftBoard_Text", [{"type": "TextMesh", "text": "", "characterSize": 0.016, "fontSize": 40,
-                                 "anchor": "MiddleCenter", "color": ui.WHITE, "richText": True}],
-             pos=(0, 0.95, 1.43))
-
-
 def clock():
     """The bench clock: a digital face on a small case at the back right of the bench."""
-    face = O("ClockFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.02, "fontSize": 40,
-                            "anchor": "MiddleCenter", "color": [0.3, 1, 0.4, 1]}], pos=(0, 0.06, -0.041))
+    face = labels.text3d("ClockFace", "00:00", (0, 0.06, -0.041), 0.02, [0.3, 1, 0.4, 1])
     return apparatus.group("BenchClock", (0.6, 0, 0.62), [
         apparatus.block("ClockCase", (0, 0.06, 0), (0.2, 0.12, 0.08), [0.12, 0.12, 0.14, 1]), face],
         comps=[{"type": NS + "ClockController"}])
 
 
 def apparatus_copy(name, setups):
-    return O(name, [], [board(), clock()] + setups, active=False)
+    return O(name, [], [chembench.board_text(), clock()] + setups, active=False)
 
 
 low_bench = apparatus_copy("LowReactivityBench", [
@@ -317,22 +310,6 @@ high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumC
 
 # ---- the screen -------------------------------------------------------------------------------
 title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -132), (260, 60), ui.TL)  # under the app's Back
-tab_bar = ui.at(labframe.tab_bar(), (300, -20), (900, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-reset = labframe.reset()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "See how metals are got from their ores by their reactivity: refined by "
-                                          "electrolysis, roasted and reduced with carbon, displaced by aluminium, or "
-                                          "won from their molten salt.", size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(110, 10)),
-                                                    ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (24, -270), (360, 200), ui.TL)
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
 
 # The message panel: its box (child 0) slides in when "IN" is set; the notch (child 1) brings it back.
 message_text = ui.text("MessageText", "", size=22)
@@ -388,20 +365,12 @@ for panel in (low_panel, moderate_panel, high_panel):
     for i, b in enumerate(panel["children"]):
         RUN_RECTS[panel["name"] + "/" + b["name"]] = ((0, -58 * i), (230, 50), ui.TL, ui.TL)
 
-inference = ui.at(kit.inference_panel(NS), (0, 16), (900, 150), ui.B)
-inference["components"][0]["color"] = [1, 1, 1, 0]  # the tray itself is clear: only its texts show
-inference["components"][0]["raycastTarget"] = False  # ... and lets presses through to the bench
-for path in ("Heading", "Message"):
-    ui.paint(find(inference, path), ui.PANEL)
-for s in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
-    up = s["name"] == "inferencePanelUp"
-    s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
-
-canvas = ui.canvas("Canvas", [title, tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, heat_panel,
-                              low_panel, moderate_panel, high_panel, inference, message, observe, instructions,
-                              objective, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), congrats],
-                   sorting=1)
-ui.lay(canvas, dict(labframe.SHELL_RECTS, **kit.INFERENCE_RECTS, **RUN_RECTS, **{
+inference = chembench.inference(NS)
+shell = labframe.Shell(NS, "See how metals are got from their ores by their reactivity: refined by electrolysis, "
+                           "roasted and reduced with carbon, displaced by aluminium, or won from their molten salt.",
+                       ((24, -270), (360, 200), ui.TL), objective_lines=110, head=[title],
+                       extra=[heat_panel, low_panel, moderate_panel, high_panel, inference, message, observe],
+                       rects=dict(kit.INFERENCE_RECTS, **RUN_RECTS, **{
     "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),
     "MessagePanel/MessageBox": ((0, -44), (900, 110), ui.T, ui.T),
     "MessagePanel/MessageNotch": ((0, 0), (160, 38), ui.T, ui.T),
@@ -411,15 +380,12 @@ ui.lay(canvas, dict(labframe.SHELL_RECTS, **kit.INFERENCE_RECTS, **RUN_RECTS, **
     "ObserveInstruction/ObserveBubble/FasterButton": ((0, 8), (140, 40), ui.B, ui.B),
     "ObserveInstruction/SliderPointer": ((584, 276), (420, 60), ui.BL, ui.BL),
 }))
-ui.legible_tints(canvas)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
-bubble = kit.instruction_bubble()
+shell.templates([low_bench, moderate_bench, high_bench])
 # The bubble's pointer sits on the awaited part and lets the press through to it.
-find(bubble, "Pointer")["components"][0]["raycastTarget"] = False
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[low_bench, moderate_bench, high_bench])
-manager = labframe.ui_manager(O("UIManager"), NS, None, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views)
+find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
+manager = shell.manager()
 
 BENCH = {"burnerOn": ["Burner", "Burner2"], "burnerOff": ["BurnerOff", "BurnerOff2"], "boardDelayed": ["PlugIn"],
          "slider": R(heat_slider, "Slider"), "ObserveInstruction": R(observe),
@@ -449,8 +415,8 @@ EXPERIMENTS = [
 ]
 experiments = []
 for name, bench, first, sulphide, runs, panel, choices, buttons, clock_starts in EXPERIMENTS:
-    e = labframe.experiment(NS, name, bench, [], reset, bubble, instructions, [], holds=False, ActiveExperiment=first,
-                            isSulphide=sulphide, tourExperiment=first, clockStarts=clock_starts, **BENCH)
+    e = shell.experiment(name, bench, [], [], ActiveExperiment=first, isSulphide=sulphide, tourExperiment=first,
+                         clockStarts=clock_starts, **BENCH)
     e["components"].append(dict({"type": NS + "MetalRuns", "runs": runs, "metals": choices, "panel": R(panel)},
                                 **buttons))
     experiments.append(e)
@@ -460,24 +426,11 @@ experiments[2]["components"].append({"type": NS + "ElectrodeView", "walls": ["Fu
 controller = labframe.controller(NS, manager, experiments)
 bind(faster, *[call(e, NS + "ExperimentObject", "ObserveSpeedIncrease") for e in experiments])
 
-target = O("Target", pos=(0, 0.25, 0.5))
-poses = camera.poses({"Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
-                      "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))})
-main_cam = camera.main((0, 0.8, -1.0), (16, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
-help_canvas = guidance.windows(
+help_canvas = chembench.help_windows(
     "Extraction of metals: choose a reactivity class in the bar above and a metal beside the bench. Press the part "
-    "each step asks for, read the equation on the board, and see the inference at the end.",
-    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
-board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
-                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
-                     board_back, manager, canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, help_canvas, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    "each step asks for, read the equation on the board, and see the inference at the end.")
+scene = shell.scene(controller, (0, 0.25, 0.5), {
+    "Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
+    "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))},
+    room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ExtractionOfMetals.json"), scene, ensure_ascii=False)

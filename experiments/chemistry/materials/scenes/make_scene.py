@@ -4,7 +4,8 @@ the chemical properties. The physical group opens in a small workshop: hardness,
 hammer with six sample blocks, the ductility furnace with five rods and two rollers, the heat bench's
 five rods with their candle wax over one burner, and (in the laboratory) the circuit whose bulb lights
 as brightly as the sample in its gap conducts. The chemical group opens in the laboratory with the
-rusting of five nails in their test tubes, a day counter and three pages of board. The view buttons,
+rusting of five nails in their test tubes, a day counter and three pages of board, then sodium on
+water: the block, its knife, the filter paper, the cotton, the beaker and the hydrogen test. The view buttons,
 the zoom, the time controls, the guidance and the guided tour are laid out against 1920 x 1080.
 This file holds only the bench's data.
 """
@@ -22,8 +23,8 @@ from scenes.curves import move, scale, show  # noqa: E402
 NS = "Materials."
 TITLE = "Metals and non-metals"
 PLAN = ("Metals and non-metals: choose the physical or the chemical properties. Put each sample under the "
-        "hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, and watch iron "
-        "nails rust over ninety days.")
+        "hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, watch iron "
+        "nails rust over ninety days, and drop sodium into water.")
 
 GOLD, SILVER, IRON = [0.95, 0.76, 0.2, 1], [0.84, 0.85, 0.88, 1], [0.42, 0.43, 0.46, 1]
 ALUMINIUM, WOOD, COAL = [0.7, 0.74, 0.78, 1], [0.62, 0.43, 0.22, 1], [0.13, 0.13, 0.14, 1]
@@ -91,7 +92,8 @@ hardness = apparatus.group("HardnessObject", (0, 0, 0), [
 ANVIL_TOP = 0.12
 HAMMER_REST = (0, 0.56, 0)
 hammer_head = O("Hammer", [{"type": "BoxCollider"},
-                           {"type": "Rigidbody", "useGravity": False, "isKinematic": True, "constraints": 122}])
+                           {"type": "Rigidbody", "useGravity": False, "isKinematic": True, "constraints": 122},
+                           {"type": "AudioSource", "playOnAwake": False}])
 apparatus.look(hammer_head, block_mesh((0.16, 0.1, 0.12)), HAMMER_REST, (0.16, 0.1, 0.12), STEEL)
 hammer_head["children"] = [apparatus.rod("HammerShaft", (0, 0.05, 0), (0, 0.3, 0), 0.018, DARK)]
 hammer_head["children"][0]["transform"]["scale"] = [0.036 / 0.16, 0.125 / 0.1, 0.036 / 0.12]
@@ -138,8 +140,11 @@ frame = [apparatus.prop("Anvil", block_mesh((0.3, ANVIL_TOP, 0.2)), (0, ANVIL_TO
 malleability = apparatus.group("MeleabilityObjects", (0, 0, 0), frame + [
     hammer_head, hammer_start, hammer_end, hit_object, wood_fracture, coal_fracture, start_control, stop_control]
     + list(blocks.values()) + list(reset_marks.values()) + list(set_marks.values()), active=False)
+# Each blow rings on a metal; wood and coal crack at the blow that breaks them.
 hammer_head["components"].append({"type": NS + "HammerController", "hammerObject": R(hammer_head),
-                                  "hammerStartPos": R(hammer_start), "hammerRb": R(hammer_head, "Rigidbody")})
+                                  "hammerStartPos": R(hammer_start), "hammerRb": R(hammer_head, "Rigidbody"),
+                                  "hammerHitClip": R(hammer_head, "AudioSource"),
+                                  "metalAudio": {"asset": "sounds/anvil.wav"}, "breakAudio": {"asset": "sounds/crack.wav"}})
 
 # ---- ductility: furnace, five rods drawn through two rollers ------------------------------------
 ROD_NAMES = ["Gold", "Silver", "Iron", "Aluminium", "Wood"]
@@ -279,6 +284,35 @@ RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45]),
 INTO = {"WaterAndAir": ("MNw&AToTestT", "MNw&AToPForm"), "BoiledWaterOil": ("MNB&oilToTestT", "MNB&oilToPForm"),
         "Chloride": ("MNAChlorideToTestT", "MNAChlorideToPForm"),
         "SaltMixture": ("MNSaltMToTestT", "MNSaltMToPForm"), "Aluminium": ("MNAluminiumToTestT", "MNAluminiumToPForm")}
+# A nail: its head, its shank and its point, 10 cm long. The rusted one is the same nail swollen and
+# pitted by flakes of rust, blotched dark and orange.
+NAIL_PROFILE = [(0, -0.05), (0.0015, -0.045), (0.004, -0.036), (0.004, 0.044), (0.009, 0.0455), (0.009, 0.05),
+                (0, 0.05)]
+NAIL_FRAME = (0.008, 0.05, 0.008)
+
+
+def flaked(x, y, z):
+    """A vertex of the nail pushed out by the rust: lumps along the shank and round it."""
+    r = math.hypot(x, z)
+    if r < 1e-6:
+        return x, y, z
+    a = math.atan2(z, x)
+    lump = 1 + 0.22 * (0.5 + 0.5 * math.sin(7 * a + 190 * y)) * (0.5 + 0.5 * math.cos(3 * a - 260 * y))
+    return x * lump, y, z * lump
+
+
+def rust_blotches(mesh):
+    colours = []
+    for x, y, z in mesh.positions:
+        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
+        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
+    mesh.colors = colours
+    return mesh
+
+
+NAIL = M.asset(geometry.revolve(NAIL_PROFILE, segments=24).in_frame((0, 0, 0), NAIL_FRAME), "nail", "cylinder")
+RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, deform=flaked))
+                      .in_frame((0, 0, 0), NAIL_FRAME), "rusted-nail", "cylinder")
 tubes, nails, tube_waters, tube_panels, zoom_poses = [], {}, {}, [], []
 for i, (key, said, liquid) in enumerate(RUST_TUBES):
     x = -0.44 + 0.22 * i
@@ -293,8 +327,7 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
     into, back = INTO[key]
     on_tray, in_tube = (x, 0.01, -0.22), (x, 0.13, 0.05)
     nail_color = STEEL if key != "Aluminium" else ALUMINIUM
-    nails[key] = apparatus.rod("Nail" + key, (0, -0.05, 0), (0, 0.05, 0), 0.004, nail_color)
-    nails[key]["transform"] = {"position": list(on_tray), "rotation": [90, 0, 0], "scale": [0.008, 0.05, 0.008]}
+    nails[key] = apparatus.prop("Nail" + key, NAIL, on_tray, NAIL_FRAME, nail_color, (90, 0, 0))
     swap = {"WaterAndAir": ("NailIronWaterAir", "SetRustingNail"), "SaltMixture": ("NailSaltMixture", "SetRustionNail")}
     if key in swap:
         nails[key]["components"].append({"type": NS + swap[key][0]})
@@ -325,6 +358,124 @@ for i in range(5):
 rusting = apparatus.group("ReactionWOxygen", (0, 0, 0), [rack, nail_tray, alu_pad, corks] + tubes + list(nails.values())
                           + zoom_poses, active=False)
 
+# ---- sodium and water: the block under kerosene, its tile, the knife, the filter paper, the cotton
+# wool, the beaker of water, and the hydrogen test's tube and candle, in one row the student carries
+# along (every carried part and its target at z = 0, the plane a carried part keeps) ----------------
+SODIUM, KEROSENE = [0.78, 0.79, 0.76, 1], [0.96, 0.93, 0.75, 0.55]
+COTTON, PAPER, TILE = [0.98, 0.98, 0.97, 1], [0.97, 0.97, 0.94, 1], [0.93, 0.93, 0.95, 1]
+FLAME_ORANGE = [1, 0.62, 0.15, 0.9]
+W_BEAKER_X, W_COTTON_X, W_PAPER_X, W_KNIFE_X, W_TILE_X, W_DISH_X, W_TEST_X = -0.72, -0.5, -0.32, -0.2, 0.05, 0.25, 0.42
+W_WATER_TOP = 0.11
+BLOCK_SIZE = (0.06, 0.035, 0.045)
+# The trigger volumes take no clicks (the ray-ignoring layer): a press reaches what lies behind them.
+IGNORE_RAY = 2
+
+
+def zone(name, tag, pos, size):
+    return O(name, [{"type": "BoxCollider", "size": list(size), "isTrigger": True}], tag=tag, pos=pos, layer=IGNORE_RAY)
+
+
+def flame_of(name, at, size=0.03, active=True):
+    """A small flame: a glowing tongue the window always draws, and its particles."""
+    fl = O(name, [{"type": "ParticleSystem", "main": {"startLifetime": 0.35, "startSpeed": 0.15, "startSize": size,
+                                                         "startColor": FLAME_ORANGE},
+                    "emission": {"rateOverTime": 30}, "shape": {"angle": 8, "radius": 0.004}}],
+           [apparatus.prop(name + "Tongue", "sphere", (0, size * 0.6, 0), (size * 0.45, size * 1.2, size * 0.45),
+                           FLAME_ORANGE)], active=active, pos=at)
+    return fl
+
+
+w_beaker = apparatus.beaker("WaterBeaker", (W_BEAKER_X, 0, 0), height=0.2, radius=0.09, liquid=0.55)
+water_zone = zone("BeakerWater", "BWater", (W_BEAKER_X, W_WATER_TOP - 0.04, 0), (0.15, 0.08, 0.15))
+drop_zone = zone("DropZone", "DropTrigg", (W_BEAKER_X, 0.27, 0), (0.2, 0.16, 0.2))
+cotton_plate = apparatus.group("CottonPlate", (W_COTTON_X, 0, 0), [
+    apparatus.prop("CottonDish", "cylinder", (0, 0.004, 0), (0.12, 0.004, 0.12), [0.85, 0.92, 1, 0.6])])
+cotton_start = marker("CottonStartPos", (0, 0.022, 0))
+cotton_rest = ((0, 0.022, 0), (0.06, 0.03, 0.06))
+cotton = O("Cotton", [{"type": "BoxCollider", "isTrigger": True}], tag="Cotton")
+apparatus.look(cotton, M.asset(geometry.implicit(geometry.smooth_union([
+    geometry.ellipsoid_field((0, 0, 0), (0.5, 0.45, 0.5)), geometry.ellipsoid_field((0.25, 0.12, 0.1), (0.3, 0.32, 0.3)),
+    geometry.ellipsoid_field((-0.2, 0.1, -0.15), (0.3, 0.3, 0.3))], 0.15), reach=1.0, level=3, steps=18), "cotton", "sphere"),
+    cotton_rest[0], cotton_rest[1], COTTON)
+# Wrapped round the piece it swells into a ball about the piece (its scale then the piece's).
+cotton["components"].append(Anim("CottonWrap", ["CottonWrap"], [
+    St("Idle", 0.2, curves=[move("", (0, cotton_rest[0])), scale("", (0, cotton_rest[1]))]),
+    St("Wrapped", 0.5, curves=[move("", (0, (0, 0, 0))), scale("", (0, (2.6, 1.5, 1.2)), (0.5, (2.4, 1.4, 1.1)))])],
+    [When("Idle", "Wrapped", "CottonWrap"), When("Wrapped", "Idle", "CottonWrap", False)]))
+cotton_plate["children"] += [cotton, cotton_start]
+filter_paper = O("FilterPaper", [{"type": "BoxCollider", "isTrigger": True}], tag="FilterPaper")
+apparatus.look(filter_paper, "cylinder", (W_PAPER_X, 0.001, 0), (0.13, 0.001, 0.13), PAPER)
+filter_paper["components"][0].update(size=[1, 20, 1], center=[0, 9, 0])  # the paper's air just above it too
+tile = apparatus.prop("WhiteTile", block_mesh((0.16, 0.01, 0.12)), (W_TILE_X, 0.005, 0), (0.16, 0.01, 0.12), TILE)
+dish = apparatus.beaker("KeroseneDish", (W_DISH_X, 0, 0), height=0.06, radius=0.07, liquid=0.75, liquid_color=KEROSENE)
+sodium_set = marker("SodiumSetPos", (W_TILE_X, 0.01 + BLOCK_SIZE[1] / 2, 0))
+sodium_home = marker("SodiumOriginalPos", (W_DISH_X, 0.006 + BLOCK_SIZE[1] / 2, 0))
+# The piece the knife cuts off lies inside the block's end until then; cut, it stands apart.
+piece = O("SodiumPiece", [{"type": "BoxCollider", "enabled": False}, {"type": "SphereCollider", "radius": 0.3},
+                          {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                          {"type": NS + "SodiumPieceController", "enabled": False}])
+apparatus.look(piece, block_mesh((0.018, 0.035, 0.045)), (0.33, 0, 0), (0.3, 1, 1), SODIUM)
+piece_home, piece_cut = marker("SodiumPieceHomePos", (0.33, 0, 0)), marker("SodiumCutPos", (0.75, 0, 0))
+sodium = clickable("SodiumBlock", "ReactionWithWater", block_mesh(BLOCK_SIZE), sodium_home["transform"]["position"],
+                   BLOCK_SIZE, SODIUM, kids=[piece, piece_home, piece_cut], tag="Sodium")
+KNIFE_FLAT, KNIFE_CUT = (0, 0, 0), (90, 0, 0)
+knife = O("Knife", [{"type": "BoxCollider", "size": [0.15, 0.02, 0.03], "center": [0.02, 0, 0], "isTrigger": True},
+                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+          [apparatus.prop("KnifeBlade", block_mesh((0.09, 0.003, 0.022)), (0.045, 0, 0), (0.09, 0.003, 0.022), STEEL),
+           apparatus.prop("KnifeHandle", block_mesh((0.055, 0.014, 0.018)), (-0.027, 0, 0), (0.055, 0.014, 0.018), DARK)],
+          pos=(W_KNIFE_X, 0.007, 0))
+# The burning piece on the water: a ball of molten sodium darting about in its flame, used up in ten seconds.
+burning = O("BurningSodium", [], [O("BurningBall", [], [
+    apparatus.prop("MoltenBall", "sphere", (0, 0.006, 0), (0.016, 0.014, 0.016), [1, 0.95, 0.8, 1]),
+    flame_of("SodiumFlame", (0, 0.012, 0), 0.035)])], active=False, pos=(W_BEAKER_X, W_WATER_TOP, 0))
+burning["components"].append(Anim("BurningSodium", ["isCottonSet"], [
+    St("Idle", 0.2, curves=[move("BurningBall", (0, (0, 0, 0))), scale("BurningBall", (0, (1, 1, 1)))]),
+    St("Burning", 10, curves=[
+        move("BurningBall", (0, (0, 0, 0)), (2, (0.03, 0, 0.02)), (4, (-0.02, 0, 0.035)), (6, (-0.035, 0, -0.02)),
+             (8, (0.02, 0, -0.03)), (10, (0, 0, 0))),
+        scale("BurningBall", (0, (1, 1, 1)), (8, (0.75, 0.75, 0.75)), (10, (0, 0, 0)))])],
+    [When("Idle", "Burning", "isCottonSet"), When("Burning", "Idle", "isCottonSet", False)]))
+# The hydrogen test: a tube held mouth down over the water collects the gas, then is carried to the
+# candle, whose flame goes out with a pop.
+candle = apparatus.group("Candle", (W_TEST_X + 0.1, 0, 0), [
+    apparatus.prop("CandleWax", "cylinder", (0, 0.04, 0), (0.03, 0.04, 0.03), WAX),
+    apparatus.prop("CandleWick", "cylinder", (0, 0.085, 0), (0.003, 0.006, 0.003), DARK)])
+candle_flame = flame_of("CandleFlame", (0, 0.09, 0), 0.025)
+candle["children"].append(candle_flame)
+# The tube hangs mouth down from its round end (its place), 18.5 cm long.
+TUBE_REST, TUBE_OVER_WATER, TUBE_OVER_CANDLE = (W_TEST_X, 0.33, 0), (W_BEAKER_X, 0.355, 0), (W_TEST_X + 0.1, 0.315, 0)
+gas = apparatus.prop("HydrogenGas", "cylinder", (0, 0.06, 0), (0.045, 0.06, 0.045), [0.92, 0.95, 1, 0.45], active=False)
+h2_tube = apparatus.test_tube("GasTestTube", TUBE_REST, length=0.16, radius=0.025)
+h2_tube["transform"]["rotation"] = [180, 0, 0]
+h2_tube["children"].append(gas)
+h2_tube["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/pop.wav"}}]
+h2_tube["components"].append(Anim("GasTest", ["H2Test"], [
+    St("Idle", 0.2, curves=[move("", (0, TUBE_REST))]),
+    St("Test", 4, events=[(1.5, "HGasCollect"), (3.2, "CandleFlame")], curves=[
+        move("", (0, TUBE_REST), (0.6, ((W_TEST_X + W_BEAKER_X) / 2, 0.48, 0)), (1.2, TUBE_OVER_WATER),
+             (1.8, TUBE_OVER_WATER), (2.4, ((W_TEST_X + W_BEAKER_X) / 2, 0.48, 0)), (3.0, TUBE_OVER_CANDLE),
+             (4, TUBE_OVER_CANDLE))])],
+    [When("Idle", "Test", "H2Test"), When("Test", "Idle", "H2Test", False)]))
+tube_stand = apparatus.stand_and_clamp("TubeStand", (W_TEST_X - 0.05, 0, 0), height=0.36, clamp_at=0.27, reach=0.1)
+h2_tube["components"].append({"type": NS + "H2TestController", "candleFlame": R(candle_flame), "h_TwoGass": R(gas),
+                              "popSound": R(h2_tube, "AudioSource")})
+# A floor the bench gives a dropped piece, so that a piece let fall off the beaker rests to be taken again.
+bench_stop = O("WaterBenchTop", [{"type": "BoxCollider", "size": [2.6, 0.02, 1.2]}], pos=(0, -0.01, 0.2), layer=IGNORE_RAY)
+knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0))
+knife_inst["transform"]["rotation"] = list(KNIFE_CUT)
+sodium_inst, cotton_inst = marker("SodiumInstPos", (W_PAPER_X, 0.02, 0)), marker("CottonInstPos", (W_BEAKER_X, 0.27, 0))
+water_bench = apparatus.group("ReactionWWater", (0, 0, 0), [
+    w_beaker, water_zone, drop_zone, cotton_plate, filter_paper, tile, dish, sodium, sodium_set, sodium_home, knife,
+    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst], active=False)
+knife["components"].append({"type": NS + "KnifePickUpAndCut", "sodiumPiece": R(piece), "sodiumCutPos": R(piece_cut),
+                            "sodiumOriginalPos": R(piece_home), "knifeObject": R(knife), "knifeRot": list(KNIFE_CUT),
+                            "knifeRotOriginal": list(KNIFE_FLAT), "tiltFromX": -0.11, "zConstraint": 0,
+                            "Xmin": -0.9, "Xmax": 0.7, "Ymin": 0.007, "Ymax": 0.5, "Zmin": -0.3, "Zmax": 0.3})
+piece["components"][3].update({"cotton": R(cotton), "cottonPlate": R(cotton_plate), "cottonStartPos": R(cotton_start),
+                               "cottonAnimated": R(burning), "cottonWrapAnim": R(cotton, "Animator"), "zConstraint": 0,
+                               "Xmin": -0.9, "Xmax": 0.7, "Ymin": 0.02, "Ymax": 0.5,
+                               "dropFromX": W_BEAKER_X + 0.1, "dropFloor": 0.05, "restFloor": 0.02})
+
 # ---- the screen ---------------------------------------------------------------------------------
 PHYSICAL = ["Hardness", "Malleability", "Ductility", "Heat conduction", "Electric conduction"]
 PHYSICAL_CALLS = ["HardnessSelection", "MeleabilitySelction", "DuctilitySelection", "ConductionHeatSelection",
@@ -337,9 +488,13 @@ for b in phys_buttons:
 for b, m in zip(phys_buttons, PHYSICAL_CALLS):
     bind(b, call(selector, NS + "MetalPropertiesTypes", m))
 physical_bar = ui.whole("PhysicalBar", phys_buttons, active=False)
-chem_buttons = [ui.button_at("Chemical0", "Rusting of iron", ((0, -20), (260, 56), ui.T, ui.T), size=22, color=ui.WHITE)]
-chem_buttons[0]["children"][0]["components"][0]["color"] = list(ui.INK)
-bind(chem_buttons[0], call(selector, NS + "MetalPropertiesTypes", "ReactionWithOxygen"))
+CHEMICAL = ["Rusting of iron", "Sodium and water"]
+CHEMICAL_CALLS = ["ReactionWithOxygen", "ReactionWithWaterFun"]
+chem_buttons = [ui.button_at("Chemical%d" % i, said, ((-140 + 280 * i, -20), (260, 56), ui.T, ui.T), size=22,
+                             color=ui.WHITE) for i, said in enumerate(CHEMICAL)]
+for b, m in zip(chem_buttons, CHEMICAL_CALLS):
+    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    bind(b, call(selector, NS + "MetalPropertiesTypes", m))
 chemical_bar = ui.whole("ChemicalBar", chem_buttons, active=False)
 
 ui_manager = O("UIManagerMaterials")
@@ -421,6 +576,26 @@ tube_zoom_buttons = [ui.button_at("ZoomTube%d" % i, "Zoom in", ((-430 + 215 * i,
                      for i in range(5)]
 rusting_screen = ui.whole("RustingControls", [day_count, set_nails] + tube_zoom_buttons, active=False)
 
+# The sodium's board: what happens, then the inference; and the hydrogen test, open while the piece burns.
+gas_test_b = ui.button_at("HydrogenTest", "Hydrogen test", ((20, 120), (300, 60), ui.BL, ui.BL))
+for c in gas_test_b["components"]:
+    if c["type"] == "Button":
+        c["interactable"] = False  # open only while a piece burns
+water_screen = ui.whole("WaterControls", [gas_test_b], active=False)
+water_pages = [ui.fill(ui.text("WaterBullets%d" % i, said, size=22, align="UpperLeft", active=(i == 0)), 16)
+               for i, said in enumerate([
+                   "1. Sodium is kept under kerosene: it reacts with the air and with water. A small piece on water "
+                   "melts into a ball, darts about and burns with a yellow flame.",
+                   "2. Sodium + water gives sodium hydroxide and hydrogen (2Na + 2H2O -> 2NaOH + H2). The gas burns "
+                   "at a flame with a pop: it is hydrogen. Sodium is a very reactive metal."])]
+water_next = ui.button_at("WaterNextPage", "Next", ((-90, 16), (150, 48), ui.B, ui.B))
+water_inference = ui.button_at("WaterInference", "Inference", ((90, 16), (150, 48), ui.B, ui.B))
+water_board = ui.panel("WaterBoard", [ui.rect(O("WaterBoardText", [], water_pages, ui=True), (0, 30), (-20, -80), (0, 0),
+                                              ui.C, (1, 1)), water_next, water_inference],
+                       [0.9, 0.93, 0.97, 0.97], False, ((-20, 20), (460, 270), ui.RIGHT, ui.RIGHT))
+water_board["components"].append({"type": NS + "EnableInference"})
+bind(water_inference, call(water_board, NS + "EnableInference", "EnableI"))
+
 # The first screen: the two groups and the tour's button.
 tour_obj = O("InstructionDataScriptMaterials")
 TOUR = NS + "InstructionDataScriptMaterials"
@@ -490,6 +665,13 @@ HINTS = {
     "observeRWithoxyI": ("Watch the days pass and the water turn brown", MID, ("Ninety days", "ObserveReactionWithOxygen")),
     "zoomTestTubeOneI": ("Zoom into the first tube", ((-430, 280), (300, 56), ui.B, ui.B)),
     "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
+    "reactionWithWaterI": ("Click Sodium and water", ((140, -90), (420, 56), ui.T, ui.T)),
+    "sodiumClickI": ("Click the sodium block to put it on the tile", MID),
+    "knifClickI": ("Drag the knife onto the sodium to cut a small piece", MID, ("Cut it", "SetKnifePosition")),
+    "sodiumDragI": ("Drag the piece onto the filter paper to dry it", MID, ("Dry it", "SetSodiumPosition")),
+    "cottonDragI": ("Wrap it in the cotton, then drop it into the water", MID, ("Drop it", "SodiumInBeaker")),
+    "h2GassTestI": ("It burns on the water: click Hydrogen test", MID),
+    "observeRWithWaterI": ("Watch the candle: the gas burns with a pop", MID),
 }
 hints = {k: hint(k, *v) for k, v in HINTS.items()}
 # Beside each compare panel's row, the tour marks the results it has shown ("seen").
@@ -500,8 +682,8 @@ for h in compare_m_img + compare_e_img:
     h["children"][0]["components"][0]["fontSize"] = 20
 
 activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, controls, back_first, zoom_slider, zoom_in,
-                                              zoom_out, view_holder, ductility_controls, rusting_screen, compare_m,
-                                              compare_e, corrosion_board], active=False)
+                                              zoom_out, view_holder, ductility_controls, rusting_screen, water_screen,
+                                              compare_m, compare_e, corrosion_board, water_board], active=False)
 panels = (list(m_panels.values()) + list(d_panels.values()) + list(h_panels.values()) + list(ce_panels.values())
           + tube_panels + hammer_msgs + [furnace_panel, metal_set_panel] + list(heat_hints.values()))
 screen = ui.canvas("Canvas", [first_screen, activity_screen] + panels + [exit_b, banner, objective]
@@ -516,6 +698,8 @@ target = O("Target", pos=(0, 0.2, 0))
 poses = camera.poses(PLACES)
 heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0))
 heat_front["transform"]["rotation"] = [28, 0, 0]
+beakers_front = marker("CamFrontPosBeakers", (0.2, 0.62, -1.25))
+beakers_front["transform"]["rotation"] = [24, 0, 0]
 first_pose = marker("FirstScreenPos", (0, 1.1, -3.2))
 first_pose["transform"]["rotation"] = [8, 0, 0]
 orbiter = {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
@@ -527,6 +711,7 @@ bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, comp="CameraSwitchMaterials",
                       camFrontposCHeat=R(heat_front), firstScreenPos=R(first_pose),
+                      camFrontposBeakers=R(beakers_front),
                       testTubeZoompos=[R(p) for p in zoom_poses],
                       testTubeZoomButton=[R(b) for b in tube_zoom_buttons], zoomInOutButton=R(ductility_zoom, "Button"))
 CS = NS + "CameraSwitchMaterials"
@@ -553,7 +738,8 @@ selector["components"].append({
     "conductionHeatObject": R(heat), "cElectricityObject": R(electricity), "reactionWOxygen": R(rusting),
     "corrosionBoardPanel": R(corrosion_board),
     "compareMalleability": R(compare_m, "RectTransform"), "electricityCompare": R(compare_e, "RectTransform"),
-    "ductilityControls": R(ductility_controls), "rustingControls": R(rusting_screen)})
+    "ductilityControls": R(ductility_controls), "rustingControls": R(rusting_screen),
+    "reactionWWater": R(water_bench), "reactionWaterBoardPanel": R(water_board), "waterControls": R(water_screen)})
 ui_manager["components"].append({
     "type": UIM, "resetB": R(reset_b, "Button"), "fastForwardB": R(fast_b, "Button"),
     "backFirstScreen": R(back_first, "Button"), "playPauseButton": R(play_pause), "playImg": R(play_img),
@@ -615,7 +801,9 @@ rc = {"type": NS + "RustingController", "setNailButton": R(set_nails), "dayCount
       "testTubeSaltW": R(tube_waters["SaltMixture"], "MeshRenderer"),
       "nailWaterAir": R(nails["WaterAndAir"]),
       "nailSalt": R(nails["SaltMixture"]),
-      "nailMat": mat(STEEL), "nailWaterAirWithRustMat": mat(RUST), "nailSaltWithRustMat": mat(RUST)}
+      "nailMat": mat(STEEL), "nailWaterAirWithRustMat": mat(RUST), "nailSaltWithRustMat": mat(RUST),
+      "nailWaterAirMeshO": {"asset": NAIL}, "nailSaltMeshO": {"asset": NAIL},
+      "nailWaterAirMeshC": {"asset": RUSTED_NAIL}, "nailSatMeshC": {"asset": RUSTED_NAIL}}
 rusting["components"].append(rc)
 bind(set_nails, call(rusting, NS + "RustingController", "SetNails"))
 bind(next_b, call(rusting, NS + "RustingController", "BulletsNext"))
@@ -631,10 +819,21 @@ alu_pad["components"][1].update(nailPanel=R(alu_panel), aluminium_nail=R(nails["
 for tube, panel in zip(tubes, tube_panels):
     tube["components"][-1]["testTubePanel"] = R(panel)
 
+sodium_panel = note("SodiumPanel", "Sodium under kerosene: click to put it on the tile", HOVER)
+screen["children"].append(sodium_panel)
+sodium["components"][1].update({
+    "sodiumPanel": R(sodium_panel), "sodiumObject": R(sodium), "sodiumSetPos": R(sodium_set),
+    "sodiumOriginalPos": R(sodium_home), "filterPaper": R(filter_paper), "testTubeAnim": R(h2_tube, "Animator"),
+    "gasTestButton": R(gas_test_b), "bulletOne": R(water_pages[0]), "bulletTwo": R(water_pages[1]),
+    "nextButtonBullets": R(water_next)})
+bind(gas_test_b, call(sodium, NS + "ReactionWithWater", "GasTest"))
+bind(water_next, call(sodium, NS + "ReactionWithWater", "NextBullets"))
+
 tour_obj["components"].append(dict(
     {"type": TOUR, "instructionB": R(tour_b), "instructionImg": R(banner), "exitIMode": R(exit_b),
      "objective": R(objective), "instructionDoneMI": R(hints["instructionDoneMI"]),
-     "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img]},
+     "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img],
+     "knifeInstPos": R(knife_inst), "sodiumInstPos": R(sodium_inst), "cottonIntPos": R(cotton_inst)},
     **{k: R(v) for k, v in hints.items() if k != "instructionDoneMI"}))
 
 # ---- the guidance -------------------------------------------------------------------------------
@@ -671,14 +870,25 @@ CHEMICAL_STEPS = [
     ("ReadInference", "Read the inference on the board"),
     ("ReadBoard", "Turn the board's pages"),
     ("TurnPage", "Turn to the board's next page"),
-    ("DoneRusting", "Click Properties to go back to the first screen"),
+    ("DoneRusting", "Now choose Sodium and water on the bar"),
+    ("SodiumInKerosene", "Sodium is kept under kerosene: it reacts with air and water"),
+    ("ClickSodium", "Click the sodium block to put it on the tile"),
+    ("CutSodium", "Drag the knife onto the sodium to cut a small piece"),
+    ("PressPiece", "Press the small piece and drag it"),
+    ("DryPiece", "Dry it on the filter paper"),
+    ("WrapCotton", "Wrap it in the cotton wool"),
+    ("DropInWater", "Drop it into the beaker of water"),
+    ("GasTest", "While it burns, click Hydrogen test"),
+    ("ObserveHydrogen", "The gas burns with a pop: it is hydrogen"),
+    ("DoneWater", "Read the board, then click Properties"),
     ("BackFromChemical", "Choose a group of properties"),
 ]
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Physical properties", [guidance.step(n, h) for n, h in PHYSICAL_STEPS]),
                                            guidance.tab("Chemical properties", [guidance.step(n, h) for n, h in CHEMICAL_STEPS])])
 
 world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardness, malleability, ductility, heat,
-                                            electricity, rusting, showcase, target, heat_front, first_pose]
+                                            electricity, rusting, water_bench, showcase, target, heat_front,
+                                            beakers_front, first_pose]
                         + list(poses.values()))
 scene = {"objects": [main_cam, camera.sun(), world, selector, ui_manager, views, tour_obj, screen, help_canvas,
                      O("MouseCursor", [{"type": NS + "MouseCursor"}]),

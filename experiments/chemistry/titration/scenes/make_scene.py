@@ -14,10 +14,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
+from scenes.curves import move, pour, show, turn  # noqa: E402
 
 NS = "Titration."
 AT = (0, 0, 0.5)
@@ -30,9 +30,7 @@ STOP = "StopTitration"
 
 
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
-    p = kit.part(NS, name, list(triggers), kids=list(kids))
-    apparatus.look(p, mesh, pos, size, color, rot)
-    return kit.clips(p, **curves) if curves else p
+    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, **curves)
 
 
 def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
@@ -41,8 +39,7 @@ def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     p = kit.part(NS, name, [trigger])
     apparatus.look(p, "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
     apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
-    p["children"].append(O(name + "Label", [{"type": "TextMesh", "text": label, "characterSize": 0.01, "fontSize": 40,
-                                             "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0, -0.55)))
+    p["children"].append(labels.text3d(name + "Label", label, (0, 0, -0.55), 0.01, ui.INK))
     return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
 
 
@@ -98,13 +95,11 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
                                    (0.75, (0, 270, 90)), (1, (0, 360, 90)))])
     kids += [stirrer_box, flask, bead, knob]
     # The pH meter and its probe in the flask.
-    reading = O("Reading", [{"type": "TextMesh", "text": "7.0", "characterSize": 0.022, "fontSize": 40,
-                             "anchor": "MiddleCenter", "color": [0.2, 1, 0.4, 1]}], pos=(0, 0.09, -0.051))
+    reading = labels.text3d("Reading", "7.0", (0, 0.09, -0.051), 0.022, [0.2, 1, 0.4, 1])
     meter = apparatus.group("Ph_Meter", (0.3, 0, 0.12), [
         apparatus.block("MeterCase", (0, 0.07, 0), (0.16, 0.14, 0.1), [0.18, 0.2, 0.24, 1]),
         apparatus.prop("MeterScreen", "cube", (0, 0.09, -0.05), (0.12, 0.05, 0.002), [0.05, 0.08, 0.06, 1]), reading,
-        O("MeterCaption", [{"type": "TextMesh", "text": "pH", "characterSize": 0.012, "fontSize": 40,
-                            "anchor": "MiddleCenter", "color": ui.WHITE}], pos=(0, 0.035, -0.051))],
+        labels.text3d("MeterCaption", "pH", (0, 0.035, -0.051), 0.012, ui.WHITE)],
         comps=[{"type": NS + "PHMeter", "value": R(reading, "TextMesh")}])
     probe = apparatus.tube("Probe", [(0.3, 0.14, 0.12), (0.2, 0.3, 0.08), (0.04, 0.3, 0.0), (0.03, 0.1, 0.0)], 0.004,
                            apparatus.DARK)
@@ -125,8 +120,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     ind_bottle = apparatus.group("IndicatorBottle", (0.2, 0, -0.22), [
         apparatus.shaped("IndicatorGlass", M.beaker(0.03, 0.08, with_spout=False), "bottle", (0, 0.04, 0),
                          (0.06, 0.04, 0.06), [0.96, 0.9, 0.8, 0.6]),
-        O("IndicatorLabel", [{"type": "TextMesh", "text": indicator_label, "characterSize": 0.008, "fontSize": 40,
-                              "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.035))])
+        labels.text3d("IndicatorLabel", indicator_label, (0, 0.03, -0.035), 0.008, ui.INK)])
     pip_rest = (0.1, 0.006, -0.26)
     pipette = part("Pipette", ["Pipette_Phenolphthalein"], "cylinder", pip_rest, (0.008, 0.09, 0.008), GLASS,
                    (0, 0, 90), kids=[apparatus.prop("PipetteDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2),
@@ -151,10 +145,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         balance = apparatus.group("Weighing_Machine", (-0.45, 0, -0.15), [
             apparatus.block("BalanceCase", (0, 0.025, 0), (0.16, 0.05, 0.16), [0.9, 0.9, 0.92, 1]),
             apparatus.prop("BalancePan", "cylinder", (0, 0.053, 0.01), (0.12, 0.003, 0.12), apparatus.METAL),
-            O("BalanceZero", [{"type": "TextMesh", "text": "0.00 g", "characterSize": 0.008, "fontSize": 40,
-                               "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.081)),
-            O("BalanceReading", [{"type": "TextMesh", "text": "0.40 g", "characterSize": 0.008, "fontSize": 40,
-                                  "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 0.03, -0.081), active=False)])
+            labels.text3d("BalanceZero", "0.00 g", (0, 0.03, -0.081), 0.008, ui.INK),
+            labels.text3d("BalanceReading", "0.40 g", (0, 0.03, -0.081), 0.008, ui.INK, active=False)])
         bowl_rest = (-0.45, 0.062, -0.14)
         bowl = part("Bowl", ["Bowl_to_beaker"], "cylinder", bowl_rest, (0.08, 0.006, 0.08), GLASS,
                     kids=[apparatus.prop("BowlPellets", "sphere", (0, 1.5, 0), (0.6, 2.5, 0.6), PELLET, active=False)],
@@ -187,14 +179,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     return apparatus.group(name, AT, kids)
 
 
-def board():
-    return O("SoftBoard_Text", [{"type": "TextMesh", "text": "", "characterSize": 0.016, "fontSize": 40,
-                                 "anchor": "MiddleCenter", "color": ui.WHITE, "richText": True}],
-             pos=(0, 0.95, 1.43))
-
-
 def copy(name, setup):
-    return O(name, [], [board(), setup], active=False)
+    return O(name, [], [chembench.board_text(), setup], active=False)
 
 
 PINK = [1, 0.3, 0.8, 0.9]
@@ -204,22 +190,6 @@ wasb = copy("WASBBench", bench("Set-up", True, "", "CH<sub>3</sub>COOH 0.1 M", "
 sawb = copy("SAWBBench", bench("Set-up", False, "NH<sub>3</sub> 0.1 M", "HCl 0.1 M", "Methyl orange", ORANGE))
 
 # ---- the screen -------------------------------------------------------------------------------
-tab_bar = ui.at(labframe.tab_bar(), (300, -20), (1000, 60), ui.TL)
-pause = ui.at(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), ui.TR)
-zoom = zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom()
-views, view_buttons = camera.view_buttons()
-reset = labframe.reset()
-congrats = kit.congratulations()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-objective_next = ui.button("ObjectiveNext", "Next")
-objective_text = ui.text("ObjectiveText", "Titrate an acid with a base: fill the burette, run the base into the acid "
-                                          "until the indicator changes, and read the volume, the pH and the curve.",
-                         size=22)
-objective = ui.at(ui.paint(O("ObjectivePanel", [], [ui.rect(objective_text, *ui.top_strip(110, 10)),
-                                                    ui.at(objective_next, (0, 14), (140, 50), ui.B)], ui=True),
-                           ui.PANEL), (24, -270), (360, 200), ui.TL)
-lesson = tour.lesson(color=ui.YELLOW)
-tour_btn, exit_tour, banner = tour.buttons()
 speed_slider = ui.slider("TitrationSpeedSlider", 0, 3, 0, whole=True)
 speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
     ui.rect(ui.text("SpeedCaption", "Titration speed", size=22), *ui.top_strip(34, 6)),
@@ -247,29 +217,20 @@ graph = ui.at(O("GraphPanel", [{"type": "Image", "color": ui.PANEL, "enabled": F
 # The curve takes no clicks: hidden, it lets presses through to what lies under it.
 for path in ("Graph", "Graph/graphContainer"):
     find(graph, path)["components"][0]["raycastTarget"] = False
-inference = ui.at(kit.inference_panel(NS), (0, 16), (960, 170), ui.B)
-inference["components"][0]["color"] = [1, 1, 1, 0]
-inference["components"][0]["raycastTarget"] = False  # ... and lets presses through to the bench
-for path in ("Heading", "Message"):
-    ui.paint(find(inference, path), ui.PANEL)
-for s in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
-    up = s["name"] == "inferencePanelUp"
-    s["curves"] = [{"path": p, "property": "active", "keys": [[0, up]]} for p in ("Heading", "Message")]
+inference = chembench.inference(NS, (960, 170))
 
-canvas = ui.canvas("Canvas", [tab_bar, pause, zoom_box, zoom_in, zoom_out, views, reset, speed_panel, graph, inference,
-                              instructions, objective, *lesson.values(), tour_btn, exit_tour, ui.paint(banner, ui.YELLOW),
-                              congrats], sorting=1)
-ui.lay(canvas, dict(labframe.SHELL_RECTS, **dict(kit.INFERENCE_RECTS, **{
-    "InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR)})))
-ui.legible_tints(canvas)
+shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run the base into the acid until the "
+                           "indicator changes, and read the volume, the pH and the curve.",
+                       ((24, -270), (360, 200), ui.TL), objective_lines=110, tab_width=1000,
+                       extra=[speed_panel, graph, inference],
+                       rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
+                                                                                      ui.BR)}))
 
 # ---- the lab --------------------------------------------------------------------------------
-bubble = kit.instruction_bubble()
-find(bubble, "Pointer")["components"][0]["raycastTarget"] = False
-templates, tab_prefab, row_prefab = labframe.templates(bubble=bubble, extra=[sasb, wasb, sawb])
+shell.templates([sasb, wasb, sawb])
+find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 TABS = {name: [] for name in ("Strong Acid vs Strong Base", "Weak Acid vs Strong Base", "Strong Acid vs Weak Base")}
-manager = labframe.ui_manager(O("UIManager"), NS, TABS, tab_bar, tab_prefab, row_prefab, reset, pause, congrats, zoom,
-                              views, TitrationSpeedControlSlider=R(speed_slider, "Slider"))
+manager = shell.manager(tabs=TABS, TitrationSpeedControlSlider=R(speed_slider, "Slider"))
 speed_slider["components"][0]["onValueChanged"] = [call(manager, NS + "UIManager", "ControlTitrationSpeed")]
 
 PREPARE_PELLETS = [
@@ -323,8 +284,8 @@ for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, 
     parts_in_order = []
     for step in steps:
         parts_in_order.append(step[0])
-    e = labframe.experiment(NS, name, copy_, [], reset, bubble, instructions, [s[1] for s in steps], holds=False,
-                            softBoardFormulae=[s[2] for s in steps], InferencePanel=R(inference, NS + "InferencePanelSetText"),
+    e = shell.experiment(name, copy_, [], [s[1] for s in steps],
+                         softBoardFormulae=[s[2] for s in steps], InferencePanel=R(inference, NS + "InferencePanelSetText"),
                             InferenceHeader="<b>" + name + "</b>", InferenceText=heading_text,
                             weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
                             methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
@@ -333,24 +294,12 @@ for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, 
     experiments.append(e)
 controller = labframe.controller(NS, manager, experiments)
 
-target = O("Target", pos=(0, 0.3, 0.5))
-poses = camera.poses({"Front": ((0, 0.85, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.8, 0.5), (22, 90, 0)),
-                      "Right": ((1.3, 0.8, 0.5), (22, -90, 0)), "Top": ((0, 1.9, 0.5), (88, 0, 0))})
-main_cam = camera.main((0, 0.85, -1.0), (16, 0, 0), outline=True, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
-switch_views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam,
-                             caption=find(views, "CameraViewCaption"))
-tour_obj = tour.script(O("InstructionMode"), NS, tour_btn, exit_tour, banner, objective, lesson,
-                       nexts=[objective_next], ui_manager=manager)
-help_canvas = guidance.windows(
+help_canvas = chembench.help_windows(
     "Titration: choose an acid and a base in the bar above. Press the part each step asks for; open the burette, "
-    "close it when the indicator changes, and read the pH meter and the curve.",
-    hint_rect=((-240, -120), (420, 110), ui.TR, ui.TR))
-board_back = apparatus.prop("SoftBoard", "cube", (0, 0.95, 1.5), (1.8, 0.4, 0.04), [0.15, 0.3, 0.22, 1])
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(),
-                     camera.sun(), apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
-                     apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
-                     board_back, manager, canvas, controller, switch_views,
-                     O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, help_canvas, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    "close it when the indicator changes, and read the pH meter and the curve.")
+scene = shell.scene(controller, (0, 0.3, 0.5), {
+    "Front": ((0, 0.85, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.8, 0.5), (22, 90, 0)),
+    "Right": ((1.3, 0.8, 0.5), (22, -90, 0)), "Top": ((0, 1.9, 0.5), (88, 0, 0))},
+    room=chembench.room(),
+    extra=[help_canvas])
 write_json(out_path(__file__, "Titration.json"), scene, ensure_ascii=False)

@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
 
 P = "FocalLengthOfMirrors."
 CM = 0.045
@@ -127,23 +127,35 @@ opposite_cam = O("InsetOppositeCamera", [{"type": "Camera", "fieldOfView": 10, "
 opposite_cam["components"].append({"type": P + "FollowMainCamTransform", "mainCam": R(cam)})
 top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
 zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
-graph_pose = O("GraphCamPos", pos=(0.9, 3.75, -1.6), rot=(0, 0, 0))
+graph_pose = O("GraphCamPos", pos=(0.45, 3.85, 0.2), rot=(0, 0, 0))
 target = O("CameraTarget", pos=(0.4, 0.3, 0))
 
 # The graph board, standing behind the bench.
 graph_lines = {n: O(n, [{"type": "LineRenderer", "startWidth": 0.02, "endWidth": 0.02, "startColor": c, "endColor": c,
                          "material": {"colors": {"_Color": c}}}], active=False)
                for n, c in (("ReferenceLine", [0.1, 0.55, 0.2, 1]), ("StudentLine", [0.1, 0.3, 0.85, 1]))}
-ref_points = [apparatus.prop("ReferencePoint%d" % i, "sphere", (0, 0, 0), (0.06, 0.06, 0.06), [0.1, 0.55, 0.2, 1], active=False)
-              for i in range(6)]
-user_points = [apparatus.prop("StudentPoint%d" % i, "sphere", (0, 0, 0), (0.07, 0.07, 0.07), [0.1, 0.3, 0.85, 1], active=False)
-               for i in range(6)]
 GX, GY, GZ, GW, GH = -1.0, 3.0, 5.0, 2.8, 1.6
 
 
-def text3d(name, pos, size=0.035, anchor="MiddleCenter"):
-    return O(name, [{"type": "TextMesh", "text": "", "characterSize": size, "anchor": anchor, "fontSize": 48,
-                     "color": [0, 0, 0, 1]}], pos=pos)
+def text3d(name, pos, size=0.035, anchor="MiddleCenter", text="", color=(0, 0, 0, 1)):
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": anchor, "fontSize": 48,
+                     "color": list(color)}], pos=pos)
+
+
+def marker(name, size, colour, label_at, ink):
+    # A point of a curve: its "u, v" label first (shown by the labels button, in a darker ink of the
+    # curve's colour so that it reads on the white board; the formula's above right of its points,
+    # the student's below left, so that the two curves' labels keep apart), then its dot.
+    return O(name, [], [text3d("Label", label_at[:3], 0.018, label_at[3], color=ink),
+                        apparatus.prop("Dot", "sphere", (0, 0, 0), (size, size, size), colour)], active=False)
+
+
+ref_points = [marker("ReferencePoint%d" % i, 0.06, [0.1, 0.55, 0.2, 1], (0.05, 0.06, -0.01, "MiddleLeft"), [0.02, 0.2, 0.05, 1])
+              for i in range(6)]
+user_points = [marker("StudentPoint%d" % i, 0.07, [0.1, 0.3, 0.85, 1], (-0.05, -0.06, -0.01, "MiddleRight"), [0.04, 0.14, 0.5, 1])
+               for i in range(6)]
+for line, points in ((graph_lines["ReferenceLine"], ref_points), (graph_lines["StudentLine"], user_points)):
+    line["components"].append({"type": P + "GraphLine", "pointTransformsList": [R(p, "Transform") for p in points]})
 
 
 hticks = [text3d("XTick%d" % k, (GX + GW * k / 5, GY - 0.12, GZ - 0.02)) for k in range(6)]
@@ -154,8 +166,13 @@ graph_board = apparatus.group("GraphBoard", (0, 0, 0), [
     apparatus.prop("AxisX", "cube", (GX + GW / 2, GY, GZ - 0.005), (GW, 0.012, 0.01), DARK),
     apparatus.prop("AxisY", "cube", (GX, GY + GH / 2, GZ - 0.005), (0.012, GH, 0.01), DARK),
     text3d("HeadingX", (GX + GW / 2, GY - 0.3, GZ - 0.02), 0.045), text3d("HeadingY", (GX + 0.1, GY + GH + 0.22, GZ - 0.02), 0.045),
-    graph_origin, graph_lines["ReferenceLine"], graph_lines["StudentLine"]] + hticks + vticks + ref_points + user_points,
+    graph_origin, graph_lines["ReferenceLine"], graph_lines["StudentLine"],
+    text3d("TitleUV", (GX + GW / 2, GY + GH + 0.3, GZ - 0.02), 0.045, text="v against u"),
+    text3d("TitleInverse", (GX + GW / 2, GY + GH + 0.3, GZ - 0.02), 0.045, text="1/v against 1/u")] +
+    hticks + vticks + ref_points + user_points,
     active=False)
+# The camera's poses on the board: all of it, and close on the third points (moved there as it zooms).
+graph_zoom_pose = O("GraphZoomCamPos", pos=(0.45, 3.85, 3.0), rot=(0, 0, 0), active=False)
 
 
 def everyday(name, kind, focal, pos, parts, size, center):
@@ -485,9 +502,11 @@ def controls(exp):
     else:
         focal_line = ui.text("ConvexFocal", "", 20)
         correct = ui.text("CorrectFocal", "", 20, active=False)
-        kids += [focal_line, correct]
+        graph_button = ui.button("GraphButton", "Graph", calls=[call(panel, tcls, "Button_ShowGraph")], size=20)
+        graph_button["components"][1]["colors"] = {"disabledColor": ui.DISABLED}
+        kids += [focal_line, correct, graph_button]
         comp.update({"meanResult_Text": R(result, "Text"), "convexMirroFocalLength_Text": R(focal_line, "Text"),
-                     "correctFocalLengthText": R(correct, "Text")})
+                     "correctFocalLengthText": R(correct, "Text"), "graphButton": R(graph_button, "Button")})
     panel["children"] = kids
     panel["components"] = [comp]
     ui.paint(panel, ui.PANEL)
@@ -564,12 +583,37 @@ G = P + "WorldGraph"
 graph_ui = O("GraphControls", [], [
     ui.button("ToggleReference", "Mirror formula", calls=[call(tables, G, "Button_ToggleQuilletGraph")], size=20),
     ui.button("ToggleStudent", "My readings", calls=[call(tables, G, "Button_ToggleUserGraph")], size=20),
+    ui.button("TogglePointLabels", "Point values", calls=[call(tables, G, "Button_ToggleGrapPoints")], size=20),
+    ui.button("ToggleZoom", "Zoom on point 3", calls=[call(tables, G, "Toggle_ZoomedCam")], size=20),
     ui.button("CloseGraph", "Close graph", calls=[call(tables, G, "OnClickCloseGraph"), {
         "target": R(cc[CONCAVE]["bench_zoom"], P + "OpticalBenchWithScale"), "method": "ToggleZoomInOutButton",
         "arguments": [True, False]}], size=20, color=DARK_RED)],
     ui=True, active=False)
 def comp_of(o, kind):
     return next(c for c in o["components"] if c["type"] == kind)
+
+
+# The convex table's screen graph: each reading's focal length against the object needle's place.
+def graph_label(name):
+    return O(name, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
+             active=False, ui=True, size=(80, 24))
+
+
+def graph_dash(name, size):
+    return O(name, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
+
+
+convex_container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
+                     [graph_label("labelTemplateX"), graph_label("labelTemplateY"), graph_dash("dashTemplateX", (2, 8)),
+                      graph_dash("dashTemplateY", (8, 2))], ui=True)
+for k in convex_container["children"]:
+    k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
+convex_graph = ui.paint(O("ConvexGraph", [{"type": P + "GraphDrawer", "color": [0.1, 0.2, 0.6, 1]}], [
+    ui.text("ConvexGraphTitle", "f (cm) of each reading", 22), ui.text("ConvexGraphX", "Object needle (cm)", 20),
+    ui.text("ConvexGraphY", "f (cm)", 20), convex_container,
+    ui.button("CloseConvexGraph", "Back to the table", calls=[call(tables, P + "GraphsManager", "Button_CloseGraphButton")],
+              size=20, color=DARK_RED)], ui=True, active=False), ui.PANEL)
+cc[CONVEX]["convex_graph"] = convex_graph
 
 
 comp_of(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraphUIObject"] = R(graph_ui)
@@ -653,8 +697,8 @@ view_caption = ui.text("ViewCaption", "", 20)
 specific = {}
 for e in (CONCAVE, CONVEX):
     c = cc[e]
-    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]],
-                    ui=True, active=e == CONCAVE)
+    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]] +
+                    ([c["convex_graph"]] if e == CONVEX else []), ui=True, active=e == CONCAVE)
 canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, labels_button, views, view_caption,
                               specific[CONCAVE], specific[CONVEX], inset_view, zoom_controls, graph_ui, guide_card], sorting=1)
 canvas["layer"] = 5
@@ -690,10 +734,12 @@ SCREEN.update({
     "InsetView/NeedleView/NeedleViewBottom": ((0, 0), (420, 60), B, B),
     "InsetView/NeedleView/NeedleViewBottom/EyeSlider": ((14, 0), (230, 28), L, L),
     "InsetView/NeedleView/NeedleViewBottom/EyeReset": ((-10, 0), (160, 44), R_, R_),
-    "GraphControls": ((-20, 20), (260, 200), BR, BR),
+    "GraphControls": ((-20, 20), (260, 340), BR, BR),
     "GraphControls/ToggleReference": ((0, -0), (260, 56), T, T),
     "GraphControls/ToggleStudent": ((0, -70), (260, 56), T, T),
-    "GraphControls/CloseGraph": ((0, -140), (260, 56), T, T),
+    "GraphControls/TogglePointLabels": ((0, -140), (260, 56), T, T),
+    "GraphControls/ToggleZoom": ((0, -210), (260, 56), T, T),
+    "GraphControls/CloseGraph": ((0, -280), (260, 56), T, T),
 })
 for i in range(4):
     SCREEN["Views/%sButton" % VIEWS[i][0]] = ((120 * i, 0), (110, 60), L, L)
@@ -754,6 +800,14 @@ for e in (CONCAVE, CONVEX):
     else:
         SCREEN[u + "/%sTable/ConvexFocal" % e] = ((16, 8), (520, 42), BL, BL)
         SCREEN[u + "/%sTable/CorrectFocal" % e] = ((-16, 8), (330, 42), BR, BR)
+        SCREEN[u + "/%sTable/Result" % e] = ((250, 56), (width - 270 - 200, 44), BL, BL)
+        SCREEN[u + "/%sTable/GraphButton" % e] = ((-16, 56), (180, 44), BR, BR)
+        SCREEN[u + "/ConvexGraph"] = ((20, 100), (900, 428), BL, BL)
+        SCREEN[u + "/ConvexGraph/ConvexGraphTitle"] = ((16, -10), (560, 36), TL, TL)
+        SCREEN[u + "/ConvexGraph/ConvexGraphY"] = ((16, -56), (160, 30), TL, TL)
+        SCREEN[u + "/ConvexGraph/ConvexGraphX"] = ((0, 10), (300, 30), B, B)
+        SCREEN[u + "/ConvexGraph/graphContainer"] = ((110, -100), (600, 240), TL, TL)
+        SCREEN[u + "/ConvexGraph/CloseConvexGraph"] = ((-16, -10), (260, 44), TR, TR)
 ui.lay(canvas, SCREEN)
 for b in view_buttons + [concave_tab, convex_tab]:
     ui.tints(b)
@@ -805,10 +859,13 @@ tables["components"] = [
      "convexTable": R(cc[CONVEX]["panel"], cc[CONVEX]["tcls"])},
     {"type": G, "graphRoot": R(graph_board), "origin": R(graph_origin), "graphLine_Quillet": R(graph_lines["ReferenceLine"]),
      "graphLine_User": R(graph_lines["StudentLine"]), "graphCamPose": R(graph_pose),
+     "graphCam": R(graph_pose), "zoomedCam": R(graph_zoom_pose),
+     "graph_u_vs_v": R(find(graph_board, "TitleUV")), "graph_1byU_vs_1byV": R(find(graph_board, "TitleInverse")),
      "headingHorizontal": R(graph_board["children"][3], "TextMesh"), "headingVertical": R(graph_board["children"][4], "TextMesh"),
      "graphPoints_Quillet": [R(p) for p in ref_points], "graphPoints_User": [R(p) for p in user_points],
      "horizontalTexts": [R(t, "TextMesh") for t in hticks], "verticalTexts": [R(t, "TextMesh") for t in vticks],
      "width": GW, "height": GH},
+    {"type": P + "GraphsManager", "convexGraph": R(cc[CONVEX]["convex_graph"], P + "GraphDrawer")},
     {"type": P + "NewWay_ParallexSystem", "paralexImgOfNeedle": R(view_img), "needleTip": R(view_tip)}]
 comp_of(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraph"] = R(tables, G)
 cam["components"] += [
@@ -874,7 +931,7 @@ help_canvas["id"] = help_id
 ui.rect(next(k for k in help_canvas["children"] if k["name"] == "Toast"), (0, -150), (900, 60), T, T)
 
 scene = {"objects": [cam, light, table, bench, ex[CONCAVE]["root"], ex[CONVEX]["root"], graph_board, front, left, right, top,
-                     zoom_in, graph_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas,
+                     zoom_in, graph_pose, graph_zoom_pose, ex[CONCAVE]["zoom_pose"], ex[CONVEX]["zoom_pose"], target, uimanager, usecase, tables, canvas,
                      inset_base, inset_front, inset_cam, convex_left, convex_base, opposite_cam] + list(right_poses.values()) + [
                      help_canvas]}
 write_json(out_path(__file__, "FocalLengthOfMirrors.json"), scene)

@@ -17,6 +17,7 @@ from scenes import apparatus, camera, geometry, guidance, meshes, out_path, tour
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
 
 NS = "Friction."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
@@ -103,10 +104,8 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
                                pos=(-size / 2, -size / 2 + 0.15, -size / 2 - 0.05), active=False, thick=0.16)
     # The small crate's plate and label fill more of its face, so that its mass reads from the desk.
     small = size < 2
-    label = O(prefix.capitalize() + "MassLabel", [{"type": "TextMesh", "text": caption,
-                                                    "characterSize": 0.09 * size * (1.55 if small else 1),
-                                                    "fontSize": 40, "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}],
-              pos=(0, 0, -size / 2 - 0.05))
+    label = text3d(prefix.capitalize() + "MassLabel", caption, (0, 0, -size / 2 - 0.05),
+                   0.09 * size * (1.55 if small else 1))
     plate = apparatus.block(prefix.capitalize() + "MassPlate", (0, 0, -size / 2 - 0.02),
                             (size * (0.94 if small else 0.8), size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
     slats = [apparatus.block(prefix.capitalize() + "Slat%d" % i, (0, y, -size / 2 - 0.03), (size * 0.96, size * 0.1, 0.04),
@@ -195,10 +194,8 @@ landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": 
              O("CrateTop", [{"type": "BoxCollider", "size": [7, 2.9, 5], "center": [0, 1.45, 0]}])], pos=(0, 0, 0))
 breakpoint_mark = O("Breakpoint", active=False, pos=(0, 3, 0))
 # The two set-ups: a caption for each (they fall together without air; the ball lands first with it).
-together = O("TogetherSetUp", [{"type": "TextMesh", "text": "In a vacuum\nthey fall together", "characterSize": 0.7,
-                                "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(-19, 46, 0))
-apart = O("ApartSetUp", [{"type": "TextMesh", "text": "Air holds\nthe feather back", "characterSize": 0.7,
-                          "fontSize": 40, "anchor": "MiddleCenter", "color": DARK}], pos=(-19, 46, 0), active=False)
+together = text3d("TogetherSetUp", "In a vacuum\nthey fall together", (-19, 46, 0), 0.7, DARK)
+apart = text3d("ApartSetUp", "Air holds\nthe feather back", (-19, 46, 0), 0.7, DARK, active=False)
 air_floor = apparatus.prop("AirFloor", "cube", (0, -1.2, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
 air_object = O("AirObject", [], [air_floor, chamber_base, chamber, chamber_lid, pump, hose, landing, ball, feather,
                                  breakpoint_mark, together, apart], pos=(AIR_X, 0, 0), active=False)
@@ -563,18 +560,16 @@ def drop_bench():
     d_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
                                 {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
     bottom = O("BottomTrigger", [{"type": "BoxCollider", "isTrigger": True, "size": [7.6, 1.6, 7.6]}], pos=(0, 1.4, 0))
-    mark = O("StopMark", [{"type": "TextMesh", "text": "Stop!", "characterSize": 0.4, "fontSize": 40,
-                           "anchor": "MiddleCenter", "color": RED}], pos=(0, 3.5, -4.6), active=False)
+    mark = text3d("StopMark", "Stop!", (0, 3.5, -4.6), 0.4, RED, active=False)
     arrow50 = apparatus.arrow("AirArrow50", 3, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
     arrow100 = apparatus.arrow("AirArrow100", 6, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
     weight = apparatus.arrow("WeightArrowDrop", 5, BLUE, rot=(0, 0, -90), pos=(-9, 22, 0), active=False, thick=0.2)
     labels = []
     for name, caption, body, off in (("BallLabel", "Ball", d_ball, (-3.5, 0, 0)),
                                      ("FeatherLabel", "Feather", d_feather, (3.4, 1.6, 0))):
-        labels.append(O(name, [{"type": "TextMesh", "text": caption, "characterSize": 0.3, "fontSize": 40,
-                                "anchor": "MiddleCenter", "color": [0, 0, 0, 1]},
-                               {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"),
-                                "offset": list(off)}, {"type": NS + "Billboard"}], pos=off))
+        labels.append(text3d(name, caption, off, 0.3, comps=[
+            {"type": NS + "ComplitePlayerControlerA", "target": R(body, "Transform"), "offset": list(off)},
+            {"type": NS + "Billboard"}]))
     room = apparatus.prop("DropFloor", "cube", (0, -1, 0), (60, 0.4, 40), [0.72, 0.74, 0.7, 1])
     room["components"].append({"type": "BoxCollider"})
     bench = O("DropChamber", [], [room, base, cushion, glass, lid, d_ball, d_feather, bottom, mark, arrow50, arrow100,
@@ -712,12 +707,9 @@ def cards_bench():
     force_arrow = apparatus.arrow("WoodPushArrow", 1, BLUE, pos=(-0.6, 0, -0.65), active=False, thick=0.14)
     friction_arrow = apparatus.arrow("WoodFrictionArrow", 1, RED, rot=(0, 180, 0), pos=(-0.6, -0.45, -0.65),
                                      active=False, thick=0.14)
-    force_text = O("WoodPushCaption", [{"type": "TextMesh", "text": "Push", "characterSize": 0.25, "fontSize": 40,
-                                        "anchor": "MiddleCenter", "color": [0.05, 0.15, 0.6, 1]}], pos=(-2.2, 2.2, -0.7),
-                   active=False)
-    friction_text = O("WoodFrictionCaption", [{"type": "TextMesh", "text": "Friction", "characterSize": 0.25,
-                                               "fontSize": 40, "anchor": "MiddleCenter", "color": [0.55, 0.05, 0.02, 1]}],
-                      pos=(-3.2, 1.6, -0.7), active=False)
+    force_text = text3d("WoodPushCaption", "Push", (-2.2, 2.2, -0.7), 0.25, [0.05, 0.15, 0.6, 1], active=False)
+    friction_text = text3d("WoodFrictionCaption", "Friction", (-3.2, 1.6, -0.7), 0.25, [0.55, 0.05, 0.02, 1],
+                           active=False)
     wood = O("WoodenBlock", [
         Anim("WoodCarry", [], [St("Carry", 1.2, events=[(1.2, "DisableAnimator")],
                                   curves=[move("", (0, wood_start), (0.6, (-16.5, 3, -1.5)), (1.2, wood_desk))])],

@@ -81,8 +81,11 @@ convex = apparatus.prop("ConvexGlass", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.01
 concave = apparatus.group("ConcaveGlass", (0, AXIS_Y - BENCH_Y, 0), [
     apparatus.prop("ConcaveRim", "cylinder", (0, 0, 0), (0.16, 0.012, 0.16), [0.55, 0.4, 0.85, 1], rot=(0, 0, 90)),
     apparatus.prop("ConcaveMiddle", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [0.85, 0.8, 1, 1], rot=(0, 0, 90))], active=False)
+# Seen from the right view (from beyond the screen), a frosted plane before the lens.
+blur_plane = apparatus.prop("LensBlurPlane", "cube", (0.01, AXIS_Y - BENCH_Y, 0), (0.002, 0.17, 0.17), [0.9, 0.93, 0.97, 0.55],
+                            active=False)
 lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", (0, AXIS_Y - BENCH_Y, 0), (0.17, 0.004, 0.17), METAL, rot=(0, 0, 90)),
-                           convex, concave])
+                           convex, concave, blur_plane])
 
 # The parts a student takes hold of to drag the laser object and the screen.
 for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "ArrowBody")),):
@@ -151,6 +154,11 @@ laser_off = control("LaserOffButton", "Laser off", [b("LaserOnOff", "LaserOFF")]
 convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeConvexLens")], usable=False)
 concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")], usable=False)
 infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")])
+# What comes before the object can be sent away, said when the button is pointed at too early.
+laser_on_message = ui.paint(O("InfinityHoverHint", [{"type": "Image", "color": list(ui.TEXT_PANEL), "raycastTarget": False}],
+                              [ui.fill(ui.text("InfinityHoverHintText", "Turn the laser on and make a lens first", 22), 8)],
+                              ui=True, active=False), ui.TEXT_PANEL)
+infinity_b["components"].append({"type": NS + "ObjectAtInfinityMouseHover", "laserOnMessage": R(laser_on_message)})
 set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "SetObject")], usable=False)
 set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "SetScreen")], usable=False)
 set_group = O("SetObjectScreen", [], [set_object, set_screen], ui=True, active=False)
@@ -267,7 +275,7 @@ screen["children"].append(screen_label)
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 views = O("Views", [], view_buttons, ui=True)
-canvas = ui.canvas("Canvas", [objectives, caption, free_hint, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
+canvas = ui.canvas("Canvas", [objectives, caption, free_hint, laser_on_message, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
                               zoom_panel, reset, guide_button, guide_exit, banner] + list(hints.values()) +
                    [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
@@ -279,6 +287,7 @@ SCREEN = {
     "ObjectivePanel/ObjectivesLabel": ((0, 0), (126, 60), L, L),
     "ObjectiveCaption": ((-30, -24), (860, 50), TR, TR),
     "Controls": ((30, -130), (300, 560), TL, TL),
+    "InfinityHoverHint": ((345, -250), (420, 60), TL, TL),
     "Controls/LaserOnButton": ((10, -10), (135, 50), TL, TL),
     "Controls/LaserOffButton": ((-10, -10), (135, 50), TR, TR),
     "Controls/ConvexLensButton": ((10, -70), (135, 50), TL, TL),
@@ -351,8 +360,8 @@ switch["components"] = [{"type": NS + "CameraSwitchLens", "mainCam": R(cam), "ca
                          "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
                          "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
                          "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
-                         "rightButton": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
-                         "screenWorldCanvas": R(screen_label)}]
+                         "rightB": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
+                         "screenWorldCanvas": R(screen_label), "lensBlurPlane": R(blur_plane)}]
 guide["components"] = [{"type": NS + "InstructionDataScriptLenses", "objectivePanel": R(guide_card),
                         "objectiveTransform": R(guide_card, "RectTransform"), "instructionButton": R(guide_button),
                         "instructinoImage": R(banner), "exitInstructionMode": R(guide_exit),
@@ -389,6 +398,9 @@ manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinit
                           "greyColor": [0.32, 0.36, 0.45, 1], "blackColor": [0.05, 0.4, 0.2, 1]}]
 bench_ctl["components"] = [
     {"type": NS + "LaserOnOff", "laserGlow": R(glow)},
+    {"type": NS + "LaserMovement", "laserStand": [R(k, "MeshRenderer") for k in laser["children"]
+                                                  if k["name"] in ("LaserObjectSaddle", "LaserObjectRod")],
+     "laserStandNormalMat": METAL},
     {"type": NS + "LensSwitch", "convexLens": R(convex), "concaveLens": R(concave)},
     {"type": NS + "ScreenMovement", "laserObject3d": R(laser), "screenGO": R(screen), "lens": R(lens),
      "ledBulbsScreen": R(image_pivot), "blurredImage": R(blurred), "laserInfinityGO": R(infinity),

@@ -51,9 +51,11 @@ uim = ui.canvas("UIManager")
 tab_bar = Rect(labframe.tab_bar(), (380, -20), (620, 60), TL, TL)
 pause = Rect(ui.button("PauseButton", "Pause"), (-244, -20), (150, 56), TR, TR)
 tour_btn, exit_tour, banner = tour.buttons()
+labels_btn = Rect(ui.button("LabelsButton", "Labels", calls=[call(uim, NS + "UIManager", "ToggleLabels")]), (-404, -20),
+                  (150, 56), TR, TR)
 zoom_in, zoom_out = ui.button("ZoomIn", "+"), ui.button("ZoomOut", "-")
 zoom_slider = Rect(ui.slider("ZoomSlider", 20, 120, 60), (-24, -64), (170, 20), RIGHT, RIGHT)
-top_bar = ui.fill(O("TopBar", [], [pause, tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), zoom_in, zoom_out,
+top_bar = ui.fill(O("TopBar", [], [pause, labels_btn, tour_btn, exit_tour, ui.paint(banner, ui.YELLOW), zoom_in, zoom_out,
                                    zoom_slider], ui=True))
 ui.lay(top_bar, dict(tour.BUTTON_RECTS, ZoomIn=labframe.ZOOM_RECTS["ZoomIn"], ZoomOut=labframe.ZOOM_RECTS["ZoomOut"]))
 

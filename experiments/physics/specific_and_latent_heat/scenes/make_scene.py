@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -148,16 +148,13 @@ jug = O("WaterJug", [c("WaterContainer"), {"type": "Animator", "runtimeAnimatorC
          apparatus.prop("JugWater", "cylinder", (0, 0.07, 0), (0.1, 0.07, 0.1), WATER)], pos=(-1.05, 0, 0.45))
 
 # The experiment clock and the captions of the phases, on the bench.
-clock = O("ExperimentClock", [c("Timer")], [O("ClockFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.03,
-                                                             "fontSize": 48, "anchor": "MiddleCenter",
-                                                             "color": ui.INK}], pos=(0, 0, -0.03)),
+clock = O("ExperimentClock", [c("Timer")], [labels.text3d("ClockFace", "00:00", (0, 0, -0.03), 0.03, ui.INK, font=48),
                                             apparatus.prop("ClockCase", "cube", (0, 0, 0), (0.3, 0.14, 0.05),
                                                            [0.9, 0.95, 0.88, 1])], pos=(-0.3, 0.08, 0.15))
 
 
 def caption(name, text, at):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": 0.008, "fontSize": 44, "anchor": "MiddleCenter",
-                     "color": ui.INK}], active=False, pos=at)
+    return labels.text3d(name, text, at, 0.008, ui.INK, font=44, active=False)
 
 
 fusion = caption("FusionCaption", "Melting: the ice takes latent heat at 0 \u00b0C", (STAND[0], 0.95, STAND[2]))

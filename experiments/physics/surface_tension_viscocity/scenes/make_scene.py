@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -393,6 +393,7 @@ bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"
 
 HIGHWAY_AT = (60, 0, 0)
 CAR_START = (0, 0, 0)
+CAR_CAMERA = ((6, 2.2, 5.5), (10, 227, 0))  # in its rig, which the front view turns to 180 degrees
 OIL_COLOURS = {"A": [1, 0.76034, 0, 1], "B": [1, 0.5383, 0, 1], "C": [0.35849, 0.1926, 0, 1]}
 CASES = [("10", "Use case A: city, 100 km in 10 days"), ("3", "Use case B: long trips, 5000 km in 3 months"),
          ("1", "Use case C: rarely driven, 25 km in a year")]
@@ -436,10 +437,12 @@ def highway_stage():
         apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
                                                                      [0.8, 0.1, 0.1, 1])]),
         apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -1.4, 0.02), 0.03, METAL)])
-    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=(-6, 2.2, -5.5), rot=(10, 47, 0))
+    # The car's camera on its rig, turned half round: the views turn the rig from there (the front
+    # view at 180 degrees), the camera looking at the car from its front left.
+    car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=CAR_CAMERA[0], rot=CAR_CAMERA[1])
     engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
                    pos=(0, 3.2, -1.6), rot=(80, 0, 0))
-    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}])
+    rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}], rot=(0, 180, 0))
     stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
     return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
                 hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
@@ -514,7 +517,7 @@ hw["stage"]["components"].append({
     **{"Case%d" % (i + 1): R(b, "Button") for i, b in enumerate(hs["cases"])},
     **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hs["hints"])},
     "brakerliquid": R(find(hw["sample"], "SampleOil"), "MeshRenderer"), "carStart": list(CAR_START),
-    "cameraStart": [-6, 2.2, -5.5], "cameraStartRotation": [10, 47, 0]})
+    "cameraStart": list(CAR_CAMERA[0]), "cameraStartRotation": list(CAR_CAMERA[1])})
 hw["stage"]["children"].append(highway_canvas)
 bind(hs["pour"], call(hw["stage"], ROAD, "Bottledown"))
 bind(hs["view"], call(hw["stage"], ROAD, "ZoomM", "view"))
@@ -765,7 +768,8 @@ def runway_stage():
 
 
 def sky_stage():
-    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (300, 200, 1), [0.55, 0.72, 0.95, 1])
+    # Wide enough to fill the view from either side of the plane.
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (900, 500, 1), [0.55, 0.72, 0.95, 1])
     clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
               for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
     plane, wing = airplane("SkyPlane", (0, 0, 0))
@@ -774,7 +778,8 @@ def sky_stage():
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
     gauge = dial("SkySpeedometer", (-10, 4, 10))
-    cam = stage_camera("SkyCamera", (-14, 6, -16), (12, 35, 0))
+    # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
+    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0))
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
@@ -988,17 +993,24 @@ def capillary_bench():
     beaker = apparatus.beaker("CapBeaker", (CX, SURF - depth, CZ), height=0.62, radius=0.2, liquid=depth / 0.62,
                               liquid_color=LIQUID_COLOURS[0])
     body = find(beaker, "CapBeakerLiquid")
+    # Mercury in the beaker lets the tube show through, so that its depressed column can be seen.
     silver = apparatus.shaped("MercuryBody", apparatus.M.beaker_liquid(0.2, 0.62, depth), "beaker-liquid",
-                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3], active=False)
+                              (0, depth / 2 + 0.005, 0), (0.38, depth / 2, 0.38), LIQUID_COLOURS[3][:3] + [0.45],
+                              active=False)
     beaker["children"].append(silver)
     surface = apparatus.prop("LiquidSurface", "cylinder", (CX, SURF + 0.002, CZ), (0.37, 0.002, 0.37), LIQUID_COLOURS[0])
     # The tube: glass from its foot (its origin) up, the column in it (shown once it is in the
     # liquid: its holder at the surface when dipped, a tenth of a unit a scale step), the column of
     # liquid below the surface, and the bulb on top.
+    # The column's shape, place and height scale are the liquids' table's; the window draws no blend
+    # shapes, so what the student sees is the body beside it that the bench stands on the surface
+    # and raises to the rise.
     column = O("RiseColumn", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [100, 0],
-                               "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}], pos=(0, 0.0195, 0))
+                               "enabled": False, "material": {"colors": {"_Color": LIQUID_COLOURS[0]}}}],
+               pos=(0, 0.0195, 0))
     column["transform"]["scale"] = [0.018, 0.66, 0.018]
-    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column], active=False)
+    rise_body = apparatus.prop("RiseColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0], active=False)
+    holder = apparatus.group("RiseColumnHolder", (0, SURF - TUBE_DIPPED[1], 0), [column, rise_body], active=False)
     holder["transform"]["scale"] = [1, 0.1, 1]
     lower_body = apparatus.prop("LowerColumnBody", "cube", (0, 0.5, 0), (0.018, 1, 0.018), LIQUID_COLOURS[0])
     lower = apparatus.group("LowerColumn", (0, 0, 0), [lower_body])
@@ -1051,7 +1063,7 @@ def capillary_bench():
                                                                    rise_scale, depth_scale, zoom])
     rig["transform"]["scale"] = [RIG_SCALE] * 3
     return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
-                lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
+                rise_body=rise_body, lower_body=lower_body, lower=lower, lens=lens, bubble=bubble, bulb=bulb, rise_scale=rise_scale, depth_scale=depth_scale,
                 cam=cam, zoom=zoom)
 
 
@@ -1132,7 +1144,8 @@ cap_bench = O("CapillaryBench", [{
     "type": CAP, "Sequence": [R(cb["tube"]), R(cb["lens"])], "_Dropdown": R(cs["liquids"], "Dropdown"),
     "textes": [R(v, "Text") for v in cs["values"]], "watermat": LIQUID_COLOURS,
     "Beakerwater": R(cb["body"], "MeshRenderer"), "Bubble": R(cb["bubble"]), "Bubbleslider": R(cs["depth_panel"]),
-    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "slider": R(cs["depth"], "Slider"),
+    "waterlevel": R(cb["column"], "SkinnedMeshRenderer"), "riseBody": R(cb["rise_body"]),
+    "lowerBody": R(cb["lower_body"]), "unitsPerCm": CM, "slider": R(cs["depth"], "Slider"),
     "up": R(cb["surface"], "MeshRenderer"), "Zoom": R(cb["zoom"]), "cameraRe": R(cb["cam"]),
     "inputField": R(cs["field"], "InputField"), "waterleveltwo": R(cb["lower"]), "sliderimage": R(cs["radius_panel"]),
     "tick": R(cs["marks"]["Right"]), "correct": R(cs["marks"]["Right"]), "untick": R(cs["marks"]["Wrong"]),
@@ -1168,6 +1181,84 @@ capillary_bench_obj = O("CapillaryExperiment", [], [*capillary_room, cap_bench],
 cap_bench["active"] = True
 
 
+# ---- the guidance: each bench's own numbered steps ------------------------------------------------------
+# Outside the tour each bench hands its list to the guidance when it is built (a new bench, a reset,
+# starts it again at its first step); the benches report a step by name as the student does it, and
+# the next step's hint shows. A step no bench reports (an opening word) moves on by itself.
+INTRO = {"autoGoToNextAfterSecs": 5}
+GUIDANCE = [
+    (concept_bench, [
+        ("WeightOnPan", "Click the weight on the bench to put it on the balance's pan."),
+        ("FilmLiquid", "Choose the liquid the wire frame dips into."),
+        ("FrameLength", "Press + beside the frame size to make the frame wider."),
+        ("RaiseWeight", "Raise the weight with + or the slider until the beam tips to the weight's side."),
+        ("FloatingBench", "Answer the question, then press \"Floating on water\"."),
+        ("StriderZoomed", "Click the magnifying glass to look at the strider's foot."),
+        ("StriderAngle", "Click the protractor to measure the angle of contact."),
+        ("StriderSinks", "Touch the water with the splinter and watch the strider."),
+        ("PaperClip", "Choose the paper clip to try a steel pin."),
+        ("PinOnWater", "Click the pin to lay it gently on the water."),
+        ("PinZoomed", "Click the magnifying glass to look at the pin on the surface."),
+        ("PinAngle", "Click the protractor to measure the pin's angle of contact."),
+        ("PinSinks", "Touch the water with the splinter and watch the pin."),
+    ]),
+    (viscosity_bench, [
+        ("OilRoad", "The car will run on fresh oil; a sample of the used oil goes to the laboratory.", INTRO),
+        ("OilPoured", "Press \"Pour fresh oil\" to fill the engine."),
+        ("EngineTemperature", "Press the temperature button to choose a hot or a cold engine."),
+        ("UseCase", "Choose a use case: the car drives it."),
+        ("RunEnded", "Watch the distance, the time and the temperature gauge while the car drives."),
+        ("Laboratory", "Draw a sample of the used oil, then press \"Go to the laboratory\"."),
+        ("SamplePoured", "Click the beaker to pour the sample into the measuring cylinder."),
+        ("BallMaterial", "Press \"Ball material\" and choose the ball."),
+        ("BallSize", "Press \"Ball size\" and set the ball's radius."),
+        ("BallAtBottom", "Click the ball to drop it into the oil; watch the stopwatch and the gauge."),
+        ("ViscosityQuestion", "Open the question and work out the oil's viscosity."),
+    ]),
+    (airplane_bench, [
+        ("Hangar", "Set the take-off angle, the lift speed and the pressure difference, then find the wing area.",
+         INTRO),
+        ("TakeOffAngle", "Press \"Take-off angle\" and set it."),
+        ("LiftSpeed", "Press \"Lift speed\" and set it."),
+        ("PressureDifference", "Press \"Pressure difference\" and set it."),
+        ("WingArea", "Open the question: what wing area lifts the plane?"),
+        # The take-off comes before the final try, as the student meets them.
+        ("TakeOff", "Press \"Take off\", then \"Take off\" on the runway, and watch the speedometer."),
+        ("FinalTry", "Tune the wing with the slider, then take off again for the final try."),
+        ("FlyAtAltitude", "Press \"Fly at altitude\" for the last stage."),
+    ]),
+    (capillary_bench_obj, [
+        ("TubeInLiquid", "Click the capillary tube to put it into the liquid."),
+        ("MeniscusZoomed", "Click the lens to see the column in the tube up close."),
+        ("CapillaryLiquid", "Press Liquid and choose another liquid."),
+        ("TubeRadius", "Press Radius and change the tube's radius."),
+        ("BubbleMade", "With water in the beaker, press \"Make a bubble\"."),
+        ("BubbleRisen", "Set the bubble's depth, then click the bulb on the tube to blow the bubble."),
+        ("CapillaryQuestion", "Open the question about the bubble's excess pressure."),
+    ]),
+]
+# A step a button finishes outlines that button while its hint shows (the parts a student clicks
+# blink by themselves).
+BUTTON_OF_STEP = {
+    "FrameLength": fs["l_up"], "FloatingBench": fs["next"], "PaperClip": fl["object_buttons"][1],
+    "OilPoured": hs["pour"], "EngineTemperature": hs["temp"], "Laboratory": hs["extract"],
+    "BallMaterial": ls_["material_btn"], "BallSize": ls_["size_btn"], "ViscosityQuestion": ls_["question_btn"],
+    "TakeOffAngle": hsn["angle_btn"], "LiftSpeed": hsn["speed_btn"], "PressureDifference": hsn["diff_btn"],
+    "WingArea": hsn["question_btn"], "TakeOff": hsn["takeoff"], "FlyAtAltitude": rsn["fly"],
+    "CapillaryLiquid": cs["liquid_btn"], "TubeRadius": cs["radius_btn"], "BubbleMade": cs["bubble_btn"],
+    "CapillaryQuestion": cs["question_btn"]}
+for bench_, steps_ in GUIDANCE:
+    bench_["components"].append({"type": "HighligtingObjectsData", "enabled": False, "highlightingData_List": [
+        guidance.step(s[0], s[1], ui_target=BUTTON_OF_STEP.get(s[0]), uiHighlightWidth=6, **(s[2] if len(s) > 2 else {}))
+        for s in steps_]})
+# The hint shows where the tour's cards show; the lab's objective panel is its plan, so the guidance
+# waits for no sign-on and shows no plan of its own. A button's outline is orange, to stand out on the
+# white panels.
+help_canvas = guidance.windows("Measure how liquids pull at their surface and how oil resists a falling ball.",
+                               hint_rect=((140, 40), (560, 96), ui.B, ui.B), start_by_sign_on=True,
+                               extra={"uiHighlightColor": [1, 0.42, 0, 1]})
+
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------------------
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
@@ -1196,7 +1287,7 @@ bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
      call(label_hint, NS + "showlabelinstruction", "Showlabelclick"))
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
          "Right": ((1.6, 0.7, 0), (12, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}
-scene = shell.scene(controller, (0, 0.35, 0), VIEWS)
+scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
 tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
                  if c["type"] == NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -194,6 +196,32 @@ TEST_F(CoordinationLab, InSlowMotionTheIcePartsGoForwardAndBack) {
     Click(v + "VideoBack");
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(Obj("ReflexController")->GetComponent<Reflex_Videos_script>()->Video_Number, 1);
+}
+
+// The button's face says whether the bench is slowed: a picture of its own for on and for off,
+// each drawn (not a white square), back to off with the way back.
+TEST_F(CoordinationLab, TheSlowMotionButtonShowsWhetherItIsOn) {
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
+    const std::string button = "UICanvas/ReflexactionUI/SlowMotionButton";
+    auto face = [&] { return Obj(button)->GetComponent<engine::Image>()->sprite; };
+    auto* reflex = Obj("ReflexController")->GetComponent<AnimationControlScript>();
+    for (const auto& picture : {reflex->SlowMotionONImage, reflex->SlowMotionOffImage}) {
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(picture->texture) << "the picture is drawn with the scene";
+        EXPECT_EQ(picture->texture->width, 64);
+    }
+    EXPECT_EQ(face(), reflex->SlowMotionOffImage) << "off as the bench opens";
+    Click(button);
+    EXPECT_EQ(face(), reflex->SlowMotionONImage);
+    Click(button);
+    EXPECT_EQ(face(), reflex->SlowMotionOffImage);
+    Click(button);
+    Press("DryIce");
+    ASSERT_TRUE(
+        world.RunUntil([] { return GameObject::Find("UICanvas/ReflexVideoParent/Reflex_Ice_1"); }, 20));
+    Click("UICanvas/ReflexVideoParent/VideoBack");
+    EXPECT_EQ(face(), reflex->SlowMotionOffImage);
 }
 
 TEST_F(CoordinationLab, SlowMotionDoesNotOutliveTheScene) {

@@ -3,7 +3,9 @@
 // remembered across a reload, the guided mode's key and its order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,11 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/chemistry/diffusion/Bench.h"
 #include "experiments/chemistry/diffusion/Frame.h"
 
@@ -220,6 +227,101 @@ TEST_F(DiffusionBench, TheRingFormsOnceBothEndsAreFilledAndItsResetButtonFollows
     EXPECT_FALSE(Obj("AmmoniumChlorideExperiment/SmokeRing")) << "the molecular view in place of the smoke";
 }
 
+// The ring's label comes after one wait of the screen and its reset button after a second; a
+// pause holds them.
+TEST_F(DiffusionBench, TheRingsLabelAndResetWaitTheirTurnAndAPauseHoldsThem) {
+    engine::Log::Capture log;
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle2");
+    for (int i = 0; i < 600 && !SelectionManager::isShowing; ++i) world.Step();
+    ASSERT_TRUE(SelectionManager::isShowing);
+    world.RunFor(4.8f);
+    EXPECT_FALSE(Obj("AmmoniumChlorideExperiment/RingLabel")) << "not before the first wait ends";
+    world.RunFor(0.4f);
+    EXPECT_TRUE(Obj("AmmoniumChlorideExperiment/RingLabel"));
+    EXPECT_FALSE(Obj("Canvas/AmmoniaControls/ResetAmmoniaButton"));
+    Click("Canvas/PlayPauseButton");
+    world.RunFor(8);
+    EXPECT_FALSE(Obj("Canvas/AmmoniaControls/ResetAmmoniaButton")) << "held while the bench is paused";
+    Click("Canvas/PlayPauseButton");
+    world.RunFor(5);
+    EXPECT_TRUE(Obj("Canvas/AmmoniaControls/ResetAmmoniaButton"));
+    EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), std::string("calling")), 2);
+}
+
+// The remembered activity opens through its mode button, as a click on it would; a scene that is
+// not loaded opens nothing.
+TEST_F(DiffusionBench, TheSceneCheckPressesTheRememberedActivitysButton) {
+    struct Case {
+        const char* remembered;
+        ActiveScene opens;
+        const char* shown;
+    } cases[] = {
+        {"DiffusionInLiquid", ActiveScene::DiffusionInLiquid, "DiffusionInLiquid"},
+        {"AmmoniumChlorideExperiment", ActiveScene::AmmoniumChlorideExperiment, "AmmoniumChlorideExperiment"},
+        {"DiffusionInAir", ActiveScene::DiffusionInAir, "DiffusionInAir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        engine::Prefs::SetString(kActivityKey, c.remembered);
+        int heard = 0;
+        auto& button = Ui()->modeSelectionList[static_cast<size_t>(c.opens)];
+        const int id = button->onClick.AddListener([&] { ++heard; });
+        engine::Log::Capture log;
+        Ui()->CheckForSceneStat(engine::SceneManager::GetActiveScene(), engine::LoadSceneMode::Single);
+        EXPECT_EQ(heard, 1) << "through the mode button";
+        EXPECT_EQ(App()->activeEnvironment, c.opens);
+        EXPECT_TRUE(Obj(c.shown));
+        EXPECT_TRUE(log.Contains("scenne name :Single"));
+        button->onClick.RemoveListener(id);
+    }
+    engine::Scene gone;
+    gone.isLoaded = false;
+    engine::Prefs::SetString(kActivityKey, "DiffusionInLiquid");
+    engine::Log::Capture log;
+    Ui()->CheckForSceneStat(gone, engine::LoadSceneMode::Single);
+    EXPECT_TRUE(log.Contains("scene is not loaded"));
+    EXPECT_EQ(App()->activeEnvironment, ActiveScene::DiffusionInAir) << "nothing opened";
+}
+
+// The chosen temperature reads as chosen, whether the student clicked it or the guided mode's
+// hint pressed it with the pointer elsewhere.
+TEST_F(DiffusionBench, TheChosenTemperatureIsMarkedAndTheOthersArePlain) {
+    auto look = [](const char* name) {
+        auto* b = Obj(std::string("Canvas/AirControls/") + name);
+        auto* img = b->GetComponent<engine::Image>();
+        auto* caption = dynamic_cast<engine::Text*>(kit::FindTextComponent(b));
+        return std::make_tuple(img->color, caption->color, caption->fontStyle);
+    };
+    const engine::Color marked{0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1}, white{1, 1, 1, 1}, black{0, 0, 0, 1};
+    auto expectMarked = [&](const char* chosen) {
+        for (const char* name : {"Temp50", "Temp15", "Temp1"}) {
+            SCOPED_TRACE(name);
+            auto [image, ink, style] = look(name);
+            const bool on = std::string(name) == chosen;
+            EXPECT_EQ(image, on ? marked : white);
+            EXPECT_EQ(ink, on ? white : black);
+            EXPECT_EQ(style, on ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+        }
+    };
+    engine::Log::Capture log;
+    Click("Canvas/AirControls/Temp50");
+    expectMarked("Temp50");
+    EXPECT_TRUE(log.Contains("raycast count : "));
+    EXPECT_TRUE(log.Contains("raycast 0 : "));
+    Click("Canvas/AirControls/Temp1");
+    expectMarked("Temp1");
+    engine::HeadlessInput::MoveMouse({5, 5});  // away from the buttons
+    world.Step();
+    Ui()->SetTempratureTo15();
+    expectMarked("Temp15");
+    EXPECT_EQ(Ui()->SetButtonColor(Ui()->tempratureButtonsList), -1) << "none of them under the pointer";
+    expectMarked("Temp15");
+}
+
 TEST_F(DiffusionBench, AReloadReopensTheLastActivityAndClearsTheRing) {
     Click("Canvas/ModeBar/AmmoniaButton");
     world.RunFor(0.3f);
@@ -256,8 +358,12 @@ TEST_F(DiffusionBench, TheGuidedModeKeyOpensOneGuidedLoadInTheAirActivity) {
     EXPECT_EQ(App()->activeEnvironment, ActiveScene::DiffusionInAir) << "the guided mode opens in air";
     for (auto& b : Ui()->modeSelectionList) EXPECT_FALSE(b->interactable);
     EXPECT_FALSE(Ui()->gasRealeseButton->interactable);
-    Ui()->GasButtonPressed();
-    EXPECT_TRUE(App()->moveItRandom) << "the locked gas button answers nothing";
+    engine::Transform* gas = App()->gasMoleculesParent->transform();
+    const size_t before = gas->children().size();
+    Click("Canvas/AirControls/GasButton");
+    world.RunFor(0.3f);
+    EXPECT_EQ(gas->children().size(), before) << "the locked gas button lets no gas in";
+    EXPECT_FALSE(App()->timerStarts);
     Click("Canvas/ExitTourButton");
     Reload();
     EXPECT_FALSE(InGuidedMode());

@@ -1,8 +1,9 @@
 // The metals and non-metals lab on its own scene, headless at a fixed step: the hammer's flattening
-// per material, the furnace, the wax's order on the heat bench, the bulb per sample, the rusting's
-// day count, the frame's selections and reset, the guided tour's order, and the mended faults (timers
-// cancelled by a reset, fast forward that does not square the rusting, resets that report no step,
-// numbers read the same in a comma-decimal locale).
+// per material and its sound, the furnace, the wax's order on the heat bench, the bulb per sample,
+// the rusting's day count and rusted nails, the sodium on water and its hydrogen test, the frame's
+// selections and reset, the guided tour's order, and the mended faults (timers cancelled by a reset,
+// fast forward that does not square the rusting or the burning, resets that report no step, numbers
+// read the same in a comma-decimal locale).
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -11,13 +12,19 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Mesh.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -30,6 +37,7 @@
 #include "experiments/chemistry/materials/Rusting.h"
 #include "experiments/chemistry/materials/Samples.h"
 #include "experiments/chemistry/materials/Tour.h"
+#include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
 namespace {
@@ -84,7 +92,9 @@ struct MaterialsLab : ::testing::Test {
                                  "SetCandle", "AllCandles", "TiltCamera", "LightBurner", "WatchWax", "PutSample",
                                  "ObserveBulb", "CompareBulbs", "BackFromPhysical", "ChooseChemical",
                                  "ObserveChemical", "HoverTube", "SetNails", "ObserveNails", "ZoomTube",
-                                 "ZoomAnotherTube", "NinetyDays", "ReadInference", "ReadBoard", "TurnPage"})
+                                 "ZoomAnotherTube", "NinetyDays", "ReadInference", "ReadBoard", "TurnPage",
+                                 "DoneRusting", "SodiumInKerosene", "ClickSodium", "CutSodium", "PressPiece",
+                                 "DryPiece", "WrapCotton", "DropInWater", "GasTest", "ObserveHydrogen", "DoneWater"})
             if (kit::StepIndex(name) == k) return name;
         return "#" + std::to_string(k);
     }
@@ -493,3 +503,246 @@ TEST_F(MaterialsLab, ACommaDecimalLocaleReadsTheSameBench) {
 }
 
 }  // namespace
+
+// ---- sodium and water ----
+
+namespace {
+const std::string kWater = "Bench/ReactionWWater/";
+
+// A student's drag of a bench part onto another, pressed where the part is seen and let go where
+// the other is seen, as the scenario's drag does.
+void DragOnto(tk::TestWorld& world, const std::string& part, const std::string& onto) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto at = [&](const std::string& path) {
+        GameObject* go = tk::Any(path);
+        EXPECT_NE(go, nullptr) << path;
+        if (!go) return Vector3{};
+        Vector3 p = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>(); c && c->enabled()) p = c->bounds().center;
+        return cam->WorldToScreenPoint(p);
+    };
+    Vector3 from = at(part), to = at(onto);
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 6);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+}
+}  // namespace
+
+struct SodiumBench : MaterialsLab {
+    void SetUp() override {
+        MaterialsLab::SetUp();
+        tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+        world.RunFor(1.2f);
+        tk::Click(world, "Canvas/ActivityScreen/ChemicalBar/Chemical1");
+        world.RunFor(1.5f);
+    }
+    void Cut() {
+        Press(kWater + "SodiumBlock");
+        DragOnto(world, kWater + "Knife", kWater + "SodiumBlock");
+        world.RunFor(0.2f);
+    }
+    void Drop(const std::vector<std::string>& via) {
+        for (const std::string& on : via) {
+            DragOnto(world, kWater + "SodiumPiece", kWater + on);
+            world.RunFor(0.2f);
+        }
+        DragOnto(world, kWater + "SodiumPiece", kWater + "DropZone");
+        world.RunFor(1);
+    }
+};
+
+// Whatever the student carries the piece over first, it burns on the water, the gas test opens while
+// it burns and closes when it has burnt, and the guidance goes on by what the student did.
+TEST_F(SodiumBench, ThePieceBurnsOnTheWaterByWhateverWayItCame) {
+    struct Case {
+        std::vector<std::string> via;
+        bool dried, wrapped;
+    } cases[] = {{{"FilterPaper", "CottonPlate/Cotton"}, true, true},
+                 {{"FilterPaper"}, true, false},
+                 {{}, false, false}};  // lifted straight over the paper and the cotton
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.via.size());
+        SetUp();
+        ReactionWithWater* w = ReactionWithWater::instance.get();
+        EXPECT_FALSE(tk::Any("Canvas/ActivityScreen/WaterControls/HydrogenTest")->GetComponent<engine::Button>()->interactable);
+        Cut();
+        ASSERT_TRUE(KnifePickUpAndCut::instance->isSodiumCut);
+        EXPECT_EQ(Step(), "PressPiece");
+        Drop(c.via);
+        SodiumPieceController* piece = SodiumPieceController::instance.get();
+        EXPECT_EQ(piece->isfilterP, c.dried);
+        EXPECT_EQ(piece->isCottonInst, c.wrapped);
+        EXPECT_TRUE(piece->isDrop);
+        EXPECT_FALSE(tk::Shown(kWater + "SodiumPiece")) << "the piece has gone into the water";
+        EXPECT_TRUE(tk::Shown(kWater + "BurningSodium"));
+        EXPECT_TRUE(Bool(kWater + "BurningSodium", "isCottonSet"));
+        EXPECT_TRUE(w->isFireStart);
+        EXPECT_TRUE(tk::Any("Canvas/ActivityScreen/WaterControls/HydrogenTest")->GetComponent<engine::Button>()->interactable);
+        Vector3 flame = tk::Any(kWater + "BurningSodium")->transform()->position();
+        EXPECT_NEAR(flame.x, tk::Any(kWater + "BeakerWater")->transform()->position().x, 0.08f) << "on the beaker's water";
+    }
+}
+
+// The burning lasts 500 physics steps (ten seconds at the bench's step), fast forward or not: the
+// steps follow the time scale, so the window is not shortened by its square. Its end closes the gas
+// test and reports the test's step once.
+TEST_F(SodiumBench, TheBurningLastsFiveHundredPhysicsStepsWhateverTheTimeScale) {
+    struct Case {
+        float timeScale;
+        int steps;
+        bool burning;
+    } cases[] = {{1, 499, true}, {1, 500, false}, {3, 499, true}, {3, 500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        ReactionWithWater* w = ReactionWithWater::instance.get();
+        w->ResetReactionWater();
+        UIManagerMaterials::instance->gasTestCHelp = false;
+        w->FireStarted();
+        engine::Time::timeScale = c.timeScale;
+        for (int i = 0; i < c.steps; ++i) w->FixedUpdate();
+        engine::Time::timeScale = 1;
+        EXPECT_EQ(w->isFireStart, c.burning);
+        EXPECT_EQ(UIManagerMaterials::instance->gasTestCHelp, !c.burning) << "reported once the window ends";
+        EXPECT_EQ(tk::Any("Canvas/ActivityScreen/WaterControls/HydrogenTest")->GetComponent<engine::Button>()->interactable,
+                  c.burning);
+    }
+}
+
+TEST_F(SodiumBench, TheHydrogenTestFillsTheTubeAndPutsTheCandleOutWithAPop) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    SetUp();
+    Cut();
+    Drop({"FilterPaper", "CottonPlate/Cotton"});
+    world.RunFor(3);
+    ASSERT_EQ(Step(), "GasTest");
+    tk::Click(world, "Canvas/ActivityScreen/WaterControls/HydrogenTest");
+    EXPECT_FALSE(tk::Shown("Canvas/ActivityScreen/WaterControls/HydrogenTest"));
+    EXPECT_EQ(Step(), "ObserveHydrogen");
+    world.RunFor(2);
+    EXPECT_TRUE(tk::Shown(kWater + "GasTestTube/HydrogenGas")) << "the tube over the water holds the gas";
+    EXPECT_TRUE(tk::Shown(kWater + "Candle/CandleFlame"));
+    world.RunFor(2);
+    EXPECT_FALSE(tk::Shown(kWater + "Candle/CandleFlame")) << "the flame goes out";
+    EXPECT_FALSE(tk::Shown(kWater + "GasTestTube/HydrogenGas"));
+    EXPECT_EQ(tk::Any(kWater + "GasTestTube")->GetComponent<engine::AudioSource>()->lastPlayedClip(), "pop");
+    engine::Resources::SetFolder("");
+}
+
+// Choosing the activity again (the bench's reset) puts the block back whole in its dish, the cotton
+// on its plate and the candle alight, cancels the guidance's pending checks, and the knife cuts anew.
+TEST_F(SodiumBench, TheResetPutsTheBlockBackWholeAndTheKnifeCutsAgain) {
+    Cut();
+    GameObject* block = tk::Any(kWater + "SodiumBlock");
+    world.RunFor(0.1f);
+    EXPECT_EQ(block->tag, "Untagged") << "cut once, the block takes the knife no more";
+    Drop({"CottonPlate/Cotton"});
+    world.RunFor(1);
+    tk::Click(world, "Canvas/ActivityScreen/ChemicalBar/Chemical1");
+    world.RunFor(1.5f);
+    ReactionWithWater* w = ReactionWithWater::instance.get();
+    EXPECT_EQ(block->tag, "Sodium");
+    EXPECT_FALSE(w->isSodiumSet);
+    EXPECT_FALSE(w->isFireStart);
+    EXPECT_FLOAT_EQ(w->hGasCount, 0);
+    EXPECT_FALSE(tk::Shown(kWater + "BurningSodium"));
+    GameObject* piece = tk::Any(kWater + "SodiumBlock/SodiumPiece");
+    ASSERT_NE(piece, nullptr) << "the piece is part of the block again";
+    EXPECT_TRUE(piece->activeSelf());
+    EXPECT_FALSE(SodiumPieceController::instance->enabled());
+    EXPECT_NE(tk::Any(kWater + "CottonPlate/Cotton"), nullptr) << "the cotton lies on its plate again";
+    EXPECT_NEAR((block->transform()->localPosition - tk::Any(kWater + "SodiumOriginalPos")->transform()->localPosition)
+                    .magnitude(),
+                0, 1e-5f);
+    world.RunFor(4);
+    EXPECT_EQ(Step(), "ClickSodium") << "the check scheduled before the reset reported nothing";
+    Cut();
+    EXPECT_TRUE(KnifePickUpAndCut::instance->isSodiumCut);
+    EXPECT_EQ(Step(), "PressPiece");
+}
+
+// The knife tilts to cut only right of its line, and let go it lies back flat where it started.
+TEST_F(SodiumBench, TheKnifeTiltsOverTheBlockAndLiesBackWhereItStarted) {
+    KnifePickUpAndCut* knife = KnifePickUpAndCut::instance.get();
+    const Vector3 home = knife->transform()->position();
+    struct Case {
+        float x;
+        bool tilted;
+    } cases[] = {{-0.3f, false}, {-0.11f, false}, {-0.1f, true}, {0.05f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        knife->transform()->SetPosition({c.x, 0.05f, 0});
+        knife->Update();
+        EXPECT_NEAR(knife->transform()->eulerAngles().x, c.tilted ? knife->knifeRot.x : knife->knifeRotOriginal.x, 0.01f);
+    }
+    knife->OnMouseUp();
+    EXPECT_NEAR((knife->transform()->position() - home).magnitude(), 0, 1e-5f);
+    // Carried short of the block it cuts nothing.
+    Press(kWater + "SodiumBlock");
+    DragOnto(world, kWater + "Knife", kWater + "FilterPaper");
+    EXPECT_FALSE(knife->isSodiumCut);
+}
+
+// The board's one button turns between its two pages, saying which it leads to; the inference
+// button opens the second page.
+TEST_F(SodiumBench, TheBoardTurnsBetweenItsTwoPages) {
+    const std::string board = "Canvas/ActivityScreen/WaterBoard/";
+    struct Case {
+        const char* button;
+        int page;
+        const char* caption;
+    } cases[] = {{"WaterNextPage", 1, "Previous"}, {"WaterNextPage", 0, "Next"}, {"WaterInference", 1, "Next"},
+                 {"WaterNextPage", 1, "Previous"}, {"WaterNextPage", 0, "Next"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        tk::Click(world, board + c.button);
+        EXPECT_EQ(tk::Shown(board + "WaterBoardText/WaterBullets0"), c.page == 0);
+        EXPECT_EQ(tk::Shown(board + "WaterBoardText/WaterBullets1"), c.page == 1);
+        EXPECT_EQ(tk::TextOf(board + "WaterNextPage"), c.caption);
+    }
+}
+
+// ---- the hammer's sound and the rusted nails ----
+
+TEST_F(MaterialsLab, TheHammerRingsOnAMetalAndCracksWoodAndCoal) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    SetUp();
+    struct Case {
+        const char* block;
+        const char* sound;
+    } cases[] = {{"GoldBlock", "anvil"}, {"WoodBlock", "crack"}, {"CoalBlock", "crack"}};
+    OpenPhysical();
+    auto* source = tk::Any(kHammer + "Hammer")->GetComponent<engine::AudioSource>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        Hammer(c.block);
+        EXPECT_EQ(source->lastPlayedClip(), c.sound);
+    }
+    engine::Resources::SetFolder("");
+}
+
+TEST_F(MaterialsLab, TheNailsInWaterAndAirAndInSaltWaterComeOutRusted) {
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    auto mesh = [](const char* nail) {
+        return tk::Any(std::string("Bench/ReactionWOxygen/Nail") + nail)->GetComponent<engine::MeshFilter>()->sharedMesh;
+    };
+    const auto plain = mesh("WaterAndAir");
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(2.5f);
+    RustingController::instance->rustingCount = 90;
+    world.RunFor(2.5f);
+    struct Case {
+        const char* nail;
+        bool rusted;
+    } cases[] = {{"WaterAndAir", true}, {"SaltMixture", true}, {"BoiledWaterOil", false}, {"Chloride", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nail);
+        ASSERT_NE(mesh(c.nail), nullptr);
+        EXPECT_EQ(mesh(c.nail) != plain, c.rusted);
+    }
+    EXPECT_GT(mesh("WaterAndAir")->vertexCount(), plain->vertexCount()) << "the rust's flakes are shaped";
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    EXPECT_EQ(mesh("WaterAndAir"), plain);
+    EXPECT_EQ(mesh("SaltMixture"), plain);
+}

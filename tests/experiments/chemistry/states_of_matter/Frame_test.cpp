@@ -59,6 +59,20 @@ TEST_F(SomFrame, ASectionStaysOpenAcrossAResetAndTheWayBackForgetsIt) {
     EXPECT_EQ(Open(), 0);
 }
 
+// A player started after another (the next test, the app's next run in the same process) has
+// forgotten every listener of the one before: the lab's next load listens again.
+TEST_F(SomFrame, TheWayBackForgetsTheSectionUnderALaterPlayerToo) {
+    engine::SceneManager::ClearAll();  // what a new player's start does
+    Load();
+    Section("ExperimentButton");
+    ASSERT_EQ(Kept().currentExperiment, 2);
+    auto r = engine::SceneManager::LoadSceneFromText(R"({"objects":[{"name":"Catalogue"}]})", kAppFirstScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Kept().currentExperiment, 0);
+    Load();
+    EXPECT_EQ(Open(), 0);
+}
+
 TEST_F(SomFrame, AnotherRootNameChangesNoSection) {
     const std::pair<const char*, int> cases[] = {{"1. States", 0}, {"2. Phase", 1}, {"3. Experiment", 2},
                                                  {"4. Extra", -1}, {"", -1}, {"2. phase", -1}};

@@ -11,6 +11,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -21,6 +22,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/optics/SphericalMirror.h"
 #include "experiments/physics/focal_length_of_mirrors/BenchPieces.h"
+#include "experiments/physics/focal_length_of_mirrors/GraphsManager.h"
 #include "experiments/physics/focal_length_of_mirrors/InsetCameras.h"
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 #include "experiments/physics/focal_length_of_mirrors/MirrorExperiment.h"
@@ -29,6 +31,7 @@
 #include "experiments/physics/focal_length_of_mirrors/ObservationTables.h"
 #include "experiments/physics/focal_length_of_mirrors/RealFocalLength.h"
 #include "experiments/physics/focal_length_of_mirrors/RoughFocalLength.h"
+#include "experiments/physics/focal_length_of_mirrors/WorldGraph.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace {
@@ -971,6 +974,153 @@ TEST_F(MirrorBench, TheZoomSliderSetsTheFieldOfViewAndFarInOffersTheWayBack) {
     Click("Canvas/Views/TopViewButton");
     EXPECT_FLOAT_EQ(fov->fieldOfView, zoom->defaultFieldOfView);
     EXPECT_TRUE(Shown("Canvas/ZoomControls/ZoomLabel"));
+}
+
+// The graph board as a student reads it: two rows read (the second position's image needle read
+// further off than the first's, a slip the graph should show where it was made), then the u-v graph.
+struct MirrorGraph : MirrorBench {
+    WorldGraph* graph = nullptr;
+    void TwoRowsOnTheUVGraph() {
+        RoughStage("11");  // positions 19.7, 20.7, 21.7, 15.7, 16.7, 17.7
+        world.RunFor(1.2f);
+        Type("Canvas/ConcaveUI/ConcaveTable/Row0/ImageNeedle0", "80");
+        Any("Canvas/ConcaveUI/ConcavePositions/Options/Option3")
+            ->GetComponent<engine::Button>()
+            ->onClick.Invoke();
+        world.Step();
+        Type("Canvas/ConcaveUI/ConcaveTable/Row3/ImageNeedle3", "70");
+        Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
+        Click("Canvas/ConcaveUI/ConcaveTable/GraphUVButton");
+        world.RunFor(1.2f);
+        graph = Any("ObservationTables")->GetComponent<WorldGraph>();
+        ASSERT_NE(graph, nullptr);
+    }
+    std::string Label(const std::string& point) { return TextOf("GraphBoard/" + point + "/Label"); }
+    bool LabelShown(const std::string& point) { return Shown("GraphBoard/" + point + "/Label"); }
+};
+
+TEST_F(MirrorGraph, EachReadingIsPlottedAtItsOwnRowsObjectDistance) {
+    TwoRowsOnTheUVGraph();
+    // Row 3 (u 15.7, v 20) comes first along u; row 0 keeps its own v of 30.
+    EXPECT_EQ(Label("StudentPoint0"), "15.7, 20");
+    EXPECT_EQ(Label("StudentPoint1"), "19.7, 30");
+    EXPECT_FALSE(Shown("GraphBoard/StudentPoint2"));
+    const engine::Vector3 at = Any("GraphBoard/StudentPoint1")->transform()->position();
+    const engine::Vector3 want = graph->PlotPoint(19.7f, 30);
+    EXPECT_NEAR(at.x, want.x, 1e-4f);
+    EXPECT_NEAR(at.y, want.y, 1e-4f);
+    // The line runs through the shown markers only.
+    EXPECT_EQ(Any("GraphBoard/StudentLine")->GetComponent<engine::LineRenderer>()->positionCount(), 2);
+    // The formula's curve for the mirror's 11 cm: v = uf/(u - f).
+    EXPECT_EQ(Label("ReferencePoint0").substr(0, 10), "15.7, 36.7");
+    EXPECT_TRUE(Shown("GraphBoard/TitleUV"));
+    EXPECT_FALSE(Shown("GraphBoard/TitleInverse"));
+    EXPECT_EQ(graph->currentGraph, 2);
+}
+
+TEST_F(MirrorGraph, ThePointValuesShowAndHideTogether) {
+    TwoRowsOnTheUVGraph();
+    EXPECT_FALSE(LabelShown("StudentPoint0")) << "the labels wait for their button";
+    Click("Canvas/GraphControls/TogglePointLabels");
+    EXPECT_TRUE(LabelShown("StudentPoint0"));
+    EXPECT_TRUE(LabelShown("ReferencePoint1"));
+    Click("Canvas/GraphControls/TogglePointLabels");
+    EXPECT_FALSE(LabelShown("ReferencePoint0"));
+    // Only the student's first label shown: the button hides every label.
+    Any("GraphBoard/StudentPoint0/Label")->SetActive(true);
+    Click("Canvas/GraphControls/TogglePointLabels");
+    EXPECT_FALSE(LabelShown("StudentPoint0"));
+    EXPECT_FALSE(LabelShown("ReferencePoint1"));
+    // The reference curve off and on again.
+    Click("Canvas/GraphControls/ToggleReference");
+    EXPECT_FALSE(Shown("GraphBoard/ReferenceLine"));
+    EXPECT_FALSE(Shown("GraphBoard/ReferencePoint0"));
+    Click("Canvas/GraphControls/ToggleReference");
+    EXPECT_TRUE(Shown("GraphBoard/ReferenceLine"));
+    EXPECT_TRUE(Shown("GraphBoard/ReferencePoint0"));
+}
+
+TEST_F(MirrorGraph, TheZoomStandsMidwayBetweenTheThirdPointsAndComesBack) {
+    RoughStage("11");
+    world.RunFor(1.2f);
+    // All six rows read, so both curves have a third point.
+    const char* readings[] = {"80.6", "78.4", "76.6", "90.1", "86", "82.9"};
+    for (int row = 0; row < 6; ++row) {
+        GameObject* option = Any("Canvas/ConcaveUI/ConcavePositions/Options/Option" + std::to_string(row));
+        ASSERT_NE(option, nullptr) << row;
+        option->GetComponent<engine::Button>()->onClick.Invoke();
+        world.Step();
+        Type("Canvas/ConcaveUI/ConcaveTable/Row" + std::to_string(row) + "/ImageNeedle" + std::to_string(row),
+             readings[row]);
+    }
+    Click("Canvas/ConcaveUI/ConcaveTable/CalculateButton");
+    Click("Canvas/ConcaveUI/ConcaveTable/GraphInverseButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(Shown("GraphBoard/TitleInverse"));
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 whole = cam->transform()->position();
+    Click("Canvas/GraphControls/ToggleZoom");
+    world.RunFor(0.8f);
+    ASSERT_NE(Any("GraphBoard/ReferencePoint2"), nullptr);
+    ASSERT_NE(Any("GraphBoard/StudentPoint2"), nullptr);
+    const engine::Vector3 a = Any("GraphBoard/ReferencePoint2")->transform()->position();
+    const engine::Vector3 b = Any("GraphBoard/StudentPoint2")->transform()->position();
+    const engine::Vector3 at = cam->transform()->position();
+    EXPECT_NEAR(at.x, (a.x + b.x) / 2, 1e-3f);
+    EXPECT_NEAR(at.y, (a.y + b.y) / 2, 1e-3f);
+    EXPECT_GT(at.z, whole.z) << "closer to the board";
+    WorldGraph* g = Any("ObservationTables")->GetComponent<WorldGraph>();
+    EXPECT_FALSE(g->graphCam->activeSelf());
+    EXPECT_TRUE(g->zoomedCam->activeSelf());
+    Click("Canvas/GraphControls/ToggleZoom");
+    world.RunFor(0.8f);
+    EXPECT_NEAR(cam->transform()->position().z, whole.z, 1e-3f);
+    EXPECT_TRUE(g->graphCam->activeSelf());
+    EXPECT_FALSE(g->zoomedCam->activeSelf());
+}
+
+TEST_F(MirrorGraph, ACurvedLineCarriesItsMarkersAtEvenSteps) {
+    TwoRowsOnTheUVGraph();
+    auto* line = Any("GraphBoard/StudentLine")->GetComponent<engine::LineRenderer>();
+    auto* keeper = Any("GraphBoard/StudentLine")->GetComponent<GraphLine>();
+    keeper->ovveridePointsPosForCurvedGraph = true;
+    keeper->pointTransformsList.resize(2);
+    std::vector<engine::Vector3> curve;
+    for (int i = 0; i < 11; ++i) curve.push_back({0.1f * i, 3, 5});
+    line->SetPositions(curve);
+    world.Step();
+    // Eleven positions for two markers: the first at position 0, the last at the line's end.
+    EXPECT_NEAR(Any("GraphBoard/StudentPoint0")->transform()->position().x, 0, 1e-5f);
+    EXPECT_NEAR(Any("GraphBoard/StudentPoint1")->transform()->position().x, 1.0f, 1e-5f);
+}
+
+// The convex table's graph: locked until a mean is written, then each reading's focal length at its
+// object needle's place (a row not read is no point), in the table's place until "Back to the table".
+TEST_F(MirrorBench, TheConvexGraphPlotsEachReadingsFocalLength) {
+    ConvexRealStage();
+    Click("Canvas/ConvexUI/ReadingTableButton");
+    const std::string graphButton = "Canvas/ConvexUI/ConvexTable/GraphButton";
+    EXPECT_FALSE(Any(graphButton)->GetComponent<engine::Button>()->IsInteractable());
+    Type("Canvas/ConvexUI/ConvexTable/Row0/Mirror0", "60");
+    Type("Canvas/ConvexUI/ConvexTable/Row0/ImageNeedle0", "100");  // f 20
+    Any("Canvas/ConvexUI/ConvexPositions/Options/Option2")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    Type("Canvas/ConvexUI/ConvexTable/Row2/Mirror2", "60");
+    Type("Canvas/ConvexUI/ConvexTable/Row2/ImageNeedle2", "104");  // f 22
+    Click("Canvas/ConvexUI/ConvexTable/CalculateButton");
+    ASSERT_TRUE(Any(graphButton)->GetComponent<engine::Button>()->IsInteractable());
+    Click(graphButton);
+    EXPECT_FALSE(Shown("Canvas/ConvexUI/ConvexTable"));
+    ASSERT_TRUE(Shown("Canvas/ConvexUI/ConvexGraph"));
+    auto* drawer = Any("Canvas/ConvexUI/ConvexGraph")->GetComponent<GraphDrawer>();
+    ASSERT_EQ(drawer->pointsPositions.size(), 2u);
+    // Reading 3 (object at 17 cm) stands right of reading 1 (15 cm), and higher (22 against 20).
+    EXPECT_GT(drawer->pointsPositions[1].x, drawer->pointsPositions[0].x);
+    EXPECT_GT(drawer->pointsPositions[1].y, drawer->pointsPositions[0].y);
+    Click("Canvas/ConvexUI/ConvexGraph/CloseConvexGraph");
+    EXPECT_FALSE(Shown("Canvas/ConvexUI/ConvexGraph"));
+    EXPECT_TRUE(Shown("Canvas/ConvexUI/ConvexTable"));
 }
 
 }  // namespace

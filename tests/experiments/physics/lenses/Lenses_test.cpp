@@ -13,6 +13,8 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -206,6 +208,78 @@ TEST_F(ImageBench, EachObjectiveSetsItsObjectWhereItsZoneIs) {
         EXPECT_EQ(Info(), "") << c.k;
         EXPECT_FALSE(Shown("Canvas/ImageInfo")) << c.k;
     }
+}
+
+// The laser stand glows while the object stands set in its zone, and takes its own colour again
+// when a new objective sends the object back to its start.
+TEST_F(ImageBench, TheLaserStandGlowsWhileTheObjectStandsInItsZone) {
+    ObjectAtInfinity();
+    Type("30");
+    Click("Canvas/FocalLengthPanel/OkButton");
+    world.RunFor(1.2f);
+    auto colour = [] {
+        return Any("LaserObject/LaserObjectSaddle")
+            ->GetComponent<engine::Renderer>()
+            ->material()
+            ->GetColor("_Color");
+    };
+    auto* glow = Any("Bench")->GetComponent<LaserMovement>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(colour(), glow->laserStandNormalMat) << "far away, then back at its start: not set";
+    Click("Canvas/Controls/SetObjectScreen/SetObjectButton");
+    world.Step();
+    EXPECT_EQ(colour(), glow->laserStandHighlightedMat);
+    Click("Canvas/ObjectivePanel/Objective3");
+    world.RunFor(1.2f);
+    EXPECT_EQ(colour(), glow->laserStandNormalMat);
+}
+
+// Before a lens is made the object cannot go far away: the press says what comes first, and the
+// hint goes once the lens is made.
+TEST_F(ImageBench, TheObjectAtInfinityButtonSaysWhatComesFirst) {
+    const std::string hint = "Canvas/InfinityHoverHint";
+    EXPECT_FALSE(Shown(hint));
+    Click("Canvas/Controls/InfinityButton");
+    EXPECT_TRUE(Shown(hint));
+    EXPECT_FALSE(bench->isLaserAtInfinity);
+    Click("Canvas/Controls/LaserOnButton");
+    Click("Canvas/Controls/ConvexLensButton");
+    EXPECT_FALSE(Shown(hint));
+    Click("Canvas/Controls/InfinityButton");
+    EXPECT_FALSE(Shown(hint));
+    EXPECT_TRUE(bench->isLaserAtInfinity);
+}
+
+// The right view looks at the screen through a frosted plane before the lens; the front and left
+// views clear it, the top view leaves it as it was.
+TEST_F(ImageBench, OnlyTheRightViewFrostsTheLens) {
+    struct Step {
+        const char* view;
+        bool frosted;
+    } steps[] = {{"Right", true}, {"Top", true},   {"Front", false},
+                 {"Top", false},  {"Right", true}, {"Left", false}};
+    EXPECT_FALSE(Shown("Lens/LensBlurPlane"));
+    for (const Step& st : steps) {
+        Click(std::string("Canvas/Views/") + st.view + "ViewButton");
+        world.RunFor(1.2f);
+        EXPECT_EQ(Shown("Lens/LensBlurPlane"), st.frosted) << st.view;
+    }
+}
+
+TEST(BenchProbe, GlidesToItsPlaceOverFiveSeconds) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(
+        "{'objects': [{'id': 1, 'name': 'Probe', 'transform': {'position': [0, 0, 0]},"
+        " 'components': [{'type': 'Lenses.StartMoveProbe', 'pos': [1, 2, 0]}]}]}");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.RunFor(2.5f);
+    const engine::Vector3 half = Any("Probe")->transform()->position();
+    EXPECT_GT(half.x, 0.05f);
+    EXPECT_LT(half.x, 0.95f);
+    world.RunFor(2.7f);
+    const engine::Vector3 end = Any("Probe")->transform()->position();
+    EXPECT_NEAR(end.x, 1, 1e-4f);
+    EXPECT_NEAR(end.y, 2, 1e-4f);
 }
 
 TEST(LessonParts, OnlyWebAddressesAreOpenedAndTheClockReadsMinutesAndSeconds) {

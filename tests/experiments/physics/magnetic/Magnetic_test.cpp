@@ -300,6 +300,29 @@ TEST_F(MagnetLab, StraightConductorRunsFromCircuitToConclusion) {
     EXPECT_EQ(Text("InferencePanel/Tray/Message"), kStraightConductorConclusion);
 }
 
+// "Labels" asks for the hand rule's labels: a press made before the hand is up is kept (they show
+// with the hand), and a second press puts them away.
+TEST_F(MagnetLab, TheLabelsButtonNamesTheHandRulesCurrentAndField) {
+    OpenStraightConductor();
+    auto named = [] {
+        GameObject* label = GameObject::Find("CurrentLabel");
+        return label && label->activeInHierarchy();
+    };
+    Click("TopBar/LabelsButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(named()) << "no hand yet to name";
+    BuildCircuit();
+    world.RunFor(2);
+    EXPECT_TRUE(named());
+    EXPECT_TRUE(GameObject::Find("FieldLabel"));
+    Click("TopBar/LabelsButton");
+    world.Step();
+    EXPECT_FALSE(named());
+    Click("TopBar/LabelsButton");
+    world.Step();
+    EXPECT_TRUE(named());
+}
+
 TEST_F(MagnetLab, CompassSliderPutsTheCompassOnItsStation) {
     OpenStraightConductor();
     BuildCircuit();
@@ -386,7 +409,8 @@ TEST_F(MagnetLab, TheTourLeavesEachNamedPartOpenToThePress) {
         SCOPED_TRACE(part);
         GameObject* go = GameObject::Find(part);
         ASSERT_NE(go, nullptr);
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
+        engine::Vector3 s =
+            engine::Camera::main()->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
         GameObject* over = engine::UiTestDriver::HitAt({s.x, s.y});
         EXPECT_EQ(over, nullptr) << "covered by " << (over ? over->transform()->GetPath() : "");
         Press(part);
@@ -405,7 +429,8 @@ TEST_F(MagnetLab, TheLooseLeadLiesOnTheTableUntilItsEndIsLifted) {
     GameObject* end = GameObject::Find("Wire");
     ASSERT_NE(lead, nullptr);
     ASSERT_NE(end, nullptr);
-    const float table = GameObject::Find("Carboard")->transform()->parent()->position().y;  // the bench's foot
+    const float table =
+        GameObject::Find("Carboard")->transform()->parent()->position().y;  // the bench's foot
     const engine::Bounds leadBox = lead->GetComponentInChildren<engine::Renderer>()->bounds();
     const engine::Bounds endBox = end->GetComponent<engine::Collider>()->bounds();
     EXPECT_NEAR(leadBox.min().y, table, 0.01f);

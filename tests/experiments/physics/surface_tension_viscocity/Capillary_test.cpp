@@ -87,6 +87,35 @@ TEST_F(CapillaryLab, TheLevelMarkerStandsAtTheMarkOfTheRise) {
     EXPECT_LT(marker->transform()->localPosition.y, 0);
 }
 
+TEST_F(CapillaryLab, TheLiquidInTheTubeEndsAtTheRiseAboveOrBelowTheSurface) {
+    Open();
+    PlaceAndZoom();
+    struct Case {
+        int liquid;
+        float radius;
+        bool aboveSurface;  // a rise (water, oil) or a depression (mercury)
+    };
+    const std::string tube = kRig + "CapillaryTube/";
+    for (const Case& k : {Case{0, 1, true}, Case{0, 0.5f, true}, Case{1, 2, true}, Case{3, 1, false}, Case{3, 0.5f, false}}) {
+        Choose(k.liquid);
+        Radius(k.radius);
+        world.RunFor(0.1f);
+        // The top of the liquid the student sees in the tube: the column over the surface, or the
+        // liquid under it when nothing rises.
+        const bool column = tk::Shown(tube + "RiseColumnHolder/RiseColumnBody");
+        EXPECT_EQ(column, k.aboveSurface) << k.liquid << " " << k.radius;
+        GameObject* body = tk::Any(column ? tube + "RiseColumnHolder/RiseColumnBody"
+                                          : tube + "LowerColumnHolder/LowerColumn/LowerColumnBody");
+        ASSERT_NE(body, nullptr);
+        const float top = body->transform()->TransformPoint({0, 0.5f, 0}).y;
+        const float marker = tk::Any(kRig + "RiseScale/RiseMarker")->transform()->position().y;
+        const float surface = tk::Any(kRig + "LiquidSurface")->transform()->position().y;
+        // The marker stands at the rise rounded to the millimetre: half a millimetre of the scale.
+        EXPECT_NEAR(top, marker, 0.5f * 0.1f * 0.0407f * 0.5f + 1e-4f) << k.liquid << " " << k.radius;
+        EXPECT_EQ(top > surface, k.aboveSurface) << k.liquid << " " << k.radius;
+    }
+}
+
 TEST_F(CapillaryLab, OnlyWaterMakesABubbleInTheZoomedView) {
     Open();
     EXPECT_TRUE(lab_scene::Offered(kRig + "CapillaryTube"));
@@ -141,7 +170,8 @@ TEST_F(CapillaryLab, TheRiseAnswerIsColouredAsTheStudentTypes) {
         const char* typed;
         float r, g, b;
     };
-    const Case cases[] = {{"15.4", 0, 1, 0}, {"15.5", 1, 0, 0}, {"14.6", 0, 1, 0}, {"14.5", 1, 0, 0}, {"", 1, 1, 1},
+    // Wrong is a light red, the typed number readable on it.
+    const Case cases[] = {{"15.4", 0, 1, 0}, {"15.5", 1, 0.55f, 0.55f}, {"14.6", 0, 1, 0}, {"14.5", 1, 0.55f, 0.55f}, {"", 1, 1, 1},
                           {"15", 0, 1, 0}, {".", 0, 1, 0}};  // not a number: the colour stays
     for (const Case& k : cases) {
         input->set_text(k.typed);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
 
@@ -196,6 +197,11 @@ TEST(AirplaneMath, TheWingTheTakeOffAndTheSkysSpeed) {
                                            {12000, 0.33f}};
     for (const auto& [h, rho] : air) EXPECT_FLOAT_EQ(*AirDensityAt(h), rho) << h;
     EXPECT_FALSE(AirDensityAt(5000).has_value());
+}
+
+TEST(SurfaceMath, TheOilLevelFillsTheEngineFromEmptyToFull) {
+    const std::pair<float, float> levels[] = {{0.7f, 1}, {-0.7f, 0}, {0, 0.5f}, {0.35f, 0.75f}, {1.2f, 1}, {-2, 0}};
+    for (const auto& [level, fraction] : levels) EXPECT_NEAR(OilLevelFraction(level), fraction, 1e-6f) << level;
 }
 
 }  // namespace

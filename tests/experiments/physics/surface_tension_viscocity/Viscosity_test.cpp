@@ -3,9 +3,11 @@
 // answer's band, the scale a missing mark leaves, the ball size, and the stopwatch's events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -82,6 +84,28 @@ TEST_F(ViscosityLab, TheRunEndsWithTheSampleControlsAndAColdEngineCoolsDown) {
     EXPECT_TRUE(tk::Shown(kRoad + "SampleControls"));
     auto* distance = tk::Obj(kRoad + "DistanceSlider")->GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(distance->value(), 25);
+}
+
+TEST_F(ViscosityLab, TheOilInTheEngineFallsWhileTheCarDrivesAndComesBackAfter) {
+    Open();
+    HighwayControllerCanvas* road = HighwayControllerCanvas::instance.get();
+    ASSERT_TRUE(road && road->OIl);
+    engine::Transform* oil = road->OIl->transform();
+    const float full = oil->localScale.y;
+    const float floor = oil->localPosition.y - full / 2;
+    tk::Press(kRoad + "PourOil");
+    world.RunFor(4.5f);
+    tk::Press(kRoad + "10");  // case A
+    float lowest = full;
+    for (int i = 0; i < 60 * 60 && !tk::Shown(kRoad + "SampleControls"); ++i) {
+        world.Step();
+        lowest = std::min(lowest, oil->localScale.y);
+        // The oil stands on the engine's floor at every level.
+        ASSERT_NEAR(oil->localPosition.y - oil->localScale.y / 2, floor, 1e-5f);
+    }
+    ASSERT_TRUE(tk::Shown(kRoad + "SampleControls"));
+    EXPECT_NEAR(lowest, 0.15f * full, 0.01f * full);
+    EXPECT_NEAR(oil->localScale.y, full, 0.02f * full);
 }
 
 TEST_F(ViscosityLab, TheBallFallsToItsTerminalVelocityAndTheAnswerIsJudgedWithinAHundredth) {

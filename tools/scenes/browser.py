@@ -1,0 +1,135 @@
+"""The topic browsers' screen (the kit's browser family) around a lab's benches: `Chrome` (reset and
+labels at the bottom left, the view buttons and the zoom slider at the right edge, the camera
+lesson, the tour's sliding screen, the splash the bridge fades through, then the view switch, the
+orbit camera, the bridge's calls, the tour script and the canvas wired to them), `Bars` (the bar of
+topics at the top left and the bar of examples at the bottom, with the button templates the bridge
+copies into them), `Parking` (where the tree's generated buttons wait) and `title` (the title card
+a topic writes its name on)."""
+from .core import O, R, bind, call
+from . import camera, tour, ui
+
+# The browser marks its buttons black and red; the tint darkens the red so that a white caption reads on it.
+MARK_TINT = [0.8, 0.8, 0.8, 1]
+TITLE = [0.12, 0.16, 0.26, 0.95]
+
+
+def splash():
+    """The clear image the bridge fades through between the bench and a close view."""
+    return ui.fill(O("Splash", [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}], active=False,
+                     ui=True))
+
+
+def title(said, at=(0, -20), width=620):
+    """The title card at the top (hidden until a topic opens) and its text. Gives (card, text)."""
+    text = ui.fill(ui.text("ScreenTitle", said, 34, ui.WHITE))
+    return ui.rect(ui.paint(O("TitlePanel", [], [text], active=False, ui=True), TITLE), at, (width, 64), ui.T,
+                   ui.T), text
+
+
+class Chrome:
+    """What every browser screen has: `reset`, `labels` (unless not `labels`), `splash`, `views` with
+    `view_buttons`, `zoom` (in a holder `zoom_holder` names, if any), `lesson` (painted
+    `lesson_color`) and `tour` (tour.Sliding with the objective `said`). `wire` puts the view switch,
+    the orbit and the bridge's calls on them, `script` the tour, `canvas` lays the screen out."""
+
+    def __init__(self, ns, bridge_type, said, lesson_color=ui.PANEL, labels=True, zoom_holder=None):
+        self.ns, self.bridge_type = ns, ns + bridge_type
+        self.reset = ui.button_at("ResetButton", "Reset", ((24, 40), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
+        self.labels = ui.button_at("ShowLabelsButton", "Hide Labels", ((24, 110), (220, 56), ui.BL, ui.BL),
+                                   active=False) if labels else None
+        self.splash = splash()
+        self.views, self.view_buttons = camera.view_buttons()
+        self.zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
+        self.zoom_box = ui.whole(zoom_holder, [self.zoom]) if zoom_holder else self.zoom
+        self.lesson = tour.lesson(color=lesson_color)
+        self.tour = tour.Sliding(said)
+
+    def bridge(self, **fields):
+        """The bridge's fields for the chrome's labels button, reset and splash, then `fields`."""
+        own = {"resetBtn": R(self.reset, "Button"), "splashImg": R(self.splash, "Image")}
+        if self.labels:
+            own.update(showLblBtn=R(self.labels, "Button"), showLblText=R(self.labels["children"][0], "Text"))
+        return dict(own, **fields)
+
+    def wire(self, bridge, holder, poses, cam, target, cursor=False, **switch):
+        """Reset and labels call the bridge; the view buttons glide `cam` between `poses` (the switch
+        on `holder`, `switch` more of its fields); the camera orbits `target`, zoomed by the slider
+        (with the module's mouse cursor when `cursor`)."""
+        bind(self.reset, call(bridge, self.bridge_type, "onResetButtonPress", True))
+        if self.labels:
+            bind(self.labels, call(bridge, self.bridge_type, "ShowLabels"))
+        camera.switch(holder, self.ns, poses, self.view_buttons, cam, **switch)
+        cam["components"].append({"type": self.ns + "MouseMovement", "target": R(target, "Transform"),
+                                  "cameraZoomInOutSlider": R(self.zoom, "Slider"), "minZoomV": 20, "ZoomMinBound": 20})
+        if cursor:
+            cam["components"].append({"type": self.ns + "MouseCursor"})
+        self.zoom["components"][0]["onValueChanged"] = [call(cam, self.ns + "MouseMovement", "SliderZoom")]
+
+    def script(self, holder, hints=None, **fields):
+        """The tour script on `holder`; `hints` the lab's own hints it names by their fields."""
+        fields.update({k: R(v) for k, v in (hints or {}).items()})
+        return self.tour.script(holder, self.ns, self.lesson, **fields)
+
+    def canvas(self, screen, controls=(), on_top=(), views=(), locked=(), rects=None):
+        """The canvas, back to front: the tour's screen, the lab's `screen`, the view buttons (and
+        `views`, more of them), the zoom, labels and reset, the lab's `controls`, the tour's buttons,
+        the lesson, `on_top` and the splash; the chrome's controls and `locked` tinted so that a
+        locked one stays readable; laid out as the browser tour lays it (and by `rects`)."""
+        t = self.tour
+        own = [self.views, *views, self.zoom_box] + ([self.labels] if self.labels else []) + [self.reset]
+        c = ui.canvas("Canvas", [t.screen, *screen, *own, *controls, t.button, t.leave, *self.lesson.values(),
+                                 *on_top, self.splash])
+        ui.legible_tints(t.button)
+        for o in [self.views, self.reset] + ([self.labels] if self.labels else []) + list(locked):
+            ui.legible_tints(o)
+        ui.lay(c, dict(tour.Sliding.RECTS, **(rects or {})))
+        return c
+
+
+class Bars:
+    """The bar of the tree's topics at the top left and of the open topic's examples at the bottom,
+    and the templates the bridge copies into them (they lie clear of the app's Back): a topic button
+    over the holder of its sub-topics, an example button. `bridge` gives the bridge's fields."""
+
+    def __init__(self, ns, spacing=16, examples_width=780, holder_width=220, example_size=24, example_width=240):
+        row = lambda name, size, at, anchor: ui.rect(O(name, [{  # noqa: E731
+            "type": "HorizontalLayoutGroup", "spacing": spacing, "childAlignment": "UpperLeft"}], ui=True),
+            at, size, anchor, anchor)
+        self.top = row("TopBar", (700, 56), (24, -20), ui.TL)
+        self.top["components"].append({"type": ns + "ButtonComponentBase", "childHolder": R(self.top)})
+        self.bottom = row("ExampleBar", (examples_width, 56), (0, 40), ui.B)
+        holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}],
+                           ui=True), (0, -62), (holder_width, 190), ui.TL, ui.TL)
+        button = ui.tints(ui.fill(ui.button("TopicButton", "Topic", size=26, color=[0, 0, 0, 1])), MARK_TINT)
+        self.top_template = ui.rect(O("TopButtonTemplate", [], [holder, button], active=False, ui=True), (320, -140),
+                                    (holder_width, 56), ui.TL, ui.TL)
+        self.top_template["components"].append({"type": ns + "ButtonComponentBase", "button": R(button, "Button"),
+                                                 "childHolder": R(holder)})
+        self.bottom_template = ui.rect(ui.tints(ui.button("ExampleButtonTemplate", "Example", size=example_size,
+                                                          color=[0, 0, 0, 1], active=False), MARK_TINT),
+                                       (320, -220), (example_width, 56), ui.TL, ui.TL)
+
+    def bridge(self):
+        return {"topButtonTemplate": R(self.top_template), "bottomButtonTemplate": R(self.bottom_template),
+                "showcaseTop": R(self.top), "showcaseBottom": R(self.bottom)}
+
+
+class Parking:
+    """Where each topic's generated top and bottom buttons wait: `park(name)` gives a place,
+    `holder()` the inactive object that holds them all."""
+
+    def __init__(self):
+        self.places = []
+
+    def park(self, name):
+        o = O(name, [], ui=True)
+        self.places.append(o)
+        return o
+
+    def topic(self, name):
+        """A topic's generated buttons' fields."""
+        return {"generatedTopButton": R(self.park(name + "TopParking")),
+                "generatedBottomButton": R(self.park(name + "BottomParking"))}
+
+    def holder(self):
+        return O("Parking", [], self.places, active=False, ui=True)

@@ -1,0 +1,15 @@
+"""Texts in the bench's own space (the engine's `TextMesh`): a flask's letter, a bottle's label, a
+clock's face, a caption beside an arrow. A line is `size` x `font` / 10 m high (the window draws it
+at that height where the camera sees it), so a label is sized by `size` alone."""
+from .core import O
+
+INK = [0, 0, 0, 1]
+
+
+def text3d(name, text, pos=None, size=0.02, color=INK, font=40, anchor="MiddleCenter", comps=(), kids=(),
+           active=True, rot=None, tag=None, **fields):
+    """A TextMesh of `text` at `pos` (`rot`), `size` its characterSize, in `color`, `anchor`ed there;
+    `fields` more of the TextMesh's own ("richText", "lineSpacing"), `comps` components after it."""
+    mesh = dict({"type": "TextMesh", "text": text, "fontSize": font, "characterSize": size, "anchor": anchor,
+                 "color": list(color)}, **fields)
+    return O(name, [mesh] + list(comps), list(kids), active=active, pos=pos, rot=rot, tag=tag)
