@@ -4,7 +4,8 @@
 #                                        written by its scenes/make_scene.py
 #   server/                              the development server's root: the hand-written files of
 #                                        content/server/, the modules' bundles and pictures, the catalogue
-#   resources/                           the app's own folder: the modules' videos, the labs' sounds
+#   resources/                           the app's own folder: the modules' videos, the labs' sounds,
+#                                        the screen font
 # Each module has a command for its scenes and one for its bundle, so an edited scene source rebuilds
 # its own module's content and the catalogue, nothing else. The steps are those of
 # tools/make-bundles/make_demo_content.py, which also builds everything at once (into any folder).
@@ -121,6 +122,11 @@ function(quillet_content_tests)
   # The scene library's meshes: closed, facing out, glass as thick as asked, the same bytes each run.
   add_test(NAME Scenes.GeometryMakesSoundMeshes
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_geometry.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The screen builders the labs share: what the browser chrome draws over what and wires to, the
+  # clear inference tray.
+  add_test(NAME Scenes.TheSharedScreenBuildersWireWhatTheyDraw
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_builders.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # The resting check itself, on planted scenes.
   add_test(NAME Scenes.TheRestingCheckFindsPartsInTheAir

@@ -131,14 +131,50 @@ std::string FormulaText::ReadableText(const std::string& f) {
 FormulaText::FormulaText() { LiveList<FormulaText>::Add(this); }
 FormulaText::~FormulaText() { LiveList<FormulaText>::Remove(this); }
 
+std::string FormulaText::InLines(const std::string& text, int lineLength) {
+    if (lineLength <= 0) return text;
+    std::string out = text;
+    int depth = 0;
+    size_t lineStart = 0;
+    size_t lastBreak = std::string::npos;  // the last space of this line a break may take
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c == '\n') {
+            lineStart = i + 1;
+            lastBreak = std::string::npos;
+            continue;
+        }
+        if (c == '{') ++depth;
+        if (c == '}' && depth > 0) --depth;
+        if (c == ' ' && depth == 0) {
+            if (i - lineStart > static_cast<size_t>(lineLength) && lastBreak != std::string::npos) {
+                out[lastBreak] = '\n';
+                lineStart = lastBreak + 1;
+            }
+            if (i - lineStart > static_cast<size_t>(lineLength)) {
+                out[i] = '\n';  // one word longer than a line keeps a line of its own
+                lineStart = i + 1;
+                lastBreak = std::string::npos;
+            } else {
+                lastBreak = i;
+            }
+        }
+    }
+    if (out.size() - lineStart > static_cast<size_t>(lineLength) && lastBreak != std::string::npos)
+        out[lastBreak] = '\n';
+    return out;
+}
+
 void FormulaText::Redraw() {
-    displayed_ = text;
+    displayed_ = InLines(text, lineLength);
+    drawnText_ = text;
+    drawnLineLength_ = lineLength;
     drawn_ = true;
     ++redraws_;
 }
 
 void FormulaText::RedrawIfChanged() {
-    if (!drawn_ || displayed_ != text) Redraw();
+    if (!drawn_ || drawnText_ != text || drawnLineLength_ != lineLength) Redraw();
 }
 
 }  // namespace engine

@@ -220,6 +220,7 @@ QUILLET_REGISTER(EngineRender) {
     Class<FormulaText, Behaviour>("FormulaText")
         .Field("text", &FormulaText::text)
         .Field("size", &FormulaText::size)
+        .Field("lineLength", &FormulaText::lineLength)
         .Field("color", &FormulaText::color)
         .Field("alignment", &FormulaText::alignment)
         .Field("fontName", &FormulaText::fontName)

@@ -219,7 +219,9 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Field("cameraZoomInOutSlider", &OrbitCamera::cameraZoomInOutSlider)
         .Field("cameraZoomInButton", &OrbitCamera::cameraZoomInButton)
         .Field("cameraZoomOutButton", &OrbitCamera::cameraZoomOutButton)
-        .Field("mobileControlMessage", &OrbitCamera::mobileControlMessage);
+        .Field("mobileControlMessage", &OrbitCamera::mobileControlMessage)
+        .Field("ignoreDragsFromScreenControls", &OrbitCamera::ignoreDragsFromScreenControls)
+        .Field("followSpeed", &OrbitCamera::followSpeed);
     Class<ViewSwitch, Behaviour>("kit.ViewSwitch")
         .Field("camFrontPos", &ViewSwitch::camFrontPos)
         .Field("camLeftPos", &ViewSwitch::camLeftPos)

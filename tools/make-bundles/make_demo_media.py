@@ -6,13 +6,15 @@ train on its rails, a splash, a hammer on metal, wood cracking, a hydrogen pop) 
 files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
-them (control and coordination's reflex, brain-quiz and plant videos), the sounds under sounds/.
+them (control and coordination's reflex, brain-quiz and plant videos), the sounds under sounds/,
+and the screen font the labs load by name (a copy of the system's DejaVu Sans).
 
 usage: tools/make-bundles/make_demo_media.py --content DIR
 """
 import math
 import os
 import random
+import shutil
 import struct
 import subprocess
 import sys
@@ -397,6 +399,24 @@ def sounds():
             "splash": splash(rng), "clink": clink(rng), "anvil": anvil(rng), "crack": crack(rng), "pop": pop(rng)}
 
 
+# The screen font a lab loads from the app's resources by name (the sorting lab gives it to every
+# screen text): the system's DejaVu Sans, the face the window draws its texts in.
+SCREEN_FONTS = {"Fonts & Materials/Fonts/OpenSans-Regular SDF 1.ttf": FONT}
+
+
+def copy_fonts(folder):
+    for name, source in SCREEN_FONTS.items():
+        if not os.path.isfile(source):
+            print("make_demo_media: no %s on this system; the font resource '%s' is left out" % (source, name),
+                  file=sys.stderr)
+            continue
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        part = path + ".part"
+        shutil.copyfile(source, part)
+        os.replace(part, path)
+
+
 def build_media(content):
     folder = os.path.join(content, "resources")
     os.makedirs(os.path.join(folder, "sounds"), exist_ok=True)
@@ -404,6 +424,7 @@ def build_media(content):
         make_video(os.path.join(folder, name + ".mp4"), seconds, drawing)
     for name, samples in sounds().items():
         write_wav(os.path.join(folder, "sounds", name + ".wav"), samples)
+    copy_fonts(folder)
 
 
 def main(argv):

@@ -31,6 +31,11 @@ def When(src, dst, param, on=True):
     return {"from": src, "to": dst, "conditions": [{"mode": "If" if on else "IfNot", "parameter": param}]}
 
 
+def After(src, dst, exit_time=1):
+    """A transition from `src` to `dst` once `src` has played (`exit_time` of its length)."""
+    return {"from": src, "to": dst, "hasExitTime": True, "exitTime": exit_time}
+
+
 def Toggle(name, param, on_state, off_state="Idle", on_len=1, events=(), curves=(), back=()):
     """A bool that plays `on_state` while set and returns to `off_state` (with curves `back`) when
     cleared."""

@@ -51,10 +51,12 @@ CHAMBER_W, CHAMBER_D, CHAMBER_H = 1.2, 0.7, 1.6
 PLATE_BASE = 0.25  # the plate's rail: plate height 0 is the smallest volume
 
 
-def Molecule(ns):
+def Molecule(ns, leaves=True):
+    """A hydrogen molecule the chamber copies; one that `leaves` goes out by the open door."""
+    leaving = [{"type": ns + "Moleculespass"}] if leaves else []
     m = O("Hydrogen", [{"type": "Rigidbody", "useGravity": False, "drag": 0, "angularDrag": 0, "mass": 0.05},
-                       {"type": "SphereCollider", "radius": 0.5},
-                       {"type": ns + "Moleculespass"}, {"type": ns + "Hydrogen"}], tag="Hydrogen", active=False)
+                       {"type": "SphereCollider", "radius": 0.5}] + leaving + [{"type": ns + "Hydrogen"}],
+          tag="Hydrogen", active=False)
     return apparatus.look(m, "sphere", (0, 0, 0), (0.07, 0.07, 0.07), H2)
 
 
@@ -76,29 +78,47 @@ def SeeThrough(wall):
     return wall
 
 
-def IdealBench(ns, valves=True):
+def IdealBench(ns, valves=True, lid=False):
     """The chamber on its stand, the burner and nitrogen pan under it, the gauge; its valves let gas in
-    when `valves` (else they are the chamber's fittings, not clickable). Returns the bench, the plate's
-    mover and the glass walls (which the panel tints while the door stands open)."""
-    molecule = Molecule(ns)
+    when `valves` (else they are the chamber's fittings, not clickable, and the chamber starts with its
+    batch of molecules). Its door ("door", clicked open and shut) is a sliding door at the front's lower
+    left the molecules leave by, or with `lid` the chamber's hinged top, which lets nothing out.
+    Returns the bench, the plate's mover and the glass walls (which the panel tints while the door
+    stands open)."""
+    molecule = Molecule(ns, leaves=not lid)
     # The chamber: glass walls the molecules bounce off; its front-left is the door.
     w, d, h = CHAMBER_W, CHAMBER_D, CHAMBER_H
-    walls = [Wall("Floor", (0, -0.02, 0), (w, 0.04, d), color=METAL),
-             Wall("Back", (0, h / 2, d / 2), (w, h, 0.02)), Wall("Left", (-w / 2, h / 2, 0), (0.02, h, d)),
-             Wall("Right", (w / 2, h / 2, 0), (0.02, h, d)), Wall("Top", (0, h, 0), (w, 0.04, d), color=METAL),
-             Wall("FrontUpper", (0, h / 2 + 0.21, -d / 2), (w, h - 0.42, 0.02)),
-             Wall("FrontRight", (w / 4, 0.21, -d / 2), (w / 2, 0.42, 0.02))]
-    glass = [SeeThrough(wl) for wl in walls if wl["name"] in ("Back", "Left", "Right", "FrontUpper", "FrontRight")]
-    # The door slides open to the left, in front of the chamber's lower left.
-    shut, open_ = (-w / 4, 0.21, -d / 2 - 0.02), (-w / 4 - w / 2 - 0.06, 0.21, -d / 2 - 0.02)
-    door_states = [kit.state("Door", 1, curves=[move("", (0, shut), (1, open_))]),
-                   kit.state("doorclose", 1, curves=[move("", (0, open_), (1, shut))])]
-    door = apparatus.look(O("door"), "cube", shut, (w / 2, 0.42, 0.02),
-                          [0.55, 0.75, 0.9, 0.6])
-    door["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, kit.anim("door", door_states)]
-    handle = apparatus.prop("DoorHandle", "cube", (-w / 2 + 0.04, 0.21, -d / 2 - 0.04), (0.03, 0.12, 0.03), METAL)
-    doorway = O("DoorWay", [{"type": "BoxCollider", "size": [0.6, 0.42, 0.3], "isTrigger": True}], tag="Door",
-                pos=(-w / 4, 0.21, -d / 2 - 0.2), active=False)
+    if lid:
+        walls = [Wall("Floor", (0, -0.02, 0), (w, 0.04, d), color=METAL),
+                 Wall("Back", (0, h / 2, d / 2), (w, h, 0.02)), Wall("Left", (-w / 2, h / 2, 0), (0.02, h, d)),
+                 Wall("Right", (w / 2, h / 2, 0), (0.02, h, d)), Wall("Front", (0, h / 2, -d / 2), (w, h, 0.02))]
+        glass = [SeeThrough(wl) for wl in walls if wl["name"] != "Floor"]
+        # The lid turns up about its hinge on the back wall's top edge.
+        pane = apparatus.prop("LidPane", "cube", (0, 0.02, -d / 2), (w + 0.02, 0.04, d + 0.02), METAL)
+        door_states = [kit.state("Door", 1, curves=[turn("", (0, (0, 0, 0)), (1, (-70, 0, 0)))]),
+                       kit.state("doorclose", 1, curves=[turn("", (0, (-70, 0, 0)), (1, (0, 0, 0)))])]
+        door = apparatus.group("door", (0, h, d / 2), [pane], comps=[
+            {"type": "BoxCollider", "size": [w + 0.02, 0.06, d + 0.02], "center": [0, 0.02, -d / 2]},
+            kit.anim("door", door_states)])
+        handle = apparatus.prop("LidHandle", "cube", (0, h + 0.06, -d / 2 + 0.05), (0.2, 0.04, 0.03), METAL)
+        doorway = None
+    else:
+        walls = [Wall("Floor", (0, -0.02, 0), (w, 0.04, d), color=METAL),
+                 Wall("Back", (0, h / 2, d / 2), (w, h, 0.02)), Wall("Left", (-w / 2, h / 2, 0), (0.02, h, d)),
+                 Wall("Right", (w / 2, h / 2, 0), (0.02, h, d)), Wall("Top", (0, h, 0), (w, 0.04, d), color=METAL),
+                 Wall("FrontUpper", (0, h / 2 + 0.21, -d / 2), (w, h - 0.42, 0.02)),
+                 Wall("FrontRight", (w / 4, 0.21, -d / 2), (w / 2, 0.42, 0.02))]
+        glass = [SeeThrough(wl) for wl in walls if wl["name"] in ("Back", "Left", "Right", "FrontUpper", "FrontRight")]
+        # The door slides open to the left, in front of the chamber's lower left.
+        shut, open_ = (-w / 4, 0.21, -d / 2 - 0.02), (-w / 4 - w / 2 - 0.06, 0.21, -d / 2 - 0.02)
+        door_states = [kit.state("Door", 1, curves=[move("", (0, shut), (1, open_))]),
+                       kit.state("doorclose", 1, curves=[move("", (0, open_), (1, shut))])]
+        door = apparatus.look(O("door"), "cube", shut, (w / 2, 0.42, 0.02),
+                              [0.55, 0.75, 0.9, 0.6])
+        door["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, kit.anim("door", door_states)]
+        handle = apparatus.prop("DoorHandle", "cube", (-w / 2 + 0.04, 0.21, -d / 2 - 0.04), (0.03, 0.12, 0.03), METAL)
+        doorway = O("DoorWay", [{"type": "BoxCollider", "size": [0.6, 0.42, 0.3], "isTrigger": True}], tag="Door",
+                    pos=(-w / 4, 0.21, -d / 2 - 0.2), active=False)
     plate = apparatus.prop("PressurePlate", "cube", (0, 0, 0), (w - 0.04, 0.05, d - 0.04), [0.3, 0.32, 0.36, 1])
     plate["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, {"type": ns + "PressureplateMove"}]
     rod = apparatus.prop("PlateRod", "cylinder", (0, 0.55, 0), (0.05, 0.55, 0.05), METAL)
@@ -107,10 +127,12 @@ def IdealBench(ns, valves=True):
     spawn = [[-0.45 + 0.15 * (k % 7), 0.08 + 0.05 * (k // 7 % 3), -0.2 + 0.13 * (k // 21 + k % 3)] for k in range(30)]
     box = O("GasBox", [{"type": ns + "GameController", "location": spawn, "bouncy": {"bounciness": 1, "dynamicFriction": 0,
                                                                                      "staticFriction": 0}}])
+    if not valves:
+        box["components"][0]["hydrogenPrefab"] = R(molecule)
     knobs = []
     for k, name in enumerate(("Nob", "Nob (1)")):
-        knob = apparatus.look(O(name, [{"type": ns + "InteractiononNob", "hydrogen": R(molecule)},
-                                       {"type": "BoxCollider", "size": [1, 1, 1]}]),
+        turns = [{"type": ns + "InteractiononNob", "hydrogen": R(molecule)}, {"type": "BoxCollider", "size": [1, 1, 1]}]
+        knob = apparatus.look(O(name, turns if valves else []),
                               "cylinder", (w / 2 + 0.12, 0.2 + 0.3 * k, -0.25), (0.12, 0.04, 0.12), [0.8, 0.15, 0.12, 1],
                               (0, 0, 90))
         knob["components"].append(kit.anim(name, [kit.state("Nob", 0.6, curves=[turn("", (0, (0, 0, 90)), (0.6, (0, 180, 90)))])]))
@@ -134,10 +156,11 @@ def IdealBench(ns, valves=True):
         apparatus.prop("GaugeFace", "cylinder", (0, 0, 0), (0.45, 0.02, 0.45), [0.97, 0.97, 0.95, 1], (90, 0, 0)),
         apparatus.prop("GaugeRim", "cylinder", (0, 0, 0.015), (0.5, 0.02, 0.5), METAL, (90, 0, 0)),
         needle, gauge_p, gauge_t, apparatus.rod("GaugePipe", (-0.2, -0.1, 0), (-0.45, -0.1, 0), 0.02, METAL)])
-    chamber = apparatus.group("Chamber", (0, 0.05, 0), walls + [door, handle, doorway, rail, box] + knobs + pipes)
+    chamber = apparatus.group("Chamber", (0, 0.05, 0), walls + [o for o in (door, handle, doorway, rail, box) if o] + knobs +
+                              pipes)
     stand = apparatus.prop("Stand", "cube", (0, -0.2, 0), (1.4, 0.1, 0.9), [0.35, 0.37, 0.4, 1])
     apparatus_c = {"type": ns + "IdealGasBehaviourController", "Flames": [R(f) for f in flames], "Nitrogen": [R(v) for v in vapour],
-                   "nobs": [R(k) for k in knobs], "Flamepan": R(burner), "NitrogenPan": R(pan), "door": R(door), "doorway": R(doorway),
+                   "nobs": [R(k) for k in knobs], "Flamepan": R(burner), "NitrogenPan": R(pan), "door": R(door), "doorway": R(doorway) if doorway else None,
                    "pressureplate": R(plate_group), "needle": R(needle), "temptextvalue": R(gauge_t, "TextMesh"),
                    "pressuretextvalue": R(gauge_p, "TextMesh"), "flame": {"floats": {"_Brightness": 1.5}}}
     bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand, chamber, burner, pan, gauge, molecule],
@@ -154,17 +177,19 @@ def Readout(name, caption, x):
 
 
 def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="Over 40 atm: the door opens!",
-               knob_popup="Close the graph to let gas in."):
+               knob_popup="Close the graph to let gas in.", top=100, banner=(20, -60), volume=25):
     """The ideal gas panel: P, V, T, the amount, volume and temperature sliders, hold constant, the
-    drive, the plate and the graph. `amount` is the amount slider's (min, max, start); a student moves it
-    when `amount_free` (else the valves set it)."""
+    drive, the plate and the graph. `amount` is the amount slider's (min, max, start), `volume` the volume
+    slider's start (cubic feet); a student moves it
+    when `amount_free` (else the valves set it). The controls stand `top` pixels below the screen's top,
+    the banner of what is held constant at `banner`."""
     IG = ns + "IdealGasUIController"
     p_row, p_val = Readout("PressureValue", "P", 16)
     v_row, v_val = Readout("VolumeValue", "V", 186)
     t_row, t_val = Readout("TemperatureValue", "T", 356)
     units = Txt("Units", "P in atm, V in litres, T in kelvin", (16, -56), (500, 30), text=18)
     n_slider = ui.at(ui.slider("AmountSlider", amount[0], amount[1], amount[2], whole=True, handle=amount_free), (150, -104), (360, 20))
-    v_slider = ui.at(ui.slider("VolumeSlider", 5, 45, 25), (150, -144), (360, 20))
+    v_slider = ui.at(ui.slider("VolumeSlider", 5, 45, volume), (150, -144), (360, 20))
     t_slider = ui.at(ui.slider("TemperatureSlider", -210, 527, 27), (150, -184), (360, 20))
     for s in (n_slider, v_slider, t_slider):
         s["rect"]["anchorMin"] = s["rect"]["anchorMax"] = [0, 1]
@@ -208,7 +233,7 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
         a["rect"]["anchorMin"] = a["rect"]["anchorMax"] = [0, 1]
     panel = Panel("IdealControls", p_row + v_row + t_row + [units, hold_title, hold_row] + sliders + modes + drive +
                   [zero_mark, plate_label, plate_slider, plate_up, plate_down, graph_button] + arrows,
-                  (20, -100), (560, 520))
+                  (20, -top), (560, 520))
 
     # The graph: closed at (0, 0), opened by the Graph button.
     container = kit.point_graph_area()
@@ -241,7 +266,7 @@ def IdealPanel(ns, glass, amount=(0, 240, 1), amount_free=False, over_pressure="
         states = [kit.state(shown, 0.5, curves=[{"path": name + "Box", "property": "active", "keys": [[0, True]]}]),
                   kit.state("New State", 0.1, curves=[{"path": name + "Box", "property": "active", "keys": [[0, False]]}])]
         banners.append(ui.at(O(name, [kit.anim(name, states, idle=False, default=shown if k == 3 else "New State")],
-                               [box], ui=True), (20, -60), (360, 36), ui.TL))
+                               [box], ui=True), banner, (360, 36), ui.TL))
     root = ui.fill(O("IdealPanel", [], [panel, graph, nob_popup, over, vol_max] + banners, active=False, ui=True))
     allow = [modes[0], modes[1], modes[2], graph_button] + drive + [plate_up, plate_down, modes[3]]
     comp = {"type": IG, "allDisableWhenInstructionOn": [R(o) for o in allow],
@@ -333,7 +358,7 @@ def DofBench(ns):
     return apparatus.group("DofBench", (0, 0, 0), models + rods + lines + [board], comps=[ctrl], active=False)
 
 
-def DofPanel(ns):
+def DofPanel(ns, top=100):
     DP = ns + "DegreeofFreedom_UI_Controller"
     right = [Btn(n, c, (16, -60 - 56 * k), (200, 46), text=18) for k, (n, c) in enumerate(
         (("Monoatomic", "Monoatomic"), ("Diatomic", "Diatomic"), ("Triatomic", "Triatomic")))]
@@ -375,7 +400,7 @@ def DofPanel(ns):
     markers = [ui.at(O("TourMarker%d" % k, [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
                      (222, -60 - 56 * k), (8, 46), ui.TL) for k in range(3)]
     panel = Panel("DofControls", [title_r, title_l] + right + left + right_frames + left_frames + rows + submits +
-                  hintbuttons + verdicts + hint_pics + markers, (20, -100), (560, 540))
+                  hintbuttons + verdicts + hint_pics + markers, (20, -top), (560, 540))
     root = ui.fill(O("DofPanel", [], [panel], active=False, ui=True))
     buttons = right + left + hintbuttons + submits
     root["components"].append({
@@ -445,12 +470,15 @@ def BoyleBench(ns):
     apparatus_c = {"type": ns + "BoyleslawController", "left_liq": R(left_col), "right_liq": R(right_col),
                    "needle": R(needle), "right_tube": R(open_limb), "Beaker": R(beaker),
                    "pressuretext": R(gauge_text, "TextMesh")}
-    return apparatus.group("BoyleBench", (0, 0, 0), [stand, scale_board, closed, open_limb, bend, gauge, beaker],
+    # The gauge stands on a stem from the base, behind its face.
+    stem = apparatus.rod("BoyleGaugeStem", (-0.7, 0.0, 0.04), (-0.7, 1.45, 0.04), 0.02, METAL)
+    return apparatus.group("BoyleBench", (0, 0, 0), [stand, scale_board, closed, open_limb, bend, gauge, stem, beaker],
                            comps=[apparatus_c], active=False)
 
 
-def BoylePanel(ns, typed_range="between -4 and 4"):
-    """The J-tube's panel, its reading table and graph, and the arrows beside the tube."""
+def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)):
+    """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph, and the
+    arrows beside the tube."""
     BP = ns + "Boyleslaw_UIController"
     r05 = Btn("Radius05", "r = 0.5 cm", (16, -60), (170, 46), text=18)
     r10 = Btn("Radius10", "r = 1 cm", (196, -60), (170, 46), text=18)
@@ -476,7 +504,7 @@ def BoylePanel(ns, typed_range="between -4 and 4"):
     plot = Btn("PlotGraph", "Show graph", (156, -300), (170, 46), text=18)
     empty = Popup("EmptyDeltah", "Type a value first.", (336, -300), (200, 46), ["Aniamtionpopup"], ui.TL)
     panel = Panel("BoyleControls", [title, r05, r10, radius, dh_label, dh_value, reading, count, field, submit, typed_hint,
-                                    show_table, plot, empty], (20, -100), (560, 360))
+                                    show_table, plot, empty], (20, -top), (560, 360))
     # The reading table: headings and the rows the table builds.
     cell = ui.at(ui.text("Cell", "", size=17, align="MiddleCenter"), (0, 0), (100, 40))
     cell["active"] = False
@@ -494,7 +522,7 @@ def BoylePanel(ns, typed_range="between -4 and 4"):
                       ui=True), (10, -50), (700, 300), ui.TL)
     content["rect"]["pivot"] = [0, 1]
     table = ui.at(O("ReadingTable", [{"type": "Image", "color": PANEL}], [head_row, content, row_tpl], active=False, ui=True),
-                  (600, -460), (720, 360), ui.TL)
+                  table_at, (720, 360), ui.TL)
     table["rect"]["pivot"] = [0, 1]
     # The graph.
     container = kit.point_graph_area()
@@ -595,10 +623,10 @@ def TyreBench(ns):
     return apparatus.group("TyreBench", (0, 0, 0), [garage, road, bike], comps=[ctrl], active=False)
 
 
-def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4)):
+def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=True, top=100):
     """The garage's panel (filling temperature, Set, the weathers) and the road's read-outs. `weathers`
     are the four rides' temperatures (winter, summer, rainy, breezy, in degrees Celsius), `filling` the
-    filling slider's (min, max, start)."""
+    filling slider's (min, max, start); `set_button` gives the garage its Set button."""
     GP = ns + "GasLaw_UI_Controller"
     title = Txt("TyreTitle", "Fill the tyre in the garage", (16, -16), (520, 34), text=20)
     t_label = Txt("FillingLabel", "Filling temperature", (16, -60), (220, 36), text=18)
@@ -612,7 +640,9 @@ def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4)):
         (("Winter", "Winter"), ("Summer", "Summer"), ("Rainy", "Rainy"), ("Breezy", "Breezy")))]
     tvp = [Txt("FillT", "", (16, -226), (170, 34), text=18), Txt("FillV", "", (196, -226), (120, 34), text=18),
            Txt("FillP", "", (326, -226), (200, 34), text=18)]
-    garage = Panel("GaragePanel", [title, t_label, t_value, t_slider, set_temp] + weather_buttons + tvp, (20, -100), (560, 270))
+    # Without a Set button the pump is freed as the filling temperature moves.
+    sets = [set_temp] if set_button else []
+    garage = Panel("GaragePanel", [title, t_label, t_value, t_slider] + sets + weather_buttons + tvp, (20, -top), (560, 270))
     road_temp = Txt("RoadTemperature", "", (16, -16), (520, 34), text=20)
     pvt = [Txt("RoadP", "", (16, -60), (520, 34), text=20), Txt("RoadV", "", (16, -100), (520, 34), text=20),
            Txt("RoadT", "", (16, -140), (520, 34), text=20)]
@@ -625,23 +655,24 @@ def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4)):
     clock["components"][0]["interactable"] = False
     road_image = Txt("RoadDone", "The ride is over.", (16, -390), (300, 30), text=18)
     road_image["active"] = False
-    road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -380), (560, 430), active=False)
+    road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -top - 280), (560, 430), active=False)
     popup = Popup("RidePopup", "A tyre is warmer on the road than the air around it.", (0, 320), (560, 44),
                   ["GaslawPopup"], seconds=4)
     # A press on any control answers the popup with its second state, which takes it away at once.
     popup["components"][0]["runtimeAnimatorController"]["layers"][0]["states"].append(
         kit.state("GaslawPopup1", 0.1, curves=[{"path": "RidePopupBox", "property": "active", "keys": [[0, False]]}]))
     root = ui.fill(O("TyrePanel", [], [garage, road_panel, popup], active=False, ui=True))
-    defaults = [set_temp, weather_buttons[0], weather_buttons[1], weather_buttons[2], speed]
+    defaults = sets + [weather_buttons[0], weather_buttons[1], weather_buttons[2], speed]
     root["components"].append({
         "type": GP, "alldefaultl": [R(d) for d in defaults], "TempGarage": R(t_slider, "Slider"), "tempvalue": R(t_value, "Text"),
         "road_temp": R(road_temp, "Text"), "BodyText": R(body, "Text"), "allbutton": [R(w, "Button") for w in weather_buttons],
         "OffUI": [R(garage)], "temp_road": R(road_panel), "RoadImage": R(road_image), "time_": R(clock, "Slider"),
         "popup": R(popup, "Animator"), "pvt": [R(t, "Text") for t in pvt], "tvp": [R(t, "Text") for t in tvp]})
     t_slider["components"][0]["onValueChanged"] = [call(root, GP, "Temp_slidermove", R(t_slider, "Slider"))]
-    bind(set_temp, call(root, GP, "SetTemp"))
+    if set_button:
+        bind(set_temp, call(root, GP, "SetTemp"))
     for w, t in zip(weather_buttons, weathers):
         bind(w, call(root, GP, "SeassionChange", float(t)))
     bind(speed, call(root, GP, "SpeedupAnim"))
-    return root, {"weathers": weather_buttons, "set": set_temp, "slider": t_slider, "speed": speed}
+    return root, {"weathers": weather_buttons, "set": set_temp if set_button else None, "slider": t_slider, "speed": speed}
 

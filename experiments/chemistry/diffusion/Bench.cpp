@@ -312,6 +312,12 @@ void SelectionManager::Update() {
     }
 }
 
+void SelectionManager::Awake() {
+    Thin::Awake();
+    isShowing = false;
+    AnimationEventReceiver::ForgetTheRing();
+}
+
 void SelectionManager::ObserveRingCHelp() { kit::ReportStepAtGate(kWatchRing); }
 
 void SelectionManager::HandleClick(engine::GameObject* hit) {
@@ -368,7 +374,7 @@ void SelectionManager::HandleClick(engine::GameObject* hit) {
 
 // --- the clips' hooks ------------------------------------------------------------------------
 
-void AnimationEventReceiver::Start() {
+void AnimationEventReceiver::ForgetTheRing() {
     leftSideIsFilled = rightSideIsFilled = false;
     amoChloExpStarted = liquidExpStarted = false;
 }

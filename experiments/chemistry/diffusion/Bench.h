@@ -108,20 +108,23 @@ class SelectionManager : public Lab::Thin<SelectionManager, engine::Behaviour, "
     engine::Ref<engine::Collider> glassPipeCol;
     static inline bool isShowing = false;  // the ring has formed
 
-    void Start() override { isShowing = false; }
+    // The ring's state and the receiver's flags start afresh with each load of the scene.
+    void Awake() override;
     void Update() override;
     void ObserveRingCHelp();
     void HandleClick(engine::GameObject* hit);
 };
 
 // The hooks the bottles' and the bags' clips call, and the ring's state between them: cleared as
-// the receiver starts with the scene.
+// the scene loads (by the selection, which is there from the first frame). Not as a receiver
+// starts: the receivers start with their activity's first showing, which would keep the last
+// load's ring until then and wipe this load's ring at the first visit of the liquid.
 class AnimationEventReceiver : public Lab::Thin<AnimationEventReceiver, engine::Behaviour, "AnimationEventReceiver"> {
   public:
     static inline bool leftSideIsFilled = false, rightSideIsFilled = false;
     static inline bool amoChloExpStarted = false, liquidExpStarted = false;
 
-    void Start() override;
+    static void ForgetTheRing();
     void Bottle1Opened();
     void Bottle1Event();
     void Bottle2Opened();

@@ -16,7 +16,7 @@ void OrbitCamera(bool on) {
 }
 
 void CarriedPart::Grab() {
-    isMouseUp = true;
+    isMouseUp = taken_ = true;
     if (engine::Camera* cam = engine::Camera::main()) screenPoint = cam->WorldToScreenPoint(transform()->position());
     OrbitCamera(false);
     kit::PartGrab::Take(this);  // the rest of this drag is the part's, also on the frame it is let go
@@ -32,6 +32,8 @@ engine::Vector3 CarriedPart::PointerOnBench() const {
 
 void CarriedPart::LetGo() {
     isMouseUp = false;
+    if (!taken_) return;
+    taken_ = false;
     kit::PartGrab::Let(this);
     if (!InTour()) OrbitCamera(true);
 }

@@ -20,10 +20,17 @@ class CarriedPart : public engine::Behaviour {
     void Grab();
     // The pointer's world point at the press's depth, at the held z.
     engine::Vector3 PointerOnBench() const;
-    // The release: no longer held; the orbit camera on again unless the tour holds it.
+    // The release: no longer held; the orbit camera on again unless the tour holds it. Nothing when
+    // the part was not taken up.
     void LetGo();
+    // The part leaves the pointer (it falls away) while the button is still down: it follows no more,
+    // but the press stays the part's until the release, so the camera does not turn with its rest.
+    void StopFollowing() { isMouseUp = false; }
     // Keeps the part's world x and y inside its box (z unchanged).
     void KeepInBox();
+
+  private:
+    bool taken_ = false;
 };
 
 // The main camera's orbit control on or off (the tour keeps it off while it leads).

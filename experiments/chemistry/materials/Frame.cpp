@@ -1,5 +1,7 @@
 #include "experiments/chemistry/materials/Frame.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -7,6 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/materials/CameraSwitchMaterials.h"
 #include "experiments/chemistry/materials/Conduction.h"
+#include "experiments/chemistry/materials/Displacement.h"
 #include "experiments/chemistry/materials/Ductility.h"
 #include "experiments/chemistry/materials/Malleability.h"
 #include "experiments/chemistry/materials/Rusting.h"
@@ -49,6 +54,15 @@ void SetZoom(float fov) {
 }
 
 bool InTour() { return InstructionDataScriptMaterials::On() != nullptr; }
+
+void PaintWater(engine::MeshRenderer* r, engine::Color c, engine::Color water) {
+    if (!r) return;
+    auto m = r->material();
+    m->SetColor("_TopColor", c);
+    float t = std::min(1.f, 2 * c.a);
+    m->set_color({water.r + (c.r - water.r) * t, water.g + (c.g - water.g) * t, water.b + (c.b - water.b) * t,
+                  water.a + (0.9f - water.a) * t});
+}
 
 namespace {
 engine::Routine ReportLater(const Lab::Step* step, float seconds) {
@@ -147,6 +161,19 @@ void OxygenTour(M&) {
         for (auto& b : views->testTubeZoomButton) SetInteractable(b.get(), false);
 }
 
+void DisplacementTour(M& m) {
+    InstructionDataScriptMaterials* tour = InstructionDataScriptMaterials::On();
+    kit::Show(tour->displacementRI, false);
+    if (m.chemicalTypeButtons.size() > 2) SetInteractable(m.chemicalTypeButtons[2].get(), false);
+    kit::Show(tour->spoonCopperI, true);
+    if (DisplacementController* d = DisplacementController::instance.get()) {
+        if (d->nextButton) d->nextButton->interactable = false;
+        for (GameObject* b : {d->inferenceButton.get(), d->reactiveSeriesButton.get(), d->topArrowButton.get(),
+                              d->downArrowButton.get()})
+            SetInteractable(b, false);
+    }
+}
+
 void WaterTour(M& m) {
     InstructionDataScriptMaterials* tour = InstructionDataScriptMaterials::On();
     kit::Show(tour->reactionWithWaterI, false);
@@ -172,6 +199,8 @@ const std::vector<M::Selection>& M::Selections() {
          0, &M::rustingControls, &kHoverTube, &kHoverTube, OxygenTour},
         {&M::isReactionWithWater, false, 1, Room::Unchanged, &M::reactionWWater, &M::reactionWaterBoardPanel, false,
          nullptr, 0, &M::waterControls, &kSodiumInKerosene, &kClickSodium, WaterTour},
+        {&M::isDispalcement, false, 2, Room::Unchanged, &M::dispalcementReaction, &M::reactiveSeriesC, false,
+         nullptr, 0, nullptr, &kChooseDisplacement, &kChooseDisplacement, DisplacementTour},
     };
     return rows;
 }
@@ -240,8 +269,7 @@ void MetalPropertiesTypes::ReactionWithWaterFun() {
     if (UIManagerMaterials* ui = UIManagerMaterials::instance.get())
         ReportAtGateLater(ui, kSodiumInKerosene, static_cast<float>(ui->observeDelayCHelp));
 }
-// The displacement series is not on this bench yet: a scene that binds it gets the common clearing.
-void MetalPropertiesTypes::DisplacementReaction() { CommonSelection(); }
+void MetalPropertiesTypes::DisplacementReaction() { Select(Selections()[7]); }
 
 void MetalPropertiesTypes::OpenGroup(bool physical) {
     isPhysicalProp = physical;
@@ -345,6 +373,8 @@ void UIManagerMaterials::Reset() {
         if (RustingController* r = RustingController::instance.get()) r->ResetRusting();
     if (types && types->isReactionWithWater)
         if (ReactionWithWater* w = ReactionWithWater::instance.get()) w->ResetReactionWater();
+    if (types && types->isDispalcement)
+        if (DisplacementController* d = DisplacementController::instance.get()) d->ResetDisplacementReaction();
     if (MouseMovement* cam = MouseMovement::instance.get()) cam->isMouseOrbit = false;
     allNailCHelp = allRustingCHelp = gasTestCHelp = false;
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class MeshRenderer;
 class RectTransform;
 }  // namespace engine
 
@@ -96,6 +97,9 @@ void SetCollider(engine::GameObject* go, bool on);
 void SetZoom(float fov);
 // The tour is on.
 bool InTour();
+// A vessel's water coloured: its top colour, and its own colour mixed toward it as the colour's alpha
+// deepens (the window draws the own colour), from the water's colour as the scene gave it.
+void PaintWater(engine::MeshRenderer* r, engine::Color top, engine::Color water);
 // Reports a guidance step after `seconds` of scaled time, only while the guidance waits at it; a
 // routine of `on`, so that `on`'s reset cancels it.
 void ReportAtGateLater(engine::Behaviour* on, const Lab::Step& step, float seconds);

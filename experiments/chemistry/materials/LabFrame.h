@@ -65,6 +65,16 @@ inline const Lab::Step kWrapCotton{"WrapCotton"};
 inline const Lab::Step kDropInWater{"DropInWater"};
 inline const Lab::Step kGasTest{"GasTest"};
 inline const Lab::Step kObserveHydrogen{"ObserveHydrogen"};
+inline const Lab::Step kChooseDisplacement{"ChooseDisplacement"};
+inline const Lab::Step kOpenSeries{"OpenSeries"};
+inline const Lab::Step kOpenInference{"OpenInference"};
+inline const Lab::Step kCloseInference{"CloseInference"};
+inline const Lab::Step kObserveSeries{"ObserveSeries"};
+inline const Lab::Step kAddCopperSulphate{"AddCopperSulphate"};
+inline const Lab::Step kAddZinc{"AddZinc"};
+inline const Lab::Step kWatchBeakerA{"WatchBeakerA"};
+inline const Lab::Step kNextBeaker{"NextBeaker"};
+inline const Lab::Step kWatchBeakerB{"WatchBeakerB"};
 inline const Lab::Step kBackFromChemical{"BackFromChemical"};
 
 }  // namespace Materials

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "experiments/chemistry/materials/CameraSwitchMaterials.h"
 #include "experiments/chemistry/materials/Conduction.h"
+#include "experiments/chemistry/materials/Displacement.h"
 #include "experiments/chemistry/materials/Ductility.h"
 #include "experiments/chemistry/materials/Frame.h"
 #include "experiments/chemistry/materials/Malleability.h"
@@ -406,6 +407,14 @@ QUILLET_REGISTER(MaterialsModule) {
         .Field("knifeInstPos", &T::knifeInstPos)
         .Field("sodiumInstPos", &T::sodiumInstPos)
         .Field("cottonIntPos", &T::cottonIntPos)
+        .Field("displacementRI", &T::displacementRI)
+        .Field("spoonCopperI", &T::spoonCopperI)
+        .Field("spoonGranuleI", &T::spoonGranuleI)
+        .Field("observeEffectI", &T::observeEffectI)
+        .Field("clickNextI", &T::clickNextI)
+        .Field("spoonInstPos", &T::spoonInstPos)
+        .Field("spoonstartInstPos_one", &T::spoonstartInstPos_one)
+        .Field("spoonStartInstPos_two", &T::spoonStartInstPos_two)
         .Method("InstructionClick", &T::InstructionClick)
         .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
         .Method("CameraZoomInOut", &T::CameraZoomInOut)
@@ -421,6 +430,9 @@ QUILLET_REGISTER(MaterialsModule) {
         .Method("SetSodiumPosition", &T::SetSodiumPosition)
         .Method("SodiumInBeaker", &T::SodiumInBeaker)
         .Method("ObserveSodiumFireEffect", &T::ObserveSodiumFireEffect)
+        .Method("AddCopper", &T::AddCopper)
+        .Method("AddZincGranule", &T::AddZincGranule)
+        .Method("ObserveDisplacement", &T::ObserveDisplacement)
         .Method("ExitInstructionMode", &T::ExitInstructionMode);
 
     using RW = ReactionWithWater;
@@ -488,4 +500,89 @@ QUILLET_REGISTER(MaterialsModule) {
         .Method("HGasCollect", &H2TestController::HGasCollect)
         .Method("CandleFlame", &H2TestController::CandleFlame);
     kit::ClassOf<Lab, EnableInference>().Method("EnableI", &EnableInference::EnableI);
+
+    using DR = DisplacementController;
+    kit::ClassOf<Lab, DR>()
+        .Field("isBeakerA", &DR::isBeakerA)
+        .Field("isBeakerB", &DR::isBeakerB)
+        .Field("isBeakerC", &DR::isBeakerC)
+        .Field("isBeakerD", &DR::isBeakerD)
+        .Field("isBeakerE", &DR::isBeakerE)
+        .Field("isCSulphate", &DR::isCSulphate)
+        .Field("isZGranule", &DR::isZGranule)
+        .Field("isINail", &DR::isINail)
+        .Field("iszSulphate", &DR::iszSulphate)
+        .Field("isCTurning", &DR::isCTurning)
+        .Field("isISulphate", &DR::isISulphate)
+        .Field("stepsCount", &DR::stepsCount)
+        .Field("nextButton", &DR::nextButton)
+        .Field("stepsText", &DR::stepsText)
+        .Field("stepTextSec", &DR::stepTextSec)
+        .Field("equetionsText", &DR::equetionsText)
+        .Field("reactionInfo", &DR::reactionInfo)
+        .Field("beakerLable", &DR::beakerLable)
+        .Field("reactionInfoText", &DR::reactionInfoText)
+        .Field("topArrowButton", &DR::topArrowButton)
+        .Field("downArrowButton", &DR::downArrowButton)
+        .Field("reactiveSeries", &DR::reactiveSeries)
+        .Field("reactiveSeriesButton", &DR::reactiveSeriesButton)
+        .Field("inferenceInfo", &DR::inferenceInfo)
+        .Field("inferenceButton", &DR::inferenceButton)
+        .Field("isReactiveSeriesE", &DR::isReactiveSeriesE)
+        .Field("isInferenceE", &DR::isInferenceE)
+        .Field("spoonDMin", &DR::spoonDMin)
+        .Field("spoonDMax", &DR::spoonDMax)
+        .Field("substanceDelay", &DR::substanceDelay)
+        .Field("stirrerAnim", &DR::stirrerAnim)
+        .Field("beakerWater", &DR::beakerWater)
+        .Field("beakerOutline", &DR::beakerOutline)
+        .Field("differentSpoons", &DR::differentSpoons)
+        .Field("spoonObject", &DR::spoonObject)
+        .Field("substanceOne", &DR::substanceOne)
+        .Field("substanceOnePos", &DR::substanceOnePos)
+        .Field("substanceTwo", &DR::substanceTwo)
+        .Field("substanceTwoPos", &DR::substanceTwoPos)
+        .Field("substanceTwoParent", &DR::substanceTwoParent)
+        .Method("StepsClick", &DR::StepsClick)
+        .Method("TopArrowClick", &DR::TopArrowClick)
+        .Method("DownArrowClick", &DR::DownArrowClick)
+        .Method("ReactiveSeriesEnable", &DR::ReactiveSeriesEnable)
+        .Method("InferenceEnable", &DR::InferenceEnable)
+        .Method("BeakerA", &DR::BeakerA)
+        .Method("BeakerB", &DR::BeakerB)
+        .Method("BeakerC", &DR::BeakerC)
+        .Method("BeakerD", &DR::BeakerD)
+        .Method("BeakerE", &DR::BeakerE)
+        .Method("CommonSelection", &DR::CommonSelection)
+        .Method("ResetDisplacementReaction", &DR::ResetDisplacementReaction);
+    kit::ClassOf<Lab, BeakerAController>()
+        .Field("setTintColor", &BeakerAController::tint)
+        .Field("bAColorFactSOne", &BeakerAController::factorOne)
+        .Field("bAColorFactSTwo", &BeakerAController::factorTwo)
+        .Field("bottomCopper", &BeakerAController::bottomCopper)
+        .Field("bottomCopperScale", &BeakerAController::bottomCopperScale);
+    kit::ClassOf<Lab, BeakerBController>()
+        .Field("setTintColorB", &BeakerBController::tint)
+        .Field("bAColorFactSOneB", &BeakerBController::factorOne)
+        .Field("bAColorFactSTwoB", &BeakerBController::factorTwo)
+        .Field("bottomCopper", &BeakerBController::bottomCopper)
+        .Field("bottomCopperScale", &BeakerBController::bottomCopperScale);
+    kit::RegisterThin<Lab, BeakerCController, BeakerEController>();
+    kit::ClassOf<Lab, BeakerDController>()
+        .Field("setTintColorD", &BeakerDController::tint)
+        .Field("bAColorFactSOneD", &BeakerDController::factorOne)
+        .Field("bAColorFactSTwoD", &BeakerDController::factorTwo);
+    using SD = SpoonPickUpAddDrop;
+    kit::ClassOf<Lab, SD>()
+        .Field("currentPos", &SD::currentPos)
+        .Field("zConstraint", &SD::zConstraint)
+        .Field("Xmin", &SD::Xmin)
+        .Field("Xmax", &SD::Xmax)
+        .Field("Ymin", &SD::Ymin)
+        .Field("Ymax", &SD::Ymax)
+        .Field("isMouseUp", &SD::isMouseUp)
+        .Field("spoonRot", &SD::spoonRot)
+        .Field("spoonOriginalRot", &SD::spoonOriginalRot)
+        .Field("spoonDragPanel", &SD::spoonDragPanel)
+        .Field("tipBelowY", &SD::tipBelowY);
 }

@@ -38,17 +38,6 @@ void SetBool(engine::Animator* a, const char* name, bool on) {
     if (a) a->SetBool(name, on);
 }
 
-// The water's rust: its top colour, and its own colour mixed toward the rust as the rust deepens
-// (the window draws the colour), from the water's colour as the scene gave it.
-void Paint(engine::MeshRenderer* r, engine::Color c, engine::Color water) {
-    if (!r) return;
-    auto m = r->material();
-    m->SetColor("_TopColor", c);
-    float t = std::min(1.f, 2 * c.a);
-    m->set_color({water.r + (c.r - water.r) * t, water.g + (c.g - water.g) * t, water.b + (c.b - water.b) * t,
-                  water.a + (0.9f - water.a) * t});
-}
-
 void Look(GameObject* nail, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& m) {
     if (!nail) return;
     if (mesh)
@@ -127,8 +116,8 @@ engine::Routine RustingController::ChangeNailRusting() {
         nailrustSalt = nailrust + kSaltAhead;
         setNailColor = RustColour(nailrust);
         setNailColorSalt = RustColour(nailrustSalt);
-        Paint(testTubeWater.get(), setNailColor, water_);
-        Paint(testTubeSaltW.get(), setNailColorSalt, saltWater_);
+        PaintWater(testTubeWater.get(), setNailColor, water_);
+        PaintWater(testTubeSaltW.get(), setNailColorSalt, saltWater_);
         if (nailrust >= 0.1f) SetMaterial(nailWaterAir.get(), nailWaterAirWithRustMat);
         if (nailrust >= 0.05f) SetMaterial(nailSalt.get(), nailSaltWithRustMat);
         if (nailrust >= 0.49f) isNailRust = false;
@@ -217,8 +206,8 @@ void RustingController::ResetRusting() {
     if (corkAnim) corkAnim->SetBool("IsCorkSet", false);
     nailrust = nailrustSalt = 0;
     setNailColor = setNailColorSalt = RustColour(0);
-    Paint(testTubeWater.get(), setNailColor, water_);
-    Paint(testTubeSaltW.get(), setNailColorSalt, saltWater_);
+    PaintWater(testTubeWater.get(), setNailColor, water_);
+    PaintWater(testTubeSaltW.get(), setNailColorSalt, saltWater_);
     dayCount = 0;
     ShowDays();
 }

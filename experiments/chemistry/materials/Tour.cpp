@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/materials/CameraSwitchMaterials.h"
 #include "experiments/chemistry/materials/Conduction.h"
+#include "experiments/chemistry/materials/Displacement.h"
 #include "experiments/chemistry/materials/Frame.h"
 #include "experiments/chemistry/materials/Malleability.h"
 #include "experiments/chemistry/materials/Rusting.h"
@@ -179,7 +180,33 @@ void InstructionDataScriptMaterials::SodiumInBeaker() {
 
 void InstructionDataScriptMaterials::ObserveSodiumFireEffect() {
     kit::Show(observeRWithWaterI, false);
-    kit::Show(instructionDoneMI, true);  // the chemical path ends with the sodium here
+    kit::Show(displacementRI, true);
+    if (MetalPropertiesTypes* types = MetalPropertiesTypes::instance.get(); types && types->chemicalTypeButtons.size() > 2)
+        SetInteractable(types->chemicalTypeButtons[2].get(), true);
+}
+
+namespace {
+GameObject* Spoon(int k) {
+    DisplacementController* d = DisplacementController::instance.get();
+    return d && k < static_cast<int>(d->differentSpoons.size()) ? d->differentSpoons[k].get() : nullptr;
+}
+}  // namespace
+
+void InstructionDataScriptMaterials::AddCopper() {
+    kit::Show(spoonCopperI, false);
+    PlaceAt(Spoon(0), spoonInstPos.get());
+}
+
+void InstructionDataScriptMaterials::AddZincGranule() {
+    kit::Show(spoonGranuleI, false);
+    PlaceAt(Spoon(1), spoonInstPos.get());
+}
+
+void InstructionDataScriptMaterials::ObserveDisplacement() {
+    kit::Show(observeEffectI, false);
+    if (DisplacementController* d = DisplacementController::instance.get(); d && d->nextButton)
+        d->nextButton->interactable = true;
+    kit::Show(clickNextI, true);
 }
 
 void InstructionDataScriptMaterials::ExitInstructionMode() {

@@ -1,7 +1,7 @@
 #pragma once
 // The module's guided tour: it locks almost every control, then leads through the physical path
 // (camera, malleability, ductility, conduction of heat and of electricity) or the chemical one
-// (camera, rusting, sodium and water) with one hint at a time, unlocking only the control that hint
+// (camera, rusting, sodium and water, displacement) with one hint at a time, unlocking only the control that hint
 // asks for. The activities move the hints on when they see
 // the tour's flag; the tour's own buttons perform an observation at once. Leaving reloads the scene.
 #include <vector>
@@ -31,8 +31,11 @@ class InstructionDataScriptMaterials
         observeCHeatI, cElectricityI, goldBlockI, woodBlockI, observeCElectricityI;
     engine::Ref<engine::GameObject> setNailANdCorkI, observeRWithoxyI, zoomTestTubeOneI, zoomOutTestTubeOneI,
         reactionWithWaterI, sodiumClickI, knifClickI, sodiumDragI, cottonDragI, h2GassTestI, observeRWithWaterI;
-    // Where the tour's shortcut buttons put the knife and the sodium piece.
-    engine::Ref<engine::GameObject> knifeInstPos, sodiumInstPos, cottonIntPos;
+    engine::Ref<engine::GameObject> displacementRI, spoonCopperI, spoonGranuleI, observeEffectI, clickNextI;
+    // Where the tour's shortcut buttons put the knife, the sodium piece and a spoon, and where the
+    // spoons go once poured.
+    engine::Ref<engine::GameObject> knifeInstPos, sodiumInstPos, cottonIntPos, spoonInstPos, spoonstartInstPos_one,
+        spoonStartInstPos_two;
 
     static InstructionDataScriptMaterials* On();  // the tour when it is on, else null
 
@@ -52,6 +55,9 @@ class InstructionDataScriptMaterials
     void SodiumInBeaker();
     // The hydrogen's pop has been heard: the path goes on to the displacement.
     void ObserveSodiumFireEffect();
+    void AddCopper();
+    void AddZincGranule();
+    void ObserveDisplacement();
     void ExitInstructionMode();
 
     // The orbit step, by the button or by the student's own orbit: the bench's first sample next.

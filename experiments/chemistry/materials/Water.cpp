@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,7 @@
 #include "experiments/chemistry/materials/Tour.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace Materials {
@@ -64,6 +66,12 @@ void ReactionWithWater::OnMouseDown() {
         kit::Show(tour->sodiumClickI, false);
         kit::Show(tour->knifClickI, true);
     }
+}
+
+void ReactionWithWater::Update() {
+    if (!cameraAfterRelease || engine::Input::GetMouseButton(0)) return;
+    cameraAfterRelease = false;
+    if (!InTour()) OrbitCamera(true);
 }
 
 void ReactionWithWater::FixedUpdate() {
@@ -120,6 +128,7 @@ void ReactionWithWater::NextBullets() {
 void ReactionWithWater::ResetReactionWater() {
     // The guidance checks still pending would report steps of a bench put back: cancelled.
     StopAllCoroutines();
+    cameraAfterRelease = false;
     for (GameObject* o : {sodiumOutline.get(), knifeOutline.get(), filtePaperOutline.get(), cottonOutline.get()})
         kit::Show(o, false);
     hGasCount = 0;
@@ -236,8 +245,7 @@ void SodiumPieceController::OnMouseDrag() {
 }
 
 void SodiumPieceController::OnMouseUp() {
-    if (!enabled() || !isMouseUp) return;
-    LetGo();
+    if (enabled()) LetGo();
 }
 
 void SodiumPieceController::Update() {
@@ -269,7 +277,7 @@ void SodiumPieceController::OnTriggerEnter(engine::Collider* other) {
         SetCollider(cotton.get(), false);
         // Over the beaker the piece leaves the student's hand and falls straight in: a falling body
         // still carried would fly on with the drag's speed when let go.
-        if (isMouseUp) LetGo();
+        StopFollowing();
         Falls(gameObject(), true);
         if (auto* rb = GetComponent<engine::Rigidbody>()) rb->SetVelocity({0, 0, 0});
     }
@@ -280,14 +288,19 @@ void SodiumPieceController::OnTriggerEnter(engine::Collider* other) {
         isFireStart = true;
         ReactionWithWater* water = ReactionWithWater::instance.get();
         if (water) water->FireStarted();
-        OrbitCamera(true);
+        // Not while the button that carried the piece is still down (the camera would turn with the
+        // rest of that drag): then the release gives the camera back.
+        if (!kit::PartGrab::Held())
+            OrbitCamera(true);
+        else if (water)
+            water->cameraAfterRelease = true;
         if (InstructionDataScriptMaterials* tour = InstructionDataScriptMaterials::On()) {
             kit::Show(tour->h2GassTestI, true);
             OrbitCamera(false);
         }
         // On the block, which stays on the bench: the piece itself is about to be hidden.
         if (water) ReportAtGateLater(water, kDropInWater, 3);
-        isMouseUp = false;
+        StopFollowing();
         gameObject()->SetActive(false);
     }
 }

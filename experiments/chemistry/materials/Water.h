@@ -32,6 +32,8 @@ class ReactionWithWater : public Lab::Thin<ReactionWithWater, engine::Behaviour,
     bool isSodiumSet = false;
     float hGasCount = 0;
     bool isFireStart = false;
+    // The piece went into the water while still carried: the camera comes back at the release.
+    bool cameraAfterRelease = false;
 
     // The burning lasts while the count, time scale / 100 a physics step, stays under this.
     static constexpr float kBurnUntil = 5;
@@ -39,6 +41,7 @@ class ReactionWithWater : public Lab::Thin<ReactionWithWater, engine::Behaviour,
     void OnMouseOver() override;
     void OnMouseExit() override;
     void OnMouseDown() override;
+    void Update() override;
     void FixedUpdate() override;
 
     void GasTest();

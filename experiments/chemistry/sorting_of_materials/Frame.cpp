@@ -1,5 +1,7 @@
 #include "experiments/chemistry/sorting_of_materials/Frame.h"
 
+#include "engine/core/Asset.h"
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -7,7 +9,11 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/TextMeshPro.h"
 #include "experiments/chemistry/sorting_of_materials/Bench.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/Children.h"
@@ -17,6 +23,33 @@
 #include "framework/labels/LabelsManager.h"
 
 namespace SortingOfMaterials_TR417 {
+
+std::optional<std::string> ScreenFontFile() {
+    for (const char* ext : {"", ".ttf", ".otf"}) {
+        const std::string file = std::string(kScreenFont) + ext;
+        if (engine::Assets::ReadBytes(file)) return file;
+    }
+    return std::nullopt;
+}
+
+void ChangingScreenTextFont::Start() {
+    texts.clear();
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        for (engine::Text* t : root->GetComponentsInChildren<engine::Text>(true))
+            // The world's texts are not the screen's.
+            if (!dynamic_cast<engine::TextMesh*>(t) && !dynamic_cast<engine::TextMeshPro*>(t))
+                texts.emplace_back(t);
+    const auto file = ScreenFontFile();
+    if (!file) {
+        engine::Log::Warning(std::string(kModule) + ": the app's resources have no font '" + kScreenFont +
+                             "'; the screen texts keep their font");
+        font = nullptr;
+        return;
+    }
+    font = engine::Assets::Load<engine::Font>(*file);
+    for (auto& t : texts)
+        if (t) t->font = font;
+}
 
 bool InTour() {
     auto* tour = InstructionDataScript::instance.get();

@@ -3,6 +3,8 @@
 // pause, reset, the back button) and the guided tour from the objective to the results table.
 #include <any>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 
 namespace engine {
 class Button;
+class Font;
+class Text;
 class Image;
 class Sprite;
 }  // namespace engine
@@ -48,6 +52,21 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void PlayPauseExperiment();
     void Reset();
 };
+
+// Gives every screen text of the scene, shown or not, the screen font of the app's resources
+// (kScreenFont), once, as the scene starts. A missing font is said in the log and the texts keep
+// the font they have; the texts in the world (the objects' labels) keep theirs.
+class ChangingScreenTextFont : public Lab::Thin<ChangingScreenTextFont, engine::Behaviour, "ChangingScreenTextFont"> {
+  public:
+    std::vector<engine::Ref<engine::Text>> texts;  // the screen texts found
+    std::shared_ptr<engine::Font> font;             // the font loaded; none when the app lacks it
+
+    void Start() override;
+};
+
+// The screen font's resource name, and the file the app's resources hold it in, if they do.
+inline constexpr char kScreenFont[] = "Fonts & Materials/Fonts/OpenSans-Regular SDF 1";
+std::optional<std::string> ScreenFontFile();
 
 // The guided tour: the objective, the camera lesson (left view, front view, zoom, orbit), the
 // labels, then the book's trials one tool at a time and the quiz, each step unlocking the next.

@@ -28,6 +28,7 @@ QUILLET_REGISTER(SortingOfMaterials_TR417Module) {
         .Method("CameraZoomInstructionC", &MouseMovement::CameraZoomInstructionC)
         .Method("CameraOrbitInstructionC", &MouseMovement::CameraOrbitInstructionC);
     kit::ClassOf<Lab, Controller>().Method("HideAll", &Controller::HideAll);
+    kit::RegisterThin<Lab, ChangingScreenTextFont>();
     kit::ClassOf<Lab, UIManager>()
         .Field("play", &UIManager::play)
         .Field("pause", &UIManager::pause)

@@ -161,6 +161,22 @@ void OnStart::Start() {
     mainPanelOpen = true;
     if (auto* events = engine::EventSystem::current.get()) firstSelected = events->firstSelectedGameObject;
     ApplyPhysicsSettings();
+    // The lab's opening (not a reset's or a tour's reload): the camera comes round from above the
+    // bench's corner to the front view.
+    if (Kept().cameraOpened) return;
+    Kept().cameraOpened = true;
+    for (auto& cam : cameras)
+        if (cam) cam->PlaceAt(kOpeningYaw, kOpeningPitch);
+    StartCoroutine(ShowCameraAnimation());
+    ShowCameraView("Front");
+}
+
+engine::Routine OnStart::ShowCameraAnimation() {
+    for (auto& cam : cameras)
+        if (cam) cam->followSpeed = MouseMovement::kOpeningFollowSpeed;
+    co_await engine::WaitForSeconds(1.25f);
+    for (auto& cam : cameras)
+        if (cam) cam->followSpeed = MouseMovement::kViewFollowSpeed;
 }
 
 void OnStart::OnApplicationQuit() { RestorePhysicsSettings(); }
@@ -204,19 +220,9 @@ void OnStart::ShowCameraView(const std::string& view) {
             if (!cam) continue;
             if (!p.keepsHorizontal) cam->x = p.horizontal;
             cam->y = p.vertical;
-            TurnTo(*cam);
+            cam->TurnToInputs();
         }
     }
-}
-
-void OnStart::TurnTo(kit::OrbitCamera& cam) {
-    if (!cam.target) return;
-    // Round the target at the distance the camera stands, to the camera's rotation inputs.
-    const engine::Vector3 centre = cam.target->position();
-    const float distance = (cam.transform()->position() - centre).magnitude();
-    const engine::Quaternion turn = engine::Quaternion::Euler(cam.y, cam.x, 0);
-    cam.transform()->SetPosition(centre - turn * (engine::Vector3::forward() * distance));
-    cam.transform()->SetRotation(turn);
 }
 
 // ---- OnAnimationDone ----

@@ -66,12 +66,14 @@ class OnStart : public Lab::Thin<OnStart, engine::Behaviour, "OnStart"> {
     void OnApplicationQuit() override;
     void OpenClosePanel();
     void ShowCameraView(const std::string& view);
+    // The cameras follow slowly (speed 5) for 1.25 s, then at their view speed (100) again.
+    engine::Routine ShowCameraAnimation();
 
     static void ApplyPhysicsSettings();
     static void RestorePhysicsSettings();
 
-    // Places an orbit camera round its target at its horizontal (x) and vertical (y) inputs.
-    static void TurnTo(kit::OrbitCamera& cam);
+    // Where the opening animation starts from: the bench seen from above its left front corner.
+    static constexpr float kOpeningYaw = -40, kOpeningPitch = 38;
 
   private:
     void SetArrow(const std::shared_ptr<engine::Sprite>& sprite);

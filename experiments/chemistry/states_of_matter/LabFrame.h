@@ -18,10 +18,14 @@ class RandomizeForce : public Lab::Thin<RandomizeForce, kit::RandomizeForce, "Ra
     RandomizeForce() { pushOnPhysicsStep = true; }
 };
 // The orbit camera round the bench (the kit's phase-bench copy), which the view buttons turn to
-// their views.
+// their views, arriving in a frame (follow speed 100) except while the opening glides.
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
   public:
-    MouseMovement() { UseProfile(kit::CameraProfile::PhaseBench()); }
+    MouseMovement() {
+        UseProfile(kit::CameraProfile::PhaseBench());
+        followSpeed = kViewFollowSpeed;
+    }
+    static constexpr float kViewFollowSpeed = 100, kOpeningFollowSpeed = 5;
 };
 class ObjectShake : public Lab::Thin<ObjectShake, kit::ObjectShake, "ObjectShake"> {};
 class ObjectShake1 : public Lab::Thin<ObjectShake1, kit::ObjectShake1, "ObjectShake1"> {};
@@ -67,6 +71,7 @@ struct Remembered {
     std::string current;  // the container the burner acts on; empty until one is picked
     bool burnerStarted = false, mouseHover = false;
     bool isShown = false, isTemperaturePanelShown = false;
+    bool cameraOpened = false;  // the opening camera animation has played this visit
 };
 Remembered& Kept();
 inline constexpr char kAppFirstScene[] = "UI";

@@ -57,9 +57,12 @@ void OrbitCamera::Zoom(float d, float speed) {
 }
 
 void OrbitCamera::Start() {
-    Vector3 angles = transform()->eulerAngles();
-    x = angles.y;
-    y = angles.x;
+    // The inputs are where the camera stands, unless a turn asked for before this start is on its way.
+    if (!Following()) {
+        Vector3 angles = transform()->eulerAngles();
+        x = angles.y;
+        y = angles.x;
+    }
     distance = std::fabs(transform()->position().z);
     negDistance = Vector3(0, 0, -distance);
     if (Input::touchSupported) {
@@ -97,7 +100,53 @@ void OrbitCamera::TourOrbitReleased() {
     }
 }
 
+namespace {
+// The signed angle from a to b, the short way round.
+float Towards(float a, float b) { return std::remainder(b - a, 360.f); }
+}  // namespace
+
+void OrbitCamera::PlaceAt(float yaw, float pitch) {
+    if (!target) return;
+    const Vector3 centre = target->position();
+    const float d = (transform()->position() - centre).magnitude();
+    const Quaternion turn = Quaternion::Euler(pitch, yaw, 0);
+    transform()->SetPosition(centre - turn * (Vector3::forward() * d));
+    transform()->SetRotation(turn);
+}
+
+void OrbitCamera::TurnToInputs() {
+    if (!target) return;
+    // A camera whose frames do not run (switched off for a tour's lesson) is turned at once.
+    if (followSpeed <= 0 || !isActiveAndEnabled()) {
+        following_ = false;
+        return PlaceAt(x, y);
+    }
+    // From where the camera looks now, however it got there (a drag, a view glide).
+    const Vector3 e = transform()->eulerAngles();
+    shownYaw_ = e.y;
+    shownPitch_ = std::remainder(e.x, 360.f);
+    following_ = true;
+}
+
+void OrbitCamera::FollowStep() {
+    if (!following_) return;
+    if (!target || Input::GetMouseButton(0)) {
+        following_ = false;  // the student's drag takes the camera over
+        return;
+    }
+    const float share = followSpeed <= 0 ? 1.f : std::min(1.f, followSpeed * engine::Time::unscaledDeltaTime);
+    shownYaw_ += Towards(shownYaw_, x) * share;
+    shownPitch_ += Towards(shownPitch_, y) * share;
+    if (std::abs(Towards(shownYaw_, x)) < 0.01f && std::abs(Towards(shownPitch_, y)) < 0.01f) {
+        shownYaw_ = x;
+        shownPitch_ = y;
+        following_ = false;
+    }
+    PlaceAt(shownYaw_, shownPitch_);
+}
+
 void OrbitCamera::LateUpdate() {
+    FollowStep();
     GuidedTour* tour = GuidedTour::Of(bus);
     bool inTour = tour && tour->isInstructionClick;
     if (Input::touchSupported) {

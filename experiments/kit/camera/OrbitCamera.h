@@ -48,6 +48,11 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     bool isScrolling = false, isOrbiting = false;
     // A drag that starts on a screen control (a slider's handle) moves that control, not the camera.
     bool ignoreDragsFromScreenControls = false;
+    // How fast the camera turns to its horizontal and vertical inputs (`x` yaw, `y` pitch, in
+    // degrees) once asked by TurnToInputs: each frame it covers followSpeed x the frame's real
+    // seconds of the angle left (all of it from a share of 1 on, so 100 arrives in a frame); 0
+    // turns it at once. Real seconds, so a view asked for while the bench is paused still comes.
+    float followSpeed = 0;
 
     static OrbitCamera* Of(const std::string& channel);
     static float ClampAngle(float angle, float min, float max);
@@ -60,6 +65,15 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     void SetFieldOfView(float fov);
     void SetZoomSlider(float value);
     void Zoom(float deltaMagnitudeDiff, float speed);
+
+    // Turns the camera round `target`, at the distance it stands, to look at it from the inputs:
+    // at once with no follow speed, else over the next frames (a drag takes over from the turn).
+    void TurnToInputs();
+    // Places the camera round `target`, at the distance it stands, looking at it from this yaw and
+    // pitch, at once.
+    void PlaceAt(float yaw, float pitch);
+    // A turn to the inputs is under way.
+    bool Following() const { return following_; }
 
     void TourHold() override { set_enabled(false); }
     void TourZoom(float fov) override {
@@ -74,10 +88,14 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     virtual void FrontViewForTour();
     // The tour's orbit step at a release of the primary button.
     void TourOrbitReleased();
+    // One frame of a turn to the inputs (each LateUpdate runs it first).
+    void FollowStep();
 
   private:
     static std::map<std::string, engine::Ref<OrbitCamera>>& Cameras();
     bool dragFromControl_ = false;
+    bool following_ = false;
+    float shownYaw_ = 0, shownPitch_ = 0;
     PartPress partPress_;  // a press a dragged part took moves the part, not the view
 };
 

@@ -68,9 +68,12 @@ void OrbitZoomCamera::SetFovAndSlider(float fov, bool slider) {
 }
 
 void OrbitZoomCamera::Start() {
-    Vector3 angles = transform()->eulerAngles();
-    x = angles.y;
-    y = angles.x;
+    // The inputs are where the camera stands, unless a turn asked for before this start is on its way.
+    if (!Following()) {
+        Vector3 angles = transform()->eulerAngles();
+        x = angles.y;
+        y = angles.x;
+    }
     if (profile.radiusFromFirstFrameZ)
         if (engine::Transform* t = RadiusSource()) distance = std::fabs(t->position().z);
     if (!Holds(profile.hint)) return;
@@ -83,6 +86,7 @@ void OrbitZoomCamera::Start() {
 }
 
 void OrbitZoomCamera::LateUpdate() {
+    FollowStep();
     if (FrameSuspended()) return;
     if (profile.skipWhilePointerFlag && PointerOverOverlay()) return;
     if (TouchFrame()) {

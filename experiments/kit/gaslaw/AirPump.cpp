@@ -24,7 +24,7 @@ bool AirPump::Pump(const std::string& name) {
 }
 
 void AirPump::Interact(const std::string& name) {
-    if (Pump(name)) Reached(bus, names::kTyrePump);
+    if (Pump(name)) Reached(bus, names::kTyrePump, ProfileOf(bus));
 }
 
 void AirPump::Interact_Instruction(const std::string& name) { Pump(name); }
@@ -35,15 +35,15 @@ engine::Routine AirPump::Pumping() {
         t += engine::Time::deltaTime;
         TyrePanel* panel = TyrePanel::Of(bus);
         if (!panel) co_return;
-        panel->initial_pressure = std::min(t / kSeconds * kFull, kFull);
+        panel->initial_pressure = std::min(t / kSeconds * ProfileOf(bus).pumpTo, ProfileOf(bus).pumpTo);
         if (panel->initial_pressure > 10 && text)
             SetText(text.get(), engine::FormatFixed(panel->initial_pressure, 0) + " psi");
         co_await engine::NextFrame{};
     }
     TyrePanel* panel = TyrePanel::Of(bus);
     if (!panel) co_return;
-    panel->initial_pressure = kFull;
-    if (text) SetText(text.get(), "50 psi");
+    panel->initial_pressure = ProfileOf(bus).pumpTo;
+    if (text) SetText(text.get(), engine::FormatFixed(ProfileOf(bus).pumpTo, 0) + " psi");
     panel->allbuttonon();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Component;
@@ -14,7 +15,7 @@ namespace kit::gaslaw {
 
 class AirPump : public engine::Behaviour {
   public:
-    static constexpr float kFull = 50, kSeconds = 6;
+    static constexpr float kSeconds = 6;  // the pump fills the tyre to the lab's `pumpTo` in this time
     std::string bus;
     std::string STATE = "Pump";
     bool doonce = false;

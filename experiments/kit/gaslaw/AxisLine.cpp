@@ -28,11 +28,11 @@ void AxisLine::Interact(const std::string& name) {
     bool monoTrans = panel && panel->Whichsate == DofPanel::state::Mono &&
                      panel->whichsubstate == DofPanel::substate::Translational;
     bool counted = Count(name);
-    if (TourOn(bus)) {
+    if (TourOn(bus, ProfileOf(bus))) {
         NextCard();
     } else if (counted && monoTrans) {
-        if (name == "X") ReportStep(names::kDofAxisX);
-        if (name == "Y") ReportStep(names::kDofAxisY);
+        if (name == "X") Report(ProfileOf(bus), names::kDofAxisX);
+        if (name == "Y") Report(ProfileOf(bus), names::kDofAxisY);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace kit::gaslaw {
 

@@ -43,8 +43,18 @@ void BoylesLawApparatus::OnEnable() {
 void BoylesLawApparatus::Update() {
     BoylesLawPanel* panel = BoylesLawPanel::Of(bus);
     if (!panel || !fillmercuryfinish) return;
-    if (pressuretext) SetText(pressuretext.get(), engine::FormatFixed(panel->Pressure, 0) + " cm of Hg");
-    rotateneedle(2.f * std::trunc(panel->Pressure));
+    if (pressuretext) SetText(pressuretext.get(), GaugeText(*panel));
+    rotateneedle(NeedleDegrees(*panel));
+}
+
+std::string BoylesLawApparatus::GaugeText(const BoylesLawPanel& panel) const {
+    if (ProfileOf(bus).gaugeInAtm) return engine::FormatFixed(panel.Pressure_atm, 2) + " atm";
+    return engine::FormatFixed(panel.Pressure, 0) + " cm of Hg";
+}
+
+float BoylesLawApparatus::NeedleDegrees(const BoylesLawPanel& panel) const {
+    if (ProfileOf(bus).gaugeInAtm) return panel.Pressure_atm * ProfileOf(bus).atmNeedleDegrees;
+    return 2.f * std::trunc(panel.Pressure);
 }
 
 void BoylesLawApparatus::rotateneedle(float degrees) {
@@ -90,7 +100,7 @@ engine::Routine BoylesLawApparatus::Pour() {
     if (panel) panel->beakerClicked = true;
     if (BoylesLawArrows* a = BoylesLawArrows::Of(bus)) Show(a->panel.get(), true);
     mercuryfilluped = true;
-    if (TourOn(bus)) Arrows(bus, false);
+    if (TourOn(bus, ProfileOf(bus))) Arrows(bus, false);
     if (panel) Usable(panel->TableReading.get(), true);
 }
 

@@ -7,12 +7,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/holders/Channel.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Component;
 }
 
 namespace kit::gaslaw {
+
+class BoylesLawPanel;
 
 class BoylesLawApparatus : public engine::Behaviour, public PerChannel<BoylesLawApparatus> {
   public:
@@ -31,6 +34,9 @@ class BoylesLawApparatus : public engine::Behaviour, public PerChannel<BoylesLaw
     void Setrightliquidhight(float h);
     void Bothgalsstube_fillUp();
     void rotateneedle(float degrees);
+    // The gauge's reading and its needle's angle for the panel's pressure (cm of mercury, or atm).
+    std::string GaugeText(const BoylesLawPanel& panel) const;
+    float NeedleDegrees(const BoylesLawPanel& panel) const;
     // The open limb's height relative to its parent.
     void SetOpenLimb(float y);
     void MoveOpenLimb(float dy);

@@ -17,7 +17,7 @@ void BoylesLawArrows::deltsh_Increment() {
     Raise();
     if (!doonce) {
         doonce = true;
-        Reached(bus, names::kBoyleRaise);
+        Reached(bus, names::kBoyleRaise, ProfileOf(bus));
     }
 }
 

@@ -61,7 +61,7 @@ void BoylesLawPanel::Start() {
         FirstClick->onClick.Invoke();
     }
     // In the tour the cards free the controls, the beaker included, one at a time.
-    if (TourOn(bus)) {
+    if (TourOn(bus, ProfileOf(bus))) {
         if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus); bench && bench->Beaker)
             alldefaultl.emplace_back(bench->Beaker.get());
         for (auto& c : alldefaultl) Lock(c.get(), false);
@@ -72,7 +72,7 @@ void BoylesLawPanel::Update() {
     if (WidthofCylinderSlider) WidthofCylinderSlider->interactable = beakerClicked;
     if (tableEntries.size() >= 4) {
         Usable(plotgraph_button.get(), true);
-        if (TourOn(bus) && !doonce_instruction) {
+        if (TourOn(bus, ProfileOf(bus)) && !doonce_instruction) {
             doonce_instruction = true;
             NextCard();
         }
@@ -108,7 +108,7 @@ void BoylesLawPanel::snapSlider(engine::Slider* s) {
 
 void BoylesLawPanel::tooglrradiusClick(int option) {
     toogleradiusvalue = option;
-    if (TourOn(bus)) NextCard();
+    if (TourOn(bus, ProfileOf(bus))) NextCard();
 }
 
 void BoylesLawPanel::Compute() {
@@ -123,7 +123,7 @@ void BoylesLawPanel::Compute() {
     engine::Log::Info(" Pressure : " + ShortestFloat(p) + " Volume : " + ShortestFloat(v) + " Product : " +
                       ShortestFloat(ProductValue) + " pressure_atm " + ShortestFloat(Pressure_atm));
     if (BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus); bench && bench->fillmercuryfinish)
-        bench->rotateneedle(2.f * std::trunc(Pressure));
+        bench->rotateneedle(bench->NeedleDegrees(*this));
 }
 
 void BoylesLawPanel::CalculateVolume() {
@@ -181,13 +181,13 @@ bool BoylesLawPanel::SubmitTyped(bool warn) {
 
 void BoylesLawPanel::user_deltaSubmit() {
     if (!SubmitTyped(true)) return;
-    if (TourOn(bus)) {
+    if (TourOn(bus, ProfileOf(bus))) {
         if (!doonceusersubmit) {
             doonceusersubmit = true;
             NextCard();
         }
     } else {
-        Reached(bus, names::kBoyleTyped);
+        Reached(bus, names::kBoyleTyped, ProfileOf(bus));
     }
 }
 
@@ -215,7 +215,7 @@ void BoylesLawPanel::Takereading() {
     StoreReading();
     BoylesLawApparatus* bench = BoylesLawApparatus::Of(bus);
     if (bench && bench->mercuryfilluped) {
-        if (TourOn(bus)) {
+        if (TourOn(bus, ProfileOf(bus))) {
             if (!doonceTakereading) {
                 doonceTakereading = true;
                 NextCard();
@@ -223,9 +223,9 @@ void BoylesLawPanel::Takereading() {
         } else {
             if (!doonceTakereadingHighlet) {
                 doonceTakereadingHighlet = true;
-                Reached(bus, names::kBoyleFirstReading);
+                Reached(bus, names::kBoyleFirstReading, ProfileOf(bus));
             }
-            Reached(bus, names::kBoyleReading);
+            Reached(bus, names::kBoyleReading, ProfileOf(bus));
         }
     }
     if (Graph && Graph->activeSelf()) Play(TakereadingPopup.get(), "Aniamtionpopup");
@@ -262,13 +262,13 @@ void BoylesLawPanel::plotgraph() {
         if (pv_button) pv_button->onClick.Invoke();
         Write(plotLabel.get(), "Hide graph");
     }
-    if (TourOn(bus)) {
+    if (TourOn(bus, ProfileOf(bus))) {
         if (!dooncePlotgraph) {
             dooncePlotgraph = true;
             NextCard();
         }
     } else {
-        Reached(bus, names::kBoyleGraph);
+        Reached(bus, names::kBoyleGraph, ProfileOf(bus));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/holders/Channel.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Animator;

@@ -29,12 +29,12 @@ void Paint(engine::Button* b, engine::Color c) {
 
 void DofPanel::Awake() {
     Publish(bus, this);
-    if (!TourOn(bus)) return;
+    if (!TourOn(bus, ProfileOf(bus))) return;
     for (auto& b : alldefaulrbutton) Usable(b.get(), false);
 }
 
 void DofPanel::Start() {
-    if (TourOn(bus))
+    if (TourOn(bus, ProfileOf(bus)))
         if (MoleculeModels* m = MoleculeModels::Of(bus)) m->LinesClickable(false);
     HideAll(Rightside_highlet);
     HideAll(Leftside_highlet);
@@ -100,9 +100,9 @@ void DofPanel::RightSideClickButton(int i) {
                                     : Whichsate == state::Dia ? models->Diatomic_Trans.get()
                                                               : models->Monoatomic_Trans.get();
         Show(shown, true);
-        if (!TourOn(bus)) ReportStep(Whichsate == state::Mono ? names::kDofMono : names::kDofOtherMolecule);
+        if (!TourOn(bus, ProfileOf(bus))) Report(ProfileOf(bus), Whichsate == state::Mono ? names::kDofMono : names::kDofOtherMolecule);
     }
-    if (TourOn(bus)) NextCard();
+    if (TourOn(bus, ProfileOf(bus))) NextCard();
     if (models)
         for (auto& l : models->alllines) ColliderOn(l.get(), false);
 }
@@ -139,7 +139,7 @@ void DofPanel::ChooseMotion(int i, bool free) {
         } else if (Whichsate == state::Mono) {
             mono_x = mono_y = mono_z = false;
             Frames(Leftside_highlet, 0);
-            if (free && !TourOn(bus)) ReportStep(names::kDofMonoTranslation);
+            if (free && !TourOn(bus, ProfileOf(bus))) Report(ProfileOf(bus), names::kDofMonoTranslation);
         }
         monoCount[0] = diaCount[0] = triCount[0] = 0;
     }
@@ -155,7 +155,7 @@ void DofPanel::ChooseMotion(int i, bool free) {
 
 void DofPanel::LeftSideButtonClick(int i) {
     ChooseMotion(i, true);
-    if (TourOn(bus)) NextCard();
+    if (TourOn(bus, ProfileOf(bus))) NextCard();
     if (MoleculeModels* models = MoleculeModels::Of(bus))
         for (auto& l : models->alllines) ColliderOn(l.get(), true);
 }
@@ -251,9 +251,9 @@ void DofPanel::SubmitPress() {
     whichsubstate = substate::Default;
     if (MoleculeModels* m = MoleculeModels::Of(bus)) m->Setalldiable();
     Judge();
-    if (Whichsate == state::Mono && !TourOn(bus)) ReportStep(names::kDofMonoSubmit);
+    if (Whichsate == state::Mono && !TourOn(bus, ProfileOf(bus))) Report(ProfileOf(bus), names::kDofMonoSubmit);
     HideAll(Leftside_highlet);
-    if (TourOn(bus)) NextCard();
+    if (TourOn(bus, ProfileOf(bus))) NextCard();
 }
 
 void DofPanel::SubmitPressInstru() {

@@ -22,6 +22,10 @@ void GasBox::Awake() {
     state_ = seed ? seed : 1;
 }
 
+void GasBox::Start() {
+    if (hydrogenPrefab) Spawnmolecules(hydrogenPrefab.get());
+}
+
 float GasBox::Random(float lo, float hi) {
     state_ = state_ * 1664525u + 1013904223u;
     return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);

@@ -22,6 +22,9 @@ class GasBox : public engine::Behaviour, public PerChannel<GasBox> {
     static constexpr int kBatch = 30;
     std::string bus;
     std::vector<engine::Ref<engine::GameObject>> hydrogens;
+    // The molecule a chamber that starts with its gas copies: when set, a batch is let in as the
+    // chamber opens (a chamber filled by its valves leaves it empty).
+    engine::Ref<engine::GameObject> hydrogenPrefab;
     float speed = 0;
     std::vector<engine::Vector3> location;  // spawn points, local to the chamber's parent
     int n = 0;
@@ -32,6 +35,7 @@ class GasBox : public engine::Behaviour, public PerChannel<GasBox> {
     unsigned seed = 417;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     int Spawnmolecules(engine::GameObject* molecule);

@@ -1,5 +1,7 @@
 #include "experiments/kit/gaslaw/GasLawLinks.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -9,17 +11,38 @@
 
 namespace kit::gaslaw {
 
+namespace {
+std::map<std::string, GasLawProfile>& Profiles() {
+    static std::map<std::string, GasLawProfile> profiles;
+    return profiles;
+}
+}  // namespace
+
+const GasLawProfile& ProfileOf(const std::string& bus) {
+    static const GasLawProfile defaults;
+    auto it = Profiles().find(bus);
+    return it == Profiles().end() ? defaults : it->second;
+}
+
+void UseProfile(const std::string& bus, const GasLawProfile& profile) { Profiles()[bus] = profile; }
+
 bool TourOn(const std::string& bus) { return HolderTourOn(bus); }
+
+bool TourOn(const std::string& bus, const GasLawProfile& lab) { return lab.inTour && TourOn(bus); }
 
 void NextCard() {
     if (auto* m = SceneInstructions()) m->ShowNextInstruction();
 }
 
-void Reached(const std::string& bus, const char* step) {
-    if (TourOn(bus))
+void Reached(const std::string& bus, const char* step, const GasLawProfile& lab) {
+    if (TourOn(bus, lab))
         NextCard();
     else
-        ReportStep(step);
+        Report(lab, step);
+}
+
+void Report(const GasLawProfile& lab, const char* step) {
+    if (lab.reportsSteps) ReportStep(step);
 }
 
 float CardWait(float fallback) {

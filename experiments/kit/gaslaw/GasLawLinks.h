@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Button;
@@ -18,8 +19,12 @@ namespace kit::gaslaw {
 
 // The lab on `bus` runs its guided tour (its main camera controller's flag).
 bool TourOn(const std::string& bus);
+// ... and the lab's gas-law activities are part of it (a lab whose tour leaves them out runs them free).
+bool TourOn(const std::string& bus, const GasLawProfile& lab);
 // Outside the tour: guidance step `step` reached; in it: the next instruction card.
-void Reached(const std::string& bus, const char* step);
+void Reached(const std::string& bus, const char* step, const GasLawProfile& lab);
+// Guidance step `step` reached, where the lab's guidance has the family's steps.
+void Report(const GasLawProfile& lab, const char* step);
 // The next instruction card (when the scene has cards).
 void NextCard();
 // The current card's wait, or `fallback` when it has none (or there is no card).

@@ -82,7 +82,7 @@ void IdealGasApparatus::DoorClicked() {
     clickonpressureplate = !DoorOpen;
     if (clickonpressureplate) {
         lid_open();
-        Reached(bus, names::kIdealDoor);
+        Reached(bus, names::kIdealDoor, ProfileOf(bus));
     } else {
         lid_close();
     }

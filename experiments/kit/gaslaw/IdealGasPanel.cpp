@@ -59,7 +59,7 @@ std::string Rounded(float v) { return std::to_string(engine::RoundToInt(v)); }
 
 }  // namespace
 
-bool IdealGasPanel::InTour() const { return TourOn(bus); }
+bool IdealGasPanel::InTour() const { return TourOn(bus, ProfileOf(bus)); }
 
 void IdealGasPanel::Start() {
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
@@ -73,7 +73,15 @@ void IdealGasPanel::Start() {
     if (v_slider) volume = volumeofcyclender = v_slider->value() * kCubicFoot;
     if (t_slider) tempature = t_slider->value() + 273;
     lastTenth_ = std::floor(tempature / 10);
+    // An amount set by its slider is a gas from the first frame: its P follows from n, V and T at
+    // once instead of reading 1 atm until the slider is moved.
+    if (ProfileOf(bus).amountSlider && n_slider) {
+        n = n_slider->value();
+        compute();
+    }
 }
+
+bool IdealGasPanel::HasGas() const { return ProfileOf(bus).amountSlider ? n > 0 : n > 1; }
 
 void IdealGasPanel::Update() {
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
@@ -88,11 +96,11 @@ void IdealGasPanel::Update() {
     if (textMesh.size() > 1) Write(textMesh[1].get(), plateHeld ? "-" : Whole(volume));
     time_ += engine::Time::deltaTime;
     if (!InTour()) {
-        if (pressure > kOverPressure) {
+        if (pressure > ProfileOf(bus).overPressure) {
             if (PressureMax && !PressureMax->GetCurrentAnimatorStateInfo(0).IsName("PressureMax"))
                 Play(PressureMax.get(), "PressureMax");
             if (bench && !bench->DoorOpen) bench->lid_open();
-        } else if (n > 1 && PressureMax) {
+        } else if (HasGas() && PressureMax) {
             auto info = PressureMax->GetCurrentAnimatorStateInfo(0);
             if (info.IsName("PressureMax") && info.normalizedTime > 0.9f)
                 Play(PressureMax.get(), "PressureMax 0");
@@ -164,7 +172,7 @@ void IdealGasPanel::tempatureSlidermove(engine::Slider* s) {
 }
 
 void IdealGasPanel::compute() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     Hold h{ispressureConstant, isVolumeConstant, isTempatureConstant};
     if (h.p && !h.v && !h.t) {
         engine::Log::Info(" In Pressure Const ");
@@ -315,7 +323,7 @@ void IdealGasPanel::DownButtons(bool heat, bool off, bool cool, bool pause, bool
 }
 
 void IdealGasPanel::Choose(Mode mode, bool needsGas, bool banners) {
-    if (needsGas && n <= 1) return;
+    if (needsGas && !HasGas()) return;
     Hold h{mode == Mode::Pressure, mode == Mode::Volume, mode == Mode::Temperature};
     ispressureConstant = h.p;
     isVolumeConstant = h.v;
@@ -336,34 +344,34 @@ void IdealGasPanel::Choose(Mode mode, bool needsGas, bool banners) {
 }
 
 void IdealGasPanel::pressureclick() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     Choose(Mode::Pressure, true, true);
     AllDown(true);
-    if (!InTour()) Reached(bus, names::kIdealVolume);
+    if (!InTour()) Reached(bus, names::kIdealVolume, ProfileOf(bus));
 }
 
 void IdealGasPanel::volumeclick() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     Choose(Mode::Volume, true, true);
     AllDown(true);
-    if (!InTour()) Reached(bus, names::kIdealVolume);
+    if (!InTour()) Reached(bus, names::kIdealVolume, ProfileOf(bus));
 }
 
 void IdealGasPanel::Tempatureclick() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     Choose(Mode::Temperature, true, true);
     AllDown(false);
-    Reached(bus, names::kIdealHold);
+    Reached(bus, names::kIdealHold, ProfileOf(bus));
 }
 
 void IdealGasPanel::Noneclick() {
     Choose(Mode::None, false, true);
     AllDown(true);
-    if (!InTour()) Reached(bus, names::kIdealHold);
+    if (!InTour()) Reached(bus, names::kIdealHold, ProfileOf(bus));
 }
 
 void IdealGasPanel::TempatureclickInstruction() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     Choose(Mode::Temperature, true, false);
     if (!doonceforpvtclickDownbutton) {
         doonceforpvtclickDownbutton = true;
@@ -372,7 +380,7 @@ void IdealGasPanel::TempatureclickInstruction() {
 }
 
 void IdealGasPanel::Pressure_TempClickclickinupdate() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     ispressureConstant = isTempatureConstant = true;
     isVolumeConstant = false;
     Marks({true, false, true});
@@ -383,7 +391,7 @@ void IdealGasPanel::Pressure_TempClickclickinupdate() {
 }
 
 void IdealGasPanel::Volume_TempClickclickinupdate() {
-    if (n <= 1) return;
+    if (!HasGas()) return;
     isVolumeConstant = isTempatureConstant = true;
     ispressureConstant = false;
     Marks({false, true, true});
@@ -427,7 +435,7 @@ void IdealGasPanel::Temperatureon(const std::string& value) {
         DownButtons(false, true, false, true, false);
         ModeButtonsClickable(false);
     }
-    Reached(bus, names::kIdealTemperature);
+    Reached(bus, names::kIdealTemperature, ProfileOf(bus));
 }
 
 void IdealGasPanel::TemperatureonInstruction(const std::string& value) { Drive(value); }
@@ -442,7 +450,7 @@ void IdealGasPanel::StopDrive() {
 void IdealGasPanel::TempetureOff() {
     StopDrive();
     if (!InTour() && t_slider && static_cast<int>(std::trunc(t_slider->value())) != 27) AllDown(false);
-    Reached(bus, names::kIdealTemperature);
+    Reached(bus, names::kIdealTemperature, ProfileOf(bus));
 }
 
 void IdealGasPanel::TempetureOffInstruction() { StopDrive(); }
@@ -491,7 +499,7 @@ void IdealGasPanel::ZeroFlip(engine::GameObject* highlet, bool free) {
 
 void IdealGasPanel::tempertaureZero(engine::GameObject* highlet) {
     ZeroFlip(highlet, !InTour());
-    Reached(bus, names::kIdealTemperature);
+    Reached(bus, names::kIdealTemperature, ProfileOf(bus));
 }
 
 void IdealGasPanel::tempertaureZeroinstruction() { ZeroFlip(nullptr, false); }
@@ -547,7 +555,7 @@ void IdealGasPanel::GraphToogle() {
     OpenGraph(!open, true);
     graphon = !open;
     if (!open && PV) PV->onClick.Invoke();
-    Reached(bus, open ? names::kIdealGraphClosed : names::kIdealGraph);
+    Reached(bus, open ? names::kIdealGraphClosed : names::kIdealGraph, ProfileOf(bus));
 }
 
 void IdealGasPanel::GraphToogleInstruction() { OpenGraph(!GraphOpen(), false); }

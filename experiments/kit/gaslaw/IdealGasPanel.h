@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/kit/holders/Channel.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Animator;
@@ -36,7 +37,6 @@ class IdealGasPanel : public engine::Behaviour, public PerChannel<IdealGasPanel>
     static constexpr float kCubicFoot = 28.3168f;
     static constexpr float kVolumeMin = 141.584f, kVolumeMax = 1274.256f;
     static constexpr float kPlateTop = 1.167f;
-    static constexpr float kOverPressure = 40;
 
     std::string bus;
     engine::Ref<framework::HighligtingObjectsData> objectsData;
@@ -118,6 +118,9 @@ class IdealGasPanel : public engine::Behaviour, public PerChannel<IdealGasPanel>
     void ModeButtonsClickable(bool on);
     bool ModeButtonsClickableNow() const;
     bool GraphOpen() const;
+    // There is gas to hold and compute: any amount set by the amount slider, more than one molecule
+    // let in by the valves.
+    bool HasGas() const;
 
   private:
     struct Hold {

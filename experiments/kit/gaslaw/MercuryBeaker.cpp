@@ -23,7 +23,7 @@ bool MercuryBeaker::Pour(const std::string& name) {
 }
 
 void MercuryBeaker::Interact(const std::string& name) {
-    if (Pour(name)) Reached(bus, names::kBoylePour);
+    if (Pour(name)) Reached(bus, names::kBoylePour, ProfileOf(bus));
 }
 
 void MercuryBeaker::InteractInteraction(const std::string& name) { Pour(name); }

@@ -24,7 +24,7 @@ bool PressurePlate::Held() const {
 }
 
 void PressurePlate::Update() {
-    if (!TourOn(bus)) {
+    if (!TourOn(bus, ProfileOf(bus))) {
         IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
         bool usable = !Held() && !(bench && bench->clickonpressureplate) && !moving_;
         for (auto& b : buttons) Usable(b.get(), usable);
@@ -62,7 +62,7 @@ void PressurePlate::Increase(engine::Slider* s) {
 void PressurePlate::Playafter() {
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
     if (!StepBy(IncrementSlider.get(), 0.1f)) return;
-    Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume);
+    Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume, ProfileOf(bus));
     if (panel && panel->volume >= IdealGasPanel::kVolumeMax && panel->Vol_Max)
         panel->Vol_Max->Play("VolumereachMax", -1, 0);
 }
@@ -81,7 +81,7 @@ engine::Routine PressurePlate::Playafterde() {
     }
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
     if (StepBy(IncrementSlider.get(), -0.1f))
-        Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume);
+        Reached(bus, panel && panel->isTempatureConstant ? names::kIdealTemperature : names::kIdealVolume, ProfileOf(bus));
     Intrans = false;
 }
 
@@ -90,7 +90,7 @@ void PressurePlate::IncreaseInstruction(engine::Slider* s) { StepBy(s, 0.1f); }
 engine::Routine PressurePlate::move(engine::Ref<engine::Slider> s) {
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
     IdealGasPanel* panel = IdealGasPanel::Of(bus);
-    if (!TourOn(bus))
+    if (!TourOn(bus, ProfileOf(bus)))
         for (auto& b : buttons) Usable(b.get(), false);
     float elapsed = 0;
     while (elapsed < 0.5f && s && bench && bench->pressureplate && panel) {
@@ -105,7 +105,7 @@ engine::Routine PressurePlate::move(engine::Ref<engine::Slider> s) {
     co_await engine::WaitForSeconds(0.2f);
     if (panel) panel->dragClick = false;
     moving_ = {};
-    if (!TourOn(bus))
+    if (!TourOn(bus, ProfileOf(bus)))
         for (auto& b : buttons) Usable(b.get(), true);
 }
 

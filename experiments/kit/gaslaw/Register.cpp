@@ -211,6 +211,7 @@ QUILLET_REGISTER(KitGasLaw) {
         .Method("snapSlider", &PP::snapSlider);
     Class<GasBox, Behaviour>("kit.GasBox")
         .Field("location", &GasBox::location)
+        .Field("hydrogenPrefab", &GasBox::hydrogenPrefab)
         .Field("bouncy", &GasBox::bouncy)
         .Field("maxMolecules", &GasBox::maxMolecules)
         .Field("seed", &GasBox::seed)

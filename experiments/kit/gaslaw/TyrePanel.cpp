@@ -23,16 +23,11 @@ void Write(engine::Component* c, const std::string& t) {
 }
 }  // namespace
 
-bool TyrePanel::WeatherOf(float celsius, Weather& w) {
-    struct Row {
-        float celsius;
-        Weather weather;
-    };
-    static const Row rows[] = {
-        {-10, Weather::Winter}, {45, Weather::Summer}, {27, Weather::Rainy}, {16, Weather::Breezy}};
-    for (const Row& r : rows)
-        if (r.celsius == celsius) {
-            w = r.weather;
+bool TyrePanel::WeatherOf(float celsius, Weather& w, const std::array<float, 4>& weathers) {
+    static const Weather order[] = {Weather::Winter, Weather::Summer, Weather::Rainy, Weather::Breezy};
+    for (std::size_t k = 0; k < weathers.size(); ++k)
+        if (weathers[k] == celsius) {
+            w = order[k];
             return true;
         }
     return false;
@@ -46,7 +41,7 @@ float TyrePanel::RoadPressure(float p0, float t0, float t) {
 void TyrePanel::Awake() { Publish(bus, this); }
 
 void TyrePanel::Start() {
-    if (TourOn(bus)) {
+    if (TourOn(bus, ProfileOf(bus))) {
         if (TyreRide* ride = TyreRide::Of(bus); ride && ride->Airpump) alldefaultl.push_back(ride->Airpump);
         for (auto& o : alldefaultl) Lock(o.get(), false);
         Usable(TempGarage.get(), false);
@@ -86,7 +81,10 @@ void TyrePanel::Temp_slidermove(engine::Slider* s) {
     if (!s) return;
     initial_temp = s->value() + 273;
     Write(tempvalue.get(), ShortestFloat(s->value()) + " <sup>o</sup>C");
-    if (TourOn(bus) && !doonceslidermove && s->value() > 8) {
+    // Without a Set button the filling temperature is set as it moves, and the pump is ready.
+    if (ProfileOf(bus).slidingFreesPump)
+        if (TyreRide* ride = TyreRide::Of(bus)) ride->SlidervalueChange();
+    if (TourOn(bus, ProfileOf(bus)) && !doonceslidermove && s->value() > 8) {
         doonceslidermove = true;
         NextCard();
     }
@@ -95,7 +93,7 @@ void TyrePanel::Temp_slidermove(engine::Slider* s) {
 void TyrePanel::SetTemp() {
     Usable(TempGarage.get(), false);
     if (TyreRide* ride = TyreRide::Of(bus)) ride->SlidervalueChange();
-    if (!TourOn(bus)) Reached(bus, names::kTyreFilling);
+    if (!TourOn(bus, ProfileOf(bus))) Reached(bus, names::kTyreFilling, ProfileOf(bus));
 }
 
 bool TyrePanel::Ride(float tempature, const char* psiSuffix, bool temperatureText) {
@@ -111,7 +109,7 @@ bool TyrePanel::Ride(float tempature, const char* psiSuffix, bool temperatureTex
         return false;
     }
     Weather w;
-    if (WeatherOf(tempature, w)) weather_state = static_cast<int>(w);
+    if (WeatherOf(tempature, w, ProfileOf(bus).weathers)) weather_state = static_cast<int>(w);
     temp = tempature + 273;
     pressure = RoadPressure(initial_pressure, initial_temp, temp);
     engine::Log::Info("Initial Pressure " + ShortestFloat(initial_pressure) + " initial temp " +
@@ -125,14 +123,14 @@ bool TyrePanel::Ride(float tempature, const char* psiSuffix, bool temperatureTex
 }
 
 void TyrePanel::SeassionChange(float tempature) {
-    if (Ride(tempature, "psi", true)) Reached(bus, names::kTyreWeather);
+    if (Ride(tempature, "psi", true)) Reached(bus, names::kTyreWeather, ProfileOf(bus));
 }
 
 void TyrePanel::SeassionChangeInstruction(float tempature) { Ride(tempature, " psi", false); }
 
 void TyrePanel::SpeedupAnim() {
     SpeedupAnimInstruction();
-    if (TourOn(bus)) NextCard();
+    if (TourOn(bus, ProfileOf(bus))) NextCard();
 }
 
 void TyrePanel::SpeedupAnimInstruction() {
@@ -140,7 +138,7 @@ void TyrePanel::SpeedupAnimInstruction() {
 }
 
 void TyrePanel::allbuttonon() {
-    if (!TourOn(bus)) Weathers(true);
+    if (!TourOn(bus, ProfileOf(bus))) Weathers(true);
 }
 
 void TyrePanel::Popup() {

@@ -2,12 +2,14 @@
 // The tyre's screen (a lab's GasLaw_UI_Controller): the filling temperature T0 and pressure P0 in
 // the garage, the four weathers of the ride, and the road read-outs. On the road the tyre's
 // pressure is P = P0 x T / T0 (kelvin, psi).
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/holders/Channel.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Animator;
@@ -36,8 +38,10 @@ class TyrePanel : public engine::Behaviour, public PerChannel<TyrePanel> {
     std::vector<engine::Ref<engine::Component>> pvt, tvp;
     int weather_state = 0;
 
-    // The weather a temperature (degrees Celsius) stands for, or none.
-    static bool WeatherOf(float celsius, Weather& w);
+    // The weather a temperature (degrees Celsius) stands for among the lab's four (winter, summer,
+    // rainy, breezy), or none.
+    static bool WeatherOf(float celsius, Weather& w,
+                          const std::array<float, 4>& weathers = GasLawProfile{}.weathers);
     // P = P0 x T / T0; no pressure without air pumped in or a filling temperature.
     static float RoadPressure(float p0, float t0, float t);
 

@@ -53,6 +53,30 @@ const TyreRide::Outcome& TyreRide::OutcomeFor(float c) {
     return normal;
 }
 
+const TyreRide::Outcome& TyreRide::OutcomeByChange(float p0, float p, float change) {
+    static const Outcome burst{
+        "Bike_Cr", "Volume :  ??",
+        "Gases expand when they are heated: on the hot road the air in the tyre pushed its pressure well "
+        "above the pressure it was filled at, more than the tyre could hold, and it burst.",
+        " pressure increase more than 1o%"};
+    static const Outcome flat{"Bike_3", "Volume :  ??",
+                              "Gas pressure falls as the temperature falls: on the cold road the tyre's pressure "
+                              "fell well below what it was filled at, and the tyre went flat.",
+                              " pressure decreace more than 1o%"};
+    static const Outcome soft{"Bike_2", "Volume :  ??",
+                              "The road is a little colder than where the tyre was filled: its pressure fell a "
+                              "little and the tyre is slightly soft.",
+                              " pressure slitly low and small shrink in tyre"};
+    static const Outcome same{"Bike_1", "Volume :  ??",
+                              "The tyre's pressure changed little from what it was filled at: nothing noticeable "
+                              "happens.",
+                              " pressure not increace more than 1o%"};
+    if (p > p0 + change) return burst;
+    if (p < p0 - change) return flat;
+    if (p < p0) return soft;
+    return same;
+}
+
 void TyreRide::Start() { FrontView(bus); }
 
 void TyreRide::Update() {
@@ -93,7 +117,7 @@ void TyreRide::Seassionchange() {
 }
 
 void TyreRide::SlidervalueChange() {
-    if (TourOn(bus) || !Airpump) return;
+    if (TourOn(bus, ProfileOf(bus)) || !Airpump) return;
     ColliderOn(Airpump.get(), true);
     if (auto* o = Airpump->GetComponent<engine::MeshOutline>()) o->set_enabled(true);
 }
@@ -116,7 +140,8 @@ engine::Routine TyreRide::StartRide() {
 }
 
 void TyreRide::doanimation() {
-    const Outcome& o = OutcomeFor(CondtionPressure);
+    const Outcome& o = ProfileOf(bus).rideByChange ? OutcomeByChange(initial_pressure, pressure, ProfileOf(bus).rideChange)
+                                             : OutcomeFor(CondtionPressure);
     TyrePanel* panel = TyrePanel::Of(bus);
     if (panel && panel->pvt.size() > 1) Write(panel->pvt[1].get(), o.volume);
     if (panel) Write(panel->BodyText.get(), o.body);
@@ -136,14 +161,16 @@ engine::Routine TyreRide::ChangetheTyreValue() {
         co_return;
     }
     float t = panel->temp, p = panel->pressure;
+    // A lab whose ride follows the road pressure itself shows that pressure all the way.
+    const float warm = ProfileOf(bus).rideByChange ? 1.f : 1.1f;
     while (bike && !bike->GetCurrentAnimatorStateInfo(0).IsName(CurentClip)) co_await engine::NextFrame{};
     while (bike && bike->GetCurrentAnimatorStateInfo(0).normalizedTime < 0.84f) {
         float f = bike->GetCurrentAnimatorStateInfo(0).normalizedTime / 0.84f;
         if (panel->pvt.size() > 2) {
             Write(panel->pvt[2].get(),
-                  "Temperature : " + engine::FormatFixed(t + (1.1f * t - t) * f, 0) + "K");
+                  "Temperature : " + engine::FormatFixed(t + (warm * t - t) * f, 0) + "K");
             Write(panel->pvt[0].get(),
-                  "Pressure : " + engine::FormatFixed(p + (1.1f * p - p) * f, 2) + "psi");
+                  "Pressure : " + engine::FormatFixed(p + (warm * p - p) * f, 2) + "psi");
         }
         co_await engine::NextFrame{};
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/holders/Channel.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 
 namespace engine {
 class Animator;
@@ -27,6 +28,10 @@ class TyreRide : public engine::Behaviour, public PerChannel<TyreRide> {
     };
     // The ride a tyre of that pressure (1.1 x the road pressure) has.
     static const Outcome& OutcomeFor(float conditionPressure);
+    // The ride of a tyre filled at p0 that meets p on the road: more than `change` psi above p0 it
+    // bursts, more than `change` below it goes flat, below p0 it is soft, else nothing shows. A
+    // pressure that is not a number shows nothing either.
+    static const Outcome& OutcomeByChange(float p0, float p, float change);
 
     std::string bus;
     engine::Ref<engine::Animator> bike;

@@ -27,12 +27,12 @@ void ValveKnob::Interact(const std::string& name) {
     }
     if (auto* a = GetComponent<engine::Animator>()) a->Play("Nob", -1, 0);
     LetIn();
-    if (TourOn(bus))
+    if (TourOn(bus, ProfileOf(bus)))
         NextCard();
     else if (name == "Nob (1)")
-        Reached(bus, names::kIdealValveOne);
+        Reached(bus, names::kIdealValveOne, ProfileOf(bus));
     else if (name == "Nob")
-        Reached(bus, names::kIdealValveTwo);
+        Reached(bus, names::kIdealValveTwo, ProfileOf(bus));
 }
 
 void ValveKnob::moleculesFree() {

@@ -10,6 +10,8 @@ kit::LabFrameSettings Settings() {
     return s;
 }
 
+void CameraController::PressedOverBench() { kit::gaslaw::PressDoorUnderPointer(bus); }
+
 MouseMovement::MouseMovement() { UseProfile(kit::CameraProfile::MeasuringBench()); }
 
 }  // namespace CurrentElectricity

@@ -1,12 +1,36 @@
 #pragma once
 // The current electricity lab's frame: the kit's tab holders and cameras (kit/holders,
-// kit/camera), the tab bar's slider and top-bar buttons (framework/tabs), under the names this
-// module's scenes use, and the guidance steps and tour cards its code reports by name. The
-// circuit's own classes have their headers beside this one.
+// kit/camera), the tab bar's slider and top-bar buttons (framework/tabs) and the kit's gas-law
+// activities (kit/gaslaw, on the measuring bench's profile), under the names this module's scenes
+// use, and the guidance steps and tour cards its code reports by name. The circuit's own classes
+// have their headers beside this one.
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/gaslaw/AxisLine.h"
+#include "experiments/kit/gaslaw/BoylesLawApparatus.h"
+#include "experiments/kit/gaslaw/BoylesLawArrows.h"
+#include "experiments/kit/gaslaw/BoylesLawPanel.h"
+#include "experiments/kit/gaslaw/ChamberDoor.h"
+#include "experiments/kit/gaslaw/DofPanel.h"
+#include "experiments/kit/gaslaw/FillLine.h"
+#include "experiments/kit/gaslaw/GasBox.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
+#include "experiments/kit/gaslaw/GraphKindButtons.h"
+#include "experiments/kit/gaslaw/HoldConstantPanel.h"
+#include "experiments/kit/gaslaw/Hydrogen.h"
+#include "experiments/kit/gaslaw/IdealGasApparatus.h"
+#include "experiments/kit/gaslaw/IdealGasPanel.h"
+#include "experiments/kit/gaslaw/MercuryBeaker.h"
+#include "experiments/kit/gaslaw/MoleculeModels.h"
+#include "experiments/kit/gaslaw/PressurePlate.h"
+#include "experiments/kit/gaslaw/ReadingRow.h"
+#include "experiments/kit/gaslaw/ReadingTable.h"
+#include "experiments/kit/gaslaw/RideCameraHook.h"
+#include "experiments/kit/gaslaw/TyrePanel.h"
+#include "experiments/kit/gaslaw/TyreRide.h"
+#include "experiments/kit/gaslaw/AirPump.h"
 #include "experiments/kit/holders/HolderCamera.h"
 #include "experiments/kit/holders/SecondCamera.h"
 #include "experiments/kit/holders/Surroundings.h"
@@ -38,7 +62,11 @@ inline const Lab::Step kBridgeJockey{"BridgeJockey"};        // its jockey onto 
 inline const Lab::Card kLastCameraCard{"Orbit"};
 
 // ---- the frame and its cameras ----
-class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {};
+class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {
+  protected:
+    // A press on the ideal gas box's lid ("door") opens it, or closes it again.
+    void PressedOverBench() override;
+};
 // The second camera: its views glide over 1.5 s and it keeps orbiting in the tour.
 class OthercameraMovement
     : public Lab::Thin<OthercameraMovement, kit::GlidingSecondCamera, "OthercameraMovement"> {};
@@ -57,7 +85,11 @@ class CameraPositionChangeController
 class EnvironmentChangeController
     : public Lab::Thin<EnvironmentChangeController, kit::EnvironmentChangeController,
                        "EnvironmentChangeController"> {};
-class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ExperimentHolder, "ExperimentObject"> {};
+// An activity's holder: opening one clears the molecules ("Hydrogen") the ideal gas left.
+class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ExperimentHolder, "ExperimentObject"> {
+  public:
+    ExperimentObject() { sweptTag = "Hydrogen"; }
+};
 class TabMethods : public Lab::Thin<TabMethods, kit::TabMethods, "TabMethods"> {};
 class UIManager : public Lab::Thin<UIManager, kit::HolderUI, "UIManager"> {};
 class RevertInstruction : public Lab::Thin<RevertInstruction, kit::RevertInstruction, "RevertInstruction"> {};
@@ -69,5 +101,50 @@ class EnableTopBar : public Lab::Thin<EnableTopBar, framework::EnableTopBar, "En
 // The V-I activity's marker.
 class VI_Curve_Controller : public Lab::Thin<VI_Curve_Controller, engine::Behaviour, "VI_Curve_Controller"> {
 };
+
+// ---- the gas-law activities (the kit's family on the measuring bench's profile) ----
+class IdealGasUIController
+    : public Lab::Thin<IdealGasUIController, kit::gaslaw::IdealGasPanel, "IdealGasUIController"> {};
+class IdealGasBehaviourController
+    : public Lab::Thin<IdealGasBehaviourController, kit::gaslaw::IdealGasApparatus,
+                       "IdealGasBehaviourController"> {};
+class HoldConstantE_D : public Lab::Thin<HoldConstantE_D, kit::gaslaw::HoldConstantPanel, "HoldConstantE_D"> {
+};
+class OnmouseDrag : public Lab::Thin<OnmouseDrag, kit::gaslaw::PressurePlate, "OnmouseDrag"> {};
+class GameController : public Lab::Thin<GameController, kit::gaslaw::GasBox, "GameController"> {};
+class Hydrogen : public Lab::Thin<Hydrogen, kit::gaslaw::Hydrogen, "Hydrogen"> {};
+// The plate's marker.
+class PressureplateMove : public Lab::Thin<PressureplateMove, engine::Behaviour, "PressureplateMove"> {};
+class GraphSubButtonClick
+    : public Lab::Thin<GraphSubButtonClick, kit::gaslaw::GraphKindButtons, "GraphSubButtonClick"> {};
+
+class Boyleslaw_UIController
+    : public Lab::Thin<Boyleslaw_UIController, kit::gaslaw::BoylesLawPanel, "Boyleslaw_UIController"> {};
+class BoyleslawController
+    : public Lab::Thin<BoyleslawController, kit::gaslaw::BoylesLawApparatus, "BoyleslawController"> {};
+class BoylesLaw_World_UI_Controller
+    : public Lab::Thin<BoylesLaw_World_UI_Controller, kit::gaslaw::BoylesLawArrows,
+                       "BoylesLaw_World_UI_Controller"> {};
+class Interactiononbeaker
+    : public Lab::Thin<Interactiononbeaker, kit::gaslaw::MercuryBeaker, "Interactiononbeaker"> {};
+class Linerenderdeltahleftside
+    : public Lab::Thin<Linerenderdeltahleftside, kit::gaslaw::FillLine, "Linerenderdeltahleftside"> {};
+class TableOfReadings : public Lab::Thin<TableOfReadings, kit::gaslaw::ReadingTable, "TableOfReadings"> {};
+class TableEntry : public Lab::Thin<TableEntry, kit::gaslaw::ReadingRow, "TableEntry"> {};
+
+class GasLaw_UI_Controller
+    : public Lab::Thin<GasLaw_UI_Controller, kit::gaslaw::TyrePanel, "GasLaw_UI_Controller"> {};
+class GasLawController : public Lab::Thin<GasLawController, kit::gaslaw::TyreRide, "GasLawController"> {};
+class interaction_pump : public Lab::Thin<interaction_pump, kit::gaslaw::AirPump, "interaction_pump"> {};
+class animationTriggerMethods
+    : public Lab::Thin<animationTriggerMethods, kit::gaslaw::RideCameraHook, "animationTriggerMethods"> {};
+
+class DegreeofFreedom_UI_Controller : public Lab::Thin<DegreeofFreedom_UI_Controller, kit::gaslaw::DofPanel,
+                                                       "DegreeofFreedom_UI_Controller"> {};
+class DegreeOfFreedomController
+    : public Lab::Thin<DegreeOfFreedomController, kit::gaslaw::MoleculeModels, "DegreeOfFreedomController"> {
+};
+class Interaction_on_axis
+    : public Lab::Thin<Interaction_on_axis, kit::gaslaw::AxisLine, "Interaction_on_axis"> {};
 
 }  // namespace CurrentElectricity

@@ -36,6 +36,14 @@ QUILLET_REGISTER(CurrentElectricityModule) {
                       EnvironmentChangeController, ExperimentObject, TabMethods, UIManager,
                       InstructionDataScript, HideTabsBySlider, EnableTopBar, RevertInstruction,
                       VI_Curve_Controller, Window_Graph>();
+    // The gas-law tabs are the kit's gas-law family as a measuring bench carries it.
+    kit::gaslaw::UseProfile(kModule, kit::gaslaw::GasLawProfile::MeasuringBench());
+    kit::RegisterThin<Lab, IdealGasUIController, IdealGasBehaviourController, HoldConstantE_D, OnmouseDrag,
+                      GameController, Hydrogen, PressureplateMove, GraphSubButtonClick>();
+    kit::RegisterThin<Lab, Boyleslaw_UIController, BoyleslawController, BoylesLaw_World_UI_Controller,
+                      Interactiononbeaker, Linerenderdeltahleftside, TableOfReadings, TableEntry>();
+    kit::RegisterThin<Lab, GasLaw_UI_Controller, GasLawController, interaction_pump, animationTriggerMethods>();
+    kit::RegisterThin<Lab, DegreeofFreedom_UI_Controller, DegreeOfFreedomController, Interaction_on_axis>();
 
     kit::ClassOf<Lab, OnClickMove>()
         .Field("TAG", &OnClickMove::TAG)

@@ -137,6 +137,38 @@ TEST(Formula, TextIsRedrawnWhenChangedOrAskedTo) {
     EXPECT_EQ(board->redrawCount(), 2);
 }
 
+// A board's paragraph is drawn in lines that fit it, broken at spaces, never inside a formula's
+// {group}; the text a script reads stays as it was set.
+TEST(Formula, ALongTextIsDrawnInLinesBrokenAtItsSpaces) {
+    struct Case {
+        const char* text;
+        int lineLength;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"a short line", 20, "a short line"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"one two three four", 0, "one two three four"},
+        {"x_{a b c d e f} y", 4, "x_{a b c d e f}\ny"},
+        {"ab\ncd ef gh", 5, "ab\ncd ef\ngh"},
+        {"unbreakable-word and more", 6, "unbreakable-word\nand\nmore"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::FormulaText::InLines(c.text, c.lineLength), c.lines) << c.text;
+
+    engine::testkit::TestWorld world;
+    auto* board = GameObject::Create("SoftBoard_Text")->AddComponent<engine::FormulaText>();
+    board->text = "The water rises and sinks";
+    board->lineLength = 12;
+    world.Step();
+    EXPECT_EQ(board->displayedText(), "The water\nrises and\nsinks");
+    EXPECT_EQ(board->text, "The water rises and sinks");
+    world.Step();
+    EXPECT_EQ(board->redrawCount(), 1) << "a text drawn in lines is not drawn again unchanged";
+    board->lineLength = 0;
+    world.Step();
+    EXPECT_EQ(board->displayedText(), "The water rises and sinks") << "a new line length redraws it";
+}
+
 TEST(Meshes, PrimitivesByNameWithTheirUsualSizes) {
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/Input.h"
@@ -184,6 +185,49 @@ TEST_F(CameraFamily, ADragFromAPanelNeverTurnsTheCameraAndTheFlagLastsUntilTheNe
     EXPECT_FALSE(MouseCursor::instance->obstacle);
     EXPECT_GT((CamPos() - start).magnitude(), 0.05f);
     EXPECT_NEAR((CamPos() - Obj("Target")->transform()->position()).magnitude(), 5.f, 1e-3f);
+}
+
+// A turn to the camera's inputs: at once with no follow speed, in a frame at 100, a glide of about
+// a second at 5; at the distance it stood, in real seconds (a paused bench still turns), and a drag
+// takes the camera over from it.
+TEST_F(CameraFamily, TheCameraTurnsToItsInputsAtItsFollowSpeed) {
+    const Vector3 arrived{-5 * std::cos(0.5235988f), 5 * std::sin(0.5235988f), 0};  // yaw 90, pitch 30
+    struct Case {
+        float speed;
+        float after;     // seconds run after the turn is asked for
+        bool there;      // arrived by then
+        float timeScale;
+    } cases[] = {
+        {0, 0, true, 1}, {100, 0, false, 1}, {100, 1 / 60.f, true, 1}, {5, 0.2f, false, 1},
+        {5, 2, true, 1}, {100, 1 / 60.f, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " after " << c.after << " s, time scale " << c.timeScale);
+        Load(kit::CameraProfile{});
+        Cam()->followSpeed = c.speed;
+        Cam()->x = 90;
+        Cam()->y = 30;
+        Cam()->TurnToInputs();
+        engine::Time::timeScale = c.timeScale;
+        if (c.after > 0) world.RunFor(c.after);
+        engine::Time::timeScale = 1;
+        EXPECT_EQ((CamPos() - arrived).magnitude() < 1e-3f, c.there) << CamPos().x << ", " << CamPos().y;
+        EXPECT_NEAR(CamPos().magnitude(), 5.f, 1e-3f) << "round the target at the distance it stood";
+        EXPECT_EQ(Cam()->Following(), !c.there);
+    }
+    // Part way at 5, then the student drags: the turn stops where the drag leaves it.
+    Load(kit::CameraProfile{});
+    Cam()->followSpeed = 5;
+    Cam()->x = 90;
+    Cam()->TurnToInputs();
+    world.RunFor(0.1f);
+    const float partWay = CamPos().x;
+    EXPECT_LT(partWay, -0.3f);
+    EXPECT_GT(partWay, -4.f);
+    Drag(kOnBench, kOnBench + Vector2{0, 2});
+    EXPECT_FALSE(Cam()->Following());
+    world.RunFor(1);
+    EXPECT_GT(CamPos().x, -4.5f) << "the drag took over";
 }
 
 TEST_F(CameraFamily, ThePitchStaysWithinItsLimitsAndYawIsFree) {

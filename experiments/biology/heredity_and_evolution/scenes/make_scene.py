@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, kit, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 
 NS = "Heredity_And_Evolution."
 PAGE = [0.97, 0.97, 0.95, 1]
@@ -119,9 +119,9 @@ def BoxQuiz(name, title, rows, cols, tokens, key, kind="QuizActivity", note="", 
         fields["question"].update({"answerInput%d" % (i + 1): 0 for i in range(4)})
     comp(page, kind, **fields)
     for i, b in enumerate(boxes):
-        b["components"][1]["onClick"] = [M(page, "OnClick%sBox" % BOX_NAMES[i])]
-    submit["components"][1]["onClick"] = [M(page, "Submit")]
-    clear["components"][1]["onClick"] = [M(page, "Clear")]
+        bind(b, M(page, "OnClick%sBox" % BOX_NAMES[i]))
+    bind(submit, M(page, "Submit"))
+    bind(clear, M(page, "Clear"))
     page["quiz"] = {"overlay": overlay}
     return page
 
@@ -231,15 +231,15 @@ def WireCross(cross_obj, panels, road, parts, back, views, roads, open_name, res
          submitF1OffspringforViolet=R(panels[5]["cross"], "Button"),
          submitF1OffspringforWhite=R(panels[6]["cross"], "Button"),
          autofills=[q["quiz"]["overlay"] and R(q["quiz"]["overlay"]) for r in road.values() for q in r])
-    first["components"][1]["onClick"] = [M(cross_obj, "ClickVioletFlower")]
-    second["components"][1]["onClick"] = [M(cross_obj, "ClickWhiteFlower")]
-    go["components"][1]["onClick"] = [M(cross_obj, "SubmitPanel1")]
+    bind(first, M(cross_obj, "ClickVioletFlower"))
+    bind(second, M(cross_obj, "ClickWhiteFlower"))
+    bind(go, M(cross_obj, "SubmitPanel1"))
     for slot, handler in ((5, "OnClickAnyVioletFlower"), (6, "OnClickAnyWhiteFlower")):
         for f in panels[slot]["flowers"]:
-            f["components"][1]["onClick"] = [M(cross_obj, handler)]
+            bind(f, M(cross_obj, handler))
     finish, again = done["children"][2], done["children"][3]
-    finish["components"][1]["onClick"] = [M(cross_obj, "Finish")]
-    again["components"][1]["onClick"] = [M(cross_obj, reset_name)]
+    bind(finish, M(cross_obj, "Finish"))
+    bind(again, M(cross_obj, reset_name))
     # Pass pages and failure pages of each quiz, with their retries and autofills.
     big, small = roads
     plan = {True: [(1, 5, 2, "RetryViolet", "Autofill1" + big), (7, 19, 8, "RetryViolet2", "Autofill2" + big),
@@ -435,9 +435,9 @@ def main():
          QuizManager=R(di_seeds, NS + "DihybridQuizManager"), SubmitButton=R(seed_submit, "Button"),
          questions=[R(c, "Button") for c in seed_cells], options=[R(o, "Button") for o in seed_options],
          currentPanel=R(di_seeds), wrongPanel=R(di_seeds_fail), autofill=R(seed_overlay), resetColor=BOX)
-    di_seeds_fail["children"][2]["components"][1]["onClick"] = [call(di_seeds, NS + "DihybridUIScript", "Retry")]
-    di_seeds_fail["children"][3]["components"][1]["onClick"] = [call(di_seeds, NS + "DihybridUIScript", "Autofill")]
-    di_pass["children"][2]["components"][1]["onClick"] = [call(di_seeds, None, "SetActive", True)]
+    bind(di_seeds_fail["children"][2], call(di_seeds, NS + "DihybridUIScript", "Retry"))
+    bind(di_seeds_fail["children"][3], call(di_seeds, NS + "DihybridUIScript", "Autofill"))
+    bind(di_pass["children"][2], call(di_seeds, None, "SetActive", True))
     # Later pages draw over earlier ones; slot 1 is the page that Next opens.
     di_panels = [di_intro, di_square, di_square_fail, di_grid, di_fail, di_pass, di_seeds, di_seeds_fail,
                  di_seeds_pass]
@@ -450,8 +450,8 @@ def main():
          purple=looks[0][1], pink=looks[2][1], blue=looks[3][1], green=looks[1][1])
     # The colour tags: yellow is read as "Purple" (the first colour of the grid).
     options[0]["tag"] = "Purple"
-    di_fail["children"][2]["components"][1]["onClick"] = [call(di_grid, NS + "PhenoForDihybrid", "Retry")]
-    di_fail["children"][3]["components"][1]["onClick"] = [call(di_grid, NS + "PhenoForDihybrid", "Autofill")]
+    bind(di_fail["children"][2], call(di_grid, NS + "PhenoForDihybrid", "Retry"))
+    bind(di_fail["children"][3], call(di_grid, NS + "PhenoForDihybrid", "Autofill"))
 
     # Sex determination: blood samples from a man and a woman, then which chromosomes each passes on.
     sd_root = ui.fill(O("SexDetermination", [], ui=True))
@@ -509,7 +509,7 @@ def main():
         relay = C(pictures[key], "DragRelay")
         relay["onDrag"] = [call(sd_shadows, NS + "SexDeterminationQuizManager", "Drag" + name)]
         relay["onEndDrag"] = [call(sd_shadows, NS + "SexDeterminationQuizManager", "Drop" + name)]
-    sd_pass["children"][2]["components"][1]["onClick"] = [call(sd_shadows, None, "SetActive", True)]
+    bind(sd_pass["children"][2], call(sd_shadows, None, "SetActive", True))
     sd_root["children"] = [sd_sampling, sd_quiz, sd_fail, sd_pass, sd_shadows]
     comp(sd_quiz, "SexDeteminationQuiz", Questions=[{"answerID": R(sd_options[0])}, {"answerID": R(sd_options[1])},
                                                     {"answerID": R(sd_options[0])}, {"answerID": R(sd_options[0])}])
@@ -517,8 +517,8 @@ def main():
          SubmitButton=R(sd_submit, "Button"), Questions=[R(b, "Button") for b in sd_boxes],
          Options=[R(o, "Button") for o in sd_options], nextPanel=R(sd_pass), wrongPanel=R(sd_fail),
          retryPanel=R(sd_quiz), autoFill=R(sd_overlay), currentPanel=R(sd_quiz), resetColor=BOX)
-    sd_fail["children"][2]["components"][1]["onClick"] = [call(sd_quiz, NS + "SexDeterminationQuizUI", "Retry")]
-    sd_fail["children"][3]["components"][1]["onClick"] = [call(sd_quiz, NS + "SexDeterminationQuizUI", "Autofill")]
+    bind(sd_fail["children"][2], call(sd_quiz, NS + "SexDeterminationQuizUI", "Retry"))
+    bind(sd_fail["children"][3], call(sd_quiz, NS + "SexDeterminationQuizUI", "Autofill"))
 
     # The microscope chain's screen side: titles, the exit button and the cell-level guidance.
     chain_titles = [ui.paint(t, SHEET) for t in [Txt("ChainTitle", "From a hair to its DNA", (0, -160), (700, 50), 30, anchor=ui.T, active=False),
@@ -598,9 +598,9 @@ def main():
     for p in foot_pics + skull_pics:
         p["components"].insert(0, {"type": "Image", "color": [1, 1, 1, 0]})
     horse_page["components"][1]["quizUI"] = R(horse_page, NS + "EOHQuizUI")
-    confirm["components"][1]["onClick"] = [call(horse_page, NS + "EvolutionOfHorses", "Select")]
-    prev_btn["components"][1]["onClick"] = [call(horse_page, NS + "EvolutionOfHorses", "ShowPreviousQuestion")]
-    next_btn["components"][1]["onClick"] = [call(horse_page, NS + "EvolutionOfHorses", "ShowNextQuestion")]
+    bind(confirm, call(horse_page, NS + "EvolutionOfHorses", "Select"))
+    bind(prev_btn, call(horse_page, NS + "EvolutionOfHorses", "ShowPreviousQuestion"))
+    bind(next_btn, call(horse_page, NS + "EvolutionOfHorses", "ShowNextQuestion"))
 
     # Homologous organs: six animals' fore-limb X-rays.
     animals = ("Cat", "Bat", "Whale", "Rabbit", "Crocodile", "Snake")
@@ -628,8 +628,8 @@ def main():
          notMatchingImage=R(pictures[1], "Image"), normalBackground=R(pictures[2], "Image"),
          submit=R(ho_submit, "Button"))
     for a, b in zip(animals, animal_buttons):
-        b["components"][1]["onClick"] = [call(organs, NS + "HomologousOrgans", "OnClick" + a)]
-    ho_submit["components"][1]["onClick"] = [call(organs, NS + "HomologousOrgans", "Submit")]
+        bind(b, call(organs, NS + "HomologousOrgans", "OnClick" + a))
+    bind(ho_submit, call(organs, NS + "HomologousOrgans", "Submit"))
 
     # The multiple-choice quiz.
     mcq = (("Who worked out the laws of heredity with pea plants?", ("Mendel", "Darwin", "Watson", "Lamarck"), 1),
@@ -678,12 +678,12 @@ def main():
          infoButton=R(q_info_ok, "Button"), Options=[R(o, "Button") for o in q_options], selectionColor=ORANGE,
          Results=[R(r, "Image") for r in results], CorrectAnswer=[0.2, 0.7, 0.3, 1], WrongAnswer=[0.85, 0.2, 0.2, 1],
          CorrectAnswers=[{"AllAnswers": [R(t) for t in row]} for row in grid])
-    q_info_ok["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "InfoButtonClicked")]
-    q_prev["components"][1]["onClick"] = [call(mcq_page, NS + "QuizManager", "ShowPrevQuestion")]
-    q_next["components"][1]["onClick"] = [call(mcq_page, NS + "QuizManager", "ShowNextQuestion")]
-    q_submit["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "SubmitButtonClicked")]
-    q_again["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "TryAgain")]
-    q_answers["components"][1]["onClick"] = [call(mcq_page, NS + "QuizUI", "ShowCorrectAnswers")]
+    bind(q_info_ok, call(mcq_page, NS + "QuizUI", "InfoButtonClicked"))
+    bind(q_prev, call(mcq_page, NS + "QuizManager", "ShowPrevQuestion"))
+    bind(q_next, call(mcq_page, NS + "QuizManager", "ShowNextQuestion"))
+    bind(q_submit, call(mcq_page, NS + "QuizUI", "SubmitButtonClicked"))
+    bind(q_again, call(mcq_page, NS + "QuizUI", "TryAgain"))
+    bind(q_answers, call(mcq_page, NS + "QuizUI", "ShowCorrectAnswers"))
 
     # The 3D bench.
     camera = camera_views.main((-0.1, 0.95, -1.25), (24, 0, 0), fov=45)
@@ -768,10 +768,8 @@ def main():
     canvas = ui.canvas("Canvas", [tab_bar, controller, side, objective, banner, tour_button, tour_exit,
                                   bench_hint, eye_button, chain_guidance, chain_exit, guide_button] + guide_cards + chain_titles +
                        list(hints.values()) + [pea, pig, di_root, sd_root, dna_panel, horse_page, organs, mcq_page])
-    rows["Heredity"]["children"][0]["components"][1]["onClick"] = [call(pea, NS + "MonohybridPlants",
-                                                                        "OnClickMonohybridPlants")]
-    rows["Heredity"]["children"][1]["components"][1]["onClick"] = [call(pig, NS + "MonohybridAnimals",
-                                                                        "OnClickMonohybridAnimals")]
+    bind(rows["Heredity"]["children"][0], call(pea, NS + "MonohybridPlants", "OnClickMonohybridPlants"))
+    bind(rows["Heredity"]["children"][1], call(pig, NS + "MonohybridAnimals", "OnClickMonohybridAnimals"))
 
     WireCross(pea, pea_panels, pea_road, pea_parts, back, views, ("Violet", "White"), "OnClickMonohybridPlants",
               "ResetMonoHybridPlants", "MonohybridPlants")
@@ -787,20 +785,19 @@ def main():
     comp(di_root, "Dihybrid", panels=[R(p) for p in di_panels], parentAndChildTabs=[R(tab_bar), R(controller)],
          cameraSwitch=R(views, NS + "CameraSwitch"), back=R(back, NS + "Back"),
          dihybrid=[R(di_seeds, NS + "DihybridUIScript")], quizScript=[R(di_seeds, NS + "DihybridUIScript")])
-    rows["Heredity"]["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "OnClickDihybrid")]
-    di_intro["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Next")]
-    di_seeds_pass["children"][2]["components"][1]["onClick"] = [call(di_root, NS + "Dihybrid", "Finish")]
+    bind(rows["Heredity"]["children"][2], call(di_root, NS + "Dihybrid", "OnClickDihybrid"))
+    bind(di_intro["children"][2], call(di_root, NS + "Dihybrid", "Next"))
+    bind(di_seeds_pass["children"][2], call(di_root, NS + "Dihybrid", "Finish"))
 
     comp(sd_root, "SexDetermination", panels=[R(p) for p in sd_root["children"]], parentTabs=R(tab_bar),
          childTabs=R(controller), menBloodSample=R(man_sample), womenBloodSample=R(woman_sample),
          back=R(back, NS + "Back"), microscopeSetup=[R(bench_hint)], cameraSwitch=R(views, NS + "CameraSwitch"),
          autofills=[R(sd_overlay)], guidanceText=R(sd_guidance))
-    rows["Heredity"]["children"][3]["components"][1]["onClick"] = [
-        call(sd_root, NS + "SexDetermination", "OnClickSexDetermination")]
-    man["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "OnClickMen")]
-    woman["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "OnClickWomen")]
-    sd_pass["children"][3]["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "Finish")]
-    sd_shadows["children"][-2]["components"][1]["onClick"] = [call(sd_root, NS + "SexDetermination", "Finish")]
+    bind(rows["Heredity"]["children"][3], call(sd_root, NS + "SexDetermination", "OnClickSexDetermination"))
+    bind(man, call(sd_root, NS + "SexDetermination", "OnClickMen"))
+    bind(woman, call(sd_root, NS + "SexDetermination", "OnClickWomen"))
+    bind(sd_pass["children"][3], call(sd_root, NS + "SexDetermination", "Finish"))
+    bind(sd_shadows["children"][-2], call(sd_root, NS + "SexDetermination", "Finish"))
 
     # The microscope chain.
     structures = O("StructuresOfDNA", [{"type": NS + "StructuresOfDNA",
@@ -810,15 +807,14 @@ def main():
                                         "animalCell": R(cell), "animalCellTitle": [R(chain_titles[0]), R(chain_titles[1])],
                                         "labelsLogoBtn": R(chain_guidance), "panelClose": R(objective),
                                         "guidanceText": R(chain_guidance)}])
-    rows["Heredity"]["children"][4]["components"][1]["onClick"] = [
-        call(structures, NS + "StructuresOfDNA", "SetActiveMicroscopeSetUp")]
+    bind(rows["Heredity"]["children"][4], call(structures, NS + "StructuresOfDNA", "SetActiveMicroscopeSetUp"))
     C(hair, "pickHair").update({"highlightScript": R(slide), "thisscriptHighlight": R(hair),
                                   "animator": R(hair, "Animator"), "hair": R(slide_hair), "hairModel": R(hair_model)})
     C(slide, "sliderToMicroscope").update({"animator1": R(slide, "Animator"), "animator2": R(slide, "Animator"),
                                    "eye": R(eye_button), "microscopeSetUp": [R(bench_hint)], "exitBtn": R(chain_exit),
                                    "hair": R(slide_hair), "cameraSwitch": R(views, NS + "CameraSwitch")})
-    eye_button["components"][1]["onClick"] = [call(structures, NS + "StructuresOfDNA", "ClickEye"),
-                                              call(slide, NS + "sliderToMicroscope", "DeactivateMicroscopeSetup")]
+    bind(eye_button, call(structures, NS + "StructuresOfDNA", "ClickEye"),
+         call(slide, NS + "sliderToMicroscope", "DeactivateMicroscopeSetup"))
     C(cell, "clickNucleus").update({"animalCell": R(cell), "chromosome": R(chromosome), "guidancetext": R(chain_guidance),
                                   "chromosomeTitle": [R(chain_titles[2])], "animalCellTitle": [R(chain_titles[1])],
                                   "mainCamera": R(camera, "Camera"), "cameraSwitch": R(views, NS + "CameraSwitch")})
@@ -833,9 +829,8 @@ def main():
                                       "labelsLogoBtn": R(chain_guidance), "slide": R(slide, NS + "sliderToMicroscope"),
                                       "eye": R(eye_button), "highlightScript": R(slide), "thisscriptHighlight": R(hair),
                                       "cubeSlide": R(slide), "material": {"colors": {"_Color": apparatus.GLASS}}}])
-    chain_exit["components"][1]["onClick"] = [call(exit_obj, NS + "exit", "OnClickExit"),
-                                              call(exit_obj, NS + "exit", "DisableTitles"),
-                                              call(exit_obj, NS + "exit", "DisableLabelsLogo")]
+    bind(chain_exit, call(exit_obj, NS + "exit", "OnClickExit"), call(exit_obj, NS + "exit", "DisableTitles"),
+         call(exit_obj, NS + "exit", "DisableLabelsLogo"))
 
     # The DNA quiz.
     dna_quiz = O("DNAQuizScript", [{"type": NS + "DNAQuiz",
@@ -856,20 +851,17 @@ def main():
                                     "turnOffMicroscopeSetUp": [R(bench), R(bench_hint), R(eye_button)], "targetPosition": R(target, "Transform"),
                                     "panelClose": R(objective), "labelsLogoBtn": R(chain_guidance),
                                     "mainCam": R(camera, "Camera")}])
-    rows["Heredity"]["children"][5]["components"][1]["onClick"] = [call(dna_quiz, NS + "QuizOnDNA", "TurnOnQuiz")]
-    dna_submit["components"][1]["onClick"] = [call(dna_quiz, NS + "DNAQuiz", "ShowResult")]
-    dna_reset["components"][1]["onClick"] = [call(dna_quiz, NS + "DNAQuiz", "ResetQuizOnDNA")]
+    bind(rows["Heredity"]["children"][5], call(dna_quiz, NS + "QuizOnDNA", "TurnOnQuiz"))
+    bind(dna_submit, call(dna_quiz, NS + "DNAQuiz", "ShowResult"))
+    bind(dna_reset, call(dna_quiz, NS + "DNAQuiz", "ResetQuizOnDNA"))
 
-    rows["Evolution"]["children"][0]["components"][1]["onClick"] = [
-        call(horse_page, NS + "EvolutionOfHorses", "OnClickEvolutionOfHorses")]
+    bind(rows["Evolution"]["children"][0], call(horse_page, NS + "EvolutionOfHorses", "OnClickEvolutionOfHorses"))
     horse_page["components"][1]["parentAndChildTabs"] = [R(tab_bar), R(controller)]
-    rows["Evolution"]["children"][1]["components"][1]["onClick"] = [
-        call(organs, NS + "HomologousOrgans", "OnClickHomologousOrgans")]
+    bind(rows["Evolution"]["children"][1], call(organs, NS + "HomologousOrgans", "OnClickHomologousOrgans"))
     organs["components"][1]["parentAndChildTabs"] = [R(tab_bar), R(controller)]
     # The quiz has no opening operation of its own: its row button shows it over the bench.
-    rows["Evolution"]["children"][2]["components"][1]["onClick"] = [
-        call(mcq_page, None, "SetActive", True), call(tab_bar, None, "SetActive", False),
-        call(controller, None, "SetActive", False)]
+    bind(rows["Evolution"]["children"][2], call(mcq_page, None, "SetActive", True),
+         call(tab_bar, None, "SetActive", False), call(controller, None, "SetActive", False))
     for page, kind in ((pea, "MonohybridPlants"), (pig, "MonohybridAnimals")):
         page["components"][0]["parentAndChildTabs"] = [R(tab_bar), R(controller)]
 
@@ -912,8 +904,8 @@ def main():
     for b in tabs + [tour_button] + views_buttons:  # locked by the guide, their captions still read
         ui.tints(b)
     G = lambda method: call(guide, NS + "InstructionScript", method)  # noqa: E731
-    guide_button["components"][1]["onClick"] = [G("OnClickStartInstructions"), call(guide_button, None, "SetActive", False),
-                                                 call(guide_cards[0], None, "SetActive", True)]
+    bind(guide_button, G("OnClickStartInstructions"), call(guide_button, None, "SetActive", False),
+         call(guide_cards[0], None, "SetActive", True))
     steps = [[G("OnClickStructureOfDna")],
              [G("OnClickEye"), call(structures, NS + "StructuresOfDNA", "ClickEye")],
              [call(cell, NS + "clickNucleus", "ForInstruction")]]
@@ -922,8 +914,7 @@ def main():
         card["children"][2]["components"][1]["onClick"] = acts + [call(card, None, "SetActive", False),
                                                                   call(following, None, "SetActive", True)]
     for card in guide_cards:
-        card["children"][1]["components"][1]["onClick"] = [call(tour_, NS + "InstructionDataScript",
-                                                                 "ExitInstructionMode")]
+        bind(card["children"][1], call(tour_, NS + "InstructionDataScript", "ExitInstructionMode"))
 
     canvas["components"].append({"type": NS + "UIManager", "experimentTabs": [R(t, "Button") for t in tabs]})
     scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, camera, light, bench, floor,

@@ -13,9 +13,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, holders, kit, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, holders, kit, labels, out_path, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import colour, move, turn, with_curves  # noqa: E402
+from scenes.curves import colour, move, show, turn, with_curves  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import collision  # noqa: E402
@@ -42,15 +43,10 @@ TABS = [ui.at(ui.button(n, caption, size=18), (-425 + 170 * k, 0), (164, 56)) fo
 tab_conc, tab_temp, tab_iodide, tab_ki, tab_collision, tab_converter = TABS
 tab_row = ui.at(O("TabRow", [], TABS, ui=True), (0, 0), (1040, 60))
 # The tab bar slides away while the flag "tab-toggle" is set (the tabs hidden) and back when it is cleared.
-tab_bar = ui.at(O("TabBar", [{"type": "Animator", "runtimeAnimatorController": {
-    "name": "TabBar", "parameters": [{"name": "tab-toggle", "type": "Bool"}], "layers": [{
-        "name": "Base Layer", "defaultState": "Shown", "states": [
-            {"name": "Shown", "length": 0.3, "curves": [{"path": "TabRow", "property": "active", "keys": [[0, True]]}]},
-            {"name": "Hidden", "length": 0.3,
-             "curves": [{"path": "TabRow", "property": "active", "keys": [[0.3, False]]}]}],
-        "transitions": [{"from": "Shown", "to": "Hidden", "conditions": [{"mode": "If", "parameter": "tab-toggle"}]},
-                        {"from": "Hidden", "to": "Shown",
-                         "conditions": [{"mode": "IfNot", "parameter": "tab-toggle"}]}]}]}}],
+tab_bar = ui.at(O("TabBar", [Anim("TabBar", ["tab-toggle"], [St("Shown", 0.3, curves=[show("TabRow", (0, True))]),
+                                                             St("Hidden", 0.3, curves=[show("TabRow", (0.3, False))])],
+                                  [When("Shown", "Hidden", "tab-toggle"), When("Hidden", "Shown", "tab-toggle", False)],
+                                  default="Shown")],
                      [tab_row], ui=True), (-130, -20), (1040, 60), ui.T)  # right of the app's Back
 tabs_toggle = ui.at(ui.button("TabsToggle", "Tabs", size=18), (420, -20), (76, 60), ui.T)
 
@@ -523,8 +519,7 @@ experiments = holders.experiments(NS, TABS, HOLDERS, lambda e, tab: [call(e, NS 
 experiments["components"].append({"type": NS + "TourTabLock", "tabs": [R(t, "Button") for t in TABS]})
 
 camera = frame.camera(poses, POSES["Front"], target)
-light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                 "color": [1, 0.97, 0.92, 1]}], pos=(0, 5, 0), rot=(50, -30, 0))
+light = camera_views.sun()
 table = apparatus.prop("Table", "cube", (0, -0.1, 0.1), (5.2, 0.2, 1.6), [0.62, 0.46, 0.3, 1])
 
 # ---- the frame's components and bindings -------------------------------------------------------

@@ -5,7 +5,8 @@ hammer with six sample blocks, the ductility furnace with five rods and two roll
 five rods with their candle wax over one burner, and (in the laboratory) the circuit whose bulb lights
 as brightly as the sample in its gap conducts. The chemical group opens in the laboratory with the
 rusting of five nails in their test tubes, a day counter and three pages of board, then sodium on
-water: the block, its knife, the filter paper, the cotton, the beaker and the hydrogen test. The view buttons,
+water: the block, its knife, the filter paper, the cotton, the beaker and the hydrogen test; and the
+displacement: five beakers, six spoons, the refills' jars and the stirrer. The view buttons,
 the zoom, the time controls, the guidance and the guided tour are laid out against 1920 x 1080.
 This file holds only the bench's data.
 """
@@ -24,7 +25,7 @@ NS = "Materials."
 TITLE = "Metals and non-metals"
 PLAN = ("Metals and non-metals: choose the physical or the chemical properties. Put each sample under the "
         "hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, watch iron "
-        "nails rust over ninety days, and drop sodium into water.")
+        "nails rust over ninety days, drop sodium into water and see which metal displaces which.")
 
 GOLD, SILVER, IRON = [0.95, 0.76, 0.2, 1], [0.84, 0.85, 0.88, 1], [0.42, 0.43, 0.46, 1]
 ALUMINIUM, WOOD, COAL = [0.7, 0.74, 0.78, 1], [0.62, 0.43, 0.22, 1], [0.13, 0.13, 0.14, 1]
@@ -476,6 +477,137 @@ piece["components"][3].update({"cotton": R(cotton), "cottonPlate": R(cotton_plat
                                "Xmin": -0.9, "Xmax": 0.7, "Ymin": 0.02, "Ymax": 0.5,
                                "dropFromX": W_BEAKER_X + 0.1, "dropFloor": 0.05, "restFloor": 0.02})
 
+# ---- displacement: five beakers of water, A to E, in a row, the six spoons lying between them, the
+# refills in their jars behind, and the stirrer on its rest (every carried spoon and every beaker at
+# z = 0.05, the plane a carried spoon keeps) ------------------------------------------------------
+D_Z = 0.05
+D_BEAKERS = [("A", -0.9), ("B", -0.41), ("C", 0.03), ("D", 0.5), ("E", 0.95)]
+CLEAR_WATER = [0.82, 0.9, 1, 0.3]
+D_TIP_Y = 0.3
+# The spoons, each at rest between two beakers: what it holds (its tag), how it looks.
+D_SPOONS = [("CopperSulphate", "Copper sulphate", -0.65, [0.1, 0.35, 0.9, 1]),
+            ("ZincGranule", "Zinc granules", -1.08, [0.62, 0.64, 0.67, 1]),
+            ("IronNail", "Iron nails", -0.19, STEEL),
+            ("ZincSulphate", "Zinc sulphate", 0.27, [0.97, 0.97, 0.97, 1]),
+            ("CopperTurnings", "Copper turnings", 0.73, [0.8, 0.42, 0.18, 1]),
+            ("IronSulphate", "Iron sulphate", 1.12, [0.62, 0.85, 0.6, 1])]
+COPPER = [0.55, 0.25, 0.1, 1]
+
+
+def crystals(name):
+    """A little heap of a salt's crystals, or lumps of a metal."""
+    mesh = geometry.implicit(geometry.smooth_union([
+        geometry.ellipsoid_field((0, -0.1, 0), (0.55, 0.35, 0.5)), geometry.ellipsoid_field((0.25, 0.1, 0.1), (0.3, 0.3, 0.28)),
+        geometry.ellipsoid_field((-0.2, 0.05, -0.15), (0.3, 0.32, 0.3))], 0.12), reach=1.0, level=3, steps=16)
+    return M.asset(mesh, name, "sphere")
+
+
+REAGENT_LOOK = {"CopperSulphate": (crystals("copper-sulphate"), (0.024, 0.012, 0.02)),
+                "ZincGranule": (crystals("zinc-granules"), (0.022, 0.012, 0.018)),
+                "IronNail": (NAIL, (0.005, 0.025, 0.005)),
+                "ZincSulphate": ("sphere", (0.012, 0.006, 0.012)),
+                "CopperTurnings": (crystals("copper-turnings"), (0.024, 0.008, 0.018)),
+                "IronSulphate": ("sphere", (0.016, 0.007, 0.016))}
+
+
+def reagent(name, tag, color, active=True):
+    mesh, size = REAGENT_LOOK[tag]
+    o = O(name, [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=tag,
+          layer=IGNORE_RAY, active=active)
+    rot = (0, 0, 90) if tag == "IronNail" else (0, 0, 0)
+    return apparatus.look(o, mesh, (0, 0.006, 0), size, color, rot)
+
+
+def rot_of(o):
+    return o["transform"].get("rotation", [0, 0, 0])
+
+
+d_spoons, d_holders, d_one, d_one_pos, d_two, d_two_pos, d_two_parent, d_spoon_panels = [], [], [], [], [], [], [], []
+d_jars = []
+for i, (tag, said, x, color) in enumerate(D_SPOONS):
+    holder = O("Spoon%dHolder" % i, pos=(0, 0.006, 0))
+    one = reagent("Spoon%d%s" % (i, tag), tag, color)
+    one_pos = marker("Spoon%dRest" % i, one["transform"]["position"], one["transform"]["scale"])
+    one_pos["transform"]["rotation"] = list(rot_of(one))
+    holder["children"] += [one, one_pos]
+    spoon = O("Spoon%d" % i, [{"type": "BoxCollider", "size": [0.2, 0.03, 0.05], "center": [0.07, 0.005, 0],
+                               "enabled": i == 0}],
+              [apparatus.prop("Spoon%dBowl" % i, "sphere", (0, 0.004, 0), (0.045, 0.012, 0.035), STEEL),
+               apparatus.rod("Spoon%dHandle" % i, (0.02, 0.006, 0), (0.17, 0.012, 0), 0.005, STEEL), holder],
+              pos=(x, 0.008, D_Z))
+    panel = note("Spoon%dPanel" % i, "%s: drag the spoon over the beaker" % said, HOVER)
+    d_spoon_panels.append(panel)
+    spoon["components"].append({"type": NS + "SpoonPickUpAddDrop", "zConstraint": D_Z, "Xmin": -1.3, "Xmax": 1.3,
+                                "Ymin": 0.008, "Ymax": 0.6, "spoonRot": [0, 0, -75], "spoonOriginalRot": [0, 0, 0],
+                                "spoonDragPanel": R(panel), "tipBelowY": D_TIP_Y})
+    d_spoons.append(spoon)
+    d_holders.append(holder)
+    d_one.append(one)
+    d_one_pos.append(one_pos)
+    if i < 5:
+        # The refill waits in its jar behind the spoon until the next beaker needs it.
+        jar = apparatus.group("Jar%d" % i, (x, 0, 0.32), [
+            apparatus.shaped("Jar%dGlass" % i, M.beaker(0.035, 0.07, with_spout=False), "jar", (0, 0.035, 0), (0.07, 0.035, 0.07), [0.82, 0.92, 1, 0.25])])
+        two = reagent("Jar%d%s" % (i, tag), tag, color)
+        two_pos = marker("Jar%dRest" % i, two["transform"]["position"], two["transform"]["scale"])
+        two_pos["transform"]["rotation"] = [0, 0, 90] if tag in ("IronNail", "CopperTurnings") else list(rot_of(two))
+        jar["children"] += [two, two_pos]
+        d_jars.append(jar)
+        d_two.append(two)
+        d_two_pos.append(two_pos)
+        d_two_parent.append(jar)
+
+d_beakers, d_waters, d_outlines, d_triggers, d_coppers, d_labels = [], [], [], [], {}, []
+for k, (letter, x) in enumerate(D_BEAKERS):
+    b = apparatus.beaker("Beaker" + letter, (x, 0, D_Z), height=0.16, radius=0.065, liquid=0.55,
+                         liquid_color=CLEAR_WATER)
+    d_waters.append(b["children"][1])
+    if letter in "AB":
+        deposit = apparatus.prop("Beaker%sCopper" % letter, "cylinder", (0, 0.006, 0), (0, 0, 0), COPPER)
+        full = marker("Beaker%sCopperFull" % letter, (0, 0.006, 0), (0.1, 0.004, 0.1))
+        b["children"] += [deposit, full]
+        d_coppers[letter] = (deposit, full)
+    d_beakers.append(b)
+    d_outlines.append(apparatus.prop("Beaker%sMark" % letter, "cylinder", (x, 0.0015, D_Z), (0.17, 0.0015, 0.17),
+                                     [1, 0.85, 0.2, 1], active=False))
+    trig = O("Beaker%sTrigger" % letter, [{"type": "BoxCollider", "size": [0.14, 0.32, 0.14], "isTrigger": True},
+                                          {"type": NS + "Beaker%sController" % letter}], pos=(x, 0.2, D_Z), layer=IGNORE_RAY)
+    if letter in d_coppers:
+        trig["components"][1].update(bottomCopper=R(d_coppers[letter][0]), bottomCopperScale=R(d_coppers[letter][1]))
+    d_triggers.append(trig)
+    card = O("Beaker%sLabel" % letter, [{"type": "TextMesh", "text": letter, "characterSize": 0.0085, "anchor": "MiddleCenter",
+                                         "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
+             [apparatus.prop("Beaker%sLabelCard" % letter, "cube", (0, -0.006, 0.004), (0.05, 0.06, 0.004), [1, 1, 1, 1])],
+             pos=(x, 0.036, D_Z - 0.09))
+    d_labels.append(card)
+
+# The stirrer: a glass rod that rests behind the beakers and stirs the one whose bool is set.
+STIR_REST = (-1.22, 0.012, 0.3)
+stir_states = [St("Idle", 0.2, curves=[move("", (0, STIR_REST))])]
+stir_trans = []
+for k, (letter, x) in enumerate(D_BEAKERS):
+    ring = [(x + 0.025 * math.cos(a), 0.12, D_Z + 0.025 * math.sin(a)) for a in (0, 1.57, 3.14, 4.71, 6.28)]
+    stir_states.append(St("Stir" + letter, 1, loop=True, curves=[move("", *[(t * 0.25, p) for t, p in enumerate(ring)])]))
+    stir_trans += [{"from": "Idle", "to": "Stir" + letter,
+                    "conditions": [{"mode": "If", "parameter": "SetStirrer" + letter},
+                                   {"mode": "IfNot", "parameter": "BackStirrer" + letter}]},
+                   When("Stir" + letter, "Idle", "BackStirrer" + letter),
+                   When("Stir" + letter, "Idle", "SetStirrer" + letter, False)]
+stirrer = apparatus.group("Stirrer", STIR_REST, [
+    apparatus.rod("StirrerRod", (0, 0, 0), (0, 0.2, -0.02), 0.004, [0.85, 0.93, 1, 0.6])])
+stirrer["components"].append(Anim("Stirrer", ["SetStirrer" + l for l, _ in D_BEAKERS] + ["BackStirrer" + l for l, _ in D_BEAKERS],
+                                  stir_states, stir_trans))
+stirrer["children"][0]["transform"]["rotation"] = [0, 0, 0]
+stir_stand = apparatus.prop("StirrerRest", block_mesh((0.06, 0.012, 0.04)), (-1.22, 0.006, 0.3), (0.06, 0.012, 0.04), WOOD)
+d_bench_stop = O("DisplacementBenchTop", [{"type": "BoxCollider", "size": [2.8, 0.02, 1.2]}], pos=(0, -0.01, 0.2),
+                 layer=IGNORE_RAY)
+spoon_inst = marker("SpoonInstPos", (D_BEAKERS[0][1], 0.2, D_Z))
+spoon_home_one = marker("SpoonHomeOne", d_spoons[0]["transform"]["position"])
+spoon_home_two = marker("SpoonHomeTwo", d_spoons[1]["transform"]["position"])
+displacement = apparatus.group("DispalcementReaction", (0, 0, 0), d_beakers + d_outlines + d_triggers + d_labels
+                               + d_spoons + d_jars + [stirrer, stir_stand, d_bench_stop, spoon_inst, spoon_home_one,
+                                                      spoon_home_two], active=False)
+
 # ---- the screen ---------------------------------------------------------------------------------
 PHYSICAL = ["Hardness", "Malleability", "Ductility", "Heat conduction", "Electric conduction"]
 PHYSICAL_CALLS = ["HardnessSelection", "MeleabilitySelction", "DuctilitySelection", "ConductionHeatSelection",
@@ -488,9 +620,9 @@ for b in phys_buttons:
 for b, m in zip(phys_buttons, PHYSICAL_CALLS):
     bind(b, call(selector, NS + "MetalPropertiesTypes", m))
 physical_bar = ui.whole("PhysicalBar", phys_buttons, active=False)
-CHEMICAL = ["Rusting of iron", "Sodium and water"]
-CHEMICAL_CALLS = ["ReactionWithOxygen", "ReactionWithWaterFun"]
-chem_buttons = [ui.button_at("Chemical%d" % i, said, ((-140 + 280 * i, -20), (260, 56), ui.T, ui.T), size=22,
+CHEMICAL = ["Rusting of iron", "Sodium and water", "Displacement"]
+CHEMICAL_CALLS = ["ReactionWithOxygen", "ReactionWithWaterFun", "DisplacementReaction"]
+chem_buttons = [ui.button_at("Chemical%d" % i, said, ((-280 + 280 * i, -30), (260, 56), ui.T, ui.T), size=22,
                              color=ui.WHITE) for i, said in enumerate(CHEMICAL)]
 for b, m in zip(chem_buttons, CHEMICAL_CALLS):
     b["children"][0]["components"][0]["color"] = list(ui.INK)
@@ -596,6 +728,42 @@ water_board = ui.panel("WaterBoard", [ui.rect(O("WaterBoardText", [], water_page
 water_board["components"].append({"type": NS + "EnableInference"})
 bind(water_inference, call(water_board, NS + "EnableInference", "EnableI"))
 
+# The displacement's screen: the step panel with the next button, the two boards and their buttons,
+# the inference panel that rises from the bottom, and the strip that says the zinc sulphate dissolved.
+d_steps = ui.text_at("DStepsText", "", ((20, -14), (600, 40), ui.TL, ui.TL), size=24, align="MiddleLeft")
+d_reagents = ui.text_at("DStepTextSec", "", ((20, -60), (600, 40), ui.TL, ui.TL), size=21, align="MiddleLeft")
+d_equation = ui.text_at("DEquationText", "", ((20, -104), (600, 56), ui.TL, ui.TL), size=20, align="MiddleLeft")
+d_step_panel = ui.panel("DStepPanel", [d_steps, d_reagents, d_equation], [0.9, 0.93, 0.97, 0.97], True,
+                        ((20, 20), (640, 170), ui.BL, ui.BL))
+d_next = ui.button_at("NextBeaker", "Next beaker", ((20, 200), (220, 56), ui.BL, ui.BL))
+d_series_b = ui.button_at("ReactivitySeriesButton", "Reactivity series", ((20, 266), (240, 56), ui.BL, ui.BL))
+d_inference_b = ui.button_at("DInferenceButton", "Inference", ((20, 332), (240, 56), ui.BL, ui.BL))
+SERIES = ["Potassium K", "Sodium Na", "Calcium Ca", "Magnesium Mg", "Aluminium Al", "Zinc Zn", "Iron Fe", "Lead Pb",
+          "Copper Cu", "Silver Ag", "Gold Au"]
+d_series = ui.panel("ReactivitySeries", [ui.text_at("SeriesHeading", "Reactivity series: most reactive first",
+                                                    ((0, -12), (420, 40), ui.T, ui.T), size=22)] +
+                    [ui.text_at("Series%d" % i, said, ((30, -58 - 36 * i), (360, 34), ui.TL, ui.TL), size=21,
+                                align="MiddleLeft") for i, said in enumerate(SERIES)] +
+                    [ui.button_at("CloseSeries", "Close", ((0, 12), (150, 48), ui.B, ui.B))],
+                    [0.9, 0.93, 0.97, 0.97], False, ((-20, -290), (440, 540), ui.TR, ui.TR))
+d_inference = ui.panel("DInferenceBoard", [ui.rect(ui.text(
+    "DInferenceText", "A more reactive metal displaces a less reactive metal from its salt solution. Zinc and iron "
+    "are above copper in the series: they displace copper from copper sulphate. Copper is below zinc and iron: it "
+    "displaces neither, and iron cannot displace zinc.", size=22, align="UpperLeft"), (0, 30), (-32, -90), (0, 0),
+    ui.C, (1, 1)), ui.button_at("CloseDInference", "Close", ((0, 12), (150, 48), ui.B, ui.B))],
+    [0.9, 0.93, 0.97, 0.97], False, ((-20, -290), (440, 380), ui.TR, ui.TR))
+d_label = ui.text_at("BeakerLable", "", ((20, -10), (600, 44), ui.TL, ui.TL), size=26, align="MiddleLeft")
+d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=22, align="UpperLeft"), (0, -70), (-40, 180), (0, 1),
+                      (0.5, 1), (1, 1))
+d_hide = ui.button_at("InfoHide", "Hide", ((-20, -10), (130, 48), ui.TR, ui.TR))
+d_show = ui.button_at("InfoShow", "Show", ((-20, -10), (130, 48), ui.TR, ui.TR))
+d_info = ui.panel("ReactionInfo", [d_label, d_info_text, d_hide, d_show], [1, 0.97, 0.85, 0.98], True,
+                  ((0, 0), (780, 260), (0.578, 0), ui.T))  # right of the step panel: the slides keep x 0
+d_delay = ui.panel("SubstanceDelay", [ui.fill(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
+                                                      size=18))], ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, 0)))
+disp_screen = ui.whole("DisplacementControls", [d_step_panel, d_next, d_series_b, d_inference_b, d_series, d_inference,
+                                                d_info, d_delay], active=False)
+
 # The first screen: the two groups and the tour's button.
 tour_obj = O("InstructionDataScriptMaterials")
 TOUR = NS + "InstructionDataScriptMaterials"
@@ -665,7 +833,14 @@ HINTS = {
     "observeRWithoxyI": ("Watch the days pass and the water turn brown", MID, ("Ninety days", "ObserveReactionWithOxygen")),
     "zoomTestTubeOneI": ("Zoom into the first tube", ((-430, 280), (300, 56), ui.B, ui.B)),
     "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
-    "reactionWithWaterI": ("Click Sodium and water", ((140, -90), (420, 56), ui.T, ui.T)),
+    "reactionWithWaterI": ("Click Sodium and water", ((0, -100), (420, 56), ui.T, ui.T)),
+    "displacementRI": ("Click Displacement", ((280, -100), (420, 56), ui.T, ui.T)),
+    "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID, ("Add it", "AddCopper")),
+    "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID, ("Add it", "AddZincGranule")),
+    # Above the bench: the inference panel rises under it meanwhile.
+    "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", ((0, -130), (700, 64), ui.T, ui.T),
+                       ("Next", "ObserveDisplacement")),
+    "clickNextI": ("Click Next beaker", ((260, 200), (300, 56), ui.BL, ui.BL)),
     "sodiumClickI": ("Click the sodium block to put it on the tile", MID),
     "knifClickI": ("Drag the knife onto the sodium to cut a small piece", MID, ("Cut it", "SetKnifePosition")),
     "sodiumDragI": ("Drag the piece onto the filter paper to dry it", MID, ("Dry it", "SetSodiumPosition")),
@@ -683,7 +858,8 @@ for h in compare_m_img + compare_e_img:
 
 activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, controls, back_first, zoom_slider, zoom_in,
                                               zoom_out, view_holder, ductility_controls, rusting_screen, water_screen,
-                                              compare_m, compare_e, corrosion_board, water_board], active=False)
+                                              compare_m, compare_e, corrosion_board, water_board, disp_screen],
+                           active=False)
 panels = (list(m_panels.values()) + list(d_panels.values()) + list(h_panels.values()) + list(ce_panels.values())
           + tube_panels + hammer_msgs + [furnace_panel, metal_set_panel] + list(heat_hints.values()))
 screen = ui.canvas("Canvas", [first_screen, activity_screen] + panels + [exit_b, banner, objective]
@@ -739,7 +915,8 @@ selector["components"].append({
     "corrosionBoardPanel": R(corrosion_board),
     "compareMalleability": R(compare_m, "RectTransform"), "electricityCompare": R(compare_e, "RectTransform"),
     "ductilityControls": R(ductility_controls), "rustingControls": R(rusting_screen),
-    "reactionWWater": R(water_bench), "reactionWaterBoardPanel": R(water_board), "waterControls": R(water_screen)})
+    "reactionWWater": R(water_bench), "reactionWaterBoardPanel": R(water_board), "waterControls": R(water_screen),
+    "dispalcementReaction": R(displacement), "reactiveSeriesC": R(disp_screen)})
 ui_manager["components"].append({
     "type": UIM, "resetB": R(reset_b, "Button"), "fastForwardB": R(fast_b, "Button"),
     "backFirstScreen": R(back_first, "Button"), "playPauseButton": R(play_pause), "playImg": R(play_img),
@@ -829,11 +1006,34 @@ sodium["components"][1].update({
 bind(gas_test_b, call(sodium, NS + "ReactionWithWater", "GasTest"))
 bind(water_next, call(sodium, NS + "ReactionWithWater", "NextBullets"))
 
+screen["children"] += d_spoon_panels
+DCN = NS + "DisplacementController"
+displacement["components"].append({
+    "type": DCN, "nextButton": R(d_next, "Button"), "stepsText": R(d_steps, "Text"), "stepTextSec": R(d_reagents, "Text"),
+    "equetionsText": R(d_equation, "Text"), "reactionInfo": R(d_info, "RectTransform"),
+    "beakerLable": R(d_label, "Text"), "reactionInfoText": R(d_info_text, "Text"), "topArrowButton": R(d_hide),
+    "downArrowButton": R(d_show), "reactiveSeries": R(d_series), "reactiveSeriesButton": R(d_series_b),
+    "inferenceInfo": R(d_inference), "inferenceButton": R(d_inference_b),
+    "substanceDelay": R(d_delay, "RectTransform"), "stirrerAnim": R(stirrer, "Animator"),
+    "beakerWater": [R(w, "MeshRenderer") for w in d_waters], "beakerOutline": [R(o) for o in d_outlines],
+    "differentSpoons": [R(o) for o in d_spoons], "spoonObject": [R(o) for o in d_holders],
+    "substanceOne": [R(o) for o in d_one], "substanceOnePos": [R(o) for o in d_one_pos],
+    "substanceTwo": [R(o) for o in d_two], "substanceTwoPos": [R(o) for o in d_two_pos],
+    "substanceTwoParent": [R(o) for o in d_two_parent]})
+bind(d_next, call(displacement, DCN, "StepsClick"))
+for b in (d_series_b, d_series["children"][-1]):
+    bind(b, call(displacement, DCN, "ReactiveSeriesEnable"))
+for b in (d_inference_b, d_inference["children"][-1]):
+    bind(b, call(displacement, DCN, "InferenceEnable"))
+bind(d_hide, call(displacement, DCN, "DownArrowClick"))
+bind(d_show, call(displacement, DCN, "TopArrowClick"))
+
 tour_obj["components"].append(dict(
     {"type": TOUR, "instructionB": R(tour_b), "instructionImg": R(banner), "exitIMode": R(exit_b),
      "objective": R(objective), "instructionDoneMI": R(hints["instructionDoneMI"]),
      "compareMImag": [R(h) for h in compare_m_img], "cECompareImg": [R(h) for h in compare_e_img],
-     "knifeInstPos": R(knife_inst), "sodiumInstPos": R(sodium_inst), "cottonIntPos": R(cotton_inst)},
+     "knifeInstPos": R(knife_inst), "sodiumInstPos": R(sodium_inst), "cottonIntPos": R(cotton_inst),
+     "spoonInstPos": R(spoon_inst), "spoonstartInstPos_one": R(spoon_home_one), "spoonStartInstPos_two": R(spoon_home_two)},
     **{k: R(v) for k, v in hints.items() if k != "instructionDoneMI"}))
 
 # ---- the guidance -------------------------------------------------------------------------------
@@ -880,14 +1080,25 @@ CHEMICAL_STEPS = [
     ("DropInWater", "Drop it into the beaker of water"),
     ("GasTest", "While it burns, click Hydrogen test"),
     ("ObserveHydrogen", "The gas burns with a pop: it is hydrogen"),
-    ("DoneWater", "Read the board, then click Properties"),
+    ("DoneWater", "Read the board, then choose Displacement on the bar"),
+    ("ChooseDisplacement", "Open the reactivity series board"),
+    ("OpenSeries", "Open the reactivity series board"),
+    ("OpenInference", "Now open the inference board"),
+    ("CloseInference", "Read it, then close the inference board"),
+    ("ObserveSeries", "A more reactive metal pushes a less reactive one out of its salt"),
+    ("AddCopperSulphate", "Drag the copper sulphate spoon over beaker A"),
+    ("AddZinc", "When the water is blue, drag the zinc spoon over beaker A"),
+    ("WatchBeakerA", "Watch the blue fade and copper settle at the bottom"),
+    ("NextBeaker", "Click Next beaker for beaker B"),
+    ("WatchBeakerB", "Add copper sulphate, then the iron nail, to beaker B"),
     ("BackFromChemical", "Choose a group of properties"),
 ]
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Physical properties", [guidance.step(n, h) for n, h in PHYSICAL_STEPS]),
                                            guidance.tab("Chemical properties", [guidance.step(n, h) for n, h in CHEMICAL_STEPS])])
 
 world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardness, malleability, ductility, heat,
-                                            electricity, rusting, water_bench, showcase, target, heat_front,
+                                            electricity, rusting, water_bench, displacement, showcase, target,
+                                            heat_front,
                                             beakers_front, first_pose]
                         + list(poses.values()))
 scene = {"objects": [main_cam, camera.sun(), world, selector, ui_manager, views, tour_obj, screen, help_canvas,

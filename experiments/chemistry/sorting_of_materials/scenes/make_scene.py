@@ -644,6 +644,7 @@ for leg_x in (-0.85, 0.85):
 
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(), sun,
                      *room, table_group, rack, manager, quiz_holder, ui_manager, switch, labels_manager, cards, tour_holder,
-                     watchers, activities, O("MouseCursor", [{"type": NS + "MouseCursor"}]), canvas, help_canvas,
+                     watchers, activities, O("MouseCursor", [{"type": NS + "MouseCursor"}]),
+                     O("ScreenFont", [{"type": NS + "ChangingScreenTextFont"}]), canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "SortingOfMaterials_TR417.json"), scene, ensure_ascii=False)

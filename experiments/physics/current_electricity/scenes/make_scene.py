@@ -6,11 +6,12 @@ terminals round, connects the wires and presses the plug key; then sets the wire
 the rheostat, records five readings, plots V against I and answers the resistance, resistivity and
 resistance-per-length questions. The frame: pause and reset, the views and zoom, the camera lesson,
 the guidance and the guided tour's cards. This file holds only the bench's data."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
 from scenes import tour  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
@@ -58,10 +59,19 @@ def Label3d(name, text, pos, size=0.012, color=BLACK):
 
 # ---- the frame's controls ----------------------------------------------------------------------
 
-tab_vi = ui.at(ui.button("1.1", "V-I curve of a wire", size=18), (-140, 0), (260, 56))
-tab_bridge = ui.at(ui.button("1.2", "Metre bridge", size=18), (140, 0), (260, 56))
-TABS = [tab_vi, tab_bridge]
-tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (-150, -20), (580, 60), ui.T)
+# The electrical benches, then the gas-law activities the lab carries (the kit's gas-law family), one
+# tab each, as wide as its caption; the bar keeps clear of the V-I bench's readouts at the top left
+# and of Reset and Pause at the top right.
+TAB_CAPTIONS = [("1.1", "V-I curve", 130), ("1.2", "Metre bridge", 150), ("1.3", "Ideal gas", 130),
+                ("1.4", "Boyle's law", 140), ("1.5", "Degrees of freedom", 200), ("1.6", "Tyre pressure", 160)]
+TAB_GAP = 8
+TAB_BAR_W = sum(w for _, _, w in TAB_CAPTIONS) + TAB_GAP * (len(TAB_CAPTIONS) - 1)
+TAB_LEFTS = [sum(w + TAB_GAP for _, _, w in TAB_CAPTIONS[:k]) for k in range(len(TAB_CAPTIONS))]
+TABS = [ui.at(ui.button(n, caption, size=18), (left + w / 2 - TAB_BAR_W / 2, 0), (w, 56))
+        for (n, caption, w), left in zip(TAB_CAPTIONS, TAB_LEFTS)]
+tab_vi, tab_bridge, tab_ideal, tab_boyle, tab_dof, tab_tyre = TABS
+# The bar's left end at x = 610 of 1920, past the readouts (which end at 590).
+tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (610 + TAB_BAR_W / 2 - 960, -20), (TAB_BAR_W, 60), ui.T)
 
 pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
 reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-180, -20), (150, 56), ui.TR)
@@ -124,7 +134,7 @@ back_board = ui.at(O("BackBoard", [{"type": "Image", "color": PANEL}], [
                                  "color": ui.INK, "alignment": "MiddleLeft"}], ui=True), 12)], ui=True),
     (20, 20), (640, 96), ui.BL)
 
-panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n in ("1.1", "1.2")}
+panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _, _ in TAB_CAPTIONS}
 
 # ---- the V-I bench ------------------------------------------------------------------------------
 
@@ -422,15 +432,7 @@ diagram_image = ui.at(O("DiagramImage", [{"type": "Image", "color": [0, 0, 0, 0]
 diagram_panel = Panel("DiagramPanel", diagram_parts + [diagram_image], (260, -140), (540, 300), active=False)
 
 # The graph window.
-tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
-                             "alignment": "MiddleCenter"}], active=False, ui=True, size=(80, 24))
-dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
-container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
-              [tpl_label("labelTemplateX"), tpl_label("labelTemplateY"), dash("dashTemplateX", (2, 8)),
-               dash("dashTemplateY", (8, 2))], ui=True)
-for k in container["children"]:
-    k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
-ui.rect(container, (40, 10), (-130, -110), (0, 0), (0.5, 0.5), (1, 1))
+container = kit.point_graph_area(inset=(-130, -110))
 graph = Panel("Graph", [Txt("GraphTitle", "V (V) against I (A)", (16, -8), (400, 30), text=18), container],
               (260, -140), (560, 400), active=False)
 graph["components"].append({"type": NS + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]})
@@ -786,7 +788,8 @@ lab_room = [apparatus.prop("BackWall", "cube", (0, 1.4, 1.6), (8, 3.4, 0.1), [0.
             apparatus.prop("Shelf", "cube", (-1.8, 1.2, 1.5), (1.6, 0.05, 0.25), WOOD)]
 lab = O("PhysicsLab", [], lab_room)
 floor = apparatus.prop("Floor", "plane", (0, -0.8, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
-environment = holders.surroundings(NS, lab=[lab], floor=[floor])
+sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])], active=False)
+environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
 position_change = holders.positions(NS, poses, target)
 vi_holder = holders.holder(NS, "1.1", vi_bench, vi_panel, panel_holders["1.1"], environment, position_change,
                            {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False, isphyciallab=True)
@@ -795,7 +798,54 @@ bridge_holder = holders.holder(NS, "1.2", bridge_bench, bridge_panel, panel_hold
                                position_change, {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.05, 0), active=False,
                                isphyciallab=True)
 bridge_holder["components"].append({"type": NS + "Tab2_Instriction", "Resetbutton": R(reset, "Button")})
-HOLDERS = [vi_holder, bridge_holder]
+
+# ---- the gas-law activities: the scene library's gas-law benches with this lab's data ------------
+
+# Each bench is raised until its base stands on this lab's table (the chamber's stand, the J-tube's
+# board; the garage's floor just over the table top).
+LIFTS = {"IdealGasBench": 0.25, "BoyleBench": 0.1, "TyreBench": 0.01}
+ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS, valves=False, lid=True)
+ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), amount_free=True, volume=10,
+                                          over_pressure="Over 20 atm: the lid blows open!", top=140,
+                                          banner=(600, -104))
+boyle_bench = gaslaw.BoyleBench(NS)
+# The reading table below the tube's arrows.
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(600, -580))
+dof_bench = gaslaw.DofBench(NS)
+dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)
+tyre_bench = gaslaw.TyreBench(NS)
+tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140)
+for bench in (ideal_bench, boyle_bench, tyre_bench):
+    bench["transform"]["position"][1] += LIFTS[bench["name"]]
+# The axis board stands on the table's back half, the molecules and their axes in front of it.
+dof_bench["transform"]["position"] = [0, 0, -0.9]
+boyle_ui_root = next(c for c in boyle_panel["components"] if c["type"] == NS + "Boyleslaw_UIController")
+boyle_ui_root["deltahLimit"] = 12
+
+
+def Around(target, distance, pitch, yaw, shift=0.0):
+    """A view place `distance` from the target, at the pitch and yaw of this lab's camera poses,
+    moved `shift` sideways so that the bench stands clear of the panel on the left."""
+    p, y = math.radians(pitch), math.radians(yaw)
+    forward = (math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p))
+    right = (math.cos(y), 0, -math.sin(y))
+    return tuple(round(t - distance * f + shift * r, 3) for t, f, r in zip(target, forward, right))
+
+
+ANGLES = {"Front": (30, 0), "Left": (28, 60), "Right": (28, -60), "Top": (82, 0)}
+
+
+def GasHolder(name, bench, panel, target, distance, shift, **fields):
+    places = {v: Around(target, distance, *ANGLES[v], shift=shift if v == "Front" else 0) for v in holders.VIEWS}
+    return holders.holder(NS, name, bench, panel, panel_holders[name], environment, position_change, places, target,
+                          active=False, **fields)
+
+
+ideal_holder = GasHolder("1.3", ideal_bench, ideal_panel, (0, 1.0, 0), 3.6, -1.0, isphyciallab=True)
+boyle_holder = GasHolder("1.4", boyle_bench, boyle_panel, (0, 1.0, 0), 3.2, -1.0, isphyciallab=True)
+dof_holder = GasHolder("1.5", dof_bench, dof_panel, (0, 0.9, -0.9), 3.4, -1.0, isphyciallab=True)
+tyre_holder = GasHolder("1.6", tyre_bench, tyre_panel, (0, 0.6, 0), 4.0, -1.2, issky=True, isphyciallab=False)
+HOLDERS = [vi_holder, bridge_holder, ideal_holder, boyle_holder, dof_holder, tyre_holder]
 experiments = holders.experiments(NS, TABS, HOLDERS)
 # The V-I chain's steps the tour's cards take on the student's behalf.
 TI = NS + "Tab_Instruction"
@@ -914,10 +964,13 @@ bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"
 bind(exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
 camera["components"][-3]["instructionsManager"] = im
 
-templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel], active=False)
+templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel, ideal_bench, ideal_panel, boyle_bench,
+                                boyle_panel, dof_bench, dof_panel, tyre_bench, tyre_panel], active=False)
 ui.legible_tints(canvas)
 ui.legible_tints(vi_panel)
 ui.legible_tints(bridge_panel)
+for gas_panel in (ideal_panel, boyle_panel, dof_panel, tyre_panel):
+    ui.legible_tints(gas_panel)
 scene = {"objects": [camera, canvas, help_canvas, manager_obj, experiments, environment, position_change, pose_group,
                      target, light, table, templates,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, kit, labels, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -41,14 +41,8 @@ MATERIALS = ["Stainless Steel", "Tungsten", "Aluminium", "Copper"]
 STEEL, CONCRETE, GRASS = [0.55, 0.58, 0.62, 1], [0.72, 0.72, 0.7, 1], [0.5, 0.66, 0.4, 1]
 YELLOW_CRANE = [0.95, 0.72, 0.1, 1]
 CONTAINER_COLOURS = [[0.16, 0.36, 0.62, 1], [0.62, 0.18, 0.14, 1], [0.16, 0.45, 0.24, 1], [0.55, 0.32, 0.06, 1]]
-TEXT3D = dict(characterSize=0.05, fontSize=48, anchor="MiddleCenter", color=[1, 1, 1, 1])
-
-
 def text3d(name, caption, pos, size=0.05, color=(1, 1, 1, 1), rot=(0, 0, 0)):
-    o = O(name, [{"type": "TextMesh", "text": caption, **dict(TEXT3D, characterSize=size, color=list(color))}],
-          pos=pos)
-    o["transform"]["rotation"] = list(rot)
-    return o
+    return labels.text3d(name, caption, pos, size, color, font=48, rot=rot)
 
 
 def states(o, kind, **fields):

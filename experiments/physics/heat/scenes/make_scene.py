@@ -320,9 +320,13 @@ quiz_activity = O("Quiz", [{"type": NS + "ExperimentObjectQuestionaire", "Experi
                   active=False)
 controller = labframe.controller(NS, manager, experiments + [quiz_activity])
 
-board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "fontSize": 28, "color": ui.WHITE}],
-          pos=(0, 1.15, 1.45), scale=(0.05, 0.05, 0.05))
-board_back = apparatus.prop("SoftBoard", "cube", (0, 1.15, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
+# The board explains an experiment in a paragraph: drawn in lines of the board's width, in letters a
+# student reads from the bench at 1366 x 768 (about 14 px there), on the wall between the tab bar
+# and the apparatus.
+BOARD_HEIGHT = 0.75
+board = O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 9, "lineLength": 64, "color": ui.WHITE}],
+          pos=(0, BOARD_HEIGHT, 1.45), scale=(0.05, 0.05, 0.05))
+board_back = apparatus.prop("SoftBoard", "cube", (0, BOARD_HEIGHT, 1.5), (1.8, 0.45, 0.04), [0.15, 0.3, 0.22, 1])
 scene = shell.scene(controller, (0, 0.35, 0.5), {
     "Front": ((0, 0.9, -1.1), (20, 0, 0)), "Left": ((-1.5, 0.9, 0.5), (20, 90, 0)),
     "Right": ((1.5, 0.9, 0.5), (20, -90, 0)), "Top": ((0, 2.2, 0.5), (88, 0, 0))},

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour  # noqa: E402
@@ -24,12 +24,8 @@ NS = "InclinedPlane."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
 RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
 BRICK = [0.7, 0.42, 0.32, 1]
-TEXT3D = dict(characterSize=0.02, fontSize=40, anchor="MiddleCenter", color=ui.INK)
-
-
 def text3d(name, caption, pos, active=True, size=None):
-    look = dict(TEXT3D, **({"characterSize": size} if size else {}))
-    return O(name, [{"type": "TextMesh", "text": caption, **look}], active=active, pos=pos)
+    return labels.text3d(name, caption, pos, size or 0.02, ui.INK, active=active)
 
 
 def arrow(name, length, tint, rot=(0, 0, 0), pos=(0, 0, 0), active=True, coloured=False):

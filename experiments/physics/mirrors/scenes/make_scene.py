@@ -15,9 +15,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
+from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
+from scenes.curves import curve  # noqa: E402
 
 NS = "Mirrors."
 F = 0.2
@@ -64,11 +66,8 @@ def line(name, points, colour, width=0.0035):
 
 
 def label(name, text, pos, size=0.012, colour=(0, 0, 0, 1), facing=False):
-    comps = [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-              "color": list(colour)}]
-    if facing:
-        comps.append({"type": NS + "Billboard"})
-    return O(name, comps, pos=pos)
+    """A label on the bench; a `facing` one turns to the camera."""
+    return labels.text3d(name, text, pos, size, colour, font=48, comps=[{"type": NS + "Billboard"}] if facing else ())
 
 
 def wax(name, x, scale=1.0, colour=WAX):
@@ -404,20 +403,15 @@ bike = apparatus.group("Motorbike", (0, 0, 0), [
 headlight_root = O("HeadLight", [], [
     apparatus.prop("Road", "cube", (0, -0.01, -1.2), (3, 0.02, 5), [0.3, 0.3, 0.32, 1]),
     bike, cover, person, hl_default, hl_close, hl_rig] + reflectors + lit + cones + [O("Activity")], active=False)
-cover_anim = {"type": "Animator", "runtimeAnimatorController": {
-    "name": "HeadLightCover", "parameters": [{"name": "open", "type": "Bool"}],
-    "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": [
-        {"name": "Closed", "length": 0.1},
-        {"name": "Opening", "length": 0.6, "events": [{"time": 0.6, "functionName": "OnOpened"}],
-         "curves": [{"path": "", "property": "localEulerAngles", "keys": [[0, [0, 0, 0]], [0.6, [-100, 0, 0]]]}]},
-        {"name": "Open", "length": 0.8, "events": [{"time": 0.8, "functionName": "OnGlassPlaced"}],
-         "curves": [{"path": "", "property": "localEulerAngles", "keys": [[0, [-100, 0, 0]], [0.8, [-100, 0, 0]]]}]},
-        {"name": "Closing", "length": 0.6, "events": [{"time": 0.6, "functionName": "OnClosed"}],
-         "curves": [{"path": "", "property": "localEulerAngles", "keys": [[0, [-100, 0, 0]], [0.6, [0, 0, 0]]]}]}],
-        "transitions": [{"from": "Closed", "to": "Opening", "conditions": [{"mode": "If", "parameter": "open"}]},
-                        {"from": "Opening", "to": "Open", "hasExitTime": True, "exitTime": 1},
-                        {"from": "Open", "to": "Closing", "conditions": [{"mode": "IfNot", "parameter": "open"}]},
-                        {"from": "Closing", "to": "Closed", "hasExitTime": True, "exitTime": 1}]}]}}
+# The cover tips open about its hinge, stays open while the glass is placed, and closes.
+hinge = lambda length, start, end: [dict(curve("", "localEulerAngles", (0, start), (length, end)), path="")]  # noqa: E731
+OPEN, SHUT = (-100, 0, 0), (0, 0, 0)
+cover_anim = Anim("HeadLightCover", ["open"], [
+    St("Closed", 0.1), St("Opening", 0.6, [(0.6, "OnOpened")], hinge(0.6, SHUT, OPEN)),
+    St("Open", 0.8, [(0.8, "OnGlassPlaced")], hinge(0.8, OPEN, OPEN)),
+    St("Closing", 0.6, [(0.6, "OnClosed")], hinge(0.6, OPEN, SHUT))],
+    [When("Closed", "Opening", "open"), After("Opening", "Open"), When("Open", "Closing", "open", False),
+     After("Closing", "Closed")], default="Closed")
 
 # Root 3: a rear-view mirror on the handlebar, seen from the rider's seat; a car follows.
 RM_WORDS = ["Plane mirror: the car behind as it is, a narrow view",

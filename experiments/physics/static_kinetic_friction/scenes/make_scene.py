@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 
@@ -26,11 +26,8 @@ GRANITE = [0.45, 0.46, 0.5, 1]
 CEMENT = [0.7, 0.7, 0.68, 1]
 STRING = [0.95, 0.93, 0.85, 1]
 RED, GREEN, BLUE = [0.85, 0.2, 0.15, 1], [0.15, 0.6, 0.25, 1], [0.2, 0.4, 0.85, 1]
-TEXT3D = dict(characterSize=0.02, fontSize=40, anchor="MiddleCenter", color=ui.INK)
-
-
 def text3d(name, caption, pos, active=False):
-    return O(name, [{"type": "TextMesh", "text": caption, **TEXT3D}], active=active, pos=pos)
+    return labels.text3d(name, caption, pos, 0.02, ui.INK, active=active)
 
 
 arrow = apparatus.arrow

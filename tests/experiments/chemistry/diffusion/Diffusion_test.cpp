@@ -322,6 +322,39 @@ TEST_F(DiffusionBench, TheChosenTemperatureIsMarkedAndTheOthersArePlain) {
     expectMarked("Temp15");
 }
 
+// The ring stays this load's: a first visit of the liquid keeps it, and a reload from another
+// activity starts without it (no ring formed unseen at the load, the bottles to pour again).
+TEST_F(DiffusionBench, TheRingBelongsToItsOwnLoad) {
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle2");
+    world.RunFor(3.3f);
+    ASSERT_TRUE(SelectionManager::isShowing);
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    PressPart("AmmoniumChlorideExperiment/GlassPipe");
+    EXPECT_TRUE(SelectionManager::instance->glassPipeSelected) << "both ends still filled after the liquid";
+
+    Click("Canvas/ModeBar/AirButton");
+    Click("Canvas/ResetButton");
+    Reload();
+    world.RunFor(0.5f);
+    EXPECT_FALSE(SelectionManager::isShowing) << "no ring formed at the load";
+    EXPECT_FALSE(AnimationEventReceiver::leftSideIsFilled);
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    EXPECT_FALSE(Obj("AmmoniumChlorideExperiment/SmokeRing"));
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle2");
+    world.RunFor(3.3f);
+    EXPECT_TRUE(SelectionManager::isShowing) << "the ring forms again on this load";
+}
+
 TEST_F(DiffusionBench, AReloadReopensTheLastActivityAndClearsTheRing) {
     Click("Canvas/ModeBar/AmmoniaButton");
     world.RunFor(0.3f);

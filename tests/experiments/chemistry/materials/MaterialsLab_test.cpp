@@ -31,6 +31,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/materials/CameraSwitchMaterials.h"
 #include "experiments/chemistry/materials/Conduction.h"
+#include "experiments/chemistry/materials/Displacement.h"
 #include "experiments/chemistry/materials/Ductility.h"
 #include "experiments/chemistry/materials/Frame.h"
 #include "experiments/chemistry/materials/Malleability.h"
@@ -94,7 +95,10 @@ struct MaterialsLab : ::testing::Test {
                                  "ObserveChemical", "HoverTube", "SetNails", "ObserveNails", "ZoomTube",
                                  "ZoomAnotherTube", "NinetyDays", "ReadInference", "ReadBoard", "TurnPage",
                                  "DoneRusting", "SodiumInKerosene", "ClickSodium", "CutSodium", "PressPiece",
-                                 "DryPiece", "WrapCotton", "DropInWater", "GasTest", "ObserveHydrogen", "DoneWater"})
+                                 "DryPiece", "WrapCotton", "DropInWater", "GasTest", "ObserveHydrogen", "DoneWater",
+                                 "ChooseDisplacement", "OpenSeries", "OpenInference", "CloseInference",
+                                 "ObserveSeries", "AddCopperSulphate", "AddZinc", "WatchBeakerA", "NextBeaker",
+                                 "WatchBeakerB"})
             if (kit::StepIndex(name) == k) return name;
         return "#" + std::to_string(k);
     }
@@ -566,6 +570,7 @@ TEST_F(SodiumBench, ThePieceBurnsOnTheWaterByWhateverWayItCame) {
         SetUp();
         ReactionWithWater* w = ReactionWithWater::instance.get();
         EXPECT_FALSE(tk::Any("Canvas/ActivityScreen/WaterControls/HydrogenTest")->GetComponent<engine::Button>()->interactable);
+        const Vector3 view = engine::Camera::main()->transform()->position();
         Cut();
         ASSERT_TRUE(KnifePickUpAndCut::instance->isSodiumCut);
         EXPECT_EQ(Step(), "PressPiece");
@@ -581,6 +586,8 @@ TEST_F(SodiumBench, ThePieceBurnsOnTheWaterByWhateverWayItCame) {
         EXPECT_TRUE(tk::Any("Canvas/ActivityScreen/WaterControls/HydrogenTest")->GetComponent<engine::Button>()->interactable);
         Vector3 flame = tk::Any(kWater + "BurningSodium")->transform()->position();
         EXPECT_NEAR(flame.x, tk::Any(kWater + "BeakerWater")->transform()->position().x, 0.08f) << "on the beaker's water";
+        EXPECT_LT((engine::Camera::main()->transform()->position() - view).magnitude(), 1e-4f)
+            << "carrying the parts turned no view";
     }
 }
 
@@ -745,4 +752,237 @@ TEST_F(MaterialsLab, TheNailsInWaterAndAirAndInSaltWaterComeOutRusted) {
     tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
     EXPECT_EQ(mesh("WaterAndAir"), plain);
     EXPECT_EQ(mesh("SaltMixture"), plain);
+}
+
+// ---- displacement ----
+
+namespace {
+const std::string kDisp = "Bench/DispalcementReaction/";
+}  // namespace
+
+struct DisplacementBench : MaterialsLab {
+    DisplacementController* d = nullptr;
+    void SetUp() override {
+        MaterialsLab::SetUp();
+        tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+        world.RunFor(1.2f);
+        tk::Click(world, "Canvas/ActivityScreen/ChemicalBar/Chemical2");
+        world.RunFor(1.5f);
+        d = DisplacementController::instance.get();
+    }
+    void Pour(int spoon, char beaker) {
+        DragOnto(world, kDisp + "Spoon" + std::to_string(spoon), kDisp + "Beaker" + beaker + "Trigger");
+    }
+    void Next() {
+        tk::Click(world, "Canvas/ActivityScreen/DisplacementControls/NextBeaker");
+        world.RunFor(1.2f);
+    }
+    engine::Color Water(int k) const { return d->beakerWater[k]->material()->GetColor("_TopColor"); }
+    float Copper(char beaker) const {
+        GameObject* c = tk::Any(kDisp + "Beaker" + beaker + "/Beaker" + beaker + "Copper");
+        return c ? c->transform()->localScale.x : -1;
+    }
+};
+
+// Each beaker's salt and then its metal, by their spoons: where the metal is the more reactive one
+// the colour changes and copper settles; where it is not, the solution stays as the salt left it.
+TEST_F(DisplacementBench, EachBeakerShowsWhetherItsMetalDisplacesTheOther) {
+    struct Case {
+        char beaker;
+        int nexts, salt, metal;
+        float saltWait;
+        const char* hue;  // the water's colour at the end, and its alpha
+        float alpha;
+        bool copper;
+        const char* inference;
+    } cases[] = {
+        {'A', 0, 0, 1, 4.5f, "#0454FA", 0, true, "Beaker A Inference"},
+        {'B', 1, 0, 2, 4.5f, "#00FF51", 0.4f, true, "Beaker B Inference"},
+        {'C', 2, 3, 4, 10, nullptr, 0, false, "Beaker C Inference"},
+        {'D', 3, 5, 4, 4.5f, "#00F5AD", 0.6f, false, "Beaker D Inference"},
+        {'E', 4, 3, 2, 10, nullptr, 0, false, "Beaker E Inference"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beaker);
+        SetUp();
+        for (int i = 0; i < c.nexts; ++i) Next();
+        const int k = c.beaker - 'A';
+        ASSERT_EQ(d->Current(), k);
+        EXPECT_FALSE(tk::Any(kDisp + "Spoon" + std::to_string(c.metal))->GetComponent<engine::BoxCollider>()->enabled())
+            << "the metal waits for the salt";
+        Pour(c.salt, c.beaker);
+        world.RunFor(c.saltWait);
+        EXPECT_TRUE(tk::Any(kDisp + "Spoon" + std::to_string(c.metal))->GetComponent<engine::BoxCollider>()->enabled());
+        Pour(c.metal, c.beaker);
+        world.RunFor(1);
+        EXPECT_EQ(tk::TextOf("Canvas/ActivityScreen/DisplacementControls/ReactionInfo/BeakerLable"), c.inference);
+        world.RunFor(14);
+        engine::Color w = Water(k);
+        if (c.hue) {
+            engine::Color h = HtmlColour(c.hue, c.alpha);
+            EXPECT_NEAR(w.r, h.r, 1e-3f);
+            EXPECT_NEAR(w.g, h.g, 1e-3f);
+            EXPECT_NEAR(w.b, h.b, 1e-3f);
+            EXPECT_NEAR(w.a, c.alpha, 0.051f);
+        } else {
+            EXPECT_FLOAT_EQ(w.a, 0) << "a colourless salt, and no change";
+        }
+        if (c.copper) EXPECT_NEAR(Copper(c.beaker), 0.1f, 1e-3f) << "the copper has settled in full";
+    }
+}
+
+// Over any beaker but the current one a spoon stays upright and pours nothing.
+TEST_F(DisplacementBench, OnlyTheCurrentBeakersZoneTipsASpoon) {
+    struct Case {
+        char over;
+        bool pours;
+    } cases[] = {{'B', false}, {'C', false}, {'A', true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.over);
+        SetUp();
+        Pour(0, c.over);
+        world.RunFor(0.5f);
+        GameObject* salt = d->substanceOne[0].get();
+        EXPECT_EQ(salt->transform()->parent() != d->spoonObject[0]->transform(), c.pours);
+        EXPECT_EQ(d->isCSulphate, c.pours);
+    }
+}
+
+// The next button walks the five beakers and locks after E; the reset, mid-colour, puts the bench
+// back at A: clear water, no copper, every reagent in its spoon or jar, both boards shut, and no
+// guidance step for closing them.
+TEST_F(DisplacementBench, TheResetPutsTheBenchBackAtBeakerAWhateverWasUnderWay) {
+    Pour(0, 'A');
+    world.RunFor(4.5f);
+    Pour(1, 'A');
+    world.RunFor(2);
+    ASSERT_GT(Copper('A'), 0);
+    ASSERT_TRUE(d->isZGranule) << "the colour routine is under way";
+    tk::Click(world, "Canvas/ActivityScreen/DisplacementControls/DInferenceButton");
+    for (int i = 0; i < 4; ++i) Next();
+    EXPECT_EQ(d->Current(), 4);
+    EXPECT_FALSE(d->nextButton->interactable);
+    kit::JumpToStep("AddCopperSulphate");
+    tk::Click(world, "Canvas/ActivityScreen/ChemicalBar/Chemical2");  // the bench's reset
+    world.RunFor(2);
+    EXPECT_EQ(d->Current(), 0);
+    EXPECT_EQ(d->stepsCount, 0);
+    EXPECT_TRUE(d->nextButton->interactable);
+    EXPECT_FALSE(d->isZGranule || d->isCSulphate);
+    EXPECT_FLOAT_EQ(Water(0).a, 0);
+    EXPECT_FLOAT_EQ(Copper('A'), 0);
+    for (size_t i = 0; i < d->substanceOne.size(); ++i)
+        EXPECT_EQ(d->substanceOne[i]->transform()->parent(), d->spoonObject[i]->transform()) << i;
+    for (size_t i = 0; i < d->substanceTwo.size(); ++i)
+        EXPECT_EQ(d->substanceTwo[i]->transform()->parent(), d->substanceTwoParent[i]->transform()) << i;
+    EXPECT_NEAR(d->substanceOne[1]->transform()->localScale.x, d->substanceOnePos[1]->transform()->localScale.x, 1e-6f)
+        << "the dissolving zinc is whole again";
+    EXPECT_FALSE(tk::Shown("Canvas/ActivityScreen/DisplacementControls/DInferenceBoard"));
+    EXPECT_EQ(Step(), "ChooseDisplacement") << "the bench's reset closed the board: no step of the student's";
+}
+
+// Opening one board closes the other; the guidance hears the openings and the inference's closing.
+TEST_F(DisplacementBench, TheBoardsOpenOneAtATime) {
+    const std::string at = "Canvas/ActivityScreen/DisplacementControls/";
+    struct Case {
+        const char* button;
+        bool series, inference;
+        const char* step;
+    } cases[] = {{"ReactivitySeriesButton", true, false, "OpenInference"},
+                 {"DInferenceButton", false, true, "CloseInference"},
+                 {"DInferenceBoard/CloseDInference", false, false, "ObserveSeries"},
+                 {"ReactivitySeriesButton", true, false, "ObserveSeries"},
+                 {"ReactivitySeries/CloseSeries", false, false, "ObserveSeries"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        tk::Click(world, at + c.button);
+        world.RunFor(0.3f);
+        EXPECT_EQ(tk::Shown(at + "ReactivitySeries"), c.series);
+        EXPECT_EQ(tk::Shown(at + "DInferenceBoard"), c.inference);
+        EXPECT_EQ(Step(), c.step);
+    }
+}
+
+TEST(DisplacementColours, HtmlColoursReadAsTheirBytes) {
+    struct Case {
+        const char* hex;
+        float r, g, b;
+    } cases[] = {{"#0454FA", 4 / 255.f, 84 / 255.f, 250 / 255.f},
+                 {"#00FF51", 0, 1, 81 / 255.f},
+                 {"#ff6000", 1, 96 / 255.f, 0},
+                 {"0454FA", 1, 1, 1},   // not a colour: white, never a crash
+                 {"#04", 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex);
+        engine::Color k = HtmlColour(c.hex, 0.5f);
+        EXPECT_FLOAT_EQ(k.r, c.r);
+        EXPECT_FLOAT_EQ(k.g, c.g);
+        EXPECT_FLOAT_EQ(k.b, c.b);
+        EXPECT_FLOAT_EQ(k.a, 0.5f);
+    }
+}
+
+// The chemical path of the tour by its own buttons where it offers them (the cut, the drying, the
+// drop, the spoons): one hint at a time, each after what the one before asked for, to the end.
+TEST_F(MaterialsLab, TheTourLeadsTheChemicalPathToItsEndByItsOwnButtons) {
+    tk::Click(world, "Canvas/MaterialFScreen/GuidedTourButton");
+    world.RunFor(1.1f);
+    tk::Click(world, "Canvas/Objective/ObjectiveNext");
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    tk::Click(world, "Canvas/ActivityScreen/CamViewButtons/LeftViewButton");
+    tk::Click(world, "Canvas/ActivityScreen/CamViewButtons/FrontViewButton");
+    tk::Click(world, "Canvas/camZoomI/camZoomIButton");
+    tk::Click(world, "Canvas/camOrbitI/camOrbitIButton");
+    ASSERT_TRUE(tk::Shown("Canvas/setNailANdCorkI"));
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/FastForwardButton");
+    tk::Click(world, "Canvas/observeRWithoxyI/observeRWithoxyIButton");
+    world.RunFor(0.5f);
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/ZoomTube0");
+    world.RunFor(1.2f);
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/ZoomTube0");
+    world.RunFor(1.2f);
+    ASSERT_TRUE(tk::Shown("Canvas/reactionWithWaterI"));
+    for (int b : {0, 2})
+        EXPECT_FALSE(tk::Any("Canvas/ActivityScreen/ChemicalBar/Chemical" + std::to_string(b))
+                         ->GetComponent<engine::Button>()->interactable);
+    tk::Click(world, "Canvas/ActivityScreen/ChemicalBar/Chemical1");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(tk::Shown("Canvas/sodiumClickI"));
+    Press(kWater + "SodiumBlock");
+    EXPECT_TRUE(tk::Shown("Canvas/knifClickI"));
+    tk::Click(world, "Canvas/knifClickI/knifClickIButton");
+    world.RunFor(0.2f);
+    EXPECT_TRUE(KnifePickUpAndCut::instance->isSodiumCut) << "the knife placed on the block cuts it";
+    EXPECT_TRUE(tk::Shown("Canvas/sodiumDragI"));
+    tk::Click(world, "Canvas/sodiumDragI/sodiumDragIButton");
+    world.RunFor(0.2f);
+    EXPECT_TRUE(SodiumPieceController::instance->isfilterP) << "placed on the filter paper";
+    EXPECT_TRUE(tk::Shown("Canvas/cottonDragI"));
+    tk::Click(world, "Canvas/cottonDragI/cottonDragIButton");
+    world.RunFor(1);
+    EXPECT_TRUE(ReactionWithWater::instance->isFireStart) << "placed over the beaker, it fell in";
+    EXPECT_TRUE(tk::Shown("Canvas/h2GassTestI"));
+    tk::Click(world, "Canvas/ActivityScreen/WaterControls/HydrogenTest");
+    EXPECT_TRUE(tk::Shown("Canvas/observeRWithWaterI"));
+    world.RunFor(4);
+    EXPECT_TRUE(tk::Shown("Canvas/displacementRI")) << "the pop moves the path on";
+    tk::Click(world, "Canvas/ActivityScreen/ChemicalBar/Chemical2");
+    world.RunFor(1.5f);
+    DisplacementController* d = DisplacementController::instance.get();
+    EXPECT_FALSE(d->nextButton->interactable);
+    EXPECT_TRUE(tk::Shown("Canvas/spoonCopperI"));
+    tk::Click(world, "Canvas/spoonCopperI/spoonCopperIButton");
+    world.RunFor(5);
+    EXPECT_TRUE(tk::Shown("Canvas/spoonGranuleI")) << "the blue has formed";
+    tk::Click(world, "Canvas/spoonGranuleI/spoonGranuleIButton");
+    world.RunFor(1);
+    EXPECT_TRUE(d->isZGranule);
+    EXPECT_TRUE(tk::Shown("Canvas/observeEffectI"));
+    tk::Click(world, "Canvas/observeEffectI/observeEffectIButton");
+    EXPECT_TRUE(tk::Shown("Canvas/clickNextI"));
+    tk::Click(world, "Canvas/ActivityScreen/DisplacementControls/NextBeaker");
+    EXPECT_TRUE(tk::Shown("Canvas/instructionDoneMI"));
+    EXPECT_FALSE(d->nextButton->interactable) << "the path ends at beaker B";
 }

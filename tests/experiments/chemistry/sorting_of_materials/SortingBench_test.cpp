@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +20,7 @@
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/chemistry/sorting_of_materials/Bench.h"
@@ -36,6 +38,52 @@ using engine::testkit::Obj;
 
 const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/sorting_of_materials/scenes/SortingOfMaterials_TR417.json";
+
+// Every screen text, shown or hidden, takes the screen font of the app's resources as the scene
+// starts; the objects' labels in the world keep theirs; an app without the font says so and its
+// texts keep the font they had.
+TEST(SortingScreenFont, EveryScreenTextTakesTheResourcesFontAndAMissingOneIsSaid) {
+    struct Case {
+        const char* what;
+        std::string folder;
+        bool carried;
+    } cases[] = {
+        {"the app's resources", std::string(QUILLET_CONTENT_DIR) + "/resources", true},
+        {"no resources", "", false},
+    };
+    struct Restore {
+        ~Restore() { engine::Resources::SetFolder(""); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Resources::SetFolder(c.folder);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        auto* changer = ChangingScreenTextFont::instance.get();
+        ASSERT_NE(changer, nullptr);
+        EXPECT_EQ(ScreenFontFile().has_value(), c.carried);
+        EXPECT_EQ(world.log().Contains("the app's resources have no font 'Fonts & Materials/Fonts/OpenSans-Regular SDF 1'"),
+                  !c.carried);
+        size_t hidden = 0;
+        for (auto& t : changer->texts) {
+            ASSERT_TRUE(t);
+            if (!t->gameObject()->activeInHierarchy()) ++hidden;
+            if (c.carried) {
+                ASSERT_TRUE(t->font) << t->gameObject()->name;
+                EXPECT_EQ(t->font->path, "Fonts & Materials/Fonts/OpenSans-Regular SDF 1.ttf");
+            } else {
+                EXPECT_FALSE(t->font) << t->gameObject()->name;
+            }
+        }
+        EXPECT_GT(changer->texts.size(), 20u);
+        EXPECT_GT(hidden, 0u) << "hidden texts (the quiz, the tour's cards) are given it too";
+        GameObject* label = engine::testkit::AnyNamed("BookLabelText");
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->GetComponent<engine::Text>()->font) << "a label in the world keeps its font";
+    }
+}
 
 class SortingBench : public ::testing::Test {
   protected:

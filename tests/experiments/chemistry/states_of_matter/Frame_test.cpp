@@ -137,12 +137,53 @@ TEST_F(SomFrame, TheViewsTurnTheCameraRoundTheBench) {
     const View views[] = {{"Left", 90, 14}, {"Top", 90, 90}, {"Right", -90, 14}, {"Front", 0, 14}, {"Nowhere", 0, 14}};
     for (const View& v : views) {
         frame->ShowCameraView(v.name);
+        world.Step();  // the view's follow speed brings it in a frame
         EXPECT_FLOAT_EQ(cam->x, v.x) << v.name;
         EXPECT_FLOAT_EQ(cam->y, v.y) << v.name;
+        EXPECT_NEAR(cam->transform()->eulerAngles().x, v.y, 0.05f) << v.name;
         EXPECT_NEAR((cam->transform()->position() - cam->target->position()).magnitude(), distance, 1e-3f);
     }
     frame->ShowCameraView("Left");
+    world.Step();
     EXPECT_LT(cam->transform()->position().x, cam->target->position().x - 0.5f * distance) << "left of the bench";
+    UIManager::instance->PlayPause();
+    frame->ShowCameraView("Right");
+    world.Step();
+    EXPECT_GT(cam->transform()->position().x, cam->target->position().x + 0.5f * distance) << "a paused bench turns too";
+}
+
+// The lab's opening: the camera comes round from above the bench's corner to the front view,
+// slowly for 1.25 s and then at the views' speed; a reload (Reset) starts at the front view, and
+// the next visit after the way back opens with the animation again.
+TEST_F(SomFrame, TheLabOpensWithTheCameraComingRoundToTheFront) {
+    Kept().cameraOpened = false;
+    Load();
+    auto* cam = Obj("Main Camera")->GetComponent<MouseMovement>();
+    auto pitch = [&] { return cam->transform()->eulerAngles().x; };
+    EXPECT_GT(pitch(), 25.f) << "it starts above the bench";
+    EXPECT_EQ(cam->followSpeed, MouseMovement::kOpeningFollowSpeed);
+    world.RunFor(0.3f);
+    EXPECT_GT(pitch(), 15.f) << "still on its way";
+    EXPECT_LT(pitch(), 34.f);
+    world.RunFor(1.2f);
+    EXPECT_NEAR(pitch(), 14.f, 0.3f);
+    EXPECT_EQ(cam->followSpeed, MouseMovement::kViewFollowSpeed);
+    world.RunFor(0.2f);
+    EXPECT_FALSE(cam->Following());
+    EXPECT_NEAR(pitch(), 14.f, 0.01f);
+
+    UIManager::instance->Reset();
+    world.Step();
+    world.Step();
+    cam = Obj("Main Camera")->GetComponent<MouseMovement>();
+    EXPECT_NEAR(cam->transform()->eulerAngles().x, 14.f, 0.01f) << "a reset opens at the front view";
+    EXPECT_FALSE(cam->Following());
+
+    auto r = engine::SceneManager::LoadSceneFromText(R"({"objects":[{"name":"Catalogue"}]})", kAppFirstScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    Load();
+    cam = Obj("Main Camera")->GetComponent<MouseMovement>();
+    EXPECT_GT(cam->transform()->eulerAngles().x, 25.f) << "the next visit opens with it again";
 }
 
 TEST_F(SomFrame, PauseTwiceRestoresTheTimeScale) {

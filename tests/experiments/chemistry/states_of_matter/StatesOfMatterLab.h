@@ -22,6 +22,9 @@ class Lab : public ::testing::Test {
     void SetUp() override {
         engine::Time::timeScale = 1;
         StatesOfMatter::Kept() = {};
+        // The bench as a reload finds it, the camera at its front view: the opening animation of
+        // a first visit is its own test's.
+        StatesOfMatter::Kept().cameraOpened = true;
         Load();
     }
     void TearDown() override {

@@ -1,0 +1,183 @@
+// The gas-law tabs of the current electricity lab, on its own built scene: the ideal gas box with
+// its amount slider and lid, Boyle's law to 12 cm, the tyre's winter of 4 degrees and its rides by
+// the change of pressure, and the faults the lab's copy mends (its molecules spawned on opening, a
+// tyre pumped before the ride).
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "tests/experiments/physics/current_electricity/ElecLab.h"
+
+namespace {
+
+using namespace elec_test;
+using kit::gaslaw::GasLawProfile;
+using kit::gaslaw::TyrePanel;
+using kit::gaslaw::TyreRide;
+
+const std::string kIdealUI = "UICanvas/Panel1.3/IdealPanel(Clone)/IdealControls/";
+const std::string kIdealBench = "Experiments/1.3/IdealGasBench(Clone)/";
+const std::string kBoyleUI = "UICanvas/Panel1.4/BoylePanel(Clone)/";
+const std::string kBoyleBench = "Experiments/1.4/BoyleBench(Clone)/";
+const std::string kTyreUI = "UICanvas/Panel1.6/TyrePanel(Clone)/";
+const std::string kTyreBench = "Experiments/1.6/TyreBench(Clone)/";
+
+TEST(GasLawsMeasuringBench, TheTyresRideFollowsTheChangeFromItsFillingPressure) {
+    const GasLawProfile lab = GasLawProfile::MeasuringBench();
+    struct Case {
+        float fillCelsius, roadCelsius, psi;
+        const char* ride;
+    };
+    // Filled to 45 psi; P = P0 x T / T0 in kelvin.
+    for (const Case& c : {Case{4, 45, 51.66f, "Bike_Cr"}, Case{4, 27, 48.74f, "Bike_1"}, Case{27, 16, 43.35f, "Bike_2"},
+                          Case{27, 4, 41.55f, "Bike_2"}, Case{45, 4, 39.20f, "Bike_3"}, Case{16, 16, 45, "Bike_1"}}) {
+        float p = TyrePanel::RoadPressure(45, c.fillCelsius + 273, c.roadCelsius + 273);
+        EXPECT_NEAR(p, c.psi, 0.005f) << c.fillCelsius << " -> " << c.roadCelsius;
+        EXPECT_STREQ(TyreRide::OutcomeByChange(45, p, lab.rideChange).state, c.ride)
+            << c.fillCelsius << " -> " << c.roadCelsius;
+    }
+    // The edges: exactly 5 psi up shows nothing, exactly 5 down is soft, no number shows nothing.
+    struct Edge {
+        float p;
+        const char* ride;
+    };
+    for (const Edge& e : {Edge{50, "Bike_1"}, Edge{40, "Bike_2"}, Edge{std::numeric_limits<float>::quiet_NaN(), "Bike_1"}})
+        EXPECT_STREQ(TyreRide::OutcomeByChange(45, e.p, 5).state, e.ride) << e.p;
+    // Winter is 4 degrees here; the gas-law lab's -10 is no weather of this lab.
+    TyrePanel::Weather w{};
+    ASSERT_TRUE(TyrePanel::WeatherOf(4, w, lab.weathers));
+    EXPECT_EQ(w, TyrePanel::Weather::Winter);
+    EXPECT_FALSE(TyrePanel::WeatherOf(-10, w, lab.weathers));
+}
+
+struct GasTabs : ElecLab {
+    void Open(const std::string& tab) {
+        Click("UICanvas/TabBar/" + tab);
+        Run(1.5f);
+    }
+};
+
+TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountVolumeAndTemperature) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    auto* box = CurrentElectricity::GameController::instance.get();
+    ASSERT_NE(gas, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->hydrogens.size(), 30u) << "the box spawns its thirty as it opens";
+    // 20 mol in 10 cubic feet at 27 degrees.
+    EXPECT_FLOAT_EQ(gas->n, 20);
+    EXPECT_NEAR(gas->pressure, 20 * 0.0821f * 300 / (10 * 28.3168f), 1e-4f);
+    EXPECT_EQ(TextOf(kIdealUI + "PressureValue"), "1.74");
+    // The molecules move at pressure / 20 once the gas has a pressure of an atmosphere or more.
+    Run(1);
+    float fastest = 0;
+    for (auto& h : box->hydrogens) fastest = std::max(fastest, h->GetComponent<engine::Rigidbody>()->velocity().magnitude());
+    EXPECT_GT(fastest, 0);
+    // The amount slider: any amount is a gas, one mole included; P = nRT / V with nothing held.
+    struct Case {
+        float mol;
+    };
+    for (Case c : {Case{1}, Case{7}, Case{50}}) {
+        gas->n_slider->set_value(c.mol);
+        EXPECT_FLOAT_EQ(gas->n, c.mol);
+        EXPECT_NEAR(gas->pressure, c.mol * 0.0821f * 300 / gas->volume, 1e-3f) << c.mol;
+    }
+}
+
+TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    ASSERT_NE(gas, nullptr);
+    Click(kIdealUI + "HoldVolume");
+    ASSERT_TRUE(gas->isVolumeConstant);
+    const float v = gas->volume;
+    // The temperature slider in degrees Celsius, P in atm: each ten of kelvin passed recomputes P.
+    for (float celsius : {-200.f, -73.f, 0.f, 127.f, 327.f, 527.f}) {
+        gas->t_slider->set_value(celsius);
+        float t = celsius + 273;
+        EXPECT_FLOAT_EQ(gas->tempature, t);
+        EXPECT_NEAR(gas->pressure, 20 * 0.0821f * t / v, 2e-3f) << celsius;
+        EXPECT_FLOAT_EQ(gas->volume, v);
+    }
+}
+
+TEST_F(GasTabs, TheLidOpensByAClickOrAbove20AtmAndLetsNoMoleculeOut) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    auto* bench = CurrentElectricity::IdealGasBehaviourController::instance.get();
+    auto* box = CurrentElectricity::GameController::instance.get();
+    ASSERT_TRUE(gas && bench && box);
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_TRUE(bench->DoorOpen);
+    Run(1.5f);
+    PressPart(kIdealBench + "Chamber/door");
+    EXPECT_FALSE(bench->DoorOpen);
+    Run(1.5f);
+    // 50 mol in the smallest volume: 20 atm at 690 K keeps the lid shut; past it, it blows open.
+    gas->v_slider->set_value(5);
+    gas->n_slider->set_value(50);
+    Click(kIdealUI + "HoldVolume");
+    gas->t_slider->set_value(416);  // 689 K: 19.98 atm
+    Run(0.2f);
+    EXPECT_LT(gas->pressure, 20);
+    EXPECT_FALSE(bench->DoorOpen);
+    gas->t_slider->set_value(427);  // 700 K: 20.3 atm
+    Run(0.2f);
+    EXPECT_GT(gas->pressure, 20);
+    EXPECT_TRUE(bench->DoorOpen);
+    Run(2);
+    EXPECT_EQ(box->hydrogens.size(), 30u) << "nothing takes molecules out of this box";
+}
+
+TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimetres) {
+    Open("1.4");
+    auto* panel = CurrentElectricity::Boyleslaw_UIController::instance.get();
+    ASSERT_NE(panel, nullptr);
+    PressPart(kBoyleBench + "MercuryBeaker");
+    Run(14);
+    EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "1.00 atm") << "76 cm of mercury";
+    // The first raise of the open limb brings out the typed level difference.
+    Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");
+    Run(1.2f);
+    EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "1.01 atm") << "77 cm";
+    struct Case {
+        const char* typed;
+        float pressure;  // cm of mercury after the submit
+        const char* gauge;
+    };
+    for (const Case& c : {Case{"12", 88, "1.16 atm"}, Case{"13", 88, "1.16 atm"}, Case{"-12", 64, "0.84 atm"},
+                          Case{"-12.5", 64, "0.84 atm"}, Case{"3", 79, "1.04 atm"}}) {
+        engine::testkit::Type(world, kBoyleUI + "BoyleControls/TypedDeltah", c.typed);
+        Click(kBoyleUI + "BoyleControls/SubmitDeltah");
+        Run(1.2f);
+        EXPECT_FLOAT_EQ(panel->Pressure, c.pressure) << c.typed;
+        EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), c.gauge) << c.typed;
+    }
+    // P x V keeps the trapped air's value: 20 x 3.14 x 0.25 cm3 at 76 cm.
+    EXPECT_NEAR(panel->Pressure * panel->Volume, 76 * 15.7f, 0.05f);
+}
+
+TEST_F(GasTabs, TheTyreIsPumpedTo45PsiAndASummerRideBurstsIt) {
+    Open("1.6");
+    auto* tyre = CurrentElectricity::GasLaw_UI_Controller::instance.get();
+    auto* ride = CurrentElectricity::GasLawController::instance.get();
+    ASSERT_TRUE(tyre && ride);
+    // No ride before the pump, and the pump waits for the filling temperature.
+    Click(kTyreUI + "GaragePanel/Summer");
+    Run(1.5f);
+    EXPECT_FALSE(ride->Riding());
+    tyre->TempGarage->set_value(5);
+    tyre->TempGarage->set_value(4);
+    PressPart(kTyreBench + "Garage/AirPump");
+    Run(7);
+    EXPECT_FLOAT_EQ(tyre->initial_pressure, 45);
+    EXPECT_FLOAT_EQ(tyre->initial_temp, 277);
+    Click(kTyreUI + "GaragePanel/Summer");
+    Run(1.5f);
+    EXPECT_NEAR(tyre->pressure, 51.66f, 0.005f);
+    EXPECT_EQ(ride->CurentClip, "Bike_Cr");
+    EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : 51.66psi");
+}
+
+}  // namespace

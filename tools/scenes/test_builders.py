@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""The screen builders the labs share, on screens made here: the topic browser's chrome (what its
+canvas draws over what, what its bridge and buttons are wired to, with and without a labels
+button), the tree's parking places, and the chemistry bench's clear inference tray (its texts show
+only while it is up, and it lets presses through unless told)."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scenes import browser, camera, chembench  # noqa: E402
+from scenes.core import O, component  # noqa: E402
+
+NS = "Lab."
+VIEWS = {"Front": ((0, 1, -2), (20, 0, 0)), "Left": ((-2, 1, 0), (20, 90, 0)), "Right": ((2, 1, 0), (20, -90, 0)),
+         "Top": ((0, 3, 0), (89, 0, 0))}
+
+
+def wired(**chrome):
+    """A chrome wired to a bridge, a camera orbiting a target and its canvas with one screen piece."""
+    c = browser.Chrome(NS, "Bridge", "Learn to move the camera.", **chrome)
+    bridge, holder, target = O("UIStateBridge"), O("CameraSwitch"), O("Target")
+    cam = camera.main((0, 1, -2), (20, 0, 0))
+    c.wire(bridge, holder, camera.poses(VIEWS), cam, target)
+    canvas = c.canvas([O("Title", ui=True)], controls=[O("Panel", ui=True)], on_top=[O("Templates", ui=True)])
+    return c, bridge, cam, canvas
+
+
+def clicks(button):
+    return [(k["target"]["ref"], k["method"]) for k in component(button, "Button")["onClick"]]
+
+
+class BrowserChrome(unittest.TestCase):
+    def test_the_canvas_draws_back_to_front(self):
+        # The splash fades the whole screen: drawn last, over everything; the tour's screen (its
+        # banner and objective) under the lab's pieces; the lab's own top pieces over the lesson.
+        for labels in (True, False):
+            with self.subTest(labels=labels):
+                c, _, _, canvas = wired(labels=labels)
+                names = [k["name"] for k in canvas["children"]]
+                self.assertEqual(names[0], "TourScreen")
+                self.assertEqual(names[-1], "Splash")
+                self.assertLess(names.index("Title"), names.index("CamViewButtons"))
+                self.assertLess(names.index("ResetButton"), names.index("Panel"))
+                self.assertLess(names.index("TourButton"), names.index("Templates"))
+                self.assertEqual("ShowLabelsButton" in names, labels)
+
+    def test_the_controls_call_the_bridge_and_the_camera(self):
+        c, bridge, cam, _ = wired()
+        self.assertEqual(clicks(c.reset), [(bridge["id"], "onResetButtonPress")])
+        self.assertEqual(clicks(c.labels), [(bridge["id"], "ShowLabels")])
+        orbit = component(cam, NS + "MouseMovement")
+        self.assertEqual(orbit["cameraZoomInOutSlider"]["ref"], c.zoom["id"])
+        changed = component(c.zoom, "Slider")["onValueChanged"]
+        self.assertEqual([(k["target"]["ref"], k["target"]["component"], k["method"]) for k in changed],
+                         [(cam["id"], NS + "MouseMovement", "SliderZoom")])
+        self.assertIsNone(component(cam, NS + "MouseCursor"))
+
+    def test_the_bridge_is_told_only_of_what_the_chrome_has(self):
+        for labels, zoom_holder in ((True, None), (False, "MagnificationControl")):
+            with self.subTest(labels=labels):
+                c = browser.Chrome(NS, "Bridge", "said", labels=labels, zoom_holder=zoom_holder)
+                fields = c.bridge(extra=1)
+                self.assertEqual(fields["resetBtn"]["ref"], c.reset["id"])
+                self.assertEqual(fields["splashImg"]["ref"], c.splash["id"])
+                self.assertEqual("showLblBtn" in fields and "showLblText" in fields, labels)
+                self.assertEqual(fields["extra"], 1)
+                # A zoom in a holder is drawn (and hidden) with its holder.
+                self.assertIs(c.zoom_box is c.zoom, zoom_holder is None)
+
+    def test_each_topic_gets_two_places_of_its_own(self):
+        parking = browser.Parking()
+        first, second = parking.topic("Algae"), parking.topic("Fungi")
+        holder = parking.holder()
+        self.assertEqual([k["name"] for k in holder["children"]],
+                         ["AlgaeTopParking", "AlgaeBottomParking", "FungiTopParking", "FungiBottomParking"])
+        refs = [f[k]["ref"] for f in (first, second) for k in ("generatedTopButton", "generatedBottomButton")]
+        self.assertEqual(refs, [k["id"] for k in holder["children"]])
+        self.assertFalse(holder["active"])
+
+
+class InferenceTray(unittest.TestCase):
+    def test_its_texts_show_only_while_it_is_up(self):
+        for passes in (True, False):
+            with self.subTest(passes_clicks=passes):
+                tray = chembench.inference(NS, passes_clicks=passes)
+                image = component(tray, "Image")
+                self.assertEqual(image["color"][3], 0)
+                self.assertEqual(image.get("raycastTarget", True), not passes)
+                states = component(tray, "Animator")["runtimeAnimatorController"]["layers"][0]["states"]
+                shown = {s["name"]: {c["path"]: c["keys"][0][1] for c in s["curves"]} for s in states}
+                self.assertEqual(shown["inferencePanelUp"], {"Heading": True, "Message": True})
+                self.assertTrue(all(v == {"Heading": False, "Message": False}
+                                    for name, v in shown.items() if name != "inferencePanelUp"))
+
+
+if __name__ == "__main__":
+    unittest.main()
