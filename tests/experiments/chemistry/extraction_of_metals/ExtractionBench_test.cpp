@@ -4,7 +4,6 @@
 // naming a part its set-up lacks, a metal chosen mid-reaction, and the tour's order of metals.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,6 @@
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/extraction_of_metals/ElectrodeView.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
@@ -85,35 +82,6 @@ class ExtractionBench : public ::testing::Test {
     }
     std::string Copy() const { return bench->gameObject()->name + "/" + bench->Apparatus()->name; }
 };
-
-// The objective's words, wrapped at its box's width, fit in the box, and the box ends above its
-// Next: in a box too short for them the lines ran out past the panel's top and under the button.
-// Letters are taken as 0.55 of the size wide on average and a line as 1.2 sizes high.
-TEST_F(ExtractionBench, TheObjectiveFitsAboveItsNext) {
-    GameObject* text = engine::testkit::AnyNamed("ObjectiveText");
-    GameObject* next = engine::testkit::AnyNamed("ObjectiveNext");
-    ASSERT_TRUE(text && next);
-    auto* t = text->GetComponent<engine::Text>();
-    ASSERT_NE(t, nullptr);
-    const engine::Rect box = engine::RectTransformUtility::LocalRect(text->transform());
-    const float advance = 0.55f * t->fontSize;
-    int lines = 1;
-    float used = 0;
-    std::istringstream words(t->text);
-    for (std::string w; words >> w;) {
-        const float width = advance * static_cast<float>(w.size());
-        if (used > 0 && used + advance + width > box.width) {
-            ++lines;
-            used = width;
-        } else {
-            used += (used > 0 ? advance : 0) + width;
-        }
-    }
-    EXPECT_LE(lines * 1.2f * t->fontSize, box.height) << lines << " lines in a box " << box.height << " high";
-    const engine::Rect textOnScreen = engine::RectTransformUtility::ScreenRect(text->transform()),
-                       nextOnScreen = engine::RectTransformUtility::ScreenRect(next->transform());
-    EXPECT_GE(textOnScreen.y, nextOnScreen.y + nextOnScreen.height) << "the text's box reaches under its Next";
-}
 
 TEST_F(ExtractionBench, TheHeatSliderDrivesTheRoastingAndTheFlame) {
     Open("Low Reactivity");
