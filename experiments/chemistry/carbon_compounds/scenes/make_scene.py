@@ -618,7 +618,9 @@ def parts_in_order(o, out):
 # ---- the screen ---------------------------------------------------------------------------------
 shell = labframe.Shell(NS, "Carry out reactions of carbon compounds: combustion, oxidation, addition and "
                            "substitution, and the reactions of ethanol and ethanoic acid.",
-                       ((24, -270), (360, 200), ui.TL), objective_lines=110, burner=(0, 2, 0))
+                       # Up under Back, tall enough for its lines above its Next (in 110 px
+                       # they ran out of the panel and under the button).
+                       ((24, -190), (360, 280), ui.TL), objective_lines=200, burner=(0, 2, 0))
 shell.templates([combustion, oxidation, addition, substitution, ethanoic, ethanol, esterification])
 TABS = {"Reactions of Carbon Compounds": [e[0] for e in EXPERIMENTS[:4]],
         "Ethanol & Ethanoic acid": [e[0] for e in EXPERIMENTS[4:]]}

@@ -202,7 +202,9 @@ redox_bench = O("RedoxBench", [], [
 inference = chembench.inference(NS, passes_clicks=False)
 shell = labframe.Shell(NS, "Balance equations, match reactions to their types, and see combination, decomposition, "
                            "displacement, double displacement and redox reactions happen.",
-                       ((24, -270), (360, 200), ui.TL), objective_lines=110, labels=True, burner=(0, 2, 0),
+                       # Up under Back, tall enough for its lines above its Next (in 110 px
+                       # they ran out of the panel and under the button).
+                       ((24, -190), (360, 280), ui.TL), objective_lines=200, labels=True, burner=(0, 2, 0),
                        extra=[inference], zoom_panel=True, objective_comps=[{"type": NS + "InstructionZoom"}],
                        rects=kit.INFERENCE_RECTS)
 

@@ -368,7 +368,9 @@ for panel in (low_panel, moderate_panel, high_panel):
 inference = chembench.inference(NS)
 shell = labframe.Shell(NS, "See how metals are got from their ores by their reactivity: refined by electrolysis, "
                            "roasted and reduced with carbon, displaced by aluminium, or won from their molten salt.",
-                       ((24, -270), (360, 200), ui.TL), objective_lines=110, head=[title],
+                       # Under the title, down to the run buttons: tall enough for its six lines
+                       # above its Next (in 110 px they ran under the button and out of the panel).
+                       ((24, -200), (360, 280), ui.TL), objective_lines=200, head=[title],
                        extra=[heat_panel, low_panel, moderate_panel, high_panel, inference, message, observe],
                        rects=dict(kit.INFERENCE_RECTS, **RUN_RECTS, **{
     "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),

@@ -212,7 +212,9 @@ inference = chembench.inference(NS, (960, 170))
 
 shell = labframe.Shell(NS, "Titrate an acid with a base: fill the burette, run the base into the acid until the "
                            "indicator changes, and read the volume, the pH and the curve.",
-                       ((24, -270), (360, 200), ui.TL), objective_lines=110, tab_width=1000,
+                       # Up under Back, tall enough for its lines above its Next (in 110 px
+                       # they ran out of the panel and under the button).
+                       ((24, -190), (360, 280), ui.TL), objective_lines=200, tab_width=1000,
                        extra=[speed_panel, graph, inference],
                        rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
                                                                                       ui.BR)}))

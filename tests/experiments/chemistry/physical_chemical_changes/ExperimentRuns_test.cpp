@@ -1,5 +1,6 @@
 // Every experiment of the module from its first click to its inference or reset hint, in free
 // mode, as the student sees it: board texts, questions, clocks, crystals, rust and the panel.
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/Material.h"
@@ -39,6 +40,20 @@ bool InferencePanelSeen() {
 float RustOf(const std::string& part) {
     engine::Material* m = kit::FirstMaterial(Obj(part));
     return m ? m->GetFloat("_Rust") : -1;
+}
+
+// The lime water as a student sees it: its colour over the grey room behind, seen through its
+// tube's wall. A milky change inside a pale, nearly opaque tube was there but could not be seen.
+engine::Color SeenLimeWater() {
+    auto colour = [](const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);  // the bench shown, not its template
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return r ? r->GetDrawnColor("_Color") : engine::Color();
+    };
+    auto over = [](engine::Color front, engine::Color back) {
+        return front * front.a + back * (1 - front.a);
+    };
+    return over(colour("LimeWaterTube"), over(colour("LimeWater"), engine::Color(0.55f, 0.58f, 0.62f)));
 }
 
 void Answer(RunLab& t, const std::string& panel, const std::string& answer, float judged) {
@@ -126,12 +141,17 @@ const ExperimentRun kRuns[] = {
      "Burning of wood"},
     {"Baking soda + Vinegar",
      [](RunLab& t) {
+         const engine::Color clear = SeenLimeWater();
          t.ClickPart("Spatula");
          EXPECT_TRUE(Shown("SodaBoard0"));
          t.world.RunFor(1.2f);
          t.ClickPart("Test_Tube");
          EXPECT_TRUE(Shown("SodaBoard1"));
          EXPECT_FALSE(Shown("SodaBoard0"));
+         t.world.RunFor(1);
+         const engine::Color milky = SeenLimeWater();
+         EXPECT_GT(std::min({milky.r - clear.r, milky.g - clear.g, milky.b - clear.b}), 0.15f)
+             << "the lime water does not visibly turn milky: " << clear.r << " -> " << milky.r;
      },
      "Baking soda + Vinegar"},
     {"Burning of Magnesium",
