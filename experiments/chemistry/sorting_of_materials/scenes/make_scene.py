@@ -460,7 +460,7 @@ back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (1
 
 # The quiz panel: the object's name, then one row a group (its question over its answers), the
 # warning, Submit and Results.
-QUIZ_W, ROW_H = 900, 96
+QUIZ_W, ROW_H = 960, 96  # wide enough for the seven answers of "What is it made of?"
 
 
 def toggle(name, caption, group):
