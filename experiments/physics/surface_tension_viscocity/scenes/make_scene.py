@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Surface_Tension_Viscocity."
@@ -1352,6 +1352,11 @@ label_hint = card("LabelHint", "Press Labels to see the names of the parts.", ((
 label_hint["components"].append({"type": NS + "showlabelinstruction", "enabled": False,
                                  "labelInstruction": R(label_hint)})
 shell.canvas["children"].append(label_hint)
+# After the objective the bench is empty until an experiment is chosen: a hint says so, until a tab
+# (or the tour) is pressed.
+pick_hint = card("PickExperimentHint", "Choose an experiment from the tabs at the top.", ((140, 40), ui.B))
+pick_hint["components"].append({"type": NS + "FreeModeHint"})
+shell.canvas["children"].append(pick_hint)
 bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
      call(label_hint, NS + "showlabelinstruction", "Showlabelclick"))
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
@@ -1360,6 +1365,9 @@ scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
 tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
                  if c["type"] == NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)
+# The frame has bound the objective's and the tour's buttons; the pick hint's show and hide go after.
+for b, shown in ((shell.objective_next, True), (shell.tab_prefab, False), (shell.tour_btn, False)):
+    component(b, "Button").setdefault("onClick", []).append(set_active(pick_hint, shown))
 # The tour's bubbles carry long steps (the laboratory's): a card tall enough for five lines.
 bubble_card = find(next(o for o in scene["objects"] if o["name"] == "Templates"), "WorldSpaceInstruction/Panel")
 bubble_card["rect"]["sizeDelta"] = [440, 170]
