@@ -1120,11 +1120,13 @@ def capillary_bench():
         marks.append(apparatus.prop(name, "cube", (0, key * CM, 0), (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK))
     marker = O("RiseMarker", [{"type": NS + "waterlevel", "allpoints": [R(m) for m in marks]}], [
         apparatus.prop("RiseMarkerArrow", "cube", (0.03, 0, 0), (0.03, 0.008, 0.008), [0.85, 0.2, 0.1, 1])])
+    # Both scales stand on the beaker's floor.
+    floor = -depth + 0.01
     rise_scale = apparatus.group("RiseScale", (CX + 0.06, SURF, CZ), [
-        apparatus.rod("RiseScaleBar", (0, -1.0 * CM, 0), (0, 3.0 * CM, 0), 0.003, WOOD), *marks, marker])
+        apparatus.rod("RiseScaleBar", (0, floor, 0), (0, 3.0 * CM, 0), 0.003, WOOD), *marks, marker])
     depth_marks = [apparatus.prop("Depth%d" % d, "cube", (0, -d * CM, 0), (0.03, 0.002, 0.004), DARK) for d in range(1, 9)]
     depth_scale = apparatus.group("DepthScale", (CX + 0.06, SURF, CZ), [
-        apparatus.rod("DepthScaleBar", (0, -8.5 * CM, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
+        apparatus.rod("DepthScaleBar", (0, floor, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
     cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
                             "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
