@@ -837,11 +837,14 @@ def sky_stage():
         state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
-    gauge = dial("SkySpeedometer", (-10, 4, 10), post=False)
+    # The speedometer flies beside the plane (and falls with it).
+    gauge = dial("SkySpeedometer", (-10, 5, 10), (0, -35, 0), post=False)
+    gauge["transform"]["scale"] = [2.5, 2.5, 2.5]  # large enough to read from the sky's camera
+    plane["children"].append(gauge)
     # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
     cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
-    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
+    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
 
 
