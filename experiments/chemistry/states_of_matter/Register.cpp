@@ -12,6 +12,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/chemistry/states_of_matter/CameraParts.h"
 #include "experiments/chemistry/states_of_matter/Frame.h"
 #include "experiments/chemistry/states_of_matter/GasContainer.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
@@ -217,4 +218,24 @@ QUILLET_REGISTER(StatesOfMatterModule) {
     kit::ClassOf<Lab, PumpGas>()
         .Field("experiment3Script", &PumpGas::experiment3Script)
         .Field("handCursor", &PumpGas::handCursor);
+
+    // The camera parts a scene may carry beside its orbit camera.
+    kit::ClassOf<Lab, ChangeCameraPosRotation>()
+        .Field("camIndex", &ChangeCameraPosRotation::camIndex)
+        .Field("statesCamera", &ChangeCameraPosRotation::statesCamera)
+        .Field("phaseChangeCamera", &ChangeCameraPosRotation::phaseChangeCamera)
+        .Field("experimentCamera", &ChangeCameraPosRotation::experimentCamera)
+        .Method("ChangeCameraPositionAndRotation", &ChangeCameraPosRotation::ChangeCameraPositionAndRotation);
+    kit::ClassOf<Lab, SwitchCameraTarget>()
+        .Field("cam", &SwitchCameraTarget::cam)
+        .Field("targets", &SwitchCameraTarget::targets)
+        .Method("SwitchTarget", &SwitchCameraTarget::SwitchTarget)
+        .Method("SwitchTargetByName", &SwitchCameraTarget::SwitchTargetByName);
+    kit::ClassOf<Lab, ChangeCameraOutline>()
+        .Field("cam_1", &ChangeCameraOutline::cam_1)
+        .Field("cam_2", &ChangeCameraOutline::cam_2)
+        .Field("cam_3", &ChangeCameraOutline::cam_3)
+        .Method("AddOutlinetoCamera", &ChangeCameraOutline::AddOutlinetoCamera);
+    kit::ClassOf<Lab, PointerDrag>().Field("EnlargedObj", &PointerDrag::EnlargedObj);
+    kit::ClassOf<Lab, DeactivateRotationOnUI>().Field("cam", &DeactivateRotationOnUI::cam);
 }

@@ -653,4 +653,9 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
     }
 }
 
+void cameranomove::Update() {
+    transform()->localPosition = campos;
+    transform()->SetLocalEulerAngles(comres);
+}
+
 }  // namespace Surface_Tension_Viscocity

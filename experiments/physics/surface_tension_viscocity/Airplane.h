@@ -186,6 +186,14 @@ class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRo
 // Switches a stage's drag turn on or off (null-safe).
 void SetCameraRotate(engine::GameObject* holder, bool on);
 
+// Pins its object to a fixed local pose each frame (`campos`, and `comres` as Euler angles), so a
+// camera or set piece under a moving rig keeps where the scene put it.
+class cameranomove : public Lab::Thin<cameranomove, engine::Behaviour, "cameranomove"> {
+  public:
+    engine::Vector3 campos, comres;
+    void Update() override;
+};
+
 // A background set piece (the sky's clouds) turning slowly about the vertical, `speed` degrees a
 // second, from its world angles.
 class RotateBackground : public Lab::Thin<RotateBackground, engine::Behaviour, "RotateBackground"> {

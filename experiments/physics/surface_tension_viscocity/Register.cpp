@@ -444,6 +444,7 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Method("ResetActivity", &SkyController::ResetActivity)
         .Method("EndInstruction", &SkyController::EndInstruction);
 
+    kit::ClassOf<Lab, cameranomove>().Field("campos", &cameranomove::campos).Field("comres", &cameranomove::comres);
     kit::ClassOf<Lab, CameraRotate>()
         .Field("x", &CameraRotate::x)
         .Field("y", &CameraRotate::y)
